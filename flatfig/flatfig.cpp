@@ -1,0 +1,51 @@
+// Entry point of the plane engine library. The units are started in one
+// explicit order when the library is loaded and stopped in the reverse order
+// when it is unloaded, rather than by the order of static constructors.
+#include <windows.h>
+
+#include <array>
+
+#include "flatfig/model/BaseType.h"
+#include "flatfig/model/FXtype.h"
+#include "flatfig/model/baseProc.h"
+
+namespace {
+
+struct EtapeDemarrage {
+    void (*demarre)();
+    void (*arrete)();  // may be null
+};
+
+// Dependency order: the shared record exists before any window is made.
+constexpr std::array etapes = {
+    EtapeDemarrage{flatfig::initialiseHasard, nullptr},
+    EtapeDemarrage{flatfig::demarreBaseType, flatfig::arreteBaseType},
+    EtapeDemarrage{flatfig::demarreFXtype, nullptr},
+};
+
+void demarreUnites() {
+    for (const EtapeDemarrage& e : etapes) e.demarre();
+}
+
+void arreteUnites() {
+    for (auto e = etapes.rbegin(); e != etapes.rend(); ++e)
+        if (e->arrete != nullptr) e->arrete();
+}
+
+}  // namespace
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD raison, LPVOID reserve) {
+    switch (raison) {
+        case DLL_PROCESS_ATTACH:
+            demarreUnites();
+            break;
+        case DLL_PROCESS_DETACH:
+            // At process exit (reserve set) the system reclaims everything and
+            // other threads are gone: stop the units only on a real unload.
+            if (reserve == nullptr) arreteUnites();
+            break;
+        default:
+            break;
+    }
+    return TRUE;
+}

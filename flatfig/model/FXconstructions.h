@@ -1,0 +1,63 @@
+#pragma once
+// The construction catalogue: for each construction number, the sentence that
+// writes it, the kind of object it makes and the sizes a new entry starts
+// with; the reverse lookup from a recognised sentence; the names of the kinds;
+// and the families of constructions the rest of the engine tests.
+#include <cstdint>
+#include <span>
+
+#include "flatfig/model/FXtype.h"
+
+namespace flatfig {
+
+// One row of the catalogue.
+struct TligneConstruction {
+    TnumeroConstruction construction;
+    TnumeroPhrase phrase;  // sentence template, 2000..2376
+    TgenreObjet genre;
+    std::uint8_t nombreValeurs;
+    std::uint8_t nombreParents;
+    std::uint8_t nombreCodes;
+};
+
+// Construction numbers span 0..255; anything above belongs to no row and no family.
+inline constexpr TnumeroConstruction derniereConstruction = 255;
+// Sentences of constructions are numbered in this range.
+inline constexpr TnumeroPhrase premierePhraseConstruction = 2000;
+inline constexpr TnumeroPhrase dernierePhraseConstruction = 2376;
+
+// The row of a construction into the five outputs; a number without a row
+// leaves them unchanged and answers false.
+bool catalogueConstruction(TnumeroConstruction construction, TgenreObjet& genre, std::uint8_t& nombreValeurs,
+                           std::uint8_t& nombreParents, std::uint8_t& nombreCodes, TnumeroPhrase& phrase);
+// Sentence of a construction; with the long form wanted, the sentence that adds
+// a length unit (phrase - 1) when the construction has one. 0 without a row.
+TnumeroPhrase phraseDeConstruction(TnumeroConstruction construction, bool formeLongue);
+// Row counts and kind; 0 for a number without a row.
+std::uint8_t nombreParentsDeConstruction(TnumeroConstruction construction);
+std::uint8_t nombreExpressionsDeConstruction(TnumeroConstruction construction);
+TgenreObjet genreObjetDeConstruction(TnumeroConstruction construction);
+// The construction a sentence phrase writes (short or long form); 0 for a
+// phrase that is no construction sentence.
+TnumeroConstruction constructionDePhrase(TnumeroPhrase phrase);
+// The construction has a second sentence with a length unit as last argument.
+bool aFormeUniteLongueur(TnumeroConstruction construction);
+// Phrase that names a kind of object; 0 for a kind without a name.
+TnumeroPhrase phraseDeTypeObjet(TgenreObjet genre);
+
+// All rows, in increasing construction number, for checks over the whole catalogue.
+std::span<const TligneConstruction> lignesCatalogue();
+
+// Families of constructions. Objects made by a prototype are never free.
+bool objetLibre(const TobjetFlatfig& objet);
+bool variableLibreDansIntervalle(const TobjetFlatfig& objet);
+// Free objects that random assignment can place within bounds (others: 563).
+bool objetLibreBorne(const TobjetFlatfig& objet);
+// Free objects the clock may drive (others: 585).
+bool objetPeutEtrePilote(const TobjetFlatfig& objet);
+// A free object forbidden to drive (status bit 3).
+bool objetDeplacableBloque(const TobjetFlatfig& objet);
+// Objects the painter draws (lists of drawable objects refuse the others: 603).
+bool objetDessinable(const TobjetFlatfig& objet);
+
+}  // namespace flatfig

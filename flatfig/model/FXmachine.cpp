@@ -1,0 +1,830 @@
+#include "flatfig/model/FXmachine.h"
+
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+#include <numbers>
+
+#if defined(__i386__) || defined(__x86_64__)
+#include <xmmintrin.h>
+#endif
+
+#include "flatfig/model/FXBasCal.h"
+
+namespace flatfig {
+namespace {
+
+constexpr unsigned int fautesSurveillees = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+#if defined(__i386__) || defined(__x86_64__)
+// The status registers are read and written directly: the runtime's
+// fetestexcept costs over a microsecond a call (a processor query each time),
+// which a run of 30 instructions cannot afford, and its fesetenv leaves the
+// SSE flags of the run behind. Both units are handled, the runtime's libm
+// computing partly on the x87. The FE_ bits are the hardware flag bits.
+static_assert(FE_INVALID == 0x01 && FE_DIVBYZERO == 0x04 && FE_OVERFLOW == 0x08);
+
+// The caller's floating-point environment is set aside for one run: flags
+// cleared and every trap masked, since a host may have unmasked exceptions and
+// the machine must read faults as flags, not take them as traps. The caller's
+// flags and masks come back on exit; the run's own faults go to its error flag.
+class GardeFautes {
+public:
+    GardeFautes() {
+        // FNSTENV also masks every x87 exception.
+        __asm__ __volatile__("fnstenv %0\n\tfnclex" : "=m"(x87_));
+        sse_ = _mm_getcsr();
+        _mm_setcsr((sse_ | masquesSse) & ~drapeauxSse);
+    }
+    ~GardeFautes() {
+        __asm__ __volatile__("fnclex\n\tfldenv %0" : : "m"(x87_));
+        _mm_setcsr(sse_);
+    }
+    GardeFautes(const GardeFautes&) = delete;
+    GardeFautes& operator=(const GardeFautes&) = delete;
+
+private:
+    static constexpr unsigned int drapeauxSse = 0x003F;  // MXCSR bits 0..5
+    static constexpr unsigned int masquesSse = 0x1F80;   // MXCSR bits 7..12
+    struct {
+        std::uint8_t octets[28];  // the x87 environment as FNSTENV writes it
+    } x87_;
+    unsigned int sse_;
+};
+
+bool fauteLevee() {
+    std::uint16_t x87;
+    __asm__ __volatile__("fnstsw %0" : "=m"(x87));
+    return ((x87 | _mm_getcsr()) & fautesSurveillees) != 0;
+}
+
+void effaceFautes() {
+    __asm__ __volatile__("fnclex");
+    _mm_setcsr(_mm_getcsr() & ~fautesSurveillees);
+}
+#else
+class GardeFautes {
+public:
+    GardeFautes() { std::feholdexcept(&sauvegarde_); }
+    ~GardeFautes() { std::fesetenv(&sauvegarde_); }
+    GardeFautes(const GardeFautes&) = delete;
+    GardeFautes& operator=(const GardeFautes&) = delete;
+
+private:
+    std::fenv_t sauvegarde_;
+};
+
+bool fauteLevee() { return std::fetestexcept(fautesSurveillees) != 0; }
+void effaceFautes() { std::feclearexcept(fautesSurveillees); }
+#endif
+
+// Runs nest through call instructions. A chain deeper than a figure has
+// objects can only be a cycle of functions; it fails here instead of
+// overflowing the stack. The machine runs on the user-interface thread only.
+constexpr int profondeurMaxExecutions = 256;
+int profondeurExecutions = 0;
+
+class GardeProfondeur {
+public:
+    GardeProfondeur() { ++profondeurExecutions; }
+    ~GardeProfondeur() { --profondeurExecutions; }
+    GardeProfondeur(const GardeProfondeur&) = delete;
+    GardeProfondeur& operator=(const GardeProfondeur&) = delete;
+    bool admise() const { return profondeurExecutions <= profondeurMaxExecutions; }
+};
+
+// Angle in 0..pi whose cosine is x, 0 above 1 and pi below -1, so that a
+// cosine pushed just past 1 by rounding still gives an angle. Stands in for
+// arcCosinus of the plane primitives until FXBasCal offers it.
+double arcCosinusMachine(double x) {
+    if (x < 0) return std::numbers::pi - arcCosinusMachine(-x);
+    if (1 - x < 1e-10) return 0;
+    if (x < 0.7) return std::numbers::pi / 2 - std::atan(x / std::sqrt(1 - x * x));
+    return std::atan(std::sqrt(1 / x / x - 1));
+}
+
+// |x| to a natural power m >= 1, with the sign of x^m.
+double puissanceNaturelle(double x, std::uint64_t m) {
+    double r;
+    if (x == 0) {
+        r = 0;  // through ln 0 below, 0^30 would be a fault instead of 0
+    } else if (m > 29) {
+        r = std::exp(static_cast<double>(m) * std::log(std::fabs(x)));
+    } else {
+        r = 1;
+        for (std::uint64_t k = 0; k < m; ++k) r *= std::fabs(x);
+    }
+    return (x < 0 && m % 2 == 1) ? -r : r;
+}
+
+bool puissanceReelle(double a, double b, double& r) {
+    const double n = std::round(b);
+    if (std::fabs(b) < 3000 && std::fabs(b - n) < 1e-9) {
+        std::uint8_t erreur = 0;
+        r = puissanceEntiere(erreur, a, static_cast<std::int64_t>(n));
+        return erreur == 0;
+    }
+    if (a == 0 && b > 0) {
+        r = 0;
+        return true;
+    }
+    if (a <= 0) return false;  // ln of a negative number or of 0
+    r = std::exp(b * std::log(a));
+    return true;
+}
+
+// Common checks of A(a, b) and C(a, b); n and p are the rounded arguments.
+bool entiersCombinatoires(double a, double b, double& n, double& p) {
+    if (!(std::fabs(a) <= 1000 && std::fabs(b) <= 1000)) return false;
+    n = std::round(a);
+    p = std::round(b);
+    if (std::fabs(a - n) > 1e-6 || std::fabs(b - p) > 1e-6) return false;
+    return n >= 0 && p >= 0 && p <= n;
+}
+
+// ---- Operation table ----
+
+// Registers an operand or a result takes.
+enum Forme : std::uint8_t { rien = 0, reel = 1, paire = 2 };
+enum Famille : std::uint8_t { inconnue, reelle, complexe, vectorielle };
+
+struct Operandes {
+    double a[2];
+    double b[2];
+    double unite;  // register 0
+};
+using Entrees = const Operandes&;
+using Sorties = double (&)[2];
+// Answers false on a guarded error; faults are read from the flags afterwards.
+using Calcul = bool (*)(Entrees, Sorties);
+
+struct Toperation {
+    std::uint8_t code = 0;
+    Famille famille = inconnue;
+    Forme a = rien, b = rien, resultat = rien;
+    Calcul calcul = nullptr;
+};
+
+// Complex operands: A = a + ib, B = c + id.
+constexpr Toperation operations[] = {
+    // Real operations of one operand.
+    {1, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = -o.a[0]; return true; }},
+    {2, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
+         if (std::fabs(o.a[0]) < 1e-100) return false;
+         r[0] = 1 / o.a[0];
+         return true;
+     }},
+    {3, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
+         if (std::fabs(o.a[0]) > 1e150) return false;
+         r[0] = o.a[0] * o.a[0];
+         return true;
+     }},
+    {4, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
+         if (std::fabs(o.a[0]) > 1e100) return false;
+         r[0] = o.a[0] * o.a[0] * o.a[0];
+         return true;
+     }},
+    {5, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
+         std::uint8_t erreur = 0;
+         r[0] = factorielle(erreur, o.a[0]);
+         return erreur == 0;
+     }},
+    {6, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = 1 - o.a[0]; return true; }},
+    // 7 is a unary plus, whose instruction the compiler drops; 8..10 are never typed.
+    {7, reelle, reel, rien, rien, [](Entrees, Sorties) { return true; }},
+    {8, reelle, reel, rien, rien, [](Entrees, Sorties) { return true; }},
+    {9, reelle, reel, rien, rien, [](Entrees, Sorties) { return true; }},
+    {10, reelle, reel, rien, rien, [](Entrees, Sorties) { return true; }},
+    {11, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
+         if (o.a[0] < 0) return false;
+         r[0] = std::sqrt(o.a[0]);
+         return true;
+     }},
+    {12, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::cos(o.a[0]); return true; }},
+    {13, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::sin(o.a[0]); return true; }},
+    {14, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::tan(o.a[0]); return true; }},
+    {15, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
+         if (std::fabs(o.a[0]) > 1) return false;
+         r[0] = arcCosinusMachine(o.a[0]);
+         return true;
+     }},
+    {16, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
+         if (std::fabs(o.a[0]) > 1) return false;
+         r[0] = std::atan2(o.a[0], std::sqrt(1 - o.a[0] * o.a[0]));
+         return true;
+     }},
+    {17, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::atan(o.a[0]); return true; }},
+    {18, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
+         if (o.a[0] > 100) return false;
+         r[0] = o.a[0] <= -20 ? 0.0 : std::exp(o.a[0]);
+         return true;
+     }},
+    {19, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
+         if (o.a[0] < 1e-100) return false;
+         r[0] = std::log(o.a[0]);
+         return true;
+     }},
+    // A value a hair below an integer counts as that integer.
+    {20, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
+         double e = std::floor(o.a[0]);
+         if (o.a[0] - e > 0.999999999) e += 1;
+         r[0] = e;
+         return true;
+     }},
+    {21, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::fabs(o.a[0]); return true; }},
+    {22, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::sinh(o.a[0]); return true; }},
+    {23, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::cosh(o.a[0]); return true; }},
+    {24, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::tanh(o.a[0]); return true; }},
+    {25, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
+         if (o.a[0] < 1) return false;
+         r[0] = std::acosh(o.a[0]);
+         return true;
+     }},
+    {26, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::asinh(o.a[0]); return true; }},
+    {27, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
+         if (std::fabs(o.a[0]) > 1) return false;
+         r[0] = std::atanh(o.a[0]);
+         return true;
+     }},
+    {80, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = o.a[0]; return true; }},
+    {81, reelle, reel, rien, reel, [](Entrees, Sorties r) { r[0] = 0; return true; }},
+
+    // Real operations of two operands; booleans are 1.0 and 0.0.
+    {31, reelle, reel, reel, reel, [](Entrees o, Sorties r) { r[0] = o.a[0] + o.b[0]; return true; }},
+    {32, reelle, reel, reel, reel, [](Entrees o, Sorties r) { r[0] = o.a[0] - o.b[0]; return true; }},
+    {33, reelle, reel, reel, reel, [](Entrees o, Sorties r) { r[0] = o.a[0] * o.b[0]; return true; }},
+    {34, reelle, reel, reel, reel, [](Entrees o, Sorties r) {
+         if (o.b[0] == 0) return false;
+         r[0] = o.a[0] / o.b[0];
+         return true;
+     }},
+    {35, reelle, reel, reel, reel, [](Entrees o, Sorties r) { r[0] = o.a[0] == o.b[0]; return true; }},
+    {36, reelle, reel, reel, reel, [](Entrees o, Sorties r) { r[0] = o.a[0] != o.b[0]; return true; }},
+    {37, reelle, reel, reel, reel, [](Entrees o, Sorties r) { r[0] = o.a[0] > o.b[0]; return true; }},
+    {38, reelle, reel, reel, reel, [](Entrees o, Sorties r) { r[0] = o.a[0] < o.b[0]; return true; }},
+    {39, reelle, reel, reel, reel, [](Entrees o, Sorties r) { r[0] = o.a[0] >= o.b[0]; return true; }},
+    {40, reelle, reel, reel, reel, [](Entrees o, Sorties r) { r[0] = o.a[0] <= o.b[0]; return true; }},
+    {41, reelle, reel, reel, reel, [](Entrees o, Sorties r) {
+         std::uint8_t erreur = 0;
+         r[0] = puissanceEntiere(erreur, o.a[0], arrondiEntierLong(o.b[0]));
+         return erreur == 0;
+     }},
+    {42, reelle, reel, reel, reel, [](Entrees o, Sorties r) { return puissanceReelle(o.a[0], o.b[0], r[0]); }},
+    {43, reelle, reel, reel, reel, [](Entrees o, Sorties r) { r[0] = o.a[0] < o.b[0] ? o.a[0] : o.b[0]; return true; }},
+    {44, reelle, reel, reel, reel, [](Entrees o, Sorties r) { r[0] = o.a[0] > o.b[0] ? o.a[0] : o.b[0]; return true; }},
+    {45, reelle, reel, reel, reel, [](Entrees o, Sorties r) {
+         std::uint8_t erreur = 0;
+         r[0] = arrangements(erreur, o.a[0], o.b[0]);
+         return erreur == 0;
+     }},
+    {46, reelle, reel, reel, reel, [](Entrees o, Sorties r) {
+         std::uint8_t erreur = 0;
+         r[0] = combinaisons(erreur, o.a[0], o.b[0]);
+         return erreur == 0;
+     }},
+    {47, reelle, reel, reel, reel, [](Entrees o, Sorties r) { r[0] = o.a[0] == 1.0 && o.b[0] == 1.0; return true; }},
+    {48, reelle, reel, reel, reel, [](Entrees o, Sorties r) { r[0] = o.a[0] == 1.0 || o.b[0] == 1.0; return true; }},
+
+    // Complex operations; a real operand counts as imaginary part 0.
+    {51, complexe, reel, paire, paire, [](Entrees o, Sorties r) {
+         r[0] = o.a[0] + o.b[0];
+         r[1] = o.b[1];
+         return true;
+     }},
+    {52, complexe, paire, reel, paire, [](Entrees o, Sorties r) {
+         r[0] = o.a[0] + o.b[0];
+         r[1] = o.a[1];
+         return true;
+     }},
+    {53, complexe, paire, paire, paire, [](Entrees o, Sorties r) {
+         r[0] = o.a[0] + o.b[0];
+         r[1] = o.a[1] + o.b[1];
+         return true;
+     }},
+    {54, complexe, reel, paire, paire, [](Entrees o, Sorties r) {
+         r[0] = o.a[0] - o.b[0];
+         r[1] = -o.b[1];
+         return true;
+     }},
+    {55, complexe, paire, reel, paire, [](Entrees o, Sorties r) {
+         r[0] = o.a[0] - o.b[0];
+         r[1] = o.a[1];
+         return true;
+     }},
+    {56, complexe, paire, paire, paire, [](Entrees o, Sorties r) {
+         r[0] = o.a[0] - o.b[0];
+         r[1] = o.a[1] - o.b[1];
+         return true;
+     }},
+    {57, complexe, reel, paire, paire, [](Entrees o, Sorties r) {
+         r[0] = o.a[0] * o.b[0];
+         r[1] = o.a[0] * o.b[1];
+         return true;
+     }},
+    {58, complexe, paire, reel, paire, [](Entrees o, Sorties r) {
+         r[0] = o.a[0] * o.b[0];
+         r[1] = o.a[1] * o.b[0];
+         return true;
+     }},
+    {59, complexe, paire, paire, paire, [](Entrees o, Sorties r) {
+         r[0] = o.a[0] * o.b[0] - o.a[1] * o.b[1];
+         r[1] = o.a[0] * o.b[1] + o.a[1] * o.b[0];
+         return true;
+     }},
+    {60, complexe, reel, paire, reel, [](Entrees o, Sorties r) { r[0] = o.a[0] == o.b[0] && o.b[1] == 0; return true; }},
+    {61, complexe, paire, reel, reel, [](Entrees o, Sorties r) { r[0] = o.a[0] == o.b[0] && o.a[1] == 0; return true; }},
+    {62, complexe, paire, paire, reel, [](Entrees o, Sorties r) {
+         r[0] = o.a[0] == o.b[0] && o.a[1] == o.b[1];
+         return true;
+     }},
+    {63, complexe, reel, paire, reel, [](Entrees o, Sorties r) { r[0] = !(o.a[0] == o.b[0] && o.b[1] == 0); return true; }},
+    {64, complexe, paire, reel, reel, [](Entrees o, Sorties r) { r[0] = !(o.a[0] == o.b[0] && o.a[1] == 0); return true; }},
+    {65, complexe, paire, paire, reel, [](Entrees o, Sorties r) {
+         r[0] = !(o.a[0] == o.b[0] && o.a[1] == o.b[1]);
+         return true;
+     }},
+    {66, complexe, reel, paire, paire, [](Entrees o, Sorties r) {
+         const double m2 = o.b[0] * o.b[0] + o.b[1] * o.b[1];
+         if (m2 == 0) return false;
+         r[0] = o.a[0] * o.b[0] / m2;
+         r[1] = -o.a[0] * o.b[1] / m2;
+         return true;
+     }},
+    {67, complexe, paire, reel, paire, [](Entrees o, Sorties r) {
+         if (o.b[0] == 0) return false;
+         r[0] = o.a[0] / o.b[0];
+         r[1] = o.a[1] / o.b[0];
+         return true;
+     }},
+    {68, complexe, paire, paire, paire, [](Entrees o, Sorties r) {
+         const double m2 = o.b[0] * o.b[0] + o.b[1] * o.b[1];
+         if (m2 == 0) return false;
+         r[0] = (o.a[0] * o.b[0] + o.a[1] * o.b[1]) / m2;
+         r[1] = (o.a[1] * o.b[0] - o.a[0] * o.b[1]) / m2;
+         return true;
+     }},
+    {69, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
+         r[0] = o.a[0] * o.a[0] - o.a[1] * o.a[1];
+         r[1] = 2 * o.a[0] * o.a[1];
+         return true;
+     }},
+    {70, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
+         r[0] = -o.a[0];
+         r[1] = -o.a[1];
+         return true;
+     }},
+    {71, complexe, paire, reel, paire, [](Entrees o, Sorties r) {
+         std::uint8_t erreur = 0;
+         puissanceComplexe(erreur, o.a[0], o.a[1], o.b[0], r[0], r[1]);
+         return erreur == 0;
+     }},
+    {72, complexe, paire, rien, reel, [](Entrees o, Sorties r) { r[0] = o.a[0]; return true; }},
+    {73, complexe, paire, rien, reel, [](Entrees o, Sorties r) { r[0] = o.a[1]; return true; }},
+    {74, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
+         r[0] = o.a[0];
+         r[1] = -o.a[1];
+         return true;
+     }},
+    {75, complexe, paire, rien, reel, [](Entrees o, Sorties r) { r[0] = std::hypot(o.a[0], o.a[1]); return true; }},
+    {76, complexe, paire, rien, reel, [](Entrees o, Sorties r) {
+         const double m = std::hypot(o.a[0], o.a[1]);
+         if (m == 0) return false;
+         const double t = arcCosinusMachine(o.a[0] / m);
+         r[0] = o.a[1] < 0 ? -t : t;
+         return true;
+     }},
+    {77, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
+         const double e = std::exp(o.a[0]);
+         r[0] = e * std::cos(o.a[1]);
+         r[1] = e * std::sin(o.a[1]);
+         return true;
+     }},
+    {78, complexe, reel, rien, paire, [](Entrees o, Sorties r) {
+         r[0] = o.a[0];
+         r[1] = 0;
+         return true;
+     }},
+    {79, complexe, reel, rien, reel, [](Entrees o, Sorties r) {
+         if (o.a[0] == 0) return false;
+         r[0] = o.a[0] > 0 ? 0.0 : std::numbers::pi;
+         return true;
+     }},
+    {82, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
+         r[0] = std::cos(o.a[0]) * std::cosh(o.a[1]);
+         r[1] = -std::sin(o.a[0]) * std::sinh(o.a[1]);
+         return true;
+     }},
+    {83, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
+         r[0] = std::sin(o.a[0]) * std::cosh(o.a[1]);
+         r[1] = std::cos(o.a[0]) * std::sinh(o.a[1]);
+         return true;
+     }},
+    {84, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
+         const double c = std::cos(o.a[0]), s = std::sinh(o.a[1]);
+         const double d = c * c + s * s;
+         if (d == 0) return false;
+         r[0] = std::sin(o.a[0]) * c / d;
+         r[1] = s * std::cosh(o.a[1]) / d;
+         return true;
+     }},
+    {88, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
+         r[0] = std::cosh(o.a[0]) * std::cos(o.a[1]);
+         r[1] = std::sinh(o.a[0]) * std::sin(o.a[1]);
+         return true;
+     }},
+    {89, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
+         r[0] = std::sinh(o.a[0]) * std::cos(o.a[1]);
+         r[1] = std::cosh(o.a[0]) * std::sin(o.a[1]);
+         return true;
+     }},
+    {90, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
+         const double s = std::sinh(o.a[0]), c = std::cos(o.a[1]);
+         const double d = s * s + c * c;
+         if (d == 0) return false;
+         r[0] = s * std::cosh(o.a[0]) / d;
+         r[1] = std::sin(o.a[1]) * c / d;
+         return true;
+     }},
+    {94, complexe, reel, rien, paire, [](Entrees o, Sorties r) {
+         r[0] = o.a[0];
+         r[1] = 0;
+         return true;
+     }},
+
+    // Vector operations; norms, distances and products are in the length unit.
+    {111, vectorielle, paire, rien, reel, [](Entrees o, Sorties r) {
+         r[0] = std::hypot(o.a[0], o.a[1]) / o.unite;
+         return true;
+     }},
+    {112, vectorielle, paire, rien, reel, [](Entrees o, Sorties r) {
+         r[0] = (o.a[0] * o.a[0] + o.a[1] * o.a[1]) / (o.unite * o.unite);
+         return true;
+     }},
+    {113, vectorielle, paire, paire, reel, [](Entrees o, Sorties r) {
+         r[0] = (o.a[0] * o.b[0] + o.a[1] * o.b[1]) / (o.unite * o.unite);
+         return true;
+     }},
+    {114, vectorielle, paire, paire, reel, [](Entrees o, Sorties r) {
+         r[0] = o.a[0] == o.b[0] && o.a[1] == o.b[1];
+         return true;
+     }},
+    {115, vectorielle, paire, paire, reel, [](Entrees o, Sorties r) {
+         r[0] = !(o.a[0] == o.b[0] && o.a[1] == o.b[1]);
+         return true;
+     }},
+    {116, vectorielle, paire, paire, reel, [](Entrees o, Sorties r) {
+         r[0] = std::hypot(o.b[0] - o.a[0], o.b[1] - o.a[1]) / o.unite;
+         return true;
+     }},
+    {117, vectorielle, paire, rien, paire, [](Entrees o, Sorties r) {
+         r[0] = -o.a[0];
+         r[1] = -o.a[1];
+         return true;
+     }},
+    {118, vectorielle, reel, paire, paire, [](Entrees o, Sorties r) {
+         r[0] = o.a[0] * o.b[0];
+         r[1] = o.a[0] * o.b[1];
+         return true;
+     }},
+    {119, vectorielle, paire, reel, paire, [](Entrees o, Sorties r) {
+         if (std::fabs(o.b[0]) < 1e-10) return false;
+         r[0] = o.a[0] / o.b[0];
+         r[1] = o.a[1] / o.b[0];
+         return true;
+     }},
+    {120, vectorielle, paire, paire, paire, [](Entrees o, Sorties r) {
+         r[0] = o.a[0] + o.b[0];
+         r[1] = o.a[1] + o.b[1];
+         return true;
+     }},
+    {121, vectorielle, paire, paire, paire, [](Entrees o, Sorties r) {
+         r[0] = o.a[0] - o.b[0];
+         r[1] = o.a[1] - o.b[1];
+         return true;
+     }},
+    {122, vectorielle, paire, paire, paire, [](Entrees o, Sorties r) {
+         r[0] = o.b[0] - o.a[0];
+         r[1] = o.b[1] - o.a[1];
+         return true;
+     }},
+    // The "§" product is typed but has no meaning of its own: it always fails.
+    {134, vectorielle, paire, paire, paire, [](Entrees, Sorties) { return false; }},
+};
+
+// Operand counts as the compiler counts them, including for opcodes the
+// machine does not run.
+struct TplageOperandes {
+    std::uint8_t premier, dernier, operandes;
+};
+constexpr TplageOperandes plagesOperandes[] = {
+    {1, 27, 1},    {31, 68, 2},   {69, 70, 1},   {71, 71, 2},   {72, 84, 1},   {88, 90, 1},
+    {94, 94, 1},   {111, 112, 1}, {113, 116, 2}, {117, 117, 1}, {118, 122, 2}, {134, 134, 2},
+};
+
+constexpr int operandesDe(std::uint8_t code) {
+    for (const TplageOperandes& plage : plagesOperandes)
+        if (code >= plage.premier && code <= plage.dernier) return plage.operandes;
+    return 0;
+}
+
+constexpr std::array<Toperation, 256> indexeOperations() {
+    std::array<Toperation, 256> parCode{};
+    for (const Toperation& op : operations) parCode[op.code] = op;
+    return parCode;
+}
+constexpr std::array<Toperation, 256> operationsParCode = indexeOperations();
+
+constexpr bool tableCoherente() {
+    int connues = 0;
+    for (const Toperation& op : operationsParCode) {
+        if (op.famille == inconnue) continue;
+        ++connues;
+        if ((op.a != rien) + (op.b != rien) != operandesDe(op.code)) return false;
+    }
+    return connues == static_cast<int>(std::size(operations));  // no opcode twice
+}
+static_assert(tableCoherente(), "every operation reads as many operands as the compiler emits");
+
+// ---- Running ----
+
+bool litOperande(const TprogrammeCalcul& p, Forme forme, int registre, double (&valeur)[2]) {
+    if (forme == rien) return true;
+    if (registre + forme - 1 > dernierRegistre) return false;
+    valeur[0] = p.registres[registre];
+    if (forme == paire) valeur[1] = p.registres[registre + 1];
+    return std::isfinite(valeur[0]) && (forme != paire || std::isfinite(valeur[1]));
+}
+
+// The operation's result, or false for a guarded error, a fault or a result
+// that is not finite. The caller holds the floating-point environment.
+bool appliqueOperation(const Toperation& op, const Operandes& o, double (&r)[2]) {
+    if (!op.calcul(o, r) || fauteLevee()) return false;
+    if (op.resultat == rien) return true;
+    return std::isfinite(r[0]) && (op.resultat != paire || std::isfinite(r[1]));
+}
+
+// The operation of the current opcode, its destination byte at the position.
+void executeOperation(TprogrammeCalcul& p, std::uint8_t& erreur, bool vecteursAdmis) {
+    const Toperation& op = operationsParCode[p.codeOperation];
+    if (op.famille == inconnue || (op.famille == vectorielle && !vecteursAdmis)) {
+        erreur = 1;
+        return;
+    }
+    const int premier = p.position;
+    const int dernier = premier + operandesDe(op.code);
+    if (premier < 1 || dernier > p.fin || p.fin > tailleZoneCode) {
+        erreur = 1;
+        return;
+    }
+    const int destination = p.code[premier];
+    Operandes o{};
+    o.unite = p.registres[registreUnite];
+    double r[2] = {0, 0};
+    if ((op.resultat != rien && destination + op.resultat - 1 > dernierRegistre) ||
+        !litOperande(p, op.a, p.code[premier + 1], o.a) ||
+        (op.b != rien && !litOperande(p, op.b, p.code[premier + 2], o.b)) || !appliqueOperation(op, o, r)) {
+        erreur = 1;
+        return;
+    }
+    if (op.resultat == rien) return;
+    p.registres[destination] = r[0];
+    if (op.resultat == paire) p.registres[destination + 1] = r[1];
+}
+
+// Call instruction: destination, argument count c (1..3), c argument registers.
+void executeAppel(TprogrammeCalcul& p, std::uint8_t& erreur, const TresolveurAppels& resolveur) {
+    const int premier = p.position;
+    if (premier < 1 || premier + 1 > p.fin) {
+        erreur = 1;
+        return;
+    }
+    const int nombre = p.code[premier + 1];
+    const int destination = p.code[premier];
+    if (nombre < 1 || nombre > 3 || premier + 1 + nombre > p.fin || destination + 1 > dernierRegistre ||
+        resolveur.appelle == nullptr) {
+        erreur = 1;
+        return;
+    }
+    double arguments[3] = {0, 0, 0};
+    for (int i = 0; i < nombre; ++i) {
+        const int registre = p.code[premier + 2 + i];
+        if (registre > dernierRegistre) {
+            erreur = 1;
+            return;
+        }
+        arguments[i] = p.registres[registre];
+    }
+    p.nombreArgumentsAppel = static_cast<std::uint8_t>(nombre);
+    std::array<double, 2> brouillon{};
+    std::array<double, 2>& resultat = resolveur.resultatAppel != nullptr ? *resolveur.resultatAppel : brouillon;
+    resolveur.appelle(resolveur.hote, p, p.codeOperation - 200, erreur, arguments[0], arguments[1], arguments[2],
+                      resultat[0], resultat[1]);
+    // The called function answers for its own arithmetic through the flag; what
+    // it left in the status flags is not a fault of this program.
+    effaceFautes();
+    if (erreur != 0) return;
+    if (!std::isfinite(resultat[0]) || !std::isfinite(resultat[1])) {
+        erreur = 1;
+        return;
+    }
+    p.registres[destination] = resultat[0];
+    p.registres[destination + 1] = resultat[1];
+    // From the local start: a callee may have run this very record meanwhile.
+    p.position = static_cast<std::uint8_t>(premier + nombre + 2);
+}
+
+}  // namespace
+
+void initialiseRegistres(TprogrammeCalcul& programme) {
+    programme.registres[registreUniteImaginaire] = 0.0;
+    programme.registres[registreUniteImaginaire + 1] = 1.0;
+}
+
+bool chargeProgramme(TprogrammeCalcul& programme, const std::uint8_t* octets, std::size_t longueur) {
+    if (octets == nullptr || longueur < 4 || longueur > static_cast<std::size_t>(tailleZoneCode)) return false;
+    std::copy_n(octets, longueur, programme.code.begin() + 1);
+    programme.fin = static_cast<std::uint8_t>(longueur);
+    // A 4-byte program without instruction may name more parents or variables
+    // than it holds; its start then lies past its end and nothing runs.
+    programme.debut = static_cast<std::uint8_t>(std::min(programme.code[2] + programme.code[3] + 4, 255));
+    return true;
+}
+
+bool chargeConstantes(TprogrammeCalcul& programme, const double* valeurs, std::size_t nombre) {
+    if (nombre > static_cast<std::size_t>(nombreMaxConstantes) || (valeurs == nullptr && nombre > 0)) return false;
+    std::copy_n(valeurs, nombre, programme.registres.begin() + premierRegistreConstante);
+    return true;
+}
+
+bool chargeValeurParent(TprogrammeCalcul& programme, std::uint8_t& registre, double valeur) {
+    if (registre < premierRegistreParent || registre > dernierRegistreParent) return false;
+    programme.registres[registre] = valeur;
+    ++registre;
+    return true;
+}
+
+std::uint8_t objetAppele(const TprogrammeCalcul& programme, int emplacement) {
+    const int position = 3 + emplacement;
+    if (emplacement < 1 || emplacement > programme.code[2] || position > programme.fin || position > tailleZoneCode)
+        return 0;
+    return programme.code[position];
+}
+
+void executeProgramme(TprogrammeCalcul& programme, std::uint8_t& erreur, const TresolveurAppels& resolveur) {
+    if (erreur != 0) return;
+    const GardeProfondeur profondeur;
+    if (!profondeur.admise() || programme.fin > tailleZoneCode) {
+        erreur = 1;
+        return;
+    }
+    const GardeFautes garde;
+    programme.position = programme.debut;
+    while (erreur == 0 && programme.position < programme.fin) {
+        if (programme.position < 1) {
+            erreur = 1;
+            break;
+        }
+        programme.codeOperation = programme.code[programme.position];
+        ++programme.position;
+        if (programme.codeOperation >= premierCodeAppel && programme.codeOperation <= dernierCodeAppel) {
+            executeAppel(programme, erreur, resolveur);
+        } else {
+            executeOperation(programme, erreur, true);
+            programme.position =
+                static_cast<std::uint8_t>(programme.position + operandesDe(programme.codeOperation) + 1);
+        }
+    }
+}
+
+void executeInstruction(TprogrammeCalcul& programme, std::uint8_t& erreur) {
+    const GardeFautes garde;
+    executeOperation(programme, erreur, true);
+}
+
+void executeInstructionScalaire(TprogrammeCalcul& programme, std::uint8_t& erreur) {
+    const GardeFautes garde;
+    executeOperation(programme, erreur, false);
+}
+
+int nombreOperandes(std::uint8_t codeOperation) { return operandesDe(codeOperation); }
+
+void opereUnaire(std::uint8_t codeOperation, double& destination, std::uint8_t& erreur, double x) {
+    const Toperation& op = operationsParCode[codeOperation];
+    if (op.famille != reelle || op.b != rien || !std::isfinite(x)) {
+        erreur = 1;
+        return;
+    }
+    const GardeFautes garde;
+    Operandes o{};
+    o.a[0] = x;
+    double r[2] = {0, 0};
+    if (!appliqueOperation(op, o, r)) {
+        erreur = 1;
+        return;
+    }
+    if (op.resultat != rien) destination = r[0];
+}
+
+void opereBinaire(std::uint8_t codeOperation, double& destination, std::uint8_t& erreur, double a, double b) {
+    const Toperation& op = operationsParCode[codeOperation];
+    if (op.famille != reelle || op.b == rien || !std::isfinite(a) || !std::isfinite(b)) {
+        erreur = 1;
+        return;
+    }
+    const GardeFautes garde;
+    Operandes o{};
+    o.a[0] = a;
+    o.b[0] = b;
+    double r[2] = {0, 0};
+    if (!appliqueOperation(op, o, r)) {
+        erreur = 1;
+        return;
+    }
+    destination = r[0];
+}
+
+double puissanceEntiere(std::uint8_t& erreur, double x, std::int64_t n) {
+    if (n == 0) {
+        if (x == 0) erreur = 1;  // 0^0
+        return x == 0 ? 0.0 : 1.0;
+    }
+    if (n > 0) {
+        const double r = puissanceNaturelle(x, static_cast<std::uint64_t>(n));
+        if (std::isfinite(r)) return r;
+        erreur = 1;
+        return 0;
+    }
+    // Magnitude taken unsigned so that the most negative n has one too.
+    const double d = puissanceNaturelle(x, 0 - static_cast<std::uint64_t>(n));
+    if (d == 0 || !std::isfinite(d)) {
+        erreur = 1;
+        return 0;
+    }
+    const double r = 1 / d;
+    if (std::isfinite(r)) return r;
+    erreur = 1;
+    return 0;
+}
+
+void puissanceComplexe(std::uint8_t& erreur, double re, double im, double p, double& resultatRe, double& resultatIm) {
+    resultatRe = 0;
+    resultatIm = 0;
+    const double m = std::hypot(re, im);
+    if (m < 1e-9) {
+        if (p <= 0) erreur = 1;
+        return;
+    }
+    double theta = arcCosinusMachine(re / m);
+    if (im < 0) theta = -theta;
+    const double mp = std::exp(p * std::log(m));
+    const double x = mp * std::cos(p * theta), y = mp * std::sin(p * theta);
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        erreur = 1;
+        return;
+    }
+    resultatRe = x;
+    resultatIm = y;
+}
+
+double factorielle(std::uint8_t& erreur, double x) {
+    const double n = std::round(x);
+    if (!(n >= 0 && n <= 1000 && std::fabs(x - n) <= 1e-6)) {
+        erreur = 1;
+        return 0;
+    }
+    double r = 1;
+    for (int k = 2; k <= static_cast<int>(n) && std::isfinite(r); ++k) r *= k;
+    if (std::isfinite(r)) return r;
+    erreur = 1;  // 171! and beyond
+    return 0;
+}
+
+double arrangements(std::uint8_t& erreur, double a, double b) {
+    double n = 0, p = 0;
+    if (!entiersCombinatoires(a, b, n, p)) {
+        erreur = 1;
+        return 0;
+    }
+    double r = 1;
+    for (double k = n - p + 1; k <= n && std::isfinite(r); k += 1) r *= k;
+    if (std::isfinite(r)) return r;
+    erreur = 1;
+    return 0;
+}
+
+double combinaisons(std::uint8_t& erreur, double a, double b) {
+    double n = 0, p = 0;
+    if (!entiersCombinatoires(a, b, n, p)) {
+        erreur = 1;
+        return 0;
+    }
+    const int k = static_cast<int>(std::min(p, n - p));
+    if (k == 0) return 1;
+    double r = n;
+    for (int j = 2; j <= k; ++j) r = r / j * (n - j + 1);
+    if (std::isfinite(r)) return r;
+    erreur = 1;
+    return 0;
+}
+
+}  // namespace flatfig

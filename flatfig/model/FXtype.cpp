@@ -1,0 +1,387 @@
+#include "flatfig/model/FXtype.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "flatfig/model/FXBasCal.h"
+
+namespace flatfig {
+
+std::array<TfigureFlatfig*, nombreMaxFigures + 1> tableDesFigures{};
+bool creationEnCours = false;
+
+namespace {
+
+// Constructions whose name is made from their two parents' names.
+constexpr TnumeroConstruction droiteDeuxPoints = 30;
+constexpr TnumeroConstruction demiDroiteDeuxPoints = 33;
+constexpr TnumeroConstruction segmentDeuxPoints = 34;
+constexpr TnumeroConstruction droiteDirigee = 71;
+constexpr TnumeroConstruction droiteDonnee = 242;
+
+// Free constructions, as the construction catalogue lists them; a reference of a
+// free object's last formula to itself is no dependency.
+bool constructionLibre(const TobjetFlatfig& o) {
+    const TnumeroConstruction c = o.construction;
+    return o.prototype == 0 &&
+           ((c >= 1 && c <= 7) || c == 44 || c == 45 || c == 74 || c == 75 || c == 132 || c == 133);
+}
+
+bool estDeuxPoints(TnumeroConstruction c) {
+    return c == droiteDeuxPoints || c == demiDroiteDeuxPoints || c == segmentDeuxPoints;
+}
+
+std::string_view tranche(const TfigureFlatfig& f, const TobjetFlatfig& o) {
+    if (o.longueurNom == 0 || o.positionNom == 0 || o.positionNom > f.texteNoms.size()) return {};
+    const std::size_t debut = o.positionNom - 1u;
+    return std::string_view(f.texteNoms).substr(debut, o.longueurNom);
+}
+
+bool objetExiste(const TfigureFlatfig& f, int a) { return a >= 1 && a <= f.nombreObjets; }
+
+void nomInverse(const TfigureFlatfig& f, int a, ChaineCourte<80>& nom) {
+    ChaineCourte<80> second;
+    nomObjet(f, parent2(f, a), nom);
+    nomObjet(f, parent1(f, a), second);
+    nom += second.vue();
+}
+
+std::string_view dixPremiers(std::string_view texte) { return texte.substr(0, std::min<std::size_t>(texte.size(), 10)); }
+
+bool bitEtat(const TobjetFlatfig& o, int bit) { return ((o.etat >> bit) & 1u) != 0; }
+
+}  // namespace
+
+void stockePointCourbe(TpointCourbe& cellule, double x, double y, bool rupture) {
+    auto huitiemes = [](double v) -> std::uint8_t {
+        if (!(std::fabs(v) < 30000.0)) return 0;
+        const double f = std::trunc((v - std::nearbyint(v) + 0.5) * 8.0);
+        if (f < 1.0) return 0;
+        if (f > 7.0) return 7;
+        return static_cast<std::uint8_t>(f);
+    };
+    cellule.x = arrondiPixel(x);
+    cellule.y = arrondiPixel(y);
+    cellule.code = static_cast<std::uint8_t>(huitiemes(x) * 4 + huitiemes(y) * 32 + (rupture ? 1 : 0));
+}
+
+double positionX(const TpointCourbe& c) { return c.x + ((c.code >> 2) & 7) / 8.0 - 0.4375; }
+double positionY(const TpointCourbe& c) { return c.y + ((c.code >> 5) & 7) / 8.0 - 0.4375; }
+bool styleBit0(const TpointCourbe& c) { return (c.code & 1) != 0; }
+
+double valeurN(const TfigureFlatfig& f, int a, int j) {
+    const std::size_t i = static_cast<std::size_t>(f.objets[a].premiereValeur) + j - 1;
+    return i < f.valeurs.size() ? f.valeurs[i] : 0.0;
+}
+double valeur1(const TfigureFlatfig& f, int a) { return valeurN(f, a, 1); }
+double valeur2(const TfigureFlatfig& f, int a) { return valeurN(f, a, 2); }
+double valeur3(const TfigureFlatfig& f, int a) { return valeurN(f, a, 3); }
+double valeur4(const TfigureFlatfig& f, int a) { return valeurN(f, a, 4); }
+double valeur5(const TfigureFlatfig& f, int a) { return valeurN(f, a, 5); }
+double valeur6(const TfigureFlatfig& f, int a) { return valeurN(f, a, 6); }
+double valeur7(const TfigureFlatfig& f, int a) { return valeurN(f, a, 7); }
+double valeur8(const TfigureFlatfig& f, int a) { return valeurN(f, a, 8); }
+
+static std::uint8_t parentN(const TfigureFlatfig& f, int a, int j) {
+    const std::size_t i = static_cast<std::size_t>(f.objets[a].premierParent) + j - 1;
+    return i < f.listeParents.size() ? f.listeParents[i] : 0;
+}
+std::uint8_t parent1(const TfigureFlatfig& f, int a) { return parentN(f, a, 1); }
+std::uint8_t parent2(const TfigureFlatfig& f, int a) { return parentN(f, a, 2); }
+std::uint8_t parent3(const TfigureFlatfig& f, int a) { return parentN(f, a, 3); }
+
+std::uint16_t indexArguments(const TfigureFlatfig& f, int a) { return f.objets[a].premierCode; }
+std::uint16_t indexArgumentsPlus1(const TfigureFlatfig& f, int a) { return f.objets[a].premierCode + 1; }
+std::uint16_t indexArgumentsPlus2(const TfigureFlatfig& f, int a) { return f.objets[a].premierCode + 2; }
+std::uint16_t indexArgumentsPlus3(const TfigureFlatfig& f, int a) { return f.objets[a].premierCode + 3; }
+
+double valeurUniteLongueur(const TfigureFlatfig& f, int a) {
+    const int u = f.objets[a].uniteLongueur;
+    return u == 0 ? 1.0 : valeur1(f, u);
+}
+
+void nomObjet(const TfigureFlatfig& f, int a, ChaineCourte<80>& nom) {
+    nom.clear();
+    if (!objetExiste(f, a)) return;
+    const TobjetFlatfig& o = f.objets[a];
+    if (estDeuxPoints(o.construction)) {
+        ChaineCourte<80> second;
+        const int p1 = parent1(f, a), p2 = parent2(f, a);
+        // Parents come first in dependency order; anything else is a broken entry.
+        if (p1 < a) nomObjet(f, p1, nom);
+        if (p2 < a) nomObjet(f, p2, second);
+        nom += second.vue();
+        return;
+    }
+    const std::string_view t = tranche(f, o);
+    nom = t.substr(0, t.find(' '));
+}
+
+void secondMotNomObjet(const TfigureFlatfig& f, int a, ChaineCourte<80>& texte) {
+    texte.clear();
+    if (!objetExiste(f, a)) return;
+    const TobjetFlatfig& o = f.objets[a];
+    if (o.genre != 1 && o.genre != 17) return;
+    const std::string_view t = tranche(f, o);
+    const std::size_t blanc = t.find(' ');
+    if (blanc != std::string_view::npos) texte = t.substr(blanc + 1);
+}
+
+void nomEcritObjet(const TfigureFlatfig& f, int a, ChaineCourte<80>& nom) {
+    ChaineCourte<80> simple;
+    nomObjet(f, a, simple);
+    nom.clear();
+    if (objetExiste(f, a) && f.objets[a].genre == 14) {
+        nom = "vec(";
+        nom += simple.vue();
+        nom += ")";
+    } else {
+        nom = simple;
+    }
+}
+
+void nomAvecCrochets(const TfigureFlatfig& f, int a, ChaineCourte<80>& nom) {
+    const TnumeroConstruction c = objetExiste(f, a) ? f.objets[a].construction : 0;
+    if (!estDeuxPoints(c)) {
+        nomEcritObjet(f, a, nom);
+        return;
+    }
+    ChaineCourte<80> simple;
+    nomObjet(f, a, simple);
+    nom = c == droiteDeuxPoints ? "(" : "[";
+    nom += simple.vue();
+    nom += c == segmentDeuxPoints ? "]" : ")";
+}
+
+int chercheObjetParNom(const TfigureFlatfig& f, std::string_view nom, TgenreObjet genre) {
+    const std::string_view cherche = dixPremiers(nom);
+    ChaineCourte<80> n;
+    for (int a = f.nombreObjets; a >= 1; --a) {
+        if (f.objets[a].genre != genre) continue;
+        nomObjet(f, a, n);
+        if (dixPremiers(n.vue()) == cherche) return a;
+    }
+    return 0;
+}
+
+int chercheObjetParNomEcrit(const TfigureFlatfig& f, std::string_view nomEcrit) {
+    const std::string_view nom = dixPremiers(nomEcrit);
+    ChaineCourte<80> n, inverse;
+    if (nom.size() >= 3 && (nom.front() == '(' || nom.front() == '[') && (nom.back() == ')' || nom.back() == ']')) {
+        const std::string_view interieur = nom.substr(1, nom.size() - 2);
+        const char o = nom.front(), c = nom.back();
+        for (int a = 1; a <= f.nombreObjets; ++a) {
+            const TnumeroConstruction k = f.objets[a].construction;
+            if (!estDeuxPoints(k)) continue;
+            nomObjet(f, a, n);
+            nomInverse(f, a, inverse);
+            const bool direct = n.vue() == interieur, renverse = inverse.vue() == interieur;
+            if ((o == '(' && c == ')' && k == droiteDeuxPoints && (direct || renverse)) ||
+                (o == '[' && c == ']' && k == segmentDeuxPoints && (direct || renverse)) ||
+                (o == '[' && c == ')' && k == demiDroiteDeuxPoints && direct) ||
+                (o == '(' && c == ']' && k == demiDroiteDeuxPoints && renverse))
+                return a;
+        }
+        return 0;
+    }
+    for (int a = f.nombreObjets; a >= 1; --a) {
+        if (estDeuxPoints(f.objets[a].construction)) continue;
+        nomEcritObjet(f, a, n);
+        if (n.vue() == nom) return a;
+    }
+    for (int a = f.nombreObjets; a >= 1; --a) {
+        const TnumeroConstruction k = f.objets[a].construction;
+        if (!estDeuxPoints(k)) continue;
+        nomEcritObjet(f, a, n);
+        if (n.vue() == nom) return a;
+        if (k != demiDroiteDeuxPoints) {
+            nomInverse(f, a, inverse);
+            if (inverse.vue() == nom) return a;
+        }
+    }
+    return 0;
+}
+
+void vecteurEntreObjets(const TfigureFlatfig& f, int a, int b, double& dx, double& dy) {
+    if (b != 0) {
+        dx = valeur1(f, b) - valeur1(f, a);
+        dy = valeur2(f, b) - valeur2(f, a);
+        return;
+    }
+    const TobjetFlatfig& o = f.objets[a];
+    switch (o.genre) {
+        case 2:
+            dx = valeur3(f, a) - valeur1(f, a);
+            dy = valeur4(f, a) - valeur2(f, a);
+            break;
+        case 3:
+            if (a > nombreObjetsPredefinis - 1 &&
+                (o.construction == droiteDirigee ||
+                 (o.construction == droiteDonnee && f.droitesDonneesDirigees.test(static_cast<std::size_t>(a))))) {
+                dx = valeur5(f, a);
+                dy = valeur6(f, a);
+            } else {
+                dx = valeur3(f, a);
+                dy = valeur4(f, a);
+            }
+            break;
+        case 4:
+            dx = valeur3(f, a);
+            dy = valeur4(f, a);
+            break;
+        case 14:
+            dx = valeur1(f, a);
+            dy = valeur2(f, a);
+            break;
+        default:
+            break;
+    }
+}
+
+void coordonneesDeuxObjets(const TfigureFlatfig& f, int a, int b, double& xa, double& ya, double& xb, double& yb) {
+    xa = valeur1(f, a);
+    ya = valeur2(f, a);
+    xb = b != 0 ? valeur1(f, b) : valeur3(f, a);
+    yb = b != 0 ? valeur2(f, b) : valeur4(f, a);
+}
+
+double distanceObjets(const TfigureFlatfig& f, int a, int b) {
+    double dx = 0, dy = 0;
+    vecteurEntreObjets(f, a, b, dx, dy);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+void vecteurUnitaire(const TfigureFlatfig& f, int a, int b, double& dx, double& dy, bool& degenere) {
+    vecteurEntreObjets(f, a, b, dx, dy);
+    const double longueur = std::sqrt(dx * dx + dy * dy);
+    degenere = !(longueur >= 1e-10);
+    if (!degenere) {
+        dx /= longueur;
+        dy /= longueur;
+    }
+}
+
+std::int64_t ecranX(const TfigureFlatfig& f, double x) { return arrondiEntierLong(x * f.echelle + f.origineX); }
+std::int64_t ecranY(const TfigureFlatfig& f, double y) { return arrondiEntierLong(f.origineY - y * f.echelle); }
+double abscisseEcran(const TfigureFlatfig& f, double colonne) { return (colonne - f.origineX) / f.echelle; }
+double ordonneeEcran(const TfigureFlatfig& f, double ligne) { return (f.origineY - ligne) / f.echelle; }
+
+bool sansObjetCategorie7(const TfigureFlatfig& f) {
+    for (int a = nombreObjetsPredefinis + 1; a <= f.nombreObjets; ++a)
+        if (f.objets[a].genre == 7) return false;
+    return true;
+}
+
+bool aucuneUniteLongueurAccessible(const TfigureFlatfig& f) {
+    for (int a = nombreObjetsPredefinis + 1; a <= f.nombreObjets; ++a)
+        if (f.objets[a].genre == 10 && !etatBit2(f.objets[a])) return false;
+    return true;
+}
+
+std::size_t longueurNoms(const TfigureFlatfig& f) { return f.texteNoms.size(); }
+std::size_t longueurTexteFigure(const TfigureFlatfig& f) { return f.texteCodes.size(); }
+
+void ensembleDependances(const TfigureFlatfig& f, int a, TensembleObjets& ensemble) {
+    ensemble.reset();
+    const TobjetFlatfig& o = f.objets[a];
+    if (o.uniteLongueur != 0) ensemble.set(o.uniteLongueur);
+    for (int j = 1; j <= o.nombreParents; ++j) ensemble.set(parentN(f, a, j));
+    const bool libre = constructionLibre(o);
+    for (int k = 0; k < o.nombreCodes; ++k) {
+        const std::size_t d = static_cast<std::size_t>(o.premierCode) + k;
+        if (d == 0 || d >= f.repertoireCodes.size()) break;
+        const TentreeCode& e = f.repertoireCodes[d];
+        if (e.longueurProgramme == 0) continue;
+        // Program head: byte 2 is the count of objects read, their numbers from byte 4.
+        const std::size_t debut = e.debutProgramme;
+        const std::size_t fin = debut + e.longueurProgramme;  // one past the program
+        if (debut == 0 || debut + 1 >= fin || fin > f.octetsCode.size()) continue;
+        const int nombre = f.octetsCode[debut + 1];
+        const bool derniere = k == o.nombreCodes - 1;
+        for (int r = 0; r < nombre && debut + 3 + r < fin; ++r) {
+            const int objet = f.octetsCode[debut + 3 + r];
+            if (libre && derniere && objet == a) continue;
+            ensemble.set(static_cast<std::size_t>(objet));
+        }
+    }
+    ensemble.reset(0);
+}
+
+void listeDependances(const TfigureFlatfig& f, int a, int& nombre, std::array<std::uint8_t, 256>& liste) {
+    TensembleObjets ensemble;
+    ensembleDependances(f, a, ensemble);
+    nombre = 0;
+    for (int b = 1; b < a && b < 256; ++b)
+        if (ensemble.test(static_cast<std::size_t>(b))) liste[nombre++] = static_cast<std::uint8_t>(b);
+}
+
+// The selection test of the request that asks for an object with antecedents.
+// As used, it accepts every object: a free object at once, any other because
+// object 8 always joins the tested set.
+bool testeDependances(const TfigureFlatfig&, int) { return true; }
+
+bool etatBit0(const TobjetFlatfig& o) { return bitEtat(o, 0); }
+bool etatBit1(const TobjetFlatfig& o) { return bitEtat(o, 1); }
+bool etatBit2(const TobjetFlatfig& o) { return bitEtat(o, 2); }
+bool etatBit3(const TobjetFlatfig& o) { return bitEtat(o, 3); }
+bool etatBit4(const TobjetFlatfig& o) { return bitEtat(o, 4); }
+bool etatBit4Bis(const TobjetFlatfig& o) { return bitEtat(o, 4); }
+bool secondePointIntersection(const TobjetFlatfig& o) { return bitEtat(o, 4); }
+bool etatBit5(const TobjetFlatfig& o) { return bitEtat(o, 5); }
+bool etatBit6(const TobjetFlatfig& o) { return bitEtat(o, 6); }
+bool etatBit7(const TobjetFlatfig& o) { return bitEtat(o, 7); }
+bool etatBit9(const TobjetFlatfig& o) { return bitEtat(o, 9); }
+
+void fixeBitsEtat(TobjetFlatfig& o, std::uint16_t masque, bool actif) {
+    if (actif)
+        o.etat = static_cast<std::uint16_t>(o.etat | masque);
+    else
+        o.etat = static_cast<std::uint16_t>(o.etat & ~masque);
+    if (masque == 2) o.etat = static_cast<std::uint16_t>(o.etat & ~(1u << 6));
+}
+
+std::uint8_t toucheObjet(const TobjetFlatfig& o) { return static_cast<std::uint8_t>(o.style.motStyle & 0xFF); }
+void fixeToucheObjet(TobjetFlatfig& o, std::uint8_t touche) { o.style.motStyle = touche; }
+
+bool numeroFigureValide(std::int32_t numero) {
+    return numero >= 1 && numero <= nombreMaxFigures && tableDesFigures[static_cast<std::size_t>(numero)] != nullptr;
+}
+
+HWND fenetreFigure(const TfigureFlatfig& f) { return f.fenetreHote != nullptr ? f.fenetreFiche : f.fenetreDessin; }
+bool figureAutonome(const TfigureFlatfig& f) { return f.fenetreHote == nullptr; }
+
+void attacheAFenetreHote(std::int32_t numero, HWND fenetre) {
+    if (!numeroFigureValide(numero) || fenetre == nullptr) return;
+    const TfigureFlatfig& f = *tableDesFigures[static_cast<std::size_t>(numero)];
+    if (figureAutonome(f))
+        SetParent(fenetre, nullptr);
+    else if (f.fenetreHoteRacine != nullptr)
+        SetParent(fenetre, f.fenetreHoteRacine);
+}
+
+void activeFenetreHote(std::int32_t numero) {
+    if (!numeroFigureValide(numero)) return;
+    const TfigureFlatfig& f = *tableDesFigures[static_cast<std::size_t>(numero)];
+    if (!figureAutonome(f) && f.fenetreHoteRacine != nullptr) SetActiveWindow(f.fenetreHoteRacine);
+}
+
+void rectangleFenetreHote(std::int32_t numero, RECT& rectangle) {
+    if (!numeroFigureValide(numero)) return;
+    const TfigureFlatfig& f = *tableDesFigures[static_cast<std::size_t>(numero)];
+    if (f.fenetreHoteRacine != nullptr) GetClientRect(f.fenetreHoteRacine, &rectangle);
+}
+
+void previentHote(std::int32_t numero, bool secondAvis) {
+    if (!numeroFigureValide(numero) || creationEnCours) return;
+    const TfigureFlatfig& f = *tableDesFigures[static_cast<std::size_t>(numero)];
+    if (f.fenetreHote == nullptr) return;
+    SendMessageA(f.fenetreHote, WM_KEYUP, avisFigureModifiee, 0);
+    if (secondAvis) SendMessageA(f.fenetreHote, WM_KEYUP, avisSecondAvis, 0);
+}
+
+void demarreFXtype() {
+    creationEnCours = false;
+    tableDesFigures.fill(nullptr);
+}
+
+}  // namespace flatfig

@@ -1,0 +1,262 @@
+#pragma once
+// The plane figure record, its object entries and the accessors through which
+// every subsystem reads an object. Pools are 1-based, as their indices are
+// stored in the entries; entry 0 of the object table is never an object.
+#include <windows.h>
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "flatfig/model/BaseType.h"
+#include "flatfig/model/ChaineCourte.h"
+#include "flatfig/model/baseProc.h"
+
+namespace flatfig {
+
+using TgenreObjet = std::uint8_t;
+using TnumeroConstruction = std::uint16_t;
+using TnumeroPhrase = std::uint16_t;
+using TensembleCommandes = std::bitset<256>;
+
+// Capacities of one figure.
+inline constexpr int nombreMaxFigures = 64;
+inline constexpr int nombreEntreesObjets = 256;  // entries 0..255
+inline constexpr int dernierObjetUtilisateur = 252;
+inline constexpr int nombreObjetsPredefinis = 8;
+inline constexpr int capaciteValeurs = 2300;
+inline constexpr int capaciteCellules = 18000;
+inline constexpr int capaciteParents = 2000;
+inline constexpr int capaciteCodes = 1000;
+inline constexpr int capaciteConstantes = 2000;
+inline constexpr int capaciteOctetsCode = 8000;
+
+// Display style of an object; for a command object the first byte of the
+// style word holds its key code.
+struct TstyleObjet {
+    std::uint16_t motStyle = 0;
+    bool estCourbe = false;
+    std::uint8_t rouge = 0, vert = 0, bleu = 0;
+    std::uint8_t piloteRouge = 0, piloteVert = 0, piloteBleu = 0;
+};
+
+struct TobjetFlatfig {
+    TgenreObjet genre = 0;
+    std::uint8_t longueurNom = 0;
+    std::uint16_t positionNom = 0;  // 1-based in texteNoms
+    std::uint8_t nombreValeurs = 0;
+    std::uint16_t premiereValeur = 0;
+    std::uint8_t nombreParents = 0;
+    std::uint16_t premierParent = 0;
+    std::uint8_t nombreCodes = 0;
+    std::uint16_t premierCode = 0;
+    std::uint16_t nombreCellules = 0;
+    std::uint16_t premiereCellule = 0;
+    TnumeroConstruction construction = 0;
+    std::uint8_t objetDessinLie = 0;
+    std::uint8_t uniteLongueur = 0;
+    std::uint8_t objetAttache = 0;
+    std::uint16_t etat = 0;
+    TstyleObjet style;
+    bool indefini = false;
+    TnumeroPhrase erreur = 0;
+    std::uint8_t prototype = 0;
+    std::uint8_t fonction = 0;
+};
+
+// One sampled point of a curve, in pixels, with eighths of the fractions.
+struct TpointCourbe {
+    std::uint8_t code = 0;  // bit 0 break; bits 2-4 x eighths; bits 5-7 y eighths
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+void stockePointCourbe(TpointCourbe& cellule, double x, double y, bool rupture);
+double positionX(const TpointCourbe& cellule);
+double positionY(const TpointCourbe& cellule);
+bool styleBit0(const TpointCourbe& cellule);
+
+// One compiled formula of an object in the figure's code pools.
+struct TentreeCode {
+    std::uint8_t nombreConstantes = 0;
+    std::uint16_t premiereConstante = 0;
+    std::uint8_t longueurSource = 0;
+    std::uint16_t debutSource = 0;
+    std::uint8_t longueurProgramme = 0;
+    std::uint16_t debutProgramme = 0;
+    bool constante = false;
+};
+
+// Owned by the figure; defined by the subsystems that build them.
+struct TblocDessin;
+struct TtableFonctions;
+struct TtablePrototypes;
+
+struct TfigureFlatfig {
+    std::uint8_t nombreObjets = 0;
+    std::uint16_t valeursUtilisees = 0;
+    std::uint16_t cellulesUtilisees = 0;
+    std::uint16_t parentsUtilises = 0;
+    std::uint16_t codesUtilises = 0;
+    std::uint16_t constantesUtilisees = 0;
+    std::uint16_t octetsCodeUtilises = 0;
+    double zoom = 0;
+    double decalageX = 0, decalageY = 0;
+    double zoomInitial = 0, decalageXInitial = 0, decalageYInitial = 0;
+    double origineX = 0, origineY = 0;
+    double echelle = 0;
+    double uniteBase = 0;
+    std::uint8_t versionTexte = 0;
+    bool nomsPointsAffiches = false;
+    ChaineCourte<80> nomFigure;
+    ChaineCourte<255> nomFichier;
+    std::string texteNoms;
+    std::array<double, capaciteValeurs + 1> valeurs{};
+    std::array<double, capaciteConstantes + 1> constantes{};
+    std::array<std::uint8_t, capaciteParents + 1> listeParents{};
+    std::unique_ptr<TpointCourbe[]> tamponTravail;  // capaciteCellules + 1 cells, 1-based
+    std::array<std::uint8_t, capaciteOctetsCode + 1> octetsCode{};
+    std::string texteCodes;
+    std::array<TentreeCode, capaciteCodes + 1> repertoireCodes{};
+    std::array<TobjetFlatfig, nombreEntreesObjets> objets{};
+    TensembleCommandes commandesAutorisees;
+    TensembleObjets selectionTrace;
+    bool modeTrace = false, modeTraceALaDemande = false;
+    bool figureModifiee = false;
+    TblocDessin* blocDessin = nullptr;  // owned; freed by the window subsystem
+    std::int32_t largeurDessin = 0, hauteurDessin = 0;
+    HWND fenetreDessin = nullptr;
+    HWND fenetreHote = nullptr;
+    HWND fenetreFiche = nullptr;
+    HWND fenetreHoteRacine = nullptr;
+    std::uint8_t objetPiloteClavier = 0;
+    std::uint8_t dernierLibreBouge = 0;
+    std::uint8_t uniteLongueurParDefaut = 0, repereParDefaut = 0;
+    bool anglesEnDegres = false;
+    std::array<double, 4> cadreCopie{};
+    double tailleCopie = 0;
+    bool tailleEstLargeur = false;
+    std::uint8_t objetCadreImage = 0;
+    std::uint8_t typeCopie = 0;
+    bool cadreImageActif = false;
+    std::int32_t hauteurZoneAffichages = 0;
+    bool demarrerGrosCaracteres = false;
+    bool creationObjetsNonValides = false;
+    std::string texteCommentaire;
+    std::string lignesConservees;
+    bool importationActive = false;
+    TlisteVariablesPartagees* listeVariablesPartagees = nullptr;  // owned
+    bool annulationPossible = false, retablissementPossible = false;
+    std::uint16_t periodeHorloge = 0;
+    bool horlogeActive = false;
+    bool cadrageInterdit = false;
+    TtablePrototypes* prototypes = nullptr;  // owned
+    bool exportationAutorisee = false;
+    COLORREF couleurFenetre = RGB(255, 255, 255);
+    std::uint8_t couleurFond = 0;
+    bool couleurFondDonnee = false;
+    bool optionGrosCaracteresDonnee = false, optionNonValidesDonnee = false;
+    std::int32_t numeroFigure = 0;
+    ChaineCourte<80> titre;
+    ChaineCourte<255> imageFond;
+    TfigureFlatfig* figureDesPrototypes = nullptr;
+    bool lignesDiffereesEnAttente = false;
+    TtableFonctions* tableFonctions = nullptr;  // owned
+    bool executionTolerante = false;
+    char* tamponReponse = nullptr;
+    bool modeQuestion = false;
+    bool prototypesHorsMenu = false;
+    TensembleObjets droitesDonneesDirigees;
+};
+
+// The figures of this library, by figure number 1..64 (slot 0 unused).
+extern std::array<TfigureFlatfig*, nombreMaxFigures + 1> tableDesFigures;
+// Set while a host function creates a figure in a host window.
+extern bool creationEnCours;
+
+// Values, parents and code entries (no check of the object number).
+double valeurN(const TfigureFlatfig& f, int a, int j);  // value j (1-based) of a
+double valeur1(const TfigureFlatfig& f, int a);
+double valeur2(const TfigureFlatfig& f, int a);
+double valeur3(const TfigureFlatfig& f, int a);
+double valeur4(const TfigureFlatfig& f, int a);
+double valeur5(const TfigureFlatfig& f, int a);
+double valeur6(const TfigureFlatfig& f, int a);
+double valeur7(const TfigureFlatfig& f, int a);
+double valeur8(const TfigureFlatfig& f, int a);
+std::uint8_t parent1(const TfigureFlatfig& f, int a);
+std::uint8_t parent2(const TfigureFlatfig& f, int a);
+std::uint8_t parent3(const TfigureFlatfig& f, int a);
+std::uint16_t indexArguments(const TfigureFlatfig& f, int a);
+std::uint16_t indexArgumentsPlus1(const TfigureFlatfig& f, int a);
+std::uint16_t indexArgumentsPlus2(const TfigureFlatfig& f, int a);
+std::uint16_t indexArgumentsPlus3(const TfigureFlatfig& f, int a);
+double valeurUniteLongueur(const TfigureFlatfig& f, int a);
+
+// Names.
+void nomObjet(const TfigureFlatfig& f, int a, ChaineCourte<80>& nom);
+void secondMotNomObjet(const TfigureFlatfig& f, int a, ChaineCourte<80>& texte);
+void nomEcritObjet(const TfigureFlatfig& f, int a, ChaineCourte<80>& nom);
+void nomAvecCrochets(const TfigureFlatfig& f, int a, ChaineCourte<80>& nom);
+int chercheObjetParNom(const TfigureFlatfig& f, std::string_view nom, TgenreObjet genre);
+int chercheObjetParNomEcrit(const TfigureFlatfig& f, std::string_view nomEcrit);
+
+// Directions and coordinates.
+void vecteurEntreObjets(const TfigureFlatfig& f, int a, int b, double& dx, double& dy);
+void coordonneesDeuxObjets(const TfigureFlatfig& f, int a, int b, double& xa, double& ya, double& xb, double& yb);
+double distanceObjets(const TfigureFlatfig& f, int a, int b);
+void vecteurUnitaire(const TfigureFlatfig& f, int a, int b, double& dx, double& dy, bool& degenere);
+
+// View.
+std::int64_t ecranX(const TfigureFlatfig& f, double x);
+std::int64_t ecranY(const TfigureFlatfig& f, double y);
+double abscisseEcran(const TfigureFlatfig& f, double colonne);
+double ordonneeEcran(const TfigureFlatfig& f, double ligne);
+
+// Whole figure.
+bool sansObjetCategorie7(const TfigureFlatfig& f);
+bool aucuneUniteLongueurAccessible(const TfigureFlatfig& f);
+std::size_t longueurNoms(const TfigureFlatfig& f);
+std::size_t longueurTexteFigure(const TfigureFlatfig& f);
+
+// Dependencies.
+void ensembleDependances(const TfigureFlatfig& f, int a, TensembleObjets& ensemble);
+void listeDependances(const TfigureFlatfig& f, int a, int& nombre, std::array<std::uint8_t, 256>& liste);
+bool testeDependances(const TfigureFlatfig& f, int a);
+
+// Status word.
+bool etatBit0(const TobjetFlatfig& o);
+bool etatBit1(const TobjetFlatfig& o);
+bool etatBit2(const TobjetFlatfig& o);
+bool etatBit3(const TobjetFlatfig& o);
+bool etatBit4(const TobjetFlatfig& o);
+bool etatBit4Bis(const TobjetFlatfig& o);
+bool secondePointIntersection(const TobjetFlatfig& o);
+bool etatBit5(const TobjetFlatfig& o);
+bool etatBit6(const TobjetFlatfig& o);
+bool etatBit7(const TobjetFlatfig& o);
+bool etatBit9(const TobjetFlatfig& o);
+// Sets or clears the bits of the mask; changing bit 1 alone also clears bit 6.
+void fixeBitsEtat(TobjetFlatfig& o, std::uint16_t masque, bool actif);
+std::uint8_t toucheObjet(const TobjetFlatfig& o);
+void fixeToucheObjet(TobjetFlatfig& o, std::uint8_t touche);
+
+// Figures and their windows.
+bool numeroFigureValide(std::int32_t numero);
+HWND fenetreFigure(const TfigureFlatfig& f);
+bool figureAutonome(const TfigureFlatfig& f);
+void attacheAFenetreHote(std::int32_t numero, HWND fenetre);
+void activeFenetreHote(std::int32_t numero);
+void rectangleFenetreHote(std::int32_t numero, RECT& rectangle);
+void previentHote(std::int32_t numero, bool secondAvis);
+
+// Notices to the host window (WM_KEYUP codes).
+inline constexpr WPARAM avisFigureModifiee = 1025;
+inline constexpr WPARAM avisSecondAvis = 1088;
+
+// Start-up of the unit, run in the library's unit order.
+void demarreFXtype();
+
+}  // namespace flatfig

@@ -1,0 +1,66 @@
+// The shared record and version flag as a host sees them through flatfig.dll.
+#include <gtest/gtest.h>
+
+#include "flatfig/model/BaseType.h"
+#include "test/support/HoteDll.h"
+
+namespace {
+
+using FnTable = flatfig::TtableDesVariablesPartagees*(FX_REGISTRE*)();
+using FnSetVersion = void(FX_REGISTRE*)(std::int32_t);
+using FnGetVersion = std::int32_t(FX_REGISTRE*)();
+using FnVersionDefaut = void(FX_REGISTRE*)();
+
+TEST(TablePartagee, ChargementDonneLesValeursParDefaut) {
+    tests::BibliothequeChargee flatfig("flatfig.dll");
+    ASSERT_TRUE(flatfig.chargee());
+    auto table = flatfig.fonction<FnTable>("FXTableDesVariablesPartagees");
+    ASSERT_NE(table, nullptr);
+    const flatfig::TtableDesVariablesPartagees* partage = table();
+    ASSERT_NE(partage, nullptr);
+    EXPECT_EQ(partage, table()) << "one record per process";
+    EXPECT_EQ(partage->langue, 1);
+    EXPECT_EQ(partage->langueSauvegardee, 1);
+    EXPECT_EQ(partage->largeurCopie, 700);
+    EXPECT_EQ(partage->hauteurCopie, 500);
+    EXPECT_EQ(partage->gaucheCopie, 0);
+    EXPECT_EQ(partage->hautCopie, 0);
+    EXPECT_EQ(partage->pointsParPouce, 96);
+    EXPECT_EQ(partage->fenetreMereEspace, nullptr);
+    EXPECT_EQ(partage->genreAnnexe, 0);
+    EXPECT_EQ(partage->nombrePartages, 0);
+    EXPECT_TRUE(partage->nonValidesParDefaut);
+    EXPECT_FALSE(partage->copieInterdite);
+    EXPECT_FALSE(partage->suiviActivation);
+    EXPECT_EQ(partage->texteFigureNouvellePlan, nullptr);
+    for (int i = 1; i <= flatfig::nombreEmplacementsListes; ++i) EXPECT_EQ(partage->listesInscrites[i], nullptr);
+}
+
+TEST(TablePartagee, DrapeauDeVersion) {
+    tests::BibliothequeChargee flatfig("flatfig.dll");
+    ASSERT_TRUE(flatfig.chargee());
+    auto setVersion = flatfig.fonction<FnSetVersion>("setVersionComprise");
+    auto getVersion = flatfig.fonction<FnGetVersion>("getVersionComprise");
+    auto parDefaut = flatfig.fonction<FnVersionDefaut>("setVersionCompriseFX0VX0Defaut");
+    ASSERT_TRUE(setVersion && getVersion && parDefaut);
+    EXPECT_EQ(getVersion(), 1);
+    setVersion(5);
+    EXPECT_EQ(getVersion(), 5);
+    parDefaut();
+    EXPECT_EQ(getVersion(), 2);
+}
+
+TEST(TablePartagee, DechargementPuisRechargementRepartDesDefauts) {
+    {
+        tests::BibliothequeChargee flatfig("flatfig.dll");
+        ASSERT_TRUE(flatfig.chargee());
+        flatfig.fonction<FnSetVersion>("setVersionComprise")(7);
+        flatfig.fonction<FnTable>("FXTableDesVariablesPartagees")()->langue = 3;
+    }
+    tests::BibliothequeChargee flatfig("flatfig.dll");
+    ASSERT_TRUE(flatfig.chargee());
+    EXPECT_EQ(flatfig.fonction<FnGetVersion>("getVersionComprise")(), 1);
+    EXPECT_EQ(flatfig.fonction<FnTable>("FXTableDesVariablesPartagees")()->langue, 1);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "test/support/HoteDll.h"
+
+namespace tests {
+
+BibliothequeChargee::BibliothequeChargee(const char* nomFichier) {
+    module_ = LoadLibraryA((dossierProgramme() + nomFichier).c_str());
+}
+
+BibliothequeChargee::~BibliothequeChargee() {
+    if (module_ != nullptr) FreeLibrary(module_);
+}
+
+namespace {
+constexpr const char* classeHote = "FenetreHoteDesTests";
+
+LRESULT CALLBACK procedureHote(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
+
+void enregistreClasse() {
+    static bool fait = false;
+    if (fait) return;
+    WNDCLASSA c{};
+    c.lpfnWndProc = procedureHote;
+    c.hInstance = GetModuleHandleA(nullptr);
+    c.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    c.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    c.lpszClassName = classeHote;
+    RegisterClassA(&c);
+    fait = true;
+}
+}  // namespace
+
+FenetreHote::FenetreHote(int largeur, int hauteur) {
+    enregistreClasse();
+    hwnd_ = CreateWindowExA(0, classeHote, "hote", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, largeur,
+                            hauteur, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    pompeMessages();
+}
+
+FenetreHote::~FenetreHote() {
+    if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+    pompeMessages();
+}
+
+void pompeMessages() {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&m);
+        DispatchMessageA(&m);
+    }
+}
+
+bool pompeMessagesJusqua(const std::function<bool()>& condition, DWORD delaiMs) {
+    const ULONGLONG fin = GetTickCount64() + delaiMs;
+    for (;;) {
+        pompeMessages();
+        if (condition()) return true;
+        if (GetTickCount64() >= fin) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+std::string cheminWindows(const std::string& cheminUnix) {
+    std::string c = cheminUnix;
+    for (char& x : c)
+        if (x == '/') x = '\\';
+    return !c.empty() && c[0] == '\\' ? "Z:" + c : c;
+}
+
+std::string dossierProgramme() {
+    char chemin[MAX_PATH] = {};
+    const DWORD n = GetModuleFileNameA(nullptr, chemin, MAX_PATH);
+    std::string s(chemin, n);
+    const std::size_t barre = s.find_last_of("\\/");
+    return barre == std::string::npos ? std::string() : s.substr(0, barre + 1);
+}
+
+}  // namespace tests

@@ -1,0 +1,55 @@
+#pragma once
+// What every host-level test needs: load a library of the build as a host
+// does, give it a host window, and pump messages until something happens.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace tests {
+
+// A library loaded from the folder of the running test program.
+class BibliothequeChargee {
+public:
+    explicit BibliothequeChargee(const char* nomFichier);
+    ~BibliothequeChargee();
+    BibliothequeChargee(const BibliothequeChargee&) = delete;
+    BibliothequeChargee& operator=(const BibliothequeChargee&) = delete;
+
+    bool chargee() const { return module_ != nullptr; }
+    HMODULE module() const { return module_; }
+    // Address of an export by name, cast to its function type; null when absent.
+    template <typename F>
+    F fonction(const char* nom) const {
+        return module_ ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module_, nom))) : nullptr;
+    }
+
+private:
+    HMODULE module_ = nullptr;
+};
+
+// A visible top-level window of the test, destroyed with the object.
+class FenetreHote {
+public:
+    FenetreHote(int largeur = 640, int hauteur = 480);
+    ~FenetreHote();
+    FenetreHote(const FenetreHote&) = delete;
+    FenetreHote& operator=(const FenetreHote&) = delete;
+    HWND hwnd() const { return hwnd_; }
+
+private:
+    HWND hwnd_ = nullptr;
+};
+
+// Dispatches this thread's messages until the condition holds or the delay
+// runs out; answers whether the condition held.
+bool pompeMessagesJusqua(const std::function<bool()>& condition, DWORD delaiMs);
+// Dispatches the messages waiting now.
+void pompeMessages();
+
+// A path of the build machine as the Windows programs under test see it.
+std::string cheminWindows(const std::string& cheminUnix);
+// Folder of the running test program, ending with a backslash.
+std::string dossierProgramme();
+
+}  // namespace tests
