@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "flatfig/language/FXerreurs.h"
+#include "flatfig/language/FxNumero.h"
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/FXtype.h"
 #include "flatfig/model/baseProc.h"
@@ -20,6 +22,8 @@ struct EtapeDemarrage {
 constexpr std::array etapes = {
     EtapeDemarrage{flatfig::initialiseHasard, nullptr},
     EtapeDemarrage{flatfig::demarreBaseType, flatfig::arreteBaseType},
+    EtapeDemarrage{flatfig::demarreFXerreurs, nullptr},
+    EtapeDemarrage{flatfig::demarreFxNumero, flatfig::arreteFxNumero},
     EtapeDemarrage{flatfig::demarreFXtype, nullptr},
 };
 

@@ -464,6 +464,10 @@ struct ListePolygone {
         return true;
     }
     void ajoute(TpointPixel p) { insere(taille(), p); }
+    // The same, except a repeat of the last point (crossings rounded onto a corner).
+    void ajouteNouveau(TpointPixel p) {
+        if (taille() == 0 || (*this)[taille() - 1] != p) ajoute(p);
+    }
     void retire(int i) {
         for (int k = i; k + 1 < d.nombrePointsPolygone; ++k) (*this)[k] = (*this)[k + 1];
         --d.nombrePointsPolygone;
@@ -512,6 +516,22 @@ double positionBord(TpointPixel p, const TrectanglePixels& r) {
     return -1;
 }
 
+// Where the ray from a point inside the window through another leaves it;
+// false when the two points are the same.
+bool sortieRayon(TpointPixel depuis, TpointPixel vers, const TrectanglePixels& r, TpointPixel& sortie) {
+    const double vx = static_cast<double>(vers.x) - depuis.x, vy = static_cast<double>(vers.y) - depuis.y;
+    double t = std::numeric_limits<double>::infinity();
+    if (vx > 0) t = std::min(t, (r.Right - static_cast<double>(depuis.x)) / vx);
+    if (vx < 0) t = std::min(t, (r.Left - static_cast<double>(depuis.x)) / vx);
+    if (vy > 0) t = std::min(t, (r.Bottom - static_cast<double>(depuis.y)) / vy);
+    if (vy < 0) t = std::min(t, (r.Top - static_cast<double>(depuis.y)) / vy);
+    if (!std::isfinite(t) || t < 0) return false;
+    // The side reached is exact; only the other coordinate was rounded.
+    sortie.x = std::max(r.Left, std::min(r.Right, arrondiPixel(depuis.x + t * vx)));
+    sortie.y = std::max(r.Top, std::min(r.Bottom, arrondiPixel(depuis.y + t * vy)));
+    return true;
+}
+
 // Index of the border point that comes next after the position cle,
 // counterclockwise and round the corner (Right, Top); the polygon's length
 // when it has no border point.
@@ -542,7 +562,8 @@ int dernierAvant(ListePolygone& polygone, double cle) {
     for (int k = 0; k < polygone.taille(); ++k) {
         const double t = positionBord(polygone[k], polygone.d.rectangle);
         if (t < 0) continue;
-        if (t < cle && (precedent < 0 || t > positionPrecedent)) {
+        // Of equal positions the last one, so the radius goes in after them all.
+        if (t < cle && (precedent < 0 || t >= positionPrecedent)) {
             precedent = k;
             positionPrecedent = t;
         }
@@ -608,25 +629,25 @@ void parcourtCotes(TdecoupeCercle& d) {
                 premierEnAttente = true;
             }
             if (d.rempli) {
-                polygone.ajoute(premier);
+                polygone.ajouteNouveau(premier);
                 for (int k = 1; k < 4 && d.coinDansDisque[static_cast<std::size_t>((i + k) % 4)]; ++k)
-                    polygone.ajoute(pointCoin(coins[(i + k) % 4], r));
+                    polygone.ajouteNouveau(pointCoin(coins[(i + k) % 4], r));
             }
         }
         if (!bDedans) {
             // The outline leaves the disc: an arc starts here.
             if (ajouteArc(d, second, second)) arcOuvert = true;
-            if (d.rempli) polygone.ajoute(second);
+            if (d.rempli) polygone.ajouteNouveau(second);
         }
     }
+    if (polygone.taille() > 1 && polygone[0] == polygone[polygone.taille() - 1]) polygone.retire(polygone.taille() - 1);
     if (premierEnAttente) {
         if (arcOuvert && d.nombreArcs > 1) {
             d.arcs[0].debut = d.arcs[static_cast<std::size_t>(d.nombreArcs - 1)].debut;
             --d.nombreArcs;
             arcOuvert = false;
         } else {
-            retireArc(d, 0);
-            if (arcOuvert) arcOuvert = d.nombreArcs > 0;
+            retireArc(d, 0);  // no arc started after it: crossings out of step
         }
     }
     // A start never closed can only come from a box that is not a square.
@@ -717,15 +738,31 @@ void rayonsDuSecteur(TdecoupeCercle& d) {
     };
     coupeRayon(d.pointDebut, d.rayonDebut);
     coupeRayon(d.pointFin, d.rayonFin);
+    // What each radius brings to the polygon: its visible part, or the arc's
+    // endpoint alone when the radius only touches the window there (a radius
+    // ending on the border from outside): the fill must still reach it.
+    struct Apport {
+        bool present = false;
+        TpointPixel interieur, exterieur;
+    };
+    auto apport = [&](const TrayonVisible& rayon, TpointPixel bout) {
+        if (rayon.visible) return Apport{true, rayon.interieur, rayon.exterieur};
+        if (codeBord(bout, r) != codeExterieur) return Apport{true, bout, bout};
+        return Apport{};
+    };
+    const Apport debut = apport(d.rayonDebut, d.pointDebut);
+    const Apport fin = apport(d.rayonFin, d.pointFin);
 
     // The polygon's border points run counterclockwise around the border; each
     // radius goes in at the place of its end on the border. Where the arc's own
     // endpoint lies in the window off the border, the radius joins the chord of
-    // the arc that ends or starts there.
-    auto extremiteArc = [&](TpointPixel bout, bool debut) {
+    // the arc that ends or starts there; with no such arc (the endpoint lies
+    // within the 0.75 pixel the outline is wider by, where the circle has left
+    // the window), at the place where the radius, prolonged, meets the border.
+    auto extremiteArc = [&](TpointPixel bout, bool depuisDebut) {
         for (int i = 0; i < d.nombreArcs; ++i) {
             const TarcVisible& a = d.arcs[static_cast<std::size_t>(i)];
-            if ((debut ? a.debut : a.fin) == bout) return polygone.cherche(debut ? a.fin : a.debut);
+            if ((depuisDebut ? a.debut : a.fin) == bout) return polygone.cherche(depuisDebut ? a.fin : a.debut);
         }
         return -1;
     };
@@ -734,13 +771,15 @@ void rayonsDuSecteur(TdecoupeCercle& d) {
     };
 
     // Start radius: its ends just before the next border point counterclockwise.
-    if (d.rayonDebut.visible) {
-        const TpointPixel o = d.rayonDebut.exterieur, i = d.rayonDebut.interieur;
+    if (debut.present) {
+        const TpointPixel o = debut.exterieur, i = debut.interieur;
         int position = polygone.cherche(o);
         if (position < 0) {
             if (codeBord(o, r) == codeInterieur) position = extremiteArc(o, true);
             if (position < 0) {
-                const double cle = positionBord(o, r) >= 0 ? positionBord(o, r) : positionBord(i, r);
+                double cle = positionBord(o, r) >= 0 ? positionBord(o, r) : positionBord(i, r);
+                TpointPixel sortie;
+                if (cle < 0 && sortieRayon(i, o, r, sortie)) cle = positionBord(sortie, r);
                 if (cle >= 0) position = premierApres(polygone, cle);
             }
             if (position >= 0 && !polygone.insere(position, o)) position = -1;
@@ -748,8 +787,8 @@ void rayonsDuSecteur(TdecoupeCercle& d) {
         if (position >= 0) insereAbsent(position, i);
     }
     // End radius: its ends just after the previous border point.
-    if (d.rayonFin.visible) {
-        const TpointPixel o = d.rayonFin.exterieur, i = d.rayonFin.interieur;
+    if (fin.present) {
+        const TpointPixel o = fin.exterieur, i = fin.interieur;
         int position = polygone.cherche(o);
         if (position < 0) {
             if (codeBord(o, r) == codeInterieur) {
@@ -758,14 +797,17 @@ void rayonsDuSecteur(TdecoupeCercle& d) {
             }
             if (position < 0 && positionBord(o, r) >= 0) position = dernierAvant(polygone, positionBord(o, r)) + 1;
             if (position < 0 && positionBord(i, r) >= 0) position = premierApres(polygone, positionBord(i, r));
+            TpointPixel sortie;
+            if (position < 0 && sortieRayon(i, o, r, sortie) && positionBord(sortie, r) >= 0)
+                position = dernierAvant(polygone, positionBord(sortie, r)) + 1;
             if (position >= 0 && !polygone.insere(position, o)) position = -1;
         }
         if (position >= 0) insereAbsent(position + 1, i);
     }
 
     auto boutDeRayon = [&](TpointPixel p) {
-        return (d.rayonDebut.visible && (p == d.rayonDebut.interieur || p == d.rayonDebut.exterieur)) ||
-               (d.rayonFin.visible && (p == d.rayonFin.interieur || p == d.rayonFin.exterieur));
+        return (debut.present && (p == debut.interieur || p == debut.exterieur)) ||
+               (fin.present && (p == fin.interieur || p == fin.exterieur));
     };
     for (int i = polygone.taille() - 1; i >= 0; --i)
         if (!boutDeRayon(polygone[i]) && !(angleDepuisDebut(d, polygone[i].x, polygone[i].y) <= d.etendue))
@@ -779,6 +821,96 @@ void rayonsDuSecteur(TdecoupeCercle& d) {
         const double my = (static_cast<double>(r.Top) + r.Bottom) / 2;
         if (!(angleDepuisDebut(d, mx, my) <= d.etendue)) d.invisible = true;
     }
+}
+
+bool decoupeSecteur(TdecoupeCercle& d, bool partageable);
+
+// A filled sector wider than a half turn is not convex: the wedge it leaves
+// out can cut the window in two, which one outline through both radii cannot
+// follow. Each half is cut on its own and the two outlines are joined, each
+// closed on its first point, so the even-odd fill keeps them apart.
+void partageSecteur(TdecoupeCercle& d) {
+    const double demi = d.etendue / 2 * std::numbers::pi / 180;
+    // Counterclockwise on the screen, where y grows downward.
+    const double ux = d.debutX * std::cos(demi) + d.debutY * std::sin(demi);
+    const double uy = -d.debutX * std::sin(demi) + d.debutY * std::cos(demi);
+    const TpointPixel milieu{arrondiPixel(d.centreX + d.rayon * ux), arrondiPixel(d.centreY + d.rayon * uy)};
+    TdecoupeCercle moities[2] = {d, d};
+    moities[0].pointFin = milieu;
+    moities[1].pointDebut = milieu;
+    // Rounding the middle point can leave a half just over a half turn: it is
+    // not split again.
+    for (TdecoupeCercle& m : moities) decoupeSecteur(m, false);
+    if (moities[0].entier && moities[1].entier) {
+        d.entier = true;
+        d.nombreArcs = 0;
+        d.nombrePointsPolygone = 0;
+        return;
+    }
+    for (TdecoupeCercle& m : moities) {
+        if (!m.entier) continue;
+        // A half wholly in the window, its centre too: its arc and its triangle.
+        m.entier = false;
+        m.nombreArcs = 1;
+        m.arcs[0] = {m.pointDebut, m.pointFin};
+        m.nombrePointsPolygone = 3;
+        m.pointsPolygone[0] = m.centreArrondi;
+        m.pointsPolygone[1] = m.pointDebut;
+        m.pointsPolygone[2] = m.pointFin;
+        m.rayonDebut = {m.centreArrondi, m.pointDebut, true};
+        m.rayonFin = {m.centreArrondi, m.pointFin, true};
+    }
+
+    d.nombreArcs = 0;
+    d.nombrePointsPolygone = 0;
+    d.rayonDebut = moities[0].rayonDebut;
+    d.rayonFin = moities[1].rayonFin;
+    if (moities[0].invisible && moities[1].invisible) {
+        d.invisible = true;
+        return;
+    }
+    ListePolygone polygone{d};
+    for (const TdecoupeCercle& m : moities) {
+        if (m.invisible) continue;
+        for (int i = 0; i < m.nombreArcs; ++i) ajouteArc(d, m.arcs[static_cast<std::size_t>(i)].debut, m.arcs[static_cast<std::size_t>(i)].fin);
+        if (m.nombrePointsPolygone < 3) continue;
+        for (int i = 0; i < m.nombrePointsPolygone; ++i) polygone.ajoute(m.pointsPolygone[static_cast<std::size_t>(i)]);
+        polygone.ajoute(m.pointsPolygone[0]);
+    }
+}
+
+// Steps of an arc or sector once its visible arcs and the fill polygon of its
+// circle are known; false when the work is done (whole, invisible, or an arc
+// that is not filled).
+bool decoupeSecteur(TdecoupeCercle& d, bool partageable) {
+    const TrectanglePixels& r = d.rectangle;
+    double sx = d.pointDebut.x - d.centreX, sy = d.pointDebut.y - d.centreY;
+    // A start point at the centre gives no direction: nothing can be drawn of
+    // such an arc (normaliseVecteur would give not-a-number here).
+    if (!normaliseVecteurSur(sx, sy)) {
+        d.invisible = true;
+        d.nombreArcs = 0;
+        d.nombrePointsPolygone = 0;
+        return false;
+    }
+    d.debutX = sx;
+    d.debutY = sy;
+    d.etendue = angleDepuisDebut(d, d.pointFin.x, d.pointFin.y);
+    d.centreArrondi = {arrondiPixel(d.centreX), arrondiPixel(d.centreY)};
+    d.centreDansRectangle = codeBord(d.centreArrondi, r) != codeExterieur;
+    if (d.rempli && d.etendue > 180 && partageable) {
+        partageSecteur(d);
+        return !d.invisible && !d.entier;
+    }
+    if (d.nombrePointsPolygone == 2) std::swap(d.pointsPolygone[0], d.pointsPolygone[1]);
+    if (d.rempli) partageArcsLarges(d);
+    if (coupeALEtendue(d)) return false;
+    if (!d.rempli) {
+        if (d.nombreArcs == 0) d.invisible = true;
+        return false;
+    }
+    rayonsDuSecteur(d);
+    return !d.invisible;
 }
 
 }  // namespace
@@ -840,30 +972,7 @@ void decoupeCercle(TdecoupeCercle& d) {
     }
     retireArcsDegeneres(d);
 
-    if (d.estArc) {
-        double sx = d.pointDebut.x - d.centreX, sy = d.pointDebut.y - d.centreY;
-        // A start point at the centre gives no direction: nothing can be drawn
-        // of such an arc (normaliseVecteur would give not-a-number here).
-        if (!normaliseVecteurSur(sx, sy)) {
-            d.invisible = true;
-            d.nombreArcs = 0;
-            d.nombrePointsPolygone = 0;
-            return;
-        }
-        d.debutX = sx;
-        d.debutY = sy;
-        d.etendue = angleDepuisDebut(d, d.pointFin.x, d.pointFin.y);
-        d.centreArrondi = {arrondiPixel(d.centreX), arrondiPixel(d.centreY)};
-        d.centreDansRectangle = codeBord(d.centreArrondi, r) != codeExterieur;
-        if (d.nombrePointsPolygone == 2) std::swap(d.pointsPolygone[0], d.pointsPolygone[1]);
-        if (d.rempli) partageArcsLarges(d);
-        if (coupeALEtendue(d)) return;
-        if (!d.rempli) {
-            if (d.nombreArcs == 0) d.invisible = true;
-            return;
-        }
-        rayonsDuSecteur(d);
-    }
+    if (d.estArc && !decoupeSecteur(d, true)) return;
 
     if (d.rempli) {
         // Points on the border move one pixel in, so the fill stays in the window.

@@ -75,12 +75,12 @@ double angleVecteurs(double ux, double uy, double vx, double vy);
 
 // Visible parts of a circle or circular arc, filled or not.
 
-// Worst case: at most four arcs cross the window, one of them may be split
-// for a filled sector and one cut in two by the arc's extent; the polygon has
-// two crossings per side and the corners, one split point, the arc's two
-// endpoints and the four radius endpoints.
-inline constexpr int capaciteArcsVisibles = 8;
-inline constexpr int capacitePointsPolygone = 24;
+// Worst case: at most four arcs cross the window and the arc's extent adds one
+// piece; a filled sector wider than a half turn is cut as two halves, each of
+// which may split one arc more. The polygon holds each half's crossings and
+// corners, split point, radius ends and closing point.
+inline constexpr int capaciteArcsVisibles = 10;
+inline constexpr int capacitePointsPolygone = 48;
 
 struct TarcVisible {
     TpointPixel debut;
@@ -112,8 +112,11 @@ struct TdecoupeCercle {
     std::array<TarcVisible, capaciteArcsVisibles> arcs{};  // 0-based
     TrayonVisible rayonDebut;                             // sector only
     TrayonVisible rayonFin;
+    // Filled shapes: the part of the window inside the shape less the chords'
+    // segments, filled with the even-odd rule. A sector wider than a half turn
+    // may give two outlines one after the other, each closed on its first point.
     int nombrePointsPolygone = 0;
-    std::array<TpointPixel, capacitePointsPolygone> pointsPolygone{};  // 0-based, filled shapes
+    std::array<TpointPixel, capacitePointsPolygone> pointsPolygone{};  // 0-based
 
     // Working fields.
     double centreX = 0, centreY = 0;

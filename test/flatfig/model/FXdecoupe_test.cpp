@@ -323,6 +323,10 @@ TEST(FXdecoupe, DecoupePolygoneCas) {
         // A strip across the window: two excursions, no corner.
         {"strip", {{-50, 40}, {-50, 60}, {150, 60}, {150, 40}}, decoupeModifie,
          {{0, 60}, {100, 60}, {100, 40}, {0, 40}}},
+        // Out through the left side, once round the window outside (crossing
+        // itself), and back through the left side: all four corners.
+        {"once round", {{50, 40}, {-20, 40}, {-20, 120}, {120, 120}, {120, -20}, {-10, -20}, {-10, 60}, {50, 60}},
+         decoupeModifie, {{50, 40}, {0, 40}, {0, 100}, {100, 100}, {100, 0}, {0, 0}, {0, 60}, {50, 60}}},
         // The same strip drawn the other way round.
         {"strip reversed", {{150, 40}, {150, 60}, {-50, 60}, {-50, 40}}, decoupeModifie,
          {{100, 60}, {0, 60}, {0, 40}, {100, 40}}},
@@ -600,11 +604,12 @@ struct ControleCercle {
         return s;
     }
 
+    // Sampled over the window less its border pixels, where the fill is not drawn.
     double aireReference(const TdecoupeCercle& d, double cx, double cy, double rr) {
         double s = 0;
         const double pas = 2;
-        for (double x = r.Left + pas / 2; x < r.Right; x += pas)
-            for (double y = r.Top + pas / 2; y < r.Bottom; y += pas)
+        for (double x = r.Left + 1 + pas / 2; x < r.Right - 1; x += pas)
+            for (double y = r.Top + 1 + pas / 2; y < r.Bottom - 1; y += pas)
                 if (std::hypot(x - cx, y - cy) <= rr && dansEtendue(d, cx, cy, angleEcran(x - cx, y - cy))) s += pas * pas;
         return s;
     }
@@ -633,8 +638,8 @@ TEST(FXdecoupe, DecoupeCercleBalayage) {
             ++partiels;
             controle.controleArcs(d, cx, cy, rr, "circle");
             if (rempli) {
-                // Rounding and the one-pixel inset, along the border and the chords.
-                EXPECT_NEAR(controle.aireVisible(d), reference, 1500) << "circle " << cx << "," << cy << " r " << rho;
+                // Crossings rounded to the pixel, and the sampling of the reference.
+                EXPECT_NEAR(controle.aireVisible(d), reference, 1000) << "circle " << cx << "," << cy << " r " << rho;
             }
         }
     }
@@ -671,12 +676,47 @@ TEST(FXdecoupe, DecoupeArcBalayage) {
             ++partiels;
             controle.controleArcs(d, cx, cy, rr, rempli ? "sector" : "arc");
             if (rempli) {
-                EXPECT_NEAR(controle.aireVisible(d), reference, 1500)
+                EXPECT_NEAR(controle.aireVisible(d), reference, 1000)
                     << "sector " << cx << "," << cy << " r " << rho << " " << a << ".." << b;
             }
         }
     }
     EXPECT_GT(partiels, 200);
+}
+
+// Filled sectors whose outline is easy to get wrong, each against the area
+// it must cover.
+TEST(FXdecoupe, DecoupeSecteursDelicats) {
+    ControleCercle controle{{0, 0, 400, 300}};
+    struct Cas {
+        const char* nom;
+        int cx, cy, rayon;
+        double debut, fin;
+    };
+    const Cas cas[] = {
+        // 322 degrees: the wedge left out crosses the window and cuts it in two.
+        {"wedge across the window", 583, 539, 690, 148.335, 110.391},
+        {"wedge across, centre inside", 200, 150, 300, 100, 80},
+        // The end radius reaches the window only at the arc's end, on the border.
+        {"end on the border", 530, 599, 412, 2.276, 133.425},
+        // The arc's ends lie in the window, just inside the circle's outline,
+        // where the outline itself has left the window.
+        {"end just inside the outline", 154, 213, 213, 36.338, 94.358},
+        {"start just inside the outline", 154, 213, 213, 85.6, 130},
+        {"both ends just inside the outline", 145, 106, 196, 258.514, 279.223},
+        // The whole arc in the window, its centre outside.
+        {"arc inside, centre outside", 514, -31, 357, 185.704, 228.039},
+        {"narrow, crossing the window", 200, 400, 800, 85, 95},
+    };
+    for (const Cas& c : cas) {
+        TdecoupeCercle d = arc(controle.r, c.cx, c.cy, c.rayon, true, c.debut, c.fin);
+        decoupeCercle(d);
+        ASSERT_FALSE(d.invisible) << c.nom;
+        ASSERT_FALSE(d.entier) << c.nom;
+        const double rr = c.rayon + 0.75;
+        EXPECT_NEAR(controle.aireVisible(d), controle.aireReference(d, c.cx, c.cy, rr), 500) << c.nom;
+        controle.controleArcs(d, c.cx, c.cy, rr, c.nom);
+    }
 }
 
 TEST(FXdecoupe, DecoupeArcCas) {

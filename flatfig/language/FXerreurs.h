@@ -1,0 +1,50 @@
+#pragma once
+// Error reporting of the plane engine and its one yes/no question. An error is
+// a phrase number; the code that finds it leaves the names to quote in the two
+// argument strings, then reports it here or hands the number back.
+#include <cstdint>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include "flatfig/model/ChaineCourte.h"
+
+namespace flatfig {
+
+using TnumeroPhrase = std::uint16_t;
+
+// Caption of every error box.
+inline constexpr TnumeroPhrase phraseTitreErreur = 601;
+
+// Texts that replace "#" or "#1" (argument 1) and "#2" (argument 2) in a
+// reported phrase. The reporter never clears them.
+extern Chaine255 argumentMessage1;
+extern Chaine255 argumentMessage2;
+// 1: the next report is shown. 0: the next report is swallowed and the flag
+// goes back to 1. The figure-file loader clears it so that a file that fails
+// to install shows nothing.
+extern std::uint8_t prochainMessageAffiche;
+
+// Phrase text with its placeholders filled: "#2" gives argument 2; "#1", a
+// "#" followed by any other character (which is dropped) and a final "#" give
+// argument 1. Cut to 255 characters.
+void remplitArgumentsMessage(const Chaine255& modele, Chaine255& message);
+
+// Shows phrase n of the current language, filled, in an information box
+// under phrase 601, or swallows it (prochainMessageAffiche). Nothing while
+// messagesSupprimes is set, though the one-shot silence is still consumed.
+void afficheErreurParNumero(TnumeroPhrase numero);
+// The form the callers use: the window the figure draws into is not used, the
+// box has no owner.
+void afficheErreurParNumero(HWND fenetre, TnumeroPhrase numero);
+
+// Asks whether a command may share its key with another command (phrase
+// 11021, Yes/No). Always asked, even while messages are switched off.
+bool confirmeGroupementCommandes();
+
+// Load-time values: empty arguments, the first report swallowed.
+void demarreFXerreurs();
+
+}  // namespace flatfig
