@@ -4,16 +4,12 @@
 // argument strings, then reports it here or hands the number back.
 #include <cstdint>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
+#include "flatfig/model/BaseType.h"
 #include "flatfig/model/ChaineCourte.h"
 
 namespace flatfig {
-
-using TnumeroPhrase = std::uint16_t;
 
 // Caption of every error box.
 inline constexpr TnumeroPhrase phraseTitreErreur = 601;

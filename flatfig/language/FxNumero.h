@@ -4,9 +4,6 @@
 // language is read, language of a figure text) and the help files by language.
 #include <cstdint>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include "flatfig/model/BaseType.h"
@@ -14,8 +11,6 @@
 #include "flatfig/model/ConventionAppel.h"
 
 namespace flatfig {
-
-using TnumeroPhrase = std::uint16_t;
 
 // Header phrases that open a figure text, one per language.
 inline constexpr TnumeroPhrase phraseEnTeteFrancais = 2232;

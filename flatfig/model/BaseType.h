@@ -15,6 +15,7 @@
 namespace flatfig {
 
 using TcodeLangue = std::uint16_t;
+using TnumeroPhrase = std::uint16_t;  // 0 = none; errors and texts are phrase numbers
 using TgenreAnnexe = std::uint8_t;
 
 // Kinds of the annex window; the space engine's own kinds add this bit.

@@ -93,16 +93,6 @@ public:
     bool admise() const { return profondeurExecutions <= profondeurMaxExecutions; }
 };
 
-// Angle in 0..pi whose cosine is x, 0 above 1 and pi below -1, so that a
-// cosine pushed just past 1 by rounding still gives an angle. Stands in for
-// arcCosinus of the plane primitives until FXBasCal offers it.
-double arcCosinusMachine(double x) {
-    if (x < 0) return std::numbers::pi - arcCosinusMachine(-x);
-    if (1 - x < 1e-10) return 0;
-    if (x < 0.7) return std::numbers::pi / 2 - std::atan(x / std::sqrt(1 - x * x));
-    return std::atan(std::sqrt(1 / x / x - 1));
-}
-
 // |x| to a natural power m >= 1, with the sign of x^m.
 double puissanceNaturelle(double x, std::uint64_t m) {
     double r;
@@ -205,7 +195,7 @@ constexpr Toperation operations[] = {
     {14, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::tan(o.a[0]); return true; }},
     {15, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
          if (std::fabs(o.a[0]) > 1) return false;
-         r[0] = arcCosinusMachine(o.a[0]);
+         r[0] = arcCosinus(o.a[0]);
          return true;
      }},
     {16, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
@@ -389,7 +379,7 @@ constexpr Toperation operations[] = {
     {76, complexe, paire, rien, reel, [](Entrees o, Sorties r) {
          const double m = std::hypot(o.a[0], o.a[1]);
          if (m == 0) return false;
-         const double t = arcCosinusMachine(o.a[0] / m);
+         const double t = arcCosinus(o.a[0] / m);
          r[0] = o.a[1] < 0 ? -t : t;
          return true;
      }},
@@ -774,7 +764,7 @@ void puissanceComplexe(std::uint8_t& erreur, double re, double im, double p, dou
         if (p <= 0) erreur = 1;
         return;
     }
-    double theta = arcCosinusMachine(re / m);
+    double theta = arcCosinus(re / m);
     if (im < 0) theta = -theta;
     const double mp = std::exp(p * std::log(m));
     const double x = mp * std::cos(p * theta), y = mp * std::sin(p * theta);

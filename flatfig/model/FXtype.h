@@ -18,7 +18,6 @@ namespace flatfig {
 
 using TgenreObjet = std::uint8_t;
 using TnumeroConstruction = std::uint16_t;
-using TnumeroPhrase = std::uint16_t;
 using TensembleCommandes = std::bitset<256>;
 
 // Capacities of one figure.

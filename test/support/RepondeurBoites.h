@@ -13,9 +13,6 @@
 #include <functional>
 #include <string>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 namespace test_support {

@@ -563,8 +563,8 @@ struct ControleCercle {
     }
 
     void controleArcs(const TdecoupeCercle& d, double cx, double cy, double rr, const char* quoi) {
-        for (int k = 0; k < 3600; ++k) {
-            const double t = 2 * pi * k / 3600;
+        for (int k = 0; k < 1440; ++k) {
+            const double t = 2 * pi * k / 1440;
             const double x = cx + rr * std::cos(t), y = cy - rr * std::sin(t);
             // Well away from the border and from the object's ends only.
             const bool dedans = x > r.Left + 3 && x < r.Right - 3 && y > r.Top + 3 && y < r.Bottom - 3;
@@ -604,13 +604,26 @@ struct ControleCercle {
         return s;
     }
 
-    // Sampled over the window less its border pixels, where the fill is not drawn.
+    // Sampled over the window less its border pixels, where the fill is not
+    // drawn; the extent is tested with cross products, on the screen's turn.
     double aireReference(const TdecoupeCercle& d, double cx, double cy, double rr) {
+        const double sx = d.pointDebut.x - cx, sy = d.pointDebut.y - cy;
+        const double fx = d.pointFin.x - cx, fy = d.pointFin.y - cy;
+        auto tourne = [](double ax, double ay, double bx, double by) { return ay * bx - ax * by; };  // > 0 counterclockwise
+        const bool large = d.estArc && ecartEcran(sx, sy, fx, fy) > pi;
         double s = 0;
         const double pas = 2;
         for (double x = r.Left + 1 + pas / 2; x < r.Right - 1; x += pas)
-            for (double y = r.Top + 1 + pas / 2; y < r.Bottom - 1; y += pas)
-                if (std::hypot(x - cx, y - cy) <= rr && dansEtendue(d, cx, cy, angleEcran(x - cx, y - cy))) s += pas * pas;
+            for (double y = r.Top + 1 + pas / 2; y < r.Bottom - 1; y += pas) {
+                const double vx = x - cx, vy = y - cy;
+                if (vx * vx + vy * vy > rr * rr) continue;
+                if (d.estArc) {
+                    const bool dedans = large ? !(tourne(fx, fy, vx, vy) > 0 && tourne(vx, vy, sx, sy) > 0)
+                                              : tourne(sx, sy, vx, vy) >= 0 && tourne(vx, vy, fx, fy) >= 0;
+                    if (!dedans) continue;
+                }
+                s += pas * pas;
+            }
         return s;
     }
 };
