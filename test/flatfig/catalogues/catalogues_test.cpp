@@ -78,7 +78,8 @@ constexpr Catalogue catalogues[] = {
      92, pairesAllemandItalien, clesAllemand},
     {"Italien", chaineItalienne, tableItalienne, defautItalien, 1790, absentsItalien, {}, 376, 92,
      pairesAllemandItalien, clesItalien},
-    {"Espagnol", chaineEspagnole, tableEspagnole, defautEspagnol, 4, {}, nomsDEnTeteEspagnols, 0, 0, {},
+    // The header names are templates too: the first line of a figure text.
+    {"Espagnol", chaineEspagnole, tableEspagnole, defautEspagnol, 4, {}, nomsDEnTeteEspagnols, 4, 0, {},
      {}},
 };
 
@@ -244,15 +245,17 @@ TEST_P(Catalogues, ModelesIdentiquesAttendusSeulement) {
 TEST_P(Catalogues, MotsClesDeClesDistinctes) {
     const Catalogue& c = GetParam();
     std::map<std::string, std::uint16_t> cles;
+    std::size_t motsCles = 0;
     for (const EntreePhrase& e : c.table()) {
         if (!estMotCle(e.numero))
             continue;
+        ++motsCles;
         const std::string k = cle(e.texte, true);
         ASSERT_FALSE(k.empty()) << e.numero;
         auto [it, nouveau] = cles.emplace(k, e.numero);
         EXPECT_TRUE(nouveau) << e.numero << " reads as " << it->second;
     }
-    EXPECT_EQ(cles.size(), c.motsCles);
+    EXPECT_EQ(motsCles, c.motsCles);
     for (const CleMotCle& connue : c.clesConnues) {
         const auto it = cles.find(connue.cle);
         ASSERT_NE(it, cles.end()) << connue.cle;
@@ -408,7 +411,7 @@ constexpr CasPhrase cas[] = {
     {espagnol, 65535, defautEspagnol},
 };
 
-TEST(Catalogues, TextesAttendus) {
+TEST(CataloguesTextes, Attendus) {
     for (const CasPhrase& c : cas) {
         const Catalogue& catalogue = catalogues[c.langue];
         EXPECT_STREQ(catalogue.chaine(static_cast<std::uint16_t>(c.numero)), c.attendu)
