@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace test_support {
+namespace tests {
 
 namespace {
 
@@ -111,4 +111,4 @@ void RepondeurBoites::repond(HWND dialogue) {
                  reinterpret_cast<LPARAM>(GetDlgItem(dialogue, idBouton_)));
 }
 
-}  // namespace test_support
+}  // namespace tests

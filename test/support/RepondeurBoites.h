@@ -15,7 +15,7 @@
 
 #include <windows.h>
 
-namespace test_support {
+namespace tests {
 
 class RepondeurBoites {
 public:
@@ -51,4 +51,4 @@ private:
     std::string texteStatique_;
 };
 
-}  // namespace test_support
+}  // namespace tests

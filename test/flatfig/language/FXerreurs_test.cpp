@@ -14,7 +14,7 @@
 namespace flatfig {
 namespace {
 
-using test_support::RepondeurBoites;
+using tests::RepondeurBoites;
 
 constexpr TnumeroPhrase objetNonLibre = 588;  // "L'objet #1 n'est pas libre."
 

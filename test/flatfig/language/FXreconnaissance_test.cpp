@@ -22,7 +22,7 @@ protected:
         messagesSupprimes = false;
         // A wrong template order would show a box here; the responder keeps
         // the test from waiting on it and the check below reports it.
-        test_support::RepondeurBoites repondeur(IDOK);
+        tests::RepondeurBoites repondeur(IDOK);
         demarreFxNumero();
         EXPECT_FALSE(repondeur.aRepondu()) << "the self-check at start-up showed a box";
     }
@@ -385,7 +385,7 @@ TEST_F(ReconnaissanceTest, OrdreDesModelesCorrectDansChaqueCatalogue) {
         desinstalleLangueProvisoire();
     }
     // The check of a permanent change shows nothing either.
-    test_support::RepondeurBoites repondeur(IDOK);
+    tests::RepondeurBoites repondeur(IDOK);
     FXappliqueLangue(3);
     EXPECT_EQ(verifieOrdreModeles(), 0);
     EXPECT_FALSE(repondeur.aRepondu());

@@ -13,6 +13,7 @@
 #include "flatfig/language/FXreconnaissance.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/model/baseProc.h"
+#include "test/support/FenetreEspionne.h"
 #include "test/support/RepondeurBoites.h"
 
 namespace flatfig {
@@ -140,12 +141,12 @@ TEST_F(FxNumeroTest, PhraseAvecArguments) {
 TEST_F(FxNumeroTest, MessagePhrasesRespecteLeSilence) {
     messagesSupprimes = true;
     {
-        test_support::RepondeurBoites repondeur(IDOK);
+        tests::RepondeurBoites repondeur(IDOK);
         messagePhrases(600, 601, MB_OK);
         EXPECT_FALSE(repondeur.aRepondu());
     }
     messagesSupprimes = false;
-    test_support::RepondeurBoites repondeur(IDOK);
+    tests::RepondeurBoites repondeur(IDOK);
     bool ouverte = false;
     repondeur.avantReponse([&](HWND) { ouverte = boiteMessageOuverte; });
     messagePhrases(600, 601, MB_OK);
@@ -191,7 +192,7 @@ TEST_F(FxNumeroTest, ChangementPermanent) {
     appelFermeFenetreAnnexe = [] { appelsCrochets.emplace_back("annexe", tablePartagee()->langue); };
     using Appels = std::vector<std::pair<std::string, TcodeLangue>>;
 
-    test_support::RepondeurBoites repondeur(IDOK);
+    tests::RepondeurBoites repondeur(IDOK);
     FXappliqueLangue(4);
     EXPECT_EQ(appelsCrochets, (Appels{{"menus", 1}, {"annexe", 1}}));
     EXPECT_EQ(partage->langue, 4);
@@ -221,51 +222,20 @@ TEST_F(FxNumeroTest, ChangementPermanent) {
     EXPECT_EQ(partage->langue, 4);
 }
 
-// A space mother window that records the language messages it is sent.
-class MereEspaceFactice {
-public:
-    MereEspaceFactice() {
-        static bool classe = false;
-        if (!classe) {
-            WNDCLASSA c{};
-            c.lpfnWndProc = procedure;
-            c.hInstance = GetModuleHandleA(nullptr);
-            c.lpszClassName = "MereEspaceFactice";
-            RegisterClassA(&c);
-            classe = true;
-        }
-        hwnd = CreateWindowExA(0, "MereEspaceFactice", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                               GetModuleHandleA(nullptr), nullptr);
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    }
-    ~MereEspaceFactice() {
-        if (IsWindow(hwnd)) DestroyWindow(hwnd);
-    }
-    HWND hwnd = nullptr;
-    std::vector<std::pair<WPARAM, LPARAM>> langues;
-
-private:
-    static LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
-        auto* moi = reinterpret_cast<MereEspaceFactice*>(GetWindowLongPtrA(h, GWLP_USERDATA));
-        if (moi != nullptr && m == messageAppliqueLangue) moi->langues.emplace_back(w, l);
-        return DefWindowProcA(h, m, w, l);
-    }
-};
-
 TEST_F(FxNumeroTest, ChangementDemandeParLHote) {
-    using Recus = std::vector<std::pair<WPARAM, LPARAM>>;
-    MereEspaceFactice espace;
-    partage->fenetreMereEspace = espace.hwnd;
+    using Recus = std::vector<tests::MessageRecu>;
+    tests::FenetreEspionne espace;
+    partage->fenetreMereEspace = espace.hwnd();
     FXVXChangeLangue("de");
     // Sent, not posted: it has arrived when the call returns.
-    EXPECT_EQ(espace.langues, (Recus{{0, 3}}));
+    EXPECT_EQ(espace.recus, (Recus{{messageAppliqueLangue, 0, 3}}));
     EXPECT_EQ(partage->langue, 1);
     for (const char* rien : {"FRA", "fr", "", static_cast<const char*>(nullptr)}) FXVXChangeLangue(rien);
-    EXPECT_EQ(espace.langues.size(), 1u);
+    EXPECT_EQ(espace.recus.size(), 1u);
 
     // Without the space engine the change is applied here.
     partage->fenetreMereEspace = nullptr;
-    test_support::RepondeurBoites repondeur(IDOK);
+    tests::RepondeurBoites repondeur(IDOK);
     FXVXChangeLangue("de");
     EXPECT_EQ(partage->langue, 3);
     EXPECT_EQ(partage->langueSauvegardee, 3);
@@ -273,8 +243,8 @@ TEST_F(FxNumeroTest, ChangementDemandeParLHote) {
     FXVXChangeLangue("DE");
 
     // A space mother window that is gone no longer swallows the change.
-    partage->fenetreMereEspace = espace.hwnd;
-    DestroyWindow(espace.hwnd);
+    partage->fenetreMereEspace = espace.hwnd();
+    DestroyWindow(espace.hwnd());
     appelDetruitTousLesMenus = nullptr;
     FXVXChangeLangue("EN");
     EXPECT_EQ(partage->langue, 2);

@@ -15,7 +15,7 @@
 namespace flatfig {
 namespace {
 
-using test_support::RepondeurBoites;
+using tests::RepondeurBoites;
 
 // ---------------------------------------------------------------- colours
 
