@@ -62,6 +62,13 @@ std::size_t position(std::string_view texte, std::string_view fragment, std::siz
     return p == std::string_view::npos ? 0 : p + 1;
 }
 
+// Text of the line from position `debut` (1-based), empty past its end.
+// Prepared records have the normalised line as long as the matched one; a
+// record read from a coded line (or filled by hand) must not throw here.
+std::string_view morceau(std::string_view t, std::size_t debut, std::size_t n = std::string_view::npos) {
+    return debut - 1 <= t.size() ? t.substr(debut - 1, n) : std::string_view{};
+}
+
 std::string_view fragmentDe(const TmodelePhrase& m, int f) {
     return m.texteModele.vue().substr(m.debutsFragments[f] - 1u, m.longueursFragments[f]);
 }
@@ -122,7 +129,7 @@ private:
             if (k == 1 && commenceParArgument_ && p > 11) return false;
             if (commenceParArgument_ || k > 1) {
                 const int rang = commenceParArgument_ ? k : k - 1;
-                std::string_view a = normalisee_.substr(s - 1, p - s);
+                std::string_view a = morceau(normalisee_, s, p - s);
                 if (ligne_.controleParentheses == 1 && !equilibre(a)) {
                     p0 = p + 1;
                     continue;
@@ -136,7 +143,7 @@ private:
             const std::size_t e = p + f.size();
             if (e > n) return k == dernier && !finitParArgument_;
             if (k == dernier && finitParArgument_) {
-                const std::string_view reste = normalisee_.substr(e - 1);
+                const std::string_view reste = morceau(normalisee_, e);
                 const std::string_view a = sansBlancsBords(reste);
                 if ((ligne_.controleParentheses != 1 || equilibre(reste)) && !a.empty()) {
                     ecritArgument(ligne_, modele_.chiffresArguments[modele_.nombreArgumentsModele], a);

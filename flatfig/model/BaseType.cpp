@@ -77,7 +77,6 @@ void demarreBaseType() {
     partage->pointsParPouce = 96;
     partageProcessus = std::move(partage);
     versionComprise = 1;
-    liberationFenetreExpression = nullptr;
 }
 
 void arreteBaseType() {

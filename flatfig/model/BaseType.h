@@ -100,7 +100,8 @@ void changeFigureActive(TtableDesVariablesPartagees& partage, HWND fenetre);
 // Mother window that handles annex windows of this kind (bit 7: space engine).
 HWND fenetreMereDuGenre(const TtableDesVariablesPartagees& partage, TgenreAnnexe genre);
 
-// Hook the formula subsystem fills to free its expression window at unload.
+// Hook the formula subsystem fills to free its expression window at unload;
+// it may be set before the shared record starts.
 extern void (*liberationFenetreExpression)();
 
 // Start-up and shut-down of the unit, run in the library's unit order.

@@ -52,7 +52,7 @@ std::int64_t arrondiEntierLong(double x) {
     constexpr double borne = 9e18;
     if (!(x <= borne)) return 9000000000000000000LL;  // above, or not a number
     if (x < -borne) return -9000000000000000000LL;
-    return static_cast<std::int64_t>(std::llround(x));
+    return static_cast<std::int64_t>(std::nearbyint(x));
 }
 
 void fractionRapport(bool& ok, std::int32_t& p, std::int32_t& q, double u, double v) {
@@ -225,7 +225,8 @@ double distanceEntiere(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
 
 void pasDeGraduation(std::uint8_t& nombre, Tgraduations& valeurs, double lo, double hi) {
     nombre = 0;
-    // Callers name the bounds in either order; the range is the same.
+    // Callers name the bounds in either order; the range is the same. Left
+    // reversed, the negative span would be scaled up without end.
     if (lo > hi) std::swap(lo, hi);
     if (!(lo > -1e8 && hi < 1e9)) return;
     const double largeur = hi - lo;

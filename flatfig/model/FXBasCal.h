@@ -30,7 +30,8 @@ double angleEnDegres(double cosinus, double sinus);
 // Screen coordinate as a pixel, clamped to +-1048320 so no drawing coordinate
 // runs past what the graphics calls take; ties round to even.
 std::int32_t arrondiPixel(double x);
-// Nearest 64-bit integer, clamped to +-9e18 (not-a-number gives 9e18).
+// Nearest 64-bit integer, ties to even as for pixels, clamped to +-9e18
+// (not-a-number gives 9e18).
 std::int64_t arrondiEntierLong(double x);
 // p/q equal to u/v with |p|, |q| small (the quotient of the larger by the
 // smaller magnitude at most 20, its denominator at most 20); ok false else.

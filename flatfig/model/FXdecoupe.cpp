@@ -759,6 +759,9 @@ void rayonsDuSecteur(TdecoupeCercle& d) {
     // the arc that ends or starts there; with no such arc (the endpoint lies
     // within the 0.75 pixel the outline is wider by, where the circle has left
     // the window), at the place where the radius, prolonged, meets the border.
+    // Looking only for a polygon point on the side of the radius's end would
+    // leave out every radius that ends off the border, at its arc's end in
+    // the window, and the fill would miss the wedge along it.
     auto extremiteArc = [&](TpointPixel bout, bool depuisDebut) {
         for (int i = 0; i < d.nombreArcs; ++i) {
             const TarcVisible& a = d.arcs[static_cast<std::size_t>(i)];

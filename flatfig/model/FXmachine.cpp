@@ -129,7 +129,8 @@ bool entiersCombinatoires(double a, double b, double& n, double& p) {
     n = std::round(a);
     p = std::round(b);
     if (std::fabs(a - n) > 1e-6 || std::fabs(b - p) > 1e-6) return false;
-    return n >= 0 && p >= 0 && p <= n;
+    // b above a fails even where both round to the same integer.
+    return n >= 0 && p >= 0 && !(b > a);
 }
 
 // ---- Operation table ----
@@ -590,6 +591,8 @@ void executeAppel(TprogrammeCalcul& p, std::uint8_t& erreur, const TresolveurApp
     }
     const int nombre = p.code[premier + 1];
     const int destination = p.code[premier];
+    // The compiler emits 1 to 3 arguments; any other count is a malformed
+    // program, whose bytes after the call could not be read as instructions.
     if (nombre < 1 || nombre > 3 || premier + 1 + nombre > p.fin || destination + 1 > dernierRegistre ||
         resolveur.appelle == nullptr) {
         erreur = 1;

@@ -152,6 +152,11 @@ TEST_F(ReconnaissanceTest, LigneCodeeLue) {
     EXPECT_TRUE(r.ligneNormalisee.empty());
     EXPECT_EQ(r.ligneMajuscules.texte(), "M");
 
+    // The work texts now differ in length: a template tried on the record
+    // afterwards answers, it does not throw.
+    r = reconnait(";\\;2022;\\;M MILIEU DU SEGMENT X");
+    EXPECT_NO_THROW(EXPECT_FALSE(essaieModele(r, 2022)));
+
     // Blanks inside arguments are kept: no normalisation applies.
     r = reconnait(";\\;2001;\\;M;\\; a , b ");
     EXPECT_EQ(r.arguments[2].texte(), " a , b ");

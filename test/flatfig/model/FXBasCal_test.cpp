@@ -65,6 +65,11 @@ TEST(FXBasCal, ArrondisBornes) {
     EXPECT_EQ(arrondiEntierLong(-1e19), -9000000000000000000LL);
     EXPECT_EQ(arrondiEntierLong(nan), 9000000000000000000LL);
     EXPECT_EQ(arrondiEntierLong(-123456789012.4), -123456789012LL);
+    // Ties go to even, as pixels do, so a half-pixel origin lands the same way.
+    EXPECT_EQ(arrondiEntierLong(2.5), 2);
+    EXPECT_EQ(arrondiEntierLong(3.5), 4);
+    EXPECT_EQ(arrondiEntierLong(-2.5), -2);
+    EXPECT_EQ(arrondiEntierLong(2.5), arrondiPixel(2.5));
 }
 
 TEST(FXBasCal, FractionRapport) {

@@ -117,6 +117,7 @@ TEST(FXdecoupe, DecoupeSegmentReel) {
         Reel a2, b2;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
     const Cas cas[] = {
         {{2, 3}, {7, 8}, true, {2, 3}, {7, 8}},            // inside
         {{0, 10}, {10, 10}, true, {0, 10}, {10, 10}},      // along the top border
@@ -139,6 +140,11 @@ TEST(FXdecoupe, DecoupeSegmentReel) {
         {{3, 3}, {3, 3}, true, {3, 3}, {3, 3}},            // a point inside
         {{3, 13}, {3, 13}, false, {}, {}},                 // a point outside
         {{nan, 3}, {5, 5}, false, {}, {}},
+        // Infinite endpoints give finite ends, or nothing when no direction is left.
+        {{-inf, 5}, {5, 5}, true, {0, 5}, {5, 5}},
+        {{5, 5}, {5, inf}, true, {5, 5}, {5, 10}},
+        {{5, 5}, {inf, 7}, true, {5, 5}, {10, 5}},         // the slope 2 / inf is 0
+        {{5, 5}, {inf, inf}, false, {}, {}},               // inf / inf: no direction
     };
     for (const Cas& c : cas) {
         double x1 = c.a.x, y1 = c.a.y, x2 = c.b.x, y2 = c.b.y;
@@ -150,15 +156,6 @@ TEST(FXdecoupe, DecoupeSegmentReel) {
         EXPECT_NEAR(x2, c.b2.x, 1e-12);
         EXPECT_NEAR(y2, c.b2.y, 1e-12);
     }
-    // Infinite endpoints never come back as undefined coordinates.
-    const double inf = std::numeric_limits<double>::infinity();
-    double x1 = 5, y1 = 5, x2 = inf, y2 = inf;
-    if (decoupeSegment(x1, y1, x2, 0, 10, 0, 10, y2)) {
-        EXPECT_TRUE(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2));
-    }
-    x1 = -inf, y1 = 5, x2 = 5, y2 = 5;
-    ASSERT_TRUE(decoupeSegment(x1, y1, x2, 0, 10, 0, 10, y2));
-    EXPECT_EQ(x1, 0);
 }
 
 // Against the reference over many segments: same visibility, and the visible
