@@ -1,18 +1,21 @@
 // The export tables of the built libraries, read from the files of both
 // builds: every name the module-definition file declares is exported under
 // exactly that name (no @N decoration), and every declared name is one of the
-// names the libraries are meant to offer hosts and each other.
+// names the libraries are meant to offer hosts and each other. The import
+// table shows the runtime is linked in, not needed beside the library.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "test/support/HoteDll.h"
@@ -56,55 +59,94 @@ std::vector<char> litFichier(const std::string& chemin) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-// Names of the export directory of a PE file (32- or 64-bit), read as data.
-bool nomsExportes(const std::vector<char>& image, std::set<std::string>& noms, std::string& erreur) {
-    auto lit = [&](std::size_t pos, auto& valeur) {
-        if (pos + sizeof(valeur) > image.size()) return false;
-        std::memcpy(&valeur, image.data() + pos, sizeof(valeur));
-        return true;
-    };
-    IMAGE_DOS_HEADER dos{};
-    if (!lit(0, dos) || dos.e_magic != IMAGE_DOS_SIGNATURE) return erreur = "no DOS header", false;
-    const std::size_t pe = static_cast<std::size_t>(dos.e_lfanew);
-    DWORD signature = 0;
-    IMAGE_FILE_HEADER entete{};
-    if (!lit(pe, signature) || signature != IMAGE_NT_SIGNATURE || !lit(pe + 4, entete)) return erreur = "no PE header", false;
-    const std::size_t optionnel = pe + 4 + sizeof(IMAGE_FILE_HEADER);
-    WORD magique = 0;
-    lit(optionnel, magique);
-    IMAGE_DATA_DIRECTORY repertoire{};
-    if (magique == IMAGE_NT_OPTIONAL_HDR32_MAGIC) {
-        IMAGE_OPTIONAL_HEADER32 o{};
-        if (!lit(optionnel, o)) return erreur = "short header", false;
-        repertoire = o.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
-    } else {
-        IMAGE_OPTIONAL_HEADER64 o{};
-        if (!lit(optionnel, o)) return erreur = "short header", false;
-        repertoire = o.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+// A PE file (32- or 64-bit) read as data: its headers, data directories and
+// the file offsets of addresses.
+class ImagePE {
+public:
+    explicit ImagePE(std::vector<char> octets) : image_(std::move(octets)) {
+        IMAGE_DOS_HEADER dos{};
+        DWORD signature = 0;
+        if (!lit(0, dos) || dos.e_magic != IMAGE_DOS_SIGNATURE) return;
+        const std::size_t pe = static_cast<std::size_t>(dos.e_lfanew);
+        if (!lit(pe, signature) || signature != IMAGE_NT_SIGNATURE || !lit(pe + 4, entete_)) return;
+        const std::size_t optionnel = pe + 4 + sizeof(IMAGE_FILE_HEADER);
+        WORD magique = 0;
+        lit(optionnel, magique);
+        if (magique == IMAGE_NT_OPTIONAL_HDR32_MAGIC) {
+            IMAGE_OPTIONAL_HEADER32 o{};
+            if (!lit(optionnel, o)) return;
+            std::copy(std::begin(o.DataDirectory), std::end(o.DataDirectory), repertoires_);
+        } else {
+            IMAGE_OPTIONAL_HEADER64 o{};
+            if (!lit(optionnel, o)) return;
+            std::copy(std::begin(o.DataDirectory), std::end(o.DataDirectory), repertoires_);
+        }
+        sections_ = optionnel + entete_.SizeOfOptionalHeader;
+        valide_ = true;
     }
-    const std::size_t sections = optionnel + entete.SizeOfOptionalHeader;
-    auto versFichier = [&](DWORD rva) -> std::size_t {
-        for (WORD i = 0; i < entete.NumberOfSections; ++i) {
+    bool valide() const { return valide_; }
+    DWORD repertoire(int index) const { return repertoires_[index].VirtualAddress; }
+
+    template <typename T>
+    bool lit(std::size_t pos, T& valeur) const {
+        if (pos > image_.size() || sizeof(valeur) > image_.size() - pos) return false;
+        std::memcpy(&valeur, image_.data() + pos, sizeof(valeur));
+        return true;
+    }
+    std::size_t versFichier(DWORD rva) const {
+        for (WORD i = 0; i < entete_.NumberOfSections; ++i) {
             IMAGE_SECTION_HEADER s{};
-            lit(sections + i * sizeof(s), s);
+            lit(sections_ + i * sizeof(s), s);
             if (rva >= s.VirtualAddress && rva < s.VirtualAddress + std::max(s.Misc.VirtualSize, s.SizeOfRawData))
                 return rva - s.VirtualAddress + s.PointerToRawData;
         }
-        return image.size();
-    };
-    if (repertoire.VirtualAddress == 0) return erreur = "no export directory", false;
-    IMAGE_EXPORT_DIRECTORY exports{};
-    if (!lit(versFichier(repertoire.VirtualAddress), exports)) return erreur = "bad export directory", false;
-    const std::size_t tableNoms = versFichier(exports.AddressOfNames);
-    for (DWORD i = 0; i < exports.NumberOfNames; ++i) {
-        DWORD rva = 0;
-        if (!lit(tableNoms + 4 * i, rva)) return erreur = "bad name table", false;
+        return image_.size();
+    }
+    // The zero-ended text at an address; false when it lies outside the file.
+    bool chaine(DWORD rva, std::string& texte) const {
         const std::size_t pos = versFichier(rva);
-        if (pos >= image.size()) return erreur = "bad name", false;
-        const char* debut = image.data() + pos;
-        noms.insert(std::string(debut, strnlen(debut, image.size() - pos)));
+        if (pos >= image_.size()) return false;
+        const char* debut = image_.data() + pos;
+        texte.assign(debut, strnlen(debut, image_.size() - pos));
+        return true;
+    }
+
+private:
+    std::vector<char> image_;
+    IMAGE_FILE_HEADER entete_{};
+    IMAGE_DATA_DIRECTORY repertoires_[IMAGE_NUMBEROF_DIRECTORY_ENTRIES]{};
+    std::size_t sections_ = 0;
+    bool valide_ = false;
+};
+
+bool nomsExportes(const ImagePE& image, std::set<std::string>& noms, std::string& erreur) {
+    const DWORD rva = image.repertoire(IMAGE_DIRECTORY_ENTRY_EXPORT);
+    IMAGE_EXPORT_DIRECTORY exports{};
+    if (rva == 0 || !image.lit(image.versFichier(rva), exports)) return erreur = "no export directory", false;
+    const std::size_t tableNoms = image.versFichier(exports.AddressOfNames);
+    for (DWORD i = 0; i < exports.NumberOfNames; ++i) {
+        DWORD rvaNom = 0;
+        std::string nom;
+        if (!image.lit(tableNoms + 4 * i, rvaNom) || !image.chaine(rvaNom, nom)) return erreur = "bad name table", false;
+        noms.insert(nom);
     }
     return true;
+}
+
+// Names of the DLLs the image imports, lower-cased.
+std::set<std::string> bibliothequesImportees(const ImagePE& image) {
+    std::set<std::string> noms;
+    const DWORD rva = image.repertoire(IMAGE_DIRECTORY_ENTRY_IMPORT);
+    if (rva == 0) return noms;
+    const std::size_t debut = image.versFichier(rva);
+    IMAGE_IMPORT_DESCRIPTOR d{};
+    for (std::size_t i = 0; image.lit(debut + i * sizeof(d), d) && d.Name != 0; ++i) {
+        std::string nom;
+        if (!image.chaine(d.Name, nom)) break;
+        for (char& c : nom) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        noms.insert(nom);
+    }
+    return noms;
 }
 
 std::set<std::string> nomsDeclares(const std::string& cheminDef) {
@@ -129,11 +171,18 @@ void verifieBibliotheque(const std::string& cheminDll, const std::string& chemin
     SCOPED_TRACE(cheminDll);
     const std::set<std::string> declares = nomsDeclares(tests::cheminWindows(cheminDef));
     ASSERT_FALSE(declares.empty()) << "no export declared in " << cheminDef;
-    const std::vector<char> image = litFichier(cheminDll);
-    ASSERT_FALSE(image.empty()) << "library not built";
+    const ImagePE image(litFichier(cheminDll));
+    ASSERT_TRUE(image.valide()) << "library not built";
     std::set<std::string> exportes;
     std::string erreur;
     ASSERT_TRUE(nomsExportes(image, exportes, erreur)) << erreur;
+    // The runtime is linked statically: no mingw DLL has to travel with it.
+    for (const std::string& dll : bibliothequesImportees(image)) {
+        EXPECT_EQ(dll.find("libstdc++"), std::string::npos) << dll;
+        EXPECT_EQ(dll.find("libgcc"), std::string::npos) << dll;
+        EXPECT_EQ(dll.find("libwinpthread"), std::string::npos) << dll;
+    }
+    EXPECT_TRUE(bibliothequesImportees(image).count("kernel32.dll"));
     EXPECT_EQ(exportes, declares);
     const std::set<std::string> connus(std::begin(exportsConnus), std::end(exportsConnus));
     for (const std::string& nom : declares) {
