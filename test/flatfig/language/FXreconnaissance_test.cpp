@@ -379,6 +379,50 @@ TEST_F(ReconnaissanceTest, ChaqueModeleDeChaqueLangueSeRelit) {
     }
 }
 
+// Lines made from the templates and then damaged: bytes dropped, doubled or
+// replaced by any byte (separators, 255, 0xB6, NUL included), the line cut or
+// run past 255 characters. Every one ends in a phrase of the catalogue or in
+// 600, and what is found reads back from its coded form.
+TEST_F(ReconnaissanceTest, LignesAbimeesSansDommage) {
+    fixeGraineHasard(20261214);
+    for (TcodeLangue langue : {1, 2, 3, 4}) {
+        installeLangueProvisoire(langue);
+        int trouvees = 0;
+        for (int essai = 0; essai < 600; ++essai) {
+            const auto n = static_cast<TnumeroPhrase>(premierModele + hasardEntier(dernierModele - premierModele + 1));
+            std::string ligne = textePhraseDeNumero(n);
+            for (char& c : ligne)
+                if (c == '#') c = static_cast<char>('A' + hasardEntier(26));
+            for (int abime = 1 + hasardEntier(4); abime > 0 && !ligne.empty(); --abime) {
+                const auto pos = static_cast<std::size_t>(hasardEntier(static_cast<std::int32_t>(ligne.size())));
+                switch (hasardEntier(5)) {
+                    case 0: ligne.erase(pos, 1); break;
+                    case 1: ligne.insert(pos, 1, ligne[pos]); break;
+                    case 2: ligne[pos] = static_cast<char>(hasardEntier(256)); break;
+                    case 3: ligne.resize(pos); break;
+                    default: ligne.append(static_cast<std::size_t>(hasardEntier(300)), ",;(#"[hasardEntier(4)]); break;
+                }
+            }
+            SCOPED_TRACE("language " + std::to_string(langue) + ", from " + std::to_string(n));
+            TphraseAnalysee r = reconnait(ligne);
+            if (r.erreur != 0) {
+                EXPECT_EQ(r.erreur, phraseIncorrecte);
+                continue;
+            }
+            ++trouvees;
+            EXPECT_GE(r.numeroPhrase, premierModele);
+            EXPECT_LE(r.numeroPhrase, dernierModele);
+            EXPECT_LE(r.nombreArguments, maxArgumentsModele);
+            Chaine255 codee;
+            ecritLigneCodee(r, codee);
+            EXPECT_EQ(reconnait(codee.vue()).numeroPhrase, r.numeroPhrase);
+        }
+        // Damage that spares the fragments still leaves a sentence to read.
+        EXPECT_GT(trouvees, 60) << "language " << langue;
+        desinstalleLangueProvisoire();
+    }
+}
+
 // ------------------------------------------------------------- self-check
 
 TEST_F(ReconnaissanceTest, OrdreDesModelesCorrectDansChaqueCatalogue) {
