@@ -53,16 +53,7 @@ bool confirmeGroupementCommandes() {
     Chaine255 texte, titre;
     phraseDeNumero(phraseGroupementCommandes, texte);
     phraseDeNumero(phraseAttention, titre);
-    const std::string t = texte.texte(), c = titre.texte();
-    const HWND focus = GetFocus();
-    // Keeps the figure form from deactivating its figure while the box is up;
-    // the previous value comes back so that a box shown over another box does
-    // not lower the flag early.
-    const bool avant = boiteMessageOuverte;
-    boiteMessageOuverte = true;
-    const int reponse = MessageBoxA(nullptr, t.c_str(), c.c_str(), MB_TASKMODAL | MB_YESNO);
-    boiteMessageOuverte = avant;
-    if (focus != nullptr && IsWindow(focus)) SetFocus(focus);
+    const int reponse = questionAvecStyle(texte, titre, MB_YESNO);
     return reponse == IDYES;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "flatfig/model/FXBasCal.h"
+#include "flatfig/model/FXconstructions.h"
 
 namespace flatfig {
 
@@ -18,14 +19,6 @@ constexpr TnumeroConstruction demiDroiteDeuxPoints = 33;
 constexpr TnumeroConstruction segmentDeuxPoints = 34;
 constexpr TnumeroConstruction droiteDirigee = 71;
 constexpr TnumeroConstruction droiteDonnee = 242;
-
-// Free constructions, as the construction catalogue lists them; a reference of a
-// free object's last formula to itself is no dependency.
-bool constructionLibre(const TobjetFlatfig& o) {
-    const TnumeroConstruction c = o.construction;
-    return o.prototype == 0 &&
-           ((c >= 1 && c <= 7) || c == 44 || c == 45 || c == 74 || c == 75 || c == 132 || c == 133);
-}
 
 bool estDeuxPoints(TnumeroConstruction c) {
     return c == droiteDeuxPoints || c == demiDroiteDeuxPoints || c == segmentDeuxPoints;
@@ -286,7 +279,8 @@ void ensembleDependances(const TfigureFlatfig& f, int a, TensembleObjets& ensemb
     const TobjetFlatfig& o = f.objets[a];
     if (o.uniteLongueur != 0) ensemble.set(o.uniteLongueur);
     for (int j = 1; j <= o.nombreParents; ++j) ensemble.set(parentN(f, a, j));
-    const bool libre = constructionLibre(o);
+    // A free object's last formula may read the object itself: no dependency.
+    const bool libre = objetLibre(o);
     for (int k = 0; k < o.nombreCodes; ++k) {
         const std::size_t d = static_cast<std::size_t>(o.premierCode) + k;
         if (d == 0 || d >= f.repertoireCodes.size()) break;

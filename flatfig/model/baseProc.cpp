@@ -453,6 +453,10 @@ int questionOuiNonAnnuler(const Chaine255& texte, const Chaine255& titre, int de
     return boite(texte, titre, drapeaux);
 }
 
+int questionAvecStyle(const Chaine255& texte, const Chaine255& titre, UINT drapeaux) {
+    return boite(texte, titre, drapeaux);
+}
+
 void messageInformation(const Chaine255& texte, const Chaine255& titre) {
     if (messagesSupprimes) return;
     boite(texte, titre, MB_OK);

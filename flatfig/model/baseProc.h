@@ -48,6 +48,10 @@ extern bool boiteMessageOuverte;
 // Yes/No/Cancel with the warning icon; No is the default when defaut == 2.
 // Answers IDYES (6), IDNO (7) or IDCANCEL (2). Not silenced by messagesSupprimes.
 int questionOuiNonAnnuler(const Chaine255& texte, const Chaine255& titre, int defaut);
+// A question box with the caller's buttons, shown like the others (focus saved
+// and given back, boiteMessageOuverte raised) and not silenced by
+// messagesSupprimes; answers the button pressed.
+int questionAvecStyle(const Chaine255& texte, const Chaine255& titre, UINT drapeaux);
 void messageInformation(const Chaine255& texte, const Chaine255& titre);
 // Answers the button pressed, 0 when silenced.
 int messageAvecStyle(const Chaine255& texte, const Chaine255& titre, UINT drapeaux);
