@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "flatfig/model/FXtype.h"
+#include "flatfig/model/BaseType.h"
+#include "flatfig/model/FXobjet.h"
 
 namespace flatfig {
 
@@ -19,6 +20,35 @@ struct TligneConstruction {
     std::uint8_t nombreParents;
     std::uint8_t nombreCodes;
 };
+
+// The constructions the engine tests by number, named after their sentence. A
+// check at compile time holds each to a catalogue row of the kind it makes.
+namespace constructions {
+inline constexpr TnumeroConstruction pointAbscisseEntiere = 1;           // "point à abscisse entière sur"
+inline constexpr TnumeroConstruction pointLibreCoordonneesEntieres = 2;  // "point libre à coordonnées entières"
+inline constexpr TnumeroConstruction pointLibreSurSegment = 3;
+inline constexpr TnumeroConstruction pointLibreSurDemiDroite = 4;
+inline constexpr TnumeroConstruction pointLibreSurDroite = 5;
+inline constexpr TnumeroConstruction pointLibreSurCercle = 6;
+inline constexpr TnumeroConstruction pointLibreSurArc = 7;
+// Line, ray and segment through two points: no name of their own, their name
+// is made from the two parents' names.
+inline constexpr TnumeroConstruction droiteDeuxPoints = 30;
+inline constexpr TnumeroConstruction demiDroiteDeuxPoints = 33;
+inline constexpr TnumeroConstruction segmentDeuxPoints = 34;
+inline constexpr TnumeroConstruction entierLibreIntervalle = 44;  // "entier libre de [a;b]"
+inline constexpr TnumeroConstruction reelLibreIntervalle = 45;    // "réel libre de [a;b]"
+inline constexpr TnumeroConstruction repere = 55;                 // "repère (o,i,j)", as Vovi
+inline constexpr TnumeroConstruction uniteLongueurVecteur = 56;   // "unité de longueur (vecteur unitaire)", as Uoxy
+inline constexpr TnumeroConstruction vecteurDefini = 57;          // a vector "= expression", as i and j
+inline constexpr TnumeroConstruction droiteMunieDuRepere = 71;    // as ox and oy; its direction is values 5, 6
+inline constexpr TnumeroConstruction reelLibre = 74;              // as time
+inline constexpr TnumeroConstruction entierLibre = 75;
+inline constexpr TnumeroConstruction pointLibre = 132;
+inline constexpr TnumeroConstruction pointLibreDansCadre = 133;
+inline constexpr TnumeroConstruction pointCoordonnees = 134;  // "point de coordonnées (x,y) dans le repère", as o
+inline constexpr TnumeroConstruction droiteDonnee = 242;      // of a prototype; directed when listed in the figure
+}  // namespace constructions
 
 // Construction numbers span 0..255; anything above belongs to no row and no family.
 inline constexpr TnumeroConstruction derniereConstruction = 255;
