@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "flatfig/model/ChaineCourte.h"
-#include "flatfig/model/FXtype.h"
+#include "flatfig/model/FXobjet.h"
 
 namespace flatfig {
 

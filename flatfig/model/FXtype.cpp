@@ -304,8 +304,8 @@ void listeDependances(const TfigureFlatfig& f, int a, int& nombre, std::array<st
 }
 
 // The selection test of the request that asks for an object with antecedents.
-// As used, it accepts every object: a free object at once, any other because
-// object 8 always joins the tested set.
+// It accepts every object: a free object at once, any other because the set it
+// compares with the empty set always holds object 8 (time).
 bool testeDependances(const TfigureFlatfig&, int) { return true; }
 
 bool numeroFigureValide(std::int32_t numero) {
