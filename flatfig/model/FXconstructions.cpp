@@ -180,8 +180,8 @@ constexpr TligneConstruction catalogue[] = {
     {252, 2371, fonctionComplexe, 0, 0, 0},  // "#1 fonction de C dans C donnée"
     {253, 2121, fonctionComplexe, 0, 0, 0},  // "#3 fonction de C dans C: #1|->#2"
     {254, 2192, complexe, 2, 0, 0},  // "#1 variable complexe muette"
-    // A given complex sequence, written by prototypes for an antecedent of
-    // kind 37: without a row such an antecedent would be made with no kind.
+    // A given complex sequence, written by prototypes for an antecedent that
+    // is a complex sequence: without a row such an antecedent would be made with no kind.
     // Sizes as for the given real sequence (235).
     {255, 2372, suiteComplexe, 0, 0, 0},  // "#1 suite complexe donnée"
 };

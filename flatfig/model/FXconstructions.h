@@ -85,7 +85,7 @@ bool variableLibreDansIntervalle(const TobjetFlatfig& objet);
 bool objetLibreBorne(const TobjetFlatfig& objet);
 // Free objects the clock may drive (others: 585).
 bool objetPeutEtrePilote(const TobjetFlatfig& objet);
-// A free object forbidden to drive (status bit 3).
+// A free object forbidden to drive (etatPilotageInterdit).
 bool objetDeplacableBloque(const TobjetFlatfig& objet);
 // Objects the painter draws (lists of drawable objects refuse the others: 603).
 bool objetDessinable(const TobjetFlatfig& objet);

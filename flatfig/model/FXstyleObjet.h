@@ -49,13 +49,14 @@ inline constexpr std::uint16_t styleMarquesNumeriques = 1u << 13;  // "avec marq
 void appliqueCommandeStyle(TstyleObjet& style, int code);
 
 // Colours. A colour code 0..15 or 101..120 sets the colour and drops the
-// driving objects; bits 0 and 1 are cleared whatever the code.
+// driving objects; styleCouleurIndefinie and styleCouleurStandard are cleared
+// whatever the code.
 void fixeCouleurCode(TstyleObjet& style, int code);
 void fixeCouleurEtPilotes(TstyleObjet& style, std::uint8_t rouge, std::uint8_t vert, std::uint8_t bleu,
                           std::uint8_t piloteRouge, std::uint8_t piloteVert, std::uint8_t piloteBleu);
 COLORREF couleurRGB(const TstyleObjet& style);
 // Black as stored (1, 0, 0), a standard or palette colour, no driving object;
-// or bit 1 set.
+// or styleCouleurStandard set.
 bool couleurStandard(const TstyleObjet& style);
 
 // Readings of the painter.
@@ -68,7 +69,7 @@ int champPointStyle(const TstyleObjet& style);    // point mark 0..3
 bool champPointStyleNonNul(const TstyleObjet& style);
 bool champPointStyleUn(const TstyleObjet& style);
 bool champPointStyleTrois(const TstyleObjet& style);
-// The bit of that number, whatever the family.
+// The bit of that number, whatever the family (one of the named bits above).
 bool styleSansBit9(const TstyleObjet& style);
 bool styleSansBit10(const TstyleObjet& style);
 bool styleSansBit11(const TstyleObjet& style);

@@ -38,6 +38,13 @@ void nomInverse(const TfigureFlatfig& f, int a, ChaineCourte<80>& nom) {
     nom += second.vue();
 }
 
+// Code byte of a curve cell: the break flag, then the eighths of the x and y
+// fractions in three bits each.
+constexpr std::uint8_t codeRupture = 1u << 0;
+constexpr int decalageHuitiemesX = 2;
+constexpr int decalageHuitiemesY = 5;
+constexpr std::uint8_t masqueHuitiemes = 7;
+
 std::string_view dixPremiers(std::string_view texte) { return texte.substr(0, std::min<std::size_t>(texte.size(), 10)); }
 
 }  // namespace
@@ -52,12 +59,13 @@ void stockePointCourbe(TpointCourbe& cellule, double x, double y, bool rupture) 
     };
     cellule.x = arrondiPixel(x);
     cellule.y = arrondiPixel(y);
-    cellule.code = static_cast<std::uint8_t>(huitiemes(x) * 4 + huitiemes(y) * 32 + (rupture ? 1 : 0));
+    cellule.code = static_cast<std::uint8_t>((huitiemes(x) << decalageHuitiemesX) |
+                                             (huitiemes(y) << decalageHuitiemesY) | (rupture ? codeRupture : 0));
 }
 
-double positionX(const TpointCourbe& c) { return c.x + ((c.code >> 2) & 7) / 8.0 - 0.4375; }
-double positionY(const TpointCourbe& c) { return c.y + ((c.code >> 5) & 7) / 8.0 - 0.4375; }
-bool styleBit0(const TpointCourbe& c) { return (c.code & 1) != 0; }
+double positionX(const TpointCourbe& c) { return c.x + ((c.code >> decalageHuitiemesX) & masqueHuitiemes) / 8.0 - 0.4375; }
+double positionY(const TpointCourbe& c) { return c.y + ((c.code >> decalageHuitiemesY) & masqueHuitiemes) / 8.0 - 0.4375; }
+bool styleBit0(const TpointCourbe& c) { return (c.code & codeRupture) != 0; }
 
 double valeurN(const TfigureFlatfig& f, int a, int j) {
     const std::size_t i = static_cast<std::size_t>(f.objets[a].premiereValeur) + j - 1;

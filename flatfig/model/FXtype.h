@@ -1,7 +1,8 @@
 #pragma once
 // The plane figure record, its object entries and the accessors through which
 // every subsystem reads an object. Pools are 1-based, as their indices are
-// stored in the entries; entry 0 of the object table is never an object.
+// stored in the entries; entry 0 of the object table is never an object. The
+// entry itself, its kinds and its status word are declared in FXobjet.
 #include <windows.h>
 
 #include <array>
