@@ -47,7 +47,9 @@ inline constexpr TnumeroConstruction entierLibre = 75;
 inline constexpr TnumeroConstruction pointLibre = 132;
 inline constexpr TnumeroConstruction pointLibreDansCadre = 133;
 inline constexpr TnumeroConstruction pointCoordonnees = 134;  // "point de coordonnées (x,y) dans le repère", as o
-inline constexpr TnumeroConstruction droiteDonnee = 242;      // of a prototype; directed when listed in the figure
+// A given line, antecedent of a prototype; directed when the figure lists it
+// in droitesDonneesDirigees.
+inline constexpr TnumeroConstruction droiteDonnee = 242;
 }  // namespace constructions
 
 // Construction numbers span 0..255; anything above belongs to no row and no family.

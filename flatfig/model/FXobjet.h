@@ -10,8 +10,8 @@
 
 namespace flatfig {
 
-// Kind of an object, and value kind of a formula (1, 8, 14, 18, 35). Kinds 13,
-// 25..34 belong to the space engine and have no name here.
+// Kind of an object, and value kind of a formula (1, 8, 14, 18, 35). Numbers
+// not listed (13, 18, 25..34 and above 37) name no kind of plane object.
 enum class TgenreObjet : std::uint8_t {
     aucun = 0,  // what a construction number without a row produces
     point = 1,
