@@ -1,10 +1,13 @@
 // Time of one run of a typical compiled formula: 30 instructions mixing real,
 // complex and vector operations, as a curve sample or a drag step runs them.
 // Not a test: prints nanoseconds per run.
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 
+#include "flatfig/model/FXenteteProgramme.h"
 #include "flatfig/model/FXmachine.h"
 
 using namespace flatfig;
@@ -12,8 +15,7 @@ using namespace flatfig;
 int main() {
     // x in register 4; parents: points A (41, 42) and B (43, 44), real k (45);
     // constants 1, 2, 0.5 and 3 in registers 13..16; temporaries from 83.
-    const std::uint8_t octets[] = {
-        8, 3, 1, 9, 10, 11, 8,
+    const std::uint8_t instructions[] = {
         3, 83, 4,           // x²
         31, 84, 83, 13,     // x² + 1
         11, 85, 84,         // sqrt
@@ -45,11 +47,25 @@ int main() {
         31, 117, 116, 107,
         31, 1, 117, 115,
     };
+    // A real function of x reading objects 9, 10 and 11.
+    TenteteProgramme entete;
+    entete.nombreObjets = 3;
+    entete.objets[0] = 9;
+    entete.objets[1] = 10;
+    entete.objets[2] = 11;
+    entete.nombreVariables = 1;
+    entete.genresVariables[0] = TgenreObjet::reel;
+    std::array<std::uint8_t, tailleZoneCode> octets{};
+    const std::size_t longueurTete = ecritEnteteProgramme(entete, octets);
+    std::copy(std::begin(instructions), std::end(instructions), octets.begin() + longueurTete);
+    const std::size_t longueur = longueurTete + sizeof instructions;
+
     TprogrammeCalcul programme;
     initialiseRegistres(programme);
     programme.registres[registreUnite] = 1.0;
     const double constantes[] = {1.0, 2.0, 0.5, 3.0};
-    if (!chargeProgramme(programme, octets, sizeof octets) || !chargeConstantes(programme, constantes, 4)) {
+    if (longueurTete == 0 || !chargeProgramme(programme, octets.data(), longueur) ||
+        !chargeConstantes(programme, constantes, 4)) {
         std::printf("program refused\n");
         return 1;
     }

@@ -32,8 +32,8 @@ void remplitArgumentsMessage(const Chaine255& modele, Chaine255& message);
 // under phrase 601, or swallows it (prochainMessageAffiche). Nothing while
 // messagesSupprimes is set, though the one-shot silence is still consumed.
 void afficheErreurParNumero(TnumeroPhrase numero);
-// The form the callers use: the window the figure draws into is not used, the
-// box has no owner.
+// The same for a caller that holds the figure's window: the window is not
+// used, the box has no owner.
 void afficheErreurParNumero(HWND fenetre, TnumeroPhrase numero);
 
 // Asks whether a command may share its key with another command (phrase

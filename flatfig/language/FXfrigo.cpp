@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "flatfig/model/BaseType.h"
+#include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXstyleObjet.h"
 
 namespace flatfig {
@@ -18,7 +19,6 @@ void (*crochetCalculeTransformationEcran)(TfigureFlatfig&) = nullptr;
 
 namespace {
 
-constexpr std::uint16_t etatProtege = 2;
 constexpr int couleurRepere = 4;
 constexpr int versionTexteCourante = 2;
 constexpr std::uint16_t periodeHorlogeParDefaut = 100;
@@ -38,14 +38,14 @@ struct ObjetPredefini {
 // The slices overlap on purpose: o, ox and Vovi start at the origin (slot 1),
 // i and Uoxy at the first axis vector (slot 3), so moving one moves them all.
 constexpr std::array<ObjetPredefini, nombreObjetsPredefinis> objetsPredefinis = {{
-    {objetOrigine, 1, 134, 2, 1, 1, 2},
-    {objetAxeX, 3, 71, 2, 2, 1, 4},
-    {objetAxeY, 3, 71, 5, 2, 13, 4},
-    {objetRepere, 7, 55, 9, 4, 1, 12},
-    {objetVecteurI, 14, 57, 7, 1, 3, 2},
-    {objetVecteurJ, 14, 57, 8, 1, 5, 2},
-    {objetUnite, 10, 56, 1, 4, 3, 1},
-    {objetTemps, 8, 74, 13, 4, 17, 1},
+    {objetOrigine, TgenreObjet::point, constructions::pointCoordonnees, 2, 1, 1, 2},
+    {objetAxeX, TgenreObjet::droite, constructions::droiteMunieDuRepere, 2, 2, 1, 4},
+    {objetAxeY, TgenreObjet::droite, constructions::droiteMunieDuRepere, 5, 2, 13, 4},
+    {objetRepere, TgenreObjet::repere, constructions::repere, 9, 4, 1, 12},
+    {objetVecteurI, TgenreObjet::vecteur, constructions::vecteurDefini, 7, 1, 3, 2},
+    {objetVecteurJ, TgenreObjet::vecteur, constructions::vecteurDefini, 8, 1, 5, 2},
+    {objetUnite, TgenreObjet::uniteLongueur, constructions::uniteLongueurVecteur, 1, 4, 3, 1},
+    {objetTemps, TgenreObjet::reel, constructions::reelLibre, 13, 4, 17, 1},
 }};
 
 // Pool slots 1..17; slots 7..10 hold Vovi's visible window, set by the view.

@@ -29,8 +29,10 @@ double arcCosinus(double x) {
     if (x < 0) return pi - arcCosinus(-x);
     // Values a rounding error above 1 are still the angle 0, not a fault.
     if (1 - x < 1e-10) return 0;
-    // The two forms the angles have always been computed with; the second
-    // keeps about 11 digits just below 1.
+    // Through the arctangent, in two forms switched at 0.7, rather than acos:
+    // the measures, labels and property tests built on this routine take its
+    // values to the last digit, which another formula would change. The second
+    // form keeps about 11 digits just below 1.
     if (x < 0.7) return pi / 2 - std::atan(x / std::sqrt(1 - x * x));
     return std::atan(std::sqrt(1 / x / x - 1));
 }
@@ -268,7 +270,9 @@ void pasDeGraduation(std::uint8_t& nombre, Tgraduations& valeurs, double lo, dou
         for (std::int64_t j = 1; j <= compte; ++j) {
             if (j > nombreMaxGraduations) break;  // cannot happen: the span holds at most 10
             double valeur = static_cast<double>(base + t1 + k * (j - 1));
-            // Repeated steps of ten, as the labels have always been computed.
+            // Repeated steps of ten, not std::pow: each step is one correctly
+            // rounded operation, whatever the runtime's pow does, and the labels
+            // and their tests read the ticks to the last bit.
             for (int e = 0; e < exposant; ++e) valeur *= 10;
             for (int e = 0; e > exposant; --e) valeur /= 10;
             valeurs[static_cast<std::size_t>(j)] = valeur;

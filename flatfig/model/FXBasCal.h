@@ -4,8 +4,9 @@
 // two routines that look alike may differ in it on purpose.
 //
 // A line is either a point (x0, y0) with a direction (dx, dy), or the
-// coefficients (A, B, C) of A x + B y + C = 0. Arguments keep the order the
-// callers have always used, out arguments included.
+// coefficients (A, B, C) of A x + B y + C = 0. Out arguments stand among the
+// in arguments, not grouped at the end: evaluation, drawing and the property
+// tests pass them by position, so a routine's order is part of its interface.
 #include <array>
 #include <cstdint>
 

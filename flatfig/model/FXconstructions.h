@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "flatfig/model/FXtype.h"
+#include "flatfig/model/BaseType.h"
+#include "flatfig/model/FXobjet.h"
 
 namespace flatfig {
 
@@ -19,6 +20,37 @@ struct TligneConstruction {
     std::uint8_t nombreParents;
     std::uint8_t nombreCodes;
 };
+
+// The constructions the engine tests by number, named after their sentence. A
+// check at compile time holds each to a catalogue row of the kind it makes.
+namespace constructions {
+inline constexpr TnumeroConstruction pointAbscisseEntiere = 1;           // "point à abscisse entière sur"
+inline constexpr TnumeroConstruction pointLibreCoordonneesEntieres = 2;  // "point libre à coordonnées entières"
+inline constexpr TnumeroConstruction pointLibreSurSegment = 3;
+inline constexpr TnumeroConstruction pointLibreSurDemiDroite = 4;
+inline constexpr TnumeroConstruction pointLibreSurDroite = 5;
+inline constexpr TnumeroConstruction pointLibreSurCercle = 6;
+inline constexpr TnumeroConstruction pointLibreSurArc = 7;
+// Line, ray and segment through two points: no name of their own, their name
+// is made from the two parents' names.
+inline constexpr TnumeroConstruction droiteDeuxPoints = 30;
+inline constexpr TnumeroConstruction demiDroiteDeuxPoints = 33;
+inline constexpr TnumeroConstruction segmentDeuxPoints = 34;
+inline constexpr TnumeroConstruction entierLibreIntervalle = 44;  // "entier libre de [a;b]"
+inline constexpr TnumeroConstruction reelLibreIntervalle = 45;    // "réel libre de [a;b]"
+inline constexpr TnumeroConstruction repere = 55;                 // "repère (o,i,j)", as Vovi
+inline constexpr TnumeroConstruction uniteLongueurVecteur = 56;   // "unité de longueur (vecteur unitaire)", as Uoxy
+inline constexpr TnumeroConstruction vecteurDefini = 57;          // a vector "= expression", as i and j
+inline constexpr TnumeroConstruction droiteMunieDuRepere = 71;    // as ox and oy; its direction is values 5, 6
+inline constexpr TnumeroConstruction reelLibre = 74;              // as time
+inline constexpr TnumeroConstruction entierLibre = 75;
+inline constexpr TnumeroConstruction pointLibre = 132;
+inline constexpr TnumeroConstruction pointLibreDansCadre = 133;
+inline constexpr TnumeroConstruction pointCoordonnees = 134;  // "point de coordonnées (x,y) dans le repère", as o
+// A given line, antecedent of a prototype; directed when the figure lists it
+// in droitesDonneesDirigees.
+inline constexpr TnumeroConstruction droiteDonnee = 242;
+}  // namespace constructions
 
 // Construction numbers span 0..255; anything above belongs to no row and no family.
 inline constexpr TnumeroConstruction derniereConstruction = 255;
@@ -55,7 +87,7 @@ bool variableLibreDansIntervalle(const TobjetFlatfig& objet);
 bool objetLibreBorne(const TobjetFlatfig& objet);
 // Free objects the clock may drive (others: 585).
 bool objetPeutEtrePilote(const TobjetFlatfig& objet);
-// A free object forbidden to drive (status bit 3).
+// A free object forbidden to drive (etatPilotageInterdit).
 bool objetDeplacableBloque(const TobjetFlatfig& objet);
 // Objects the painter draws (lists of drawable objects refuse the others: 603).
 bool objetDessinable(const TobjetFlatfig& objet);

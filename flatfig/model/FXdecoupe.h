@@ -34,7 +34,8 @@ std::uint8_t codeBord(TpointPixel point, const TrectanglePixels& rectangle);
 
 // Segment in real coordinates, clipped to [xmin, xmax] x [ymin, ymax]: false
 // when nothing is visible, else the endpoints are moved onto the border where
-// the segment leaves the rectangle (the odd argument order is the callers').
+// the segment leaves the rectangle. y2 comes last, after the bounds: the
+// painter passes it in that position.
 bool decoupeSegment(double& x1, double& y1, double& x2, double xmin, double xmax, double ymin,
                     double ymax, double& y2);
 

@@ -4,12 +4,14 @@
 #include <cfenv>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #if defined(__i386__) || defined(__x86_64__)
 #include <xmmintrin.h>
 #endif
 
 #include "flatfig/model/FXBasCal.h"
+#include "flatfig/model/FXenteteProgramme.h"
 
 namespace flatfig {
 namespace {
@@ -639,7 +641,8 @@ bool chargeProgramme(TprogrammeCalcul& programme, const std::uint8_t* octets, st
     programme.fin = static_cast<std::uint8_t>(longueur);
     // A 4-byte program without instruction may name more parents or variables
     // than it holds; its start then lies past its end and nothing runs.
-    programme.debut = static_cast<std::uint8_t>(std::min(programme.code[2] + programme.code[3] + 4, 255));
+    const std::size_t debut = positionPremiereInstruction(std::span(octets, longueur));
+    programme.debut = static_cast<std::uint8_t>(std::min<std::size_t>(debut, 255));
     return true;
 }
 
@@ -657,10 +660,10 @@ bool chargeValeurParent(TprogrammeCalcul& programme, std::uint8_t& registre, dou
 }
 
 std::uint8_t objetAppele(const TprogrammeCalcul& programme, int emplacement) {
-    const int position = 3 + emplacement;
-    if (emplacement < 1 || emplacement > programme.code[2] || position > programme.fin || position > tailleZoneCode)
-        return 0;
-    return programme.code[position];
+    const std::size_t fin = std::min<std::size_t>(programme.fin, tailleZoneCode);
+    const std::span<const std::uint8_t> appeles = objetsLus(std::span(programme.code).subspan(1, fin));
+    if (emplacement < 1 || static_cast<std::size_t>(emplacement) > appeles.size()) return 0;
+    return appeles[static_cast<std::size_t>(emplacement) - 1];
 }
 
 void executeProgramme(TprogrammeCalcul& programme, std::uint8_t& erreur, const TresolveurAppels& resolveur) {

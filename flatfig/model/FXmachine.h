@@ -59,9 +59,9 @@ struct TresolveurAppels {
 // Writes the imaginary unit into registers 81 and 82.
 void initialiseRegistres(TprogrammeCalcul& programme);
 
-// Copies a compiled program (header then instructions) into the code area; the
-// start is set after the header (f + g + 4) and the end at the length. False,
-// and nothing written, for no bytes or a length outside 4..200.
+// Copies a compiled program (head then instructions, FXenteteProgramme) into
+// the code area; the start is set after the head (f + g + 4) and the end at the
+// length. False, and nothing written, for no bytes or a length outside 4..200.
 bool chargeProgramme(TprogrammeCalcul& programme, const std::uint8_t* octets, std::size_t longueur);
 // Writes a definition's constants into registers 13 onwards. False, and
 // nothing written, for more than 28 of them.

@@ -8,19 +8,27 @@ const char* (*texteDePhrase)(std::uint16_t numero) = nullptr;
 
 namespace {
 
-// Bits by number: their meaning depends on the family of the object.
-constexpr std::uint16_t bit4 = 1u << 4, bit5 = 1u << 5, bit6 = 1u << 6, bit7 = 1u << 7;
-constexpr std::uint16_t bit8 = 1u << 8, bit9 = 1u << 9, bit10 = 1u << 10, bit11 = 1u << 11;
-constexpr std::uint16_t bit12 = 1u << 12, bit13 = 1u << 13;
+constexpr std::uint16_t champMarqueEtNom = styleChampMarque | styleNomNonDessine;
 
-// Name positions round a point.
-constexpr std::uint16_t nomDessus = bit4, nomDessous = bit5, nomGauche = bit6, nomDroite = bit7;
-constexpr std::uint16_t champMarqueEtNom = bit9 | bit10 | bit11;  // point mark and name hidden
-constexpr std::uint16_t champMotif = bit4 | bit5 | bit6 | bit7;    // fill pattern of a surface
-constexpr int decalageMotif = 4;
+constexpr std::uint16_t marque(int m) { return static_cast<std::uint16_t>(m << decalageMarque); }
+
+// Fill patterns, values of styleChampMotif.
+enum Motif : std::uint16_t {
+    motifCouleurDuBord = 0,
+    motifHachuresDiagonalesInverses = 1,
+    motifHachuresCroisees = 2,
+    motifHachuresCroiseesEnDiagonales = 3,
+    motifHachuresDiagonales = 4,
+    motifHachuresHorizontales = 5,
+    motifHachuresVerticales = 6,
+    motifCouleurDuFond = 7,
+};
 
 // Fill pattern set by the style codes 32..39.
-constexpr std::uint16_t motifsDesCodes[] = {7, 0, 5, 6, 4, 1, 2, 3};
+constexpr Motif motifsDesCodes[] = {
+    motifCouleurDuFond,      motifCouleurDuBord,      motifHachuresHorizontales,       motifHachuresVerticales,
+    motifHachuresDiagonales, motifHachuresDiagonalesInverses, motifHachuresCroisees, motifHachuresCroiseesEnDiagonales,
+};
 
 // Platform hatch index of each fill pattern 0..15 (0 horizontal for the rest).
 constexpr int hachuresDesMotifs[16] = {0, 3, 4, 5, 2, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -36,7 +44,7 @@ void efface(TstyleObjet& style, std::uint16_t masque) {
     style.motStyle = static_cast<std::uint16_t>(style.motStyle & ~masque);
 }
 
-int motif(const TstyleObjet& style) { return (style.motStyle & champMotif) >> decalageMotif; }
+int motif(const TstyleObjet& style) { return (style.motStyle & styleChampMotif) >> decalageMotif; }
 
 bool codeDeCouleur(int code) { return (code >= 0 && code <= 15) || (code >= 101 && code <= 120); }
 
@@ -44,27 +52,27 @@ bool codeDeCouleur(int code) { return (code >= 0 && code <= 15) || (code >= 101 
 // above-right, right, below-right, below, below-left; any other combination
 // joins that cycle.
 void tourneNom(TstyleObjet& style) {
-    if (bit(style, nomDessus)) {
-        if (bit(style, nomGauche))
-            efface(style, nomGauche);
-        else if (!bit(style, nomDroite))
-            fixe(style, nomDroite);
+    if (bit(style, styleNomDessus)) {
+        if (bit(style, styleNomGauche))
+            efface(style, styleNomGauche);
+        else if (!bit(style, styleNomDroite))
+            fixe(style, styleNomDroite);
         else
-            efface(style, nomDessus);
-    } else if (bit(style, nomDessous)) {
-        if (bit(style, nomGauche))
-            efface(style, nomDessous);
-        else if (!bit(style, nomDroite))
-            fixe(style, nomGauche);
+            efface(style, styleNomDessus);
+    } else if (bit(style, styleNomDessous)) {
+        if (bit(style, styleNomGauche))
+            efface(style, styleNomDessous);
+        else if (!bit(style, styleNomDroite))
+            fixe(style, styleNomGauche);
         else
-            efface(style, nomDroite);
+            efface(style, styleNomDroite);
     } else {
-        if (bit(style, nomGauche))
-            fixe(style, nomDessus);
-        else if (bit(style, nomDroite))
-            fixe(style, nomDessous);
+        if (bit(style, styleNomGauche))
+            fixe(style, styleNomDessus);
+        else if (bit(style, styleNomDroite))
+            fixe(style, styleNomDessous);
         else
-            fixe(style, nomGauche);
+            fixe(style, styleNomGauche);
     }
 }
 
@@ -85,52 +93,54 @@ void appliqueCommandeStyle(TstyleObjet& style, int code) {
         fixeCouleurCode(style, code);
         return;
     }
+    // Codes 23..26 set the look of a line, or of the points of a curve (f);
+    // 27..31 the graduation of a frame; 32..39 the filling of a surface.
     switch (code) {
-    case 16: fixeMarqueEtNom(style, 0); break;
-    case 17: fixeMarqueEtNom(style, bit10); break;
-    case 18: fixeMarqueEtNom(style, bit9 | bit10); break;
-    case 19: fixeMarqueEtNom(style, bit9 | bit11); break;
-    case 20: fixeMarqueEtNom(style, bit10 | bit11); break;
-    case 21: fixeMarqueEtNom(style, champMarqueEtNom); break;
+    case 16: fixeMarqueEtNom(style, marque(marqueNonDessinee)); break;
+    case 17: fixeMarqueEtNom(style, marque(marqueNormale)); break;
+    case 18: fixeMarqueEtNom(style, marque(marqueEpaisse)); break;
+    case 19: fixeMarqueEtNom(style, marque(marqueFine) | styleNomNonDessine); break;
+    case 20: fixeMarqueEtNom(style, marque(marqueNormale) | styleNomNonDessine); break;
+    case 21: fixeMarqueEtNom(style, marque(marqueEpaisse) | styleNomNonDessine); break;
     case 22: tourneNom(style); break;
-    case 23:
-        efface(style, bit8 | bit9);
-        if (f) fixe(style, bit11);
+    case 23:  // solid thin line; thin points, joined
+        efface(style, styleTirete | styleTraitEpais);
+        if (f) fixe(style, stylePointsLies);
         break;
-    case 24:
-        efface(style, bit8);
-        fixe(style, bit9);
-        if (f) fixe(style, bit11);
+    case 24:  // solid thick line; thick points, joined
+        efface(style, styleTirete);
+        fixe(style, styleTraitEpais);
+        if (f) fixe(style, stylePointsLies);
         break;
-    case 25:
+    case 25:  // dashed line; thin points, not joined
         if (f) {
-            efface(style, bit8 | bit9 | bit11);
+            efface(style, styleTirete | stylePointsEpais | stylePointsLies);
         } else {
-            efface(style, bit9);
-            fixe(style, bit8);
+            efface(style, styleTraitEpais);
+            fixe(style, styleTirete);
         }
         break;
-    case 26:
+    case 26:  // thick points, not joined; nothing for a line
         if (f) {
-            efface(style, bit8 | bit11);
-            fixe(style, bit9);
+            efface(style, styleTirete | stylePointsLies);
+            fixe(style, stylePointsEpais);
         }
         break;
     case 27:
-        efface(style, bit11 | bit13);
-        fixe(style, bit10);
+        efface(style, styleQuadrillage | styleMarquesNumeriques);
+        fixe(style, styleNonGradue);
         break;
-    case 28: efface(style, bit10 | bit11 | bit13); break;
+    case 28: efface(style, styleNonGradue | styleQuadrillage | styleMarquesNumeriques); break;
     case 29:
-        fixe(style, bit13);
-        if (!bit(style, bit11)) efface(style, bit10);
+        fixe(style, styleMarquesNumeriques);
+        if (!bit(style, styleQuadrillage)) efface(style, styleNonGradue);
         break;
-    case 30: fixe(style, bit10 | bit11); break;
-    case 31: efface(style, bit13); break;
+    case 30: fixe(style, styleNonGradue | styleQuadrillage); break;
+    case 31: efface(style, styleMarquesNumeriques); break;
     case 32: case 33: case 34: case 35: case 36: case 37: case 38: case 39:
-        style.motStyle = static_cast<std::uint16_t>((style.motStyle & ~champMotif) |
+        style.motStyle = static_cast<std::uint16_t>((style.motStyle & ~styleChampMotif) |
                                                     (motifsDesCodes[code - 32] << decalageMotif));
-        fixe(style, bit13);
+        fixe(style, styleRempli);
         break;
     case 40: fixe(style, styleCache); break;
     case 41: efface(style, styleCache); break;
@@ -176,33 +186,36 @@ bool couleurStandard(const TstyleObjet& style) {
 }
 
 int rangStyleTrait(const TstyleObjet& style) { return hachuresDesMotifs[motif(style)]; }
-bool styleTraitSept(const TstyleObjet& style) { return motif(style) == 7; }
-bool styleTraitDefini(const TstyleObjet& style) { return motif(style) >= 1 && motif(style) <= 6; }
-
-// A curve uses bit 8 with bit 9 for its points, never as a dashed or thick line.
-int traitEpaisSimple(const TstyleObjet& style) { return bit(style, bit8) && !style.estCourbe ? 2 : 0; }
-int epaisseurDuTrait(const TstyleObjet& style) {
-    if (!bit(style, bit9)) return 1;
-    return style.estCourbe && bit(style, bit8) ? 1 : 2;
+bool styleTraitSept(const TstyleObjet& style) { return motif(style) == motifCouleurDuFond; }
+bool styleTraitDefini(const TstyleObjet& style) {
+    return motif(style) >= motifHachuresDiagonalesInverses && motif(style) <= motifHachuresVerticales;
 }
 
-int champPointStyle(const TstyleObjet& style) { return (style.motStyle >> 9) & 3; }
+// A curve is never drawn dashed; on a curve the dashed bit with the thick
+// points bit still gives a thin pen.
+int traitEpaisSimple(const TstyleObjet& style) { return bit(style, styleTirete) && !style.estCourbe ? 2 : 0; }
+int epaisseurDuTrait(const TstyleObjet& style) {
+    if (!bit(style, styleTraitEpais)) return 1;
+    return style.estCourbe && bit(style, styleTirete) ? 1 : 2;
+}
+
+int champPointStyle(const TstyleObjet& style) { return (style.motStyle & styleChampMarque) >> decalageMarque; }
 bool champPointStyleNonNul(const TstyleObjet& style) { return champPointStyle(style) != 0; }
-bool champPointStyleUn(const TstyleObjet& style) { return champPointStyle(style) == 1; }
-bool champPointStyleTrois(const TstyleObjet& style) { return champPointStyle(style) == 3; }
-bool styleSansBit9(const TstyleObjet& style) { return !bit(style, bit9); }
-bool styleSansBit10(const TstyleObjet& style) { return !bit(style, bit10); }
-bool styleSansBit11(const TstyleObjet& style) { return !bit(style, bit11); }
-bool styleSansBit11Bis(const TstyleObjet& style) { return !bit(style, bit11); }
-bool styleBit11(const TstyleObjet& style) { return bit(style, bit11); }
-bool styleBit12(const TstyleObjet& style) { return bit(style, bit12); }
-bool styleBit13(const TstyleObjet& style) { return bit(style, bit13); }
-bool styleBit13Bis(const TstyleObjet& style) { return bit(style, bit13); }
+bool champPointStyleUn(const TstyleObjet& style) { return champPointStyle(style) == marqueFine; }
+bool champPointStyleTrois(const TstyleObjet& style) { return champPointStyle(style) == marqueEpaisse; }
+bool styleSansBit9(const TstyleObjet& style) { return !bit(style, styleTraitEpais); }
+bool styleSansBit10(const TstyleObjet& style) { return !bit(style, styleNonGradue); }
+bool styleSansBit11(const TstyleObjet& style) { return !bit(style, styleNomNonDessine); }
+bool styleSansBit11Bis(const TstyleObjet& style) { return !bit(style, stylePointsLies); }
+bool styleBit11(const TstyleObjet& style) { return bit(style, styleQuadrillage); }
+bool styleBit12(const TstyleObjet& style) { return bit(style, styleTrace); }
+bool styleBit13(const TstyleObjet& style) { return bit(style, styleMarquesNumeriques); }
+bool styleBit13Bis(const TstyleObjet& style) { return bit(style, styleGrosNom); }
 bool objetVisible(const TstyleObjet& style) { return !bit(style, styleCache); }
-bool styleOctetBit4(const TstyleObjet& style) { return bit(style, bit4); }
-bool styleOctetBit5(const TstyleObjet& style) { return bit(style, bit5); }
-bool styleOctetBit6(const TstyleObjet& style) { return bit(style, bit6); }
-bool styleOctetBit7(const TstyleObjet& style) { return bit(style, bit7); }
+bool styleOctetBit4(const TstyleObjet& style) { return bit(style, styleNomDessus); }
+bool styleOctetBit5(const TstyleObjet& style) { return bit(style, styleNomDessous); }
+bool styleOctetBit6(const TstyleObjet& style) { return bit(style, styleNomGauche); }
+bool styleOctetBit7(const TstyleObjet& style) { return bit(style, styleNomDroite); }
 bool styleOctetBit0(const TstyleObjet& style) { return bit(style, styleCouleurIndefinie); }
 bool styleBit1(const TstyleObjet& style) { return bit(style, styleCouleurStandard); }
 

@@ -5,6 +5,7 @@
 
 #include "flatfig/model/FXBasCal.h"
 #include "flatfig/model/FXconstructions.h"
+#include "flatfig/model/FXenteteProgramme.h"
 
 namespace flatfig {
 
@@ -13,13 +14,11 @@ bool creationEnCours = false;
 
 namespace {
 
-// Constructions whose name is made from their two parents' names.
-constexpr TnumeroConstruction droiteDeuxPoints = 30;
-constexpr TnumeroConstruction demiDroiteDeuxPoints = 33;
-constexpr TnumeroConstruction segmentDeuxPoints = 34;
-constexpr TnumeroConstruction droiteDirigee = 71;
-constexpr TnumeroConstruction droiteDonnee = 242;
+using constructions::demiDroiteDeuxPoints;
+using constructions::droiteDeuxPoints;
+using constructions::segmentDeuxPoints;
 
+// Constructions whose name is made from their two parents' names.
 bool estDeuxPoints(TnumeroConstruction c) {
     return c == droiteDeuxPoints || c == demiDroiteDeuxPoints || c == segmentDeuxPoints;
 }
@@ -39,9 +38,14 @@ void nomInverse(const TfigureFlatfig& f, int a, ChaineCourte<80>& nom) {
     nom += second.vue();
 }
 
-std::string_view dixPremiers(std::string_view texte) { return texte.substr(0, std::min<std::size_t>(texte.size(), 10)); }
+// Code byte of a curve cell: the break flag, then the eighths of the x and y
+// fractions in three bits each.
+constexpr std::uint8_t codeRupture = 1u << 0;
+constexpr int decalageHuitiemesX = 2;
+constexpr int decalageHuitiemesY = 5;
+constexpr std::uint8_t masqueHuitiemes = 7;
 
-bool bitEtat(const TobjetFlatfig& o, int bit) { return ((o.etat >> bit) & 1u) != 0; }
+std::string_view dixPremiers(std::string_view texte) { return texte.substr(0, std::min<std::size_t>(texte.size(), 10)); }
 
 }  // namespace
 
@@ -55,12 +59,13 @@ void stockePointCourbe(TpointCourbe& cellule, double x, double y, bool rupture) 
     };
     cellule.x = arrondiPixel(x);
     cellule.y = arrondiPixel(y);
-    cellule.code = static_cast<std::uint8_t>(huitiemes(x) * 4 + huitiemes(y) * 32 + (rupture ? 1 : 0));
+    cellule.code = static_cast<std::uint8_t>((huitiemes(x) << decalageHuitiemesX) |
+                                             (huitiemes(y) << decalageHuitiemesY) | (rupture ? codeRupture : 0));
 }
 
-double positionX(const TpointCourbe& c) { return c.x + ((c.code >> 2) & 7) / 8.0 - 0.4375; }
-double positionY(const TpointCourbe& c) { return c.y + ((c.code >> 5) & 7) / 8.0 - 0.4375; }
-bool styleBit0(const TpointCourbe& c) { return (c.code & 1) != 0; }
+double positionX(const TpointCourbe& c) { return c.x + ((c.code >> decalageHuitiemesX) & masqueHuitiemes) / 8.0 - 0.4375; }
+double positionY(const TpointCourbe& c) { return c.y + ((c.code >> decalageHuitiemesY) & masqueHuitiemes) / 8.0 - 0.4375; }
+bool styleBit0(const TpointCourbe& c) { return (c.code & codeRupture) != 0; }
 
 double valeurN(const TfigureFlatfig& f, int a, int j) {
     const std::size_t i = static_cast<std::size_t>(f.objets[a].premiereValeur) + j - 1;
@@ -114,7 +119,7 @@ void secondMotNomObjet(const TfigureFlatfig& f, int a, ChaineCourte<80>& texte) 
     texte.clear();
     if (!objetExiste(f, a)) return;
     const TobjetFlatfig& o = f.objets[a];
-    if (o.genre != 1 && o.genre != 17) return;
+    if (o.genre != TgenreObjet::point && o.genre != TgenreObjet::affichage) return;
     const std::string_view t = tranche(f, o);
     const std::size_t blanc = t.find(' ');
     if (blanc != std::string_view::npos) texte = t.substr(blanc + 1);
@@ -124,7 +129,7 @@ void nomEcritObjet(const TfigureFlatfig& f, int a, ChaineCourte<80>& nom) {
     ChaineCourte<80> simple;
     nomObjet(f, a, simple);
     nom.clear();
-    if (objetExiste(f, a) && f.objets[a].genre == 14) {
+    if (objetExiste(f, a) && f.objets[a].genre == TgenreObjet::vecteur) {
         nom = "vec(";
         nom += simple.vue();
         nom += ")";
@@ -203,14 +208,14 @@ void vecteurEntreObjets(const TfigureFlatfig& f, int a, int b, double& dx, doubl
     }
     const TobjetFlatfig& o = f.objets[a];
     switch (o.genre) {
-        case 2:
+        case TgenreObjet::segment:
             dx = valeur3(f, a) - valeur1(f, a);
             dy = valeur4(f, a) - valeur2(f, a);
             break;
-        case 3:
+        case TgenreObjet::droite:
             if (a > nombreObjetsPredefinis - 1 &&
-                (o.construction == droiteDirigee ||
-                 (o.construction == droiteDonnee && f.droitesDonneesDirigees.test(static_cast<std::size_t>(a))))) {
+                (o.construction == constructions::droiteMunieDuRepere ||
+                 (o.construction == constructions::droiteDonnee && f.droitesDonneesDirigees.test(static_cast<std::size_t>(a))))) {
                 dx = valeur5(f, a);
                 dy = valeur6(f, a);
             } else {
@@ -218,11 +223,11 @@ void vecteurEntreObjets(const TfigureFlatfig& f, int a, int b, double& dx, doubl
                 dy = valeur4(f, a);
             }
             break;
-        case 4:
+        case TgenreObjet::demiDroite:
             dx = valeur3(f, a);
             dy = valeur4(f, a);
             break;
-        case 14:
+        case TgenreObjet::vecteur:
             dx = valeur1(f, a);
             dy = valeur2(f, a);
             break;
@@ -261,13 +266,14 @@ double ordonneeEcran(const TfigureFlatfig& f, double ligne) { return (f.origineY
 
 bool sansObjetCategorie7(const TfigureFlatfig& f) {
     for (int a = nombreObjetsPredefinis + 1; a <= f.nombreObjets; ++a)
-        if (f.objets[a].genre == 7) return false;
+        if (f.objets[a].genre == TgenreObjet::repere) return false;
     return true;
 }
 
 bool aucuneUniteLongueurAccessible(const TfigureFlatfig& f) {
     for (int a = nombreObjetsPredefinis + 1; a <= f.nombreObjets; ++a)
-        if (f.objets[a].genre == 10 && !etatBit2(f.objets[a])) return false;
+        if (f.objets[a].genre == TgenreObjet::uniteLongueur && !etatContient(f.objets[a], etatAccesInterdit))
+            return false;
     return true;
 }
 
@@ -286,16 +292,12 @@ void ensembleDependances(const TfigureFlatfig& f, int a, TensembleObjets& ensemb
         if (d == 0 || d >= f.repertoireCodes.size()) break;
         const TentreeCode& e = f.repertoireCodes[d];
         if (e.longueurProgramme == 0) continue;
-        // Program head: byte 2 is the count of objects read, their numbers from byte 4.
         const std::size_t debut = e.debutProgramme;
-        const std::size_t fin = debut + e.longueurProgramme;  // one past the program
-        if (debut == 0 || debut + 1 >= fin || fin > f.octetsCode.size()) continue;
-        const int nombre = f.octetsCode[debut + 1];
+        if (debut == 0 || debut + e.longueurProgramme > f.octetsCode.size()) continue;
         const bool derniere = k == o.nombreCodes - 1;
-        for (int r = 0; r < nombre && debut + 3 + r < fin; ++r) {
-            const int objet = f.octetsCode[debut + 3 + r];
+        for (const std::uint8_t objet : objetsLus(std::span(f.octetsCode).subspan(debut, e.longueurProgramme))) {
             if (libre && derniere && objet == a) continue;
-            ensemble.set(static_cast<std::size_t>(objet));
+            ensemble.set(objet);
         }
     }
     ensemble.reset(0);
@@ -310,32 +312,9 @@ void listeDependances(const TfigureFlatfig& f, int a, int& nombre, std::array<st
 }
 
 // The selection test of the request that asks for an object with antecedents.
-// As used, it accepts every object: a free object at once, any other because
-// object 8 always joins the tested set.
+// It accepts every object: a free object at once, any other because the set it
+// compares with the empty set always holds object 8 (time).
 bool testeDependances(const TfigureFlatfig&, int) { return true; }
-
-bool etatBit0(const TobjetFlatfig& o) { return bitEtat(o, 0); }
-bool etatBit1(const TobjetFlatfig& o) { return bitEtat(o, 1); }
-bool etatBit2(const TobjetFlatfig& o) { return bitEtat(o, 2); }
-bool etatBit3(const TobjetFlatfig& o) { return bitEtat(o, 3); }
-bool etatBit4(const TobjetFlatfig& o) { return bitEtat(o, 4); }
-bool etatBit4Bis(const TobjetFlatfig& o) { return bitEtat(o, 4); }
-bool secondePointIntersection(const TobjetFlatfig& o) { return bitEtat(o, 4); }
-bool etatBit5(const TobjetFlatfig& o) { return bitEtat(o, 5); }
-bool etatBit6(const TobjetFlatfig& o) { return bitEtat(o, 6); }
-bool etatBit7(const TobjetFlatfig& o) { return bitEtat(o, 7); }
-bool etatBit9(const TobjetFlatfig& o) { return bitEtat(o, 9); }
-
-void fixeBitsEtat(TobjetFlatfig& o, std::uint16_t masque, bool actif) {
-    if (actif)
-        o.etat = static_cast<std::uint16_t>(o.etat | masque);
-    else
-        o.etat = static_cast<std::uint16_t>(o.etat & ~masque);
-    if (masque == 2) o.etat = static_cast<std::uint16_t>(o.etat & ~(1u << 6));
-}
-
-std::uint8_t toucheObjet(const TobjetFlatfig& o) { return static_cast<std::uint8_t>(o.style.motStyle & 0xFF); }
-void fixeToucheObjet(TobjetFlatfig& o, std::uint8_t touche) { o.style.motStyle = touche; }
 
 bool numeroFigureValide(std::int32_t numero) {
     return numero >= 1 && numero <= nombreMaxFigures && tableDesFigures[static_cast<std::size_t>(numero)] != nullptr;

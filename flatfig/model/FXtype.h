@@ -1,7 +1,8 @@
 #pragma once
 // The plane figure record, its object entries and the accessors through which
 // every subsystem reads an object. Pools are 1-based, as their indices are
-// stored in the entries; entry 0 of the object table is never an object.
+// stored in the entries; entry 0 of the object table is never an object. The
+// entry itself, its kinds and its status word are declared in FXobjet.
 #include <windows.h>
 
 #include <array>
@@ -12,12 +13,11 @@
 
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/ChaineCourte.h"
+#include "flatfig/model/FXobjet.h"
 #include "flatfig/model/baseProc.h"
 
 namespace flatfig {
 
-using TgenreObjet = std::uint8_t;
-using TnumeroConstruction = std::uint16_t;
 using TensembleCommandes = std::bitset<256>;
 
 // Capacities of one figure.
@@ -31,39 +31,6 @@ inline constexpr int capaciteParents = 2000;
 inline constexpr int capaciteCodes = 1000;
 inline constexpr int capaciteConstantes = 2000;
 inline constexpr int capaciteOctetsCode = 8000;
-
-// Display style of an object; for a command object the first byte of the
-// style word holds its key code.
-struct TstyleObjet {
-    std::uint16_t motStyle = 0;
-    bool estCourbe = false;
-    std::uint8_t rouge = 0, vert = 0, bleu = 0;
-    std::uint8_t piloteRouge = 0, piloteVert = 0, piloteBleu = 0;
-};
-
-struct TobjetFlatfig {
-    TgenreObjet genre = 0;
-    std::uint8_t longueurNom = 0;
-    std::uint16_t positionNom = 0;  // 1-based in texteNoms
-    std::uint8_t nombreValeurs = 0;
-    std::uint16_t premiereValeur = 0;
-    std::uint8_t nombreParents = 0;
-    std::uint16_t premierParent = 0;
-    std::uint8_t nombreCodes = 0;
-    std::uint16_t premierCode = 0;
-    std::uint16_t nombreCellules = 0;
-    std::uint16_t premiereCellule = 0;
-    TnumeroConstruction construction = 0;
-    std::uint8_t objetDessinLie = 0;
-    std::uint8_t uniteLongueur = 0;
-    std::uint8_t objetAttache = 0;
-    std::uint16_t etat = 0;
-    TstyleObjet style;
-    bool indefini = false;
-    TnumeroPhrase erreur = 0;
-    std::uint8_t prototype = 0;
-    std::uint8_t fonction = 0;
-};
 
 // One sampled point of a curve, in pixels, with eighths of the fractions.
 struct TpointCourbe {
@@ -224,23 +191,6 @@ std::size_t longueurTexteFigure(const TfigureFlatfig& f);
 void ensembleDependances(const TfigureFlatfig& f, int a, TensembleObjets& ensemble);
 void listeDependances(const TfigureFlatfig& f, int a, int& nombre, std::array<std::uint8_t, 256>& liste);
 bool testeDependances(const TfigureFlatfig& f, int a);
-
-// Status word.
-bool etatBit0(const TobjetFlatfig& o);
-bool etatBit1(const TobjetFlatfig& o);
-bool etatBit2(const TobjetFlatfig& o);
-bool etatBit3(const TobjetFlatfig& o);
-bool etatBit4(const TobjetFlatfig& o);
-bool etatBit4Bis(const TobjetFlatfig& o);
-bool secondePointIntersection(const TobjetFlatfig& o);
-bool etatBit5(const TobjetFlatfig& o);
-bool etatBit6(const TobjetFlatfig& o);
-bool etatBit7(const TobjetFlatfig& o);
-bool etatBit9(const TobjetFlatfig& o);
-// Sets or clears the bits of the mask; changing bit 1 alone also clears bit 6.
-void fixeBitsEtat(TobjetFlatfig& o, std::uint16_t masque, bool actif);
-std::uint8_t toucheObjet(const TobjetFlatfig& o);
-void fixeToucheObjet(TobjetFlatfig& o, std::uint8_t touche);
 
 // Figures and their windows.
 bool numeroFigureValide(std::int32_t numero);

@@ -106,14 +106,14 @@ void verifieFigureVide(const TfigureFlatfig& f) {
         std::uint16_t etat;
     };
     const Predefini predefinis[] = {
-        {1, "o", "o", 1, 134, {0, 0}, 2},
-        {2, "ox", "ox", 3, 71, {0, 0, 1, 0}, 2},
-        {3, "oy", "oy", 3, 71, {0, 0, 0, 1}, 2},
-        {4, "Vovi", "Vovi", 7, 55, {0, 0, 1, 0, 0, 1, NAN, NAN, NAN, NAN, 1, 1}, 0},
-        {5, "i", "vec(i)", 14, 57, {1, 0}, 2},
-        {6, "j", "vec(j)", 14, 57, {0, 1}, 2},
-        {7, "Uoxy", "Uoxy", 10, 56, {1}, 2},
-        {8, "time", "time", 8, 74, {0}, 2},
+        {1, "o", "o", TgenreObjet::point, 134, {0, 0}, etatProtege},
+        {2, "ox", "ox", TgenreObjet::droite, 71, {0, 0, 1, 0}, etatProtege},
+        {3, "oy", "oy", TgenreObjet::droite, 71, {0, 0, 0, 1}, etatProtege},
+        {4, "Vovi", "Vovi", TgenreObjet::repere, 55, {0, 0, 1, 0, 0, 1, NAN, NAN, NAN, NAN, 1, 1}, 0},
+        {5, "i", "vec(i)", TgenreObjet::vecteur, 57, {1, 0}, etatProtege},
+        {6, "j", "vec(j)", TgenreObjet::vecteur, 57, {0, 1}, etatProtege},
+        {7, "Uoxy", "Uoxy", TgenreObjet::uniteLongueur, 56, {1}, etatProtege},
+        {8, "time", "time", TgenreObjet::reel, 74, {0}, etatProtege},
     };
     for (const Predefini& p : predefinis) {
         const TobjetFlatfig& o = f.objets[p.numero];
@@ -238,7 +238,7 @@ TEST_F(FrigoTest, ReinitialiserUneFigureVecueRendLaFigureVide) {
     TfigureFlatfig& g = *f;
     g.nombreObjets = 10;
     g.texteNoms += "AB";
-    g.objets[9].genre = 1;
+    g.objets[9].genre = TgenreObjet::point;
     g.objets[9].positionNom = 17;
     g.objets[9].longueurNom = 1;
     g.valeursUtilisees = 25;

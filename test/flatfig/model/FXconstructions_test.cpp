@@ -12,6 +12,8 @@
 namespace flatfig {
 namespace {
 
+using enum TgenreObjet;
+
 constexpr TnumeroConstruction sansLigne[] = {0,   68,  69,  70,  77,  78,  79,  80,  81,  82,  83,  84,  85,
                                              86,  87,  88,  89,  90,  91,  92,  93,  94,  95,  96,  97,  98,
                                              99,  100, 106, 107, 108, 109, 110, 111, 112, 114, 115, 116, 117,
@@ -38,16 +40,16 @@ struct CasLigne {
 
 TEST(FXconstructions, LignesDuCatalogue) {
     const CasLigne cas[] = {
-        {1, {1, 2051, 1, 4, 2, 1}},     {8, {8, 2019, 1, 3, 2, 1}},       {21, {21, 2024, 1, 0, 0, 0}},
-        {22, {22, 2136, 20, 3, 0, 2}},  {55, {55, 2141, 7, 12, 1, 4}},    {57, {57, 2194, 14, 2, 0, 1}},
-        {71, {71, 2093, 3, 7, 1, 2}},   {76, {76, 2137, 20, 0, 0, 0}},    {101, {101, 2174, 22, 2, 0, 2}},
-        {126, {126, 2000, 17, 2, 0, 0}}, {138, {138, 2047, 1, 2, 5, 0}},  {145, {145, 2065, 3, 7, 1, 4}},
-        {177, {177, 2089, 16, 4, 2, 2}}, {190, {190, 2123, 37, 5, 0, 4}}, {217, {217, 2160, 24, 1, 0, 1}},
-        {230, {230, 2361, 7, 10, 0, 0}}, {242, {242, 2369, 3, 6, 0, 0}},  {254, {254, 2192, 35, 2, 0, 0}},
-        {255, {255, 2372, 37, 0, 0, 0}},
+        {1, {1, 2051, point, 4, 2, 1}},     {8, {8, 2019, point, 3, 2, 1}},       {21, {21, 2024, point, 0, 0, 0}},
+        {22, {22, 2136, commande, 3, 0, 2}},  {55, {55, 2141, repere, 12, 1, 4}},    {57, {57, 2194, vecteur, 2, 0, 1}},
+        {71, {71, 2093, droite, 7, 1, 2}},   {76, {76, 2137, commande, 0, 0, 0}},    {101, {101, 2174, suite, 2, 0, 2}},
+        {126, {126, 2000, affichage, 2, 0, 0}}, {138, {138, 2047, point, 2, 5, 0}},  {145, {145, 2065, droite, 7, 1, 4}},
+        {177, {177, 2089, courbe, 4, 2, 2}}, {190, {190, 2123, suiteComplexe, 5, 0, 4}}, {217, {217, 2160, fonction3Variables, 1, 0, 1}},
+        {230, {230, 2361, repere, 10, 0, 0}}, {242, {242, 2369, droite, 6, 0, 0}},  {254, {254, 2192, complexe, 2, 0, 0}},
+        {255, {255, 2372, suiteComplexe, 0, 0, 0}},
     };
     for (const CasLigne& c : cas) {
-        TgenreObjet genre = 0;
+        TgenreObjet genre = TgenreObjet::aucun;
         std::uint8_t valeurs = 0, parents = 0, codes = 0;
         TnumeroPhrase phrase = 0;
         ASSERT_TRUE(catalogueConstruction(c.construction, genre, valeurs, parents, codes, phrase)) << c.construction;
@@ -66,18 +68,18 @@ TEST(FXconstructions, LignesDuCatalogue) {
 // Numbers without a row leave every output as the caller set it.
 TEST(FXconstructions, NumerosSansLigneLaissentLesSortiesIntactes) {
     for (TnumeroConstruction c : sansLigne) {
-        TgenreObjet genre = 91;
+        TgenreObjet genre = static_cast<TgenreObjet>(91);
         std::uint8_t valeurs = 92, parents = 93, codes = 94;
         TnumeroPhrase phrase = 9595;
         EXPECT_FALSE(catalogueConstruction(c, genre, valeurs, parents, codes, phrase)) << c;
-        EXPECT_EQ(genre, 91);
+        EXPECT_EQ(genre, static_cast<TgenreObjet>(91));
         EXPECT_EQ(valeurs, 92);
         EXPECT_EQ(parents, 93);
         EXPECT_EQ(codes, 94);
         EXPECT_EQ(phrase, 9595);
         EXPECT_EQ(phraseDeConstruction(c, false), 0) << c;
         EXPECT_EQ(phraseDeConstruction(c, true), 0) << c;
-        EXPECT_EQ(genreObjetDeConstruction(c), 0) << c;
+        EXPECT_EQ(genreObjetDeConstruction(c), TgenreObjet::aucun) << c;
         EXPECT_EQ(nombreParentsDeConstruction(c), 0) << c;
         EXPECT_EQ(nombreExpressionsDeConstruction(c), 0) << c;
     }
@@ -171,25 +173,25 @@ struct CasGenre {
 
 TEST(FXconstructions, PhraseDeTypeObjet) {
     const CasGenre cas[] = {
-        {1, 9906, "point"},        {2, 9940, "segment"},
-        {3, 9922, "droite"},       {4, 9937, "demi-droite"},
-        {5, 9907, "cercle"},       {6, 9908, "arc de cercle"},
-        {7, 9909, "repère"},       {8, 9910, "nombre réel"},
-        {9, 9911, "fonction"},     {10, 9912, "unité de longueur"},
-        {11, 9939, "rectangle"},   {12, 9914, "polygone"},
-        {14, 9915, "vecteur"},     {15, 9916, "transformation"},
-        {16, 9917, "courbe"},      {17, 9918, "affichage"},
-        {19, 9919, "cadre"},       {20, 9920, "commande"},
-        {21, 9921, "demi-plan"},   {22, 9924, "suite"},
-        {23, 9935, "fonction à 2 variables"}, {24, 9936, "fonction à 3 variables"},
-        {35, 9942, "nombre complexe"},        {36, 9943, "fonction de C dans C"},
-        {37, 9944, "suite complexe"},
+        {point, 9906, "point"},        {segment, 9940, "segment"},
+        {droite, 9922, "droite"},       {demiDroite, 9937, "demi-droite"},
+        {cercle, 9907, "cercle"},       {arc, 9908, "arc de cercle"},
+        {repere, 9909, "repère"},       {reel, 9910, "nombre réel"},
+        {fonction, 9911, "fonction"},     {uniteLongueur, 9912, "unité de longueur"},
+        {rectangle, 9939, "rectangle"},   {polygone, 9914, "polygone"},
+        {vecteur, 9915, "vecteur"},     {transformation, 9916, "transformation"},
+        {courbe, 9917, "courbe"},      {affichage, 9918, "affichage"},
+        {cadre, 9919, "cadre"},       {commande, 9920, "commande"},
+        {demiPlan, 9921, "demi-plan"},   {suite, 9924, "suite"},
+        {fonction2Variables, 9935, "fonction à 2 variables"}, {fonction3Variables, 9936, "fonction à 3 variables"},
+        {complexe, 9942, "nombre complexe"},        {fonctionComplexe, 9943, "fonction de C dans C"},
+        {suiteComplexe, 9944, "suite complexe"},
     };
     std::set<int> nommes;
     for (const CasGenre& c : cas) {
-        EXPECT_EQ(phraseDeTypeObjet(c.genre), c.phrase) << int(c.genre);
-        EXPECT_STREQ(chaineFrancaise(phraseDeTypeObjet(c.genre)), c.francais) << int(c.genre);
-        nommes.insert(c.genre);
+        EXPECT_EQ(phraseDeTypeObjet(c.genre), c.phrase) << static_cast<int>(c.genre);
+        EXPECT_STREQ(chaineFrancaise(phraseDeTypeObjet(c.genre)), c.francais) << static_cast<int>(c.genre);
+        nommes.insert(static_cast<int>(c.genre));
     }
     for (int g = 0; g <= 255; ++g) {
         if (nommes.count(g) == 0) {
@@ -255,7 +257,7 @@ TEST(FXconstructions, Familles) {
         EXPECT_EQ(objetDessinable(o), c.dessinable) << c.construction;
         EXPECT_FALSE(objetDeplacableBloque(o)) << c.construction;
         // Forbidden to drive (status bit 3): blocked exactly when free.
-        EXPECT_EQ(objetDeplacableBloque(objetDe(c.construction, 0, 1u << 3)), c.libre) << c.construction;
+        EXPECT_EQ(objetDeplacableBloque(objetDe(c.construction, 0, etatPilotageInterdit)), c.libre) << c.construction;
     }
 }
 
@@ -269,7 +271,7 @@ TEST(FXconstructions, NonDessinables) {
 // is still drawn.
 TEST(FXconstructions, PointLibreFaitParUnPrototype) {
     for (TnumeroConstruction c : {1, 3, 6, 7, 44, 45, 74, 132, 133}) {
-        const TobjetFlatfig o = objetDe(c, 2, 1u << 3);
+        const TobjetFlatfig o = objetDe(c, 2, etatPilotageInterdit);
         EXPECT_FALSE(objetLibre(o)) << c;
         EXPECT_FALSE(variableLibreDansIntervalle(o)) << c;
         EXPECT_FALSE(objetLibreBorne(o)) << c;

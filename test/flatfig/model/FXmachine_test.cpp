@@ -9,6 +9,8 @@
 #include <numbers>
 #include <vector>
 
+#include "flatfig/model/FXenteteProgramme.h"
+
 #if defined(_WIN32)
 #include <float.h>
 #endif
@@ -21,11 +23,13 @@ constexpr double temoin = 777.0;  // held by registers that must not be written
 
 // ---- A tiny assembler ----
 
-// Header (result kind, parents, no variable) then each instruction as its bytes.
+// Head (a real result, the parents, no variable) then each instruction as its bytes.
 std::vector<std::uint8_t> octetsProgramme(const std::vector<std::vector<int>>& instructions,
-                                          const std::vector<int>& parents = {}, int genre = 8) {
-    std::vector<std::uint8_t> octets = {static_cast<std::uint8_t>(genre), static_cast<std::uint8_t>(parents.size()), 0};
-    for (int parent : parents) octets.push_back(static_cast<std::uint8_t>(parent));
+                                          const std::vector<int>& parents = {}) {
+    TenteteProgramme entete;
+    for (int parent : parents) entete.objets[entete.nombreObjets++] = static_cast<std::uint8_t>(parent);
+    std::vector<std::uint8_t> octets(longueurEntete(entete));
+    EXPECT_EQ(ecritEnteteProgramme(entete, octets), octets.size());
     for (const auto& instruction : instructions)
         for (int octet : instruction) octets.push_back(static_cast<std::uint8_t>(octet));
     return octets;
@@ -223,9 +227,13 @@ TEST(FXmachine, ProgrammeSansInstruction) {
     EXPECT_EQ(p.registres, avant.registres);
 
     // f(x, y) = x: two variables announced, but only the operand byte follows.
-    const std::uint8_t copie[] = {8, 0, 2, 1};
+    TenteteProgramme deuxVariables;
+    deuxVariables.nombreVariables = 2;
+    std::uint8_t copie[4] = {};
+    ASSERT_EQ(ecritProgrammeSansInstruction(deuxVariables, 1, copie), 4u);
     TprogrammeCalcul q;
     ASSERT_TRUE(chargeProgramme(q, copie, 4));
+    EXPECT_EQ(q.debut, 6) << "past the end: nothing runs";
     EXPECT_EQ(execute(q), 0);
 }
 

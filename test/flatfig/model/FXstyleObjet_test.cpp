@@ -296,7 +296,7 @@ protected:
 
     static std::string nom(std::uint8_t touche) {
         TobjetFlatfig o;
-        o.genre = 20;
+        o.genre = TgenreObjet::commande;
         fixeToucheObjet(o, touche);
         ChaineCourte<10> n;
         n = "garbage";

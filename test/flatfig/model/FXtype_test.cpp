@@ -3,10 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
+
+#include "flatfig/model/FXconstructions.h"
+#include "flatfig/model/FXenteteProgramme.h"
 
 namespace flatfig {
 namespace {
+
+using namespace constructions;
+constexpr TnumeroConstruction pointDAbscisse = 8;   // "point d'abscisse x dans le repère": not free
+constexpr TnumeroConstruction affichageTexte = 126;
 
 // A small figure built by hand: the built-in objects are left empty, user
 // objects are appended with their name slice, parents and values.
@@ -41,12 +49,12 @@ public:
         ++o.nombreCodes;
         TentreeCode& e = f->repertoireCodes[d];
         e.debutProgramme = static_cast<std::uint16_t>(f->octetsCodeUtilises + 1);
-        auto octet = [&](int v) { f->octetsCode[++f->octetsCodeUtilises] = static_cast<std::uint8_t>(v); };
-        octet(8);
-        octet(static_cast<int>(objetsLus.size()));
-        octet(0);
-        for (int b : objetsLus) octet(b);
-        octet(1);  // one instruction byte after the head
+        TenteteProgramme entete;
+        for (int b : objetsLus) entete.objets[entete.nombreObjets++] = static_cast<std::uint8_t>(b);
+        const std::size_t longueur = ecritEnteteProgramme(entete, std::span(f->octetsCode).subspan(e.debutProgramme));
+        ASSERT_NE(longueur, 0u);
+        f->octetsCodeUtilises = static_cast<std::uint16_t>(f->octetsCodeUtilises + longueur);
+        f->octetsCode[++f->octetsCodeUtilises] = 1;  // one instruction byte after the head
         e.longueurProgramme = static_cast<std::uint8_t>(f->octetsCodeUtilises + 1 - e.debutProgramme);
     }
     std::string nom(int a) const {
@@ -60,12 +68,12 @@ public:
 
 TEST(FXtypeNoms, NomsDesObjetsADeuxPointsEtCrochets) {
     FigureTest t;
-    const int A = t.ajoute(1, 1, "A", {}, {0, 0});
-    const int B = t.ajoute(1, 1, "B", {}, {3, 4});
-    const int droite = t.ajoute(3, 30, "", {A, B});
-    const int demi = t.ajoute(4, 33, "", {A, B});
-    const int segment = t.ajoute(2, 34, "", {A, B});
-    const int vecteur = t.ajoute(14, 57, "u");
+    const int A = t.ajoute(TgenreObjet::point, pointAbscisseEntiere, "A", {}, {0, 0});
+    const int B = t.ajoute(TgenreObjet::point, pointAbscisseEntiere, "B", {}, {3, 4});
+    const int droite = t.ajoute(TgenreObjet::droite, droiteDeuxPoints, "", {A, B});
+    const int demi = t.ajoute(TgenreObjet::demiDroite, demiDroiteDeuxPoints, "", {A, B});
+    const int segment = t.ajoute(TgenreObjet::segment, segmentDeuxPoints, "", {A, B});
+    const int vecteur = t.ajoute(TgenreObjet::vecteur, vecteurDefini, "u");
     EXPECT_EQ(t.nom(droite), "AB");
     ChaineCourte<80> n;
     const struct { int objet; const char* attendu; } cas[] = {
@@ -80,12 +88,12 @@ TEST(FXtypeNoms, NomsDesObjetsADeuxPointsEtCrochets) {
 
 TEST(FXtypeNoms, RechercheParNomEcrit) {
     FigureTest t;
-    const int A = t.ajoute(1, 1, "A");
-    const int B = t.ajoute(1, 1, "B");
-    const int demi = t.ajoute(4, 33, "", {A, B});
-    const int droite = t.ajoute(3, 30, "", {A, B});
-    const int segment = t.ajoute(2, 34, "", {A, B});
-    const int segment2 = t.ajoute(2, 34, "", {A, B});
+    const int A = t.ajoute(TgenreObjet::point, pointAbscisseEntiere, "A");
+    const int B = t.ajoute(TgenreObjet::point, pointAbscisseEntiere, "B");
+    const int demi = t.ajoute(TgenreObjet::demiDroite, demiDroiteDeuxPoints, "", {A, B});
+    const int droite = t.ajoute(TgenreObjet::droite, droiteDeuxPoints, "", {A, B});
+    const int segment = t.ajoute(TgenreObjet::segment, segmentDeuxPoints, "", {A, B});
+    const int segment2 = t.ajoute(TgenreObjet::segment, segmentDeuxPoints, "", {A, B});
     const struct { const char* nom; int attendu; } cas[] = {
         {"[BA)", 0},          // a ray is read in one direction only
         {"(BA]", demi},       // ... which this form reverses
@@ -102,21 +110,21 @@ TEST(FXtypeNoms, RechercheParNomEcrit) {
 
 TEST(FXtypeNoms, RechercheParNomEtGenre) {
     FigureTest t;
-    t.ajoute(8, 74, "long1234567");
-    const int second = t.ajoute(8, 74, "long1234567");
-    t.ajoute(1, 1, "long1234567");
-    EXPECT_EQ(chercheObjetParNom(*t.f, "long1234567", 8), second) << "the higher number wins";
-    EXPECT_EQ(chercheObjetParNom(*t.f, "long123456XYZ", 8), second) << "only 10 characters count";
-    EXPECT_EQ(chercheObjetParNom(*t.f, "long1234567", 5), 0);
-    EXPECT_EQ(chercheObjetParNom(*t.f, "Long1234567", 8), 0) << "case matters";
+    t.ajoute(TgenreObjet::reel, reelLibre, "long1234567");
+    const int second = t.ajoute(TgenreObjet::reel, reelLibre, "long1234567");
+    t.ajoute(TgenreObjet::point, pointAbscisseEntiere, "long1234567");
+    EXPECT_EQ(chercheObjetParNom(*t.f, "long1234567", TgenreObjet::reel), second) << "the higher number wins";
+    EXPECT_EQ(chercheObjetParNom(*t.f, "long123456XYZ", TgenreObjet::reel), second) << "only 10 characters count";
+    EXPECT_EQ(chercheObjetParNom(*t.f, "long1234567", TgenreObjet::cercle), 0);
+    EXPECT_EQ(chercheObjetParNom(*t.f, "Long1234567", TgenreObjet::reel), 0) << "case matters";
 }
 
 TEST(FXtypeNoms, SecondMot) {
     FigureTest t;
-    const int A = t.ajoute(1, 1, "A");
-    const int M = t.ajoute(1, 1, "M milieu de AB");
-    const int d = t.ajoute(17, 100, "aff un texte");
-    const int r = t.ajoute(8, 74, "x y");
+    const int A = t.ajoute(TgenreObjet::point, pointAbscisseEntiere, "A");
+    const int M = t.ajoute(TgenreObjet::point, pointAbscisseEntiere, "M milieu de AB");
+    const int d = t.ajoute(TgenreObjet::affichage, affichageTexte, "aff un texte");
+    const int r = t.ajoute(TgenreObjet::reel, reelLibre, "x y");
     ChaineCourte<80> s;
     secondMotNomObjet(*t.f, A, s);
     EXPECT_EQ(s.texte(), "");
@@ -131,11 +139,11 @@ TEST(FXtypeNoms, SecondMot) {
 
 TEST(FXtypeDirections, VecteursSelonLeGenre) {
     FigureTest t;
-    const int A = t.ajoute(1, 1, "A", {}, {1, 2});
-    const int B = t.ajoute(1, 1, "B", {}, {4, 6});
-    const int seg = t.ajoute(2, 34, "", {A, B}, {1, 2, 4, 6});
-    const int dir = t.ajoute(3, 71, "d", {}, {0, 0, 9, 9, 1, 0});
-    const int donnee = t.ajoute(3, 242, "g", {}, {0, 0, 2, 0, 0, 3});
+    const int A = t.ajoute(TgenreObjet::point, pointAbscisseEntiere, "A", {}, {1, 2});
+    const int B = t.ajoute(TgenreObjet::point, pointAbscisseEntiere, "B", {}, {4, 6});
+    const int seg = t.ajoute(TgenreObjet::segment, segmentDeuxPoints, "", {A, B}, {1, 2, 4, 6});
+    const int dir = t.ajoute(TgenreObjet::droite, droiteMunieDuRepere, "d", {}, {0, 0, 9, 9, 1, 0});
+    const int donnee = t.ajoute(TgenreObjet::droite, droiteDonnee, "g", {}, {0, 0, 2, 0, 0, 3});
     const struct { int a, b; double dx, dy; } cas[] = {
         {A, B, 3, 4}, {seg, 0, 3, 4}, {dir, 0, 1, 0}, {donnee, 0, 2, 0}};
     for (const auto& c : cas) {
@@ -154,7 +162,7 @@ TEST(FXtypeDirections, VecteursSelonLeGenre) {
     vecteurUnitaire(*t.f, A, B, dx, dy, degenere);
     EXPECT_FALSE(degenere);
     EXPECT_NEAR(dx, 0.6, 1e-15);
-    const int C = t.ajoute(1, 1, "C", {}, {1 + 5e-11, 2});
+    const int C = t.ajoute(TgenreObjet::point, pointAbscisseEntiere, "C", {}, {1 + 5e-11, 2});
     vecteurUnitaire(*t.f, A, C, dx, dy, degenere);
     EXPECT_TRUE(degenere) << "shorter than 1e-10 is null";
     EXPECT_NEAR(dx, 5e-11, 1e-15) << "left undivided";
@@ -188,10 +196,10 @@ TEST(FXtypeVue, EcranEtPointsDeCourbe) {
 
 TEST(FXtypeDependances, ParentsUniteEtCodes) {
     FigureTest t;
-    const int u = t.ajoute(10, 56, "U", {}, {2});
-    const int A = t.ajoute(1, 1, "A");
-    const int x = t.ajoute(8, 74, "x");
-    const int B = t.ajoute(1, 8, "B", {A});
+    const int u = t.ajoute(TgenreObjet::uniteLongueur, uniteLongueurVecteur, "U", {}, {2});
+    const int A = t.ajoute(TgenreObjet::point, pointAbscisseEntiere, "A");
+    const int x = t.ajoute(TgenreObjet::reel, reelLibre, "x");
+    const int B = t.ajoute(TgenreObjet::point, pointDAbscisse, "B", {A});
     t.f->objets[B].uniteLongueur = static_cast<std::uint8_t>(u);
     t.ajouteCode(B, {x, 0});
     int n = -1;
@@ -207,14 +215,14 @@ TEST(FXtypeDependances, ParentsUniteEtCodes) {
     EXPECT_DOUBLE_EQ(valeurUniteLongueur(*t.f, A), 1);
 
     // A free real whose last formula reads itself does not depend on itself.
-    const int libre = t.ajoute(8, 74, "y");
+    const int libre = t.ajoute(TgenreObjet::reel, reelLibre, "y");
     t.ajouteCode(libre, {libre, x});
     TensembleObjets e;
     ensembleDependances(*t.f, libre, e);
     EXPECT_FALSE(e.test(static_cast<std::size_t>(libre)));
     EXPECT_TRUE(e.test(static_cast<std::size_t>(x)));
     // A reference to a later object is never listed.
-    const int C = t.ajoute(1, 8, "C");
+    const int C = t.ajoute(TgenreObjet::point, pointDAbscisse, "C");
     t.ajouteCode(C, {C + 5});
     listeDependances(*t.f, C, n, liste);
     EXPECT_EQ(n, 0);
@@ -222,17 +230,34 @@ TEST(FXtypeDependances, ParentsUniteEtCodes) {
 
 TEST(FXtypeEtat, BitsEtTouche) {
     TobjetFlatfig o;
-    fixeBitsEtat(o, (1u << 6) | (1u << 3), true);
+    fixeBitsEtat(o, etatProtegeSaufRedefinition | etatPilotageInterdit, true);
     EXPECT_TRUE(etatBit6(o));
-    fixeBitsEtat(o, 2, true);
+    fixeBitsEtat(o, etatProtege, true);
     EXPECT_TRUE(etatBit1(o));
-    EXPECT_FALSE(etatBit6(o)) << "changing bit 1 alone clears bit 6";
+    EXPECT_FALSE(etatBit6(o)) << "changing the protection alone clears bit 6";
     EXPECT_TRUE(etatBit3(o));
-    fixeBitsEtat(o, 1u << 6, true);
-    fixeBitsEtat(o, 2 | 1, false);
-    EXPECT_TRUE(etatBit6(o)) << "only the mask 2 alone clears bit 6";
-    fixeBitsEtat(o, 1u << 4, true);
+    fixeBitsEtat(o, etatProtegeSaufRedefinition, true);
+    fixeBitsEtat(o, etatProtege | etatDegres, false);
+    EXPECT_TRUE(etatBit6(o)) << "only the protection bit alone clears bit 6";
+    fixeBitsEtat(o, etatModeAlternatif, true);
     EXPECT_TRUE(secondePointIntersection(o) && etatBit4(o) && etatBit4Bis(o));
+
+    // Each numbered reading is the bit of its number, and that bit alone.
+    const struct {
+        bool (*lit)(const TobjetFlatfig&);
+        int bit;
+    } lectures[] = {{etatBit0, 0}, {etatBit1, 1}, {etatBit2, 2}, {etatBit3, 3}, {etatBit4, 4}, {etatBit4Bis, 4},
+                    {secondePointIntersection, 4}, {etatBit5, 5}, {etatBit6, 6}, {etatBit7, 7}, {etatBit9, 9}};
+    for (const auto& l : lectures)
+        for (int b = 0; b < 16; ++b) {
+            TobjetFlatfig seul;
+            seul.etat = static_cast<std::uint16_t>(1u << b);
+            EXPECT_EQ(l.lit(seul), b == l.bit) << "bit " << l.bit << " read on bit " << b;
+        }
+    TobjetFlatfig deux;
+    deux.etat = etatProtege;
+    EXPECT_TRUE(etatContient(deux, etatProtege));
+    EXPECT_FALSE(etatContient(deux, etatProtege | etatDegres)) << "every bit of the mask";
     o.style.motStyle = 0xFFFF;
     fixeToucheObjet(o, 'K');
     EXPECT_EQ(toucheObjet(o), 'K');
