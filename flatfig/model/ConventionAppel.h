@@ -8,4 +8,8 @@
 #else
 #define FX_REGISTRE
 #endif
+#if defined(_WIN32)
 #define FX_STDCALL __stdcall
+#else
+#define FX_STDCALL  // the native build of the core has one convention
+#endif
