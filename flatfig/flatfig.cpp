@@ -4,12 +4,16 @@
 #include <windows.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "flatfig/language/FXerreurs.h"
-#include "flatfig/language/FxNumero.h"
+#include "flatfig/language/FXlangue.h"
 #include "flatfig/model/BaseType.h"
+#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXtype.h"
 #include "flatfig/model/baseProc.h"
+#include "flatfig/window/InterfaceWindows.h"
 
 namespace {
 
@@ -22,8 +26,10 @@ struct EtapeDemarrage {
 constexpr std::array etapes = {
     EtapeDemarrage{flatfig::initialiseHasard, nullptr},
     EtapeDemarrage{flatfig::demarreBaseType, flatfig::arreteBaseType},
+    // The user interface before anything that may show a box.
+    EtapeDemarrage{flatfig::demarreInterfaceWindows, flatfig::arreteInterfaceWindows},
     EtapeDemarrage{flatfig::demarreFXerreurs, nullptr},
-    EtapeDemarrage{flatfig::demarreFxNumero, flatfig::arreteFxNumero},
+    EtapeDemarrage{flatfig::demarreFXlangue, flatfig::arreteFXlangue},
     EtapeDemarrage{flatfig::demarreFXtype, nullptr},
 };
 
@@ -36,12 +42,28 @@ void arreteUnites() {
         if (e->arrete != nullptr) e->arrete();
 }
 
+// A library that misses a required hook or its shared record must not run
+// half-wired: the load fails, and the debugger output names what is missing.
+bool demarrageComplet() {
+    const std::vector<std::string> manques = flatfig::manquesAuDemarrage();
+    if (manques.empty()) return true;
+    std::string texte = "flatfig: start-up incomplete, missing:";
+    for (const std::string& m : manques) texte += " " + m;
+    texte += "\n";
+    OutputDebugStringA(texte.c_str());
+    return false;
+}
+
 }  // namespace
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD raison, LPVOID reserve) {
     switch (raison) {
         case DLL_PROCESS_ATTACH:
             demarreUnites();
+            if (!demarrageComplet()) {
+                arreteUnites();
+                return FALSE;
+            }
             break;
         case DLL_PROCESS_DETACH:
             // At process exit (reserve set) the system reclaims everything and

@@ -44,3 +44,7 @@ fi
 /usr/lib/wine/wine64 wineboot < /dev/null > /dev/null 2>&1
 
 ctest --test-dir build/win64 --output-on-failure -j4
+
+# ---- Native build of the engine core: unit tests under the sanitizers and ----
+# ---- the recognizer's fuzz smoke run (scripts/test-natif.sh). ----------------
+bash scripts/test-natif.sh

@@ -4,10 +4,9 @@
 // argument strings, then reports it here or hands the number back.
 #include <cstdint>
 
-#include <windows.h>
-
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/ChaineCourte.h"
+#include "flatfig/model/Plateforme.h"
 
 namespace flatfig {
 

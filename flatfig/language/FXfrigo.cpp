@@ -5,17 +5,11 @@
 #include <memory>
 
 #include "flatfig/model/BaseType.h"
+#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXstyleObjet.h"
 
 namespace flatfig {
-
-void (*crochetDetruitMenuFigure)(std::int32_t) = nullptr;
-void (*crochetDesinscritVariablesFigure)(TfigureFlatfig&) = nullptr;
-void (*crochetLibereListeFonctions)(TtableFonctions*&) = nullptr;
-void (*crochetNouvelleListeFonctions)(TtableFonctions*&) = nullptr;
-void (*crochetLiberePrototypes)(TfigureFlatfig&) = nullptr;
-void (*crochetCalculeTransformationEcran)(TfigureFlatfig&) = nullptr;
 
 namespace {
 
@@ -59,27 +53,6 @@ constexpr std::array<double, valeursPredefinies + 1> valeursInitiales = {
     0, 0, 0, 1,           // oy: point and direction
     0,                    // time
 };
-
-// The same rule as the window subsystem's view computation, used while that
-// subsystem has not installed its own.
-void calculeVue(TfigureFlatfig& f) {
-    f.uniteBase = std::min(f.largeurDessin, f.hauteurDessin) / 200.0;
-    f.echelle = f.zoom * f.uniteBase;
-    f.origineX = f.uniteBase * f.decalageX + f.largeurDessin / 2.0;
-    f.origineY = f.uniteBase * f.decalageY + f.hauteurDessin / 2.0;
-    double* fenetre = &f.valeurs[static_cast<std::size_t>(f.objets[objetRepere].premiereValeur) + 6];
-    // Before the record has a drawing rectangle (a prototype's private figure,
-    // a record not yet sized) there is no visible window: an empty one rather
-    // than infinities and NaNs that evaluations would read.
-    if (!(f.echelle > 0)) {
-        std::fill(fenetre, fenetre + 4, 0.0);
-        return;
-    }
-    fenetre[0] = -f.origineX / f.echelle;
-    fenetre[1] = (f.largeurDessin - f.origineX) / f.echelle;
-    fenetre[2] = (f.origineY - f.hauteurDessin) / f.echelle;
-    fenetre[3] = f.origineY / f.echelle;
-}
 
 void installeObjetsPredefinis(TfigureFlatfig& f) {
     for (int a = 0; a <= nombreObjetsPredefinis; ++a) {
@@ -132,7 +105,6 @@ void initialiseFigureVide(TfigureFlatfig& f) {
 void reinitialiseFigure(TfigureFlatfig& f) {
     f.versionTexte = versionTexteCourante;
 
-    if (crochetDetruitMenuFigure != nullptr) crochetDetruitMenuFigure(f.numeroFigure);
     f.tamponTravail.reset();
     if (crochetDesinscritVariablesFigure != nullptr) crochetDesinscritVariablesFigure(f);
     if (crochetLibereListeFonctions != nullptr) crochetLibereListeFonctions(f.tableFonctions);
@@ -190,10 +162,7 @@ void reinitialiseFigure(TfigureFlatfig& f) {
     f.dernierLibreBouge = 0;
     f.hauteurZoneAffichages = 0;
 
-    if (crochetCalculeTransformationEcran != nullptr)
-        crochetCalculeTransformationEcran(f);
-    else
-        calculeVue(f);
+    calculeTransformationEcran(f);
 
     f.texteCommentaire.clear();
     f.lignesConservees.clear();

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "flatfig/language/FXatomes.h"
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/baseProc.h"
 
@@ -27,10 +28,6 @@ constexpr std::string_view marqueLigneCodee = ";\\;";
 
 int emplacementLangue(TcodeLangue langue) { return langue >= 2 && langue <= 5 ? langue : 1; }
 
-TcodeLangue langueCourante() {
-    const TtableDesVariablesPartagees* partage = tablePartagee();
-    return partage != nullptr ? partage->langue : 1;
-}
 
 char enMajuscule(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -395,10 +392,10 @@ void cleDeMotCle(std::string_view texte, Chaine255& cle) {
 }
 
 void libereAtomesMotsCles() {
-    // Atoms are counted per AddAtom: giving back exactly ours leaves any other
-    // user of the same key (the space engine) untouched.
+    // Atoms are counted per addition: giving back exactly ours leaves any
+    // other user of the same key untouched.
     for (std::uint16_t& atome : tableAtomesMotsCles) {
-        if (atome != 0) DeleteAtom(atome);
+        if (atome != 0) supprimeAtome(atome);
         atome = 0;
     }
 }
@@ -410,14 +407,13 @@ void creeAtomesMotsCles() {
         phraseDeNumero(static_cast<TnumeroPhrase>(premierMotCle + k), texte);
         cleDeMotCle(texte.vue(), cle);
         if (cle.empty()) continue;
-        tableAtomesMotsCles[k] = AddAtomA(cle.texte().c_str());
+        tableAtomesMotsCles[k] = ajouteAtome(cle.vue());
     }
 }
 
 TnumeroPhrase numeroMotCle(const TtableAtomesMotsCles& table, const Chaine255& cle) {
-    // "#123" would be read as an integer atom, which no key ever is.
-    if (cle.empty() || cle.size() > longueurMaxCle || cle[0] == '#') return 0;
-    const ATOM atome = FindAtomA(cle.texte().c_str());
+    if (cle.empty() || cle.size() > longueurMaxCle) return 0;
+    const Tatome atome = trouveAtome(cle.vue());
     if (atome == 0) return 0;
     for (int k = 0; k < nombreMotsCles; ++k)
         if (table[k] == atome) return static_cast<TnumeroPhrase>(premierMotCle + k);

@@ -74,8 +74,9 @@ struct TmodelePhrase {
     std::uint8_t fragmentLePlusLong = 1;  // the last one among equals
 };
 
-// Atoms of the keywords of the current language, entry n - 2378 for phrase n;
-// 0 for a keyword that could not be registered. Read it, do not write it.
+// Atoms (FXatomes.h) of the keywords of the current language, entry n - 2378
+// for phrase n; 0 for a keyword that could not be registered. Read it, do not
+// write it.
 using TtableAtomesMotsCles = std::array<std::uint16_t, nombreMotsCles>;
 extern TtableAtomesMotsCles tableAtomesMotsCles;
 

@@ -1,7 +1,5 @@
 #include "flatfig/language/FxNumero.h"
 
-#include <htmlhelp.h>
-
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -11,14 +9,9 @@
 #include "flatfig/catalogues/FXchainesEspagnol.h"
 #include "flatfig/catalogues/FXchainesFrancais.h"
 #include "flatfig/catalogues/FXchainesItalien.h"
-#include "flatfig/language/FXreconnaissance.h"
-#include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/model/baseProc.h"
 
 namespace flatfig {
-
-void (*appelDetruitTousLesMenus)() = nullptr;
-void (*appelFermeFenetreAnnexe)() = nullptr;
 
 namespace {
 
@@ -26,10 +19,6 @@ namespace {
 // placeholder is filled, so that it is not taken for one.
 constexpr char protectionDiese = '\xFF';
 
-TcodeLangue langueCourante() {
-    const TtableDesVariablesPartagees* partage = tablePartagee();
-    return partage != nullptr ? partage->langue : 1;
-}
 
 struct LangueCodee {
     const char* code;
@@ -75,6 +64,11 @@ const AideLangue* aideDeLangue(TcodeLangue langue) {
 }  // namespace
 
 // -------------------------------------------------------------------- lookup
+
+TcodeLangue langueCourante() {
+    const TtableDesVariablesPartagees* partage = tablePartagee();
+    return partage != nullptr ? partage->langue : 1;
+}
 
 const char* textePhraseDeLangue(TcodeLangue langue, TnumeroPhrase numero) {
     switch (langue) {
@@ -180,18 +174,6 @@ TcodeLangue codeDeLangue(const char* texte) {
     return 0;
 }
 
-void changeLangueDemandee(TcodeLangue langue) {
-    const TtableDesVariablesPartagees* partage = tablePartagee();
-    if (partage == nullptr || langue == 0 || langue == partage->langue) return;
-    // A handle left behind by a space engine that is gone would swallow the
-    // change: apply it here then.
-    if (partage->fenetreMereEspace != nullptr && IsWindow(partage->fenetreMereEspace)) {
-        SendMessageA(partage->fenetreMereEspace, messageAppliqueLangue, 0, langue);
-        return;
-    }
-    FXappliqueLangue(langue);
-}
-
 TcodeLangue langueDuTexte(const char* texte) {
     if (texte == nullptr) return 0;
     for (const EnTeteLangue& e : enTetesLangues) {
@@ -206,35 +188,13 @@ TcodeLangue langueDuTexte(const char* texte) {
 
 ChoixAide choixAide(TcodeLangue langue, UINT commande, ULONG_PTR donnee) {
     if (const AideLangue* a = aideDeLangue(langue)) return {a->fichier, false, commande, donnee};
-    return {fichierAideHtml, true, HH_DISPLAY_TOPIC, 0};
+    return {fichierAideHtml, true, commandeAideHtmlSujet, 0};
 }
 
 void nomAideEcritureMath(TcodeLangue langue, Chaine255& nom) {
     nom = "Notaform";
     if (const AideLangue* a = aideDeLangue(langue)) nom += a->suffixeEcritureMath;
     nom += ".HLP";
-}
-
-BOOL appelAideEcritureMath(HWND fenetre, std::uint16_t contexte) {
-    Chaine255 nom;
-    nomAideEcritureMath(langueCourante(), nom);
-    return WinHelpA(fenetre, nom.texte().c_str(), HELP_CONTEXT, contexte);
-}
-
-// ----------------------------------------------------------------- lifecycle
-
-void demarreFxNumero() {
-    texteDePhrase = textePhraseDeNumero;
-    libereModeles();
-    creeAtomesMotsCles();
-    chargeModeles(langueCourante());
-    verifieOrdreModeles();
-}
-
-void arreteFxNumero() {
-    libereModeles();
-    libereAtomesMotsCles();
-    texteDePhrase = nullptr;
 }
 
 }  // namespace flatfig
@@ -247,38 +207,3 @@ extern "C" void FX_REGISTRE FXphraseSansEtCommercial(std::uint16_t numero, Chain
     if (texte != nullptr) phraseSansEtCommercial(numero, *texte);
 }
 
-extern "C" void FX_REGISTRE installeLangueProvisoire(TcodeLangue langue) {
-    TtableDesVariablesPartagees* partage = tablePartagee();
-    if (partage == nullptr || langue == 0 || langue == partage->langue) return;
-    partage->langue = langue;
-    creeAtomesMotsCles();
-    chargeModeles(langue);
-}
-
-extern "C" void FX_REGISTRE desinstalleLangueProvisoire() {
-    if (const TtableDesVariablesPartagees* partage = tablePartagee())
-        installeLangueProvisoire(partage->langueSauvegardee);
-}
-
-extern "C" void FX_REGISTRE FXappliqueLangue(TcodeLangue langue) {
-    TtableDesVariablesPartagees* partage = tablePartagee();
-    if (partage == nullptr || langue == 0) return;
-    // Menus and the annex window go first, while they still speak the old
-    // language; both are rebuilt in the new one by their owners.
-    if (appelDetruitTousLesMenus != nullptr) appelDetruitTousLesMenus();
-    if (appelFermeFenetreAnnexe != nullptr) appelFermeFenetreAnnexe();
-    partage->langue = langue;
-    partage->langueSauvegardee = langue;
-    creeAtomesMotsCles();
-    chargeModeles(langue);
-    verifieOrdreModeles();
-}
-
-extern "C" void FX_STDCALL FXVXChangeLangue(const char* codeTexte) { changeLangueDemandee(codeDeLangue(codeTexte)); }
-
-extern "C" std::intptr_t FX_REGISTRE AppelAideFX32(HWND fenetre, std::uint16_t commande, std::uint16_t donnee) {
-    const ChoixAide choix = choixAide(langueCourante(), commande, donnee);
-    if (choix.aideHtml)
-        return reinterpret_cast<std::intptr_t>(HtmlHelpA(fenetre, choix.fichier, choix.commande, choix.donnee));
-    return WinHelpA(fenetre, choix.fichier, choix.commande, choix.donnee);
-}

@@ -1,14 +1,17 @@
 #pragma once
-// Phrases of the plane engine in the current language, the language itself
-// (permanent change for both engines, temporary switch while a text of another
-// language is read, language of a figure text) and the help files by language.
+// Phrase lookup of the plane engine: phrases in the current language of the
+// shared record, language codes, the language of a figure text and the help
+// file of a language. The bottom of the language layer: it calls only the
+// catalogues and the model, and any unit (the styles unit too) may call it.
+// Changing the language, which also reloads the recognizer, is the unit
+// above the recognizer: FXlangue.h. The help calls are in the window layer:
+// flatfig/window/FxNumeroAide.h.
 #include <cstdint>
-
-#include <windows.h>
 
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/ChaineCourte.h"
 #include "flatfig/model/ConventionAppel.h"
+#include "flatfig/model/Plateforme.h"
 
 namespace flatfig {
 
@@ -20,6 +23,9 @@ inline constexpr TnumeroPhrase phraseEnTeteItalien = 2235;
 inline constexpr TnumeroPhrase phraseEnTeteEspagnol = 2236;
 // "couleur RVB(" and its translations.
 inline constexpr TnumeroPhrase phraseCouleurRVBDebut = 11162;
+
+// Language of the shared record; French (1) before it exists.
+TcodeLangue langueCourante();
 
 // Text of phrase n in the current language of the shared record (French for
 // any code outside 2..5, and before the record exists).
@@ -50,13 +56,12 @@ void nouvelleLigneAvecArguments(TnumeroPhrase numero, const Chaine255& arguments
 
 // 1..5 for "FR", "EN", "DE", "IT", "ES" in any letter case; 0 otherwise (and for null).
 TcodeLangue codeDeLangue(const char* texte);
-// Permanent change asked by a host: through the space engine when it is
-// loaded (it applies the language in both engines), else here. 0 or the
-// current language change nothing.
-void changeLangueDemandee(TcodeLangue langue);
 // Language 1..5 whose header phrase (current catalogue) stands in the first
 // line of the text; 0 when none or a null text.
 TcodeLangue langueDuTexte(const char* texte);
+
+// HTML Help's command that opens the file at its default topic (HH_DISPLAY_TOPIC).
+inline constexpr UINT commandeAideHtmlSujet = 0;
 
 // What the help call of a language opens: WinHelp with the caller's command
 // and data for English, German and Italian, HTML Help at its default topic
@@ -70,39 +75,10 @@ struct ChoixAide {
 ChoixAide choixAide(TcodeLangue langue, UINT commande, ULONG_PTR donnee);
 // "Notaform", "EN"/"DE"/"IT" for languages 2..4, ".HLP".
 void nomAideEcritureMath(TcodeLangue langue, Chaine255& nom);
-// Math-writing help of the current language at a context (WinHelp).
-BOOL appelAideEcritureMath(HWND fenetre, std::uint16_t contexte);
-
-// Filled by the window subsystem when it starts: the permanent language change
-// destroys every figure's pop-up menus and closes the open annex window
-// through them. Null does nothing (no menu and no annex window exist then).
-extern void (*appelDetruitTousLesMenus)();
-extern void (*appelFermeFenetreAnnexe)();
-
-// Start-up, after the shared record and the plane mother window: keyword
-// atoms and template cache of the current language, the template self-check,
-// and the phrase source of the styles unit.
-void demarreFxNumero();
-// Frees the template caches and the keyword atoms.
-void arreteFxNumero();
 
 }  // namespace flatfig
 
-// Exports. FXVXChangeLangue is for any host (stdcall, zero-ended text); the
-// others serve the space library and hosts built with the same tools
-// (register convention, short strings).
-extern "C" {
-// Phrase n of the current language with every "&" removed; null is ignored.
-void FX_REGISTRE FXphraseSansEtCommercial(std::uint16_t numero, flatfig::Chaine255* texte);
-// Temporary switch while a text of another language is read: the current
-// language, keyword atoms and template cache change; the saved one stays.
-void FX_REGISTRE installeLangueProvisoire(flatfig::TcodeLangue langue);
-// Back to the language of the last permanent change.
-void FX_REGISTRE desinstalleLangueProvisoire();
-// Permanent change in this engine (also when the code is already current).
-void FX_REGISTRE FXappliqueLangue(flatfig::TcodeLangue langue);
-// "FR", "EN", "DE", "IT" or "ES": permanent change for both engines.
-void FX_STDCALL FXVXChangeLangue(const char* codeTexte);
-// Help of the current language; answers what the system's help call answers.
-std::intptr_t FX_REGISTRE AppelAideFX32(HWND fenetre, std::uint16_t commande, std::uint16_t donnee);
-}
+// Export for the space library and hosts built with the same tools (register
+// convention, short string): phrase n of the current language with every "&"
+// removed; null is ignored.
+extern "C" void FX_REGISTRE FXphraseSansEtCommercial(std::uint16_t numero, flatfig::Chaine255* texte);

@@ -1,13 +1,26 @@
 #include "flatfig/model/BaseType.h"
 
+#include <cstring>
 #include <memory>
+
+#include "flatfig/model/InterfaceUtilisateur.h"
 
 namespace flatfig {
 
 namespace {
 
-std::unique_ptr<TtableDesVariablesPartagees> partageProcessus;
+// The owner (this library's start-up) and the pointer the units read.
+std::unique_ptr<TtableDesVariablesPartagees> partageProprietaire;
+TtableDesVariablesPartagees* partageLu = nullptr;
 std::int32_t versionComprise = 1;
+
+void envoie(HWND fenetre, UINT message, WPARAM w, LPARAM l) {
+    if (InterfaceUtilisateur* ui = interfaceUtilisateur()) ui->envoieMessage(fenetre, message, w, l);
+}
+
+void poste(HWND fenetre, UINT message, WPARAM w, LPARAM l) {
+    if (InterfaceUtilisateur* ui = interfaceUtilisateur()) ui->posteMessage(fenetre, message, w, l);
+}
 
 bool estProprietaire(const TtableDesVariablesPartagees& partage, HWND fenetre) {
     return annexeInscrite(partage) && fenetre != nullptr && partage.proprietaireAnnexe == fenetre;
@@ -15,9 +28,16 @@ bool estProprietaire(const TtableDesVariablesPartagees& partage, HWND fenetre) {
 
 }  // namespace
 
-void (*liberationFenetreExpression)() = nullptr;
+TtableDesVariablesPartagees* tablePartagee() { return partageLu; }
 
-TtableDesVariablesPartagees* tablePartagee() { return partageProcessus.get(); }
+void fixeTablePartagee(TtableDesVariablesPartagees* partage) { partageLu = partage; }
+
+void remplaceTextePartage(char*& champ, std::string_view texte) {
+    char* nouveau = alloueTextePartage(texte.size() + 1);
+    if (nouveau != nullptr && !texte.empty()) std::memcpy(nouveau, texte.data(), texte.size());
+    libereTextePartage(champ);
+    champ = nouveau;
+}
 
 HWND fenetreMereDuGenre(const TtableDesVariablesPartagees& partage, TgenreAnnexe genre) {
     return (genre & annexeEspace) != 0 ? partage.fenetreMereEspace : partage.fenetreMerePlan;
@@ -27,7 +47,7 @@ bool annexeInscrite(const TtableDesVariablesPartagees& partage) { return partage
 
 void demandeAffichageAnnexe(TtableDesVariablesPartagees& partage, HWND fenetre) {
     if (!estProprietaire(partage, fenetre)) return;
-    if (HWND mere = fenetreMereDuGenre(partage, partage.genreAnnexe)) SendMessageA(mere, messageMontreAnnexe, 0, 0);
+    if (HWND mere = fenetreMereDuGenre(partage, partage.genreAnnexe)) envoie(mere, messageMontreAnnexe, 0, 0);
 }
 
 bool inscritAnnexe(TtableDesVariablesPartagees& partage, HWND fenetre, std::int32_t numeroFigure) {
@@ -37,7 +57,7 @@ bool inscritAnnexe(TtableDesVariablesPartagees& partage, HWND fenetre, std::int3
     }
     // Only one annex window for all figures of both engines: close the other first.
     if (annexeInscrite(partage)) {
-        if (HWND mere = fenetreMereDuGenre(partage, partage.genreAnnexe)) SendMessageA(mere, messageFermeAnnexe, 0, 0);
+        if (HWND mere = fenetreMereDuGenre(partage, partage.genreAnnexe)) envoie(mere, messageFermeAnnexe, 0, 0);
     }
     partage.proprietaireAnnexe = fenetre;
     partage.figureAnnexe = numeroFigure;
@@ -48,10 +68,10 @@ void demandeFermetureAnnexe(TtableDesVariablesPartagees& partage, HWND fenetre) 
     if (fenetre == nullptr) return;
     HWND mere = fenetreMereDuGenre(partage, partage.genreAnnexe);
     if (fenetre == partage.proprietaireAnnexe) {
-        if (mere != nullptr) SendMessageA(mere, messageFermeAnnexe, 0, 0);
+        if (mere != nullptr) envoie(mere, messageFermeAnnexe, 0, 0);
     } else if (fenetre == partage.fenetreAnnexe) {
         // Posted: the annex window must not be destroyed inside its own handler.
-        if (mere != nullptr) PostMessageA(mere, messageFermeAnnexe, 1, 0);
+        if (mere != nullptr) poste(mere, messageFermeAnnexe, 1, 0);
     }
 }
 
@@ -63,7 +83,7 @@ bool existeListeInscrite(const TtableDesVariablesPartagees& partage) {
 
 void changeFigureActive(TtableDesVariablesPartagees& partage, HWND fenetre) {
     if (!partage.suiviActivation) return;
-    if (partage.derniereFigureActive != nullptr) PostMessageA(partage.derniereFigureActive, messageDesactiveFigure, 0, 0);
+    if (partage.derniereFigureActive != nullptr) poste(partage.derniereFigureActive, messageDesactiveFigure, 0, 0);
     partage.derniereFigureActive = fenetre;
 }
 
@@ -75,18 +95,20 @@ void demarreBaseType() {
     partage->largeurCopie = 700;
     partage->hauteurCopie = 500;
     partage->pointsParPouce = 96;
-    partageProcessus = std::move(partage);
+    partageProprietaire = std::move(partage);
+    fixeTablePartagee(partageProprietaire.get());
     versionComprise = 1;
 }
 
 void arreteBaseType() {
-    if (liberationFenetreExpression != nullptr) liberationFenetreExpression();
-    if (TtableDesVariablesPartagees* partage = partageProcessus.get()) {
-        delete[] partage->texteFigureNouvellePlan;
-        delete[] partage->texteFigureNouvelleEspace;
-        if (partage->imageCopie != nullptr) DeleteObject(partage->imageCopie);
+    fixeTablePartagee(nullptr);
+    if (TtableDesVariablesPartagees* partage = partageProprietaire.get()) {
+        libereTextePartage(partage->texteFigureNouvellePlan);
+        libereTextePartage(partage->texteFigureNouvelleEspace);
+        partage->texteFigureNouvellePlan = nullptr;
+        partage->texteFigureNouvelleEspace = nullptr;
     }
-    partageProcessus.reset();
+    partageProprietaire.reset();
 }
 
 }  // namespace flatfig

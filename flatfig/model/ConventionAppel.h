@@ -33,7 +33,11 @@
 #define FX_REGISTRE
 #define FX_PILE(...) __VA_ARGS__
 #endif
+#if defined(_WIN32)
 #define FX_STDCALL __stdcall
+#else
+#define FX_STDCALL  // the native build of the core has one convention
+#endif
 
 // The list reversed, for up to twelve stack arguments.
 #define FX_PILE_NOMBRE_(...) FX_PILE_DOUZIEME_(__VA_ARGS__, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0)

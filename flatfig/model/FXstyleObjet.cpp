@@ -1,10 +1,9 @@
 #include "flatfig/model/FXstyleObjet.h"
 
+#include "flatfig/language/FxNumero.h"
 #include "flatfig/model/baseProc.h"
 
 namespace flatfig {
-
-const char* (*texteDePhrase)(std::uint16_t numero) = nullptr;
 
 namespace {
 
@@ -81,8 +80,7 @@ void fixeMarqueEtNom(TstyleObjet& style, std::uint16_t valeur) {
 }
 
 void texteDuNumero(TnumeroPhrase numero, Chaine255& texte) {
-    const char* t = texteDePhrase != nullptr ? texteDePhrase(numero) : nullptr;
-    texte = t != nullptr ? std::string_view(t) : std::string_view();
+    texte = textePhraseDeNumero(numero);
 }
 
 }  // namespace

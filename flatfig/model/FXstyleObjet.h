@@ -88,10 +88,6 @@ bool styleBit1(const TstyleObjet& style);
 void fixeStyleBit0(TstyleObjet& style, bool actif);
 void fixeStyleBit1(TstyleObjet& style, bool actif);
 
-// Text of a phrase in the current language. Installed by the phrase unit at
-// start-up (phraseDeNumero); while it is null, phrase texts read as "".
-extern const char* (*texteDePhrase)(std::uint16_t numero);
-
 // Name of a command object's key: the keyword "ESPACE" for 32, "CTRL-A" ..
 // "CTRL-Z" for 129..154, "AUCUNE" (no key) for 255, else the character itself;
 // the keywords in the current language.

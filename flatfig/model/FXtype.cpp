@@ -6,6 +6,7 @@
 #include "flatfig/model/FXBasCal.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXenteteProgramme.h"
+#include "flatfig/model/InterfaceUtilisateur.h"
 
 namespace flatfig {
 
@@ -264,6 +265,25 @@ std::int64_t ecranY(const TfigureFlatfig& f, double y) { return arrondiEntierLon
 double abscisseEcran(const TfigureFlatfig& f, double colonne) { return (colonne - f.origineX) / f.echelle; }
 double ordonneeEcran(const TfigureFlatfig& f, double ligne) { return (f.origineY - ligne) / f.echelle; }
 
+void calculeTransformationEcran(TfigureFlatfig& f) {
+    f.uniteBase = std::min(f.largeurDessin, f.hauteurDessin) / 200.0;
+    f.echelle = f.zoom * f.uniteBase;
+    f.origineX = f.uniteBase * f.decalageX + f.largeurDessin / 2.0;
+    f.origineY = f.uniteBase * f.decalageY + f.hauteurDessin / 2.0;
+    double* fenetre = &f.valeurs[static_cast<std::size_t>(f.objets[objetRepere].premiereValeur) + 6];
+    // Before the record has a drawing rectangle (a prototype's private figure,
+    // a record not yet sized) there is no visible window: an empty one rather
+    // than infinities and NaNs that evaluations would read.
+    if (!(f.echelle > 0)) {
+        std::fill(fenetre, fenetre + 4, 0.0);
+        return;
+    }
+    fenetre[0] = -f.origineX / f.echelle;
+    fenetre[1] = (f.largeurDessin - f.origineX) / f.echelle;
+    fenetre[2] = (f.origineY - f.hauteurDessin) / f.echelle;
+    fenetre[3] = f.origineY / f.echelle;
+}
+
 bool sansObjetCategorie7(const TfigureFlatfig& f) {
     for (int a = nombreObjetsPredefinis + 1; a <= f.nombreObjets; ++a)
         if (f.objets[a].genre == TgenreObjet::repere) return false;
@@ -323,33 +343,14 @@ bool numeroFigureValide(std::int32_t numero) {
 HWND fenetreFigure(const TfigureFlatfig& f) { return f.fenetreHote != nullptr ? f.fenetreFiche : f.fenetreDessin; }
 bool figureAutonome(const TfigureFlatfig& f) { return f.fenetreHote == nullptr; }
 
-void attacheAFenetreHote(std::int32_t numero, HWND fenetre) {
-    if (!numeroFigureValide(numero) || fenetre == nullptr) return;
-    const TfigureFlatfig& f = *tableDesFigures[static_cast<std::size_t>(numero)];
-    if (figureAutonome(f))
-        SetParent(fenetre, nullptr);
-    else if (f.fenetreHoteRacine != nullptr)
-        SetParent(fenetre, f.fenetreHoteRacine);
-}
-
-void activeFenetreHote(std::int32_t numero) {
-    if (!numeroFigureValide(numero)) return;
-    const TfigureFlatfig& f = *tableDesFigures[static_cast<std::size_t>(numero)];
-    if (!figureAutonome(f) && f.fenetreHoteRacine != nullptr) SetActiveWindow(f.fenetreHoteRacine);
-}
-
-void rectangleFenetreHote(std::int32_t numero, RECT& rectangle) {
-    if (!numeroFigureValide(numero)) return;
-    const TfigureFlatfig& f = *tableDesFigures[static_cast<std::size_t>(numero)];
-    if (f.fenetreHoteRacine != nullptr) GetClientRect(f.fenetreHoteRacine, &rectangle);
-}
-
 void previentHote(std::int32_t numero, bool secondAvis) {
     if (!numeroFigureValide(numero) || creationEnCours) return;
     const TfigureFlatfig& f = *tableDesFigures[static_cast<std::size_t>(numero)];
     if (f.fenetreHote == nullptr) return;
-    SendMessageA(f.fenetreHote, WM_KEYUP, avisFigureModifiee, 0);
-    if (secondAvis) SendMessageA(f.fenetreHote, WM_KEYUP, avisSecondAvis, 0);
+    InterfaceUtilisateur* ui = interfaceUtilisateur();
+    if (ui == nullptr) return;
+    ui->envoieMessage(f.fenetreHote, WM_KEYUP, avisFigureModifiee, 0);
+    if (secondAvis) ui->envoieMessage(f.fenetreHote, WM_KEYUP, avisSecondAvis, 0);
 }
 
 void demarreFXtype() {

@@ -3,8 +3,9 @@
 // every subsystem reads an object. Pools are 1-based, as their indices are
 // stored in the entries; entry 0 of the object table is never an object. The
 // entry itself, its kinds and its status word are declared in FXobjet.
-#include <windows.h>
-
+// The routines that work on the host's windows (attacheAFenetreHote,
+// activeFenetreHote, rectangleFenetreHote) are in the window layer:
+// flatfig/window/FXtypeFenetre.h.
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/ChaineCourte.h"
 #include "flatfig/model/FXobjet.h"
+#include "flatfig/model/Plateforme.h"
 #include "flatfig/model/baseProc.h"
 
 namespace flatfig {
@@ -142,6 +144,16 @@ extern std::array<TfigureFlatfig*, nombreMaxFigures + 1> tableDesFigures;
 // Set while a host function creates a figure in a host window.
 extern bool creationEnCours;
 
+// Built-in objects by number (the empty figure, FXfrigo.h, installs them).
+inline constexpr int objetOrigine = 1;      // o
+inline constexpr int objetAxeX = 2;         // ox
+inline constexpr int objetAxeY = 3;         // oy
+inline constexpr int objetRepere = 4;       // Vovi
+inline constexpr int objetVecteurI = 5;     // i
+inline constexpr int objetVecteurJ = 6;     // j
+inline constexpr int objetUnite = 7;        // Uoxy
+inline constexpr int objetTemps = 8;        // time
+
 // Values, parents and code entries (no check of the object number).
 double valeurN(const TfigureFlatfig& f, int a, int j);  // value j (1-based) of a
 double valeur1(const TfigureFlatfig& f, int a);
@@ -180,6 +192,10 @@ std::int64_t ecranX(const TfigureFlatfig& f, double x);
 std::int64_t ecranY(const TfigureFlatfig& f, double y);
 double abscisseEcran(const TfigureFlatfig& f, double colonne);
 double ordonneeEcran(const TfigureFlatfig& f, double ligne);
+// The view from the drawing rectangle, the zoom and the offsets: base unit,
+// scale, screen origin, and the visible window in Vovi's value slots 7..10
+// (all zero while the record has no drawing rectangle).
+void calculeTransformationEcran(TfigureFlatfig& f);
 
 // Whole figure.
 bool sansObjetCategorie7(const TfigureFlatfig& f);
@@ -196,9 +212,8 @@ bool testeDependances(const TfigureFlatfig& f, int a);
 bool numeroFigureValide(std::int32_t numero);
 HWND fenetreFigure(const TfigureFlatfig& f);
 bool figureAutonome(const TfigureFlatfig& f);
-void attacheAFenetreHote(std::int32_t numero, HWND fenetre);
-void activeFenetreHote(std::int32_t numero);
-void rectangleFenetreHote(std::int32_t numero, RECT& rectangle);
+// Tells the host window that the figure changed (sent, through the user
+// interface); nothing while a figure is being created or without a host window.
 void previentHote(std::int32_t numero, bool secondAvis);
 
 // Notices to the host window (WM_KEYUP codes).

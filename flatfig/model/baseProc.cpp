@@ -1,13 +1,15 @@
 #include "flatfig/model/baseProc.h"
 
-#include "vcl/DialogueOuvrir.h"
+#include "flatfig/model/InterfaceUtilisateur.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <random>
 #include <system_error>
@@ -49,7 +51,6 @@ std::mt19937& generateur() {
 
 // ------------------------------------------------------------ texts
 
-std::string_view vue(const char* texte) { return texte ? std::string_view(texte) : std::string_view(); }
 
 bool estBlanc(char c) { return c == ' '; }
 
@@ -315,36 +316,31 @@ std::optional<double> litNombre(std::string_view t) {
 
 // ------------------------------------------------------------------ files
 
+// Closes the file on every way out.
 struct Fichier {
-    HANDLE h = INVALID_HANDLE_VALUE;
-    explicit Fichier(const char* nom)
-        : h(CreateFileA(nom, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                        FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+    std::FILE* f;
+    explicit Fichier(const char* nom) : f(std::fopen(nom, "rb")) {}
     ~Fichier() {
-        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+        if (f != nullptr) std::fclose(f);
     }
     Fichier(const Fichier&) = delete;
     Fichier& operator=(const Fichier&) = delete;
 };
-
-bool fichierExiste(const char* nom) {
-    const DWORD attributs = GetFileAttributesA(nom);
-    return attributs != INVALID_FILE_ATTRIBUTES && !(attributs & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 constexpr char finDeTexte = 26;  // Ctrl+Z ends a text file as its end does
 
 // Answers true when nothing usable was read; `lus` then or else holds the count.
 bool litFichier(const char* nom, char* tampon, int maximum, int& lus) {
     lus = 0;
-    if (tampon == nullptr || nom == nullptr || !fichierExiste(nom)) return true;
-    Fichier f(nom);
-    if (f.h == INVALID_HANDLE_VALUE) return true;
+    if (tampon == nullptr || nom == nullptr) return true;
+    Fichier fichier(nom);
+    if (fichier.f == nullptr) return true;
     const int limite = std::max(maximum, 0);
     while (lus < limite) {
-        const DWORD demande = static_cast<DWORD>(std::min(limite - lus, 1 << 16));
-        DWORD recus = 0;
-        if (!ReadFile(f.h, tampon + lus, demande, &recus, nullptr)) return true;
+        const std::size_t demande = static_cast<std::size_t>(std::min(limite - lus, 1 << 16));
+        const std::size_t recus = std::fread(tampon + lus, 1, demande, fichier.f);
+        // A folder opens on some systems and fails at the first read.
+        if (std::ferror(fichier.f)) return true;
         if (recus == 0) break;
         const char* debut = tampon + lus;
         const char* fin = static_cast<const char*>(std::memchr(debut, finDeTexte, recus));
@@ -374,53 +370,10 @@ private:
     bool avant_;
 };
 
-class FocusGarde {
-public:
-    FocusGarde() : focus_(GetFocus()) {}
-    ~FocusGarde() {
-        if (focus_ != nullptr && IsWindow(focus_)) SetFocus(focus_);
-    }
-    FocusGarde(const FocusGarde&) = delete;
-    FocusGarde& operator=(const FocusGarde&) = delete;
-
-private:
-    HWND focus_;
-};
-
-int boite(const Chaine255& texte, const Chaine255& titre, UINT drapeaux) {
-    const std::string t = texte.texte();
-    const std::string c = titre.texte();
-    FocusGarde focus;
+int boite(std::string_view texte, std::string_view titre, UINT drapeaux, bool rendFocus) {
     BoiteOuverte ouverte;
-    return MessageBoxA(nullptr, t.c_str(), c.c_str(), MB_TASKMODAL | drapeaux);
-}
-
-// ------------------------------------------------------------------ menus
-
-std::string legendeArticle(HMENU menu, int position) {
-    char tampon[longueurMaxLegendeMenu + 1] = {};
-    const int n = GetMenuStringA(menu, static_cast<UINT>(position), tampon, sizeof tampon, MF_BYPOSITION);
-    if (n <= 0) return {};
-    return std::string(tampon, static_cast<std::size_t>(std::min(n, longueurMaxLegendeMenu)));
-}
-
-std::string_view legendeCherchee(const char* legende) {
-    return vue(legende).substr(0, std::min<std::size_t>(vue(legende).size(), longueurMaxLegendeMenu));
-}
-
-// Menus nest only a few levels deep; the bound guards against a menu that holds itself.
-constexpr int profondeurMaxMenus = 32;
-
-HMENU chercheDansMenu(HMENU menu, std::string_view legende, int profondeur) {
-    if (profondeur > profondeurMaxMenus) return nullptr;
-    const int n = GetMenuItemCount(menu);
-    for (int i = 0; i < n; ++i) {
-        if (legendeArticle(menu, i) == legende) return menu;
-        const HMENU sous = GetSubMenu(menu, i);
-        if (sous != nullptr && GetMenuItemCount(sous) > 0)
-            if (const HMENU trouve = chercheDansMenu(sous, legende, profondeur + 1)) return trouve;
-    }
-    return nullptr;
+    InterfaceUtilisateur* ui = interfaceUtilisateur();
+    return ui != nullptr ? ui->boite(texte, titre, drapeaux, rendFocus) : 0;
 }
 
 }  // namespace
@@ -450,27 +403,26 @@ void texteCouleurRVB(COLORREF couleur, Chaine255& texte) {
 int questionOuiNonAnnuler(const Chaine255& texte, const Chaine255& titre, int defaut) {
     UINT drapeaux = MB_YESNOCANCEL | MB_ICONWARNING;
     if (defaut == 2) drapeaux |= MB_DEFBUTTON2;
-    return boite(texte, titre, drapeaux);
+    return boite(texte.vue(), titre.vue(), drapeaux, true);
 }
 
 int questionAvecStyle(const Chaine255& texte, const Chaine255& titre, UINT drapeaux) {
-    return boite(texte, titre, drapeaux);
+    return boite(texte.vue(), titre.vue(), drapeaux, true);
 }
 
 void messageInformation(const Chaine255& texte, const Chaine255& titre) {
     if (messagesSupprimes) return;
-    boite(texte, titre, MB_OK);
+    boite(texte.vue(), titre.vue(), MB_OK, true);
 }
 
 int messageAvecStyle(const Chaine255& texte, const Chaine255& titre, UINT drapeaux) {
     if (messagesSupprimes) return 0;
-    return boite(texte, titre, drapeaux);
+    return boite(texte.vue(), titre.vue(), drapeaux, true);
 }
 
 void afficheMessage(const char* texte, const char* titre) {
     if (messagesSupprimes) return;
-    BoiteOuverte ouverte;
-    MessageBoxA(nullptr, texte ? texte : "", titre ? titre : "", MB_TASKMODAL | MB_OK);
+    boite(texte ? texte : "", titre ? titre : "", MB_OK, false);
 }
 
 void messageValeurReelle(const char* titre, double valeur) {
@@ -479,7 +431,9 @@ void messageValeurReelle(const char* titre, double valeur) {
     afficheMessage(texte.texte().c_str(), titre);
 }
 
-void bipErreur() { MessageBeep(MB_ICONHAND); }
+void bipErreur() {
+    if (InterfaceUtilisateur* ui = interfaceUtilisateur()) ui->bip(MB_ICONHAND);
+}
 
 // ------------------------------------------------------- reals and sets
 
@@ -717,88 +671,29 @@ bool litFichierTexte(const Chaine255& nomFichier, char* tampon, int maximum) {
     return litFichier(nomFichier.texte().c_str(), tampon, maximum, lus);
 }
 
-// ------------------------------------------------------------------ menus
-
-int indexArticleMenu(HMENU menu, const char* legende) {
-    if (menu == nullptr || legende == nullptr) return -1;
-    const std::string_view cherche = legendeCherchee(legende);
-    if (cherche.empty()) return -1;  // a separator has no caption to match
-    const int n = GetMenuItemCount(menu);
-    for (int i = 0; i < n; ++i)
-        if (legendeArticle(menu, i) == cherche) return i;
-    return -1;
+bool litFichierTexte(const char* nomFichier, char* tampon, int maximum, int& lus) {
+    return litFichier(nomFichier, tampon, maximum, lus);
 }
 
-HMENU chercheSousMenu(HMENU menu, const char* legende) {
-    if (menu == nullptr || legende == nullptr) return nullptr;
-    const std::string_view cherche = legendeCherchee(legende);
-    if (cherche.empty()) return nullptr;
-    return chercheDansMenu(menu, cherche, 0);
-}
+// ------------------------------------------------------------ geometry, time
 
-// ------------------------------------------------ window and drawing wrappers
-
-void deplaceVers(HDC dc, int x, int y) { MoveToEx(dc, x, y, nullptr); }
-void fixeEtendueFenetre(HDC dc, int cx, int cy) { SetWindowExtEx(dc, cx, cy, nullptr); }
-void fixeOrigineFenetre(HDC dc, int x, int y) { SetWindowOrgEx(dc, x, y, nullptr); }
-void clientVersEcran(HWND fenetre, POINT& point) { ClientToScreen(fenetre, &point); }
-void ecranVersClient(HWND fenetre, POINT& point) { ScreenToClient(fenetre, &point); }
-bool positionCurseur(POINT& point) { return GetCursorPos(&point) != FALSE; }
-bool pointDansRectangle(const RECT& rectangle, POINT point) { return PtInRect(&rectangle, point) != FALSE; }
-
-void cacheEtDetacheFiche(HWND fiche) {
-    if (fiche == nullptr || !IsWindow(fiche)) return;
-    ShowWindow(fiche, SW_HIDE);
-    const HWND parent = GetAncestor(fiche, GA_PARENT);
-    if (parent == nullptr || parent == GetDesktopWindow()) return;
-    // A window without parent must not keep the child style.
-    const LONG_PTR style = GetWindowLongPtrA(fiche, GWL_STYLE);
-    SetWindowLongPtrA(fiche, GWL_STYLE, (style & ~static_cast<LONG_PTR>(WS_CHILD)) | WS_POPUP);
-    SetParent(fiche, nullptr);
-}
-
-HWND fenetreRacine(HWND fenetre) {
-    if (fenetre == nullptr || !IsWindow(fenetre)) return nullptr;
-    const HWND racine = GetAncestor(fenetre, GA_ROOT);
-    return racine == fenetre ? nullptr : racine;
+bool pointDansRectangle(const RECT& r, POINT p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
 double heureEnSecondes() {
-    SYSTEMTIME t;
-    GetLocalTime(&t);
-    const long ms = ((t.wHour * 60L + t.wMinute) * 60L + t.wSecond) * 1000L + t.wMilliseconds;
-    return ms / 1000.0;
+    const auto maintenant = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(maintenant);
+    std::tm local{};
+#if defined(_WIN32)
+    localtime_s(&local, &t);
+#else
+    localtime_r(&t, &local);
+#endif
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(maintenant.time_since_epoch()).count() % 1000;
+    const long total = ((local.tm_hour * 60L + local.tm_min) * 60L + local.tm_sec) * 1000L + static_cast<long>(ms);
+    return total / 1000.0;
 }
 
 }  // namespace flatfig
 
-// ------------------------------------------------------------ host exports
-
-extern "C" int __stdcall LitFichierEtRenvoieTexte(const char* filtre, char* tampon) {
-    if (tampon == nullptr) return 0;
-    vcl::DialogueOuvrir dialogue;
-    dialogue.fixeFiltre(filtre ? filtre : "");
-    const std::optional<std::string> nom = dialogue.execute();
-    int lus = 0;
-    // The buffer is left as an empty text on every failure, never as a text without its NUL.
-    if (!nom || flatfig::litFichier(nom->c_str(), tampon, flatfig::longueurMaxTexteHote, lus)) {
-        tampon[0] = '\0';
-        return 0;
-    }
-    return lus;
-}
-
-extern "C" int __stdcall RenvoieNomFichier(const char* dossierInitial, const char* filtre, char* tampon) {
-    if (tampon == nullptr) return 0;
-    tampon[0] = '\0';
-    vcl::DialogueOuvrir dialogue;
-    dialogue.fixeDossierInitial(dossierInitial ? dossierInitial : "");
-    dialogue.fixeFiltre(filtre ? filtre : "");
-    dialogue.fixeExtensionParDefaut("*.bmp");
-    const std::optional<std::string> nom = dialogue.execute();
-    if (!nom || !flatfig::fichierExiste(nom->c_str())) return 0;
-    const std::size_t n = std::min<std::size_t>(nom->size(), MAX_PATH - 1);
-    std::memcpy(tampon, nom->data(), n);
-    tampon[n] = '\0';
-    return static_cast<int>(n);
-}

@@ -1,16 +1,18 @@
 #pragma once
 // Base procedures shared by every subsystem: colour codes, message boxes,
-// short-string helpers of the figure language, numbers written as text,
-// text files and the two file dialogs offered to hosts, menu items found by
-// caption, the process-wide random generator and thin window wrappers.
+// short-string helpers of the figure language, numbers written as text, text
+// files, the process-wide random generator and the time of day. Message boxes
+// go through the user interface (InterfaceUtilisateur.h). The routines of this
+// unit that work on windows (menus found by caption, device-context wrappers,
+// point conversions, cacheEtDetacheFiche, fenetreRacine and the two file
+// dialogs offered to hosts) are in the window layer: flatfig/window/baseProcFenetre.h.
 #include "flatfig/model/ChaineCourte.h"
+#include "flatfig/model/Plateforme.h"
 
 #include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include <windows.h>
 
 namespace flatfig {
 
@@ -158,46 +160,18 @@ void fractionSimple(bool& trouve, std::int32_t& numerateur, std::int32_t& denomi
 // holds exactly `maximum` bytes and no NUL); false when the text was read and
 // ended with a NUL. The buffer must hold `maximum` bytes.
 bool litFichierTexte(const Chaine255& nomFichier, char* tampon, int maximum);
+// The same with the number of bytes read (before the NUL) in `lus`.
+bool litFichierTexte(const char* nomFichier, char* tampon, int maximum, int& lus);
 
 // Most characters LitFichierEtRenvoieTexte reads; the host's buffer holds 65535 bytes.
 inline constexpr int longueurMaxTexteHote = 65534;
 
-// ------------------------------------------------------------------ menus
+// ------------------------------------------------------------ geometry, time
 
-// Captions are compared on at most this many characters.
-inline constexpr int longueurMaxLegendeMenu = 45;
-// Position of the first item with that caption; -1 when none or no menu.
-int indexArticleMenu(HMENU menu, const char* legende);
-// The menu or sub-menu that holds an item with that caption, items searched
-// in order, each sub-menu visited before the next item; null when absent.
-HMENU chercheSousMenu(HMENU menu, const char* legende);
-
-// ------------------------------------------------ window and drawing wrappers
-
-void deplaceVers(HDC dc, int x, int y);
-void fixeEtendueFenetre(HDC dc, int cx, int cy);
-void fixeOrigineFenetre(HDC dc, int x, int y);
-void clientVersEcran(HWND fenetre, POINT& point);
-void ecranVersClient(HWND fenetre, POINT& point);
-bool positionCurseur(POINT& point);
 // Right and bottom edges excluded.
 bool pointDansRectangle(const RECT& rectangle, POINT point);
-// Hides the form's window and, when it is a child, makes it top-level again.
-void cacheEtDetacheFiche(HWND fiche);
-// Top-level ancestor through the parent chain; null for a window without parent.
-HWND fenetreRacine(HWND fenetre);
 // Time of day in seconds, to the millisecond.
 double heureEnSecondes();
 
 }  // namespace flatfig
 
-// Exports for hosts (stdcall, zero-ended texts).
-// Shows the open-file dialog with the filter ("Texts|*.txt|All|*.*") and
-// reads the chosen file into the buffer (at least 65535 bytes); answers the
-// length read, 0 when cancelled, missing, too long or the buffer is null.
-extern "C" int __stdcall LitFichierEtRenvoieTexte(const char* filtre, char* tampon);
-// Shows the open-file dialog and copies the chosen file's full name into the
-// buffer (at least MAX_PATH bytes); answers its length, 0 when nothing was
-// chosen or the buffer is null.
-extern "C" int __stdcall RenvoieNomFichier(const char* dossierInitial, const char* filtre,
-                                           char* tampon);

@@ -1,6 +1,5 @@
-// Error reports and the command-grouping question. Boxes are answered with
-// RepondeurBoites; a report that must show nothing is checked by the answerer
-// never having found a box.
+// Error reports and the command-grouping question. Boxes go to the recorder
+// of the user interface; a report that must show nothing leaves it empty.
 #include "flatfig/language/FXerreurs.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +8,10 @@
 
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/baseProc.h"
-#include "test/support/RepondeurBoites.h"
+#include "test/support/InterfaceEnregistreuse.h"
 
 namespace flatfig {
 namespace {
-
-using tests::RepondeurBoites;
 
 constexpr TnumeroPhrase objetNonLibre = 588;  // "L'objet #1 n'est pas libre."
 
@@ -32,6 +29,7 @@ protected:
         demarreFXerreurs();
         arreteBaseType();
     }
+    tests::InterfaceEnregistreuse ui;
 };
 
 TEST(ErreursRemplissage, ArgumentsSelonLeCaractereQuiSuitLeDiese) {
@@ -79,74 +77,54 @@ TEST(ErreursRemplissage, MessageCoupeA255Caracteres) {
 TEST_F(ErreursTest, LePremierRapportApresChargementEstAvale) {
     EXPECT_EQ(prochainMessageAffiche, 0);
     argumentMessage1 = "A";
-    {
-        RepondeurBoites r(IDOK);
-        afficheErreurParNumero(objetNonLibre);
-        EXPECT_FALSE(r.aRepondu()) << "the first report after loading must show nothing";
-    }
+    afficheErreurParNumero(objetNonLibre);
+    EXPECT_TRUE(ui.boites.empty()) << "the first report after loading must show nothing";
     EXPECT_EQ(prochainMessageAffiche, 1);
-    {
-        RepondeurBoites r(IDOK);
-        afficheErreurParNumero(objetNonLibre);
-        EXPECT_TRUE(r.aRepondu());
-    }
+    afficheErreurParNumero(objetNonLibre);
+    EXPECT_EQ(ui.boites.size(), 1u);
     EXPECT_EQ(prochainMessageAffiche, 1);
     EXPECT_EQ(argumentMessage1.texte(), "A") << "the reporter never clears the arguments";
 }
 
-TEST_F(ErreursTest, BoiteSansProprietaireSousLaPhrase601) {
+TEST_F(ErreursTest, BoiteSousLaPhrase601) {
     prochainMessageAffiche = 1;
     argumentMessage1 = "A";
-    {
-        RepondeurBoites r(IDOK);
-        bool ouverteDurant = false;
-        HWND proprietaire = reinterpret_cast<HWND>(1);
-        r.avantReponse([&](HWND boite) {
-            ouverteDurant = boiteMessageOuverte;
-            proprietaire = GetWindow(boite, GW_OWNER);
-        });
-        // The window handed over by the caller is not used.
-        afficheErreurParNumero(GetDesktopWindow(), objetNonLibre);
-        ASSERT_TRUE(r.aRepondu());
-        EXPECT_EQ(r.titre(), "ERREUR");
-        EXPECT_NE(r.texteStatique().find("L'objet A n'est pas libre."), std::string::npos) << r.texteStatique();
-        EXPECT_TRUE(ouverteDurant);
-        EXPECT_EQ(proprietaire, nullptr);
-        EXPECT_FALSE(boiteMessageOuverte);
-    }
-    {
-        // Phrase 560 quotes #2 before #1; the language of the shared record is used.
-        tablePartagee()->langue = 2;
-        argumentMessage2 = "B";
-        RepondeurBoites r(IDOK);
-        afficheErreurParNumero(560);
-        ASSERT_TRUE(r.aRepondu());
-        EXPECT_EQ(r.titre(), "ERROR");
-        const std::string& t = r.texteStatique();
-        const std::size_t b = t.find(" B "), a = t.find(" A.");
-        EXPECT_NE(b, std::string::npos) << t;
-        EXPECT_NE(a, std::string::npos) << t;
-        EXPECT_LT(b, a) << t;
-    }
-    {
-        // A number without text shows the catalogue's default text.
-        tablePartagee()->langue = 1;
-        RepondeurBoites r(IDOK);
-        afficheErreurParNumero(9999);
-        ASSERT_TRUE(r.aRepondu());
-        EXPECT_NE(r.texteStatique().find("numero de phrase non pr"), std::string::npos) << r.texteStatique();
-    }
+    // The window handed over by the caller is not used.
+    afficheErreurParNumero(tests::fenetreFictive(3), objetNonLibre);
+    ASSERT_EQ(ui.boites.size(), 1u);
+    EXPECT_EQ(ui.boites[0].titre, "ERREUR");
+    EXPECT_EQ(ui.boites[0].texte, "L'objet A n'est pas libre.");
+    EXPECT_EQ(ui.boites[0].drapeaux, MB_OK);
+    EXPECT_TRUE(ui.boites[0].boiteOuverteDurant);
+    EXPECT_FALSE(boiteMessageOuverte);
+
+    // Phrase 560 quotes #2 before #1; the language of the shared record is used.
+    tablePartagee()->langue = 2;
+    argumentMessage2 = "B";
+    afficheErreurParNumero(560);
+    ASSERT_EQ(ui.boites.size(), 2u);
+    EXPECT_EQ(ui.boites[1].titre, "ERROR");
+    const std::string& t = ui.boites[1].texte;
+    const std::size_t b = t.find(" B "), a = t.find(" A.");
+    EXPECT_NE(b, std::string::npos) << t;
+    EXPECT_NE(a, std::string::npos) << t;
+    EXPECT_LT(b, a) << t;
+
+    // A number without text shows the catalogue's default text.
+    tablePartagee()->langue = 1;
+    afficheErreurParNumero(9999);
+    ASSERT_EQ(ui.boites.size(), 3u);
+    EXPECT_NE(ui.boites[2].texte.find("numero de phrase non pr"), std::string::npos) << ui.boites[2].texte;
 }
 
 TEST_F(ErreursTest, LeSilenceDesMessagesConsommeQuandMemeLeDrapeau) {
     messagesSupprimes = true;
-    RepondeurBoites r(IDOK);
     prochainMessageAffiche = 0;
     afficheErreurParNumero(objetNonLibre);
     EXPECT_EQ(prochainMessageAffiche, 1);
     afficheErreurParNumero(objetNonLibre);
     EXPECT_EQ(prochainMessageAffiche, 1);
-    EXPECT_FALSE(r.aRepondu());
+    EXPECT_TRUE(ui.boites.empty());
     EXPECT_FALSE(boiteMessageOuverte);
 }
 
@@ -154,16 +132,10 @@ TEST_F(ErreursTest, ChargementEchoueAvaleUnSeulRapport) {
     // As the figure-file loader does: clear the flag, the failed installation
     // reports once (swallowed), and the next error is shown again.
     prochainMessageAffiche = 0;
-    {
-        RepondeurBoites r(IDOK);
-        afficheErreurParNumero(objetNonLibre);
-        EXPECT_FALSE(r.aRepondu());
-    }
-    {
-        RepondeurBoites r(IDOK);
-        afficheErreurParNumero(objetNonLibre);
-        EXPECT_TRUE(r.aRepondu());
-    }
+    afficheErreurParNumero(objetNonLibre);
+    EXPECT_TRUE(ui.boites.empty());
+    afficheErreurParNumero(objetNonLibre);
+    EXPECT_EQ(ui.boites.size(), 1u);
 }
 
 TEST_F(ErreursTest, QuestionDeGroupementOuiNon) {
@@ -176,42 +148,18 @@ TEST_F(ErreursTest, QuestionDeGroupementOuiNon) {
     const Cas cas[] = {{IDYES, false, true}, {IDNO, false, false}, {IDYES, true, true}, {IDNO, true, false}};
     for (const Cas& c : cas) {
         messagesSupprimes = c.silence;
-        RepondeurBoites r(c.bouton);
-        bool ouverteDurant = false, ouiNonSeulement = false;
-        HWND proprietaire = reinterpret_cast<HWND>(1);
-        r.avantReponse([&](HWND boite) {
-            ouverteDurant = boiteMessageOuverte;
-            proprietaire = GetWindow(boite, GW_OWNER);
-            const HWND annuler = GetDlgItem(boite, IDCANCEL);
-            ouiNonSeulement = IsWindowVisible(GetDlgItem(boite, IDYES)) && IsWindowVisible(GetDlgItem(boite, IDNO)) &&
-                              (annuler == nullptr || !IsWindowVisible(annuler));
-        });
+        ui.boites.clear();
+        ui.reponses = {c.bouton};
         EXPECT_EQ(confirmeGroupementCommandes(), c.attendu);
-        ASSERT_TRUE(r.aRepondu());
-        EXPECT_EQ(r.titre(), "Attention !");
-        EXPECT_NE(r.texteStatique().find("grouper des commandes?"), std::string::npos) << r.texteStatique();
-        EXPECT_TRUE(ouverteDurant);
-        EXPECT_TRUE(ouiNonSeulement);
-        EXPECT_EQ(proprietaire, nullptr);
+        ASSERT_EQ(ui.boites.size(), 1u);
+        const tests::BoiteMontree& b = ui.boites[0];
+        EXPECT_EQ(b.titre, "Attention !");
+        EXPECT_NE(b.texte.find("grouper des commandes?"), std::string::npos) << b.texte;
+        EXPECT_EQ(b.drapeaux, MB_YESNO) << "Yes and No only";
+        EXPECT_TRUE(b.rendFocus);
+        EXPECT_TRUE(b.boiteOuverteDurant);
         EXPECT_FALSE(boiteMessageOuverte);
     }
-}
-
-TEST_F(ErreursTest, LaQuestionRendLeFocus) {
-    HWND fenetre = CreateWindowExA(0, "EDIT", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
-                                   nullptr, GetModuleHandleA(nullptr), nullptr);
-    ASSERT_NE(fenetre, nullptr);
-    SetForegroundWindow(fenetre);
-    SetFocus(fenetre);
-    if (GetFocus() != fenetre) {
-        DestroyWindow(fenetre);
-        GTEST_SKIP() << "the display gives the test window no focus";
-    }
-    RepondeurBoites r(IDNO);
-    EXPECT_FALSE(confirmeGroupementCommandes());
-    EXPECT_TRUE(r.aRepondu());
-    EXPECT_EQ(GetFocus(), fenetre);
-    DestroyWindow(fenetre);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "flatfig/model/BaseType.h"
+#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXstyleObjet.h"
 
 namespace flatfig {
@@ -329,7 +330,6 @@ protected:
         FrigoTest::SetUp();
         appels.clear();
         figureVue = nullptr;
-        crochetDetruitMenuFigure = [](std::int32_t n) { appels.push_back("menu " + std::to_string(n)); };
         crochetDesinscritVariablesFigure = [](TfigureFlatfig& f) {
             appels.push_back("partages");
             figureVue = &f;
@@ -343,22 +343,16 @@ protected:
             appels.push_back("nouvelle");
             t = reinterpret_cast<TtableFonctions*>(&tableNeuve);
         };
-        crochetCalculeTransformationEcran = [](TfigureFlatfig& f) {
-            // The zoom is already the default when the view is computed.
-            appels.push_back("vue " + std::to_string(static_cast<int>(f.zoom)));
-            f.echelle = 42;
-        };
         crochetLiberePrototypes = [](TfigureFlatfig& f) {
-            appels.push_back("prototypes");
+            // The view is computed again, with the default zoom, before.
+            appels.push_back("prototypes, echelle " + std::to_string(static_cast<int>(f.echelle)));
             f.prototypes = nullptr;
         };
     }
     void TearDown() override {
-        crochetDetruitMenuFigure = nullptr;
         crochetDesinscritVariablesFigure = nullptr;
         crochetLibereListeFonctions = nullptr;
         crochetNouvelleListeFonctions = nullptr;
-        crochetCalculeTransformationEcran = nullptr;
         crochetLiberePrototypes = nullptr;
         FrigoTest::TearDown();
     }
@@ -366,16 +360,16 @@ protected:
 
 TEST_F(FrigoCrochetsTest, LaRemiseAZeroPasseParLesProprietaires) {
     auto f = figureVide(400, 300);
-    EXPECT_EQ(appels, (std::vector<std::string>{"menu 0", "partages", "libere vide", "nouvelle", "vue 20", "prototypes"}));
+    // 20 (the default zoom) x 300 / 200.
+    EXPECT_EQ(appels, (std::vector<std::string>{"partages", "libere vide", "nouvelle", "prototypes, echelle 30"}));
     EXPECT_EQ(figureVue, f.get());
     EXPECT_EQ(f->tableFonctions, reinterpret_cast<TtableFonctions*>(&tableNeuve));
-    EXPECT_EQ(f->echelle, 42) << "the installed view computation replaces the record's own";
 
     appels.clear();
     f->numeroFigure = 12;
     f->zoom = 3;
     reinitialiseFigure(*f);
-    EXPECT_EQ(appels, (std::vector<std::string>{"menu 12", "partages", "libere", "nouvelle", "vue 20", "prototypes"}));
+    EXPECT_EQ(appels, (std::vector<std::string>{"partages", "libere", "nouvelle", "prototypes, echelle 30"}));
 }
 
 }  // namespace

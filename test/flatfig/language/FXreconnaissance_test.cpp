@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "flatfig/language/FXatomes.h"
+#include "flatfig/language/FXlangue.h"
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/baseProc.h"
-#include "test/support/RepondeurBoites.h"
+#include "test/support/InterfaceEnregistreuse.h"
 
 namespace flatfig {
 namespace {
@@ -20,16 +22,15 @@ protected:
     void SetUp() override {
         demarreBaseType();
         messagesSupprimes = false;
-        // A wrong template order would show a box here; the responder keeps
-        // the test from waiting on it and the check below reports it.
-        tests::RepondeurBoites repondeur(IDOK);
-        demarreFxNumero();
-        EXPECT_FALSE(repondeur.aRepondu()) << "the self-check at start-up showed a box";
+        // A wrong template order would show a box here.
+        demarreFXlangue();
+        EXPECT_TRUE(ui.boites.empty()) << "the self-check at start-up showed a box";
     }
     void TearDown() override {
-        arreteFxNumero();
+        arreteFXlangue();
         arreteBaseType();
     }
+    tests::InterfaceEnregistreuse ui;
 
     static TphraseAnalysee reconnait(std::string_view texte) {
         TphraseAnalysee ligne;
@@ -434,10 +435,9 @@ TEST_F(ReconnaissanceTest, OrdreDesModelesCorrectDansChaqueCatalogue) {
         desinstalleLangueProvisoire();
     }
     // The check of a permanent change shows nothing either.
-    tests::RepondeurBoites repondeur(IDOK);
     FXappliqueLangue(3);
     EXPECT_EQ(verifieOrdreModeles(), 0);
-    EXPECT_FALSE(repondeur.aRepondu());
+    EXPECT_TRUE(ui.boites.empty());
 }
 
 TEST(ModeleAvaleModele, Cas) {
@@ -535,10 +535,38 @@ TEST_F(ReconnaissanceTest, MotsClesSuiventLaLangue) {
     EXPECT_EQ(numero("rouge"), 2385);
     EXPECT_EQ(numero("red"), 0);
 
-    arreteFxNumero();
+    arreteFXlangue();
     for (std::uint16_t atome : tableAtomesMotsCles) EXPECT_EQ(atome, 0);
     EXPECT_EQ(numero("rouge"), 0);
-    demarreFxNumero();
+    demarreFXlangue();
+}
+
+// The table the keyword atoms live in: equal keys share a number, every
+// addition is counted, a key never added is not found.
+TEST(TableAtomes, AjoutsComptesEtRetour) {
+    const Tatome a = ajouteAtome("ROUGE-ESSAI");
+    ASSERT_NE(a, 0);
+    EXPECT_GE(a, premierAtome);
+    EXPECT_EQ(ajouteAtome("ROUGE-ESSAI"), a);
+    EXPECT_EQ(trouveAtome("ROUGE-ESSAI"), a);
+    EXPECT_EQ(nomAtome(a), "ROUGE-ESSAI");
+    EXPECT_EQ(trouveAtome("rouge-essai"), 0) << "bytes are compared as they are";
+    const Tatome b = ajouteAtome("VERT-ESSAI");
+    EXPECT_NE(b, a);
+    supprimeAtome(a);
+    EXPECT_EQ(trouveAtome("ROUGE-ESSAI"), a) << "one addition is still held";
+    supprimeAtome(a);
+    EXPECT_EQ(trouveAtome("ROUGE-ESSAI"), 0);
+    EXPECT_EQ(nomAtome(a), "");
+    supprimeAtome(a);  // taken back once too often: ignored
+    EXPECT_EQ(trouveAtome("VERT-ESSAI"), b);
+    supprimeAtome(b);
+    for (const std::string& rien : {std::string(), std::string(256, 'K'), std::string("#1")})
+        EXPECT_EQ(trouveAtome(rien), 0);
+    EXPECT_EQ(ajouteAtome(""), 0);
+    EXPECT_EQ(ajouteAtome(std::string(256, 'K')), 0);
+    supprimeAtome(0);
+    supprimeAtome(1);
 }
 
 }  // namespace

@@ -10,11 +10,12 @@
 #include "flatfig/catalogues/FXchainesEspagnol.h"
 #include "flatfig/catalogues/FXchainesFrancais.h"
 #include "flatfig/catalogues/FXchainesItalien.h"
+#include "flatfig/language/FXlangue.h"
 #include "flatfig/language/FXreconnaissance.h"
+#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/model/baseProc.h"
-#include "test/support/FenetreEspionne.h"
-#include "test/support/RepondeurBoites.h"
+#include "test/support/InterfaceEnregistreuse.h"
 
 namespace flatfig {
 namespace {
@@ -25,13 +26,13 @@ protected:
         demarreBaseType();
         partage = tablePartagee();
         messagesSupprimes = false;
-        demarreFxNumero();
+        demarreFXlangue();
     }
     void TearDown() override {
         appelDetruitTousLesMenus = nullptr;
         appelFermeFenetreAnnexe = nullptr;
         messagesSupprimes = false;
-        arreteFxNumero();
+        arreteFXlangue();
         arreteBaseType();
     }
 
@@ -41,6 +42,7 @@ protected:
         return t.texte();
     }
 
+    tests::InterfaceEnregistreuse ui;
     TtableDesVariablesPartagees* partage = nullptr;
 };
 
@@ -93,10 +95,6 @@ TEST_F(FxNumeroTest, FormesDeLaPhrase) {
     installeLangueProvisoire(2);
     phraseCouleurRVB(RGB(0, 0, 7), couleur);
     EXPECT_EQ(couleur.texte(), "RGBColor(0,0,7)");
-
-    // The styles unit reads its key names through the lookup.
-    ASSERT_NE(texteDePhrase, nullptr);
-    EXPECT_STREQ(texteDePhrase(600), chaineAnglaise(600));
 }
 
 TEST_F(FxNumeroTest, PhraseAvecArguments) {
@@ -140,20 +138,15 @@ TEST_F(FxNumeroTest, PhraseAvecArguments) {
 
 TEST_F(FxNumeroTest, MessagePhrasesRespecteLeSilence) {
     messagesSupprimes = true;
-    {
-        tests::RepondeurBoites repondeur(IDOK);
-        messagePhrases(600, 601, MB_OK);
-        EXPECT_FALSE(repondeur.aRepondu());
-    }
-    messagesSupprimes = false;
-    tests::RepondeurBoites repondeur(IDOK);
-    bool ouverte = false;
-    repondeur.avantReponse([&](HWND) { ouverte = boiteMessageOuverte; });
     messagePhrases(600, 601, MB_OK);
-    EXPECT_TRUE(repondeur.aRepondu());
-    EXPECT_EQ(repondeur.titre(), "ERREUR");
-    EXPECT_NE(repondeur.texteStatique().find("Phrase incorrecte."), std::string::npos);
-    EXPECT_TRUE(ouverte);
+    EXPECT_TRUE(ui.boites.empty());
+    messagesSupprimes = false;
+    messagePhrases(600, 601, MB_OK | MB_ICONSTOP);
+    ASSERT_EQ(ui.boites.size(), 1u);
+    EXPECT_EQ(ui.boites[0].titre, "ERREUR");
+    EXPECT_EQ(ui.boites[0].texte, "Phrase incorrecte.");
+    EXPECT_EQ(ui.boites[0].drapeaux, MB_OK | MB_ICONSTOP);
+    EXPECT_TRUE(ui.boites[0].boiteOuverteDurant);
     EXPECT_FALSE(boiteMessageOuverte);
 }
 
@@ -192,7 +185,6 @@ TEST_F(FxNumeroTest, ChangementPermanent) {
     appelFermeFenetreAnnexe = [] { appelsCrochets.emplace_back("annexe", tablePartagee()->langue); };
     using Appels = std::vector<std::pair<std::string, TcodeLangue>>;
 
-    tests::RepondeurBoites repondeur(IDOK);
     FXappliqueLangue(4);
     EXPECT_EQ(appelsCrochets, (Appels{{"menus", 1}, {"annexe", 1}}));
     EXPECT_EQ(partage->langue, 4);
@@ -214,7 +206,7 @@ TEST_F(FxNumeroTest, ChangementPermanent) {
     FXappliqueLangue(0);
     EXPECT_EQ(appelsCrochets.size(), 4u);
     EXPECT_EQ(partage->langue, 4);
-    EXPECT_FALSE(repondeur.aRepondu()) << "the self-check showed a box";
+    EXPECT_TRUE(ui.boites.empty()) << "the self-check showed a box";
 
     // A temporary switch comes back to the permanent language.
     installeLangueProvisoire(2);
@@ -223,19 +215,18 @@ TEST_F(FxNumeroTest, ChangementPermanent) {
 }
 
 TEST_F(FxNumeroTest, ChangementDemandeParLHote) {
-    using Recus = std::vector<tests::MessageRecu>;
-    tests::FenetreEspionne espace;
-    partage->fenetreMereEspace = espace.hwnd();
+    const HWND espace = tests::fenetreFictive(2);
+    partage->fenetreMereEspace = espace;
     FXVXChangeLangue("de");
     // Sent, not posted: it has arrived when the call returns.
-    EXPECT_EQ(espace.recus, (Recus{{messageAppliqueLangue, 0, 3}}));
+    using M = tests::MessageTransmis;
+    EXPECT_EQ(ui.messages, (std::vector<M>{{espace, messageAppliqueLangue, 0, 3, false}}));
     EXPECT_EQ(partage->langue, 1);
     for (const char* rien : {"FRA", "fr", "", static_cast<const char*>(nullptr)}) FXVXChangeLangue(rien);
-    EXPECT_EQ(espace.recus.size(), 1u);
+    EXPECT_EQ(ui.messages.size(), 1u);
 
     // Without the space engine the change is applied here.
     partage->fenetreMereEspace = nullptr;
-    tests::RepondeurBoites repondeur(IDOK);
     FXVXChangeLangue("de");
     EXPECT_EQ(partage->langue, 3);
     EXPECT_EQ(partage->langueSauvegardee, 3);
@@ -243,12 +234,13 @@ TEST_F(FxNumeroTest, ChangementDemandeParLHote) {
     FXVXChangeLangue("DE");
 
     // A space mother window that is gone no longer swallows the change.
-    partage->fenetreMereEspace = espace.hwnd();
-    DestroyWindow(espace.hwnd());
+    partage->fenetreMereEspace = espace;
+    ui.fenetresDetruites.insert(espace);
     appelDetruitTousLesMenus = nullptr;
     FXVXChangeLangue("EN");
     EXPECT_EQ(partage->langue, 2);
-    EXPECT_FALSE(repondeur.aRepondu());
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.boites.empty());
 }
 
 TEST_F(FxNumeroTest, LangueDuTexte) {
@@ -312,7 +304,7 @@ TEST(ChoixAide, FichierSelonLaLangue) {
 }
 
 // Before start-up and after shut-down nothing is there to change.
-TEST(FxNumeroSansDemarrage, RienNeCasse) {
+TEST(FXlangueSansDemarrage, RienNeCasse) {
     if (tablePartagee() != nullptr) GTEST_SKIP() << "the shared record was left started";
     FXappliqueLangue(2);
     installeLangueProvisoire(2);

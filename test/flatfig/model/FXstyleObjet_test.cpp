@@ -6,6 +6,7 @@
 #include <string>
 
 #include "flatfig/catalogues/FXchainesFrancais.h"
+#include "flatfig/model/BaseType.h"
 
 namespace flatfig {
 namespace {
@@ -286,14 +287,10 @@ TEST(FXstyle, LecturesDesBits) {
     EXPECT_EQ(s.motStyle, b(5));
 }
 
+// Keyword names come from the phrase lookup in the language of the shared
+// record (French while there is none).
 class NomDeToucheTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ancien_ = texteDePhrase;
-        texteDePhrase = chaineFrancaise;
-    }
-    void TearDown() override { texteDePhrase = ancien_; }
-
     static std::string nom(std::uint8_t touche) {
         TobjetFlatfig o;
         o.genre = TgenreObjet::commande;
@@ -303,9 +300,6 @@ protected:
         nomDeTouche(o, n);
         return n.texte();
     }
-
-private:
-    const char* (*ancien_)(std::uint16_t) = nullptr;
 };
 
 TEST_F(NomDeToucheTest, Touches) {
@@ -320,19 +314,17 @@ TEST_F(NomDeToucheTest, Touches) {
     for (const auto& c : cas) EXPECT_EQ(nom(c.touche), c.nom) << int(c.touche);
 }
 
-// Keyword texts come from the current language, cut to 10 characters; without
-// a phrase source they read as empty.
+// Keyword texts follow the current language; "none" is upper-cased.
 TEST_F(NomDeToucheTest, TexteDesMotsCles) {
-    texteDePhrase = [](std::uint16_t n) -> const char* {
-        return n == 2378 ? "LEERTASTE-ZU-LANG" : n == 10089 ? "keine" : nullptr;
-    };
-    EXPECT_EQ(nom(32), "LEERTASTE-");
+    demarreBaseType();
+    tablePartagee()->langue = 3;
+    EXPECT_EQ(nom(32), "Leertaste");
     EXPECT_EQ(nom(255), "KEINE");
-    texteDePhrase = [](std::uint16_t) -> const char* { return nullptr; };
-    EXPECT_EQ(nom(32), "");
-    texteDePhrase = nullptr;
-    EXPECT_EQ(nom(255), "");
+    tablePartagee()->langue = 2;
+    EXPECT_EQ(nom(32), "SPACE");
+    EXPECT_EQ(nom(255), "NONE");
     EXPECT_EQ(nom(131), "CTRL-C");
+    arreteBaseType();
 }
 
 }  // namespace

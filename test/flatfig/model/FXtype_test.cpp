@@ -5,6 +5,9 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "test/support/InterfaceEnregistreuse.h"
 
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXenteteProgramme.h"
@@ -270,10 +273,29 @@ TEST(FXtypeFigures, NumerosValides) {
     tableDesFigures[3] = f.get();
     for (int n : {0, 1, 2, 4, 64, 65, -1}) EXPECT_FALSE(numeroFigureValide(n)) << n;
     EXPECT_TRUE(numeroFigureValide(3));
-    RECT r{1, 2, 3, 4};
-    rectangleFenetreHote(3, r);  // no host window: the rectangle stays as passed
-    EXPECT_EQ(r.right, 3);
-    previentHote(3, true);  // no host window: nothing to tell, and no crash
+    tableDesFigures[3] = nullptr;
+}
+
+// The host hears of a change through two WM_KEYUP notices, sent.
+TEST(FXtypeFigures, PrevientHote) {
+    demarreFXtype();
+    tests::InterfaceEnregistreuse ui;
+    auto f = std::make_unique<TfigureFlatfig>();
+    tableDesFigures[3] = f.get();
+    previentHote(3, true);  // no host window: nothing to tell
+    EXPECT_TRUE(ui.messages.empty());
+    const HWND hote = tests::fenetreFictive(9);
+    f->fenetreHote = hote;
+    previentHote(3, false);
+    previentHote(3, true);
+    previentHote(4, true);  // no such figure
+    creationEnCours = true;
+    previentHote(3, true);
+    creationEnCours = false;
+    using M = tests::MessageTransmis;
+    EXPECT_EQ(ui.messages, (std::vector<M>{{hote, WM_KEYUP, avisFigureModifiee, 0, false},
+                                           {hote, WM_KEYUP, avisFigureModifiee, 0, false},
+                                           {hote, WM_KEYUP, avisSecondAvis, 0, false}}));
     tableDesFigures[3] = nullptr;
 }
 

@@ -1,21 +1,23 @@
-// Base procedures. Tests that show boxes or dialogs answer them with
-// RepondeurBoites; the window tests need a display (Xvfb under wine).
+// Base procedures of the core. Boxes go to the recorder of the user
+// interface; the window-layer half is tested in test/flatfig/window/.
 #include "flatfig/model/baseProc.h"
 
-#include "test/support/RepondeurBoites.h"
+#include "test/support/InterfaceEnregistreuse.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 namespace flatfig {
 namespace {
 
-using tests::RepondeurBoites;
 
 // ---------------------------------------------------------------- colours
 
@@ -372,27 +374,22 @@ TEST(BaseProcChaines, NomSansCheminNiExtension) {
 class DossierTemporaire : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::array<char, MAX_PATH> tmp{};
-        GetTempPathA(static_cast<DWORD>(tmp.size()), tmp.data());
-        dossier_ = std::string(tmp.data()) + "baseProc_" + std::to_string(GetCurrentProcessId()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        CreateDirectoryA(dossier_.c_str(), nullptr);
+        dossier_ = std::filesystem::temp_directory_path() /
+                   ("baseProc_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                    std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::create_directories(dossier_);
     }
     void TearDown() override {
-        for (const std::string& f : fichiers_) DeleteFileA(f.c_str());
-        RemoveDirectoryA(dossier_.c_str());
+        std::error_code e;
+        std::filesystem::remove_all(dossier_, e);
     }
     std::string ecrit(const std::string& nom, const std::string& contenu) {
-        const std::string chemin = dossier_ + "\\" + nom;
-        HANDLE h = CreateFileA(chemin.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-        DWORD ecrits = 0;
-        WriteFile(h, contenu.data(), static_cast<DWORD>(contenu.size()), &ecrits, nullptr);
-        CloseHandle(h);
-        fichiers_.push_back(chemin);
-        return chemin;
+        const std::filesystem::path chemin = dossier_ / nom;
+        std::ofstream(chemin, std::ios::binary) << contenu;
+        return chemin.string();
     }
-    std::string dossier_;
-    std::vector<std::string> fichiers_;
+    std::string chemin(const std::string& nom) const { return (dossier_ / nom).string(); }
+    std::filesystem::path dossier_;
 };
 
 using BaseProcFichiers = DossierTemporaire;
@@ -418,10 +415,10 @@ TEST_F(BaseProcFichiers, LitFichierTexte) {
     };
     int i = 0;
     for (const Cas& c : cas) {
-        const std::string chemin = ecrit("f" + std::to_string(i++) + ".txt", c.contenu);
+        const std::string fichier = ecrit("f" + std::to_string(i++) + ".txt", c.contenu);
         std::array<char, maximum + 1> tampon;
         tampon.fill('#');
-        EXPECT_EQ(litFichierTexte(Chaine255(chemin), tampon.data(), maximum), c.echec) << c.contenu;
+        EXPECT_EQ(litFichierTexte(Chaine255(fichier), tampon.data(), maximum), c.echec) << c.contenu;
         if (c.echec) {
             EXPECT_EQ(std::string(tampon.data(), c.lu.size()), c.lu);
         } else {
@@ -433,97 +430,23 @@ TEST_F(BaseProcFichiers, LitFichierTexte) {
 
 TEST_F(BaseProcFichiers, LitFichierTexteSansFichierNiTampon) {
     std::array<char, 10> tampon{};
-    EXPECT_TRUE(litFichierTexte(Chaine255(dossier_ + "\\absent.txt"), tampon.data(), 10));
-    EXPECT_TRUE(litFichierTexte(Chaine255(dossier_), tampon.data(), 10));  // a folder
-    const std::string chemin = ecrit("present.txt", "abc");
-    EXPECT_TRUE(litFichierTexte(Chaine255(chemin), nullptr, 10));
-    EXPECT_TRUE(litFichierTexte(Chaine255(chemin), tampon.data(), 0));
+    EXPECT_TRUE(litFichierTexte(Chaine255(chemin("absent.txt")), tampon.data(), 10));
+    EXPECT_TRUE(litFichierTexte(Chaine255(dossier_.string()), tampon.data(), 10));  // a folder
+    const std::string present = ecrit("present.txt", "abc");
+    EXPECT_TRUE(litFichierTexte(Chaine255(present), nullptr, 10));
+    EXPECT_TRUE(litFichierTexte(Chaine255(present), tampon.data(), 0));
 }
 
-// The two exports drive the platform's open-file dialog; the answerer types
-// the file's name into it and presses OK, or cancels it.
-TEST_F(BaseProcFichiers, LitFichierEtRenvoieTexte) {
-    const std::string contenu = "Figure\r\nligne 2\r\n";
-    const std::string chemin = ecrit("texte.txt", contenu);
-    std::vector<char> tampon(65535, '#');
-    {
-        RepondeurBoites r(IDOK, chemin);
-        EXPECT_EQ(LitFichierEtRenvoieTexte("Textes|*.txt|Tous|*.*", tampon.data()),
-                  static_cast<int>(contenu.size()));
-        EXPECT_TRUE(r.aRepondu());
-        EXPECT_STREQ(tampon.data(), contenu.c_str());
-    }
-    {
-        RepondeurBoites r(IDCANCEL);
-        EXPECT_EQ(LitFichierEtRenvoieTexte("Textes|*.txt", tampon.data()), 0);
-        EXPECT_TRUE(r.aRepondu());
-        EXPECT_EQ(tampon[0], '\0');
-    }
-    {
-        RepondeurBoites r(IDOK, dossier_ + "\\absent.txt");
-        EXPECT_EQ(LitFichierEtRenvoieTexte("Textes|*.txt", tampon.data()), 0);
-        EXPECT_TRUE(r.aRepondu());
-    }
-    {
-        RepondeurBoites r(IDOK);
-        EXPECT_EQ(LitFichierEtRenvoieTexte("Textes|*.txt", nullptr), 0);
-        EXPECT_FALSE(r.aRepondu()) << "no dialog for a null buffer";
-    }
-}
-
-TEST_F(BaseProcFichiers, LitFichierEtRenvoieTexteALaLongueurMaximale) {
-    const std::string presque = ecrit("presque.txt", std::string(longueurMaxTexteHote - 1, 'p'));
-    const std::string trop = ecrit("trop.txt", std::string(longueurMaxTexteHote, 't'));
-    std::vector<char> tampon(65535, '#');
-    {
-        RepondeurBoites r(IDOK, presque);
-        EXPECT_EQ(LitFichierEtRenvoieTexte("Textes|*.txt", tampon.data()), longueurMaxTexteHote - 1);
-        EXPECT_EQ(tampon[longueurMaxTexteHote - 1], '\0');
-    }
-    {
-        RepondeurBoites r(IDOK, trop);
-        EXPECT_EQ(LitFichierEtRenvoieTexte("Textes|*.txt", tampon.data()), 0);
-        EXPECT_EQ(tampon[0], '\0') << "a failed read leaves an empty text";
-    }
-}
-
-TEST_F(BaseProcFichiers, RenvoieNomFichier) {
-    const std::string image = ecrit("image.bmp", "BM");
-    std::array<char, MAX_PATH> tampon;
-    {
-        tampon.fill('#');
-        RepondeurBoites r(IDOK, image);
-        const int n = RenvoieNomFichier(dossier_.c_str(), "Images|*.bmp", tampon.data());
-        EXPECT_TRUE(r.aRepondu());
-        EXPECT_EQ(n, static_cast<int>(image.size()));
-        EXPECT_EQ(lstrcmpiA(tampon.data(), image.c_str()), 0) << tampon.data();
-    }
-    {
-        // A bare name is looked for in the initial folder, with the default extension.
-        tampon.fill('#');
-        RepondeurBoites r(IDOK, "image");
-        const int n = RenvoieNomFichier(dossier_.c_str(), "Images|*.bmp", tampon.data());
-        EXPECT_EQ(n, static_cast<int>(image.size()));
-        EXPECT_EQ(lstrcmpiA(tampon.data(), image.c_str()), 0) << tampon.data();
-    }
-    {
-        tampon.fill('#');
-        RepondeurBoites r(IDCANCEL);
-        EXPECT_EQ(RenvoieNomFichier(dossier_.c_str(), "Images|*.bmp", tampon.data()), 0);
-        EXPECT_TRUE(r.aRepondu());
-        EXPECT_EQ(tampon[0], '\0');
-    }
-    {
-        tampon.fill('#');
-        RepondeurBoites r(IDOK, dossier_ + "\\absente.bmp");
-        EXPECT_EQ(RenvoieNomFichier(dossier_.c_str(), "Images|*.bmp", tampon.data()), 0);
-        EXPECT_EQ(tampon[0], '\0');
-    }
-    {
-        RepondeurBoites r(IDOK);
-        EXPECT_EQ(RenvoieNomFichier(nullptr, nullptr, nullptr), 0);
-        EXPECT_FALSE(r.aRepondu());
-    }
+TEST_F(BaseProcFichiers, LitFichierTexteDonneLaLongueur) {
+    const std::string fichier = ecrit("long.txt", std::string(1000, 'a') + "\x1A" + "b");
+    std::vector<char> tampon(2000, '#');
+    int lus = -1;
+    EXPECT_FALSE(litFichierTexte(fichier.c_str(), tampon.data(), 2000, lus));
+    EXPECT_EQ(lus, 1000);
+    EXPECT_TRUE(litFichierTexte(fichier.c_str(), tampon.data(), 1000, lus));
+    EXPECT_EQ(lus, 1000);
+    EXPECT_TRUE(litFichierTexte(nullptr, tampon.data(), 2000, lus));
+    EXPECT_EQ(lus, 0);
 }
 
 // ------------------------------------------------------------- message boxes
@@ -535,158 +458,98 @@ protected:
         messagesSupprimes = false;
         boiteMessageOuverte = false;
     }
+    tests::InterfaceEnregistreuse ui;
 };
 
 TEST_F(BaseProcMessages, LInterrupteurFaitTaireLesBoitesDInformation) {
     messagesSupprimes = true;
-    RepondeurBoites r(IDOK);
     messageInformation(Chaine255("texte"), Chaine255("titre"));
     EXPECT_EQ(messageAvecStyle(Chaine255("texte"), Chaine255("titre"), MB_YESNO), 0);
     afficheMessage("texte", "titre");
     messageValeurReelle("titre", 2.5);
-    EXPECT_FALSE(r.aRepondu()) << "a box was shown while messages are silenced";
+    EXPECT_TRUE(ui.boites.empty()) << "a box was shown while messages are silenced";
     EXPECT_FALSE(boiteMessageOuverte);
 }
 
-TEST_F(BaseProcMessages, QuestionOuiNonAnnulerRenvoieLeBoutonMemeEnSilence) {
+TEST_F(BaseProcMessages, QuestionsRenvoientLeBoutonMemeEnSilence) {
     struct Cas {
         int bouton;
         int defaut;
         bool silence;
+        UINT drapeaux;
     };
-    const Cas cas[] = {{IDYES, 1, false}, {IDNO, 2, false}, {IDCANCEL, 1, false}, {IDNO, 2, true}};
+    const Cas cas[] = {
+        {IDYES, 1, false, MB_YESNOCANCEL | MB_ICONWARNING},
+        {IDNO, 2, false, MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON2},
+        {IDCANCEL, 1, false, MB_YESNOCANCEL | MB_ICONWARNING},
+        {IDNO, 2, true, MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON2},
+    };
     for (const Cas& c : cas) {
         messagesSupprimes = c.silence;
-        RepondeurBoites r(c.bouton);
-        bool ouverteDurant = false;
-        int defautDurant = 0;
-        r.avantReponse([&](HWND boite) {
-            ouverteDurant = boiteMessageOuverte;
-            for (int id : {IDYES, IDNO, IDCANCEL})
-                if ((GetWindowLongPtrA(GetDlgItem(boite, id), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
-                    defautDurant = id;
-        });
+        ui.boites.clear();
+        ui.reponses = {c.bouton};
         EXPECT_EQ(questionOuiNonAnnuler(Chaine255("Enregistrer la figure ?"), Chaine255("Figure"), c.defaut),
                   c.bouton);
-        EXPECT_TRUE(r.aRepondu());
-        EXPECT_EQ(r.titre(), "Figure");
-        EXPECT_NE(r.texteStatique().find("Enregistrer la figure ?"), std::string::npos) << r.texteStatique();
-        EXPECT_TRUE(ouverteDurant);
-        EXPECT_EQ(defautDurant, c.defaut == 2 ? IDNO : IDYES);
+        ASSERT_EQ(ui.boites.size(), 1u);
+        const tests::BoiteMontree& b = ui.boites[0];
+        EXPECT_EQ(b.titre, "Figure");
+        EXPECT_EQ(b.texte, "Enregistrer la figure ?");
+        EXPECT_EQ(b.drapeaux, c.drapeaux);
+        EXPECT_TRUE(b.rendFocus);
+        EXPECT_TRUE(b.boiteOuverteDurant);
         EXPECT_FALSE(boiteMessageOuverte);
     }
+    messagesSupprimes = true;
+    ui.reponses = {IDNO};
+    EXPECT_EQ(questionAvecStyle(Chaine255("Grouper ?"), Chaine255("Attention"), MB_YESNO), IDNO);
+    EXPECT_EQ(ui.boites.back().drapeaux, MB_YESNO);
 }
 
 TEST_F(BaseProcMessages, BoitesAffichees) {
-    {
-        RepondeurBoites r(IDOK);
-        bool ouverteDurant = false;
-        r.avantReponse([&](HWND) { ouverteDurant = boiteMessageOuverte; });
-        messageInformation(Chaine255("Information"), Chaine255("Titre"));
-        EXPECT_TRUE(r.aRepondu());
-        EXPECT_EQ(r.titre(), "Titre");
-        EXPECT_TRUE(ouverteDurant);
-        EXPECT_FALSE(boiteMessageOuverte);
-    }
-    {
-        RepondeurBoites r(IDNO);
-        EXPECT_EQ(messageAvecStyle(Chaine255("Continuer ?"), Chaine255("Titre"), MB_YESNO | MB_ICONSTOP), IDNO);
-        EXPECT_TRUE(r.aRepondu());
-    }
-    {
-        RepondeurBoites r(IDOK);
-        bool ouverteDurant = false;
-        r.avantReponse([&](HWND) { ouverteDurant = boiteMessageOuverte; });
-        messageValeurReelle("Erreur: figure déjà détruite", 7);
-        EXPECT_TRUE(r.aRepondu());
-        EXPECT_EQ(r.titre(), "Erreur: figure déjà détruite");
-        EXPECT_NE(r.texteStatique().find('7'), std::string::npos);
-        EXPECT_TRUE(ouverteDurant);
-    }
-    {
-        RepondeurBoites r(IDOK);
-        afficheMessage(nullptr, nullptr);
-        EXPECT_TRUE(r.aRepondu());
-    }
+    messageInformation(Chaine255("Information"), Chaine255("Titre"));
+    ui.reponses = {IDNO};
+    EXPECT_EQ(messageAvecStyle(Chaine255("Continuer ?"), Chaine255("Titre"), MB_YESNO | MB_ICONSTOP), IDNO);
+    messageValeurReelle("Erreur: figure déjà détruite", 7);
+    afficheMessage(nullptr, nullptr);
+    const std::string longue(300, 'L');
+    afficheMessage(longue.c_str(), "t");
+    ASSERT_EQ(ui.boites.size(), 5u);
+    EXPECT_EQ(ui.boites[0].titre, "Titre");
+    EXPECT_EQ(ui.boites[0].drapeaux, MB_OK);
+    EXPECT_EQ(ui.boites[1].drapeaux, MB_YESNO | MB_ICONSTOP);
+    EXPECT_EQ(ui.boites[2].titre, "Erreur: figure déjà détruite");
+    EXPECT_EQ(ui.boites[2].texte, "7");
+    EXPECT_TRUE(ui.boites[0].rendFocus);
+    // afficheMessage (and messageValeurReelle through it) leaves the focus
+    // alone and shows its text whole.
+    EXPECT_FALSE(ui.boites[2].rendFocus);
+    EXPECT_EQ(ui.boites[3].texte, "");
+    EXPECT_FALSE(ui.boites[3].rendFocus);
+    EXPECT_EQ(ui.boites[4].texte, longue);
+    for (const tests::BoiteMontree& b : ui.boites) EXPECT_TRUE(b.boiteOuverteDurant);
+    EXPECT_FALSE(boiteMessageOuverte);
 }
 
 TEST_F(BaseProcMessages, UneBoiteDansUneAutreLaisseLeDrapeauLeve) {
     boiteMessageOuverte = true;  // as while another box of the engine is shown
-    RepondeurBoites r(IDOK);
     messageInformation(Chaine255("texte"), Chaine255("titre"));
-    EXPECT_TRUE(r.aRepondu());
+    EXPECT_EQ(ui.boites.size(), 1u);
     EXPECT_TRUE(boiteMessageOuverte);
 }
 
-// ------------------------------------------------------------------ windows
-
-class BaseProcFenetres : public ::testing::Test {
-protected:
-    static HWND cree(const char* classe, DWORD style, HWND parent, int x = 0, int y = 0) {
-        HWND h = CreateWindowExA(0, classe, "", style, x, y, 200, 100, parent, nullptr,
-                                 GetModuleHandleA(nullptr), nullptr);
-        EXPECT_NE(h, nullptr);
-        return h;
-    }
-    void TearDown() override {
-        for (auto it = fenetres_.rbegin(); it != fenetres_.rend(); ++it)
-            if (IsWindow(*it)) DestroyWindow(*it);
-    }
-    HWND garde(HWND h) {
-        fenetres_.push_back(h);
-        return h;
-    }
-    std::vector<HWND> fenetres_;
-};
-
-TEST_F(BaseProcFenetres, FenetreRacine) {
-    const HWND haut = garde(cree("STATIC", WS_OVERLAPPEDWINDOW, nullptr));
-    const HWND enfant = garde(cree("STATIC", WS_CHILD, haut));
-    const HWND petitEnfant = garde(cree("STATIC", WS_CHILD, enfant));
-    const HWND possedee = garde(cree("STATIC", WS_POPUP, haut));  // owned, not a child
-    EXPECT_EQ(fenetreRacine(haut), nullptr);
-    EXPECT_EQ(fenetreRacine(enfant), haut);
-    EXPECT_EQ(fenetreRacine(petitEnfant), haut);
-    EXPECT_EQ(fenetreRacine(possedee), nullptr);
-    EXPECT_EQ(fenetreRacine(nullptr), nullptr);
+TEST_F(BaseProcMessages, BipEtSansInterface) {
+    bipErreur();
+    EXPECT_EQ(ui.bips, (std::vector<UINT>{MB_ICONHAND}));
+    // Without an interface a box answers 0 and nothing breaks.
+    InterfaceUtilisateur* avant = installeInterfaceUtilisateur(nullptr);
+    EXPECT_EQ(questionOuiNonAnnuler(Chaine255("?"), Chaine255("t"), 1), 0);
+    bipErreur();
+    installeInterfaceUtilisateur(avant);
+    EXPECT_EQ(ui.boites.size(), 0u);
+    EXPECT_FALSE(boiteMessageOuverte);
 }
 
-TEST_F(BaseProcFenetres, CacheEtDetacheFiche) {
-    const HWND hote = garde(cree("STATIC", WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr));
-    const HWND fiche = garde(cree("STATIC", WS_CHILD | WS_VISIBLE, hote));
-    cacheEtDetacheFiche(fiche);
-    EXPECT_FALSE(IsWindowVisible(fiche));
-    EXPECT_EQ(GetAncestor(fiche, GA_PARENT), GetDesktopWindow());
-    EXPECT_EQ(GetWindowLongPtrA(fiche, GWL_STYLE) & WS_CHILD, 0);
-
-    cacheEtDetacheFiche(hote);  // already top-level: only hidden
-    EXPECT_FALSE(IsWindowVisible(hote));
-    EXPECT_EQ(GetAncestor(hote, GA_PARENT), GetDesktopWindow());
-    cacheEtDetacheFiche(nullptr);
-}
-
-TEST_F(BaseProcFenetres, FocusRenduApresLaBoite) {
-    const HWND hote = garde(cree("STATIC", WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr));
-    const HWND champ = garde(cree("EDIT", WS_CHILD | WS_VISIBLE, hote));
-    SetForegroundWindow(hote);
-    SetFocus(champ);
-    ASSERT_EQ(GetFocus(), champ);
-    RepondeurBoites r(IDOK);
-    messageInformation(Chaine255("texte"), Chaine255("titre"));
-    ASSERT_TRUE(r.aRepondu());
-    EXPECT_EQ(GetFocus(), champ);
-}
-
-TEST_F(BaseProcFenetres, ConversionsDePoints) {
-    const HWND h = garde(cree("STATIC", WS_POPUP, nullptr, 100, 50));
-    POINT p{3, 4};
-    clientVersEcran(h, p);
-    EXPECT_EQ(p.x, 103);
-    EXPECT_EQ(p.y, 54);
-    ecranVersClient(h, p);
-    EXPECT_EQ(p.x, 3);
-    EXPECT_EQ(p.y, 4);
-}
+// ------------------------------------------------------------ geometry, time
 
 TEST(BaseProcDessin, PointDansRectangleExclutLesBordsDroitEtBas) {
     const RECT r{0, 0, 10, 10};
@@ -699,93 +562,22 @@ TEST(BaseProcDessin, PointDansRectangleExclutLesBordsDroitEtBas) {
     for (const Cas& c : cas) EXPECT_EQ(pointDansRectangle(r, c.p), c.dedans) << c.p.x << "," << c.p.y;
 }
 
-TEST(BaseProcDessin, EnveloppesDuContexte) {
-    const HDC dc = CreateCompatibleDC(nullptr);
-    ASSERT_NE(dc, nullptr);
-    SetMapMode(dc, MM_ANISOTROPIC);
-    POINT p{};
-    deplaceVers(dc, 12, 34);
-    GetCurrentPositionEx(dc, &p);
-    EXPECT_EQ(p.x, 12);
-    EXPECT_EQ(p.y, 34);
-    SIZE s{};
-    fixeEtendueFenetre(dc, 300, 200);
-    GetWindowExtEx(dc, &s);
-    EXPECT_EQ(s.cx, 300);
-    EXPECT_EQ(s.cy, 200);
-    fixeOrigineFenetre(dc, -5, 7);
-    GetWindowOrgEx(dc, &p);
-    EXPECT_EQ(p.x, -5);
-    EXPECT_EQ(p.y, 7);
-    DeleteDC(dc);
-}
-
 TEST(BaseProcDessin, HeureEnSecondes) {
-    SYSTEMTIME t;
-    GetLocalTime(&t);
-    const double attendu = t.wHour * 3600.0 + t.wMinute * 60.0 + t.wSecond + t.wMilliseconds / 1000.0;
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+#if defined(_WIN32)
+    localtime_s(&local, &t);
+#else
+    localtime_r(&t, &local);
+#endif
+    const double attendu = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
     const double h = heureEnSecondes();
     EXPECT_GE(h, 0.0);
     EXPECT_LT(h, 86400.0);
-    if (attendu < 86399.0) {
-        EXPECT_NEAR(h, attendu, 1.0);  // unless midnight falls in between
+    if (attendu < 86398.0) {
+        EXPECT_NEAR(h, attendu, 2.0);  // unless midnight falls in between
     }
     EXPECT_EQ(h * 1000, std::round(h * 1000)) << "milliseconds";
-}
-
-// ------------------------------------------------------------------- menus
-
-class BaseProcMenus : public ::testing::Test {
-protected:
-    void SetUp() override {
-        barre = CreateMenu();
-        fichier = CreatePopupMenu();
-        profond = CreatePopupMenu();
-        edition = CreatePopupMenu();
-        AppendMenuA(profond, MF_STRING, 30, "Profond");
-        AppendMenuA(profond, MF_STRING, 31, legendeLongue.c_str());
-        AppendMenuA(fichier, MF_STRING, 10, "&Ouvrir");
-        AppendMenuA(fichier, MF_SEPARATOR, 0, nullptr);
-        AppendMenuA(fichier, MF_POPUP, reinterpret_cast<UINT_PTR>(profond), "Sous-menu");
-        AppendMenuA(fichier, MF_STRING, 11, "Double");
-        AppendMenuA(edition, MF_STRING, 20, "Copier");
-        AppendMenuA(barre, MF_POPUP, reinterpret_cast<UINT_PTR>(fichier), "&Fichier");
-        AppendMenuA(barre, MF_POPUP, reinterpret_cast<UINT_PTR>(edition), "&Edition");
-        AppendMenuA(barre, MF_STRING, 2, "Double");
-        AppendMenuA(barre, MF_STRING, 3, "Aide");
-    }
-    void TearDown() override { DestroyMenu(barre); }
-
-    const std::string legendeLongue = std::string(45, 'L') + "suite";
-    HMENU barre{}, fichier{}, profond{}, edition{};
-};
-
-TEST_F(BaseProcMenus, IndexArticleMenu) {
-    EXPECT_EQ(indexArticleMenu(barre, "&Fichier"), 0);
-    EXPECT_EQ(indexArticleMenu(barre, "&Edition"), 1);
-    EXPECT_EQ(indexArticleMenu(barre, "Aide"), 3);
-    EXPECT_EQ(indexArticleMenu(barre, "Fichier"), -1);  // exact, "&" included
-    EXPECT_EQ(indexArticleMenu(barre, "Copier"), -1);   // only this menu's items
-    EXPECT_EQ(indexArticleMenu(fichier, "Sous-menu"), 2);
-    EXPECT_EQ(indexArticleMenu(fichier, ""), -1);       // the separator has no caption
-    EXPECT_EQ(indexArticleMenu(nullptr, "Aide"), -1);
-    EXPECT_EQ(indexArticleMenu(barre, nullptr), -1);
-    // Captions are compared on their first 45 characters.
-    EXPECT_EQ(indexArticleMenu(profond, legendeLongue.c_str()), 1);
-    EXPECT_EQ(indexArticleMenu(profond, legendeLongue.substr(0, 45).c_str()), 1);
-    EXPECT_EQ(indexArticleMenu(profond, legendeLongue.substr(0, 44).c_str()), -1);
-}
-
-TEST_F(BaseProcMenus, ChercheSousMenu) {
-    EXPECT_EQ(chercheSousMenu(barre, "&Fichier"), barre);
-    EXPECT_EQ(chercheSousMenu(barre, "&Ouvrir"), fichier);
-    EXPECT_EQ(chercheSousMenu(barre, "Profond"), profond);
-    EXPECT_EQ(chercheSousMenu(barre, "Copier"), edition);
-    // The sub-menus of the first item are searched before the next items.
-    EXPECT_EQ(chercheSousMenu(barre, "Double"), fichier);
-    EXPECT_EQ(chercheSousMenu(barre, "Rien"), nullptr);
-    EXPECT_EQ(chercheSousMenu(barre, ""), nullptr);
-    EXPECT_EQ(chercheSousMenu(nullptr, "Aide"), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+# Native build of the engine core (model, catalogues, language, formula
+# mathematics), which includes no <windows.h>: the core's unit tests run here
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and, with clang, the
+# fuzz targets are built. Test sources that need windows (test/flatfig/window/,
+# test/hote/) run only in the wine run.
+option(FIGURES_SANITISEURS "Build with AddressSanitizer and UndefinedBehaviorSanitizer" ON)
+option(FIGURES_FUZZ "Build the libFuzzer targets (clang only)" OFF)
+
+set(sanitiseurs -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+if(FIGURES_FUZZ)
+  set(sanitiseurs -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+endif()
+if(FIGURES_SANITISEURS)
+  target_compile_options(options_projet INTERFACE ${sanitiseurs} -g)
+  target_link_options(options_projet INTERFACE -fsanitize=address,undefined)
+endif()
+
+file(GLOB_RECURSE coeur_sources CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/flatfig/model/*.cpp
+  ${CMAKE_SOURCE_DIR}/flatfig/catalogues/*.cpp
+  ${CMAKE_SOURCE_DIR}/flatfig/language/*.cpp
+  ${CMAKE_SOURCE_DIR}/flatfig/formula/*.cpp)
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # Clang writes string literals in UTF-8 only: the core's sources are turned
+  # into Windows-1252 first, so its texts hold the same bytes as the targets'.
+  find_program(ICONV iconv REQUIRED)
+  set(sources_converties)
+  foreach(source ${coeur_sources})
+    file(RELATIVE_PATH relatif ${CMAKE_SOURCE_DIR} ${source})
+    set(sortie ${CMAKE_BINARY_DIR}/cp1252/${relatif})
+    get_filename_component(dossier ${sortie} DIRECTORY)
+    add_custom_command(OUTPUT ${sortie}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dossier}
+      COMMAND ${ICONV} -f UTF-8 -t CP1252 ${source} -o ${sortie}
+      DEPENDS ${source} VERBATIM)
+    list(APPEND sources_converties ${sortie})
+  endforeach()
+  set(coeur_sources ${sources_converties})
+  target_compile_options(options_projet INTERFACE -Wno-invalid-source-encoding)
+endif()
+
+add_library(flatfig_coeur STATIC ${coeur_sources})
+target_link_libraries(flatfig_coeur PUBLIC options_projet)
+
+if(FIGURES_FUZZ)
+  # Run on demand, for example:
+  #   build/fuzz/bin/FXreconnaissance_fuzz -max_total_time=60 test/fuzz/corpus/FXreconnaissance
+  add_executable(FXreconnaissance_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/FXreconnaissance_fuzz.cpp)
+  target_link_libraries(FXreconnaissance_fuzz PRIVATE flatfig_coeur)
+  target_link_options(FXreconnaissance_fuzz PRIVATE -fsanitize=fuzzer)
+  return()
+endif()
+
+enable_testing()
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+file(GLOB_RECURSE tests_coeur CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/test/flatfig/*_test.cpp)
+list(FILTER tests_coeur EXCLUDE REGEX "/test/flatfig/window/")
+add_executable(coeur_unitaires ${tests_coeur} ${CMAKE_SOURCE_DIR}/test/support/InterfaceEnregistreuse.cpp)
+target_link_libraries(coeur_unitaires PRIVATE flatfig_coeur GTest::gtest GTest::gtest_main)
+add_test(NAME coeur_unitaires COMMAND coeur_unitaires --gtest_brief=1)
+set_tests_properties(coeur_unitaires PROPERTIES TIMEOUT 600)

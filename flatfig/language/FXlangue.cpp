@@ -1,0 +1,68 @@
+#include "flatfig/language/FXlangue.h"
+
+#include "flatfig/language/FXreconnaissance.h"
+#include "flatfig/language/FxNumero.h"
+#include "flatfig/model/Crochets.h"
+#include "flatfig/model/InterfaceUtilisateur.h"
+
+namespace flatfig {
+
+void changeLangueDemandee(TcodeLangue langue) {
+    const TtableDesVariablesPartagees* partage = tablePartagee();
+    if (partage == nullptr || langue == 0 || langue == partage->langue) return;
+    // A handle left behind by a space engine that is gone would swallow the
+    // change: apply it here then.
+    InterfaceUtilisateur* ui = interfaceUtilisateur();
+    if (ui != nullptr && partage->fenetreMereEspace != nullptr && ui->fenetreExiste(partage->fenetreMereEspace)) {
+        ui->envoieMessage(partage->fenetreMereEspace, messageAppliqueLangue, 0, langue);
+        return;
+    }
+    FXappliqueLangue(langue);
+}
+
+void demarreFXlangue() {
+    libereModeles();
+    creeAtomesMotsCles();
+    chargeModeles(langueCourante());
+    verifieOrdreModeles();
+}
+
+void arreteFXlangue() {
+    libereModeles();
+    libereAtomesMotsCles();
+}
+
+}  // namespace flatfig
+
+// ------------------------------------------------------------------- exports
+
+using namespace flatfig;
+
+extern "C" void FX_REGISTRE installeLangueProvisoire(TcodeLangue langue) {
+    TtableDesVariablesPartagees* partage = tablePartagee();
+    if (partage == nullptr || langue == 0 || langue == partage->langue) return;
+    partage->langue = langue;
+    creeAtomesMotsCles();
+    chargeModeles(langue);
+}
+
+extern "C" void FX_REGISTRE desinstalleLangueProvisoire() {
+    if (const TtableDesVariablesPartagees* partage = tablePartagee())
+        installeLangueProvisoire(partage->langueSauvegardee);
+}
+
+extern "C" void FX_REGISTRE FXappliqueLangue(TcodeLangue langue) {
+    TtableDesVariablesPartagees* partage = tablePartagee();
+    if (partage == nullptr || langue == 0) return;
+    // Menus and the annex window go first, while they still speak the old
+    // language; both are rebuilt in the new one by their owners.
+    if (appelDetruitTousLesMenus != nullptr) appelDetruitTousLesMenus();
+    if (appelFermeFenetreAnnexe != nullptr) appelFermeFenetreAnnexe();
+    partage->langue = langue;
+    partage->langueSauvegardee = langue;
+    creeAtomesMotsCles();
+    chargeModeles(langue);
+    verifieOrdreModeles();
+}
+
+extern "C" void FX_STDCALL FXVXChangeLangue(const char* codeTexte) { changeLangueDemandee(codeDeLangue(codeTexte)); }

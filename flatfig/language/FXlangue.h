@@ -1,0 +1,39 @@
+#pragma once
+// Changing the language of the plane engine: the permanent change for both
+// engines, the temporary switch while a text of another language is read, and
+// the start-up of the language layer. The top of the language layer: it sets
+// the language of the shared record, then makes the recognizer
+// (FXreconnaissance.h) reload its keyword atoms and templates. Phrase lookup
+// below it is FxNumero.h.
+#include "flatfig/model/BaseType.h"
+#include "flatfig/model/ConventionAppel.h"
+
+namespace flatfig {
+
+// Permanent change asked by a host: through the space engine when it is
+// loaded (it applies the language in both engines), else here. 0 or the
+// current language change nothing.
+void changeLangueDemandee(TcodeLangue langue);
+
+// Start-up, after the shared record and the user interface: keyword atoms and
+// template cache of the current language, and the template self-check.
+void demarreFXlangue();
+// Frees the template caches and the keyword atoms.
+void arreteFXlangue();
+
+}  // namespace flatfig
+
+// Exports. FXVXChangeLangue is for any host (stdcall, zero-ended text); the
+// others serve the space library and hosts built with the same tools
+// (register convention).
+extern "C" {
+// Temporary switch while a text of another language is read: the current
+// language, keyword atoms and template cache change; the saved one stays.
+void FX_REGISTRE installeLangueProvisoire(flatfig::TcodeLangue langue);
+// Back to the language of the last permanent change.
+void FX_REGISTRE desinstalleLangueProvisoire();
+// Permanent change in this engine (also when the code is already current).
+void FX_REGISTRE FXappliqueLangue(flatfig::TcodeLangue langue);
+// "FR", "EN", "DE", "IT" or "ES": permanent change for both engines.
+void FX_STDCALL FXVXChangeLangue(const char* codeTexte);
+}

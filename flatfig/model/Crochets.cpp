@@ -1,0 +1,36 @@
+#include "flatfig/model/Crochets.h"
+
+#include "flatfig/model/BaseType.h"
+#include "flatfig/model/InterfaceUtilisateur.h"
+
+namespace flatfig {
+
+void (*crochetDesinscritVariablesFigure)(TfigureFlatfig&) = nullptr;
+void (*crochetLibereListeFonctions)(TtableFonctions*&) = nullptr;
+void (*crochetNouvelleListeFonctions)(TtableFonctions*&) = nullptr;
+void (*crochetLiberePrototypes)(TfigureFlatfig&) = nullptr;
+void (*appelDetruitTousLesMenus)() = nullptr;
+void (*appelFermeFenetreAnnexe)() = nullptr;
+
+namespace {
+
+struct Requis {
+    const char* nom;
+    bool (*present)();
+};
+
+constexpr Requis requis[] = {
+    {"interfaceUtilisateur", [] { return interfaceUtilisateur() != nullptr; }},
+    {"tablePartagee", [] { return tablePartagee() != nullptr; }},
+};
+
+}  // namespace
+
+std::vector<std::string> manquesAuDemarrage() {
+    std::vector<std::string> manques;
+    for (const Requis& r : requis)
+        if (!r.present()) manques.emplace_back(r.nom);
+    return manques;
+}
+
+}  // namespace flatfig

@@ -1,0 +1,64 @@
+#pragma once
+// Every function-pointer hook that still joins the engine's layers, with who
+// fills it, and the start-up check that refuses a library with a required
+// hook unset.
+//
+// The higher layer drives the lower one: the window layer frees a figure's
+// window parts (its pop-up menu, the annex window it owns) and then asks the
+// model to reset or drop the figure; it destroys its menus and closes the
+// annex window before the language changes; the unit that will own the
+// expression window frees it in its own stop step, which runs before the
+// shared record's. The view transform is model arithmetic
+// (calculeTransformationEcran in FXtype.h), called directly.
+//
+// What remains are seams toward Parts that are not built yet. Each is null
+// until its unit lands and fills it at start-up; null means "nothing of that
+// kind exists yet", which is true while the unit is missing. When the unit
+// lands, its hook becomes a direct call (same or lower layer) or joins the
+// required list below.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace flatfig {
+
+struct TfigureFlatfig;
+struct TtableFonctions;
+
+// --------------------------------------- required: checked at start-up
+
+// The user interface (InterfaceUtilisateur.h). Filled by the window layer's
+// start-up step (flatfig/window/InterfaceWindows.h).
+
+// ------------------------------------------ seams of the empty-figure reset
+// Called by reinitialiseFigure (FXfrigo.h) in this order.
+
+// Unregisters the figure's shared variables, frees its list and clears the
+// pointer. Filled later by the shared-variables unit.
+extern void (*crochetDesinscritVariablesFigure)(TfigureFlatfig& f);
+// Frees the function table and clears the reference. Filled later by the
+// user-functions unit.
+extern void (*crochetLibereListeFonctions)(TtableFonctions*& table);
+// Frees the table the reference holds, if any, and makes an empty one of 100
+// slots. Filled later by the user-functions unit.
+extern void (*crochetNouvelleListeFonctions)(TtableFonctions*& table);
+// Frees every prototype and the table; the figure's `prototypes` becomes
+// null. Filled later by the prototypes unit.
+extern void (*crochetLiberePrototypes)(TfigureFlatfig& f);
+
+// ------------------------------------------ seams of the language change
+// Called by FXappliqueLangue (FXlangue.h) before the language changes, while
+// menus and the annex window still speak the old one. Filled later by the
+// window layer's menus and annex window; once they exist, the window layer
+// does this work itself before it calls the change, and these go.
+
+extern void (*appelDetruitTousLesMenus)();
+extern void (*appelFermeFenetreAnnexe)();
+
+// ------------------------------------------------------- start-up check
+
+// Names of what the library cannot run without and finds missing: a required
+// hook unset, or no shared record. Empty when all is in place.
+std::vector<std::string> manquesAuDemarrage();
+
+}  // namespace flatfig

@@ -1,0 +1,60 @@
+#include "flatfig/window/InterfaceWindows.h"
+
+#include <string>
+
+#include "flatfig/model/BaseType.h"
+
+namespace flatfig {
+
+namespace {
+
+// Gives the keyboard focus back to the window that had it before the box.
+class FocusGarde {
+public:
+    explicit FocusGarde(bool actif) : focus_(actif ? GetFocus() : nullptr) {}
+    ~FocusGarde() {
+        if (focus_ != nullptr && IsWindow(focus_)) SetFocus(focus_);
+    }
+    FocusGarde(const FocusGarde&) = delete;
+    FocusGarde& operator=(const FocusGarde&) = delete;
+
+private:
+    HWND focus_;
+};
+
+}  // namespace
+
+int InterfaceWindows::boite(std::string_view texte, std::string_view titre, UINT drapeaux, bool rendFocus) {
+    const std::string t(texte), c(titre);
+    FocusGarde focus(rendFocus);
+    return MessageBoxA(nullptr, t.c_str(), c.c_str(), MB_TASKMODAL | drapeaux);
+}
+
+void InterfaceWindows::bip(UINT son) { MessageBeep(son); }
+
+LRESULT InterfaceWindows::envoieMessage(HWND fenetre, UINT message, WPARAM w, LPARAM l) {
+    return SendMessageA(fenetre, message, w, l);
+}
+
+bool InterfaceWindows::posteMessage(HWND fenetre, UINT message, WPARAM w, LPARAM l) {
+    return PostMessageA(fenetre, message, w, l) != FALSE;
+}
+
+bool InterfaceWindows::fenetreExiste(HWND fenetre) { return fenetre != nullptr && IsWindow(fenetre) != FALSE; }
+
+InterfaceWindows& interfaceWindows() {
+    static InterfaceWindows ui;
+    return ui;
+}
+
+void demarreInterfaceWindows() { installeInterfaceUtilisateur(&interfaceWindows()); }
+
+void arreteInterfaceWindows() {
+    if (TtableDesVariablesPartagees* partage = tablePartagee()) {
+        if (partage->imageCopie != nullptr) DeleteObject(partage->imageCopie);
+        partage->imageCopie = nullptr;
+    }
+    if (interfaceUtilisateur() == &interfaceWindows()) installeInterfaceUtilisateur(nullptr);
+}
+
+}  // namespace flatfig

@@ -1,0 +1,43 @@
+#pragma once
+// The base procedures that work on windows, menus and device contexts: the
+// window-layer half of baseProc (flatfig/model/baseProc.h holds the rest).
+// Also the two file-dialog exports offered to hosts.
+#include <windows.h>
+
+namespace flatfig {
+
+// ------------------------------------------------------------------ menus
+
+// Captions are compared on at most this many characters.
+inline constexpr int longueurMaxLegendeMenu = 45;
+// Position of the first item with that caption; -1 when none or no menu.
+int indexArticleMenu(HMENU menu, const char* legende);
+// The menu or sub-menu that holds an item with that caption, items searched
+// in order, each sub-menu visited before the next item; null when absent.
+HMENU chercheSousMenu(HMENU menu, const char* legende);
+
+// ------------------------------------------------ window and drawing wrappers
+
+void deplaceVers(HDC dc, int x, int y);
+void fixeEtendueFenetre(HDC dc, int cx, int cy);
+void fixeOrigineFenetre(HDC dc, int x, int y);
+void clientVersEcran(HWND fenetre, POINT& point);
+void ecranVersClient(HWND fenetre, POINT& point);
+bool positionCurseur(POINT& point);
+// Hides the form's window and, when it is a child, makes it top-level again.
+void cacheEtDetacheFiche(HWND fiche);
+// Top-level ancestor through the parent chain; null for a window without parent.
+HWND fenetreRacine(HWND fenetre);
+
+}  // namespace flatfig
+
+// Exports for hosts (stdcall, zero-ended texts).
+// Shows the open-file dialog with the filter ("Texts|*.txt|All|*.*") and
+// reads the chosen file into the buffer (at least 65535 bytes); answers the
+// length read, 0 when cancelled, missing, too long or the buffer is null.
+extern "C" int __stdcall LitFichierEtRenvoieTexte(const char* filtre, char* tampon);
+// Shows the open-file dialog and copies the chosen file's full name into the
+// buffer (at least MAX_PATH bytes); answers its length, 0 when nothing was
+// chosen or the buffer is null.
+extern "C" int __stdcall RenvoieNomFichier(const char* dossierInitial, const char* filtre,
+                                           char* tampon);

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The engine core built natively on Linux: its unit tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer (g++, build/natif), then the
+# recognizer's fuzz target (clang's libFuzzer, build/fuzz) with a smoke run of
+# a few seconds. Any sanitizer report fails the run.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+jobs=$(nproc)
+
+# Every report stops the program with a failure; leaks count too.
+export ASAN_OPTIONS=abort_on_error=0:halt_on_error=1:detect_leaks=1:strict_string_checks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+cmake -S . -B build/natif -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ > /dev/null
+cmake --build build/natif -j"$jobs"
+ctest --test-dir build/natif --output-on-failure
+
+cmake -S . -B build/fuzz -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DFIGURES_FUZZ=ON > /dev/null
+cmake --build build/fuzz -j"$jobs"
+# Smoke run on a copy of the corpus, so the run adds nothing to the sources.
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+cp test/fuzz/corpus/FXreconnaissance/* "$corpus"/
+build/fuzz/bin/FXreconnaissance_fuzz -max_total_time=5 -timeout=10 -rss_limit_mb=2048 \
+  -artifact_prefix=build/fuzz/ "$corpus" 2>&1 | tail -n 3
+echo "fuzz smoke run: no report"
