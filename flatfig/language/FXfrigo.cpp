@@ -78,13 +78,13 @@ void installeObjetsPredefinis(TfigureFlatfig& f) {
 }  // namespace
 
 void initialiseFigureVide(TfigureFlatfig& f) {
-    // A fresh record owns nothing yet: its raw owned pointers are forgotten, not freed.
+    // A fresh record has no drawing block yet: the pointer is forgotten, not freed.
     f.blocDessin = nullptr;
     f.texteNoms.clear();
     f.tamponTravail.reset();
-    f.prototypes = nullptr;
-    f.listeVariablesPartagees = nullptr;
-    f.tableFonctions = nullptr;
+    f.prototypes.reset();
+    f.listeVariablesPartagees.reset();
+    f.tableFonctions.reset();
     f.texteCommentaire.clear();
     f.lignesConservees.clear();
     f.figureDesPrototypes = &f;
@@ -107,8 +107,9 @@ void reinitialiseFigure(TfigureFlatfig& f) {
 
     f.tamponTravail.reset();
     if (crochetDesinscritVariablesFigure != nullptr) crochetDesinscritVariablesFigure(f);
-    if (crochetLibereListeFonctions != nullptr) crochetLibereListeFonctions(f.tableFonctions);
-    if (crochetNouvelleListeFonctions != nullptr) crochetNouvelleListeFonctions(f.tableFonctions);
+    f.listeVariablesPartagees.reset();
+    f.tableFonctions.reset();
+    if (crochetNouvelleListeFonctions != nullptr) f.tableFonctions.reset(crochetNouvelleListeFonctions());
     f.tamponTravail = std::make_unique<TpointCourbe[]>(capaciteCellules + 1);
 
     f.modeTrace = false;
@@ -167,7 +168,7 @@ void reinitialiseFigure(TfigureFlatfig& f) {
     f.texteCommentaire.clear();
     f.lignesConservees.clear();
     f.importationActive = false;
-    if (crochetLiberePrototypes != nullptr) crochetLiberePrototypes(f);
+    f.prototypes.reset();
     f.exportationAutorisee = true;
     f.optionGrosCaracteresDonnee = false;
     f.optionNonValidesDonnee = false;

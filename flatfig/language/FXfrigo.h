@@ -14,8 +14,8 @@ inline constexpr const char* texteNomsPredefinis = "UoxyoyijVovitime";
 // Value-pool slots the built-in objects share.
 inline constexpr int valeursPredefinies = 17;
 
-// Empty figure of a record just allocated: its owned pointers are taken as
-// empty, not freed. Prototypes are served by the figure itself.
+// Empty figure of a record just allocated: its drawing-block pointer is taken
+// as empty, not freed. Prototypes are served by the figure itself.
 void initialiseFigureVide(TfigureFlatfig& f);
 // Empty figure of a living record: frees what the figure owns and resets it,
 // keeping its number, windows, drawing block, file name, title, background

@@ -6,9 +6,9 @@
 namespace flatfig {
 
 void (*crochetDesinscritVariablesFigure)(TfigureFlatfig&) = nullptr;
-void (*crochetLibereListeFonctions)(TtableFonctions*&) = nullptr;
-void (*crochetNouvelleListeFonctions)(TtableFonctions*&) = nullptr;
-void (*crochetLiberePrototypes)(TfigureFlatfig&) = nullptr;
+void (*crochetLibereListeFonctions)(TtableFonctions*) = nullptr;
+TtableFonctions* (*crochetNouvelleListeFonctions)() = nullptr;
+void (*crochetLiberePrototypes)(TtablePrototypes*) = nullptr;
 void (*appelDetruitTousLesMenus)() = nullptr;
 void (*appelFermeFenetreAnnexe)() = nullptr;
 

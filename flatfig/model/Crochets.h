@@ -24,6 +24,7 @@ namespace flatfig {
 
 struct TfigureFlatfig;
 struct TtableFonctions;
+struct TtablePrototypes;
 
 // --------------------------------------- required: checked at start-up
 
@@ -33,18 +34,23 @@ struct TtableFonctions;
 // ------------------------------------------ seams of the empty-figure reset
 // Called by reinitialiseFigure (FXfrigo.h) in this order.
 
-// Unregisters the figure's shared variables, frees its list and clears the
-// pointer. Filled later by the shared-variables unit.
+// Unregisters the figure's shared variables from the shared record; the
+// figure's list itself is freed by its owning pointer afterwards. Filled
+// later by the shared-variables unit.
 extern void (*crochetDesinscritVariablesFigure)(TfigureFlatfig& f);
-// Frees the function table and clears the reference. Filled later by the
-// user-functions unit.
-extern void (*crochetLibereListeFonctions)(TtableFonctions*& table);
-// Frees the table the reference holds, if any, and makes an empty one of 100
-// slots. Filled later by the user-functions unit.
-extern void (*crochetNouvelleListeFonctions)(TtableFonctions*& table);
-// Frees every prototype and the table; the figure's `prototypes` becomes
-// null. Filled later by the prototypes unit.
-extern void (*crochetLiberePrototypes)(TfigureFlatfig& f);
+// A new empty table of 100 slots. Filled later by the user-functions unit;
+// while null the figure has no table.
+extern TtableFonctions* (*crochetNouvelleListeFonctions)();
+
+// ------------------------------------------ seams of the owning pointers
+// The deleters of the figure's function table and prototype table
+// (FXtype.h) call these. Only their units make such tables, and they fill
+// these at start-up.
+
+// Frees the table and every function record it owns.
+extern void (*crochetLibereListeFonctions)(TtableFonctions* table);
+// Frees every prototype and the table.
+extern void (*crochetLiberePrototypes)(TtablePrototypes* table);
 
 // ------------------------------------------ seams of the language change
 // Called by FXappliqueLangue (FXlangue.h) before the language changes, while

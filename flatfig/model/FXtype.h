@@ -57,10 +57,22 @@ struct TentreeCode {
     bool constante = false;
 };
 
-// Owned by the figure; defined by the subsystems that build them.
+// Defined by the subsystems that build them.
 struct TblocDessin;
 struct TtableFonctions;
 struct TtablePrototypes;
+
+// The figure owns its function table and its prototypes. Their records belong
+// to later units, so the deleters are defined out of line: a figure can be
+// destroyed wherever those records are incomplete.
+struct LibereTableFonctions {
+    void operator()(TtableFonctions* table) const;
+};
+struct LibereTablePrototypes {
+    void operator()(TtablePrototypes* table) const;
+};
+using PtableFonctions = std::unique_ptr<TtableFonctions, LibereTableFonctions>;
+using PtablePrototypes = std::unique_ptr<TtablePrototypes, LibereTablePrototypes>;
 
 struct TfigureFlatfig {
     std::uint8_t nombreObjets = 0;
@@ -93,7 +105,8 @@ struct TfigureFlatfig {
     TensembleObjets selectionTrace;
     bool modeTrace = false, modeTraceALaDemande = false;
     bool figureModifiee = false;
-    TblocDessin* blocDessin = nullptr;  // owned; freed by the window subsystem
+    // Made and freed by the window layer, which frees it before it drops the figure.
+    TblocDessin* blocDessin = nullptr;
     std::int32_t largeurDessin = 0, hauteurDessin = 0;
     HWND fenetreDessin = nullptr;
     HWND fenetreHote = nullptr;
@@ -115,12 +128,12 @@ struct TfigureFlatfig {
     std::string texteCommentaire;
     std::string lignesConservees;
     bool importationActive = false;
-    TlisteVariablesPartagees* listeVariablesPartagees = nullptr;  // owned
+    std::unique_ptr<TlisteVariablesPartagees> listeVariablesPartagees;
     bool annulationPossible = false, retablissementPossible = false;
     std::uint16_t periodeHorloge = 0;
     bool horlogeActive = false;
     bool cadrageInterdit = false;
-    TtablePrototypes* prototypes = nullptr;  // owned
+    PtablePrototypes prototypes;
     bool exportationAutorisee = false;
     COLORREF couleurFenetre = RGB(255, 255, 255);
     std::uint8_t couleurFond = 0;
@@ -131,7 +144,7 @@ struct TfigureFlatfig {
     ChaineCourte<255> imageFond;
     TfigureFlatfig* figureDesPrototypes = nullptr;
     bool lignesDiffereesEnAttente = false;
-    TtableFonctions* tableFonctions = nullptr;  // owned
+    PtableFonctions tableFonctions;
     bool executionTolerante = false;
     char* tamponReponse = nullptr;
     bool modeQuestion = false;

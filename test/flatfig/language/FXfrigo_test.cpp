@@ -322,7 +322,10 @@ TEST_F(FrigoTest, ReinitialiserUneFigureVecueRendLaFigureVide) {
 // Records what the reset asks of the other subsystems, in order.
 std::vector<std::string> appels;
 TfigureFlatfig* figureVue = nullptr;
-int tableNeuve = 0;
+// Stand-ins for the tables the later units make: the seams see only pointers.
+int tablesFonctions[2] = {};
+int tablePrototypes = 0;
+int tablesFaites = 0;
 
 class FrigoCrochetsTest : public FrigoTest {
 protected:
@@ -330,23 +333,22 @@ protected:
         FrigoTest::SetUp();
         appels.clear();
         figureVue = nullptr;
+        tablesFaites = 0;
         crochetDesinscritVariablesFigure = [](TfigureFlatfig& f) {
-            appels.push_back("partages");
+            appels.push_back(f.listeVariablesPartagees != nullptr ? "desinscrit liste" : "desinscrit");
             figureVue = &f;
-            f.listeVariablesPartagees = nullptr;
         };
-        crochetLibereListeFonctions = [](TtableFonctions*& t) {
-            appels.push_back(t == nullptr ? "libere vide" : "libere");
-            t = nullptr;
+        crochetLibereListeFonctions = [](TtableFonctions* t) {
+            appels.push_back("libere fonctions " + std::to_string(reinterpret_cast<int*>(t) - tablesFonctions));
         };
-        crochetNouvelleListeFonctions = [](TtableFonctions*& t) {
+        crochetNouvelleListeFonctions = []() {
             appels.push_back("nouvelle");
-            t = reinterpret_cast<TtableFonctions*>(&tableNeuve);
+            return reinterpret_cast<TtableFonctions*>(&tablesFonctions[tablesFaites++ % 2]);
         };
-        crochetLiberePrototypes = [](TfigureFlatfig& f) {
+        crochetLiberePrototypes = [](TtablePrototypes* t) {
             // The view is computed again, with the default zoom, before.
-            appels.push_back("prototypes, echelle " + std::to_string(static_cast<int>(f.echelle)));
-            f.prototypes = nullptr;
+            EXPECT_EQ(reinterpret_cast<int*>(t), &tablePrototypes);
+            appels.push_back("prototypes, echelle " + std::to_string(static_cast<int>(figureVue->echelle)));
         };
     }
     void TearDown() override {
@@ -358,18 +360,30 @@ protected:
     }
 };
 
-TEST_F(FrigoCrochetsTest, LaRemiseAZeroPasseParLesProprietaires) {
+TEST_F(FrigoCrochetsTest, LaRemiseAZeroLibereCeQueLaFigurePossede) {
     auto f = figureVide(400, 300);
-    // 20 (the default zoom) x 300 / 200.
-    EXPECT_EQ(appels, (std::vector<std::string>{"partages", "libere vide", "nouvelle", "prototypes, echelle 30"}));
+    EXPECT_EQ(appels, (std::vector<std::string>{"desinscrit", "nouvelle"}));
     EXPECT_EQ(figureVue, f.get());
-    EXPECT_EQ(f->tableFonctions, reinterpret_cast<TtableFonctions*>(&tableNeuve));
+    EXPECT_EQ(f->tableFonctions.get(), reinterpret_cast<TtableFonctions*>(&tablesFonctions[0]));
 
     appels.clear();
     f->numeroFigure = 12;
     f->zoom = 3;
+    f->listeVariablesPartagees = std::make_unique<TlisteVariablesPartagees>();
+    f->prototypes.reset(reinterpret_cast<TtablePrototypes*>(&tablePrototypes));
     reinitialiseFigure(*f);
-    EXPECT_EQ(appels, (std::vector<std::string>{"partages", "libere", "nouvelle", "prototypes, echelle 30"}));
+    // The list is unregistered before it is freed; the prototypes go after the
+    // view is computed again with the default zoom: 20 x 300 / 200.
+    EXPECT_EQ(appels, (std::vector<std::string>{"desinscrit liste", "libere fonctions 0", "nouvelle",
+                                                "prototypes, echelle 30"}));
+    EXPECT_EQ(f->listeVariablesPartagees, nullptr);
+    EXPECT_EQ(f->prototypes, nullptr);
+    EXPECT_EQ(f->tableFonctions.get(), reinterpret_cast<TtableFonctions*>(&tablesFonctions[1]));
+
+    // Dropping the figure frees its table through the same seam.
+    appels.clear();
+    f.reset();
+    EXPECT_EQ(appels, (std::vector<std::string>{"libere fonctions 1"}));
 }
 
 }  // namespace
