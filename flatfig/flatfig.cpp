@@ -1,6 +1,9 @@
 // Entry point of the plane engine library. The units are started in one
 // explicit order when the library is loaded and stopped in the reverse order
 // when it is unloaded, rather than by the order of static constructors.
+// Under the loader lock a unit only allocates and sets defaults; what may
+// show a window, create one or take long is its deferred step, run by the
+// first export call (see GardeExport.h).
 #include <windows.h>
 
 #include <array>
@@ -9,26 +12,34 @@
 #include "flatfig/language/FxNumero.h"
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/FXtype.h"
+#include "flatfig/model/GardeExport.h"
 #include "flatfig/model/baseProc.h"
 
 namespace {
 
 struct EtapeDemarrage {
-    void (*demarre)();
-    void (*arrete)();  // may be null
+    void (*demarre)();         // at load, under the loader lock
+    void (*demarreDiffere)();  // at the first export call; may be null
+    void (*arrete)();          // may be null
 };
 
-// Dependency order: the shared record exists before any window is made.
+// Dependency order, in both phases: the shared record exists before any
+// window is made.
 constexpr std::array etapes = {
-    EtapeDemarrage{flatfig::initialiseHasard, nullptr},
-    EtapeDemarrage{flatfig::demarreBaseType, flatfig::arreteBaseType},
-    EtapeDemarrage{flatfig::demarreFXerreurs, nullptr},
-    EtapeDemarrage{flatfig::demarreFxNumero, flatfig::arreteFxNumero},
-    EtapeDemarrage{flatfig::demarreFXtype, nullptr},
+    EtapeDemarrage{flatfig::initialiseHasard, nullptr, nullptr},
+    EtapeDemarrage{flatfig::demarreBaseType, nullptr, flatfig::arreteBaseType},
+    EtapeDemarrage{flatfig::demarreFXerreurs, nullptr, nullptr},
+    EtapeDemarrage{flatfig::demarreFxNumero, flatfig::demarreFxNumeroDiffere, flatfig::arreteFxNumero},
+    EtapeDemarrage{flatfig::demarreFXtype, nullptr, nullptr},
 };
 
 void demarreUnites() {
     for (const EtapeDemarrage& e : etapes) e.demarre();
+}
+
+void demarreUnitesDifferees() {
+    for (const EtapeDemarrage& e : etapes)
+        if (e.demarreDiffere != nullptr) e.demarreDiffere();
 }
 
 void arreteUnites() {
@@ -41,12 +52,21 @@ void arreteUnites() {
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD raison, LPVOID reserve) {
     switch (raison) {
         case DLL_PROCESS_ATTACH:
-            demarreUnites();
-            break;
+            // A failed start-up fails the load; the loader then calls the
+            // detach below, which stops what had started.
+            return flatfig::appelGarde(
+                FALSE,
+                [] {
+                    demarreUnites();
+                    flatfig::armeDemarrageDiffere(demarreUnitesDifferees);
+                    return TRUE;
+                },
+                flatfig::EntreeGardee::sansDemarrage);
         case DLL_PROCESS_DETACH:
+            flatfig::armeDemarrageDiffere(nullptr);
             // At process exit (reserve set) the system reclaims everything and
             // other threads are gone: stop the units only on a real unload.
-            if (reserve == nullptr) arreteUnites();
+            if (reserve == nullptr) flatfig::appelGarde(arreteUnites, flatfig::EntreeGardee::sansDemarrage);
             break;
         default:
             break;

@@ -13,6 +13,7 @@
 #include "flatfig/catalogues/FXchainesItalien.h"
 #include "flatfig/language/FXreconnaissance.h"
 #include "flatfig/model/FXstyleObjet.h"
+#include "flatfig/model/GardeExport.h"
 #include "flatfig/model/baseProc.h"
 
 namespace flatfig {
@@ -227,6 +228,9 @@ void demarreFxNumero() {
     texteDePhrase = textePhraseDeNumero;
     libereModeles();
     creeAtomesMotsCles();
+}
+
+void demarreFxNumeroDiffere() {
     chargeModeles(langueCourante());
     verifieOrdreModeles();
 }
@@ -244,41 +248,53 @@ void arreteFxNumero() {
 using namespace flatfig;
 
 extern "C" void FX_REGISTRE FXphraseSansEtCommercial(std::uint16_t numero, Chaine255* texte) {
-    if (texte != nullptr) phraseSansEtCommercial(numero, *texte);
+    appelGarde([&] {
+        if (texte != nullptr) phraseSansEtCommercial(numero, *texte);
+    });
 }
 
 extern "C" void FX_REGISTRE installeLangueProvisoire(TcodeLangue langue) {
-    TtableDesVariablesPartagees* partage = tablePartagee();
-    if (partage == nullptr || langue == 0 || langue == partage->langue) return;
-    partage->langue = langue;
-    creeAtomesMotsCles();
-    chargeModeles(langue);
+    appelGarde([&] {
+        TtableDesVariablesPartagees* partage = tablePartagee();
+        if (partage == nullptr || langue == 0 || langue == partage->langue) return;
+        partage->langue = langue;
+        creeAtomesMotsCles();
+        chargeModeles(langue);
+    });
 }
 
 extern "C" void FX_REGISTRE desinstalleLangueProvisoire() {
-    if (const TtableDesVariablesPartagees* partage = tablePartagee())
-        installeLangueProvisoire(partage->langueSauvegardee);
+    appelGarde([] {
+        if (const TtableDesVariablesPartagees* partage = tablePartagee())
+            installeLangueProvisoire(partage->langueSauvegardee);
+    });
 }
 
 extern "C" void FX_REGISTRE FXappliqueLangue(TcodeLangue langue) {
-    TtableDesVariablesPartagees* partage = tablePartagee();
-    if (partage == nullptr || langue == 0) return;
-    // Menus and the annex window go first, while they still speak the old
-    // language; both are rebuilt in the new one by their owners.
-    if (appelDetruitTousLesMenus != nullptr) appelDetruitTousLesMenus();
-    if (appelFermeFenetreAnnexe != nullptr) appelFermeFenetreAnnexe();
-    partage->langue = langue;
-    partage->langueSauvegardee = langue;
-    creeAtomesMotsCles();
-    chargeModeles(langue);
-    verifieOrdreModeles();
+    appelGarde([&] {
+        TtableDesVariablesPartagees* partage = tablePartagee();
+        if (partage == nullptr || langue == 0) return;
+        // Menus and the annex window go first, while they still speak the old
+        // language; both are rebuilt in the new one by their owners.
+        if (appelDetruitTousLesMenus != nullptr) appelDetruitTousLesMenus();
+        if (appelFermeFenetreAnnexe != nullptr) appelFermeFenetreAnnexe();
+        partage->langue = langue;
+        partage->langueSauvegardee = langue;
+        creeAtomesMotsCles();
+        chargeModeles(langue);
+        verifieOrdreModeles();
+    });
 }
 
-extern "C" void FX_STDCALL FXVXChangeLangue(const char* codeTexte) { changeLangueDemandee(codeDeLangue(codeTexte)); }
+extern "C" void FX_STDCALL FXVXChangeLangue(const char* codeTexte) {
+    appelGarde([&] { changeLangueDemandee(codeDeLangue(codeTexte)); });
+}
 
 extern "C" std::intptr_t FX_REGISTRE AppelAideFX32(HWND fenetre, std::uint16_t commande, std::uint16_t donnee) {
-    const ChoixAide choix = choixAide(langueCourante(), commande, donnee);
-    if (choix.aideHtml)
-        return reinterpret_cast<std::intptr_t>(HtmlHelpA(fenetre, choix.fichier, choix.commande, choix.donnee));
-    return WinHelpA(fenetre, choix.fichier, choix.commande, choix.donnee);
+    return appelGarde(0, [&]() -> std::intptr_t {
+        const ChoixAide choix = choixAide(langueCourante(), commande, donnee);
+        if (choix.aideHtml)
+            return reinterpret_cast<std::intptr_t>(HtmlHelpA(fenetre, choix.fichier, choix.commande, choix.donnee));
+        return WinHelpA(fenetre, choix.fichier, choix.commande, choix.donnee);
+    });
 }

@@ -79,10 +79,13 @@ BOOL appelAideEcritureMath(HWND fenetre, std::uint16_t contexte);
 extern void (*appelDetruitTousLesMenus)();
 extern void (*appelFermeFenetreAnnexe)();
 
-// Start-up, after the shared record and the plane mother window: keyword
-// atoms and template cache of the current language, the template self-check,
-// and the phrase source of the styles unit.
+// Start-up at load, after the shared record: keyword atoms of the current
+// language and the phrase source of the styles unit.
 void demarreFxNumero();
+// Start-up at the first export call, after the plane mother window: template
+// cache of the current language and the template self-check, whose boxes
+// must not show under the loader lock.
+void demarreFxNumeroDiffere();
 // Frees the template caches and the keyword atoms.
 void arreteFxNumero();
 
@@ -103,6 +106,7 @@ void FX_REGISTRE desinstalleLangueProvisoire();
 void FX_REGISTRE FXappliqueLangue(flatfig::TcodeLangue langue);
 // "FR", "EN", "DE", "IT" or "ES": permanent change for both engines.
 void FX_STDCALL FXVXChangeLangue(const char* codeTexte);
-// Help of the current language; answers what the system's help call answers.
+// Help of the current language; answers what the system's help call answers
+// (0 when it fails, also the answer when the engine fails).
 std::intptr_t FX_REGISTRE AppelAideFX32(HWND fenetre, std::uint16_t commande, std::uint16_t donnee);
 }

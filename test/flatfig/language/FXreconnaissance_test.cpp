@@ -24,6 +24,7 @@ protected:
         // the test from waiting on it and the check below reports it.
         tests::RepondeurBoites repondeur(IDOK);
         demarreFxNumero();
+        demarreFxNumeroDiffere();
         EXPECT_FALSE(repondeur.aRepondu()) << "the self-check at start-up showed a box";
     }
     void TearDown() override {

@@ -26,6 +26,7 @@ protected:
         partage = tablePartagee();
         messagesSupprimes = false;
         demarreFxNumero();
+        demarreFxNumeroDiffere();
     }
     void TearDown() override {
         appelDetruitTousLesMenus = nullptr;
