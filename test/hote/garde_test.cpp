@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -111,6 +112,12 @@ protected:
             reponse = f();
         releves_.push_back({appel, litEtat(), reponse});
     }
+    // An export of the library, noted as called by this test.
+    template <typename F>
+    F exportation(const tests::BibliothequeChargee& bibliotheque, const char* nom) {
+        exportsAppeles_.insert(nom);
+        return bibliotheque.fonction<F>(nom);
+    }
     std::intptr_t reponse(const std::string& appel) const {
         for (const Releve& r : releves_)
             if (r.appel == appel) return r.reponse;
@@ -122,6 +129,7 @@ protected:
     std::string fichier_;
     EtatFlottant origine_;
     std::vector<Releve> releves_;
+    std::set<std::string> exportsAppeles_;
 };
 
 TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
@@ -139,18 +147,18 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         appelle("LoadLibrary", [&] { return static_cast<std::intptr_t>(flatfig.emplace("flatfig.dll").chargee()); });
         fixeEtat(origine_);
         ASSERT_TRUE(flatfig->chargee());
-        auto table = flatfig->fonction<FnTable>("FXTableDesVariablesPartagees");
-        auto setVersion = flatfig->fonction<FnSetVersion>("setVersionComprise");
-        auto getVersion = flatfig->fonction<FnGetVersion>("getVersionComprise");
-        auto versionDefaut = flatfig->fonction<FnSansArgument>("setVersionCompriseFX0VX0Defaut");
-        auto sansEt = flatfig->fonction<FnPhrase>("FXphraseSansEtCommercial");
-        auto provisoire = flatfig->fonction<FnLangue>("installeLangueProvisoire");
-        auto retour = flatfig->fonction<FnSansArgument>("desinstalleLangueProvisoire");
-        auto applique = flatfig->fonction<FnLangue>("FXappliqueLangue");
-        auto change = flatfig->fonction<FnChangeLangue>("FXVXChangeLangue");
-        auto aide = flatfig->fonction<FnAide>("AppelAideFX32");
-        auto litFichier = flatfig->fonction<FnLitFichier>("LitFichierEtRenvoieTexte");
-        auto nomFichier = flatfig->fonction<FnNomFichier>("RenvoieNomFichier");
+        auto table = exportation<FnTable>(*flatfig, "FXTableDesVariablesPartagees");
+        auto setVersion = exportation<FnSetVersion>(*flatfig, "setVersionComprise");
+        auto getVersion = exportation<FnGetVersion>(*flatfig, "getVersionComprise");
+        auto versionDefaut = exportation<FnSansArgument>(*flatfig, "setVersionCompriseFX0VX0Defaut");
+        auto sansEt = exportation<FnPhrase>(*flatfig, "FXphraseSansEtCommercial");
+        auto provisoire = exportation<FnLangue>(*flatfig, "installeLangueProvisoire");
+        auto retour = exportation<FnSansArgument>(*flatfig, "desinstalleLangueProvisoire");
+        auto applique = exportation<FnLangue>(*flatfig, "FXappliqueLangue");
+        auto change = exportation<FnChangeLangue>(*flatfig, "FXVXChangeLangue");
+        auto aide = exportation<FnAide>(*flatfig, "AppelAideFX32");
+        auto litFichier = exportation<FnLitFichier>(*flatfig, "LitFichierEtRenvoieTexte");
+        auto nomFichier = exportation<FnNomFichier>(*flatfig, "RenvoieNomFichier");
         ASSERT_TRUE(table && setVersion && getVersion && versionDefaut && sansEt && provisoire && retour &&
                     applique && change && aide && litFichier && nomFichier);
 
@@ -182,7 +190,8 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         for (const char* code : {static_cast<const char*>(nullptr), "", "Z", "\xFF\xFE", "FRA", longTexte.c_str()})
             appelle("change absurde", [&] { change(code); });
         appelle("change en", [&] { change("en"); });
-        // Out of the viewer's way: closing a help that is not open.
+        // English help goes to WinHelp: closing a help that is not open
+        // answers without starting a viewer.
         appelle("aide", [&] { return aide(nullptr, HELP_QUIT, 0); });
         appelle("aide donnee", [&] { return aide(nullptr, HELP_QUIT, 65535); });
         appelle("change fr", [&] { change("FR"); });
@@ -210,6 +219,8 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
     }
     fixeEtat(origine_);
 
+    EXPECT_EQ(exportsAppeles_, tests::nomsDeclares(tests::cheminWindows(FIGURES_DEF_FLATFIG)))
+        << "every export of the library is called here";
     for (const Releve& r : releves_) EXPECT_EQ(r.etat, etatHote) << "after " << r.appel;
     // The calls did their work.
     EXPECT_EQ(reponse("LoadLibrary"), 1);
