@@ -1,6 +1,9 @@
 // Entry point of the plane engine library. The units are started in one
 // explicit order when the library is loaded and stopped in the reverse order
 // when it is unloaded, rather than by the order of static constructors.
+// Under the loader lock a unit only allocates and sets defaults; what may
+// show a window, create one or take long is its deferred step, run by the
+// first export call (see GardeExport.h).
 #include <windows.h>
 
 #include <array>
@@ -12,29 +15,37 @@
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXtype.h"
+#include "flatfig/model/GardeExport.h"
 #include "flatfig/model/baseProc.h"
 #include "flatfig/window/InterfaceWindows.h"
 
 namespace {
 
 struct EtapeDemarrage {
-    void (*demarre)();
-    void (*arrete)();  // may be null
+    void (*demarre)();         // at load, under the loader lock
+    void (*demarreDiffere)();  // at the first export call; may be null
+    void (*arrete)();          // may be null
 };
 
-// Dependency order: the shared record exists before any window is made.
+// Dependency order, in both phases: the shared record exists before any
+// window is made.
 constexpr std::array etapes = {
-    EtapeDemarrage{flatfig::initialiseHasard, nullptr},
-    EtapeDemarrage{flatfig::demarreBaseType, flatfig::arreteBaseType},
+    EtapeDemarrage{flatfig::initialiseHasard, nullptr, nullptr},
+    EtapeDemarrage{flatfig::demarreBaseType, nullptr, flatfig::arreteBaseType},
     // The user interface before anything that may show a box.
-    EtapeDemarrage{flatfig::demarreInterfaceWindows, flatfig::arreteInterfaceWindows},
-    EtapeDemarrage{flatfig::demarreFXerreurs, nullptr},
-    EtapeDemarrage{flatfig::demarreFXlangue, flatfig::arreteFXlangue},
-    EtapeDemarrage{flatfig::demarreFXtype, nullptr},
+    EtapeDemarrage{flatfig::demarreInterfaceWindows, nullptr, flatfig::arreteInterfaceWindows},
+    EtapeDemarrage{flatfig::demarreFXerreurs, nullptr, nullptr},
+    EtapeDemarrage{flatfig::demarreFXlangue, flatfig::demarreFXlangueDiffere, flatfig::arreteFXlangue},
+    EtapeDemarrage{flatfig::demarreFXtype, nullptr, nullptr},
 };
 
 void demarreUnites() {
     for (const EtapeDemarrage& e : etapes) e.demarre();
+}
+
+void demarreUnitesDifferees() {
+    for (const EtapeDemarrage& e : etapes)
+        if (e.demarreDiffere != nullptr) e.demarreDiffere();
 }
 
 void arreteUnites() {
@@ -59,16 +70,22 @@ bool demarrageComplet() {
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD raison, LPVOID reserve) {
     switch (raison) {
         case DLL_PROCESS_ATTACH:
-            demarreUnites();
-            if (!demarrageComplet()) {
-                arreteUnites();
-                return FALSE;
-            }
-            break;
+            // A failed start-up fails the load; the loader then calls the
+            // detach below, which stops what had started.
+            return flatfig::appelGarde(
+                FALSE,
+                [] {
+                    demarreUnites();
+                    if (!demarrageComplet()) return FALSE;
+                    flatfig::armeDemarrageDiffere(demarreUnitesDifferees);
+                    return TRUE;
+                },
+                flatfig::EntreeGardee::sansDemarrage);
         case DLL_PROCESS_DETACH:
+            flatfig::armeDemarrageDiffere(nullptr);
             // At process exit (reserve set) the system reclaims everything and
             // other threads are gone: stop the units only on a real unload.
-            if (reserve == nullptr) arreteUnites();
+            if (reserve == nullptr) flatfig::appelGarde(arreteUnites, flatfig::EntreeGardee::sansDemarrage);
             break;
         default:
             break;

@@ -3,6 +3,7 @@
 #include "flatfig/language/FXreconnaissance.h"
 #include "flatfig/language/FxNumero.h"
 #include "flatfig/model/Crochets.h"
+#include "flatfig/model/GardeExport.h"
 #include "flatfig/model/InterfaceUtilisateur.h"
 
 namespace flatfig {
@@ -23,6 +24,9 @@ void changeLangueDemandee(TcodeLangue langue) {
 void demarreFXlangue() {
     libereModeles();
     creeAtomesMotsCles();
+}
+
+void demarreFXlangueDiffere() {
     chargeModeles(langueCourante());
     verifieOrdreModeles();
 }
@@ -39,30 +43,38 @@ void arreteFXlangue() {
 using namespace flatfig;
 
 extern "C" void FX_REGISTRE installeLangueProvisoire(TcodeLangue langue) {
-    TtableDesVariablesPartagees* partage = tablePartagee();
-    if (partage == nullptr || langue == 0 || langue == partage->langue) return;
-    partage->langue = langue;
-    creeAtomesMotsCles();
-    chargeModeles(langue);
+    appelGarde([&] {
+        TtableDesVariablesPartagees* partage = tablePartagee();
+        if (partage == nullptr || langue == 0 || langue == partage->langue) return;
+        partage->langue = langue;
+        creeAtomesMotsCles();
+        chargeModeles(langue);
+    });
 }
 
 extern "C" void FX_REGISTRE desinstalleLangueProvisoire() {
-    if (const TtableDesVariablesPartagees* partage = tablePartagee())
-        installeLangueProvisoire(partage->langueSauvegardee);
+    appelGarde([] {
+        if (const TtableDesVariablesPartagees* partage = tablePartagee())
+            installeLangueProvisoire(partage->langueSauvegardee);
+    });
 }
 
 extern "C" void FX_REGISTRE FXappliqueLangue(TcodeLangue langue) {
-    TtableDesVariablesPartagees* partage = tablePartagee();
-    if (partage == nullptr || langue == 0) return;
-    // Menus and the annex window go first, while they still speak the old
-    // language; both are rebuilt in the new one by their owners.
-    if (appelDetruitTousLesMenus != nullptr) appelDetruitTousLesMenus();
-    if (appelFermeFenetreAnnexe != nullptr) appelFermeFenetreAnnexe();
-    partage->langue = langue;
-    partage->langueSauvegardee = langue;
-    creeAtomesMotsCles();
-    chargeModeles(langue);
-    verifieOrdreModeles();
+    appelGarde([&] {
+        TtableDesVariablesPartagees* partage = tablePartagee();
+        if (partage == nullptr || langue == 0) return;
+        // Menus and the annex window go first, while they still speak the old
+        // language; both are rebuilt in the new one by their owners.
+        if (appelDetruitTousLesMenus != nullptr) appelDetruitTousLesMenus();
+        if (appelFermeFenetreAnnexe != nullptr) appelFermeFenetreAnnexe();
+        partage->langue = langue;
+        partage->langueSauvegardee = langue;
+        creeAtomesMotsCles();
+        chargeModeles(langue);
+        verifieOrdreModeles();
+    });
 }
 
-extern "C" void FX_STDCALL FXVXChangeLangue(const char* codeTexte) { changeLangueDemandee(codeDeLangue(codeTexte)); }
+extern "C" void FX_STDCALL FXVXChangeLangue(const char* codeTexte) {
+    appelGarde([&] { changeLangueDemandee(codeDeLangue(codeTexte)); });
+}

@@ -15,9 +15,13 @@ namespace flatfig {
 // current language change nothing.
 void changeLangueDemandee(TcodeLangue langue);
 
-// Start-up, after the shared record and the user interface: keyword atoms and
-// template cache of the current language, and the template self-check.
+// Start-up at load, after the shared record and the user interface: the
+// keyword atoms of the current language, the template caches emptied.
 void demarreFXlangue();
+// Start-up at the first export call, outside the loader lock: the template
+// cache of the current language and the template self-check, whose boxes
+// must never show under that lock.
+void demarreFXlangueDiffere();
 // Frees the template caches and the keyword atoms.
 void arreteFXlangue();
 

@@ -9,6 +9,7 @@
 #include "flatfig/catalogues/FXchainesEspagnol.h"
 #include "flatfig/catalogues/FXchainesFrancais.h"
 #include "flatfig/catalogues/FXchainesItalien.h"
+#include "flatfig/model/GardeExport.h"
 #include "flatfig/model/baseProc.h"
 
 namespace flatfig {
@@ -204,6 +205,8 @@ void nomAideEcritureMath(TcodeLangue langue, Chaine255& nom) {
 using namespace flatfig;
 
 extern "C" void FX_REGISTRE FXphraseSansEtCommercial(std::uint16_t numero, Chaine255* texte) {
-    if (texte != nullptr) phraseSansEtCommercial(numero, *texte);
+    appelGarde([&] {
+        if (texte != nullptr) phraseSansEtCommercial(numero, *texte);
+    });
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "flatfig/model/InterfaceUtilisateur.h"
+#include "flatfig/model/GardeExport.h"
 
 namespace flatfig {
 
@@ -113,9 +114,19 @@ void arreteBaseType() {
 
 }  // namespace flatfig
 
+// The space library reads the shared record and the version flag from its own
+// start-up, maybe under its loader lock: these run nothing deferred.
 extern "C" {
-flatfig::TtableDesVariablesPartagees* FX_REGISTRE FXTableDesVariablesPartagees() { return flatfig::tablePartagee(); }
-void FX_REGISTRE setVersionComprise(std::int32_t valeur) { flatfig::versionComprise = valeur; }
-std::int32_t FX_REGISTRE getVersionComprise() { return flatfig::versionComprise; }
-void FX_REGISTRE setVersionCompriseFX0VX0Defaut() { flatfig::versionComprise = 2; }
+flatfig::TtableDesVariablesPartagees* FX_REGISTRE FXTableDesVariablesPartagees() {
+    return flatfig::appelGarde(nullptr, [] { return flatfig::tablePartagee(); }, flatfig::EntreeGardee::sansDemarrage);
+}
+void FX_REGISTRE setVersionComprise(std::int32_t valeur) {
+    flatfig::appelGarde([&] { flatfig::versionComprise = valeur; }, flatfig::EntreeGardee::sansDemarrage);
+}
+std::int32_t FX_REGISTRE getVersionComprise() {
+    return flatfig::appelGarde(1, [] { return flatfig::versionComprise; }, flatfig::EntreeGardee::sansDemarrage);
+}
+void FX_REGISTRE setVersionCompriseFX0VX0Defaut() {
+    flatfig::appelGarde([] { flatfig::versionComprise = 2; }, flatfig::EntreeGardee::sansDemarrage);
+}
 }

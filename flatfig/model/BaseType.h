@@ -192,8 +192,10 @@ void arreteBaseType();
 }  // namespace flatfig
 
 extern "C" {
+// The record of this process (null when the engine fails).
 flatfig::TtableDesVariablesPartagees* FX_REGISTRE FXTableDesVariablesPartagees();
 void FX_REGISTRE setVersionComprise(std::int32_t valeur);
+// The version flag; 1, its value at load, when the engine fails.
 std::int32_t FX_REGISTRE getVersionComprise();
 void FX_REGISTRE setVersionCompriseFX0VX0Defaut();
 }

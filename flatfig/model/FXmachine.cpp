@@ -1,84 +1,16 @@
 #include "flatfig/model/FXmachine.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 #include <numbers>
 #include <span>
 
-#if defined(__i386__) || defined(__x86_64__)
-#include <xmmintrin.h>
-#endif
-
 #include "flatfig/model/FXBasCal.h"
 #include "flatfig/model/FXenteteProgramme.h"
+#include "flatfig/model/GardeFlottant.h"
 
 namespace flatfig {
 namespace {
-
-constexpr unsigned int fautesSurveillees = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-
-#if defined(__i386__) || defined(__x86_64__)
-// The status registers are read and written directly: the runtime's
-// fetestexcept costs over a microsecond a call (a processor query each time),
-// which a run of 30 instructions cannot afford, and its fesetenv leaves the
-// SSE flags of the run behind. Both units are handled, the runtime's libm
-// computing partly on the x87. The FE_ bits are the hardware flag bits.
-static_assert(FE_INVALID == 0x01 && FE_DIVBYZERO == 0x04 && FE_OVERFLOW == 0x08);
-
-// The caller's floating-point environment is set aside for one run: flags
-// cleared and every trap masked, since a host may have unmasked exceptions and
-// the machine must read faults as flags, not take them as traps. The caller's
-// flags and masks come back on exit; the run's own faults go to its error flag.
-class GardeFautes {
-public:
-    GardeFautes() {
-        // FNSTENV also masks every x87 exception.
-        __asm__ __volatile__("fnstenv %0\n\tfnclex" : "=m"(x87_));
-        sse_ = _mm_getcsr();
-        _mm_setcsr((sse_ | masquesSse) & ~drapeauxSse);
-    }
-    ~GardeFautes() {
-        __asm__ __volatile__("fnclex\n\tfldenv %0" : : "m"(x87_));
-        _mm_setcsr(sse_);
-    }
-    GardeFautes(const GardeFautes&) = delete;
-    GardeFautes& operator=(const GardeFautes&) = delete;
-
-private:
-    static constexpr unsigned int drapeauxSse = 0x003F;  // MXCSR bits 0..5
-    static constexpr unsigned int masquesSse = 0x1F80;   // MXCSR bits 7..12
-    struct {
-        std::uint8_t octets[28];  // the x87 environment as FNSTENV writes it
-    } x87_;
-    unsigned int sse_;
-};
-
-bool fauteLevee() {
-    std::uint16_t x87;
-    __asm__ __volatile__("fnstsw %0" : "=m"(x87));
-    return ((x87 | _mm_getcsr()) & fautesSurveillees) != 0;
-}
-
-void effaceFautes() {
-    __asm__ __volatile__("fnclex");
-    _mm_setcsr(_mm_getcsr() & ~fautesSurveillees);
-}
-#else
-class GardeFautes {
-public:
-    GardeFautes() { std::feholdexcept(&sauvegarde_); }
-    ~GardeFautes() { std::fesetenv(&sauvegarde_); }
-    GardeFautes(const GardeFautes&) = delete;
-    GardeFautes& operator=(const GardeFautes&) = delete;
-
-private:
-    std::fenv_t sauvegarde_;
-};
-
-bool fauteLevee() { return std::fetestexcept(fautesSurveillees) != 0; }
-void effaceFautes() { std::feclearexcept(fautesSurveillees); }
-#endif
 
 // Runs nest through call instructions. A chain deeper than a figure has
 // objects can only be a cycle of functions; it fails here instead of

@@ -14,6 +14,8 @@
 #include <random>
 #include <system_error>
 
+#include "flatfig/model/GardeExport.h"
+
 namespace flatfig {
 
 bool messagesSupprimes = false;

@@ -3,6 +3,7 @@
 #include <htmlhelp.h>
 
 #include "flatfig/language/FxNumero.h"
+#include "flatfig/model/GardeExport.h"
 
 namespace flatfig {
 
@@ -17,8 +18,11 @@ BOOL appelAideEcritureMath(HWND fenetre, std::uint16_t contexte) {
 }  // namespace flatfig
 
 extern "C" std::intptr_t FX_REGISTRE AppelAideFX32(HWND fenetre, std::uint16_t commande, std::uint16_t donnee) {
-    const flatfig::ChoixAide choix = flatfig::choixAide(flatfig::langueCourante(), commande, donnee);
-    if (choix.aideHtml)
-        return reinterpret_cast<std::intptr_t>(HtmlHelpA(fenetre, choix.fichier, choix.commande, choix.donnee));
-    return WinHelpA(fenetre, choix.fichier, choix.commande, choix.donnee);
+    // 0 is what both help systems answer when they fail.
+    return flatfig::appelGarde(0, [&]() -> std::intptr_t {
+        const flatfig::ChoixAide choix = flatfig::choixAide(flatfig::langueCourante(), commande, donnee);
+        if (choix.aideHtml)
+            return reinterpret_cast<std::intptr_t>(HtmlHelpA(fenetre, choix.fichier, choix.commande, choix.donnee));
+        return WinHelpA(fenetre, choix.fichier, choix.commande, choix.donnee);
+    });
 }

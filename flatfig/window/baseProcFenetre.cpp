@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "flatfig/model/baseProc.h"
+#include "flatfig/model/GardeExport.h"
 #include "vcl/DialogueOuvrir.h"
 
 namespace flatfig {
@@ -98,31 +99,35 @@ HWND fenetreRacine(HWND fenetre) {
 // ------------------------------------------------------------ host exports
 
 extern "C" int __stdcall LitFichierEtRenvoieTexte(const char* filtre, char* tampon) {
-    if (tampon == nullptr) return 0;
-    vcl::DialogueOuvrir dialogue;
-    dialogue.fixeFiltre(filtre ? filtre : "");
-    const std::optional<std::string> nom = dialogue.execute();
-    int lus = 0;
-    // The buffer is left as an empty text on every failure, never as a text without its NUL.
-    if (!nom || !flatfig::fichierExiste(nom->c_str()) ||
-        flatfig::litFichierTexte(nom->c_str(), tampon, flatfig::longueurMaxTexteHote, lus)) {
-        tampon[0] = '\0';
-        return 0;
-    }
-    return lus;
+    return flatfig::appelGarde(0, [&] {
+        if (tampon == nullptr) return 0;
+        vcl::DialogueOuvrir dialogue;
+        dialogue.fixeFiltre(filtre ? filtre : "");
+        const std::optional<std::string> nom = dialogue.execute();
+        int lus = 0;
+        // The buffer is left as an empty text on every failure, never as a text without its NUL.
+        if (!nom || !flatfig::fichierExiste(nom->c_str()) ||
+            flatfig::litFichierTexte(nom->c_str(), tampon, flatfig::longueurMaxTexteHote, lus)) {
+            tampon[0] = '\0';
+            return 0;
+        }
+        return lus;
+    });
 }
 
 extern "C" int __stdcall RenvoieNomFichier(const char* dossierInitial, const char* filtre, char* tampon) {
-    if (tampon == nullptr) return 0;
-    tampon[0] = '\0';
-    vcl::DialogueOuvrir dialogue;
-    dialogue.fixeDossierInitial(dossierInitial ? dossierInitial : "");
-    dialogue.fixeFiltre(filtre ? filtre : "");
-    dialogue.fixeExtensionParDefaut("*.bmp");
-    const std::optional<std::string> nom = dialogue.execute();
-    if (!nom || !flatfig::fichierExiste(nom->c_str())) return 0;
-    const std::size_t n = std::min<std::size_t>(nom->size(), MAX_PATH - 1);
-    std::memcpy(tampon, nom->data(), n);
-    tampon[n] = '\0';
-    return static_cast<int>(n);
+    return flatfig::appelGarde(0, [&] {
+        if (tampon == nullptr) return 0;
+        tampon[0] = '\0';
+        vcl::DialogueOuvrir dialogue;
+        dialogue.fixeDossierInitial(dossierInitial ? dossierInitial : "");
+        dialogue.fixeFiltre(filtre ? filtre : "");
+        dialogue.fixeExtensionParDefaut("*.bmp");
+        const std::optional<std::string> nom = dialogue.execute();
+        if (!nom || !flatfig::fichierExiste(nom->c_str())) return 0;
+        const std::size_t n = std::min<std::size_t>(nom->size(), MAX_PATH - 1);
+        std::memcpy(tampon, nom->data(), n);
+        tampon[n] = '\0';
+        return static_cast<int>(n);
+    });
 }

@@ -34,10 +34,10 @@ HWND fenetreRacine(HWND fenetre);
 // Exports for hosts (stdcall, zero-ended texts).
 // Shows the open-file dialog with the filter ("Texts|*.txt|All|*.*") and
 // reads the chosen file into the buffer (at least 65535 bytes); answers the
-// length read, 0 when cancelled, missing, too long or the buffer is null.
+// length read, 0 when cancelled, missing, too long, the buffer is null or the engine fails.
 extern "C" int __stdcall LitFichierEtRenvoieTexte(const char* filtre, char* tampon);
 // Shows the open-file dialog and copies the chosen file's full name into the
 // buffer (at least MAX_PATH bytes); answers its length, 0 when nothing was
-// chosen or the buffer is null.
+// chosen, the buffer is null or the engine fails.
 extern "C" int __stdcall RenvoieNomFichier(const char* dossierInitial, const char* filtre,
                                            char* tampon);

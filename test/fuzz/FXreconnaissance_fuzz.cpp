@@ -19,6 +19,7 @@ bool demarre() {
     flatfig::demarreBaseType();
     flatfig::messagesSupprimes = true;  // no interface here: the self-check stays quiet
     flatfig::demarreFXlangue();
+    flatfig::demarreFXlangueDiffere();
     return true;
 }
 

@@ -13,7 +13,6 @@
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -149,27 +148,9 @@ std::set<std::string> bibliothequesImportees(const ImagePE& image) {
     return noms;
 }
 
-std::set<std::string> nomsDeclares(const std::string& cheminDef) {
-    std::ifstream f(cheminDef);
-    std::set<std::string> noms;
-    std::string ligne;
-    bool dansExports = false;
-    while (std::getline(f, ligne)) {
-        std::istringstream mots(ligne);
-        std::string mot;
-        if (!(mots >> mot) || mot[0] == ';') continue;
-        if (mot == "EXPORTS") {
-            dansExports = true;
-            continue;
-        }
-        if (dansExports) noms.insert(mot);
-    }
-    return noms;
-}
-
 void verifieBibliotheque(const std::string& cheminDll, const std::string& cheminDef) {
     SCOPED_TRACE(cheminDll);
-    const std::set<std::string> declares = nomsDeclares(tests::cheminWindows(cheminDef));
+    const std::set<std::string> declares = tests::nomsDeclares(tests::cheminWindows(cheminDef));
     ASSERT_FALSE(declares.empty()) << "no export declared in " << cheminDef;
     const ImagePE image(litFichier(cheminDll));
     ASSERT_TRUE(image.valide()) << "library not built";

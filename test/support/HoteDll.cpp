@@ -1,5 +1,8 @@
 #include "test/support/HoteDll.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace tests {
 
 BibliothequeChargee::BibliothequeChargee(const char* nomFichier) {
@@ -72,6 +75,24 @@ std::string dossierProgramme() {
     std::string s(chemin, n);
     const std::size_t barre = s.find_last_of("\\/");
     return barre == std::string::npos ? std::string() : s.substr(0, barre + 1);
+}
+
+std::set<std::string> nomsDeclares(const std::string& cheminDef) {
+    std::ifstream f(cheminDef);
+    std::set<std::string> noms;
+    std::string ligne;
+    bool dansExports = false;
+    while (std::getline(f, ligne)) {
+        std::istringstream mots(ligne);
+        std::string mot;
+        if (!(mots >> mot) || mot[0] == ';') continue;
+        if (mot == "EXPORTS") {
+            dansExports = true;
+            continue;
+        }
+        if (dansExports) noms.insert(mot);
+    }
+    return noms;
 }
 
 }  // namespace tests

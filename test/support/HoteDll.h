@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <set>
 #include <string>
 
 namespace tests {
@@ -51,5 +52,8 @@ void pompeMessages();
 std::string cheminWindows(const std::string& cheminUnix);
 // Folder of the running test program, ending with a backslash.
 std::string dossierProgramme();
+
+// The export names a module-definition file declares.
+std::set<std::string> nomsDeclares(const std::string& cheminDef);
 
 }  // namespace tests

@@ -24,6 +24,7 @@ protected:
         messagesSupprimes = false;
         // A wrong template order would show a box here.
         demarreFXlangue();
+        demarreFXlangueDiffere();
         EXPECT_TRUE(ui.boites.empty()) << "the self-check at start-up showed a box";
     }
     void TearDown() override {
@@ -539,6 +540,7 @@ TEST_F(ReconnaissanceTest, MotsClesSuiventLaLangue) {
     for (std::uint16_t atome : tableAtomesMotsCles) EXPECT_EQ(atome, 0);
     EXPECT_EQ(numero("rouge"), 0);
     demarreFXlangue();
+    demarreFXlangueDiffere();
 }
 
 // The table the keyword atoms live in: equal keys share a number, every

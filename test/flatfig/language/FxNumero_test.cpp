@@ -27,6 +27,7 @@ protected:
         partage = tablePartagee();
         messagesSupprimes = false;
         demarreFXlangue();
+        demarreFXlangueDiffere();
     }
     void TearDown() override {
         appelDetruitTousLesMenus = nullptr;
