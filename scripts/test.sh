@@ -22,7 +22,10 @@ bash scripts/setup-packages.sh
 mkdir -p build
 bash scripts/setup-wine32.sh > build/setup-wine32.log 2>&1 &
 wine32_pid=$!
-bash scripts/build.sh
+if ! bash scripts/build.sh; then
+  wait "$wine32_pid" || true
+  exit 1
+fi
 if ! wait "$wine32_pid"; then
   cat build/setup-wine32.log >&2
   echo "the 32-bit Wine could not be set up (scripts/setup-wine32.sh)" >&2
@@ -62,22 +65,29 @@ if ! kill -0 "$xvfb_pid" 2> /dev/null || [ ! -e "/tmp/.X11-unix/X$display" ]; th
 fi
 
 # --- Wine runs ---------------------------------------------------------------------
-# wine_prefix BUILD PREFIX: creates the prefix once, then starts one server for
-# the whole run (instead of one per test program) and its service processes,
-# with no output attached: started by a test program they would inherit
-# CTest's pipes and keep it waiting for ever.
+# wine_prefix BUILD PREFIX: creates the prefix once and gives it the settings
+# below (again when they change), then starts one server for the whole run
+# (instead of one per test program) and its service processes, with no output
+# attached: started by a test program they would inherit CTest's pipes and keep
+# it waiting for ever.
+settings=2
 wine_prefix() {
   local build=$1 prefix=$2
   local run=(bash scripts/wine-run.sh "$build")
-  if [ ! -f "$prefix/.figures-pret" ]; then
+  if [ ! -f "$prefix/system.reg" ]; then
+    echo "creating the Wine prefix $prefix"
     "${run[@]}" wineboot -i > /dev/null 2>&1
     WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -w
-    # A crashing test program must end, not wait in the debugger.
-    "${run[@]}" reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /f > /dev/null 2>&1 || true
+  fi
+  if [ "$(cat "$prefix/.figures-pret" 2> /dev/null)" != "$settings" ]; then
+    # A crashing test program must end at once: Wine's own debugger, started
+    # when no other is named, keeps it waiting for minutes. A debugger that
+    # does not exist cannot start, so the program ends with its fault code.
+    "${run[@]}" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ /d aucun-debogueur.exe /f > /dev/null 2>&1
     # Without a window manager, unmanaged windows close at once.
     "${run[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f > /dev/null 2>&1
     WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -w
-    touch "$prefix/.figures-pret"
+    echo "$settings" > "$prefix/.figures-pret"
   fi
   servers+=("$prefix")
   WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -p > /dev/null 2>&1 || true
