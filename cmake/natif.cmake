@@ -61,5 +61,5 @@ file(GLOB_RECURSE tests_coeur CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/test/flatfig
 list(FILTER tests_coeur EXCLUDE REGEX "/test/flatfig/window/")
 add_executable(coeur_unitaires ${tests_coeur} ${CMAKE_SOURCE_DIR}/test/support/InterfaceEnregistreuse.cpp)
 target_link_libraries(coeur_unitaires PRIVATE flatfig_coeur GTest::gtest GTest::gtest_main)
-add_test(NAME coeur_unitaires COMMAND coeur_unitaires --gtest_brief=1)
-set_tests_properties(coeur_unitaires PROPERTIES TIMEOUT 600)
+include(${CMAKE_SOURCE_DIR}/cmake/SuitesGTest.cmake)
+figures_ajoute_suites(TARGET coeur_unitaires TIMEOUT 300 ARGS --gtest_brief=1)

@@ -15,7 +15,7 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cmake -S . -B build/natif -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ > /dev/null
 cmake --build build/natif -j"$jobs"
-ctest --test-dir build/natif --output-on-failure
+ctest --test-dir build/natif --output-on-failure -j"$jobs"
 
 cmake -S . -B build/fuzz -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DFIGURES_FUZZ=ON > /dev/null

@@ -1,50 +1,122 @@
 #!/usr/bin/env bash
-# Every test: builds both targets (scripts/build.sh), then runs the test
-# programs of the x86_64 build under wine64 with a private prefix and an Xvfb
-# display of its own, stopped at the end.
+# Every test (what .ci/run runs). In order:
+#   1. set-up and build: both targets with their test programs
+#      (scripts/build.sh), and meanwhile the 32-bit Wine under qemu-i386
+#      (scripts/setup-wine32.sh);
+#   2. an Xvfb display of its own, stopped at the end;
+#   3. the x86_64 test programs under wine64 (prefix build/wineprefix);
+#   4. the i686 test programs, the delivered build, under the 32-bit Wine
+#      (prefix build/wineprefix32).
+# Each run goes through CTest, one test per GoogleTest suite. Every run takes
+# place even when an earlier one failed; the script fails if any did.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-bash scripts/build.sh
+start=$SECONDS
+failed=()
+section() { echo "== $* ($((SECONDS - start)) s)"; }
 
-export WINEPREFIX="$root/build/wineprefix"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# --- 1. set-up and build ---------------------------------------------------------
+section "set-up and build"
+bash scripts/setup-packages.sh
+mkdir -p build
+bash scripts/setup-wine32.sh > build/setup-wine32.log 2>&1 &
+wine32_pid=$!
+if ! bash scripts/build.sh; then
+  wait "$wine32_pid" || true
+  exit 1
+fi
+if ! wait "$wine32_pid"; then
+  cat build/setup-wine32.log >&2
+  echo "the 32-bit Wine could not be set up (scripts/setup-wine32.sh)" >&2
+  exit 1
+fi
 
+# --- 2. display ------------------------------------------------------------------
+section "display"
 display=""
 for n in $(seq 90 190); do
   if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
 done
 [ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
-Xvfb ":$display" -nolisten tcp -screen 0 1280x1024x24 > /dev/null 2>&1 &
+Xvfb ":$display" -nolisten tcp -screen 0 1280x1024x24 > build/xvfb.log 2>&1 &
 xvfb_pid=$!
 export DISPLAY=":$display"
+servers=()
 cleanup() {
-  /usr/lib/wine/wineserver -k > /dev/null 2>&1 || true
+  local s
+  for s in "${servers[@]}"; do
+    WINEPREFIX=$s /usr/lib/wine/wineserver64 -k > /dev/null 2>&1 || true
+  done
   kill "$xvfb_pid" 2> /dev/null || true
   wait "$xvfb_pid" 2> /dev/null || true
 }
 trap cleanup EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-
-if [ ! -f "$WINEPREFIX/.figures-pret" ]; then
-  /usr/lib/wine/wine64 wineboot -i > /dev/null 2>&1
-  /usr/lib/wine/wineserver -w
-  # A crashing test program must end, not wait in the debugger.
-  /usr/lib/wine/wine64 reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /f > /dev/null 2>&1 || true
-  # Without a window manager, unmanaged windows close at once.
-  /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f > /dev/null 2>&1
-  /usr/lib/wine/wineserver -w
-  touch "$WINEPREFIX/.figures-pret"
+# Started means: the process still runs and its socket is there.
+for _ in $(seq 100); do
+  [ -e "/tmp/.X11-unix/X$display" ] && break
+  kill -0 "$xvfb_pid" 2> /dev/null || break
+  sleep 0.1
+done
+if ! kill -0 "$xvfb_pid" 2> /dev/null || [ ! -e "/tmp/.X11-unix/X$display" ]; then
+  echo "Xvfb did not start on display :$display; no test can run. Its output:" >&2
+  cat build/xvfb.log >&2
+  exit 1
 fi
-# One server for the whole run instead of one per test program. Its service
-# processes are started here, with no output attached: started by a test
-# program they would inherit CTest's pipes and keep it waiting for ever.
-/usr/lib/wine/wineserver -p > /dev/null 2>&1 || true
-/usr/lib/wine/wine64 wineboot < /dev/null > /dev/null 2>&1
 
-ctest --test-dir build/win64 --output-on-failure -j4
+# --- Wine runs ---------------------------------------------------------------------
+# wine_prefix BUILD PREFIX: creates the prefix once and gives it the settings
+# below (again when they change), then starts one server for the whole run
+# (instead of one per test program) and its service processes, with no output
+# attached: started by a test program they would inherit CTest's pipes and keep
+# it waiting for ever.
+settings=2
+wine_prefix() {
+  local build=$1 prefix=$2
+  local run=(bash scripts/wine-run.sh "$build")
+  if [ ! -f "$prefix/system.reg" ]; then
+    echo "creating the Wine prefix $prefix"
+    "${run[@]}" wineboot -i > /dev/null 2>&1
+    WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -w
+  fi
+  if [ "$(cat "$prefix/.figures-pret" 2> /dev/null)" != "$settings" ]; then
+    # A crashing test program must end at once: Wine's own debugger, started
+    # when no other is named, keeps it waiting for minutes. A debugger that
+    # does not exist cannot start, so the program ends with its fault code.
+    "${run[@]}" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ /d aucun-debogueur.exe /f > /dev/null 2>&1
+    # Without a window manager, unmanaged windows close at once.
+    "${run[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f > /dev/null 2>&1
+    WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -w
+    echo "$settings" > "$prefix/.figures-pret"
+  fi
+  servers+=("$prefix")
+  WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -p > /dev/null 2>&1 || true
+  "${run[@]}" wineboot < /dev/null > /dev/null 2>&1
+}
 
-# ---- Native build of the engine core: unit tests under the sanitizers and ----
-# ---- the recognizer's fuzz smoke run (scripts/test-natif.sh). ----------------
-bash scripts/test-natif.sh
+# run_ctest NAME BUILD-FOLDER
+run_ctest() {
+  ctest --test-dir "$2" --output-on-failure -j"$(nproc)" || failed+=("$1")
+}
+
+# --- 3. x86_64 under wine64 ------------------------------------------------------
+section "x86_64 tests under wine64"
+wine_prefix win64 "$root/build/wineprefix"
+run_ctest "x86_64 (wine64)" build/win64
+
+# --- 4. i686 under the 32-bit Wine -------------------------------------------------
+section "i686 tests under the 32-bit Wine (qemu-i386)"
+wine_prefix win32 "$root/build/wineprefix32"
+run_ctest "i686 (32-bit Wine)" build/win32
+
+# --- 5. The engine core built natively --------------------------------------------
+# Its unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the
+# recognizer's fuzz smoke run (scripts/test-natif.sh).
+section "native core under the sanitizers, fuzz smoke run"
+bash scripts/test-natif.sh || failed+=("native core")
+
+section "done"
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "failed: ${failed[*]}" >&2
+  exit 1
+fi

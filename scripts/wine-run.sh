@@ -1,8 +1,33 @@
 #!/usr/bin/env bash
-# Runs a Windows program of the x86_64 build under wine64 in the project's
-# private prefix. The caller provides DISPLAY (scripts/test.sh starts Xvfb).
+# Runs a Windows program of one of the two builds under Wine, each in its own
+# private prefix:
+#   wine-run.sh win64 PROGRAM [ARGS]  x86_64 build, wine64 (build/wineprefix)
+#   wine-run.sh win32 PROGRAM [ARGS]  i686 build, the 32-bit Wine of
+#                                     build/wine32/root under qemu-i386
+#                                     (build/wineprefix32; scripts/setup-wine32.sh)
+# The caller provides DISPLAY (scripts/test.sh starts Xvfb).
 root=$(cd "$(dirname "$0")/.." && pwd)
-export WINEPREFIX="$root/build/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-exec /usr/lib/wine/wine64 "$@"
+case "$1" in
+  win64)
+    shift
+    export WINEPREFIX="$root/build/wineprefix"
+    exec /usr/lib/wine/wine64 "$@"
+    ;;
+  win32)
+    shift
+    export WINEPREFIX="$root/build/wineprefix32"
+    export WINEARCH=win32
+    # The i386 programs and libraries of the root, run by qemu-i386 (the
+    # kernel hands it every i386 ELF file); the machine's 64-bit wineserver
+    # serves both Wines.
+    export QEMU_LD_PREFIX="$root/build/wine32/root"
+    export WINESERVER=/usr/lib/wine/wineserver64
+    exec "$QEMU_LD_PREFIX/usr/lib/wine/wine" "$@"
+    ;;
+  *)
+    echo "usage: wine-run.sh win32|win64 PROGRAM [ARGS]" >&2
+    exit 2
+    ;;
+esac

@@ -31,10 +31,14 @@ public:
     // The "memory" clobbers keep the guarded work between the two: without
     // them the compiler may move loads, stores and calls across the switch.
     GardeFautes() {
-        // FNSTENV also masks every x87 exception.
         __asm__ __volatile__("fnstenv %0\n\tfnclex\n\tstmxcsr %1" : "=m"(x87_), "=m"(sse_) : : "memory");
+        // FNSTENV masks every x87 exception on the processor, but not under
+        // every emulator (qemu keeps the caller's masks): the masks are set
+        // explicitly, from the control word FNSTENV saved first.
+        const std::uint16_t controle =
+            static_cast<std::uint16_t>(x87_.octets[0] | (x87_.octets[1] << 8) | masquesX87);
         const unsigned int travail = (sse_ | masquesSse) & ~drapeauxSse;
-        __asm__ __volatile__("ldmxcsr %0" : : "m"(travail) : "memory");
+        __asm__ __volatile__("fldcw %0\n\tldmxcsr %1" : : "m"(controle), "m"(travail) : "memory");
     }
     ~GardeFautes() {
         // FLDENV also sets the caller's tag word: no value may live on the x87
@@ -48,6 +52,7 @@ public:
     GardeFautes& operator=(const GardeFautes&) = delete;
 
 private:
+    static constexpr unsigned int masquesX87 = 0x003F;   // control word bits 0..5
     static constexpr unsigned int drapeauxSse = 0x003F;  // MXCSR bits 0..5
     static constexpr unsigned int masquesSse = 0x1F80;   // MXCSR bits 7..12
     struct {

@@ -1,0 +1,40 @@
+# Read by CTest (through the file figures_ajoute_suites generates): lists the
+# suites of one test program and adds a test for each, named
+# <program>.<suite> and running the program with --gtest_filter=<suite>.*
+if(NOT EXISTS "${suites_cache}" OR "${suites_executable}" IS_NEWER_THAN "${suites_cache}")
+  execute_process(
+    COMMAND ${suites_runner} "${suites_executable}" --gtest_list_tests
+    OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs RESULT_VARIABLE code
+    TIMEOUT 300)
+  set(suites "")
+  if(code EQUAL 0)
+    # Suite lines start in the first column and end with a dot (a typed or
+    # parameterised suite may carry a comment after it); test lines are indented.
+    string(REPLACE "\r" "" sortie "${sortie}")
+    string(REPLACE ";" "," sortie "${sortie}")
+    string(REPLACE "\n" ";" lignes "${sortie}")
+    foreach(ligne IN LISTS lignes)
+      if(ligne MATCHES "^([^ #][^ ]*)\\.( .*)?$")
+        list(APPEND suites "${CMAKE_MATCH_1}")
+      endif()
+    endforeach()
+  endif()
+  if(suites)
+    string(REPLACE ";" "\n" texte "${suites}")
+    file(WRITE "${suites_cache}" "${texte}\n")
+  else()
+    file(REMOVE "${suites_cache}")
+    message(WARNING "${suites_programme}: could not list its suites "
+      "(exit ${code}):\n${sortie}\n${erreurs}")
+    # A failing test, so the run cannot pass without the program's tests.
+    add_test("${suites_programme}.liste" "${suites_cmake}" -E false)
+    return()
+  endif()
+endif()
+
+file(STRINGS "${suites_cache}" suites)
+foreach(suite IN LISTS suites)
+  add_test("${suites_programme}.${suite}" ${suites_runner} "${suites_executable}"
+    ${suites_args} "--gtest_filter=${suite}.*")
+  set_tests_properties("${suites_programme}.${suite}" PROPERTIES TIMEOUT ${suites_timeout})
+endforeach()
