@@ -20,6 +20,9 @@ file(GLOB_RECURSE coeur_sources CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/flatfig/catalogues/*.cpp
   ${CMAKE_SOURCE_DIR}/flatfig/language/*.cpp
   ${CMAKE_SOURCE_DIR}/flatfig/formula/*.cpp)
+# The command dialog's description is a plain record the definition analysis
+# fills; the dialog windows themselves stay out of the core.
+list(APPEND coeur_sources ${CMAKE_SOURCE_DIR}/flatfig/dialogs/FXBase.cpp)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # Clang writes string literals in UTF-8 only: the core's sources are turned

@@ -10,6 +10,14 @@
 
 namespace flatfig {
 
+// The three bands of a problem number: 1..516 warnings (the work goes on),
+// 517 and above errors that stop it, 518 a question the user refused (shown
+// by nobody). Readers and checkers do nothing once an error is set, so the
+// first error is the one reported.
+inline constexpr TnumeroPhrase dernierAvertissement = 516;
+inline constexpr TnumeroPhrase erreurRefusee = 518;
+constexpr bool erreurArret(TnumeroPhrase erreur) { return erreur > dernierAvertissement; }
+
 // Caption of every error box.
 inline constexpr TnumeroPhrase phraseTitreErreur = 601;
 

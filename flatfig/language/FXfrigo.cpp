@@ -161,6 +161,8 @@ void reinitialiseFigure(TfigureFlatfig& f) {
     f.commandesAutorisees.set();
     f.objetPiloteClavier = 0;
     f.dernierLibreBouge = 0;
+    f.objetARedefinir = 0;
+    f.dialogueCommande.reset();
     f.hauteurZoneAffichages = 0;
 
     calculeTransformationEcran(f);

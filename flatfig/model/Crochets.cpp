@@ -9,6 +9,7 @@ void (*crochetDesinscritVariablesFigure)(TfigureFlatfig&) = nullptr;
 void (*crochetLibereListeFonctions)(TtableFonctions*) = nullptr;
 TtableFonctions* (*crochetNouvelleListeFonctions)() = nullptr;
 void (*crochetLiberePrototypes)(TtablePrototypes*) = nullptr;
+void (*crochetLibereFonctionObjet)(TfigureFlatfig&, int) = nullptr;
 void (*appelDetruitTousLesMenus)() = nullptr;
 void (*appelFermeFenetreAnnexe)() = nullptr;
 

@@ -52,6 +52,12 @@ extern void (*crochetLibereListeFonctions)(TtableFonctions* table);
 // Frees every prototype and the table.
 extern void (*crochetLiberePrototypes)(TtablePrototypes* table);
 
+// ------------------------------------------ seams of the code store
+// Called by supprimeCodeObjet (FXcodesFigure.h) for an object of a function
+// or sequence kind, whose function record the user-functions unit owns. Filled
+// by that unit at start-up; while it is missing no object has a record.
+extern void (*crochetLibereFonctionObjet)(TfigureFlatfig& f, int objet);
+
 // ------------------------------------------ seams of the language change
 // Called by FXappliqueLangue (FXlangue.h) before the language changes, while
 // menus and the annex window still speak the old one. Filled later by the

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "flatfig/dialogs/FXBase.h"
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/ChaineCourte.h"
 #include "flatfig/model/FXobjet.h"
@@ -150,6 +151,10 @@ struct TfigureFlatfig {
     bool modeQuestion = false;
     bool prototypesHorsMenu = false;
     TensembleObjets droitesDonneesDirigees;
+    // The description of the command dialog while one is open (null otherwise).
+    std::unique_ptr<TdialogueCommande> dialogueCommande;
+    // The object that command 91 chose for redefinition; 0 for none.
+    std::uint8_t objetARedefinir = 0;
 };
 
 // The figures of this library, by figure number 1..64 (slot 0 unused).

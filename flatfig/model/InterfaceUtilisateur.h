@@ -1,9 +1,9 @@
 #pragma once
 // What the engine core asks of the user interface, and nothing more: show a
 // message box, beep, send or post a message to a window, ask whether a window
-// still exists. The window layer implements it with Win32 and installs it at
-// start-up (flatfig/window/InterfaceWindows.h); the unit tests install a
-// recorder. The core never reaches the platform's windows another way.
+// still exists, drop a pending message. The window layer implements it with
+// Win32 and installs it at start-up (flatfig/window/InterfaceWindows.h); the
+// unit tests install a recorder. The core never reaches the platform's windows another way.
 #include <string_view>
 
 #include "flatfig/model/Plateforme.h"
@@ -25,6 +25,9 @@ public:
     // Posted: handled later by the window's thread; answers whether it was queued.
     virtual bool posteMessage(HWND fenetre, UINT message, WPARAM w, LPARAM l) = 0;
     virtual bool fenetreExiste(HWND fenetre) = 0;
+    // Removes one pending message of that number from the window's queue;
+    // answers whether there was one.
+    virtual bool retireMessageEnAttente(HWND fenetre, UINT message) = 0;
 };
 
 // The interface installed; null until the window layer (or a test) installs

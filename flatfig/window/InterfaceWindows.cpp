@@ -42,6 +42,11 @@ bool InterfaceWindows::posteMessage(HWND fenetre, UINT message, WPARAM w, LPARAM
 
 bool InterfaceWindows::fenetreExiste(HWND fenetre) { return fenetre != nullptr && IsWindow(fenetre) != FALSE; }
 
+bool InterfaceWindows::retireMessageEnAttente(HWND fenetre, UINT message) {
+    MSG m;
+    return PeekMessageA(&m, fenetre, message, message, PM_REMOVE) != FALSE;
+}
+
 InterfaceWindows& interfaceWindows() {
     static InterfaceWindows ui;
     return ui;

@@ -14,6 +14,7 @@ public:
     LRESULT envoieMessage(HWND fenetre, UINT message, WPARAM w, LPARAM l) override;
     bool posteMessage(HWND fenetre, UINT message, WPARAM w, LPARAM l) override;
     bool fenetreExiste(HWND fenetre) override;
+    bool retireMessageEnAttente(HWND fenetre, UINT message) override;
 };
 
 // The process's one Win32 interface.

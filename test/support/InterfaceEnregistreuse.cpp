@@ -32,6 +32,16 @@ bool InterfaceEnregistreuse::fenetreExiste(HWND fenetre) {
     return fenetre != nullptr && fenetresDetruites.count(fenetre) == 0;
 }
 
+bool InterfaceEnregistreuse::retireMessageEnAttente(HWND fenetre, UINT message) {
+    for (auto m = messages.begin(); m != messages.end(); ++m) {
+        if (m->poste && m->fenetre == fenetre && m->message == message) {
+            messages.erase(m);
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<MessageTransmis> InterfaceEnregistreuse::recusPar(HWND fenetre) const {
     std::vector<MessageTransmis> recus;
     for (const MessageTransmis& m : messages)

@@ -51,6 +51,9 @@ public:
     LRESULT envoieMessage(HWND fenetre, UINT message, WPARAM w, LPARAM l) override;
     bool posteMessage(HWND fenetre, UINT message, WPARAM w, LPARAM l) override;
     bool fenetreExiste(HWND fenetre) override;
+    // Posted messages stay pending until the core removes them: this takes the
+    // first one of that number out of `messages`.
+    bool retireMessageEnAttente(HWND fenetre, UINT message) override;
 
     // Answers of the next boxes, in order; IDOK once they run out.
     std::deque<int> reponses;
