@@ -11,6 +11,8 @@ TtableFonctions* (*crochetNouvelleListeFonctions)() = nullptr;
 void (*crochetLiberePrototypes)(TtablePrototypes*) = nullptr;
 void (*appelDetruitTousLesMenus)() = nullptr;
 void (*appelFermeFenetreAnnexe)() = nullptr;
+void (*crochetAppelleFonctionUtilisateur)(const TfigureFlatfig&, int, std::uint8_t&, double, double, double,
+                                          std::array<double, 2>&) = nullptr;
 
 namespace {
 
