@@ -278,7 +278,9 @@ TEST(FXctExpr, Refus) {
         const Resultat r = compile(fx, c.texte, c.genre);
         EXPECT_EQ(r.erreur, c.erreur) << c.texte;
         EXPECT_EQ(r.e, nullptr) << c.texte;
-        if (c.cite != nullptr) EXPECT_EQ(argumentMessage1.texte(), c.cite) << c.texte;
+        if (c.cite != nullptr) {
+            EXPECT_EQ(argumentMessage1.texte(), c.cite) << c.texte;
+        }
     }
     // Mode 1 reads forbidden objects; an undefined one makes the value fail.
     TnumeroPhrase erreur = 0;
@@ -440,7 +442,9 @@ TEST(FXctExpr, EquationsDeDroites) {
         if (c.erreur != 0 && c.construction == 145) etat = 0;
         compileEquationDroite(*fx.f, c.construction, c.texte, 1, codes, valeurs, etat, erreur);
         EXPECT_EQ(erreur, c.erreur) << c.texte;
-        if (c.erreur == 0 || c.erreur == 616) EXPECT_EQ(etat, c.etat) << c.texte;
+        if (c.erreur == 0 || c.erreur == 616) {
+            EXPECT_EQ(etat, c.etat) << c.texte;
+        }
     }
 }
 
