@@ -48,6 +48,23 @@ struct ChaineCourte {
     constexpr void ajoute(char c) {
         if (longueur < N) car[longueur++] = c;
     }
+    // Inserts the text before position `pos` (0-based, at most the length);
+    // what would pass the capacity is cut from the end.
+    constexpr void insere(std::size_t pos, std::string_view texte) {
+        if (pos > longueur) pos = longueur;
+        const std::size_t n = std::min(texte.size(), N - pos);
+        const std::size_t reste = std::min<std::size_t>(longueur - pos, N - pos - n);
+        for (std::size_t i = reste; i-- > 0;) car[pos + n + i] = car[pos + i];
+        for (std::size_t i = 0; i < n; ++i) car[pos + i] = texte[i];
+        longueur = static_cast<std::uint8_t>(pos + n + reste);
+    }
+    // Removes up to n bytes from position `pos`.
+    constexpr void efface(std::size_t pos, std::size_t n) {
+        if (pos >= longueur) return;
+        n = std::min<std::size_t>(n, longueur - pos);
+        for (std::size_t i = pos; i + n < longueur; ++i) car[i] = car[i + n];
+        longueur = static_cast<std::uint8_t>(longueur - n);
+    }
     constexpr void tronque(std::size_t n) {
         if (n < longueur) longueur = static_cast<std::uint8_t>(n);
     }

@@ -12,6 +12,8 @@ void (*crochetLiberePrototypes)(TtablePrototypes*) = nullptr;
 void (*crochetLibereFonctionObjet)(TfigureFlatfig&, int) = nullptr;
 void (*appelDetruitTousLesMenus)() = nullptr;
 void (*appelFermeFenetreAnnexe)() = nullptr;
+void (*crochetAppelleFonctionUtilisateur)(const TfigureFlatfig&, int, std::uint8_t&, double, double, double,
+                                          std::array<double, 2>&) = nullptr;
 
 namespace {
 

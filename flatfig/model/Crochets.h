@@ -16,6 +16,7 @@
 // kind exists yet", which is true while the unit is missing. When the unit
 // lands, its hook becomes a direct call (same or lower layer) or joins the
 // required list below.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -66,6 +67,16 @@ extern void (*crochetLibereFonctionObjet)(TfigureFlatfig& f, int objet);
 
 extern void (*appelDetruitTousLesMenus)();
 extern void (*appelFermeFenetreAnnexe)();
+
+// ------------------------------------------- seams of the calculation machine
+
+// Runs the user function or sequence `objet` of the figure on up to three
+// arguments and leaves its result pair (value or real part, imaginary part)
+// in `resultat`, or sets erreur to 1. The call instructions of figure
+// programs (executeProgrammeFigure, FXmachine.h) go through it. Filled later
+// by the user-functions unit; while null, every call fails.
+extern void (*crochetAppelleFonctionUtilisateur)(const TfigureFlatfig& f, int objet, std::uint8_t& erreur, double x,
+                                                 double y, double z, std::array<double, 2>& resultat);
 
 // ------------------------------------------------------- start-up check
 

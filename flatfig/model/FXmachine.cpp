@@ -5,6 +5,7 @@
 #include <numbers>
 #include <span>
 
+#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXBasCal.h"
 #include "flatfig/model/FXenteteProgramme.h"
 #include "flatfig/model/GardeFlottant.h"
@@ -622,6 +623,31 @@ void executeProgramme(TprogrammeCalcul& programme, std::uint8_t& erreur, const T
                 static_cast<std::uint8_t>(programme.position + operandesDe(programme.codeOperation) + 1);
         }
     }
+}
+
+namespace {
+void appelleFonctionDeFigure(void* hote, const TprogrammeCalcul& programme, int emplacement, std::uint8_t& erreur,
+                             double x, double y, double z, double& partieReelle, double& partieImaginaire) {
+    const TfigureFlatfig& figure = *static_cast<const TprogrammeFigure*>(hote)->figure;
+    const std::uint8_t objet = objetAppele(programme, emplacement);
+    if (objet == 0 || crochetAppelleFonctionUtilisateur == nullptr) {
+        erreur = 1;
+        return;
+    }
+    std::array<double, 2> resultat{};
+    crochetAppelleFonctionUtilisateur(figure, objet, erreur, x, y, z, resultat);
+    partieReelle = resultat[0];
+    partieImaginaire = resultat[1];
+}
+}  // namespace
+
+void executeProgrammeFigure(TprogrammeFigure& programme, std::uint8_t& erreur) {
+    if (programme.figure == nullptr) {
+        erreur = 1;
+        return;
+    }
+    const TresolveurAppels resolveur{appelleFonctionDeFigure, &programme, &programme.resultatAppel};
+    executeProgramme(programme.calcul, erreur, resolveur);
 }
 
 void executeInstruction(TprogrammeCalcul& programme, std::uint8_t& erreur) {

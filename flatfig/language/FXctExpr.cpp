@@ -1,0 +1,1092 @@
+#include "flatfig/language/FXctExpr.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cctype>
+#include <initializer_list>
+#include <span>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+#include "flatfig/language/FXerreurs.h"
+#include "flatfig/model/FXcodesCalcul.h"
+#include "flatfig/model/FXenteteProgramme.h"
+#include "flatfig/model/FXmachine.h"
+#include "flatfig/model/baseProc.h"
+
+namespace flatfig {
+
+bool typageStrict = true;
+bool modeEquationDroite = false;
+TnumeroConstruction constructionSuiteEnCours = 0;
+char nomSuiteEnCours = 0;
+
+namespace {
+
+using G = TgenreObjet;
+using u8 = std::uint8_t;
+
+constexpr TnumeroPhrase erreurAvertissementMax = 516;
+constexpr TnumeroPhrase erreurAntecedentNonValide = 421;
+constexpr TnumeroPhrase erreurNomInconnu = 521;
+constexpr TnumeroPhrase erreurTropDeVariables = 545;
+constexpr TnumeroPhrase erreurSyntaxe = 547;
+constexpr TnumeroPhrase erreurTropDeConstantes = 549;
+constexpr TnumeroPhrase erreurCalculImpossible = 550;
+constexpr TnumeroPhrase erreurOubliMajusculeY = 552;
+constexpr TnumeroPhrase erreurPasVectorielle = 554;
+constexpr TnumeroPhrase erreurPasNumerique = 555;
+constexpr TnumeroPhrase erreurArgumentSansParentheses = 564;
+constexpr TnumeroPhrase erreurSuiteNMoins1 = 566;
+constexpr TnumeroPhrase erreurSuiteNMoins2 = 567;
+constexpr TnumeroPhrase erreurEcrireVec = 568;
+constexpr TnumeroPhrase erreurOperationNonDefinie = 569;
+constexpr TnumeroPhrase erreurTypes = 570;
+constexpr TnumeroPhrase erreurAmbiguFois = 571;
+constexpr TnumeroPhrase erreurAmbiguDivise = 572;
+constexpr TnumeroPhrase erreurAmbiguPuissance = 573;
+constexpr TnumeroPhrase erreurRelationArgument = 574;
+constexpr TnumeroPhrase erreurMuSansRelation = 575;
+constexpr TnumeroPhrase erreurVecteurMalEcrit = 576;
+constexpr TnumeroPhrase erreurVirguleManquante = 577;
+constexpr TnumeroPhrase erreurVirgule = 578;
+constexpr TnumeroPhrase erreurAccesInterdit = 584;
+constexpr TnumeroPhrase erreurEquationDroite = 594;
+constexpr TnumeroPhrase erreurPasRelation = 606;
+constexpr TnumeroPhrase erreurOubliMajusculeX = 615;
+constexpr TnumeroPhrase erreurParentheses = 646;
+constexpr TnumeroPhrase erreurVirguleManquante3 = 649;
+
+bool bloquant(TnumeroPhrase erreur) { return erreur > erreurAvertissementMax; }
+bool estChiffre(u8 c) { return c >= '0' && c <= '9'; }
+bool estMajuscule(u8 c) { return c >= 'A' && c <= 'Z'; }
+u8 octet(char c) { return static_cast<u8>(c); }
+
+// Kinds a name may denote, in the order a name is looked for.
+constexpr std::array<G, 10> ordreGenres{G::reel,     G::complexe, G::vecteur, G::fonction, G::point, G::suite,
+                                        G::fonction2Variables, G::fonction3Variables, G::suiteComplexe,
+                                        G::fonctionComplexe};
+
+int rangGenre(G g) {
+    for (std::size_t i = 0; i < ordreGenres.size(); ++i)
+        if (ordreGenres[i] == g) return static_cast<int>(i);
+    return -1;
+}
+
+bool estAppelable(G g) {
+    return g == G::fonction || g == G::suite || g == G::fonction2Variables || g == G::fonction3Variables ||
+           g == G::fonctionComplexe || g == G::suiteComplexe;
+}
+
+// Objects of the figure that a word of 1 to 4 characters can name: only
+// names that short can match, so only they are kept. Built once per text.
+class IndexNoms {
+public:
+    explicit IndexNoms(const TfigureFlatfig& f) : f_(f) {}
+
+    // Highest-numbered object of the first kind in order whose name is the word; 0 when none.
+    int cherche(std::string_view mot) {
+        if (!construit_) construit();
+        int trouve = 0, rangTrouve = 99;
+        for (int i = 0; i < nombre_; ++i) {
+            const Entree& en = entrees_[static_cast<std::size_t>(i)];
+            if (en.nom.vue() == mot && en.rang < rangTrouve) {
+                trouve = en.numero;
+                rangTrouve = en.rang;
+            }
+        }
+        return trouve;
+    }
+
+private:
+    struct Entree {
+        u8 numero;
+        u8 rang;
+        ChaineCourte<4> nom;
+    };
+    void construit() {
+        construit_ = true;
+        ChaineCourte<80> nom;
+        // From the highest number, so the first of a kind met is the one taken.
+        for (int a = f_.nombreObjets; a >= 1; --a) {
+            const int rang = rangGenre(f_.objets[static_cast<std::size_t>(a)].genre);
+            if (rang < 0) continue;
+            nomObjet(f_, a, nom);
+            if (nom.empty() || nom.size() > 4) continue;
+            entrees_[static_cast<std::size_t>(nombre_++)] = {static_cast<u8>(a), static_cast<u8>(rang), nom.vue()};
+        }
+    }
+    const TfigureFlatfig& f_;
+    bool construit_ = false;
+    int nombre_ = 0;
+    std::array<Entree, nombreEntreesObjets> entrees_{};
+};
+
+TnumeroPhrase erreurSuiteEnCours() {
+    return (constructionSuiteEnCours == 102 || constructionSuiteEnCours == 189) ? erreurSuiteNMoins1
+                                                                                : erreurSuiteNMoins2;
+}
+
+int indexLettre(const TexpressionCompilee& e, u8 c) {
+    if (!estMajuscule(c)) return -1;
+    const int i = c - 'A';
+    return i < e.nombreVariables + e.nombreObjets ? i : -1;
+}
+
+bool lettreDeGenre(const TexpressionCompilee& e, u8 c, G genre) {
+    const int i = indexLettre(e, c);
+    return i >= 0 && e.genreLettre[static_cast<std::size_t>(i)] == genre;
+}
+
+// ------------------------------------------------------------ the back half
+
+struct Tinstruction {
+    u8 opcode = 0;
+    u8 destination = 0;
+    G genre = G::reel;
+    u8 nombreArguments = 0;
+    std::array<u8, 3> arguments{};
+};
+
+struct TsousExpression {
+    u8 registre = 0;
+    G genre = G::reel;
+    u8 symbole = 0;
+    u8 registreDroit = 0;
+};
+
+bool estRegistreConstant(u8 r) { return r >= premierRegistreConstante && r <= dernierRegistreConstante; }
+
+class Compilateur {
+public:
+    Compilateur(TexpressionCompilee& e, TnumeroPhrase& erreur) : e_(e), erreur_(erreur) {}
+
+    // The whole text; false on an error.
+    bool compile(std::string_view texte, TsousExpression& r) {
+        e_.uniteLongueurRequise = false;
+        e_.dernierRegistreConstant = 12;
+        e_.longueurProgramme = 0;
+        dependants_.reset();
+        dependants_.set(4);
+        dependants_.set(5);
+        sous(texte, r);
+        return !bloquant(erreur_);
+    }
+
+    void optimise(TsousExpression& racine);
+    bool ecritProgramme(u8 registreRacine);
+    int nombreInstructions() const { return nombre_; }
+
+private:
+    void sous(std::string_view t, TsousExpression& r);
+    void operation(std::string_view t, std::size_t p, u8 op, TsousExpression& r);
+    void fonctionUnArgument(std::string_view t, u8 code, TsousExpression& r);
+    void deuxArguments(std::string_view t, u8 code, TsousExpression& r);
+    void troisArguments(std::string_view t, u8 lettre, TsousExpression& r);
+    void appelComplexe(std::string_view t, u8 lettre, TsousExpression& r);
+    void suiteComplexe(std::string_view t, u8 lettre, TsousExpression& r);
+
+    bool echec(TnumeroPhrase n) {
+        erreur_ = n;
+        return false;
+    }
+    u8 ajouteConstante(double v);
+    // A new instruction; 0 when the work form or the registers are full.
+    u8 nouvelle(u8 opcode, G genre, std::initializer_list<u8> arguments);
+    void supprimeInstruction(int i, u8 remplacement);
+    void supprimeConstante(u8 r);
+    bool estLue(u8 r) const;
+    bool depend(u8 r) const { return modeEquationDroite && dependants_.test(r); }
+    void marqueDependant(u8 r) {
+        if (modeEquationDroite) dependants_.set(r);
+    }
+    u8 opcodeAppel(u8 lettre) const {
+        // The k-th object read is called by 200 + k; a callable variable (a
+        // sequence named in a math text only) keeps the letter's own code.
+        const int k = lettre - 'A' - e_.nombreVariables + 1;
+        return k >= 1 ? static_cast<u8>(200 + k) : static_cast<u8>(lettre + 136);
+    }
+
+    TexpressionCompilee& e_;
+    TnumeroPhrase& erreur_;
+    std::array<Tinstruction, nombreMaxInstructions> instructions_{};
+    int nombre_ = 0;
+    int compteur_ = premierRegistreTemporaire - 1;
+    std::bitset<256> dependants_;
+};
+
+u8 Compilateur::ajouteConstante(double v) {
+    for (int r = premierRegistreConstante; r <= e_.dernierRegistreConstant; ++r)
+        if (e_.constantes[static_cast<std::size_t>(r - premierRegistreConstante)] == v) return static_cast<u8>(r);
+    // Literal numbers take 13..28; 29..40 are left for folded results.
+    if (e_.dernierRegistreConstant + 1 > 28) {
+        echec(erreurTropDeConstantes);
+        return 0;
+    }
+    ++e_.dernierRegistreConstant;
+    e_.constantes[static_cast<std::size_t>(e_.dernierRegistreConstant - premierRegistreConstante)] = v;
+    return e_.dernierRegistreConstant;
+}
+
+u8 Compilateur::nouvelle(u8 opcode, G genre, std::initializer_list<u8> arguments) {
+    if (nombre_ >= nombreMaxInstructions) {
+        echec(erreurTropDeVariables);
+        return 0;
+    }
+    const int destination = compteur_ + 1;
+    // Calls and conversions write a pair whatever their kind: the register
+    // after the destination must exist too.
+    if (destination + 1 > dernierRegistre) {
+        echec(erreurTropDeVariables);
+        return 0;
+    }
+    Tinstruction& in = instructions_[static_cast<std::size_t>(nombre_++)];
+    in.opcode = opcode;
+    in.destination = static_cast<u8>(destination);
+    in.genre = genre;
+    in.nombreArguments = static_cast<u8>(arguments.size());
+    std::size_t i = 0;
+    for (const u8 a : arguments) in.arguments[i++] = a;
+    compteur_ = destination + std::max(tailleGenre(genre), 1) - 1;
+    return in.destination;
+}
+
+bool Compilateur::estLue(u8 r) const {
+    for (int i = 0; i < nombre_; ++i) {
+        const Tinstruction& in = instructions_[static_cast<std::size_t>(i)];
+        for (int k = 0; k < in.nombreArguments; ++k)
+            if (in.arguments[static_cast<std::size_t>(k)] == r) return true;
+    }
+    return false;
+}
+
+// Removes instruction i; its readers read `remplacement` instead, and every
+// temporary register above its destination moves down by its width.
+void Compilateur::supprimeInstruction(int i, u8 remplacement) {
+    const Tinstruction supprimee = instructions_[static_cast<std::size_t>(i)];
+    const int largeur = std::max(tailleGenre(supprimee.genre), 1);
+    for (int j = i; j + 1 < nombre_; ++j) instructions_[static_cast<std::size_t>(j)] = instructions_[static_cast<std::size_t>(j + 1)];
+    --nombre_;
+    for (int j = 0; j < nombre_; ++j) {
+        Tinstruction& in = instructions_[static_cast<std::size_t>(j)];
+        if (in.destination > supprimee.destination) in.destination = static_cast<u8>(in.destination - largeur);
+        for (int k = 0; k < in.nombreArguments; ++k) {
+            u8& a = in.arguments[static_cast<std::size_t>(k)];
+            if (a == supprimee.destination)
+                a = remplacement;
+            else if (a > supprimee.destination)
+                a = static_cast<u8>(a - largeur);
+        }
+    }
+    compteur_ -= largeur;
+}
+
+void Compilateur::supprimeConstante(u8 r) {
+    for (int s = r; s < e_.dernierRegistreConstant; ++s)
+        e_.constantes[static_cast<std::size_t>(s - premierRegistreConstante)] =
+            e_.constantes[static_cast<std::size_t>(s + 1 - premierRegistreConstante)];
+    for (int j = 0; j < nombre_; ++j) {
+        Tinstruction& in = instructions_[static_cast<std::size_t>(j)];
+        for (int k = 0; k < in.nombreArguments; ++k) {
+            u8& a = in.arguments[static_cast<std::size_t>(k)];
+            if (a > r && a <= dernierRegistreConstante) --a;
+        }
+    }
+    --e_.dernierRegistreConstant;
+}
+
+// Operations the compiler may run at compile time: the real ones of the
+// machine. Conversions to complex (78, 94) and the argument of a real (79)
+// stay in the program, so a constant made complex keeps its kind.
+bool estRepliable(u8 op) {
+    return (op >= 1 && op <= 6) || (op >= 11 && op <= 27) || (op >= 31 && op <= 48) || op == 80 || op == 81;
+}
+
+void Compilateur::optimise(TsousExpression& racine) {
+    // Repeated instructions: the first one is read in place of the others.
+    for (int i = 0; i < nombre_; ++i) {
+        for (int j = i + 1; j < nombre_;) {
+            const Tinstruction& a = instructions_[static_cast<std::size_t>(i)];
+            const Tinstruction& b = instructions_[static_cast<std::size_t>(j)];
+            bool egales = a.opcode == b.opcode && a.genre == b.genre && a.nombreArguments == b.nombreArguments;
+            for (int k = 0; egales && k < a.nombreArguments; ++k)
+                egales = a.arguments[static_cast<std::size_t>(k)] == b.arguments[static_cast<std::size_t>(k)];
+            if (egales)
+                supprimeInstruction(j, a.destination);
+            else
+                ++j;
+        }
+    }
+    // Constant instructions, in order: children come first, so one walk folds
+    // every constant subtree.
+    for (int i = 0; i < nombre_;) {
+        const Tinstruction in = instructions_[static_cast<std::size_t>(i)];
+        bool constante = in.opcode <= 150 && estRepliable(in.opcode) && in.nombreArguments >= 1;
+        for (int k = 0; constante && k < in.nombreArguments; ++k)
+            constante = estRegistreConstant(in.arguments[static_cast<std::size_t>(k)]);
+        if (!constante) {
+            ++i;
+            continue;
+        }
+        auto valeur = [&](int k) {
+            return e_.constantes[static_cast<std::size_t>(in.arguments[static_cast<std::size_t>(k)] - premierRegistreConstante)];
+        };
+        double v = 0;
+        u8 faute = 0;
+        if (in.nombreArguments == 1)
+            opereUnaire(in.opcode, v, faute, valeur(0));
+        else
+            opereBinaire(in.opcode, v, faute, valeur(0), valeur(1));
+        if (faute != 0) {
+            echec(erreurCalculImpossible);
+            return;
+        }
+        if (nombre_ == 1) {
+            nombre_ = 0;
+            e_.constantes[0] = v;
+            e_.dernierRegistreConstant = premierRegistreConstante;
+            racine.registre = premierRegistreConstante;
+            return;
+        }
+        if (e_.dernierRegistreConstant + 1 > dernierRegistreConstante) {
+            echec(erreurTropDeConstantes);
+            return;
+        }
+        ++e_.dernierRegistreConstant;
+        e_.constantes[static_cast<std::size_t>(e_.dernierRegistreConstant - premierRegistreConstante)] = v;
+        supprimeInstruction(i, e_.dernierRegistreConstant);
+        for (int r = e_.dernierRegistreConstant - 1; r >= premierRegistreConstante; --r)
+            if (!estLue(static_cast<u8>(r))) supprimeConstante(static_cast<u8>(r));
+    }
+    if (nombre_ == 0) {
+        // No instruction: the value is a constant, a variable, an object or i.
+        if (estRegistreConstant(racine.registre)) {
+            e_.constantes[0] = e_.constantes[static_cast<std::size_t>(racine.registre - premierRegistreConstante)];
+            e_.dernierRegistreConstant = premierRegistreConstante;
+            racine.registre = premierRegistreConstante;
+        } else {
+            e_.dernierRegistreConstant = 12;
+        }
+        return;
+    }
+    for (int r = e_.dernierRegistreConstant; r >= premierRegistreConstante; --r)
+        if (!estLue(static_cast<u8>(r))) supprimeConstante(static_cast<u8>(r));
+}
+
+bool Compilateur::ecritProgramme(u8 registreRacine) {
+    TenteteProgramme entete;
+    entete.genreResultat = e_.genreAttendu;
+    entete.nombreObjets = e_.nombreObjets;
+    entete.nombreVariables = e_.nombreVariables;
+    for (int k = 0; k < e_.nombreObjets; ++k) entete.objets[static_cast<std::size_t>(k)] = e_.objetsReferences[static_cast<std::size_t>(k)];
+    for (int v = 0; v < e_.nombreVariables; ++v) entete.genresVariables[static_cast<std::size_t>(v)] = e_.genresVariables[static_cast<std::size_t>(v)];
+    const std::span<u8> sortie(e_.programme.data(), static_cast<std::size_t>(tailleZoneCode));
+    std::size_t n = 0;
+    if (nombre_ == 0) {
+        const u8 operande = e_.nombreObjets > 0 ? e_.objetsReferences[0] : static_cast<u8>(registreRacine - 3);
+        n = ecritProgrammeSansInstruction(entete, operande, sortie);
+    } else {
+        n = ecritEnteteProgramme(entete, sortie);
+        if (n == 0) return echec(erreurTropDeVariables);
+        for (int i = 0; i < nombre_; ++i) {
+            const Tinstruction& in = instructions_[static_cast<std::size_t>(i)];
+            const bool appel = in.opcode > 200;
+            const std::size_t taille = 2u + (appel ? 1u : 0u) + in.nombreArguments;
+            // The run-time code area holds 200 bytes: a longer program is refused.
+            if (n + taille > static_cast<std::size_t>(tailleZoneCode)) return echec(erreurTropDeVariables);
+            sortie[n++] = in.opcode;
+            sortie[n++] = i + 1 == nombre_ ? static_cast<u8>(registreResultat) : in.destination;
+            if (appel) sortie[n++] = in.nombreArguments;
+            for (int k = 0; k < in.nombreArguments; ++k) sortie[n++] = in.arguments[static_cast<std::size_t>(k)];
+        }
+    }
+    if (n == 0) return echec(erreurTropDeVariables);
+    e_.longueurProgramme = static_cast<u8>(n);
+    return true;
+}
+
+// Position of the comma at depth 0 furthest right, or npos.
+std::size_t derniereVirgule(std::string_view t) {
+    int profondeur = 0;
+    std::size_t p = std::string_view::npos;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '(') ++profondeur;
+        else if (t[i] == ')') --profondeur;
+        else if (t[i] == ',' && profondeur == 0) p = i;
+    }
+    return p;
+}
+
+std::string_view interieur(std::string_view t) { return t.substr(2, t.size() - 3); }
+
+void Compilateur::sous(std::string_view t, TsousExpression& r) {
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    // A longer piece would be compiled from its first 80 characters, a
+    // different formula: it is refused.
+    if (t.size() > static_cast<std::size_t>(longueurMaxSousExpression)) {
+        echec(erreurSyntaxe);
+        return;
+    }
+    const TclasseExpression c = classeExpression(e_, t);
+    if (c.symbole == symboleMalforme) {
+        const bool appel = c.forme == TformeExpression::fonction || c.forme == TformeExpression::deuxArguments ||
+                           c.forme == TformeExpression::troisArguments ||
+                           c.forme == TformeExpression::appelComplexe || c.forme == TformeExpression::suiteComplexe;
+        echec(appel ? erreurArgumentSansParentheses : erreurSyntaxe);
+        return;
+    }
+    r.symbole = c.symbole;
+    r.registreDroit = 0;
+    switch (c.forme) {
+        case TformeExpression::malformee: echec(erreurSyntaxe); return;
+        case TformeExpression::virgule: echec(erreurVirgule); return;
+        case TformeExpression::nom: {
+            const u8 l = octet(t[0]);
+            if (l == codes::uniteImaginaire) {
+                r.registre = registreUniteImaginaire;
+                r.genre = G::complexe;
+                return;
+            }
+            const int i = indexLettre(e_, l);
+            if (i < 0) {
+                echec(erreurSyntaxe);
+                return;
+            }
+            r.registre = e_.registreLettre[static_cast<std::size_t>(i)];
+            r.genre = e_.genreLettre[static_cast<std::size_t>(i)];
+            return;
+        }
+        case TformeExpression::nombre:
+            r.registre = ajouteConstante(c.valeur);
+            r.genre = G::reel;
+            r.symbole = 0;
+            return;
+        case TformeExpression::parenthese:
+            sous(t.substr(1, t.size() - 2), r);
+            r.symbole = '(';
+            return;
+        case TformeExpression::operation: operation(t, c.position, c.symbole, r); return;
+        case TformeExpression::unaire: {
+            const bool postfixe = c.symbole == codes::factorielle || c.symbole == codes::carre;
+            TsousExpression a;
+            sous(postfixe ? t.substr(0, t.size() - 1) : t.substr(1), a);
+            if (bloquant(erreur_)) return;
+            u8 op = 0;
+            G genre = a.genre;
+            typeFonction(a.genre, c.symbole, op, genre, erreur_);
+            if (bloquant(erreur_)) return;
+            if (depend(a.registre) && op != 1) {
+                echec(erreurEquationDroite);
+                return;
+            }
+            r.genre = genre;
+            r.symbole = c.symbole;
+            if (c.symbole == codes::plus) {
+                r.registre = a.registre;
+                return;
+            }
+            if (op == 112) e_.uniteLongueurRequise = true;
+            r.registre = nouvelle(op, genre, {a.registre});
+            if (depend(a.registre)) marqueDependant(r.registre);
+            return;
+        }
+        case TformeExpression::fonction: fonctionUnArgument(t, c.symbole, r); return;
+        case TformeExpression::deuxArguments: deuxArguments(t, c.symbole, r); return;
+        case TformeExpression::troisArguments: troisArguments(t, c.symbole, r); return;
+        case TformeExpression::appelComplexe: appelComplexe(t, c.symbole, r); return;
+        case TformeExpression::suiteComplexe: suiteComplexe(t, c.symbole, r); return;
+    }
+}
+
+void Compilateur::operation(std::string_view t, std::size_t p, u8 op, TsousExpression& r) {
+    TsousExpression g, d;
+    sous(t.substr(0, p), g);
+    if (bloquant(erreur_)) return;
+    sous(t.substr(p + 1), d);
+    if (bloquant(erreur_)) return;
+    const bool chaineInferieure = (op == codes::inferieur || op == codes::inferieurOuEgal) &&
+                                  (g.symbole == codes::inferieur || g.symbole == codes::inferieurOuEgal);
+    const bool chaineSuperieure = (op == codes::superieur || op == codes::superieurOuEgal) &&
+                                  (g.symbole == codes::superieur || g.symbole == codes::superieurOuEgal);
+    if (chaineInferieure || chaineSuperieure) {
+        // a < b <= c is a < b et b <= c, with b computed once.
+        if (d.genre != G::reel) {
+            echec(erreurTypes);
+            return;
+        }
+        d.registre = nouvelle(codeComparaison(op), G::relation, {g.registreDroit, d.registre});
+        if (bloquant(erreur_)) return;
+        d.genre = G::relation;
+        op = codes::et;
+    }
+    u8 opcode = 0;
+    G genre = g.genre;
+    typeOperationBinaire(g.genre, d.genre, op, opcode, genre, erreur_);
+    if (bloquant(erreur_)) return;
+    // The "§" product has no operation in the machine.
+    if (op == codes::paragraphe) {
+        echec(erreurOperationNonDefinie);
+        return;
+    }
+    const bool dependG = depend(g.registre), dependD = depend(d.registre);
+    if (dependG || dependD) {
+        const bool admis = opcode >= 31 && opcode <= 34 && !(opcode == 34 && dependD) && !(opcode == 33 && dependG && dependD);
+        if (!admis) {
+            echec(erreurEquationDroite);
+            return;
+        }
+    }
+    std::initializer_list<u8> deux = {g.registre, d.registre};
+    bool unSeul = false;
+    switch (op) {
+        case codes::produitScalaire: e_.uniteLongueurRequise = true; break;
+        case codes::fois:
+            if (g.symbole == codes::divise) {
+                echec(erreurAmbiguFois);
+                return;
+            }
+            break;
+        case codes::divise:
+            if (g.symbole == codes::divise) {
+                echec(erreurAmbiguDivise);
+                return;
+            }
+            if (estRegistreConstant(d.registre) &&
+                e_.constantes[static_cast<std::size_t>(d.registre - premierRegistreConstante)] == 0.0) {
+                echec(erreurCalculImpossible);
+                return;
+            }
+            break;
+        case codes::puissance: {
+            if (g.symbole == codes::puissance) {
+                echec(erreurAmbiguPuissance);
+                return;
+            }
+            const bool vecteur = g.genre == G::vecteur;
+            if (vecteur && !estRegistreConstant(d.registre)) {
+                echec(erreurSyntaxe);
+                return;
+            }
+            if (opcode == 42 && estRegistreConstant(d.registre)) {
+                const double x = e_.constantes[static_cast<std::size_t>(d.registre - premierRegistreConstante)];
+                if (vecteur && x != 2.0) {
+                    echec(erreurSyntaxe);
+                    return;
+                }
+                const double n = std::round(x);
+                if (std::abs(x - n) < 1e-10 && std::abs(x) < 10) {
+                    if (n == 2) {
+                        opcode = vecteur ? 112 : 3;
+                        if (vecteur) e_.uniteLongueurRequise = true;
+                        unSeul = true;
+                    } else if (n == 3) {
+                        opcode = 4;
+                        unSeul = true;
+                    } else {
+                        opcode = 41;
+                    }
+                }
+            }
+            break;
+        }
+        default: break;
+    }
+    r.registre = unSeul ? nouvelle(opcode, genre, {g.registre}) : nouvelle(opcode, genre, deux);
+    if (bloquant(erreur_)) return;
+    r.genre = genre;
+    r.symbole = op;
+    r.registreDroit = d.registre;
+    if (dependG || dependD) marqueDependant(r.registre);
+}
+
+void Compilateur::fonctionUnArgument(std::string_view t, u8 code, TsousExpression& r) {
+    TsousExpression a;
+    const std::string_view arg = interieur(t);
+    sous(arg, a);
+    if (bloquant(erreur_)) return;
+    if (depend(a.registre)) {
+        echec(erreurEquationDroite);
+        return;
+    }
+    r.symbole = code;
+    if (a.genre == G::relation && code != codes::mu) {
+        echec(erreurRelationArgument);
+        return;
+    }
+    if (code == codes::mu) {
+        if (a.genre != G::relation) {
+            echec(erreurMuSansRelation);
+            return;
+        }
+        r.registre = a.registre;
+        r.genre = G::reel;
+        return;
+    }
+    if (code == codes::vec) {
+        if (arg.size() != 1 || a.genre != G::vecteur) {
+            echec(erreurVecteurMalEcrit);
+            return;
+        }
+        r.registre = a.registre;
+        r.genre = G::vecteur;
+        return;
+    }
+    if (code == codes::norm) e_.uniteLongueurRequise = true;
+    u8 opcode = 0;
+    G genre = a.genre;
+    typeFonction(a.genre, code, opcode, genre, erreur_);
+    if (bloquant(erreur_)) return;
+    if (estMajuscule(code)) opcode = opcodeAppel(code);
+    r.genre = genre;
+    r.registre = nouvelle(opcode, genre, {a.registre});
+}
+
+void Compilateur::deuxArguments(std::string_view t, u8 code, TsousExpression& r) {
+    const std::string_view dedans = interieur(t);
+    if (dedans.size() > static_cast<std::size_t>(longueurMaxSousExpression)) {
+        echec(erreurSyntaxe);
+        return;
+    }
+    const TclasseExpression c = classeExpression(e_, dedans);
+    if (c.forme != TformeExpression::virgule) {
+        echec(erreurVirguleManquante);
+        return;
+    }
+    TsousExpression a, b;
+    sous(dedans.substr(0, c.position), a);
+    if (bloquant(erreur_)) return;
+    sous(dedans.substr(c.position + 1), b);
+    if (bloquant(erreur_)) return;
+    if (depend(a.registre) || depend(b.registre)) {
+        echec(erreurEquationDroite);
+        return;
+    }
+    if (code == codes::dist) e_.uniteLongueurRequise = true;
+    u8 opcode = 0;
+    G genre = a.genre;
+    typeOperationBinaire(a.genre, b.genre, code, opcode, genre, erreur_);
+    if (bloquant(erreur_)) return;
+    if (estMajuscule(code)) opcode = opcodeAppel(code);
+    r.symbole = code;
+    r.genre = genre;
+    r.registre = nouvelle(opcode, genre, {a.registre, b.registre});
+}
+
+void Compilateur::troisArguments(std::string_view t, u8 lettre, TsousExpression& r) {
+    std::string_view dedans = interieur(t);
+    while (!dedans.empty() && dedans.front() == ' ') dedans.remove_prefix(1);
+    while (!dedans.empty() && dedans.back() == ' ') dedans.remove_suffix(1);
+    const std::size_t v2 = derniereVirgule(dedans);
+    if (v2 == std::string_view::npos) {
+        echec(erreurVirguleManquante3);
+        return;
+    }
+    const std::size_t v1 = derniereVirgule(dedans.substr(0, v2));
+    if (v1 == std::string_view::npos) {
+        echec(erreurVirguleManquante3);
+        return;
+    }
+    TsousExpression a, b, c;
+    sous(dedans.substr(0, v1), a);
+    if (bloquant(erreur_)) return;
+    sous(dedans.substr(v1 + 1, v2 - v1 - 1), b);
+    if (bloquant(erreur_)) return;
+    sous(dedans.substr(v2 + 1), c);
+    if (bloquant(erreur_)) return;
+    if (depend(a.registre) || depend(b.registre) || depend(c.registre)) {
+        echec(erreurEquationDroite);
+        return;
+    }
+    r.symbole = lettre;
+    r.genre = G::reel;
+    r.registre = nouvelle(opcodeAppel(lettre), G::reel, {a.registre, b.registre, c.registre});
+}
+
+void Compilateur::appelComplexe(std::string_view t, u8 lettre, TsousExpression& r) {
+    TsousExpression a;
+    sous(interieur(t), a);
+    if (bloquant(erreur_)) return;
+    if (depend(a.registre)) {
+        echec(erreurEquationDroite);
+        return;
+    }
+    u8 argument = a.registre;
+    if (a.genre == G::reel) {
+        argument = nouvelle(94, G::complexe, {a.registre});
+        if (bloquant(erreur_)) return;
+    } else if (a.genre != G::complexe) {
+        echec(erreurSyntaxe);
+        return;
+    }
+    r.symbole = lettre;
+    r.genre = G::complexe;
+    r.registre = nouvelle(opcodeAppel(lettre), G::complexe, {argument, static_cast<u8>(argument + 1)});
+}
+
+void Compilateur::suiteComplexe(std::string_view t, u8 lettre, TsousExpression& r) {
+    TsousExpression a;
+    sous(interieur(t), a);
+    if (bloquant(erreur_)) return;
+    if (depend(a.registre)) {
+        echec(erreurEquationDroite);
+        return;
+    }
+    if (a.genre == G::relation) {
+        echec(erreurRelationArgument);
+        return;
+    }
+    u8 opcode = 0;
+    G genre = a.genre;
+    typeFonction(a.genre, lettre, opcode, genre, erreur_);
+    if (bloquant(erreur_)) return;
+    r.symbole = lettre;
+    r.genre = G::complexe;
+    r.registre = nouvelle(opcodeAppel(lettre), G::complexe, {a.registre});
+}
+
+}  // namespace
+
+int tailleGenre(TgenreObjet genre) {
+    switch (genre) {
+        case G::point:
+        case G::vecteur:
+        case G::complexe: return 2;
+        case G::reel:
+        case G::relation: return 1;
+        default: return 0;
+    }
+}
+
+TclasseExpression classeExpression(const TexpressionCompilee& e, std::string_view t) {
+    TclasseExpression c;
+    const std::size_t n = t.size();
+    if (n == 0) return c;
+    constexpr std::size_t aucune = std::string_view::npos;
+    std::size_t virgule = aucune, etOu = aucune, non = aucune, comparaison = aucune, plusMoins = aucune,
+                foisDivise = aucune, esperluette = aucune, puissance = aucune, fermeturePremiere = aucune;
+    int profondeur = 0;
+    bool desequilibre = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const u8 ch = octet(t[i]);
+        if (ch == '(') {
+            ++profondeur;
+            continue;
+        }
+        if (ch == ')') {
+            if (--profondeur < 0) desequilibre = true;
+            if (profondeur == 0 && fermeturePremiere == aucune) fermeturePremiere = i;
+            continue;
+        }
+        if (profondeur != 0) continue;
+        switch (ch) {
+            case ',': virgule = i; break;
+            case codes::et:
+            case codes::ou: etOu = i; break;
+            case codes::non: non = i; break;
+            case codes::inferieur:
+            case codes::egal:
+            case codes::superieur:
+            case codes::different:
+            case codes::superieurOuEgal:
+            case codes::inferieurOuEgal: comparaison = i; break;
+            case codes::plus:
+            case codes::moins: plusMoins = i; break;
+            case codes::fois:
+            case codes::divise: foisDivise = i; break;
+            // The "§" product is read at the level of "&" so that it is refused
+            // as an operation instead of as a malformed call.
+            case codes::produitScalaire:
+            case codes::paragraphe: esperluette = i; break;
+            case codes::puissance: puissance = i; break;
+            default: break;
+        }
+    }
+    if (desequilibre || profondeur != 0) return c;
+    auto operateur = [&](std::size_t p, TformeExpression forme) {
+        c.forme = forme;
+        c.position = p;
+        c.symbole = p + 1 == n ? symboleMalforme : octet(t[p]);
+        return c;
+    };
+    if (virgule != aucune) return operateur(virgule, TformeExpression::virgule);
+    if (etOu != aucune) return operateur(etOu, TformeExpression::operation);
+    if (non != aucune) {
+        // "non" applies to what follows it; anywhere but first it has no operand.
+        operateur(non, TformeExpression::unaire);
+        if (non != 0) c.symbole = symboleMalforme;
+        return c;
+    }
+    if (comparaison != aucune) return operateur(comparaison, TformeExpression::operation);
+    if (plusMoins != aucune)
+        return operateur(plusMoins, plusMoins == 0 ? TformeExpression::unaire : TformeExpression::operation);
+    if (foisDivise != aucune) return operateur(foisDivise, TformeExpression::operation);
+    if (esperluette != aucune) return operateur(esperluette, TformeExpression::operation);
+    if (puissance != aucune) return operateur(puissance, TformeExpression::operation);
+    const u8 dernier = octet(t[n - 1]), premier = octet(t[0]);
+    if (dernier == codes::factorielle || dernier == codes::carre) {
+        c.forme = TformeExpression::unaire;
+        c.symbole = n >= 2 ? dernier : symboleMalforme;
+        c.position = n - 1;
+        return c;
+    }
+    // A call: first "(" second, closed by the last character.
+    const bool formeAppel = n >= 4 && t[1] == '(' && dernier == ')' && fermeturePremiere == n - 1;
+    if (estCodeFonction(premier)) {
+        const bool deux = premier == codes::min || premier == codes::max || premier == codes::anp ||
+                          premier == codes::cnp || premier == codes::dist || premier == codes::vecDeuxPoints;
+        c.forme = deux ? TformeExpression::deuxArguments : TformeExpression::fonction;
+        c.symbole = formeAppel ? premier : symboleMalforme;
+        return c;
+    }
+    if (premier == '(') {
+        c.forme = TformeExpression::parenthese;
+        c.symbole = (n >= 3 && dernier == ')' && fermeturePremiere == n - 1) ? '(' : symboleMalforme;
+        return c;
+    }
+    const int l = indexLettre(e, premier);
+    if (l >= 0 && estAppelable(e.genreLettre[static_cast<std::size_t>(l)])) {
+        switch (e.genreLettre[static_cast<std::size_t>(l)]) {
+            case G::fonction2Variables: c.forme = TformeExpression::deuxArguments; break;
+            case G::fonction3Variables: c.forme = TformeExpression::troisArguments; break;
+            case G::fonctionComplexe: c.forme = TformeExpression::appelComplexe; break;
+            case G::suiteComplexe: c.forme = TformeExpression::suiteComplexe; break;
+            default: c.forme = TformeExpression::fonction; break;
+        }
+        c.symbole = formeAppel ? premier : symboleMalforme;
+        return c;
+    }
+    if (estMajuscule(premier) || premier == codes::uniteImaginaire) {
+        c.forme = TformeExpression::nom;
+        c.symbole = n == 1 ? premier : symboleMalforme;
+        return c;
+    }
+    c.forme = TformeExpression::nombre;
+    if (premier == codes::pi) {
+        c.valeur = std::numbers::pi;
+        c.symbole = n == 1 ? 0 : symboleMalforme;
+        return c;
+    }
+    const std::size_t point = t.find('.');
+    bool correct = t.front() != '.' && t.back() != '.' && (point == aucune || t.find('.', point + 1) == aucune);
+    for (std::size_t i = 0; correct && i < n; ++i) correct = estChiffre(octet(t[i])) || t[i] == '.';
+    if (correct) {
+        const auto fin = std::from_chars(t.data(), t.data() + n, c.valeur);
+        correct = fin.ec == std::errc() && fin.ptr == t.data() + n && std::isfinite(c.valeur);
+    }
+    c.symbole = correct ? 0 : symboleMalforme;
+    return c;
+}
+
+void remplaceNomsParLettres(const TfigureFlatfig& f, TexpressionCompilee& e, TnumeroPhrase& erreur) {
+    e.registreObjetLibre = 40;
+    e.nombreObjets = 0;
+    if (e.nombreVariables > nombreMaxVariables) {
+        erreur = erreurSyntaxe;
+        return;
+    }
+    int registre = registrePremierArgument;
+    for (int v = 0; v < e.nombreVariables; ++v) {
+        e.registreLettre[static_cast<std::size_t>(v)] = static_cast<u8>(registre);
+        e.genreLettre[static_cast<std::size_t>(v)] = e.genresVariables[static_cast<std::size_t>(v)];
+        registre += tailleGenre(e.genresVariables[static_cast<std::size_t>(v)]);
+    }
+    IndexNoms index(f);
+    Chaine255& t = e.texteExpression;
+    std::size_t p = 0;
+    while (avanceAuMotSuivant(t.vue(), p)) {
+        int objet = 0;
+        std::size_t longueur = 0;
+        for (std::size_t l = 4; l >= 2 && objet == 0; --l) {
+            if (p + l > t.size()) continue;
+            objet = index.cherche(t.vue().substr(p, l));
+            if (objet != 0) longueur = l;
+        }
+        if (objet == 0) {
+            for (int v = 0; v < e.nombreVariables; ++v) {
+                if (t[p] == e.lettresVariables[static_cast<std::size_t>(v)]) {
+                    t[p] = static_cast<char>('A' + v);
+                    ++p;
+                    objet = -1;
+                    break;
+                }
+            }
+            if (objet == -1) continue;
+            // i is the imaginary unit, except in vec(i), the vector i.
+            if (t[p] == 'i' && !(p >= 2 && octet(t[p - 2]) == codes::vec)) {
+                t[p] = static_cast<char>(codes::uniteImaginaire);
+                ++p;
+                continue;
+            }
+            objet = index.cherche(t.vue().substr(p, 1));
+            longueur = 1;
+        }
+        if (objet == 0) {
+            std::size_t fin = p + 1;
+            while (fin < t.size() && (std::isalnum(octet(t[fin])) || t[fin] == '"' || t[fin] == '\'')) ++fin;
+            const std::string_view mot = t.vue().substr(p, fin - p);
+            argumentMessage1 = mot;
+            erreur = erreurNomInconnu;
+            if (mot == "x" && e.nombreVariables >= 1 && e.lettresVariables[0] == 'X')
+                erreur = erreurOubliMajusculeX;
+            else if (mot == "y" && e.nombreVariables >= 2 && e.lettresVariables[1] == 'Y')
+                erreur = erreurOubliMajusculeY;
+            else if (constructionSuiteEnCours != 0 && mot.size() == 1 && mot[0] == nomSuiteEnCours) {
+                argumentMessage1 = std::string_view(&nomSuiteEnCours, 1);
+                erreur = erreurSuiteEnCours();
+            }
+            return;
+        }
+        const TobjetFlatfig& o = f.objets[static_cast<std::size_t>(objet)];
+        ChaineCourte<80> nom;
+        if (etatContient(o, etatAccesInterdit) && e.modeControle > 1) {
+            nomObjet(f, objet, nom);
+            argumentMessage1 = nom.vue();
+            erreur = erreurAccesInterdit;
+            return;
+        }
+        // The sequence being defined, or any object bearing its name, may
+        // only be read through its previous terms.
+        if (constructionSuiteEnCours != 0 && longueur == 1 && t[p] == nomSuiteEnCours) {
+            argumentMessage1 = std::string_view(&nomSuiteEnCours, 1);
+            erreur = erreurSuiteEnCours();
+            return;
+        }
+        if (o.indefini && e.modeControle > 1) erreur = erreurAntecedentNonValide;
+        int k = 0;
+        while (k < e.nombreObjets && e.objetsReferences[static_cast<std::size_t>(k)] != objet) ++k;
+        if (k == e.nombreObjets) {
+            const int largeur = tailleGenre(o.genre);
+            if (e.nombreVariables + e.nombreObjets + 1 > nombreMaxLettres || e.registreObjetLibre + largeur > 80) {
+                erreur = erreurTropDeVariables;
+                return;
+            }
+            const std::size_t lettre = static_cast<std::size_t>(e.nombreVariables + k);
+            e.objetsReferences[static_cast<std::size_t>(k)] = static_cast<u8>(objet);
+            e.registreLettre[lettre] = static_cast<u8>(e.registreObjetLibre + 1);
+            e.genreLettre[lettre] = o.genre;
+            e.registreObjetLibre = static_cast<u8>(e.registreObjetLibre + largeur);
+            ++e.nombreObjets;
+        }
+        t.efface(p, longueur);
+        const char lettre[1] = {static_cast<char>('A' + e.nombreVariables + k)};
+        t.insere(p, {lettre, 1});
+        ++p;
+    }
+}
+
+void pointsEnDistance(const TexpressionCompilee& e, Chaine255& t) {
+    for (std::size_t p = 0; p + 1 < t.size(); ++p) {
+        if (!lettreDeGenre(e, octet(t[p]), G::point) || !lettreDeGenre(e, octet(t[p + 1]), G::point)) continue;
+        const char forme[6] = {static_cast<char>(codes::dist), '(', t[p], ',', t[p + 1], ')'};
+        t.efface(p, 2);
+        t.insere(p, {forme, 6});
+        p += 2;  // on after the first letter
+    }
+}
+
+void prepareTexteExpression(const TfigureFlatfig& f, TexpressionCompilee& e, TnumeroPhrase& erreur) {
+    Chaine255& t = e.texteExpression;
+    int profondeur = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '(') ++profondeur;
+        if (t[i] == ')' && --profondeur < 0) break;
+    }
+    if (profondeur != 0) {
+        erreur = erreurParentheses;
+        return;
+    }
+    auto commenceProduit = [&](u8 c) {
+        return c == '!' || c == ')' || estChiffre(c) || c == codes::carre || c == codes::pi ||
+               c == codes::uniteImaginaire || lettreDeGenre(e, c, G::reel) || lettreDeGenre(e, c, G::complexe);
+    };
+    auto finitProduit = [&](u8 d) {
+        return estCodeFonction(d) || d == '(' || estMajuscule(d) || d == codes::pi || d == codes::uniteImaginaire;
+    };
+    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+        const u8 c = octet(t[i]), d = octet(t[i + 1]);
+        if ((commenceProduit(c) && finitProduit(d)) || ((c == '!' || c == ')' || c == codes::carre) && estChiffre(d))) {
+            if (t.size() >= Chaine255::capacite) {
+                erreur = erreurSyntaxe;
+                return;
+            }
+            t.insere(i + 1, "*");
+            ++i;
+        }
+    }
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (!lettreDeGenre(e, octet(t[i]), G::vecteur)) continue;
+        const bool bienEcrit = i >= 2 && octet(t[i - 2]) == codes::vec && t[i - 1] == '(' && i + 1 < t.size() &&
+                               t[i + 1] == ')';
+        if (!bienEcrit) {
+            ChaineCourte<80> nom;
+            const int k = t[i] - 'A' - e.nombreVariables;
+            nomObjet(f, e.objetsReferences[static_cast<std::size_t>(k)], nom);
+            argumentMessage1 = nom.vue();
+            erreur = erreurEcrireVec;
+            return;
+        }
+    }
+    if (t.size() > 5) {
+        for (std::size_t i = 0; i + 3 < t.size(); ++i)
+            if (octet(t[i]) == codes::vec && t[i + 3] == ',') t[i] = static_cast<char>(codes::vecDeuxPoints);
+    }
+}
+
+void compileTexteLettres(const TfigureFlatfig&, TexpressionCompilee& e, TnumeroPhrase& erreur) {
+    Chaine255 texte = e.texteExpression;
+    if (e.genreAttendu == G::complexe &&
+        (texte.size() == 1 || texte.vue().find(static_cast<char>(codes::uniteImaginaire)) == std::string_view::npos)) {
+        const char fin[4] = {'+', '0', '*', static_cast<char>(codes::uniteImaginaire)};
+        if (texte.size() + 4 > Chaine255::capacite) {
+            erreur = erreurSyntaxe;
+            return;
+        }
+        texte.ajoute({fin, 4});
+    }
+    Compilateur c(e, erreur);
+    TsousExpression racine;
+    if (!c.compile(texte.vue(), racine)) return;
+    e.operateurPrincipal = racine.symbole;
+    if (typageStrict && racine.genre != e.genreAttendu) {
+        if (e.genreAttendu == G::reel) erreur = erreurPasNumerique;
+        else if (e.genreAttendu == G::vecteur) erreur = erreurPasVectorielle;
+        else if (e.genreAttendu == G::relation) erreur = erreurPasRelation;
+        if (bloquant(erreur)) return;
+    }
+    e.genreAttendu = racine.genre;
+    c.optimise(racine);
+    if (bloquant(erreur)) return;
+    e.estConstante = c.nombreInstructions() == 0 && e.dernierRegistreConstant == premierRegistreConstante;
+    if (e.estConstante) return;
+    c.ecritProgramme(racine.registre);
+}
+
+void compileExpressionObjet(const TfigureFlatfig& f, TexpressionCompilee& e, bool formeAffichage,
+                            TnumeroPhrase& erreur) {
+    argumentMessage1 = e.texteExpression;
+    e.estConstante = false;
+    codeNomsCalcul(e.texteExpression);
+    remplaceNomsParLettres(f, e, erreur);
+    if (bloquant(erreur)) return;
+    Chaine255 k;
+    if (!formeAffichage) k = e.texteExpression;
+    carreEnPuissance(e.texteExpression);
+    pointsEnDistance(e, e.texteExpression);
+    if (formeAffichage) k = e.texteExpression;
+    Chaine255 sansEspaces;
+    supprimeEspaces(e.texteExpression, sansEspaces);
+    e.texteExpression = sansEspaces;
+    prepareTexteExpression(f, e, erreur);
+    if (bloquant(erreur)) return;
+    compileTexteLettres(f, e, erreur);
+    if (bloquant(erreur)) return;
+    decodeNomsCalcul(k);
+    if (formeAffichage) conjEnBarre(k);
+    e.texteExpression.clear();
+    for (int v = 0; v < e.nombreVariables; ++v) e.texteExpression.ajoute(e.lettresVariables[static_cast<std::size_t>(v)]);
+    e.texteExpression.ajoute(k.vue());
+}
+
+}  // namespace flatfig
