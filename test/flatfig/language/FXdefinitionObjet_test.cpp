@@ -20,6 +20,7 @@
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXcreObj.h"
 #include "flatfig/model/FXtype.h"
+#include "test/support/FigureEssai.h"
 #include "test/support/InterfaceEnregistreuse.h"
 
 namespace flatfig {
@@ -63,17 +64,7 @@ protected:
     }
     int ajoute(G genre, const std::string& nom, std::initializer_list<double> valeurs, TnumeroConstruction construction,
                std::initializer_list<double> autres = {}) {
-        const int n = ++f->nombreObjets;
-        TobjetFlatfig& o = f->objets[n];
-        o.genre = genre;
-        o.construction = construction;
-        o.positionNom = static_cast<std::uint16_t>(f->texteNoms.size() + 1);
-        o.longueurNom = static_cast<std::uint8_t>(nom.size());
-        f->texteNoms += nom;
-        o.premiereValeur = static_cast<std::uint16_t>(f->valeursUtilisees + 1);
-        for (double v : autres.size() != 0 ? autres : valeurs) f->valeurs[++f->valeursUtilisees] = v;
-        o.nombreValeurs = static_cast<std::uint8_t>(autres.size() != 0 ? autres.size() : valeurs.size());
-        return n;
+        return tests::ajouteObjet(*f, genre, nom, autres.size() != 0 ? autres : valeurs, construction);
     }
     // A request as a figure-text line (mode 1) or a dialog (mode 4) makes it.
     std::unique_ptr<TdemandeCreation> analyse(TnumeroConstruction construction, const std::string& definition,
