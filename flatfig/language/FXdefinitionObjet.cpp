@@ -12,7 +12,7 @@
 #include "flatfig/language/FXerreurs.h"
 #include "flatfig/language/FXnomsObjets.h"
 #include "flatfig/language/FXreferencesObjets.h"
-#include "flatfig/model/Crochets.h"
+#include "flatfig/model/FXconstr.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXcreObj.h"
 #include "flatfig/model/FXstyleObjet.h"
@@ -645,7 +645,7 @@ void lisCouplesPoints(Analyse& x) {
             return;
         }
         if (c != k::segmentDeuxPoints && x.d.erreur == 0 && !x.f.objets[x.k(a)].indefini &&
-            !x.f.objets[x.k(b)].indefini && crochetPointsConfondus != nullptr && crochetPointsConfondus(x.f, a, b))
+            !x.f.objets[x.k(b)].indefini && pointsConfondus(x.f, a, b))
             x.d.erreur = avertissementConfondus;
         x.d.parents[2 * i + 1] = static_cast<std::uint8_t>(a);
         x.d.parents[2 * i + 2] = static_cast<std::uint8_t>(b);
@@ -842,13 +842,12 @@ void suiteDeSequence(Analyse& x) {
             if (!x.bloque()) d.modele.nombreCellules = pointsCourbe;
             break;
         case 49:
-            if (d.mode == modeDialogue && d.erreur == 0 && crochetPointSurDroite != nullptr &&
-                !crochetPointSurDroite(x.f, x.parent(1), x.parent(2), x.parent(3)))
+            if (d.mode == modeDialogue && d.erreur == 0 &&
+                !pointSurDroite(x.f, x.parent(1), x.parent(2), x.parent(3)))
                 d.erreur = avertissementPointHorsDroite;
             break;
         case 173:
-            if (d.erreur == 0 && crochetPointSurDroite != nullptr &&
-                crochetPointSurDroite(x.f, x.parent(3), x.parent(1), x.parent(2)))
+            if (d.erreur == 0 && pointSurDroite(x.f, x.parent(3), x.parent(1), x.parent(2)))
                 d.erreur = avertissementPointSurBord;
             break;
         case 67:

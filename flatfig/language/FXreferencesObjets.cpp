@@ -8,7 +8,7 @@
 #include "flatfig/language/FXnomsObjets.h"
 #include "flatfig/language/FXservicesExpression.h"
 #include "flatfig/language/FxNumero.h"
-#include "flatfig/model/Crochets.h"
+#include "flatfig/model/FXconstr.h"
 #include "flatfig/model/FXcreObj.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXtype.h"
@@ -86,13 +86,6 @@ void citeNomAvecCrochets(const TfigureFlatfig& f, int n) {
     Chaine80 nom;
     nomAvecCrochets(f, n, nom);
     argumentMessage1 = nom;
-}
-
-bool pointsConfondus(const TfigureFlatfig& f, int a, int b) {
-    return crochetPointsConfondus != nullptr && crochetPointsConfondus(f, a, b);
-}
-bool troisPointsAlignes(const TfigureFlatfig& f, int a, int b, int c) {
-    return crochetTroisPointsAlignes != nullptr && crochetTroisPointsAlignes(f, a, b, c);
 }
 
 // The names of a list: commas are blanks, runs of blanks one blank.

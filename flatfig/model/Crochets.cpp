@@ -14,10 +14,6 @@ void (*appelDetruitTousLesMenus)() = nullptr;
 void (*appelFermeFenetreAnnexe)() = nullptr;
 void (*crochetAppelleFonctionUtilisateur)(const TfigureFlatfig&, int, std::uint8_t&, double, double, double,
                                           std::array<double, 2>&) = nullptr;
-bool (*crochetPointsConfondus)(const TfigureFlatfig&, int, int) = nullptr;
-bool (*crochetTroisPointsAlignes)(const TfigureFlatfig&, int, int, int) = nullptr;
-bool (*crochetPointSurDroite)(const TfigureFlatfig&, int, int, int) = nullptr;
-
 namespace {
 
 struct Requis {

@@ -78,20 +78,6 @@ extern void (*appelFermeFenetreAnnexe)();
 extern void (*crochetAppelleFonctionUtilisateur)(const TfigureFlatfig& f, int objet, std::uint8_t& erreur, double x,
                                                  double y, double z, std::array<double, 2>& resultat);
 
-// ------------------------------------------- seams of the definition readers
-// Incidence tests of the evaluation routines, which the readers of points
-// written together use in checking modes (FXreferencesObjets.h, coincident
-// and aligned points) and the definition analysis for a point on a line.
-// Filled by the evaluation-routines unit at start-up; while null no points
-// count as coincident, aligned or incident and nothing is refused for it.
-
-// True when points a and b lie closer than 1e-6.
-extern bool (*crochetPointsConfondus)(const TfigureFlatfig& f, int a, int b);
-// True when the vectors a->b and a->c are collinear.
-extern bool (*crochetTroisPointsAlignes)(const TfigureFlatfig& f, int a, int b, int c);
-// True when point a lies on the line through b with the direction of (b, c).
-extern bool (*crochetPointSurDroite)(const TfigureFlatfig& f, int a, int b, int c);
-
 // ------------------------------------------------------- start-up check
 
 // Names of what the library cannot run without and finds missing: a required

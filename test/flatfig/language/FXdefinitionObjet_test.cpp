@@ -1,8 +1,6 @@
 // Analysis of object definitions on a small fixture figure: definition texts
 // become filled creation requests (construction, parents, values, compiled
-// expressions) or the refusal of the first wrong argument. The incidence tests
-// of the evaluation routines are given here as plain distance checks, so that
-// the checking mode's refusals of coincident and aligned points show.
+// expressions) or the refusal of the first wrong argument.
 #include "flatfig/language/FXdefinitionObjet.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +14,6 @@
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/language/FXreferencesObjets.h"
 #include "flatfig/model/BaseType.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXcreObj.h"
 #include "flatfig/model/FXtype.h"
@@ -30,20 +27,11 @@ using G = TgenreObjet;
 namespace k = constructions;
 constexpr double precision = 1e-12;
 
-bool confondus(const TfigureFlatfig& f, int a, int b) { return distanceObjets(f, a, b) < 1e-6; }
-bool alignes(const TfigureFlatfig& f, int a, int b, int c) {
-    const double ux = valeur1(f, b) - valeur1(f, a), uy = valeur2(f, b) - valeur2(f, a);
-    const double vx = valeur1(f, c) - valeur1(f, a), vy = valeur2(f, c) - valeur2(f, a);
-    return std::abs(ux * vy - uy * vx) < 1e-6;
-}
-
 class DefinitionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         demarreBaseType();
         argumentMessage1.clear();
-        crochetPointsConfondus = confondus;
-        crochetTroisPointsAlignes = alignes;
         f = std::make_unique<TfigureFlatfig>();
         initialiseFigureVide(*f);
         A = ajoute(G::point, "A", {1, 2}, k::pointLibre);
@@ -58,8 +46,6 @@ protected:
         k1 = ajoute(G::commande, "k", {}, 76);
     }
     void TearDown() override {
-        crochetPointsConfondus = nullptr;
-        crochetTroisPointsAlignes = nullptr;
         arreteBaseType();
     }
     int ajoute(G genre, const std::string& nom, std::initializer_list<double> valeurs, TnumeroConstruction construction,
@@ -199,6 +185,10 @@ TEST_F(DefinitionTest, Refus) {
         {5, "AA;M", modeTexte, 525},
         {5, "AD;M", modeDialogue, 418},    // coincident in a dialog only
         {16, "ABC;G", modeDialogue, 419},  // aligned in a dialog only
+        {49, "E;AB;M", modeDialogue, 432}, // a point off its line
+        {49, "C;AB;M", modeDialogue, 0},
+        {1, "d;M", modeTexte, 607},        // a line without a frame
+        {1, "ox;M", modeTexte, 0},
         {31, "AAB;w", modeTexte, 535},
         {22, "k;0;100;K;m", modeTexte, 608},
         {22, "k;1.5;100;K;m", modeTexte, 608},
