@@ -20,6 +20,7 @@
 namespace flatfig {
 
 struct TfigureFlatfig;
+struct TdemandeCreation;
 
 // How one argument is read. Codes 1..50 are the name of the object being
 // defined, of that kind (argNomObjet); the others keep the characters the
@@ -162,6 +163,28 @@ void lisMotCleArgument(TfigureFlatfig& f, TobjetFlatfig& modele, const TligneArg
 // argument), different from the letters already given to the record (654).
 // Answers the letter; 0 on error.
 char lisLettreMuette(std::string_view argument, std::string_view lettresPrecedentes, TnumeroPhrase& erreur);
+// One step of a definition: takes the next argument off the request's
+// definition, reads it as the kind says into parent positions a, b, c or
+// expression record a with value slot b, and moves the dialog's field marks.
+// Nothing when the request holds an error.
+void analyseArgumentSuivant(TfigureFlatfig& f, TdemandeCreation& d, TgenreArgument code, int a = 0, int b = 0,
+                            int c = 0);
+// Reads an argument already taken off the definition (blanks at both ends
+// removed first).
+void analyseArgument(TfigureFlatfig& f, TdemandeCreation& d, TgenreArgument code, int a, int b, int c,
+                     std::string_view argument);
+// Prepares and compiles expression record k from its text for a formula kind;
+// a constructive sentence of a real whose name is written vec(...) becomes a
+// vector given by an expression (construction 57).
+void compileExpressionArgument(const TfigureFlatfig& f, TdemandeCreation& d, TgenreArgument code, int k);
+// Two bounds into records a, a + 1 and value slots b, b + 1; two constant
+// bounds in decreasing order are exchanged, records and values.
+void lisIntervalle(const TfigureFlatfig& f, TdemandeCreation& d, std::string_view texte, int a, int b);
+// The equation of a line (145) or inequation of a half-plane (174), first on
+// the request's definition, into records 1..4 and value slots 5..7; the
+// argument is taken off the definition.
+void compileEquationDroite(const TfigureFlatfig& f, TdemandeCreation& d);
+
 // A key name (581 when invalid); the key of the entry template on success.
 void lisToucheArgument(TobjetFlatfig& modele, std::string_view argument, TnumeroPhrase& erreur);
 // The name of the object being defined, 80 characters at most; a vector must

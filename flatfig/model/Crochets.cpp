@@ -14,7 +14,6 @@ void (*appelDetruitTousLesMenus)() = nullptr;
 void (*appelFermeFenetreAnnexe)() = nullptr;
 void (*crochetAppelleFonctionUtilisateur)(const TfigureFlatfig&, int, std::uint8_t&, double, double, double,
                                           std::array<double, 2>&) = nullptr;
-
 namespace {
 
 struct Requis {
