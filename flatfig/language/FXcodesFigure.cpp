@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "flatfig/language/FXerreurs.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXenteteProgramme.h"
+#include "flatfig/model/FXfonction.h"
 #include "flatfig/model/InterfaceUtilisateur.h"
 
 namespace flatfig {
@@ -87,12 +87,6 @@ void retirePoolObjet(TfigureFlatfig& f, int n, Element* pool, Compteur& utilises
         if (a != n && x.*nombre != 0 && x.*debut > s) x.*debut = static_cast<std::uint16_t>(x.*debut - c);
     }
     retireTranche(pool, utilises, s, c);
-}
-
-bool genreAFonction(TgenreObjet g) {
-    using G = TgenreObjet;
-    return g == G::fonction || g == G::suite || g == G::fonction2Variables || g == G::fonction3Variables ||
-           g == G::fonctionComplexe || g == G::suiteComplexe;
 }
 
 // The order of the objects worked out on their direct dependencies alone:
@@ -256,7 +250,7 @@ void supprimeCodeObjet(TfigureFlatfig& f, int n) {
         retirePoolObjet(f, n, f.tamponTravail.get(), f.cellulesUtilisees, &TobjetFlatfig::nombreCellules,
                         &TobjetFlatfig::premiereCellule);
 
-    if (genreAFonction(o.genre) && crochetLibereFonctionObjet != nullptr) crochetLibereFonctionObjet(f, n);
+    if (genreAFonction(o.genre)) libereFonctionObjet(f, n);
 }
 
 void deplaceObjet(TfigureFlatfig& f, int m, int j) {

@@ -37,7 +37,7 @@ void rangeCodeObjet(TfigureFlatfig& f, int d, const TcodeARanger& code, TnumeroP
 // Removes object n's values, code entries (with their constants, programs and
 // sources), parents, name and work cells from the pools, shifting the other
 // objects' start indices; n's own entry is left for the caller. A function or
-// sequence object's function record is freed (crochetLibereFonctionObjet).
+// sequence object's function record is freed (libereFonctionObjet, FXfonction).
 void supprimeCodeObjet(TfigureFlatfig& f, int n);
 
 // Moves object m to position j, renumbering every reference to the objects

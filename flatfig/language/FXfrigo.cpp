@@ -7,6 +7,7 @@
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXconstructions.h"
+#include "flatfig/model/FXfonction.h"
 #include "flatfig/model/FXstyleObjet.h"
 
 namespace flatfig {
@@ -108,8 +109,7 @@ void reinitialiseFigure(TfigureFlatfig& f) {
     f.tamponTravail.reset();
     if (crochetDesinscritVariablesFigure != nullptr) crochetDesinscritVariablesFigure(f);
     f.listeVariablesPartagees.reset();
-    f.tableFonctions.reset();
-    if (crochetNouvelleListeFonctions != nullptr) f.tableFonctions.reset(crochetNouvelleListeFonctions());
+    nouvelleListeFonctions(f.tableFonctions);
     f.tamponTravail = std::make_unique<TpointCourbe[]>(capaciteCellules + 1);
 
     f.modeTrace = false;

@@ -6,14 +6,10 @@
 namespace flatfig {
 
 void (*crochetDesinscritVariablesFigure)(TfigureFlatfig&) = nullptr;
-void (*crochetLibereListeFonctions)(TtableFonctions*) = nullptr;
-TtableFonctions* (*crochetNouvelleListeFonctions)() = nullptr;
 void (*crochetLiberePrototypes)(TtablePrototypes*) = nullptr;
-void (*crochetLibereFonctionObjet)(TfigureFlatfig&, int) = nullptr;
 void (*appelDetruitTousLesMenus)() = nullptr;
 void (*appelFermeFenetreAnnexe)() = nullptr;
-void (*crochetAppelleFonctionUtilisateur)(const TfigureFlatfig&, int, std::uint8_t&, double, double, double,
-                                          std::array<double, 2>&) = nullptr;
+
 namespace {
 
 struct Requis {

@@ -16,15 +16,12 @@
 // kind exists yet", which is true while the unit is missing. When the unit
 // lands, its hook becomes a direct call (same or lower layer) or joins the
 // required list below.
-#include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace flatfig {
 
 struct TfigureFlatfig;
-struct TtableFonctions;
 struct TtablePrototypes;
 
 // --------------------------------------- required: checked at start-up
@@ -39,25 +36,14 @@ struct TtablePrototypes;
 // figure's list itself is freed by its owning pointer afterwards. Filled
 // later by the shared-variables unit.
 extern void (*crochetDesinscritVariablesFigure)(TfigureFlatfig& f);
-// A new empty table of 100 slots. Filled later by the user-functions unit;
-// while null the figure has no table.
-extern TtableFonctions* (*crochetNouvelleListeFonctions)();
 
 // ------------------------------------------ seams of the owning pointers
-// The deleters of the figure's function table and prototype table
-// (FXtype.h) call these. Only their units make such tables, and they fill
-// these at start-up.
+// The deleter of the figure's prototype table (FXtype.h) calls this. Only
+// the prototype unit makes such tables, and it fills this at start-up. (The
+// function table's deleter is FXfonction's own.)
 
-// Frees the table and every function record it owns.
-extern void (*crochetLibereListeFonctions)(TtableFonctions* table);
 // Frees every prototype and the table.
 extern void (*crochetLiberePrototypes)(TtablePrototypes* table);
-
-// ------------------------------------------ seams of the code store
-// Called by supprimeCodeObjet (FXcodesFigure.h) for an object of a function
-// or sequence kind, whose function record the user-functions unit owns. Filled
-// by that unit at start-up; while it is missing no object has a record.
-extern void (*crochetLibereFonctionObjet)(TfigureFlatfig& f, int objet);
 
 // ------------------------------------------ seams of the language change
 // Called by FXappliqueLangue (FXlangue.h) before the language changes, while
@@ -67,16 +53,6 @@ extern void (*crochetLibereFonctionObjet)(TfigureFlatfig& f, int objet);
 
 extern void (*appelDetruitTousLesMenus)();
 extern void (*appelFermeFenetreAnnexe)();
-
-// ------------------------------------------- seams of the calculation machine
-
-// Runs the user function or sequence `objet` of the figure on up to three
-// arguments and leaves its result pair (value or real part, imaginary part)
-// in `resultat`, or sets erreur to 1. The call instructions of figure
-// programs (executeProgrammeFigure, FXmachine.h) go through it. Filled later
-// by the user-functions unit; while null, every call fails.
-extern void (*crochetAppelleFonctionUtilisateur)(const TfigureFlatfig& f, int objet, std::uint8_t& erreur, double x,
-                                                 double y, double z, std::array<double, 2>& resultat);
 
 // ------------------------------------------------------- start-up check
 

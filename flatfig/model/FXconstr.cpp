@@ -7,6 +7,7 @@
 
 #include "flatfig/model/FXBasCal.h"
 #include "flatfig/model/FXenteteProgramme.h"
+#include "flatfig/model/FXfonction.h"
 
 namespace flatfig {
 namespace {
@@ -45,37 +46,8 @@ bool ecritValeurs(TfigureFlatfig& f, int cible, int premier, std::initializer_li
     return true;
 }
 
-// Registers a value of the kind takes in a program: points, vectors and
-// complex numbers two, the callable kinds none (they are reached by calls).
-int registresDuGenre(G genre) {
-    switch (genre) {
-        case G::point:
-        case G::vecteur:
-        case G::complexe:
-            return 2;
-        case G::fonction:
-        case G::suite:
-        case G::fonction2Variables:
-        case G::fonction3Variables:
-        case G::fonctionComplexe:
-        case G::suiteComplexe:
-            return 0;
-        default:
-            return 1;
-    }
-}
-
 bool resultatDouble(std::uint8_t genreResultat) {
     return genreResultat == static_cast<std::uint8_t>(G::vecteur) || genreResultat == static_cast<std::uint8_t>(G::complexe);
-}
-
-// The bytes of code entry d, or an empty span when the entry lies outside the pools.
-std::span<const std::uint8_t> octetsEntree(const TfigureFlatfig& f, int d) {
-    if (d < 1 || d > capaciteCodes) return {};
-    const TentreeCode& e = f.repertoireCodes[static_cast<std::size_t>(d)];
-    const std::size_t debut = e.debutProgramme;
-    if (debut == 0 || e.longueurProgramme == 0 || debut + e.longueurProgramme > f.octetsCode.size()) return {};
-    return std::span(f.octetsCode).subspan(debut, e.longueurProgramme);
 }
 
 std::span<const double> constantesEntree(const TfigureFlatfig& f, int d) {
@@ -88,7 +60,7 @@ std::span<const double> constantesEntree(const TfigureFlatfig& f, int d) {
 // Loads code, constants, the values of the objects named, the unit and the
 // imaginary unit; false when the program or its objects do not fit.
 bool chargeEntree(const TfigureFlatfig& f, int n, int d, TprogrammeFigure& p) {
-    const std::span<const std::uint8_t> octets = octetsEntree(f, d);
+    const std::span<const std::uint8_t> octets = octetsEntreeCode(f, d);
     if (!chargeProgramme(p.calcul, octets.data(), octets.size())) return false;
     const std::span<const double> constantes = constantesEntree(f, d);
     if (!chargeConstantes(p.calcul, constantes.data(), constantes.size())) return false;
@@ -392,7 +364,7 @@ bool chargeCodeObjet(const TfigureFlatfig& f, int n, int d, TprogrammeFigure& pr
 
 void evalueCodeObjet(const TfigureFlatfig& f, int n, int d, std::span<const double> arguments, double& resultat1,
                      double& resultat2, std::uint8_t& erreur) {
-    const std::span<const std::uint8_t> octets = octetsEntree(f, d);
+    const std::span<const std::uint8_t> octets = octetsEntreeCode(f, d);
     if (octets.size() < longueurProgrammeSansInstruction || arguments.size() > nombreMaxArguments) {
         erreur = 1;
         return;
@@ -446,7 +418,7 @@ double calculeExpressionObjet(TfigureFlatfig& f, int n, int e, int k) {
         rendIndefini(f, n, raisons::calculImpossible);
         return 0;
     }
-    const std::span<const std::uint8_t> octets = octetsEntree(f, d);
+    const std::span<const std::uint8_t> octets = octetsEntreeCode(f, d);
     const bool ecrit = resultatDouble(octets[0]) ? ecritValeurs(f, n, k, {r1, r2}) : ecritValeurs(f, n, k, {r1});
     return ecrit ? r1 : 0;
 }

@@ -5,9 +5,9 @@
 #include <numbers>
 #include <span>
 
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXBasCal.h"
 #include "flatfig/model/FXenteteProgramme.h"
+#include "flatfig/model/FXfonction.h"
 #include "flatfig/model/GardeFlottant.h"
 
 namespace flatfig {
@@ -630,14 +630,11 @@ void appelleFonctionDeFigure(void* hote, const TprogrammeCalcul& programme, int 
                              double x, double y, double z, double& partieReelle, double& partieImaginaire) {
     const TfigureFlatfig& figure = *static_cast<const TprogrammeFigure*>(hote)->figure;
     const std::uint8_t objet = objetAppele(programme, emplacement);
-    if (objet == 0 || crochetAppelleFonctionUtilisateur == nullptr) {
+    if (objet == 0) {
         erreur = 1;
         return;
     }
-    std::array<double, 2> resultat{};
-    crochetAppelleFonctionUtilisateur(figure, objet, erreur, x, y, z, resultat);
-    partieReelle = resultat[0];
-    partieImaginaire = resultat[1];
+    appelleFonctionUtilisateur(figure, objet, erreur, x, y, z, partieReelle, partieImaginaire);
 }
 }  // namespace
 

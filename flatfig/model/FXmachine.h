@@ -94,8 +94,8 @@ std::uint8_t objetAppele(const TprogrammeCalcul& programme, int emplacement);
 void executeProgramme(TprogrammeCalcul& programme, std::uint8_t& erreur, const TresolveurAppels& resolveur);
 
 // Runs a figure program (executeProgramme): a call instruction runs the user
-// function of the object its slot names, through crochetAppelleFonctionUtilisateur
-// (Crochets.h); while that is unset every call fails.
+// function of the object its slot names (appelleFonctionUtilisateur, FXfonction).
+// A function record runs its own program through executeProgrammeFonction.
 void executeProgrammeFigure(TprogrammeFigure& programme, std::uint8_t& erreur);
 
 // Runs the operation of the current opcode, its destination byte at the current

@@ -51,10 +51,6 @@ std::string_view dixPremiers(std::string_view texte) { return texte.substr(0, st
 
 }  // namespace
 
-void LibereTableFonctions::operator()(TtableFonctions* table) const {
-    if (crochetLibereListeFonctions != nullptr) crochetLibereListeFonctions(table);
-}
-
 void LibereTablePrototypes::operator()(TtablePrototypes* table) const {
     if (crochetLiberePrototypes != nullptr) crochetLiberePrototypes(table);
 }

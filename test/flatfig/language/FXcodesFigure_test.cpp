@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "flatfig/language/FXerreurs.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXenteteProgramme.h"
+#include "flatfig/model/FXfonction.h"
 #include "flatfig/model/baseProc.h"
 #include "test/support/InterfaceEnregistreuse.h"
 
@@ -417,7 +417,6 @@ TEST(FXcodesFigure, PoolsPleinsRefusesPar519) {
     EXPECT_EQ(f.constantesUtilisees, capaciteConstantes);
 }
 
-int fonctionsLiberees = 0;
 
 // Removing one object's storage leaves every other object's slices pointing
 // at its own data, and the pools shorter by exactly what the object held.
@@ -433,11 +432,14 @@ TEST(FXcodesFigure, SuppressionDuCodeDUnObjet) {
         const auto valeurs = f.valeursUtilisees, parents = f.parentsUtilises, codes = f.codesUtilises,
                    constantes = f.constantesUtilisees, octets = f.octetsCodeUtilises, cellules = f.cellulesUtilisees;
         const std::size_t noms = f.texteNoms.size(), texteCodes = f.texteCodes.size();
-        fonctionsLiberees = 0;
-        crochetLibereFonctionObjet = [](TfigureFlatfig&, int objet) { fonctionsLiberees = objet; };
+        nouvelleListeFonctions(f.tableFonctions);
+        const int emplacement = creeFonctionPourObjet(f, 54);
+        f.objets[b].fonction = static_cast<std::uint8_t>(emplacement);
         supprimeCodeObjet(f, b);
-        crochetLibereFonctionObjet = nullptr;
-        EXPECT_EQ(fonctionsLiberees, genre == TgenreObjet::fonction ? b : 0);
+        // Only a function or sequence object owns the record of its slot.
+        const bool libere = genre == TgenreObjet::fonction;
+        EXPECT_EQ(f.tableFonctions->fonctions[emplacement] == nullptr, libere);
+        EXPECT_EQ(f.objets[b].fonction, libere ? 0 : emplacement);
         EXPECT_EQ(t.references(a), ra);
         EXPECT_EQ(t.references(c).sources, rc.sources);
         EXPECT_EQ(t.references(c).valeurs, rc.valeurs);

@@ -15,8 +15,8 @@
 #include "flatfig/language/FXerreurs.h"
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/language/FXservicesExpression.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXconstructions.h"
+#include "flatfig/model/FXfonction.h"
 
 namespace flatfig {
 namespace {
@@ -379,30 +379,30 @@ TEST(FXctExpr, NomLePlusLongDAbord) {
     EXPECT_EQ(programme(*r2.e), (std::vector<int>{8, 1, 1, xy, 8, 33, 1, 41, 4}));
 }
 
-// The calls of a figure program reach user functions through the seam.
-TEST(FXctExpr, AppelsDeFonctionsParLeCrochet) {
+// The calls of a figure program reach the record of the user function.
+TEST(FXctExpr, AppelsDeFonctionsUtilisateur) {
     Fixture fx;
     TnumeroPhrase erreur = 0;
     double re = 0, im = 0;
-    // While no user-function unit fills it, a call fails.
+    // An object without function record cannot be called.
     valeurComplexeExpressionTexte(*fx.f, "g(2)", 1, erreur, im, re);
     EXPECT_EQ(erreur, 550);
-    static int objetAppele;
-    crochetAppelleFonctionUtilisateur = [](const TfigureFlatfig&, int objet, std::uint8_t&, double x, double y,
-                                           double, std::array<double, 2>& resultat) {
-        objetAppele = objet;  // g(z) = z², h(x) = x + 1
-        resultat = {x * x - y * y, 2 * x * y};
-    };
+    // g(z) = z²: head kind 35, no object, one complex variable; 69 squares registers 4, 5 into 1, 2.
+    const int emplacement = creeFonctionPourObjet(*fx.f, 188);
+    ASSERT_NE(emplacement, 0);
+    fx.f->objets[fx.g].fonction = static_cast<std::uint8_t>(emplacement);
+    TfonctionNumerique& g = *fx.f->tableFonctions->fonctions[emplacement];
+    const std::uint8_t programme[] = {35, 0, 1, 35, 69, 1, 4};
+    ASSERT_TRUE(chargeProgramme(g.calcul, programme, sizeof programme));
+    g.resultatComplexe = true;
     erreur = 0;
     valeurComplexeExpressionTexte(*fx.f, "g(2)", 1, erreur, im, re);
     EXPECT_EQ(erreur, 0);
-    EXPECT_EQ(objetAppele, fx.g);
     EXPECT_NEAR(re, 4, precision);
     EXPECT_NEAR(im, 0, precision);
     valeurComplexeExpressionTexte(*fx.f, "g(z)", 1, erreur, im, re);
     EXPECT_NEAR(re, -3, precision);
     EXPECT_NEAR(im, 4, precision);
-    crochetAppelleFonctionUtilisateur = nullptr;
 }
 
 TEST(FXctExpr, EquationsDeDroites) {

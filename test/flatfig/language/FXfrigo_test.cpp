@@ -11,6 +11,7 @@
 
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/Crochets.h"
+#include "flatfig/model/FXfonction.h"
 #include "flatfig/model/FXstyleObjet.h"
 
 namespace flatfig {
@@ -323,9 +324,7 @@ TEST_F(FrigoTest, ReinitialiserUneFigureVecueRendLaFigureVide) {
 std::vector<std::string> appels;
 TfigureFlatfig* figureVue = nullptr;
 // Stand-ins for the tables the later units make: the seams see only pointers.
-int tablesFonctions[2] = {};
 int tablePrototypes = 0;
-int tablesFaites = 0;
 
 class FrigoCrochetsTest : public FrigoTest {
 protected:
@@ -333,17 +332,9 @@ protected:
         FrigoTest::SetUp();
         appels.clear();
         figureVue = nullptr;
-        tablesFaites = 0;
         crochetDesinscritVariablesFigure = [](TfigureFlatfig& f) {
             appels.push_back(f.listeVariablesPartagees != nullptr ? "desinscrit liste" : "desinscrit");
             figureVue = &f;
-        };
-        crochetLibereListeFonctions = [](TtableFonctions* t) {
-            appels.push_back("libere fonctions " + std::to_string(reinterpret_cast<int*>(t) - tablesFonctions));
-        };
-        crochetNouvelleListeFonctions = []() {
-            appels.push_back("nouvelle");
-            return reinterpret_cast<TtableFonctions*>(&tablesFonctions[tablesFaites++ % 2]);
         };
         crochetLiberePrototypes = [](TtablePrototypes* t) {
             // The view is computed again, with the default zoom, before.
@@ -353,8 +344,6 @@ protected:
     }
     void TearDown() override {
         crochetDesinscritVariablesFigure = nullptr;
-        crochetLibereListeFonctions = nullptr;
-        crochetNouvelleListeFonctions = nullptr;
         crochetLiberePrototypes = nullptr;
         FrigoTest::TearDown();
     }
@@ -362,9 +351,12 @@ protected:
 
 TEST_F(FrigoCrochetsTest, LaRemiseAZeroLibereCeQueLaFigurePossede) {
     auto f = figureVide(400, 300);
-    EXPECT_EQ(appels, (std::vector<std::string>{"desinscrit", "nouvelle"}));
+    EXPECT_EQ(appels, (std::vector<std::string>{"desinscrit"}));
     EXPECT_EQ(figureVue, f.get());
-    EXPECT_EQ(f->tableFonctions.get(), reinterpret_cast<TtableFonctions*>(&tablesFonctions[0]));
+    // A new, empty function table; one record is made in it to see it go.
+    ASSERT_NE(f->tableFonctions, nullptr);
+    EXPECT_EQ(creeFonctionPourObjet(*f, 54), 1);
+    EXPECT_EQ(creeFonctionPourObjet(*f, 101), 2);
 
     appels.clear();
     f->numeroFigure = 12;
@@ -374,16 +366,13 @@ TEST_F(FrigoCrochetsTest, LaRemiseAZeroLibereCeQueLaFigurePossede) {
     reinitialiseFigure(*f);
     // The list is unregistered before it is freed; the prototypes go after the
     // view is computed again with the default zoom: 20 x 300 / 200.
-    EXPECT_EQ(appels, (std::vector<std::string>{"desinscrit liste", "libere fonctions 0", "nouvelle",
-                                                "prototypes, echelle 30"}));
+    EXPECT_EQ(appels, (std::vector<std::string>{"desinscrit liste", "prototypes, echelle 30"}));
     EXPECT_EQ(f->listeVariablesPartagees, nullptr);
     EXPECT_EQ(f->prototypes, nullptr);
-    EXPECT_EQ(f->tableFonctions.get(), reinterpret_cast<TtableFonctions*>(&tablesFonctions[1]));
-
-    // Dropping the figure frees its table through the same seam.
-    appels.clear();
-    f.reset();
-    EXPECT_EQ(appels, (std::vector<std::string>{"libere fonctions 1"}));
+    // The old records went with the old table (the sanitizers' leak check
+    // sees any left): the first slot is free again.
+    ASSERT_NE(f->tableFonctions, nullptr);
+    EXPECT_EQ(creeFonctionPourObjet(*f, 102), 1);
 }
 
 }  // namespace

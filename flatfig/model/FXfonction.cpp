@@ -1,0 +1,639 @@
+#include "flatfig/model/FXfonction.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "flatfig/model/FXBasCal.h"
+#include "flatfig/model/FXenteteProgramme.h"
+
+namespace flatfig {
+namespace {
+
+using G = TgenreObjet;
+using K = TgenreFonction;
+
+constexpr double toleranceIndice = 1e-6;
+constexpr double toleranceTermeNul = 1e-10;
+// Registers of a sequence's program: n, u(n-1) (and its imaginary part for a
+// complex sequence), then u(n-2).
+constexpr int registreIndice = registrePremierArgument;
+constexpr int registreTermePrecedent = 5;
+
+// The run of one record, refused while the same record runs: its registers
+// and cache belong to that run.
+class GardeExecution {
+public:
+    explicit GardeExecution(TfonctionNumerique& f) : fonction_(f), admise_(!f.enCours) { fonction_.enCours = true; }
+    ~GardeExecution() {
+        if (admise_) fonction_.enCours = false;
+    }
+    GardeExecution(const GardeExecution&) = delete;
+    GardeExecution& operator=(const GardeExecution&) = delete;
+    bool admise() const { return admise_; }
+
+private:
+    TfonctionNumerique& fonction_;
+    bool admise_;
+};
+
+std::int32_t indiceArrondi(double x) {
+    const std::int64_t n = arrondiEntierLong(x);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, INT32_MIN, INT32_MAX));
+}
+
+// The whole index that x stands for: false when x is not within 1e-6 of a
+// 32-bit integer at least n0.
+bool indiceDeSuite(const TfonctionNumerique& r, double x, std::int32_t& k) {
+    const std::int64_t n = arrondiEntierLong(x);
+    if (!(std::fabs(x - static_cast<double>(n)) <= toleranceIndice) || n < r.premierIndice || n > INT32_MAX)
+        return false;
+    k = static_cast<std::int32_t>(n);
+    return true;
+}
+
+void videAppels(TfonctionNumerique& r) {
+    for (TappelFonctionUtilisateur& a : r.appels) {
+        a.fonction = nullptr;
+        a.possede.reset();
+    }
+}
+
+// The definition of a function or sequence object: its first code entry for a
+// function, the second for a sequence (the first gives its first index).
+int entreeDefinition(const TfigureFlatfig& f, int objet, const TfonctionNumerique& r) {
+    const TobjetFlatfig& o = f.objets[objet];
+    const int rang = r.genre == K::formule ? 1 : 2;
+    if (o.nombreCodes < rang) return 0;
+    return o.premierCode + rang - 1;
+}
+
+void remetCacheAuDebut(TfonctionNumerique& r) {
+    if (r.ordre2) {
+        r.indiceCache = r.premierIndice + 1;
+        r.termeCache = r.secondTerme;
+        r.termePrecedent = r.premierTerme;
+    } else {
+        r.indiceCache = r.premierIndice;
+        r.termeCache = r.premierTerme;
+        r.termePrecedent = {};
+    }
+}
+
+// Steps 3 to 5 of a preparation: the program, the shortcuts of a definition
+// without instruction, or the constants, parents and unit of one with.
+void chargeDefinition(TfigureFlatfig& f, int objet, TfonctionNumerique& r) {
+    r.calcul.fin = 0;
+    r.calcul.debut = 0;
+    const std::span<const std::uint8_t> octets = octetsEntreeCode(f, entreeDefinition(f, objet, r));
+    if (!chargeProgramme(r.calcul, octets.data(), octets.size())) return;
+    r.nombreParents = octets[1];
+    r.nombreVariables = octets[2];
+    if (octets.size() < static_cast<std::size_t>(r.nombreParents + r.nombreVariables + 5)) {
+        const std::uint8_t operande = octets[3];
+        if (r.genre == K::suiteComplexe) return;  // it runs its program, empty here
+        if (r.nombreParents == 1) {
+            r.constante = true;
+            r.valeurConstante = operande <= f.nombreObjets ? valeur1(f, operande) : 0.0;
+        } else if (r.genre == K::suiteExplicite) {
+            r.termeEgalIndice = true;
+        } else if (r.genre == K::formule && operande >= 1 && operande <= 3) {
+            r.copieArgument[operande - 1u] = true;
+        } else if (r.genre == K::suiteRecurrente) {
+            if (operande == 1) {
+                r.termeEgalIndice = true;
+            } else if (operande == 2) {
+                r.constante = true;
+                r.valeurConstante = r.ordre2 ? r.secondTerme[0] : r.premierTerme[0];
+            } else if (operande == 3) {
+                r.periode2 = true;
+            }
+        }
+        return;
+    }
+    const std::size_t d = static_cast<std::size_t>(entreeDefinition(f, objet, r));
+    const TentreeCode& e = f.repertoireCodes[d];
+    const std::size_t c = e.premiereConstante;
+    if (e.nombreConstantes > 0 && c >= 1 && c + e.nombreConstantes <= f.constantes.size() &&
+        !chargeConstantes(r.calcul, &f.constantes[c], e.nombreConstantes)) {
+        r.calcul.fin = 0;
+        return;
+    }
+    std::uint8_t registre = premierRegistreParent;
+    int emplacement = 0;
+    for (const std::uint8_t parent : objetsLus(octets)) {
+        TappelFonctionUtilisateur& appel = r.appels[static_cast<std::size_t>(emplacement++)];
+        if (parent > f.nombreObjets) continue;
+        const G genre = f.objets[parent].genre;
+        if (genreAFonction(genre)) {
+            appel.fonction = fonctionDeObjet(f, parent);
+            continue;
+        }
+        const int largeur = registresDuGenre(genre);
+        if (!chargeValeurParent(r.calcul, registre, valeur1(f, parent)) ||
+            (largeur == 2 && !chargeValeurParent(r.calcul, registre, valeur2(f, parent)))) {
+            r.calcul.fin = 0;
+            return;
+        }
+    }
+    r.calcul.registres[registreUnite] = valeurUniteLongueur(f, objet);
+}
+
+// Clears what the last preparation set, and the call table.
+TfonctionNumerique* debutPreparation(TfigureFlatfig& f, int objet, K genre) {
+    TfonctionNumerique* r = fonctionDeObjet(f, objet);
+    if (r == nullptr || r->genre != genre) return nullptr;
+    videAppels(*r);
+    r->constante = false;
+    r->copieArgument = {};
+    r->termeEgalIndice = false;
+    r->periode2 = false;
+    r->indiceEchec = 0;
+    return r;
+}
+
+bool definitionConstante(const TfigureFlatfig& f, int objet, const TfonctionNumerique& r) {
+    const int d = entreeDefinition(f, objet, r);
+    return d >= 1 && d <= capaciteCodes && f.repertoireCodes[static_cast<std::size_t>(d)].constante;
+}
+
+bool programmePret(const TfonctionNumerique& r) { return r.calcul.fin != 0 && r.calcul.debut < r.calcul.fin; }
+
+// Computes the term after the cached one and moves the cache on; false, with
+// the failing index recorded, when the program fails.
+bool avanceRecurrence(TfonctionNumerique& r, std::uint8_t& erreur) {
+    const std::int32_t j = r.indiceCache + 1;
+    auto& reg = r.calcul.registres;
+    reg[registreIndice] = j;
+    const bool complexe = r.genre == K::suiteComplexe;
+    reg[registreTermePrecedent] = r.termeCache[0];
+    if (complexe) {
+        reg[registreTermePrecedent + 1] = r.termeCache[1];
+        reg[registreTermePrecedent + 2] = r.termePrecedent[0];
+        reg[registreTermePrecedent + 3] = r.termePrecedent[1];
+    } else {
+        reg[registreTermePrecedent + 1] = r.termePrecedent[0];
+    }
+    if (!programmePret(r)) erreur = 1;
+    executeProgrammeFonction(r, erreur);
+    if (erreur != 0) {
+        r.indiceEchec = j;
+        return false;
+    }
+    r.termePrecedent = r.termeCache;
+    r.termeCache = {reg[registreResultat], complexe ? reg[registreResultat + 1] : 0.0};
+    r.indiceCache = j;
+    return true;
+}
+
+// Term k of a recurrence from its cache, restarting from the first term for an
+// index below it. At most nombreMaxTermesParRequete terms are computed.
+bool termeRecurrent(TfonctionNumerique& r, std::int32_t k, std::uint8_t& erreur, std::array<double, 2>& terme) {
+    if (r.indiceEchec != 0 && k >= r.indiceEchec) return false;
+    if (k == r.indiceCache) {
+        terme = r.termeCache;
+        return true;
+    }
+    if (r.ordre2 && k == r.indiceCache - 1) {
+        terme = r.termePrecedent;
+        return true;
+    }
+    if (k < r.indiceCache) remetCacheAuDebut(r);
+    if (static_cast<std::int64_t>(k) - r.indiceCache > nombreMaxTermesParRequete) return false;
+    while (r.indiceCache < k)
+        if (!avanceRecurrence(r, erreur)) return false;
+    terme = r.termeCache;
+    return true;
+}
+
+void resultatFormule(TfonctionNumerique& r, std::uint8_t& erreur, double x, double y, double z,
+                     std::array<double, 2>& resultat) {
+    if (r.constante) {
+        resultat[0] = r.valeurConstante;
+        return;
+    }
+    const double arguments[3] = {x, y, z};
+    for (int i = 0; i < 3; ++i)
+        if (r.copieArgument[static_cast<std::size_t>(i)]) {
+            resultat[0] = arguments[i];
+            return;
+        }
+    if (!programmePret(r)) {
+        erreur = 1;
+        return;
+    }
+    std::copy(std::begin(arguments), std::end(arguments), r.calcul.registres.begin() + registrePremierArgument);
+    executeProgrammeFonction(r, erreur);
+    if (erreur != 0) return;
+    resultat = {r.calcul.registres[registreResultat], r.resultatComplexe ? r.calcul.registres[registreResultat + 1] : 0.0};
+}
+
+void resultatSuiteExplicite(TfonctionNumerique& r, std::uint8_t& erreur, double x, std::array<double, 2>& resultat) {
+    std::int32_t k = 0;
+    if (!indiceDeSuite(r, x, k)) {
+        erreur = 1;
+        return;
+    }
+    if (r.constante) {
+        resultat[0] = r.valeurConstante;
+    } else if (r.termeEgalIndice) {
+        resultat[0] = x;
+    } else if (!programmePret(r)) {
+        erreur = 1;
+    } else {
+        r.calcul.registres[registreIndice] = k;
+        executeProgrammeFonction(r, erreur);
+        if (erreur == 0) resultat[0] = r.calcul.registres[registreResultat];
+    }
+}
+
+void resultatSuiteRecurrente(TfonctionNumerique& r, std::uint8_t& erreur, double x, std::array<double, 2>& resultat) {
+    std::int32_t k = 0;
+    if (!indiceDeSuite(r, x, k)) {
+        erreur = 1;
+        return;
+    }
+    const bool complexe = r.genre == K::suiteComplexe;
+    if (k == r.premierIndice) {
+        resultat = r.premierTerme;
+    } else if (r.ordre2 && k == r.premierIndice + 1) {
+        resultat = r.secondTerme;
+    } else if (!complexe && r.constante) {
+        resultat[0] = r.valeurConstante;
+    } else if (!complexe && r.termeEgalIndice) {
+        resultat[0] = x;
+    } else if (!complexe && r.periode2) {
+        resultat[0] = (static_cast<std::int64_t>(k) - r.premierIndice) % 2 == 0 ? r.premierTerme[0] : r.secondTerme[0];
+    } else if (!termeRecurrent(r, k, erreur, resultat)) {
+        erreur = 1;
+    }
+    if (!complexe) resultat[1] = 0;
+}
+
+}  // namespace
+
+bool genreAFonction(TgenreObjet genre) {
+    switch (genre) {
+        case G::fonction:
+        case G::suite:
+        case G::fonction2Variables:
+        case G::fonction3Variables:
+        case G::fonctionComplexe:
+        case G::suiteComplexe:
+            return true;
+        default:
+            return false;
+    }
+}
+
+int registresDuGenre(TgenreObjet genre) {
+    if (genreAFonction(genre)) return 0;
+    return genre == G::point || genre == G::vecteur || genre == G::complexe ? 2 : 1;
+}
+
+std::span<const std::uint8_t> octetsEntreeCode(const TfigureFlatfig& f, int d) {
+    if (d < 1 || d > capaciteCodes) return {};
+    const TentreeCode& e = f.repertoireCodes[static_cast<std::size_t>(d)];
+    const std::size_t debut = e.debutProgramme;
+    if (debut == 0 || e.longueurProgramme == 0 || debut + e.longueurProgramme > f.octetsCode.size()) return {};
+    return std::span(f.octetsCode).subspan(debut, e.longueurProgramme);
+}
+
+void nouvelleListeFonctions(PtableFonctions& table) { table.reset(new TtableFonctions); }
+
+void libereListeFonctions(PtableFonctions& table) { table.reset(); }
+
+void LibereTableFonctions::operator()(TtableFonctions* table) const { delete table; }
+
+TgenreFonction genreFonctionDeConstruction(TnumeroConstruction construction) {
+    switch (construction) {
+        case 54:
+        case 188:
+        case 216:
+        case 217:
+            return K::formule;
+        case 101:
+            return K::suiteExplicite;
+        case 102:
+        case 103:
+            return K::suiteRecurrente;
+        case 128:
+            return K::parValeurs;
+        case 189:
+        case 190:
+            return K::suiteComplexe;
+        case 238:
+        case 239:
+        case 240:
+        case 253:
+            return K::prototype;
+        default:
+            return K::autre;
+    }
+}
+
+void nouvelleFonction(TgenreFonction genre, std::unique_ptr<TfonctionNumerique>& fonction) {
+    fonction = std::make_unique<TfonctionNumerique>();
+    fonction->genre = genre;
+    initialiseRegistres(fonction->calcul);
+}
+
+int creeFonctionPourObjet(TfigureFlatfig& f, TnumeroConstruction construction) {
+    if (!f.tableFonctions) nouvelleListeFonctions(f.tableFonctions);
+    auto& fonctions = f.tableFonctions->fonctions;
+    for (int s = 1; s <= nombreMaxFonctions; ++s) {
+        if (fonctions[static_cast<std::size_t>(s)]) continue;
+        nouvelleFonction(genreFonctionDeConstruction(construction), fonctions[static_cast<std::size_t>(s)]);
+        return s;
+    }
+    return 0;
+}
+
+void libereFonctionObjet(TfigureFlatfig& f, int objet) {
+    TobjetFlatfig& o = f.objets[static_cast<std::size_t>(objet)];
+    if (!genreAFonction(o.genre) || o.fonction == 0) return;
+    if (f.tableFonctions && o.fonction <= nombreMaxFonctions) f.tableFonctions->fonctions[o.fonction].reset();
+    o.fonction = 0;
+}
+
+TfonctionNumerique* fonctionDeObjet(const TfigureFlatfig& f, int objet) {
+    if (objet < 1 || objet > f.nombreObjets || !f.tableFonctions) return nullptr;
+    const int s = f.objets[static_cast<std::size_t>(objet)].fonction;
+    if (s < 1 || s > nombreMaxFonctions) return nullptr;
+    return f.tableFonctions->fonctions[static_cast<std::size_t>(s)].get();
+}
+
+void prepareFonctionFormule(TfigureFlatfig& f, int objet) {
+    TfonctionNumerique* r = debutPreparation(f, objet, K::formule);
+    if (r == nullptr) return;
+    r->resultatComplexe = f.objets[objet].construction == 188;
+    if (definitionConstante(f, objet, *r)) {
+        r->constante = true;
+        r->valeurConstante = valeur1(f, objet);
+        return;
+    }
+    chargeDefinition(f, objet, *r);
+}
+
+void prepareSuiteExplicite(TfigureFlatfig& f, int objet) {
+    TfonctionNumerique* r = debutPreparation(f, objet, K::suiteExplicite);
+    if (r == nullptr) return;
+    r->premierIndice = indiceArrondi(valeur1(f, objet));
+    if (definitionConstante(f, objet, *r)) {
+        r->constante = true;
+        r->valeurConstante = valeur2(f, objet);
+        return;
+    }
+    chargeDefinition(f, objet, *r);
+}
+
+void prepareSuiteRecurrente(TfigureFlatfig& f, int objet) {
+    TfonctionNumerique* r = debutPreparation(f, objet, K::suiteRecurrente);
+    if (r == nullptr) return;
+    r->premierIndice = indiceArrondi(valeur1(f, objet));
+    r->ordre2 = f.objets[objet].construction == 103;
+    r->premierTerme = {valeur6(f, objet), 0};
+    r->secondTerme = {r->ordre2 ? valeur7(f, objet) : 0.0, 0};
+    remetCacheAuDebut(*r);
+    if (definitionConstante(f, objet, *r)) {
+        r->constante = true;
+        r->valeurConstante = valeur2(f, objet);
+        return;
+    }
+    chargeDefinition(f, objet, *r);
+}
+
+void prepareSuiteComplexe(TfigureFlatfig& f, int objet) {
+    TfonctionNumerique* r = debutPreparation(f, objet, K::suiteComplexe);
+    if (r == nullptr) return;
+    r->premierIndice = indiceArrondi(valeur1(f, objet));
+    r->ordre2 = f.objets[objet].construction == 190;
+    r->premierTerme = {valeur2(f, objet), valeur3(f, objet)};
+    r->secondTerme = r->ordre2 ? std::array<double, 2>{valeur4(f, objet), valeur5(f, objet)} : std::array<double, 2>{};
+    r->resultatComplexe = true;
+    remetCacheAuDebut(*r);
+    chargeDefinition(f, objet, *r);
+}
+
+void executeProgrammeFonction(TfonctionNumerique& fonction, std::uint8_t& erreur) {
+    const TresolveurAppels resolveur{
+        [](void* hote, const TprogrammeCalcul&, int emplacement, std::uint8_t& erreur, double x, double y, double z,
+           double& partieReelle, double& partieImaginaire) {
+            auto& appelant = *static_cast<TfonctionNumerique*>(hote);
+            TfonctionNumerique* appele = emplacement >= 1 && emplacement <= nombreMaxObjetsLus
+                                             ? appelant.appels[static_cast<std::size_t>(emplacement - 1)].fonction
+                                             : nullptr;
+            evalueFonction(appele, erreur, partieReelle, x, y, z, partieImaginaire);
+        },
+        &fonction, &fonction.resultatAppel};
+    executeProgramme(fonction.calcul, erreur, resolveur);
+}
+
+void evalueFonction(TfonctionNumerique* fonction, std::uint8_t& erreur, double& partieReelle, double x, double y,
+                    double z, double& partieImaginaire) {
+    if (fonction == nullptr || fonction->genre == K::autre) {
+        erreur = 1;
+        partieReelle = 0;
+        partieImaginaire = 0;
+        return;
+    }
+    const GardeExecution execution(*fonction);
+    if (!execution.admise()) {
+        erreur = 1;
+        return;
+    }
+    std::uint8_t echec = 0;
+    std::array<double, 2> resultat{};
+    switch (fonction->genre) {
+        case K::formule:
+            resultatFormule(*fonction, echec, x, y, z, resultat);
+            break;
+        case K::suiteExplicite:
+            resultatSuiteExplicite(*fonction, echec, x, resultat);
+            break;
+        case K::suiteRecurrente:
+        case K::suiteComplexe:
+            resultatSuiteRecurrente(*fonction, echec, x, resultat);
+            break;
+        case K::parValeurs:
+            valeurFonctionParValeurs(*fonction, echec, resultat[0], x);
+            break;
+        default:
+            // A prototype's function recomputes its private figure, which the
+            // evaluation of objects does; until then it has no value.
+            echec = 1;
+            break;
+    }
+    if (echec != 0 || !std::isfinite(resultat[0]) || !std::isfinite(resultat[1])) {
+        erreur = 1;
+        return;
+    }
+    partieReelle = resultat[0];
+    partieImaginaire = resultat[1];
+}
+
+void appelleFonctionUtilisateur(const TfigureFlatfig& f, int objet, std::uint8_t& erreur, double x, double y,
+                                double z, double& partieReelle, double& partieImaginaire) {
+    evalueFonction(fonctionDeObjet(f, objet), erreur, partieReelle, x, y, z, partieImaginaire);
+}
+
+void premierTermeNul(const TfigureFlatfig& f, int objet, std::uint8_t& erreur, std::int32_t& indice) {
+    TfonctionNumerique* r = fonctionDeObjet(f, objet);
+    if (r == nullptr || (r->genre != K::suiteExplicite && r->genre != K::suiteRecurrente)) {
+        erreur = 1;
+        return;
+    }
+    const GardeExecution execution(*r);
+    if (!execution.admise()) {
+        erreur = 1;
+        return;
+    }
+    auto nul = [](double v) { return std::fabs(v) < toleranceTermeNul; };
+    if (r->genre == K::suiteExplicite) {
+        if (r->constante || r->termeEgalIndice) {
+            const bool trouve = r->constante ? r->valeurConstante == 0 : r->premierIndice <= 0;
+            if (!trouve) erreur = 1;
+            else indice = r->constante ? r->premierIndice : 0;
+            return;
+        }
+        if (!programmePret(*r)) {
+            erreur = 1;
+            return;
+        }
+        for (std::int32_t n = r->premierIndice; n <= indiceMaxPremierTermeNul; ++n) {
+            r->calcul.registres[registreIndice] = n;
+            executeProgrammeFonction(*r, erreur);
+            if (erreur != 0) return;
+            if (nul(r->calcul.registres[registreResultat])) {
+                indice = n;
+                return;
+            }
+        }
+        erreur = 1;
+        return;
+    }
+    if (nul(r->premierTerme[0])) {
+        indice = r->premierIndice;
+        return;
+    }
+    if (r->ordre2 && nul(r->secondTerme[0])) {
+        indice = r->premierIndice + 1;
+        return;
+    }
+    if (r->constante || r->termeEgalIndice || r->periode2 || r->indiceEchec != 0) {
+        erreur = 1;
+        return;
+    }
+    remetCacheAuDebut(*r);
+    while (r->indiceCache < indiceMaxPremierTermeNul) {
+        if (!avanceRecurrence(*r, erreur)) {
+            erreur = 1;
+            return;
+        }
+        if (nul(r->termeCache[0])) {
+            indice = r->indiceCache;
+            return;
+        }
+    }
+    erreur = 1;
+}
+
+void valeurFonctionParValeurs(const TfonctionNumerique& r, std::uint8_t& erreur, double& resultat, double x) {
+    const int n = r.nombrePoints;
+    const auto& xs = r.abscisses;
+    const auto& ys = r.ordonnees;
+    if (n == 0 || !std::isfinite(x) || x < xs[1] - toleranceAbscisseTable || x > xs[n] + toleranceAbscisseTable) {
+        erreur = 1;
+        return;
+    }
+    if (x <= xs[1]) {
+        resultat = ys[1];
+        return;
+    }
+    if (x >= xs[n]) {
+        resultat = ys[n];
+        return;
+    }
+    int i = 2;
+    while (x > xs[i]) ++i;  // stops at n at the latest: x < xs[n] here
+    if (r.interpolation) {
+        const double v = ys[i - 1] + (ys[i] - ys[i - 1]) * (x - xs[i - 1]) / (xs[i] - xs[i - 1]);
+        if (!std::isfinite(v)) erreur = 1;
+        else resultat = v;
+        return;
+    }
+    // Without interpolation only the tabulated abscissas (within 1e-6) have a value.
+    if (x < xs[i - 1] + toleranceAbscisseTable) resultat = ys[i - 1];
+    else if (x <= xs[i] - toleranceAbscisseTable) erreur = 1;
+    else resultat = ys[i];
+}
+
+namespace {
+void bornesTable(TfonctionNumerique& r) {
+    r.premiereAbscisse = r.nombrePoints > 0 ? r.abscisses[1] : 0.0;
+    r.derniereAbscisse = r.nombrePoints > 0 ? r.abscisses[r.nombrePoints] : 0.0;
+}
+
+// Moves points i.. one place up and writes (x, y) at i; false when full.
+bool inserePoint(TfonctionNumerique& r, int i, double x, double y) {
+    if (r.nombrePoints >= nombreMaxPointsTable) return false;
+    for (int j = r.nombrePoints; j >= i; --j) {
+        r.abscisses[j + 1] = r.abscisses[j];
+        r.ordonnees[j + 1] = r.ordonnees[j];
+    }
+    r.abscisses[i] = x;
+    r.ordonnees[i] = y;
+    ++r.nombrePoints;
+    return true;
+}
+}  // namespace
+
+bool ajoutePointFonction(TfonctionNumerique& r, double x, double y) {
+    constexpr double e = toleranceAbscisseTable;
+    const int n = r.nombrePoints;
+    auto& xs = r.abscisses;
+    bool accepte = true;
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
+    if (n == 0) {
+        accepte = inserePoint(r, 1, x, y);
+    } else if (x > xs[n] + e) {
+        accepte = inserePoint(r, n + 1, x, y);
+    } else if (x >= xs[1] - e) {
+        if (x > xs[n] - e) {
+            r.ordonnees[n] = y;
+        } else if (x < xs[1] + e) {
+            r.ordonnees[1] = y;
+        } else {
+            int i = 1;
+            while (i < n - 1 && x > xs[i + 1]) ++i;
+            if (x < xs[i] + e) r.ordonnees[i] = y;
+            else if (x <= xs[i + 1] - e) accepte = inserePoint(r, i + 1, x, y);
+            else r.ordonnees[i + 1] = y;
+        }
+    } else {
+        accepte = inserePoint(r, 1, x, y);
+    }
+    bornesTable(r);
+    return accepte;
+}
+
+void effacePointsIntervalle(TfonctionNumerique& r, double a, double b) {
+    constexpr double e = toleranceAbscisseTable;
+    const double lo = std::min(a, b), hi = std::max(a, b);
+    const int n = r.nombrePoints;
+    if (n == 0 || !(lo <= r.abscisses[n] + e) || !(hi >= r.abscisses[1] - e)) return;
+    int premier = 1;
+    while (premier <= n && r.abscisses[premier] + e < lo) ++premier;
+    int dernier = n;
+    while (dernier >= 1 && r.abscisses[dernier] - e > hi) --dernier;
+    if (premier > dernier) return;
+    const int retires = dernier - premier + 1;
+    for (int j = dernier + 1; j <= n; ++j) {
+        r.abscisses[j - retires] = r.abscisses[j];
+        r.ordonnees[j - retires] = r.ordonnees[j];
+    }
+    r.nombrePoints = static_cast<std::uint16_t>(n - retires);
+    bornesTable(r);
+}
+
+}  // namespace flatfig
