@@ -577,7 +577,8 @@ TEST(BaseProcDessin, HeureEnSecondes) {
     if (attendu < 86398.0) {
         EXPECT_NEAR(h, attendu, 2.0);  // unless midnight falls in between
     }
-    EXPECT_EQ(h * 1000, std::round(h * 1000)) << "milliseconds";
+    // A whole number of milliseconds, to the rounding of the division by 1000.
+    EXPECT_NEAR(h * 1000, std::round(h * 1000), 1e-6) << "milliseconds";
 }
 
 }  // namespace
