@@ -1,9 +1,12 @@
 // Time of one run of a typical compiled formula: 30 instructions mixing real,
-// complex and vector operations, as a curve sample or a drag step runs them.
-// Not a test: prints nanoseconds per run.
+// complex and vector operations, as a curve sample or a drag step runs them,
+// beside the same formula written by hand in C++ with the same runtime maths,
+// and a run of simple operations alone. Not a test: prints nanoseconds per run
+// and the ratio of the machine to the hand-written formula.
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -11,6 +14,54 @@
 #include "flatfig/model/FXmachine.h"
 
 using namespace flatfig;
+
+namespace {
+
+struct Point {
+    double x, y;
+};
+
+// The benchmark's program as one would write it by hand: same operations in
+// the same order where the order changes the last digits, no fault checks.
+[[gnu::noinline]] double formuleEcrite(double x, Point a, Point b, double k) {
+    const double x2p1 = x * x + 1;
+    const double racine = std::sqrt(x2p1);
+    const double s = std::sin(x);
+    const double t = racine * s + std::cos(x) * k;
+    const double ux = b.x - a.x, uy = b.y - a.y;
+    const double vx = t * ux + ux, vy = t * uy + uy;
+    const double scalaire = vx * ux + vy * uy;
+    const double petit = std::fabs(std::pow(x2p1, 0.5) - racine) < 2 ? 1.0 : 0.0;
+    const double m = std::max(std::log(std::exp(s)), s);
+    const double module = std::hypot(x * x - 1, 2 * x);
+    return scalaire * petit + m + module * module * module;
+}
+
+template <typename F>
+double nanosecondesParAppel(int nombre, F&& f) {
+    const auto debut = std::chrono::steady_clock::now();
+    for (int i = 0; i < nombre; ++i) f(i);
+    const auto duree = std::chrono::steady_clock::now() - debut;
+    return std::chrono::duration<double, std::nano>(duree).count() / nombre;
+}
+
+// Loads a program (head for a real function of x, then the instructions).
+bool charge(TprogrammeCalcul& programme, const std::uint8_t* instructions, std::size_t nombre) {
+    TenteteProgramme entete;
+    entete.nombreObjets = 3;
+    entete.objets[0] = 9;
+    entete.objets[1] = 10;
+    entete.objets[2] = 11;
+    entete.nombreVariables = 1;
+    entete.genresVariables[0] = TgenreObjet::reel;
+    std::array<std::uint8_t, tailleZoneCode> octets{};
+    const std::size_t longueurTete = ecritEnteteProgramme(entete, octets);
+    if (longueurTete == 0 || longueurTete + nombre > octets.size()) return false;
+    std::copy_n(instructions, nombre, octets.begin() + longueurTete);
+    return chargeProgramme(programme, octets.data(), longueurTete + nombre);
+}
+
+}  // namespace
 
 int main() {
     // x in register 4; parents: points A (41, 42) and B (43, 44), real k (45);
@@ -48,24 +99,11 @@ int main() {
         31, 1, 117, 115,
     };
     // A real function of x reading objects 9, 10 and 11.
-    TenteteProgramme entete;
-    entete.nombreObjets = 3;
-    entete.objets[0] = 9;
-    entete.objets[1] = 10;
-    entete.objets[2] = 11;
-    entete.nombreVariables = 1;
-    entete.genresVariables[0] = TgenreObjet::reel;
-    std::array<std::uint8_t, tailleZoneCode> octets{};
-    const std::size_t longueurTete = ecritEnteteProgramme(entete, octets);
-    std::copy(std::begin(instructions), std::end(instructions), octets.begin() + longueurTete);
-    const std::size_t longueur = longueurTete + sizeof instructions;
-
     TprogrammeCalcul programme;
     initialiseRegistres(programme);
     programme.registres[registreUnite] = 1.0;
     const double constantes[] = {1.0, 2.0, 0.5, 3.0};
-    if (longueurTete == 0 || !chargeProgramme(programme, octets.data(), longueur) ||
-        !chargeConstantes(programme, constantes, 4)) {
+    if (!charge(programme, instructions, sizeof instructions) || !chargeConstantes(programme, constantes, 4)) {
         std::printf("program refused\n");
         return 1;
     }
@@ -76,16 +114,45 @@ int main() {
     constexpr int nombreExecutions = 1000000;
     int echecs = 0;
     double somme = 0;
-    const auto debut = std::chrono::steady_clock::now();
-    for (int i = 0; i < nombreExecutions; ++i) {
+    const double ns = nanosecondesParAppel(nombreExecutions, [&](int i) {
         programme.registres[registrePremierArgument] = (i % 1000) * 0.001;
         std::uint8_t erreur = 0;
         executeProgramme(programme, erreur, sansAppel);
         echecs += erreur;
         somme += programme.registres[registreResultat];
+    });
+    double sommeEcrite = 0;
+    const double nsEcrite = nanosecondesParAppel(nombreExecutions, [&](int i) {
+        sommeEcrite += formuleEcrite((i % 1000) * 0.001, {0, 1}, {3, 5}, 0.7);
+    });
+    std::printf("%.1f ns per run of 30 instructions (%d failed runs, checksum %.9g)\n", ns, echecs, somme);
+    std::printf("%.1f ns per call of the hand-written formula (checksum %.9g)\n", nsEcrite, sommeEcrite);
+    std::printf("ratio machine / hand-written: %.2f\n", ns / nsEcrite);
+
+    // Simple operations only: 30 additions, products, comparisons, complex and
+    // vector sums, so that the time per instruction is the machine's own.
+    const std::uint8_t simples[] = {
+        31, 83, 4, 13,   33, 84, 83, 4,    32, 85, 84, 13,   34, 86, 85, 14,   1, 87, 86,
+        38, 88, 87, 4,   43, 89, 86, 87,   44, 90, 89, 4,    21, 91, 90,       6, 92, 88,
+        53, 93, 41, 43,  59, 95, 93, 81,   120, 97, 95, 41,  121, 99, 97, 43,  117, 101, 99,
+        118, 103, 86, 101, 31, 105, 103, 104, 33, 106, 105, 4, 35, 107, 106, 4, 3, 108, 106,
+        31, 109, 108, 91, 52, 110, 93, 109, 70, 112, 110,  72, 114, 112,      80, 115, 114,
+        57, 116, 115, 112, 122, 118, 41, 116, 31, 120, 118, 119, 33, 121, 120, 13,
+        31, 1, 121, 92,
+    };
+    TprogrammeCalcul simple = programme;
+    if (!charge(simple, simples, sizeof simples)) {
+        std::printf("simple program refused\n");
+        return 1;
     }
-    const auto duree = std::chrono::steady_clock::now() - debut;
-    const double ns = std::chrono::duration<double, std::nano>(duree).count() / nombreExecutions;
-    std::printf("%.1f ns per run of 30 instructions (%d failed runs, checksum %.6g)\n", ns, echecs, somme);
-    return echecs == 0 ? 0 : 1;
+    int echecsSimples = 0;
+    const double nsSimples = nanosecondesParAppel(nombreExecutions, [&](int i) {
+        simple.registres[registrePremierArgument] = (i % 1000) * 0.001;
+        std::uint8_t erreur = 0;
+        executeProgramme(simple, erreur, sansAppel);
+        echecsSimples += erreur;
+    });
+    std::printf("%.1f ns per run of 30 simple instructions, %.2f ns per instruction (%d failed runs)\n", nsSimples,
+                nsSimples / 30, echecsSimples);
+    return echecs == 0 && echecsSimples == 0 ? 0 : 1;
 }

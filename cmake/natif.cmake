@@ -46,6 +46,13 @@ endif()
 add_library(flatfig_coeur STATIC ${coeur_sources})
 target_link_libraries(flatfig_coeur PUBLIC options_projet)
 
+# The machine's timing program, built on demand; for figures worth reading,
+# in a Release tree without the sanitizers:
+#   cmake -S . -B build/natif-bench -DCMAKE_BUILD_TYPE=Release -DFIGURES_SANITISEURS=OFF
+#   cmake --build build/natif-bench --target FXmachine_bench
+add_executable(FXmachine_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/FXmachine_bench.cpp)
+target_link_libraries(FXmachine_bench PRIVATE flatfig_coeur)
+
 if(FIGURES_FUZZ)
   # Run on demand, for example:
   #   build/fuzz/bin/FXreconnaissance_fuzz -max_total_time=60 test/fuzz/corpus/FXreconnaissance

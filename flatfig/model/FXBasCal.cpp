@@ -42,19 +42,33 @@ double angleEnDegres(double cosinus, double sinus) {
     return sinus >= 0 ? a : 360 - a;
 }
 
+namespace {
+
+// std::nearbyint for a finite x, in the current rounding mode, without the
+// runtime's x87 code (about 60 ns a call with mingw-w64, against 2 here):
+// next to 2^52 the doubles are the integers, so adding and taking back 2^52
+// rounds x as the mode says; beyond it x is already an integer.
+double entierLePlusProche(double x) {
+    constexpr double deuxPuissance52 = 4503599627370496.0;
+    if (!(std::fabs(x) < deuxPuissance52)) return x;
+    return x >= 0 ? (x + deuxPuissance52) - deuxPuissance52 : (x - deuxPuissance52) + deuxPuissance52;
+}
+
+}  // namespace
+
 std::int32_t arrondiPixel(double x) {
     constexpr double borne = 1048320.0;
     if (x > borne) return 1048320;
     if (x < -borne) return -1048320;
     if (std::isnan(x)) return 1048320;
-    return static_cast<std::int32_t>(std::nearbyint(x));
+    return static_cast<std::int32_t>(entierLePlusProche(x));
 }
 
 std::int64_t arrondiEntierLong(double x) {
     constexpr double borne = 9e18;
     if (!(x <= borne)) return 9000000000000000000LL;  // above, or not a number
     if (x < -borne) return -9000000000000000000LL;
-    return static_cast<std::int64_t>(std::nearbyint(x));
+    return static_cast<std::int64_t>(entierLePlusProche(x));
 }
 
 void fractionRapport(bool& ok, std::int32_t& p, std::int32_t& q, double u, double v) {

@@ -83,8 +83,7 @@ void remetCacheAuDebut(TfonctionNumerique& r) {
 // Steps 3 to 5 of a preparation: the program, the shortcuts of a definition
 // without instruction, or the constants, parents and unit of one with.
 void chargeDefinition(TfigureFlatfig& f, int objet, TfonctionNumerique& r) {
-    r.calcul.fin = 0;
-    r.calcul.debut = 0;
+    dechargeProgramme(r.calcul);
     const std::span<const std::uint8_t> octets = octetsEntreeCode(f, entreeDefinition(f, objet, r));
     if (!chargeProgramme(r.calcul, octets.data(), octets.size())) return;
     r.nombreParents = octets[1];
@@ -116,7 +115,7 @@ void chargeDefinition(TfigureFlatfig& f, int objet, TfonctionNumerique& r) {
     const std::size_t c = e.premiereConstante;
     if (e.nombreConstantes > 0 && c >= 1 && c + e.nombreConstantes <= f.constantes.size() &&
         !chargeConstantes(r.calcul, &f.constantes[c], e.nombreConstantes)) {
-        r.calcul.fin = 0;
+        dechargeProgramme(r.calcul);
         return;
     }
     std::uint8_t registre = premierRegistreParent;
@@ -132,7 +131,7 @@ void chargeDefinition(TfigureFlatfig& f, int objet, TfonctionNumerique& r) {
         const int largeur = registresDuGenre(genre);
         if (!chargeValeurParent(r.calcul, registre, valeur1(f, parent)) ||
             (largeur == 2 && !chargeValeurParent(r.calcul, registre, valeur2(f, parent)))) {
-            r.calcul.fin = 0;
+            dechargeProgramme(r.calcul);
             return;
         }
     }

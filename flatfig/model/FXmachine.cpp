@@ -54,7 +54,9 @@ bool puissanceReelle(double a, double b, double& r) {
         return true;
     }
     if (a <= 0) return false;  // ln of a negative number or of 0
-    r = std::exp(b * std::log(a));
+    const double exposant = b * std::log(a);
+    if (!std::isfinite(exposant)) return false;  // its overflow would give exp(-inf) = 0
+    r = std::exp(exposant);
     return true;
 }
 
@@ -271,7 +273,7 @@ constexpr Toperation operations[] = {
      }},
     {66, complexe, reel, paire, paire, [](Entrees o, Sorties r) {
          const double m2 = o.b[0] * o.b[0] + o.b[1] * o.b[1];
-         if (m2 == 0) return false;
+         if (m2 == 0 || !std::isfinite(m2)) return false;  // an overflowing modulus would give 0
          r[0] = o.a[0] * o.b[0] / m2;
          r[1] = -o.a[0] * o.b[1] / m2;
          return true;
@@ -284,7 +286,7 @@ constexpr Toperation operations[] = {
      }},
     {68, complexe, paire, paire, paire, [](Entrees o, Sorties r) {
          const double m2 = o.b[0] * o.b[0] + o.b[1] * o.b[1];
-         if (m2 == 0) return false;
+         if (m2 == 0 || !std::isfinite(m2)) return false;
          r[0] = (o.a[0] * o.b[0] + o.a[1] * o.b[1]) / m2;
          r[1] = (o.a[1] * o.b[0] - o.a[0] * o.b[1]) / m2;
          return true;
@@ -314,7 +316,7 @@ constexpr Toperation operations[] = {
     {75, complexe, paire, rien, reel, [](Entrees o, Sorties r) { r[0] = std::hypot(o.a[0], o.a[1]); return true; }},
     {76, complexe, paire, rien, reel, [](Entrees o, Sorties r) {
          const double m = std::hypot(o.a[0], o.a[1]);
-         if (m == 0) return false;
+         if (m == 0 || !std::isfinite(m)) return false;
          const double t = arcCosinus(o.a[0] / m);
          r[0] = o.a[1] < 0 ? -t : t;
          return true;
@@ -348,7 +350,7 @@ constexpr Toperation operations[] = {
     {84, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
          const double c = std::cos(o.a[0]), s = std::sinh(o.a[1]);
          const double d = c * c + s * s;
-         if (d == 0) return false;
+         if (d == 0 || !std::isfinite(d)) return false;
          r[0] = std::sin(o.a[0]) * c / d;
          r[1] = s * std::cosh(o.a[1]) / d;
          return true;
@@ -366,7 +368,7 @@ constexpr Toperation operations[] = {
     {90, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
          const double s = std::sinh(o.a[0]), c = std::cos(o.a[1]);
          const double d = s * s + c * c;
-         if (d == 0) return false;
+         if (d == 0 || !std::isfinite(d)) return false;
          r[0] = s * std::cosh(o.a[0]) / d;
          r[1] = std::sin(o.a[1]) * c / d;
          return true;
@@ -383,11 +385,15 @@ constexpr Toperation operations[] = {
          return true;
      }},
     {112, vectorielle, paire, rien, reel, [](Entrees o, Sorties r) {
-         r[0] = (o.a[0] * o.a[0] + o.a[1] * o.a[1]) / (o.unite * o.unite);
+         const double u2 = o.unite * o.unite;
+         if (!std::isfinite(u2)) return false;  // would give 0
+         r[0] = (o.a[0] * o.a[0] + o.a[1] * o.a[1]) / u2;
          return true;
      }},
     {113, vectorielle, paire, paire, reel, [](Entrees o, Sorties r) {
-         r[0] = (o.a[0] * o.b[0] + o.a[1] * o.b[1]) / (o.unite * o.unite);
+         const double u2 = o.unite * o.unite;
+         if (!std::isfinite(u2)) return false;
+         r[0] = (o.a[0] * o.b[0] + o.a[1] * o.b[1]) / u2;
          return true;
      }},
     {114, vectorielle, paire, paire, reel, [](Entrees o, Sorties r) {
@@ -471,7 +477,35 @@ constexpr bool tableCoherente() {
 }
 static_assert(tableCoherente(), "every operation reads as many operands as the compiler emits");
 
-// ---- Running ----
+// ---- What a run checks around each operation ----
+
+// Besides its guarded errors. With round-to-nearest, one IEEE operation on
+// finite operands faults only by giving an infinite or not-a-number result,
+// and the operations that could hide a fault inside a finite result (an
+// overflowing modulus or length unit, exp of an overflowing exponent) test
+// that value themselves; so the run reads no status flag per instruction.
+// The flags are read once at the end of the run, for what these checks
+// cannot see (an overflow rounded to a finite value under a host's directed
+// rounding); such a run fails after the faulting instruction has written.
+enum Controle : std::uint8_t {
+    // A fault or a non-finite operand always gives a non-finite result: the
+    // result alone is checked.
+    resultatSeul,
+    // A non-finite operand may give a finite result (a comparison, 1/inf, a
+    // real part, exp(-inf)): the operands and the result are checked.
+    operandesEtResultat,
+};
+
+constexpr std::uint8_t codesResultatSeul[] = {1,  3,  4,  6,  11, 20, 21, 31, 32,  33,  51,  52,  53,  54,  55,
+                                              56, 57, 58, 59, 69, 70, 74, 78, 94, 117, 118, 120, 121, 122};
+
+constexpr Controle controleDe(std::uint8_t code) {
+    for (std::uint8_t c : codesResultatSeul)
+        if (c == code) return resultatSeul;
+    return operandesEtResultat;
+}
+
+// ---- Checked running of one instruction (executeInstruction, the compiler's folding) ----
 
 bool litOperande(const TprogrammeCalcul& p, Forme forme, int registre, double (&valeur)[2]) {
     if (forme == rien) return true;
@@ -489,7 +523,8 @@ bool appliqueOperation(const Toperation& op, const Operandes& o, double (&r)[2])
     return std::isfinite(r[0]) && (op.resultat != paire || std::isfinite(r[1]));
 }
 
-// The operation of the current opcode, its destination byte at the position.
+// The operation of the current opcode, its destination byte at the position,
+// which the caller chose: everything is checked here.
 void executeOperation(TprogrammeCalcul& p, std::uint8_t& erreur, bool vecteursAdmis) {
     const Toperation& op = operationsParCode[p.codeOperation];
     if (op.famille == inconnue || (op.famille == vectorielle && !vecteursAdmis)) {
@@ -517,49 +552,180 @@ void executeOperation(TprogrammeCalcul& p, std::uint8_t& erreur, bool vecteursAd
     if (op.resultat == paire) p.registres[destination + 1] = r[1];
 }
 
-// Call instruction: destination, argument count c (1..3), c argument registers.
-void executeAppel(TprogrammeCalcul& p, std::uint8_t& erreur, const TresolveurAppels& resolveur) {
-    const int premier = p.position;
-    if (premier < 1 || premier + 1 > p.fin) {
-        erreur = 1;
-        return;
+// ---- Validation at load ----
+
+// Whether the instructions from position `debut` fill the program exactly,
+// each one known and whole, with its registers inside the register file and
+// its call slot among the f objects of the head. Positions are 1-based.
+bool instructionsValides(std::span<const std::uint8_t> programme, std::size_t debut, int nombreObjets) {
+    const std::size_t fin = programme.size();
+    const auto octet = [&](std::size_t position) { return programme[position - 1]; };
+    const auto registreAdmis = [](int registre, Forme forme) {
+        return forme == rien || registre + forme - 1 <= dernierRegistre;
+    };
+    std::size_t position = debut;
+    while (position < fin) {
+        const std::uint8_t code = octet(position);
+        if (code >= premierCodeAppel && code <= dernierCodeAppel) {
+            if (code - 200 > nombreObjets || position + 2 > fin) return false;
+            const int nombre = octet(position + 2);
+            if (nombre < 1 || nombre > 3 || position + 2 + nombre > fin || !registreAdmis(octet(position + 1), paire))
+                return false;
+            for (int i = 1; i <= nombre; ++i)
+                if (!registreAdmis(octet(position + 2 + i), reel)) return false;
+            position += 3 + nombre;
+            continue;
+        }
+        const Toperation& op = operationsParCode[code];
+        const int operandes = operandesDe(code);
+        if (op.famille == inconnue || position + 1 + operandes > fin) return false;
+        if (!registreAdmis(octet(position + 1), op.resultat) || !registreAdmis(octet(position + 2), op.a) ||
+            (op.b != rien && !registreAdmis(octet(position + 3), op.b)))
+            return false;
+        position += 2 + operandes;
     }
-    const int nombre = p.code[premier + 1];
-    const int destination = p.code[premier];
-    // The compiler emits 1 to 3 arguments; any other count is a malformed
-    // program, whose bytes after the call could not be read as instructions.
-    if (nombre < 1 || nombre > 3 || premier + 1 + nombre > p.fin || destination + 1 > dernierRegistre ||
-        resolveur.appelle == nullptr) {
+    // An instruction cut by the end leaves the walk short of it.
+    return position == fin + 1;
+}
+
+// ---- The run loop, on validated programs ----
+
+inline bool fini(double x) { return std::isfinite(x); }
+
+// One operation of the table, its opcode known at compile time: the operands
+// are read straight from the registers, and only the checks its Controle asks
+// for are made. `o` points at the destination byte, then the operand bytes.
+template <std::uint8_t C>
+[[gnu::always_inline]] inline bool executeCode(double* registres, const std::uint8_t* o) {
+    constexpr Toperation op = operationsParCode[C];
+    constexpr Controle controle = controleDe(C);
+    static_assert(op.famille != inconnue);
+    Operandes e;
+    e.a[0] = registres[o[1]];
+    if constexpr (op.a == paire) e.a[1] = registres[o[1] + 1];
+    if constexpr (op.b != rien) {
+        e.b[0] = registres[o[2]];
+        if constexpr (op.b == paire) e.b[1] = registres[o[2] + 1];
+    }
+    if constexpr (op.famille == vectorielle) e.unite = registres[registreUnite];
+    if constexpr (controle != resultatSeul) {
+        bool finis = fini(e.a[0]);
+        if constexpr (op.a == paire) finis = finis && fini(e.a[1]);
+        if constexpr (op.b != rien) finis = finis && fini(e.b[0]);
+        if constexpr (op.b == paire) finis = finis && fini(e.b[1]);
+        if constexpr (op.famille == vectorielle) finis = finis && fini(e.unite);
+        if (!finis) return false;
+    }
+    double r[2];
+    if (!op.calcul(e, r)) return false;
+    if constexpr (op.resultat == reel) {
+        if (!fini(r[0])) return false;
+        registres[o[0]] = r[0];
+    } else if constexpr (op.resultat == paire) {
+        if (!fini(r[0]) || !fini(r[1])) return false;
+        registres[o[0]] = r[0];
+        registres[o[0] + 1] = r[1];
+    }
+    return true;
+}
+
+// Every opcode of the table, for the run loop's switch.
+#define FX_OPERATIONS(X)                                                                                            \
+    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) \
+    X(21) X(22) X(23) X(24) X(25) X(26) X(27) X(31) X(32) X(33) X(34) X(35) X(36) X(37) X(38) X(39) X(40) X(41)    \
+    X(42) X(43) X(44) X(45) X(46) X(47) X(48) X(51) X(52) X(53) X(54) X(55) X(56) X(57) X(58) X(59) X(60) X(61)    \
+    X(62) X(63) X(64) X(65) X(66) X(67) X(68) X(69) X(70) X(71) X(72) X(73) X(74) X(75) X(76) X(77) X(78) X(79)    \
+    X(80) X(81) X(82) X(83) X(84) X(88) X(89) X(90) X(94) X(111) X(112) X(113) X(114) X(115) X(116) X(117)         \
+    X(118) X(119) X(120) X(121) X(122) X(134)
+
+#define FX_CODE_LISTE(c) c,
+constexpr std::uint8_t codesDuSwitch[] = {FX_OPERATIONS(FX_CODE_LISTE)};
+#undef FX_CODE_LISTE
+constexpr bool switchComplet() {
+    for (const Toperation& op : operations) {
+        bool present = false;
+        for (std::uint8_t c : codesDuSwitch) present = present || c == op.code;
+        if (!present) return false;
+    }
+    return std::size(codesDuSwitch) == std::size(operations);
+}
+static_assert(switchComplet(), "the run loop's switch has a case for every operation of the table");
+
+// Call instruction at `position` (its opcode): destination, argument count c
+// (1..3), c argument registers, all checked at load. Answers false when the
+// run must stop.
+bool executeAppel(TprogrammeCalcul& p, int position, std::uint8_t& erreur, const TresolveurAppels& resolveur) {
+    const std::uint8_t* o = p.code.data() + position + 1;
+    const int nombre = o[1];
+    if (resolveur.appelle == nullptr) {
         erreur = 1;
-        return;
+        return false;
     }
     double arguments[3] = {0, 0, 0};
-    for (int i = 0; i < nombre; ++i) {
-        const int registre = p.code[premier + 2 + i];
-        if (registre > dernierRegistre) {
-            erreur = 1;
-            return;
-        }
-        arguments[i] = p.registres[registre];
-    }
+    for (int i = 0; i < nombre; ++i) arguments[i] = p.registres[o[2 + i]];
+    p.codeOperation = p.code[position];
+    p.position = static_cast<std::uint8_t>(position + 1);
     p.nombreArgumentsAppel = static_cast<std::uint8_t>(nombre);
+    const std::uint32_t chargement = p.code.chargement();
     std::array<double, 2> brouillon{};
     std::array<double, 2>& resultat = resolveur.resultatAppel != nullptr ? *resolveur.resultatAppel : brouillon;
     resolveur.appelle(resolveur.hote, p, p.codeOperation - 200, erreur, arguments[0], arguments[1], arguments[2],
                       resultat[0], resultat[1]);
     // The called function answers for its own arithmetic through the flag; what
     // it left in the status flags is not a fault of this program.
-    effaceFautes();
-    if (erreur != 0) return;
-    if (!std::isfinite(resultat[0]) || !std::isfinite(resultat[1])) {
+    if (fauteLevee()) effaceFautes();
+    // A callee that loaded another program into this very record leaves
+    // nothing this run could go on reading.
+    if (erreur != 0 || p.code.chargement() != chargement || !fini(resultat[0]) || !fini(resultat[1])) {
         erreur = 1;
-        return;
+        return false;
     }
+    const int destination = o[0];
     p.registres[destination] = resultat[0];
     p.registres[destination + 1] = resultat[1];
-    // From the local start: a callee may have run this very record meanwhile.
-    p.position = static_cast<std::uint8_t>(premier + nombre + 2);
+    return true;
 }
+
+// Where a run stopped, for whoever reads the cursor afterwards.
+bool arrete(TprogrammeCalcul& p, std::uint8_t code, int position) {
+    p.codeOperation = code;
+    p.position = static_cast<std::uint8_t>(position + 1);
+    return false;
+}
+
+// The instructions of a validated program, from its start to its end or its
+// first failure (answered false, the error flag not yet set for an operation).
+bool executeInstructions(TprogrammeCalcul& p, std::uint8_t& erreur, const TresolveurAppels& resolveur) {
+    double* const registres = p.registres.data();
+    int position = p.debut;
+    const int fin = p.fin;
+    while (position < fin) {
+        // Read again after each instruction: a call may reload the record
+        // (the run then stops at the call).
+        const std::uint8_t* const instruction = p.code.data() + position;
+        const std::uint8_t code = instruction[0];
+        const std::uint8_t* const o = instruction + 1;
+        // Each case moves the position by a constant: the next opcode's address
+        // then does not wait for a load (a table of lengths cost a third of
+        // the time of a simple instruction).
+        switch (code) {
+#define FX_CAS(c)                                                           \
+    case c:                                                                 \
+        if (!executeCode<c>(registres, o)) return arrete(p, code, position); \
+        position += 2 + operandesDe(c);                                     \
+        continue;
+            FX_OPERATIONS(FX_CAS)
+#undef FX_CAS
+            default:  // a call: validation lets no other opcode through
+                if (!executeAppel(p, position, erreur, resolveur)) return false;
+                position += 3 + o[1];
+                continue;
+        }
+    }
+    p.position = static_cast<std::uint8_t>(position);
+    return true;
+}
+#undef FX_OPERATIONS
 
 }  // namespace
 
@@ -570,13 +736,25 @@ void initialiseRegistres(TprogrammeCalcul& programme) {
 
 bool chargeProgramme(TprogrammeCalcul& programme, const std::uint8_t* octets, std::size_t longueur) {
     if (octets == nullptr || longueur < 4 || longueur > static_cast<std::size_t>(tailleZoneCode)) return false;
-    std::copy_n(octets, longueur, programme.code.begin() + 1);
-    programme.fin = static_cast<std::uint8_t>(longueur);
+    const std::span<const std::uint8_t> lu(octets, longueur);
     // A 4-byte program without instruction may name more parents or variables
     // than it holds; its start then lies past its end and nothing runs.
-    const std::size_t debut = positionPremiereInstruction(std::span(octets, longueur));
-    programme.debut = static_cast<std::uint8_t>(std::min<std::size_t>(debut, 255));
+    const std::size_t debut = positionPremiereInstruction(lu);
+    if (longueur > longueurProgrammeSansInstruction) {
+        TenteteProgramme entete;
+        if (!litEnteteProgramme(lu, entete) || !instructionsValides(lu, debut, entete.nombreObjets)) return false;
+    }
+    std::copy_n(octets, longueur, programme.code.octets_.begin() + 1);
+    programme.code.chargement_++;
+    programme.fin.valeur_ = static_cast<std::uint8_t>(longueur);
+    programme.debut.valeur_ = static_cast<std::uint8_t>(std::min<std::size_t>(debut, 255));
     return true;
+}
+
+void dechargeProgramme(TprogrammeCalcul& programme) {
+    programme.code.chargement_++;
+    programme.fin.valeur_ = 0;
+    programme.debut.valeur_ = 0;
 }
 
 bool chargeConstantes(TprogrammeCalcul& programme, const double* valeurs, std::size_t nombre) {
@@ -594,7 +772,7 @@ bool chargeValeurParent(TprogrammeCalcul& programme, std::uint8_t& registre, dou
 
 std::uint8_t objetAppele(const TprogrammeCalcul& programme, int emplacement) {
     const std::size_t fin = std::min<std::size_t>(programme.fin, tailleZoneCode);
-    const std::span<const std::uint8_t> appeles = objetsLus(std::span(programme.code).subspan(1, fin));
+    const std::span<const std::uint8_t> appeles = objetsLus(std::span(programme.code.data() + 1, fin));
     if (emplacement < 1 || static_cast<std::size_t>(emplacement) > appeles.size()) return 0;
     return appeles[static_cast<std::size_t>(emplacement) - 1];
 }
@@ -602,27 +780,13 @@ std::uint8_t objetAppele(const TprogrammeCalcul& programme, int emplacement) {
 void executeProgramme(TprogrammeCalcul& programme, std::uint8_t& erreur, const TresolveurAppels& resolveur) {
     if (erreur != 0) return;
     const GardeProfondeur profondeur;
-    if (!profondeur.admise() || programme.fin > tailleZoneCode) {
+    if (!profondeur.admise()) {
         erreur = 1;
         return;
     }
-    const GardeFautes garde;
-    programme.position = programme.debut;
-    while (erreur == 0 && programme.position < programme.fin) {
-        if (programme.position < 1) {
-            erreur = 1;
-            break;
-        }
-        programme.codeOperation = programme.code[programme.position];
-        ++programme.position;
-        if (programme.codeOperation >= premierCodeAppel && programme.codeOperation <= dernierCodeAppel) {
-            executeAppel(programme, erreur, resolveur);
-        } else {
-            executeOperation(programme, erreur, true);
-            programme.position =
-                static_cast<std::uint8_t>(programme.position + operandesDe(programme.codeOperation) + 1);
-        }
-    }
+    // One guard for the outermost run; the status flags read once, at the end.
+    SuiviFautes suivi;
+    if (!executeInstructions(programme, erreur, resolveur) || suivi.fautesFinales()) erreur = 1;
 }
 
 namespace {
@@ -648,12 +812,12 @@ void executeProgrammeFigure(TprogrammeFigure& programme, std::uint8_t& erreur) {
 }
 
 void executeInstruction(TprogrammeCalcul& programme, std::uint8_t& erreur) {
-    const GardeFautes garde;
+    const SuiviFautes suivi;
     executeOperation(programme, erreur, true);
 }
 
 void executeInstructionScalaire(TprogrammeCalcul& programme, std::uint8_t& erreur) {
-    const GardeFautes garde;
+    const SuiviFautes suivi;
     executeOperation(programme, erreur, false);
 }
 
@@ -665,7 +829,7 @@ void opereUnaire(std::uint8_t codeOperation, double& destination, std::uint8_t& 
         erreur = 1;
         return;
     }
-    const GardeFautes garde;
+    const SuiviFautes suivi;
     Operandes o{};
     o.a[0] = x;
     double r[2] = {0, 0};
@@ -682,7 +846,7 @@ void opereBinaire(std::uint8_t codeOperation, double& destination, std::uint8_t&
         erreur = 1;
         return;
     }
-    const GardeFautes garde;
+    const SuiviFautes suivi;
     Operandes o{};
     o.a[0] = a;
     o.b[0] = b;

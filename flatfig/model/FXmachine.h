@@ -34,14 +34,49 @@ inline constexpr int registreUniteImaginaire = 81;  // 81, 82 = (0, 1)
 inline constexpr int premierCodeAppel = 201;
 inline constexpr int dernierCodeAppel = 226;
 
+struct TprogrammeCalcul;
+bool chargeProgramme(TprogrammeCalcul& programme, const std::uint8_t* octets, std::size_t longueur);
+void dechargeProgramme(TprogrammeCalcul& programme);
+
+// A byte of a program that everyone reads and only chargeProgramme writes:
+// the run loop trusts what the load checked, so nothing else may change it.
+class OctetCharge {
+public:
+    constexpr operator std::uint8_t() const { return valeur_; }
+
+private:
+    friend bool chargeProgramme(TprogrammeCalcul&, const std::uint8_t*, std::size_t);
+    friend void dechargeProgramme(TprogrammeCalcul&);
+    std::uint8_t valeur_ = 0;
+};
+
+// The code area (1-based; byte 0 unused), read-only outside chargeProgramme.
+class ZoneCode {
+public:
+    constexpr std::uint8_t operator[](std::size_t position) const { return octets_[position]; }
+    constexpr const std::uint8_t* data() const { return octets_.data(); }
+    constexpr const std::uint8_t* begin() const { return octets_.data(); }
+    constexpr const std::uint8_t* end() const { return octets_.data() + octets_.size(); }
+    static constexpr std::size_t size() { return tailleZoneCode + 1; }
+    // Changes at every load: a run that a call interrupted can tell whether the
+    // program it was reading is still there.
+    constexpr std::uint32_t chargement() const { return chargement_; }
+
+private:
+    friend bool chargeProgramme(TprogrammeCalcul&, const std::uint8_t*, std::size_t);
+    friend void dechargeProgramme(TprogrammeCalcul&);
+    std::array<std::uint8_t, tailleZoneCode + 1> octets_{};
+    std::uint32_t chargement_ = 0;
+};
+
 struct TprogrammeCalcul {
     std::array<double, nombreRegistres> registres{};
-    std::array<std::uint8_t, tailleZoneCode + 1> code{};  // 1-based; code[0] unused
+    ZoneCode code;                          // written by chargeProgramme only
     std::uint8_t nombreArgumentsAppel = 0;  // scratch of the call being run
     std::uint8_t codeOperation = 0;         // opcode being run
     std::uint8_t position = 0;              // next byte to read
-    std::uint8_t fin = 0;                   // program length: the run goes on while position < fin
-    std::uint8_t debut = 0;                 // first instruction, after the header
+    OctetCharge fin;                        // program length: the run goes on while position < fin
+    OctetCharge debut;                      // first instruction, after the header
 };
 
 // How a call instruction reaches the called function; the two hosts (function
@@ -75,8 +110,15 @@ void initialiseRegistres(TprogrammeCalcul& programme);
 
 // Copies a compiled program (head then instructions, FXenteteProgramme) into
 // the code area; the start is set after the head (f + g + 4) and the end at the
-// length. False, and nothing written, for no bytes or a length outside 4..200.
+// length. The only way into the code area, and the program's one check: every
+// opcode known, every instruction whole inside the program, every register of
+// an operand or result (pairs included) within 0..180, every call with 1 to 3
+// arguments and a slot the head names. False, and nothing written, for no
+// bytes, a length outside 4..200 or a program failing that check. The 4-byte
+// form of a formula without instruction is taken whatever its counts say.
 bool chargeProgramme(TprogrammeCalcul& programme, const std::uint8_t* octets, std::size_t longueur);
+// Empties the program: nothing runs until the next chargeProgramme.
+void dechargeProgramme(TprogrammeCalcul& programme);
 // Writes a definition's constants into registers 13 onwards. False, and
 // nothing written, for more than 28 of them.
 bool chargeConstantes(TprogrammeCalcul& programme, const double* valeurs, std::size_t nombre);
@@ -89,8 +131,11 @@ bool chargeValeurParent(TprogrammeCalcul& programme, std::uint8_t& registre, dou
 std::uint8_t objetAppele(const TprogrammeCalcul& programme, int emplacement);
 
 // Runs the program from its start to its end, or until the error flag is set.
-// Does nothing when the flag is already set. The caller's floating-point
-// environment (flags and trap masks) is restored on return.
+// Does nothing when the flag is already set. The outermost run sets the
+// caller's floating-point environment aside and restores it (flags and trap
+// masks) on return; a run inside a GardeEvaluation (a user function called
+// from a run, or an evaluation that opened one) only tells its own faults
+// from the earlier ones.
 void executeProgramme(TprogrammeCalcul& programme, std::uint8_t& erreur, const TresolveurAppels& resolveur);
 
 // Runs a figure program (executeProgramme): a call instruction runs the user

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
+#include <random>
+#include <vector>
 
 namespace flatfig {
 namespace {
@@ -70,6 +74,33 @@ TEST(FXBasCal, ArrondisBornes) {
     EXPECT_EQ(arrondiEntierLong(3.5), 4);
     EXPECT_EQ(arrondiEntierLong(-2.5), -2);
     EXPECT_EQ(arrondiEntierLong(2.5), arrondiPixel(2.5));
+}
+
+// Both roundings round as the runtime's nearbyint does, exactly (tolerance 0),
+// in every rounding mode: ties, values next to 2^52 and beyond, and many
+// values drawn over every magnitude up to the bounds.
+TEST(FXBasCal, ArrondisCommeLeRuntime) {
+    std::mt19937_64 tirage(20240611);
+    std::vector<double> valeurs = {0.5,  1.5,  -0.5, -1.5, 0.49999999999999994, 4503599627370495.5,
+                                   -4503599627370495.5, 4503599627370497.0, 9007199254740993.0, 8.9e18, -8.9e18};
+    for (int i = 0; i < 20000; ++i) {
+        const double magnitude = std::ldexp(1.0, static_cast<int>(tirage() % 64) - 2);
+        const double v = std::uniform_real_distribution<double>(-magnitude, magnitude)(tirage);
+        valeurs.push_back(v);
+        valeurs.push_back(std::floor(v) + 0.5);
+    }
+    const int modes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
+    const int ancien = std::fegetround();
+    int differences = 0;
+    for (int mode : modes) {
+        std::fesetround(mode);
+        for (double v : valeurs) {
+            if (std::fabs(v) <= 9e18 && arrondiEntierLong(v) != static_cast<std::int64_t>(std::nearbyint(v))) ++differences;
+            if (std::fabs(v) <= 1048320 && arrondiPixel(v) != static_cast<std::int32_t>(std::nearbyint(v))) ++differences;
+        }
+    }
+    std::fesetround(ancien);
+    EXPECT_EQ(differences, 0);
 }
 
 TEST(FXBasCal, FractionRapport) {

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <type_traits>
 #include <vector>
 
 #include "flatfig/model/FXenteteProgramme.h"
+#include "flatfig/model/GardeFlottant.h"
 
 #if defined(_WIN32)
 #include <float.h>
@@ -44,6 +46,13 @@ TprogrammeCalcul assemble(const std::vector<std::vector<int>>& instructions, con
     EXPECT_TRUE(chargeProgramme(p, octets.data(), octets.size()));
     return p;
 }
+
+// A head naming objects 1..26: every call slot is then taken.
+const std::vector<int> vingtSixObjets = [] {
+    std::vector<int> objets;
+    for (int k = 1; k <= 26; ++k) objets.push_back(k);
+    return objets;
+}();
 
 std::uint8_t execute(TprogrammeCalcul& p, const TresolveurAppels& resolveur = {}) {
     std::uint8_t erreur = 0;
@@ -237,8 +246,8 @@ TEST(FXmachine, ProgrammeSansInstruction) {
     EXPECT_EQ(execute(q), 0);
 }
 
-// Malformed programs fail through the flag, never by reading past the code or
-// the registers.
+// Malformed programs are refused at load, and the record keeps the program it
+// held: nothing is ever run from bytes the load did not check.
 TEST(FXmachine, ProgrammesMalFormes) {
     struct CasMalForme {
         const char* nom;
@@ -252,8 +261,8 @@ TEST(FXmachine, ProgrammesMalFormes) {
         {"opcode 93", octetsProgramme({{93, 1, 41}})},
         {"opcode 110", octetsProgramme({{110, 1, 41}})},
         {"opcode 123", octetsProgramme({{123, 1, 41, 43}})},
-        {"opcode 200", octetsProgramme({{200, 1, 1, 13}})},
-        {"opcode 227", octetsProgramme({{227, 1, 1, 13}})},
+        {"opcode 200", octetsProgramme({{200, 1, 1, 13}}, {9})},
+        {"opcode 227", octetsProgramme({{227, 1, 1, 13}}, {9})},
         {"opcode 255", octetsProgramme({{255, 1, 13}})},
         {"destination 181", octetsProgramme({{31, 181, 13, 13}})},
         {"paire en 180", octetsProgramme({{53, 180, 41, 43}})},
@@ -261,38 +270,41 @@ TEST(FXmachine, ProgrammesMalFormes) {
         {"operande 255", octetsProgramme({{31, 1, 13, 255}})},
         {"operande paire en 180", octetsProgramme({{53, 1, 180, 41}})},
         {"instruction tronquee", octetsProgramme({{31, 1, 13, 13}, {31, 1, 13}})},
-        {"appel sans argument", octetsProgramme({{201, 90, 0, 13}})},
-        {"appel a 4 arguments", octetsProgramme({{201, 90, 4, 13, 13, 13, 13}})},
-        {"appel tronque", octetsProgramme({{201, 90, 3, 13, 13}})},
-        {"appel vers 180", octetsProgramme({{201, 180, 1, 13}})},
-        {"argument 200", octetsProgramme({{201, 90, 1, 200}})},
+        {"octet seul a la fin", octetsProgramme({{31, 1, 13, 13}, {1}})},
+        {"appel sans argument", octetsProgramme({{201, 90, 0, 13}}, {9})},
+        {"appel a 4 arguments", octetsProgramme({{201, 90, 4, 13, 13, 13, 13}}, {9})},
+        {"appel tronque", octetsProgramme({{201, 90, 3, 13, 13}}, {9})},
+        {"appel vers 180", octetsProgramme({{201, 180, 1, 13}}, {9})},
+        {"argument 200", octetsProgramme({{201, 90, 1, 200}}, {9})},
+        {"emplacement absent de l'en-tete", octetsProgramme({{203, 90, 1, 41}}, {9, 12})},
+        {"en-tete plus long que le programme", {8, 5, 0, 9, 9, 9}},
+        {"trop d'objets lus", {8, 27, 0, 31, 1, 13, 13}},
     };
-    // A resolver that accepts every call, so only the form can fail.
-    const TresolveurAppels resolveur{
-        [](void*, const TprogrammeCalcul&, int, std::uint8_t&, double, double, double, double& re, double& im) {
-            re = 1;
-            im = 2;
-        }};
     for (const CasMalForme& c : cas) {
         SCOPED_TRACE(c.nom);
-        TprogrammeCalcul p;
-        ASSERT_TRUE(chargeProgramme(p, c.octets.data(), c.octets.size()));
-        const auto avant = p.registres;
-        EXPECT_EQ(execute(p, resolveur), 1);
-        EXPECT_EQ(p.registres, avant);
+        TprogrammeCalcul p = assemble({{31, 1, 13, 13}});
+        EXPECT_FALSE(chargeProgramme(p, c.octets.data(), c.octets.size()));
+        p.registres[13] = 2;
+        EXPECT_EQ(execute(p), 0);
+        EXPECT_EQ(p.registres[1], 4.0) << "the program loaded before runs";
     }
 
-    // Cursor bytes set by hand outside the code area.
+    // What the load checked cannot be changed by hand; the cursor can, and the
+    // run does not depend on it.
     TprogrammeCalcul p = assemble({{31, 1, 13, 13}});
-    p.fin = 250;
-    EXPECT_EQ(execute(p), 1);
-    p = assemble({{31, 1, 13, 13}});
-    p.debut = 0;
-    EXPECT_EQ(execute(p), 1);
+    static_assert(!std::is_assignable_v<decltype((p.fin)), int>);
+    static_assert(!std::is_assignable_v<decltype((p.debut)), int>);
+    static_assert(!std::is_assignable_v<decltype((p.code[1])), int>);
+    static_assert(!std::is_assignable_v<decltype((*p.code.data())), int>);
+    p.position = 0;
+    p.registres[13] = 3;
+    EXPECT_EQ(execute(p), 0);
+    EXPECT_EQ(p.registres[1], 6.0);
 }
 
 // Nothing may crash or leave a non-finite register, whatever the opcode and
-// operand bytes and however extreme the register contents.
+// operand bytes and however extreme the register contents: the load refuses
+// or the run fails.
 TEST(FXmachine, BalayageDesOpcodes) {
     const int registres[] = {0, 1, 41, 42, 100, 179, 180, 181, 255};
     const TresolveurAppels resolveur{
@@ -305,7 +317,9 @@ TEST(FXmachine, BalayageDesOpcodes) {
             const std::vector<std::vector<int>> formes = {
                 {code, r, 41, r}, {code, 100, r, 42}, {code, r, 1, 42}, {code, 90, 2, r, 41}};
             for (const auto& forme : formes) {
-                TprogrammeCalcul p = assemble({forme});
+                TprogrammeCalcul p;
+                const std::vector<std::uint8_t> octets = octetsProgramme({forme}, {9});
+                chargeProgramme(p, octets.data(), octets.size());
                 for (int i = 0; i < nombreRegistres; ++i)
                     p.registres[i] = (i % 3 == 0) ? 1e308 : (i % 3 == 1 ? -1e-308 : 0.0);
                 std::uint8_t erreur = 0;
@@ -348,7 +362,7 @@ TEST(FXmachine, AppelsPassentArgumentsEtResultat) {
         std::vector<int> appel = {c.code, 90, c.nombre, 41, 42, 43};
         appel.resize(3 + c.nombre);
         // The call, then an instruction that reads its pair.
-        TprogrammeCalcul p = assemble({appel, {31, 1, 90, 91}});
+        TprogrammeCalcul p = assemble({appel, {31, 1, 90, 91}}, vingtSixObjets);
         p.registres[41] = 1;
         p.registres[42] = 2;
         p.registres[43] = 3;
@@ -394,7 +408,7 @@ TEST(FXmachine, AppelsQuiEchouent) {
     };
     for (const CasEchec& c : cas) {
         SCOPED_TRACE(c.nom);
-        TprogrammeCalcul p = assemble({{201, 90, 1, 41}, {31, 1, 13, 13}});
+        TprogrammeCalcul p = assemble({{201, 90, 1, 41}, {31, 1, 13, 13}}, {9});
         p.registres[90] = temoin;
         p.registres[91] = temoin;
         p.registres[1] = temoin;
@@ -414,7 +428,7 @@ TEST(FXmachine, FlagsLaissesParLaFonctionAppelee) {
             re = 4;
             im = 0;
         }};
-    TprogrammeCalcul p = assemble({{201, 90, 1, 41}, {11, 1, 90}});
+    TprogrammeCalcul p = assemble({{201, 90, 1, 41}, {11, 1, 90}}, {9});
     EXPECT_EQ(execute(p, resolveur), 0);
     EXPECT_EQ(p.registres[1], 2.0);
 }
@@ -447,9 +461,6 @@ TEST(FXmachine, ObjetAppeleSelonLEnTete) {
     p.registres[41] = 5;
     EXPECT_EQ(execute(p, resolveur), 0);
     EXPECT_EQ(p.registres[1], 15.0);
-
-    TprogrammeCalcul q = assemble({{203, 1, 1, 41}}, {9, 12});
-    EXPECT_EQ(execute(q, resolveur), 1);
 }
 
 // A host that runs another record (or the same one) for each call.
@@ -472,7 +483,7 @@ void appelleProgramme(void* h, const TprogrammeCalcul&, int, std::uint8_t& erreu
 TEST(FXmachine, AppelsImbriques) {
     // g(x) = 2x called from f(x) = g(x) + 1.
     TprogrammeCalcul g = assemble({{31, 1, 4, 4}});
-    TprogrammeCalcul f = assemble({{201, 90, 1, 4}, {31, 1, 90, 13}});
+    TprogrammeCalcul f = assemble({{201, 90, 1, 4}, {31, 1, 90, 13}}, {9});
     f.registres[13] = 1;
     f.registres[4] = 3;
     HoteImbrique hoteG{&g, {}};
@@ -482,7 +493,7 @@ TEST(FXmachine, AppelsImbriques) {
     // A record whose call runs the very same record again, down to x = 0:
     // h(x) = h(x - 1) + 1, h(0) = 1. The call must resume after its own bytes,
     // not where the inner run left the cursor.
-    TprogrammeCalcul h = assemble({{201, 90, 1, 4}, {31, 1, 90, 13}});
+    TprogrammeCalcul h = assemble({{201, 90, 1, 4}, {31, 1, 90, 13}}, {9});
     h.registres[13] = 1;
     struct Descente {
         TprogrammeCalcul* programme;
@@ -503,12 +514,64 @@ TEST(FXmachine, AppelsImbriques) {
     EXPECT_EQ(h.registres[1], 3.0);
 
     // A cycle: the record calls itself without end. It fails, without a crash.
-    TprogrammeCalcul boucle = assemble({{201, 1, 1, 4}});
+    TprogrammeCalcul boucle = assemble({{201, 1, 1, 4}}, {9});
     HoteImbrique hoteBoucle{&boucle, {}};
     hoteBoucle.resolveur = {appelleProgramme, &hoteBoucle};
     EXPECT_EQ(execute(boucle, hoteBoucle.resolveur), 1);
     EXPECT_GT(hoteBoucle.appels, 1);
     EXPECT_LE(hoteBoucle.appels, 256);
+
+    // A callee that loads another program into the record being run: the run
+    // stops at the call instead of reading the new bytes from its old place.
+    TprogrammeCalcul recharge = assemble({{201, 90, 1, 4}, {31, 1, 90, 13}}, {9});
+    recharge.registres[1] = temoin;
+    const TresolveurAppels rechargeant{
+        [](void* hote, const TprogrammeCalcul&, int, std::uint8_t&, double, double, double, double& re, double& im) {
+            const std::vector<std::uint8_t> autre = octetsProgramme({{1, 2, 13, 1, 2, 13}});
+            chargeProgramme(*static_cast<TprogrammeCalcul*>(hote), autre.data(), autre.size());
+            re = 1;
+            im = 0;
+        },
+        &recharge};
+    EXPECT_EQ(execute(recharge, rechargeant), 1);
+    EXPECT_EQ(recharge.registres[1], temoin);
+}
+
+// A non-finite operand fails every operation, even those whose result would
+// be finite (a comparison, 1/inf, a real part, exp(-inf)): no value computed
+// from one is stored as defined.
+TEST(FXmachine, OperandesNonFinis) {
+    const double nonFinis[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()};
+    int operations = 0;
+    for (int code = 1; code < premierCodeAppel; ++code) {
+        const std::vector<std::uint8_t> octets = octetsProgramme({{code, 100, 41, 43}});
+        TprogrammeCalcul p = assemble({{31, 100, 13, 13}});
+        if (!chargeProgramme(p, octets.data(), octets.size())) {
+            // Operations of one operand take three bytes.
+            const std::vector<std::uint8_t> court = octetsProgramme({{code, 100, 41}});
+            if (!chargeProgramme(p, court.data(), court.size())) continue;
+        }
+        ++operations;
+        for (double v : nonFinis) {
+            SCOPED_TRACE(testing::Message() << "opcode " << code << " operandes " << v);
+            for (int r = 41; r <= 44; ++r) p.registres[r] = v;
+            p.registres[100] = temoin;
+            p.registres[101] = temoin;
+            EXPECT_EQ(execute(p), 1);
+            EXPECT_EQ(p.registres[100], temoin);
+            EXPECT_EQ(p.registres[101], temoin);
+        }
+        // A length unit that is not finite fails the vector operations reading it.
+        if (code == 111 || code == 112 || code == 113 || code == 116) {
+            SCOPED_TRACE(testing::Message() << "opcode " << code << " unite infinie");
+            for (int r = 41; r <= 44; ++r) p.registres[r] = 1;
+            p.registres[registreUnite] = std::numeric_limits<double>::infinity();
+            EXPECT_EQ(execute(p), 1);
+            EXPECT_EQ(p.registres[100], temoin);
+        }
+    }
+    EXPECT_EQ(operations, 96) << "every operation of the machine was tried";
 }
 
 // ---- Floating-point environment ----
@@ -531,6 +594,41 @@ TEST(FXmachine, EnvironnementFlottantDeLAppelant) {
     EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0);
 }
 
+TEST(FXmachine, RunDansUneEvaluationEnglobante) {
+    // Runs inside an evaluation's guard: the evaluation's own pending fault is
+    // neither taken for the run's nor lost, and a run's fault goes to its flag
+    // only, so the evaluation does not see it as one of its own.
+    TprogrammeCalcul bon = assemble({{31, 1, 13, 13}});
+    bon.registres[13] = 2;
+    TprogrammeCalcul faute = assemble({{68, 1, 41, 43}});  // (1 + i) / (1e200 + 1e200 i): the modulus overflows
+    faute.registres[41] = 1;
+    faute.registres[42] = 1;
+    faute.registres[43] = 1e200;
+    faute.registres[44] = 1e200;
+    faute.registres[1] = temoin;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    bool fauteDeLEvaluationGardee = false, fauteDuRunVisible = true;
+    std::uint8_t erreurBon = 9, erreurFaute = 9;
+    {
+        const GardeEvaluation evaluation;
+        volatile double zero = 0;
+        volatile double q = 1 / zero;
+        (void)q;
+        erreurBon = execute(bon);
+        fauteDeLEvaluationGardee = fauteLevee();
+        effaceFautes();
+        erreurFaute = execute(faute);
+        fauteDuRunVisible = fauteLevee();
+    }
+    EXPECT_EQ(erreurBon, 0);
+    EXPECT_EQ(bon.registres[1], 4.0);
+    EXPECT_TRUE(fauteDeLEvaluationGardee);
+    EXPECT_EQ(erreurFaute, 1);
+    EXPECT_EQ(faute.registres[1], temoin);
+    EXPECT_FALSE(fauteDuRunVisible);
+    EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0) << "the caller's flags came back";
+}
+
 #if defined(_WIN32)
 // Some hosts unmask floating-point exceptions; the machine must still read
 // faults as flags instead of taking them as traps.
@@ -548,12 +646,18 @@ TEST(FXmachine, PasDePiegeQuandLHoteDemasqueLesExceptions) {
     double d = 5;
     std::uint8_t erreurRepliement = 0;
     opereUnaire(22, d, erreurRepliement, 1000);  // sinh(1000)
+    std::uint8_t erreurImbrique = 0;
+    {
+        const GardeEvaluation evaluation;  // the runs inside it set nothing aside
+        erreurImbrique = execute(p);
+    }
     const unsigned int pendant = _controlfp(0, 0);
     _clearfp();
     _controlfp(ancien, _MCW_EM);
     EXPECT_EQ(erreurProduit, 1);
     EXPECT_EQ(erreurNorme, 1);
     EXPECT_EQ(erreurRepliement, 1);
+    EXPECT_EQ(erreurImbrique, 1);
     EXPECT_EQ(d, 5);
     EXPECT_EQ(pendant & _MCW_EM, (ancien & ~static_cast<unsigned int>(_EM_ZERODIVIDE | _EM_INVALID | _EM_OVERFLOW)) & _MCW_EM);
 }
@@ -666,8 +770,11 @@ TEST(FXmachine, PuissancesExtremes) {
 
 TEST(FXmachine, ChargementBorne) {
     TprogrammeCalcul p;
-    std::vector<std::uint8_t> octets(201, 0);
-    octets[1] = 1;
+    // One parent, then additions filling the code area exactly (4 + 49 x 4 bytes).
+    std::vector<std::vector<int>> additions(49, {31, 1, 13, 13});
+    std::vector<std::uint8_t> octets = octetsProgramme(additions, {9});
+    ASSERT_EQ(octets.size(), 200u);
+    octets.push_back(0);
     EXPECT_FALSE(chargeProgramme(p, octets.data(), 201));
     EXPECT_FALSE(chargeProgramme(p, octets.data(), 3));
     EXPECT_FALSE(chargeProgramme(p, nullptr, 10));
