@@ -409,11 +409,12 @@ void compileEquationDroite(const TfigureFlatfig& f, TnumeroConstruction construc
         membre.ajoute(droite);
         membre.ajoute(")");
     }
-    // A side longer than a piece of formula may be would be compiled cut, a
-    // different equation: refused.
+    // A side, or the left side with the right one moved over, longer than a
+    // piece of formula may be would be compiled cut, a different equation:
+    // refused.
     if (gauche.size() > static_cast<std::size_t>(longueurMaxSousExpression) ||
         droite.size() > static_cast<std::size_t>(longueurMaxSousExpression) ||
-        gauche.size() + droite.size() + 3 > static_cast<std::size_t>(longueurMaxSousExpression)) {
+        membre.size() > static_cast<std::size_t>(longueurMaxSousExpression)) {
         erreur = erreurSyntaxe;
         return;
     }
@@ -438,7 +439,11 @@ void compileEquationDroite(const TfigureFlatfig& f, TnumeroConstruction construc
     if (bloquant(erreur)) return;
     codes[2] = premier;
     codes[3] = premier;
-    static constexpr std::string_view valeursXY[3][2] = {{"(1)", "(0)"}, {"(0)", "(1)"}, {"(0)", "(0)"}};
+    // X and Y become digits: in a text that compiled in linear mode they stand
+    // only as operands of + - * / and of a sign, where a digit reads as the
+    // letter did (a digit beside a letter or a point had made record 2 fail),
+    // and the text keeps its length, within the limit of a formula.
+    static constexpr char valeursXY[3][2] = {{'1', '0'}, {'0', '1'}, {'0', '0'}};
     for (std::size_t r = 0; r < 3; ++r) {
         TexpressionCompilee& e = codes[r + 1];
         Chaine255 remplace;

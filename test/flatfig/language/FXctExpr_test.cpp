@@ -254,6 +254,8 @@ TEST(FXctExpr, Refus) {
         {"(a+b", G::reel, 646, nullptr},
         {"a+b)", G::reel, 646, nullptr},
         {"u+a", G::reel, 568, "u"},
+        // A variable of kind vector written bare: its own letter is quoted.
+        {"v;v", G::vecteur, 568, "v"},
         {"yy", G::reel, 521, "yy"},
         {"eeeeeeeeeee", G::reel, 521, "eeeeeeeeeee"},
         {"x+1", G::reel, 521, "x"},
@@ -331,6 +333,16 @@ TEST(FXctExpr, LimitesDeTaille) {
     EXPECT_EQ(valeur(fx, t79, erreur), 80);
     EXPECT_EQ(erreur, 0);
     EXPECT_EQ(compile(fx, t81).erreur, 547);
+    // Read as a complex number the same text gains "+0*i" for its kind: the
+    // limit is the written text's, not the addition's.
+    // a + 0...01 = 3, in 80 and 81 characters.
+    double re = -1, im = -1;
+    valeurComplexeExpressionTexte(*fx.f, "a+" + std::string(77, '0') + "1", 1, erreur, im, re);
+    EXPECT_EQ(erreur, 0);
+    EXPECT_EQ(re, 3);
+    EXPECT_EQ(im, 0);
+    valeurComplexeExpressionTexte(*fx.f, "a+" + std::string(78, '0') + "1", 1, erreur, im, re);
+    EXPECT_EQ(erreur, 547);
     // An argument of more than 80 characters inside a function.
     EXPECT_EQ(compile(fx, "sin(" + t81 + ")").erreur, 547);
     // Nested 200 deep, 1,000 characters, a lone operator: an error, no crash.
@@ -402,6 +414,13 @@ TEST(FXctExpr, AppelsDeFonctionsParLeCrochet) {
     valeurComplexeExpressionTexte(*fx.f, "g(z)", 1, erreur, im, re);
     EXPECT_NEAR(re, -3, precision);
     EXPECT_NEAR(im, 4, precision);
+    // The second cos(z) merges into the first: the call must read both parts
+    // of the first one. python: c = cmath.cos(1+2j); 2*c + c*c
+    //   = (-1.1166713391611998-18.511121341120692j)
+    valeurComplexeExpressionTexte(*fx.f, "2*cos(z)+g(cos(z))", 1, erreur, im, re);
+    EXPECT_EQ(erreur, 0);
+    EXPECT_NEAR(re, -1.1166713391611998, 1e-12);
+    EXPECT_NEAR(im, -18.511121341120692, 1e-12);
     crochetAppelleFonctionUtilisateur = nullptr;
 }
 
@@ -423,6 +442,34 @@ TEST(FXctExpr, EquationsDeDroites) {
     const auto p = creeProgrammeCalcul(*fx.f, codes[1]);
     executeProgrammeFigure(*p, p->erreur);
     EXPECT_EQ(p->calcul.registres[1], -1);
+
+    // Sides up to 80 characters: a right side "0" adds nothing to the left
+    // one, and X and Y given their values do not lengthen it past the limit.
+    struct Long {
+        std::string texte;
+        TnumeroPhrase erreur;
+        double f10, f01, f00;
+    } longues[] = {
+        // 0...01 is 1: f = X + 1.
+        {"X+" + std::string(74, '0') + "1=0", 0, 2, 1, 1},
+        // f = 19X + Y - 1 written as 19 terms in X: 19 - 1, 1 - 1, -1.
+        {[] {
+             std::string t = "X";
+             for (int i = 0; i < 18; ++i) t += "+X";
+             return t + "+Y-1=0";
+         }(),
+         0, 18, 0, -1},
+        {"X+" + std::string(78, '0') + "1=0", 547, 0, 0, 0},
+    };
+    for (const Long& l : longues) {
+        erreur = 0;
+        valeurs.fill(0);
+        compileEquationDroite(*fx.f, 145, l.texte, 1, codes, valeurs, etat, erreur);
+        EXPECT_EQ(erreur, l.erreur) << l.texte;
+        EXPECT_EQ(valeurs[4], l.f10) << l.texte;
+        EXPECT_EQ(valeurs[5], l.f01) << l.texte;
+        EXPECT_EQ(valeurs[6], l.f00) << l.texte;
+    }
 
     struct Cas {
         TnumeroConstruction construction;
