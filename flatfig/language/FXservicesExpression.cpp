@@ -319,6 +319,7 @@ void remplaceValDansTexteMath(const TfigureFlatfig& f, Chaine255& texte, std::si
         std::size_t fermante = 0, virgule = 0;
         if (!construitVal(texte.vue(), debut, fermante, virgule)) return;
         const std::size_t ouvrante = debut + 3;
+        if (fermante == ouvrante + 1) return;
         std::size_t barres = 0;
         for (std::size_t i = 0; i < debut; ++i)
             if (texte[i] == '\\') ++barres;
@@ -426,13 +427,18 @@ void compileEquationDroite(const TfigureFlatfig& f, TnumeroConstruction construc
     if (erreur == erreurPasNumerique) erreur = erreurEquationDroite;
     if (inequation && erreur == erreurEquationDroite) erreur = erreurInequation;
     if (bloquant(erreur)) return;
-    // The letter text again, ready for compileTexteLettres.
-    Chaine255 lettres(premier.texteExpression.vue().substr(premier.nombreVariables));
-    codeNomsCalcul(lettres);
-    carreEnPuissance(lettres);
-    pointsEnDistance(premier, lettres);
+    // The letter text again, ready for compileTexteLettres. It is made from
+    // the written side, not by coding the readable letter form once more: coded
+    // again, letters side by side would read as names (P and I as pi, E and T
+    // as "et").
+    premier.texteExpression = membre;
+    codeNomsCalcul(premier.texteExpression);
+    remplaceNomsParLettres(f, premier, erreur);
+    if (bloquant(erreur)) return;
+    carreEnPuissance(premier.texteExpression);
+    pointsEnDistance(premier, premier.texteExpression);
     Chaine255 sansEspaces;
-    supprimeEspaces(lettres, sansEspaces);
+    supprimeEspaces(premier.texteExpression, sansEspaces);
     premier.texteExpression = sansEspaces;
     premier.genreAttendu = G::reel;
     prepareTexteExpression(f, premier, erreur);

@@ -443,6 +443,26 @@ TEST(FXctExpr, EquationsDeDroites) {
     executeProgrammeFigure(*p, p->erreur);
     EXPECT_EQ(p->calcul.registres[1], -1);
 
+    // Fourteen more reals r1..r14 = 1..14: with X and Y they take the letters
+    // A to P, so r14r7 is written PI in the letter text: still r14 times r7
+    // for the three coefficients, not pi. f = X + (1 + ... + 13) + 14*7 - Y.
+    {
+        Fixture fr;
+        std::string gauche = "X";
+        for (int i = 1; i <= 14; ++i) fr.ajoute(G::reel, "r" + std::to_string(i), {static_cast<double>(i)});
+        for (int i = 1; i <= 13; ++i) gauche += "+r" + std::to_string(i);
+        erreur = 0;
+        compileEquationDroite(*fr.f, 145, gauche + "+r14r7=Y", 1, codes, valeurs, etat, erreur);
+        ASSERT_EQ(erreur, 0);
+        const double attendus[3] = {1 + 91 + 98, 91 + 98 - 1, 91 + 98};
+        for (std::size_t r = 1; r < 4; ++r) {
+            const auto q = creeProgrammeCalcul(*fr.f, codes[r]);
+            executeProgrammeFigure(*q, q->erreur);
+            EXPECT_EQ(q->erreur, 0) << r;
+            EXPECT_EQ(q->calcul.registres[1], attendus[r - 1]) << r;
+        }
+    }
+
     // Sides up to 80 characters: a right side "0" adds nothing to the left
     // one, and X and Y given their values do not lengthen it past the limit.
     struct Long {
@@ -550,6 +570,10 @@ TEST(FXctExpr, FormesMathematiques) {
     Chaine255 m("\\val(a)\\ et val(a+1,2)");
     remplaceValEtSeparateurs(*fx.f, m, 255);
     EXPECT_EQ(m.texte(), "\\\xABval(a)\xBB\\ et val(\\a+1;s:a\\,\\2\\)");
+    // An empty val() stops the replacement there, as in a display text.
+    Chaine255 vide("val() val(a)");
+    remplaceValEtSeparateurs(*fx.f, vide, 255);
+    EXPECT_EQ(vide.texte(), "val() val(a)");
 }
 
 }  // namespace
