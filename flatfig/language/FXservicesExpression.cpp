@@ -335,6 +335,9 @@ void remplaceValDansTexteMath(const TfigureFlatfig& f, Chaine255& texte, std::si
         // Each part becomes its math-writing form when it has one; the later
         // part first, so the earlier one keeps its place.
         auto remplacePartie = [&](std::size_t de, std::size_t a) {
+            // The form of the later part, cut at the capacity, may have taken
+            // the earlier part with it.
+            if (a > texte.size()) return;
             Chaine255 partie(texte.vue().substr(de, a - de));
             TnumeroPhrase erreur = 0;
             texteMathDefinition(f, partie, 255, erreur);

@@ -574,6 +574,11 @@ TEST(FXctExpr, FormesMathematiques) {
     Chaine255 vide("val() val(a)");
     remplaceValEtSeparateurs(*fx.f, vide, 255);
     EXPECT_EQ(vide.texte(), "val() val(a)");
+    // A text past the capacity it is given: the decimals' form is cut away
+    // with the expression behind it, and nothing is read past the end.
+    Chaine255 long_(std::string(140, 'x') + "val(a,2)");
+    remplaceValEtSeparateurs(*fx.f, long_, 100);
+    EXPECT_EQ(long_.texte(), std::string(100, 'x'));
 }
 
 }  // namespace
