@@ -59,6 +59,10 @@ if(FIGURES_FUZZ)
   add_executable(FXreconnaissance_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/FXreconnaissance_fuzz.cpp)
   target_link_libraries(FXreconnaissance_fuzz PRIVATE flatfig_coeur)
   target_link_options(FXreconnaissance_fuzz PRIVATE -fsanitize=fuzzer)
+  #   build/fuzz/bin/FXctExpr_fuzz -max_total_time=60 test/fuzz/corpus/FXctExpr
+  add_executable(FXctExpr_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/FXctExpr_fuzz.cpp)
+  target_link_libraries(FXctExpr_fuzz PRIVATE flatfig_coeur)
+  target_link_options(FXctExpr_fuzz PRIVATE -fsanitize=fuzzer)
   return()
 endif()
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The engine core built natively on Linux: its unit tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer (g++, build/natif), then the
-# recognizer's fuzz target (clang's libFuzzer, build/fuzz) with a smoke run of
-# a few seconds. Any sanitizer report fails the run.
+# recognizer's and the expression compiler's fuzz targets (clang's libFuzzer,
+# build/fuzz), each with a smoke run of a few seconds. Any sanitizer report
+# fails the run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -20,10 +21,13 @@ ctest --test-dir build/natif --output-on-failure -j"$jobs"
 cmake -S . -B build/fuzz -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DFIGURES_FUZZ=ON > /dev/null
 cmake --build build/fuzz -j"$jobs"
-# Smoke run on a copy of the corpus, so the run adds nothing to the sources.
+# Smoke runs on copies of the corpora, so the runs add nothing to the sources.
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
-cp test/fuzz/corpus/FXreconnaissance/* "$corpus"/
-build/fuzz/bin/FXreconnaissance_fuzz -max_total_time=5 -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix=build/fuzz/ "$corpus" 2>&1 | tail -n 3
-echo "fuzz smoke run: no report"
+for cible in FXreconnaissance FXctExpr; do
+  mkdir -p "$corpus/$cible"
+  cp test/fuzz/corpus/$cible/* "$corpus/$cible"/
+  build/fuzz/bin/${cible}_fuzz -max_total_time=5 -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix=build/fuzz/ "$corpus/$cible" 2>&1 | tail -n 3
+  echo "fuzz smoke run of $cible: no report"
+done

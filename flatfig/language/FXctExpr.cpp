@@ -162,15 +162,15 @@ class Compilateur {
 public:
     Compilateur(TexpressionCompilee& e, TnumeroPhrase& erreur) : e_(e), erreur_(erreur) {}
 
-    // The whole text; false on an error.
-    bool compile(std::string_view texte, TsousExpression& r) {
+    // The whole text, of at most `limite` characters; false on an error.
+    bool compile(std::string_view texte, std::size_t limite, TsousExpression& r) {
         e_.uniteLongueurRequise = false;
         e_.dernierRegistreConstant = 12;
         e_.longueurProgramme = 0;
         dependants_.reset();
         dependants_.set(4);
         dependants_.set(5);
-        sous(texte, r);
+        sous(texte, r, limite);
         return !bloquant(erreur_);
     }
 
@@ -179,7 +179,8 @@ public:
     int nombreInstructions() const { return nombre_; }
 
 private:
-    void sous(std::string_view t, TsousExpression& r);
+    void sous(std::string_view t, TsousExpression& r,
+              std::size_t limite = static_cast<std::size_t>(longueurMaxSousExpression));
     void operation(std::string_view t, std::size_t p, u8 op, TsousExpression& r);
     void fonctionUnArgument(std::string_view t, u8 code, TsousExpression& r);
     void deuxArguments(std::string_view t, u8 code, TsousExpression& r);
@@ -262,10 +263,13 @@ bool Compilateur::estLue(u8 r) const {
 }
 
 // Removes instruction i; its readers read `remplacement` instead, and every
-// temporary register above its destination moves down by its width.
+// temporary register above its destination moves down by its width. A reader
+// of the second register of a pair (the call of a function of C into C reads
+// both parts of its argument) reads the second register of the replacement.
 void Compilateur::supprimeInstruction(int i, u8 remplacement) {
     const Tinstruction supprimee = instructions_[static_cast<std::size_t>(i)];
     const int largeur = std::max(tailleGenre(supprimee.genre), 1);
+    const int finSupprimee = supprimee.destination + largeur;
     for (int j = i; j + 1 < nombre_; ++j) instructions_[static_cast<std::size_t>(j)] = instructions_[static_cast<std::size_t>(j + 1)];
     --nombre_;
     for (int j = 0; j < nombre_; ++j) {
@@ -273,8 +277,8 @@ void Compilateur::supprimeInstruction(int i, u8 remplacement) {
         if (in.destination > supprimee.destination) in.destination = static_cast<u8>(in.destination - largeur);
         for (int k = 0; k < in.nombreArguments; ++k) {
             u8& a = in.arguments[static_cast<std::size_t>(k)];
-            if (a == supprimee.destination)
-                a = remplacement;
+            if (a >= supprimee.destination && a < finSupprimee)
+                a = static_cast<u8>(remplacement + (a - supprimee.destination));
             else if (a > supprimee.destination)
                 a = static_cast<u8>(a - largeur);
         }
@@ -420,12 +424,12 @@ std::size_t derniereVirgule(std::string_view t) {
 
 std::string_view interieur(std::string_view t) { return t.substr(2, t.size() - 3); }
 
-void Compilateur::sous(std::string_view t, TsousExpression& r) {
+void Compilateur::sous(std::string_view t, TsousExpression& r, std::size_t limite) {
     while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
     while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
     // A longer piece would be compiled from its first 80 characters, a
     // different formula: it is refused.
-    if (t.size() > static_cast<std::size_t>(longueurMaxSousExpression)) {
+    if (t.size() > limite) {
         echec(erreurSyntaxe);
         return;
     }
@@ -1020,10 +1024,15 @@ void prepareTexteExpression(const TfigureFlatfig& f, TexpressionCompilee& e, Tnu
         const bool bienEcrit = i >= 2 && octet(t[i - 2]) == codes::vec && t[i - 1] == '(' && i + 1 < t.size() &&
                                t[i + 1] == ')';
         if (!bienEcrit) {
-            ChaineCourte<80> nom;
-            const int k = t[i] - 'A' - e.nombreVariables;
-            nomObjet(f, e.objetsReferences[static_cast<std::size_t>(k)], nom);
-            argumentMessage1 = nom.vue();
+            // A variable is quoted as written, an object by its name.
+            const int l = t[i] - 'A';
+            if (l < e.nombreVariables) {
+                argumentMessage1 = std::string_view(&e.lettresVariables[static_cast<std::size_t>(l)], 1);
+            } else {
+                ChaineCourte<80> nom;
+                nomObjet(f, e.objetsReferences[static_cast<std::size_t>(l - e.nombreVariables)], nom);
+                argumentMessage1 = nom.vue();
+            }
             erreur = erreurEcrireVec;
             return;
         }
@@ -1036,6 +1045,9 @@ void prepareTexteExpression(const TfigureFlatfig& f, TexpressionCompilee& e, Tnu
 
 void compileTexteLettres(const TfigureFlatfig&, TexpressionCompilee& e, TnumeroPhrase& erreur) {
     Chaine255 texte = e.texteExpression;
+    // The written text is held to the limit; the addition that makes a real
+    // text complex does not count against it.
+    std::size_t limite = static_cast<std::size_t>(longueurMaxSousExpression);
     if (e.genreAttendu == G::complexe &&
         (texte.size() == 1 || texte.vue().find(static_cast<char>(codes::uniteImaginaire)) == std::string_view::npos)) {
         const char fin[4] = {'+', '0', '*', static_cast<char>(codes::uniteImaginaire)};
@@ -1044,10 +1056,11 @@ void compileTexteLettres(const TfigureFlatfig&, TexpressionCompilee& e, TnumeroP
             return;
         }
         texte.ajoute({fin, 4});
+        limite += 4;
     }
     Compilateur c(e, erreur);
     TsousExpression racine;
-    if (!c.compile(texte.vue(), racine)) return;
+    if (!c.compile(texte.vue(), limite, racine)) return;
     e.operateurPrincipal = racine.symbole;
     if (typageStrict && racine.genre != e.genreAttendu) {
         if (e.genreAttendu == G::reel) erreur = erreurPasNumerique;

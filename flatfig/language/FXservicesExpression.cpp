@@ -319,6 +319,7 @@ void remplaceValDansTexteMath(const TfigureFlatfig& f, Chaine255& texte, std::si
         std::size_t fermante = 0, virgule = 0;
         if (!construitVal(texte.vue(), debut, fermante, virgule)) return;
         const std::size_t ouvrante = debut + 3;
+        if (fermante == ouvrante + 1) return;
         std::size_t barres = 0;
         for (std::size_t i = 0; i < debut; ++i)
             if (texte[i] == '\\') ++barres;
@@ -334,6 +335,9 @@ void remplaceValDansTexteMath(const TfigureFlatfig& f, Chaine255& texte, std::si
         // Each part becomes its math-writing form when it has one; the later
         // part first, so the earlier one keeps its place.
         auto remplacePartie = [&](std::size_t de, std::size_t a) {
+            // The form of the later part, cut at the capacity, may have taken
+            // the earlier part with it.
+            if (a > texte.size()) return;
             Chaine255 partie(texte.vue().substr(de, a - de));
             TnumeroPhrase erreur = 0;
             texteMathDefinition(f, partie, 255, erreur);
@@ -409,11 +413,12 @@ void compileEquationDroite(const TfigureFlatfig& f, TnumeroConstruction construc
         membre.ajoute(droite);
         membre.ajoute(")");
     }
-    // A side longer than a piece of formula may be would be compiled cut, a
-    // different equation: refused.
+    // A side, or the left side with the right one moved over, longer than a
+    // piece of formula may be would be compiled cut, a different equation:
+    // refused.
     if (gauche.size() > static_cast<std::size_t>(longueurMaxSousExpression) ||
         droite.size() > static_cast<std::size_t>(longueurMaxSousExpression) ||
-        gauche.size() + droite.size() + 3 > static_cast<std::size_t>(longueurMaxSousExpression)) {
+        membre.size() > static_cast<std::size_t>(longueurMaxSousExpression)) {
         erreur = erreurSyntaxe;
         return;
     }
@@ -425,20 +430,29 @@ void compileEquationDroite(const TfigureFlatfig& f, TnumeroConstruction construc
     if (erreur == erreurPasNumerique) erreur = erreurEquationDroite;
     if (inequation && erreur == erreurEquationDroite) erreur = erreurInequation;
     if (bloquant(erreur)) return;
-    // The letter text again, ready for compileTexteLettres.
-    Chaine255 lettres(premier.texteExpression.vue().substr(premier.nombreVariables));
-    codeNomsCalcul(lettres);
-    carreEnPuissance(lettres);
-    pointsEnDistance(premier, lettres);
+    // The letter text again, ready for compileTexteLettres. It is made from
+    // the written side, not by coding the readable letter form once more: coded
+    // again, letters side by side would read as names (P and I as pi, E and T
+    // as "et").
+    premier.texteExpression = membre;
+    codeNomsCalcul(premier.texteExpression);
+    remplaceNomsParLettres(f, premier, erreur);
+    if (bloquant(erreur)) return;
+    carreEnPuissance(premier.texteExpression);
+    pointsEnDistance(premier, premier.texteExpression);
     Chaine255 sansEspaces;
-    supprimeEspaces(lettres, sansEspaces);
+    supprimeEspaces(premier.texteExpression, sansEspaces);
     premier.texteExpression = sansEspaces;
     premier.genreAttendu = G::reel;
     prepareTexteExpression(f, premier, erreur);
     if (bloquant(erreur)) return;
     codes[2] = premier;
     codes[3] = premier;
-    static constexpr std::string_view valeursXY[3][2] = {{"(1)", "(0)"}, {"(0)", "(1)"}, {"(0)", "(0)"}};
+    // X and Y become digits: in a text that compiled in linear mode they stand
+    // only as operands of + - * / and of a sign, where a digit reads as the
+    // letter did (a digit beside a letter or a point had made record 2 fail),
+    // and the text keeps its length, within the limit of a formula.
+    static constexpr char valeursXY[3][2] = {{'1', '0'}, {'0', '1'}, {'0', '0'}};
     for (std::size_t r = 0; r < 3; ++r) {
         TexpressionCompilee& e = codes[r + 1];
         Chaine255 remplace;

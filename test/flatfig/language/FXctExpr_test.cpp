@@ -254,6 +254,8 @@ TEST(FXctExpr, Refus) {
         {"(a+b", G::reel, 646, nullptr},
         {"a+b)", G::reel, 646, nullptr},
         {"u+a", G::reel, 568, "u"},
+        // A variable of kind vector written bare: its own letter is quoted.
+        {"v;v", G::vecteur, 568, "v"},
         {"yy", G::reel, 521, "yy"},
         {"eeeeeeeeeee", G::reel, 521, "eeeeeeeeeee"},
         {"x+1", G::reel, 521, "x"},
@@ -331,6 +333,16 @@ TEST(FXctExpr, LimitesDeTaille) {
     EXPECT_EQ(valeur(fx, t79, erreur), 80);
     EXPECT_EQ(erreur, 0);
     EXPECT_EQ(compile(fx, t81).erreur, 547);
+    // Read as a complex number the same text gains "+0*i" for its kind: the
+    // limit is the written text's, not the addition's.
+    // a + 0...01 = 3, in 80 and 81 characters.
+    double re = -1, im = -1;
+    valeurComplexeExpressionTexte(*fx.f, "a+" + std::string(77, '0') + "1", 1, erreur, im, re);
+    EXPECT_EQ(erreur, 0);
+    EXPECT_EQ(re, 3);
+    EXPECT_EQ(im, 0);
+    valeurComplexeExpressionTexte(*fx.f, "a+" + std::string(78, '0') + "1", 1, erreur, im, re);
+    EXPECT_EQ(erreur, 547);
     // An argument of more than 80 characters inside a function.
     EXPECT_EQ(compile(fx, "sin(" + t81 + ")").erreur, 547);
     // Nested 200 deep, 1,000 characters, a lone operator: an error, no crash.
@@ -403,6 +415,13 @@ TEST(FXctExpr, AppelsDeFonctionsUtilisateur) {
     valeurComplexeExpressionTexte(*fx.f, "g(z)", 1, erreur, im, re);
     EXPECT_NEAR(re, -3, precision);
     EXPECT_NEAR(im, 4, precision);
+    // The second cos(z) merges into the first: the call must read both parts
+    // of the first one. python: c = cmath.cos(1+2j); 2*c + c*c
+    //   = (-1.1166713391611998-18.511121341120692j)
+    valeurComplexeExpressionTexte(*fx.f, "2*cos(z)+g(cos(z))", 1, erreur, im, re);
+    EXPECT_EQ(erreur, 0);
+    EXPECT_NEAR(re, -1.1166713391611998, 1e-12);
+    EXPECT_NEAR(im, -18.511121341120692, 1e-12);
 }
 
 TEST(FXctExpr, EquationsDeDroites) {
@@ -423,6 +442,54 @@ TEST(FXctExpr, EquationsDeDroites) {
     const auto p = creeProgrammeCalcul(*fx.f, codes[1]);
     executeProgrammeFigure(*p, p->erreur);
     EXPECT_EQ(p->calcul.registres[1], -1);
+
+    // Fourteen more reals r1..r14 = 1..14: with X and Y they take the letters
+    // A to P, so r14r7 is written PI in the letter text: still r14 times r7
+    // for the three coefficients, not pi. f = X + (1 + ... + 13) + 14*7 - Y.
+    {
+        Fixture fr;
+        std::string gauche = "X";
+        for (int i = 1; i <= 14; ++i) fr.ajoute(G::reel, "r" + std::to_string(i), {static_cast<double>(i)});
+        for (int i = 1; i <= 13; ++i) gauche += "+r" + std::to_string(i);
+        erreur = 0;
+        compileEquationDroite(*fr.f, 145, gauche + "+r14r7=Y", 1, codes, valeurs, etat, erreur);
+        ASSERT_EQ(erreur, 0);
+        const double attendus[3] = {1 + 91 + 98, 91 + 98 - 1, 91 + 98};
+        for (std::size_t r = 1; r < 4; ++r) {
+            const auto q = creeProgrammeCalcul(*fr.f, codes[r]);
+            executeProgrammeFigure(*q, q->erreur);
+            EXPECT_EQ(q->erreur, 0) << r;
+            EXPECT_EQ(q->calcul.registres[1], attendus[r - 1]) << r;
+        }
+    }
+
+    // Sides up to 80 characters: a right side "0" adds nothing to the left
+    // one, and X and Y given their values do not lengthen it past the limit.
+    struct Long {
+        std::string texte;
+        TnumeroPhrase erreur;
+        double f10, f01, f00;
+    } longues[] = {
+        // 0...01 is 1: f = X + 1.
+        {"X+" + std::string(74, '0') + "1=0", 0, 2, 1, 1},
+        // f = 19X + Y - 1 written as 19 terms in X: 19 - 1, 1 - 1, -1.
+        {[] {
+             std::string t = "X";
+             for (int i = 0; i < 18; ++i) t += "+X";
+             return t + "+Y-1=0";
+         }(),
+         0, 18, 0, -1},
+        {"X+" + std::string(78, '0') + "1=0", 547, 0, 0, 0},
+    };
+    for (const Long& l : longues) {
+        erreur = 0;
+        valeurs.fill(0);
+        compileEquationDroite(*fx.f, 145, l.texte, 1, codes, valeurs, etat, erreur);
+        EXPECT_EQ(erreur, l.erreur) << l.texte;
+        EXPECT_EQ(valeurs[4], l.f10) << l.texte;
+        EXPECT_EQ(valeurs[5], l.f01) << l.texte;
+        EXPECT_EQ(valeurs[6], l.f00) << l.texte;
+    }
 
     struct Cas {
         TnumeroConstruction construction;
@@ -503,6 +570,15 @@ TEST(FXctExpr, FormesMathematiques) {
     Chaine255 m("\\val(a)\\ et val(a+1,2)");
     remplaceValEtSeparateurs(*fx.f, m, 255);
     EXPECT_EQ(m.texte(), "\\\xABval(a)\xBB\\ et val(\\a+1;s:a\\,\\2\\)");
+    // An empty val() stops the replacement there, as in a display text.
+    Chaine255 vide("val() val(a)");
+    remplaceValEtSeparateurs(*fx.f, vide, 255);
+    EXPECT_EQ(vide.texte(), "val() val(a)");
+    // A text past the capacity it is given: the decimals' form is cut away
+    // with the expression behind it, and nothing is read past the end.
+    Chaine255 long_(std::string(140, 'x') + "val(a,2)");
+    remplaceValEtSeparateurs(*fx.f, long_, 100);
+    EXPECT_EQ(long_.texte(), std::string(100, 'x'));
 }
 
 }  // namespace
