@@ -132,8 +132,9 @@ TEST(FXfonctionSuites, IndiceLointainRefuseVite) {
 }
 
 TEST(FXfonctionSuites, RecurrenceComplexeSansInstruction) {
-    // Definitions of a complex recurrence that the compiler stores without
-    // instruction (result kind, f, g, operand): the term each step copies.
+    // A complex recurrence whose stored definition has no instruction, the
+    // 4-byte form (result kind, f, g, operand): each step copies what the
+    // operand names.
     Fonctions t;
     const int k = t.ajoute(G::complexe, {2, -1});
     const int r = t.ajoute(G::reel, {6.5});
