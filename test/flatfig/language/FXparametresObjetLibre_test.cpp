@@ -26,8 +26,30 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr TnumeroPhrase nonLibre = erreurObjetNonLibre;
 constexpr TnumeroPhrase impossible = erreurAffectationImpossible;
 
+struct Cas {
+    int* objet;  // member of the fixture, read once it exists
+    double x, y;
+    TnumeroPhrase erreur;
+    double p1, p2;
+};
+
+// A parameter that the row does not write.
+constexpr double sans = -99;
+
 class ParametresTest : public ::testing::Test {
 protected:
+    // Each row's error and parameters, to the precision given.
+    void verifie(const std::vector<Cas>& cas, double precisionParametres) {
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(::testing::Message() << "object " << *c.objet << " at (" << c.x << ", " << c.y << ")");
+            double p1 = sans, p2 = sans;
+            TnumeroPhrase erreur = 0;
+            calculeParametresObjetLibre(*m.f, *c.objet, p1, erreur, p2, c.y, c.x);
+            EXPECT_EQ(erreur, c.erreur);
+            EXPECT_NEAR(p1, c.p1, precisionParametres);
+            EXPECT_NEAR(p2, c.p2, precisionParametres);
+        }
+    }
     // Object a gets a name, so that "#1" can be checked.
     int nomme(int a, const std::string& nom) {
         TobjetFlatfig& o = m.f->objets[a];
@@ -63,20 +85,12 @@ protected:
     int arcNul = nomme(m.ajoute(G::arc, {0, 0, 1, 45, 45}), "an");
 };
 
-struct Cas {
-    int* objet;  // member of the fixture, read once it exists
-    double x, y;
-    TnumeroPhrase erreur;
-    double p1, p2;
-};
-
 TEST_F(ParametresTest, PointsLibres) {
     int libre132 = libre(G::point, k::pointLibre, {}, {0, 0}, "P");
     int dansCadre = libre(G::point, k::pointLibreDansCadre, {cadre}, {0, 0, 0, 0}, "Q");
     int dansCadrePlat = libre(G::point, k::pointLibreDansCadre, {cadrePlat}, {0, 0, 0, 0}, "Q2");
     int entiersVovi = libre(G::point, k::pointLibreCoordonneesEntieres, {objetRepere}, {0, 0, 0, 0}, "N");
     int entiersR = libre(G::point, k::pointLibreCoordonneesEntieres, {repere}, {0, 0, 0, 0}, "N2");
-    const double sans = -99;  // a parameter the row does not write
     const std::vector<Cas> cas = {
         {&libre132, 3.5, -2, 0, 3.5, -2},
         {&libre132, nan, 0, impossible, sans, sans},
@@ -95,15 +109,7 @@ TEST_F(ParametresTest, PointsLibres) {
         {&entiersR, 5, 3, 0, 2, 2},
         {&entiersR, 4, 3.2, 0, 2, 2},  // 1.5 rounds to even
     };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(::testing::Message() << "object " << *c.objet << " at (" << c.x << ", " << c.y << ")");
-        double p1 = sans, p2 = sans;
-        TnumeroPhrase erreur = 0;
-        calculeParametresObjetLibre(*m.f, *c.objet, p1, erreur, p2, c.y, c.x);
-        EXPECT_EQ(erreur, c.erreur);
-        EXPECT_NEAR(p1, c.p1, precision);
-        EXPECT_NEAR(p2, c.p2, precision);
-    }
+    verifie(cas, precision);
 }
 
 TEST_F(ParametresTest, PointsSurObjets) {
@@ -118,7 +124,6 @@ TEST_F(ParametresTest, PointsSurObjets) {
     int surArc = libre(G::point, k::pointLibreSurArc, {arc}, {0, 0, 0, 0}, "M9");
     int surArcTour = libre(G::point, k::pointLibreSurArc, {arcTour}, {0, 0, 0, 0}, "M10");
     int surArcNul = libre(G::point, k::pointLibreSurArc, {arcNul}, {0, 0, 0, 0}, "M11");
-    const double sans = -99;
     auto surUnite = [](double degres, double& x, double& y) {
         x = std::cos(degres * pi / 180);
         y = std::sin(degres * pi / 180);
@@ -165,15 +170,7 @@ TEST_F(ParametresTest, PointsSurObjets) {
         {&surArcTour, x0, y0, 0, 0.5, sans},
         {&surArcNul, x0, y0, impossible, sans, sans},
     };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(::testing::Message() << "object " << *c.objet << " at (" << c.x << ", " << c.y << ")");
-        double p1 = sans, p2 = sans;
-        TnumeroPhrase erreur = 0;
-        calculeParametresObjetLibre(*m.f, *c.objet, p1, erreur, p2, c.y, c.x);
-        EXPECT_EQ(erreur, c.erreur);
-        EXPECT_NEAR(p1, c.p1, 1e-9);
-        EXPECT_EQ(p2, sans);
-    }
+    verifie(cas, 1e-9);
 }
 
 TEST_F(ParametresTest, Variables) {
@@ -187,7 +184,6 @@ TEST_F(ParametresTest, Variables) {
     int entier09Borne = libre(G::reel, k::entierLibreIntervalle, {}, {0, 0, 9, 0, 1}, "nb");
     int entierDemis = libre(G::reel, k::entierLibreIntervalle, {}, {0, 0.5, 9.5, 0, 1}, "nd", true);
     int entierVide = libre(G::reel, k::entierLibreIntervalle, {}, {0, 0.2, 0.8, 0, 1}, "nv", true);
-    const double sans = -99;
     const std::vector<Cas> cas = {
         {&reel, -3.25, 0, 0, -3.25, sans},
         {&reel, std::numeric_limits<double>::infinity(), 0, impossible, sans, sans},
@@ -218,15 +214,7 @@ TEST_F(ParametresTest, Variables) {
         // [0.2, 0.8] holds no integer
         {&entierVide, 5, 0, impossible, (5 - 0.2) / 0.6, sans},
     };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(::testing::Message() << "object " << *c.objet << " for " << c.x);
-        double p1 = sans, p2 = sans;
-        TnumeroPhrase erreur = 0;
-        calculeParametresObjetLibre(*m.f, *c.objet, p1, erreur, p2, c.y, c.x);
-        EXPECT_EQ(erreur, c.erreur);
-        EXPECT_NEAR(p1, c.p1, precision);
-        EXPECT_EQ(p2, sans);
-    }
+    verifie(cas, precision);
 }
 
 TEST_F(ParametresTest, ObjetsRefusesEtNomCite) {
