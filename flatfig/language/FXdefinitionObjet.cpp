@@ -783,6 +783,11 @@ void lisExpressionSuite(Analyse& x, bool complexe) {
     compileExpressionObjet(x.f, e, false, erreur);
     constructionSuiteEnCours = 0;
     nomSuiteEnCours = 0;
+    // The compiler writes the dummy letters (n, then the previous terms) in
+    // front of the text it leaves; a sequence's stored text is its formula alone.
+    const std::string_view lettres(e.lettresVariables.data(), e.nombreVariables);
+    if (!erreurArret(erreur) && e.texteExpression.vue().substr(0, lettres.size()) == lettres)
+        e.texteExpression.efface(0, lettres.size());
     if (erreur != 0 && (x.d.erreur == 0 || erreurArret(erreur))) x.d.erreur = erreur;
     if (!complexe && !x.arret() && e.estConstante) x.valeur(2) = e.constantes[0];
     x.finChamp();

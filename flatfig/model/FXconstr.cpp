@@ -542,4 +542,332 @@ void mesureNumerique(TfigureFlatfig& f, int n) {
     }
 }
 
+// ------------------------------------------------------- sampled curves and graphs
+
+namespace {
+
+constexpr int nombreMinPointsCourbe = 2;
+constexpr int nombreMaxPointsCourbe = 1500;
+constexpr double toleranceBornesCourbe = 1e-10;
+constexpr double toleranceAbscisseGraphe = 1e-6;
+constexpr double indiceMaxGrapheSuite = 30000;
+// Consecutive directions of a sampled curve: above this cosine the curve goes
+// on; below cosinusCoin (a turn of more than about 84 degrees) it breaks; in
+// between the point halfway between the samples decides.
+constexpr double cosinusLisse = 0.95;
+constexpr double cosinusCoin = 0.1;
+constexpr TnumeroConstruction courbeParametree = 23;
+constexpr TnumeroConstruction courbeFonction = 131;
+constexpr TnumeroConstruction courbePolaire = 175;
+constexpr TnumeroConstruction grapheSuite = 177;
+
+// The pixel of the point (x, y) of coordinate system r.
+void pixelDansRepere(const TfigureFlatfig& f, int r, double x, double y, double& px, double& py) {
+    const double wx = valeur1(f, r) + x * valeur3(f, r) + y * valeur5(f, r);
+    const double wy = valeur2(f, r) + x * valeur4(f, r) + y * valeur6(f, r);
+    px = f.origineX + f.echelle * wx;
+    py = f.origineY - f.echelle * wy;
+}
+
+// The points of one curve, in order from its first work cell; the first point
+// stored always starts a stroke.
+class TraceCourbe {
+public:
+    TraceCourbe(TfigureFlatfig& f, int n) : f_(f), n_(n) {
+        const TobjetFlatfig& o = f.objets[n];
+        if (f.tamponTravail && o.premiereCellule >= 1)
+            capacite_ = std::clamp(capaciteCellules - static_cast<int>(o.premiereCellule) + 1, 0,
+                                   static_cast<int>(o.nombreCellules));
+    }
+    void ajoute(double px, double py, bool rupture) {
+        if (nombre_ >= capacite_) return;
+        TpointCourbe& cellule = f_.tamponTravail[static_cast<std::size_t>(f_.objets[n_].premiereCellule) + nombre_];
+        stockePointCourbe(cellule, px, py, rupture || nombre_ == 0);
+        ++nombre_;
+    }
+    // Value 2 := the count; a curve without point is undefined.
+    void termine() {
+        if (ecritValeurs(f_, n_, 2, {static_cast<double>(nombre_)}) && nombre_ == 0)
+            rendIndefini(f_, n_, raisons::courbeSansPoint);
+    }
+
+private:
+    TfigureFlatfig& f_;
+    int n_;
+    int capacite_ = 0;
+    int nombre_ = 0;
+};
+
+bool directionUnitaire(double ax, double ay, double bx, double by, double& ux, double& uy) {
+    ux = bx - ax;
+    uy = by - ay;
+    return normaliseVecteurSur(ux, uy);
+}
+
+// Samples point(t) at `nombre` parameters evenly spread over [bas, haut] and
+// stores the points that exist, breaking the curve where a sample fails and
+// at corners. point(t, px, py) answers false when the sample has no point.
+template <class Point>
+void echantillonne(TraceCourbe& trace, double bas, double haut, int nombre, Point point) {
+    enum Etat { aucun, debutTrait, suiteTrait };
+    Etat etat = aucun;
+    bool directionConnue = false;
+    double dx = 0, dy = 0, precedentX = 0, precedentY = 0, tPrecedent = bas;
+    auto testMilieu = [&](double t, double qx, double qy) {
+        double mx = 0, my = 0;
+        if (!point((tPrecedent + t) / 2, mx, my)) {
+            etat = debutTrait;
+            return;
+        }
+        double d1x, d1y, d2x, d2y;
+        const bool d1 = directionUnitaire(precedentX, precedentY, mx, my, d1x, d1y);
+        const bool d2 = directionUnitaire(mx, my, qx, qy, d2x, d2y);
+        if (!d1 || !d2 || d1x * d2x + d1y * d2y > cosinusLisse) {
+            etat = suiteTrait;
+            directionConnue = d2;
+            dx = d2x;
+            dy = d2y;
+        } else {
+            etat = debutTrait;
+        }
+    };
+    const double pas = (haut - bas) / (nombre - 1);
+    for (int k = 0; k < nombre; ++k) {
+        const double t = bas + k * pas;
+        double qx = 0, qy = 0;
+        if (!point(t, qx, qy)) {
+            etat = aucun;
+            continue;
+        }
+        if (etat == aucun) {
+            etat = debutTrait;
+        } else if (etat == suiteTrait) {
+            double ux, uy;
+            if (directionUnitaire(precedentX, precedentY, qx, qy, ux, uy)) {
+                const double c = ux * dx + uy * dy;
+                // Without a known direction the halfway point decides.
+                if (!directionConnue || (c >= cosinusCoin && c <= cosinusLisse)) testMilieu(t, qx, qy);
+                else if (c < cosinusCoin) etat = debutTrait;
+                dx = ux;
+                dy = uy;
+                directionConnue = true;
+            }
+        } else {
+            testMilieu(t, qx, qy);
+        }
+        trace.ajoute(qx, qy, etat == debutTrait);
+        precedentX = qx;
+        precedentY = qy;
+        tPrecedent = t;
+    }
+}
+
+// The number of points (value 1) and the range (values 3, 4), clipped to r's
+// visible abscissas when asked; false, n undefined, when they are refused.
+bool nombreEtBornes(TfigureFlatfig& f, int r, int n, bool decoupe, int& nombre, double& bas, double& haut) {
+    const double v = valeur1(f, n);
+    if (!(v >= nombreMinPointsCourbe && v <= nombreMaxPointsCourbe) || v != std::floor(v)) {
+        rendIndefini(f, n, raisons::nombrePointsIncorrect);
+        return false;
+    }
+    nombre = static_cast<int>(v);
+    bas = std::min(valeur3(f, n), valeur4(f, n));
+    haut = std::max(valeur3(f, n), valeur4(f, n));
+    if (decoupe) {
+        bas = std::max(bas, valeur7(f, r));
+        haut = std::min(haut, valeur8(f, r));
+        if (!(bas <= haut)) {
+            rendIndefini(f, n, raisons::grapheHorsFenetre);
+            return false;
+        }
+    }
+    if (!(haut - bas >= toleranceBornesCourbe)) {
+        rendIndefini(f, n, raisons::bornesIncorrectes);
+        return false;
+    }
+    return true;
+}
+
+// One formula of a curve, prepared once and run at each sample with the
+// parameter in register 4.
+class FormuleCourbe {
+public:
+    // Code entry e of n; a constant entry takes n's value `valeurConstante`.
+    bool prepare(const TfigureFlatfig& f, int n, int e, int valeurConstante) {
+        const TobjetFlatfig& o = f.objets[n];
+        const int d = o.premierCode + e - 1;
+        if (e > o.nombreCodes || d < 1 || d > capaciteCodes) return false;
+        if (f.repertoireCodes[static_cast<std::size_t>(d)].constante) {
+            sorte_ = Sorte::constante;
+            valeur_ = valeurN(f, n, valeurConstante);
+            return true;
+        }
+        const std::span<const std::uint8_t> octets = octetsEntreeCode(f, d);
+        if (octets.size() < longueurProgrammeSansInstruction) return false;
+        if (octets.size() < static_cast<std::size_t>(octets[1] + octets[2] + 5)) {
+            // No instruction: the single object named, else the bare parameter.
+            sorte_ = octets[1] == 1 ? Sorte::constante : Sorte::parametre;
+            if (octets[1] == 1) valeur_ = valeur1(f, octets[3]);
+            return true;
+        }
+        sorte_ = Sorte::programme;
+        return chargeCodeObjet(f, n, d, programme_);
+    }
+    bool calcule(double t, double& v) {
+        switch (sorte_) {
+            case Sorte::constante:
+                v = valeur_;
+                return true;
+            case Sorte::parametre:
+                v = t;
+                return true;
+            case Sorte::programme:
+                break;
+        }
+        programme_.calcul.registres[registrePremierArgument] = t;
+        prepareExpression(programme_);
+        v = programme_.calcul.registres[registreResultat];
+        return programme_.erreur == 0 && std::isfinite(v);
+    }
+
+private:
+    enum class Sorte : std::uint8_t { constante, parametre, programme };
+    Sorte sorte_ = Sorte::constante;
+    double valeur_ = 0;
+    TprogrammeFigure programme_;
+};
+
+}  // namespace
+
+void grapheFonctionParValeurs(TfigureFlatfig& f, int r, int n) {
+    const TfonctionNumerique* table = fonctionDeObjet(f, parent2(f, n));
+    if (table == nullptr || table->genre != TgenreFonction::parValeurs || table->nombrePoints == 0) {
+        rendIndefini(f, n, raisons::courbeSansPoint);
+        return;
+    }
+    int nombre = 0;
+    double bas = 0, haut = 0;
+    if (!nombreEtBornes(f, r, n, false, nombre, bas, haut)) return;
+    const auto& xs = table->abscisses;
+    const auto& ys = table->ordonnees;
+    const int dernier = table->nombrePoints;
+    bas = std::max({bas, xs[1], valeur7(f, r)});
+    haut = std::min({haut, xs[static_cast<std::size_t>(dernier)], valeur8(f, r)});
+    if (!(bas <= haut)) {
+        rendIndefini(f, n, raisons::grapheHorsFenetre);
+        return;
+    }
+    if (!(haut - bas >= toleranceBornesCourbe)) {
+        rendIndefini(f, n, raisons::bornesIncorrectes);
+        return;
+    }
+    TraceCourbe trace(f, n);
+    const bool isoles = !table->interpolation;
+    auto stocke = [&](double x, double y) {
+        double px, py;
+        pixelDansRepere(f, r, x, y, px, py);
+        trace.ajoute(px, py, isoles);
+    };
+    int i = 1;
+    while (i <= dernier && xs[static_cast<std::size_t>(i)] < bas) ++i;
+    int j = dernier;
+    while (j >= 1 && xs[static_cast<std::size_t>(j)] > haut) --j;
+    auto extremite = [&](double x) {
+        std::uint8_t erreur = 0;
+        double y = 0;
+        valeurFonctionParValeurs(*table, erreur, y, x);
+        if (erreur == 0) stocke(x, y);
+    };
+    if (!isoles && (i > dernier || bas < xs[static_cast<std::size_t>(i)] - toleranceAbscisseGraphe)) extremite(bas);
+    for (int p = i; p <= j; ++p) stocke(xs[static_cast<std::size_t>(p)], ys[static_cast<std::size_t>(p)]);
+    if (!isoles && (j < 1 || haut > xs[static_cast<std::size_t>(j)] + toleranceAbscisseGraphe)) extremite(haut);
+    trace.termine();
+}
+
+void grapheFonction(TfigureFlatfig& f, int r, int n) {
+    const int fonction = parent2(f, n);
+    const bool suiteComplexe = f.objets[fonction].genre == G::suiteComplexe;
+    auto valeur = [&](double t, double& re, double& im) {
+        std::uint8_t erreur = 0;
+        re = im = 0;
+        appelleFonctionUtilisateur(f, fonction, erreur, t, 0, 0, re, im);
+        return erreur == 0;
+    };
+    if (f.objets[n].construction != grapheSuite) {
+        int nombre = 0;
+        double bas = 0, haut = 0;
+        if (!nombreEtBornes(f, r, n, !suiteComplexe, nombre, bas, haut)) return;
+        TraceCourbe trace(f, n);
+        echantillonne(trace, bas, haut, nombre, [&](double t, double& px, double& py) {
+            double y, im;
+            if (!valeur(t, y, im)) return false;
+            pixelDansRepere(f, r, t, y, px, py);
+            return true;
+        });
+        trace.termine();
+        return;
+    }
+    double bas = std::min(valeur3(f, n), valeur4(f, n));
+    double haut = std::max(valeur3(f, n), valeur4(f, n));
+    if (!suiteComplexe) {
+        bas = std::max(bas, valeur7(f, r));
+        haut = std::min(haut, valeur8(f, r));
+        if (!(bas <= haut)) {
+            rendIndefini(f, n, raisons::grapheHorsFenetre);
+            return;
+        }
+    }
+    bas = std::ceil(std::max(bas, 0.0));
+    haut = std::floor(std::min(haut, indiceMaxGrapheSuite));
+    if (!(bas <= haut)) {
+        rendIndefini(f, n, raisons::bornesIncorrectes);
+        return;
+    }
+    haut = std::min(haut, bas + nombreMaxPointsCourbe - 1);
+    TraceCourbe trace(f, n);
+    bool rupture = true;
+    for (double indice = bas; indice <= haut; ++indice) {
+        double re, im;
+        if (!valeur(indice, re, im)) {
+            rupture = true;
+            continue;
+        }
+        double px, py;
+        if (suiteComplexe) pixelDansRepere(f, r, re, im, px, py);
+        else pixelDansRepere(f, r, indice, re, px, py);
+        trace.ajoute(px, py, rupture || !suiteComplexe);
+        rupture = false;
+    }
+    trace.termine();
+}
+
+void courbeEchantillonnee(TfigureFlatfig& f, int r, int n) {
+    const TnumeroConstruction c = f.objets[n].construction;
+    int nombre = 0;
+    double bas = 0, haut = 0;
+    if (!nombreEtBornes(f, r, n, c == courbeFonction, nombre, bas, haut)) return;
+    FormuleCourbe premiere, seconde;
+    if (!premiere.prepare(f, n, 4, 5) || (c == courbeParametree && !seconde.prepare(f, n, 5, 6))) {
+        rendIndefini(f, n, raisons::calculImpossible);
+        return;
+    }
+    TraceCourbe trace(f, n);
+    echantillonne(trace, bas, haut, nombre, [&](double t, double& px, double& py) {
+        double u = 0, v = 0;
+        if (!premiere.calcule(t, u)) return false;
+        double x = t, y = u;
+        if (c == courbePolaire) {
+            x = u * std::cos(t);
+            y = u * std::sin(t);
+        } else if (c == courbeParametree) {
+            if (!seconde.calcule(t, v)) return false;
+            x = u;
+            y = v;
+        }
+        pixelDansRepere(f, r, x, y, px, py);
+        return std::isfinite(px) && std::isfinite(py);
+    });
+    trace.termine();
+}
+
 }  // namespace flatfig

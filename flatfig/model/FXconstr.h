@@ -137,4 +137,24 @@ void prepareExpression(TprogrammeFigure& programme);
 // Numeric measures (constructions 46..52, 60, 163..168) into n's values.
 void mesureNumerique(TfigureFlatfig& f, int n);
 
+// Sampled curves and graphs, drawn in coordinate system r: the points go in
+// pixels to n's work cells (at most its cell count) and their count to its
+// value 2; none leaves n undefined (426). The number of points is value 1 (a
+// whole number 2..1500, else 541) and the range values 3, 4 in either order;
+// a range clipped to r's visible abscissas (values 7, 8) that becomes empty
+// gives 459, a range shorter than 1e-10 gives 449.
+
+// Graph (154) of a function defined by values (parent 2): its table points
+// in the range, with the ends of the range when it interpolates; isolated
+// points when it does not.
+void grapheFonctionParValeurs(TfigureFlatfig& f, int r, int n);
+// Graph (154) of any other function, or (177, no number of points) of a
+// sequence over the whole indices 0..30000 of the range, at most 1500 of
+// them: a real sequence as isolated points (index, term), a complex one as
+// the joined points (real part, imaginary part).
+void grapheFonction(TfigureFlatfig& f, int r, int n);
+// Curves 23 (X(t), Y(t) from code entries 4 and 5), 131 (Y = f(X) from entry
+// 4, clipped to the window) and 175 (polar, rho(theta) from entry 4).
+void courbeEchantillonnee(TfigureFlatfig& f, int r, int n);
+
 }  // namespace flatfig

@@ -80,6 +80,27 @@ void remetCacheAuDebut(TfonctionNumerique& r) {
     }
 }
 
+// A complex recurrence without instruction: the register its steps copy. The
+// operand is the single parent (f = 1), whose value goes to the first parent
+// registers, or a variable's register less 3 (n, u(n-1), u(n-2)), or 78 for
+// the imaginary unit. Any other operand copies nothing, and the steps fail.
+void copieSansInstruction(const TfigureFlatfig& f, TfonctionNumerique& r, std::uint8_t operande) {
+    auto& reg = r.calcul.registres;
+    if (r.nombreParents == 1) {
+        if (operande < 1 || operande > f.nombreObjets) return;
+        const bool paire = registresDuGenre(f.objets[operande].genre) == 2;
+        reg[premierRegistreParent] = valeur1(f, operande);
+        reg[premierRegistreParent + 1] = paire ? valeur2(f, operande) : 0.0;
+        r.registreCopie = premierRegistreParent;
+        return;
+    }
+    constexpr int decalageOperande = 3;
+    const int registre = operande + decalageOperande;
+    if (registre == registreIndice || registre == registreTermePrecedent || registre == registreTermePrecedent + 2 ||
+        registre == registreUniteImaginaire)
+        r.registreCopie = static_cast<std::uint8_t>(registre);
+}
+
 // Steps 3 to 5 of a preparation: the program, the shortcuts of a definition
 // without instruction, or the constants, parents and unit of one with.
 void chargeDefinition(TfigureFlatfig& f, int objet, TfonctionNumerique& r) {
@@ -90,7 +111,10 @@ void chargeDefinition(TfigureFlatfig& f, int objet, TfonctionNumerique& r) {
     r.nombreVariables = octets[2];
     if (octets.size() < static_cast<std::size_t>(r.nombreParents + r.nombreVariables + 5)) {
         const std::uint8_t operande = octets[3];
-        if (r.genre == K::suiteComplexe) return;  // it runs its program, empty here
+        if (r.genre == K::suiteComplexe) {
+            copieSansInstruction(f, r, operande);
+            return;
+        }
         if (r.nombreParents == 1) {
             r.constante = true;
             r.valeurConstante = operande <= f.nombreObjets ? valeur1(f, operande) : 0.0;
@@ -148,6 +172,7 @@ TfonctionNumerique* debutPreparation(TfigureFlatfig& f, int objet, K genre) {
     r->termeEgalIndice = false;
     r->periode2 = false;
     r->indiceEchec = 0;
+    r->registreCopie = 0;
     return r;
 }
 
@@ -173,8 +198,13 @@ bool avanceRecurrence(TfonctionNumerique& r, std::uint8_t& erreur) {
     } else {
         reg[registreTermePrecedent + 1] = r.termePrecedent[0];
     }
-    if (!programmePret(r)) erreur = 1;
-    executeProgrammeFonction(r, erreur);
+    if (r.registreCopie != 0) {
+        reg[registreResultat] = reg[r.registreCopie];
+        reg[registreResultat + 1] = r.registreCopie == registreIndice ? 0.0 : reg[r.registreCopie + 1u];
+    } else {
+        if (!programmePret(r)) erreur = 1;
+        executeProgrammeFonction(r, erreur);
+    }
     if (erreur != 0) {
         r.indiceEchec = j;
         return false;

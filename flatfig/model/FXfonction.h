@@ -75,6 +75,10 @@ struct TfonctionNumerique {
     std::int32_t indiceCache = 0;
     std::array<double, 2> termeCache{}, termePrecedent{};
     std::int32_t indiceEchec = 0;  // first index whose term failed, 0 for none known
+    // A complex recurrence written without instruction (u(n) = u(n-1), = n, = i
+    // or = a single parent) still runs each step: the step copies this register
+    // and the next into the result (the next is 0 for the real index n). 0: none.
+    std::uint8_t registreCopie = 0;
 
     // Function defined by values (kind 4), abscissas increasing, 1-based.
     double premiereAbscisse = 0, derniereAbscisse = 0;

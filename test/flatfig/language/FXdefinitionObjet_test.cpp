@@ -162,6 +162,29 @@ TEST_F(DefinitionTest, ExpressionsCompilees) {
     EXPECT_EQ(r->modele.nombreCellules, 1500);
 }
 
+// A sequence's formula is stored without the dummy letters the compiler puts
+// in front of its text: n is A, u(n-1) is B, u(n-2) is C in the letter form.
+TEST_F(DefinitionTest, TexteStockeDesSuites) {
+    struct Cas {
+        TnumeroConstruction construction;
+        std::string definition;
+        std::string texte;
+    };
+    const std::vector<Cas> cas = {
+        {101, "0;u(n)=n^2+a;u", "A^2+B"},  // the real a is the first object: the letter after n
+        {102, "5;1;u(n)=u(n-1)+n;u", "B+A"},
+        {103, "0;1;1;u(n)=u(n-1)+u(n-2);u", "B+C"},
+        {189, "0;1;z(n)=z(n-1)*n;z", "B*A"},
+        {190, "0;1;1;z(n)=z(n-2);z", "C"},
+    };
+    for (const Cas& x : cas) {
+        SCOPED_TRACE(x.definition);
+        const auto r = analyse(x.construction, x.definition);
+        ASSERT_EQ(r->erreur, 0) << argumentMessage1.texte();
+        EXPECT_EQ(r->codes[2].texteExpression.texte(), x.texte);
+    }
+}
+
 // The refusal of each wrong argument.
 TEST_F(DefinitionTest, Refus) {
     struct Cas {

@@ -131,6 +131,50 @@ TEST(FXfonctionSuites, IndiceLointainRefuseVite) {
     EXPECT_EQ(t.valeur(u, 5000), 5000);
 }
 
+TEST(FXfonctionSuites, RecurrenceComplexeSansInstruction) {
+    // A complex recurrence whose stored definition has no instruction, the
+    // 4-byte form (result kind, f, g, operand): each step copies what the
+    // operand names.
+    Fonctions t;
+    const int k = t.ajoute(G::complexe, {2, -1});
+    const int r = t.ajoute(G::reel, {6.5});
+    struct Cas {
+        const char* definition;
+        TnumeroConstruction c;
+        std::vector<std::uint8_t> programme;
+        double indice;
+        std::optional<std::pair<double, double>> terme;
+    };
+    const std::uint8_t kc = static_cast<std::uint8_t>(k), rc = static_cast<std::uint8_t>(r);
+    const Cas cas[] = {
+        {"z(n) = z(n-1)", 189, {35, 0, 2, 2}, 5, std::pair{1.0, 2.0}},
+        {"z(n) = n", 189, {35, 0, 2, 1}, 3, std::pair{3.0, 0.0}},
+        {"z(n) = i", 189, {35, 0, 2, 78}, 1, std::pair{0.0, 1.0}},
+        {"z(n) = k, complex", 189, {35, 1, 2, kc}, 4, std::pair{2.0, -1.0}},
+        {"z(n) = r, real", 189, {35, 1, 2, rc}, 4, std::pair{6.5, 0.0}},
+        // u(0) = (1, 2), u(1) = (3, 4): even terms are u(0), odd ones u(1)
+        {"z(n) = z(n-2)", 190, {35, 0, 3, 4}, 6, std::pair{1.0, 2.0}},
+        {"z(n) = z(n-2), odd", 190, {35, 0, 3, 4}, 7, std::pair{3.0, 4.0}},
+        {"z(n) = z(n-1), order 2", 190, {35, 0, 3, 2}, 7, std::pair{3.0, 4.0}},
+        // the imaginary part of u(n-1) alone is no value of the language
+        {"operand 3", 189, {35, 0, 2, 3}, 2, std::nullopt},
+    };
+    for (const Cas& c : cas) {
+        const int z = t.suite(c.c, {0, 1, 2, 3, 4}, c.programme);
+        prepareSuiteComplexe(*t.f, z);
+        std::uint8_t erreur = 0;
+        double re = -9, im = -9;
+        appelleFonctionUtilisateur(*t.f, z, erreur, c.indice, 0, 0, re, im);
+        if (!c.terme) {
+            EXPECT_NE(erreur, 0) << c.definition;
+            continue;
+        }
+        ASSERT_EQ(erreur, 0) << c.definition;
+        EXPECT_EQ(re, c.terme->first) << c.definition;
+        EXPECT_EQ(im, c.terme->second) << c.definition;
+    }
+}
+
 TEST(FXfonctionSuites, PremierTermeNul) {
     Fonctions t;
     std::uint8_t erreur = 0;
