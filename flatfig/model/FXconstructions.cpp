@@ -251,6 +251,14 @@ constexpr EnsembleConstructions dessinables = ensemble({{1, 21},
                                                         {173, 177},
                                                         {180, 183}});
 
+// Given point, ray, circle, real, vector, frame, length unit, transformation,
+// arc, function, sequence, functions of 2 and 3 variables; line, segment;
+// complex number, function of C into C, complex sequence.
+constexpr EnsembleConstructions donnes = ensemble({{225, 237}, {242, 243}, {251, 252}, {255, 255}});
+// Parametric, Cartesian and polar curves, loci, frames with graduations,
+// graphs of functions and sequences, polygons and regular polygons.
+constexpr EnsembleConstructions liesALaVue = ensemble({23, c::lieu, c::repere, 131, 154, 155, 156, 175, 177});
+
 // Row + 1 of each construction number, 0 when it has none.
 consteval std::array<std::uint8_t, derniereConstruction + 1> construitIndexConstructions() {
     static_assert(std::size(catalogue) < 255, "row positions are kept in one byte");
@@ -279,7 +287,8 @@ constexpr ConstructionNommee constructionsNommees[] = {
     {c::pointAbscisseEntiere, point}, {c::pointLibreCoordonneesEntieres, point}, {c::pointLibreSurSegment, point},
     {c::pointLibreSurDemiDroite, point}, {c::pointLibreSurDroite, point}, {c::pointLibreSurCercle, point},
     {c::pointLibreSurArc, point}, {c::droiteDeuxPoints, droite}, {c::demiDroiteDeuxPoints, demiDroite},
-    {c::segmentDeuxPoints, segment}, {c::entierLibreIntervalle, reel}, {c::reelLibreIntervalle, reel},
+    {c::segmentDeuxPoints, segment}, {c::lieu, courbe}, {c::commandeTrace, commande},
+    {c::commandeTraceALaDemande, commande}, {c::tableauValeurs, commande}, {c::entierLibreIntervalle, reel}, {c::reelLibreIntervalle, reel},
     {c::repere, repere}, {c::uniteLongueurVecteur, uniteLongueur}, {c::vecteurDefini, vecteur},
     {c::droiteMunieDuRepere, droite}, {c::reelLibre, reel}, {c::entierLibre, reel}, {c::pointLibre, point},
     {c::pointLibreDansCadre, point}, {c::pointCoordonnees, point}, {c::droiteDonnee, droite},
@@ -427,5 +436,9 @@ bool objetDeplacableBloque(const TobjetFlatfig& objet) {
 }
 
 bool objetDessinable(const TobjetFlatfig& objet) { return dans(dessinables, objet.construction); }
+
+bool objetDonne(const TobjetFlatfig& objet) { return dans(donnes, objet.construction); }
+
+bool objetLieALaVue(const TobjetFlatfig& objet) { return dans(liesALaVue, objet.construction); }
 
 }  // namespace flatfig

@@ -36,14 +36,18 @@ inline constexpr TnumeroConstruction pointLibreSurArc = 7;
 inline constexpr TnumeroConstruction droiteDeuxPoints = 30;
 inline constexpr TnumeroConstruction demiDroiteDeuxPoints = 33;
 inline constexpr TnumeroConstruction segmentDeuxPoints = 34;
+inline constexpr TnumeroConstruction lieu = 37;                   // "lieu du point #2, pilote #1"
 inline constexpr TnumeroConstruction entierLibreIntervalle = 44;  // "entier libre de [a;b]"
 inline constexpr TnumeroConstruction reelLibreIntervalle = 45;    // "réel libre de [a;b]"
 inline constexpr TnumeroConstruction repere = 55;                 // "repère (o,i,j)", as Vovi
 inline constexpr TnumeroConstruction uniteLongueurVecteur = 56;   // "unité de longueur (vecteur unitaire)", as Uoxy
 inline constexpr TnumeroConstruction vecteurDefini = 57;          // a vector "= expression", as i and j
+inline constexpr TnumeroConstruction commandeTrace = 64;           // "garder la trace de"
 inline constexpr TnumeroConstruction droiteMunieDuRepere = 71;    // as ox and oy; its direction is values 5, 6
+inline constexpr TnumeroConstruction commandeTraceALaDemande = 72;  // "garder à la demande la trace de"
 inline constexpr TnumeroConstruction reelLibre = 74;              // as time
 inline constexpr TnumeroConstruction entierLibre = 75;
+inline constexpr TnumeroConstruction tableauValeurs = 127;  // "tableau de #1 à partir de #2"
 inline constexpr TnumeroConstruction pointLibre = 132;
 inline constexpr TnumeroConstruction pointLibreDansCadre = 133;
 inline constexpr TnumeroConstruction pointCoordonnees = 134;  // "point de coordonnées (x,y) dans le repère", as o
@@ -91,5 +95,10 @@ bool objetPeutEtrePilote(const TobjetFlatfig& objet);
 bool objetDeplacableBloque(const TobjetFlatfig& objet);
 // Objects the painter draws (lists of drawable objects refuse the others: 603).
 bool objetDessinable(const TobjetFlatfig& objet);
+// The given objects of a prototype's private figure: undefined whenever evaluated.
+bool objetDonne(const TobjetFlatfig& objet);
+// Objects whose values or work cells follow the view (curves, loci, graphs,
+// polygons, frames with graduations): recomputed after a zoom, pan or resize.
+bool objetLieALaVue(const TobjetFlatfig& objet);
 
 }  // namespace flatfig
