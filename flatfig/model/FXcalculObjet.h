@@ -19,36 +19,10 @@
 #include <span>
 
 #include "flatfig/model/BaseType.h"
+#include "flatfig/model/FXconstr.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {
-
-// Reasons an object is undefined, besides those of the evaluation routines (FXconstr.h).
-namespace raisons {
-inline constexpr TnumeroPhrase demiDroitePointsConfondus = 417;
-inline constexpr TnumeroPhrase pointsAlignes = 419;
-inline constexpr TnumeroPhrase pointsNonAlignes = 420;
-inline constexpr TnumeroPhrase sommeCoefficientsNulle = 422;
-inline constexpr TnumeroPhrase rapportHomothetieNul = 423;
-inline constexpr TnumeroPhrase distanceNegative = 424;
-inline constexpr TnumeroPhrase angleNonDefini = 427;
-inline constexpr TnumeroPhrase coefficientsNuls = 428;
-inline constexpr TnumeroPhrase droitesNonSecantes = 429;
-inline constexpr TnumeroPhrase droiteCercleNonSecants = 430;
-inline constexpr TnumeroPhrase nombreSommetsIncorrect = 434;
-inline constexpr TnumeroPhrase pointSurLaDroite = 436;
-inline constexpr TnumeroPhrase rapportSimilitudeNul = 443;
-inline constexpr TnumeroPhrase angleSimilitudeNonDefini = 444;
-inline constexpr TnumeroPhrase vecteurRepereNul = 445;
-inline constexpr TnumeroPhrase axesNonParallelesAVovi = 446;
-inline constexpr TnumeroPhrase dimensionsNegatives = 447;
-inline constexpr TnumeroPhrase vecteursRepereColineaires = 448;
-inline constexpr TnumeroPhrase rayonNegatif = 450;
-inline constexpr TnumeroPhrase vecteurNul = 451;
-inline constexpr TnumeroPhrase angleRotationNonDefini = 454;
-inline constexpr TnumeroPhrase rapportHomothetieIncalculable = 457;
-inline constexpr TnumeroPhrase rapportHomothetieHorsLimites = 458;
-}  // namespace raisons
 
 // Evaluates user object n (9..count; other numbers are left alone) from the
 // current values of what it depends on. Afterwards n is either defined with

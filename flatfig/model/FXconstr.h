@@ -23,20 +23,43 @@ namespace flatfig {
 // Reasons an object is undefined (phrases of the message catalogue).
 namespace raisons {
 inline constexpr TnumeroPhrase nonPrecisee = 416;
+inline constexpr TnumeroPhrase demiDroitePointsConfondus = 417;
 inline constexpr TnumeroPhrase pointsConfondus = 418;
+inline constexpr TnumeroPhrase pointsAlignes = 419;
+inline constexpr TnumeroPhrase pointsNonAlignes = 420;
 inline constexpr TnumeroPhrase antecedentNonValide = 421;
+inline constexpr TnumeroPhrase sommeCoefficientsNulle = 422;
+inline constexpr TnumeroPhrase rapportHomothetieNul = 423;
+inline constexpr TnumeroPhrase distanceNegative = 424;
 inline constexpr TnumeroPhrase calculImpossible = 425;
 inline constexpr TnumeroPhrase courbeSansPoint = 426;
+inline constexpr TnumeroPhrase angleNonDefini = 427;
+inline constexpr TnumeroPhrase coefficientsNuls = 428;
+inline constexpr TnumeroPhrase droitesNonSecantes = 429;
+inline constexpr TnumeroPhrase droiteCercleNonSecants = 430;
 inline constexpr TnumeroPhrase cerclesNonSecants = 431;
 inline constexpr TnumeroPhrase pointHorsDroite = 432;
 inline constexpr TnumeroPhrase pointHorsCercle = 433;
+inline constexpr TnumeroPhrase nombreSommetsIncorrect = 434;
+inline constexpr TnumeroPhrase pointSurLaDroite = 436;
 inline constexpr TnumeroPhrase cerclesConcentriques = 437;
 inline constexpr TnumeroPhrase droitePointsConfondus = 438;
 inline constexpr TnumeroPhrase vecteursNuls = 439;
 inline constexpr TnumeroPhrase arcRayonNul = 440;
 inline constexpr TnumeroPhrase droiteParalleleOrdonnees = 441;
 inline constexpr TnumeroPhrase premierPointHorsIntersection = 442;
+inline constexpr TnumeroPhrase rapportSimilitudeNul = 443;
+inline constexpr TnumeroPhrase angleSimilitudeNonDefini = 444;
+inline constexpr TnumeroPhrase vecteurRepereNul = 445;
+inline constexpr TnumeroPhrase axesNonParallelesAVovi = 446;
+inline constexpr TnumeroPhrase dimensionsNegatives = 447;
+inline constexpr TnumeroPhrase vecteursRepereColineaires = 448;
 inline constexpr TnumeroPhrase bornesIncorrectes = 449;
+inline constexpr TnumeroPhrase rayonNegatif = 450;
+inline constexpr TnumeroPhrase vecteurNul = 451;
+inline constexpr TnumeroPhrase angleRotationNonDefini = 454;
+inline constexpr TnumeroPhrase rapportHomothetieIncalculable = 457;
+inline constexpr TnumeroPhrase rapportHomothetieHorsLimites = 458;
 inline constexpr TnumeroPhrase grapheHorsFenetre = 459;
 inline constexpr TnumeroPhrase nombrePointsIncorrect = 541;  // an error of the curve's own settings
 }  // namespace raisons
