@@ -10,6 +10,7 @@
 #include "flatfig/language/FXanobj.h"
 #include "flatfig/language/FXctExpr.h"
 #include "flatfig/language/FXerreurs.h"
+#include "flatfig/language/FXmodele.h"
 #include "flatfig/language/FXnomsObjets.h"
 #include "flatfig/language/FXreferencesObjets.h"
 #include "flatfig/model/FXconstr.h"
@@ -946,6 +947,97 @@ void etapesFinales(Analyse& x) {
     }
 }
 
+// ------------------------------------------------------ prototype calls
+
+// How a call reads the argument of a given object, by the object's kind: an
+// object into the next parent positions, or a formula into the next
+// expression record with its constant in the next value slots.
+struct LectureDonnee {
+    G genre;
+    A code;
+    std::uint8_t positions;
+    std::uint8_t valeurs;
+};
+constexpr LectureDonnee lecturesDonnees[] = {
+    {G::point, P, 1, 0},
+    {G::segment, A::argSegment, 2, 0},
+    {G::droite, D, 2, 0},
+    {G::demiDroite, A::argDemiDroite, 2, 0},
+    {G::cercle, C, 1, 0},
+    {G::arc, A::argArc, 1, 0},
+    {G::repere, R, 1, 0},
+    {G::reel, A::argExpression, 0, 1},
+    {G::fonction, A::argFonction, 1, 0},
+    {G::uniteLongueur, U, 1, 0},
+    {G::vecteur, V, 0, 2},
+    {G::transformation, T, 1, 0},
+    {G::suite, A::argSuite, 1, 0},
+    {G::fonction2Variables, A::argFonction2, 1, 0},
+    {G::fonction3Variables, A::argFonction3, 1, 0},
+    {G::complexe, A::argExpressionComplexe, 0, 2},
+    {G::fonctionComplexe, A::argFonctionCC, 1, 0},
+    {G::suiteComplexe, A::argSuiteComplexe, 1, 0},
+};
+
+const LectureDonnee* lectureDonnee(G genre) {
+    for (const LectureDonnee& l : lecturesDonnees)
+        if (l.genre == genre) return &l;
+    return nullptr;
+}
+
+// The arguments of a prototype call, one per given object in order; the
+// prototype's slot table records where each went. The entry template takes
+// the result's kind, the prototype's own values first and the result's work
+// cells.
+void lisArgumentsPrototype(Analyse& x) {
+    TdemandeCreation& d = x.d;
+    TprototypeFigure* prototype = prototypeDeFigure(x.f, d.modele.prototype);
+    if (prototype == nullptr) {
+        d.erreur = erreurSyntaxe;
+        return;
+    }
+    // More givens than the prototype's dialog has fields cannot be offered,
+    // nor held by its slot table.
+    if (prototype->nombreDonnees > nombreMaxDonneesPrototype) {
+        d.erreur = erreurStructureSaturee;
+        return;
+    }
+    d.modele.genre = prototype->genreResultat;
+    d.modele.nombreCellules = cellulesResultat(*prototype);
+    d.nombreParents = 0;
+    int positions = 0, records = 0, valeurs = prototype->nombreValeursResultat;
+    for (int i = 1; i <= prototype->nombreDonnees && !x.arret(); ++i) {
+        std::uint8_t& emplacement = prototype->emplacementsDonnees[x.k(i)];
+        emplacement = 0;
+        const LectureDonnee* l = lectureDonnee(prototype->genresDonnees[x.k(i)]);
+        if (l == nullptr) continue;
+        if (l->positions > 0) {
+            const int p = positions + 1;
+            positions += l->positions;
+            emplacement = static_cast<std::uint8_t>(p);
+            A code = l->code;
+            if (code == D && droiteDonneeAvecRepere(*prototype, i)) code = K;
+            x.etape(code, p, l->positions > 1 ? p + 1 : 0);
+            // The unit goes to the entry template; its position names it too,
+            // so that the object depends on it and finds its value there.
+            if (code == U && !x.arret()) d.parents[x.k(p)] = d.modele.uniteLongueur;
+            continue;
+        }
+        if (valeurs + l->valeurs > nombreMaxValeursDemande) {
+            d.erreur = erreurStructureSaturee;
+            break;
+        }
+        ++records;
+        emplacement = static_cast<std::uint8_t>(records);
+        x.etape(l->code, records, valeurs + 1);
+        valeurs += l->valeurs;
+    }
+    d.nombreParents = static_cast<std::uint8_t>(positions);
+    d.modele.nombreParents = static_cast<std::uint8_t>(positions);
+    d.modele.nombreCodes = static_cast<std::uint8_t>(records);
+    d.modele.nombreValeurs = static_cast<std::uint8_t>(valeurs);
+}
+
 bool sansNomPropre(TnumeroConstruction c) {
     return c == k::droiteDeuxPoints || c == k::demiDroiteDeuxPoints || c == k::segmentDeuxPoints || c == 115;
 }
@@ -965,6 +1057,11 @@ void compileDefinitionObjet(TfigureFlatfig& f, TdemandeCreation& d) {
     const double r1 = hasard();
     const double r2 = hasard();
     Analyse x{f, d, dialogue, r1, r2};
+    if (d.modele.prototype != 0) {
+        lisArgumentsPrototype(x);
+        analyseArgumentSuivant(f, d, argNomObjet(d.modele.genre));
+        return;
+    }
     const TnumeroConstruction c = d.construction;
     switch (c) {
         case 21: lisPointsPonderes(x); break;

@@ -21,9 +21,10 @@ void initialiseFigureVide(TfigureFlatfig& f);
 // keeping its number, windows, drawing block, file name, title, background
 // picture and window colour. The clock's timer is left running. The reset
 // calls nothing of the window layer: the window layer destroys the figure's
-// pop-up menu first, then calls it. What it frees through the seams of
-// Crochets.h (shared variables, function table, prototypes) is done there in
-// that order, and the view is computed again (calculeTransformationEcran).
+// pop-up menu first, then calls it. It unregisters the shared variables
+// (through their seam in Crochets.h) and frees them, empties the function
+// table, computes the view again (calculeTransformationEcran) and then frees
+// the prototypes with their table, in that order.
 void reinitialiseFigure(TfigureFlatfig& f);
 
 }  // namespace flatfig

@@ -22,7 +22,6 @@
 namespace flatfig {
 
 struct TfigureFlatfig;
-struct TtablePrototypes;
 
 // --------------------------------------- required: checked at start-up
 
@@ -36,14 +35,6 @@ struct TtablePrototypes;
 // figure's list itself is freed by its owning pointer afterwards. Filled
 // later by the shared-variables unit.
 extern void (*crochetDesinscritVariablesFigure)(TfigureFlatfig& f);
-
-// ------------------------------------------ seams of the owning pointers
-// The deleter of the figure's prototype table (FXtype.h) calls this. Only
-// the prototype unit makes such tables, and it fills this at start-up. (The
-// function table's deleter is FXfonction's own.)
-
-// Frees every prototype and the table.
-extern void (*crochetLiberePrototypes)(TtablePrototypes* table);
 
 // ------------------------------------------ seams of the language change
 // Called by FXappliqueLangue (FXlangue.h) before the language changes, while

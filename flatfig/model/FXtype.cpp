@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXBasCal.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXenteteProgramme.h"
@@ -50,10 +49,6 @@ constexpr std::uint8_t masqueHuitiemes = 7;
 std::string_view dixPremiers(std::string_view texte) { return texte.substr(0, std::min<std::size_t>(texte.size(), 10)); }
 
 }  // namespace
-
-void LibereTablePrototypes::operator()(TtablePrototypes* table) const {
-    if (crochetLiberePrototypes != nullptr) crochetLiberePrototypes(table);
-}
 
 void stockePointCourbe(TpointCourbe& cellule, double x, double y, bool rupture) {
     auto huitiemes = [](double v) -> std::uint8_t {

@@ -64,8 +64,8 @@ struct TtableFonctions;
 struct TtablePrototypes;
 
 // The figure owns its function table and its prototypes. Their records belong
-// to later units, so the deleters are defined out of line: a figure can be
-// destroyed wherever those records are incomplete.
+// to units above this one (FXfonction, FXmodele), which define the deleters:
+// a figure can be destroyed wherever those records are incomplete.
 struct LibereTableFonctions {
     void operator()(TtableFonctions* table) const;
 };

@@ -12,6 +12,7 @@
 
 #include "flatfig/language/FXerreurs.h"
 #include "flatfig/language/FXfrigo.h"
+#include "flatfig/language/FXmodele.h"
 #include "flatfig/language/FXreferencesObjets.h"
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/FXconstructions.h"
@@ -322,6 +323,164 @@ TEST_F(DefinitionTest, RedefinitionDansUnDialogue) {
     EXPECT_EQ(ui.boites.size(), 1u);
     // A built-in object is never redefined.
     EXPECT_EQ(analyse(k::pointLibre, "o")->erreur, 522);
+}
+
+// Calls of hand-made prototypes: each given object is read by its kind into
+// the next parent positions or expression record, and the prototype's slot
+// table tells where each went.
+class PrototypeTest : public DefinitionTest {
+protected:
+    struct Donnee {
+        G genre;
+        bool avecRepere = false;  // a given line whose direction the prototype takes from a frame
+    };
+    void SetUp() override {
+        DefinitionTest::SetUp();
+        dr = ajoute(G::droite, "dr", {0, 0, 1, 0, 1, 0}, k::droiteMunieDuRepere);
+        creeTablePrototypes(*f);
+        // 1: the middle of two points; 2: a circle from a line with a frame
+        // and a real; 3: a curve from one given object of each kind.
+        prototype(1, {{G::point}, {G::point}}, G::point, 2);
+        prototype(2, {{G::droite, true}, {G::reel}}, G::cercle, 3);
+        prototype(3,
+                  {{G::point}, {G::droite}, {G::reel}, {G::vecteur}, {G::complexe}, {G::cercle}, {G::segment},
+                   {G::demiDroite}, {G::uniteLongueur}},
+                  G::courbe, 2, 300);
+        // 4: ten given points, one more than its dialog could offer.
+        prototype(4, {}, G::point, 2).nombreDonnees = nombreMaxDonneesPrototype + 1;
+    }
+    // Prototype k of the figure, its given objects and result in a private
+    // figure of its own; the result object has `cellules` work cells.
+    TprototypeFigure& prototype(int k, const std::vector<Donnee>& donnees, G resultat, int valeurs,
+                                std::uint16_t cellules = 0) {
+        auto p = std::make_unique<TprototypeFigure>();
+        p->figure = std::make_unique<TfigureFlatfig>();
+        TfigureFlatfig& privee = *p->figure;
+        initialiseFigureVide(privee);
+        privee.figureDesPrototypes = f.get();
+        p->figureProprietaire = f.get();
+        p->nombreDonnees = static_cast<std::uint8_t>(donnees.size());
+        for (std::size_t i = 1; i <= donnees.size(); ++i) {
+            const int n = tests::ajouteObjet(privee, donnees[i - 1].genre, "X" + std::to_string(i), {});
+            p->genresDonnees[i] = donnees[i - 1].genre;
+            if (donnees[i - 1].avecRepere) p->droitesDonneesDirigees.set(static_cast<std::size_t>(n));
+        }
+        const int r = tests::ajouteObjet(privee, resultat, "R", {});
+        privee.objets[static_cast<std::size_t>(r)].nombreCellules = cellules;
+        p->genreResultat = resultat;
+        p->nombreValeursResultat = static_cast<std::uint8_t>(valeurs);
+        p->premierConstruit = static_cast<std::uint8_t>(p->nombreDonnees + 9);
+        TprototypeFigure& reference = *p;
+        f->prototypes->prototypes[static_cast<std::size_t>(k)] = std::move(p);
+        return reference;
+    }
+    // A line calling prototype k, as the call builds it: the slot number in
+    // the construction's high byte, the index in the entry template.
+    std::unique_ptr<TdemandeCreation> appel(int k, const std::string& definition, std::uint8_t mode = modeTexte) {
+        auto r = std::make_unique<TdemandeCreation>();
+        r->construction = static_cast<TnumeroConstruction>(k * 256);
+        r->mode = mode;
+        r->depuisTexte = mode == modeTexte ? 1 : 0;
+        r->definition = definition;
+        r->modele.prototype = static_cast<std::uint8_t>(k);
+        compileDefinitionObjet(*f, *r);
+        return r;
+    }
+    std::vector<int> emplacements(int k) const {
+        const TprototypeFigure& p = *prototypeDeFigure(*f, k);
+        return std::vector<int>(p.emplacementsDonnees.begin() + 1, p.emplacementsDonnees.begin() + 1 + p.nombreDonnees);
+    }
+    int dr = 0;
+};
+
+TEST_F(PrototypeTest, ArgumentsLusSelonLesDonnees) {
+    struct Cas {
+        int prototype;
+        std::string definition;
+        std::vector<int> parents;
+        std::vector<int> emplacements;
+        std::vector<std::pair<int, double>> valeurs;  // slot, value
+        int codes, nombreValeurs, cellules;
+        G genre;
+        std::string nom;
+    };
+    const int u = objetUnite;
+    const std::vector<Cas> cas = {
+        {1, "A;B;M", {A, B}, {1, 2}, {}, 0, 2, 0, G::point, "M"},
+        // a line that carries a frame, or two points; the real's constant after the circle's 3 values
+        {2, "dr;2*3;c2", {dr, 0}, {1, 1}, {{4, 6}}, 1, 4, 0, G::cercle, "c2"},
+        {2, "(AB);a;c2", {A, B}, {1, 1}, {}, 1, 4, 0, G::cercle, "c2"},
+        // every kind: reals one value slot, vectors and complex numbers two, the unit in its position
+        {3, "E;d;3;vec(A,B);1+i;c;[AB];[AC);Uoxy;L", {E, d, 0, c, A, B, A, C, u}, {1, 2, 1, 2, 3, 4, 5, 7, 9},
+         {{3, 3}}, 3, 7, 300, G::courbe, "L"},
+    };
+    for (const Cas& x : cas) {
+        SCOPED_TRACE(x.definition);
+        const auto r = appel(x.prototype, x.definition);
+        ASSERT_EQ(r->erreur, 0) << argumentMessage1.texte();
+        EXPECT_EQ(parents(*r), x.parents);
+        EXPECT_EQ(r->modele.nombreParents, x.parents.size());
+        EXPECT_EQ(emplacements(x.prototype), x.emplacements);
+        for (const auto& [slot, v] : x.valeurs) EXPECT_NEAR(r->valeurs[slot], v, precision) << "slot " << slot;
+        EXPECT_EQ(r->modele.nombreCodes, x.codes);
+        EXPECT_EQ(r->modele.nombreValeurs, x.nombreValeurs);
+        EXPECT_EQ(r->modele.nombreCellules, x.cellules);
+        EXPECT_EQ(r->modele.genre, x.genre);
+        EXPECT_EQ(r->nom.texte(), x.nom);
+        EXPECT_EQ(r->numeroObjet, f->nombreObjets + 1);
+    }
+    // Formulas are compiled with their kinds; the unit also goes to the entry template.
+    const auto r = appel(3, "E;d;2*a;vec(A,B);1+i;c;[AB];[AC);Uoxy;L");
+    ASSERT_EQ(r->erreur, 0);
+    EXPECT_FALSE(r->codes[1].estConstante);
+    EXPECT_EQ(r->codes[1].genreAttendu, G::reel);
+    EXPECT_EQ(r->codes[2].genreAttendu, G::vecteur);
+    EXPECT_EQ(r->codes[3].genreAttendu, G::complexe);
+    EXPECT_EQ(r->modele.uniteLongueur, objetUnite);
+    // No closing step: an expression with a length asks for no unit argument.
+    const auto longueur = appel(2, "dr;AB;c2");
+    EXPECT_EQ(longueur->erreur, 0);
+    EXPECT_EQ(longueur->utiliseLongueur, 1);
+    EXPECT_EQ(longueur->modele.uniteLongueur, 0);
+}
+
+TEST_F(PrototypeTest, Refus) {
+    struct Cas {
+        int prototype;
+        std::string definition;
+        TnumeroPhrase erreur;
+    };
+    const std::vector<Cas> cas = {
+        {1, "c;B;M", 580},                // a circle for a point
+        {1, "A;Z;M", 521},                // unknown name
+        {1, "A", 523},                    // a missing argument
+        {2, "d;1;c2", 607},               // a line without frame where the prototype needs one
+        {2, "dr;A;c2", 555},              // a point for a real
+        {3, "E;d;3;4;1+i;c;[AB];[AC);Uoxy;L", 554},  // a number for a vector
+        {3, "E;d;3;vec(A,B);1+i;A;[AB];[AC);Uoxy;L", 580},
+        {3, "E;d;3;vec(A,B);1+i;c;[AB];[AC);c;L", 580},  // a circle for a length unit
+        {4, "A;B;C;D;E;A;B;C;D;E;M", 519},  // ten given objects
+        {5, "A;M", 547},                  // no such prototype
+    };
+    for (const Cas& x : cas) {
+        SCOPED_TRACE(x.definition);
+        EXPECT_EQ(appel(x.prototype, x.definition)->erreur, x.erreur);
+    }
+}
+
+TEST_F(PrototypeTest, DixDonneesRefuseesSansRienLire) {
+    f->dialogueCommande = std::make_unique<TdialogueCommande>();
+    f->dialogueCommande->premierChampArgument = 1;
+    const auto r = appel(4, "A;B;C;D;E;A;B;C;D;E;M", modeDialogue);
+    EXPECT_EQ(r->erreur, 519);
+    EXPECT_EQ(r->nombreParents, 0);
+    EXPECT_EQ(r->definition.texte(), "A;B;C;D;E;A;B;C;D;E;M");
+    EXPECT_EQ(f->dialogueCommande->champLu, 1);
+    // A prototype the dialog can show: one field per given object, then the name.
+    EXPECT_EQ(appel(3, "E;d;3;vec(A,B);1+i;c;[AB];[AC);Uoxy;L", modeDialogue)->erreur, 0);
+    EXPECT_EQ(f->dialogueCommande->champLu, 11);
+    EXPECT_EQ(appel(3, "E;d;3;vec(A,B);1+i;A;[AB];[AC);Uoxy;L", modeDialogue)->erreur, 580);
+    EXPECT_EQ(f->dialogueCommande->champEnErreur, 6);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "flatfig/language/FXmodele.h"
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXfonction.h"
@@ -323,8 +324,6 @@ TEST_F(FrigoTest, ReinitialiserUneFigureVecueRendLaFigureVide) {
 // Records what the reset asks of the other subsystems, in order.
 std::vector<std::string> appels;
 TfigureFlatfig* figureVue = nullptr;
-// Stand-ins for the tables the later units make: the seams see only pointers.
-int tablePrototypes = 0;
 
 class FrigoCrochetsTest : public FrigoTest {
 protected:
@@ -336,15 +335,9 @@ protected:
             appels.push_back(f.listeVariablesPartagees != nullptr ? "desinscrit liste" : "desinscrit");
             figureVue = &f;
         };
-        crochetLiberePrototypes = [](TtablePrototypes* t) {
-            // The view is computed again, with the default zoom, before.
-            EXPECT_EQ(reinterpret_cast<int*>(t), &tablePrototypes);
-            appels.push_back("prototypes, echelle " + std::to_string(static_cast<int>(figureVue->echelle)));
-        };
     }
     void TearDown() override {
         crochetDesinscritVariablesFigure = nullptr;
-        crochetLiberePrototypes = nullptr;
         FrigoTest::TearDown();
     }
 };
@@ -358,17 +351,25 @@ TEST_F(FrigoCrochetsTest, LaRemiseAZeroLibereCeQueLaFigurePossede) {
     EXPECT_EQ(creeFonctionPourObjet(*f, 54), 1);
     EXPECT_EQ(creeFonctionPourObjet(*f, 101), 2);
 
+    // A table holding a prototype with its private figure, which owns its
+    // own function table and work cells.
+    creeTablePrototypes(*f);
+    auto prototype = std::make_unique<TprototypeFigure>();
+    prototype->figure = std::make_unique<TfigureFlatfig>();
+    initialiseFigureVide(*prototype->figure);
+    prototype->figure->figureDesPrototypes = f.get();
+    f->prototypes->prototypes[1] = std::move(prototype);
+    ASSERT_NE(prototypeDeFigure(*f, 1), nullptr);
     appels.clear();
     f->numeroFigure = 12;
-    f->zoom = 3;
     f->listeVariablesPartagees = std::make_unique<TlisteVariablesPartagees>();
-    f->prototypes.reset(reinterpret_cast<TtablePrototypes*>(&tablePrototypes));
     reinitialiseFigure(*f);
-    // The list is unregistered before it is freed; the prototypes go after the
-    // view is computed again with the default zoom: 20 x 300 / 200.
-    EXPECT_EQ(appels, (std::vector<std::string>{"desinscrit liste", "prototypes, echelle 30"}));
+    // The list is unregistered before it is freed.
+    EXPECT_EQ(appels, (std::vector<std::string>{"desinscrit liste"}));
     EXPECT_EQ(f->listeVariablesPartagees, nullptr);
+    // The table goes with its prototypes (the sanitizers' leak check sees any left).
     EXPECT_EQ(f->prototypes, nullptr);
+    EXPECT_EQ(prototypeDeFigure(*f, 1), nullptr);
     // The old records went with the old table (the sanitizers' leak check
     // sees any left): the first slot is free again.
     ASSERT_NE(f->tableFonctions, nullptr);
