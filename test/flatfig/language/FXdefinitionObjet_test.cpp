@@ -348,6 +348,21 @@ protected:
                   G::courbe, 2, 300);
         // 4: ten given points, one more than its dialog could offer.
         prototype(4, {}, G::point, 2).nombreDonnees = nombreMaxDonneesPrototype + 1;
+        // 5: the objects read by name alone, one position each.
+        ar = ajoute(G::arc, "ar", {0, 0, 1, 0, 1, 0, 0, 0, 0}, 0);
+        fn = ajoute(G::fonction, "fn", {}, 54);
+        tr = ajoute(G::transformation, "tr", {1, 0, 0, 0, 1, 0}, 0);
+        su = ajoute(G::suite, "su", {}, 101);
+        f2 = ajoute(G::fonction2Variables, "fd", {}, 216);
+        f3 = ajoute(G::fonction3Variables, "ft", {}, 217);
+        fc = ajoute(G::fonctionComplexe, "fc", {}, 188);
+        sc = ajoute(G::suiteComplexe, "sc", {}, 189);
+        prototype(5,
+                  {{G::arc}, {G::repere}, {G::fonction}, {G::transformation}, {G::suite}, {G::fonction2Variables},
+                   {G::fonction3Variables}, {G::fonctionComplexe}, {G::suiteComplexe}},
+                  G::reel, 1);
+        // 6: a vector after 39 own values would pass the request's 40 value slots.
+        prototype(6, {{G::vecteur}}, G::polygone, 39);
     }
     // Prototype k of the figure, its given objects and result in a private
     // figure of its own; the result object has `cellules` work cells.
@@ -390,7 +405,7 @@ protected:
         const TprototypeFigure& p = *prototypeDeFigure(*f, k);
         return std::vector<int>(p.emplacementsDonnees.begin() + 1, p.emplacementsDonnees.begin() + 1 + p.nombreDonnees);
     }
-    int dr = 0;
+    int dr = 0, ar = 0, fn = 0, tr = 0, su = 0, f2 = 0, f3 = 0, fc = 0, sc = 0;
 };
 
 TEST_F(PrototypeTest, ArgumentsLusSelonLesDonnees) {
@@ -413,6 +428,8 @@ TEST_F(PrototypeTest, ArgumentsLusSelonLesDonnees) {
         // every kind: reals one value slot, vectors and complex numbers two, the unit in its position
         {3, "E;d;3;vec(A,B);1+i;c;[AB];[AC);Uoxy;L", {E, d, 0, c, A, B, A, C, u}, {1, 2, 1, 2, 3, 4, 5, 7, 9},
          {{3, 3}}, 3, 7, 300, G::courbe, "L"},
+        {5, "ar;Vovi;fn;tr;su;fd;ft;fc;sc;x", {ar, objetRepere, fn, tr, su, f2, f3, fc, sc},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9}, {}, 0, 1, 0, G::reel, "x"},
     };
     for (const Cas& x : cas) {
         SCOPED_TRACE(x.definition);
@@ -460,7 +477,11 @@ TEST_F(PrototypeTest, Refus) {
         {3, "E;d;3;vec(A,B);1+i;A;[AB];[AC);Uoxy;L", 580},
         {3, "E;d;3;vec(A,B);1+i;c;[AB];[AC);c;L", 580},  // a circle for a length unit
         {4, "A;B;C;D;E;A;B;C;D;E;M", 519},  // ten given objects
-        {5, "A;M", 547},                  // no such prototype
+        {5, "ar;Vovi;fn;tr;su;ft;fd;fc;sc;x", 580},  // functions of three and two variables swapped
+        {5, "ar;Vovi;fn;tr;sc;fd;ft;fc;su;x", 580},  // a complex sequence for a sequence
+        {6, "vec(A,B);P", 519},            // past the value slots
+        {7, "A;M", 547},                  // a free slot
+        {51, "A;M", 547},                 // past the table
     };
     for (const Cas& x : cas) {
         SCOPED_TRACE(x.definition);
