@@ -86,6 +86,23 @@ public:
             f->octetsCode[++f->octetsCodeUtilises] = b;
     }
 
+    // Appends to object n a code entry of the program bytes given (head, then
+    // instructions) with its constants.
+    void code(int n, std::vector<std::uint8_t> programme, std::vector<double> constantes = {}) {
+        using namespace flatfig;
+        TobjetFlatfig& o = f->objets[static_cast<std::size_t>(n)];
+        const int d = ++f->codesUtilises;
+        if (o.nombreCodes == 0) o.premierCode = static_cast<std::uint16_t>(d);
+        ++o.nombreCodes;
+        TentreeCode& e = f->repertoireCodes[static_cast<std::size_t>(d)];
+        e.debutProgramme = static_cast<std::uint16_t>(f->octetsCodeUtilises + 1);
+        e.longueurProgramme = static_cast<std::uint8_t>(programme.size());
+        for (std::uint8_t b : programme) f->octetsCode[++f->octetsCodeUtilises] = b;
+        e.premiereConstante = static_cast<std::uint16_t>(f->constantesUtilisees + 1);
+        e.nombreConstantes = static_cast<std::uint8_t>(constantes.size());
+        for (double c : constantes) f->constantes[++f->constantesUtilisees] = c;
+    }
+
     void calculeTout() {
         for (int a = flatfig::nombreObjetsPredefinis + 1; a <= f->nombreObjets; ++a) flatfig::calculeObjet(*f, a);
     }
