@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include "flatfig/model/FXfonction.h"
 #include "flatfig/model/FXstyleObjet.h"
@@ -82,6 +83,17 @@ int appel(FigureEvaluee& t, int g, std::vector<double> arguments) {
     Programme p = {8, 1, 0, octet(g), 201, 1, octet(static_cast<int>(arguments.size()))};
     for (std::size_t i = 0; i < arguments.size(); ++i) p.push_back(octet(13 + static_cast<int>(i)));
     t.code(n, p, std::move(arguments));
+    return n;
+}
+
+// An object of construction c whose formulas read, in order, vectors (or
+// complex numbers) of the components given, made just before it.
+int lisant(FigureEvaluee& t, TnumeroConstruction c, std::vector<int> parents, std::vector<std::pair<double, double>> lus,
+           G genre = G::vecteur, std::uint16_t etat = 0) {
+    std::vector<int> objets;
+    for (auto [a, b] : lus) objets.push_back(t.donne(genre, {a, b}));
+    const int n = t.objet(c, std::move(parents), {}, etat);
+    for (int o : objets) t.lit(n, o, genre);
     return n;
 }
 
@@ -165,23 +177,15 @@ TEST(FXcalculNombres, MesuresEtCalculs) {
         {"angle au sommet confondu", [&](FigureEvaluee& t) { return triangle(t, 50, 0, 0); }, 418, {},
          [](FigureEvaluee& t) { t.place(9, {0, -2}); }, {pi}},
         {"abscisse d'un vecteur dans un repere",
-         [](FigureEvaluee& t) {
-             const int r = repere(t), v = t.donne(G::vecteur, {4, 9});
-             const int n = t.objet(51, {r});
-             t.lit(n, v, G::vecteur);
-             return n;
-         },
-         0, {2, 4, 9}},
+         [](FigureEvaluee& t) { return lisant(t, 51, {repere(t)}, {{4, 9}}); }, 0, {2, 4, 9}},
         {"ordonnee d'un vecteur dans un repere",
-         [](FigureEvaluee& t) {
-             const int r = repere(t), v = t.donne(G::vecteur, {4, 9});
-             const int n = t.objet(52, {r});
-             t.lit(n, v, G::vecteur);
-             return n;
-         },
-         0, {3, 4, 9}},
+         [](FigureEvaluee& t) { return lisant(t, 52, {repere(t)}, {{4, 9}}); }, 0, {3, 4, 9}},
         {"longueur 3-4-5, unite 2",
          [](FigureEvaluee& t) { return avecUnite(t, t.objet(163, {t.point(0, 0), t.point(3, 4)}), 2); }, 0, {2.5}},
+        // The square of the length overflows: undefined by the fault.
+        {"longueur qui deborde",
+         [](FigureEvaluee& t) { return t.objet(163, {t.point(-1e308, 0), t.point(1e308, 0)}); }, 425, {},
+         [](FigureEvaluee& t) { t.place(9, {0, 0}), t.place(10, {3, 4}); }, {5}},
         {"longueur d'un segment objet",
          [](FigureEvaluee& t) { return t.objet(163, {t.objet(34, {t.point(0, 0), t.point(3, 4)}), 0}); }, 0, {5}},
         {"coefficient directeur dans Vovi",
@@ -195,50 +199,24 @@ TEST(FXcalculNombres, MesuresEtCalculs) {
         {"coefficient directeur, points confondus",
          [](FigureEvaluee& t) { return t.objet(164, {objetRepere, t.point(2, 2), t.point(2, 2)}); }, 438},
         {"produit scalaire, unite 2",
-         [](FigureEvaluee& t) {
-             const int u = t.donne(G::vecteur, {1, 2}), v = t.donne(G::vecteur, {3, 4});
-             const int n = avecUnite(t, t.objet(165, {}), 2);
-             t.lit(n, u, G::vecteur), t.lit(n, v, G::vecteur);
-             return n;
-         },
-         0, {11.0 / 4, 1, 2, 3, 4}},
+         [](FigureEvaluee& t) { return avecUnite(t, lisant(t, 165, {}, {{1, 2}, {3, 4}}), 2); }, 0,
+         {11.0 / 4, 1, 2, 3, 4}},
         {"angle oriente de (1,0) a (0,-1)",
-         [](FigureEvaluee& t) {
-             const int u = t.donne(G::vecteur, {1, 0}), v = t.donne(G::vecteur, {0, -1});
-             const int n = t.objet(166, {}, {}, etatDegres);
-             t.lit(n, u, G::vecteur), t.lit(n, v, G::vecteur);
-             return n;
-         },
-         0, {-90}},
+         [](FigureEvaluee& t) { return lisant(t, 166, {}, {{1, 0}, {0, -1}}, G::vecteur, etatDegres); }, 0, {-90}},
         {"angle d'un vecteur nul",
-         [](FigureEvaluee& t) {
-             const int u = t.donne(G::vecteur, {1, 0}), v = t.donne(G::vecteur, {0, 0});
-             const int n = t.objet(166, {});
-             t.lit(n, u, G::vecteur), t.lit(n, v, G::vecteur);
-             return n;
-         },
-         439, {}, [](FigureEvaluee& t) { t.place(10, {-1, 0}); }, {pi}},
+         [](FigureEvaluee& t) { return lisant(t, 166, {}, {{1, 0}, {0, 0}}); }, 439, {}, [](FigureEvaluee& t) { t.place(10, {-1, 0}); }, {pi}},
         {"abscisse d'un point dans un repere", [](FigureEvaluee& t) { return t.objet(167, {repere(t), t.point(5, 7)}); },
          0, {2}},
         {"ordonnee d'un point dans un repere", [](FigureEvaluee& t) { return t.objet(168, {repere(t), t.point(5, 7)}); },
          0, {2}},
         {"affixe d'un point", [](FigureEvaluee& t) { return t.objet(185, {t.point(3, -4)}); }, 0, {3, -4}},
         {"complexe egal a une expression",
-         [](FigureEvaluee& t) {
-             const int z = t.donne(G::complexe, {2, -1});
-             const int n = t.objet(187, {});
-             t.lit(n, z, G::complexe);
-             return n;
-         },
-         0, {2, -1}},
+         [](FigureEvaluee& t) { return lisant(t, 187, {}, {{2, -1}}, G::complexe); }, 0, {2, -1}},
         {"point d'affixe donnee",
-         [](FigureEvaluee& t) {
-             const int z = t.donne(G::complexe, {2, -1});
-             const int n = t.objet(183, {});
-             t.lit(n, z, G::complexe);
-             return n;
-         },
-         0, {2, -1}},
+         [](FigureEvaluee& t) { return lisant(t, 183, {}, {{2, -1}}, G::complexe); }, 0, {2, -1}},
+        {"vecteur d'affixe donnee",
+         [](FigureEvaluee& t) { return lisant(t, 184, {}, {{2, -1}}, G::complexe); }, 0, {2, -1}},
+        {"affixe d'un vecteur", [](FigureEvaluee& t) { return lisant(t, 186, {}, {{4, 9}}); }, 0, {4, 9}},
     };
     tests::verifieCas(cas, precision);
 }
@@ -272,6 +250,9 @@ TEST(FXcalculNombres, SuitesParLEvaluation) {
         {"recurrente apres un changement du premier terme",
          [](FigureEvaluee& t) { return appel(t, suiteRecurrente(t, 0, {0, 1}, fibonacci), {10}); }, 0, {55},
          [](FigureEvaluee& t) { t.place(10, {1}); }, {89}},
+        // Fibonacci passes the largest double before u(1500) (about 1e313).
+        {"terme qui deborde",
+         [](FigureEvaluee& t) { return appel(t, suiteRecurrente(t, 0, {0, 1}, fibonacci), {1500}); }, 425},
         // u(n) = n * n - 9 from 0: u(3) = 0.
         {"premier terme nul",
          [](FigureEvaluee& t) { return t.objet(129, {suiteExplicite(t, 0, carreMoins9, {9})}); }, 0, {3}},
@@ -340,6 +321,9 @@ TEST(FXcalculNombres, Affichages) {
         {"aire d'un triangle",
          [](FigureEvaluee& t) { return t.avecReels(180, {t.point(4, 0), t.point(0, 0), t.point(0, 3)}, {1}); }, 0,
          {m, m, 1, 6}},
+        {"aire qui deborde",
+         [](FigureEvaluee& t) { return t.avecReels(180, {t.point(0, 0), t.point(1e200, 0), t.point(0, 1e200)}, {1}); },
+         425, {}, [](FigureEvaluee& t) { t.place(10, {4, 0}), t.place(11, {0, 3}); }, {m, m, 1, 6}},
         {"mesure d'un angle en degres",
          [](FigureEvaluee& t) {
              return t.avecReels(181, {t.point(4, 0), t.point(0, 0), t.point(0, 3)}, {1}, {}, etatDegres);
