@@ -432,6 +432,13 @@ TEST(FXcalculNombres, CourbesEtGraphes) {
     EXPECT_EQ(t.etat(un), 0);
     EXPECT_EQ(t.v(un, 2), 2);
     EXPECT_EQ(t.v(cachee, 2), 7);
+
+    // A zoom to 80 pixels a unit about the same origin: the curve follows the view.
+    t.f->zoom = 40;
+    calculeTransformationEcran(*t.f);
+    recalculeObjetsDependantDeLaFenetre(*t.f);
+    EXPECT_EQ(t.cellule(y, 1).x, 120);
+    EXPECT_EQ(t.cellule(y, 1).y, 280);
 }
 
 TEST(FXcalculNombres, Commandes) {
