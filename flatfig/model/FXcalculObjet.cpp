@@ -7,6 +7,7 @@
 #include <span>
 
 #include "flatfig/model/FXcalculLignes.h"
+#include "flatfig/model/FXcalculNombres.h"
 #include "flatfig/model/FXcalculPoints.h"
 #include "flatfig/model/FXcalculTransformations.h"
 #include "flatfig/model/FXconstr.h"
@@ -21,13 +22,8 @@ namespace c = constructions;
 
 using TableCalculs = std::array<RoutineCalcul, derniereConstruction + 1>;
 
-// Construction number to routine. Rows still to come, with the units that
-// will fill them:
-// - numbers, sequences, displays, curves and commands: 22, 23, 44-54, 59, 60,
-//   101-103, 113, 127, 129, 131, 154, 163-168, 170-172, 175, 177, 180, 181,
-//   183-190, 216, 217 (74 and 75 compute nothing of their own);
-// - loci: 37.
-// Until then those objects get the propagation and nothing else.
+// Construction number to routine. Loci (37) have no row yet: until their
+// unit exists they get the propagation and nothing else.
 consteval TableCalculs construitTableCalculs() {
     TableCalculs table{};
     auto place = [&table](std::span<const TnumeroConstruction> famille, RoutineCalcul routine) {
@@ -40,6 +36,7 @@ consteval TableCalculs construitTableCalculs() {
     place(constructionsPoints, calculePoint);
     place(constructionsLignes, calculeLigne);
     place(constructionsTransformations, calculeTransformation);
+    place(constructionsNombres, calculeNombre);
     return table;
 }
 

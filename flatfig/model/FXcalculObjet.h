@@ -12,8 +12,8 @@
 //
 // Which routine computes which construction is one table, filled by the units
 // of each family of constructions (FXcalculPoints, FXcalculLignes,
-// FXcalculTransformations). A construction without a row computes nothing
-// beyond the propagation of undefinedness.
+// FXcalculTransformations, FXcalculNombres). A construction without a row
+// computes nothing beyond the propagation of undefinedness.
 #include <cstdint>
 #include <initializer_list>
 #include <span>

@@ -258,7 +258,8 @@ void equationDroite(TfigureFlatfig& f, int cible) {
     }
     double nx = y2 - y1, ny = x1 - x2;
     if (!normaliseVecteurSur(nx, ny)) {
-        rendIndefini(f, cible, raisons::droitePointsConfondus);
+        // No reason of its own: the display keeps the one it had.
+        f.objets[cible].indefini = true;
         return;
     }
     // A direction within 5e-4 of an axis is that axis, so the equation of a

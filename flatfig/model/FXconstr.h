@@ -57,10 +57,13 @@ inline constexpr TnumeroPhrase vecteursRepereColineaires = 448;
 inline constexpr TnumeroPhrase bornesIncorrectes = 449;
 inline constexpr TnumeroPhrase rayonNegatif = 450;
 inline constexpr TnumeroPhrase vecteurNul = 451;
+inline constexpr TnumeroPhrase valeurHorsLimites = 452;
+inline constexpr TnumeroPhrase indicePremierTermeIncorrect = 453;
 inline constexpr TnumeroPhrase angleRotationNonDefini = 454;
 inline constexpr TnumeroPhrase rapportHomothetieIncalculable = 457;
 inline constexpr TnumeroPhrase rapportHomothetieHorsLimites = 458;
 inline constexpr TnumeroPhrase grapheHorsFenetre = 459;
+inline constexpr TnumeroPhrase premierTermeNulNonTrouve = 460;
 inline constexpr TnumeroPhrase nombrePointsIncorrect = 541;  // an error of the curve's own settings
 }  // namespace raisons
 
@@ -125,7 +128,8 @@ void coordonneesDansRepere(const TfigureFlatfig& f, int a, double x, double y, d
 // Coordinates of point a in system b (relative to its origin).
 void coordonneesPointDansRepere(const TfigureFlatfig& f, int a, int b, double& x, double& y);
 // Target values 4, 5, 6 = a, b, c of a x + b y = c for the target's parents:
-// system, line or point, optional second point.
+// system, line or point, optional second point. A null direction leaves the
+// target undefined with the reason it had.
 void equationDroite(TfigureFlatfig& f, int cible);
 // Values 7..10 of system a: the smallest and largest coordinates of the
 // figure's visible window in it.

@@ -11,6 +11,26 @@
 
 namespace flatfig {
 
+// Appends to object a of figure f a code entry, numbered after the last one,
+// with its program bytes and constants; answers the entry's number. The
+// entries of one object follow each other, so a is the last object given code.
+inline int ajouteEntreeCode(TfigureFlatfig& f, int a, const std::vector<std::uint8_t>& programme,
+                            const std::vector<double>& constantes = {}, bool constante = false) {
+    TobjetFlatfig& o = f.objets[static_cast<std::size_t>(a)];
+    const int d = ++f.codesUtilises;
+    if (o.nombreCodes == 0) o.premierCode = static_cast<std::uint16_t>(d);
+    ++o.nombreCodes;
+    TentreeCode& e = f.repertoireCodes[static_cast<std::size_t>(d)];
+    e.debutProgramme = static_cast<std::uint16_t>(f.octetsCodeUtilises + 1);
+    e.longueurProgramme = static_cast<std::uint8_t>(programme.size());
+    for (std::uint8_t b : programme) f.octetsCode[++f.octetsCodeUtilises] = b;
+    e.premiereConstante = static_cast<std::uint16_t>(f.constantesUtilisees + 1);
+    e.nombreConstantes = static_cast<std::uint8_t>(constantes.size());
+    for (double c : constantes) f.constantes[++f.constantesUtilisees] = c;
+    e.constante = constante;
+    return d;
+}
+
 // A figure built by hand: built-in objects 1..8 hold nothing but Vovi's slice,
 // user objects are appended with their kind, construction, parents and values.
 class FigureALaMain {
@@ -48,19 +68,7 @@ public:
     // Appends a code entry to object a: its program bytes and constants.
     int ajouteCode(int a, std::vector<std::uint8_t> programme, std::vector<double> constantes = {},
                    bool constante = false) {
-        TobjetFlatfig& o = f->objets[a];
-        const int d = ++f->codesUtilises;
-        if (o.nombreCodes == 0) o.premierCode = static_cast<std::uint16_t>(d);
-        ++o.nombreCodes;
-        TentreeCode& e = f->repertoireCodes[d];
-        e.debutProgramme = static_cast<std::uint16_t>(f->octetsCodeUtilises + 1);
-        e.longueurProgramme = static_cast<std::uint8_t>(programme.size());
-        for (std::uint8_t b : programme) f->octetsCode[++f->octetsCodeUtilises] = b;
-        e.premiereConstante = static_cast<std::uint16_t>(f->constantesUtilisees + 1);
-        e.nombreConstantes = static_cast<std::uint8_t>(constantes.size());
-        for (double c : constantes) f->constantes[++f->constantesUtilisees] = c;
-        e.constante = constante;
-        return d;
+        return ajouteEntreeCode(*f, a, programme, constantes, constante);
     }
     double v(int a, int j) const { return valeurN(*f, a, j); }
     bool indefini(int a) const { return f->objets[a].indefini; }

@@ -12,8 +12,8 @@
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXconstructions.h"
-#include "flatfig/model/FXenteteProgramme.h"
 #include "flatfig/model/FXtype.h"
+#include "test/support/FigureALaMain.h"
 
 namespace tests {
 
@@ -74,16 +74,12 @@ public:
     // instruction reading object `lu`: its value 1, or values 1 and 2 for a
     // vector result.
     void lit(int n, int lu, flatfig::TgenreObjet resultat = flatfig::TgenreObjet::reel) {
-        using namespace flatfig;
-        TobjetFlatfig& o = f->objets[static_cast<std::size_t>(n)];
-        const int d = ++f->codesUtilises;
-        if (o.nombreCodes == 0) o.premierCode = static_cast<std::uint16_t>(d);
-        ++o.nombreCodes;
-        TentreeCode& e = f->repertoireCodes[static_cast<std::size_t>(d)];
-        e.debutProgramme = static_cast<std::uint16_t>(f->octetsCodeUtilises + 1);
-        e.longueurProgramme = longueurProgrammeSansInstruction;
-        for (std::uint8_t b : {static_cast<std::uint8_t>(resultat), std::uint8_t{1}, std::uint8_t{0}, static_cast<std::uint8_t>(lu)})
-            f->octetsCode[++f->octetsCodeUtilises] = b;
+        code(n, {static_cast<std::uint8_t>(resultat), 1, 0, static_cast<std::uint8_t>(lu)});
+    }
+    // Appends to object n a code entry of the program bytes given (head, then
+    // instructions) with its constants.
+    void code(int n, const std::vector<std::uint8_t>& programme, const std::vector<double>& constantes = {}) {
+        flatfig::ajouteEntreeCode(*f, n, programme, constantes);
     }
 
     void calculeTout() {

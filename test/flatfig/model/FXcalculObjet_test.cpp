@@ -88,9 +88,10 @@ TEST(FXcalculObjet, CasParticuliersDeLaPropagation) {
     const int d = t.objet(30, {a, b});  // undefined
     // A trace command never becomes undefined through what it traces.
     const int trace = t.objet(constructions::commandeTrace, {d});
-    // A table of values ignores its own parents, not the objects its formulas read.
-    const int tableau = t.objet(constructions::tableauValeurs, {d});
-    const int tableauLu = t.objet(constructions::tableauValeurs, {a});
+    // A table of values ignores its own parents, not the objects its formulas
+    // read. Its formulas: start 0, step 1, 10 rows, 2 decimals for the column.
+    const int tableau = t.avecReels(constructions::tableauValeurs, {d}, {0, 1, 10, 2}, {0, 0, 0, 0});
+    const int tableauLu = t.avecReels(constructions::tableauValeurs, {a}, {0, 1, 10, 2}, {0, 0, 0, 0});
     t.lit(tableauLu, d);
     // A given object of a prototype's figure is undefined whenever it is
     // evaluated, its reason unchanged.
