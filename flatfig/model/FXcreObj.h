@@ -13,6 +13,7 @@
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/ChaineCourte.h"
 #include "flatfig/model/FXobjet.h"
+#include "flatfig/model/FXtype.h"
 
 namespace flatfig {
 
@@ -47,5 +48,26 @@ struct TdemandeCreation {
     std::uint8_t drapeauReserve = 0;
     std::uint8_t avertissementAccepte = 0;  // a warning was met in a checking mode
 };
+
+// Fills a fresh entry for construction c from the catalogue: kind and sizes,
+// everything else cleared; drawable objects get their default style (points
+// and curves their flags, half-planes the first fill pattern no other object
+// uses) and the colour code when it is below 15.
+void initialiseEntreeObjet(const TfigureFlatfig& f, int couleur, TnumeroConstruction c, TobjetFlatfig& entree);
+// Applies to a half-plane the smallest fill pattern (34..39) no object of the
+// figure uses, or 34 when all are taken.
+void choisitMotifDemiPlan(const TfigureFlatfig& f, TstyleObjet& style);
+
+// The ends of every pool of a figure at one moment. The pools only grow at
+// their ends while an object is appended, so going back to a mark frees
+// exactly what was appended since: a failed creation leaves no slice that no
+// entry owns.
+struct TmarquePools {
+    std::uint16_t valeurs = 0, parents = 0, cellules = 0, codes = 0, constantes = 0, octetsCode = 0;
+    std::size_t texteNoms = 0, texteCodes = 0;
+};
+TmarquePools marquePools(const TfigureFlatfig& f);
+// Cuts every pool back to the mark (never lengthens one).
+void tronquePools(TfigureFlatfig& f, const TmarquePools& marque);
 
 }  // namespace flatfig

@@ -1,0 +1,638 @@
+#include "flatfig/language/FXcreationObjet.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "flatfig/language/FXcodesFigure.h"
+#include "flatfig/language/FXdefinitionObjet.h"
+#include "flatfig/language/FXerreurs.h"
+#include "flatfig/language/FxNumero.h"
+#include "flatfig/model/FXcalculObjet.h"
+#include "flatfig/model/FXconstructions.h"
+#include "flatfig/model/FXenteteProgramme.h"
+#include "flatfig/model/FXfonction.h"
+#include "flatfig/model/baseProc.h"
+
+namespace flatfig {
+
+bool avertissementsAffiches = true;
+bool premierPointChoisi = false;
+
+namespace {
+
+constexpr int premierObjetUtilisateur = nombreObjetsPredefinis + 1;
+constexpr TnumeroPhrase motifNonPrecise = 416;
+constexpr TnumeroPhrase erreurSyntaxe = 547;
+constexpr TnumeroPhrase erreurStructureSaturee = 519;
+constexpr TnumeroPhrase erreurCommandeRedefinition = 530;
+constexpr TnumeroPhrase erreurPiloteLieu = 538;
+constexpr TnumeroPhrase erreurCreeDeuxFois = 543;
+constexpr TnumeroPhrase erreurListesInegales = 586;
+constexpr TnumeroPhrase erreurIteration = 637;
+constexpr TnumeroPhrase phraseSeraitNonValide = 595;
+constexpr TnumeroPhrase phraseConfirmeCreation = 10078;
+constexpr TnumeroPhrase phraseNonValidesInterdits = 515;
+
+constexpr TnumeroConstruction droiteDeuxPoints = 30, demiDroiteDeuxPoints = 33, segmentDeuxPoints = 34;
+constexpr TnumeroConstruction fonctionParValeurs = 128, displayTexte = 126, polygone = 155;
+constexpr TnumeroConstruction commandeLieu = 37, commandeIteration = 61, commandeAffectation = 65;
+constexpr TnumeroConstruction commandePositions = 66, commandeHasard = 67, selectionPilotage = 73;
+
+bool deuxPointsNommes(TnumeroConstruction c) {
+    return c == droiteDeuxPoints || c == demiDroiteDeuxPoints || c == segmentDeuxPoints;
+}
+bool estCommande(TnumeroConstruction c) { return c == 22 || (c >= 61 && c <= 67) || c == 72; }
+
+TobjetFlatfig& entree(TfigureFlatfig& f, int n) { return f.objets[static_cast<std::size_t>(n)]; }
+const TobjetFlatfig& entree(const TfigureFlatfig& f, int n) { return f.objets[static_cast<std::size_t>(n)]; }
+
+void nomDansArgument(const TfigureFlatfig& f, int a, Chaine255& argument) {
+    Chaine80 nom;
+    nomEcritObjet(f, a, nom);
+    argument = nom.vue();
+}
+
+// The figure as a redefinition may change it: every pool, the entries, the
+// references that a move renumbers, and the old object's function record,
+// taken out of its slot so that removing the old code does not free it.
+struct CopieRedefinition {
+    std::uint8_t nombreObjets = 0;
+    TmarquePools marque;
+    std::array<double, capaciteValeurs + 1> valeurs{};
+    std::array<double, capaciteConstantes + 1> constantes{};
+    std::array<std::uint8_t, capaciteParents + 1> listeParents{};
+    std::array<std::uint8_t, capaciteOctetsCode + 1> octetsCode{};
+    std::array<TentreeCode, capaciteCodes + 1> repertoireCodes{};
+    std::array<TobjetFlatfig, nombreEntreesObjets> objets{};
+    std::vector<TpointCourbe> cellules;
+    std::string texteNoms, texteCodes;
+    TensembleObjets selectionTrace, droitesDonneesDirigees;
+    std::uint8_t objetPiloteClavier = 0, objetARedefinir = 0, uniteLongueurParDefaut = 0, repereParDefaut = 0,
+                 objetCadreImage = 0, dernierLibreBouge = 0;
+    int slotFonction = 0;
+    std::unique_ptr<TfonctionNumerique> fonction;
+
+    void prend(TfigureFlatfig& f, int ancien) {
+        nombreObjets = f.nombreObjets;
+        marque = marquePools(f);
+        valeurs = f.valeurs;
+        constantes = f.constantes;
+        listeParents = f.listeParents;
+        octetsCode = f.octetsCode;
+        repertoireCodes = f.repertoireCodes;
+        objets = f.objets;
+        if (f.tamponTravail) cellules.assign(f.tamponTravail.get(), f.tamponTravail.get() + f.cellulesUtilisees + 1);
+        texteNoms = f.texteNoms;
+        texteCodes = f.texteCodes;
+        selectionTrace = f.selectionTrace;
+        droitesDonneesDirigees = f.droitesDonneesDirigees;
+        objetPiloteClavier = f.objetPiloteClavier;
+        objetARedefinir = f.objetARedefinir;
+        uniteLongueurParDefaut = f.uniteLongueurParDefaut;
+        repereParDefaut = f.repereParDefaut;
+        objetCadreImage = f.objetCadreImage;
+        dernierLibreBouge = f.dernierLibreBouge;
+        const TobjetFlatfig& o = entree(f, ancien);
+        if (genreAFonction(o.genre) && o.fonction >= 1 && o.fonction <= nombreMaxFonctions && f.tableFonctions) {
+            slotFonction = o.fonction;
+            fonction = std::move(f.tableFonctions->fonctions[static_cast<std::size_t>(slotFonction)]);
+        }
+    }
+    void restaure(TfigureFlatfig& f) {
+        f.nombreObjets = nombreObjets;
+        f.valeursUtilisees = marque.valeurs;
+        f.parentsUtilises = marque.parents;
+        f.cellulesUtilisees = marque.cellules;
+        f.codesUtilises = marque.codes;
+        f.constantesUtilisees = marque.constantes;
+        f.octetsCodeUtilises = marque.octetsCode;
+        f.valeurs = valeurs;
+        f.constantes = constantes;
+        f.listeParents = listeParents;
+        f.octetsCode = octetsCode;
+        f.repertoireCodes = repertoireCodes;
+        f.objets = objets;
+        if (f.tamponTravail) std::copy(cellules.begin(), cellules.end(), f.tamponTravail.get());
+        f.texteNoms = texteNoms;
+        f.texteCodes = texteCodes;
+        f.selectionTrace = selectionTrace;
+        f.droitesDonneesDirigees = droitesDonneesDirigees;
+        f.objetPiloteClavier = objetPiloteClavier;
+        f.objetARedefinir = objetARedefinir;
+        f.uniteLongueurParDefaut = uniteLongueurParDefaut;
+        f.repereParDefaut = repereParDefaut;
+        f.objetCadreImage = objetCadreImage;
+        f.dernierLibreBouge = dernierLibreBouge;
+        if (slotFonction != 0 && f.tableFonctions)
+            f.tableFonctions->fonctions[static_cast<std::size_t>(slotFonction)] = std::move(fonction);
+    }
+};
+
+// Frees the function record the request's entry received, if any.
+void libereFonctionDemande(TfigureFlatfig& f, TdemandeCreation& d) {
+    if (!genreAFonction(d.modele.genre) || d.modele.fonction == 0 || !f.tableFonctions) return;
+    if (d.modele.fonction <= nombreMaxFonctions) f.tableFonctions->fonctions[d.modele.fonction].reset();
+    d.modele.fonction = 0;
+}
+
+// Appends the entry's slices to the pools; each step refuses with 519 before
+// it writes anything that would pass its pool. The parents are taken from
+// the request from position `premierParent`.
+TnumeroPhrase inscritEntreeObjet(TfigureFlatfig& f, TdemandeCreation& d, int premierParent) {
+    TobjetFlatfig& m = d.modele;
+    if (m.nombreValeurs > nombreMaxValeursDemande || f.valeursUtilisees + m.nombreValeurs > capaciteValeurs)
+        return erreurStructureSaturee;
+    m.premiereValeur = static_cast<std::uint16_t>(f.valeursUtilisees + 1);
+    for (int j = 1; j <= m.nombreValeurs; ++j)
+        f.valeurs[static_cast<std::size_t>(++f.valeursUtilisees)] = d.valeurs[static_cast<std::size_t>(j)];
+
+    if (premierParent + m.nombreParents - 1 > nombreMaxParentsDemande ||
+        f.parentsUtilises + m.nombreParents > capaciteParents)
+        return erreurStructureSaturee;
+    m.premierParent = static_cast<std::uint16_t>(f.parentsUtilises + 1);
+    for (int j = 0; j < m.nombreParents; ++j)
+        f.listeParents[static_cast<std::size_t>(++f.parentsUtilises)] =
+            d.parents[static_cast<std::size_t>(premierParent + j)];
+
+    if (m.construction == displayTexte) {
+        d.entreeNoms = d.texte.vue();
+    } else if (deuxPointsNommes(m.construction)) {
+        d.entreeNoms.clear();
+    } else if (!d.entreeNoms.empty()) {
+        Chaine80 suite = d.entreeNoms;
+        d.entreeNoms = d.nom.vue();
+        d.entreeNoms.ajoute(' ');
+        d.entreeNoms.ajoute(suite.vue());
+    } else {
+        d.entreeNoms = d.nom.vue();
+    }
+    m.longueurNom = static_cast<std::uint8_t>(d.entreeNoms.size());
+    m.positionNom = 0;
+    if (m.longueurNom != 0) {
+        m.positionNom = static_cast<std::uint16_t>(f.texteNoms.size() + 1);
+        f.texteNoms.append(d.entreeNoms.vue());
+    }
+
+    if (genreAFonction(m.genre)) {
+        const int slot = creeFonctionPourObjet(f, m.construction);
+        if (slot == 0) return erreurStructureSaturee;
+        m.fonction = static_cast<std::uint8_t>(slot);
+        if (m.construction == fonctionParValeurs)
+            f.tableFonctions->fonctions[static_cast<std::size_t>(slot)]->interpolation =
+                (m.etat & etatPilotageInterdit) == 0;
+    }
+
+    if (f.cellulesUtilisees + m.nombreCellules > capaciteCellules) return erreurStructureSaturee;
+    // An entry without work cells keeps its start word: the iteration command
+    // holds the length of its first list there.
+    if (m.nombreCellules != 0) {
+        m.premiereCellule = static_cast<std::uint16_t>(f.cellulesUtilisees + 1);
+        f.cellulesUtilisees = static_cast<std::uint16_t>(f.cellulesUtilisees + m.nombreCellules);
+    }
+
+    if (m.nombreCodes > nombreMaxExpressions || f.codesUtilises + m.nombreCodes > capaciteCodes)
+        return erreurStructureSaturee;
+    m.premierCode = static_cast<std::uint16_t>(f.codesUtilises + 1);
+    for (int k = 1; k <= m.nombreCodes; ++k) {
+        const TexpressionCompilee& e = d.codes[static_cast<std::size_t>(k)];
+        const int entreeCode = ++f.codesUtilises;
+        f.repertoireCodes[static_cast<std::size_t>(entreeCode)] = TentreeCode{};
+        TcodeARanger code;
+        code.source = e.texteExpression.vue();
+        code.constante = e.estConstante;
+        if (!e.estConstante) {
+            code.programme = std::span(e.programme).first(std::min<std::size_t>(e.longueurProgramme, e.programme.size()));
+            const int nombre = std::clamp<int>(e.dernierRegistreConstant - 12, 0, static_cast<int>(e.constantes.size()));
+            code.constantes = std::span(e.constantes).first(static_cast<std::size_t>(nombre));
+        }
+        TnumeroPhrase erreur = 0;
+        rangeCodeObjet(f, entreeCode, code, erreur);
+        if (erreurArret(erreur)) return erreur;
+    }
+    return 0;
+}
+
+// The direct dependencies of the request's entry, as the placed entry would have them.
+TensembleObjets dependancesDemande(const TdemandeCreation& d) {
+    TensembleObjets e;
+    const TobjetFlatfig& m = d.modele;
+    if (m.uniteLongueur != 0) e.set(m.uniteLongueur);
+    for (int j = 1; j <= m.nombreParents && j <= nombreMaxParentsDemande; ++j) e.set(d.parents[static_cast<std::size_t>(j)]);
+    const bool libre = objetLibre(m);
+    for (int k = 1; k <= m.nombreCodes && k <= nombreMaxExpressions; ++k) {
+        const TexpressionCompilee& c = d.codes[static_cast<std::size_t>(k)];
+        if (c.estConstante || c.longueurProgramme == 0) continue;
+        for (const std::uint8_t objet : objetsLus(std::span(c.programme).first(c.longueurProgramme))) {
+            if (libre && k == m.nombreCodes && objet == d.numeroObjet) continue;
+            e.set(objet);
+        }
+    }
+    e.reset(0);
+    return e;
+}
+
+// Lines, rays and segments through pairs of named points: one object per
+// pair. A pair that cannot be made gives back what it appended; the objects
+// made before it stay.
+void placeCouples(TfigureFlatfig& f, TdemandeCreation& d) {
+    const TobjetFlatfig modele = d.modele;
+    for (int i = 1; i <= d.nombreParents; ++i) {
+        if (f.nombreObjets >= dernierObjetUtilisateur) {
+            d.erreur = erreurStructureSaturee;
+            return;
+        }
+        const TmarquePools marque = marquePools(f);
+        d.modele = modele;
+        d.modele.nombreParents = 2;
+        const TnumeroPhrase e = inscritEntreeObjet(f, d, 2 * i - 1);
+        if (e != 0) {
+            libereFonctionDemande(f, d);
+            tronquePools(f, marque);
+            d.erreur = e;
+            return;
+        }
+        const int n = ++f.nombreObjets;
+        entree(f, n) = d.modele;
+        calculeObjet(f, n);
+        Chaine80 nom;
+        nomAvecCrochets(f, n, nom);
+        if (chercheObjetParNomEcrit(f, nom.vue()) != n) {
+            argumentMessage1 = nom.vue();
+            entree(f, n) = TobjetFlatfig{};
+            --f.nombreObjets;
+            tronquePools(f, marque);
+            d.erreur = erreurCreeDeuxFois;
+            return;
+        }
+    }
+}
+
+void placeEntreeObjet(TfigureFlatfig& f, TdemandeCreation& d) {
+    d.entreeNoms.clear();
+    if (deuxPointsNommes(d.construction) && d.modele.prototype == 0) {
+        d.nom.clear();
+        placeCouples(f, d);
+        return;
+    }
+    TobjetFlatfig& m = d.modele;
+    const int n = d.numeroObjet;
+    if (n <= f.nombreObjets) {
+        const TobjetFlatfig& ancien = entree(f, n);
+        if (ancien.construction == m.construction && objetLibre(ancien)) {
+            if ((ancien.etat & etatModeAlternatif) != 0) m.etat |= etatModeAlternatif;
+            if (objetDeplacableBloque(ancien)) m.etat |= etatPilotageInterdit;
+        }
+        if (ancien.genre == TgenreObjet::point) secondMotNomObjet(f, n, d.entreeNoms);
+        const bool protegeSaufRedefinition = (ancien.etat & etatProtegeSaufRedefinition) != 0;
+        const bool dessinable = objetDessinable(ancien);
+        const TstyleObjet style = ancien.style;
+        const std::uint8_t cadre = ancien.objetDessinLie;
+        supprimeCodeObjet(f, n);
+        if (protegeSaufRedefinition) m.etat |= etatProtege | etatProtegeSaufRedefinition;
+        if (dessinable) {
+            m.style = style;
+            m.objetDessinLie = cadre;
+        }
+    }
+    if (m.prototype == 0) {
+        if (estCommande(m.construction)) m.nombreParents = d.nombreParents;
+        if (m.construction == polygone) m.nombreCellules = d.nombreParents;
+    }
+    const TnumeroPhrase e = inscritEntreeObjet(f, d, 1);
+    if (erreurArret(e)) {
+        d.erreur = e;
+        return;
+    }
+    if (n > dernierObjetUtilisateur) {
+        d.erreur = erreurStructureSaturee;
+        return;
+    }
+    if (n > f.nombreObjets) f.nombreObjets = static_cast<std::uint8_t>(f.nombreObjets + 1);
+    entree(f, n) = m;
+}
+
+void recalculeFigure(TfigureFlatfig& f) {
+    for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a) calculeObjet(f, a);
+}
+
+}  // namespace
+
+TnumeroPhrase verifieCommandesApresRedefinition(const TfigureFlatfig& f, int a) {
+    if (a < premierObjetUtilisateur || a > f.nombreObjets) return 0;
+    const TobjetFlatfig& redefini = entree(f, a);
+    const bool libre = objetLibre(redefini);
+    for (int i = premierObjetUtilisateur; i <= f.nombreObjets; ++i) {
+        const TobjetFlatfig& o = entree(f, i);
+        bool echec = false;
+        TnumeroPhrase erreur = erreurCommandeRedefinition;
+        switch (o.construction) {
+        case commandeLieu:
+            erreur = erreurPiloteLieu;
+            echec = o.prototype == 0 && parent2(f, i) == a && !objetPeutEtrePilote(redefini);
+            break;
+        case commandeAffectation: {
+            const int cibles = (o.nombreParents + o.nombreCodes) / 2;
+            for (int j = 1; j <= cibles && !echec; ++j) echec = parentNumero(f, i, j) == a && !libre;
+            break;
+        }
+        case commandePositions:
+        case commandeHasard: {
+            TensembleObjets dep;
+            ensembleDependances(f, i, dep);
+            echec = dep.test(static_cast<std::size_t>(a)) && !libre;
+            break;
+        }
+        case selectionPilotage:
+            echec = parent1(f, i) == a && !libre;
+            break;
+        case commandeIteration: {
+            erreur = erreurIteration;
+            const int p = o.nombreParents, k = std::min<int>(o.premiereCellule, p);
+            const int dd = (p - k) / 2;
+            TensembleObjets s, unionPremiere, dep;
+            for (int j = 1; j <= k + dd; ++j) s.set(parentNumero(f, i, j));
+            for (int j = 1; j <= k; ++j) {
+                ensembleDependances(f, parentNumero(f, i, j), dep);
+                unionPremiere |= dep;
+                if ((dep & s).none()) echec = true;
+            }
+            for (int j = k + 1; j <= k + dd; ++j)
+                if (!unionPremiere.test(parentNumero(f, i, j))) echec = true;
+            break;
+        }
+        default:
+            break;
+        }
+        if (echec) {
+            nomDansArgument(f, a, argumentMessage1);
+            if (erreur == erreurIteration) nomDansArgument(f, i, argumentMessage2);
+            return erreur;
+        }
+    }
+    return 0;
+}
+
+void signaleProblemeCreation(TnumeroPhrase& erreur, const Chaine80& nom, bool nonValidesPermis) {
+    if (!avertissementsAffiches || erreur == 0) return;
+    if (erreurArret(erreur)) {
+        if (erreur != erreurRefusee) afficheErreurParNumero(erreur);
+        return;
+    }
+    Chaine255 modele, avertissement, titre;
+    phraseDeNumero(erreur, modele);
+    remplitArgumentsMessage(modele, avertissement);
+    phraseDeNumero(phraseSeraitNonValide, modele);
+    const Chaine255 sauve = argumentMessage1;
+    argumentMessage1 = nom.vue();
+    remplitArgumentsMessage(modele, titre);
+    argumentMessage1 = sauve;
+    Chaine255 texte;
+    if (nonValidesPermis) {
+        Chaine255 question;
+        phraseDeNumero(phraseConfirmeCreation, question);
+        texte = avertissement.vue();
+        texte.ajoute("\r\n\r\n");
+        texte.ajoute(question.vue());
+        erreur = questionAvecStyle(texte, titre, MB_YESNO | MB_TASKMODAL) == IDYES ? 0 : erreurRefusee;
+    } else {
+        Chaine255 legende;
+        phraseDeNumero(phraseNonValidesInterdits, legende);
+        texte = titre.vue();
+        texte.ajoute("\r\n\r\n");
+        texte.ajoute(avertissement.vue());
+        messageAvecStyle(texte, legende, MB_ICONSTOP | MB_TASKMODAL);
+        erreur = erreurRefusee;
+    }
+}
+
+TnumeroPhrase creeUnObjet(TfigureFlatfig& f, TdemandeCreation& d) {
+    d.utiliseLongueur = 0;
+    d.uniteAjoutee = 0;
+    compileDefinitionObjet(f, d);
+    const bool couples = deuxPointsNommes(d.construction) && d.modele.prototype == 0;
+    // Every construction but the pairs names its object: a request that ends
+    // without one (or names a built-in object) cannot be placed.
+    if (!erreurArret(d.erreur) && !couples && d.numeroObjet < premierObjetUtilisateur) d.erreur = erreurSyntaxe;
+    const bool nouveau = d.erreur >= dernierAvertissement || d.numeroObjet > f.nombreObjets;
+    if (f.objetPiloteClavier != 0 && f.objetPiloteClavier == d.numeroObjet && !objetLibre(d.modele))
+        f.objetPiloteClavier = 0;
+
+    const TmarquePools marque = marquePools(f);
+    const std::uint8_t nombreAvant = f.nombreObjets;
+    std::unique_ptr<CopieRedefinition> copie;
+    if (d.erreur < dernierAvertissement && !nouveau && !couples) {
+        // Refused before anything moves when the new definition would make
+        // the order impossible (an object built from itself, or two from each other).
+        if (!reordreImpossibleAvec(f, d.numeroObjet, dependancesDemande(d), d.erreur)) {
+            copie = std::make_unique<CopieRedefinition>();
+            copie->prend(f, d.numeroObjet);
+        }
+    }
+    if (d.erreur < dernierAvertissement) placeEntreeObjet(f, d);
+
+    if (!nouveau && d.erreur < dernierAvertissement) {
+        TnumeroPhrase e = verifieCommandesApresRedefinition(f, d.numeroObjet);
+        if (e == 0) reordonneObjets(f, e);
+        if (e != 0) d.erreur = e;
+    }
+    if (d.erreur < dernierAvertissement && !couples) {
+        const int n = chercheObjetParNom(f, d.nom.vue(), d.modele.genre);
+        if (n != 0) d.numeroObjet = static_cast<std::uint8_t>(n);
+    }
+    const int place = couples ? f.nombreObjets : d.numeroObjet;
+    if ((d.construction == 11 || d.construction == 13) && premierPointChoisi && d.erreur < dernierAvertissement &&
+        place >= premierObjetUtilisateur && place <= f.nombreObjets)
+        entree(f, place).etat |= etatModeAlternatif;
+    if (d.erreur < dernierAvertissement && !couples) {
+        if (nouveau) calculeObjet(f, f.nombreObjets);
+        else recalculeFigure(f);
+    }
+    if (d.erreur == 0 && place >= premierObjetUtilisateur && place <= f.nombreObjets && entree(f, place).indefini) {
+        d.erreur = entree(f, place).erreur != 0 ? entree(f, place).erreur : motifNonPrecise;
+        Chaine80 nom;
+        nomAvecCrochets(f, place, nom);
+        argumentMessage1 = nom.vue();
+    }
+    if (d.erreur != 0 && (d.mode == modeDialogue || d.erreur > dernierAvertissement))
+        signaleProblemeCreation(d.erreur, d.nom, f.creationObjetsNonValides);
+
+    // A creation that ends in an error (or a refused warning) leaves nothing behind.
+    if (d.erreur >= dernierAvertissement && !couples) {
+        if (copie) {
+            libereFonctionDemande(f, d);
+            copie->restaure(f);
+            recalculeFigure(f);
+        } else if (nouveau) {
+            libereFonctionDemande(f, d);
+            if (f.nombreObjets > nombreAvant) entree(f, f.nombreObjets) = TobjetFlatfig{};
+            f.nombreObjets = nombreAvant;
+            tronquePools(f, marque);
+        }
+    }
+
+    const TnumeroPhrase resultat = d.erreur;
+    if (resultat >= 1 && resultat < phraseNonValidesInterdits && d.mode > modeTexte) d.avertissementAccepte = 1;
+    if (d.erreur < dernierAvertissement) d.erreur = 0;
+    return resultat;
+}
+
+namespace {
+
+// Two intersection points of one definition: "1" or "2" in front chooses one
+// of them, else the last argument lists the names of the first and the second.
+void creePointsIntersection(TfigureFlatfig& f, TdemandeCreation& d) {
+    const std::string_view texte = d.definition.vue();
+    if (!texte.empty() && (texte[0] == '1' || texte[0] == '2')) {
+        premierPointChoisi = texte[0] == '1';
+        d.definition.efface(0, std::min<std::size_t>(2, texte.size()));
+        creeUnObjet(f, d);
+        return;
+    }
+    const std::size_t dernier = texte.rfind(';');
+    const std::string prefixe(texte.substr(0, dernier == std::string_view::npos ? 0 : dernier + 1));
+    Chaine255 noms;
+    noms = dernier == std::string_view::npos ? texte : texte.substr(dernier + 1);
+    const TobjetFlatfig modele = d.modele;
+    for (int i = 0; i < 2; ++i) {
+        Chaine10 nom;
+        lisNomObjetBis(noms, nom);
+        if (nom.empty()) break;
+        premierPointChoisi = i == 0;
+        d.definition = prefixe;
+        d.definition.ajoute(nom.vue());
+        d.modele = modele;
+        d.erreur = 0;
+        creeUnObjet(f, d);
+        if (d.erreur != 0) break;
+    }
+    premierPointChoisi = false;
+}
+
+// Several free points, one per name of the list.
+void creePointsLibres(TfigureFlatfig& f, TdemandeCreation& d) {
+    Chaine255 noms = d.definition;
+    const TobjetFlatfig modele = d.modele;
+    for (;;) {
+        Chaine10 nom;
+        lisNomObjetBis(noms, nom);
+        if (nom.empty()) break;
+        d.definition = nom.vue();
+        d.modele = modele;
+        d.erreur = 0;
+        if (creeUnObjet(f, d) != 0) break;
+    }
+}
+
+// Takes names off a list with blanks and commas removed, at most 10 characters each.
+bool prochainNomListe(std::string& liste, std::string& nom) {
+    Chaine255 texte;
+    texte = liste;
+    Chaine10 lu;
+    lisNomObjetBis(texte, lu);
+    liste = texte.texte();
+    nom = lu.texte();
+    return !nom.empty();
+}
+
+// Images by transformations: the definition ends with the list of sources and
+// the list of images; one object per pair.
+void creeImagesParListes(TfigureFlatfig& f, TdemandeCreation& d) {
+    std::string texte = d.definition.texte();
+    std::string fin;
+    const auto parties = std::count(texte.begin(), texte.end(), ';') + 1;
+    const TnumeroConstruction c = d.construction;
+    if ((c == 24 && parties == 4) || (c == 27 && parties == 5) || (c == 137 && parties == 6) ||
+        (c == 139 && parties == 7)) {
+        const std::size_t p = texte.rfind(';');
+        fin = texte.substr(p, 11);
+        texte.erase(p);
+    }
+    const std::size_t derniere = texte.rfind(';');
+    const std::size_t avant = derniere == std::string::npos || derniere == 0 ? std::string::npos : texte.rfind(';', derniere - 1);
+    const std::string prefixe = avant == std::string::npos ? std::string() : texte.substr(0, avant + 1);
+    std::string sources = avant == std::string::npos ? texte.substr(0, derniere == std::string::npos ? texte.size() : derniere)
+                                                     : texte.substr(avant + 1, derniere - avant - 1);
+    std::string images = derniere == std::string::npos ? std::string() : texte.substr(derniere + 1);
+    std::vector<std::pair<std::string, std::string>> couples;
+    int manque = 0;
+    for (;;) {
+        std::string s, i;
+        const bool a = prochainNomListe(sources, s);
+        const bool b = prochainNomListe(images, i);
+        if (a && b) {
+            couples.emplace_back(s, i);
+            continue;
+        }
+        if (a != b) manque = a ? 2 : 1;
+        break;
+    }
+    if (manque != 0) {
+        d.erreur = erreurListesInegales;
+        if (f.dialogueCommande)
+            f.dialogueCommande->champEnErreur = static_cast<std::uint8_t>(f.dialogueCommande->nombreChamps + manque - 2);
+        signaleProblemeCreation(d.erreur, d.nom, f.creationObjetsNonValides);
+        return;
+    }
+    const TobjetFlatfig modele = d.modele;
+    for (const auto& [s, i] : couples) {
+        d.definition = prefixe;
+        d.definition.ajoute(s);
+        d.definition.ajoute(';');
+        d.definition.ajoute(i);
+        d.definition.ajoute(fin);
+        d.modele = modele;
+        d.erreur = 0;
+        creeUnObjet(f, d);
+        if (erreurArret(d.erreur)) break;
+    }
+}
+
+}  // namespace
+
+void creeObjetParFamille(TfigureFlatfig& f, TdemandeCreation& d) {
+    const std::uint8_t prototype = d.modele.prototype;
+    initialiseEntreeObjet(f, 0, d.construction, d.modele);
+    d.modele.prototype = prototype;
+    if (prototype != 0) {
+        creeUnObjet(f, d);
+        return;
+    }
+    switch (d.construction) {
+    case 11:
+    case 13:
+        creePointsIntersection(f, d);
+        break;
+    case 24: case 25: case 26: case 27: case 28: case 29: case 105:
+    case 136: case 137: case 138: case 139: case 140: case 176:
+        creeImagesParListes(f, d);
+        break;
+    case 132:
+        creePointsLibres(f, d);
+        break;
+    default:
+        creeUnObjet(f, d);
+        break;
+    }
+}
+
+bool creeObjetDepuisTexte(TfigureFlatfig& f, std::string_view definition, std::uint8_t mode, std::uint16_t code,
+                          std::uint8_t& drapeauReserve, std::uint8_t& avertissementAccepte, Chaine10& nom) {
+    auto d = std::make_unique<TdemandeCreation>();
+    d->depuisTexte = 1;
+    d->mode = mode;
+    d->construction = static_cast<TnumeroConstruction>(code & 0xFF);
+    d->modele.prototype = static_cast<std::uint8_t>(code >> 8);
+    d->definition = definition;
+    creeObjetParFamille(f, *d);
+    const bool reussi = d->erreur == 0;
+    if (reussi) {
+        if (f.hauteurZoneAffichages == 0 && contientAffichage(f)) f.hauteurZoneAffichages = 20;
+    }
+    nom = d->nom.vue().substr(0, 10);
+    drapeauReserve = d->drapeauReserve;
+    avertissementAccepte = d->avertissementAccepte;
+    return reussi;
+}
+
+}  // namespace flatfig

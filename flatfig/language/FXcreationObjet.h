@@ -1,0 +1,50 @@
+#pragma once
+// Object creation applied to a figure: a creation request is analysed
+// (FXdefinitionObjet), its entry placed with its values, parents, name,
+// function record, work cells and compiled formulas appended to the figure's
+// pools (FXcodesFigure stores the formulas), the order of the objects checked
+// and restored, and the new or redefined object evaluated (FXcalculObjet).
+// It sits in the language layer because it drives the analysis and the code
+// store; the request record and the pool marks are in the model (FXcreObj).
+//
+// A creation that fails leaves the figure as it was: a new object gives back
+// every pool slice it appended, a redefinition gets the old object back, and
+// a definition that would make the order impossible is refused before
+// anything is placed.
+#include <cstdint>
+#include <string_view>
+
+#include "flatfig/model/BaseType.h"
+#include "flatfig/model/ChaineCourte.h"
+#include "flatfig/model/FXcreObj.h"
+
+namespace flatfig {
+
+// Warnings are reported (on at load; the property tests switch it off around
+// their scratch creations).
+extern bool avertissementsAffiches;
+// Set by the intersection-point family for the single creation that follows:
+// the point made is the first of the two.
+extern bool premierPointChoisi;
+
+// A figure-text line, a prototype call or a test: `code` holds the
+// construction in its low byte and the prototype index in its high byte.
+// True when the creation succeeded (warnings count as success). The name
+// written and the two flags of the request are handed back.
+bool creeObjetDepuisTexte(TfigureFlatfig& f, std::string_view definition, std::uint8_t mode, std::uint16_t code,
+                          std::uint8_t& drapeauReserve, std::uint8_t& avertissementAccepte, Chaine10& nom);
+// Fills the request's entry template and creates by family: two intersection
+// points, several free points, or a single object.
+void creeObjetParFamille(TfigureFlatfig& f, TdemandeCreation& d);
+// The single creation; answers the phrase met (0, a warning or an error).
+// Warnings below 516 are cleared to 0 in the request once handled.
+TnumeroPhrase creeUnObjet(TfigureFlatfig& f, TdemandeCreation& d);
+// Checks the commands and loci that use object a after its redefinition:
+// 530, 538 or 637 with "#1" (and "#2") set; 0 when nothing objects.
+TnumeroPhrase verifieCommandesApresRedefinition(const TfigureFlatfig& f, int a);
+// Reports a creation problem: an error above 516 through the error reporter;
+// a warning asks whether to keep the invalid object when the figure allows
+// them (No gives 518), else is refused with 518.
+void signaleProblemeCreation(TnumeroPhrase& erreur, const Chaine80& nom, bool nonValidesPermis);
+
+}  // namespace flatfig

@@ -1,0 +1,241 @@
+// Object creation from definition texts on a small figure: objects of several
+// families placed and evaluated (values worked out by hand), redefinitions
+// with the checks that refuse them, the 253rd object refused, and failed
+// creations that leave the figure exactly as it was.
+#include "flatfig/language/FXcreationObjet.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "flatfig/language/FXerreurs.h"
+#include "flatfig/language/FXfrigo.h"
+#include "flatfig/model/BaseType.h"
+#include "flatfig/model/FXcalculObjet.h"
+#include "flatfig/model/FXcreObj.h"
+#include "flatfig/model/FXtype.h"
+#include "test/support/InterfaceEnregistreuse.h"
+
+namespace flatfig {
+namespace {
+
+constexpr double precision = 1e-12;
+
+// Everything a creation may touch, to compare a figure before and after.
+struct Etat {
+    int nombreObjets;
+    TmarquePools marque;
+    std::vector<double> valeurs;
+    std::string noms, codes;
+    std::vector<std::pair<TnumeroConstruction, std::uint16_t>> entrees;  // construction, first value
+
+    explicit Etat(const TfigureFlatfig& f)
+        : nombreObjets(f.nombreObjets), marque(marquePools(f)),
+          valeurs(f.valeurs.begin(), f.valeurs.begin() + f.valeursUtilisees + 1), noms(f.texteNoms),
+          codes(f.texteCodes) {
+        for (int a = 1; a <= f.nombreObjets; ++a)
+            entrees.emplace_back(f.objets[a].construction, f.objets[a].premiereValeur);
+    }
+    bool operator==(const Etat& e) const {
+        return nombreObjets == e.nombreObjets && marque.valeurs == e.marque.valeurs &&
+               marque.parents == e.marque.parents && marque.cellules == e.marque.cellules &&
+               marque.codes == e.marque.codes && marque.constantes == e.marque.constantes &&
+               marque.octetsCode == e.marque.octetsCode && valeurs == e.valeurs && noms == e.noms &&
+               codes == e.codes && entrees == e.entrees;
+    }
+};
+
+class CreationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        demarreBaseType();
+        f = std::make_unique<TfigureFlatfig>();
+        f->largeurDessin = 400;
+        f->hauteurDessin = 400;
+        initialiseFigureVide(*f);
+        ASSERT_TRUE(cree(132, "A B C"));
+        A = numero("A"), B = numero("B"), C = numero("C");
+        place(A, 1, 2);
+        place(B, 5, 2);
+        place(C, 1, 6);
+    }
+    void TearDown() override { arreteBaseType(); }
+
+    // A figure-text line: true when the object was made.
+    bool cree(TnumeroConstruction c, const std::string& definition, TnumeroPhrase* erreur = nullptr) {
+        std::uint8_t reserve = 0, accepte = 0;
+        Chaine10 nom;
+        argumentMessage1.clear();
+        ui.boites.clear();
+        const bool ok = creeObjetDepuisTexte(*f, definition, modeTexte, c, reserve, accepte, nom);
+        if (erreur != nullptr) *erreur = ui.boites.empty() ? TnumeroPhrase{0} : TnumeroPhrase{1};
+        return ok;
+    }
+    // The full request path, to read the error number met.
+    TnumeroPhrase erreurDe(TnumeroConstruction c, const std::string& definition) {
+        auto d = std::make_unique<TdemandeCreation>();
+        d->depuisTexte = 1;
+        d->mode = modeTexte;
+        d->construction = c;
+        d->definition = definition;
+        argumentMessage1.clear();
+        argumentMessage2.clear();
+        creeObjetParFamille(*f, *d);
+        return d->erreur;
+    }
+    int numero(const std::string& nom) { return chercheObjetParNomEcrit(*f, nom); }
+    void place(int p, double x, double y) {
+        f->valeurs[f->objets[p].premiereValeur] = x;
+        f->valeurs[f->objets[p].premiereValeur + 1u] = y;
+        for (int a = 9; a <= f->nombreObjets; ++a) calculeObjet(*f, a);
+    }
+    double v(const std::string& nom, int j) { return valeurN(*f, numero(nom), j); }
+
+    std::unique_ptr<TfigureFlatfig> f;
+    tests::InterfaceEnregistreuse ui;
+    int A = 0, B = 0, C = 0;
+};
+
+// Objects of several families, and the values evaluation gives them.
+TEST_F(CreationTest, FamillesEvaluees) {
+    EXPECT_EQ(f->nombreObjets, 11);
+    ASSERT_TRUE(cree(15, "[AB];I"));
+    ASSERT_TRUE(cree(147, "A;B;c"));
+    ASSERT_TRUE(cree(30, "A,C"));
+    ASSERT_TRUE(cree(53, "2*3+1;x"));
+    ASSERT_TRUE(cree(53, "x*2-1;y"));
+    ASSERT_TRUE(cree(11, "AB;c;M N"));
+    ASSERT_TRUE(cree(26, "A;B,C;P,Q"));
+    ASSERT_TRUE(cree(126, "Bonjour;T"));
+
+    struct Cas {
+        std::string nom;
+        std::vector<double> valeurs;
+    };
+    const std::vector<Cas> cas = {
+        {"I", {3, 2}},           // midpoint of (1,2) and (5,2)
+        {"c", {1, 2, 4}},        // centre A, through B: radius 4
+        {"(AC)", {1, 2, 0, 1}},  // through A, unit direction towards C
+        {"x", {7}},
+        {"y", {13}},
+        {"P", {-3, 2}},  // B reflected in A
+        {"Q", {1, -2}},  // C reflected in A
+    };
+    for (const Cas& x : cas) {
+        SCOPED_TRACE(x.nom);
+        ASSERT_NE(numero(x.nom), 0);
+        EXPECT_FALSE(f->objets[numero(x.nom)].indefini);
+        for (std::size_t j = 0; j < x.valeurs.size(); ++j) EXPECT_NEAR(v(x.nom, static_cast<int>(j) + 1), x.valeurs[j], precision);
+    }
+    // Line AB meets the circle at (5,2) and (-3,2): the first name takes the
+    // point chosen by bit 4, the second the other one.
+    const int M = numero("M"), N = numero("N");
+    EXPECT_TRUE((f->objets[M].etat & etatModeAlternatif) != 0);
+    EXPECT_TRUE((f->objets[N].etat & etatModeAlternatif) == 0);
+    EXPECT_NEAR(std::abs(v("M", 1) - v("N", 1)), 8, precision);
+    EXPECT_NEAR(v("M", 1) + v("N", 1), 2, precision);
+    EXPECT_NEAR(v("M", 2), 2, precision);
+    // The first display gives the displays zone its height.
+    EXPECT_EQ(f->hauteurZoneAffichages, 20);
+    EXPECT_EQ(f->objets[f->nombreObjets].genre, TgenreObjet::affichage);
+}
+
+// A definition whose object is undefined still succeeds from a text line.
+TEST_F(CreationTest, AvertissementDepuisTexte) {
+    ASSERT_TRUE(cree(10, "(AB);(AB);M"));
+    EXPECT_TRUE(f->objets[numero("M")].indefini);
+    EXPECT_TRUE(ui.boites.empty());
+}
+
+// Redefinitions: the object keeps its name and everything after it follows.
+TEST_F(CreationTest, Redefinition) {
+    ASSERT_TRUE(cree(53, "2;x"));
+    ASSERT_TRUE(cree(53, "x*x;y"));
+    ASSERT_TRUE(cree(147, "A;B;c"));
+    const int nombre = f->nombreObjets;
+    ASSERT_TRUE(cree(53, "5;x"));
+    EXPECT_EQ(f->nombreObjets, nombre);
+    EXPECT_NEAR(v("y", 1), 25, precision);
+    // A free point redefined as a midpoint; the circle follows its centre.
+    ASSERT_TRUE(cree(15, "[BC];A"));
+    EXPECT_NEAR(v("A", 1), 3, precision);
+    EXPECT_NEAR(v("A", 2), 4, precision);
+    EXPECT_NEAR(v("c", 3), std::hypot(2, 2), precision);
+    // An object redefined from a later one moves after it, and what used it follows.
+    ASSERT_TRUE(cree(53, "3;w"));
+    ASSERT_TRUE(cree(53, "w*2;x"));
+    EXPECT_GT(numero("x"), numero("w"));
+    EXPECT_GT(numero("y"), numero("x"));
+    EXPECT_NEAR(v("y", 1), 36, precision);
+}
+
+// Redefinitions refused, each leaving the figure exactly as it was.
+TEST_F(CreationTest, RedefinitionsRefusees) {
+    ASSERT_TRUE(cree(53, "2;x"));
+    ASSERT_TRUE(cree(53, "x+1;y"));
+    ASSERT_TRUE(cree(65, "A;C;K;aff"));
+    struct Cas {
+        TnumeroConstruction construction;
+        std::string definition;
+        TnumeroPhrase erreur;
+        std::string argument1;
+    };
+    const std::vector<Cas> cas = {
+        {53, "x+1;x", 546, "x"},      // built from itself
+        {53, "y*2;x", 520, "y"},      // x and y each from the other
+        {15, "[BC];A", 530, "A"},     // the assignment needs A free
+        {53, "1/;x", 0, ""},          // the analysis refuses it
+    };
+    for (const Cas& x : cas) {
+        SCOPED_TRACE(x.definition);
+        const Etat avant(*f);
+        const TnumeroPhrase e = erreurDe(x.construction, x.definition);
+        if (x.erreur != 0) {
+            EXPECT_EQ(e, x.erreur);
+            EXPECT_EQ(argumentMessage1.texte(), x.argument1);
+        } else {
+            EXPECT_TRUE(erreurArret(e));
+        }
+        EXPECT_TRUE(Etat(*f) == avant);
+        EXPECT_NEAR(v("y", 1), 3, precision);
+    }
+}
+
+// The same pair of end points twice: the first segment is made, the second refused.
+TEST_F(CreationTest, CoupleEnDouble) {
+    const int nombre = f->nombreObjets;
+    EXPECT_EQ(erreurDe(34, "A,B B,A"), 543);
+    EXPECT_EQ(f->nombreObjets, nombre + 1);
+    EXPECT_EQ(argumentMessage1.texte(), "[BA]");
+}
+
+// Images listed in pairs: lists of different lengths are refused.
+TEST_F(CreationTest, ListesInegales) {
+    const Etat avant(*f);
+    EXPECT_EQ(erreurDe(26, "A;B,C;P"), 586);
+    EXPECT_TRUE(Etat(*f) == avant);
+}
+
+// The 253rd object is refused with 519, and failing again and again gives
+// back every slice each attempt appended: the pools stay as they were.
+TEST_F(CreationTest, Saturation) {
+    for (int i = f->nombreObjets + 1; i <= dernierObjetUtilisateur; ++i)
+        ASSERT_TRUE(cree(53, "1+2;r" + std::to_string(i))) << i;
+    ASSERT_EQ(f->nombreObjets, dernierObjetUtilisateur);
+    const Etat avant(*f);
+    for (int essai = 0; essai < 50; ++essai) {
+        ASSERT_EQ(erreurDe(53, "1+2;s"), 519);
+        ASSERT_EQ(erreurDe(147, "A;B;s"), 519);
+    }
+    EXPECT_TRUE(Etat(*f) == avant);
+    // A redefinition still works at the limit.
+    ASSERT_TRUE(cree(53, "4;r12"));
+    EXPECT_NEAR(v("r12", 1), 4, precision);
+}
+
+}  // namespace
+}  // namespace flatfig
