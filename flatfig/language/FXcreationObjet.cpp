@@ -415,6 +415,7 @@ TnumeroPhrase creeUnObjet(TfigureFlatfig& f, TdemandeCreation& d) {
     // without one (or names a built-in object) cannot be placed.
     if (!erreurArret(d.erreur) && !couples && d.numeroObjet < premierObjetUtilisateur) d.erreur = erreurSyntaxe;
     const bool nouveau = d.erreur >= dernierAvertissement || d.numeroObjet > f.nombreObjets;
+    const std::uint8_t piloteAvant = f.objetPiloteClavier;
     if (f.objetPiloteClavier != 0 && f.objetPiloteClavier == d.numeroObjet && !objetLibre(d.modele))
         f.objetPiloteClavier = 0;
 
@@ -469,6 +470,7 @@ TnumeroPhrase creeUnObjet(TfigureFlatfig& f, TdemandeCreation& d) {
             f.nombreObjets = nombreAvant;
             tronquePools(f, marque);
         }
+        f.objetPiloteClavier = piloteAvant;
     }
 
     const TnumeroPhrase resultat = d.erreur;

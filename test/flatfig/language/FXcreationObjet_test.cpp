@@ -17,6 +17,7 @@
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXcreObj.h"
+#include "flatfig/model/FXfonction.h"
 #include "flatfig/model/FXtype.h"
 #include "test/support/InterfaceEnregistreuse.h"
 
@@ -66,14 +67,18 @@ protected:
     void TearDown() override { arreteBaseType(); }
 
     // A figure-text line: true when the object was made.
-    bool cree(TnumeroConstruction c, const std::string& definition, TnumeroPhrase* erreur = nullptr) {
+    bool cree(TnumeroConstruction c, const std::string& definition) {
         std::uint8_t reserve = 0, accepte = 0;
         Chaine10 nom;
         argumentMessage1.clear();
         ui.boites.clear();
-        const bool ok = creeObjetDepuisTexte(*f, definition, modeTexte, c, reserve, accepte, nom);
-        if (erreur != nullptr) *erreur = ui.boites.empty() ? TnumeroPhrase{0} : TnumeroPhrase{1};
-        return ok;
+        return creeObjetDepuisTexte(*f, definition, modeTexte, c, reserve, accepte, nom);
+    }
+    int fonctionsOccupees() const {
+        int n = 0;
+        if (f->tableFonctions)
+            for (const auto& r : f->tableFonctions->fonctions) n += r ? 1 : 0;
+        return n;
     }
     // The full request path, to read the error number met.
     TnumeroPhrase erreurDe(TnumeroConstruction c, const std::string& definition) {
@@ -111,6 +116,8 @@ TEST_F(CreationTest, FamillesEvaluees) {
     ASSERT_TRUE(cree(11, "AB;c;M N"));
     ASSERT_TRUE(cree(26, "A;B,C;P,Q"));
     ASSERT_TRUE(cree(126, "Bonjour;T"));
+    ASSERT_TRUE(cree(54, "t;t*t+x;g"));
+    ASSERT_TRUE(cree(11, "2;AB;c;K"));
 
     struct Cas {
         std::string nom;
@@ -139,9 +146,17 @@ TEST_F(CreationTest, FamillesEvaluees) {
     EXPECT_NEAR(std::abs(v("M", 1) - v("N", 1)), 8, precision);
     EXPECT_NEAR(v("M", 1) + v("N", 1), 2, precision);
     EXPECT_NEAR(v("M", 2), 2, precision);
+    // A leading "2" asks for the other point alone.
+    EXPECT_TRUE((f->objets[numero("K")].etat & etatModeAlternatif) == 0);
+    EXPECT_NEAR(v("K", 1), v("N", 1), precision);
+    // A function gets a record of its own.
+    EXPECT_NE(f->objets[numero("g")].fonction, 0);
+    EXPECT_EQ(fonctionsOccupees(), 1);
     // The first display gives the displays zone its height.
     EXPECT_EQ(f->hauteurZoneAffichages, 20);
-    EXPECT_EQ(f->objets[f->nombreObjets].genre, TgenreObjet::affichage);
+    int affichages = 0;
+    for (int a = 9; a <= f->nombreObjets; ++a) affichages += f->objets[a].genre == TgenreObjet::affichage ? 1 : 0;
+    EXPECT_EQ(affichages, 1);
 }
 
 // A definition whose object is undefined still succeeds from a text line.
@@ -227,14 +242,47 @@ TEST_F(CreationTest, Saturation) {
         ASSERT_TRUE(cree(53, "1+2;r" + std::to_string(i))) << i;
     ASSERT_EQ(f->nombreObjets, dernierObjetUtilisateur);
     const Etat avant(*f);
-    for (int essai = 0; essai < 50; ++essai) {
+    const int fonctions = fonctionsOccupees();
+    for (int essai = 0; essai < 150; ++essai) {
         ASSERT_EQ(erreurDe(53, "1+2;s"), 519);
         ASSERT_EQ(erreurDe(147, "A;B;s"), 519);
+        ASSERT_EQ(erreurDe(54, "t;t*t+2;g"), 519);
     }
     EXPECT_TRUE(Etat(*f) == avant);
+    EXPECT_EQ(fonctionsOccupees(), fonctions);
     // A redefinition still works at the limit.
     ASSERT_TRUE(cree(53, "4;r12"));
     EXPECT_NEAR(v("r12", 1), 4, precision);
+}
+
+// Reporting a warning: a figure that allows invalid objects asks (No refuses
+// with 518, Yes keeps the object); one that forbids them says so and refuses.
+TEST_F(CreationTest, SignalementAvertissement) {
+    struct Cas {
+        bool permis;
+        int reponse;
+        TnumeroPhrase attendu;
+        std::size_t boites;
+    };
+    const std::vector<Cas> cas = {{true, IDYES, 0, 1}, {true, IDNO, 518, 1}, {false, IDOK, 518, 1}};
+    Chaine80 nom;
+    nom = "M";
+    for (const Cas& x : cas) {
+        ui.boites.clear();
+        ui.reponses = {x.reponse};
+        TnumeroPhrase e = 429;
+        signaleProblemeCreation(e, nom, x.permis);
+        EXPECT_EQ(e, x.attendu);
+        EXPECT_EQ(ui.boites.size(), x.boites);
+    }
+    // Switched off, nothing is shown and the warning stays.
+    avertissementsAffiches = false;
+    ui.boites.clear();
+    TnumeroPhrase e = 429;
+    signaleProblemeCreation(e, nom, true);
+    avertissementsAffiches = true;
+    EXPECT_EQ(e, 429);
+    EXPECT_TRUE(ui.boites.empty());
 }
 
 }  // namespace
