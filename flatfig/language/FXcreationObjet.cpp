@@ -7,6 +7,7 @@
 #include "flatfig/language/FXcodesFigure.h"
 #include "flatfig/language/FXdefinitionObjet.h"
 #include "flatfig/language/FXerreurs.h"
+#include "flatfig/language/FXmodele.h"
 #include "flatfig/language/FxNumero.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXconstructions.h"
@@ -30,11 +31,13 @@ constexpr TnumeroPhrase erreurPiloteLieu = 538;
 constexpr TnumeroPhrase erreurCreeDeuxFois = 543;
 constexpr TnumeroPhrase erreurListesInegales = 586;
 constexpr TnumeroPhrase erreurIteration = 637;
+constexpr TnumeroPhrase erreurDroiteReperee = 527;
 constexpr TnumeroPhrase phraseSeraitNonValide = 595;
 constexpr TnumeroPhrase phraseConfirmeCreation = 10078;
 constexpr TnumeroPhrase phraseNonValidesInterdits = 515;
 
 constexpr TnumeroConstruction droiteDeuxPoints = 30, demiDroiteDeuxPoints = 33, segmentDeuxPoints = 34;
+constexpr TnumeroConstruction constructionDroiteGraduee = 71;
 constexpr TnumeroConstruction fonctionParValeurs = 128, displayTexte = 126, polygone = 155;
 constexpr TnumeroConstruction commandeLieu = 37, commandeIteration = 61, commandeAffectation = 65;
 constexpr TnumeroConstruction commandePositions = 66, commandeHasard = 67, selectionPilotage = 73;
@@ -53,46 +56,60 @@ void nomDansArgument(const TfigureFlatfig& f, int a, Chaine255& argument) {
     argument = nom.vue();
 }
 
-// The figure as a redefinition may change it: every pool, the entries, the
-// references that a move renumbers, and the old object's function record,
-// taken out of its slot so that removing the old code does not free it.
+// Copies, in either direction, the fields a redefinition may change: the
+// pools with their counters, the entries, and the references a move
+// renumbers. The figure and its copy name them alike.
+template <class De, class Vers>
+void copieChampsRedefinition(const De& de, Vers& vers) {
+    vers.nombreObjets = de.nombreObjets;
+    vers.valeursUtilisees = de.valeursUtilisees;
+    vers.parentsUtilises = de.parentsUtilises;
+    vers.cellulesUtilisees = de.cellulesUtilisees;
+    vers.codesUtilises = de.codesUtilises;
+    vers.constantesUtilisees = de.constantesUtilisees;
+    vers.octetsCodeUtilises = de.octetsCodeUtilises;
+    vers.valeurs = de.valeurs;
+    vers.constantes = de.constantes;
+    vers.listeParents = de.listeParents;
+    vers.octetsCode = de.octetsCode;
+    vers.repertoireCodes = de.repertoireCodes;
+    vers.objets = de.objets;
+    vers.texteNoms = de.texteNoms;
+    vers.texteCodes = de.texteCodes;
+    vers.selectionTrace = de.selectionTrace;
+    vers.droitesDonneesDirigees = de.droitesDonneesDirigees;
+    vers.objetPiloteClavier = de.objetPiloteClavier;
+    vers.objetARedefinir = de.objetARedefinir;
+    vers.uniteLongueurParDefaut = de.uniteLongueurParDefaut;
+    vers.repereParDefaut = de.repereParDefaut;
+    vers.objetCadreImage = de.objetCadreImage;
+    vers.dernierLibreBouge = de.dernierLibreBouge;
+}
+
+// The figure as a redefinition may change it, with its used work cells and
+// the old object's function record, taken out of its slot so that removing
+// the old code does not free it.
 struct CopieRedefinition {
     std::uint8_t nombreObjets = 0;
-    TmarquePools marque;
+    std::uint16_t valeursUtilisees = 0, parentsUtilises = 0, cellulesUtilisees = 0, codesUtilises = 0,
+                  constantesUtilisees = 0, octetsCodeUtilises = 0;
     std::array<double, capaciteValeurs + 1> valeurs{};
     std::array<double, capaciteConstantes + 1> constantes{};
     std::array<std::uint8_t, capaciteParents + 1> listeParents{};
     std::array<std::uint8_t, capaciteOctetsCode + 1> octetsCode{};
     std::array<TentreeCode, capaciteCodes + 1> repertoireCodes{};
     std::array<TobjetFlatfig, nombreEntreesObjets> objets{};
-    std::vector<TpointCourbe> cellules;
     std::string texteNoms, texteCodes;
     TensembleObjets selectionTrace, droitesDonneesDirigees;
     std::uint8_t objetPiloteClavier = 0, objetARedefinir = 0, uniteLongueurParDefaut = 0, repereParDefaut = 0,
                  objetCadreImage = 0, dernierLibreBouge = 0;
+    std::vector<TpointCourbe> cellules;
     int slotFonction = 0;
     std::unique_ptr<TfonctionNumerique> fonction;
 
     void prend(TfigureFlatfig& f, int ancien) {
-        nombreObjets = f.nombreObjets;
-        marque = marquePools(f);
-        valeurs = f.valeurs;
-        constantes = f.constantes;
-        listeParents = f.listeParents;
-        octetsCode = f.octetsCode;
-        repertoireCodes = f.repertoireCodes;
-        objets = f.objets;
+        copieChampsRedefinition(f, *this);
         if (f.tamponTravail) cellules.assign(f.tamponTravail.get(), f.tamponTravail.get() + f.cellulesUtilisees + 1);
-        texteNoms = f.texteNoms;
-        texteCodes = f.texteCodes;
-        selectionTrace = f.selectionTrace;
-        droitesDonneesDirigees = f.droitesDonneesDirigees;
-        objetPiloteClavier = f.objetPiloteClavier;
-        objetARedefinir = f.objetARedefinir;
-        uniteLongueurParDefaut = f.uniteLongueurParDefaut;
-        repereParDefaut = f.repereParDefaut;
-        objetCadreImage = f.objetCadreImage;
-        dernierLibreBouge = f.dernierLibreBouge;
         const TobjetFlatfig& o = entree(f, ancien);
         if (genreAFonction(o.genre) && o.fonction >= 1 && o.fonction <= nombreMaxFonctions && f.tableFonctions) {
             slotFonction = o.fonction;
@@ -100,30 +117,8 @@ struct CopieRedefinition {
         }
     }
     void restaure(TfigureFlatfig& f) {
-        f.nombreObjets = nombreObjets;
-        f.valeursUtilisees = marque.valeurs;
-        f.parentsUtilises = marque.parents;
-        f.cellulesUtilisees = marque.cellules;
-        f.codesUtilises = marque.codes;
-        f.constantesUtilisees = marque.constantes;
-        f.octetsCodeUtilises = marque.octetsCode;
-        f.valeurs = valeurs;
-        f.constantes = constantes;
-        f.listeParents = listeParents;
-        f.octetsCode = octetsCode;
-        f.repertoireCodes = repertoireCodes;
-        f.objets = objets;
+        copieChampsRedefinition(*this, f);
         if (f.tamponTravail) std::copy(cellules.begin(), cellules.end(), f.tamponTravail.get());
-        f.texteNoms = texteNoms;
-        f.texteCodes = texteCodes;
-        f.selectionTrace = selectionTrace;
-        f.droitesDonneesDirigees = droitesDonneesDirigees;
-        f.objetPiloteClavier = objetPiloteClavier;
-        f.objetARedefinir = objetARedefinir;
-        f.uniteLongueurParDefaut = uniteLongueurParDefaut;
-        f.repereParDefaut = repereParDefaut;
-        f.objetCadreImage = objetCadreImage;
-        f.dernierLibreBouge = dernierLibreBouge;
         if (slotFonction != 0 && f.tableFonctions)
             f.tableFonctions->fonctions[static_cast<std::size_t>(slotFonction)] = std::move(fonction);
     }
@@ -373,6 +368,52 @@ TnumeroPhrase verifieCommandesApresRedefinition(const TfigureFlatfig& f, int a) 
     return 0;
 }
 
+namespace {
+
+// Parent positions a given object of a prototype takes in a calling object:
+// two for lines, rays and segments, none for numbers, vectors and complex
+// numbers, read as expressions, one for any other kind.
+int positionsDonnee(TgenreObjet genre) {
+    switch (genre) {
+    case TgenreObjet::segment:
+    case TgenreObjet::droite:
+    case TgenreObjet::demiDroite:
+        return 2;
+    case TgenreObjet::reel:
+    case TgenreObjet::vecteur:
+    case TgenreObjet::complexe:
+    case TgenreObjet::aucun:
+        return 0;
+    default:
+        return 1;
+    }
+}
+
+}  // namespace
+
+TnumeroPhrase verifieDroitesReperees(const TfigureFlatfig& f, int a) {
+    for (int i = a + 1; i <= f.nombreObjets; ++i) {
+        const TobjetFlatfig& o = entree(f, i);
+        bool echec = ((o.construction == 1 || o.construction == 8) && parent1(f, i) == a) ||
+                     (o.construction == 49 && parent2(f, i) == a);
+        const TprototypeFigure* p = o.prototype != 0 ? prototypeDeFigure(f, o.prototype) : nullptr;
+        if (o.prototype != 0) echec = false;
+        int position = 0;
+        for (int j = 1; p != nullptr && j <= p->nombreDonnees && !echec; ++j) {
+            const TgenreObjet genre = p->genresDonnees[static_cast<std::size_t>(j)];
+            if (genre == TgenreObjet::droite && droiteDonneeAvecRepere(*p, j) && parentNumero(f, i, position + 1) == a)
+                echec = true;
+            position += positionsDonnee(genre);
+        }
+        if (echec) {
+            nomDansArgument(f, a, argumentMessage1);
+            nomDansArgument(f, i, argumentMessage2);
+            return erreurDroiteReperee;
+        }
+    }
+    return 0;
+}
+
 void signaleProblemeCreation(TnumeroPhrase& erreur, const Chaine80& nom, bool nonValidesPermis) {
     if (!avertissementsAffiches || erreur == 0) return;
     if (erreurArret(erreur)) {
@@ -434,6 +475,8 @@ TnumeroPhrase creeUnObjet(TfigureFlatfig& f, TdemandeCreation& d) {
 
     if (!nouveau && d.erreur < dernierAvertissement) {
         TnumeroPhrase e = verifieCommandesApresRedefinition(f, d.numeroObjet);
+        if (e == 0 && d.modele.genre == TgenreObjet::droite && d.construction != constructionDroiteGraduee)
+            e = verifieDroitesReperees(f, d.numeroObjet);
         if (e == 0) reordonneObjets(f, e);
         if (e != 0) d.erreur = e;
     }

@@ -42,6 +42,11 @@ TnumeroPhrase creeUnObjet(TfigureFlatfig& f, TdemandeCreation& d);
 // Checks the commands and loci that use object a after its redefinition:
 // 530, 538 or 637 with "#1" (and "#2") set; 0 when nothing objects.
 TnumeroPhrase verifieCommandesApresRedefinition(const TfigureFlatfig& f, int a);
+// After line a was redefined by another construction than the graduated
+// line: 527 ("#1" a, "#2" the object) when a later object needs a to carry
+// a frame (a point on it by abscissa, an abscissa on it, or a prototype
+// object whose given line must have one); 0 otherwise.
+TnumeroPhrase verifieDroitesReperees(const TfigureFlatfig& f, int a);
 // Reports a creation problem: an error above 516 through the error reporter;
 // a warning asks whether to keep the invalid object when the figure allows
 // them (No gives 518), else is refused with 518.

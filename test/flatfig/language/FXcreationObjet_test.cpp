@@ -193,6 +193,8 @@ TEST_F(CreationTest, RedefinitionsRefusees) {
     ASSERT_TRUE(cree(53, "2;x"));
     ASSERT_TRUE(cree(53, "x+1;y"));
     ASSERT_TRUE(cree(65, "A;C;K;aff"));
+    ASSERT_EQ(erreurDe(71, "A;vec(i);1;d"), 0) << argumentMessage1.texte();
+    ASSERT_EQ(erreurDe(8, "d;2;P"), 0) << argumentMessage1.texte();
     struct Cas {
         TnumeroConstruction construction;
         std::string definition;
@@ -203,6 +205,7 @@ TEST_F(CreationTest, RedefinitionsRefusees) {
         {53, "x+1;x", 546, "x"},      // built from itself
         {53, "y*2;x", 520, "y"},      // x and y each from the other
         {15, "[BC];A", 530, "A"},     // the assignment needs A free
+        {125, "(BC);d", 527, "d"},    // P needs a graduated line
         {53, "1/;x", 0, ""},          // the analysis refuses it
     };
     for (const Cas& x : cas) {
