@@ -8,6 +8,7 @@
 #include "flatfig/language/FXdefinitionObjet.h"
 #include "flatfig/language/FXerreurs.h"
 #include "flatfig/language/FXmodele.h"
+#include "flatfig/language/FXnomsObjets.h"
 #include "flatfig/language/FxNumero.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXconstructions.h"
@@ -32,6 +33,9 @@ constexpr TnumeroPhrase erreurCreeDeuxFois = 543;
 constexpr TnumeroPhrase erreurListesInegales = 586;
 constexpr TnumeroPhrase erreurIteration = 637;
 constexpr TnumeroPhrase erreurDroiteReperee = 527;
+constexpr TnumeroPhrase erreurNomExistant = 522;
+constexpr TnumeroPhrase erreurNomSuite = 560;
+constexpr TnumeroPhrase erreurLettreMuette = 631;
 constexpr TnumeroPhrase phraseSeraitNonValide = 595;
 constexpr TnumeroPhrase phraseConfirmeCreation = 10078;
 constexpr TnumeroPhrase phraseNonValidesInterdits = 515;
@@ -303,6 +307,13 @@ void placeEntreeObjet(TfigureFlatfig& f, TdemandeCreation& d) {
         d.erreur = erreurStructureSaturee;
         return;
     }
+    if (n > f.nombreObjets && m.prototype != 0 && objetDessinable(m)) {
+        const TprototypeFigure* p = prototypeDeFigure(f, m.prototype);
+        if (p != nullptr && p->styleDernierObjet && p->figure && p->figure->nombreObjets >= 1) {
+            m.style = p->figure->objets[p->figure->nombreObjets].style;
+            m.style.piloteRouge = m.style.piloteVert = m.style.piloteBleu = 0;
+        }
+    }
     if (n > f.nombreObjets) f.nombreObjets = static_cast<std::uint8_t>(f.nombreObjets + 1);
     entree(f, n) = m;
 }
@@ -412,6 +423,106 @@ TnumeroPhrase verifieDroitesReperees(const TfigureFlatfig& f, int a) {
         }
     }
     return 0;
+}
+
+namespace {
+
+// The source text of code entry k (from 1) of object n.
+std::string_view sourceCode(const TfigureFlatfig& f, int n, int k) {
+    const TobjetFlatfig& o = entree(f, n);
+    if (k > o.nombreCodes) return {};
+    const std::size_t d = static_cast<std::size_t>(o.premierCode) + static_cast<std::size_t>(k - 1);
+    if (d == 0 || d >= f.repertoireCodes.size()) return {};
+    const TentreeCode& e = f.repertoireCodes[d];
+    if (e.debutSource == 0 || e.debutSource - 1u + e.longueurSource > f.texteCodes.size()) return {};
+    return std::string_view(f.texteCodes).substr(e.debutSource - 1u, e.longueurSource);
+}
+
+// The letters an object binds in its formulas (dummy variables); empty for none.
+std::string lettresMuettes(const TfigureFlatfig& f, int n) {
+    const TobjetFlatfig& o = entree(f, n);
+    if (o.prototype != 0) return {};
+    switch (o.construction) {
+    case 23:
+    case 175:
+        return std::string(sourceCode(f, n, 4).substr(0, 1));
+    case 54:
+    case 188:
+        return std::string(sourceCode(f, n, 1).substr(0, 1));
+    case 131:
+    case 145:
+    case 174:
+        return "XY";
+    case 216:
+        return std::string(sourceCode(f, n, 1).substr(0, 2));
+    case 217:
+        return std::string(sourceCode(f, n, 1).substr(0, 3));
+    default:
+        return {};
+    }
+}
+
+TnumeroPhrase verifieNomsSansMontrer(const TfigureFlatfig& f) {
+    for (int i = premierObjetUtilisateur; i <= f.nombreObjets; ++i) {
+        const TobjetFlatfig& o = entree(f, i);
+        if (deuxPointsNommes(o.construction)) continue;
+        Chaine80 nom;
+        nomEcritObjet(f, i, nom);
+        TnumeroPhrase erreur = 0;
+        if (o.genre == TgenreObjet::vecteur) extraitNomVecteur(nom, erreur);
+        verifieNomObjet(o.genre, nom.vue(), erreur);
+        if (erreur != 0) return erreur;
+        if ((o.genre == TgenreObjet::suite || o.genre == TgenreObjet::suiteComplexe) && !nom.empty()) {
+            for (int j = premierObjetUtilisateur; j <= f.nombreObjets; ++j) {
+                Chaine80 autre;
+                nomEcritObjet(f, j, autre);
+                if (j != i && autre.size() > 1 && autre[0] == nom[0]) {
+                    argumentMessage1 = nom.vue();
+                    argumentMessage2 = autre.vue();
+                    return erreurNomSuite;
+                }
+            }
+        }
+        const std::string lettres = lettresMuettes(f, i);
+        if ((o.construction == 23) && (lettres == "X" || lettres == "Y")) {
+            argumentMessage1 = lettres;
+            argumentMessage2 = nom.vue();
+            return erreurLettreMuette;
+        }
+        if (!lettres.empty()) {
+            int nombre = 0;
+            std::array<std::uint8_t, 256> liste{};
+            listeDependances(f, i, nombre, liste);
+            liste[static_cast<std::size_t>(nombre)] = static_cast<std::uint8_t>(i);
+            for (int k = 0; k <= nombre; ++k) {
+                Chaine80 lie;
+                nomEcritObjet(f, liste[static_cast<std::size_t>(k)], lie);
+                if (lie.size() == 1 && lettres.find(lie[0]) != std::string::npos) {
+                    argumentMessage1 = lie.vue();
+                    argumentMessage2 = nom.vue();
+                    return erreurLettreMuette;
+                }
+            }
+        }
+        for (int j = 1; j < i; ++j) {
+            if (deuxPointsNommes(entree(f, j).construction)) continue;
+            Chaine80 autre;
+            nomEcritObjet(f, j, autre);
+            if (autre.vue() == nom.vue()) {
+                argumentMessage1 = nom.vue();
+                return erreurNomExistant;
+            }
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+TnumeroPhrase verifieNomsObjets(const TfigureFlatfig& f) {
+    const TnumeroPhrase erreur = verifieNomsSansMontrer(f);
+    if (erreur != 0) afficheErreurParNumero(erreur);
+    return erreur;
 }
 
 void signaleProblemeCreation(TnumeroPhrase& erreur, const Chaine80& nom, bool nonValidesPermis) {

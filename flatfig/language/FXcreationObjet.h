@@ -47,6 +47,12 @@ TnumeroPhrase verifieCommandesApresRedefinition(const TfigureFlatfig& f, int a);
 // a frame (a point on it by abscissa, an abscissa on it, or a prototype
 // object whose given line must have one); 0 otherwise.
 TnumeroPhrase verifieDroitesReperees(const TfigureFlatfig& f, int a);
+// Checks the names of every user object: the name rules of its kind, a
+// sequence's first letter that begins another longer name (560), a bound
+// letter that is also the one-letter name of the object or of what it
+// depends on (631), two objects of one written name (522). The first problem
+// is shown and answered; 0 when all is well.
+TnumeroPhrase verifieNomsObjets(const TfigureFlatfig& f);
 // Reports a creation problem: an error above 516 through the error reporter;
 // a warning asks whether to keep the invalid object when the figure allows
 // them (No gives 518), else is refused with 518.

@@ -19,6 +19,7 @@
 #include "flatfig/model/FXcreObj.h"
 #include "flatfig/model/FXfonction.h"
 #include "flatfig/model/FXtype.h"
+#include "test/support/FigureEssai.h"
 #include "test/support/InterfaceEnregistreuse.h"
 
 namespace flatfig {
@@ -256,6 +257,22 @@ TEST_F(CreationTest, Saturation) {
     // A redefinition still works at the limit.
     ASSERT_TRUE(cree(53, "4;r12"));
     EXPECT_NEAR(v("r12", 1), 4, precision);
+}
+
+// The name check over a whole figure, first problem first.
+TEST_F(CreationTest, VerificationDesNoms) {
+    EXPECT_EQ(verifieNomsObjets(*f), 0);
+    ASSERT_TRUE(cree(101, "0;u(n)=2*n;u"));
+    ASSERT_TRUE(cree(53, "2;x"));
+    EXPECT_EQ(verifieNomsObjets(*f), 0);
+    tests::ajouteObjet(*f, TgenreObjet::reel, "x", {1}, 53);
+    EXPECT_EQ(verifieNomsObjets(*f), 522);
+    EXPECT_EQ(argumentMessage1.texte(), "x");
+    f->nombreObjets = static_cast<std::uint8_t>(f->nombreObjets - 1);
+    tests::ajouteObjet(*f, TgenreObjet::reel, "u1", {1}, 53);
+    EXPECT_EQ(verifieNomsObjets(*f), 560);
+    EXPECT_EQ(argumentMessage1.texte(), "u");
+    EXPECT_EQ(argumentMessage2.texte(), "u1");
 }
 
 // Reporting a warning: a figure that allows invalid objects asks (No refuses
