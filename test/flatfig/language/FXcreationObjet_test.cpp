@@ -167,6 +167,35 @@ TEST_F(CreationTest, AvertissementDepuisTexte) {
     EXPECT_TRUE(ui.boites.empty());
 }
 
+// In a checking mode the same warning asks; No refuses (518) and the object
+// and its slices are gone, Yes keeps it undefined with the warning accepted.
+TEST_F(CreationTest, AvertissementRefuseEnDialogue) {
+    ASSERT_TRUE(cree(132, "D"));
+    place(numero("D"), 5, 6);
+    f->creationObjetsNonValides = true;
+    const Etat avant(*f);
+    for (const int reponse : {IDNO, IDYES}) {
+        ui.boites.clear();
+        ui.reponses = {reponse};
+        auto d = std::make_unique<TdemandeCreation>();
+        d->mode = modeDialogue;
+        d->construction = 10;
+        d->definition = "(AB);(CD);M";
+        creeObjetParFamille(*f, *d);
+        EXPECT_EQ(ui.boites.size(), 1u);
+        if (reponse == IDNO) {
+            EXPECT_EQ(d->erreur, 518);
+            EXPECT_TRUE(Etat(*f) == avant);
+        } else {
+            EXPECT_EQ(d->erreur, 0);
+            EXPECT_EQ(d->avertissementAccepte, 0);  // the question cleared the warning
+            ASSERT_NE(numero("M"), 0);
+            EXPECT_TRUE(f->objets[numero("M")].indefini);
+            EXPECT_EQ(f->objets[numero("M")].erreur, 429);
+        }
+    }
+}
+
 // Redefinitions: the object keeps its name and everything after it follows.
 TEST_F(CreationTest, Redefinition) {
     ASSERT_TRUE(cree(53, "2;x"));
