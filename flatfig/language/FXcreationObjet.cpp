@@ -34,6 +34,7 @@ constexpr TnumeroPhrase erreurListesInegales = 586;
 constexpr TnumeroPhrase erreurIteration = 637;
 constexpr TnumeroPhrase erreurDroiteReperee = 527;
 constexpr TnumeroPhrase erreurNomExistant = 522;
+constexpr TnumeroPhrase erreurPasParametre = 612;
 constexpr TnumeroPhrase erreurNomSuite = 560;
 constexpr TnumeroPhrase erreurLettreMuette = 631;
 constexpr TnumeroPhrase phraseSeraitNonValide = 595;
@@ -42,6 +43,7 @@ constexpr TnumeroPhrase phraseNonValidesInterdits = 515;
 
 constexpr TnumeroConstruction droiteDeuxPoints = 30, demiDroiteDeuxPoints = 33, segmentDeuxPoints = 34;
 constexpr TnumeroConstruction constructionDroiteGraduee = 71;
+constexpr TnumeroConstruction constructionPilotage = 115;
 constexpr TnumeroConstruction fonctionParValeurs = 128, displayTexte = 126, polygone = 155;
 constexpr TnumeroConstruction commandeLieu = 37, commandeIteration = 61, commandeAffectation = 65;
 constexpr TnumeroConstruction commandePositions = 66, commandeHasard = 67, selectionPilotage = 73;
@@ -744,10 +746,68 @@ void creeImagesParListes(TfigureFlatfig& f, TdemandeCreation& d) {
     }
 }
 
+// Keyboard-driving parameters of the free object the request names
+// (numeroObjet): "c;step[;looping]", c '1' when + and - may change the step.
+void modifieParametresPilotage(TfigureFlatfig& f, TdemandeCreation& d) {
+    const int n = d.numeroObjet;
+    d.modele.prototype = 0;
+    if (n < premierObjetUtilisateur || n > f.nombreObjets) {
+        d.erreur = erreurSyntaxe;
+        afficheErreurParNumero(d.erreur);
+        return;
+    }
+    const TnumeroConstruction pilote = entree(f, n).construction;
+    const char modifiable = d.definition.empty() ? '0' : d.definition[0];
+    d.definition.efface(0, 2);
+    bool boucle = false;
+    const bool avecBoucle = d.definition.vue().find(';') != std::string_view::npos;
+    if (avecBoucle) {
+        boucle = d.definition[d.definition.size() - 1] == '0';
+        if (pilote == 3 || pilote == 6 || pilote == 7) boucle = !boucle;
+        d.definition.tronque(d.definition.size() - 2);
+    }
+    compileDefinitionObjet(f, d);
+    const TexpressionCompilee& pas = d.codes[1];
+    if (!erreurArret(d.erreur) && modifiable != '0' && !pas.estConstante) d.erreur = erreurPasParametre;
+    if (!erreurArret(d.erreur)) {
+        TobjetFlatfig& o = entree(f, n);
+        const int rang = (pilote == 44 || pilote == 45) ? 3 : 1;
+        TcodeARanger code;
+        code.source = pas.texteExpression.vue();
+        code.constante = pas.estConstante;
+        if (!pas.estConstante) {
+            code.programme = std::span(pas.programme).first(pas.longueurProgramme);
+            code.constantes = std::span(pas.constantes).first(
+                static_cast<std::size_t>(std::clamp<int>(pas.dernierRegistreConstant - 12, 0, 28)));
+        }
+        if (o.nombreCodes >= rang) rangeCodeObjet(f, o.premierCode + rang - 1, code, d.erreur);
+        if (!erreurArret(d.erreur)) {
+            if (o.nombreValeurs >= 1) f.valeurs[static_cast<std::size_t>(o.premiereValeur + o.nombreValeurs - 1)] = d.valeurs[1];
+            fixeBitsEtat(o, etatModeAlternatif, boucle);
+            fixeBitsEtat(o, etatNonModifiable, modifiable == '0');
+            reordonneObjets(f, d.erreur);
+        }
+    }
+    if (d.erreur > 515) {
+        argumentMessage1 = d.definition.vue();
+        if (d.erreur != erreurRefusee) afficheErreurParNumero(d.erreur);
+    } else {
+        calculeObjet(f, n);
+    }
+}
+
 }  // namespace
 
 void creeObjetParFamille(TfigureFlatfig& f, TdemandeCreation& d) {
     const std::uint8_t prototype = d.modele.prototype;
+    if (d.construction == constructionPilotage) {
+        // The template describes the driven object: the analysis of the step reads its construction.
+        const int n = d.numeroObjet;
+        initialiseEntreeObjet(f, 0, n >= premierObjetUtilisateur && n <= f.nombreObjets ? entree(f, n).construction : 0,
+                              d.modele);
+        modifieParametresPilotage(f, d);
+        return;
+    }
     initialiseEntreeObjet(f, 0, d.construction, d.modele);
     d.modele.prototype = prototype;
     if (prototype != 0) {

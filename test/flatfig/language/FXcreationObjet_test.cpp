@@ -288,6 +288,38 @@ TEST_F(CreationTest, Saturation) {
     EXPECT_NEAR(v("r12", 1), 4, precision);
 }
 
+// Keyboard-driving parameters of a free real: the step replaces its step
+// formula and becomes its last value; the looping and fixed-step bits follow.
+TEST_F(CreationTest, ParametresPilotage) {
+    ASSERT_TRUE(cree(45, "0 10;r"));
+    const int r = numero("r");
+    struct Cas {
+        std::string definition;
+        TnumeroPhrase erreur;
+        double pas;
+        bool boucle, fixe;
+    };
+    const std::vector<Cas> cas = {
+        {"0;0.5;0", 0, 0.5, true, true},
+        {"1;2;1", 0, 2, false, false},
+        {"1;a+1;1", 521, 2, false, false},  // unknown name: nothing changes
+        {"0;-1", 592, 2, false, false},     // a step must be positive
+    };
+    for (const Cas& x : cas) {
+        SCOPED_TRACE(x.definition);
+        auto d = std::make_unique<TdemandeCreation>();
+        d->construction = 115;
+        d->numeroObjet = static_cast<std::uint8_t>(r);
+        d->definition = x.definition;
+        creeObjetParFamille(*f, *d);
+        EXPECT_EQ(d->erreur, x.erreur);
+        const TobjetFlatfig& o = f->objets[r];
+        EXPECT_NEAR(valeurN(*f, r, o.nombreValeurs), x.pas, precision);
+        EXPECT_EQ((o.etat & etatModeAlternatif) != 0, x.boucle);
+        EXPECT_EQ((o.etat & etatNonModifiable) != 0, x.fixe);
+    }
+}
+
 // The name check over a whole figure, first problem first.
 TEST_F(CreationTest, VerificationDesNoms) {
     EXPECT_EQ(verifieNomsObjets(*f), 0);
