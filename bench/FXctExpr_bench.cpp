@@ -9,33 +9,19 @@
 
 #include "flatfig/language/FXctExpr.h"
 #include "flatfig/language/FXfrigo.h"
+#include "test/support/FigureEssai.h"
 
 using namespace flatfig;
 
-namespace {
-
-int ajoute(TfigureFlatfig& f, TgenreObjet genre, const std::string& nom, std::initializer_list<double> valeurs) {
-    const int n = ++f.nombreObjets;
-    TobjetFlatfig& o = f.objets[n];
-    o.genre = genre;
-    o.positionNom = static_cast<std::uint16_t>(f.texteNoms.size() + 1);
-    o.longueurNom = static_cast<std::uint8_t>(nom.size());
-    f.texteNoms += nom;
-    o.premiereValeur = static_cast<std::uint16_t>(f.valeursUtilisees + 1);
-    for (double v : valeurs) f.valeurs[++f.valeursUtilisees] = v;
-    o.nombreValeurs = static_cast<std::uint8_t>(valeurs.size());
-    return n;
-}
-
-}  // namespace
+using tests::ajouteObjet;
 
 int main() {
     auto f = std::make_unique<TfigureFlatfig>();
     initialiseFigureVide(*f);
-    for (const char* nom : {"a", "b", "c", "k", "r1", "r2", "long"}) ajoute(*f, TgenreObjet::reel, nom, {2});
-    for (const char* nom : {"A", "B", "C", "M"}) ajoute(*f, TgenreObjet::point, nom, {1, 2});
-    ajoute(*f, TgenreObjet::complexe, "z", {1, 2});
-    ajoute(*f, TgenreObjet::vecteur, "u", {3, 4});
+    for (const char* nom : {"a", "b", "c", "k", "r1", "r2", "long"}) ajouteObjet(*f, TgenreObjet::reel, nom, {2});
+    for (const char* nom : {"A", "B", "C", "M"}) ajouteObjet(*f, TgenreObjet::point, nom, {1, 2});
+    ajouteObjet(*f, TgenreObjet::complexe, "z", {1, 2});
+    ajouteObjet(*f, TgenreObjet::vecteur, "u", {3, 4});
 
     const std::array<std::string_view, 10> formules = {
         "x;2x+1",

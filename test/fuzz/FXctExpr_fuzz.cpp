@@ -18,6 +18,7 @@
 #include "flatfig/model/FXenteteProgramme.h"
 #include "flatfig/model/FXmachine.h"
 #include "flatfig/model/baseProc.h"
+#include "test/support/FigureEssai.h"
 
 namespace {
 
@@ -25,15 +26,7 @@ using namespace flatfig;
 using G = TgenreObjet;
 
 void ajoute(TfigureFlatfig& f, G genre, std::string_view nom, std::initializer_list<double> valeurs) {
-    const int n = ++f.nombreObjets;
-    TobjetFlatfig& o = f.objets[static_cast<std::size_t>(n)];
-    o.genre = genre;
-    o.positionNom = static_cast<std::uint16_t>(f.texteNoms.size() + 1);
-    o.longueurNom = static_cast<std::uint8_t>(nom.size());
-    f.texteNoms += nom;
-    o.premiereValeur = static_cast<std::uint16_t>(f.valeursUtilisees + 1);
-    for (double v : valeurs) f.valeurs[static_cast<std::size_t>(++f.valeursUtilisees)] = v;
-    o.nombreValeurs = static_cast<std::uint8_t>(valeurs.size());
+    tests::ajouteObjet(f, genre, std::string(nom), valeurs);
 }
 
 const TfigureFlatfig& figure() {
