@@ -19,17 +19,13 @@ namespace flatfig {
 
 namespace {
 
-constexpr TnumeroPhrase erreurDonneeIncorrecte = 517;
-constexpr TnumeroPhrase erreurDonneeManquante = 523;
 constexpr TnumeroPhrase erreurBorneManquante = 556;
 constexpr TnumeroPhrase erreurMemesVariablesMuettes = 654;
 constexpr TnumeroPhrase phraseDegre = 2413, phraseRadian = 2414;
 constexpr TnumeroPhrase phraseOuvert = 2425, phraseFerme = 2426;
 constexpr TnumeroPhrase phraseAvec = 2458, phraseSans = 2459;
-constexpr TnumeroPhrase erreurStructureSaturee = 519;
 constexpr TnumeroPhrase erreurDistanceNegative = 533;
 constexpr TnumeroPhrase erreurDroiteSansRepere = 607;
-constexpr TnumeroPhrase erreurTropDExpressions = 619;
 
 constexpr TnumeroConstruction reelDefini = 53;
 constexpr TnumeroConstruction courbeCartesienne = 131;

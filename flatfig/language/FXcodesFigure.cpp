@@ -14,7 +14,6 @@ namespace flatfig {
 
 namespace {
 
-constexpr TnumeroPhrase erreurStructureSaturee = 519;
 constexpr TnumeroPhrase erreurDependancesCroisees = 520;
 constexpr TnumeroPhrase erreurAutoDefinition = 546;
 constexpr int premierObjetUtilisateur = nombreObjetsPredefinis + 1;

@@ -25,17 +25,13 @@ namespace {
 
 constexpr int premierObjetUtilisateur = nombreObjetsPredefinis + 1;
 constexpr TnumeroPhrase motifNonPrecise = 416;
-constexpr TnumeroPhrase erreurSyntaxe = 547;
-constexpr TnumeroPhrase erreurStructureSaturee = 519;
 constexpr TnumeroPhrase erreurCommandeRedefinition = 530;
 constexpr TnumeroPhrase erreurPiloteLieu = 538;
-constexpr TnumeroPhrase erreurCreeDeuxFois = 543;
-constexpr TnumeroPhrase erreurListesInegales = 586;
 constexpr TnumeroPhrase erreurIteration = 637;
 constexpr TnumeroPhrase erreurDroiteReperee = 527;
 constexpr TnumeroPhrase erreurNomExistant = 522;
 constexpr TnumeroPhrase erreurPasParametre = 612;
-constexpr TnumeroPhrase erreurNomSuite = 560;
+constexpr TnumeroPhrase erreurNomGenantPourSuite = 560;
 constexpr TnumeroPhrase erreurLettreMuette = 631;
 constexpr TnumeroPhrase phraseSeraitNonValide = 595;
 constexpr TnumeroPhrase phraseConfirmeCreation = 10078;
@@ -481,7 +477,7 @@ TnumeroPhrase verifieNomsSansMontrer(const TfigureFlatfig& f) {
                 if (j != i && autre.size() > 1 && autre[0] == nom[0]) {
                     argumentMessage1 = nom.vue();
                     argumentMessage2 = autre.vue();
-                    return erreurNomSuite;
+                    return erreurNomGenantPourSuite;
                 }
             }
         }

@@ -247,31 +247,20 @@ const LigneDefinition* ligneDefinition(TnumeroConstruction c) {
 
 // ------------------------------------------------------------- the phrases
 
-constexpr TnumeroPhrase avertissementConfondus = 418;
 constexpr TnumeroPhrase avertissementPointHorsDroite = 432;
 constexpr TnumeroPhrase avertissementPointSurBord = 436;
-constexpr TnumeroPhrase erreurDonneeIncorrecte = 517;
-constexpr TnumeroPhrase erreurStructureSaturee = 519;
-constexpr TnumeroPhrase erreurDonneeManquante = 523;
-constexpr TnumeroPhrase erreurPointsEgaux = 525;
 constexpr TnumeroPhrase erreurSommePoidsNulle = 528;
 constexpr TnumeroPhrase erreurPolygoneNombre = 539;
 constexpr TnumeroPhrase erreurSommetsEgaux = 540;
 constexpr TnumeroPhrase erreurNombreImpair = 542;
-constexpr TnumeroPhrase erreurCreeDeuxFois = 543;
-constexpr TnumeroPhrase erreurSyntaxe = 547;
 constexpr TnumeroPhrase erreurTropDeCreations = 553;
 constexpr TnumeroPhrase erreurEquationSuite = 559;
 constexpr TnumeroPhrase erreurNonBorne = 563;
 constexpr TnumeroPhrase erreurRemplacement = 565;
-constexpr TnumeroPhrase erreurNomSuite = 579;
-constexpr TnumeroPhrase erreurListesInegales = 586;
-constexpr TnumeroPhrase erreurNonLibre = 588;
 constexpr TnumeroPhrase erreurPasEntier = 593;
 constexpr TnumeroPhrase erreurUniteNecessaire = 596;
 constexpr TnumeroPhrase erreurRemplacantNonReproduit = 599;
 constexpr TnumeroPhrase erreurDecimales = 608;
-constexpr TnumeroPhrase erreurTropDExpressions = 619;
 constexpr TnumeroPhrase erreurDejaCompris = 635;
 constexpr TnumeroPhrase erreurSansLien = 636;
 constexpr TnumeroPhrase erreurRemplaceNonUtilise = 638;

@@ -21,6 +21,25 @@ constexpr bool erreurArret(TnumeroPhrase erreur) { return erreur > dernierAverti
 // Caption of every error box.
 inline constexpr TnumeroPhrase phraseTitreErreur = 601;
 
+// Error and warning phrases that several units of the figure language report.
+inline constexpr TnumeroPhrase avertissementConfondus = 418;
+inline constexpr TnumeroPhrase erreurDonneeIncorrecte = 517;
+inline constexpr TnumeroPhrase erreurStructureSaturee = 519;
+inline constexpr TnumeroPhrase erreurNomInconnu = 521;
+inline constexpr TnumeroPhrase erreurDonneeManquante = 523;
+inline constexpr TnumeroPhrase erreurPointsEgaux = 525;
+inline constexpr TnumeroPhrase erreurCreeDeuxFois = 543;
+inline constexpr TnumeroPhrase erreurSyntaxe = 547;
+inline constexpr TnumeroPhrase erreurCalculImpossible = 550;
+inline constexpr TnumeroPhrase erreurPasNumerique = 555;
+inline constexpr TnumeroPhrase erreurNomSuite = 579;
+inline constexpr TnumeroPhrase erreurAccesInterdit = 584;
+inline constexpr TnumeroPhrase erreurListesInegales = 586;
+inline constexpr TnumeroPhrase erreurNonLibre = 588;
+inline constexpr TnumeroPhrase erreurEquationDroite = 594;
+inline constexpr TnumeroPhrase erreurPasRelation = 606;
+inline constexpr TnumeroPhrase erreurTropDExpressions = 619;
+
 // Texts that replace "#" or "#1" (argument 1) and "#2" (argument 2) in a
 // reported phrase. The reporter never clears them.
 extern Chaine255 argumentMessage1;

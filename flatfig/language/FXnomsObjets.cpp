@@ -20,7 +20,6 @@ constexpr TnumeroPhrase erreurDeuxiemeCaractere = 624;
 constexpr TnumeroPhrase erreurTroisiemeCaractere = 625;
 constexpr TnumeroPhrase erreurQuatriemeCaractere = 626;
 constexpr TnumeroPhrase erreurMotReserve = 628;
-constexpr TnumeroPhrase erreurNomSuite = 579;
 constexpr TnumeroPhrase erreurNomVecteur = 568;
 constexpr TnumeroPhrase erreurNomTouche = 581;
 constexpr TnumeroPhrase phraseEspace = 2378;

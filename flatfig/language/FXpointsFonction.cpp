@@ -12,9 +12,6 @@
 namespace flatfig {
 namespace {
 
-constexpr TnumeroPhrase erreurStructureSaturee = 519;
-constexpr TnumeroPhrase erreurDonneeManquante = 523;
-constexpr TnumeroPhrase erreurSyntaxe = 547;
 constexpr TnumeroPhrase erreurValeurIncorrecte = 608;
 // Values are read as formulas that may name objects of any access.
 constexpr std::uint8_t modeLecture = 1;

@@ -15,11 +15,6 @@ namespace {
 using G = TgenreObjet;
 using u8 = std::uint8_t;
 
-constexpr TnumeroPhrase erreurSyntaxe = 547;
-constexpr TnumeroPhrase erreurCalculImpossible = 550;
-constexpr TnumeroPhrase erreurPasNumerique = 555;
-constexpr TnumeroPhrase erreurEquationDroite = 594;
-constexpr TnumeroPhrase erreurPasRelation = 606;
 constexpr TnumeroPhrase erreurPasEquationDroite = 617;
 constexpr TnumeroPhrase erreurPasInequation = 618;
 constexpr TnumeroPhrase erreurInequation = 616;
