@@ -20,6 +20,7 @@
 #include "flatfig/model/FXtype.h"
 #include "flatfig/model/baseProc.h"
 #include "test/support/InterfaceEnregistreuse.h"
+#include "test/support/TexteEssai.h"
 
 namespace flatfig {
 namespace {
@@ -58,22 +59,11 @@ const char* const pointsAB =
 class ExeTexTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        demarreBaseType();
-        messagesSupprimes = false;
-        demarreFXlangue();
-        demarreFXlangueDiffere();
-        demarreFXerreurs();
-        prochainMessageAffiche = 1;
-        demarreFXexeTex();
-        f = std::make_unique<TfigureFlatfig>();
-        f->largeurDessin = 400;
-        f->hauteurDessin = 400;
-        initialiseFigureVide(*f);
         f->numeroFigure = numeroEssai;
         tableDesFigures[numeroEssai] = f.get();
         appels.clear();
         lignesTest.clear();
-        for (TnumeroPhrase n : {2001, 2248, 2279, 2281}) gestionnairesPhrases[n - premierModele] = gestionnaireEspion;
+        for (TnumeroPhrase n : {2001, 2248, 2279}) gestionnairesPhrases[n - premierModele] = gestionnaireEspion;
         gestionnairesPhrases[2281 - premierModele] = questionEspionne;
         ui.boites.clear();
     }
@@ -81,18 +71,15 @@ protected:
         gestionnairesPhrases.fill(nullptr);
         appelTestParTexte = nullptr;
         tableDesFigures[numeroEssai] = nullptr;
-        f.reset();
-        arreteFXlangue();
-        arreteBaseType();
     }
 
-    // A text installed as a file is: start-up commands put aside.
-    int installe(std::string texte) {
+    // Installed as a file is; the text must come back unchanged.
+    int installe(const std::string& texte) {
+        std::string copie = texte;
         executionImmediate = false;
-        const std::string avant = texte;
-        const int r = executeTexteFigure(*f, texte.data());
+        const int r = executeTexteFigure(*f, copie.data());
         executionImmediate = true;
-        EXPECT_EQ(texte, avant) << "the text is given back as it came";
+        EXPECT_EQ(copie, texte) << "the text is given back as it came";
         return r;
     }
     int numero(const char* nom) const { return chercheObjetParNomEcrit(*f, nom); }
@@ -103,7 +90,8 @@ protected:
     }
 
     tests::InterfaceEnregistreuse ui;
-    std::unique_ptr<TfigureFlatfig> f;
+    tests::LangageDemarre langage;
+    std::unique_ptr<TfigureFlatfig> f = tests::figureTexte();
 };
 
 TEST_F(ExeTexTest, TexteInstalleLesObjetsAvecLeursValeurs) {

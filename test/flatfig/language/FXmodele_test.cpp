@@ -19,6 +19,7 @@
 #include "flatfig/model/FXtype.h"
 #include "flatfig/model/baseProc.h"
 #include "test/support/InterfaceEnregistreuse.h"
+#include "test/support/TexteEssai.h"
 
 namespace flatfig {
 namespace {
@@ -39,33 +40,7 @@ const std::string interfaceMilieu = "I milieu de AB\r\nPoint 1:\r\nPoint 2:\r\nM
 
 class ModeleTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        demarreBaseType();
-        messagesSupprimes = false;
-        demarreFXlangue();
-        demarreFXlangueDiffere();
-        demarreFXerreurs();
-        prochainMessageAffiche = 1;
-        demarreFXexeTex();
-        f = std::make_unique<TfigureFlatfig>();
-        f->largeurDessin = 400;
-        f->hauteurDessin = 400;
-        initialiseFigureVide(*f);
-        ui.boites.clear();
-    }
-    void TearDown() override {
-        appelPhraseCreationObjet = nullptr;
-        f.reset();
-        arreteFXlangue();
-        arreteBaseType();
-    }
-
-    int installe(std::string texte) {
-        executionImmediate = false;
-        const int r = executeTexteFigure(*f, texte.data());
-        executionImmediate = true;
-        return r;
-    }
+    int installe(const std::string& texte) { return tests::installeTexte(*f, texte); }
     int numero(const char* nom) const { return chercheObjetParNomEcrit(*f, nom); }
     int nombrePrototypes() const {
         int n = 0;
@@ -86,7 +61,8 @@ protected:
     }
 
     tests::InterfaceEnregistreuse ui;
-    std::unique_ptr<TfigureFlatfig> f;
+    tests::LangageDemarre langage;
+    std::unique_ptr<TfigureFlatfig> f = tests::figureTexte();
 };
 
 TEST_F(ModeleTest, BlocLuPuisAppele) {
@@ -286,10 +262,10 @@ TEST_F(ModeleTest, VariablesMuettes) {
 class DialogueTest : public ModeleTest {
 protected:
     void SetUp() override {
-        ModeleTest::SetUp();
         ASSERT_EQ(installe(std::string(pointsCD) + "s segment [CD]\r\nI milieu du segment [CD]\r\nt affichage du texte: x"), 0);
         f->dialogueCommande = std::make_unique<TdialogueCommande>();
     }
+    void TearDown() override { appelPhraseCreationObjet = nullptr; }
     bool definit(const char* titre, const char* donnees, const char* resultat, const char* modele) {
         TdialogueCommande& d = *f->dialogueCommande;
         d.champsDialogue[1].texteChamp = titre;
