@@ -146,22 +146,29 @@ TEST_F(ExeTexTest, SeuleUneLigneEntiereFinitLaFigureOuOuvreLeCommentaire) {
 }
 
 TEST_F(ExeTexTest, LongueurDesLignes) {
-    const std::string ligne250 = "%" + std::string(249, 'x');
+    // An executed line of exactly 250 characters; its handler sees all of it.
+    std::string ligne250 = "A la place de A, afficher: ";
+    ligne250 += std::string(250 - ligne250.size(), 'x');
+    const std::string note250 = "%" + std::string(249, 'x');
     const struct {
         std::string texte;
         int ligne;
+        std::size_t appelsAttendus;
     } cas[] = {
-        {ligne250 + "\r\nk = 1", 0},
-        {ligne250 + "     \r\nk = 1", 0},  // trailing blanks do not count
-        {"k = 1\r\n" + ligne250 + "x\r\nk2 = 1", 2},
-        {"k = 1\r\n" + std::string(300, 'y'), 2},
+        {ligne250, 0, 1},
+        {ligne250 + "     \r\n" + ligne250, 0, 2},  // trailing blanks do not count
+        {note250 + "\r\n" + ligne250, 0, 1},
+        // 251 characters stop the reading at that line, comment or not, unread.
+        {ligne250 + "x\r\n" + ligne250, 1, 0},
+        {ligne250 + "\r\n" + note250 + "x\r\n" + ligne250, 2, 1},
+        {ligne250 + "\r\n" + std::string(300, 'y') + "\r\n" + ligne250, 2, 1},
     };
     for (const auto& c : cas) {
-        initialiseFigureVide(*f);
-        EXPECT_EQ(installe(c.texte), c.ligne) << c.texte.size();
-        EXPECT_EQ(numero("k2") > 0, false);
+        appels.clear();
+        EXPECT_EQ(installe(c.texte), c.ligne) << c.texte;
+        ASSERT_EQ(appels.size(), c.appelsAttendus) << c.texte;
+        for (const Appel& a : appels) EXPECT_EQ(a.argument2, std::string(223, 'x'));
     }
-    EXPECT_EQ(f->nombreObjets, nombreObjetsPredefinis + 1) << "the long line stopped the reading";
 }
 
 TEST_F(ExeTexTest, NumerosDeLignesComptentLesCR) {
