@@ -522,6 +522,79 @@ std::uint8_t compareEnsembles(std::string_view texteA, std::string_view texteB, 
     return reponse;
 }
 
+namespace {
+
+bool contientNotationEnsemble(std::string_view t, bool accoladeOuvrante) {
+    return t.find_first_of(accoladeOuvrante ? "[]{}" : "[]}") != std::string_view::npos ||
+           t.find("vide") != std::string_view::npos;
+}
+
+// One valid set formula as display text: plain brackets and signs around
+// the bounds, each bound a formula of its own.
+std::string ensembleAffiche(std::string_view formule) {
+    std::string t;
+    for (char c : formule)
+        if (c != ' ' && c != '\\') t += c;
+    remplaceTout(t, "inter", " ~\xC7 ");
+    remplaceTout(t, "inf", "~\xA5 ");
+    remplaceTout(t, "vide", "~\xC6");
+    std::string s;
+    bool entreCrochets = false;
+    for (char c : t) {
+        switch (c) {
+        case '[':
+        case ']':
+            s += entreCrochets ? std::string("\\") + c : std::string(1, c) + "\\";
+            entreCrochets = !entreCrochets;
+            break;
+        case '{':
+            s += "{\\";
+            entreCrochets = true;
+            break;
+        case '}':
+            s += "\\}";
+            entreCrochets = false;
+            break;
+        case ',': s += "\\,\\"; break;
+        case ';': s += "\\;\\"; break;
+        case 'U': s += entreCrochets ? "U" : " ~\xC8 "; break;
+        case '-': s += entreCrochets ? "-" : " -"; break;
+        default: s += c;
+        }
+    }
+    // Infinite bounds are signs of the plain text, not formulas.
+    remplaceTout(s, "\\+~\xA5 \\", "+~\xA5 ");
+    remplaceTout(s, "\\-~\xA5 \\", "-~\xA5 ");
+    return s;
+}
+
+}  // namespace
+
+std::string formeAffichageEnsembles(std::string_view texte, bool& analyseCorrecte) {
+    if (texte.find('\\') == std::string_view::npos || !contientNotationEnsemble(texte, true)) return std::string(texte);
+    std::string s;
+    std::size_t i = 0;
+    while (i < texte.size()) {
+        const std::size_t ouvre = texte.find('\\', i);
+        if (ouvre == std::string_view::npos) {
+            s += texte.substr(i);
+            break;
+        }
+        const std::size_t ferme = texte.find('\\', ouvre + 1);
+        if (ferme == std::string_view::npos) return std::string(texte);
+        s += texte.substr(i, ouvre - i);
+        const std::string_view formule = texte.substr(ouvre + 1, ferme - ouvre - 1);
+        if (contientNotationEnsemble(formule, false) && analyseCorrecte) {
+            litTexte(formule);
+            if (echec()) analyseCorrecte = false;
+        }
+        if (contientNotationEnsemble(formule, false) && analyseCorrecte) s += ensembleAffiche(formule);
+        else s += "\\" + std::string(formule) + "\\";
+        i = ferme + 1;
+    }
+    return s;
+}
+
 }  // namespace flatfig
 
 // ------------------------------------------------------------------- exports

@@ -95,6 +95,14 @@ std::uint8_t verifieEnsemble(std::string_view texte);
 // tolerance t/100 (1e-5 for 0), left at 1e-6 afterwards.
 std::uint8_t compareEnsembles(std::string_view a, std::string_view b, std::uint8_t t);
 
+// A math text whose formulas written in set notation are rewritten for
+// display: brackets, braces, commas and operator signs as plain text, the
+// bounds as formulas ("\\[1,2]\\" gives "[\\1\\,\\2\\]"). The first
+// invalid set clears `analyseCorrecte`; from then on set formulas stay as
+// written. A text without set notation, or with a formula left open, comes
+// back unchanged.
+std::string formeAffichageEnsembles(std::string_view texte, bool& analyseCorrecte);
+
 }  // namespace flatfig
 
 // Register-convention export: two length-prefixed set texts and the tolerance in hundredths.

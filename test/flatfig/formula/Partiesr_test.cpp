@@ -175,5 +175,30 @@ TEST(EnsemblesReels, EnConditions) {
     for (const auto& c : cas) EXPECT_EQ(ensembleEnCondition("x", c.texte), c.condition) << c.texte;
 }
 
+TEST(EnsemblesReels, FormeAffichage) {
+    const struct {
+        const char* texte;
+        const char* affichage;
+        bool correcte;
+    } cas[] = {
+        {"a \\[1,2]U{5}\\ b", "a [\\1\\,\\2\\] ~\xC8 {\\5\\} b", true},
+        {"\\]-inf,3]\\", "]-~\xA5 ,\\3\\]", true},
+        {"\\[0,+inf[\\", "[\\0\\,+~\xA5 [", true},
+        {"\\R-{0}\\", "R -{\\0\\}", true},
+        {"\\[0,2]inter[1,3]\\", "[\\0\\,\\2\\] ~\xC7 [\\1\\,\\3\\]", true},
+        {"\\x^2\\ et \\vide\\", "\\x^2\\ et ~\xC6", true},
+        // The first invalid set stops the rewriting: the rest stays as written.
+        {"\\[1,\\ puis \\[2,3]\\", "\\[1,\\ puis \\[2,3]\\", false},
+        {"\\[1,2]", "\\[1,2]", true},   // a formula left open
+        {"[1,2] \\x\\", "[1,2] \\x\\", true},
+        {"", "", true},
+    };
+    for (const auto& c : cas) {
+        bool correcte = true;
+        EXPECT_EQ(formeAffichageEnsembles(c.texte, correcte), c.affichage) << c.texte;
+        EXPECT_EQ(correcte, c.correcte) << c.texte;
+    }
+}
+
 }  // namespace
 }  // namespace flatfig
