@@ -17,7 +17,9 @@ const std::array<std::string_view, nombreFonctionsPredefinies> nomsFonctions = {
 
 namespace {
 
-constexpr std::uint8_t finTexte = 255;  // what the look-ahead reads past the last character
+// What the look-ahead reads past the last character; the end itself is told
+// by the position, so a byte 255 written in the text is no end.
+constexpr std::uint8_t finTexte = 255;
 constexpr char infini[] = "~\xA5";
 
 struct MotCle {
@@ -266,7 +268,7 @@ public:
     TnoeudFormule* formule() {
         somme();
         queueRelations();
-        if (ok() && suivant() != finTexte) erreur(17);
+        if (ok() && !fini()) erreur(17);
         if (!ok() || nombre_ == 0) return nullptr;
         // A "non" is pushed over its left operand without joining it: the
         // first entry is the formula, what lies above it is dropped.
@@ -279,6 +281,7 @@ public:
 
 private:
     std::uint8_t suivant() const { return octet(t_, position_); }
+    bool fini() const { return position_ >= t_.size(); }
     std::uint8_t prend() { return octet(t_, position_++); }
     void erreur(std::int16_t code) {
         if (a_.erreur == 0) a_.erreur = code;
@@ -474,8 +477,8 @@ private:
     // After "(": the characters up to the next ")" (at least one), then the ")".
     void argumentLitteral(TgenreNoeud genre) {
         std::string texte;
-        if (suivant() != finTexte) texte += static_cast<char>(prend());
-        while (suivant() != ')' && suivant() != finTexte) texte += static_cast<char>(prend());
+        if (!fini()) texte += static_cast<char>(prend());
+        while (suivant() != ')' && !fini()) texte += static_cast<char>(prend());
         if (suivant() != ')') return erreur(10);
         prend();
         TnoeudFormule* n = noeud(genre, 0);

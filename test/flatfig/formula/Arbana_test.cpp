@@ -163,6 +163,7 @@ const Cas casAnalyse[] = {
     {"", nullptr, 2},
     {"   ", nullptr, 2},
     {"x+", nullptr, 121},
+    {"x\xFFy", nullptr, 17},
     {"$a", nullptr, 121},
     {".5", nullptr, 121},
     // numbers
