@@ -78,6 +78,9 @@ using FnLitFichier = int(__stdcall*)(const char*, char*);
 using FnNomFichier = int(__stdcall*)(const char*, const char*, char*);
 using FnInstalleTexte = bool(FX_REGISTRE*)(const flatfig::Chaine255*);
 using FnInstalleTexteEspace = void(FX_REGISTRE*)(const char*);
+using FnSyntax = std::int32_t(__stdcall*)(const char*);
+using FnListe = char*(__stdcall*)(const char*);
+using FnEgaliteEnsembles = std::uint8_t(FX_REGISTRE*)(const flatfig::Chaine255*, const flatfig::Chaine255*, std::uint8_t);
 
 // One call and what the host found after it.
 struct Releve {
@@ -163,8 +166,12 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         auto nomFichier = exportation<FnNomFichier>(*flatfig, "RenvoieNomFichier");
         auto installeTexte = exportation<FnInstalleTexte>(*flatfig, "FXInstalleTexteFigureNouvelle");
         auto installeEspace = exportation<FnInstalleTexteEspace>(*flatfig, "FXInstalleTexteFigureNouvelleEspace");
+        auto syntax = exportation<FnSyntax>(*flatfig, "Syntax");
+        auto liste = exportation<FnListe>(*flatfig, "ListeDesVariables");
+        auto egalite = exportation<FnEgaliteEnsembles>(*flatfig, "testeEgaliteEnsembles");
         ASSERT_TRUE(table && setVersion && getVersion && versionDefaut && sansEt && provisoire && retour &&
-                    applique && change && aide && litFichier && nomFichier && installeTexte && installeEspace);
+                    applique && change && aide && litFichier && nomFichier && installeTexte && installeEspace &&
+                    syntax && liste && egalite);
 
         // The first export runs the deferred start-up (template cache and
         // self-check) under the host's state too.
@@ -233,6 +240,29 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         appelle("modele null", [&] { return installeTexte(nullptr); });
         appelle("modele espace", [&] { installeEspace("Figure\r\n"); });
         appelle("modele espace null", [&] { installeEspace(nullptr); });
+        appelle("syntax", [&] { return syntax("\\x^2+1\\"); });
+        appelle("syntax null", [&] { return syntax(nullptr); });
+        appelle("syntax long", [&] { return syntax(longTexte.c_str()); });
+        appelle("liste", [&] {
+            char* bloc = liste("a+b");
+            const bool bonne = bloc != nullptr && std::strcmp(bloc, "b;a;") == 0;
+            GlobalFree(bloc);
+            return static_cast<std::intptr_t>(bonne);
+        });
+        appelle("liste null", [&] {
+            char* bloc = liste(nullptr);
+            GlobalFree(bloc);
+            return static_cast<std::intptr_t>(bloc != nullptr);
+        });
+        // Bounds whose evaluation divides by zero, overflows or leaves its domain.
+        flatfig::Chaine255 ensembleA, ensembleB;
+        ensembleA = "[0,10^20*10^20]";
+        ensembleB = "{1/0}";
+        appelle("ensembles fautifs", [&] { return egalite(&ensembleA, &ensembleB, 0); });
+        ensembleA = "[sqrt(2),2^100]";
+        ensembleB = "[ln(exp(1))+0.5,2^100]";
+        appelle("ensembles", [&] { return egalite(&ensembleA, &ensembleB, 0); });
+        appelle("ensembles null", [&] { return egalite(nullptr, nullptr, 0); });
 
         appelle("FreeLibrary", [&] { flatfig.reset(); });
     }
@@ -259,6 +289,14 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
     EXPECT_EQ(reponse("modele invalide") & 0xFF, 0);
     EXPECT_EQ(reponse("modele absent") & 0xFF, 0);
     EXPECT_EQ(reponse("modele null") & 0xFF, 0);
+    EXPECT_EQ(reponse("syntax"), -1);
+    EXPECT_EQ(reponse("syntax null"), 0);
+    EXPECT_EQ(reponse("syntax long"), -1) << "a text without backslash has no formula to refuse";
+    EXPECT_EQ(reponse("liste"), 1);
+    EXPECT_EQ(reponse("liste null"), 1) << "an empty formula lists Erreur";
+    EXPECT_EQ(reponse("ensembles fautifs"), 71);
+    EXPECT_EQ(reponse("ensembles"), 77) << "[1.414..] holds [1.5..]";
+    EXPECT_EQ(reponse("ensembles null"), 71);
 }
 
 #endif
