@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "flatfig/formula/desText.h"
 #include "flatfig/language/FXerreurs.h"
 #include "flatfig/language/FXlangue.h"
 #include "flatfig/model/BaseType.h"
@@ -31,12 +32,16 @@ struct EtapeDemarrage {
 // window is made.
 constexpr std::array etapes = {
     EtapeDemarrage{flatfig::initialiseHasard, nullptr, nullptr},
+    // The math writing's font and cell defaults come before every other unit.
+    EtapeDemarrage{flatfig::demarreDesText, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreBaseType, nullptr, flatfig::arreteBaseType},
     // The user interface before anything that may show a box.
     EtapeDemarrage{flatfig::demarreInterfaceWindows, nullptr, flatfig::arreteInterfaceWindows},
     EtapeDemarrage{flatfig::demarreFXerreurs, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXlangue, flatfig::demarreFXlangueDiffere, flatfig::arreteFXlangue},
     EtapeDemarrage{flatfig::demarreFXtype, nullptr, nullptr},
+    // The figure records' text size: code 1 once everything else has started.
+    EtapeDemarrage{flatfig::demarrePoliceFigures, nullptr, nullptr},
 };
 
 void demarreUnites() {
