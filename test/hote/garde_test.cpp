@@ -76,6 +76,8 @@ using FnChangeLangue = void(FX_STDCALL*)(const char*);
 using FnAide = std::intptr_t(FX_REGISTRE*)(HWND, std::uint16_t, std::uint16_t);
 using FnLitFichier = int(__stdcall*)(const char*, char*);
 using FnNomFichier = int(__stdcall*)(const char*, const char*, char*);
+using FnSyntax = std::int32_t(__stdcall*)(const char*);
+using FnListe = char*(__stdcall*)(const char*);
 
 // One call and what the host found after it.
 struct Releve {
@@ -159,8 +161,10 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         auto aide = exportation<FnAide>(*flatfig, "AppelAideFX32");
         auto litFichier = exportation<FnLitFichier>(*flatfig, "LitFichierEtRenvoieTexte");
         auto nomFichier = exportation<FnNomFichier>(*flatfig, "RenvoieNomFichier");
+        auto syntax = exportation<FnSyntax>(*flatfig, "Syntax");
+        auto liste = exportation<FnListe>(*flatfig, "ListeDesVariables");
         ASSERT_TRUE(table && setVersion && getVersion && versionDefaut && sansEt && provisoire && retour &&
-                    applique && change && aide && litFichier && nomFichier);
+                    applique && change && aide && litFichier && nomFichier && syntax && liste);
 
         // The first export runs the deferred start-up (template cache and
         // self-check) under the host's state too.
@@ -215,6 +219,21 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             return nomFichier("", "Textes|*.txt", nom.data());
         });
 
+        appelle("syntax", [&] { return syntax("\\x^2+1\\"); });
+        appelle("syntax null", [&] { return syntax(nullptr); });
+        appelle("syntax long", [&] { return syntax(longTexte.c_str()); });
+        appelle("liste", [&] {
+            char* bloc = liste("a+b");
+            const bool bonne = bloc != nullptr && std::strcmp(bloc, "b;a;") == 0;
+            GlobalFree(bloc);
+            return static_cast<std::intptr_t>(bonne);
+        });
+        appelle("liste null", [&] {
+            char* bloc = liste(nullptr);
+            GlobalFree(bloc);
+            return static_cast<std::intptr_t>(bloc != nullptr);
+        });
+
         appelle("FreeLibrary", [&] { flatfig.reset(); });
     }
     fixeEtat(origine_);
@@ -236,6 +255,11 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
     EXPECT_EQ(reponse("nom null"), 0);
     EXPECT_EQ(reponse("nom annule"), 0);
     EXPECT_EQ(reponse("nom"), static_cast<std::intptr_t>(fichier_.size()));
+    EXPECT_EQ(reponse("syntax"), -1);
+    EXPECT_EQ(reponse("syntax null"), 0);
+    EXPECT_EQ(reponse("syntax long"), -1) << "a text without backslash has no formula to refuse";
+    EXPECT_EQ(reponse("liste"), 1);
+    EXPECT_EQ(reponse("liste null"), 1) << "an empty formula lists Erreur";
 }
 
 #endif
