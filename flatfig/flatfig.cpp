@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "flatfig/formula/DesExp.h"
 #include "flatfig/formula/desText.h"
 #include "flatfig/language/FXerreurs.h"
 #include "flatfig/language/FXlangue.h"
@@ -34,6 +35,7 @@ constexpr std::array etapes = {
     EtapeDemarrage{flatfig::initialiseHasard, nullptr, nullptr},
     // The math writing's font and cell defaults come before every other unit.
     EtapeDemarrage{flatfig::demarreDesText, nullptr, nullptr},
+    EtapeDemarrage{flatfig::demarreDesExp, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreBaseType, nullptr, flatfig::arreteBaseType},
     // The user interface before anything that may show a box.
     EtapeDemarrage{flatfig::demarreInterfaceWindows, nullptr, flatfig::arreteInterfaceWindows},
