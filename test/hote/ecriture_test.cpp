@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "flatfig/model/ChaineCourte.h"
@@ -29,6 +30,9 @@ using FnVXexpform = void(FX_REGISTRE*)(HDC, const Chaine255*, std::uint8_t, FX_P
 using FnExpform = void(FX_REGISTRE*)(HDC, const char*, FX_PILE(double, double));
 using FnPave = void(FX_REGISTRE*)(HDC, const Chaine255*, COLORREF,
                                   FX_PILE(double, double, double, double, COLORREF, std::uint8_t));
+using FnEmessG = void(FX_REGISTRE*)(HDC, const Chaine255*, FX_PILE(double, double));
+using FnSegment = void(FX_REGISTRE*)(HDC, std::uint8_t, COLORREF, FX_PILE(double, double, double, double));
+using FnSaveDC = void(FX_REGISTRE*)(std::uint8_t);
 
 struct Ecriture {
     tests::BibliothequeChargee flatfig{"flatfig.dll"};
@@ -227,6 +231,48 @@ TEST(EcritureHote, PaveAvecTexteStyle) {
     EXPECT_LE(r.right, 52 + 16);
     EXPECT_GE(r.top, 20 + 42);
     EXPECT_LE(r.bottom, 20 + 42 + 16);
+}
+
+TEST(EcritureHote, LesRoutinesRendentLaPoliceEtLeStyloDuSysteme) {
+    Ecriture e;
+    ASSERT_TRUE(e.flatfig.chargee() && e.complete());
+    const auto emessG = e.flatfig.fonction<FnEmessG>("EmessG");
+    const auto segment = e.flatfig.fonction<FnSegment>("DessineSegment");
+    const auto saveDC = e.flatfig.fonction<FnSaveDC>("setSaveDCautorise");
+    ASSERT_TRUE(emessG && segment && saveDC);
+    vcl::ContexteMemoire m(200, 100);
+    const HGDIOBJ policeSysteme = GetStockObject(SYSTEM_FONT);
+    const HGDIOBJ styloNoir = GetStockObject(BLACK_PEN);
+    // No saved state to hide what is left selected: the fonts and pens the
+    // drawing made are all given up, the stock objects selected in their place.
+    saveDC(0);
+    const Chaine255 texte("a~b\\x^2+sqrt(y)\\");
+    const Chaine255 grec("x~py");
+    struct Appel {
+        const char* nom;
+        bool police, stylo;  // what the routine draws with
+        std::function<void()> f;
+    };
+    const Appel appels[] = {
+        {"EmessG", true, false, [&] { emessG(m.dc(), &grec, FX_PILE(0, 0)); }},
+        {"DessineSegment", false, true, [&] { segment(m.dc(), 3, RGB(0, 0, 0), FX_PILE(0, 0, 50, 50)); }},
+        {"EmessStylePave", true, true, [&] { e.pave(m.dc(), &grec, 0, FX_PILE(0, 0, 80, 40, RGB(0, 255, 0), 2)); }},
+        {"VXexpformTailleTypCol", true, true,
+         [&] { e.dessine(m.dc(), &texte, 2, FX_PILE(1, 1, 3, RGB(0, 0, 255))); }},
+        {"expformTexte", true, true, [&] { e.expform(m.dc(), "{a\\b/c\\\rd", FX_PILE(1, 1)); }},
+    };
+    for (const Appel& a : appels) {
+        SelectObject(m.dc(), GetStockObject(ANSI_FIXED_FONT));
+        SelectObject(m.dc(), GetStockObject(WHITE_PEN));
+        a.f();
+        if (a.police) {
+            EXPECT_EQ(GetCurrentObject(m.dc(), OBJ_FONT), policeSysteme) << a.nom;
+        }
+        if (a.stylo) {
+            EXPECT_EQ(GetCurrentObject(m.dc(), OBJ_PEN), styloNoir) << a.nom;
+        }
+    }
+    saveDC(1);
 }
 
 TEST(EcritureHote, AccoladeSurDeuxLignes) {
