@@ -655,7 +655,7 @@ Encombrement mesureLigneMaths(std::string_view ligne, bool& resultat) {
         e.largeur = 1;
         return e;
     }
-    std::string_view reste = ligne;  // ENSEMBLES
+    std::string_view reste = ligne;
     while (!reste.empty()) {
         const std::size_t ouvre = reste.find('\\');
         e.largeur += static_cast<std::int32_t>(texteSansMarques(reste.substr(0, ouvre)).size()) * cw;

@@ -466,12 +466,6 @@ void DessinFormule::noeud(const N& n, double X) {
     }
 }
 
-// Whether a formula segment holds set notation the drawing rewrites.
-bool tientEnsemble(std::string_view texte) {
-    if (texte.find('\\') == std::string_view::npos) return false;
-    return texte.find_first_of("[]{}") != std::string_view::npos || texte.find("vide") != std::string_view::npos;
-}
-
 }  // namespace
 
 bool autoriseSaveDC() { return saveDCautorise; }
@@ -512,11 +506,6 @@ void dessineLigneFormules(Traceur& t, std::string_view texte, std::uint8_t taill
                           double ligne, std::uint8_t& styleFormules, COLORREF& couleur) {
     t.fondTransparent(true);
     couleur = couleurTexteCourante();
-    std::string reecrit;
-    if (tientEnsemble(texte)) {
-        bool resultat = true;  // ENSEMBLES
-        (void)resultat;
-    }
     std::uint8_t styleTexte = styleDePolice();
     double avance = 0;
     // Plain text, carrying the colour and style from segment to segment.

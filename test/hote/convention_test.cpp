@@ -22,6 +22,7 @@
 #include "flatfig/language/FxNumero.h"
 #include "flatfig/model/BaseType.h"
 #include "test/support/HoteDll.h"
+#include "test/support/Encre.h"
 #include "vcl/Gdi.h"
 
 namespace {
@@ -287,23 +288,9 @@ using FnCouleur = COLORREF(FX_REGISTRE*)();
 using FnTexteCoul = void(FX_REGISTRE*)(HDC, COLORREF);
 using FnTaille = void(FX_REGISTRE*)(std::uint8_t);
 
-// Where a drawing left ink (pixels that are not white); empty when none.
-RECT encre(const vcl::ContexteMemoire& m) {
-    RECT r{m.largeur(), m.hauteur(), -1, -1};
-    for (int y = 0; y < m.hauteur(); ++y)
-        for (int x = 0; x < m.largeur(); ++x)
-            if (m.pixel(x, y) != 0xFFFFFF) {
-                r.left = std::min<LONG>(r.left, x);
-                r.top = std::min<LONG>(r.top, y);
-                r.right = std::max<LONG>(r.right, x + 1);
-                r.bottom = std::max<LONG>(r.bottom, y + 1);
-            }
-    return r;
-}
-
 // The ink lies in the rectangle and there is some.
 void exigeEncreDans(Constat& c, const vcl::ContexteMemoire& m, RECT dans, const std::string& quoi) {
-    const RECT r = encre(m);
+    const RECT r = tests::encre(m);
     c.exige(r.left < r.right, quoi + ": no ink");
     c.exige(r.left >= dans.left && r.top >= dans.top && r.right <= dans.right && r.bottom <= dans.bottom,
             quoi + ": ink at " + std::to_string(r.left) + "," + std::to_string(r.top) + " - " +
@@ -353,7 +340,7 @@ void essaiEmessG(Banc&, const void* f, Constat& c) {
     appelle(c, f, {mot(m.dc()), mot(&texte)}, pile);
     // Ink from the first cell of size 1 (7 x 10) at (30, 40); how far the
     // glyph runs past it is the font's business.
-    const RECT r = encre(m);
+    const RECT r = tests::encre(m);
     c.exige(r.left >= 30 && r.left < 37 && r.top >= 40 && r.top < 50,
             "text not at the pushed x, y: ink from " + std::to_string(r.left) + "," + std::to_string(r.top));
 }
@@ -443,7 +430,7 @@ void essaiExpFormZ(Banc&, const void* f, Constat& c) {
     pile.push_back(dechet(0x3333, 0));  // size
     appelle(c, f, {mot(m.dc()), mot("x"), RGB(0, 0, 255)}, pile);
     exigeEncreDans(c, m, {15, 44, 16 + 8 + 2, 45 + 16 + 1}, "column and row pushed, size 0");
-    const RECT r = encre(m);
+    const RECT r = tests::encre(m);
     c.exige(r.left < r.right && (m.pixel(r.left, r.top) & 0xFF) != 0, "not in the pushed colour");
 }
 

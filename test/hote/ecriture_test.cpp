@@ -14,6 +14,7 @@
 #include "flatfig/model/ChaineCourte.h"
 #include "flatfig/model/ConventionAppel.h"
 #include "test/support/HoteDll.h"
+#include "test/support/Encre.h"
 #include "vcl/Gdi.h"
 
 namespace {
@@ -151,20 +152,6 @@ TEST(EcritureHote, TextesEtResultatDAnalyse) {
     e.encombrementG(nullptr, &dessus, &dessous, FX_PILE(&largeur, &resultat));
 }
 
-// The smallest rectangle holding every pixel that is not white; empty when none.
-RECT encre(const vcl::ContexteMemoire& m) {
-    RECT r{m.largeur(), m.hauteur(), -1, -1};
-    for (int y = 0; y < m.hauteur(); ++y)
-        for (int x = 0; x < m.largeur(); ++x)
-            if (m.pixel(x, y) != 0xFFFFFF) {
-                r.left = std::min<LONG>(r.left, x);
-                r.top = std::min<LONG>(r.top, y);
-                r.right = std::max<LONG>(r.right, x + 1);
-                r.bottom = std::max<LONG>(r.bottom, y + 1);
-            }
-    return r;
-}
-
 TEST(EcritureHote, LEncreResteDansLaBoiteMesuree) {
     Ecriture e;
     ASSERT_TRUE(e.flatfig.chargee() && e.complete());
@@ -185,7 +172,7 @@ TEST(EcritureHote, LEncreResteDansLaBoiteMesuree) {
             const RECT boite{static_cast<LONG>(colonne * c.largeur), static_cast<LONG>(ligne * c.hauteur + dessus),
                              static_cast<LONG>(colonne * c.largeur + largeur),
                              static_cast<LONG>(ligne * c.hauteur + dessous)};
-            const RECT r = encre(m);
+            const RECT r = tests::encre(m);
             ASSERT_LT(r.left, r.right) << t << " size " << taille << ": no ink";
             // Glyphs overhang their cells by as much as the font is taller than
             // the cell, plus a pixel of antialiasing.
