@@ -473,6 +473,18 @@ void essaiSaveDC(Banc& banc, const void* f, Constat& c) {
     appelle(c, f, {dechet(0xABCD, 1)});
     vx(m.dc(), &texte, 0, FX_PILE(0, 0, 0, RGB(255, 0, 0)));
     c.exige(GetTextColor(m.dc()) == RGB(7, 7, 7), "state not saved after true in AL");
+void essaiEgaliteEnsembles(Banc&, const void* f, Constat& c) {
+    flatfig::Chaine255 a, b;
+    a = "[0,1]";
+    b = "[0,1.04]";
+    // The tolerance in CL, in hundredths: 5 makes the two sets equal, 0 does not.
+    const AppelRegistre egaux = appelle(c, f, {mot(&a), mot(&b), 0xCAFE1205u});
+    c.exige((egaux.eaxRendu & 0xFF) == 0, "tolerance in CL not used: " + std::to_string(egaux.eaxRendu & 0xFF));
+    const AppelRegistre inclus = appelle(c, f, {mot(&a), mot(&b), 0xABCDEF00u});
+    c.exige((inclus.eaxRendu & 0xFF) == 76, "first set in EAX, second in EDX: " + std::to_string(inclus.eaxRendu & 0xFF));
+    b = "[0,";
+    const AppelRegistre invalide = appelle(c, f, {mot(&a), mot(&b), 0});
+    c.exige((invalide.eaxRendu & 0xFF) == 72, "second set not the one in EDX");
 }
 
 struct LigneConvention {
@@ -510,6 +522,7 @@ const LigneConvention exportsRegistre[] = {
     {"expformTexte", essaiExpformTexte},
     {"VXexpformTailleTypCol", essaiVXexpform},
     {"setSaveDCautorise", essaiSaveDC},
+    {"testeEgaliteEnsembles", essaiEgaliteEnsembles},
 };
 
 class ConventionRegistre : public testing::TestWithParam<LigneConvention> {};

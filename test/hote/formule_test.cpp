@@ -8,12 +8,15 @@
 #include <cstring>
 #include <string>
 
+#include "flatfig/model/ChaineCourte.h"
+#include "flatfig/model/ConventionAppel.h"
 #include "test/support/HoteDll.h"
 
 namespace {
 
 using FnSyntax = std::int32_t(__stdcall*)(const char*);
 using FnListe = char*(__stdcall*)(const char*);
+using FnEgaliteEnsembles = std::uint8_t(FX_REGISTRE*)(const flatfig::Chaine255*, const flatfig::Chaine255*, std::uint8_t);
 
 // A text in a page the host made read-only: any write into it faults.
 class TexteLectureSeule {
@@ -85,6 +88,33 @@ TEST(FormuleHote, ListeDesVariablesDansUnBlocGlobal) {
         EXPECT_EQ(std::string(bloc), c.attendu) << c.formule;
         EXPECT_GE(GlobalSize(bloc), c.attendu.size() + 1) << c.formule;
         EXPECT_EQ(GlobalFree(bloc), nullptr) << "the host frees the block as a global memory block";
+    }
+}
+
+TEST(FormuleHote, EgaliteDEnsembles) {
+    tests::BibliothequeChargee flatfig("flatfig.dll");
+    ASSERT_TRUE(flatfig.chargee());
+    auto egalite = flatfig.fonction<FnEgaliteEnsembles>("testeEgaliteEnsembles");
+    ASSERT_NE(egalite, nullptr);
+    const struct {
+        const char* a;
+        const char* b;
+        std::uint8_t t;
+        std::uint8_t reponse;
+    } cas[] = {
+        {"[0,1]U[1,2]", "\\[0, 2]\\", 0, 0},
+        {"[1,2]", "[1,2[", 0, 74},
+        {"[0,1]", "[0,1.04]", 5, 0},
+        {"[0,1]", "[0,1.04]", 0, 76},
+        {"{1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16}", "R", 0, 71},
+        {"R", "]1,1]", 0, 72},
+    };
+    for (const auto& c : cas) {
+        flatfig::Chaine255 a, b;
+        a = c.a;
+        b = c.b;
+        EXPECT_EQ(egalite(&a, &b, c.t), c.reponse) << c.a << " / " << c.b;
+        EXPECT_EQ(a, std::string_view(c.a));
     }
 }
 

@@ -100,6 +100,7 @@ using FnExpformTexte = void(FX_REGISTRE*)(HDC, const char*, FX_PILE(double, doub
 using FnVXexpform = void(FX_REGISTRE*)(HDC, const flatfig::Chaine255*, std::uint8_t,
                                        FX_PILE(double, double, std::uint8_t, COLORREF));
 using FnSaveDC = void(FX_REGISTRE*)(std::uint8_t);
+using FnEgaliteEnsembles = std::uint8_t(FX_REGISTRE*)(const flatfig::Chaine255*, const flatfig::Chaine255*, std::uint8_t);
 
 // One call and what the host found after it.
 struct Releve {
@@ -185,8 +186,9 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         auto nomFichier = exportation<FnNomFichier>(*flatfig, "RenvoieNomFichier");
         auto syntax = exportation<FnSyntax>(*flatfig, "Syntax");
         auto liste = exportation<FnListe>(*flatfig, "ListeDesVariables");
+        auto egalite = exportation<FnEgaliteEnsembles>(*flatfig, "testeEgaliteEnsembles");
         ASSERT_TRUE(table && setVersion && getVersion && versionDefaut && sansEt && provisoire && retour &&
-                    applique && change && aide && litFichier && nomFichier && syntax && liste);
+                    applique && change && aide && litFichier && nomFichier && syntax && liste && egalite);
 
         // The first export runs the deferred start-up (template cache and
         // self-check) under the host's state too.
@@ -255,6 +257,15 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             GlobalFree(bloc);
             return static_cast<std::intptr_t>(bloc != nullptr);
         });
+        // Bounds whose evaluation divides by zero, overflows or leaves its domain.
+        flatfig::Chaine255 ensembleA, ensembleB;
+        ensembleA = "[0,10^20*10^20]";
+        ensembleB = "{1/0}";
+        appelle("ensembles fautifs", [&] { return egalite(&ensembleA, &ensembleB, 0); });
+        ensembleA = "[sqrt(2),2^100]";
+        ensembleB = "[ln(exp(1))+0.5,2^100]";
+        appelle("ensembles", [&] { return egalite(&ensembleA, &ensembleB, 0); });
+        appelle("ensembles null", [&] { return egalite(nullptr, nullptr, 0); });
 
         // The math writing: measures and drawing of formulas that divide by
         // zero, overflow and nest, into a memory context.
@@ -342,6 +353,9 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
     EXPECT_EQ(reponse("syntax long"), -1) << "a text without backslash has no formula to refuse";
     EXPECT_EQ(reponse("liste"), 1);
     EXPECT_EQ(reponse("liste null"), 1) << "an empty formula lists Erreur";
+    EXPECT_EQ(reponse("ensembles fautifs"), 71);
+    EXPECT_EQ(reponse("ensembles"), 77) << "[1.414..] holds [1.5..]";
+    EXPECT_EQ(reponse("ensembles null"), 71);
 }
 
 #endif

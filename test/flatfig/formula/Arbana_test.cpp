@@ -203,6 +203,10 @@ const Cas casAnalyse[] = {
     {"ab+c;s:ab,c", "(ab+c)", 0},
     {"x;comment", nullptr, 121},
     {"f+1;f:f", nullptr, 6},
+    // All fifteen user functions can be called, the last one entered too
+    // (code 181); a sixteenth is not entered.
+    {"a(x)+o(x);s:x;f:a,b,c,d,e,f,g,h,i,j,k,l,m,n,o", "(a[x]+o[x])", 0},
+    {"p(x);s:x;f:a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p", nullptr, 121},
 };
 
 TEST(AnalyseFormule, TableDesFormes) {
