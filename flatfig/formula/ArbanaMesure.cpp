@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flatfig/formula/Partiesr.h"
 #include "flatfig/formula/desText.h"
 #include "flatfig/model/FXBasCal.h"
 #include "flatfig/model/GardeExport.h"
@@ -655,7 +656,9 @@ Encombrement mesureLigneMaths(std::string_view ligne, bool& resultat) {
         e.largeur = 1;
         return e;
     }
-    std::string_view reste = ligne;
+    // Set notation becomes plain brackets around formulas of its bounds.
+    const std::string affichee = formeAffichageEnsembles(ligne, resultat);
+    std::string_view reste = affichee;
     while (!reste.empty()) {
         const std::size_t ouvre = reste.find('\\');
         e.largeur += static_cast<std::int32_t>(texteSansMarques(reste.substr(0, ouvre)).size()) * cw;

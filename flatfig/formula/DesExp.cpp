@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "flatfig/formula/ArbanaMesure.h"
+#include "flatfig/formula/Partiesr.h"
 #include "flatfig/model/FXBasCal.h"
 
 namespace flatfig {
@@ -506,6 +507,10 @@ void dessineLigneFormules(Traceur& t, std::string_view texte, std::uint8_t taill
                           double ligne, std::uint8_t& styleFormules, COLORREF& couleur) {
     t.fondTransparent(true);
     couleur = couleurTexteCourante();
+    // Set notation becomes plain brackets around formulas of its bounds.
+    bool resultat = true;
+    const std::string affichee = formeAffichageEnsembles(texte, resultat);
+    texte = affichee;
     std::uint8_t styleTexte = styleDePolice();
     double avance = 0;
     // Plain text, carrying the colour and style from segment to segment.

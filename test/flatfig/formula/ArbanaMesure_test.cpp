@@ -205,6 +205,9 @@ TEST_F(MesurePixels, LignesDeTexteMath) {
         {"a\n\xB6" "b", true, 0, 30, 8, true, "LF deleted, 0xB6 a CR"},
         {"\\a/b\\\r\\x^2\\", true, -9, 25 + (15 + 8), 16, true, "second line: 15 - (-7.5 -> -8)"},
         {"a\r", true, 0, 30, 8, true, "a trailing CR adds one empty line"},
+        {"\\[1,2]\\", true, 0, 15, 5 * 8, true, "set notation: [ 1 , 2 ] as text and bounds, five cells"},
+        {"x \\{1/2}\\", true, -9, 25, 2 * 8 + 8 + 16 + 8, true, "a finite set: { then 1/2 then }"},
+        {"\\{a/b}\\", true, 0, 15, 5 * 8, false, "not a set (a bound that is not a number): plain text"},
     };
     for (const Cas& c : table) {
         bool resultat = c.resultatAvant;

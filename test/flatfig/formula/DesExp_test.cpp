@@ -115,6 +115,17 @@ TEST_F(DessinFormules, LigneAvecFormuleQuiNeSAnalysePas) {
     EXPECT_EQ(o.texte(), "ax^2");
 }
 
+TEST_F(DessinFormules, NotationDEnsembleEnTexteEtBornes) {
+    tests::TraceurEnregistreur t;
+    std::uint8_t style = 0;
+    COLORREF couleur = noirFormule;
+    dessineLigneFormules(t, "\\[1,2]\\", 0, 0, 0, style, couleur);
+    EXPECT_EQ(t.texte(), "[1,2]");
+    EXPECT_EQ(t.formules, 2) << "each bound a formula";
+    ASSERT_EQ(t.caracteres.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(t.caracteres[i].x, static_cast<int>(8 * i)) << i;
+}
+
 TEST_F(DessinFormules, LignesEmpileesParLeurMesure) {
     // "a/b" then "x": the second row is 0 + 25/15 - 0 cells: 25 pixels lower.
     tests::TraceurEnregistreur t;
