@@ -473,6 +473,8 @@ void essaiSaveDC(Banc& banc, const void* f, Constat& c) {
     appelle(c, f, {dechet(0xABCD, 1)});
     vx(m.dc(), &texte, 0, FX_PILE(0, 0, 0, RGB(255, 0, 0)));
     c.exige(GetTextColor(m.dc()) == RGB(7, 7, 7), "state not saved after true in AL");
+}
+
 void essaiEgaliteEnsembles(Banc&, const void* f, Constat& c) {
     flatfig::Chaine255 a, b;
     a = "[0,1]";
