@@ -48,9 +48,18 @@ int main() {
     }
     GdiFlush();
     const auto fin = std::chrono::steady_clock::now();
+    // For comparison: plain text of 20 characters, one text output per character.
+    for (int i = 0; i < nombre; ++i) {
+        COLORREF couleurFormule = 1, couleurTexte = 1;
+        std::uint8_t styleFormule = 0, styleTexte = 0;
+        expFormTexte(m.dc(), "abcdefghijklmnopqrst", couleurFormule, 1, 4, couleurTexte, styleFormule, styleTexte, 0);
+    }
+    GdiFlush();
+    const auto finTexte = std::chrono::steady_clock::now();
     const auto us = [](auto a, auto b) { return std::chrono::duration<double, std::micro>(b - a).count(); };
     std::printf("measure (parse, lay out, size) : %.2f us per formula\n", us(debutMesure, debutDessin) / nombre);
     std::printf("draw (parse, lay out, draw)    : %.2f us per formula\n", us(debutDessin, fin) / nombre);
+    std::printf("plain text of 20 characters    : %.2f us per line\n", us(fin, finTexte) / nombre);
     std::printf("(width sum %lld)\n", static_cast<long long>(somme));
     return 0;
 }
