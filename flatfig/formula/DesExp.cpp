@@ -47,6 +47,7 @@ private:
     void ouvre(const N& n, double X, bool force = false);
     void ferme(const N& n, double X, bool force = false);
     void nom(std::string_view nom, bool nomDeFonction = false);
+    void paireDeNoms(const N& n, std::string_view texte);
     void signe(std::uint8_t code);
     void nomFonction(const N& n);
     void fraction(const N& n, double X);
@@ -115,6 +116,19 @@ void DessinFormule::nom(std::string_view s, bool nomDeFonction) {
     py_ += ch_ / 2;
     ecrit(reste);
     py_ -= ch_ / 2;
+}
+
+// Two names written "A,B": the second starts as many cells after the first
+// as the first has characters; the comma is not drawn. Without a comma, one name.
+void DessinFormule::paireDeNoms(const N& n, std::string_view texte) {
+    const std::size_t virgule = texte.find(',');
+    const std::string_view avant = texte.substr(0, virgule);
+    const double x0 = px_;
+    nom(avant);
+    if (virgule == std::string_view::npos) return;
+    px_ = x0 + static_cast<double>(avant.size()) * cw_;
+    py_ = Y(n);
+    nom(texte.substr(virgule + 1));
 }
 
 void DessinFormule::signe(std::uint8_t code) {
@@ -415,14 +429,7 @@ void DessinFormule::noeud(const N& n, double X) {
         }
         case genreArgumentDist: {
             ouvre(n, X);
-            const std::string_view s = n.texte.vue();
-            const std::size_t virgule = s.substr(0, 10).find(',');
-            const std::string_view avant = s.substr(0, virgule);
-            nom(avant);
-            if (virgule != std::string_view::npos) {
-                px_ += static_cast<double>(avant.size()) * cw_;
-                nom(s.substr(virgule + 1));
-            }
+            paireDeNoms(n, n.texte.vue());
             ferme(n, X);
             break;
         }
@@ -435,17 +442,7 @@ void DessinFormule::noeud(const N& n, double X) {
             break;
         case genreVecteurNomme: {
             ouvre(n, X);
-            const std::string_view s = n.texte.vue();
-            const std::size_t virgule = s.find(',');
-            if (virgule == std::string_view::npos) {
-                nom(s);
-            } else {
-                const double x0 = px_;
-                nom(s.substr(0, virgule));
-                px_ = x0 + static_cast<double>(virgule) * cw_;
-                py_ = Y(n);
-                nom(s.substr(virgule + 1));
-            }
+            paireDeNoms(n, n.texte.vue());
             fleche((X + n.colonne + p) * cw_, Y(n), (X + n.colonne + n.largeur - p) * cw_);
             ferme(n, X);
             break;

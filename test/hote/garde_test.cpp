@@ -315,11 +315,13 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             appelle("encombrement", [&] { encombrement(&formules, &dr, &br, FX_PILE(&lr, &resultat)); });
             appelle("encombrement null", [&] { encombrement(nullptr, &dr, &br, FX_PILE(&lr, nullptr)); });
             appelle("encombrementZ", [&] { encombrementZ(imbriquee.c_str(), &d, &b, FX_PILE(&l)); });
+            appelle("encombrementZ long", [&] { encombrementZ(longTexte.c_str(), &d, &b, FX_PILE(&l)); });
             COLORREF cf = 0, ct = 0;
             std::uint8_t sf = 0, st = 0;
             appelle("expform", [&] { expForm(m.dc(), &formules, &cf, FX_PILE(0, 1, &ct, &sf, &st, 2)); });
             appelle("expform null", [&] { expForm(m.dc(), &formules, nullptr, FX_PILE(0, 1, nullptr, &sf, &st, 2)); });
             appelle("expformZ", [&] { expFormZ(m.dc(), imbriquee.c_str(), 0, FX_PILE(1, 1, 0, 3, 9, 200)); });
+            appelle("expformZ long", [&] { expFormZ(m.dc(), longTexte.c_str(), 0, FX_PILE(1, 1, 0, 0, 0, 0)); });
             appelle("expformTexte", [&] { expformTexte(m.dc(), imbriquee.c_str() + imbriquee.size() - 1, FX_PILE(0, 0)); });
             appelle("expformTexte null", [&] { expformTexte(m.dc(), nullptr, FX_PILE(0, 0)); });
             appelle("sans SaveDC", [&] { saveDC(0); });

@@ -49,6 +49,30 @@ TEST_F(DessinFormules, BarreDeFraction) {
     EXPECT_EQ(t.caracteres[5].y, 10);
 }
 
+TEST_F(DessinFormules, BarresEtRadical) {
+    // abs(x): T -0.125, B 1.125; bars at columns 0.5 and 1 + 1.3, from
+    // -0.125 x 15 = -1.875 -> -2 to 1.125 x 15 = 16.875 -> 17.
+    const auto abs = dessine("abs(x)");
+    ASSERT_EQ(abs.traits.size(), 2u);
+    EXPECT_EQ(abs.traits[0][0].x, 4);
+    EXPECT_EQ(abs.traits[1][0].x, 18);  // 18.4
+    EXPECT_EQ(abs.traits[0][0].y, -2);
+    EXPECT_EQ(abs.traits[0][1].y, 17);
+    EXPECT_EQ(abs.caracteres[0].x, 8) << "x after the first bar";
+    // sqrt(x): T -0.25, B 1, h 1.25; the sign from (0, -3.75 + 4) down to
+    // (h/4 = 0.3125 cell, 15), up to (h/2 = 0.625 cell, 0) and across x's cell.
+    const auto racine = dessine("sqrt(x)");
+    ASSERT_EQ(racine.traits.size(), 1u);
+    const std::vector<POINT>& r = racine.traits[0];
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0].x, 0);
+    EXPECT_EQ(r[0].y, 0);   // 0.25
+    EXPECT_EQ(r[1].x, 2);   // 2.5, ties to even
+    EXPECT_EQ(r[1].y, 15);
+    EXPECT_EQ(r[2].x, 5);
+    EXPECT_EQ(r[3].x, 13);
+}
+
 TEST_F(DessinFormules, ParenthesesEnCaracteresOuHautes) {
     // (a+b)*c: 1.1 cells high, parentheses as characters.
     const auto basse = dessine("(a+b)*c");
@@ -78,6 +102,19 @@ TEST_F(DessinFormules, NomsPiIndicesEtLettresGrecques) {
     const auto ge = dessine("a>=b");
     ASSERT_EQ(ge.texte(), "a\xB3" "b");
     EXPECT_EQ(ge.caracteres[1].face, "Symbol");
+    // Pairs of names: the comma is not drawn, the second name one cell on.
+    for (const char* paire : {"dist(A,B)", "vec(A,B)"}) {
+        const auto t = dessine(paire);
+        ASSERT_EQ(t.texte(), "AB") << paire;
+        EXPECT_EQ(t.caracteres[1].x, 8) << paire;
+        EXPECT_EQ(t.caracteres[1].y, 0) << paire;
+    }
+    // The named vector's arrow over its 2 cells, on the row's top line, head at the right.
+    const auto vecteur = dessine("vec(A,B)");
+    ASSERT_EQ(vecteur.traits.size(), 3u);
+    EXPECT_EQ(vecteur.traits[0][0].x, 0);
+    EXPECT_EQ(vecteur.traits[0][1].x, 16);
+    EXPECT_EQ(vecteur.traits[1][1].x, 16);
     // The cross sign between two numbers, 0.1 cell after the left operand.
     const auto croix = dessine("2*3");
     ASSERT_EQ(croix.texte(), "2\xD7" "3");
