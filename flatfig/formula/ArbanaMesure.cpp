@@ -17,24 +17,6 @@ using N = TnoeudFormule;
 
 constexpr char marqueZone = static_cast<char>(codeOuvreZone);
 
-int nombreFils(TgenreNoeud genre) {
-    switch (genre) {
-        case genreOperation:
-        case genreFonction2:
-        case genreVecteurSurNombre:
-        case genreNombreFoisVecteur:
-        case genreOperationVecteurs: return 2;
-        case genreFonction1:
-        case genreUnaire:
-        case genreParentheses:
-        case genreParenthesesVecteur:
-        case genreSigneVecteur: return 1;
-        case genreFonction3: return 3;
-        case genreFonction4: return 4;
-        default: return 0;
-    }
-}
-
 bool estOperation(const N* n, char op) { return n != nullptr && n->genre == genreOperation && n->code == static_cast<std::uint8_t>(op); }
 bool estSomme(const N* n) { return estOperation(n, '+') || estOperation(n, '-'); }
 bool estNombreOuPaire(const N* n) { return n->genre == genreNombre || n->genre == genreArgumentDist; }
@@ -168,14 +150,15 @@ void mesureVecteurNomme(N& n) {
 double largeurSigmaDemi(const N& n) { return std::max(1.0, std::max(n.fils[0]->largeur, n.fils[1]->largeur) / 2); }
 
 void choisitParenthesesEnfants(TnoeudFormule& noeud) {
-    for (int i = 0; i < nombreFils(noeud.genre); ++i)
-        if (noeud.fils[i] != nullptr) choisitParentheses(*noeud.fils[i]);
+    for (TnoeudFormule* f : noeud.fils)
+        if (f != nullptr) choisitParentheses(*f);
 }
 
 void placeLignes(N& n) {
     const double Y = n.ligne;
-    for (int i = 0; i < nombreFils(n.genre); ++i)
-        if (n.fils[i] != nullptr) n.fils[i]->ligne = Y;
+    // Unused children are null.
+    for (N* f : n.fils)
+        if (f != nullptr) f->ligne = Y;
     N* const L = n.fils[0];
     N* const R = n.fils[1];
     switch (n.genre) {
@@ -215,8 +198,8 @@ void placeLignes(N& n) {
             break;
         default: break;
     }
-    for (int i = 0; i < nombreFils(n.genre); ++i)
-        if (n.fils[i] != nullptr) placeLignes(*n.fils[i]);
+    for (N* f : n.fils)
+        if (f != nullptr) placeLignes(*f);
 }
 
 double ecartOperateur(std::uint8_t code, double largeurGauche) {
@@ -316,8 +299,8 @@ void placeColonnes(const TanalyseFormule& analyse, N& n) {
         case genreVecteurSurNombre: C1->colonne = C2->colonne = X + p; break;
         default: break;
     }
-    for (int i = 0; i < nombreFils(n.genre); ++i)
-        if (n.fils[i] != nullptr) placeColonnes(analyse, *n.fils[i]);
+    for (N* f : n.fils)
+        if (f != nullptr) placeColonnes(analyse, *f);
 }
 
 }  // namespace
@@ -340,7 +323,8 @@ void marqueFacteurs(TnoeudFormule& n) {
         case genreFonction1:
         case genreFonction3:
         case genreFonction4:
-            for (int i = 0; i < nombreFils(n.genre); ++i) marqueFacteurs(*n.fils[i]);
+            for (TnoeudFormule* f : n.fils)
+                if (f != nullptr) marqueFacteurs(*f);
             break;
         default: break;
     }
@@ -430,8 +414,8 @@ void choisitParentheses(TnoeudFormule& n) {
 }
 
 void mesureNoeud(const TanalyseFormule& analyse, TnoeudFormule& n) {
-    for (int i = 0; i < nombreFils(n.genre); ++i)
-        if (n.fils[i] != nullptr) mesureNoeud(analyse, *n.fils[i]);
+    for (N* f : n.fils)
+        if (f != nullptr) mesureNoeud(analyse, *f);
     N* const L = n.fils[0];
     N* const R = n.fils[1];
     N* const C3 = n.fils[2];
