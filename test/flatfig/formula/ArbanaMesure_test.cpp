@@ -78,6 +78,16 @@ TEST(DispositionFormules, MesuresEnCellules) {
         {"vec(AB)", 2, -0.2, 1.5, "named vector: length 2, room for the arrow"},
         {"vec(u)", 1, -0.2, 1, "one letter"},
         {"dist(A,B)", 2, 0, 1, "A,B: three characters with a comma: 3-1"},
+        {"2*vec(AB)", 3.1, -0.2, 1.5, "number times vector: 1+2+0.1; min(0,-0.2); max(1,1.5)"},
+        {"vec(AB)+vec(BC)", 5.2, -0.2, 1.5, "vector sum: 2+2+1.2"},
+        {"vec(u)\xA7vec(v)", 3.4, -0.2, 1, "vector product: 1+1+1.2+0.2"},
+        {"vec(AB)&vec(BC)", 5.2, -0.2, 1.5, "scalar product: 2+2+1.2"},
+        {"vec(AB)/2", 3, -1.7, 1.65, "vector over a number: max(2,1)+1; L.T-L.B; R.B-R.T+0.65"},
+        {"-vec(u)", 2, -0.2, 1, "sign before a vector: 1+1"},
+        {"lim(x,0,y)", 5, 0, 2, "1+1+2+1; C3.T; max(max(1,1)+1, 1)"},
+        {"angle(A,B)", 3, -1.2, 1, "1+1+1; min(0,0)-1.2"},
+        {"x!", 2, 0, 1, "postfix sign: 1+1"},
+        {"\xB5(x>0)", 1 + 5.4 + 0.1, -0.05, 1.05, "name 1; x>0 in parentheses 1+1.4+1+2; +0.1"},
     };
     for (const CasMesure& c : table) {
         const Dispose d(c.formule);
