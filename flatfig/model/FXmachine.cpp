@@ -8,6 +8,7 @@
 #include "flatfig/model/FXBasCal.h"
 #include "flatfig/model/FXenteteProgramme.h"
 #include "flatfig/model/FXfonction.h"
+#include "flatfig/model/FXfonctionsElementaires.h"
 #include "flatfig/model/GardeFlottant.h"
 
 namespace flatfig {
@@ -34,7 +35,7 @@ double puissanceNaturelle(double x, std::uint64_t m) {
     if (x == 0) {
         r = 0;  // through ln 0 below, 0^30 would be a fault instead of 0
     } else if (m > 29) {
-        r = std::exp(static_cast<double>(m) * std::log(std::fabs(x)));
+        r = exponentielle(static_cast<double>(m) * logarithme(std::fabs(x)));
     } else {
         r = 1;
         for (std::uint64_t k = 0; k < m; ++k) r *= std::fabs(x);
@@ -54,9 +55,9 @@ bool puissanceReelle(double a, double b, double& r) {
         return true;
     }
     if (a <= 0) return false;  // ln of a negative number or of 0
-    const double exposant = b * std::log(a);
+    const double exposant = b * logarithme(a);
     if (!std::isfinite(exposant)) return false;  // its overflow would give exp(-inf) = 0
-    r = std::exp(exposant);
+    r = exponentielle(exposant);
     return true;
 }
 
@@ -128,8 +129,8 @@ constexpr Toperation operations[] = {
          r[0] = std::sqrt(o.a[0]);
          return true;
      }},
-    {12, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::cos(o.a[0]); return true; }},
-    {13, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::sin(o.a[0]); return true; }},
+    {12, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = cosinus(o.a[0]); return true; }},
+    {13, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = sinus(o.a[0]); return true; }},
     {14, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::tan(o.a[0]); return true; }},
     {15, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
          if (std::fabs(o.a[0]) > 1) return false;
@@ -144,12 +145,12 @@ constexpr Toperation operations[] = {
     {17, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::atan(o.a[0]); return true; }},
     {18, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
          if (o.a[0] > 100) return false;
-         r[0] = o.a[0] <= -20 ? 0.0 : std::exp(o.a[0]);
+         r[0] = o.a[0] <= -20 ? 0.0 : exponentielle(o.a[0]);
          return true;
      }},
     {19, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
          if (o.a[0] < 1e-100) return false;
-         r[0] = std::log(o.a[0]);
+         r[0] = logarithme(o.a[0]);
          return true;
      }},
     // A value a hair below an integer counts as that integer.
@@ -322,9 +323,11 @@ constexpr Toperation operations[] = {
          return true;
      }},
     {77, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
-         const double e = std::exp(o.a[0]);
-         r[0] = e * std::cos(o.a[1]);
-         r[1] = e * std::sin(o.a[1]);
+         const double e = exponentielle(o.a[0]);
+         double s, c;
+         sinusCosinus(o.a[1], s, c);
+         r[0] = e * c;
+         r[1] = e * s;
          return true;
      }},
     {78, complexe, reel, rien, paire, [](Entrees o, Sorties r) {
@@ -338,39 +341,51 @@ constexpr Toperation operations[] = {
          return true;
      }},
     {82, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
-         r[0] = std::cos(o.a[0]) * std::cosh(o.a[1]);
-         r[1] = -std::sin(o.a[0]) * std::sinh(o.a[1]);
+         double sn, cs;
+         sinusCosinus(o.a[0], sn, cs);
+         r[0] = cs * std::cosh(o.a[1]);
+         r[1] = -sn * std::sinh(o.a[1]);
          return true;
      }},
     {83, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
-         r[0] = std::sin(o.a[0]) * std::cosh(o.a[1]);
-         r[1] = std::cos(o.a[0]) * std::sinh(o.a[1]);
+         double sn, cs;
+         sinusCosinus(o.a[0], sn, cs);
+         r[0] = sn * std::cosh(o.a[1]);
+         r[1] = cs * std::sinh(o.a[1]);
          return true;
      }},
     {84, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
-         const double c = std::cos(o.a[0]), s = std::sinh(o.a[1]);
+         double sn, c;
+         sinusCosinus(o.a[0], sn, c);
+         const double s = std::sinh(o.a[1]);
          const double d = c * c + s * s;
          if (d == 0 || !std::isfinite(d)) return false;
-         r[0] = std::sin(o.a[0]) * c / d;
+         r[0] = sn * c / d;
          r[1] = s * std::cosh(o.a[1]) / d;
          return true;
      }},
     {88, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
-         r[0] = std::cosh(o.a[0]) * std::cos(o.a[1]);
-         r[1] = std::sinh(o.a[0]) * std::sin(o.a[1]);
+         double sn, cs;
+         sinusCosinus(o.a[1], sn, cs);
+         r[0] = std::cosh(o.a[0]) * cs;
+         r[1] = std::sinh(o.a[0]) * sn;
          return true;
      }},
     {89, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
-         r[0] = std::sinh(o.a[0]) * std::cos(o.a[1]);
-         r[1] = std::cosh(o.a[0]) * std::sin(o.a[1]);
+         double sn, cs;
+         sinusCosinus(o.a[1], sn, cs);
+         r[0] = std::sinh(o.a[0]) * cs;
+         r[1] = std::cosh(o.a[0]) * sn;
          return true;
      }},
     {90, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
-         const double s = std::sinh(o.a[0]), c = std::cos(o.a[1]);
+         double sn, c;
+         sinusCosinus(o.a[1], sn, c);
+         const double s = std::sinh(o.a[0]);
          const double d = s * s + c * c;
          if (d == 0 || !std::isfinite(d)) return false;
          r[0] = s * std::cosh(o.a[0]) / d;
-         r[1] = std::sin(o.a[1]) * c / d;
+         r[1] = sn * c / d;
          return true;
      }},
     {94, complexe, reel, rien, paire, [](Entrees o, Sorties r) {
@@ -891,8 +906,10 @@ void puissanceComplexe(std::uint8_t& erreur, double re, double im, double p, dou
     }
     double theta = arcCosinus(re / m);
     if (im < 0) theta = -theta;
-    const double mp = std::exp(p * std::log(m));
-    const double x = mp * std::cos(p * theta), y = mp * std::sin(p * theta);
+    const double mp = exponentielle(p * logarithme(m));
+    double s, c;
+    sinusCosinus(p * theta, s, c);
+    const double x = mp * c, y = mp * s;
     if (!std::isfinite(x) || !std::isfinite(y)) {
         erreur = 1;
         return;

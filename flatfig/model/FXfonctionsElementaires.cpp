@@ -1,0 +1,272 @@
+#include "flatfig/model/FXfonctionsElementaires.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+// Results are the same bits on every build only if no multiply-add is fused:
+// the project compiles with -ffp-contract=off (CMakeLists.txt), and i686 with
+// SSE2 doubles, never the x87.
+
+namespace flatfig {
+namespace {
+
+constexpr double infini = std::numeric_limits<double>::infinity();
+
+// A value the compiler cannot see through, so that an operation meant to
+// raise a flag (1/0, a product that overflows) is made when the program runs
+// instead of being folded into its result at compile time.
+inline double opaque(double v) {
+#if defined(__GNUC__) && (defined(__i386__) || defined(__x86_64__))
+    __asm__("" : "+x"(v));
+#else
+    volatile double w = v;
+    v = w;
+#endif
+    return v;
+}
+
+// The integer nearest to x (ties to even in the default rounding mode), for
+// |x| < 2^51: next to 1.5 * 2^52 the doubles are the integers.
+inline double entierProche(double x) {
+    constexpr double decalage = 0x1.8p52;
+    return (x + decalage) - decalage;
+}
+
+// 2^k for -1022 <= k <= 1023, written straight into the exponent field.
+inline double puissanceDeDeux(int k) {
+    return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52);
+}
+
+// s + e == a + b exactly, s the rounded sum (Knuth's two-sum, no condition on
+// the magnitudes).
+inline void sommeExacte(double a, double b, double& s, double& e) {
+    s = a + b;
+    const double bb = s - a;
+    e = (a - (s - bb)) + (b - bb);
+}
+
+// ---- Exponential ----
+
+// ln 2 in two parts: the first holds 42 significant bits, so its product by
+// any exponent of a double (11 bits) is exact.
+constexpr double ln2Haut = 0x1.62e42fefa38p-1;
+constexpr double ln2Bas = 0x1.ef35793c7673p-45;
+constexpr double log2e = 0x1.71547652b82fep0;  // 1 / ln 2
+
+// (e^r - 1 - r) / r^2 on |r| <= 1.01 ln2 / 2: a near-minimax polynomial of
+// degree 10 (Chebyshev fit computed with mpmath at 60 digits), relative error
+// below 4e-19 on the result, coefficients from degree 0 up.
+constexpr double E0 = 0.5, E1 = 0.1666666666666667, E2 = 0.04166666666666667, E3 = 0.008333333333325544,
+                 E4 = 0.0013888888888883327, E5 = 0.00019841269876864356, E6 = 2.4801587327007187e-05,
+                 E7 = 2.755725283351691e-06, E8 = 2.75572718102198e-07, E9 = 2.5106274733573296e-08,
+                 E10 = 2.0915442297780116e-09;
+
+// ln of the largest double, rounded down: above it e^x overflows.
+constexpr double seuilDepassement = 0x1.62e42fefa39efp9;  // 709.78...
+// Below it e^x rounds to 0 (ln 2^-1075 = -745.13...).
+constexpr double seuilZero = -746.0;
+
+// ---- Logarithm ----
+
+// With 1 + f = (1 + s) / (1 - s), ln(1 + f) = 2 atanh s = 2 s + s R where
+// R = z Q(z), z = s^2, 0 <= z <= 0.0297 (|f| <= sqrt 2 - 1); Q a near-minimax
+// polynomial of degree 6 (mpmath, 60 digits), its error below 1e-17 of the
+// result.
+constexpr double L0 = 0.666666666666667, L1 = 0.3999999999989322, L2 = 0.28571428628810996,
+                 L3 = 0.22222210674238516, L4 = 0.18182922513515942, L5 = 0.15330617306743305,
+                 L6 = 0.1463003136412286;
+constexpr std::uint64_t bitsMantisse = (std::uint64_t{1} << 52) - 1;
+constexpr std::uint64_t bitsUn = 0x3ff0000000000000;           // 1.0
+constexpr std::uint64_t mantisseRacineDeDeux = 0x6a09e667f3bcd;  // of sqrt 2 = 1.6a09e667f3bcd * 2^0
+
+// ---- Sine and cosine ----
+
+// pi/2 in three parts, the first two of 33 significant bits: their products
+// by a quadrant count below 2^20 are exact, and the three hold 119 bits of
+// pi/2, enough for the nearest approach of a double below 2^20 to a multiple
+// of pi/2.
+constexpr double piSur2Haut = 0x1.921fb544p0;
+constexpr double piSur2Milieu = 0x1.0b4611a6p-34;
+constexpr double piSur2Bas = 0x1.3198a2e037073p-69;
+constexpr double deuxSurPi = 0x1.45f306dc9c883p-1;
+constexpr double piSur4 = 0x1.921fb54442d18p-1;
+
+// (sin r - r) / r^3 and (cos r - 1 + r^2/2) / r^4 as polynomials in z = r^2,
+// on |r| <= 1.005 pi/4 (mpmath near-minimax fits, 60 digits): degree 6,
+// error below 6e-18 of the sine; degree 5, below 1e-18 of the cosine.
+constexpr double S0 = -0.16666666666666666, S1 = 0.008333333333333331, S2 = -0.00019841269841264821,
+                 S3 = 2.7557319219150783e-06, S4 = -2.5052106167335705e-08, S5 = 1.6058521349954986e-10,
+                 S6 = -7.586094789672621e-13;
+constexpr double C0 = 0.041666666666666664, C1 = -0.0013888888888887322, C2 = 2.4801587298651292e-05,
+                 C3 = -2.755731721268659e-07, C4 = 2.0876134024090145e-09, C5 = -1.1381754653662937e-11;
+
+// Below this, sin x rounds to x and cos x to 1.
+constexpr double seuilPetitAngle = 0x1p-27;
+
+// An argument reduced to haut + bas, |haut| <= about pi/4, bas below half a
+// unit of haut, and the quadrant: x = quadrant pi/2 + haut + bas (mod 2 pi).
+struct Reduit {
+    double haut, bas;
+    int quadrant;
+};
+
+// Cody and Waite's reduction; x finite, |x| < borneReductionTrigonometrique.
+inline Reduit reduit(double x) {
+    if (std::fabs(x) <= piSur4) return {x, 0.0, 0};
+    const double n = entierProche(x * deuxSurPi);
+    const double t = x - n * piSur2Haut;  // exact: both products are, and x is close to the first
+    double r, erreur;
+    sommeExacte(t, -(n * piSur2Milieu), r, erreur);
+    const double bas = erreur - n * piSur2Bas;
+    Reduit reduit;
+    sommeExacte(r, bas, reduit.haut, reduit.bas);
+    reduit.quadrant = static_cast<int>(n) & 3;  // two's complement: n mod 4 for a negative n too
+    return reduit;
+}
+
+// sin(h + l) for |h| <= about pi/4 and l below half a unit of h: sin h, plus
+// l cos h to first order.
+inline double noyauSinus(double h, double l) {
+    const double z = h * h;
+    const double w = z * z;
+    const double p = (S0 + z * S1) + w * ((S2 + z * S3) + w * ((S4 + z * S5) + w * S6));
+    return h + (l * (1.0 - 0.5 * z) + h * z * p);
+}
+
+// cos(h + l), same range: 1 - z/2 is rounded once, its rounding error added
+// back exactly, then the small terms (minus l sin h to first order).
+inline double noyauCosinus(double h, double l) {
+    const double z = h * h;
+    const double w = z * z;
+    const double p = (C0 + z * C1) + w * ((C2 + z * C3) + w * (C4 + z * C5));
+    const double demiZ = 0.5 * z;
+    const double v = 1.0 - demiZ;
+    return v + (((1.0 - v) - demiZ) + (w * p - h * l));
+}
+
+}  // namespace
+
+double exponentielle(double x) {
+    // The rare cases first, tested with quiet comparisons: an ordered
+    // comparison (<, <=) of a not-a-number raises the invalid-operation flag,
+    // which the runtime does not for a quiet not-a-number.
+    const double a = std::fabs(x);
+    if (!std::islessequal(a, 708.0)) {  // near or past the limits, or not a number
+        if (std::isnan(x)) return x + x;
+        if (a == infini) return x > 0 ? x : 0.0;
+        if (x > seuilDepassement) return opaque(0x1p1023) * 2.0;  // infinity, overflow raised
+        if (x < seuilZero) return opaque(0x1p-1022) * 0x1p-1022;  // 0, underflow raised
+        // Otherwise the scaling below overflows or goes subnormal as it must.
+    } else if (a < 0x1p-54) {
+        return 1.0 + x;
+    }
+    // x = n ln 2 + r, |r| <= ln2 / 2; r + c carries what r's rounding left out.
+    const double n = entierProche(x * log2e);
+    const double haut = x - n * ln2Haut;  // exact
+    const double bas = n * ln2Bas;
+    const double r = haut - bas;
+    const double c = (haut - r) - bas;
+    const double z = r * r;
+    const double p = (E0 + r * E1) +
+                     z * ((E2 + r * E3) + z * ((E4 + r * E5) + z * ((E6 + r * E7) + z * ((E8 + r * E9) + z * E10))));
+    // e^(r + c) = 1 + r + r^2 p + c (1 + r + ...): c alone is below 2^-53 r.
+    const double y = 1.0 + (r + (c + z * p));
+    const int k = static_cast<int>(n);
+    if (k >= -1022 && k <= 1023) return y * puissanceDeDeux(k);
+    if (k > 1023) return (y * 2.0) * 0x1p1023;
+    // A subnormal result: one rounding only, in the second product.
+    return (y * puissanceDeDeux(k + 1000)) * 0x1p-1000;
+}
+
+double logarithme(double x) {
+    int k = 0;
+    if (!(std::isgreaterequal(x, 0x1p-1022) && std::isless(x, infini))) {  // rare cases, not-a-number included
+        if (std::isnan(x)) return x + x;
+        if (x < 0) return (x - x) / opaque(0.0);  // not a number, invalid operation raised
+        if (x == 0) return -1.0 / opaque(0.0);    // minus infinity, division by zero raised
+        if (x == infini) return x;
+        x *= 0x1p54;  // subnormal: made normal
+        k = -54;
+    }
+    // x = 2^k m, sqrt(2)/2 <= m < sqrt 2; f = m - 1 is exact.
+    const std::uint64_t b = std::bit_cast<std::uint64_t>(x);
+    const std::uint64_t mantisse = b & bitsMantisse;
+    k += static_cast<int>(b >> 52) - 1023;
+    double m = std::bit_cast<double>(mantisse | bitsUn);
+    if (mantisse > mantisseRacineDeDeux) {
+        m *= 0.5;
+        k += 1;
+    }
+    const double f = m - 1.0;
+    const double s = f / (2.0 + f);
+    const double z = s * s;
+    const double w = z * z;
+    const double r = z * ((L0 + z * L1) + w * ((L2 + z * L3) + w * ((L4 + z * L5) + w * L6)));
+    // 2 s = f - f^2/2 + s f^2/2, so ln(1 + f) = f - (f^2/2 - s (f^2/2 + R)):
+    // f is exact and everything rounded is a small correction to it.
+    const double demiCarre = 0.5 * f * f;
+    const double dk = k;
+    return dk * ln2Haut + (f - (demiCarre - (s * (demiCarre + r) + dk * ln2Bas)));
+}
+
+double sinus(double x) {
+    const double a = std::fabs(x);
+    if (!std::isless(a, borneReductionTrigonometrique)) {
+        if (!std::isfinite(x)) return x - x;  // not a number; from an infinity, invalid operation raised
+        return std::sin(x);
+    }
+    if (a < seuilPetitAngle) return x;  // keeps -0
+    const Reduit r = reduit(x);
+    switch (r.quadrant) {
+        case 0: return noyauSinus(r.haut, r.bas);
+        case 1: return noyauCosinus(r.haut, r.bas);
+        case 2: return -noyauSinus(r.haut, r.bas);
+        default: return -noyauCosinus(r.haut, r.bas);
+    }
+}
+
+double cosinus(double x) {
+    const double a = std::fabs(x);
+    if (!std::isless(a, borneReductionTrigonometrique)) {
+        if (!std::isfinite(x)) return x - x;
+        return std::cos(x);
+    }
+    if (a < seuilPetitAngle) return 1.0;
+    const Reduit r = reduit(x);
+    switch (r.quadrant) {
+        case 0: return noyauCosinus(r.haut, r.bas);
+        case 1: return -noyauSinus(r.haut, r.bas);
+        case 2: return -noyauCosinus(r.haut, r.bas);
+        default: return noyauSinus(r.haut, r.bas);
+    }
+}
+
+void sinusCosinus(double x, double& s, double& c) {
+    const double a = std::fabs(x);
+    if (!std::isless(a, borneReductionTrigonometrique)) {
+        if (!std::isfinite(x)) {
+            s = c = x - x;
+            return;
+        }
+        s = std::sin(x);
+        c = std::cos(x);
+        return;
+    }
+    if (a < seuilPetitAngle) {
+        s = x;
+        c = 1.0;
+        return;
+    }
+    const Reduit r = reduit(x);
+    const double sr = noyauSinus(r.haut, r.bas), cr = noyauCosinus(r.haut, r.bas);
+    switch (r.quadrant) {
+        case 0: s = sr, c = cr; break;
+        case 1: s = cr, c = -sr; break;
+        case 2: s = -sr, c = -cr; break;
+        default: s = -cr, c = sr; break;
+    }
+}
+
+}  // namespace flatfig
