@@ -607,19 +607,29 @@ bool instructionsValides(std::span<const std::uint8_t> programme, std::size_t de
 
 inline bool fini(double x) { return std::isfinite(x); }
 
+// The last result written and its register, kept in a processor register: the
+// next instruction most often reads it, and reading it back from the register
+// file waits for the store to be forwarded. The register file is always
+// written too; this is only a faster copy of one of its registers.
+struct DernierResultat {
+    int registre = -1;
+    double valeur = 0;
+    double lit(const double* registres, int r) const { return r == registre ? valeur : registres[r]; }
+};
+
 // One operation of the table, its opcode known at compile time: the operands
 // are read straight from the registers, and only the checks its Controle asks
 // for are made. `o` points at the destination byte, then the operand bytes.
 template <std::uint8_t C>
-[[gnu::always_inline]] inline bool executeCode(double* registres, const std::uint8_t* o) {
+[[gnu::always_inline]] inline bool executeCode(double* registres, const std::uint8_t* o, DernierResultat& dernier) {
     constexpr Toperation op = operationsParCode[C];
     constexpr Controle controle = controleDe(C);
     static_assert(op.famille != inconnue);
     Operandes e;
-    e.a[0] = registres[o[1]];
+    e.a[0] = dernier.lit(registres, o[1]);
     if constexpr (op.a == paire) e.a[1] = registres[o[1] + 1];
     if constexpr (op.b != rien) {
-        e.b[0] = registres[o[2]];
+        e.b[0] = dernier.lit(registres, o[2]);
         if constexpr (op.b == paire) e.b[1] = registres[o[2] + 1];
     }
     if constexpr (op.famille == vectorielle) e.unite = registres[registreUnite];
@@ -636,10 +646,12 @@ template <std::uint8_t C>
     if constexpr (op.resultat == reel) {
         if (!fini(r[0])) return false;
         registres[o[0]] = r[0];
+        dernier = {o[0], r[0]};
     } else if constexpr (op.resultat == paire) {
         if (!fini(r[0]) || !fini(r[1])) return false;
         registres[o[0]] = r[0];
         registres[o[0] + 1] = r[1];
+        dernier = {o[0], r[0]};
     }
     return true;
 }
@@ -712,6 +724,7 @@ bool arrete(TprogrammeCalcul& p, std::uint8_t code, int position) {
 // first failure (answered false, the error flag not yet set for an operation).
 bool executeInstructions(TprogrammeCalcul& p, std::uint8_t& erreur, const TresolveurAppels& resolveur) {
     double* const registres = p.registres.data();
+    DernierResultat dernier;
     int position = p.debut;
     const int fin = p.fin;
     while (position < fin) {
@@ -726,13 +739,14 @@ bool executeInstructions(TprogrammeCalcul& p, std::uint8_t& erreur, const Tresol
         switch (code) {
 #define FX_CAS(c)                                                           \
     case c:                                                                 \
-        if (!executeCode<c>(registres, o)) return arrete(p, code, position); \
+        if (!executeCode<c>(registres, o, dernier)) return arrete(p, code, position); \
         position += 2 + operandesDe(c);                                     \
         continue;
             FX_OPERATIONS(FX_CAS)
 #undef FX_CAS
             default:  // a call: validation lets no other opcode through
                 if (!executeAppel(p, position, erreur, resolveur)) return false;
+                dernier = {};
                 position += 3 + o[1];
                 continue;
         }
