@@ -146,6 +146,81 @@ inline double noyauCosinus(double h, double l) {
     return v + (((1.0 - v) - demiZ) + (w * p - h * l));
 }
 
+// ---- Arctangent ----
+
+// (atan t - t) / t^3 as a polynomial in z = t^2, 0 <= z <= 1.01 (7/16)^2:
+// degree 11 (mpmath near-minimax fit, 60 digits), error below 4e-18 of the
+// result.
+constexpr double A0 = -0.3333333333333333, A1 = 0.1999999999999935, A2 = -0.14285714285552895,
+                 A3 = 0.11111111095436262, A4 = -0.0909090830197941, A5 = 0.07692284172624975,
+                 A6 = -0.06666219788095819, A7 = 0.05876719526154055, A8 = -0.05215189433168631,
+                 A9 = 0.044861974207722935, A10 = -0.032989113991491265, A11 = 0.01463579479556637;
+
+// Angles in two parts, the double nearest and what it leaves out.
+constexpr double atanDemi = 0.4636476090008061, atanDemiReste = 2.2698777452961687e-17;
+constexpr double quartDePi = 0.7853981633974483, quartDePiReste = 3.061616997868383e-17;
+constexpr double atanDeux = 1.1071487177940904, atanDeuxReste = 9.40447137356638e-17;
+constexpr double demiPi = 1.5707963267948966, demiPiReste = 6.123233995736766e-17;
+constexpr double pi = 3.141592653589793, piReste = 1.2246467991473532e-16;
+constexpr double troisQuartsDePi = 2.356194490192345;
+
+// a b = p + e exactly (Dekker's product through Veltkamp's splitting), for
+// |a|, |b| below 2^995 and products far from the subnormals.
+inline void produitExact(double a, double b, double& p, double& e) {
+    constexpr double scinde = 134217729.0;  // 2^27 + 1
+    const double ca = scinde * a, ah = ca - (ca - a), al = a - ah;
+    const double cb = scinde * b, bh = cb - (cb - b), bl = b - bh;
+    p = a * b;
+    e = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
+}
+
+// An angle as the high part of atan at a reduction point and the rest.
+struct Angle {
+    double base, reste;
+};
+
+// t + tl = (q + ql - c) / (1 + c (q + ql)) to first order in ql, for c = 1/2,
+// 1 or 2 and q within a factor 2 of c: q - c and c q are exact, and the
+// rounding error of the denominator is kept.
+inline void reduitAutour(double q, double ql, double c, double& t, double& tl) {
+    const double n = q - c;
+    double d, erreurD;
+    sommeExacte(1.0, c * q, d, erreurD);
+    t = n / d;
+    tl = (ql - t * (erreurD + c * ql)) / d;
+}
+
+// atan(q + ql) = base + reste for q >= 0, ql below half a unit of q: q is
+// brought near 0 through atan q = atan c + atan((q - c) / (1 + c q)), c = 0,
+// 1/2, 1, 2 or infinity after the interval q lies in, so that the rounded
+// terms are small against the result.
+inline Angle noyauArcTangente(double q, double ql) {
+    double t, tl, base, baseReste;
+    if (q < 0.4375) {
+        t = q, tl = ql, base = 0, baseReste = 0;
+    } else if (q < 0.6875) {
+        reduitAutour(q, ql, 0.5, t, tl);
+        base = atanDemi, baseReste = atanDemiReste;
+    } else if (q < 1.1875) {
+        reduitAutour(q, ql, 1.0, t, tl);
+        base = quartDePi, baseReste = quartDePiReste;
+    } else if (q < 2.4375) {
+        reduitAutour(q, ql, 2.0, t, tl);
+        base = atanDeux, baseReste = atanDeuxReste;
+    } else {
+        // atan q = pi/2 - atan(1/q); -1/(q + ql) = -1/q + ql / q^2.
+        t = -1.0 / q;
+        tl = ql * t * t;
+        base = demiPi, baseReste = demiPiReste;
+    }
+    const double z = t * t;
+    const double w = z * z;
+    const double p = ((A0 + z * A1) + w * (A2 + z * A3)) +
+                     (w * w) * (((A4 + z * A5) + w * (A6 + z * A7)) + (w * w) * ((A8 + z * A9) + w * (A10 + z * A11)));
+    // The derivative of atan at t is 1 / (1 + z), about 1 - z.
+    return {base, t + (tl * (1.0 - z) + (baseReste + t * z * p))};
+}
+
 }  // namespace
 
 double exponentielle(double x) {
@@ -267,6 +342,52 @@ void sinusCosinus(double x, double& s, double& c) {
         case 2: s = -sr, c = -cr; break;
         default: s = -cr, c = sr; break;
     }
+}
+
+double arcTangente(double x) {
+    if (std::isnan(x)) return x + x;
+    const double a = std::fabs(x);
+    if (a < seuilPetitAngle) return x;  // keeps -0
+    const Angle r = noyauArcTangente(a, 0.0);
+    return std::copysign(r.base + r.reste, x);
+}
+
+double arcTangente2(double y, double x) {
+    if (std::isnan(x) || std::isnan(y)) return x + y;
+    const double a = std::fabs(y), b = std::fabs(x);
+    const bool gauche = std::signbit(x);  // x < 0 or x = -0
+    // Zeros and infinities, by the quadrant of the point (x, y).
+    if (a == 0) return std::copysign(gauche ? pi : 0.0, y);
+    if (b == 0) return std::copysign(demiPi, y);
+    if (a == infini) return std::copysign(b != infini ? demiPi : gauche ? troisQuartsDePi : quartDePi, y);
+    if (b == infini) return std::copysign(gauche ? pi : 0.0, y);
+    // The quotient q of the smaller by the larger magnitude, 0 < q <= 1, and
+    // what its rounding left out (ql): rounding q alone would cost half a
+    // unit of the result. Scaling by powers of 2 keeps the exact product away
+    // from overflow and from the subnormals.
+    const bool echange = a > b;
+    double n = echange ? b : a, d = echange ? a : b;
+    if (d > 0x1p990) {
+        n *= 0x1p-54, d *= 0x1p-54;
+    } else if (d < 0x1p-900) {
+        n *= 0x1p600, d *= 0x1p600;
+    }
+    const double q = n / d;
+    double ql = 0;
+    if (q >= seuilPetitAngle) {
+        double p, e;
+        produitExact(q, d, p, e);
+        ql = ((n - p) - e) / d;
+    }
+    const Angle r = noyauArcTangente(q, ql);
+    if (!echange && !gauche) return std::copysign(r.base + r.reste, y);
+    // pi/2 - atan q (|y| > |x|, x > 0), pi/2 + atan q (|y| > |x|, x < 0) or
+    // pi - atan q (|y| <= |x|, x < 0): the constant and the base summed exactly.
+    const double c = echange ? demiPi : pi, cReste = echange ? demiPiReste : piReste;
+    const double signe = echange && gauche ? 1.0 : -1.0;
+    double s, e;
+    sommeExacte(c, signe * r.base, s, e);
+    return std::copysign(s + (e + (cReste + signe * r.reste)), y);
 }
 
 }  // namespace flatfig

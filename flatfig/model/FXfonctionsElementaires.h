@@ -21,5 +21,9 @@ double sinus(double x);
 double cosinus(double x);
 // Both at once, for the price of one argument reduction.
 void sinusCosinus(double x, double& sinus, double& cosinus);
+double arcTangente(double x);
+// The angle of the point (x, y) in [-pi, pi], with the runtime's atan2 signs
+// for zeros and infinities.
+double arcTangente2(double y, double x);
 
 }  // namespace flatfig

@@ -139,10 +139,10 @@ constexpr Toperation operations[] = {
      }},
     {16, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
          if (std::fabs(o.a[0]) > 1) return false;
-         r[0] = std::atan2(o.a[0], std::sqrt(1 - o.a[0] * o.a[0]));
+         r[0] = arcTangente2(o.a[0], std::sqrt(1 - o.a[0] * o.a[0]));
          return true;
      }},
-    {17, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::atan(o.a[0]); return true; }},
+    {17, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = arcTangente(o.a[0]); return true; }},
     {18, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
          if (o.a[0] > 100) return false;
          r[0] = o.a[0] <= -20 ? 0.0 : exponentielle(o.a[0]);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <limits>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "flatfig/model/GardeFlottant.h"
@@ -73,6 +74,7 @@ const Fonction fonctions[] = {
     {"sincos (sin)", sinusSeul, [](double x) { return std::sin(x); }, sinusReference, borneReductionTrigonometrique},
     {"sincos (cos)", cosinusSeul, [](double x) { return std::cos(x); }, cosinusReference,
      borneReductionTrigonometrique},
+    {"atan", arcTangente, [](double x) { return std::atan(x); }, [](long double x) { return std::atan(x); }},
 };
 
 // A result and the faults it raised, computed on an argument the compiler
@@ -93,14 +95,15 @@ bool memesBits(double a, double b) {
 }
 
 // Whether the long double references are wider than double: not where long
-// double is double, nor under qemu-i386, whose x87 sine and cosine compute in
-// double. Where they are not, a result within one unit of the exact value is
-// within one and a half of the reference.
+// double is double, nor under qemu-i386, whose x87 sine, cosine and
+// arctangent compute in double. Where they are not, a result within one unit
+// of the exact value is within one and a half of the reference.
 bool referenceEtendue() {
     volatile long double demi = 0.5L;
     return std::numeric_limits<long double>::digits > 60 &&
            std::fabs(std::sin(demi) - 0.47942553860420300027328793521557138808L) < 1e-18L &&
-           std::fabs(std::cos(demi) - 0.87758256189037271611628158260382965199L) < 1e-18L;
+           std::fabs(std::cos(demi) - 0.87758256189037271611628158260382965199L) < 1e-18L &&
+           std::fabs(std::atan(demi) - 0.46364760900080611621425623146121440203L) < 1e-18L;
 }
 double toleranceReference() { return referenceEtendue() ? 1.0 : 1.5; }
 
@@ -201,6 +204,10 @@ TEST(FXfonctionsElementaires, ValeursConnues) {
         {sinus, 1047721.1499721961, 4.128255864758815e-11},
         {cosinus, 1047719.5791758692, -1.4361758114284737e-11},
         {sinus, 916113.5503065784, -0.00022143402525851805},
+        {arcTangente, 1.0, 0.7853981633974483},
+        {arcTangente, -inf, -1.5707963267948966},
+        {arcTangente, 0.5, 0.4636476090008061},  // a reduction point
+        {arcTangente, 2.4375, 1.1814796049617557},  // a limit between two reductions
     };
     for (const Cas& c : cas) EXPECT_LE(ecartEnDoubles(c.f(c.x), c.attendu), 1u) << c.x << ": " << c.f(c.x);
 }
@@ -221,6 +228,9 @@ std::vector<double> arguments(double (*notre)(double), std::uint64_t graine, int
             x.push_back(genre == 0   ? std::ldexp(unif(1, 2), static_cast<int>(unif(-1070, 1023)))
                         : genre == 1 ? unif(0.7, 1.5)
                                      : unif(0, 100));
+        } else if (notre == arcTangente) {
+            x.push_back(genre == 0 ? std::ldexp(unif(-1, 1), static_cast<int>(unif(-40, 60)))
+                                   : genre == 1 ? unif(-3, 3) : unif(-100, 100));
         } else if (genre == 0) {
             x.push_back(std::ldexp(unif(-1, 1), static_cast<int>(unif(-30, 20))));
         } else {
@@ -231,8 +241,8 @@ std::vector<double> arguments(double (*notre)(double), std::uint64_t graine, int
 }
 
 // 100,000 arguments per function: under one unit in the last place of the
-// long double reference, and for exp and log at most one double away from the
-// runtime's result. The worst figures are printed.
+// long double reference, and for exp, log and atan at most one double away
+// from the runtime's result. The worst figures are printed.
 TEST(FXfonctionsElementaires, PrecisionSurLeDomaine) {
     const double tolerance = toleranceReference();
     for (const Fonction& f : fonctions) {
@@ -251,9 +261,73 @@ TEST(FXfonctionsElementaires, PrecisionSurLeDomaine) {
         EXPECT_LT(pire, tolerance) << f.nom << " at " << pireArgument;
         // The runtime's sine and cosine are not that accurate far from 0 (see
         // reduitReference): their distance is only printed.
-        if (f.notre == exponentielle || f.notre == logarithme)
+        if (f.notre == exponentielle || f.notre == logarithme || f.notre == arcTangente) {
             EXPECT_LE(pireEcart, 1u) << f.nom << " at " << pireEcartArgument;
+        }
     }
+}
+
+// Points (x, y) over the plane, from a fixed seed: magnitudes spread over the
+// exponents, points of a figure's size, points near the diagonals (where the
+// quotient meets the reductions' limits), and very unequal coordinates.
+std::vector<std::pair<double, double>> points(std::uint64_t graine, int nombre) {
+    std::mt19937_64 generateur(graine);
+    const auto unif = [&](double a, double b) { return a + (b - a) * static_cast<double>(generateur() >> 11) * 0x1p-53; };
+    const auto signe = [&] { return (generateur() & 1) != 0 ? -1.0 : 1.0; };
+    std::vector<std::pair<double, double>> p;
+    for (int i = 0; i < nombre; ++i) {
+        const double x = signe() * std::ldexp(unif(1, 2), static_cast<int>(unif(-40, 40)));
+        switch (i % 4) {
+            case 0: p.push_back({signe() * std::ldexp(unif(1, 2), static_cast<int>(unif(-40, 40))), x}); break;
+            case 1: p.push_back({unif(-10, 10), unif(-10, 10)}); break;
+            case 2: p.push_back({signe() * x * unif(0.4, 2.5), x}); break;
+            default: p.push_back({signe() * std::ldexp(unif(1, 2), static_cast<int>(unif(-1000, 1000))), x}); break;
+        }
+    }
+    return p;
+}
+
+// atan2: the runtime's values and faults at zeros, infinities and not-a-number
+// in every quadrant; 100,000 points under one unit of the long double
+// reference and at most one double from the runtime's result.
+TEST(FXfonctionsElementaires, ArcTangente2) {
+    const double valeurs[] = {0.0, -0.0, 1.0, -1.0, 2.5, -1e-310, 1e300, -1e300, inf, -inf, nan};
+    for (double y : valeurs) {
+        for (double x : valeurs) {
+            volatile double vy = y, vx = x;
+            unsigned int fautes, fautesRuntime;
+            double notre, runtime;
+            {
+                const GardeFautes garde;
+                notre = arcTangente2(vy, vx);
+                fautes = fautesLevees();
+            }
+            {
+                const GardeFautes garde;
+                runtime = std::atan2(vy, vx);
+                fautesRuntime = fautesLevees();
+            }
+            EXPECT_LE(ecartEnDoubles(notre, runtime), 1u) << "atan2(" << y << ", " << x << ") = " << notre;
+            EXPECT_EQ(std::isnan(notre), std::isnan(runtime));
+            EXPECT_EQ(fautes, 0u);
+            EXPECT_EQ(fautesRuntime, 0u);
+        }
+    }
+    const double tolerance = toleranceReference();
+    double pire = 0;
+    std::uint64_t pireEcart = 0;
+    std::pair<double, double> pirePoint, pireEcartPoint;
+    for (const auto& [y, x] : points(20261214, 100000)) {
+        const double v = arcTangente2(y, x);
+        const double e = erreurUlp(v, std::atan2(static_cast<long double>(y), static_cast<long double>(x)));
+        if (e > pire) pire = e, pirePoint = {y, x};
+        const std::uint64_t ecart = ecartEnDoubles(v, std::atan2(y, x));
+        if (ecart > pireEcart) pireEcart = ecart, pireEcartPoint = {y, x};
+    }
+    std::printf("atan2         worst error %.3f ulp (%.17g, %.17g), worst distance to the runtime %llu\n", pire,
+                pirePoint.first, pirePoint.second, static_cast<unsigned long long>(pireEcart));
+    EXPECT_LT(pire, tolerance) << pirePoint.first << ", " << pirePoint.second;
+    EXPECT_LE(pireEcart, 1u) << pireEcartPoint.first << ", " << pireEcartPoint.second;
 }
 
 // The same bits on the i686, x86_64 and native builds: a checksum of every
@@ -268,7 +342,11 @@ TEST(FXfonctionsElementaires, MemesBitsSurChaqueConstruction) {
             for (int octet = 0; octet < 8; ++octet) somme = (somme ^ ((b >> (8 * octet)) & 0xff)) * 0x100000001b3;
         }
     }
-    EXPECT_EQ(somme, 0x16ce1faf74d0a617u) << std::hex << somme;
+    for (const auto& [y, x] : points(7, 20000)) {
+        const std::uint64_t b = std::bit_cast<std::uint64_t>(arcTangente2(y, x));
+        for (int octet = 0; octet < 8; ++octet) somme = (somme ^ ((b >> (8 * octet)) & 0xff)) * 0x100000001b3;
+    }
+    EXPECT_EQ(somme, 0x89a6133ec2bcb755u) << std::hex << somme;
 }
 
 }  // namespace
