@@ -53,7 +53,7 @@ int main() {
         {"sinh", nullptr, [](double x) { return std::sinh(x); }, -10, 10},
         {"cosh", nullptr, [](double x) { return std::cosh(x); }, -10, 10},
         {"tanh", nullptr, [](double x) { return std::tanh(x); }, -10, 10},
-        {"asinh", nullptr, [](double x) { return std::asinh(x); }, -10, 10},
+        {"asinh", argumentSinusHyperbolique, [](double x) { return std::asinh(x); }, -10, 10},
         {"pow", nullptr, [](double x) { return std::pow(x, 0.5); }, 0, 10},
         {"sqrt", nullptr, [](double x) { return std::sqrt(x); }, 0, 10},
     };

@@ -221,6 +221,33 @@ inline Angle noyauArcTangente(double q, double ql) {
     return {base, t + (tl * (1.0 - z) + (baseReste + t * z * p))};
 }
 
+// ---- Logarithm, its core ----
+
+// ln(x + xl) + k ln 2 for a positive normal finite x, |xl| below a unit of x
+// (xl carries what an earlier rounding of x left out).
+inline double noyauLogarithme(double x, double xl, int k) {
+    // x = 2^k m, sqrt(2)/2 <= m < sqrt 2; f = m - 1 is exact.
+    const std::uint64_t b = std::bit_cast<std::uint64_t>(x);
+    const std::uint64_t mantisse = b & bitsMantisse;
+    k += static_cast<int>(b >> 52) - 1023;
+    double m = std::bit_cast<double>(mantisse | bitsUn);
+    if (mantisse > mantisseRacineDeDeux) {
+        m *= 0.5;
+        k += 1;
+    }
+    const double f = m - 1.0;
+    const double s = f / (2.0 + f);
+    const double z = s * s;
+    const double w = z * z;
+    const double r = z * ((L0 + z * L1) + w * ((L2 + z * L3) + w * ((L4 + z * L5) + w * L6)));
+    // 2 s = f - f^2/2 + s f^2/2, so ln(1 + f) = f - (f^2/2 - s (f^2/2 + R)):
+    // f is exact and everything rounded is a small correction to it, as is
+    // ln(1 + xl/x) = xl/x to first order.
+    const double demiCarre = 0.5 * f * f;
+    const double dk = k;
+    return dk * ln2Haut + (f - (demiCarre - (s * (demiCarre + r) + (dk * ln2Bas + xl / x))));
+}
+
 }  // namespace
 
 double exponentielle(double x) {
@@ -265,25 +292,7 @@ double logarithme(double x) {
         x *= 0x1p54;  // subnormal: made normal
         k = -54;
     }
-    // x = 2^k m, sqrt(2)/2 <= m < sqrt 2; f = m - 1 is exact.
-    const std::uint64_t b = std::bit_cast<std::uint64_t>(x);
-    const std::uint64_t mantisse = b & bitsMantisse;
-    k += static_cast<int>(b >> 52) - 1023;
-    double m = std::bit_cast<double>(mantisse | bitsUn);
-    if (mantisse > mantisseRacineDeDeux) {
-        m *= 0.5;
-        k += 1;
-    }
-    const double f = m - 1.0;
-    const double s = f / (2.0 + f);
-    const double z = s * s;
-    const double w = z * z;
-    const double r = z * ((L0 + z * L1) + w * ((L2 + z * L3) + w * ((L4 + z * L5) + w * L6)));
-    // 2 s = f - f^2/2 + s f^2/2, so ln(1 + f) = f - (f^2/2 - s (f^2/2 + R)):
-    // f is exact and everything rounded is a small correction to it.
-    const double demiCarre = 0.5 * f * f;
-    const double dk = k;
-    return dk * ln2Haut + (f - (demiCarre - (s * (demiCarre + r) + dk * ln2Bas)));
+    return noyauLogarithme(x, 0.0, k);
 }
 
 double sinus(double x) {
@@ -388,6 +397,31 @@ double arcTangente2(double y, double x) {
     double s, e;
     sommeExacte(c, signe * r.base, s, e);
     return std::copysign(s + (e + (cReste + signe * r.reste)), y);
+}
+
+double argumentSinusHyperbolique(double x) {
+    if (!std::isfinite(x)) return x + x;
+    const double a = std::fabs(x);
+    if (a < seuilPetitAngle) return x;  // asinh x = x - x^3/6: keeps -0
+    // Beyond 2^28, sqrt(a^2 + 1) is a to the last bit: ln(2a).
+    if (a > 0x1p28) return std::copysign(noyauLogarithme(a, 0.0, 1), x);
+    // ln(a + sqrt(a^2 + 1)), the argument carried as a sum of two doubles:
+    // a^2 exact, then 1 + a^2 and its square root with what their roundings
+    // left out, then the sum. Near 0 the argument is 1 + a + ..., whose
+    // rounding alone would take most digits of a result close to a.
+    double carre, carreReste;
+    produitExact(a, a, carre, carreReste);
+    double w, wReste;
+    sommeExacte(1.0, carre, w, wReste);
+    wReste += carreReste;
+    const double racine = std::sqrt(w);
+    double r2, r2Reste;
+    produitExact(racine, racine, r2, r2Reste);
+    // sqrt(w + e) = racine + (w + e - racine^2) / (2 racine) to first order.
+    const double racineReste = (((w - r2) - r2Reste) + wReste) / (2.0 * racine);
+    double somme, sommeReste;
+    sommeExacte(a, racine, somme, sommeReste);
+    return std::copysign(noyauLogarithme(somme, sommeReste + racineReste, 0), x);
 }
 
 }  // namespace flatfig

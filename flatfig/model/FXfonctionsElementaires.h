@@ -25,5 +25,7 @@ double arcTangente(double x);
 // The angle of the point (x, y) in [-pi, pi], with the runtime's atan2 signs
 // for zeros and infinities.
 double arcTangente2(double y, double x);
+// Inverse hyperbolic sine.
+double argumentSinusHyperbolique(double x);
 
 }  // namespace flatfig

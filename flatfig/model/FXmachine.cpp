@@ -169,7 +169,10 @@ constexpr Toperation operations[] = {
          r[0] = std::acosh(o.a[0]);
          return true;
      }},
-    {26, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::asinh(o.a[0]); return true; }},
+    {26, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
+         r[0] = argumentSinusHyperbolique(o.a[0]);
+         return true;
+     }},
     {27, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
          if (std::fabs(o.a[0]) > 1) return false;
          r[0] = std::atanh(o.a[0]);

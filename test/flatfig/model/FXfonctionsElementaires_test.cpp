@@ -75,6 +75,8 @@ const Fonction fonctions[] = {
     {"sincos (cos)", cosinusSeul, [](double x) { return std::cos(x); }, cosinusReference,
      borneReductionTrigonometrique},
     {"atan", arcTangente, [](double x) { return std::atan(x); }, [](long double x) { return std::atan(x); }},
+    {"asinh", argumentSinusHyperbolique, [](double x) { return std::asinh(x); },
+     [](long double x) { return std::asinh(x); }},
 };
 
 // A result and the faults it raised, computed on an argument the compiler
@@ -228,6 +230,11 @@ std::vector<double> arguments(double (*notre)(double), std::uint64_t graine, int
             x.push_back(genre == 0   ? std::ldexp(unif(1, 2), static_cast<int>(unif(-1070, 1023)))
                         : genre == 1 ? unif(0.7, 1.5)
                                      : unif(0, 100));
+        } else if (notre == argumentSinusHyperbolique) {
+            x.push_back(genre == 0   ? std::ldexp(unif(-1, 1), static_cast<int>(unif(-40, 40)))
+                        : genre == 1 ? unif(-2, 2)
+                        : genre == 2 ? unif(-100, 100)
+                                     : std::ldexp(unif(-1, 1), static_cast<int>(unif(28, 1000))));
         } else if (notre == arcTangente) {
             x.push_back(genre == 0 ? std::ldexp(unif(-1, 1), static_cast<int>(unif(-40, 60)))
                                    : genre == 1 ? unif(-3, 3) : unif(-100, 100));
@@ -260,7 +267,8 @@ TEST(FXfonctionsElementaires, PrecisionSurLeDomaine) {
                     f.nom, pire, pireArgument, static_cast<unsigned long long>(pireEcart), pireEcartArgument);
         EXPECT_LT(pire, tolerance) << f.nom << " at " << pireArgument;
         // The runtime's sine and cosine are not that accurate far from 0 (see
-        // reduitReference): their distance is only printed.
+        // reduitReference), nor glibc's asinh (two units off near 1.137): their
+        // distance is only printed.
         if (f.notre == exponentielle || f.notre == logarithme || f.notre == arcTangente) {
             EXPECT_LE(pireEcart, 1u) << f.nom << " at " << pireEcartArgument;
         }
@@ -346,7 +354,7 @@ TEST(FXfonctionsElementaires, MemesBitsSurChaqueConstruction) {
         const std::uint64_t b = std::bit_cast<std::uint64_t>(arcTangente2(y, x));
         for (int octet = 0; octet < 8; ++octet) somme = (somme ^ ((b >> (8 * octet)) & 0xff)) * 0x100000001b3;
     }
-    EXPECT_EQ(somme, 0x89a6133ec2bcb755u) << std::hex << somme;
+    EXPECT_EQ(somme, 0x0b64d62c8369327fu) << std::hex << somme;
 }
 
 }  // namespace
