@@ -48,12 +48,12 @@ int main() {
          [](double x) { return std::sin(x) + std::cos(x); }, -10, 10},
         {"atan", arcTangente, [](double x) { return std::atan(x); }, -10, 10},
         {"atan2", [](double x) { return arcTangente2(x, 1.5); }, [](double x) { return std::atan2(x, 1.5); }, -10, 10},
+        {"sinh", sinusHyperbolique, [](double x) { return std::sinh(x); }, -10, 10},
+        {"cosh", cosinusHyperbolique, [](double x) { return std::cosh(x); }, -10, 10},
+        {"tanh", tangenteHyperbolique, [](double x) { return std::tanh(x); }, -10, 10},
+        {"asinh", argumentSinusHyperbolique, [](double x) { return std::asinh(x); }, -10, 10},
         // The runtime's other functions the engine calls, for comparison.
         {"hypot", nullptr, [](double x) { return std::hypot(x, 1.5); }, -10, 10},
-        {"sinh", nullptr, [](double x) { return std::sinh(x); }, -10, 10},
-        {"cosh", nullptr, [](double x) { return std::cosh(x); }, -10, 10},
-        {"tanh", nullptr, [](double x) { return std::tanh(x); }, -10, 10},
-        {"asinh", argumentSinusHyperbolique, [](double x) { return std::asinh(x); }, -10, 10},
         {"pow", nullptr, [](double x) { return std::pow(x, 0.5); }, 0, 10},
         {"sqrt", nullptr, [](double x) { return std::sqrt(x); }, 0, 10},
     };

@@ -248,6 +248,87 @@ inline double noyauLogarithme(double x, double xl, int k) {
     return dk * ln2Haut + (f - (demiCarre - (s * (demiCarre + r) + (dk * ln2Bas + xl / x))));
 }
 
+// ---- Exponential, its core ----
+
+// e^x = 2^k (1 + u + ue): x = k ln 2 + r, |r| <= ln2 / 2, and e^r - 1 = u + ue,
+// ue what the rounding of u left out.
+struct Reduction {
+    int k;
+    double u, ue;
+};
+
+inline Reduction reduitExponentielle(double x) {
+    const double n = entierProche(x * log2e);
+    const double haut = x - n * ln2Haut;  // exact
+    const double bas = n * ln2Bas;
+    // r + c carries what r's rounding left out.
+    const double r = haut - bas;
+    const double c = (haut - r) - bas;
+    const double z = r * r;
+    const double p = (E0 + r * E1) +
+                     z * ((E2 + r * E3) + z * ((E4 + r * E5) + z * ((E6 + r * E7) + z * ((E8 + r * E9) + z * E10))));
+    // e^(r + c) - 1 = r + r^2 p + c (1 + r + ...): c alone is below 2^-53 r.
+    Reduction e;
+    sommeExacte(r, c + z * p, e.u, e.ue);
+    e.k = static_cast<int>(n);
+    return e;
+}
+
+// y 2^k for y in [1/2, 2] and -1076 <= k <= 1024, overflowing or going
+// subnormal as the product must.
+inline double multipliePuissanceDeDeux(double y, int k) {
+    if (k >= -1022 && k <= 1023) return y * puissanceDeDeux(k);
+    if (k > 1023) return (y * 2.0) * 0x1p1023;
+    // A subnormal result: one rounding only, in the second product.
+    return (y * puissanceDeDeux(k + 1000)) * 0x1p-1000;
+}
+
+// Two doubles whose sum is a value: h the rounded value, l what it left out.
+struct Somme {
+    double h, l;
+};
+
+// e^x for |x| <= 708.
+inline Somme exponentielleEtendue(double x) {
+    const Reduction e = reduitExponentielle(x);
+    Somme s;
+    sommeExacte(1.0, e.u, s.h, s.l);
+    s.l += e.ue;
+    const double echelle = puissanceDeDeux(e.k);
+    return {s.h * echelle, s.l * echelle};
+}
+
+// e^x - 1 for |x| <= 45, with the accuracy relative to itself near 0.
+inline Somme exponentielleMoinsUn(double x) {
+    const Reduction e = reduitExponentielle(x);
+    if (e.k == 0) return {e.u, e.ue};
+    const double echelle = puissanceDeDeux(e.k);
+    Somme s;
+    sommeExacte(echelle - 1.0, echelle * e.u, s.h, s.l);  // 2^k - 1 is exact up to k = 53, then 2^k is enough
+    s.l += echelle * e.ue;
+    return s;
+}
+
+// 1 / (h + l).
+inline Somme inverse(Somme x) {
+    const double i = 1.0 / x.h;
+    double p, pe;
+    produitExact(i, x.h, p, pe);
+    // 1/(h + l) - i = (1 - i h - i l) / (h + l), to first order.
+    return {i, (((1.0 - p) - pe) - i * x.l) * i};
+}
+
+// Above it, e^a / 2 overflows.
+constexpr double seuilDemiExponentielle = 0x1.633ce8fb9f87dp9;  // 710.47...
+
+// e^a / 2 for a >= 22, where e^-a is below 2^-63 of it: the hyperbolic sine
+// and cosine.
+inline double demiExponentielle(double a) {
+    if (a > seuilDemiExponentielle) return opaque(0x1p1023) * 2.0;  // infinity, overflow raised
+    const Reduction e = reduitExponentielle(a);
+    return multipliePuissanceDeDeux(1.0 + e.u, e.k - 1);
+}
+
 }  // namespace
 
 double exponentielle(double x) {
@@ -264,22 +345,8 @@ double exponentielle(double x) {
     } else if (a < 0x1p-54) {
         return 1.0 + x;
     }
-    // x = n ln 2 + r, |r| <= ln2 / 2; r + c carries what r's rounding left out.
-    const double n = entierProche(x * log2e);
-    const double haut = x - n * ln2Haut;  // exact
-    const double bas = n * ln2Bas;
-    const double r = haut - bas;
-    const double c = (haut - r) - bas;
-    const double z = r * r;
-    const double p = (E0 + r * E1) +
-                     z * ((E2 + r * E3) + z * ((E4 + r * E5) + z * ((E6 + r * E7) + z * ((E8 + r * E9) + z * E10))));
-    // e^(r + c) = 1 + r + r^2 p + c (1 + r + ...): c alone is below 2^-53 r.
-    const double y = 1.0 + (r + (c + z * p));
-    const int k = static_cast<int>(n);
-    if (k >= -1022 && k <= 1023) return y * puissanceDeDeux(k);
-    if (k > 1023) return (y * 2.0) * 0x1p1023;
-    // A subnormal result: one rounding only, in the second product.
-    return (y * puissanceDeDeux(k + 1000)) * 0x1p-1000;
+    const Reduction e = reduitExponentielle(x);
+    return multipliePuissanceDeDeux(1.0 + e.u, e.k);
 }
 
 double logarithme(double x) {
@@ -422,6 +489,60 @@ double argumentSinusHyperbolique(double x) {
     double somme, sommeReste;
     sommeExacte(a, racine, somme, sommeReste);
     return std::copysign(noyauLogarithme(somme, sommeReste + racineReste, 0), x);
+}
+
+double sinusHyperbolique(double x) {
+    const double a = std::fabs(x);
+    if (!std::isless(a, 22.0)) {
+        if (std::isnan(x) || a == infini) return x + x;
+        return std::copysign(demiExponentielle(a), x);
+    }
+    if (a < 0x1p-26) return x;  // sinh x = x + x^3/6: keeps -0
+    Somme d;
+    if (a < 0.3465) {
+        // (e^a - 1) - (e^-a - 1): both near +-a, no digit lost to the difference.
+        const Somme p = exponentielleMoinsUn(a), m = exponentielleMoinsUn(-a);
+        sommeExacte(p.h, -m.h, d.h, d.l);
+        d.l += p.l - m.l;
+    } else {
+        const Somme e = exponentielleEtendue(a), i = inverse(e);
+        sommeExacte(e.h, -i.h, d.h, d.l);
+        d.l += e.l - i.l;
+    }
+    return std::copysign(0.5 * (d.h + d.l), x);
+}
+
+double cosinusHyperbolique(double x) {
+    const double a = std::fabs(x);
+    if (!std::isless(a, 22.0)) {
+        if (std::isnan(x) || a == infini) return a + a;
+        return demiExponentielle(a);
+    }
+    if (a < 0x1p-26) return 1.0;  // cosh x = 1 + x^2/2
+    const Somme e = exponentielleEtendue(a), i = inverse(e);
+    Somme d;
+    sommeExacte(e.h, i.h, d.h, d.l);
+    return 0.5 * (d.h + (d.l + (e.l + i.l)));
+}
+
+double tangenteHyperbolique(double x) {
+    const double a = std::fabs(x);
+    if (!std::isless(a, 22.0)) {
+        if (std::isnan(x)) return x + x;
+        return std::copysign(1.0, x);  // 1 - 2 e^-2a rounds to 1
+    }
+    if (a < 0x1p-26) return x;  // tanh x = x - x^3/3: keeps -0
+    // tanh a = E / (E + 2), E = e^2a - 1, the quotient's rounding error
+    // kept through an exact product.
+    const Somme e = exponentielleMoinsUn(2.0 * a);
+    Somme d;
+    sommeExacte(e.h, 2.0, d.h, d.l);
+    d.l += e.l;
+    const double q = e.h / d.h;
+    double p, pe;
+    produitExact(q, d.h, p, pe);
+    const double reste = (((e.h - p) - pe) + e.l - q * d.l) / d.h;
+    return std::copysign(q + reste, x);
 }
 
 }  // namespace flatfig

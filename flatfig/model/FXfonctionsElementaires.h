@@ -25,7 +25,10 @@ double arcTangente(double x);
 // The angle of the point (x, y) in [-pi, pi], with the runtime's atan2 signs
 // for zeros and infinities.
 double arcTangente2(double y, double x);
-// Inverse hyperbolic sine.
+// Hyperbolic functions and the inverse hyperbolic sine.
+double sinusHyperbolique(double x);
+double cosinusHyperbolique(double x);
+double tangenteHyperbolique(double x);
 double argumentSinusHyperbolique(double x);
 
 }  // namespace flatfig

@@ -161,9 +161,9 @@ constexpr Toperation operations[] = {
          return true;
      }},
     {21, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::fabs(o.a[0]); return true; }},
-    {22, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::sinh(o.a[0]); return true; }},
-    {23, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::cosh(o.a[0]); return true; }},
-    {24, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::tanh(o.a[0]); return true; }},
+    {22, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = sinusHyperbolique(o.a[0]); return true; }},
+    {23, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = cosinusHyperbolique(o.a[0]); return true; }},
+    {24, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = tangenteHyperbolique(o.a[0]); return true; }},
     {25, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
          if (o.a[0] < 1) return false;
          r[0] = std::acosh(o.a[0]);
@@ -346,48 +346,48 @@ constexpr Toperation operations[] = {
     {82, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
          double sn, cs;
          sinusCosinus(o.a[0], sn, cs);
-         r[0] = cs * std::cosh(o.a[1]);
-         r[1] = -sn * std::sinh(o.a[1]);
+         r[0] = cs * cosinusHyperbolique(o.a[1]);
+         r[1] = -sn * sinusHyperbolique(o.a[1]);
          return true;
      }},
     {83, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
          double sn, cs;
          sinusCosinus(o.a[0], sn, cs);
-         r[0] = sn * std::cosh(o.a[1]);
-         r[1] = cs * std::sinh(o.a[1]);
+         r[0] = sn * cosinusHyperbolique(o.a[1]);
+         r[1] = cs * sinusHyperbolique(o.a[1]);
          return true;
      }},
     {84, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
          double sn, c;
          sinusCosinus(o.a[0], sn, c);
-         const double s = std::sinh(o.a[1]);
+         const double s = sinusHyperbolique(o.a[1]);
          const double d = c * c + s * s;
          if (d == 0 || !std::isfinite(d)) return false;
          r[0] = sn * c / d;
-         r[1] = s * std::cosh(o.a[1]) / d;
+         r[1] = s * cosinusHyperbolique(o.a[1]) / d;
          return true;
      }},
     {88, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
          double sn, cs;
          sinusCosinus(o.a[1], sn, cs);
-         r[0] = std::cosh(o.a[0]) * cs;
-         r[1] = std::sinh(o.a[0]) * sn;
+         r[0] = cosinusHyperbolique(o.a[0]) * cs;
+         r[1] = sinusHyperbolique(o.a[0]) * sn;
          return true;
      }},
     {89, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
          double sn, cs;
          sinusCosinus(o.a[1], sn, cs);
-         r[0] = std::sinh(o.a[0]) * cs;
-         r[1] = std::cosh(o.a[0]) * sn;
+         r[0] = sinusHyperbolique(o.a[0]) * cs;
+         r[1] = cosinusHyperbolique(o.a[0]) * sn;
          return true;
      }},
     {90, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
          double sn, c;
          sinusCosinus(o.a[1], sn, c);
-         const double s = std::sinh(o.a[0]);
+         const double s = sinusHyperbolique(o.a[0]);
          const double d = s * s + c * c;
          if (d == 0 || !std::isfinite(d)) return false;
-         r[0] = s * std::cosh(o.a[0]) / d;
+         r[0] = s * cosinusHyperbolique(o.a[0]) / d;
          r[1] = sn * c / d;
          return true;
      }},

@@ -77,6 +77,9 @@ const Fonction fonctions[] = {
     {"atan", arcTangente, [](double x) { return std::atan(x); }, [](long double x) { return std::atan(x); }},
     {"asinh", argumentSinusHyperbolique, [](double x) { return std::asinh(x); },
      [](long double x) { return std::asinh(x); }},
+    {"sinh", sinusHyperbolique, [](double x) { return std::sinh(x); }, [](long double x) { return std::sinh(x); }},
+    {"cosh", cosinusHyperbolique, [](double x) { return std::cosh(x); }, [](long double x) { return std::cosh(x); }},
+    {"tanh", tangenteHyperbolique, [](double x) { return std::tanh(x); }, [](long double x) { return std::tanh(x); }},
 };
 
 // A result and the faults it raised, computed on an argument the compiler
@@ -131,8 +134,8 @@ std::uint64_t ecartEnDoubles(double a, double b) {
 // Special values. Not-a-number, infinities and zeros are the runtime's, other
 // results within one unit of the reference. The watched faults are those of
 // IEEE 754 and glibc: invalid operation for a not-a-number made from a number,
-// division by zero for ln 0, overflow for an infinity made from a finite
-// argument; they include all those the runtime raises (mingw-w64's raises
+// division by zero for ln 0, overflow for any other infinity made from a
+// finite argument; they include all those the runtime raises (mingw-w64's raises
 // fewer: none for ln -1, sin inf or an overflowing exp, whose results the
 // evaluations reject as not finite anyway).
 TEST(FXfonctionsElementaires, ValeursParticulieres) {
@@ -155,8 +158,8 @@ TEST(FXfonctionsElementaires, ValeursParticulieres) {
                 EXPECT_LT(erreurUlp(notre.valeur, f.reference(x)), toleranceReference()) << f.nom << "(" << x << ")";
             unsigned int attendues = 0;
             if (!std::isnan(x) && std::isnan(notre.valeur)) attendues = FE_INVALID;
-            if (std::isfinite(x) && notre.valeur == -inf) attendues = FE_DIVBYZERO;
-            if (std::isfinite(x) && notre.valeur == inf) attendues = FE_OVERFLOW;
+            if (std::isfinite(x) && std::isinf(notre.valeur))
+                attendues = f.notre == logarithme ? FE_DIVBYZERO : FE_OVERFLOW;
             EXPECT_EQ(notre.fautes, attendues) << f.nom << "(" << x << ")";
             EXPECT_EQ(runtime.fautes & ~notre.fautes, 0u) << f.nom << "(" << x << ")";
         }
@@ -214,12 +217,23 @@ TEST(FXfonctionsElementaires, ValeursConnues) {
     for (const Cas& c : cas) EXPECT_LE(ecartEnDoubles(c.f(c.x), c.attendu), 1u) << c.x << ": " << c.f(c.x);
 }
 
-// Arguments spread over each function's domain, from a fixed seed, built from
-// the raw generator output (the standard distributions differ between
-// runtimes): uniform pieces and magnitudes spread over the exponents.
+// Numbers drawn from a fixed seed, built from the raw generator output (the
+// standard distributions differ between runtimes).
+class Tirage {
+public:
+    explicit Tirage(std::uint64_t graine) : generateur_(graine) {}
+    // Uniform in [a, b).
+    double operator()(double a, double b) { return a + (b - a) * static_cast<double>(generateur_() >> 11) * 0x1p-53; }
+    double signe() { return (generateur_() & 1) != 0 ? -1.0 : 1.0; }
+
+private:
+    std::mt19937_64 generateur_;
+};
+
+// Arguments spread over each function's domain: uniform pieces and
+// magnitudes spread over the exponents.
 std::vector<double> arguments(double (*notre)(double), std::uint64_t graine, int nombre) {
-    std::mt19937_64 generateur(graine);
-    const auto unif = [&](double a, double b) { return a + (b - a) * static_cast<double>(generateur() >> 11) * 0x1p-53; };
+    Tirage unif(graine);
     std::vector<double> x;
     x.reserve(static_cast<std::size_t>(nombre));
     for (int i = 0; i < nombre; ++i) {
@@ -235,6 +249,11 @@ std::vector<double> arguments(double (*notre)(double), std::uint64_t graine, int
                         : genre == 1 ? unif(-2, 2)
                         : genre == 2 ? unif(-100, 100)
                                      : std::ldexp(unif(-1, 1), static_cast<int>(unif(28, 1000))));
+        } else if (notre == sinusHyperbolique || notre == cosinusHyperbolique || notre == tangenteHyperbolique) {
+            x.push_back(genre == 0   ? std::ldexp(unif(-1, 1), static_cast<int>(unif(-30, 5)))
+                        : genre == 1 ? unif(-3, 3)
+                        : genre == 2 ? unif(-25, 25)
+                                     : unif(-710, 710));
         } else if (notre == arcTangente) {
             x.push_back(genre == 0 ? std::ldexp(unif(-1, 1), static_cast<int>(unif(-40, 60)))
                                    : genre == 1 ? unif(-3, 3) : unif(-100, 100));
@@ -267,8 +286,8 @@ TEST(FXfonctionsElementaires, PrecisionSurLeDomaine) {
                     f.nom, pire, pireArgument, static_cast<unsigned long long>(pireEcart), pireEcartArgument);
         EXPECT_LT(pire, tolerance) << f.nom << " at " << pireArgument;
         // The runtime's sine and cosine are not that accurate far from 0 (see
-        // reduitReference), nor glibc's asinh (two units off near 1.137): their
-        // distance is only printed.
+        // reduitReference), nor glibc's hyperbolic functions (asinh two units
+        // off near 1.137): their distance is only printed.
         if (f.notre == exponentielle || f.notre == logarithme || f.notre == arcTangente) {
             EXPECT_LE(pireEcart, 1u) << f.nom << " at " << pireEcartArgument;
         }
@@ -279,9 +298,8 @@ TEST(FXfonctionsElementaires, PrecisionSurLeDomaine) {
 // exponents, points of a figure's size, points near the diagonals (where the
 // quotient meets the reductions' limits), and very unequal coordinates.
 std::vector<std::pair<double, double>> points(std::uint64_t graine, int nombre) {
-    std::mt19937_64 generateur(graine);
-    const auto unif = [&](double a, double b) { return a + (b - a) * static_cast<double>(generateur() >> 11) * 0x1p-53; };
-    const auto signe = [&] { return (generateur() & 1) != 0 ? -1.0 : 1.0; };
+    Tirage unif(graine);
+    const auto signe = [&] { return unif.signe(); };
     std::vector<std::pair<double, double>> p;
     for (int i = 0; i < nombre; ++i) {
         const double x = signe() * std::ldexp(unif(1, 2), static_cast<int>(unif(-40, 40)));
@@ -354,7 +372,7 @@ TEST(FXfonctionsElementaires, MemesBitsSurChaqueConstruction) {
         const std::uint64_t b = std::bit_cast<std::uint64_t>(arcTangente2(y, x));
         for (int octet = 0; octet < 8; ++octet) somme = (somme ^ ((b >> (8 * octet)) & 0xff)) * 0x100000001b3;
     }
-    EXPECT_EQ(somme, 0x0b64d62c8369327fu) << std::hex << somme;
+    EXPECT_EQ(somme, 0x2a1ea3afd4043b09u) << std::hex << somme;
 }
 
 }  // namespace
