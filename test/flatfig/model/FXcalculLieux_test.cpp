@@ -28,7 +28,8 @@ struct PointLu {
     bool rupture;
 };
 
-class LieuTest : public ::testing::Test {
+// A figure of text lines, and the points its loci stored.
+class FigureAvecLieux : public ::testing::Test {
 protected:
     // The points a locus stored, back in figure coordinates.
     std::vector<PointLu> points(const std::string& lieu) {
@@ -57,6 +58,8 @@ protected:
     tests::AvecTablePartagee partage;
     tests::FigureParLignes t;
 };
+
+using LieuTest = FigureAvecLieux;
 
 // The midpoint of a fixed point A and a point M on a circle of centre O and
 // radius 2 runs on the circle of centre (A + O) / 2 and radius 1; the samples
@@ -240,7 +243,7 @@ TEST_F(LieuTest, LieuCacheGardeSesPoints) {
 
 // Prototypes of the figure made as the block reader makes them: the private
 // figure from its lines, the givens its first objects, the result its last.
-class ObjetPrototypeTest : public ::testing::Test {
+class ObjetPrototypeTest : public FigureAvecLieux {
 protected:
     struct Ligne {
         std::uint16_t construction;
@@ -269,20 +272,34 @@ protected:
         const TobjetFlatfig& r = privee.objets[privee.nombreObjets];
         p->constructionResultat = r.construction;
         p->genreResultat = r.genre;
-        p->nombreValeursResultat = r.nombreValeurs;
+        p->nombreValeursResultat = valeursRendues(r);
         p->valeursResultat = r.premiereValeur;
         p->donneesEtResultat.set(privee.nombreObjets);
         auto& place = t.f->prototypes->prototypes[static_cast<std::size_t>(k)];
         place = std::move(p);
         return *place;
     }
+    // The values a prototype gives back, by the kind of its result.
+    static std::uint8_t valeursRendues(const TobjetFlatfig& r) {
+        using G = TgenreObjet;
+        switch (r.genre) {
+            case G::point: return r.construction == 1 || (r.construction >= 3 && r.construction <= 7) ? 4 : 2;
+            case G::segment: case G::droite: case G::demiDroite: case G::rectangle: case G::cadre: case G::demiPlan: return 4;
+            case G::cercle: return 3;
+            case G::arc: return 9;
+            case G::repere: return 12;
+            case G::reel: case G::uniteLongueur: return 1;
+            case G::polygone: return r.construction == 155 ? 0 : 1;
+            case G::transformation: return 6;
+            case G::vecteur: case G::courbe: case G::complexe: return 2;
+            default: return 0;
+        }
+    }
     // A line calling prototype k, whose result is of construction c.
     bool appelle(int k, TnumeroConstruction c, const std::string& definition) {
         return t.cree(static_cast<std::uint16_t>(k * 256 + c), definition);
     }
 
-    tests::AvecTablePartagee partage;
-    tests::FigureParLignes t;
 };
 
 // The intersection of (AB) and (CD) made from four points of the figure: its
@@ -332,6 +349,35 @@ TEST_F(ObjetPrototypeTest, NombreDonneEtAntecedentNonValide) {
     EXPECT_EQ(t.etat("M"), 421);
     t.place("u", {9});
     EXPECT_NEAR(t.v("M", 2), 16, precision);
+    EXPECT_NEAR(t.v("M", 3), 4, precision);
+}
+
+// A given line takes the calling pair's point and unit direction; a given
+// function runs the caller's own record, whatever it is.
+TEST_F(ObjetPrototypeTest, DroiteEtFonctionDonnees) {
+    prototype(4, 2, {{242, "d"}, {225, "A"}, {136, "d;A;H"}});
+    prototype(5, 1, {{234, "g"}, {53, "g(2)+1;y"}});
+    ASSERT_TRUE(t.cree(132, "P Q R"));
+    t.place("P", {0, 1});
+    t.place("Q", {4, 3});
+    t.place("R", {5, 0});
+    // The foot of R on the line through P of direction (2, 1) / sqrt(5).
+    ASSERT_TRUE(appelle(4, 136, "(PQ);R;H"));
+    EXPECT_EQ(t.etat("H"), 0);
+    EXPECT_NEAR(t.v("H", 1), 3.6, precision);
+    EXPECT_NEAR(t.v("H", 2), 2.8, precision);
+    t.place("Q", {0, 1});
+    EXPECT_TRUE(t.objet("H").indefini);
+
+    ASSERT_TRUE(t.cree(54, "t;t*t;q"));
+    ASSERT_TRUE(t.cree(54, "t;3*t-1;p"));
+    ASSERT_TRUE(appelle(5, 53, "q;z"));
+    ASSERT_TRUE(appelle(5, 53, "p;w"));
+    EXPECT_NEAR(t.v("z", 1), 5, precision);
+    EXPECT_NEAR(t.v("w", 1), 6, precision);
+    // The private figure does not own the record it was lent.
+    const TfigureFlatfig& privee = *prototypeDeFigure(*t.f, 5)->figure;
+    EXPECT_EQ(fonctionDeObjet(privee, objetDonnePrototype(1)), fonctionDeObjet(*t.f, t.numero("p")));
 }
 
 // A result that depends on a dummy variable makes a function: f(x) = a x + 1
@@ -375,6 +421,34 @@ TEST_F(ObjetPrototypeTest, FonctionFaiteParPrototype) {
     // A new value of the argument reaches the function.
     t.place("b", {10});
     EXPECT_NEAR(t.v("w", 1), 21 - 9, precision);
+}
+
+// A locus made by a prototype: the private figure samples it in the view of
+// the calling figure, and the calling object takes its points. The midpoint
+// of the origin and a point on the circle of centre P, radius 2, runs on the
+// circle of centre P / 2, radius 1.
+TEST_F(ObjetPrototypeTest, LieuFaitParPrototype) {
+    prototype(6, 1, {{225, "A"}, {146, "Uoxy;A;2;c"}, {6, "c;M"}, {134, "Vovi;0;0;O"}, {15, "[MO];I"},
+                     {37, "M;I;20;L"}});
+    ASSERT_TRUE(t.cree(132, "P"));
+    t.place("P", {4, 0});
+    ASSERT_TRUE(appelle(6, 37, "P;K"));
+    ASSERT_EQ(t.etat("K"), 0);
+    std::vector<PointLu> lus = points("K");
+    ASSERT_EQ(lus.size(), 20u);
+    for (int k = 0; k < 20; ++k) {
+        const double angle = k * 2 * std::numbers::pi / 19;
+        EXPECT_NEAR(lus[k].x, 2 + std::cos(angle), tolerance()) << k;
+        EXPECT_NEAR(lus[k].y, std::sin(angle), tolerance()) << k;
+    }
+    // The calling figure's view, not the private figure's own.
+    t.f->zoom *= 2;
+    calculeTransformationEcran(*t.f);
+    recalculeObjetsDependantDeLaFenetre(*t.f);
+    lus = points("K");
+    ASSERT_EQ(lus.size(), 20u);
+    EXPECT_NEAR(lus[5].x, 2 + std::cos(5 * 2 * std::numbers::pi / 19), tolerance());
+    EXPECT_EQ(continuiteLieuPermise, 1);
 }
 
 }  // namespace
