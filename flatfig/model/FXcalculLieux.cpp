@@ -259,7 +259,12 @@ bool copieArguments(TfigureFlatfig& f, int n, const TprototypeFigure& p, Tfigure
             valeur += nombre;
             return true;
         };
-        switch (p.genresDonnees[static_cast<std::size_t>(j)]) {
+        const G genre = p.genresDonnees[static_cast<std::size_t>(j)];
+        if (genreAFonction(genre)) {
+            donneFonctionAuPrototype(privee, donne, fonctionDeObjet(f, suivant()));
+            continue;
+        }
+        switch (genre) {
             case G::point: copieObjet(suivant(), 2); break;
             case G::uniteLongueur: copieObjet(suivant(), 1); break;
             case G::cercle: copieObjet(suivant(), 3); break;
@@ -293,14 +298,6 @@ bool copieArguments(TfigureFlatfig& f, int n, const TprototypeFigure& p, Tfigure
             case G::vecteur:
             case G::complexe:
                 if (!copieExpression(2)) return false;
-                break;
-            case G::fonction:
-            case G::suite:
-            case G::fonction2Variables:
-            case G::fonction3Variables:
-            case G::fonctionComplexe:
-            case G::suiteComplexe:
-                donneFonctionAuPrototype(privee, donne, fonctionDeObjet(f, suivant()));
                 break;
             default: break;
         }

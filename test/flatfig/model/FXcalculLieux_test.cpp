@@ -52,6 +52,16 @@ protected:
         return debuts;
     }
     void joint(const std::string& lieu) { t.objet(lieu).style.motStyle |= stylePointsLies; }
+    // The n points of a circle of radius 1 and centre (cx, 0), sampled from
+    // angle 0 to 2 pi.
+    void surLeCercle(const std::vector<PointLu>& lus, double cx, int n) {
+        ASSERT_EQ(lus.size(), static_cast<std::size_t>(n));
+        for (int k = 0; k < n; ++k) {
+            const double angle = k * 2 * std::numbers::pi / (n - 1);
+            EXPECT_NEAR(lus[k].x, cx + std::cos(angle), tolerance()) << k;
+            EXPECT_NEAR(lus[k].y, std::sin(angle), tolerance()) << k;
+        }
+    }
     // A stored point is within an eighth of a pixel.
     double tolerance() const { return 0.13 / t.f->echelle; }
 
@@ -83,13 +93,7 @@ TEST_F(LieuTest, MilieuSurUnCercle) {
         SCOPED_TRACE(analyse);
         if (analyse) joint("L");
         t.recalcule();
-        const std::vector<PointLu> lus = points("L");
-        ASSERT_EQ(lus.size(), 50u);
-        for (int k = 0; k < 50; ++k) {
-            const double angle = k * 2 * std::numbers::pi / 49;
-            EXPECT_NEAR(lus[k].x, 2 + std::cos(angle), tolerance()) << k;
-            EXPECT_NEAR(lus[k].y, std::sin(angle), tolerance()) << k;
-        }
+        surLeCercle(points("L"), 2, 50);
         // One stroke: the circle turns by 7.3 degrees a step.
         EXPECT_EQ(ruptures("L"), std::vector<int>{0});
         EXPECT_EQ(t.v("M", 3), 0.3);
@@ -434,20 +438,12 @@ TEST_F(ObjetPrototypeTest, LieuFaitParPrototype) {
     t.place("P", {4, 0});
     ASSERT_TRUE(appelle(6, 37, "P;K"));
     ASSERT_EQ(t.etat("K"), 0);
-    std::vector<PointLu> lus = points("K");
-    ASSERT_EQ(lus.size(), 20u);
-    for (int k = 0; k < 20; ++k) {
-        const double angle = k * 2 * std::numbers::pi / 19;
-        EXPECT_NEAR(lus[k].x, 2 + std::cos(angle), tolerance()) << k;
-        EXPECT_NEAR(lus[k].y, std::sin(angle), tolerance()) << k;
-    }
+    surLeCercle(points("K"), 2, 20);
     // The calling figure's view, not the private figure's own.
     t.f->zoom *= 2;
     calculeTransformationEcran(*t.f);
     recalculeObjetsDependantDeLaFenetre(*t.f);
-    lus = points("K");
-    ASSERT_EQ(lus.size(), 20u);
-    EXPECT_NEAR(lus[5].x, 2 + std::cos(5 * 2 * std::numbers::pi / 19), tolerance());
+    surLeCercle(points("K"), 2, 20);
     EXPECT_EQ(continuiteLieuPermise, 1);
 }
 
