@@ -17,6 +17,7 @@
 #include "flatfig/model/FXfonction.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "test/support/FigureParLignes.h"
+#include "test/support/TexteEssai.h"
 
 namespace flatfig {
 namespace {
@@ -445,6 +446,54 @@ TEST_F(ObjetPrototypeTest, LieuFaitParPrototype) {
     recalculeObjetsDependantDeLaFenetre(*t.f);
     surLeCercle(points("K"), 2, 20);
     EXPECT_EQ(continuiteLieuPermise, 1);
+}
+
+// ------------------------------------------------ from a whole figure text
+
+// A figure text read by the interpreter: a prototype of the midpoint and one
+// of an affine function of a dummy variable, called by sentences of their
+// own, and a locus traced by the point made. The values are those worked out
+// by hand above.
+TEST(LieuxEtPrototypesDansUnTexte, FigureInstallee) {
+    tests::InterfaceEnregistreuse ui;
+    tests::LangageDemarre langage;
+    std::unique_ptr<TfigureFlatfig> f = tests::figureTexte();
+    const std::string texte =
+        "A point de coordonnées (4,0) dans le repère Vovi\r\n"
+        "O point de coordonnées (0,0) dans le repère Vovi\r\n"
+        "B point de coordonnées (2,0) dans le repère Vovi\r\n"
+        "c cercle de centre O passant par B\r\n"
+        "M point libre sur le cercle c\r\n"
+        "Début de [Milieu]\r\nP point donné\r\nQ point donné\r\nI milieu du segment [PQ]\r\n"
+        "Description de l'interface\r\nI milieu de PQ\r\nPoint 1:\r\nPoint 2:\r\nMilieu:\r\nLe milieu.\r\n"
+        "Fin de [Milieu]\r\n"
+        "J milieu de AM\r\n"
+        "L lieu du point J, pilote M (50 points)\r\n"
+        "Début de [Affine]\r\na réel donné\r\nx variable muette\r\ny = a*x+1\r\n"
+        "Description de l'interface\r\nf affine de pente a\r\nPente:\r\nFonction:\r\nUne fonction affine.\r\n"
+        "Fin de [Affine]\r\n"
+        "g affine de pente 3\r\n"
+        "w = g(2)+g(-1)\r\n";
+    ASSERT_EQ(tests::installeTexte(*f, texte), 0);
+    auto numero = [&f](const char* nom) { return chercheObjetParNomEcrit(*f, nom); };
+    const int j = numero("J"), l = numero("L"), w = numero("w");
+    ASSERT_GT(j, 0);
+    ASSERT_GT(l, 0);
+    ASSERT_GT(w, 0);
+    EXPECT_EQ(f->objets[j].prototype, 1);
+    EXPECT_FALSE(f->objets[j].indefini);
+    const double angle = valeur3(*f, numero("M"));
+    EXPECT_NEAR(valeur1(*f, j), 2 + std::cos(angle), precision);
+    EXPECT_NEAR(valeur2(*f, j), std::sin(angle), precision);
+    ASSERT_FALSE(f->objets[l].indefini);
+    ASSERT_EQ(valeur2(*f, l), 50);
+    const TpointCourbe& dixieme = f->tamponTravail[f->objets[l].premiereCellule + 10u];
+    const double a10 = 10 * 2 * std::numbers::pi / 49;
+    EXPECT_NEAR((positionX(dixieme) - f->origineX) / f->echelle, 2 + std::cos(a10), 0.13 / f->echelle);
+    EXPECT_NEAR((f->origineY - positionY(dixieme)) / f->echelle, std::sin(a10), 0.13 / f->echelle);
+    EXPECT_EQ(valeur3(*f, numero("M")), angle);
+    ASSERT_FALSE(f->objets[w].indefini);
+    EXPECT_NEAR(valeur1(*f, w), 7 + -2, precision);
 }
 
 }  // namespace
