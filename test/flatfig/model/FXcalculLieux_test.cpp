@@ -448,6 +448,64 @@ TEST_F(ObjetPrototypeTest, LieuFaitParPrototype) {
     EXPECT_EQ(continuiteLieuPermise, 1);
 }
 
+// The private locus does not join its points, so it analyses its strokes
+// only when the object made joins its own: then the gap of |x| < 1 splits it.
+TEST_F(ObjetPrototypeTest, ContinuiteDuLieuFait) {
+    prototype(7, 1, {{228, "k"}, {45, "-2 2;x"}, {134, "Vovi;x;k*x+0*sqrt(x*x-1);P"}, {37, "x;P;41;L"}});
+    ASSERT_TRUE(appelle(7, 37, "2;G"));
+    ASSERT_EQ(t.etat("G"), 0);
+    EXPECT_EQ(ruptures("G"), std::vector<int>{0});
+    joint("G");
+    t.recalcule();
+    const std::vector<PointLu> lus = points("G");
+    ASSERT_EQ(lus.size(), 22u);
+    EXPECT_NEAR(lus[11].y, 2, tolerance());
+    EXPECT_EQ(ruptures("G"), (std::vector<int>{0, 11}));
+    EXPECT_EQ(continuiteLieuPermise, 1);
+}
+
+// A colour driven by numbers: each driving value within [-0.1, 255.1] gives
+// its byte, rounded; any other value, or an undefined driver, marks the
+// colour undefined and leaves the bytes not reached. An object made by a
+// prototype that drives its last object's colour takes that colour.
+TEST_F(ObjetPrototypeTest, CouleurPilotee) {
+    ASSERT_TRUE(t.cree(74, "r"));
+    ASSERT_TRUE(t.cree(74, "v"));
+    ASSERT_TRUE(t.cree(132, "A"));
+    TobjetFlatfig& a = t.objet("A");
+    a.style.piloteRouge = static_cast<std::uint8_t>(t.numero("r"));
+    a.style.piloteVert = static_cast<std::uint8_t>(t.numero("v"));
+    struct Cas {
+        double r, v;
+        bool indefinie;
+        int rouge, vert;
+    };
+    const Cas cas[] = {
+        {12.4, 255.1, false, 12, 255}, {-0.1, 0.6, false, 0, 1}, {-0.2, 7, true, 50, 60}, {30, 255.2, true, 30, 60},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.r);
+        a.style.rouge = 50;
+        a.style.vert = 60;
+        t.place("r", {c.r});
+        t.place("v", {c.v});
+        calculeCouleurVariable(*t.f, t.numero("A"));
+        EXPECT_EQ((a.style.motStyle & styleCouleurIndefinie) != 0, c.indefinie);
+        EXPECT_EQ(a.style.rouge, c.rouge);
+        EXPECT_EQ(a.style.vert, c.vert);
+    }
+
+    TprototypeFigure& p = prototype(8, 2, {{228, "k"}, {225, "B"}, {15, "[BB];I"}});
+    TfigureFlatfig& privee = *p.figure;
+    privee.objets[privee.nombreObjets].style.piloteBleu = objetDonnePrototype(1);
+    p.couleurDernierPilotee = true;
+    ASSERT_TRUE(appelle(8, 15, "200.2;A;J"));
+    EXPECT_EQ(t.objet("J").style.bleu, 200);
+    EXPECT_EQ(t.objet("J").style.motStyle & styleCouleurIndefinie, 0);
+    ASSERT_TRUE(appelle(8, 15, "300;A;K"));
+    EXPECT_NE(t.objet("K").style.motStyle & styleCouleurIndefinie, 0);
+}
+
 // ------------------------------------------------ from a whole figure text
 
 // A figure text read by the interpreter: a prototype of the midpoint and one
