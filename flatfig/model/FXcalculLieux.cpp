@@ -183,7 +183,8 @@ void donneFonctionAuPrototype(TfigureFlatfig& privee, int donne, TfonctionNumeri
     pretteFonction(privee, privee.objets[static_cast<std::size_t>(donne)].fonction, fonction);
 }
 
-// Step 7: n's record runs a copy of the private figure at other arguments.
+// A result that depends on dummy variables: n's function record runs a copy
+// of the private figure at other arguments.
 void lieFonctionDuPrototype(TfigureFlatfig& f, int n, const TprototypeFigure& p) {
     const TfigureFlatfig& privee = *p.figure;
     const int dernier = privee.nombreObjets;
@@ -209,7 +210,8 @@ void lieFonctionDuPrototype(TfigureFlatfig& f, int n, const TprototypeFigure& p)
     copieFigurePourFonction(privee, r->figurePrivee);
 }
 
-// Step 8: the produced object's validity, function record, values and cells.
+// Any other result: n takes the produced object's validity, function record,
+// values and cells.
 void reprendResultat(TfigureFlatfig& f, int n, const TprototypeFigure& p) {
     const TfigureFlatfig& privee = *p.figure;
     const int dernier = privee.nombreObjets;
@@ -238,8 +240,10 @@ void reprendResultat(TfigureFlatfig& f, int n, const TprototypeFigure& p) {
                     f.tamponTravail.get() + o.premiereCellule);
 }
 
-// Step 3: the arguments of n into the given objects 9..8 + g of the private
-// figure, by their kind. False when n became undefined.
+// The arguments of n into the given objects 9..8 + g of the private figure,
+// by their kind: objects from n's next parents, numbers, vectors and complex
+// numbers from n's next formulas, whose values follow the result's in n.
+// False when n became undefined.
 bool copieArguments(TfigureFlatfig& f, int n, const TprototypeFigure& p, TfigureFlatfig& privee) {
     int parent = 1, expression = 1, valeur = p.nombreValeursResultat + 1;
     auto suivant = [&]() { return static_cast<int>(parentNumero(f, n, parent++)); };
