@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "flatfig/formula/Partiesr.h"
 #include "flatfig/formula/desText.h"
@@ -680,6 +682,13 @@ Encombrement encombrementTexteMaths(std::string texte, bool& resultat) {
     return e;
 }
 
+// A host text of tens of millions of lines passes the largest 32-bit
+// height: the bottom stops there rather than wrapping to a negative value.
+static void ajouteHauteur(std::int32_t& dessous, std::int32_t hauteur) {
+    dessous = static_cast<std::int32_t>(
+        std::min<std::int64_t>(std::int64_t{dessous} + hauteur, std::numeric_limits<std::int32_t>::max()));
+}
+
 Encombrement encombrementTexteZ(const char* texte) {
     Encombrement e;
     if (texte == nullptr) return e;
@@ -694,7 +703,7 @@ Encombrement encombrementTexteZ(const char* texte) {
         bool premiere = true;
         while (*position == '\r' || *position == '\n' || *position == '\xB6') {
             if (*position != '\n') {
-                if (!premiere) e.dessous += hauteurCellule();
+                if (!premiere) ajouteHauteur(e.dessous, hauteurCellule());
                 premiere = false;
             }
             ++position;
@@ -703,7 +712,7 @@ Encombrement encombrementTexteZ(const char* texte) {
         lisLigneTexte(position, ligne);
         const Encombrement l = mesureLigneMaths(ligne.vue(), resultat);
         e.largeur = std::max(e.largeur, l.largeur);
-        e.dessous += l.dessous - l.dessus;
+        ajouteHauteur(e.dessous, l.dessous - l.dessus);
     }
     return e;
 }

@@ -4,6 +4,7 @@
 // derivation stands beside the row.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "flatfig/formula/ArbanaMesure.h"
@@ -249,6 +250,20 @@ TEST_F(MesurePixels, TexteTermineParZero) {
         EXPECT_EQ(e.dessous, c.dessous) << c.derivation;
         EXPECT_EQ(e.largeur, c.largeur) << c.derivation;
     }
+}
+
+TEST_F(MesurePixels, TexteZeroDeTropDeLignesGardeUneHauteurPositive) {
+    // A host text of 8,500,000 line ends in cells of 255 pixels (the highest
+    // cell) is 2,167,500,000 pixels high, past the largest 32-bit height: the
+    // height stops at that largest value instead of running over into a
+    // negative one.
+    fixeCellule(8, 255);
+    const std::string texte = "a" + std::string(8'500'000, '\r') + "b";
+    const Encombrement e = encombrementTexteZ(texte.c_str());
+    appliqueTailleEtType(0, 0);
+    EXPECT_EQ(e.dessus, 0);
+    EXPECT_EQ(e.dessous, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(e.largeur, 8);
 }
 
 TEST(TexteSansMarques, RetireTildesEtInterrupteurs) {
