@@ -14,6 +14,7 @@
 #include "flatfig/language/FXlangue.h"
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/Crochets.h"
+#include "flatfig/model/FXcalculLieux.h"
 #include "flatfig/model/FXtype.h"
 #include "flatfig/model/GardeExport.h"
 #include "flatfig/model/baseProc.h"
@@ -32,6 +33,7 @@ struct EtapeDemarrage {
 constexpr std::array etapes = {
     EtapeDemarrage{flatfig::initialiseHasard, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreBaseType, nullptr, flatfig::arreteBaseType},
+    EtapeDemarrage{flatfig::demarreFXcalculLieux, nullptr, nullptr},
     // The user interface before anything that may show a box.
     EtapeDemarrage{flatfig::demarreInterfaceWindows, nullptr, flatfig::arreteInterfaceWindows},
     EtapeDemarrage{flatfig::demarreFXerreurs, nullptr, nullptr},

@@ -6,6 +6,7 @@
 namespace flatfig {
 
 void (*crochetDesinscritVariablesFigure)(TfigureFlatfig&) = nullptr;
+void (*crochetInscritVariablesFigure)(TfigureFlatfig&) = nullptr;
 void (*appelDetruitTousLesMenus)() = nullptr;
 void (*appelFermeFenetreAnnexe)() = nullptr;
 

@@ -36,6 +36,12 @@ struct TfigureFlatfig;
 // later by the shared-variables unit.
 extern void (*crochetDesinscritVariablesFigure)(TfigureFlatfig& f);
 
+// ------------------------------------------ seam of the backup's rollback
+// Called by restaureFigure (FXsauvegardeFigure.h) when the restored figure
+// imports shared variables and has no registered list: builds and registers
+// its list again. Filled later by the shared-variables unit.
+extern void (*crochetInscritVariablesFigure)(TfigureFlatfig& f);
+
 // ------------------------------------------ seams of the language change
 // Called by FXappliqueLangue (FXlangue.h) before the language changes, while
 // menus and the annex window still speak the old one. Filled later by the

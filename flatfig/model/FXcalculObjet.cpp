@@ -6,6 +6,7 @@
 #include <numbers>
 #include <span>
 
+#include "flatfig/model/FXcalculLieux.h"
 #include "flatfig/model/FXcalculLignes.h"
 #include "flatfig/model/FXcalculNombres.h"
 #include "flatfig/model/FXcalculPoints.h"
@@ -22,8 +23,7 @@ namespace c = constructions;
 
 using TableCalculs = std::array<RoutineCalcul, derniereConstruction + 1>;
 
-// Construction number to routine. Loci (37) have no row yet: until their
-// unit exists they get the propagation and nothing else.
+// Construction number to routine.
 consteval TableCalculs construitTableCalculs() {
     TableCalculs table{};
     auto place = [&table](std::span<const TnumeroConstruction> famille, RoutineCalcul routine) {
@@ -37,6 +37,7 @@ consteval TableCalculs construitTableCalculs() {
     place(constructionsLignes, calculeLigne);
     place(constructionsTransformations, calculeTransformation);
     place(constructionsNombres, calculeNombre);
+    place(constructionsLieux, calculeLieu);
     return table;
 }
 
@@ -101,10 +102,7 @@ void calculeSousGarde(TfigureFlatfig& f, int n) {
     effaceFautes();
     try {
         if (o.prototype != 0) {
-            // Made by a prototype: computed through the prototype's private
-            // figure by the unit of loci and prototypes; until it exists,
-            // only the dependencies count.
-            propageNonValidite(f, n);
+            calculeObjetPrototype(f, n);
         } else {
             calculeObjetParConstruction(f, n);
             if (!o.indefini && objetLibre(o) && o.nombreCodes > 0 && o.nombreValeurs > 0) {

@@ -5,7 +5,9 @@
 #include <span>
 
 #include "flatfig/model/FXBasCal.h"
+#include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXenteteProgramme.h"
+#include "flatfig/model/FXsauvegardeFigure.h"
 
 namespace flatfig {
 namespace {
@@ -299,6 +301,35 @@ void resultatSuiteRecurrente(TfonctionNumerique& r, std::uint8_t& erreur, double
     if (!complexe) resultat[1] = 0;
 }
 
+// A function made by a prototype: its arguments go to the dummy variables of
+// its copy of the private figure, the objects that depend on them are
+// recomputed, and the result is read there. A complex dummy takes x + iy.
+void resultatPrototype(TfonctionNumerique& r, std::uint8_t& erreur, double x, double y, double z,
+                       std::array<double, 2>& resultat) {
+    TfigureFlatfig* figure = r.figurePrivee.get();
+    if (figure == nullptr || figure->nombreObjets <= nombreObjetsPredefinis) {
+        erreur = 1;
+        return;
+    }
+    const int dernier = figure->nombreObjets;
+    const bool complexe = figure->objets[static_cast<std::size_t>(dernier)].genre == G::complexe;
+    auto ecrit = [figure](std::uint16_t emplacement, double v) {
+        if (emplacement >= 1 && emplacement <= capaciteValeurs) figure->valeurs[emplacement] = v;
+    };
+    ecrit(r.valeursArguments[0], x);
+    if (complexe) ecrit(static_cast<std::uint16_t>(r.valeursArguments[0] + 1), y);
+    if (r.nombreArguments >= 2) ecrit(r.valeursArguments[1], y);
+    if (r.nombreArguments >= 3) ecrit(r.valeursArguments[2], z);
+    for (int a = std::max<int>(r.premierObjetARecalculer, nombreObjetsPredefinis + 1); a <= dernier; ++a)
+        if (r.objetsARecalculer.test(static_cast<std::size_t>(a))) calculeObjet(*figure, a);
+    if (figure->objets[static_cast<std::size_t>(dernier)].indefini || r.valeurResultat < 1 ||
+        r.valeurResultat + 1 > capaciteValeurs) {
+        erreur = 1;
+        return;
+    }
+    resultat = {figure->valeurs[r.valeurResultat], complexe ? figure->valeurs[r.valeurResultat + 1u] : 0.0};
+}
+
 }  // namespace
 
 bool genreAFonction(TgenreObjet genre) {
@@ -371,7 +402,7 @@ int creeFonctionPourObjet(TfigureFlatfig& f, TnumeroConstruction construction) {
     if (!f.tableFonctions) nouvelleListeFonctions(f.tableFonctions);
     auto& fonctions = f.tableFonctions->fonctions;
     for (int s = 1; s <= nombreMaxFonctions; ++s) {
-        if (fonctions[static_cast<std::size_t>(s)]) continue;
+        if (fonctions[static_cast<std::size_t>(s)] || f.tableFonctions->pretees[static_cast<std::size_t>(s)]) continue;
         nouvelleFonction(genreFonctionDeConstruction(construction), fonctions[static_cast<std::size_t>(s)]);
         return s;
     }
@@ -381,7 +412,10 @@ int creeFonctionPourObjet(TfigureFlatfig& f, TnumeroConstruction construction) {
 void libereFonctionObjet(TfigureFlatfig& f, int objet) {
     TobjetFlatfig& o = f.objets[static_cast<std::size_t>(objet)];
     if (!genreAFonction(o.genre) || o.fonction == 0) return;
-    if (f.tableFonctions && o.fonction <= nombreMaxFonctions) f.tableFonctions->fonctions[o.fonction].reset();
+    if (f.tableFonctions && o.fonction <= nombreMaxFonctions) {
+        f.tableFonctions->fonctions[o.fonction].reset();
+        f.tableFonctions->pretees[o.fonction] = nullptr;
+    }
     o.fonction = 0;
 }
 
@@ -389,7 +423,39 @@ TfonctionNumerique* fonctionDeObjet(const TfigureFlatfig& f, int objet) {
     if (objet < 1 || objet > f.nombreObjets || !f.tableFonctions) return nullptr;
     const int s = f.objets[static_cast<std::size_t>(objet)].fonction;
     if (s < 1 || s > nombreMaxFonctions) return nullptr;
+    if (TfonctionNumerique* pretee = f.tableFonctions->pretees[static_cast<std::size_t>(s)]) return pretee;
     return f.tableFonctions->fonctions[static_cast<std::size_t>(s)].get();
+}
+
+std::unique_ptr<TfonctionNumerique> copieFonction(const TfonctionNumerique& source) {
+    // The record is copied whole; its owned blocks (called copies, private
+    // figure) start empty in the copy and are duplicated below.
+    auto copie = std::make_unique<TfonctionNumerique>(source);
+    copie->enCours = false;
+    for (TappelFonctionUtilisateur& appel : copie->appels) {
+        if (appel.fonction == nullptr) continue;
+        appel.possede = copieFonction(*appel.fonction);
+        appel.fonction = appel.possede.get();
+    }
+    if (source.figurePrivee) copieFigurePourFonction(*source.figurePrivee, copie->figurePrivee);
+    return copie;
+}
+
+void copieListeFonctions(const TtableFonctions* source, PtableFonctions& table) {
+    table.reset();
+    if (source == nullptr) return;
+    nouvelleListeFonctions(table);
+    for (std::size_t s = 1; s <= nombreMaxFonctions; ++s) {
+        const TfonctionNumerique* r = source->pretees[s] != nullptr ? source->pretees[s] : source->fonctions[s].get();
+        if (r != nullptr) table->fonctions[s] = copieFonction(*r);
+    }
+}
+
+void pretteFonction(TfigureFlatfig& f, int s, TfonctionNumerique* fonction) {
+    if (s < 1 || s > nombreMaxFonctions) return;
+    if (!f.tableFonctions) nouvelleListeFonctions(f.tableFonctions);
+    f.tableFonctions->fonctions[static_cast<std::size_t>(s)].reset();
+    f.tableFonctions->pretees[static_cast<std::size_t>(s)] = fonction;
 }
 
 void prepareFonctionFormule(TfigureFlatfig& f, int objet) {
@@ -487,9 +553,10 @@ void evalueFonction(TfonctionNumerique* fonction, std::uint8_t& erreur, double& 
         case K::parValeurs:
             valeurFonctionParValeurs(*fonction, echec, resultat[0], x);
             break;
+        case K::prototype:
+            resultatPrototype(*fonction, echec, x, y, z, resultat);
+            break;
         default:
-            // A prototype's function recomputes its private figure, which the
-            // evaluation of objects does; until then it has no value.
             echec = 1;
             break;
     }

@@ -49,7 +49,7 @@ struct TfonctionNumerique;
 // owned) or a copy owned by the caller.
 struct TappelFonctionUtilisateur {
     TfonctionNumerique* fonction = nullptr;
-    std::unique_ptr<TfonctionNumerique> possede;
+    PossessionNonCopiee<TfonctionNumerique> possede;
 };
 
 struct TfonctionNumerique {
@@ -87,18 +87,25 @@ struct TfonctionNumerique {
     std::array<double, nombreMaxPointsTable + 1> ordonnees{};
     std::array<double, nombreMaxPointsTable + 1> abscisses{};
 
-    // Function made by a prototype (kind 6).
+    // Function made by a prototype (kind 6): the value slots of its arguments
+    // in the private figure, the objects recomputed at each call from the
+    // first one, the result's value slot, and the copy of the prototype's
+    // private figure it runs (owned).
     std::uint8_t nombreArguments = 0;
     std::array<std::uint16_t, 3> valeursArguments{};
     TensembleObjets objetsARecalculer;
     std::uint16_t valeurResultat = 0;
-    std::unique_ptr<TfigureFlatfig> figurePrivee;
+    PossessionNonCopiee<TfigureFlatfig> figurePrivee;
     std::uint8_t premierObjetARecalculer = 0;
 };
 
 struct TtableFonctions {
-    // Slots 1..100; a record is owned by its slot, an empty slot is free.
+    // Slots 1..100; a record is owned by its slot, an empty slot is free. A
+    // slot may instead lend another figure's record (a given function of a
+    // prototype's private figure receives the record of the caller's
+    // argument): it is then in use, and the record is not freed with it.
     std::array<std::unique_ptr<TfonctionNumerique>, nombreMaxFonctions + 1> fonctions;
+    std::array<TfonctionNumerique*, nombreMaxFonctions + 1> pretees{};
 };
 
 // Kinds whose objects own a function record (functions and sequences).
@@ -118,8 +125,18 @@ int creeFonctionPourObjet(TfigureFlatfig& f, TnumeroConstruction construction);
 // Frees the record of a function or sequence object and clears its slot number.
 void libereFonctionObjet(TfigureFlatfig& f, int objet);
 void nouvelleFonction(TgenreFonction genre, std::unique_ptr<TfonctionNumerique>& fonction);
+// A deep copy: every function the source calls is copied into a record the
+// copy owns, and a prototype function's private figure is copied
+// (copieFigurePourFonction). A lent record is copied as an owned one.
+std::unique_ptr<TfonctionNumerique> copieFonction(const TfonctionNumerique& source);
+// A new table holding deep copies of every record of the source (lent ones
+// included, owned by the copy); an empty reference when the source is null.
+void copieListeFonctions(const TtableFonctions* source, PtableFonctions& table);
+// Slot s (1..100) of the figure lends the record given (null: the slot is
+// emptied); a record the slot owned is freed first. Makes the table if needed.
+void pretteFonction(TfigureFlatfig& f, int s, TfonctionNumerique* fonction);
 TgenreFonction genreFonctionDeConstruction(TnumeroConstruction construction);
-// The record of an object's slot, or null.
+// The record of an object's slot (owned or lent), or null.
 TfonctionNumerique* fonctionDeObjet(const TfigureFlatfig& f, int objet);
 
 // Preparation from the object's values and its definition in the code store,

@@ -63,6 +63,28 @@ struct TblocDessin;
 struct TtableFonctions;
 struct TtablePrototypes;
 
+// A block a record owns that a copy of the record does not take: a copy
+// starts without it, and a record assigned over a living one keeps its own.
+// The backup copy and the private copies of a figure, and the copies of a
+// function record, copy their record whole this way (no field can be
+// forgotten), then say for each owned block whether it is duplicated or stays
+// with the original.
+template <class T, class D = std::default_delete<T>>
+class PossessionNonCopiee : public std::unique_ptr<T, D> {
+    using Base = std::unique_ptr<T, D>;
+
+public:
+    using Base::Base;
+    using Base::operator=;
+    PossessionNonCopiee() noexcept = default;
+    PossessionNonCopiee(Base&& p) noexcept : Base(std::move(p)) {}
+    PossessionNonCopiee(PossessionNonCopiee&&) noexcept = default;
+    PossessionNonCopiee& operator=(PossessionNonCopiee&&) noexcept = default;
+    PossessionNonCopiee(const PossessionNonCopiee&) noexcept : Base() {}
+    PossessionNonCopiee& operator=(const PossessionNonCopiee&) noexcept { return *this; }
+    ~PossessionNonCopiee() = default;
+};
+
 // The figure owns its function table and its prototypes. Their records belong
 // to units above this one (FXfonction, FXmodele), which define the deleters:
 // a figure can be destroyed wherever those records are incomplete.
@@ -72,8 +94,8 @@ struct LibereTableFonctions {
 struct LibereTablePrototypes {
     void operator()(TtablePrototypes* table) const;
 };
-using PtableFonctions = std::unique_ptr<TtableFonctions, LibereTableFonctions>;
-using PtablePrototypes = std::unique_ptr<TtablePrototypes, LibereTablePrototypes>;
+using PtableFonctions = PossessionNonCopiee<TtableFonctions, LibereTableFonctions>;
+using PtablePrototypes = PossessionNonCopiee<TtablePrototypes, LibereTablePrototypes>;
 
 struct TfigureFlatfig {
     std::uint8_t nombreObjets = 0;
@@ -97,7 +119,7 @@ struct TfigureFlatfig {
     std::array<double, capaciteValeurs + 1> valeurs{};
     std::array<double, capaciteConstantes + 1> constantes{};
     std::array<std::uint8_t, capaciteParents + 1> listeParents{};
-    std::unique_ptr<TpointCourbe[]> tamponTravail;  // capaciteCellules + 1 cells, 1-based
+    PossessionNonCopiee<TpointCourbe[]> tamponTravail;  // capaciteCellules + 1 cells, 1-based
     std::array<std::uint8_t, capaciteOctetsCode + 1> octetsCode{};
     std::string texteCodes;
     std::array<TentreeCode, capaciteCodes + 1> repertoireCodes{};
@@ -129,7 +151,7 @@ struct TfigureFlatfig {
     std::string texteCommentaire;
     std::string lignesConservees;
     bool importationActive = false;
-    std::unique_ptr<TlisteVariablesPartagees> listeVariablesPartagees;
+    PossessionNonCopiee<TlisteVariablesPartagees> listeVariablesPartagees;
     bool annulationPossible = false, retablissementPossible = false;
     std::uint16_t periodeHorloge = 0;
     bool horlogeActive = false;
@@ -152,7 +174,7 @@ struct TfigureFlatfig {
     bool prototypesHorsMenu = false;
     TensembleObjets droitesDonneesDirigees;
     // The description of the command dialog while one is open (null otherwise).
-    std::unique_ptr<TdialogueCommande> dialogueCommande;
+    PossessionNonCopiee<TdialogueCommande> dialogueCommande;
     // The object that command 91 chose for redefinition; 0 for none.
     std::uint8_t objetARedefinir = 0;
 };

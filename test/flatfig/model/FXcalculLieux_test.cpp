@@ -1,0 +1,381 @@
+// Loci and objects made by prototypes, on figures built from definition
+// texts: sampled points checked against coordinates worked out by hand, the
+// strokes of the continuity analysis, the reasons of an undefined locus, the
+// state the pilot is left in, and prototypes whose record and private figure
+// are built here as the block reader would build them.
+#include "flatfig/model/FXcalculLieux.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "flatfig/language/FXmodele.h"
+#include "flatfig/model/FXconstr.h"
+#include "flatfig/model/FXfonction.h"
+#include "flatfig/model/FXstyleObjet.h"
+#include "test/support/FigureParLignes.h"
+
+namespace flatfig {
+namespace {
+
+constexpr double precision = 1e-12;
+
+struct PointLu {
+    double x, y;
+    bool rupture;
+};
+
+class LieuTest : public ::testing::Test {
+protected:
+    // The points a locus stored, back in figure coordinates.
+    std::vector<PointLu> points(const std::string& lieu) {
+        const TobjetFlatfig& o = t.objet(lieu);
+        std::vector<PointLu> lus;
+        const int nombre = static_cast<int>(t.v(lieu, 2));
+        for (int i = 0; i < nombre; ++i) {
+            const TpointCourbe& c = t.f->tamponTravail[o.premiereCellule + static_cast<std::size_t>(i)];
+            lus.push_back({(positionX(c) - t.f->origineX) / t.f->echelle, (t.f->origineY - positionY(c)) / t.f->echelle,
+                           styleBit0(c)});
+        }
+        return lus;
+    }
+    // Where the strokes start.
+    std::vector<int> ruptures(const std::string& lieu) {
+        std::vector<int> debuts;
+        const std::vector<PointLu> lus = points(lieu);
+        for (std::size_t i = 0; i < lus.size(); ++i)
+            if (lus[i].rupture) debuts.push_back(static_cast<int>(i));
+        return debuts;
+    }
+    void joint(const std::string& lieu) { t.objet(lieu).style.motStyle |= stylePointsLies; }
+    // A stored point is within an eighth of a pixel.
+    double tolerance() const { return 0.13 / t.f->echelle; }
+
+    tests::AvecTablePartagee partage;
+    tests::FigureParLignes t;
+};
+
+// The midpoint of a fixed point A and a point M on a circle of centre O and
+// radius 2 runs on the circle of centre (A + O) / 2 and radius 1; the samples
+// follow the pilot's angle from 0 to 2 pi. Afterwards the pilot and the
+// midpoint are as they were.
+TEST_F(LieuTest, MilieuSurUnCercle) {
+    ASSERT_TRUE(t.cree(132, "A O B"));
+    t.place("A", {4, 0});
+    t.place("O", {0, 0});
+    t.place("B", {2, 0});
+    ASSERT_TRUE(t.cree(147, "O;B;c"));
+    ASSERT_TRUE(t.cree(6, "c;M"));
+    ASSERT_TRUE(t.cree(15, "[AM];I"));
+    t.place("M", {0, 0, 0.3});
+    const double mx = t.v("M", 1), my = t.v("M", 2), ix = t.v("I", 1), iy = t.v("I", 2);
+    ASSERT_TRUE(t.cree(37, "M;I;50;L"));
+    ASSERT_EQ(t.etat("L"), 0);
+    EXPECT_EQ(t.v("L", 1), 50);
+
+    for (const bool analyse : {false, true}) {
+        SCOPED_TRACE(analyse);
+        if (analyse) joint("L");
+        t.recalcule();
+        const std::vector<PointLu> lus = points("L");
+        ASSERT_EQ(lus.size(), 50u);
+        for (int k = 0; k < 50; ++k) {
+            const double angle = k * 2 * std::numbers::pi / 49;
+            EXPECT_NEAR(lus[k].x, 2 + std::cos(angle), tolerance()) << k;
+            EXPECT_NEAR(lus[k].y, std::sin(angle), tolerance()) << k;
+        }
+        // One stroke: the circle turns by 7.3 degrees a step.
+        EXPECT_EQ(ruptures("L"), std::vector<int>{0});
+        EXPECT_EQ(t.v("M", 3), 0.3);
+        EXPECT_NEAR(t.v("M", 1), mx, precision);
+        EXPECT_NEAR(t.v("M", 2), my, precision);
+        EXPECT_NEAR(t.v("I", 1), ix, precision);
+        EXPECT_NEAR(t.v("I", 2), iy, precision);
+        EXPECT_EQ(t.etat("I"), 0);
+    }
+}
+
+// The number of samples must be a whole number from 2 to 1500.
+TEST_F(LieuTest, NombreDePoints) {
+    ASSERT_TRUE(t.cree(132, "A"));
+    ASSERT_TRUE(t.cree(45, "0 1;x"));
+    ASSERT_TRUE(t.cree(134, "Vovi;x;1;P"));
+    ASSERT_TRUE(t.cree(74, "n"));
+    ASSERT_TRUE(t.cree(37, "x;P;n;L"));
+    struct Cas {
+        double nombre;
+        TnumeroPhrase raison;
+    };
+    const Cas cas[] = {{1, 435}, {1501, 435}, {2.5, 435}, {-3, 435}, {2, 0}, {1500, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nombre);
+        t.place("n", {c.nombre});
+        EXPECT_EQ(t.etat("L"), c.raison);
+        if (c.raison != 0) continue;
+        const std::vector<PointLu> lus = points("L");
+        ASSERT_EQ(lus.size(), static_cast<std::size_t>(c.nombre));
+        EXPECT_NEAR(lus.front().x, 0, tolerance());
+        EXPECT_NEAR(lus.back().x, 1, tolerance());
+    }
+}
+
+// A point that does not depend on the pilot gives 455; a pilot undefined
+// (its interval needs 1/z with z = 0) gives 456, though the traced point is
+// undefined with it, which alone would not stop a locus.
+TEST_F(LieuTest, PiloteNonValideOuPointIndependant) {
+    ASSERT_TRUE(t.cree(132, "A"));
+    ASSERT_TRUE(t.cree(74, "z"));
+    t.place("z", {1});
+    ASSERT_TRUE(t.cree(45, "0 1/z;x"));
+    ASSERT_TRUE(t.cree(134, "Vovi;x;x;P"));
+    ASSERT_TRUE(t.cree(37, "x;P;20;L"));
+    ASSERT_TRUE(t.cree(37, "x;A;20;K"));
+    EXPECT_EQ(t.etat("L"), 0);
+    EXPECT_EQ(t.etat("K"), 455);
+    t.place("z", {0});
+    EXPECT_NE(t.etat("x"), 0);
+    EXPECT_EQ(t.etat("P"), 421);
+    EXPECT_EQ(t.etat("L"), 456);
+    // Back once the pilot is.
+    t.place("z", {2});
+    EXPECT_EQ(t.etat("L"), 0);
+    EXPECT_NEAR(points("L").back().x, 0.5, tolerance());
+}
+
+// The traced point is undefined for |x| < 1 (x from -2 to 2 in 40 steps of
+// 0.1): two strokes of 11 points, none across the gap when the points are
+// joined. A free integer as pilot joins every defined sample, whatever the
+// turn, and breaks only at an undefined one.
+TEST_F(LieuTest, TraitsSepares) {
+    ASSERT_TRUE(t.cree(45, "-2 2;x"));
+    ASSERT_TRUE(t.cree(134, "Vovi;x;x+0*sqrt(x*x-1);P"));
+    ASSERT_TRUE(t.cree(37, "x;P;41;L"));
+    joint("L");
+    t.recalcule();
+    ASSERT_EQ(t.etat("L"), 0);
+    const std::vector<PointLu> lus = points("L");
+    ASSERT_EQ(lus.size(), 22u);
+    for (int i = 0; i < 22; ++i) {
+        const double x = i < 11 ? -2 + 0.1 * i : 1 + 0.1 * (i - 11);
+        EXPECT_NEAR(lus[i].x, x, tolerance()) << i;
+        EXPECT_NEAR(lus[i].y, x, tolerance()) << i;
+    }
+    EXPECT_EQ(ruptures("L"), (std::vector<int>{0, 11}));
+    // Not joined: the analysis is off and only the first point starts a stroke.
+    t.objet("L").style.motStyle &= static_cast<std::uint16_t>(~stylePointsLies);
+    t.recalcule();
+    EXPECT_EQ(ruptures("L"), std::vector<int>{0});
+
+    // k = 0..10, the point (k, 1/(k-5)) undefined at 5: the hyperbola turns
+    // sharply, yet the strokes break at k = 6 only.
+    // A text asks at least 20 points of a constant number: 11 from a variable.
+    ASSERT_TRUE(t.cree(74, "m"));
+    t.place("m", {11});
+    ASSERT_TRUE(t.cree(44, "0 10;k"));
+    ASSERT_TRUE(t.cree(134, "Vovi;k;1/(k-5);Q"));
+    ASSERT_TRUE(t.cree(37, "k;Q;m;H"));
+    joint("H");
+    t.recalcule();
+    const std::vector<PointLu> h = points("H");
+    ASSERT_EQ(h.size(), 10u);
+    EXPECT_NEAR(h[5].x, 6, tolerance());
+    EXPECT_NEAR(h[5].y, 1, tolerance());
+    EXPECT_EQ(ruptures("H"), (std::vector<int>{0, 5}));
+    // The same points from a real pilot: the turns break strokes too.
+    ASSERT_TRUE(t.cree(45, "0 10;r"));
+    ASSERT_TRUE(t.cree(134, "Vovi;int(r+0.5);1/(int(r+0.5)-5);R"));
+    ASSERT_TRUE(t.cree(37, "r;R;m;G"));
+    joint("G");
+    t.recalcule();
+    ASSERT_EQ(points("G").size(), 10u);
+    EXPECT_GT(ruptures("G").size(), 2u);
+}
+
+// The objects a locus recomputes: those after the pilot that depend on it
+// and lead to the traced point, nothing else.
+TEST_F(LieuTest, ObjetsEntrePiloteEtPoint) {
+    ASSERT_TRUE(t.cree(132, "A B J"));
+    ASSERT_TRUE(t.cree(147, "A;B;c"));
+    ASSERT_TRUE(t.cree(6, "c;M"));
+    ASSERT_TRUE(t.cree(15, "[BM];N"));  // on the pilot, not leading to K
+    ASSERT_TRUE(t.cree(15, "[JA];X"));  // leading to K, not on the pilot
+    ASSERT_TRUE(t.cree(15, "[AM];I"));
+    ASSERT_TRUE(t.cree(15, "[IX];K"));
+    std::array<std::uint8_t, 256> liste{};
+    int nombre = -1;
+    bool independant = true;
+    objetsEntrePiloteEtPoint(*t.f, t.numero("M"), t.numero("K"), liste, nombre, independant);
+    EXPECT_FALSE(independant);
+    ASSERT_EQ(nombre, 2);
+    EXPECT_EQ(liste[0], t.numero("I"));
+    EXPECT_EQ(liste[1], t.numero("K"));
+    objetsEntrePiloteEtPoint(*t.f, t.numero("M"), t.numero("X"), liste, nombre, independant);
+    EXPECT_TRUE(independant);
+    EXPECT_EQ(nombre, 0);
+}
+
+// A hidden locus is not sampled: it keeps its points and stays defined.
+TEST_F(LieuTest, LieuCacheGardeSesPoints) {
+    ASSERT_TRUE(t.cree(45, "0 1;x"));
+    ASSERT_TRUE(t.cree(74, "a"));
+    t.place("a", {1});
+    ASSERT_TRUE(t.cree(134, "Vovi;x;a;P"));
+    ASSERT_TRUE(t.cree(37, "x;P;20;L"));
+    ASSERT_EQ(points("L").size(), 20u);
+    t.objet("L").style.motStyle |= styleCache;
+    t.place("a", {3});
+    EXPECT_EQ(t.etat("L"), 0);
+    const std::vector<PointLu> apres = points("L");
+    ASSERT_EQ(apres.size(), 20u);
+    EXPECT_NEAR(apres[10].y, 1, tolerance());
+    t.objet("L").style.motStyle &= static_cast<std::uint16_t>(~styleCache);
+    t.recalcule();
+    EXPECT_NEAR(points("L")[10].y, 3, tolerance());
+}
+
+// ------------------------------------------------------------ prototypes
+
+// Prototypes of the figure made as the block reader makes them: the private
+// figure from its lines, the givens its first objects, the result its last.
+class ObjetPrototypeTest : public ::testing::Test {
+protected:
+    struct Ligne {
+        std::uint16_t construction;
+        std::string definition;
+    };
+
+    TprototypeFigure& prototype(int k, int donnees, const std::vector<Ligne>& lignes) {
+        if (!t.f->prototypes) creeTablePrototypes(*t.f);
+        auto p = std::make_unique<TprototypeFigure>();
+        p->figure = std::make_unique<TfigureFlatfig>();
+        TfigureFlatfig& privee = *p->figure;
+        privee.largeurDessin = largeurFigurePrototype;
+        privee.hauteurDessin = hauteurFigurePrototype;
+        initialiseFigureVide(privee);
+        privee.figureDesPrototypes = t.f.get();
+        p->figureProprietaire = t.f.get();
+        for (const Ligne& l : lignes) EXPECT_TRUE(tests::FigureParLignes::creeDans(privee, l.construction, l.definition)) << l.definition;
+        p->nombreDonnees = static_cast<std::uint8_t>(donnees);
+        for (int j = 1; j <= donnees; ++j) {
+            const TobjetFlatfig& d = privee.objets[objetDonnePrototype(j)];
+            p->genresDonnees[j] = d.genre;
+            p->valeursDonnees[j] = d.premiereValeur;
+            p->donneesEtResultat.set(objetDonnePrototype(j));
+        }
+        p->premierConstruit = static_cast<std::uint8_t>(donnees + 9);
+        const TobjetFlatfig& r = privee.objets[privee.nombreObjets];
+        p->constructionResultat = r.construction;
+        p->genreResultat = r.genre;
+        p->nombreValeursResultat = r.nombreValeurs;
+        p->valeursResultat = r.premiereValeur;
+        p->donneesEtResultat.set(privee.nombreObjets);
+        auto& place = t.f->prototypes->prototypes[static_cast<std::size_t>(k)];
+        place = std::move(p);
+        return *place;
+    }
+    // A line calling prototype k, whose result is of construction c.
+    bool appelle(int k, TnumeroConstruction c, const std::string& definition) {
+        return t.cree(static_cast<std::uint16_t>(k * 256 + c), definition);
+    }
+
+    tests::AvecTablePartagee partage;
+    tests::FigureParLignes t;
+};
+
+// The intersection of (AB) and (CD) made from four points of the figure: its
+// value follows them; parallel lines leave it undefined with the reason the
+// private figure gave (429), and it comes back with them.
+TEST_F(ObjetPrototypeTest, ObjetFaitParPrototype) {
+    prototype(1, 4, {{225, "A"}, {225, "B"}, {225, "C"}, {225, "D"}, {10, "(AB);(CD);K"}});
+    ASSERT_TRUE(t.cree(132, "P Q R S"));
+    t.place("P", {0, 0});
+    t.place("Q", {2, 2});
+    t.place("R", {0, 4});
+    t.place("S", {4, 0});
+    ASSERT_TRUE(appelle(1, 10, "P;Q;R;S;M"));
+    const int m = t.numero("M");
+    ASSERT_NE(m, 0);
+    EXPECT_EQ(t.f->objets[m].prototype, 1);
+    EXPECT_EQ(t.etat("M"), 0);
+    EXPECT_NEAR(t.v("M", 1), 2, precision);
+    EXPECT_NEAR(t.v("M", 2), 2, precision);
+    // y = x and y = 6 - x after R moved to (0,6), S to (6,0).
+    t.place("R", {0, 6});
+    t.place("S", {6, 0});
+    EXPECT_NEAR(t.v("M", 1), 3, precision);
+    EXPECT_NEAR(t.v("M", 2), 3, precision);
+    t.place("S", {2, 8});
+    EXPECT_EQ(t.etat("M"), 429);
+    t.place("S", {4, 0});
+    EXPECT_EQ(t.etat("M"), 0);
+    EXPECT_NEAR(t.v("M", 1), 2.4, precision);  // y = x meets y = 6 - 1.5 x at 2.4
+}
+
+// A given number takes the value of the calling line's formula, stored after
+// the result's own values; a formula reading an undefined object leaves the
+// made object undefined with 421.
+TEST_F(ObjetPrototypeTest, NombreDonneEtAntecedentNonValide) {
+    prototype(2, 1, {{228, "r"}, {134, "Vovi;r;r*r;P"}});
+    ASSERT_TRUE(t.cree(74, "u"));
+    t.place("u", {4});
+    ASSERT_TRUE(t.cree(53, "sqrt(u);s"));
+    ASSERT_TRUE(appelle(2, 134, "s+1;M"));
+    EXPECT_EQ(t.etat("M"), 0);
+    EXPECT_NEAR(t.v("M", 1), 3, precision);
+    EXPECT_NEAR(t.v("M", 2), 9, precision);
+    EXPECT_NEAR(t.v("M", 3), 3, precision);
+    t.place("u", {-1});
+    EXPECT_EQ(t.etat("s"), 425);
+    EXPECT_EQ(t.etat("M"), 421);
+    t.place("u", {9});
+    EXPECT_NEAR(t.v("M", 2), 16, precision);
+}
+
+// A result that depends on a dummy variable makes a function: f(x) = a x + 1
+// with a = 3 from the calling line, evaluated at other arguments through its
+// own copy of the private figure, by a host call and by a formula.
+TEST_F(ObjetPrototypeTest, FonctionFaiteParPrototype) {
+    TprototypeFigure& p = prototype(3, 1, {{228, "a"}, {241, "x"}, {53, "a*x+1;y"}});
+    const TfigureFlatfig& privee = *p.figure;
+    const int x = 10, y = 11;
+    p.nombreVariablesMuettes = 1;
+    p.variablesMuettes[1] = x;
+    p.valeursVariablesMuettes[1] = privee.objets[x].premiereValeur;
+    p.constructionResultat = 240;
+    p.genreResultat = TgenreObjet::fonction;
+    p.nombreValeursResultat = 0;
+    p.objetsARecalculer.set(y);
+    p.dependantsDesMuettes.set(x);
+    p.dependantsDesMuettes.set(y);
+    p.premierARecalculer = y;
+    ASSERT_TRUE(t.cree(74, "b"));
+    t.place("b", {3});
+    ASSERT_TRUE(appelle(3, 240, "b;f"));
+    ASSERT_EQ(t.etat("f"), 0);
+    const TfonctionNumerique* r = fonctionDeObjet(*t.f, t.numero("f"));
+    ASSERT_NE(r, nullptr);
+    ASSERT_NE(r->figurePrivee, nullptr);
+    EXPECT_NE(r->figurePrivee.get(), p.figure.get());
+    EXPECT_EQ(r->figurePrivee->tamponTravail, nullptr);
+    struct Cas {
+        double x, fx;
+    };
+    for (const Cas c : {Cas{2, 7}, Cas{-1, -2}, Cas{0.5, 2.5}}) {
+        std::uint8_t erreur = 0;
+        double re = 0, im = 0;
+        appelleFonctionUtilisateur(*t.f, t.numero("f"), erreur, c.x, 0, 0, re, im);
+        EXPECT_EQ(erreur, 0);
+        EXPECT_NEAR(re, c.fx, precision) << c.x;
+    }
+    ASSERT_TRUE(t.cree(53, "f(2)+f(-1);w"));
+    EXPECT_NEAR(t.v("w", 1), 5, precision);
+    // A new value of the argument reaches the function.
+    t.place("b", {10});
+    EXPECT_NEAR(t.v("w", 1), 21 - 9, precision);
+}
+
+}  // namespace
+}  // namespace flatfig
