@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "flatfig/language/FXerreurs.h"
+#include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXlangue.h"
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/Crochets.h"
@@ -38,6 +39,7 @@ constexpr std::array etapes = {
     EtapeDemarrage{flatfig::demarreInterfaceWindows, nullptr, flatfig::arreteInterfaceWindows},
     EtapeDemarrage{flatfig::demarreFXerreurs, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXlangue, flatfig::demarreFXlangueDiffere, flatfig::arreteFXlangue},
+    EtapeDemarrage{flatfig::demarreFXexeTex, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXtype, nullptr, nullptr},
 };
 

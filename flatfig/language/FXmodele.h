@@ -80,9 +80,66 @@ struct TtablePrototypes {
     std::array<std::unique_ptr<TprototypeFigure>, nombreMaxPrototypes + 1> prototypes;
 };
 
+// Errors of prototype blocks and of the prototype dialog.
+inline constexpr TnumeroPhrase erreurTitreBloc = 696;           // no "[title]" on the first line
+inline constexpr TnumeroPhrase erreurFinBlocManquante = 697;
+inline constexpr TnumeroPhrase erreurBlocTropLong = 698;
+inline constexpr TnumeroPhrase erreurPrototypeSansObjet = 699;
+inline constexpr TnumeroPhrase erreurDonneeApresObjets = 700;
+inline constexpr TnumeroPhrase erreurResultatInterdit = 701;    // "Un prototype ne peut créer #1"
+inline constexpr TnumeroPhrase erreurSansInterface = 702;
+inline constexpr TnumeroPhrase erreurModeleManquant = 703;
+inline constexpr TnumeroPhrase erreurVec = 704;
+inline constexpr TnumeroPhrase erreurNomInconnuModele = 705;
+inline constexpr TnumeroPhrase erreurModeleSansResultat = 706;
+inline constexpr TnumeroPhrase erreurCodesAccoles = 707;
+inline constexpr TnumeroPhrase erreurDonneeAbsenteModele = 708;
+inline constexpr TnumeroPhrase erreurDonneeInterdite = 709;
+inline constexpr TnumeroPhrase erreurCaracteresTitre = 710;
+inline constexpr TnumeroPhrase erreurDonneeInutile = 711;
+inline constexpr TnumeroPhrase erreurResultatDonne = 712;
+inline constexpr TnumeroPhrase erreurVariablesMuettes = 713;
+inline constexpr TnumeroPhrase erreurInviteManquante = 714;
+
 // Frees the figure's table with its prototypes, if any, and gives it a new,
 // empty one.
 void creeTablePrototypes(TfigureFlatfig& f);
+// Frees a figure that no window shows (a prototype's private figure, the
+// scratch figure of a trial): its shared variables are unregistered first.
+void libereFigureSansFenetre(std::unique_ptr<TfigureFlatfig>& f);
+// Frees every prototype and the table; the figure's prototypes become null.
+void liberePrototypes(TfigureFlatfig& f);
+// Frees prototype k (1..50) with its private figure and empties its slot.
+void liberePrototype(TtablePrototypes& table, int k);
+// Reads the block whose first line ("Début de [title]") starts at the cursor
+// into the first free slot of the figure's table: the slot number, or 0 after
+// reporting the error (519 when the 50 slots are taken) with the slot
+// emptied. The cursor moves past the block's end line and the line number
+// counts its lines; on failure the line number is the failing line's.
+int ajoutePrototype(TtablePrototypes& table, TfigureFlatfig& f, const char*& curseur, int& numeroLigne);
+// Reads one block at the cursor into the record, whose owner figure is set.
+// On failure: false, the error, whether it is still to be reported (a
+// failing line of the block was reported by the text reader), and the
+// number of the failing line given the block's first line number.
+bool litPrototype(TprototypeFigure& p, const char*& curseur, TnumeroPhrase& erreur, bool& nonSignalee,
+                  int numeroLigne, int& ligneEnEchec);
+// Offers the line to the prototypes of the figure that serves f: true when
+// one of them took it, its creation's result then in ligne.erreur (0, or 547).
+bool appelPrototype(TfigureFlatfig& f, TphraseAnalysee& ligne);
+// The objects between the given objects and the result that the result
+// needs (neither givens nor the result in `necessaires`); answers 0, or the
+// first given object the result does not use.
+int ensembleConstructionResultat(const TfigureFlatfig& f, int resultat, const TensembleObjets& donnees,
+                                 TensembleObjets& necessaires);
+// A prototype from the prototype dialog of the figure (fields 1..4: title,
+// given objects, result, pattern phrase): its block is written and read into
+// the first free slot. False after reporting the error, the field at fault
+// in the dialog's champEnErreur, nothing kept.
+bool definitPrototypeDialogue(TfigureFlatfig& f);
+// The creation phrase of object a of the figure, as the figure-text writer
+// writes it. Filled by the unit of object descriptions; while null, the
+// prototype dialog cannot write its block and answers 547.
+extern void (*appelPhraseCreationObjet)(const TfigureFlatfig& f, int a, Chaine255& phrase);
 
 // Prototype k of the figure that serves f (its figureDesPrototypes, f itself
 // when none); null for a number out of 1..50, no table or a free slot.

@@ -177,10 +177,15 @@ TcodeLangue codeDeLangue(const char* texte) {
 
 TcodeLangue langueDuTexte(const char* texte) {
     if (texte == nullptr) return 0;
+    // Each catalogue writes the header of its own language in its own way
+    // (the Italian one alone holds "Figura Flatfig (Italiano)"): a text is
+    // recognised by every catalogue's version of every header, whatever the
+    // current language.
     for (const EnTeteLangue& e : enTetesLangues) {
-        Chaine255 enTete;
-        phraseDeNumero(e.phrase, enTete);
-        if (motDansPremiereLigne(enTete, texte)) return e.langue;
+        for (const LangueCodee& catalogue : codesLangues) {
+            const Chaine255 enTete(textePhraseDeLangue(catalogue.langue, e.phrase));
+            if (motDansPremiereLigne(enTete, texte)) return e.langue;
+        }
     }
     return 0;
 }

@@ -176,6 +176,7 @@ constexpr TligneConstruction catalogue[] = {
     {240, 2164, fonction, 0, 0, 0},  // "#3 fonction: #1|->#2"
     {241, 2189, reel, 1, 0, 0},  // "#1 variable muette"
     {242, 2369, droite, 6, 0, 0},  // "#1 droite donnée"
+    {243, 2370, segment, 4, 0, 0},  // "#1 segment donné"
     {251, 2373, complexe, 2, 0, 0},  // "#1 complexe donné"
     {252, 2371, fonctionComplexe, 0, 0, 0},  // "#1 fonction de C dans C donnée"
     {253, 2121, fonctionComplexe, 0, 0, 0},  // "#3 fonction de C dans C: #1|->#2"

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -277,6 +278,31 @@ void essaiAide(Banc& banc, const void* f, Constat& c) {
     c.exige(a.eaxRendu == static_cast<std::uint32_t>(reponseAide), "EAX is not the help call's answer");
 }
 
+void essaiTexteNouvellesFigures(Banc& banc, const void* f, Constat& c) {
+    char dossier[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, dossier);
+    const std::string chemin = std::string(dossier) + "flatfig_convention_modele.k2f";
+    const std::string texte = "Figure Flatfig\r\nk = 1";
+    if (std::FILE* fichier = std::fopen(chemin.c_str(), "wb")) {
+        std::fwrite(texte.data(), 1, texte.size(), fichier);
+        std::fclose(fichier);
+    }
+    flatfig::Chaine255 nom(chemin);
+    const AppelRegistre a = appelle(c, f, {mot(&nom)});
+    std::remove(chemin.c_str());
+    c.exige((a.eaxRendu & 0xFF) == 1, "AL is not true for a valid file");
+    c.exige(banc.partage->texteFigureNouvellePlan != nullptr && banc.partage->texteFigureNouvellePlan == texte,
+            "the file named by EAX's string is not the template");
+}
+
+void essaiTexteNouvellesFiguresEspace(Banc& banc, const void* f, Constat& c) {
+    const char* texte = "Figure Volfig\r\n";
+    appelle(c, f, {mot(texte)});
+    c.exige(banc.partage->texteFigureNouvelleEspace != nullptr &&
+                std::strcmp(banc.partage->texteFigureNouvelleEspace, texte) == 0,
+            "the text in EAX is not the template of space figures");
+}
+
 struct LigneConvention {
     const char* nom;
     void (*essai)(Banc&, const void* fonction, Constat&);
@@ -294,6 +320,8 @@ const LigneConvention exportsRegistre[] = {
     {"desinstalleLangueProvisoire", essaiRetourLangue},
     {"FXappliqueLangue", essaiAppliqueLangue},
     {"AppelAideFX32", essaiAide},
+    {"FXInstalleTexteFigureNouvelle", essaiTexteNouvellesFigures},
+    {"FXInstalleTexteFigureNouvelleEspace", essaiTexteNouvellesFiguresEspace},
 };
 
 class ConventionRegistre : public testing::TestWithParam<LigneConvention> {};

@@ -76,6 +76,8 @@ using FnChangeLangue = void(FX_STDCALL*)(const char*);
 using FnAide = std::intptr_t(FX_REGISTRE*)(HWND, std::uint16_t, std::uint16_t);
 using FnLitFichier = int(__stdcall*)(const char*, char*);
 using FnNomFichier = int(__stdcall*)(const char*, const char*, char*);
+using FnInstalleTexte = bool(FX_REGISTRE*)(const flatfig::Chaine255*);
+using FnInstalleTexteEspace = void(FX_REGISTRE*)(const char*);
 
 // One call and what the host found after it.
 struct Releve {
@@ -159,8 +161,10 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         auto aide = exportation<FnAide>(*flatfig, "AppelAideFX32");
         auto litFichier = exportation<FnLitFichier>(*flatfig, "LitFichierEtRenvoieTexte");
         auto nomFichier = exportation<FnNomFichier>(*flatfig, "RenvoieNomFichier");
+        auto installeTexte = exportation<FnInstalleTexte>(*flatfig, "FXInstalleTexteFigureNouvelle");
+        auto installeEspace = exportation<FnInstalleTexteEspace>(*flatfig, "FXInstalleTexteFigureNouvelleEspace");
         ASSERT_TRUE(table && setVersion && getVersion && versionDefaut && sansEt && provisoire && retour &&
-                    applique && change && aide && litFichier && nomFichier);
+                    applique && change && aide && litFichier && nomFichier && installeTexte && installeEspace);
 
         // The first export runs the deferred start-up (template cache and
         // self-check) under the host's state too.
@@ -215,6 +219,21 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             return nomFichier("", "Textes|*.txt", nom.data());
         });
 
+        // A text is tried in a scratch figure, its formulas evaluated there.
+        const std::string valide = fichier_ + ".k2f";
+        if (std::FILE* f = std::fopen(valide.c_str(), "wb")) {
+            std::fputs("Figure Flatfig\r\nk = sqrt(2)/3", f);
+            std::fclose(f);
+        }
+        const flatfig::Chaine255 fichierValide(valide), fichierInvalide(fichier_), absent(longDossier);
+        appelle("modele", [&] { return installeTexte(&fichierValide); });
+        std::remove(valide.c_str());
+        appelle("modele invalide", [&] { return installeTexte(&fichierInvalide); });
+        appelle("modele absent", [&] { return installeTexte(&absent); });
+        appelle("modele null", [&] { return installeTexte(nullptr); });
+        appelle("modele espace", [&] { installeEspace("Figure\r\n"); });
+        appelle("modele espace null", [&] { installeEspace(nullptr); });
+
         appelle("FreeLibrary", [&] { flatfig.reset(); });
     }
     fixeEtat(origine_);
@@ -236,6 +255,10 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
     EXPECT_EQ(reponse("nom null"), 0);
     EXPECT_EQ(reponse("nom annule"), 0);
     EXPECT_EQ(reponse("nom"), static_cast<std::intptr_t>(fichier_.size()));
+    EXPECT_EQ(reponse("modele") & 0xFF, 1);
+    EXPECT_EQ(reponse("modele invalide") & 0xFF, 0);
+    EXPECT_EQ(reponse("modele absent") & 0xFF, 0);
+    EXPECT_EQ(reponse("modele null") & 0xFF, 0);
 }
 
 #endif

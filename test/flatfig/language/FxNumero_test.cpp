@@ -255,10 +255,13 @@ TEST_F(FxNumeroTest, LangueDuTexte) {
         {1, "Figure Flatfig\r\n", 1},
         {1, "Flatfig Figur (Deutsch)", 3},
         {1, "Flatfig Figura (Italiano)\n", 4},
-        // Only the Italian catalogue reads the header an Italian text begins with.
-        {1, "Figura Flatfig (Italiano)\r\n", 0},
-        {2, "Figura Flatfig (Italiano)\r\n", 0},
+        // The Italian catalogue alone writes this header; an Italian text is
+        // still recognised while another language is current.
+        {1, "Figura Flatfig (Italiano)\r\n", 4},
+        {2, "Figura Flatfig (Italiano)\r\n", 4},
+        {3, "Figura Flatfig (Italiano)\r\n", 4},
         {4, "Figura Flatfig (Italiano)\r\n", 4},
+        {4, "Flatfig figure (English)\r\n", 2},
         {1, "Figura Flatfig (Español)", 5},
         {1, "commentaire\r\nFigure Flatfig", 0},
         {1, "commentaire\nFigure Flatfig", 0},

@@ -20,7 +20,7 @@ constexpr TnumeroConstruction sansLigne[] = {0,   68,  69,  70,  77,  78,  79,  
                                              118, 119, 120, 121, 122, 123, 124, 178, 179, 191, 192, 193, 194,
                                              195, 196, 197, 198, 199, 200, 201, 202, 203, 204, 205, 206, 207,
                                              208, 209, 210, 211, 212, 213, 214, 215, 218, 219, 220, 221, 222,
-                                             223, 224, 243, 244, 245, 246, 247, 248, 249, 250, 256, 300, 65535};
+                                             223, 224, 244, 245, 246, 247, 248, 249, 250, 256, 300, 65535};
 
 bool aUneLigne(TnumeroConstruction c) {
     return std::find(std::begin(sansLigne), std::end(sansLigne), c) == std::end(sansLigne);
@@ -83,15 +83,16 @@ TEST(FXconstructions, NumerosSansLigneLaissentLesSortiesIntactes) {
         EXPECT_EQ(nombreParentsDeConstruction(c), 0) << c;
         EXPECT_EQ(nombreExpressionsDeConstruction(c), 0) << c;
     }
-    // The other numbers up to 255 all have a row: 167 of the catalogue and the given complex sequence.
+    // The other numbers up to 255 all have a row: 167 of the catalogue, the given segment and the given
+    // complex sequence.
     int lignes = 0;
     for (int c = 0; c <= 255; ++c) {
         const bool trouve = phraseDeConstruction(static_cast<TnumeroConstruction>(c), false) != 0;
         EXPECT_EQ(trouve, aUneLigne(static_cast<TnumeroConstruction>(c))) << c;
         lignes += trouve;
     }
-    EXPECT_EQ(lignes, 168);
-    EXPECT_EQ(lignesCatalogue().size(), 168u);
+    EXPECT_EQ(lignes, 169);
+    EXPECT_EQ(lignesCatalogue().size(), 169u);
 }
 
 struct CasPhrase {
@@ -108,7 +109,7 @@ TEST(FXconstructions, ConstructionDePhrase) {
         {2374, 28},  {2375, 231}, {2376, 1},   {2372, 255},
         {2135, 22},  {2159, 217}, {2161, 216}, {2075, 23},  {2092, 71},
         {2001, 0},   {2007, 0},   {2195, 0},   {2232, 0},   {2355, 0},   // options, commands, queries, tests
-        {2096, 0},   {2097, 0},   {2131, 0},   {2182, 0},   {2370, 0},
+        {2096, 0},   {2097, 0},   {2131, 0},   {2182, 0},   {2370, 243},
         {1999, 0},   {2377, 0},   {0, 0},      {9906, 0},   {65535, 0},
     };
     for (const CasPhrase& c : cas) EXPECT_EQ(constructionDePhrase(c.phrase), c.construction) << c.phrase;

@@ -1,0 +1,95 @@
+#pragma once
+// The figure-text interpreter: one line recognised and dispatched by its
+// phrase number, a whole text read line after line into a figure (comment
+// part, kept lines, prototype blocks, start-up commands put aside), the
+// deferred lines run later, the trial of a text in a scratch figure, and the
+// template texts of new figures.
+//
+// The handlers of option, command and query phrases and the property tests
+// live in units above this one; they register here (gestionnairesPhrases,
+// appelTestParTexte). A recognised phrase whose handler is not registered is
+// accepted and does nothing.
+#include <array>
+#include <cstdint>
+
+#include "flatfig/language/FXreconnaissance.h"
+#include "flatfig/model/ChaineCourte.h"
+#include "flatfig/model/ConventionAppel.h"
+#include "flatfig/model/FXtype.h"
+
+namespace flatfig {
+
+// Results of a line besides 0 (done), 600 (no template) and error phrases.
+// 97, 98, 99 and 644 are signals between the line executor and the text
+// reader, never shown.
+inline constexpr std::uint16_t resultatHorsQuestion = 1;  // a query outside query mode, or the reverse
+inline constexpr std::uint16_t signalDebutPrototype = 97;
+inline constexpr std::uint16_t signalLigneDifferee = 98;
+inline constexpr std::uint16_t signalCommentaire = 99;
+inline constexpr std::uint16_t signalDescriptionInterface = 644;
+
+// Phrases the interpreter itself reads.
+inline constexpr TnumeroPhrase phraseFinFigure = 2212;            // "Fin de la figure"
+inline constexpr TnumeroPhrase phraseCommentaire = 2216;          // "Commentaire"
+inline constexpr TnumeroPhrase phraseDescriptionInterface = 2220;  // "Description de l'interface"
+inline constexpr TnumeroPhrase phraseDebutBloc = 2225;            // "Début de #1"
+inline constexpr TnumeroPhrase phraseFinBloc = 2226;              // "Fin de #1"
+inline constexpr TnumeroPhrase premiereQuestion = 2281;
+inline constexpr TnumeroPhrase derniereQuestion = 2289;
+
+// Longest line of a figure text (trailing blanks not counted).
+inline constexpr std::size_t longueurMaxLigneTexte = 250;
+// Texts tried or read from a file: 65,536 characters and the zero.
+inline constexpr std::size_t tailleTamponTexte = 65537;
+
+// False while a text is installed into a figure: start-up commands are then
+// put aside (98) and live commands do nothing. True at load.
+extern bool executionImmediate;
+// Coded form of the last line that answered 98.
+extern Chaine255 derniereLigneCodee;
+// Set by a drawing-particularities line on the figure's last object, cleared
+// by every creation; the prototype reader reads it.
+extern bool styleDernierObjetLu;
+
+// A phrase handler: acts on the figure, leaves its result in ligne.erreur
+// (0 when all went well) and reports its own errors. Queries write their
+// answer into f.tamponReponse.
+using TgestionnairePhrase = void (*)(TfigureFlatfig& f, TphraseAnalysee& ligne);
+// Handlers of option, command, start-up and query phrases, by phrase number
+// (entry n - 2000); filled by the unit of phrase handlers at start-up.
+extern std::array<TgestionnairePhrase, nombreModeles> gestionnairesPhrases;
+// The property test of a test line (FXTestParTexte): figure number and the
+// zero-ended sentence; its answer is not used here. Null until the test unit
+// registers it: test lines then do nothing.
+extern std::uint8_t (*appelTestParTexte)(std::int16_t numeroFigure, const char* phrase);
+
+// Executes one line in the figure: its result (see above).
+std::uint16_t executePhraseFigure(TfigureFlatfig& f, const Chaine255& ligne);
+// The same, showing the line under "Phrase incorrecte." for any result but 0,
+// 99 and 644.
+std::uint16_t executeLigneEtSignale(TfigureFlatfig& f, const Chaine255& ligne);
+// Installs a whole text, in the language its header names. The text is
+// changed during the call and restored. Answers 0, or the number of the
+// failing line (lines count CR characters from 1).
+int executeTexteFigure(TfigureFlatfig& f, char* texte);
+// Runs the kept lines of figure `numeroFigure` (start-up commands act now);
+// stops at the first failing line.
+void executeLignesDifferees(std::int32_t numeroFigure);
+// Tries the text in a scratch figure with message boxes off: 0 when valid,
+// else the failing line number. Leaves no figure changed.
+int verifieTexteFigure(const char* texte);
+
+// Load-time values of the interpreter's state.
+void demarreFXexeTex();
+
+}  // namespace flatfig
+
+// Exports for the space library and hosts built with the same tools
+// (register convention).
+extern "C" {
+// Reads the file, tries its text and, when valid, keeps it as the template
+// of new plane figures; true then.
+bool FX_REGISTRE FXInstalleTexteFigureNouvelle(const flatfig::Chaine255* nomFichier);
+// Keeps a copy of the text as the template of new space figures, unchecked.
+void FX_REGISTRE FXInstalleTexteFigureNouvelleEspace(const char* texte);
+}

@@ -1,0 +1,418 @@
+// The figure-text interpreter on small texts: objects installed with their
+// values, the end of the figure and the comment part, kept lines and
+// start-up commands put aside and run later, live commands and queries,
+// line numbers and long lines, texts of other languages, the trial of a text
+// and the template texts of new figures.
+#include "flatfig/language/FXexeTex.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "flatfig/language/FXerreurs.h"
+#include "flatfig/language/FXfrigo.h"
+#include "flatfig/language/FXlangue.h"
+#include "flatfig/language/FxNumero.h"
+#include "flatfig/model/BaseType.h"
+#include "flatfig/model/FXtype.h"
+#include "flatfig/model/baseProc.h"
+#include "test/support/InterfaceEnregistreuse.h"
+
+namespace flatfig {
+namespace {
+
+constexpr double precision = 1e-12;
+constexpr std::int32_t numeroEssai = 3;
+
+// What the registered handlers saw, in order.
+struct Appel {
+    TnumeroPhrase phrase;
+    std::string argument1, argument2;
+    bool immediat;
+};
+std::vector<Appel> appels;
+std::vector<std::pair<std::int16_t, std::string>> lignesTest;
+
+void gestionnaireEspion(TfigureFlatfig&, TphraseAnalysee& ligne) {
+    appels.push_back({ligne.numeroPhrase, ligne.arguments[1].texte(), ligne.arguments[2].texte(), executionImmediate});
+}
+
+void questionEspionne(TfigureFlatfig& f, TphraseAnalysee& ligne) {
+    gestionnaireEspion(f, ligne);
+    std::snprintf(f.tamponReponse, 8, "answer");
+}
+
+std::uint8_t testEspion(std::int16_t numero, const char* phrase) {
+    lignesTest.emplace_back(numero, phrase);
+    return 52;
+}
+
+const char* const enTete = "Figure Flatfig\r\nNuméro de version: 2\r\n";
+const char* const pointsAB =
+    "A point de coordonnées (1,2) dans le repère Vovi\r\n"
+    "B point de coordonnées (5,-4) dans le repère Vovi\r\n";
+
+class ExeTexTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        demarreBaseType();
+        messagesSupprimes = false;
+        demarreFXlangue();
+        demarreFXlangueDiffere();
+        demarreFXerreurs();
+        prochainMessageAffiche = 1;
+        demarreFXexeTex();
+        f = std::make_unique<TfigureFlatfig>();
+        f->largeurDessin = 400;
+        f->hauteurDessin = 400;
+        initialiseFigureVide(*f);
+        f->numeroFigure = numeroEssai;
+        tableDesFigures[numeroEssai] = f.get();
+        appels.clear();
+        lignesTest.clear();
+        for (TnumeroPhrase n : {2001, 2248, 2279, 2281}) gestionnairesPhrases[n - premierModele] = gestionnaireEspion;
+        gestionnairesPhrases[2281 - premierModele] = questionEspionne;
+        ui.boites.clear();
+    }
+    void TearDown() override {
+        gestionnairesPhrases.fill(nullptr);
+        appelTestParTexte = nullptr;
+        tableDesFigures[numeroEssai] = nullptr;
+        f.reset();
+        arreteFXlangue();
+        arreteBaseType();
+    }
+
+    // A text installed as a file is: start-up commands put aside.
+    int installe(std::string texte) {
+        executionImmediate = false;
+        const std::string avant = texte;
+        const int r = executeTexteFigure(*f, texte.data());
+        executionImmediate = true;
+        EXPECT_EQ(texte, avant) << "the text is given back as it came";
+        return r;
+    }
+    int numero(const char* nom) const { return chercheObjetParNomEcrit(*f, nom); }
+    std::vector<TnumeroPhrase> phrasesAppelees() const {
+        std::vector<TnumeroPhrase> r;
+        for (const Appel& a : appels) r.push_back(a.phrase);
+        return r;
+    }
+
+    tests::InterfaceEnregistreuse ui;
+    std::unique_ptr<TfigureFlatfig> f;
+};
+
+TEST_F(ExeTexTest, TexteInstalleLesObjetsAvecLeursValeurs) {
+    ASSERT_EQ(installe(std::string(enTete) + pointsAB + "s segment [AB]\r\nI milieu du segment s\r\nk = 3*4-5"), 0);
+    const int I = numero("I"), k = numero("k");
+    ASSERT_GT(I, 0);
+    ASSERT_GT(k, 0);
+    EXPECT_NEAR(valeur1(*f, I), 3, precision);
+    EXPECT_NEAR(valeur2(*f, I), -1, precision);
+    EXPECT_NEAR(valeur1(*f, k), 7, precision);
+    EXPECT_TRUE(f->lignesConservees.empty());
+    EXPECT_FALSE(f->lignesDiffereesEnAttente);
+    EXPECT_TRUE(ui.boites.empty());
+}
+
+TEST_F(ExeTexTest, TexteVideOuBlanc) {
+    for (const char* texte : {"", "   ", "\r\n\r\n  \t\r\n", "\n\n"}) {
+        EXPECT_EQ(installe(texte), 0) << texte;
+        EXPECT_EQ(f->nombreObjets, nombreObjetsPredefinis);
+        EXPECT_TRUE(f->lignesConservees.empty());
+        EXPECT_TRUE(f->texteCommentaire.empty());
+    }
+}
+
+TEST_F(ExeTexTest, SeuleUneLigneEntiereFinitLaFigureOuOuvreLeCommentaire) {
+    const struct {
+        std::string texte;
+        bool avecB;          // the line creating B was read
+        std::string commentaire;
+    } cas[] = {
+        // Lines after the end are never read, wrong ones included.
+        {std::string(pointsAB) + "Fin de la figure\r\nligne fausse", true, ""},
+        {"A point de coordonnées (1,2) dans le repère Vovi\r\n  fin de la FIGURE  \r\nB point libre", false, ""},
+        // The words inside a comment line or a display text end nothing.
+        {"% Fin de la figure\r\n% Commentaire\r\n" + std::string(pointsAB), true, ""},
+        {"t affichage du texte: Fin de la figure\r\n" + std::string(pointsAB), true, ""},
+        {"t affichage du texte: Commentaire\r\n" + std::string(pointsAB), true, ""},
+        // The comment is the text between the two lines.
+        {std::string(pointsAB) + "Commentaire\r\nUne figure.\r\nFin de la figure\r\nplus rien", true, "Une figure."},
+        {std::string(pointsAB) + "Commentaire\r\nFin de la figure sans retour\r\n", true,
+         "Fin de la figure sans retour\r\n"},
+        // An empty comment part is cut off with the "Commentaire" line.
+        {std::string(pointsAB) + "Commentaire\r\n  \r\n\r\nFin de la figure", true, ""},
+    };
+    for (const auto& c : cas) {
+        initialiseFigureVide(*f);
+        EXPECT_EQ(installe(c.texte), 0) << c.texte;
+        EXPECT_EQ(numero("B") > 0, c.avecB) << c.texte;
+        EXPECT_EQ(f->texteCommentaire, c.commentaire) << c.texte;
+    }
+    EXPECT_TRUE(ui.boites.empty());
+}
+
+TEST_F(ExeTexTest, LongueurDesLignes) {
+    const std::string ligne250 = "%" + std::string(249, 'x');
+    const struct {
+        std::string texte;
+        int ligne;
+    } cas[] = {
+        {ligne250 + "\r\nk = 1", 0},
+        {ligne250 + "     \r\nk = 1", 0},  // trailing blanks do not count
+        {"k = 1\r\n" + ligne250 + "x\r\nk2 = 1", 2},
+        {"k = 1\r\n" + std::string(300, 'y'), 2},
+    };
+    for (const auto& c : cas) {
+        initialiseFigureVide(*f);
+        EXPECT_EQ(installe(c.texte), c.ligne) << c.texte.size();
+        EXPECT_EQ(numero("k2") > 0, false);
+    }
+    EXPECT_EQ(f->nombreObjets, nombreObjetsPredefinis + 1) << "the long line stopped the reading";
+}
+
+TEST_F(ExeTexTest, NumerosDeLignesComptentLesCR) {
+    const struct {
+        const char* texte;
+        int ligne;
+    } cas[] = {
+        {"ligne fausse", 1},
+        {"\r\n\r\nligne fausse", 3},
+        {"k = 1\r\n% note\r\n   \r\nligne fausse\r\nk2 = 1", 4},
+        {"\n\nligne fausse", 1},  // only CR counts
+        {"k = 1\rligne fausse", 2},
+    };
+    for (const auto& c : cas) {
+        initialiseFigureVide(*f);
+        ui.boites.clear();
+        EXPECT_EQ(installe(c.texte), c.ligne) << c.texte;
+        ASSERT_EQ(ui.boites.size(), 1u) << c.texte;
+        EXPECT_EQ(ui.boites[0].texte, "ligne fausse");
+        EXPECT_EQ(ui.boites[0].titre, "Phrase incorrecte.");
+        EXPECT_TRUE(f->lignesConservees.empty()) << "a failed text keeps no lines";
+    }
+}
+
+TEST_F(ExeTexTest, GuillemetsEnleves) {
+    const struct {
+        const char* ligne;
+        const char* texte;
+    } cas[] = {
+        {"A la place de A, afficher: x", "x"},
+        {"'A la place de A, afficher: x'", "x"},
+        {"\"A la place de A, afficher: x\"", "x"},
+        {"'A la place de A, afficher: x", "x"},
+        {"A la place de A, afficher: ''y''", "\"y\""},
+        {"'A la place de A, afficher: ''y'''", "\"y\""},
+    };
+    for (const auto& c : cas) {
+        appels.clear();
+        EXPECT_EQ(executePhraseFigure(*f, Chaine255(c.ligne)), 0) << c.ligne;
+        ASSERT_EQ(appels.size(), 1u) << c.ligne;
+        EXPECT_EQ(appels[0].argument2, c.texte) << c.ligne;
+    }
+    EXPECT_EQ(executePhraseFigure(*f, Chaine255("%A la place de A, afficher: x")), 0);
+    EXPECT_EQ(appels.size(), 1u) << "a comment line reaches no handler";
+}
+
+TEST_F(ExeTexTest, CommandeDeDemarrageDiffereePuisExecutee) {
+    ASSERT_EQ(installe("k = 1\r\n% ma note\r\nDémarrer avec le temps actif\r\nk2 = 2"), 0);
+    EXPECT_TRUE(appels.empty()) << "put aside while the text is installed";
+    EXPECT_EQ(f->lignesConservees, "\r\n% ma note\r\n;\\;2248");
+    EXPECT_EQ(derniereLigneCodee.texte(), ";\\;2248");
+    EXPECT_TRUE(f->lignesDiffereesEnAttente);
+
+    executeLignesDifferees(numeroEssai);
+    EXPECT_EQ(phrasesAppelees(), std::vector<TnumeroPhrase>{2248});
+    EXPECT_TRUE(appels[0].immediat);
+    EXPECT_FALSE(f->lignesDiffereesEnAttente);
+    EXPECT_FALSE(f->lignesConservees.empty()) << "kept lines stay with the figure";
+
+    // Run by the host, the same line acts at once.
+    appels.clear();
+    EXPECT_EQ(executePhraseFigure(*f, Chaine255("Démarrer avec le temps actif")), 0);
+    EXPECT_EQ(phrasesAppelees(), std::vector<TnumeroPhrase>{2248});
+    // Without a registered handler, the line is still put aside.
+    gestionnairesPhrases.fill(nullptr);
+    executionImmediate = false;
+    EXPECT_EQ(executePhraseFigure(*f, Chaine255("Démarrer en mode trace")), signalLigneDifferee);
+    executionImmediate = true;
+    EXPECT_EQ(executePhraseFigure(*f, Chaine255("Démarrer en mode trace")), 0);
+}
+
+TEST_F(ExeTexTest, LignesDiffereesSautentCommentairesEtArretentAuPremierEchec) {
+    f->lignesConservees = "\r\n% note\r\n;\\;2248 % suite\t\r\n  \r\nligne fausse\r\n;\\;2248";
+    f->lignesDiffereesEnAttente = true;
+    executeLignesDifferees(numeroEssai);
+    EXPECT_EQ(phrasesAppelees(), std::vector<TnumeroPhrase>{2248});
+    ASSERT_EQ(ui.boites.size(), 1u);
+    EXPECT_EQ(ui.boites[0].texte, "ligne fausse");
+    EXPECT_FALSE(f->lignesDiffereesEnAttente);
+    // Empty slots and numbers out of range do nothing.
+    executeLignesDifferees(0);
+    executeLignesDifferees(numeroEssai + 1);
+    executeLignesDifferees(65);
+}
+
+TEST_F(ExeTexTest, CommandesDirectesIgnoreesPendantLInstallation) {
+    ASSERT_EQ(installe(std::string(pointsAB) + "Supprimer A"), 0);
+    EXPECT_TRUE(appels.empty());
+    EXPECT_EQ(executePhraseFigure(*f, Chaine255("Supprimer A")), 0);
+    EXPECT_EQ(phrasesAppelees(), std::vector<TnumeroPhrase>{2279});
+}
+
+TEST_F(ExeTexTest, QuestionsHorsEtEnModeQuestion) {
+    EXPECT_EQ(installe("k = 1\r\nTexte de la figure\r\nk2 = 2"), 2);
+    EXPECT_TRUE(appels.empty());
+    ASSERT_EQ(ui.boites.size(), 1u);
+    EXPECT_EQ(ui.boites[0].titre, "Phrase incorrecte.");
+    EXPECT_EQ(executePhraseFigure(*f, Chaine255("Texte de la figure")), resultatHorsQuestion);
+
+    char reponse[16] = "";
+    f->modeQuestion = true;
+    f->tamponReponse = reponse;
+    EXPECT_EQ(executePhraseFigure(*f, Chaine255("Texte de la figure")), 0);
+    EXPECT_STREQ(reponse, "answer");
+    EXPECT_EQ(executePhraseFigure(*f, Chaine255("k3 = 1")), resultatHorsQuestion);
+    EXPECT_EQ(numero("k3"), 0) << "nothing else acts in query mode";
+    EXPECT_EQ(executePhraseFigure(*f, Chaine255("n'importe quoi")), phraseIncorrecte);
+}
+
+TEST_F(ExeTexTest, SignauxEtLigneSignalee) {
+    const struct {
+        const char* ligne;
+        std::uint16_t resultat;
+        bool boite;
+    } cas[] = {
+        {"Commentaire", signalCommentaire, false},
+        {"Description de l'interface", signalDescriptionInterface, false},
+        {"Début de [T]", signalDebutPrototype, true},
+        {"Numéro de version: 2", 0, false},
+        {"Fin de la figure", 0, false},
+        {"", 0, false},
+        {"phrase sans modèle", phraseIncorrecte, true},
+    };
+    for (const auto& c : cas) {
+        ui.boites.clear();
+        EXPECT_EQ(executeLigneEtSignale(*f, Chaine255(c.ligne)), c.resultat) << c.ligne;
+        EXPECT_EQ(ui.boites.size(), c.boite ? 1u : 0u) << c.ligne;
+    }
+}
+
+TEST_F(ExeTexTest, LignesDeTestConfieesAuTest) {
+    EXPECT_EQ(executePhraseFigure(*f, Chaine255("Existence de A de genre point")), 0) << "no test unit yet";
+    appelTestParTexte = testEspion;
+    ASSERT_EQ(installe(std::string(pointsAB) + "Existence de A de genre point"), 0);
+    ASSERT_EQ(lignesTest.size(), 1u);
+    EXPECT_EQ(lignesTest[0].first, numeroEssai);
+    EXPECT_EQ(lignesTest[0].second, "Existence de A de genre point");
+}
+
+TEST_F(ExeTexTest, TexteDUneAutreLangueLuDansSaLangue) {
+    const struct {
+        std::string texte;
+    } cas[] = {
+        {"Flatfig figure (English)\r\nNumber of version: 2\r\n"
+         "A point with coordinates (1,2) in coordinate system Vovi\r\n"
+         "B point with coordinates (5,-4) in coordinate system Vovi\r\n"
+         "I midpoint of segment [AB]\r\nEnd of the figure\r\nI milieu du segment [AB]"},
+        {"Figura Flatfig (Italiano)\r\nNumero di versione: 2\r\n"
+         "A punto di coordinate (1,2) nel sistema di coordinate Vovi\r\n"
+         "B punto di coordinate (5,-4) nel sistema di coordinate Vovi\r\n"
+         "I punto mezzo del segmento [AB]\r\nFine della figura\r\nfalso"},
+    };
+    for (const auto& c : cas) {
+        initialiseFigureVide(*f);
+        EXPECT_EQ(installe(c.texte), 0) << c.texte;
+        const int I = numero("I");
+        ASSERT_GT(I, 0);
+        EXPECT_NEAR(valeur1(*f, I), 3, precision);
+        EXPECT_EQ(langueCourante(), 1) << "the current language is back";
+        Chaine255 t;
+        phraseDeNumero(phraseIncorrecte, t);
+        EXPECT_EQ(t.texte(), "Phrase incorrecte.");
+    }
+    // While English is current, a French text is read in French.
+    FXappliqueLangue(2);
+    initialiseFigureVide(*f);
+    EXPECT_EQ(installe(std::string(enTete) + pointsAB + "I milieu du segment [AB]"), 0);
+    EXPECT_GT(numero("I"), 0);
+    EXPECT_EQ(langueCourante(), 2);
+    FXappliqueLangue(1);
+}
+
+TEST_F(ExeTexTest, LignesConserveesSansLimiteDeTampon) {
+    // More than the 19,999 characters the kept lines once had room for.
+    std::string texte, attendu;
+    for (int i = 0; i < 2500; ++i) {
+        const std::string ligne = "% note " + std::to_string(100000 + i);
+        texte += ligne + "\r\n";
+        attendu += "\r\n" + ligne;
+    }
+    ASSERT_GT(attendu.size(), 20000u);
+    EXPECT_EQ(installe(texte + "Démarrer avec le temps actif"), 0);
+    EXPECT_EQ(f->lignesConservees, attendu + "\r\n;\\;2248");
+}
+
+TEST_F(ExeTexTest, VerificationNeLaissePasDeTrace) {
+    ui.boites.clear();
+    EXPECT_EQ(verifieTexteFigure((std::string(enTete) + pointsAB + "Démarrer avec le temps actif").c_str()), 0);
+    EXPECT_EQ(verifieTexteFigure((std::string(pointsAB) + "k = 1\r\nligne fausse").c_str()), 4);
+    EXPECT_EQ(verifieTexteFigure("Flatfig figure (English)\r\nwrong"), 2);
+    EXPECT_EQ(verifieTexteFigure(nullptr), 0);
+    EXPECT_TRUE(ui.boites.empty()) << "the trial is silent";
+    EXPECT_FALSE(messagesSupprimes);
+    EXPECT_TRUE(executionImmediate);
+    EXPECT_EQ(langueCourante(), 1);
+    EXPECT_EQ(f->nombreObjets, nombreObjetsPredefinis);
+    EXPECT_TRUE(appels.empty());
+}
+
+class TexteNouvellesFiguresTest : public ExeTexTest {
+protected:
+    void TearDown() override {
+        for (const std::string& n : fichiers) std::remove(n.c_str());
+        ExeTexTest::TearDown();
+    }
+    std::string fichier(const std::string& nom, const std::string& contenu) {
+        std::FILE* flux = std::fopen(nom.c_str(), "wb");
+        std::fwrite(contenu.data(), 1, contenu.size(), flux);
+        std::fclose(flux);
+        fichiers.push_back(nom);
+        return nom;
+    }
+    std::vector<std::string> fichiers;
+};
+
+TEST_F(TexteNouvellesFiguresTest, FichierVerifieAvantDEtreGarde) {
+    TtableDesVariablesPartagees* partage = tablePartagee();
+    const std::string valide = std::string(enTete) + pointsAB;
+    const Chaine255 bon(fichier("fxexetex_bon.k2f", valide));
+    const Chaine255 mauvais(fichier("fxexetex_mauvais.k2f", "ligne fausse"));
+    const Chaine255 absent("fxexetex_absent.k2f");
+    const Chaine255 tropLong(fichier("fxexetex_long.k2f", std::string(70000, '%')));
+
+    EXPECT_TRUE(FXInstalleTexteFigureNouvelle(&bon));
+    ASSERT_NE(partage->texteFigureNouvellePlan, nullptr);
+    EXPECT_EQ(std::string(partage->texteFigureNouvellePlan), valide);
+    for (const Chaine255* nom : {&mauvais, &absent, &tropLong}) {
+        EXPECT_FALSE(FXInstalleTexteFigureNouvelle(nom)) << nom->texte();
+        EXPECT_EQ(std::string(partage->texteFigureNouvellePlan), valide) << "the template kept";
+    }
+    EXPECT_FALSE(FXInstalleTexteFigureNouvelle(nullptr));
+    EXPECT_TRUE(ui.boites.empty());
+
+    FXInstalleTexteFigureNouvelleEspace("anything, unchecked");
+    ASSERT_NE(partage->texteFigureNouvelleEspace, nullptr);
+    EXPECT_STREQ(partage->texteFigureNouvelleEspace, "anything, unchecked");
+    FXInstalleTexteFigureNouvelleEspace(nullptr);
+    EXPECT_STREQ(partage->texteFigureNouvelleEspace, "anything, unchecked");
+}
+
+}  // namespace
+}  // namespace flatfig
