@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "flatfig/language/FXexeTex.h"
@@ -20,7 +21,7 @@ namespace flatfig {
 namespace {
 
 const std::string entete = "Figure Flatfig\r\n";
-const std::string pointsABC =
+const std::string pointsAB =
     "A point de coordonnées (1,2) dans le repère Vovi\r\n"
     "B point de coordonnées (5,2) dans le repère Vovi\r\n";
 
@@ -47,9 +48,13 @@ struct CasMalforme {
     const char* nom;
     std::string texte;
     int ligneFautive;
-    std::string ligneMontree;  // the line under "Phrase incorrecte."; empty: no such box
-    std::string erreur;        // the error box shown first; empty: none
-    int objetsGardes;          // user objects left from the lines before
+    // The boxes shown, in order: the error under "ERREUR" (none when empty),
+    // then the line under "Phrase incorrecte." (none when empty). Not checked
+    // for a line too long to be read, whose box is the implementer's choice.
+    std::string ligneMontree;
+    std::string erreur;
+    int objetsGardes;  // user objects left from the lines before
+    bool boitesVerifiees = true;
 };
 
 std::string octetsUnA255() {
@@ -61,18 +66,22 @@ std::string octetsUnA255() {
 std::vector<CasMalforme> cas() {
     const std::string vrac = octetsEnVrac(200);
     return {
-        {"octets en vrac", entete + pointsABC + vrac + "\r\nC point libre", 4, vrac, "", 2},
+        {"octets en vrac", entete + pointsAB + vrac + "\r\nC point libre", 4, vrac, "", 2},
         // The first line of it runs from byte 1 to the tab before LF.
-        {"octets 1 à 255", entete + pointsABC + octetsUnA255(), 4, octetsUnA255().substr(0, 9), "", 2},
-        {"ligne de 300 caractères", entete + pointsABC + "x = 1" + std::string(293, ' ') + "+1\r\n", 4, "", "", 2},
-        {"ligne de 251 caractères", entete + pointsABC + "x = 1" + std::string(244, ' ') + "+1   \r\n", 4, "", "", 2},
-        {"crochet ouvert", entete + pointsABC + "I milieu du segment [AB\r\n", 4, "I milieu du segment [AB", "", 2},
-        {"objet utilisé avant d'exister", entete + "I milieu du segment [AB]\r\n" + pointsABC, 2,
+        {"octets 1 à 255", entete + pointsAB + octetsUnA255(), 4, octetsUnA255().substr(0, 9), "", 2},
+        {"ligne de 300 caractères", entete + pointsAB + "x = 1" + std::string(293, ' ') + "+1\r\n", 4, "", "", 2, false},
+        {"ligne de 251 caractères", entete + pointsAB + "x = 1" + std::string(244, ' ') + "+1   \r\n", 4, "", "", 2,
+         false},
+        {"crochet ouvert", entete + pointsAB + "I milieu du segment [AB\r\n", 4, "I milieu du segment [AB", "", 2},
+        {"objet utilisé avant d'exister", entete + "I milieu du segment [AB]\r\n" + pointsAB, 2,
          "I milieu du segment [AB]", "Le nom A est inconnu.", 0},
         {"253e objet", entete + lignesNumeriques(245), 246, "x245 = 245", "Structure saturée", 244},
+        // More than 10 characters before "=" match no sentence; 5 break the name rule.
         {"nom de 11 caractères", entete + "abcdefghijk = 1\r\n", 2, "abcdefghijk = 1", "", 0},
+        {"nom de 5 caractères", entete + "abcd = 1\r\nabcde = 1\r\n", 3, "abcde = 1",
+         "Le nom d'un objet ne doit pas\rdépasser 4 caractères.", 1},
         {"prototype sans sa fin",
-         entete + pointsABC + "Début de [T]\r\nP point donné\r\nQ point donné\r\nM milieu du segment [PQ]\r\n"
+         entete + pointsAB + "Début de [T]\r\nP point donné\r\nQ point donné\r\nM milieu du segment [PQ]\r\n"
                               "Description de l'interface\r\nM centre de P et Q\r\n",
          4, "", "Il manque la ligne de fin\rde définition du prototype.", 2},
     };
@@ -93,19 +102,14 @@ TEST_F(MalformesTest, ArretALaLigneFautiveAvecSonErreur) {
         EXPECT_EQ(f->nombreObjets - nombreObjetsPredefinis, c.objetsGardes);
         EXPECT_TRUE(f->lignesConservees.empty());
         EXPECT_FALSE(f->lignesDiffereesEnAttente);
+        EXPECT_EQ(prototypeDeFigure(*f, 1), nullptr) << "a failed block leaves no prototype";
 
-        std::vector<tests::BoiteMontree> boites = ui.boites;
-        if (!c.erreur.empty()) {
-            ASSERT_FALSE(boites.empty());
-            EXPECT_EQ(boites.front().texte, c.erreur);
-            EXPECT_EQ(boites.front().titre, textePhraseDeLangue(1, 601));
-            boites.erase(boites.begin());
-        }
-        if (!c.ligneMontree.empty()) {
-            ASSERT_FALSE(boites.empty());
-            EXPECT_EQ(boites.back().texte, c.ligneMontree);
-            EXPECT_EQ(boites.back().titre, "Phrase incorrecte.");
-        }
+        if (!c.boitesVerifiees) continue;
+        std::vector<std::pair<std::string, std::string>> attendues, montrees;
+        if (!c.erreur.empty()) attendues.emplace_back(textePhraseDeLangue(1, 601), c.erreur);
+        if (!c.ligneMontree.empty()) attendues.emplace_back("Phrase incorrecte.", c.ligneMontree);
+        for (const tests::BoiteMontree& b : ui.boites) montrees.emplace_back(b.titre, b.texte);
+        EXPECT_EQ(montrees, attendues);
     }
 }
 
@@ -125,7 +129,7 @@ TEST_F(MalformesTest, TexteDe70000Caracteres) {
         texte += ligne + "\r\n";
         gardees += "\r\n" + ligne;
     }
-    texte += pointsABC;
+    texte += pointsAB;
     auto f = tests::figureVide();
     EXPECT_EQ(tests::installeTexte(*f, texte), 0);
     EXPECT_EQ(f->nombreObjets - nombreObjetsPredefinis, 2);
