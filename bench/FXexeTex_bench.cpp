@@ -32,7 +32,8 @@ std::string texte250Lignes(int& lignes) {
     ligne("x0 = 1");
     for (int i = 1; i <= 60; ++i) {
         const std::string p = "P" + std::to_string(i), q = "P" + std::to_string(i - 1), n = std::to_string(i);
-        ligne(p + " point de coordonnées (" + n + "*0.1,sqrt(" + n + ")+x" + std::to_string(i - 1) + "/10) dans le repère Vovi");
+        ligne(p + " point de coordonnées (" + n + "*0.1,sqrt(" + n + ")+x" + std::to_string(i - 1) +
+              "/10) dans le repère Vovi");
         ligne("d" + n + " droite (" + q + p + ")");
         ligne("c" + n + " cercle de centre " + q + " passant par " + p);
         ligne("x" + n + " = 2*x" + std::to_string(i - 1) + "/3+1");

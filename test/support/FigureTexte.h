@@ -58,7 +58,7 @@ inline int installeTexte(flatfig::TfigureFlatfig& f, std::string texte) {
 
 // Start-up and stop of what an installation needs, as the library does them.
 class DemarrageLangage {
-public:
+   public:
     DemarrageLangage() {
         flatfig::demarreBaseType();
         flatfig::messagesSupprimes = false;

@@ -34,6 +34,8 @@
 // H the reflection of D in O = (3,4), L on the parallel x + y = 3 to (BC)
 // through A and on the perpendicular to (BC) through D, y = 2x + 1,
 // 0 <= n <= 10, dd = |Dx + Dy - 7| / sqrt(2), J the midpoint of C and M.
+// The locus of J as M runs over [AB] from A to B is the segment from (1,4)
+// to (3,4), sampled at 50 evenly spaced positions of M.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -197,6 +199,19 @@ TEST_P(FamillesTest, InstalleEtDonneLesValeurs) {
     EXPECT_NEAR(v("dd", 1), std::fabs(dx + dy - 7) / racine2, precision);
     EXPECT_NEAR(v("J", 1), (1 + v("M", 1)) / 2, precision);
     EXPECT_NEAR(v("J", 2), 4, precision);
+
+    // The locus of J while M runs over [AB]: 50 samples from (1,4) to (3,4),
+    // stored in pixels to an eighth of a pixel.
+    const int lieu = numero("lj");
+    ASSERT_EQ(v("lj", 2), 50);
+    const double tolerance = 0.13 / f->echelle;
+    for (int i = 0; i < 50; ++i) {
+        const TpointCourbe& p =
+            f->tamponTravail[f->objets[static_cast<std::size_t>(lieu)].premiereCellule + static_cast<std::size_t>(i)];
+        const double x = (positionX(p) - f->origineX) / f->echelle, y = (f->origineY - positionY(p)) / f->echelle;
+        EXPECT_NEAR(x, 1 + 2.0 * i / 49, tolerance) << "sample " << i;
+        EXPECT_NEAR(y, 4, tolerance) << "sample " << i;
+    }
 
     // The prototype is kept; "%" lines are kept with the figure; the text
     // after the comment line is the comment.

@@ -69,7 +69,8 @@ std::vector<CasMalforme> cas() {
         {"octets en vrac", entete + pointsAB + vrac + "\r\nC point libre", 4, vrac, "", 2},
         // The first line of it runs from byte 1 to the tab before LF.
         {"octets 1 à 255", entete + pointsAB + octetsUnA255(), 4, octetsUnA255().substr(0, 9), "", 2},
-        {"ligne de 300 caractères", entete + pointsAB + "x = 1" + std::string(293, ' ') + "+1\r\n", 4, "", "", 2, false},
+        {"ligne de 300 caractères", entete + pointsAB + "x = 1" + std::string(293, ' ') + "+1\r\n", 4, "", "", 2,
+         false},
         {"ligne de 251 caractères", entete + pointsAB + "x = 1" + std::string(244, ' ') + "+1   \r\n", 4, "", "", 2,
          false},
         {"crochet ouvert", entete + pointsAB + "I milieu du segment [AB\r\n", 4, "I milieu du segment [AB", "", 2},
@@ -81,8 +82,9 @@ std::vector<CasMalforme> cas() {
         {"nom de 5 caractères", entete + "abcd = 1\r\nabcde = 1\r\n", 3, "abcde = 1",
          "Le nom d'un objet ne doit pas\rdépasser 4 caractères.", 1},
         {"prototype sans sa fin",
-         entete + pointsAB + "Début de [T]\r\nP point donné\r\nQ point donné\r\nM milieu du segment [PQ]\r\n"
-                              "Description de l'interface\r\nM centre de P et Q\r\n",
+         entete + pointsAB +
+             "Début de [T]\r\nP point donné\r\nQ point donné\r\nM milieu du segment [PQ]\r\n"
+             "Description de l'interface\r\nM centre de P et Q\r\n",
          4, "", "Il manque la ligne de fin\rde définition du prototype.", 2},
     };
 }
