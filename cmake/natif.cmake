@@ -66,6 +66,10 @@ if(FIGURES_FUZZ)
   add_executable(FXctExpr_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/FXctExpr_fuzz.cpp)
   target_link_libraries(FXctExpr_fuzz PRIVATE flatfig_coeur)
   target_link_options(FXctExpr_fuzz PRIVATE -fsanitize=fuzzer)
+  #   build/fuzz/bin/Arbana_fuzz -max_total_time=60 test/fuzz/corpus/Arbana
+  add_executable(Arbana_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/Arbana_fuzz.cpp)
+  target_link_libraries(Arbana_fuzz PRIVATE flatfig_coeur)
+  target_link_options(Arbana_fuzz PRIVATE -fsanitize=fuzzer)
   #   build/fuzz/bin/FXexeTex_fuzz -max_total_time=60 test/fuzz/corpus/FXexeTex
   add_executable(FXexeTex_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/FXexeTex_fuzz.cpp)
   target_link_libraries(FXexeTex_fuzz PRIVATE flatfig_coeur)

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "flatfig/formula/DesExp.h"
+#include "flatfig/formula/desText.h"
 #include "flatfig/language/FXerreurs.h"
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXlangue.h"
@@ -33,6 +35,9 @@ struct EtapeDemarrage {
 // window is made.
 constexpr std::array etapes = {
     EtapeDemarrage{flatfig::initialiseHasard, nullptr, nullptr},
+    // The math writing's font and cell defaults come before every other unit.
+    EtapeDemarrage{flatfig::demarreDesText, nullptr, nullptr},
+    EtapeDemarrage{flatfig::demarreDesExp, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreBaseType, nullptr, flatfig::arreteBaseType},
     EtapeDemarrage{flatfig::demarreFXcalculLieux, nullptr, nullptr},
     // The user interface before anything that may show a box.
@@ -41,6 +46,8 @@ constexpr std::array etapes = {
     EtapeDemarrage{flatfig::demarreFXlangue, flatfig::demarreFXlangueDiffere, flatfig::arreteFXlangue},
     EtapeDemarrage{flatfig::demarreFXexeTex, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXtype, nullptr, nullptr},
+    // The figure records' text size: code 1 once everything else has started.
+    EtapeDemarrage{flatfig::demarrePoliceFigures, nullptr, nullptr},
 };
 
 void demarreUnites() {

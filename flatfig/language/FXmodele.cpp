@@ -145,7 +145,10 @@ public:
     LecturePatron(TprototypeFigure& p, const TfigureFlatfig& prive) : p_(p), prive_(prive) {}
 
     TnumeroPhrase lis(std::string_view patron) {
+        // Control characters (a tab) would read as codes: they count as blanks.
         std::string t(patron);
+        for (char& c : t)
+            if (static_cast<unsigned char>(c) < ' ') c = ' ';
         if (TnumeroPhrase e = remplaceVec(t)) return e;
         if (TnumeroPhrase e = remplaceNoms(t)) return e;
         if (t.empty() || !estCode(t.front()) || valeurCode(t.front()) != codeResultat()) return erreurModeleSansResultat;
@@ -669,7 +672,9 @@ TnumeroPhrase ecritBlocDialogue(TfigureFlatfig& f, const TdialogueCommande& dial
 
     champ = 2;
     TlisteObjets donnees;
-    lisListeObjets(f, dialogue.champsDialogue[2].texteChamp.vue(), modeDialogue, erreur, donnees);
+    const std::string_view listeDonnees = dialogue.champsDialogue[2].texteChamp.vue();
+    if (listeDonnees.find_first_not_of(" \t,") != std::string_view::npos)
+        lisListeObjets(f, listeDonnees, modeDialogue, erreur, donnees);
     if (erreurArret(erreur)) return erreur;
     erreur = 0;
     TensembleObjets ensembleDonnees;

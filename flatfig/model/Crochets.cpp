@@ -7,6 +7,7 @@ namespace flatfig {
 
 void (*crochetDesinscritVariablesFigure)(TfigureFlatfig&) = nullptr;
 void (*crochetInscritVariablesFigure)(TfigureFlatfig&) = nullptr;
+bool (*crochetMemoriseEtatFigure)(TfigureFlatfig&, const TfigureFlatfig&) = nullptr;
 void (*appelDetruitTousLesMenus)() = nullptr;
 void (*appelFermeFenetreAnnexe)() = nullptr;
 

@@ -42,6 +42,14 @@ extern void (*crochetDesinscritVariablesFigure)(TfigureFlatfig& f);
 // its list again. Filled later by the shared-variables unit.
 extern void (*crochetInscritVariablesFigure)(TfigureFlatfig& f);
 
+// ---------------------------------------------------- seam of the undo store
+// Pushes the figure text of source (the figure itself, or the backup copy
+// taken before a change) as the undo snapshot of figure; false when the store
+// has no room. Filled later by the undo store, which needs the figure-text
+// writer; while it is null nothing is pushed and callers go on as after a
+// successful push.
+extern bool (*crochetMemoriseEtatFigure)(TfigureFlatfig& figure, const TfigureFlatfig& source);
+
 // ------------------------------------------ seams of the language change
 // Called by FXappliqueLangue (FXlangue.h) before the language changes, while
 // menus and the annex window still speak the old one. Filled later by the

@@ -183,7 +183,8 @@ void donneFonctionAuPrototype(TfigureFlatfig& privee, int donne, TfonctionNumeri
     pretteFonction(privee, privee.objets[static_cast<std::size_t>(donne)].fonction, fonction);
 }
 
-// Step 7: n's record runs a copy of the private figure at other arguments.
+// A result that depends on dummy variables: n's function record runs a copy
+// of the private figure at other arguments.
 void lieFonctionDuPrototype(TfigureFlatfig& f, int n, const TprototypeFigure& p) {
     const TfigureFlatfig& privee = *p.figure;
     const int dernier = privee.nombreObjets;
@@ -209,7 +210,8 @@ void lieFonctionDuPrototype(TfigureFlatfig& f, int n, const TprototypeFigure& p)
     copieFigurePourFonction(privee, r->figurePrivee);
 }
 
-// Step 8: the produced object's validity, function record, values and cells.
+// Any other result: n takes the produced object's validity, function record,
+// values and cells.
 void reprendResultat(TfigureFlatfig& f, int n, const TprototypeFigure& p) {
     const TfigureFlatfig& privee = *p.figure;
     const int dernier = privee.nombreObjets;
@@ -238,8 +240,10 @@ void reprendResultat(TfigureFlatfig& f, int n, const TprototypeFigure& p) {
                     f.tamponTravail.get() + o.premiereCellule);
 }
 
-// Step 3: the arguments of n into the given objects 9..8 + g of the private
-// figure, by their kind. False when n became undefined.
+// The arguments of n into the given objects 9..8 + g of the private figure,
+// by their kind: objects from n's next parents, numbers, vectors and complex
+// numbers from n's next formulas, whose values follow the result's in n.
+// False when n became undefined.
 bool copieArguments(TfigureFlatfig& f, int n, const TprototypeFigure& p, TfigureFlatfig& privee) {
     int parent = 1, expression = 1, valeur = p.nombreValeursResultat + 1;
     auto suivant = [&]() { return static_cast<int>(parentNumero(f, n, parent++)); };
@@ -259,7 +263,12 @@ bool copieArguments(TfigureFlatfig& f, int n, const TprototypeFigure& p, Tfigure
             valeur += nombre;
             return true;
         };
-        switch (p.genresDonnees[static_cast<std::size_t>(j)]) {
+        const G genre = p.genresDonnees[static_cast<std::size_t>(j)];
+        if (genreAFonction(genre)) {
+            donneFonctionAuPrototype(privee, donne, fonctionDeObjet(f, suivant()));
+            continue;
+        }
+        switch (genre) {
             case G::point: copieObjet(suivant(), 2); break;
             case G::uniteLongueur: copieObjet(suivant(), 1); break;
             case G::cercle: copieObjet(suivant(), 3); break;
@@ -293,14 +302,6 @@ bool copieArguments(TfigureFlatfig& f, int n, const TprototypeFigure& p, Tfigure
             case G::vecteur:
             case G::complexe:
                 if (!copieExpression(2)) return false;
-                break;
-            case G::fonction:
-            case G::suite:
-            case G::fonction2Variables:
-            case G::fonction3Variables:
-            case G::fonctionComplexe:
-            case G::suiteComplexe:
-                donneFonctionAuPrototype(privee, donne, fonctionDeObjet(f, suivant()));
                 break;
             default: break;
         }

@@ -7,6 +7,7 @@
 #include "flatfig/model/FXBasCal.h"
 #include "flatfig/model/FXcalculTransformations.h"
 #include "flatfig/model/FXconstr.h"
+#include "flatfig/model/FXfonctionsElementaires.h"
 
 namespace flatfig {
 namespace {
@@ -39,7 +40,9 @@ void pointDansRepere(TfigureFlatfig& f, int n, int repere, double a, double b) {
 
 void pointSurCercleAngle(TfigureFlatfig& f, int n, int cercle, double angle) {
     const double r = valeur3(f, cercle);
-    ecritPoint(f, n, valeur1(f, cercle) + r * std::cos(angle), valeur2(f, cercle) + r * std::sin(angle));
+    double s, c;
+    sinusCosinus(angle, s, c);
+    ecritPoint(f, n, valeur1(f, cercle) + r * c, valeur2(f, cercle) + r * s);
 }
 
 // P' = C + (a, b) (P - C) as a complex product: a = k cos t, b = k sin t (t the angle).
@@ -343,8 +346,9 @@ void projeteOrthogonal(TfigureFlatfig& f, int n) { imageParDroite(f, n, projeteP
 void imageRotationAngle(TfigureFlatfig& f, int n) {
     double angle;
     if (!evalueExpression(f, n, 1, 3, angle)) return;
-    angle = angleEnRadians(f, n, angle);
-    similitudePoint(f, n, p(f, n, 1), p(f, n, 2), std::cos(angle), std::sin(angle));
+    double s, c;
+    sinusCosinus(angleEnRadians(f, n, angle), s, c);
+    similitudePoint(f, n, p(f, n, 1), p(f, n, 2), c, s);
 }
 
 void imageRotationTroisPoints(TfigureFlatfig& f, int n) {
@@ -367,8 +371,9 @@ void imageSimilitudeAngleRapport(TfigureFlatfig& f, int n) {
         rendIndefini(f, n, raisons::rapportSimilitudeNul);
         return;
     }
-    angle = angleEnRadians(f, n, angle);
-    similitudePoint(f, n, p(f, n, 1), p(f, n, 2), k * std::cos(angle), k * std::sin(angle));
+    double s, c;
+    sinusCosinus(angleEnRadians(f, n, angle), s, c);
+    similitudePoint(f, n, p(f, n, 1), p(f, n, 2), k * c, k * s);
 }
 
 void imageSimilitudeTransformant(TfigureFlatfig& f, int n) {

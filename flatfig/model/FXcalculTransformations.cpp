@@ -4,6 +4,7 @@
 
 #include "flatfig/model/FXBasCal.h"
 #include "flatfig/model/FXconstr.h"
+#include "flatfig/model/FXfonctionsElementaires.h"
 
 namespace flatfig {
 namespace {
@@ -107,8 +108,9 @@ void similitudeAngleRapport(TfigureFlatfig& f, int n) {
         rendIndefini(f, n, raisons::rapportSimilitudeNul);
         return;
     }
-    angle = angleEnRadians(f, n, angle);
-    rotationAutourCentre(f, n, k * std::cos(angle), k * std::sin(angle));
+    double s, c;
+    sinusCosinus(angleEnRadians(f, n, angle), s, c);
+    rotationAutourCentre(f, n, k * c, k * s);
 }
 
 void similitudeCentreTransformant(TfigureFlatfig& f, int n) {

@@ -8,6 +8,7 @@
 #include "flatfig/model/FXBasCal.h"
 #include "flatfig/model/FXenteteProgramme.h"
 #include "flatfig/model/FXfonction.h"
+#include "flatfig/model/FXfonctionsElementaires.h"
 
 namespace flatfig {
 namespace {
@@ -209,7 +210,9 @@ void rotationAutourCentre(TfigureFlatfig& f, int cible, double cosinus, double s
 
 void rotationDAngle(TfigureFlatfig& f, int cible, double angle) {
     if (etatContient(f.objets[cible], etatDegres)) angle *= radiansParDegre;
-    rotationAutourCentre(f, cible, std::cos(angle), std::sin(angle));
+    double s, c;
+    sinusCosinus(angle, s, c);
+    rotationAutourCentre(f, cible, c, s);
 }
 
 void imageParTransformation(TfigureFlatfig& f, int a, double xp, double yp, int cible) {
@@ -343,7 +346,8 @@ void polygoneRegulier(TfigureFlatfig& f, int a, int b, int n, int cible) {
         static_cast<int>(o.premiereCellule) + n - 1 > capaciteCellules)
         return;
     const double angle = 2 * pi / n;
-    const double c = std::cos(angle), s = std::sin(angle);
+    double s, c;
+    sinusCosinus(angle, s, c);
     double vx = x(f, b) - x(f, a), vy = y(f, b) - y(f, a);
     for (int i = 1; i <= n; ++i) {
         TpointCourbe& cellule = f.tamponTravail[static_cast<std::size_t>(o.premiereCellule) + i - 1];
@@ -858,8 +862,10 @@ void courbeEchantillonnee(TfigureFlatfig& f, int r, int n) {
         if (!premiere.calcule(t, u)) return false;
         double x = t, y = u;
         if (c == courbePolaire) {
-            x = u * std::cos(t);
-            y = u * std::sin(t);
+            double s, c;
+            sinusCosinus(t, s, c);
+            x = u * c;
+            y = u * s;
         } else if (c == courbeParametree) {
             if (!seconde.calcule(t, v)) return false;
             x = u;

@@ -8,6 +8,7 @@
 #include "flatfig/model/FXBasCal.h"
 #include "flatfig/model/FXenteteProgramme.h"
 #include "flatfig/model/FXfonction.h"
+#include "flatfig/model/FXfonctionsElementaires.h"
 #include "flatfig/model/GardeFlottant.h"
 
 namespace flatfig {
@@ -34,7 +35,7 @@ double puissanceNaturelle(double x, std::uint64_t m) {
     if (x == 0) {
         r = 0;  // through ln 0 below, 0^30 would be a fault instead of 0
     } else if (m > 29) {
-        r = std::exp(static_cast<double>(m) * std::log(std::fabs(x)));
+        r = exponentielle(static_cast<double>(m) * logarithme(std::fabs(x)));
     } else {
         r = 1;
         for (std::uint64_t k = 0; k < m; ++k) r *= std::fabs(x);
@@ -54,9 +55,9 @@ bool puissanceReelle(double a, double b, double& r) {
         return true;
     }
     if (a <= 0) return false;  // ln of a negative number or of 0
-    const double exposant = b * std::log(a);
+    const double exposant = b * logarithme(a);
     if (!std::isfinite(exposant)) return false;  // its overflow would give exp(-inf) = 0
-    r = std::exp(exposant);
+    r = exponentielle(exposant);
     return true;
 }
 
@@ -128,8 +129,8 @@ constexpr Toperation operations[] = {
          r[0] = std::sqrt(o.a[0]);
          return true;
      }},
-    {12, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::cos(o.a[0]); return true; }},
-    {13, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::sin(o.a[0]); return true; }},
+    {12, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = cosinus(o.a[0]); return true; }},
+    {13, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = sinus(o.a[0]); return true; }},
     {14, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::tan(o.a[0]); return true; }},
     {15, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
          if (std::fabs(o.a[0]) > 1) return false;
@@ -138,18 +139,18 @@ constexpr Toperation operations[] = {
      }},
     {16, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
          if (std::fabs(o.a[0]) > 1) return false;
-         r[0] = std::atan2(o.a[0], std::sqrt(1 - o.a[0] * o.a[0]));
+         r[0] = arcTangente2(o.a[0], std::sqrt(1 - o.a[0] * o.a[0]));
          return true;
      }},
-    {17, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::atan(o.a[0]); return true; }},
+    {17, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = arcTangente(o.a[0]); return true; }},
     {18, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
          if (o.a[0] > 100) return false;
-         r[0] = o.a[0] <= -20 ? 0.0 : std::exp(o.a[0]);
+         r[0] = o.a[0] <= -20 ? 0.0 : exponentielle(o.a[0]);
          return true;
      }},
     {19, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
          if (o.a[0] < 1e-100) return false;
-         r[0] = std::log(o.a[0]);
+         r[0] = logarithme(o.a[0]);
          return true;
      }},
     // A value a hair below an integer counts as that integer.
@@ -160,15 +161,18 @@ constexpr Toperation operations[] = {
          return true;
      }},
     {21, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::fabs(o.a[0]); return true; }},
-    {22, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::sinh(o.a[0]); return true; }},
-    {23, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::cosh(o.a[0]); return true; }},
-    {24, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::tanh(o.a[0]); return true; }},
+    {22, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = sinusHyperbolique(o.a[0]); return true; }},
+    {23, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = cosinusHyperbolique(o.a[0]); return true; }},
+    {24, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = tangenteHyperbolique(o.a[0]); return true; }},
     {25, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
          if (o.a[0] < 1) return false;
          r[0] = std::acosh(o.a[0]);
          return true;
      }},
-    {26, reelle, reel, rien, reel, [](Entrees o, Sorties r) { r[0] = std::asinh(o.a[0]); return true; }},
+    {26, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
+         r[0] = argumentSinusHyperbolique(o.a[0]);
+         return true;
+     }},
     {27, reelle, reel, rien, reel, [](Entrees o, Sorties r) {
          if (std::fabs(o.a[0]) > 1) return false;
          r[0] = std::atanh(o.a[0]);
@@ -322,9 +326,11 @@ constexpr Toperation operations[] = {
          return true;
      }},
     {77, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
-         const double e = std::exp(o.a[0]);
-         r[0] = e * std::cos(o.a[1]);
-         r[1] = e * std::sin(o.a[1]);
+         const double e = exponentielle(o.a[0]);
+         double s, c;
+         sinusCosinus(o.a[1], s, c);
+         r[0] = e * c;
+         r[1] = e * s;
          return true;
      }},
     {78, complexe, reel, rien, paire, [](Entrees o, Sorties r) {
@@ -338,39 +344,51 @@ constexpr Toperation operations[] = {
          return true;
      }},
     {82, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
-         r[0] = std::cos(o.a[0]) * std::cosh(o.a[1]);
-         r[1] = -std::sin(o.a[0]) * std::sinh(o.a[1]);
+         double sn, cs;
+         sinusCosinus(o.a[0], sn, cs);
+         r[0] = cs * cosinusHyperbolique(o.a[1]);
+         r[1] = -sn * sinusHyperbolique(o.a[1]);
          return true;
      }},
     {83, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
-         r[0] = std::sin(o.a[0]) * std::cosh(o.a[1]);
-         r[1] = std::cos(o.a[0]) * std::sinh(o.a[1]);
+         double sn, cs;
+         sinusCosinus(o.a[0], sn, cs);
+         r[0] = sn * cosinusHyperbolique(o.a[1]);
+         r[1] = cs * sinusHyperbolique(o.a[1]);
          return true;
      }},
     {84, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
-         const double c = std::cos(o.a[0]), s = std::sinh(o.a[1]);
+         double sn, c;
+         sinusCosinus(o.a[0], sn, c);
+         const double s = sinusHyperbolique(o.a[1]);
          const double d = c * c + s * s;
          if (d == 0 || !std::isfinite(d)) return false;
-         r[0] = std::sin(o.a[0]) * c / d;
-         r[1] = s * std::cosh(o.a[1]) / d;
+         r[0] = sn * c / d;
+         r[1] = s * cosinusHyperbolique(o.a[1]) / d;
          return true;
      }},
     {88, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
-         r[0] = std::cosh(o.a[0]) * std::cos(o.a[1]);
-         r[1] = std::sinh(o.a[0]) * std::sin(o.a[1]);
+         double sn, cs;
+         sinusCosinus(o.a[1], sn, cs);
+         r[0] = cosinusHyperbolique(o.a[0]) * cs;
+         r[1] = sinusHyperbolique(o.a[0]) * sn;
          return true;
      }},
     {89, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
-         r[0] = std::sinh(o.a[0]) * std::cos(o.a[1]);
-         r[1] = std::cosh(o.a[0]) * std::sin(o.a[1]);
+         double sn, cs;
+         sinusCosinus(o.a[1], sn, cs);
+         r[0] = sinusHyperbolique(o.a[0]) * cs;
+         r[1] = cosinusHyperbolique(o.a[0]) * sn;
          return true;
      }},
     {90, complexe, paire, rien, paire, [](Entrees o, Sorties r) {
-         const double s = std::sinh(o.a[0]), c = std::cos(o.a[1]);
+         double sn, c;
+         sinusCosinus(o.a[1], sn, c);
+         const double s = sinusHyperbolique(o.a[0]);
          const double d = s * s + c * c;
          if (d == 0 || !std::isfinite(d)) return false;
-         r[0] = s * std::cosh(o.a[0]) / d;
-         r[1] = std::sin(o.a[1]) * c / d;
+         r[0] = s * cosinusHyperbolique(o.a[0]) / d;
+         r[1] = sn * c / d;
          return true;
      }},
     {94, complexe, reel, rien, paire, [](Entrees o, Sorties r) {
@@ -592,19 +610,29 @@ bool instructionsValides(std::span<const std::uint8_t> programme, std::size_t de
 
 inline bool fini(double x) { return std::isfinite(x); }
 
+// The last result written and its register, kept in a processor register: the
+// next instruction most often reads it, and reading it back from the register
+// file waits for the store to be forwarded. The register file is always
+// written too; this is only a faster copy of one of its registers.
+struct DernierResultat {
+    int registre = -1;
+    double valeur = 0;
+    double lit(const double* registres, int r) const { return r == registre ? valeur : registres[r]; }
+};
+
 // One operation of the table, its opcode known at compile time: the operands
 // are read straight from the registers, and only the checks its Controle asks
 // for are made. `o` points at the destination byte, then the operand bytes.
 template <std::uint8_t C>
-[[gnu::always_inline]] inline bool executeCode(double* registres, const std::uint8_t* o) {
+[[gnu::always_inline]] inline bool executeCode(double* registres, const std::uint8_t* o, DernierResultat& dernier) {
     constexpr Toperation op = operationsParCode[C];
     constexpr Controle controle = controleDe(C);
     static_assert(op.famille != inconnue);
     Operandes e;
-    e.a[0] = registres[o[1]];
+    e.a[0] = dernier.lit(registres, o[1]);
     if constexpr (op.a == paire) e.a[1] = registres[o[1] + 1];
     if constexpr (op.b != rien) {
-        e.b[0] = registres[o[2]];
+        e.b[0] = dernier.lit(registres, o[2]);
         if constexpr (op.b == paire) e.b[1] = registres[o[2] + 1];
     }
     if constexpr (op.famille == vectorielle) e.unite = registres[registreUnite];
@@ -621,10 +649,12 @@ template <std::uint8_t C>
     if constexpr (op.resultat == reel) {
         if (!fini(r[0])) return false;
         registres[o[0]] = r[0];
+        dernier = {o[0], r[0]};
     } else if constexpr (op.resultat == paire) {
         if (!fini(r[0]) || !fini(r[1])) return false;
         registres[o[0]] = r[0];
         registres[o[0] + 1] = r[1];
+        dernier = {o[0], r[0]};
     }
     return true;
 }
@@ -697,6 +727,7 @@ bool arrete(TprogrammeCalcul& p, std::uint8_t code, int position) {
 // first failure (answered false, the error flag not yet set for an operation).
 bool executeInstructions(TprogrammeCalcul& p, std::uint8_t& erreur, const TresolveurAppels& resolveur) {
     double* const registres = p.registres.data();
+    DernierResultat dernier;
     int position = p.debut;
     const int fin = p.fin;
     while (position < fin) {
@@ -711,13 +742,14 @@ bool executeInstructions(TprogrammeCalcul& p, std::uint8_t& erreur, const Tresol
         switch (code) {
 #define FX_CAS(c)                                                           \
     case c:                                                                 \
-        if (!executeCode<c>(registres, o)) return arrete(p, code, position); \
+        if (!executeCode<c>(registres, o, dernier)) return arrete(p, code, position); \
         position += 2 + operandesDe(c);                                     \
         continue;
             FX_OPERATIONS(FX_CAS)
 #undef FX_CAS
             default:  // a call: validation lets no other opcode through
                 if (!executeAppel(p, position, erreur, resolveur)) return false;
+                dernier = {};
                 position += 3 + o[1];
                 continue;
         }
@@ -891,8 +923,10 @@ void puissanceComplexe(std::uint8_t& erreur, double re, double im, double p, dou
     }
     double theta = arcCosinus(re / m);
     if (im < 0) theta = -theta;
-    const double mp = std::exp(p * std::log(m));
-    const double x = mp * std::cos(p * theta), y = mp * std::sin(p * theta);
+    const double mp = exponentielle(p * logarithme(m));
+    double s, c;
+    sinusCosinus(p * theta, s, c);
+    const double x = mp * c, y = mp * s;
     if (!std::isfinite(x) || !std::isfinite(y)) {
         erreur = 1;
         return;

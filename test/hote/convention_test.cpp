@@ -11,6 +11,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +23,8 @@
 #include "flatfig/language/FxNumero.h"
 #include "flatfig/model/BaseType.h"
 #include "test/support/HoteDll.h"
+#include "test/support/Encre.h"
+#include "vcl/Gdi.h"
 
 namespace {
 
@@ -303,6 +306,214 @@ void essaiTexteNouvellesFiguresEspace(Banc& banc, const void* f, Constat& c) {
             "the text in EAX is not the template of space figures");
 }
 
+// ----------------------------------------------------- the math writing
+
+using FnCellule = std::uint8_t(FX_REGISTRE*)();
+using FnCouleur = COLORREF(FX_REGISTRE*)();
+using FnTexteCoul = void(FX_REGISTRE*)(HDC, COLORREF);
+using FnTaille = void(FX_REGISTRE*)(std::uint8_t);
+
+// The ink lies in the rectangle and there is some.
+void exigeEncreDans(Constat& c, const vcl::ContexteMemoire& m, RECT dans, const std::string& quoi) {
+    const RECT r = tests::encre(m);
+    c.exige(r.left < r.right, quoi + ": no ink");
+    c.exige(r.left >= dans.left && r.top >= dans.top && r.right <= dans.right && r.bottom <= dans.bottom,
+            quoi + ": ink at " + std::to_string(r.left) + "," + std::to_string(r.top) + " - " +
+                std::to_string(r.right) + "," + std::to_string(r.bottom));
+}
+
+void essaiLarg(Banc&, const void* f, Constat& c) {
+    // The library starts in size 1: cell 7 x 10.
+    c.exige((appelle(c, f, {}).eaxRendu & 0xFF) == 7, "AL is not the cell width 7");
+}
+
+void essaiHaut(Banc&, const void* f, Constat& c) {
+    c.exige((appelle(c, f, {}).eaxRendu & 0xFF) == 10, "AL is not the cell height 10");
+}
+
+void essaiCouleurTexte(Banc& banc, const void* f, Constat& c) {
+    vcl::ContexteMemoire m(8, 8);
+    banc.fonction<FnTexteCoul>("SetTexteCoul")(m.dc(), RGB(1, 2, 3));
+    c.exige(appelle(c, f, {}).eaxRendu == RGB(1, 2, 3), "EAX is not the current colour");
+}
+
+void essaiTexteCoul(Banc& banc, const void* f, Constat& c) {
+    vcl::ContexteMemoire m(8, 8);
+    appelle(c, f, {mot(m.dc()), RGB(4, 5, 6)});
+    c.exige(GetTextColor(m.dc()) == RGB(4, 5, 6), "colour in EDX not set on the context in EAX");
+    c.exige(banc.fonction<FnCouleur>("CouleurTexte")() == RGB(4, 5, 6), "colour in EDX not made current");
+}
+
+void essaiTaille(Banc& banc, const void* f, Constat& c) {
+    appelle(c, f, {dechet(0x1234, 4)});
+    c.exige(banc.fonction<FnCellule>("larg")() == 26, "size 4 in AL not applied");
+}
+
+void essaiTailleEtType(Banc& banc, const void* f, Constat& c) {
+    appelle(c, f, {dechet(0x5678, 3), dechet(0x9ABC, 2)});
+    c.exige(banc.fonction<FnCellule>("larg")() == 14 && banc.fonction<FnCellule>("haut")() == 18,
+            "size 3 in AL not applied");
+}
+
+void essaiEmessG(Banc&, const void* f, Constat& c) {
+    vcl::ContexteMemoire m(100, 100);
+    flatfig::Chaine255 texte;
+    texte = "W";
+    std::vector<std::uint32_t> pile;
+    pousseDouble(pile, 30);  // x
+    pousseDouble(pile, 40);  // y
+    appelle(c, f, {mot(m.dc()), mot(&texte)}, pile);
+    // Ink from the first cell of size 1 (7 x 10) at (30, 40); how far the
+    // glyph runs past it is the font's business.
+    const RECT r = tests::encre(m);
+    c.exige(r.left >= 30 && r.left < 37 && r.top >= 40 && r.top < 50,
+            "text not at the pushed x, y: ink from " + std::to_string(r.left) + "," + std::to_string(r.top));
+}
+
+// A rectangle, or the segment along its diagonal.
+void essaiTrait(const void* f, Constat& c, bool rectangle) {
+    vcl::ContexteMemoire m(100, 100);
+    std::vector<std::uint32_t> pile;
+    for (double v : {10.0, 20.0, 50.0, 60.0}) pousseDouble(pile, v);
+    appelle(c, f, {mot(m.dc()), dechet(0xFFFF, 1), RGB(255, 0, 0)}, pile);
+    // Both leave out the last pixel on the right and bottom.
+    exigeEncreDans(c, m, {10, 20, 50, 60}, "corners pushed");
+    if (rectangle) c.exige(m.pixel(30, 40) == 0xFFFFFF, "rectangle filled");
+    c.exige(m.pixel(10, 20) == 0xFF0000, "not drawn in red from (10, 20)");
+}
+
+void essaiRectangle(Banc&, const void* f, Constat& c) { essaiTrait(f, c, true); }
+
+void essaiSegment(Banc&, const void* f, Constat& c) { essaiTrait(f, c, false); }
+
+void essaiPave(Banc&, const void* f, Constat& c) {
+    vcl::ContexteMemoire m(200, 200);
+    flatfig::Chaine255 texte;
+    std::vector<std::uint32_t> pile;
+    for (double v : {10.0, 20.0, 110.0, 120.0}) pousseDouble(pile, v);
+    pile.push_back(RGB(0, 255, 0));  // background
+    pile.push_back(dechet(0xEEEE, 0));  // style
+    appelle(c, f, {mot(m.dc()), mot(&texte), RGB(0, 0, 0)}, pile);
+    c.exige(m.pixel(60, 70) == 0x00FF00, "box from the pushed corners not filled with the pushed colour");
+    exigeEncreDans(c, m, {10, 20, 110, 120}, "box");
+}
+
+void essaiEncombrementG(Banc&, const void* f, Constat& c) {
+    flatfig::Chaine255 texte;
+    texte = "\\a/b\\";
+    std::int32_t dessus = 0, dessous = 0, largeur = 0;
+    std::uint8_t resultat = 0;
+    appelle(c, f, {mot(&texte), mot(&dessus), mot(&dessous)}, {mot(&largeur), mot(&resultat)});
+    // Size 1: -0.6 x 10, 1.65 x 10 = 16.5 -> 16 (ties to even), 2 x 7.
+    c.exige(dessus == -6 && dessous == 16, "top and bottom not written through EDX and ECX");
+    c.exige(largeur == 14 && resultat == 1, "width and result not written through the pushed addresses");
+}
+
+void essaiEncombrement(Banc&, const void* f, Constat& c) {
+    flatfig::Chaine255 texte;
+    texte = "\\a/b\\";
+    double dessus = 0, dessous = 0, largeur = 0;
+    std::uint8_t resultat = 0;
+    appelle(c, f, {mot(&texte), mot(&dessus), mot(&dessous)}, {mot(&largeur), mot(&resultat)});
+    c.exige(dessus == -0.6 && dessous == 1.6, "top and bottom not written through EDX and ECX");
+    c.exige(largeur == 2 && resultat == 1, "width and result not written through the pushed addresses");
+}
+
+void essaiEncombrementZ(Banc&, const void* f, Constat& c) {
+    std::int32_t dessus = 1, dessous = 0, largeur = 0;
+    appelle(c, f, {mot("ab\rc"), mot(&dessus), mot(&dessous)}, {mot(&largeur)});
+    c.exige(dessus == 0 && dessous == 20, "top and bottom not written through EDX and ECX");
+    c.exige(largeur == 14, "width not written through the pushed address");
+}
+
+void essaiExpForm(Banc&, const void* f, Constat& c) {
+    vcl::ContexteMemoire m(200, 200);
+    flatfig::Chaine255 texte;
+    texte = "$rx";
+    COLORREF couleurFormule = 0, couleurTexte = RGB(0, 0, 255);
+    std::uint8_t styleFormule = 0, styleTexte = 0;
+    std::vector<std::uint32_t> pile;
+    pousseDouble(pile, 2);  // column
+    pousseDouble(pile, 3);  // row
+    pile.push_back(mot(&couleurTexte));
+    pile.push_back(mot(&styleFormule));
+    pile.push_back(mot(&styleTexte));
+    pile.push_back(dechet(0x7777, 0));  // size 0: cell 8 x 15
+    appelle(c, f, {mot(m.dc()), mot(&texte), mot(&couleurFormule)}, pile);
+    exigeEncreDans(c, m, {15, 44, 16 + 8 + 2, 45 + 16 + 1}, "column and row pushed, size 0");
+    c.exige(couleurFormule == RGB(255, 0, 0) && couleurTexte == RGB(255, 0, 0), "colours not written back");
+}
+
+void essaiExpFormZ(Banc&, const void* f, Constat& c) {
+    vcl::ContexteMemoire m(200, 200);
+    std::vector<std::uint32_t> pile;
+    pousseDouble(pile, 2);
+    pousseDouble(pile, 3);
+    pile.push_back(RGB(0, 0, 255));     // text colour
+    pile.push_back(dechet(0x1111, 0));  // formula style
+    pile.push_back(dechet(0x2222, 0));  // text style
+    pile.push_back(dechet(0x3333, 0));  // size
+    appelle(c, f, {mot(m.dc()), mot("x"), RGB(0, 0, 255)}, pile);
+    exigeEncreDans(c, m, {15, 44, 16 + 8 + 2, 45 + 16 + 1}, "column and row pushed, size 0");
+    const RECT r = tests::encre(m);
+    c.exige(r.left < r.right && (m.pixel(r.left, r.top) & 0xFF) != 0, "not in the pushed colour");
+}
+
+void essaiExpformTexte(Banc&, const void* f, Constat& c) {
+    vcl::ContexteMemoire m(200, 200);
+    std::vector<std::uint32_t> pile;
+    pousseDouble(pile, 2);
+    pousseDouble(pile, 3);
+    appelle(c, f, {mot(m.dc()), mot("x")}, pile);
+    // Size 1 of the start-up: cell 7 x 10, a font of 14.
+    exigeEncreDans(c, m, {13, 29, 14 + 7 + 2, 30 + 14 + 1}, "column and row pushed");
+}
+
+void essaiVXexpform(Banc&, const void* f, Constat& c) {
+    vcl::ContexteMemoire m(200, 200);
+    flatfig::Chaine255 texte;
+    texte = "\\x\\";
+    std::vector<std::uint32_t> pile;
+    pousseDouble(pile, 2);
+    pousseDouble(pile, 3);
+    pile.push_back(dechet(0x4444, 0));  // style
+    pile.push_back(RGB(0, 128, 0));     // colour
+    appelle(c, f, {mot(m.dc()), mot(&texte), dechet(0x5555, 0)}, pile);
+    exigeEncreDans(c, m, {15, 44, 16 + 8 + 2, 45 + 16 + 1}, "size in CL, column and row pushed");
+}
+
+void essaiSaveDC(Banc& banc, const void* f, Constat& c) {
+    using FnVX = void(FX_REGISTRE*)(HDC, const flatfig::Chaine255*, std::uint8_t,
+                                    FX_PILE(double, double, std::uint8_t, COLORREF));
+    const auto vx = banc.fonction<FnVX>("VXexpformTailleTypCol");
+    vcl::ContexteMemoire m(100, 100);
+    flatfig::Chaine255 texte;
+    texte = "x";
+    // With the state saved, the drawing leaves the context's text colour as it was.
+    SetTextColor(m.dc(), RGB(7, 7, 7));
+    appelle(c, f, {dechet(0xABCD, 0)});
+    vx(m.dc(), &texte, 0, FX_PILE(0, 0, 0, RGB(255, 0, 0)));
+    c.exige(GetTextColor(m.dc()) == RGB(255, 0, 0), "state still saved after false in AL");
+    SetTextColor(m.dc(), RGB(7, 7, 7));
+    appelle(c, f, {dechet(0xABCD, 1)});
+    vx(m.dc(), &texte, 0, FX_PILE(0, 0, 0, RGB(255, 0, 0)));
+    c.exige(GetTextColor(m.dc()) == RGB(7, 7, 7), "state not saved after true in AL");
+}
+
+void essaiEgaliteEnsembles(Banc&, const void* f, Constat& c) {
+    flatfig::Chaine255 a, b;
+    a = "[0,1]";
+    b = "[0,1.04]";
+    // The tolerance in CL, in hundredths: 5 makes the two sets equal, 0 does not.
+    const AppelRegistre egaux = appelle(c, f, {mot(&a), mot(&b), 0xCAFE1205u});
+    c.exige((egaux.eaxRendu & 0xFF) == 0, "tolerance in CL not used: " + std::to_string(egaux.eaxRendu & 0xFF));
+    const AppelRegistre inclus = appelle(c, f, {mot(&a), mot(&b), 0xABCDEF00u});
+    c.exige((inclus.eaxRendu & 0xFF) == 76, "first set in EAX, second in EDX: " + std::to_string(inclus.eaxRendu & 0xFF));
+    b = "[0,";
+    const AppelRegistre invalide = appelle(c, f, {mot(&a), mot(&b), 0});
+    c.exige((invalide.eaxRendu & 0xFF) == 72, "second set not the one in EDX");
+}
+
 struct LigneConvention {
     const char* nom;
     void (*essai)(Banc&, const void* fonction, Constat&);
@@ -322,6 +533,25 @@ const LigneConvention exportsRegistre[] = {
     {"AppelAideFX32", essaiAide},
     {"FXInstalleTexteFigureNouvelle", essaiTexteNouvellesFigures},
     {"FXInstalleTexteFigureNouvelleEspace", essaiTexteNouvellesFiguresEspace},
+    {"larg", essaiLarg},
+    {"haut", essaiHaut},
+    {"CouleurTexte", essaiCouleurTexte},
+    {"SetTexteCoul", essaiTexteCoul},
+    {"SetFontTaille", essaiTaille},
+    {"SetFontTailleEtType", essaiTailleEtType},
+    {"EmessG", essaiEmessG},
+    {"DessineRectangle", essaiRectangle},
+    {"DessineSegment", essaiSegment},
+    {"EmessStylePave", essaiPave},
+    {"EncombrementExpG", essaiEncombrementG},
+    {"EncombrementExp", essaiEncombrement},
+    {"EncomBrementTexteG", essaiEncombrementZ},
+    {"ExpFormColExpColTxtTypExpTypTxtTaille", essaiExpForm},
+    {"expformTexteColExpColTxtTypExpTypTxtTaille", essaiExpFormZ},
+    {"expformTexte", essaiExpformTexte},
+    {"VXexpformTailleTypCol", essaiVXexpform},
+    {"setSaveDCautorise", essaiSaveDC},
+    {"testeEgaliteEnsembles", essaiEgaliteEnsembles},
 };
 
 class ConventionRegistre : public testing::TestWithParam<LigneConvention> {};

@@ -21,6 +21,7 @@
 #include "flatfig/model/BaseType.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
+#include "vcl/Gdi.h"
 
 namespace {
 
@@ -78,6 +79,30 @@ using FnLitFichier = int(__stdcall*)(const char*, char*);
 using FnNomFichier = int(__stdcall*)(const char*, const char*, char*);
 using FnInstalleTexte = bool(FX_REGISTRE*)(const flatfig::Chaine255*);
 using FnInstalleTexteEspace = void(FX_REGISTRE*)(const char*);
+using FnSyntax = std::int32_t(__stdcall*)(const char*);
+using FnListe = char*(__stdcall*)(const char*);
+using FnCellule = std::uint8_t(FX_REGISTRE*)();
+using FnCouleur = COLORREF(FX_REGISTRE*)();
+using FnTaille = void(FX_REGISTRE*)(std::uint8_t);
+using FnTailleEtType = void(FX_REGISTRE*)(std::uint8_t, std::uint8_t);
+using FnTexteCoul = void(FX_REGISTRE*)(HDC, COLORREF);
+using FnEmessG = void(FX_REGISTRE*)(HDC, const flatfig::Chaine255*, FX_PILE(double, double));
+using FnTrait = void(FX_REGISTRE*)(HDC, std::uint8_t, COLORREF, FX_PILE(double, double, double, double));
+using FnPave = void(FX_REGISTRE*)(HDC, const flatfig::Chaine255*, COLORREF,
+                                  FX_PILE(double, double, double, double, COLORREF, std::uint8_t));
+using FnEncombrementG = void(FX_REGISTRE*)(const flatfig::Chaine255*, std::int32_t*, std::int32_t*,
+                                           FX_PILE(std::int32_t*, std::uint8_t*));
+using FnEncombrement = void(FX_REGISTRE*)(const flatfig::Chaine255*, double*, double*, FX_PILE(double*, std::uint8_t*));
+using FnEncombrementZ = void(FX_REGISTRE*)(const char*, std::int32_t*, std::int32_t*, FX_PILE(std::int32_t*));
+using FnExpForm = void(FX_REGISTRE*)(HDC, const flatfig::Chaine255*, COLORREF*,
+                                     FX_PILE(double, double, COLORREF*, std::uint8_t*, std::uint8_t*, std::uint8_t));
+using FnExpFormZ = void(FX_REGISTRE*)(HDC, const char*, COLORREF,
+                                      FX_PILE(double, double, COLORREF, std::uint8_t, std::uint8_t, std::uint8_t));
+using FnExpformTexte = void(FX_REGISTRE*)(HDC, const char*, FX_PILE(double, double));
+using FnVXexpform = void(FX_REGISTRE*)(HDC, const flatfig::Chaine255*, std::uint8_t,
+                                       FX_PILE(double, double, std::uint8_t, COLORREF));
+using FnSaveDC = void(FX_REGISTRE*)(std::uint8_t);
+using FnEgaliteEnsembles = std::uint8_t(FX_REGISTRE*)(const flatfig::Chaine255*, const flatfig::Chaine255*, std::uint8_t);
 
 // One call and what the host found after it.
 struct Releve {
@@ -163,8 +188,12 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         auto nomFichier = exportation<FnNomFichier>(*flatfig, "RenvoieNomFichier");
         auto installeTexte = exportation<FnInstalleTexte>(*flatfig, "FXInstalleTexteFigureNouvelle");
         auto installeEspace = exportation<FnInstalleTexteEspace>(*flatfig, "FXInstalleTexteFigureNouvelleEspace");
+        auto syntax = exportation<FnSyntax>(*flatfig, "Syntax");
+        auto liste = exportation<FnListe>(*flatfig, "ListeDesVariables");
+        auto egalite = exportation<FnEgaliteEnsembles>(*flatfig, "testeEgaliteEnsembles");
         ASSERT_TRUE(table && setVersion && getVersion && versionDefaut && sansEt && provisoire && retour &&
-                    applique && change && aide && litFichier && nomFichier && installeTexte && installeEspace);
+                    applique && change && aide && litFichier && nomFichier && installeTexte && installeEspace &&
+                    syntax && liste && egalite);
 
         // The first export runs the deferred start-up (template cache and
         // self-check) under the host's state too.
@@ -233,6 +262,91 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         appelle("modele null", [&] { return installeTexte(nullptr); });
         appelle("modele espace", [&] { installeEspace("Figure\r\n"); });
         appelle("modele espace null", [&] { installeEspace(nullptr); });
+        appelle("syntax", [&] { return syntax("\\x^2+1\\"); });
+        appelle("syntax null", [&] { return syntax(nullptr); });
+        appelle("syntax long", [&] { return syntax(longTexte.c_str()); });
+        appelle("liste", [&] {
+            char* bloc = liste("a+b");
+            const bool bonne = bloc != nullptr && std::strcmp(bloc, "b;a;") == 0;
+            GlobalFree(bloc);
+            return static_cast<std::intptr_t>(bonne);
+        });
+        appelle("liste null", [&] {
+            char* bloc = liste(nullptr);
+            GlobalFree(bloc);
+            return static_cast<std::intptr_t>(bloc != nullptr);
+        });
+        // Bounds whose evaluation divides by zero, overflows or leaves its domain.
+        flatfig::Chaine255 ensembleA, ensembleB;
+        ensembleA = "[0,10^20*10^20]";
+        ensembleB = "{1/0}";
+        appelle("ensembles fautifs", [&] { return egalite(&ensembleA, &ensembleB, 0); });
+        ensembleA = "[sqrt(2),2^100]";
+        ensembleB = "[ln(exp(1))+0.5,2^100]";
+        appelle("ensembles", [&] { return egalite(&ensembleA, &ensembleB, 0); });
+        appelle("ensembles null", [&] { return egalite(nullptr, nullptr, 0); });
+
+        // The math writing: measures and drawing of formulas that divide by
+        // zero, overflow and nest, into a memory context.
+        auto larg = exportation<FnCellule>(*flatfig, "larg");
+        auto haut = exportation<FnCellule>(*flatfig, "haut");
+        auto couleurTexte = exportation<FnCouleur>(*flatfig, "CouleurTexte");
+        auto taille = exportation<FnTaille>(*flatfig, "SetFontTaille");
+        auto tailleEtType = exportation<FnTailleEtType>(*flatfig, "SetFontTailleEtType");
+        auto texteCoul = exportation<FnTexteCoul>(*flatfig, "SetTexteCoul");
+        auto emessG = exportation<FnEmessG>(*flatfig, "EmessG");
+        auto rectangle = exportation<FnTrait>(*flatfig, "DessineRectangle");
+        auto segment = exportation<FnTrait>(*flatfig, "DessineSegment");
+        auto pave = exportation<FnPave>(*flatfig, "EmessStylePave");
+        auto encombrementG = exportation<FnEncombrementG>(*flatfig, "EncombrementExpG");
+        auto encombrement = exportation<FnEncombrement>(*flatfig, "EncombrementExp");
+        auto encombrementZ = exportation<FnEncombrementZ>(*flatfig, "EncomBrementTexteG");
+        auto expForm = exportation<FnExpForm>(*flatfig, "ExpFormColExpColTxtTypExpTypTxtTaille");
+        auto expFormZ = exportation<FnExpFormZ>(*flatfig, "expformTexteColExpColTxtTypExpTypTxtTaille");
+        auto expformTexte = exportation<FnExpformTexte>(*flatfig, "expformTexte");
+        auto vxExpform = exportation<FnVXexpform>(*flatfig, "VXexpformTailleTypCol");
+        auto saveDC = exportation<FnSaveDC>(*flatfig, "setSaveDCautorise");
+        ASSERT_TRUE(larg && haut && couleurTexte && taille && tailleEtType && texteCoul && emessG && rectangle &&
+                    segment && pave && encombrementG && encombrement && encombrementZ && expForm && expFormZ &&
+                    expformTexte && vxExpform && saveDC);
+        {
+            vcl::ContexteMemoire m(300, 200);
+            const flatfig::Chaine255 formules("\\1/0+sqrt(-1)^99999\\ \\integrale(0,1e308,x,x)\\ \\1+\\");
+            const flatfig::Chaine255 grec("~p$ga$$b$");
+            std::string imbriquee = "\\";
+            for (int i = 0; i < 40; ++i) imbriquee += "(a+";
+            imbriquee += "a" + std::string(40, ')') + "\\\r{";
+            appelle("taille", [&] { taille(250); });
+            appelle("taille et type", [&] { tailleEtType(4, 250); });
+            appelle("larg", [&] { return static_cast<std::intptr_t>(larg()); });
+            appelle("haut", [&] { return static_cast<std::intptr_t>(haut()); });
+            appelle("texte coul", [&] { texteCoul(m.dc(), RGB(1, 2, 3)); });
+            appelle("couleur texte", [&] { return static_cast<std::intptr_t>(couleurTexte()); });
+            appelle("emessG", [&] { emessG(m.dc(), &grec, FX_PILE(1e300, -1e300)); });
+            appelle("emessG null", [&] { emessG(m.dc(), nullptr, FX_PILE(0, 0)); });
+            appelle("rectangle", [&] { rectangle(m.dc(), 255, RGB(0, 0, 0), FX_PILE(-1e9, 0, 1e9, 1e300)); });
+            appelle("segment", [&] { segment(m.dc(), 1, RGB(0, 0, 0), FX_PILE(0, 0, 1e308, 1e308)); });
+            appelle("pave", [&] { pave(m.dc(), &grec, 0, FX_PILE(0, 0, 100, 50, RGB(9, 9, 9), 99)); });
+            std::int32_t d = 0, b = 0, l = 0;
+            double dr = 0, br = 0, lr = 0;
+            std::uint8_t resultat = 1;
+            appelle("encombrementG", [&] { encombrementG(&formules, &d, &b, FX_PILE(&l, &resultat)); });
+            appelle("encombrement", [&] { encombrement(&formules, &dr, &br, FX_PILE(&lr, &resultat)); });
+            appelle("encombrement null", [&] { encombrement(nullptr, &dr, &br, FX_PILE(&lr, nullptr)); });
+            appelle("encombrementZ", [&] { encombrementZ(imbriquee.c_str(), &d, &b, FX_PILE(&l)); });
+            appelle("encombrementZ long", [&] { encombrementZ(longTexte.c_str(), &d, &b, FX_PILE(&l)); });
+            COLORREF cf = 0, ct = 0;
+            std::uint8_t sf = 0, st = 0;
+            appelle("expform", [&] { expForm(m.dc(), &formules, &cf, FX_PILE(0, 1, &ct, &sf, &st, 2)); });
+            appelle("expform null", [&] { expForm(m.dc(), &formules, nullptr, FX_PILE(0, 1, nullptr, &sf, &st, 2)); });
+            appelle("expformZ", [&] { expFormZ(m.dc(), imbriquee.c_str(), 0, FX_PILE(1, 1, 0, 3, 9, 200)); });
+            appelle("expformZ long", [&] { expFormZ(m.dc(), longTexte.c_str(), 0, FX_PILE(1, 1, 0, 0, 0, 0)); });
+            appelle("expformTexte", [&] { expformTexte(m.dc(), imbriquee.c_str() + imbriquee.size() - 1, FX_PILE(0, 0)); });
+            appelle("expformTexte null", [&] { expformTexte(m.dc(), nullptr, FX_PILE(0, 0)); });
+            appelle("sans SaveDC", [&] { saveDC(0); });
+            appelle("vxExpform", [&] { vxExpform(m.dc(), &formules, 5, FX_PILE(-3, 1e10, 8, RGB(0, 0, 255))); });
+            appelle("avec SaveDC", [&] { saveDC(1); });
+        }
 
         appelle("FreeLibrary", [&] { flatfig.reset(); });
     }
@@ -259,6 +373,14 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
     EXPECT_EQ(reponse("modele invalide") & 0xFF, 0);
     EXPECT_EQ(reponse("modele absent") & 0xFF, 0);
     EXPECT_EQ(reponse("modele null") & 0xFF, 0);
+    EXPECT_EQ(reponse("syntax"), -1);
+    EXPECT_EQ(reponse("syntax null"), 0);
+    EXPECT_EQ(reponse("syntax long"), -1) << "a text without backslash has no formula to refuse";
+    EXPECT_EQ(reponse("liste"), 1);
+    EXPECT_EQ(reponse("liste null"), 1) << "an empty formula lists Erreur";
+    EXPECT_EQ(reponse("ensembles fautifs"), 71);
+    EXPECT_EQ(reponse("ensembles"), 77) << "[1.414..] holds [1.5..]";
+    EXPECT_EQ(reponse("ensembles null"), 71);
 }
 
 #endif

@@ -20,6 +20,7 @@
 #include "flatfig/model/FXtype.h"
 #include "flatfig/model/baseProc.h"
 #include "test/support/InterfaceEnregistreuse.h"
+#include "test/support/TexteEssai.h"
 
 namespace flatfig {
 namespace {
@@ -58,22 +59,11 @@ const char* const pointsAB =
 class ExeTexTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        demarreBaseType();
-        messagesSupprimes = false;
-        demarreFXlangue();
-        demarreFXlangueDiffere();
-        demarreFXerreurs();
-        prochainMessageAffiche = 1;
-        demarreFXexeTex();
-        f = std::make_unique<TfigureFlatfig>();
-        f->largeurDessin = 400;
-        f->hauteurDessin = 400;
-        initialiseFigureVide(*f);
         f->numeroFigure = numeroEssai;
         tableDesFigures[numeroEssai] = f.get();
         appels.clear();
         lignesTest.clear();
-        for (TnumeroPhrase n : {2001, 2248, 2279, 2281}) gestionnairesPhrases[n - premierModele] = gestionnaireEspion;
+        for (TnumeroPhrase n : {2001, 2248, 2279}) gestionnairesPhrases[n - premierModele] = gestionnaireEspion;
         gestionnairesPhrases[2281 - premierModele] = questionEspionne;
         ui.boites.clear();
     }
@@ -81,18 +71,15 @@ protected:
         gestionnairesPhrases.fill(nullptr);
         appelTestParTexte = nullptr;
         tableDesFigures[numeroEssai] = nullptr;
-        f.reset();
-        arreteFXlangue();
-        arreteBaseType();
     }
 
-    // A text installed as a file is: start-up commands put aside.
-    int installe(std::string texte) {
+    // Installed as a file is; the text must come back unchanged.
+    int installe(const std::string& texte) {
+        std::string copie = texte;
         executionImmediate = false;
-        const std::string avant = texte;
-        const int r = executeTexteFigure(*f, texte.data());
+        const int r = executeTexteFigure(*f, copie.data());
         executionImmediate = true;
-        EXPECT_EQ(texte, avant) << "the text is given back as it came";
+        EXPECT_EQ(copie, texte) << "the text is given back as it came";
         return r;
     }
     int numero(const char* nom) const { return chercheObjetParNomEcrit(*f, nom); }
@@ -103,7 +90,8 @@ protected:
     }
 
     tests::InterfaceEnregistreuse ui;
-    std::unique_ptr<TfigureFlatfig> f;
+    tests::LangageDemarre langage;
+    std::unique_ptr<TfigureFlatfig> f = tests::figureTexte();
 };
 
 TEST_F(ExeTexTest, TexteInstalleLesObjetsAvecLeursValeurs) {
@@ -158,22 +146,29 @@ TEST_F(ExeTexTest, SeuleUneLigneEntiereFinitLaFigureOuOuvreLeCommentaire) {
 }
 
 TEST_F(ExeTexTest, LongueurDesLignes) {
-    const std::string ligne250 = "%" + std::string(249, 'x');
+    // An executed line of exactly 250 characters; its handler sees all of it.
+    std::string ligne250 = "A la place de A, afficher: ";
+    ligne250 += std::string(250 - ligne250.size(), 'x');
+    const std::string note250 = "%" + std::string(249, 'x');
     const struct {
         std::string texte;
         int ligne;
+        std::size_t appelsAttendus;
     } cas[] = {
-        {ligne250 + "\r\nk = 1", 0},
-        {ligne250 + "     \r\nk = 1", 0},  // trailing blanks do not count
-        {"k = 1\r\n" + ligne250 + "x\r\nk2 = 1", 2},
-        {"k = 1\r\n" + std::string(300, 'y'), 2},
+        {ligne250, 0, 1},
+        {ligne250 + "     \r\n" + ligne250, 0, 2},  // trailing blanks do not count
+        {note250 + "\r\n" + ligne250, 0, 1},
+        // 251 characters stop the reading at that line, comment or not, unread.
+        {ligne250 + "x\r\n" + ligne250, 1, 0},
+        {ligne250 + "\r\n" + note250 + "x\r\n" + ligne250, 2, 1},
+        {ligne250 + "\r\n" + std::string(300, 'y') + "\r\n" + ligne250, 2, 1},
     };
     for (const auto& c : cas) {
-        initialiseFigureVide(*f);
-        EXPECT_EQ(installe(c.texte), c.ligne) << c.texte.size();
-        EXPECT_EQ(numero("k2") > 0, false);
+        appels.clear();
+        EXPECT_EQ(installe(c.texte), c.ligne) << c.texte;
+        ASSERT_EQ(appels.size(), c.appelsAttendus) << c.texte;
+        for (const Appel& a : appels) EXPECT_EQ(a.argument2, std::string(223, 'x'));
     }
-    EXPECT_EQ(f->nombreObjets, nombreObjetsPredefinis + 1) << "the long line stopped the reading";
 }
 
 TEST_F(ExeTexTest, NumerosDeLignesComptentLesCR) {

@@ -19,6 +19,7 @@
 #include "flatfig/model/FXtype.h"
 #include "flatfig/model/baseProc.h"
 #include "test/support/InterfaceEnregistreuse.h"
+#include "test/support/TexteEssai.h"
 
 namespace flatfig {
 namespace {
@@ -39,33 +40,7 @@ const std::string interfaceMilieu = "I milieu de AB\r\nPoint 1:\r\nPoint 2:\r\nM
 
 class ModeleTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        demarreBaseType();
-        messagesSupprimes = false;
-        demarreFXlangue();
-        demarreFXlangueDiffere();
-        demarreFXerreurs();
-        prochainMessageAffiche = 1;
-        demarreFXexeTex();
-        f = std::make_unique<TfigureFlatfig>();
-        f->largeurDessin = 400;
-        f->hauteurDessin = 400;
-        initialiseFigureVide(*f);
-        ui.boites.clear();
-    }
-    void TearDown() override {
-        appelPhraseCreationObjet = nullptr;
-        f.reset();
-        arreteFXlangue();
-        arreteBaseType();
-    }
-
-    int installe(std::string texte) {
-        executionImmediate = false;
-        const int r = executeTexteFigure(*f, texte.data());
-        executionImmediate = true;
-        return r;
-    }
+    int installe(const std::string& texte) { return tests::installeTexte(*f, texte); }
     int numero(const char* nom) const { return chercheObjetParNomEcrit(*f, nom); }
     int nombrePrototypes() const {
         int n = 0;
@@ -86,7 +61,8 @@ protected:
     }
 
     tests::InterfaceEnregistreuse ui;
-    std::unique_ptr<TfigureFlatfig> f;
+    tests::LangageDemarre langage;
+    std::unique_ptr<TfigureFlatfig> f = tests::figureTexte();
 };
 
 TEST_F(ModeleTest, BlocLuPuisAppele) {
@@ -198,6 +174,8 @@ TEST_F(ModeleTest, ErreursDesBlocs) {
         {bloc("Vec", "vec(u) vecteur donné\r\nk = 1\r\n", "k de VEC(u\r\nU:\r\nR:\r\n"), erreurVec},
         {bloc("Vec", "vec(u) vecteur donné\r\nk = 1\r\n", "k de vec(w)\r\nU:\r\nR:\r\n"), erreurNomInconnuModele},
         {bloc("Vec", "vec(u) vecteur donné\r\nk = 1\r\n", "k de Vec( u )\r\nU:\r\nR:\r\n"), 0},
+        // A tab in the pattern is a blank, not an object code.
+        {bloc("Tab", phrasesMilieu, "I\tmilieu de AB\r\nP1:\r\nP2:\r\nR:\r\n"), 0},
         {bloc("Debut", phrasesMilieu, "milieu I de AB\r\nP1:\r\nP2:\r\nR:\r\n"), erreurModeleSansResultat},
         {bloc("Oubli", phrasesMilieu, "I milieu de A\r\nP1:\r\nP2:\r\nR:\r\n"), erreurDonneeAbsenteModele},
         {bloc("Invite", phrasesMilieu, "I milieu de AB\r\nP1:\r\nP2:\r\n"), erreurInviteManquante},
@@ -286,10 +264,10 @@ TEST_F(ModeleTest, VariablesMuettes) {
 class DialogueTest : public ModeleTest {
 protected:
     void SetUp() override {
-        ModeleTest::SetUp();
-        ASSERT_EQ(installe(std::string(pointsCD) + "s segment [CD]\r\nI milieu du segment [CD]\r\nt affichage du texte: x"), 0);
+        ASSERT_EQ(installe(std::string(pointsCD) + "s segment [CD]\r\nI milieu du segment [CD]\r\nk = 2\r\nt affichage du texte: x"), 0);
         f->dialogueCommande = std::make_unique<TdialogueCommande>();
     }
+    void TearDown() override { appelPhraseCreationObjet = nullptr; }
     bool definit(const char* titre, const char* donnees, const char* resultat, const char* modele) {
         TdialogueCommande& d = *f->dialogueCommande;
         d.champsDialogue[1].texteChamp = titre;
@@ -354,9 +332,15 @@ TEST_F(DialogueTest, BlocEcritEtLu) {
               "Résultat (point):\r\nAide particulière non écrite.\r\nFin de [Milieu]");
     EXPECT_EQ(p->aide, "Aide particulière non écrite.");
     EXPECT_EQ(p->modeleCode.texte(), "#1 milieu de #2");
+    // A prototype without given objects.
+    appelPhraseCreationObjet = [](const TfigureFlatfig&, int, Chaine255& phrase) { phrase = "k = 2"; };
+    ASSERT_TRUE(definit("Constante", " ", "k", "k constante"));
+    ASSERT_NE(prototypeDeFigure(*f, 2), nullptr);
+    EXPECT_EQ(prototypeDeFigure(*f, 2)->nombreDonnees, 0);
+    appelPhraseCreationObjet = phraseMilieuEssai;
     // A pattern that misses a given object: the generated block fails, no slot kept.
     EXPECT_FALSE(definit("Autre", "C D", "I", "I milieu de C"));
-    EXPECT_EQ(nombrePrototypes(), 1);
+    EXPECT_EQ(nombrePrototypes(), 2);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "flatfig/model/FXfonction.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "test/support/FigureParLignes.h"
+#include "test/support/TexteEssai.h"
 
 namespace flatfig {
 namespace {
@@ -28,7 +29,8 @@ struct PointLu {
     bool rupture;
 };
 
-class LieuTest : public ::testing::Test {
+// A figure of text lines, and the points its loci stored.
+class FigureAvecLieux : public ::testing::Test {
 protected:
     // The points a locus stored, back in figure coordinates.
     std::vector<PointLu> points(const std::string& lieu) {
@@ -51,12 +53,24 @@ protected:
         return debuts;
     }
     void joint(const std::string& lieu) { t.objet(lieu).style.motStyle |= stylePointsLies; }
+    // The n points of a circle of radius 1 and centre (cx, 0), sampled from
+    // angle 0 to 2 pi.
+    void surLeCercle(const std::vector<PointLu>& lus, double cx, int n) {
+        ASSERT_EQ(lus.size(), static_cast<std::size_t>(n));
+        for (int k = 0; k < n; ++k) {
+            const double angle = k * 2 * std::numbers::pi / (n - 1);
+            EXPECT_NEAR(lus[k].x, cx + std::cos(angle), tolerance()) << k;
+            EXPECT_NEAR(lus[k].y, std::sin(angle), tolerance()) << k;
+        }
+    }
     // A stored point is within an eighth of a pixel.
     double tolerance() const { return 0.13 / t.f->echelle; }
 
     tests::AvecTablePartagee partage;
     tests::FigureParLignes t;
 };
+
+using LieuTest = FigureAvecLieux;
 
 // The midpoint of a fixed point A and a point M on a circle of centre O and
 // radius 2 runs on the circle of centre (A + O) / 2 and radius 1; the samples
@@ -80,13 +94,7 @@ TEST_F(LieuTest, MilieuSurUnCercle) {
         SCOPED_TRACE(analyse);
         if (analyse) joint("L");
         t.recalcule();
-        const std::vector<PointLu> lus = points("L");
-        ASSERT_EQ(lus.size(), 50u);
-        for (int k = 0; k < 50; ++k) {
-            const double angle = k * 2 * std::numbers::pi / 49;
-            EXPECT_NEAR(lus[k].x, 2 + std::cos(angle), tolerance()) << k;
-            EXPECT_NEAR(lus[k].y, std::sin(angle), tolerance()) << k;
-        }
+        surLeCercle(points("L"), 2, 50);
         // One stroke: the circle turns by 7.3 degrees a step.
         EXPECT_EQ(ruptures("L"), std::vector<int>{0});
         EXPECT_EQ(t.v("M", 3), 0.3);
@@ -240,7 +248,7 @@ TEST_F(LieuTest, LieuCacheGardeSesPoints) {
 
 // Prototypes of the figure made as the block reader makes them: the private
 // figure from its lines, the givens its first objects, the result its last.
-class ObjetPrototypeTest : public ::testing::Test {
+class ObjetPrototypeTest : public FigureAvecLieux {
 protected:
     struct Ligne {
         std::uint16_t construction;
@@ -269,20 +277,34 @@ protected:
         const TobjetFlatfig& r = privee.objets[privee.nombreObjets];
         p->constructionResultat = r.construction;
         p->genreResultat = r.genre;
-        p->nombreValeursResultat = r.nombreValeurs;
+        p->nombreValeursResultat = valeursRendues(r);
         p->valeursResultat = r.premiereValeur;
         p->donneesEtResultat.set(privee.nombreObjets);
         auto& place = t.f->prototypes->prototypes[static_cast<std::size_t>(k)];
         place = std::move(p);
         return *place;
     }
+    // The values a prototype gives back, by the kind of its result.
+    static std::uint8_t valeursRendues(const TobjetFlatfig& r) {
+        using G = TgenreObjet;
+        switch (r.genre) {
+            case G::point: return r.construction == 1 || (r.construction >= 3 && r.construction <= 7) ? 4 : 2;
+            case G::segment: case G::droite: case G::demiDroite: case G::rectangle: case G::cadre: case G::demiPlan: return 4;
+            case G::cercle: return 3;
+            case G::arc: return 9;
+            case G::repere: return 12;
+            case G::reel: case G::uniteLongueur: return 1;
+            case G::polygone: return r.construction == 155 ? 0 : 1;
+            case G::transformation: return 6;
+            case G::vecteur: case G::courbe: case G::complexe: return 2;
+            default: return 0;
+        }
+    }
     // A line calling prototype k, whose result is of construction c.
     bool appelle(int k, TnumeroConstruction c, const std::string& definition) {
         return t.cree(static_cast<std::uint16_t>(k * 256 + c), definition);
     }
 
-    tests::AvecTablePartagee partage;
-    tests::FigureParLignes t;
 };
 
 // The intersection of (AB) and (CD) made from four points of the figure: its
@@ -332,6 +354,35 @@ TEST_F(ObjetPrototypeTest, NombreDonneEtAntecedentNonValide) {
     EXPECT_EQ(t.etat("M"), 421);
     t.place("u", {9});
     EXPECT_NEAR(t.v("M", 2), 16, precision);
+    EXPECT_NEAR(t.v("M", 3), 4, precision);
+}
+
+// A given line takes the calling pair's point and unit direction; a given
+// function runs the caller's own record, whatever it is.
+TEST_F(ObjetPrototypeTest, DroiteEtFonctionDonnees) {
+    prototype(4, 2, {{242, "d"}, {225, "A"}, {136, "d;A;H"}});
+    prototype(5, 1, {{234, "g"}, {53, "g(2)+1;y"}});
+    ASSERT_TRUE(t.cree(132, "P Q R"));
+    t.place("P", {0, 1});
+    t.place("Q", {4, 3});
+    t.place("R", {5, 0});
+    // The foot of R on the line through P of direction (2, 1) / sqrt(5).
+    ASSERT_TRUE(appelle(4, 136, "(PQ);R;H"));
+    EXPECT_EQ(t.etat("H"), 0);
+    EXPECT_NEAR(t.v("H", 1), 3.6, precision);
+    EXPECT_NEAR(t.v("H", 2), 2.8, precision);
+    t.place("Q", {0, 1});
+    EXPECT_TRUE(t.objet("H").indefini);
+
+    ASSERT_TRUE(t.cree(54, "t;t*t;q"));
+    ASSERT_TRUE(t.cree(54, "t;3*t-1;p"));
+    ASSERT_TRUE(appelle(5, 53, "q;z"));
+    ASSERT_TRUE(appelle(5, 53, "p;w"));
+    EXPECT_NEAR(t.v("z", 1), 5, precision);
+    EXPECT_NEAR(t.v("w", 1), 6, precision);
+    // The private figure does not own the record it was lent.
+    const TfigureFlatfig& privee = *prototypeDeFigure(*t.f, 5)->figure;
+    EXPECT_EQ(fonctionDeObjet(privee, objetDonnePrototype(1)), fonctionDeObjet(*t.f, t.numero("p")));
 }
 
 // A result that depends on a dummy variable makes a function: f(x) = a x + 1
@@ -375,6 +426,132 @@ TEST_F(ObjetPrototypeTest, FonctionFaiteParPrototype) {
     // A new value of the argument reaches the function.
     t.place("b", {10});
     EXPECT_NEAR(t.v("w", 1), 21 - 9, precision);
+}
+
+// A locus made by a prototype: the private figure samples it in the view of
+// the calling figure, and the calling object takes its points. The midpoint
+// of the origin and a point on the circle of centre P, radius 2, runs on the
+// circle of centre P / 2, radius 1.
+TEST_F(ObjetPrototypeTest, LieuFaitParPrototype) {
+    prototype(6, 1, {{225, "A"}, {146, "Uoxy;A;2;c"}, {6, "c;M"}, {134, "Vovi;0;0;O"}, {15, "[MO];I"},
+                     {37, "M;I;20;L"}});
+    ASSERT_TRUE(t.cree(132, "P"));
+    t.place("P", {4, 0});
+    ASSERT_TRUE(appelle(6, 37, "P;K"));
+    ASSERT_EQ(t.etat("K"), 0);
+    surLeCercle(points("K"), 2, 20);
+    // The calling figure's view, not the private figure's own.
+    t.f->zoom *= 2;
+    calculeTransformationEcran(*t.f);
+    recalculeObjetsDependantDeLaFenetre(*t.f);
+    surLeCercle(points("K"), 2, 20);
+    EXPECT_EQ(continuiteLieuPermise, 1);
+}
+
+// The private locus does not join its points, so it analyses its strokes
+// only when the object made joins its own: then the gap of |x| < 1 splits it.
+TEST_F(ObjetPrototypeTest, ContinuiteDuLieuFait) {
+    prototype(7, 1, {{228, "k"}, {45, "-2 2;x"}, {134, "Vovi;x;k*x+0*sqrt(x*x-1);P"}, {37, "x;P;41;L"}});
+    ASSERT_TRUE(appelle(7, 37, "2;G"));
+    ASSERT_EQ(t.etat("G"), 0);
+    EXPECT_EQ(ruptures("G"), std::vector<int>{0});
+    joint("G");
+    t.recalcule();
+    const std::vector<PointLu> lus = points("G");
+    ASSERT_EQ(lus.size(), 22u);
+    EXPECT_NEAR(lus[11].y, 2, tolerance());
+    EXPECT_EQ(ruptures("G"), (std::vector<int>{0, 11}));
+    EXPECT_EQ(continuiteLieuPermise, 1);
+}
+
+// A colour driven by numbers: each driving value within [-0.1, 255.1] gives
+// its byte, rounded; any other value, or an undefined driver, marks the
+// colour undefined and leaves the bytes not reached. An object made by a
+// prototype that drives its last object's colour takes that colour.
+TEST_F(ObjetPrototypeTest, CouleurPilotee) {
+    ASSERT_TRUE(t.cree(74, "r"));
+    ASSERT_TRUE(t.cree(74, "v"));
+    ASSERT_TRUE(t.cree(132, "A"));
+    TobjetFlatfig& a = t.objet("A");
+    a.style.piloteRouge = static_cast<std::uint8_t>(t.numero("r"));
+    a.style.piloteVert = static_cast<std::uint8_t>(t.numero("v"));
+    struct Cas {
+        double r, v;
+        bool indefinie;
+        int rouge, vert;
+    };
+    const Cas cas[] = {
+        {12.4, 255.1, false, 12, 255}, {-0.1, 0.6, false, 0, 1}, {-0.2, 7, true, 50, 60}, {30, 255.2, true, 30, 60},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.r);
+        a.style.rouge = 50;
+        a.style.vert = 60;
+        t.place("r", {c.r});
+        t.place("v", {c.v});
+        calculeCouleurVariable(*t.f, t.numero("A"));
+        EXPECT_EQ((a.style.motStyle & styleCouleurIndefinie) != 0, c.indefinie);
+        EXPECT_EQ(a.style.rouge, c.rouge);
+        EXPECT_EQ(a.style.vert, c.vert);
+    }
+
+    TprototypeFigure& p = prototype(8, 2, {{228, "k"}, {225, "B"}, {15, "[BB];I"}});
+    TfigureFlatfig& privee = *p.figure;
+    privee.objets[privee.nombreObjets].style.piloteBleu = objetDonnePrototype(1);
+    p.couleurDernierPilotee = true;
+    ASSERT_TRUE(appelle(8, 15, "200.2;A;J"));
+    EXPECT_EQ(t.objet("J").style.bleu, 200);
+    EXPECT_EQ(t.objet("J").style.motStyle & styleCouleurIndefinie, 0);
+    ASSERT_TRUE(appelle(8, 15, "300;A;K"));
+    EXPECT_NE(t.objet("K").style.motStyle & styleCouleurIndefinie, 0);
+}
+
+// ------------------------------------------------ from a whole figure text
+
+// A figure text read by the interpreter: a prototype of the midpoint and one
+// of an affine function of a dummy variable, called by sentences of their
+// own, and a locus traced by the point made. The values are those worked out
+// by hand above.
+TEST(LieuxEtPrototypesDansUnTexte, FigureInstallee) {
+    tests::InterfaceEnregistreuse ui;
+    tests::LangageDemarre langage;
+    std::unique_ptr<TfigureFlatfig> f = tests::figureTexte();
+    const std::string texte =
+        "A point de coordonnées (4,0) dans le repère Vovi\r\n"
+        "O point de coordonnées (0,0) dans le repère Vovi\r\n"
+        "B point de coordonnées (2,0) dans le repère Vovi\r\n"
+        "c cercle de centre O passant par B\r\n"
+        "M point libre sur le cercle c\r\n"
+        "Début de [Milieu]\r\nP point donné\r\nQ point donné\r\nI milieu du segment [PQ]\r\n"
+        "Description de l'interface\r\nI milieu de PQ\r\nPoint 1:\r\nPoint 2:\r\nMilieu:\r\nLe milieu.\r\n"
+        "Fin de [Milieu]\r\n"
+        "J milieu de AM\r\n"
+        "L lieu du point J, pilote M (50 points)\r\n"
+        "Début de [Affine]\r\na réel donné\r\nx variable muette\r\ny = a*x+1\r\n"
+        "Description de l'interface\r\nf affine de pente a\r\nPente:\r\nFonction:\r\nUne fonction affine.\r\n"
+        "Fin de [Affine]\r\n"
+        "g affine de pente 3\r\n"
+        "w = g(2)+g(-1)\r\n";
+    ASSERT_EQ(tests::installeTexte(*f, texte), 0);
+    auto numero = [&f](const char* nom) { return chercheObjetParNomEcrit(*f, nom); };
+    const int j = numero("J"), l = numero("L"), w = numero("w");
+    ASSERT_GT(j, 0);
+    ASSERT_GT(l, 0);
+    ASSERT_GT(w, 0);
+    EXPECT_EQ(f->objets[j].prototype, 1);
+    EXPECT_FALSE(f->objets[j].indefini);
+    const double angle = valeur3(*f, numero("M"));
+    EXPECT_NEAR(valeur1(*f, j), 2 + std::cos(angle), precision);
+    EXPECT_NEAR(valeur2(*f, j), std::sin(angle), precision);
+    ASSERT_FALSE(f->objets[l].indefini);
+    ASSERT_EQ(valeur2(*f, l), 50);
+    const TpointCourbe& dixieme = f->tamponTravail[f->objets[l].premiereCellule + 10u];
+    const double a10 = 10 * 2 * std::numbers::pi / 49;
+    EXPECT_NEAR((positionX(dixieme) - f->origineX) / f->echelle, 2 + std::cos(a10), 0.13 / f->echelle);
+    EXPECT_NEAR((f->origineY - positionY(dixieme)) / f->echelle, std::sin(a10), 0.13 / f->echelle);
+    EXPECT_EQ(valeur3(*f, numero("M")), angle);
+    ASSERT_FALSE(f->objets[w].indefini);
+    EXPECT_NEAR(valeur1(*f, w), 7 + -2, precision);
 }
 
 }  // namespace

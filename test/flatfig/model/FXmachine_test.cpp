@@ -361,8 +361,10 @@ TEST(FXmachine, AppelsPassentArgumentsEtResultat) {
         SCOPED_TRACE(c.code);
         std::vector<int> appel = {c.code, 90, c.nombre, 41, 42, 43};
         appel.resize(3 + c.nombre);
-        // The call, then an instruction that reads its pair.
-        TprogrammeCalcul p = assemble({appel, {31, 1, 90, 91}}, vingtSixObjets);
+        // A copy into register 90 just before the call, whose result then
+        // replaces a value the run has just written; then an instruction that
+        // reads the call's pair.
+        TprogrammeCalcul p = assemble({{80, 90, 43}, appel, {31, 1, 90, 91}}, vingtSixObjets);
         p.registres[41] = 1;
         p.registres[42] = 2;
         p.registres[43] = 3;

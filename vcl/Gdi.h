@@ -1,0 +1,138 @@
+#pragma once
+// Owners of GDI objects and device-context states: each frees what it took
+// when it goes out of scope, so no early return leaks a font, a pen or a
+// selection.
+#include <utility>
+
+#include <windows.h>
+
+namespace vcl {
+
+// A font, pen, brush or bitmap created by the engine and deleted with the owner.
+template <typename H>
+class ObjetGdi {
+public:
+    ObjetGdi() = default;
+    explicit ObjetGdi(H h) : h_(h) {}
+    ~ObjetGdi() { libere(); }
+    ObjetGdi(const ObjetGdi&) = delete;
+    ObjetGdi& operator=(const ObjetGdi&) = delete;
+    ObjetGdi(ObjetGdi&& autre) noexcept : h_(std::exchange(autre.h_, nullptr)) {}
+    ObjetGdi& operator=(ObjetGdi&& autre) noexcept {
+        if (this != &autre) {
+            libere();
+            h_ = std::exchange(autre.h_, nullptr);
+        }
+        return *this;
+    }
+    H get() const { return h_; }
+    explicit operator bool() const { return h_ != nullptr; }
+    void libere() {
+        if (h_ != nullptr) DeleteObject(h_);
+        h_ = nullptr;
+    }
+
+private:
+    H h_ = nullptr;
+};
+
+using Police = ObjetGdi<HFONT>;
+using Stylo = ObjetGdi<HPEN>;
+using Brosse = ObjetGdi<HBRUSH>;
+using Bitmap = ObjetGdi<HBITMAP>;
+
+// Selects an object into a context and selects back the one it replaced.
+class Selection {
+public:
+    Selection(HDC dc, HGDIOBJ objet) : dc_(dc), ancien_(SelectObject(dc, objet)) {}
+    ~Selection() {
+        if (ancien_ != nullptr && ancien_ != HGDI_ERROR) SelectObject(dc_, ancien_);
+    }
+    Selection(const Selection&) = delete;
+    Selection& operator=(const Selection&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ ancien_;
+};
+
+// The context's whole state saved, and restored with the owner, when asked.
+class EtatContexte {
+public:
+    EtatContexte(HDC dc, bool sauver) : dc_(dc), niveau_(sauver ? SaveDC(dc) : 0) {}
+    ~EtatContexte() {
+        if (niveau_ != 0) RestoreDC(dc_, niveau_);
+    }
+    EtatContexte(const EtatContexte&) = delete;
+    EtatContexte& operator=(const EtatContexte&) = delete;
+
+private:
+    HDC dc_;
+    int niveau_;
+};
+
+// The background mode set for the owner's lifetime.
+class ModeFond {
+public:
+    ModeFond(HDC dc, int mode) : dc_(dc), ancien_(SetBkMode(dc, mode)) {}
+    ~ModeFond() {
+        if (ancien_ != 0) SetBkMode(dc_, ancien_);
+    }
+    ModeFond(const ModeFond&) = delete;
+    ModeFond& operator=(const ModeFond&) = delete;
+
+private:
+    HDC dc_;
+    int ancien_;
+};
+
+// A memory context holding a white 32-bit top-down bitmap whose pixels can be
+// read directly (0x00RRGGBB each).
+class ContexteMemoire {
+public:
+    ContexteMemoire(int largeur, int hauteur) : largeur_(largeur), hauteur_(hauteur) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = largeur;
+        info.bmiHeader.biHeight = -hauteur;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        dc_ = CreateCompatibleDC(nullptr);
+        bitmap_ = Bitmap(CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        pixels_ = static_cast<DWORD*>(bits);
+        if (dc_ != nullptr && bitmap_) ancien_ = SelectObject(dc_, bitmap_.get());
+        efface();
+    }
+    ~ContexteMemoire() {
+        if (ancien_ != nullptr) SelectObject(dc_, ancien_);
+        bitmap_.libere();
+        if (dc_ != nullptr) DeleteDC(dc_);
+    }
+    ContexteMemoire(const ContexteMemoire&) = delete;
+    ContexteMemoire& operator=(const ContexteMemoire&) = delete;
+
+    HDC dc() const { return dc_; }
+    bool valide() const { return dc_ != nullptr && pixels_ != nullptr; }
+    int largeur() const { return largeur_; }
+    int hauteur() const { return hauteur_; }
+    void efface() {
+        if (pixels_ == nullptr) return;
+        GdiFlush();
+        for (int i = 0; i < largeur_ * hauteur_; ++i) pixels_[i] = 0x00FFFFFF;
+    }
+    DWORD pixel(int x, int y) const {
+        GdiFlush();
+        return pixels_[y * largeur_ + x] & 0x00FFFFFF;
+    }
+
+private:
+    int largeur_, hauteur_;
+    HDC dc_ = nullptr;
+    Bitmap bitmap_;
+    HGDIOBJ ancien_ = nullptr;
+    DWORD* pixels_ = nullptr;
+};
+
+}  // namespace vcl
