@@ -17,7 +17,8 @@
 #include "flatfig/language/FXreconnaissance.h"
 #include "flatfig/language/FxNumero.h"
 #include "flatfig/model/FXconstructions.h"
-#include "test/support/FigureTexte.h"
+#include "test/support/FixturesFigures.h"
+#include "test/support/TexteEssai.h"
 #include "test/support/InterfaceEnregistreuse.h"
 
 namespace flatfig {
@@ -78,7 +79,7 @@ bool signal(std::uint16_t r) {
 class BalayageTest : public ::testing::TestWithParam<TcodeLangue> {
 protected:
     tests::InterfaceEnregistreuse ui;
-    tests::DemarrageLangage demarrage;
+    tests::LangageDemarre demarrage;
 };
 
 TEST_P(BalayageTest, ChaqueModeleAgitOuRepondUneErreur) {
@@ -92,7 +93,7 @@ TEST_P(BalayageTest, ChaqueModeleAgitOuRepondUneErreur) {
     for (const LigneBalayage& l : lignes) {
         const std::string texte = phraseRemplie(l, langue);
         SCOPED_TRACE(std::to_string(l.phrase) + ": " + texte);
-        auto f = tests::figureVide();
+        auto f = tests::figureTexte();
         ASSERT_EQ(tests::installeTexte(*f, petite), 0);
         const int avant = f->nombreObjets;
 

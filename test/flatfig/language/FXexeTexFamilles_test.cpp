@@ -47,7 +47,8 @@
 #include "flatfig/language/FXmodele.h"
 #include "flatfig/language/FxNumero.h"
 #include "flatfig/model/FXtype.h"
-#include "test/support/FigureTexte.h"
+#include "test/support/FixturesFigures.h"
+#include "test/support/TexteEssai.h"
 #include "test/support/InterfaceEnregistreuse.h"
 
 namespace flatfig {
@@ -139,8 +140,8 @@ const Attendu attendus[] = {
 class FamillesTest : public ::testing::TestWithParam<CasLangue> {
 protected:
     tests::InterfaceEnregistreuse ui;
-    tests::DemarrageLangage demarrage;
-    std::unique_ptr<TfigureFlatfig> f = tests::figureVide();
+    tests::LangageDemarre demarrage;
+    std::unique_ptr<TfigureFlatfig> f = tests::figureTexte();
 
     int numero(const char* nom) const { return chercheObjetParNomEcrit(*f, nom); }
     double v(const char* nom, int j) const { return valeurN(*f, numero(nom), j); }

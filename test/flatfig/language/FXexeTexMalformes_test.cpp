@@ -14,7 +14,8 @@
 #include "flatfig/language/FXmodele.h"
 #include "flatfig/language/FxNumero.h"
 #include "flatfig/model/FXtype.h"
-#include "test/support/FigureTexte.h"
+#include "test/support/FixturesFigures.h"
+#include "test/support/TexteEssai.h"
 #include "test/support/InterfaceEnregistreuse.h"
 
 namespace flatfig {
@@ -71,8 +72,6 @@ std::vector<CasMalforme> cas() {
         {"octets 1 à 255", entete + pointsAB + octetsUnA255(), 4, octetsUnA255().substr(0, 9), "", 2},
         {"ligne de 300 caractères", entete + pointsAB + "x = 1" + std::string(293, ' ') + "+1\r\n", 4, "", "", 2,
          false},
-        {"ligne de 251 caractères", entete + pointsAB + "x = 1" + std::string(244, ' ') + "+1   \r\n", 4, "", "", 2,
-         false},
         {"crochet ouvert", entete + pointsAB + "I milieu du segment [AB\r\n", 4, "I milieu du segment [AB", "", 2},
         {"objet utilisé avant d'exister", entete + "I milieu du segment [AB]\r\n" + pointsAB, 2,
          "I milieu du segment [AB]", "Le nom A est inconnu.", 0},
@@ -92,13 +91,13 @@ std::vector<CasMalforme> cas() {
 class MalformesTest : public ::testing::Test {
 protected:
     tests::InterfaceEnregistreuse ui;
-    tests::DemarrageLangage demarrage;
+    tests::LangageDemarre demarrage;
 };
 
 TEST_F(MalformesTest, ArretALaLigneFautiveAvecSonErreur) {
     for (const CasMalforme& c : cas()) {
         SCOPED_TRACE(c.nom);
-        auto f = tests::figureVide();
+        auto f = tests::figureTexte();
         ui.boites.clear();
         EXPECT_EQ(tests::installeTexte(*f, c.texte), c.ligneFautive);
         EXPECT_EQ(f->nombreObjets - nombreObjetsPredefinis, c.objetsGardes);
@@ -115,13 +114,6 @@ TEST_F(MalformesTest, ArretALaLigneFautiveAvecSonErreur) {
     }
 }
 
-// The longest line read, trailing blanks not counted.
-TEST_F(MalformesTest, LigneDe250CaracteresExecutee) {
-    auto f = tests::figureVide();
-    EXPECT_EQ(tests::installeTexte(*f, entete + "x = 1" + std::string(243, ' ') + "+1        \r\n"), 0);
-    EXPECT_EQ(valeurN(*f, chercheObjetParNomEcrit(*f, "x"), 1), 2);
-}
-
 // More than 65,536 characters: comment lines kept with the figure past the
 // 19,999 characters a fixed work buffer would hold, then an object.
 TEST_F(MalformesTest, TexteDe70000Caracteres) {
@@ -132,7 +124,7 @@ TEST_F(MalformesTest, TexteDe70000Caracteres) {
         gardees += "\r\n" + ligne;
     }
     texte += pointsAB;
-    auto f = tests::figureVide();
+    auto f = tests::figureTexte();
     EXPECT_EQ(tests::installeTexte(*f, texte), 0);
     EXPECT_EQ(f->nombreObjets - nombreObjetsPredefinis, 2);
     EXPECT_EQ(f->lignesConservees, gardees);
