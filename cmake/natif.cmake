@@ -52,6 +52,9 @@ target_link_libraries(flatfig_coeur PUBLIC options_projet)
 #   cmake --build build/natif-bench --target FXmachine_bench
 add_executable(FXmachine_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/FXmachine_bench.cpp)
 target_link_libraries(FXmachine_bench PRIVATE flatfig_coeur)
+# The interpreter's: install of a 250-line figure text (same tree, target FXexeTex_bench).
+add_executable(FXexeTex_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/FXexeTex_bench.cpp)
+target_link_libraries(FXexeTex_bench PRIVATE flatfig_coeur)
 
 if(FIGURES_FUZZ)
   # Run on demand, for example:
@@ -67,6 +70,10 @@ if(FIGURES_FUZZ)
   add_executable(Arbana_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/Arbana_fuzz.cpp)
   target_link_libraries(Arbana_fuzz PRIVATE flatfig_coeur)
   target_link_options(Arbana_fuzz PRIVATE -fsanitize=fuzzer)
+  #   build/fuzz/bin/FXexeTex_fuzz -max_total_time=60 test/fuzz/corpus/FXexeTex
+  add_executable(FXexeTex_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/FXexeTex_fuzz.cpp)
+  target_link_libraries(FXexeTex_fuzz PRIVATE flatfig_coeur)
+  target_link_options(FXexeTex_fuzz PRIVATE -fsanitize=fuzzer)
   return()
 endif()
 
@@ -79,5 +86,6 @@ file(GLOB_RECURSE tests_coeur CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/test/flatfig
 list(FILTER tests_coeur EXCLUDE REGEX "/test/flatfig/window/")
 add_executable(coeur_unitaires ${tests_coeur} ${CMAKE_SOURCE_DIR}/test/support/InterfaceEnregistreuse.cpp)
 target_link_libraries(coeur_unitaires PRIVATE flatfig_coeur GTest::gtest GTest::gtest_main)
+target_compile_definitions(coeur_unitaires PRIVATE FIGURES_FIXTURES="${CMAKE_SOURCE_DIR}/test/fixtures/figures")
 include(${CMAKE_SOURCE_DIR}/cmake/SuitesGTest.cmake)
 figures_ajoute_suites(TARGET coeur_unitaires TIMEOUT 300 ARGS --gtest_brief=1)
