@@ -7,10 +7,17 @@
 
 #include <cstdint>
 
+#include "vcl/Gdi.h"
+
 namespace vcl {
 
 // This library's module (the DLL, or the test program when linked statically).
 HINSTANCE instanceModule();
+
+// Unregisters every window class this module registered (at unload: a module
+// loaded again must not meet its old classes). A class that still has
+// windows stays.
+void desinscritClasses();
 
 class Fenetre {
 public:
@@ -82,33 +89,7 @@ protected:
 private:
     bool traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) final;
     COLORREF couleur_ = RGB(255, 255, 255);
-    HBRUSH fond_ = nullptr;
-};
-
-// The engine's message boxes: while one is open (counted, boxes may nest),
-// boiteOuverte() is true. Hold one around every box the engine shows.
-class BoiteEnCours {
-public:
-    BoiteEnCours() { ++ouvertes_; }
-    ~BoiteEnCours() { --ouvertes_; }
-    BoiteEnCours(const BoiteEnCours&) = delete;
-    BoiteEnCours& operator=(const BoiteEnCours&) = delete;
-    static bool boiteOuverte() { return ouvertes_ > 0; }
-
-private:
-    static inline int ouvertes_ = 0;
-};
-
-// The busy state: the wait cursor for the owner's lifetime, the old one back after.
-class Occupe {
-public:
-    Occupe() : ancien_(SetCursor(LoadCursorA(nullptr, IDC_WAIT))) {}
-    ~Occupe() { SetCursor(ancien_); }
-    Occupe(const Occupe&) = delete;
-    Occupe& operator=(const Occupe&) = delete;
-
-private:
-    HCURSOR ancien_;
+    Brosse fond_;
 };
 
 }  // namespace vcl

@@ -186,7 +186,6 @@ struct TfigureFlatfig {
     bool modeHistorique = false;
     bool animationEnCours = false;
     bool redemarrerHorloge = false;
-    bool traitsEpais = false;
     bool imageLimiteeDoubleCadre = false;
     std::int32_t commandeCourante = 0, derniereCommande = 0;
     TensembleObjets objetsDesignes;  // picked for the open dialog or chooser

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/ChaineCourte.h"
@@ -70,11 +71,20 @@ private:
     void tick(UINT_PTR id);
 };
 
+// Closes the expression window (0x820); filled by the expression window's unit.
+extern void (*appelFermeFenetreExpression)();
+
 // The mother window of this library; null before start-up and after shut-down.
 TFenetreMereDLL* fenetreMere();
 
 // Closes the open annex window, whatever its kind; nothing when none is open.
 void fermeFenetreAnnexe();
+
+// The width of largeurCombo for a ";"-separated list of items.
+std::int32_t largeurComboTexte(std::string_view items);
+// Takes over the printer whose context is given: its printable page size in
+// millimetres goes to the shared record.
+void prendImprimante(HDC imprimante);
 
 // Start-up steps: the window is made in the deferred phase (windows are not
 // made under the loader lock) and its handle stored in the shared record as

@@ -31,6 +31,7 @@ struct TrenvoisFigure {
     // Drawing block, transform and repaint.
     void (*fenetreRedimensionnee)(TfigureFlatfig&) = nullptr;
     void (*rafraichitFigure)(TfigureFlatfig&) = nullptr;  // render and invalidate the drawing window
+    void (*repeintFigure)(std::int32_t numeroFigure, HDC dc) = nullptr;  // back buffer copied into dc
     std::uint8_t (*zoomeVue)(TfigureFlatfig&, double facteur) = nullptr;
     std::uint8_t (*decaleVue)(TfigureFlatfig&, double dx, double dy) = nullptr;  // base units
     std::uint8_t (*basculeNoms)(TfigureFlatfig&) = nullptr;
