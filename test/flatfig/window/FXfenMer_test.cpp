@@ -8,6 +8,7 @@
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/FXtype.h"
 #include "flatfig/window/FXFenFig.h"
+#include "flatfig/window/FXposte.h"
 #include "test/support/HoteDll.h"
 
 namespace flatfig {
@@ -85,6 +86,27 @@ TEST_F(FenetreMere, FigureDetruiteEntretemps) {
     tableDesFigures[6] = f_.get();
     SendMessageA(partage_.fenetreMerePlan, messageTravailDiffere, 0, parametreTravailDiffere(6, 3));
     EXPECT_TRUE(tableVide());
+}
+
+int rendus = 0;
+
+TEST_F(FenetreMere, RepeintJusquALaPeintureDeLHote) {
+    rendus = 0;
+    renvoisFigure.rafraichitFigure = [](TfigureFlatfig&) { ++rendus; };
+    const HWND mere = partage_.fenetreMerePlan;
+    // Without host window there is nothing to wait for.
+    SendMessageA(mere, messageTravailDiffere, 0, parametreTravailDiffere(6, 2));
+    EXPECT_TRUE(tableVide());
+    tests::FenetreHote hote(200, 100);
+    f_->fenetreHote = f_->fenetreDessin = hote.hwnd();
+    SendMessageA(mere, messageTravailDiffere, 0, parametreTravailDiffere(6, 2));
+    EXPECT_TRUE(tests::pompeMessagesJusqua([] { return rendus >= 3; }, 2000)) << "rendered at every tick";
+    f_->peintParHote = true;
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return tableVide(); }, 2000)) << "ends once painted";
+    const int apres = rendus;
+    tests::pompeMessagesJusqua([] { return false; }, 300);
+    EXPECT_EQ(rendus, apres);
+    renvoisFigure = {};
 }
 
 int fermetures = 0, affichages = 0;
