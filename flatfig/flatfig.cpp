@@ -21,6 +21,7 @@
 #include "flatfig/model/FXtype.h"
 #include "flatfig/model/GardeExport.h"
 #include "flatfig/model/baseProc.h"
+#include "flatfig/window/FXfenMer.h"
 #include "flatfig/window/InterfaceWindows.h"
 
 namespace {
@@ -42,6 +43,9 @@ constexpr std::array etapes = {
     EtapeDemarrage{flatfig::demarreFXcalculLieux, nullptr, nullptr},
     // The user interface before anything that may show a box.
     EtapeDemarrage{flatfig::demarreInterfaceWindows, nullptr, flatfig::arreteInterfaceWindows},
+    // The mother window, whose handle the shared record keeps, before the
+    // language unit's deferred phase.
+    EtapeDemarrage{flatfig::demarreFXfenMer, flatfig::demarreFXfenMerDiffere, flatfig::arreteFXfenMer},
     EtapeDemarrage{flatfig::demarreFXerreurs, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXlangue, flatfig::demarreFXlangueDiffere, flatfig::arreteFXlangue},
     EtapeDemarrage{flatfig::demarreFXexeTex, nullptr, nullptr},

@@ -13,6 +13,7 @@
 #include "flatfig/model/ChaineCourte.h"
 #include "flatfig/model/ConventionAppel.h"
 #include "flatfig/model/Plateforme.h"
+#include "flatfig/window/FXmessages.h"  // numbers only: the private messages
 
 namespace flatfig {
 
@@ -22,17 +23,6 @@ using TgenreAnnexe = std::uint8_t;
 
 // Kinds of the annex window; the space engine's own kinds add this bit.
 inline constexpr TgenreAnnexe annexeEspace = 128;
-
-// Private messages between the engines' windows.
-inline constexpr UINT messageFigureImportations = 0x81A;  // shared values a figure imports changed
-inline constexpr UINT messageRelitPartagesEspace = 0x81B;  // space engine: gather shared values
-inline constexpr UINT messageMontreAnnexe = 0x81C;         // show the open annex window again
-inline constexpr UINT messageFermeAnnexe = 0x81D;          // close the open annex window
-inline constexpr UINT messageTravailDiffere = 0x81F;       // deferred work on a figure
-inline constexpr UINT messageFermeExpression = 0x820;
-inline constexpr UINT messageActiveFigure = 0x821;
-inline constexpr UINT messageAppliqueLangue = 0x822;
-inline constexpr UINT messageDesactiveFigure = 0x823;
 
 inline constexpr int capaciteListePartagee = 50;
 inline constexpr int capaciteTablePartagee = 250;

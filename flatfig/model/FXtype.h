@@ -177,6 +177,18 @@ struct TfigureFlatfig {
     PossessionNonCopiee<TdialogueCommande> dialogueCommande;
     // The object that command 91 chose for redefinition; 0 for none.
     std::uint8_t objetARedefinir = 0;
+    // The window layer's state: the figure form's dispatcher and the mother window.
+    TMessageFigure messageFigure;  // the last event the dispatcher took
+    bool peintParHote = false;     // the host painted the figure once: deferred lines may run
+    bool vueEnGlissement = false, saisieEnCours = false;  // a pan, a drag with the mouse
+    bool pasAffiche = false, pasAAfficher = false;        // the keyboard step box
+    ChaineCourte<80> textePas;
+    bool modeHistorique = false;
+    bool animationEnCours = false;
+    bool redemarrerHorloge = false;
+    bool imageLimiteeDoubleCadre = false;
+    std::int32_t commandeCourante = 0, derniereCommande = 0;
+    TensembleObjets objetsDesignes;  // picked for the open dialog or chooser
 };
 
 // The figures of this library, by figure number 1..64 (slot 0 unused).
@@ -255,10 +267,6 @@ bool figureAutonome(const TfigureFlatfig& f);
 // Tells the host window that the figure changed (sent, through the user
 // interface); nothing while a figure is being created or without a host window.
 void previentHote(std::int32_t numero, bool secondAvis);
-
-// Notices to the host window (WM_KEYUP codes).
-inline constexpr WPARAM avisFigureModifiee = 1025;
-inline constexpr WPARAM avisSecondAvis = 1088;
 
 // Start-up of the unit, run in the library's unit order.
 void demarreFXtype();

@@ -514,6 +514,29 @@ void essaiEgaliteEnsembles(Banc&, const void* f, Constat& c) {
     c.exige((invalide.eaxRendu & 0xFF) == 72, "second set not the one in EDX");
 }
 
+void essaiTraiteMessage(Banc&, const void* f, Constat& c) {
+    flatfig::TMessageFigure message;
+    message.message = WM_CHAR;
+    message.wParam = 'c';
+    // No figure lives: every number answers 1, the upper half of AX ignored.
+    for (std::uint16_t numero : {0, 1, 64, 65}) {
+        const AppelRegistre a = appelle(c, f, {dechet(0xF1F1, numero), mot(&message)});
+        c.exige((a.eaxRendu & 0xFF) == 1, "figure " + std::to_string(numero) + " answered " +
+                                              std::to_string(a.eaxRendu & 0xFF));
+    }
+    c.exige(message.wParam == 'c', "the record in EDX was written");
+}
+
+void essaiLargeurCombo(Banc&, const void* f, Constat& c) {
+    flatfig::Chaine255 longue, courte;
+    longue = "a;un article bien plus long que l'autre";
+    courte = "a;b";
+    const AppelRegistre l = appelle(c, f, {mot(&longue)});
+    const AppelRegistre k = appelle(c, f, {mot(&courte)});
+    c.exige(k.eaxRendu >= 2 && l.eaxRendu > k.eaxRendu + 10,
+            "widths " + std::to_string(l.eaxRendu) + " and " + std::to_string(k.eaxRendu) + " from EAX's lists");
+}
+
 struct LigneConvention {
     const char* nom;
     void (*essai)(Banc&, const void* fonction, Constat&);
@@ -552,6 +575,8 @@ const LigneConvention exportsRegistre[] = {
     {"VXexpformTailleTypCol", essaiVXexpform},
     {"setSaveDCautorise", essaiSaveDC},
     {"testeEgaliteEnsembles", essaiEgaliteEnsembles},
+    {"traiteMessageFXParNumero", essaiTraiteMessage},
+    {"largeurCombo", essaiLargeurCombo},
 };
 
 class ConventionRegistre : public testing::TestWithParam<LigneConvention> {};

@@ -102,6 +102,9 @@ using FnExpformTexte = void(FX_REGISTRE*)(HDC, const char*, FX_PILE(double, doub
 using FnVXexpform = void(FX_REGISTRE*)(HDC, const flatfig::Chaine255*, std::uint8_t,
                                        FX_PILE(double, double, std::uint8_t, COLORREF));
 using FnSaveDC = void(FX_REGISTRE*)(std::uint8_t);
+using FnTraiteMessage = std::uint8_t(FX_REGISTRE*)(std::int16_t, flatfig::TMessageFigure*);
+using FnLargeurCombo = std::int32_t(FX_REGISTRE*)(const flatfig::Chaine255*);
+using FnConfigureImprimante = void(FX_STDCALL*)();
 using FnEgaliteEnsembles = std::uint8_t(FX_REGISTRE*)(const flatfig::Chaine255*, const flatfig::Chaine255*, std::uint8_t);
 
 // One call and what the host found after it.
@@ -348,6 +351,29 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             appelle("avec SaveDC", [&] { saveDC(1); });
         }
 
+        // The figure form's dispatcher and the mother window's services.
+        auto traiteMessage = exportation<FnTraiteMessage>(*flatfig, "traiteMessageFXParNumero");
+        auto largeurCombo = exportation<FnLargeurCombo>(*flatfig, "largeurCombo");
+        auto configure = exportation<FnConfigureImprimante>(*flatfig, "FXconfigureImprimante");
+        ASSERT_TRUE(traiteMessage && largeurCombo && configure);
+        flatfig::TMessageFigure message;
+        message.message = WM_TIMER;
+        message.wParam = 271;
+        for (std::int16_t numero : {0, -1, 1, 64, 65, 32767})
+            appelle("message sans figure", [&] { return traiteMessage(numero, &message); });
+        appelle("message null", [&] { return traiteMessage(1, nullptr); });
+        const flatfig::Chaine255 articles(std::string(255, ';')), vide;
+        appelle("combo", [&] { return largeurCombo(&articles); });
+        appelle("combo vide", [&] { return largeurCombo(&vide); });
+        appelle("combo null", [&] { return largeurCombo(nullptr); });
+        bool imprimanteRepondue = false;
+        appelle("imprimante", [&] {
+            tests::RepondeurBoites r(IDCANCEL);
+            configure();
+            imprimanteRepondue = r.aRepondu();
+        });
+        EXPECT_TRUE(imprimanteRepondue) << "the printer set-up dialog was shown";
+
         appelle("FreeLibrary", [&] { flatfig.reset(); });
     }
     fixeEtat(origine_);
@@ -363,6 +389,10 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
     EXPECT_EQ(versionLue, 2);
     EXPECT_NE(reponse("aide"), 0);
     EXPECT_EQ(reponse("lit null"), 0);
+    EXPECT_EQ(reponse("message sans figure") & 0xFF, 1);
+    EXPECT_EQ(reponse("message null") & 0xFF, 1);
+    EXPECT_EQ(reponse("combo"), 1);  // empty items only
+    EXPECT_EQ(reponse("combo null"), 1);
     EXPECT_EQ(reponse("lit annule"), 0);
     EXPECT_EQ(reponse("lit"), static_cast<std::intptr_t>(std::strlen(contenu_)));
     EXPECT_STREQ(tampon.data(), contenu_);

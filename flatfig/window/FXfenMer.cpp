@@ -1,0 +1,271 @@
+#include "flatfig/window/FXfenMer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <commdlg.h>
+
+#include "flatfig/language/FXexeTex.h"
+#include "flatfig/model/Crochets.h"
+#include "flatfig/model/GardeExport.h"
+#include "flatfig/window/FXposte.h"
+#include "flatfig/window/FXtypeFenetre.h"
+#include "vcl/Gdi.h"
+
+namespace flatfig {
+
+std::array<TroutinesAnnexe, dernierGenreAnnexe + 1> routinesAnnexes;
+void (*appelFermeFenetreExpression)() = nullptr;
+
+namespace {
+
+std::unique_ptr<TFenetreMereDLL> mere;
+
+TfigureFlatfig* figureDeNumero(std::int32_t numero) {
+    return numeroFigureValide(numero) ? tableDesFigures[static_cast<std::size_t>(numero)] : nullptr;
+}
+
+std::int32_t numeroDuParametre(UINT_PTR parametre) { return static_cast<std::int32_t>(parametre >> 16); }
+std::uint16_t actionDuParametre(UINT_PTR parametre) { return static_cast<std::uint16_t>(parametre & 0xFFFF); }
+
+// A hosted figure not active and not yet painted by its host: what it shows
+// is not on screen yet.
+bool attendPeintureHote(const TfigureFlatfig& f) {
+    return f.fenetreHote != nullptr && f.fenetreDessin == f.fenetreHote && !f.peintParHote;
+}
+
+const TroutinesAnnexe* routinesOuverte() {
+    const TtableDesVariablesPartagees* partage = tablePartagee();
+    if (partage == nullptr || !annexeInscrite(*partage)) return nullptr;
+    const TgenreAnnexe genre = partage->genreAnnexe;
+    if ((genre & annexeEspace) != 0 || genre > dernierGenreAnnexe) return nullptr;
+    return &routinesAnnexes[genre];
+}
+
+void montreFenetreAnnexe() {
+    if (const TroutinesAnnexe* r = routinesOuverte(); r != nullptr && r->remontre != nullptr) r->remontre();
+}
+
+}  // namespace
+
+void prendImprimante(HDC imprimante) {
+    TtableDesVariablesPartagees* partage = tablePartagee();
+    const int largeurPage = GetDeviceCaps(imprimante, HORZRES), hauteurPage = GetDeviceCaps(imprimante, VERTRES);
+    const int ppX = GetDeviceCaps(imprimante, LOGPIXELSX), ppY = GetDeviceCaps(imprimante, LOGPIXELSY);
+    if (partage == nullptr || largeurPage <= 0 || hauteurPage <= 0 || ppX <= 0 || ppY <= 0) return;
+    const double papierX = GetDeviceCaps(imprimante, PHYSICALWIDTH) * 25.4 / ppX;
+    const double papierY = GetDeviceCaps(imprimante, PHYSICALHEIGHT) * 25.4 / ppY;
+    const int margeX = GetDeviceCaps(imprimante, PHYSICALOFFSETX), margeY = GetDeviceCaps(imprimante, PHYSICALOFFSETY);
+    partage->largeurImprimable =
+        static_cast<std::int32_t>(std::nearbyint((largeurPage - 2.0 * margeX) * papierX / largeurPage));
+    partage->hauteurImprimable =
+        static_cast<std::int32_t>(std::nearbyint((hauteurPage - 2.0 * margeY) * papierY / hauteurPage));
+}
+
+bool TFenetreMereDLL::demarreTimer(UINT_PTR id) {
+    auto libre = std::find(tableTimers.begin(), tableTimers.end(), id);  // the same work asked again
+    if (libre == tableTimers.end()) libre = std::find(tableTimers.begin(), tableTimers.end(), UINT_PTR{0});
+    if (libre == tableTimers.end()) return false;
+    if (!fixeMinuterie(id, periodeTravailDiffere)) return false;
+    *libre = id;
+    return true;
+}
+
+void TFenetreMereDLL::termineTimer(UINT_PTR id) {
+    auto slot = std::find(tableTimers.begin(), tableTimers.end(), id);
+    if (id == 0 || slot == tableTimers.end()) return;
+    *slot = 0;
+    tueMinuterie(id);
+}
+
+void TFenetreMereDLL::termineTousLesTimers() {
+    for (UINT_PTR& id : tableTimers) {
+        if (id != 0) tueMinuterie(id);
+        id = 0;
+    }
+}
+
+void TFenetreMereDLL::travailDiffere(LPARAM parametre) {
+    const auto id = static_cast<UINT_PTR>(parametre);
+    const std::int32_t n = numeroDuParametre(id);
+    TfigureFlatfig* f = figureDeNumero(n);
+    if (f == nullptr) return;
+    switch (actionDuParametre(id)) {
+        case actionLignesDifferees:
+            comptesARebours[static_cast<std::size_t>(n)] = ticksAvantLignesDifferees;
+            demarreTimer(id);
+            break;
+        case actionRepeintJusquAuPeintre:
+            if (attendPeintureHote(*f)) demarreTimer(id);
+            break;
+        default:
+            break;
+    }
+}
+
+void TFenetreMereDLL::tick(UINT_PTR id) {
+    const std::int32_t n = numeroDuParametre(id);
+    TfigureFlatfig* f = figureDeNumero(n);
+    if (f == nullptr) {
+        termineTimer(id);
+        return;
+    }
+    switch (actionDuParametre(id)) {
+        case actionLignesDifferees: {
+            std::int32_t& c = comptesARebours[static_cast<std::size_t>(n)];
+            // Start-up commands act on what the user sees: wait at 1 until
+            // the host has painted a hosted figure once.
+            if (c == 1 && attendPeintureHote(*f)) c = 2;
+            --c;
+            if (c <= 0) {
+                // Ended first: a line may show a box whose loop delivers more ticks.
+                termineTimer(id);
+                executeLignesDifferees(n);
+            }
+            break;
+        }
+        case actionRepeintJusquAuPeintre:
+            if (f->fenetreHote == nullptr || f->fenetreDessin != f->fenetreHote) break;
+            if (f->peintParHote)
+                termineTimer(id);
+            else if (renvoisFigure.rafraichitFigure != nullptr)
+                renvoisFigure.rafraichitFigure(*f);
+            break;
+        default:
+            termineTimer(id);
+            break;
+    }
+}
+
+bool TFenetreMereDLL::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
+    resultat = 0;
+    switch (message) {
+        case messageTravailDiffere:
+            travailDiffere(l);
+            return true;
+        case messageFermeAnnexe: {
+            if (w != 1) {
+                fermeFenetreAnnexe();
+                return true;
+            }
+            // The annex window asked itself: bring its figure back after.
+            const TtableDesVariablesPartagees* partage = tablePartagee();
+            const std::int32_t n = partage != nullptr ? partage->figureAnnexe : 0;
+            TfigureFlatfig* f = figureDeNumero(n);
+            const bool hebergee = f != nullptr && f->fenetreHote != nullptr;
+            if (hebergee) activeFenetreHote(n);
+            fermeFenetreAnnexe();
+            if (hebergee) {
+                if (HWND fenetre = fenetreFigure(*f)) PostMessageA(fenetre, messageActiveFigure, 0, 0);
+            }
+            return true;
+        }
+        case messageMontreAnnexe:
+            montreFenetreAnnexe();
+            return true;
+        case messageFermeExpression:
+            if (TtableDesVariablesPartagees* partage = tablePartagee()) {
+                partage->fermetureAnnexeEnCours = true;
+                if (appelFermeFenetreExpression != nullptr) appelFermeFenetreExpression();
+                partage->fermetureAnnexeEnCours = false;
+            }
+            montreFenetreAnnexe();
+            return true;
+        case WM_TIMER:
+            tick(static_cast<UINT_PTR>(w));
+            return true;
+        default:
+            return false;
+    }
+}
+
+TFenetreMereDLL* fenetreMere() { return mere.get(); }
+
+void fermeFenetreAnnexe() {
+    TtableDesVariablesPartagees* partage = tablePartagee();
+    if (partage == nullptr || !annexeInscrite(*partage)) return;
+    const TroutinesAnnexe* r = routinesOuverte();
+    partage->fermetureAnnexeEnCours = true;
+    if (r != nullptr && r->ferme != nullptr) r->ferme();
+    partage->fermetureAnnexeEnCours = false;
+    partage->genreAnnexe = 0;
+}
+
+void demarreFXfenMer() { appelFermeFenetreAnnexe = &fermeFenetreAnnexe; }
+
+void demarreFXfenMerDiffere() {
+    auto fenetre = std::make_unique<TFenetreMereDLL>();
+    if (!fenetre->cree("FenetreMereDLL")) return;
+    if (TtableDesVariablesPartagees* partage = tablePartagee()) partage->fenetreMerePlan = fenetre->handle();
+    mere = std::move(fenetre);
+}
+
+void arreteFXfenMer() {
+    if (mere != nullptr) {
+        mere->termineTousLesTimers();
+        if (TtableDesVariablesPartagees* partage = tablePartagee();
+            partage != nullptr && partage->fenetreMerePlan == mere->handle())
+            partage->fenetreMerePlan = nullptr;
+        mere.reset();
+    }
+    if (appelFermeFenetreAnnexe == &fermeFenetreAnnexe) appelFermeFenetreAnnexe = nullptr;
+    // A library loaded again must not find its old classes with a procedure
+    // of the unloaded image.
+    vcl::desinscritClasses();
+}
+
+std::int32_t largeurComboTexte(std::string_view items) {
+    vcl::Police police(CreateFontA(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
+    HDC dc = CreateCompatibleDC(nullptr);
+    if (dc == nullptr) return 1;
+    std::int32_t w = 0;
+    const auto unites = [dc](std::string_view texte) {
+        SIZE taille{};
+        GetTextExtentPoint32A(dc, texte.data(), static_cast<int>(texte.size()), &taille);
+        return static_cast<std::int32_t>(std::nearbyint(taille.cx / 7.5));  // halves to even
+    };
+    {
+        const vcl::Selection selection(dc, police.get());
+        while (true) {
+            const std::size_t fin = items.find(';');
+            w = std::max(w, unites(items.substr(0, fin)));
+            if (fin == std::string_view::npos) break;
+            items.remove_prefix(fin + 1);
+        }
+        // Small system fonts draw the dialog narrower than measured here.
+        if (unites("bonjour madame") < 15) w = static_cast<std::int32_t>(std::nearbyint(w * 1.08));
+    }
+    DeleteDC(dc);
+    return w + 1;
+}
+
+}  // namespace flatfig
+
+extern "C" {
+
+void FX_STDCALL FXconfigureImprimante() {
+    flatfig::appelGarde([] {
+        PRINTDLGA dialogue{};
+        dialogue.lStructSize = sizeof(dialogue);
+        dialogue.hwndOwner = flatfig::fenetreMere() != nullptr ? flatfig::fenetreMere()->handle() : nullptr;
+        dialogue.Flags = PD_PRINTSETUP | PD_RETURNDC;
+        if (PrintDlgA(&dialogue) == FALSE) return;
+        if (dialogue.hDC != nullptr) {
+            flatfig::prendImprimante(dialogue.hDC);
+            DeleteDC(dialogue.hDC);
+        }
+        if (dialogue.hDevMode != nullptr) GlobalFree(dialogue.hDevMode);
+        if (dialogue.hDevNames != nullptr) GlobalFree(dialogue.hDevNames);
+    });
+}
+
+std::int32_t FX_REGISTRE largeurCombo(const flatfig::Chaine255* items) {
+    return flatfig::appelGarde(std::int32_t{0}, [&] {
+        return flatfig::largeurComboTexte(items != nullptr ? items->vue() : std::string_view{});
+    });
+}
+}

@@ -1,0 +1,189 @@
+#include "flatfig/window/FXFenFig.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "flatfig/model/BaseType.h"
+#include "flatfig/model/FXtype.h"
+#include "flatfig/model/baseProc.h"
+#include "flatfig/window/FXposte.h"
+#include "test/support/HoteDll.h"
+
+namespace flatfig {
+namespace {
+
+std::vector<std::uint32_t> souris;  // messages the mouse unit received
+
+// The host's WM_KEYUP notices, recorded by a procedure laid over the test host's.
+std::vector<WPARAM> avisHote;
+WNDPROC procedureHote = nullptr;
+LRESULT CALLBACK enregistreAvis(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (m == WM_KEYUP) avisHote.push_back(w);
+    return CallWindowProcA(procedureHote, h, m, w, l);
+}
+
+// Keys held as the keyboard state of the thread, for the object's lifetime.
+class TouchesTenues {
+public:
+    explicit TouchesTenues(std::initializer_list<int> touches) {
+        GetKeyboardState(avant_);
+        BYTE etat[256] = {};
+        for (int t : touches) etat[t] = 0x80;
+        SetKeyboardState(etat);
+    }
+    ~TouchesTenues() { SetKeyboardState(avant_); }
+    TouchesTenues(const TouchesTenues&) = delete;
+    TouchesTenues& operator=(const TouchesTenues&) = delete;
+
+private:
+    BYTE avant_[256] = {};
+};
+
+// A figure of slot 4 in a host window, with its form.
+class FormeFigure : public ::testing::Test {
+protected:
+    void SetUp() override {
+        souris.clear();
+        avisHote.clear();
+        procedureHote = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(hote_.hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&enregistreAvis)));
+        renvoisFigure = {};
+        renvoisFigure.sourisGaucheEnfoncee = [](TfigureFlatfig&, const TMessageFigure& m) -> std::uint8_t {
+            souris.push_back(m.message);
+            return 1;
+        };
+        renvoisFigure.sourisDroiteEnfoncee = renvoisFigure.sourisGaucheEnfoncee;
+        renvoisFigure.sourisGaucheRelachee = renvoisFigure.sourisGaucheEnfoncee;
+        renvoisFigure.sourisDroiteRelachee = renvoisFigure.sourisGaucheEnfoncee;
+        renvoisFigure.sourisDeplacee = renvoisFigure.sourisGaucheEnfoncee;
+        f_ = std::make_unique<TfigureFlatfig>();
+        f_->numeroFigure = 4;
+        f_->fenetreHote = f_->fenetreDessin = hote_.hwnd();
+        tableDesFigures[4] = f_.get();
+        forme_ = creeFormeFigure(4, hote_.hwnd(), "Nom=Essai");
+        ASSERT_NE(forme_, nullptr);
+        f_->fenetreFiche = forme_->handle();
+    }
+    void TearDown() override {
+        libereFormeFigure(4);
+        tableDesFigures[4] = nullptr;
+        renvoisFigure = {};
+    }
+    tests::FenetreHote hote_{300, 200};
+    std::unique_ptr<TfigureFlatfig> f_;
+    TFXFen* forme_ = nullptr;
+};
+
+TEST_F(FormeFigure, ActivationEtDesactivation) {
+    EXPECT_EQ(creeFormeFigure(4, hote_.hwnd(), ""), nullptr) << "one form per slot";
+    EXPECT_EQ(creeFormeFigure(65, hote_.hwnd(), ""), nullptr);
+    EXPECT_EQ(formeFigure(4), forme_);
+    EXPECT_EQ(forme_->parametresFenetre, "Nom=Essai");
+    EXPECT_FALSE(forme_->visible());
+    EXPECT_EQ(GetAncestor(forme_->handle(), GA_PARENT), GetDesktopWindow());
+
+    activeFigure(4);
+    EXPECT_TRUE(forme_->visible());
+    EXPECT_EQ(GetAncestor(forme_->handle(), GA_PARENT), hote_.hwnd());
+    EXPECT_EQ(f_->fenetreDessin, forme_->handle());
+    EXPECT_EQ(f_->fenetreHoteRacine, hote_.hwnd());
+    EXPECT_FALSE(forme_->changementEnCours);
+    RECT hote{}, forme{};
+    GetWindowRect(hote_.hwnd(), &hote);
+    GetWindowRect(forme_->handle(), &forme);
+    POINT coin{forme.left, forme.top};
+    ScreenToClient(hote_.hwnd(), &coin);
+    EXPECT_EQ(coin.x, 0);
+    EXPECT_EQ(coin.y, 0);
+    EXPECT_EQ(forme.right - forme.left, hote.right - hote.left);
+    EXPECT_EQ(forme.bottom - forme.top, hote.bottom - hote.top);
+
+    // Losing the focus: the form posts itself its deactivation and hides.
+    f_->figureModifiee = true;
+    SetFocus(hote_.hwnd());
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !forme_->visible(); }, 2000));
+    EXPECT_EQ(f_->fenetreDessin, hote_.hwnd());
+    EXPECT_TRUE(forme_->changementEnCours);
+    EXPECT_EQ(avisHote, std::vector<WPARAM>{avisFigureModifiee}) << "modified: the host hears 1025";
+
+    // Unmodified, or while a message box of the engine is open.
+    f_->figureModifiee = false;
+    activeFigure(4);
+    boiteMessageOuverte = true;
+    SetFocus(hote_.hwnd());
+    tests::pompeMessagesJusqua([] { return false; }, 300);
+    EXPECT_TRUE(forme_->visible()) << "a box of the engine took the focus";
+    boiteMessageOuverte = false;
+    SetFocus(forme_->handle());
+    SetFocus(hote_.hwnd());
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !forme_->visible(); }, 2000));
+    EXPECT_EQ(avisHote.size(), 1u);
+
+    // Hiding it again by program does not post anything.
+    masqueFormeFigure(4);
+    EXPECT_FALSE(forme_->visible());
+}
+
+TEST_F(FormeFigure, BoutonDuMilieuIgnore) {
+    activeFigure(4);
+    SendMessageA(forme_->handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 20));
+    SendMessageA(forme_->handle(), WM_RBUTTONUP, 0, MAKELPARAM(10, 20));
+    ASSERT_EQ(souris, (std::vector<std::uint32_t>{WM_RBUTTONDOWN, WM_RBUTTONUP}));
+    // A middle press and release replay nothing.
+    SendMessageA(forme_->handle(), WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(11, 21));
+    SendMessageA(forme_->handle(), WM_MBUTTONUP, 0, MAKELPARAM(11, 21));
+    EXPECT_EQ(souris.size(), 2u);
+    EXPECT_EQ(f_->messageFigure.message, static_cast<std::uint32_t>(WM_RBUTTONUP));
+    EXPECT_EQ(f_->messageFigure.x, 10);
+
+    // A double click shows the menu and swallows its press.
+    SendMessageA(forme_->handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(1, 1));
+    SendMessageA(forme_->handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
+    EXPECT_EQ(souris, (std::vector<std::uint32_t>{WM_RBUTTONDOWN, WM_RBUTTONUP, WM_LBUTTONDOWN}));
+}
+
+TEST_F(FormeFigure, ClicsAvecModificateurs) {
+    int menus = 0, directes = 0;
+    static int *compteMenus, *compteDirectes;
+    compteMenus = &menus;
+    compteDirectes = &directes;
+    renvoisFigure.afficheMenu = [](std::int32_t) { ++*compteMenus; };
+    renvoisFigure.executionDirecte = [](std::int32_t) { ++*compteDirectes; };
+    activeFigure(4);
+    {
+        const TouchesTenues tenues{VK_SHIFT, VK_MENU};
+        SendMessageA(forme_->handle(), WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(5, 5));
+    }
+    EXPECT_EQ(avisHote, std::vector<WPARAM>{avisClicMajAlt});
+    {
+        const TouchesTenues tenues{VK_SHIFT, VK_CONTROL};
+        SendMessageA(forme_->handle(), WM_RBUTTONDOWN, MK_RBUTTON | MK_SHIFT | MK_CONTROL, MAKELPARAM(5, 5));
+    }
+    EXPECT_EQ(directes, 1);
+    {
+        const TouchesTenues tenues{VK_SHIFT};
+        SendMessageA(forme_->handle(), WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(5, 5));
+    }
+    EXPECT_EQ(menus, 1);
+    EXPECT_TRUE(souris.empty()) << "none of these is a click for the figure";
+    EXPECT_EQ(avisHote.size(), 1u);
+}
+
+TEST_F(FormeFigure, MessagesDeLaForme) {
+    // Timer 272 is dropped; 0x823 hides, 0x821 activates.
+    SendMessageA(forme_->handle(), WM_TIMER, timerSuiviHote, 0);
+    EXPECT_EQ(f_->messageFigure.message, 0u);
+    SendMessageA(forme_->handle(), messageActiveFigure, 0, 0);
+    EXPECT_TRUE(forme_->visible());
+    SendMessageA(forme_->handle(), messageDesactiveFigure, 0, 0);
+    EXPECT_FALSE(forme_->visible());
+    SendMessageA(forme_->handle(), WM_COMMAND, 0x10000 + 4321, 0);
+    EXPECT_EQ(f_->messageFigure.message, static_cast<std::uint32_t>(WM_COMMAND));
+    EXPECT_EQ(f_->messageFigure.wParam, 0x10000u + 4321u) << "the record goes on unchanged";
+}
+
+}  // namespace
+}  // namespace flatfig

@@ -1,0 +1,164 @@
+#include "flatfig/window/FXfenMer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "flatfig/model/BaseType.h"
+#include "flatfig/model/FXtype.h"
+#include "flatfig/window/FXFenFig.h"
+#include "flatfig/window/FXposte.h"
+#include "test/support/HoteDll.h"
+
+namespace flatfig {
+namespace {
+
+// The mother window over a shared record of the test, and figure 6 whose
+// deferred lines are one comment: running them lowers lignesDiffereesEnAttente.
+class FenetreMere : public ::testing::Test {
+protected:
+    void SetUp() override {
+        precedent_ = tablePartagee();
+        fixeTablePartagee(&partage_);
+        demarreFXfenMer();
+        demarreFXfenMerDiffere();
+        ASSERT_NE(fenetreMere(), nullptr);
+        ASSERT_EQ(partage_.fenetreMerePlan, fenetreMere()->handle());
+        f_ = std::make_unique<TfigureFlatfig>();
+        f_->numeroFigure = 6;
+        f_->lignesConservees = "% au demarrage";
+        f_->lignesDiffereesEnAttente = true;
+        tableDesFigures[6] = f_.get();
+    }
+    void TearDown() override {
+        tableDesFigures[6] = nullptr;
+        arreteFXfenMer();
+        EXPECT_EQ(partage_.fenetreMerePlan, nullptr);
+        fixeTablePartagee(precedent_);
+        routinesAnnexes = {};
+    }
+    void demandeLignes() {
+        PostMessageA(partage_.fenetreMerePlan, messageTravailDiffere, 0, parametreTravailDiffere(6, 1));
+    }
+    bool lignesLancees() const { return !f_->lignesDiffereesEnAttente; }
+    bool tableVide() const {
+        const auto& t = fenetreMere()->tableTimers;
+        return std::all_of(t.begin(), t.end(), [](UINT_PTR id) { return id == 0; });
+    }
+
+    TtableDesVariablesPartagees partage_{};
+    TtableDesVariablesPartagees* precedent_ = nullptr;
+    std::unique_ptr<TfigureFlatfig> f_;
+};
+
+TEST_F(FenetreMere, LignesDiffereesApresLaPremierePeintureDeLHote) {
+    tests::FenetreHote hote(200, 100);
+    f_->fenetreHote = f_->fenetreDessin = hote.hwnd();
+    const DWORD debut = GetTickCount();
+    demandeLignes();
+    // Ten ticks of 100 ms and more: the count holds while the host has not painted.
+    EXPECT_FALSE(tests::pompeMessagesJusqua([&] { return lignesLancees(); }, 2000));
+    EXPECT_EQ(fenetreMere()->comptesARebours[6], 1);
+    f_->peintParHote = true;
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return lignesLancees(); }, 3000));
+    EXPECT_GE(GetTickCount() - debut, 2000u);
+    EXPECT_TRUE(tableVide()) << "the timer ends with the lines";
+}
+
+TEST_F(FenetreMere, FigureSansHoteNAttendPas) {
+    const DWORD debut = GetTickCount();
+    demandeLignes();
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return lignesLancees(); }, 5000));
+    // About one second: ten ticks, timers never early (allowance for the timer's granularity).
+    EXPECT_GE(GetTickCount() - debut, 900u);
+    EXPECT_TRUE(tableVide());
+}
+
+TEST_F(FenetreMere, FigureDetruiteEntretemps) {
+    demandeLignes();
+    tests::pompeMessages();
+    EXPECT_FALSE(tableVide());
+    tableDesFigures[6] = nullptr;
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return tableVide(); }, 2000)) << "a tick ends its timer";
+    // Work for a slot without figure, or an unknown action, starts nothing.
+    SendMessageA(partage_.fenetreMerePlan, messageTravailDiffere, 0, parametreTravailDiffere(6, 1));
+    tableDesFigures[6] = f_.get();
+    SendMessageA(partage_.fenetreMerePlan, messageTravailDiffere, 0, parametreTravailDiffere(6, 3));
+    EXPECT_TRUE(tableVide());
+}
+
+int rendus = 0;
+
+TEST_F(FenetreMere, RepeintJusquALaPeintureDeLHote) {
+    rendus = 0;
+    renvoisFigure.rafraichitFigure = [](TfigureFlatfig&) { ++rendus; };
+    const HWND mere = partage_.fenetreMerePlan;
+    // Without host window there is nothing to wait for.
+    SendMessageA(mere, messageTravailDiffere, 0, parametreTravailDiffere(6, 2));
+    EXPECT_TRUE(tableVide());
+    tests::FenetreHote hote(200, 100);
+    f_->fenetreHote = f_->fenetreDessin = hote.hwnd();
+    SendMessageA(mere, messageTravailDiffere, 0, parametreTravailDiffere(6, 2));
+    EXPECT_TRUE(tests::pompeMessagesJusqua([] { return rendus >= 3; }, 2000)) << "rendered at every tick";
+    f_->peintParHote = true;
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return tableVide(); }, 2000)) << "ends once painted";
+    const int apres = rendus;
+    tests::pompeMessagesJusqua([] { return false; }, 300);
+    EXPECT_EQ(rendus, apres);
+    renvoisFigure = {};
+}
+
+int fermetures = 0, affichages = 0;
+bool drapeauPendantFermeture = false;
+
+TEST_F(FenetreMere, ProtocoleAnnexe) {
+    fermetures = affichages = 0;
+    routinesAnnexes[annexeStyle] = {[] {
+                                        ++fermetures;
+                                        drapeauPendantFermeture = tablePartagee()->fermetureAnnexeEnCours;
+                                    },
+                                    [] { ++affichages; }};
+    const HWND mere = partage_.fenetreMerePlan;
+    SendMessageA(mere, messageMontreAnnexe, 0, 0);
+    SendMessageA(mere, messageFermeAnnexe, 0, 0);
+    EXPECT_EQ(fermetures + affichages, 0) << "no annex window open";
+
+    partage_.genreAnnexe = annexeStyle;
+    partage_.figureAnnexe = 6;
+    SendMessageA(mere, messageMontreAnnexe, 0, 0);
+    EXPECT_EQ(affichages, 1);
+    SendMessageA(mere, messageFermeAnnexe, 0, 0);
+    EXPECT_EQ(fermetures, 1);
+    EXPECT_TRUE(drapeauPendantFermeture) << "close queries let the window go";
+    EXPECT_FALSE(partage_.fermetureAnnexeEnCours);
+    EXPECT_EQ(partage_.genreAnnexe, 0);
+    EXPECT_EQ(partage_.figureAnnexe, 6) << "the binding stays";
+
+    // The annex window's own request (wParam 1) brings a hosted figure back.
+    tests::FenetreHote hote(200, 100);
+    f_->fenetreHote = f_->fenetreDessin = hote.hwnd();
+    TFXFen* forme = creeFormeFigure(6, hote.hwnd(), "");
+    ASSERT_NE(forme, nullptr);
+    f_->fenetreFiche = forme->handle();
+    partage_.genreAnnexe = annexeStyle;
+    PostMessageA(mere, messageFermeAnnexe, 1, 0);
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return forme->visible(); }, 2000));
+    EXPECT_EQ(fermetures, 2);
+    EXPECT_EQ(GetAncestor(forme->handle(), GA_PARENT), hote.hwnd());
+    libereFormeFigure(6);
+}
+
+TEST(largeurCombo, LePlusLargeDesArticles) {
+    const std::int32_t court = largeurComboTexte("a"), long_ = largeurComboTexte("un article bien plus long");
+    EXPECT_GT(long_, court);
+    EXPECT_EQ(largeurComboTexte("a;un article bien plus long;b"), long_);
+    EXPECT_EQ(largeurComboTexte("un article bien plus long;a"), long_);
+    EXPECT_EQ(largeurComboTexte(""), 1);
+    const Chaine255 liste("a;un article bien plus long");
+    EXPECT_EQ(largeurCombo(&liste), long_);
+    EXPECT_EQ(largeurCombo(nullptr), 1);
+}
+
+}  // namespace
+}  // namespace flatfig

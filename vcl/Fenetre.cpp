@@ -1,0 +1,195 @@
+#include "vcl/Fenetre.h"
+
+#include <windowsx.h>
+
+#include <string>
+#include <vector>
+
+namespace vcl {
+
+namespace {
+std::vector<std::string>& classesInscrites() {
+    static std::vector<std::string> classes;
+    return classes;
+}
+}  // namespace
+
+void desinscritClasses() {
+    auto& classes = classesInscrites();
+    std::erase_if(classes, [](const std::string& c) { return UnregisterClassA(c.c_str(), instanceModule()) != FALSE; });
+}
+
+HINSTANCE instanceModule() {
+    HMODULE module = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCSTR>(&instanceModule), &module);
+    return module;
+}
+
+Fenetre::~Fenetre() {
+    if (hwnd_ != nullptr) {
+        // The procedure must not reach this object while it is being destroyed.
+        SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
+        DestroyWindow(hwnd_);
+    }
+}
+
+bool Fenetre::fixeMinuterie(UINT_PTR id, UINT periodeMs) const {
+    return hwnd_ != nullptr && SetTimer(hwnd_, id, periodeMs, nullptr) != 0;
+}
+
+void Fenetre::tueMinuterie(UINT_PTR id) const {
+    if (hwnd_ != nullptr) KillTimer(hwnd_, id);
+}
+
+bool Fenetre::creeFenetre(const char* classe, const char* titre, DWORD style, DWORD styleEtendu, HWND parent) {
+    const HINSTANCE instance = instanceModule();
+    WNDCLASSEXA c{};
+    if (GetClassInfoExA(instance, classe, &c) == FALSE) {
+        c = WNDCLASSEXA{};
+        c.cbSize = sizeof(c);
+        c.style = CS_DBLCLKS;
+        c.lpfnWndProc = &Fenetre::procedure;
+        c.hInstance = instance;
+        c.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+        c.lpszClassName = classe;
+        if (RegisterClassExA(&c) == 0) return false;
+        classesInscrites().emplace_back(classe);
+    }
+    hwnd_ = CreateWindowExA(styleEtendu, classe, titre, style, 0, 0, 0, 0, parent, nullptr, instance, this);
+    return hwnd_ != nullptr;
+}
+
+LRESULT CALLBACK Fenetre::procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        auto* creation = reinterpret_cast<CREATESTRUCTA*>(l);
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    }
+    auto* fenetre = reinterpret_cast<Fenetre*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (fenetre != nullptr) {
+        if (fenetre->hwnd_ == nullptr) fenetre->hwnd_ = hwnd;
+        LRESULT resultat = 0;
+        if (fenetre->traite(message, w, l, resultat)) return resultat;
+    }
+    return DefWindowProcA(hwnd, message, w, l);
+}
+
+bool FenetreMessages::cree(const char* titre) {
+    return creeFenetre("FXFenetreMessages", titre, 0, 0, HWND_MESSAGE);
+}
+
+EtatTouches etatTouchesClavier() {
+    EtatTouches e;
+    e.majuscule = GetKeyState(VK_SHIFT) < 0;
+    e.controle = GetKeyState(VK_CONTROL) < 0;
+    e.alt = GetKeyState(VK_MENU) < 0;
+    return e;
+}
+
+bool FormeSansBord::cree(const char* titre, COLORREF couleur) {
+    fixeCouleur(couleur);
+    return creeFenetre("FXFormeSansBord", titre, WS_POPUP | WS_CLIPCHILDREN, 0, nullptr);
+}
+
+void FormeSansBord::fixeCouleur(COLORREF couleur) {
+    couleur_ = couleur;
+    fond_ = Brosse(CreateSolidBrush(couleur));
+    if (handle() != nullptr) InvalidateRect(handle(), nullptr, TRUE);
+}
+
+void FormeSansBord::poseSur(HWND parent, int largeur, int hauteur) {
+    HWND h = handle();
+    if (h == nullptr) return;
+    SetParent(h, nullptr);
+    LONG_PTR style = GetWindowLongPtrA(h, GWL_STYLE);
+    style = (style & ~static_cast<LONG_PTR>(WS_POPUP)) | WS_CHILD | WS_CLIPSIBLINGS;
+    SetWindowLongPtrA(h, GWL_STYLE, style);
+    SetParent(h, parent);
+    SetWindowPos(h, HWND_TOP, 0, 0, largeur, hauteur, SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void FormeSansBord::montre() {
+    if (handle() == nullptr) return;
+    ShowWindow(handle(), SW_SHOW);
+    SetFocus(handle());
+}
+
+void FormeSansBord::cache() {
+    if (handle() != nullptr) ShowWindow(handle(), SW_HIDE);
+}
+
+bool FormeSansBord::visible() const { return handle() != nullptr && IsWindowVisible(handle()) != FALSE; }
+
+bool FormeSansBord::active() const { return handle() != nullptr && GetFocus() == handle(); }
+
+bool FormeSansBord::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
+    const int x = GET_X_LPARAM(l), y = GET_Y_LPARAM(l);
+    EtatTouches etat = etatTouchesClavier();
+    switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+            SetFocus(handle());
+            SetCapture(handle());
+            sourisEnfoncee(message == WM_LBUTTONDOWN   ? Bouton::gauche
+                           : message == WM_RBUTTONDOWN ? Bouton::droit
+                                                       : Bouton::milieu,
+                           etat, x, y);
+            return true;
+        case WM_LBUTTONDBLCLK:
+            // A double click is a click too: the press follows the notice.
+            doubleClic();
+            sourisEnfoncee(Bouton::gauche, etat, x, y);
+            return true;
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONUP:
+            if (GetCapture() == handle()) ReleaseCapture();
+            sourisRelachee(message == WM_LBUTTONUP ? Bouton::gauche
+                           : message == WM_RBUTTONUP ? Bouton::droit
+                                                     : Bouton::milieu,
+                           etat, x, y);
+            return true;
+        case WM_MOUSEMOVE:
+            sourisDeplacee((w & (MK_LBUTTON | MK_RBUTTON)) != 0, x, y);
+            return true;
+        case WM_KEYDOWN:
+            toucheEnfoncee(static_cast<UINT>(w));
+            return true;
+        case WM_KEYUP:
+            toucheRelachee(static_cast<UINT>(w));
+            return true;
+        case WM_CHAR:
+            caractere(static_cast<UINT>(w));
+            return true;
+        case WM_ERASEBKGND: {
+            RECT r;
+            GetClientRect(handle(), &r);
+            FillRect(reinterpret_cast<HDC>(w), &r, fond_.get());
+            resultat = 1;
+            return true;
+        }
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(handle(), &ps);
+            peint(dc);
+            EndPaint(handle(), &ps);
+            return true;
+        }
+        case WM_KILLFOCUS: {
+            // A child form gets no WM_ACTIVATE: losing the focus to a window
+            // outside the form is its deactivation.
+            HWND vers = reinterpret_cast<HWND>(w);
+            if (vers != handle() && (vers == nullptr || IsChild(handle(), vers) == FALSE)) desactivee();
+            return false;
+        }
+        case WM_ACTIVATE:
+            // Only while top-level; a child hears of it by its focus.
+            if (LOWORD(w) == WA_INACTIVE && (GetWindowLongPtrA(handle(), GWL_STYLE) & WS_CHILD) == 0) desactivee();
+            return false;
+        default:
+            return messageForme(message, w, l, resultat);
+    }
+}
+
+}  // namespace vcl
