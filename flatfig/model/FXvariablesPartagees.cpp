@@ -13,7 +13,7 @@
 namespace flatfig {
 namespace {
 
-std::size_t z(int i) { return static_cast<std::size_t>(i); }
+std::size_t indice(int i) { return static_cast<std::size_t>(i); }
 
 int nombreEntrees(const TlisteVariablesPartagees& liste) {
     return std::min<int>(liste.nombreListe, capaciteListePartagee);
@@ -25,7 +25,7 @@ int nombreVariables(const TtableDesVariablesPartagees& partage) {
 
 int chercheVariable(const TtableDesVariablesPartagees& partage, std::string_view nom) {
     for (int k = 1; k <= nombreVariables(partage); ++k)
-        if (partage.nomsPartages[z(k)].vue() == nom) return k;
+        if (partage.nomsPartages[indice(k)].vue() == nom) return k;
     return 0;
 }
 
@@ -35,15 +35,15 @@ int chercheVariable(const TtableDesVariablesPartagees& partage, std::string_view
 bool ecritValeursFigure(TtableDesVariablesPartagees& partage, const TfigureFlatfig& f) {
     bool change = false;
     for (int k = 1; k <= nombreVariables(partage); ++k) {
-        const int a = chercheObjetParNomEcrit(f, partage.nomsPartages[z(k)].vue());
-        if (a == 0 || f.objets[z(a)].nombreValeurs == 0) continue;
-        const bool indefini = f.objets[z(a)].indefini;
+        const int a = chercheObjetParNomEcrit(f, partage.nomsPartages[indice(k)].vue());
+        if (a == 0 || f.objets[indice(a)].nombreValeurs == 0) continue;
+        const bool indefini = f.objets[indice(a)].indefini;
         const double valeur = valeur1(f, a);
         // An undefined object's value is stale: only its flag is news.
-        if (indefini == partage.indefinisPartages[z(k)] && (indefini || valeur == partage.valeursPartagees[z(k)]))
+        if (indefini == partage.indefinisPartages[indice(k)] && (indefini || valeur == partage.valeursPartagees[indice(k)]))
             continue;
-        partage.indefinisPartages[z(k)] = indefini;
-        if (!indefini) partage.valeursPartagees[z(k)] = valeur;
+        partage.indefinisPartages[indice(k)] = indefini;
+        if (!indefini) partage.valeursPartagees[indice(k)] = valeur;
         change = true;
     }
     return change;
@@ -54,8 +54,8 @@ bool ecritValeursFigure(TtableDesVariablesPartagees& partage, const TfigureFlatf
 bool inscritListe(TtableDesVariablesPartagees& partage, TlisteVariablesPartagees* liste) {
     if (liste == nullptr || liste->nombreListe == 0) return false;
     for (int s = 1; s <= nombreEmplacementsListes; ++s) {
-        if (partage.listesInscrites[z(s)] != nullptr) continue;
-        partage.listesInscrites[z(s)] = liste;
+        if (partage.listesInscrites[indice(s)] != nullptr) continue;
+        partage.listesInscrites[indice(s)] = liste;
         liste->emplacement = static_cast<std::uint8_t>(s);
         partage.dernierInscrit = s;
         fusionneVariablesPartagees(partage);
@@ -66,8 +66,8 @@ bool inscritListe(TtableDesVariablesPartagees& partage, TlisteVariablesPartagees
 
 void desinscritEmplacement(TtableDesVariablesPartagees& partage, std::int32_t emplacement) {
     if (emplacement < 1 || emplacement > nombreEmplacementsListes) return;
-    if (partage.listesInscrites[z(emplacement)] == nullptr) return;
-    partage.listesInscrites[z(emplacement)] = nullptr;
+    if (partage.listesInscrites[indice(emplacement)] == nullptr) return;
+    partage.listesInscrites[indice(emplacement)] = nullptr;
     fusionneVariablesPartagees(partage);
 }
 
@@ -75,21 +75,21 @@ void fusionneVariablesPartagees(TtableDesVariablesPartagees& partage) {
     const int avant = partage.nombrePartages;
     partage.nombrePartages = 0;
     for (int s = 1; s <= nombreEmplacementsListes; ++s) {
-        TlisteVariablesPartagees* liste = partage.listesInscrites[z(s)];
+        TlisteVariablesPartagees* liste = partage.listesInscrites[indice(s)];
         if (liste == nullptr) continue;
         for (int i = 1; i <= nombreEntrees(*liste); ++i) {
-            const std::string_view nom = liste->nomsListe[z(i)].vue();
+            const std::string_view nom = liste->nomsListe[indice(i)].vue();
             int k = chercheVariable(partage, nom);
             if (k != 0) {
                 // The list in the lowest slot that holds the name gives its value.
-                liste->valeursListe[z(i)] = partage.valeursPartagees[z(k)];
+                liste->valeursListe[indice(i)] = partage.valeursPartagees[indice(k)];
             } else if (partage.nombrePartages < capaciteTablePartagee) {
                 k = ++partage.nombrePartages;
-                partage.nomsPartages[z(k)] = nom;
-                partage.valeursPartagees[z(k)] = liste->valeursListe[z(i)];
-                partage.indefinisPartages[z(k)] = liste->indefinisListe[z(i)];
+                partage.nomsPartages[indice(k)] = nom;
+                partage.valeursPartagees[indice(k)] = liste->valeursListe[indice(i)];
+                partage.indefinisPartages[indice(k)] = liste->indefinisListe[indice(i)];
             }
-            liste->indicesListe[z(i)] = static_cast<std::uint8_t>(k);
+            liste->indicesListe[indice(i)] = static_cast<std::uint8_t>(k);
         }
     }
     if (partage.nombrePartages > avant) actualiseVariablesPartagees(partage);
@@ -108,9 +108,9 @@ void relitVariablesPartagees(TtableDesVariablesPartagees& partage) {
     if (!existeListeInscrite(partage) || partage.nombrePartages == 0) return;
     const std::int32_t s = partage.dernierInscrit;
     const TlisteVariablesPartagees* derniere =
-        s >= 1 && s <= nombreEmplacementsListes ? partage.listesInscrites[z(s)] : nullptr;
+        s >= 1 && s <= nombreEmplacementsListes ? partage.listesInscrites[indice(s)] : nullptr;
     for (int n = 1; n <= nombreMaxFigures; ++n) {
-        const TfigureFlatfig* f = tableDesFigures[z(n)];
+        const TfigureFlatfig* f = tableDesFigures[indice(n)];
         if (f == nullptr || (derniere != nullptr && f->listeVariablesPartagees.get() == derniere)) continue;
         if (ecritValeursFigure(partage, *f)) partage.valeursChangees = true;
     }
@@ -122,13 +122,13 @@ void inscritVariablesFigure(TfigureFlatfig& f) {
     liste->fenetreListe = fenetreFigure(f);
     int n = 0;
     for (int a = nombreObjetsPredefinis + 1; a <= f.nombreObjets && n < capaciteListePartagee; ++a) {
-        if (f.objets[z(a)].construction != constructions::reelLibre) continue;
+        if (f.objets[indice(a)].construction != constructions::reelLibre) continue;
         ++n;
         ChaineCourte<80> nom;
         nomObjet(f, a, nom);
-        liste->nomsListe[z(n)] = nom.vue();
-        liste->objetsListe[z(n)] = static_cast<std::uint8_t>(a);
-        liste->valeursListe[z(n)] = valeur1(f, a);
+        liste->nomsListe[indice(n)] = nom.vue();
+        liste->objetsListe[indice(n)] = static_cast<std::uint8_t>(a);
+        liste->valeursListe[indice(n)] = valeur1(f, a);
     }
     liste->nombreListe = static_cast<std::uint8_t>(n);
     // The figure holds its list before the registration gathers values, so
@@ -145,7 +145,7 @@ void desinscritVariablesFigure(TfigureFlatfig& f) {
     const int s = f.listeVariablesPartagees->emplacement;
     // Only the figure's own slot: a stale number must not drop another figure's list.
     if (partage != nullptr && s >= 1 && s <= nombreEmplacementsListes &&
-        partage->listesInscrites[z(s)] == f.listeVariablesPartagees.get())
+        partage->listesInscrites[indice(s)] == f.listeVariablesPartagees.get())
         desinscritEmplacement(*partage, s);
     f.listeVariablesPartagees.reset();
 }
@@ -163,12 +163,12 @@ void integreValeursImportees(TfigureFlatfig& f, TensembleObjets& recalcules) {
     if (liste == nullptr || liste->objetsModifies.none()) return;
     TensembleObjets importes;
     for (int i = 1; i <= nombreEntrees(*liste); ++i) {
-        const int a = liste->objetsListe[z(i)];
-        if (!liste->objetsModifies.test(z(a)) || a <= nombreObjetsPredefinis || a > f.nombreObjets) continue;
-        TobjetFlatfig& o = f.objets[z(a)];
-        o.indefini = liste->indefinisListe[z(i)];
-        if (!o.indefini && o.nombreValeurs > 0) f.valeurs[o.premiereValeur] = liste->valeursListe[z(i)];
-        importes.set(z(a));
+        const int a = liste->objetsListe[indice(i)];
+        if (!liste->objetsModifies.test(indice(a)) || a <= nombreObjetsPredefinis || a > f.nombreObjets) continue;
+        TobjetFlatfig& o = f.objets[indice(a)];
+        o.indefini = liste->indefinisListe[indice(i)];
+        if (!o.indefini && o.nombreValeurs > 0) f.valeurs[o.premiereValeur] = liste->valeursListe[indice(i)];
+        importes.set(indice(a));
     }
     liste->objetsModifies.reset();
     recalculeDependants(f, importes, recalcules);

@@ -9,6 +9,7 @@
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXcalculObjet.h"
+#include "flatfig/model/FXsauvegardeFigure.h"
 #include "test/support/InterfaceEnregistreuse.h"
 #include "test/support/TexteEssai.h"
 
@@ -152,6 +153,32 @@ TEST_F(PartageTest, UneFigureQuiPartLaisseLAutreIntacte) {
     EXPECT_EQ(b.listeVariablesPartagees, nullptr);
     EXPECT_EQ(partage.nombrePartages, 0);
     EXPECT_FALSE(existeListeInscrite(partage));
+}
+
+// A change rolled back: the backup drops the figure's registration and the
+// rollback registers it again, so the figure shares as before.
+TEST_F(PartageTest, UnRetourArriereInscritDeNouveau) {
+    demarreFXvariablesPartagees();
+    TfigureFlatfig& a = figure(1, "k réel libre\r\n");
+    activeImportation(a);
+    TfigureFlatfig& b = figure(2, "k réel libre\r\n");
+    activeImportation(b);
+    sauvegardeFigure(a);
+    EXPECT_EQ(a.listeVariablesPartagees, nullptr);
+    EXPECT_EQ(partage.listesInscrites[1], nullptr);
+    restaureFigure(a);
+    crochetDesinscritVariablesFigure = nullptr;
+    crochetInscritVariablesFigure = nullptr;
+    ASSERT_NE(a.listeVariablesPartagees, nullptr);
+    EXPECT_EQ(partage.listesInscrites[1], a.listeVariablesPartagees.get());
+    EXPECT_EQ(partage.nombrePartages, 1);
+
+    change(b, "k", 9);
+    publieVariablesPartagees(b);
+    EXPECT_EQ(ui.recusPar(fenetre(a)), Recus{notice(fenetre(a))});
+    TensembleObjets recalcules;
+    integreValeursImportees(a, recalcules);
+    EXPECT_EQ(valeur(a, "k"), 9);
 }
 
 // A change of the undefined flag alone is passed on; the receiving object
