@@ -19,6 +19,7 @@
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXcalculLieux.h"
 #include "flatfig/model/FXtype.h"
+#include "flatfig/model/FXvariablesPartagees.h"
 #include "flatfig/model/GardeExport.h"
 #include "flatfig/model/baseProc.h"
 #include "flatfig/window/FXfenMer.h"
@@ -40,6 +41,7 @@ constexpr std::array etapes = {
     EtapeDemarrage{flatfig::demarreDesText, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreDesExp, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreBaseType, nullptr, flatfig::arreteBaseType},
+    EtapeDemarrage{flatfig::demarreFXvariablesPartagees, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXcalculLieux, nullptr, nullptr},
     // The user interface before anything that may show a box.
     EtapeDemarrage{flatfig::demarreInterfaceWindows, nullptr, flatfig::arreteInterfaceWindows},

@@ -1,5 +1,6 @@
 #include "flatfig/model/BaseType.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -80,6 +81,33 @@ bool existeListeInscrite(const TtableDesVariablesPartagees& partage) {
     for (int i = 1; i <= nombreEmplacementsListes; ++i)
         if (partage.listesInscrites[i] != nullptr) return true;
     return false;
+}
+
+void signaleImportationsAintegrer(TtableDesVariablesPartagees& partage, HWND fenetre) {
+    const int nombrePartages = std::min<int>(partage.nombrePartages, capaciteTablePartagee);
+    for (int s = 1; s <= nombreEmplacementsListes; ++s) {
+        TlisteVariablesPartagees* liste = partage.listesInscrites[static_cast<std::size_t>(s)];
+        // A figure is never told of its own change.
+        if (liste == nullptr || (fenetre != nullptr && liste->fenetreListe == fenetre)) continue;
+        // The space engine registers lists of its own: their count is not trusted.
+        const int nombre = std::min<int>(liste->nombreListe, capaciteListePartagee);
+        for (int i = 1; i <= nombre; ++i) {
+            const std::size_t e = static_cast<std::size_t>(i);
+            const int k = liste->indicesListe[e];
+            if (k < 1 || k > nombrePartages) continue;  // an entry the full table left out
+            const std::size_t v = static_cast<std::size_t>(k);
+            const bool indefini = partage.indefinisPartages[v];
+            // The value of an undefined variable is stale and carries no change.
+            if (indefini == liste->indefinisListe[e] && (indefini || partage.valeursPartagees[v] == liste->valeursListe[e]))
+                continue;
+            liste->indefinisListe[e] = indefini;
+            if (!indefini) liste->valeursListe[e] = partage.valeursPartagees[v];
+            liste->objetsModifies.set(liste->objetsListe[e]);
+        }
+        // Changes of earlier calls not yet taken over wake the figure again.
+        if (liste->objetsModifies.any() && liste->fenetreListe != nullptr)
+            poste(liste->fenetreListe, messageFigureImportations, 0, 0);
+    }
 }
 
 void changeFigureActive(TtableDesVariablesPartagees& partage, HWND fenetre) {

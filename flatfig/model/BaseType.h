@@ -168,6 +168,12 @@ bool inscritAnnexe(TtableDesVariablesPartagees& partage, HWND fenetre, std::int3
 void demandeAffichageAnnexe(TtableDesVariablesPartagees& partage, HWND fenetre);
 void demandeFermetureAnnexe(TtableDesVariablesPartagees& partage, HWND fenetre);
 bool existeListeInscrite(const TtableDesVariablesPartagees& partage);
+// Hands the shared values that changed to every registered list but the one
+// of `fenetre` (the figure that published them; null for none): each entry
+// takes the table's flag, and its value when defined, its object is marked
+// in the list's objetsModifies, and a list with marked objects has its
+// figure woken with 0x81A (posted).
+void signaleImportationsAintegrer(TtableDesVariablesPartagees& partage, HWND fenetre);
 void changeFigureActive(TtableDesVariablesPartagees& partage, HWND fenetre);
 // Mother window that handles annex windows of this kind (bit 7: space engine).
 HWND fenetreMereDuGenre(const TtableDesVariablesPartagees& partage, TgenreAnnexe genre);

@@ -32,14 +32,16 @@ struct TfigureFlatfig;
 // Called by reinitialiseFigure (FXfrigo.h) in this order.
 
 // Unregisters the figure's shared variables from the shared record; the
-// figure's list itself is freed by its owning pointer afterwards. Filled
-// later by the shared-variables unit.
+// figure's list itself is freed by its owning pointer afterwards. Filled at
+// start-up by the shared-variables unit (desinscritVariablesFigure,
+// FXvariablesPartagees.h).
 extern void (*crochetDesinscritVariablesFigure)(TfigureFlatfig& f);
 
 // ------------------------------------------ seam of the backup's rollback
 // Called by restaureFigure (FXsauvegardeFigure.h) when the restored figure
 // imports shared variables and has no registered list: builds and registers
-// its list again. Filled later by the shared-variables unit.
+// its list again. Filled at start-up by the shared-variables unit
+// (inscritVariablesFigure).
 extern void (*crochetInscritVariablesFigure)(TfigureFlatfig& f);
 
 // ---------------------------------------------------- seam of the undo store

@@ -161,11 +161,21 @@ void calculeObjet(TfigureFlatfig& f, int n) {
 void recalculeDependants(TfigureFlatfig& f, int n, TensembleObjets& recalcules) {
     recalcules.reset();
     if (!objetUtilisateur(f, n)) return;
+    TensembleObjets depart;
+    depart.set(static_cast<std::size_t>(n));
+    recalculeDependants(f, depart, recalcules);
+}
+
+void recalculeDependants(TfigureFlatfig& f, const TensembleObjets& depart, TensembleObjets& recalcules) {
+    recalcules.reset();
+    // Nothing before the first object of the set can depend on the pass.
+    int premier = nombreObjetsPredefinis + 1;
+    while (premier <= f.nombreObjets && !depart.test(static_cast<std::size_t>(premier))) ++premier;
+    if (premier > f.nombreObjets) return;
     const GardeFautes garde;
-    recalcules.set(static_cast<std::size_t>(n));
-    calculeSousGarde(f, n);
-    for (int a = n + 1; a <= f.nombreObjets; ++a) {
-        if (!uneDependance(f, a, false, [&recalcules](int b) { return recalcules.test(static_cast<std::size_t>(b)); }))
+    for (int a = premier; a <= f.nombreObjets; ++a) {
+        if (!depart.test(static_cast<std::size_t>(a)) &&
+            !uneDependance(f, a, false, [&recalcules](int b) { return recalcules.test(static_cast<std::size_t>(b)); }))
             continue;
         recalcules.set(static_cast<std::size_t>(a));
         calculeSousGarde(f, a);

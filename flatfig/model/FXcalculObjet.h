@@ -43,6 +43,9 @@ void calculeObjetParConstruction(TfigureFlatfig& f, int n);
 // object that depends on one recomputed before it; `recalcules` receives them.
 // This is the pass of a drag step after a free object was moved.
 void recalculeDependants(TfigureFlatfig& f, int n, TensembleObjets& recalcules);
+// The same pass from several objects at once: the user objects of `depart`
+// and every later object that depends on one recomputed before it.
+void recalculeDependants(TfigureFlatfig& f, const TensembleObjets& depart, TensembleObjets& recalcules);
 
 // Recomputes the objects that follow the view (objetLieALaVue), after the view
 // transform changed. A figure with only its built-in objects is left alone.

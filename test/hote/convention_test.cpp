@@ -241,6 +241,23 @@ void essaiVersionDefaut(Banc& banc, const void* f, Constat& c) {
     c.exige(banc.fonction<FnGetVersion>("getVersionComprise")() == 2, "flag not set to 2");
 }
 
+void essaiInscription(Banc& banc, const void* f, Constat& c) {
+    static flatfig::TlisteVariablesPartagees liste{};
+    liste.nombreListe = 1;
+    liste.nomsListe[1] = "k";
+    appelle(c, f, {mot(&liste)});
+    c.exige(banc.partage->listesInscrites[1] == &liste && liste.emplacement == 1, "list in EAX not registered");
+    banc.partage->listesInscrites[1] = nullptr;
+}
+
+void essaiDesinscription(Banc& banc, const void* f, Constat& c) {
+    flatfig::TlisteVariablesPartagees liste{};
+    banc.partage->listesInscrites[37] = &liste;
+    appelle(c, f, {37});
+    c.exige(banc.partage->listesInscrites[37] == nullptr, "slot in EAX not emptied");
+    banc.partage->listesInscrites[37] = nullptr;
+}
+
 void essaiPhrase(Banc&, const void* f, Constat& c) {
     flatfig::Chaine255 texte;
     texte = "inchangé";
@@ -546,6 +563,8 @@ void PrintTo(const LigneConvention& ligne, std::ostream* sortie) { *sortie << li
 // One row per register-convention export of flatfig.dll.
 const LigneConvention exportsRegistre[] = {
     {"FXTableDesVariablesPartagees", essaiTable},
+    {"inscription", essaiInscription},
+    {"desinscription", essaiDesinscription},
     {"setVersionComprise", essaiSetVersion},
     {"getVersionComprise", essaiGetVersion},
     {"setVersionCompriseFX0VX0Defaut", essaiVersionDefaut},

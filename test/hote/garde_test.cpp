@@ -71,6 +71,8 @@ using FnTable = flatfig::TtableDesVariablesPartagees*(FX_REGISTRE*)();
 using FnSetVersion = void(FX_REGISTRE*)(std::int32_t);
 using FnGetVersion = std::int32_t(FX_REGISTRE*)();
 using FnSansArgument = void(FX_REGISTRE*)();
+using FnInscription = void(FX_REGISTRE*)(flatfig::TlisteVariablesPartagees*);
+using FnDesinscription = void(FX_REGISTRE*)(std::int32_t);
 using FnPhrase = void(FX_REGISTRE*)(std::uint16_t, flatfig::Chaine255*);
 using FnLangue = void(FX_REGISTRE*)(flatfig::TcodeLangue);
 using FnChangeLangue = void(FX_STDCALL*)(const char*);
@@ -216,6 +218,25 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             versionDefaut();
             versionLue = getVersion();
         });
+        // Shared variables registered as the space engine registers them:
+        // lists absent, empty, with a count past their capacity, with values
+        // that are not numbers; slots out of range and empty.
+        auto inscription = exportation<FnInscription>(*flatfig, "inscription");
+        auto desinscription = exportation<FnDesinscription>(*flatfig, "desinscription");
+        ASSERT_TRUE(inscription && desinscription);
+        flatfig::TlisteVariablesPartagees vide{}, debordante{}, nonNombres{};
+        debordante.nombreListe = 255;
+        nonNombres.nombreListe = 2;
+        nonNombres.nomsListe[1] = "k";
+        nonNombres.nomsListe[2] = "k";
+        nonNombres.valeursListe[1] = std::numeric_limits<double>::quiet_NaN();
+        nonNombres.valeursListe[2] = std::numeric_limits<double>::infinity();
+        appelle("inscription null", [&] { inscription(nullptr); });
+        appelle("inscription vide", [&] { inscription(&vide); });
+        appelle("inscription debordante", [&] { inscription(&debordante); });
+        appelle("inscription non nombres", [&] { inscription(&nonNombres); });
+        for (std::int32_t emplacement : {0, -1, 101, std::numeric_limits<std::int32_t>::min(), 3, 2, 1})
+            appelle("desinscription", [&] { desinscription(emplacement); });
         for (flatfig::TcodeLangue langue : {0, 3, 6, 65535}) {
             appelle("provisoire", [&] { provisoire(langue); });
             appelle("retour", [&] { retour(); });

@@ -63,4 +63,45 @@ TEST(TablePartagee, DechargementPuisRechargementRepartDesDefauts) {
     EXPECT_EQ(flatfig.fonction<FnTable>("FXTableDesVariablesPartagees")()->langue, 1);
 }
 
+// The space engine registers its figures' lists through the exports: lists
+// that hold one name make one variable, with the value of the lower slot.
+TEST(TablePartagee, InscriptionEtDesinscriptionParLesExports) {
+    using FnInscription = void(FX_REGISTRE*)(flatfig::TlisteVariablesPartagees*);
+    using FnDesinscription = void(FX_REGISTRE*)(std::int32_t);
+    tests::BibliothequeChargee flatfig("flatfig.dll");
+    ASSERT_TRUE(flatfig.chargee());
+    auto inscription = flatfig.fonction<FnInscription>("inscription");
+    auto desinscription = flatfig.fonction<FnDesinscription>("desinscription");
+    ASSERT_TRUE(inscription && desinscription);
+    flatfig::TtableDesVariablesPartagees* partage = flatfig.fonction<FnTable>("FXTableDesVariablesPartagees")();
+    flatfig::TlisteVariablesPartagees premiere{}, seconde{};
+    for (auto* l : {&premiere, &seconde}) {
+        l->nombreListe = 2;
+        l->nomsListe[1] = "k";
+        l->objetsListe[1] = 14;
+    }
+    premiere.valeursListe[1] = 1.5;
+    premiere.nomsListe[2] = "a";
+    seconde.valeursListe[1] = 7;
+    seconde.nomsListe[2] = "b";
+    inscription(&premiere);
+    inscription(&seconde);
+    EXPECT_EQ(premiere.emplacement, 1);
+    EXPECT_EQ(seconde.emplacement, 2);
+    EXPECT_EQ(partage->dernierInscrit, 2);
+    ASSERT_EQ(partage->nombrePartages, 3);
+    EXPECT_EQ(partage->nomsPartages[1].vue(), "k");
+    EXPECT_EQ(partage->valeursPartagees[1], 1.5);
+    EXPECT_EQ(seconde.valeursListe[1], 1.5);
+    EXPECT_EQ(seconde.indicesListe[2], 3);
+
+    desinscription(1);
+    EXPECT_EQ(partage->listesInscrites[1], nullptr);
+    ASSERT_EQ(partage->nombrePartages, 2) << "a went with its only list";
+    EXPECT_EQ(partage->nomsPartages[2].vue(), "b");
+    EXPECT_EQ(partage->valeursPartagees[1], 1.5);
+    desinscription(2);
+    EXPECT_EQ(partage->nombrePartages, 0);
+}
+
 }  // namespace
