@@ -177,6 +177,13 @@ struct TfigureFlatfig {
     PossessionNonCopiee<TdialogueCommande> dialogueCommande;
     // The object that command 91 chose for redefinition; 0 for none.
     std::uint8_t objetARedefinir = 0;
+    // The same object when it is a function defined by values, which the
+    // window of values then edits; 0 for none.
+    std::uint8_t objetParValeursARedefinir = 0;
+    // The menu command being carried out, whose dialog is open; 0 for none.
+    std::uint16_t commandeCourante = 0;
+    // Colour code the styles palette chose for objects made by a dialog; 0 for none.
+    std::uint8_t couleurCourante = 0;
 };
 
 // The figures of this library, by figure number 1..64 (slot 0 unused).
