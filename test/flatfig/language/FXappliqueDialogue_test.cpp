@@ -271,11 +271,19 @@ TEST_F(AppliqueDialogueTest, RenommerListesInegales) {
     EXPECT_EQ(dernierMessage(), message(522, "k"));
     EXPECT_EQ(empreinte(f), avant);
 
-    // Accepted, the change is marked and the state before it is pushed.
+    // Accepted, the change is marked and the state before it is pushed; a
+    // point shown with a text of its own keeps that text under its new name.
+    TobjetFlatfig& a = t.objet("A");
+    a.positionNom = static_cast<std::uint16_t>(f.texteNoms.size() + 1);
+    a.longueurNom = 9;
+    f.texteNoms += "A Bonjour";
     ouvre(commandeRenommer, '-', {"A  B", " P Q"});
     EXPECT_TRUE(appliqueDialogue(f));
     EXPECT_EQ(t.numero("P"), 9);
     EXPECT_EQ(t.numero("Q"), 10);
+    Chaine80 texte;
+    secondMotNomObjet(f, 9, texte);
+    EXPECT_EQ(texte.texte(), "Bonjour");
     EXPECT_TRUE(f.figureModifiee);
     ASSERT_EQ(temoins.snapshots.size(), 1u);
     EXPECT_NE(temoins.snapshots[0].find('A'), std::string::npos);
