@@ -12,6 +12,7 @@
 
 #include "flatfig/formula/DesExp.h"
 #include "flatfig/formula/desText.h"
+#include "flatfig/language/FXappliqueDialogue.h"
 #include "flatfig/language/FXerreurs.h"
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXlangue.h"
@@ -51,6 +52,7 @@ constexpr std::array etapes = {
     EtapeDemarrage{flatfig::demarreFXerreurs, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXlangue, flatfig::demarreFXlangueDiffere, flatfig::arreteFXlangue},
     EtapeDemarrage{flatfig::demarreFXexeTex, nullptr, nullptr},
+    EtapeDemarrage{flatfig::demarreFXappliqueDialogue, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXtype, nullptr, nullptr},
     // The figure records' text size: code 1 once everything else has started.
     EtapeDemarrage{flatfig::demarrePoliceFigures, nullptr, nullptr},

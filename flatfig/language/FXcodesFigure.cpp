@@ -274,6 +274,7 @@ void deplaceObjet(TfigureFlatfig& f, int m, int j) {
 
     renumerote(f.objetPiloteClavier);
     renumerote(f.objetARedefinir);
+    renumerote(f.objetParValeursARedefinir);
     renumerote(f.uniteLongueurParDefaut);
     renumerote(f.repereParDefaut);
     renumerote(f.objetCadreImage);

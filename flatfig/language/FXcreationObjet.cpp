@@ -36,6 +36,7 @@ constexpr TnumeroPhrase erreurLettreMuette = 631;
 constexpr TnumeroPhrase phraseSeraitNonValide = 595;
 constexpr TnumeroPhrase phraseConfirmeCreation = 10078;
 constexpr TnumeroPhrase phraseNonValidesInterdits = 515;
+constexpr TnumeroPhrase erreurUniteManquante = 596;
 
 constexpr TnumeroConstruction droiteDeuxPoints = 30, demiDroiteDeuxPoints = 33, segmentDeuxPoints = 34;
 constexpr TnumeroConstruction constructionDroiteGraduee = 71;
@@ -82,6 +83,7 @@ void copieChampsRedefinition(const De& de, Vers& vers) {
     vers.droitesDonneesDirigees = de.droitesDonneesDirigees;
     vers.objetPiloteClavier = de.objetPiloteClavier;
     vers.objetARedefinir = de.objetARedefinir;
+    vers.objetParValeursARedefinir = de.objetParValeursARedefinir;
     vers.uniteLongueurParDefaut = de.uniteLongueurParDefaut;
     vers.repereParDefaut = de.repereParDefaut;
     vers.objetCadreImage = de.objetCadreImage;
@@ -103,8 +105,8 @@ struct CopieRedefinition {
     std::array<TobjetFlatfig, nombreEntreesObjets> objets{};
     std::string texteNoms, texteCodes;
     TensembleObjets selectionTrace, droitesDonneesDirigees;
-    std::uint8_t objetPiloteClavier = 0, objetARedefinir = 0, uniteLongueurParDefaut = 0, repereParDefaut = 0,
-                 objetCadreImage = 0, dernierLibreBouge = 0;
+    std::uint8_t objetPiloteClavier = 0, objetARedefinir = 0, objetParValeursARedefinir = 0,
+                 uniteLongueurParDefaut = 0, repereParDefaut = 0, objetCadreImage = 0, dernierLibreBouge = 0;
     std::vector<TpointCourbe> cellules;
     int slotFonction = 0;
     std::unique_ptr<TfonctionNumerique> fonction;
@@ -804,7 +806,8 @@ void creeObjetParFamille(TfigureFlatfig& f, TdemandeCreation& d) {
         modifieParametresPilotage(f, d);
         return;
     }
-    initialiseEntreeObjet(f, 0, d.construction, d.modele);
+    // A dialog's object takes the colour chosen in the styles palette.
+    initialiseEntreeObjet(f, d.mode == modeDialogue ? f.couleurCourante : 0, d.construction, d.modele);
     d.modele.prototype = prototype;
     if (prototype != 0) {
         creeUnObjet(f, d);
@@ -845,6 +848,43 @@ bool creeObjetDepuisTexte(TfigureFlatfig& f, std::string_view definition, std::u
     drapeauReserve = d->drapeauReserve;
     avertissementAccepte = d->avertissementAccepte;
     return reussi;
+}
+
+bool creeObjetDepuisDialogue(TfigureFlatfig& f, std::string_view definition) {
+    auto d = std::make_unique<TdemandeCreation>();
+    d->depuisTexte = 0;
+    d->mode = modeDialogue;
+    TdialogueCommande* dialogue = f.dialogueCommande.get();
+    if (dialogue != nullptr && dialogue->estPrototype != 0) {
+        const TprototypeFigure* p = prototypeDeFigure(f, dialogue->numeroPrototype);
+        if (p == nullptr) {
+            afficheErreurParNumero(erreurSyntaxe);
+            return false;
+        }
+        d->modele.prototype = dialogue->numeroPrototype;
+        d->construction = p->constructionResultat;
+    } else {
+        d->construction = f.commandeCourante;
+    }
+    // The keyboard-driving parameters change the object driven now.
+    if (d->construction == constructionPilotage) d->numeroObjet = f.objetPiloteClavier;
+    d->definition = definition;
+    creeObjetParFamille(f, *d);
+    const bool reussi = d->erreur == 0 && verifieNomsObjets(f) == 0;
+    if (!reussi) {
+        if (dialogue != nullptr) {
+            if (dialogue->champEnErreur == 0) dialogue->champEnErreur = dialogue->champLu;
+            if (d->erreur == erreurUniteManquante) dialogue->secondeListeVisible = 1;
+        }
+        return false;
+    }
+    if (f.hauteurZoneAffichages == 0 && contientAffichage(f)) f.hauteurZoneAffichages = 30;
+    const TnumeroConstruction c = d->construction;
+    if (f.objetPiloteClavier == 0 && d->modele.prototype == 0 && (c == 44 || c == 45 || c == 74 || c == 75)) {
+        const int n = chercheObjetParNom(f, d->nom.vue(), d->modele.genre);
+        if (n > nombreObjetsPredefinis) f.objetPiloteClavier = static_cast<std::uint8_t>(n);
+    }
+    return true;
 }
 
 }  // namespace flatfig

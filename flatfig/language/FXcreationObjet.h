@@ -33,6 +33,12 @@ extern bool premierPointChoisi;
 // written and the two flags of the request are handed back.
 bool creeObjetDepuisTexte(TfigureFlatfig& f, std::string_view definition, std::uint8_t mode, std::uint16_t code,
                           std::uint8_t& drapeauReserve, std::uint8_t& avertissementAccepte, Chaine10& nom);
+// A command dialog (mode 4): the construction is the figure's current command,
+// or the result of the dialog's prototype. True when the object was made and
+// every name of the figure is still valid. On failure the dialog's field to
+// blame is the one being read, when none was named yet, and a missing length
+// unit (596) shows the dialog's unit field; the caller rolls the figure back.
+bool creeObjetDepuisDialogue(TfigureFlatfig& f, std::string_view definition);
 // Fills the request's entry template and creates by family: two intersection
 // points, several free points, or a single object.
 void creeObjetParFamille(TfigureFlatfig& f, TdemandeCreation& d);

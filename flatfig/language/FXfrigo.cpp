@@ -162,6 +162,9 @@ void reinitialiseFigure(TfigureFlatfig& f) {
     f.objetPiloteClavier = 0;
     f.dernierLibreBouge = 0;
     f.objetARedefinir = 0;
+    f.objetParValeursARedefinir = 0;
+    f.commandeCourante = 0;
+    f.couleurCourante = 0;
     f.dialogueCommande.reset();
     f.hauteurZoneAffichages = 0;
 

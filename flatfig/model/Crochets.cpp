@@ -8,6 +8,13 @@ namespace flatfig {
 void (*crochetDesinscritVariablesFigure)(TfigureFlatfig&) = nullptr;
 void (*crochetInscritVariablesFigure)(TfigureFlatfig&) = nullptr;
 bool (*crochetMemoriseEtatFigure)(TfigureFlatfig&, const TfigureFlatfig&) = nullptr;
+void (*crochetRegleHorlogeFigure)(TfigureFlatfig&) = nullptr;
+void (*crochetFocaliseChampDialogue)(TfigureFlatfig&, int) = nullptr;
+void (*crochetRecalculeEtRepeint)(TfigureFlatfig&) = nullptr;
+void (*crochetRepeintSelonMode)(TfigureFlatfig&) = nullptr;
+void (*crochetCalculeCadreCopie)(const TfigureFlatfig&, int&, int&, int&, int&) = nullptr;
+void (*crochetRemplitBitmapImpressionCopie)(TfigureFlatfig&) = nullptr;
+void (*crochetPublieVariablesPartagees)(TfigureFlatfig&) = nullptr;
 void (*appelDetruitTousLesMenus)() = nullptr;
 void (*appelFermeFenetreAnnexe)() = nullptr;
 

@@ -52,6 +52,32 @@ extern void (*crochetInscritVariablesFigure)(TfigureFlatfig& f);
 // successful push.
 extern bool (*crochetMemoriseEtatFigure)(TfigureFlatfig& figure, const TfigureFlatfig& source);
 
+// ------------------------------------------ seams of the dialogs applied
+// Called by FXappliqueDialogue.h for what a change from a dialog or a live
+// sentence asks of the figure's window, its painter, its printing and the
+// shared variables. Filled later by the window layer and the shared-variables
+// unit; while one is null that work is not done (there is no window, painter
+// or registration to serve yet) and the change itself goes on.
+
+// Kills timer 271 of the window the figure draws into and sets it again with
+// periodeHorloge.
+extern void (*crochetRegleHorlogeFigure)(TfigureFlatfig& f);
+// Gives the keyboard focus to edit field `champ` (1..n) of the open dialog.
+extern void (*crochetFocaliseChampDialogue)(TfigureFlatfig& f, int champ);
+// Drops and rebuilds every drawing record, then repaints.
+extern void (*crochetRecalculeEtRepeint)(TfigureFlatfig& f);
+// Repaints, keeping the traces in trace mode.
+extern void (*crochetRepeintSelonMode)(TfigureFlatfig& f);
+// The area of the figure to print, in pixels of its drawing (left, top,
+// width, height), from the page frame or the frame object; while null, the
+// whole drawing.
+extern void (*crochetCalculeCadreCopie)(const TfigureFlatfig& f, int& gauche, int& haut, int& largeur, int& hauteur);
+// Replaces the stored print picture by one drawn from the figure's back buffer.
+extern void (*crochetRemplitBitmapImpressionCopie)(TfigureFlatfig& f);
+// Publishes the changed values of the figure's shared free objects. Filled
+// by the shared-variables unit at start-up.
+extern void (*crochetPublieVariablesPartagees)(TfigureFlatfig& f);
+
 // ------------------------------------------ seams of the language change
 // Called by FXappliqueLangue (FXlangue.h) before the language changes, while
 // menus and the annex window still speak the old one. Filled later by the

@@ -187,8 +187,14 @@ struct TfigureFlatfig {
     bool animationEnCours = false;
     bool redemarrerHorloge = false;
     bool imageLimiteeDoubleCadre = false;
+    // The menu command being carried out (its dialog open; 0 for none) and the last one.
     std::int32_t commandeCourante = 0, derniereCommande = 0;
     TensembleObjets objetsDesignes;  // picked for the open dialog or chooser
+    // The same object when it is a function defined by values, which the
+    // window of values then edits; 0 for none.
+    std::uint8_t objetParValeursARedefinir = 0;
+    // Colour code the styles palette chose for objects made by a dialog; 0 for none.
+    std::uint8_t couleurCourante = 0;
 };
 
 // The figures of this library, by figure number 1..64 (slot 0 unused).

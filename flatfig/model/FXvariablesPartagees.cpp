@@ -191,6 +191,7 @@ bool desactiveImportation(TfigureFlatfig& f) {
 void demarreFXvariablesPartagees() {
     crochetDesinscritVariablesFigure = desinscritVariablesFigure;
     crochetInscritVariablesFigure = inscritVariablesFigure;
+    crochetPublieVariablesPartagees = publieVariablesPartagees;
 }
 
 }  // namespace flatfig

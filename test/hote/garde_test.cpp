@@ -383,9 +383,9 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         for (std::int16_t numero : {0, -1, 1, 64, 65, 32767})
             appelle("message sans figure", [&] { return traiteMessage(numero, &message); });
         appelle("message null", [&] { return traiteMessage(1, nullptr); });
-        const flatfig::Chaine255 articles(std::string(255, ';')), vide;
+        const flatfig::Chaine255 articles(std::string(255, ';')), comboVide;
         appelle("combo", [&] { return largeurCombo(&articles); });
-        appelle("combo vide", [&] { return largeurCombo(&vide); });
+        appelle("combo vide", [&] { return largeurCombo(&comboVide); });
         appelle("combo null", [&] { return largeurCombo(nullptr); });
         bool imprimanteRepondue = false;
         appelle("imprimante", [&] {
