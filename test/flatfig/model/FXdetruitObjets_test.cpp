@@ -25,7 +25,7 @@ namespace flatfig {
 namespace {
 
 // Thirty-two user objects of most families. Two prototypes: J is made by
-// the midpoint prototype, g is an affine function made by the other one.
+// the point-reflection prototype, g is a function made by the other one.
 const char* const texteFigure =
     "A point de coordonnées (1,2) dans le repère Vovi\r\n"
     "B point de coordonnées (5,-1) dans le repère Vovi\r\n"
@@ -41,10 +41,15 @@ const char* const texteFigure =
     "r rayon de c (unité de longueur U)\r\n"
     "c2 cercle de centre C et de rayon 2 (unité U)\r\n"
     "M point libre sur le cercle c\r\n"
-    "Début de [Milieu]\r\nP point donné\r\nQ point donné\r\nI milieu du segment [PQ]\r\n"
-    "Description de l'interface\r\nI milieu de PQ\r\nPoint 1:\r\nPoint 2:\r\nMilieu:\r\nLe milieu.\r\n"
-    "Fin de [Milieu]\r\n"
-    "J milieu de AM\r\n"
+    "Début de [Symétrique]\r\n"
+    "P point donné\r\n"
+    "O point donné\r\n"
+    "S image de P par la symétrie de centre O\r\n"
+    "Description de l'interface\r\n"
+    "S symétrique de P par rapport à O\r\n"
+    "Point:\r\nCentre:\r\nImage:\r\nLe symétrique d'un point.\r\n"
+    "Fin de [Symétrique]\r\n"
+    "J symétrique de M par rapport à A\r\n"
     "L lieu du point J, pilote M (50 points)\r\n"
     "f fonction: t|->t*t+k\r\n"
     "w = f(2)+r\r\n"
@@ -57,10 +62,15 @@ const char* const texteFigure =
     "G centre de gravité du triangle ABC\r\n"
     "aff affichage du scalaire w (2 décimales)\r\n"
     "T affichage du texte: Bonjour\r\n"
-    "Début de [Affine]\r\na réel donné\r\nx variable muette\r\ny = a*x+1\r\n"
-    "Description de l'interface\r\ng affine de pente a\r\nPente:\r\nFonction:\r\nUne fonction affine.\r\n"
-    "Fin de [Affine]\r\n"
-    "g affine de pente k\r\n"
+    "Début de [Parabole]\r\n"
+    "b réel donné\r\n"
+    "x variable muette\r\n"
+    "p = x*x+b\r\n"
+    "Description de l'interface\r\n"
+    "p parabole décalée de b\r\n"
+    "Décalage:\r\nFonction:\r\nUne parabole.\r\n"
+    "Fin de [Parabole]\r\n"
+    "g parabole décalée de k\r\n"
     "y = g(1)\r\n"
     "R cadre de diagonale AC\r\n"
     "u suite définie à partir de 0 par u(n)=2*n+k\r\n"
@@ -136,6 +146,8 @@ class DetruitObjetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(tests::installeTexte(*f, texteFigure), 0);
+        ASSERT_NE(f->objets[numero("J")].prototype, 0);
+        ASSERT_NE(f->objets[numero("g")].prototype, 0);
         appels.clear();
         instantaneAccepte = true;
         crochetMemoriseEtatFigure = memoriseEnregistre;
