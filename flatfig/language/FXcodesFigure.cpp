@@ -252,22 +252,16 @@ void supprimeCodeObjet(TfigureFlatfig& f, int n) {
     if (genreAFonction(o.genre)) libereFonctionObjet(f, n);
 }
 
-void deplaceObjet(TfigureFlatfig& f, int m, int j) {
-    if (m == j || std::min(m, j) < premierObjetUtilisateur || std::max(m, j) > f.nombreObjets) return;
-    const auto nouveau = [m, j](std::uint8_t k) -> std::uint8_t {
-        if (k == m) return static_cast<std::uint8_t>(j);
-        if (m < j && k > m && k <= j) return static_cast<std::uint8_t>(k - 1);
-        if (j < m && k >= j && k < m) return static_cast<std::uint8_t>(k + 1);
-        return k;
-    };
-    const auto renumerote = [&nouveau](std::uint8_t& k) { k = nouveau(k); };
-    // Sets of objects. The trace selection keeps numbers 4 and above only, as
-    // after a deletion: the origin and the two axes are never traced.
+void renumeroteReferences(TfigureFlatfig& f, const TrenumerotationObjets& nouveau) {
+    const auto renumerote = [&nouveau](std::uint8_t& k) { k = nouveau[k]; };
+    // Sets of objects; a member mapped to 0 leaves the set. The trace
+    // selection keeps numbers 4 and above only: the origin and the two axes
+    // are never traced.
     const auto ensembleRenumerote = [&nouveau](const TensembleObjets& e, std::size_t premier) {
         TensembleObjets resultat;
         for (std::size_t k = premier; k < e.size(); ++k)
-            if (e.test(k)) resultat.set(nouveau(static_cast<std::uint8_t>(k)));
-        return resultat;
+            if (e.test(k)) resultat.set(nouveau[k]);
+        return resultat.reset(0);
     };
     f.selectionTrace = ensembleRenumerote(f.selectionTrace, 4);
     f.droitesDonneesDirigees = ensembleRenumerote(f.droitesDonneesDirigees, 1);
@@ -297,6 +291,22 @@ void deplaceObjet(TfigureFlatfig& f, int m, int j) {
         for (std::uint8_t& k : objetsLusModifiables(std::span(f.octetsCode).subspan(e.debutProgramme, e.longueurProgramme)))
             renumerote(k);
     }
+}
+
+void deplaceObjet(TfigureFlatfig& f, int m, int j) {
+    if (m == j || std::min(m, j) < premierObjetUtilisateur || std::max(m, j) > f.nombreObjets) return;
+    TrenumerotationObjets nouveau;
+    for (int k = 0; k < nombreEntreesObjets; ++k) {
+        int n = k;
+        if (k == m)
+            n = j;
+        else if (m < j && k > m && k <= j)
+            n = k - 1;
+        else if (j < m && k >= j && k < m)
+            n = k + 1;
+        nouveau[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(n);
+    }
+    renumeroteReferences(f, nouveau);
 
     const auto debut = f.objets.begin();
     if (m < j)

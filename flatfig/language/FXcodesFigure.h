@@ -7,6 +7,7 @@
 // from, renumbering every reference. Two small services of the figure windows
 // sit here too: the test for display objects and the flushing of pending
 // messages.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -39,6 +40,16 @@ void rangeCodeObjet(TfigureFlatfig& f, int d, const TcodeARanger& code, TnumeroP
 // objects' start indices; n's own entry is left for the caller. A function or
 // sequence object's function record is freed (libereFonctionObjet, FXfonction).
 void supprimeCodeObjet(TfigureFlatfig& f, int n);
+
+// Old object number -> new object number, for every number 0..255.
+using TrenumerotationObjets = std::array<std::uint8_t, nombreEntreesObjets>;
+
+// Gives every reference to an object held by the figure record the number
+// the table maps it to: the user entries' (9..count) parents, length units,
+// linked frames, attached objects and colour drivers, the object lists of
+// every stored program, the figure's single references and its sets of
+// objects (a member mapped to 0 leaves its set). Entries do not move.
+void renumeroteReferences(TfigureFlatfig& f, const TrenumerotationObjets& nouveau);
 
 // Moves object m to position j, renumbering every reference to the objects
 // between them: the entries' parents, length units, linked frames, attached

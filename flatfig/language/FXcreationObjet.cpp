@@ -296,7 +296,8 @@ void placeEntreeObjet(TfigureFlatfig& f, TdemandeCreation& d) {
     }
     if (m.prototype == 0) {
         if (estCommande(m.construction)) m.nombreParents = d.nombreParents;
-        if (m.construction == polygone) m.nombreCellules = d.nombreParents;
+        // A polygon's vertices are its parents, one work cell each.
+        if (m.construction == polygone) m.nombreParents = m.nombreCellules = d.nombreParents;
     }
     const TnumeroPhrase e = inscritEntreeObjet(f, d, 1);
     if (erreurArret(e)) {

@@ -160,6 +160,23 @@ TEST_F(CreationTest, FamillesEvaluees) {
     EXPECT_EQ(affichages, 1);
 }
 
+// A polygon keeps its vertices as parents, one work cell each, and the
+// evaluation writes each vertex's pixel position into its cell.
+TEST_F(CreationTest, PolygoneGardeSesSommets) {
+    ASSERT_TRUE(cree(155, "ACB;P"));
+    const TobjetFlatfig& p = f->objets[numero("P")];
+    ASSERT_EQ(p.nombreParents, 3);
+    EXPECT_EQ(p.nombreCellules, 3);
+    const int sommets[] = {A, C, B};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(f->listeParents[p.premierParent + static_cast<std::size_t>(i)], sommets[i]);
+        const TpointCourbe& cellule = f->tamponTravail[p.premiereCellule + static_cast<std::size_t>(i)];
+        EXPECT_EQ(cellule.x, ecranX(*f, valeur1(*f, sommets[i])));
+        EXPECT_EQ(cellule.y, ecranY(*f, valeur2(*f, sommets[i])));
+    }
+}
+
 // A definition whose object is undefined still succeeds from a text line.
 TEST_F(CreationTest, AvertissementDepuisTexte) {
     ASSERT_TRUE(cree(10, "(AB);(AB);M"));
