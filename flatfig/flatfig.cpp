@@ -13,6 +13,7 @@
 #include "flatfig/formula/DesExp.h"
 #include "flatfig/formula/desText.h"
 #include "flatfig/language/FXerreurs.h"
+#include "flatfig/language/FXexePhrases.h"
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXlangue.h"
 #include "flatfig/model/BaseType.h"
@@ -45,6 +46,8 @@ constexpr std::array etapes = {
     EtapeDemarrage{flatfig::demarreFXerreurs, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXlangue, flatfig::demarreFXlangueDiffere, flatfig::arreteFXlangue},
     EtapeDemarrage{flatfig::demarreFXexeTex, nullptr, nullptr},
+    // The phrase handlers fill the interpreter's table.
+    EtapeDemarrage{flatfig::demarreFXexePhrases, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXtype, nullptr, nullptr},
     // The figure records' text size: code 1 once everything else has started.
     EtapeDemarrage{flatfig::demarrePoliceFigures, nullptr, nullptr},
