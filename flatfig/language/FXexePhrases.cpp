@@ -101,6 +101,25 @@ TnumeroPhrase motCleDe(std::string_view texte) {
     return numeroMotCle(tableAtomesMotsCles, cle);
 }
 
+// Hands each comma-separated keyword of the text to `chaque`, in order; an
+// unknown word stops the reading with 604 quoting it (false then).
+template <class Chaque>
+bool parcourtMotsCles(TphraseAnalysee& ligne, std::string_view texte, Chaque&& chaque) {
+    Chaine255 reste(texte);
+    while (!reste.empty()) {
+        Chaine80 mot;
+        TnumeroPhrase cle = 0;
+        separeArgument(reste, longueurMaxElement, mot, cle);
+        if (mot.empty()) continue;
+        if (cle == 0) {
+            echecCite(ligne, erreurMotNonReconnu, mot.vue());
+            return false;
+        }
+        chaque(cle);
+    }
+    return true;
+}
+
 // An expression whose value is an integer within [min, max].
 bool entierEntre(const TfigureFlatfig& f, std::string_view texte, std::uint8_t mode, double min, double max,
                  double& valeur) {
@@ -444,21 +463,13 @@ void pasPilotageClavier(TfigureFlatfig& f, TphraseAnalysee& ligne) {
     if (echec(ligne, erreur)) return;
     // Without a modifiability word the step stays changeable by + and -.
     char modifiable = '1', reference = '1';
-    Chaine255 reste(argument(ligne, 3));
-    while (!reste.empty()) {
-        Chaine80 mot;
-        TnumeroPhrase cle = 0;
-        separeArgument(reste, longueurMaxElement, mot, cle);
-        if (mot.empty()) continue;
-        if (cle == 0) {
-            echecCite(ligne, erreurMotNonReconnu, mot.vue());
-            return;
-        }
+    const bool lu = parcourtMotsCles(ligne, argument(ligne, 3), [&](TnumeroPhrase cle) {
         if (cle == motModifiable) modifiable = '1';
         else if (cle == motNonModifiable) modifiable = '0';
         else if (cle == motParFenetre || (cle >= premierMotReference && cle <= dernierMotReference))
             reference = cle == motParFenetre && referencePropre(objet(f, n).construction) ? '1' : '0';
-    }
+    });
+    if (!lu) return;
     auto d = std::make_unique<TdemandeCreation>();
     d->depuisTexte = 1;
     d->mode = ligne.valeurAppelant;
@@ -958,18 +969,10 @@ void appliqueParticularites(TfigureFlatfig& f, TphraseAnalysee& ligne, int n, bo
         while (!texte.empty() && (texte.back() == ' ' || texte.back() == ',')) texte.pop_back();
         if (texte.empty()) return;
     }
-    Chaine255 reste(texte);
-    while (!reste.empty()) {
-        Chaine80 mot;
-        TnumeroPhrase cle = 0;
-        separeArgument(reste, longueurMaxElement, mot, cle);
-        if (mot.empty()) continue;
-        if (cle == 0) {
-            echecCite(ligne, erreurMotNonReconnu, mot.vue());
-            return;
-        }
+    const bool lu = parcourtMotsCles(ligne, texte, [&](TnumeroPhrase cle) {
         if (const EffetMotStyle* e = effetMot(cle)) appliqueEffet(f, n, *e);
-    }
+    });
+    if (!lu) return;
     const TobjetFlatfig& o = objet(f, n);
     const bool devenuVisible = etaitCache && objetVisible(o.style);
     const bool lieuNonLie = o.construction == constructions::lieu && (o.style.motStyle & stylePointsLies) == 0;

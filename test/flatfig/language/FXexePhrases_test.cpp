@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bitset>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,9 @@
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/language/FXlangue.h"
+#include "flatfig/language/FXservicesExpression.h"
+#include "flatfig/language/FxNumero.h"
+#include "flatfig/model/baseProc.h"
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/model/FXtype.h"
@@ -536,6 +541,141 @@ TEST_F(PhrasesTest, Questions) {
     EXPECT_EQ(tout.rfind("definition A\r\n", 0), 0u) << tout;
     // Outside query mode a query does nothing.
     EXPECT_EQ(ligne("Nom de l'objet pilotable au clavier"), 1);
+}
+
+// Objects the small figure lacks: a frame and a function defined by values.
+TEST_F(PhrasesTest, CadresEtFonctionsParValeurs) {
+    ASSERT_EQ(ligne("g fonction définie par valeurs (avec interpolation)"), 0);
+    ASSERT_EQ(ligne("r cadre de diagonale [AB]"), 0);
+    const int r = n("r"), g = n("g");
+    ASSERT_GT(r, 0);
+    ASSERT_GT(g, 0);
+
+    EXPECT_EQ(ligne("Dessins limités au cadre r: s M"), 0);
+    EXPECT_EQ(o("s").objetDessinLie, r);
+    EXPECT_EQ(o("M").objetDessinLie, r);
+    EXPECT_EQ(ligne("Dessins limités au cadre s: M"), 580);
+
+    EXPECT_EQ(ligne("Paramètres de copie ajustée : couleur, largeur de l'image égale à 80 mm, limitée à r"), 0);
+    EXPECT_EQ(f->objetCadreImage, r);
+    EXPECT_EQ(f->tailleCopie, 80);
+    EXPECT_TRUE(f->tailleEstLargeur);
+    EXPECT_EQ(ligneAnglaise("Adjusted copy parameters: colour, length unit Uoxy matching to 20 mm, limitation: the window"),
+              0);
+    EXPECT_EQ(f->objetCadreImage, 0);
+    EXPECT_EQ(f->tailleCopie, 20);
+    EXPECT_FALSE(f->tailleEstLargeur);
+    EXPECT_EQ(ligne("Paramètres de copie ajustée : couleur, largeur de l'image égale à 501 mm, limitée à r"), 608);
+
+    const auto image = [&](const char* expression, double& y) {
+        TnumeroPhrase erreur = 0;
+        valeurExpressionTexte(*f, expression, 1, erreur, y);
+        return erreur;
+    };
+    double y = 0;
+    EXPECT_EQ(ligne("Valeurs pour g: (0, 1) (2, 5)"), 0);
+    EXPECT_TRUE(f->objetsModifiesParLigne.test(static_cast<std::size_t>(g)));
+    EXPECT_EQ(image("g(1)", y), 0);
+    EXPECT_NEAR(y, 3, precision);
+    f->objetsModifiesParLigne.reset();
+    EXPECT_EQ(ligne("Supprimer pour g les images de: 2"), 0);
+    EXPECT_TRUE(f->objetsModifiesParLigne.test(static_cast<std::size_t>(g)));
+    EXPECT_NE(image("g(2)", y), 0) << "the point at 2 is gone";
+    EXPECT_EQ(ligne("Valeurs pour g: 1, 2"), 547);
+    EXPECT_EQ(ligne("Supprimer pour x les images de: 2"), 650);
+}
+
+TEST_F(PhrasesTest, PasDePilotageAuClavier) {
+    const auto derniere = [&](const char* nom) { return v(nom, o(nom).nombreValeurs); };
+    EXPECT_EQ(ligne("Pas de pilotage au clavier de M: 0.05 (/ segment, non modifiable)"), 0);
+    EXPECT_TRUE(etatBit5(o("M")));
+    EXPECT_FALSE(etatBit4(o("M")));
+    EXPECT_NEAR(derniere("M"), 0.05, precision);
+    EXPECT_EQ(ligneAnglaise("Step of keyboard piloting for M: 0.2 (/ window, changeable)"), 0);
+    EXPECT_FALSE(etatBit5(o("M")));
+    EXPECT_TRUE(etatBit4(o("M"))) << "driven relative to the window";
+    EXPECT_NEAR(derniere("M"), 0.2, precision);
+    EXPECT_EQ(ligne("Pas de pilotage au clavier de M: 0.05 (/ segment, bizarre)"), 604);
+    EXPECT_EQ(ligne("Pas de pilotage au clavier de A: 0.05 (/ segment, modifiable)"), 588);
+}
+
+// Menus and shared variables are asked of their owners, once per change.
+TEST_F(PhrasesTest, MenusEtImportation) {
+    static std::vector<std::pair<std::string, bool>> chemins;
+    chemins.clear();
+    crochetOptionMenu = [](std::string_view chemin, std::bitset<256>& commandes, bool autorise,
+                           TnumeroPhrase& erreur) {
+        chemins.emplace_back(std::string(chemin), autorise);
+        if (chemin == "99") erreur = 611;
+        else commandes.set(7, autorise);
+    };
+    EXPECT_EQ(ligne("Options interdites: 2-3, 9-1"), 0);
+    EXPECT_EQ(chemins, (std::vector<std::pair<std::string, bool>>{{"2-3", false}, {"9-1", false}}));
+    EXPECT_FALSE(f->commandesAutorisees.test(7));
+    EXPECT_EQ(demandes.actions, std::vector<TactionFenetreFigure>{TactionFenetreFigure::detruitMenu});
+    EXPECT_EQ(ligne("Autoriser les options : 2-3"), 0);
+    EXPECT_TRUE(f->commandesAutorisees.test(7));
+    chemins.clear();
+    EXPECT_EQ(ligne("Autoriser les options : 99, 2-3"), 611);
+    EXPECT_EQ(chemins.size(), 1u) << "the first bad path stops the list";
+    crochetOptionMenu = nullptr;
+
+    static int inscriptions, desinscriptions;
+    inscriptions = desinscriptions = 0;
+    crochetInscritVariablesFigure = [](TfigureFlatfig&) { ++inscriptions; };
+    crochetDesinscritVariablesFigure = [](TfigureFlatfig&) { ++desinscriptions; };
+    for (const char* l : {"Importation active", "Importation active", "Importation inactive", "Importation inactive"})
+        EXPECT_EQ(ligne(l), 0) << l;
+    EXPECT_FALSE(f->importationActive);
+    EXPECT_EQ(inscriptions, 1);
+    EXPECT_EQ(desinscriptions, 1);
+    crochetInscritVariablesFigure = nullptr;
+    crochetDesinscritVariablesFigure = nullptr;
+}
+
+// Every handled sentence of every language, its placeholders filled with
+// names, numbers and broken texts: an answer or an error phrase, never a
+// crash, and never a warning left as a line's result.
+TEST_F(PhrasesTest, BalayageDeToutesLesPhrases) {
+    const char* const remplissages[] = {"M", "A B s", "-1", "zz", "couleur RVB(1, x, 300)", "0.5", "la fenêtre",
+                                        "(1, 2) (3, 4)", "[0,1]U{2}", "K"};
+    messagesSupprimes = true;
+    std::vector<char> tampon(tailleTamponTexte, '\0');
+    for (TcodeLangue langue = 1; langue <= 4; ++langue) {
+        for (int depart = 0; depart < 3; ++depart) {
+            initialiseFigureVide(*f);
+            ASSERT_EQ(tests::installeTexte(*f, figureEssai), 0);
+            installeLangueProvisoire(langue);
+            int reconnues = 0;
+            for (int numero = premierModele; numero <= dernierModele; ++numero) {
+                if (gestionnairesPhrases[static_cast<std::size_t>(numero - premierModele)] == nullptr) continue;
+                Chaine255 modele;
+                phraseDeNumero(static_cast<TnumeroPhrase>(numero), modele);
+                std::string texte;
+                int k = depart;
+                for (std::size_t i = 0; i < modele.size(); ++i) {
+                    if (modele[i] == '#' && i + 1 < modele.size() && modele[i + 1] >= '1' && modele[i + 1] <= '9') {
+                        texte += remplissages[k++ % std::size(remplissages)];
+                        ++i;
+                    } else {
+                        texte += modele[i];
+                    }
+                }
+                const bool requete = numero >= premiereQuestion && numero <= derniereQuestion;
+                f->modeQuestion = requete;
+                f->tamponReponse = requete ? tampon.data() : nullptr;
+                const std::uint16_t r = ligne(texte);
+                f->modeQuestion = false;
+                f->tamponReponse = nullptr;
+                EXPECT_TRUE(r == 0 || r == resultatHorsQuestion || r == signalLigneDifferee || erreurArret(r))
+                    << langue << " " << numero << " " << texte << " -> " << r;
+                if (r != phraseIncorrecte) ++reconnues;
+            }
+            desinstalleLangueProvisoire();
+            EXPECT_GT(reconnues, 60) << "language " << langue << ": the sweep reaches the handlers";
+        }
+    }
+    messagesSupprimes = false;
 }
 
 }  // namespace
