@@ -14,6 +14,7 @@
 #include "flatfig/formula/desText.h"
 #include "flatfig/language/FXappliqueDialogue.h"
 #include "flatfig/language/FXerreurs.h"
+#include "flatfig/language/FXexePhrases.h"
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXlangue.h"
 #include "flatfig/model/BaseType.h"
@@ -52,7 +53,10 @@ constexpr std::array etapes = {
     EtapeDemarrage{flatfig::demarreFXerreurs, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXlangue, flatfig::demarreFXlangueDiffere, flatfig::arreteFXlangue},
     EtapeDemarrage{flatfig::demarreFXexeTex, nullptr, nullptr},
+    // The phrase handlers fill the interpreter's table: the dialogs unit its
+    // four live sentences, the handlers' unit every other entry.
     EtapeDemarrage{flatfig::demarreFXappliqueDialogue, nullptr, nullptr},
+    EtapeDemarrage{flatfig::demarreFXexePhrases, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXtype, nullptr, nullptr},
     // The figure records' text size: code 1 once everything else has started.
     EtapeDemarrage{flatfig::demarrePoliceFigures, nullptr, nullptr},

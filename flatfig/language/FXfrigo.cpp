@@ -182,7 +182,11 @@ void reinitialiseFigure(TfigureFlatfig& f) {
     f.creationObjetsNonValides = partage != nullptr ? partage->nonValidesParDefaut : true;
     f.couleurFond = 0;
     f.couleurFondDonnee = false;
+    f.texteCouleurFond.clear();
     f.prototypesHorsMenu = false;
+    f.periodeHorlogeChangee = false;
+    f.objetsModifiesParLigne.reset();
+    f.parametresDonnesParTexte.reset();
 }
 
 }  // namespace flatfig

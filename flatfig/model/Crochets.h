@@ -16,8 +16,13 @@
 // kind exists yet", which is true while the unit is missing. When the unit
 // lands, its hook becomes a direct call (same or lower layer) or joins the
 // required list below.
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "flatfig/model/BaseType.h"
+#include "flatfig/model/baseProc.h"
 
 namespace flatfig {
 
@@ -87,6 +92,35 @@ extern void (*crochetPublieVariablesPartagees)(TfigureFlatfig& f);
 extern void (*appelDetruitTousLesMenus)();
 extern void (*appelFermeFenetreAnnexe)();
 
+// ------------------------------------------ seams of the phrase handlers
+// Option and command sentences of the figure text set the figure record's
+// fields themselves; what they ask of windows, menus, timers and the painter,
+// of the deletion of objects and of the figure-text writer goes through these.
+// Each is filled later by the unit that owns the work; while one is null the
+// work is not done (and a query that needs the writer answers an empty text).
+enum class TactionFenetreFigure : std::uint8_t {
+    miseAJourMenus,            // grey and check the pop-up menu for the current modes
+    detruitMenu,               // destroy the pop-up menu; it is built again on the next request
+    demarreHorloge,            // timer 271 on the drawing window, with periodeHorloge
+    arreteHorloge,             // timer 271 killed
+    entreModeTrace,            // modeTrace was just set: trace buffers
+    entreModeTraceALaDemande,  // modeTraceALaDemande was just set
+    quitteModeTrace,           // both modes were just cleared: free the traces, repaint
+    afficheCommentaire,        // open the comment window of the figure
+};
+extern void (*crochetActionFenetre)(TfigureFlatfig& f, TactionFenetreFigure action);
+// Runs one command object; runs every command object of a key.
+extern void (*crochetExecuteCommande)(TfigureFlatfig& f, int commande);
+extern void (*crochetExecuteCommandesTouche)(TfigureFlatfig& f, std::uint8_t touche);
+// Removes (autorise false) or adds the command or submenu named by a menu
+// path in the set; an unknown path leaves 611 in the error word.
+extern void (*crochetOptionMenu)(std::string_view chemin, std::bitset<256>& commandes, bool autorise,
+                                 TnumeroPhrase& erreur);
+// The whole figure text; the defining sentence of an object without leading
+// line break; the reminder description of an object.
+extern void (*crochetEcritTexteFigure)(const TfigureFlatfig& f, std::string& texte);
+extern void (*crochetTexteDefinitionObjet)(const TfigureFlatfig& f, int objet, std::string& texte);
+extern void (*crochetTexteDescriptionMarque)(const TfigureFlatfig& f, int objet, std::string& texte);
 // ------------------------------------------------------- start-up check
 
 // Names of what the library cannot run without and finds missing: a required

@@ -154,13 +154,18 @@ struct TfigureFlatfig {
     PossessionNonCopiee<TlisteVariablesPartagees> listeVariablesPartagees;
     bool annulationPossible = false, retablissementPossible = false;
     std::uint16_t periodeHorloge = 0;
+    // A clock-period line changed the period; whoever restarts the clock clears it.
+    bool periodeHorlogeChangee = false;
     bool horlogeActive = false;
     bool cadrageInterdit = false;
     PtablePrototypes prototypes;
     bool exportationAutorisee = false;
     COLORREF couleurFenetre = RGB(255, 255, 255);
-    std::uint8_t couleurFond = 0;
+    // Background colour given by the figure text (r + 256 g + 65536 b), and
+    // that argument as written, for the writer.
+    std::uint32_t couleurFond = 0;
     bool couleurFondDonnee = false;
+    ChaineCourte<80> texteCouleurFond;
     bool optionGrosCaracteresDonnee = false, optionNonValidesDonnee = false;
     std::int32_t numeroFigure = 0;
     ChaineCourte<80> titre;
@@ -173,6 +178,11 @@ struct TfigureFlatfig {
     bool modeQuestion = false;
     bool prototypesHorsMenu = false;
     TensembleObjets droitesDonneesDirigees;
+    // Functions defined by values whose points a line changed; the line
+    // executor of the dialogs clears and reads it.
+    TensembleObjets objetsModifiesParLigne;
+    // Free objects whose parameters came from a free-object line.
+    TensembleObjets parametresDonnesParTexte;
     // The description of the command dialog while one is open (null otherwise).
     PossessionNonCopiee<TdialogueCommande> dialogueCommande;
     // The object that command 91 chose for redefinition; 0 for none.

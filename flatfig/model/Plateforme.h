@@ -84,6 +84,7 @@ struct POINT {
 #define IDNO 7
 
 #define WM_KEYUP 0x0101u
+#define WM_COMMAND 0x0111u
 #define WM_TIMER 0x0113u
 #define WM_USER 0x0400u
 
