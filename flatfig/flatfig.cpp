@@ -22,6 +22,7 @@
 #include "flatfig/model/GardeExport.h"
 #include "flatfig/model/baseProc.h"
 #include "flatfig/window/FXfenMer.h"
+#include "flatfig/window/FXinterf.h"
 #include "flatfig/window/InterfaceWindows.h"
 
 namespace {
@@ -50,6 +51,8 @@ constexpr std::array etapes = {
     EtapeDemarrage{flatfig::demarreFXlangue, flatfig::demarreFXlangueDiffere, flatfig::arreteFXlangue},
     EtapeDemarrage{flatfig::demarreFXexeTex, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXtype, nullptr, nullptr},
+    // The host interface: its cursors, and the routines it lends the dispatcher.
+    EtapeDemarrage{flatfig::demarreFXinterf, nullptr, nullptr},
     // The figure records' text size: code 1 once everything else has started.
     EtapeDemarrage{flatfig::demarrePoliceFigures, nullptr, nullptr},
 };
