@@ -225,6 +225,8 @@ void executionDirecte(std::int32_t n) {
     TfigureFlatfig* f = figureDeNumero(n);
     if (f == nullptr) return;
     std::string ligne = "Anglais";
+    // Like the engine's message boxes, the box keeps the figure active while it is open.
+    const ValeurProvisoire boiteOuverte(boiteMessageOuverte, true);
     if (!vcl::saisieTexte(fenetreFigure(*f), "Execution directe", "Ligne \xE0 ex\xE9" "cuter", ligne,
                           longueurMaxLigneDirecte))
         return;

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -284,6 +285,45 @@ TEST_F(Hote, LignesEtDirectivesDeLHote) {
     EXPECT_EQ(table()->langue, 2);
     lignesRedessine(n, "Fran\xE7" "ais");
     EXPECT_EQ(table()->langue, 1);
+}
+
+BOOL CALLBACK compteEnfantVisible(HWND h, LPARAM n) {
+    if (IsWindowVisible(h)) ++*reinterpret_cast<int*>(n);
+    return TRUE;
+}
+
+int enfantsVisibles(HWND parent) {
+    int n = 0;
+    EnumChildWindows(parent, compteEnfantVisible, reinterpret_cast<LPARAM>(&n));
+    return n;
+}
+
+// A press forwarded by the host activates the figure (its form laid over the
+// host window); action 3 opens the direct-execution box, which proposes
+// "Anglais": accepted as it is, the engine speaks English.
+TEST_F(Hote, ClicDeLHoteEtExecutionDirecte) {
+    const auto souris = dll.fonction<FnSouris>("FXMouseDown");
+    const auto table = dll.fonction<FnTable>("FXTableDesVariablesPartagees");
+    ASSERT_TRUE(souris && table);
+    const std::int16_t n = nouvelle(nullptr, texteValeurs, "");
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(enfantsVisibles(hote.hwnd()), 0) << "an inactive figure's form stays hidden";
+    std::string propose;
+    {
+        tests::RepondeurBoites r(IDOK);
+        r.avantReponse([&](HWND boite) {
+            std::array<char, 300> texte{};
+            GetWindowTextA(FindWindowExA(boite, nullptr, "Edit", nullptr), texte.data(),
+                           static_cast<int>(texte.size()));
+            propose = texte.data();
+        });
+        souris(n, 1, 3, 12.4f, 30.6f);
+        ASSERT_TRUE(r.aRepondu());
+        EXPECT_EQ(r.titre(), "Execution directe");
+    }
+    EXPECT_EQ(propose, "Anglais");
+    EXPECT_EQ(table()->langue, 2);
+    EXPECT_EQ(enfantsVisibles(hote.hwnd()), 1) << "the form lies over the host window";
 }
 
 TEST_F(Hote, FigureDansUneFenetreExterne) {
