@@ -25,6 +25,7 @@
 #include "flatfig/model/GardeExport.h"
 #include "flatfig/model/baseProc.h"
 #include "flatfig/window/FXfenMer.h"
+#include "flatfig/window/FXinterf.h"
 #include "flatfig/window/InterfaceWindows.h"
 
 namespace {
@@ -58,6 +59,8 @@ constexpr std::array etapes = {
     EtapeDemarrage{flatfig::demarreFXappliqueDialogue, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXexePhrases, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXtype, nullptr, nullptr},
+    // The host interface: its cursors, and the routines it lends the dispatcher.
+    EtapeDemarrage{flatfig::demarreFXinterf, nullptr, nullptr},
     // The figure records' text size: code 1 once everything else has started.
     EtapeDemarrage{flatfig::demarrePoliceFigures, nullptr, nullptr},
 };

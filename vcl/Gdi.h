@@ -26,6 +26,8 @@ public:
         return *this;
     }
     H get() const { return h_; }
+    // Hands the object over to a caller that frees it itself.
+    H detache() { return std::exchange(h_, nullptr); }
     explicit operator bool() const { return h_ != nullptr; }
     void libere() {
         if (h_ != nullptr) DeleteObject(h_);

@@ -70,6 +70,8 @@ void restaureFigure(TfigureFlatfig& f) {
         crochetInscritVariablesFigure(f);
 }
 
+const TfigureFlatfig* figureSauvegardee() { return sauvegarde.get(); }
+
 void libereSauvegardeFigure() { sauvegarde.reset(); }
 
 const TfigureFlatfig* figureSauvegardee() { return sauvegarde.get(); }

@@ -20,6 +20,8 @@ void sauvegardeFigure(TfigureFlatfig& f);
 // backup's functions and texts; the backup is consumed, and the shared
 // variables are registered again when the figure imports them.
 void restaureFigure(TfigureFlatfig& f);
+// The backup while one is held, null otherwise (an undo snapshot is taken from it).
+const TfigureFlatfig* figureSauvegardee();
 // Frees the backup, if any.
 void libereSauvegardeFigure();
 // The backup while one is taken (null otherwise): the state before the

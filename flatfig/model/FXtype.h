@@ -170,6 +170,15 @@ struct TfigureFlatfig {
     std::int32_t numeroFigure = 0;
     ChaineCourte<80> titre;
     ChaineCourte<255> imageFond;
+    // The background picture read from imageFond, owned by the record and
+    // freed by the window layer (FXcharge); a copy of the record shares it.
+    HBITMAP bitmapFond = nullptr;
+    // A figure file that failed to install, kept for the figure-text editor.
+    std::string texteRefuse;
+    // Raised while a host's lines run: the assignment sentences then only
+    // mark the objects they set in objetsAffectes, recomputed once at the end.
+    bool lignesHoteEnCours = false;
+    TensembleObjets objetsAffectes;
     TfigureFlatfig* figureDesPrototypes = nullptr;
     bool lignesDiffereesEnAttente = false;
     PtableFonctions tableFonctions;

@@ -265,6 +265,37 @@ void essaiPhrase(Banc&, const void* f, Constat& c) {
     c.exige(texte.texte() == "A abscisse enti\xE8re", "phrase 1 not written to EDX's string: " + texte.texte());
 }
 
+using FnCreeExterne = std::int32_t(FX_REGISTRE*)(HWND, const char*, COLORREF);
+using FnDetruitMeme = void(FX_REGISTRE*)(std::int32_t);
+
+// A figure in an outside window takes the first free slot; destroyed, its
+// number is the next one given again.
+void essaiCreeExterne(Banc& banc, const void* f, Constat& c) {
+    tests::FenetreHote fenetre;
+    const AppelRegistre a = appelle(c, f, {mot(fenetre.hwnd()), 0, RGB(10, 20, 30)});
+    c.exige(a.eaxRendu == 1, "EAX is not the first figure number: " + std::to_string(a.eaxRendu));
+    banc.fonction<FnDetruitMeme>("FXdetruitFigureMeme")(static_cast<std::int32_t>(a.eaxRendu));
+}
+
+void essaiDetruitMeme(Banc& banc, const void* f, Constat& c) {
+    tests::FenetreHote fenetre;
+    const auto cree = banc.fonction<FnCreeExterne>("creeFigureFXPourFenetreExterne");
+    const std::int32_t n = cree(fenetre.hwnd(), nullptr, 0);
+    const std::int32_t autre = cree(fenetre.hwnd(), nullptr, 0);
+    appelle(c, f, {static_cast<std::uint32_t>(n)});
+    c.exige(cree(fenetre.hwnd(), nullptr, 0) == n, "the slot in EAX was not emptied");
+    banc.fonction<FnDetruitMeme>("FXdetruitFigureMeme")(n);
+    banc.fonction<FnDetruitMeme>("FXdetruitFigureMeme")(autre);
+}
+
+// The phrase as the catalogue holds it, its accelerator mark kept.
+void essaiPhraseBrute(Banc&, const void* f, Constat& c) {
+    flatfig::Chaine255 texte;
+    texte = "inchang\xE9";
+    appelle(c, f, {dechet(0xDEAD, 1), mot(&texte)});
+    c.exige(texte.texte() == "A a&bscisse enti\xE8re", "phrase 1 not written to EDX's string: " + texte.texte());
+}
+
 void essaiLangueProvisoire(Banc& banc, const void* f, Constat& c) {
     appelle(c, f, {dechet(0x51DE, 3)});
     c.exige(banc.partage->langue == 3, "language in AX not installed");
@@ -569,6 +600,9 @@ const LigneConvention exportsRegistre[] = {
     {"getVersionComprise", essaiGetVersion},
     {"setVersionCompriseFX0VX0Defaut", essaiVersionDefaut},
     {"FXphraseSansEtCommercial", essaiPhrase},
+    {"FXphraseDeNumero", essaiPhraseBrute},
+    {"creeFigureFXPourFenetreExterne", essaiCreeExterne},
+    {"FXdetruitFigureMeme", essaiDetruitMeme},
     {"installeLangueProvisoire", essaiLangueProvisoire},
     {"desinstalleLangueProvisoire", essaiRetourLangue},
     {"FXappliqueLangue", essaiAppliqueLangue},

@@ -108,6 +108,29 @@ using FnTraiteMessage = std::uint8_t(FX_REGISTRE*)(std::int16_t, flatfig::TMessa
 using FnLargeurCombo = std::int32_t(FX_REGISTRE*)(const flatfig::Chaine255*);
 using FnConfigureImprimante = void(FX_STDCALL*)();
 using FnEgaliteEnsembles = std::uint8_t(FX_REGISTRE*)(const flatfig::Chaine255*, const flatfig::Chaine255*, std::uint8_t);
+using FnCreeFigure = std::int16_t(FX_STDCALL*)(HWND, const char*, const char*, const char*);
+using FnRefaitFigure = void(FX_STDCALL*)(std::int16_t, const char*, const char*, const char*);
+using FnNumero = void(FX_STDCALL*)(std::int16_t);
+using FnNumeroEntier = void(FX_STDCALL*)(std::int16_t, std::int32_t);
+using FnNumeroDc = void(FX_STDCALL*)(std::int16_t, HDC);
+using FnNumeroTexte = void(FX_STDCALL*)(std::int16_t, const char*);
+using FnSouris = void(FX_STDCALL*)(std::int16_t, std::int16_t, std::int16_t, float, float);
+using FnValeurNom = double(FX_STDCALL*)(std::int16_t, const char*);
+using FnAffecteNom = std::int16_t(FX_STDCALL*)(std::int16_t, const char*, double);
+using FnTamponFigure = std::int32_t(FX_STDCALL*)(std::int16_t, char*);
+using FnValideNom = std::uint8_t(FX_STDCALL*)(std::int16_t, const char*);
+using FnFournit = std::int32_t(FX_STDCALL*)(std::int16_t, const char*, char*);
+using FnBlocNom = HGLOBAL(FX_STDCALL*)(std::int16_t, const char*);
+using FnNumeroCourt = void(FX_STDCALL*)(std::int16_t, std::int16_t);
+using FnDessineTexte = void(FX_STDCALL*)(HDC, std::int16_t, std::int16_t, const char*);
+using FnEcritExpr = void(FX_STDCALL*)(HDC, const char*, std::uint16_t, std::uint16_t);
+using FnBlocTexte = HGLOBAL(FX_STDCALL*)(const char*);
+using FnTexteSeul = void(FX_STDCALL*)(const char*);
+using FnBlocPhrase = HGLOBAL(FX_STDCALL*)(std::int16_t);
+using FnEnregistre = std::int32_t(FX_STDCALL*)(HGLOBAL, const char*);
+using FnVersionTampon = std::int32_t(FX_STDCALL*)(char*);
+using FnCreeExterne = std::int32_t(FX_REGISTRE*)(HWND, const char*, COLORREF);
+using FnDetruitMeme = void(FX_REGISTRE*)(std::int32_t);
 
 // One call and what the host found after it.
 struct Releve {
@@ -395,6 +418,123 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         });
         EXPECT_TRUE(imprimanteRepondue) << "the printer set-up dialog was shown";
 
+        // Figures in a host window and in an outside window, every host
+        // export on them, the figure number and texts degenerate too.
+        {
+            tests::FenetreHote hote;
+            auto cree = exportation<FnCreeFigure>(*flatfig, "FXCreeFigEtRenvoieNumero");
+            auto refait = exportation<FnRefaitFigure>(*flatfig, "FXCreeFig");
+            auto detruit = exportation<FnNumero>(*flatfig, "FXDetruitFigure");
+            auto taille = exportation<FnNumeroEntier>(*flatfig, "FXSize");
+            auto fond = exportation<FnNumeroEntier>(*flatfig, "FXChangeCouleurFondFigure");
+            auto brutal = exportation<FnNumero>(*flatfig, "FXRedessineBrutal");
+            auto repeint = exportation<FnNumeroDc>(*flatfig, "FXRepeintFigure");
+            auto souris = exportation<FnSouris>(*flatfig, "FXMouseDown");
+            auto commande = exportation<FnNumeroTexte>(*flatfig, "FXExecuteCommande");
+            auto valeur = exportation<FnValeurNom>(*flatfig, "FXValeurScalaireDouble");
+            auto affecte = exportation<FnAffecteNom>(*flatfig, "FXAffecteScalaire");
+            auto libreActif = exportation<FnTamponFigure>(*flatfig, "FXNomLibreActif");
+            auto dernierBouge = exportation<FnTamponFigure>(*flatfig, "FXDernierLibreBouge");
+            auto valide = exportation<FnValideNom>(*flatfig, "FXObjetValide");
+            auto texteFigure = exportation<FnTamponFigure>(*flatfig, "FXTexteFigure");
+            auto fournit = exportation<FnFournit>(*flatfig, "FXfournitTexte");
+            auto ligneCreation = exportation<FnBlocNom>(*flatfig, "FXHandleSurligneCreation");
+            auto copie = exportation<FnNumero>(*flatfig, "FXCopierDessin");
+            auto copieAjustee = exportation<FnNumeroCourt>(*flatfig, "FXCopierDessinAjuste");
+            auto dessineTexte = exportation<FnDessineTexte>(*flatfig, "FXDessineFigureEnTexte");
+            auto ecritExpr = exportation<FnEcritExpr>(*flatfig, "EcritExpr");
+            auto paramEncombr = exportation<FnBlocTexte>(*flatfig, "ParamEncombr");
+            auto curseur = exportation<FnTexteSeul>(*flatfig, "CurseurFX");
+            auto phraseNumero = exportation<FnPhrase>(*flatfig, "FXphraseDeNumero");
+            auto phraseEx = exportation<FnTamponFigure>(*flatfig, "FXphraseDeNumeroEx");
+            auto phraseBloc = exportation<FnBlocPhrase>(*flatfig, "FXHandleSurPhraseDeNumero");
+            auto enregistre = exportation<FnEnregistre>(*flatfig, "EnregistreTexteEtRenvoieLongueur");
+            auto version = exportation<FnVersionTampon>(*flatfig, "FXNumeroVersion");
+            auto version32 = exportation<FnVersionTampon>(*flatfig, "FX32NumeroVersion");
+            auto creeExterne = exportation<FnCreeExterne>(*flatfig, "creeFigureFXPourFenetreExterne");
+            auto detruitMeme = exportation<FnDetruitMeme>(*flatfig, "FXdetruitFigureMeme");
+            auto executeTexte = exportation<FnNumeroTexte>(*flatfig, "FXExecuterTexte");
+            auto lignes = exportation<FnNumeroTexte>(*flatfig, "FXExecuteLigneFig");
+            auto lignesRedessine = exportation<FnNumeroTexte>(*flatfig, "FXExecuteLigneFigEtRedessine");
+            ASSERT_TRUE(cree && refait && detruit && taille && fond && brutal && repeint && souris && commande &&
+                        valeur && affecte && libreActif && dernierBouge && valide && texteFigure && fournit &&
+                        ligneCreation && copie && copieAjustee && dessineTexte && ecritExpr && paramEncombr &&
+                        curseur && phraseNumero && phraseEx && phraseBloc && enregistre && version && version32 &&
+                        creeExterne && detruitMeme && executeTexte && lignes && lignesRedessine);
+            vcl::ContexteMemoire m(300, 200);
+            const char* texteFigureEssai = "Figure Flatfig\r\nk = sqrt(2)/3\r\nr r\xE9" "el libre\r\nu = sqrt(r-5)\r\n";
+            std::int16_t n = 0;
+            appelle("cree", [&] { return n = cree(hote.hwnd(), nullptr, texteFigureEssai, "Nom=Garde"); });
+            appelle("cree null", [&] { return cree(nullptr, nullptr, nullptr, nullptr); });
+            appelle("cree fichier absent", [&] { return cree(hote.hwnd(), longDossier.c_str(), nullptr, longTexte.c_str()); });
+            appelle("refait", [&] { refait(2, nullptr, texteFigureEssai, nullptr); });
+            appelle("refait absurde", [&] { refait(-7, nullptr, longTexte.c_str(), nullptr); });
+            appelle("taille", [&] { taille(n, 0); });
+            appelle("fond", [&] { fond(n, RGB(200, 100, 50)); });
+            appelle("brutal", [&] { brutal(n); });
+            appelle("repeint", [&] { repeint(n, m.dc()); });
+            appelle("souris", [&] { souris(n, 2, 7, 1e30f, -1e30f); });
+            appelle("commande", [&] { commande(n, "k"); });
+            appelle("valeur", [&] { return static_cast<std::intptr_t>(valeur(n, "k") * 1e6); });
+            appelle("valeur indefinie", [&] { return static_cast<std::intptr_t>(valeur(n, "u") * 1e6); });
+            appelle("valeur absente", [&] { return static_cast<std::intptr_t>(valeur(-1, "k") * 1e6); });
+            appelle("affecte", [&] { return affecte(n, "k", std::numeric_limits<double>::infinity()); });
+            appelle("libre actif", [&] { return libreActif(n, nom.data()); });
+            appelle("dernier bouge", [&] { return dernierBouge(32767, nom.data()); });
+            appelle("valide", [&] { return valide(n, "k"); });
+            appelle("texte figure", [&] { return texteFigure(n, nullptr); });
+            appelle("fournit", [&] {
+                tests::RepondeurBoites r(IDOK);
+                std::vector<char> reponse(65537, '#');
+                return fournit(n, "pas une question", reponse.data());
+            });
+            appelle("ligne creation", [&] {
+                HGLOBAL bloc = ligneCreation(n, "k");
+                GlobalFree(bloc);
+                return static_cast<std::intptr_t>(bloc != nullptr);
+            });
+            appelle("copie", [&] { copie(0); });
+            appelle("copie ajustee", [&] { copieAjustee(65, 100); });
+            appelle("lignes", [&] { lignes(n, "% rien\r\n"); });
+            appelle("lignes redessine", [&] { lignesRedessine(n, "Affecter la propri\xE9t\xE9 TexteDeLaFigure"); });
+            appelle("execute texte", [&] { executeTexte(n, texteFigureEssai); });
+            appelle("detruit", [&] { detruit(n); });
+            appelle("detruit deux fois", [&] {
+                tests::RepondeurBoites r(IDOK);
+                detruit(n);
+            });
+            appelle("detruit 2", [&] { detruit(2); });
+            appelle("detruit 3", [&] { detruit(3); });
+            std::int32_t externe = 0;
+            appelle("externe", [&] { return externe = creeExterne(hote.hwnd(), "sans_dossier.k2f", RGB(1, 2, 3)); });
+            appelle("detruit meme", [&] { detruitMeme(externe); });
+            appelle("detruit meme absurde", [&] { detruitMeme(-1); });
+            appelle("dessine texte", [&] { dessineTexte(m.dc(), 300, 200, texteFigureEssai); });
+            appelle("dessine texte null", [&] { dessineTexte(nullptr, -1, -1, nullptr); });
+            appelle("ecrit expr", [&] { ecritExpr(m.dc(), "\\1/0\\", 65535, 0); });
+            appelle("param encombr", [&] {
+                HGLOBAL bloc = paramEncombr("\\x^2\\");
+                GlobalFree(bloc);
+                return static_cast<std::intptr_t>(bloc != nullptr);
+            });
+            appelle("curseur", [&] { curseur("ARROW"); });
+            appelle("curseur inconnu", [&] { curseur(nullptr); });
+            appelle("phrase numero", [&] { phraseNumero(600, &phrase); });
+            appelle("phrase ex", [&] { return phraseEx(600, nom.data()); });
+            appelle("phrase bloc", [&] {
+                HGLOBAL bloc = phraseBloc(-1);
+                GlobalFree(bloc);
+                return static_cast<std::intptr_t>(bloc != nullptr);
+            });
+            appelle("enregistre", [&] {
+                HGLOBAL bloc = GlobalAlloc(GMEM_FIXED, 4);
+                std::memcpy(bloc, "abc", 4);
+                return enregistre(bloc, fichier_.c_str());
+            });
+            appelle("version", [&] { return version(nom.data()); });
+            appelle("version 32", [&] { return version32(nom.data()); });
+        }
+
         appelle("FreeLibrary", [&] { flatfig.reset(); });
     }
     fixeEtat(origine_);
@@ -432,6 +572,21 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
     EXPECT_EQ(reponse("ensembles fautifs"), 71);
     EXPECT_EQ(reponse("ensembles"), 77) << "[1.414..] holds [1.5..]";
     EXPECT_EQ(reponse("ensembles null"), 71);
+    EXPECT_EQ(reponse("cree"), 1);
+    EXPECT_EQ(reponse("cree null"), 2);
+    EXPECT_EQ(reponse("valeur"), 471404) << "sqrt(2)/3";
+    EXPECT_EQ(reponse("valeur absente"), 2430733);
+    EXPECT_EQ(reponse("affecte"), 0);
+    EXPECT_EQ(reponse("valide"), 1);
+    EXPECT_EQ(reponse("fournit"), 0);
+    EXPECT_EQ(reponse("ligne creation"), 1);
+    EXPECT_EQ(reponse("externe"), 1);
+    EXPECT_EQ(reponse("param encombr"), 1);
+    EXPECT_EQ(reponse("phrase ex"), 18) << "Phrase incorrecte.";
+    EXPECT_EQ(reponse("phrase bloc"), 1);
+    EXPECT_EQ(reponse("enregistre"), 3);
+    EXPECT_EQ(reponse("version"), 7);
+    EXPECT_EQ(reponse("version 32"), 7);
 }
 
 #endif

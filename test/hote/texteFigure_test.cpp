@@ -25,13 +25,7 @@ protected:
         for (const std::string& n : fichiers_) std::remove(n.c_str());
     }
     flatfig::Chaine255 fichier(const char* nom, const std::string& contenu) {
-        char dossier[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, dossier);
-        const std::string chemin = std::string(dossier) + nom;
-        if (std::FILE* f = std::fopen(chemin.c_str(), "wb")) {
-            std::fwrite(contenu.data(), 1, contenu.size(), f);
-            std::fclose(f);
-        }
+        const std::string chemin = tests::fichierTemporaire(nom, contenu);
         fichiers_.push_back(chemin);
         return flatfig::Chaine255(chemin);
     }

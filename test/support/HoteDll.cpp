@@ -1,5 +1,6 @@
 #include "test/support/HoteDll.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -16,13 +17,32 @@ BibliothequeChargee::~BibliothequeChargee() {
 namespace {
 constexpr const char* classeHote = "FenetreHoteDesTests";
 
-LRESULT CALLBACK procedureHote(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
+void enregistreClasse();
+}  // namespace
 
+LRESULT CALLBACK FenetreHote::procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (auto* moi = reinterpret_cast<FenetreHote*>(GetWindowLongPtrA(h, GWLP_USERDATA))) moi->recus.push_back({m, w, l});
+    return DefWindowProcA(h, m, w, l);
+}
+
+std::size_t FenetreHote::nombre(UINT message) const {
+    std::size_t n = 0;
+    for (const MessageRecu& r : recus) n += r.message == message;
+    return n;
+}
+
+std::size_t FenetreHote::nombre(UINT message, WPARAM w) const {
+    std::size_t n = 0;
+    for (const MessageRecu& r : recus) n += r.message == message && r.wParam == w;
+    return n;
+}
+
+namespace {
 void enregistreClasse() {
     static bool fait = false;
     if (fait) return;
     WNDCLASSA c{};
-    c.lpfnWndProc = procedureHote;
+    c.lpfnWndProc = FenetreHote::procedure;
     c.hInstance = GetModuleHandleA(nullptr);
     c.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
     c.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
@@ -36,10 +56,12 @@ FenetreHote::FenetreHote(int largeur, int hauteur) {
     enregistreClasse();
     hwnd_ = CreateWindowExA(0, classeHote, "hote", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, largeur,
                             hauteur, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     pompeMessages();
 }
 
 FenetreHote::~FenetreHote() {
+    if (hwnd_ != nullptr) SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
     if (hwnd_ != nullptr) DestroyWindow(hwnd_);
     pompeMessages();
 }
@@ -67,6 +89,17 @@ std::string cheminWindows(const std::string& cheminUnix) {
     for (char& x : c)
         if (x == '/') x = '\\';
     return !c.empty() && c[0] == '\\' ? "Z:" + c : c;
+}
+
+std::string fichierTemporaire(const char* nom, const std::string& contenu) {
+    char dossier[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, dossier);
+    const std::string chemin = std::string(dossier) + nom;
+    if (std::FILE* f = std::fopen(chemin.c_str(), "wb")) {
+        std::fwrite(contenu.data(), 1, contenu.size(), f);
+        std::fclose(f);
+    }
+    return chemin;
 }
 
 std::string dossierProgramme() {

@@ -6,6 +6,9 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "test/support/FenetreEspionne.h"
 
 namespace tests {
 
@@ -29,7 +32,9 @@ private:
     HMODULE module_ = nullptr;
 };
 
-// A visible top-level window of the test, destroyed with the object.
+// A visible top-level window of the test, destroyed with the object. It
+// records every message it receives, sent or posted, in order: what a host
+// learns from the engine.
 class FenetreHote {
 public:
     FenetreHote(int largeur = 640, int hauteur = 480);
@@ -37,6 +42,15 @@ public:
     FenetreHote(const FenetreHote&) = delete;
     FenetreHote& operator=(const FenetreHote&) = delete;
     HWND hwnd() const { return hwnd_; }
+
+    std::vector<MessageRecu> recus;
+    // How many of the messages received have that number (and that wParam
+    // when one is given).
+    std::size_t nombre(UINT message) const;
+    std::size_t nombre(UINT message, WPARAM w) const;
+
+    // The window procedure of the class.
+    static LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l);
 
 private:
     HWND hwnd_ = nullptr;
@@ -50,6 +64,8 @@ void pompeMessages();
 
 // A path of the build machine as the Windows programs under test see it.
 std::string cheminWindows(const std::string& cheminUnix);
+// Writes the bytes into a file of that name in the temporary folder; its full name.
+std::string fichierTemporaire(const char* nom, const std::string& contenu);
 // Folder of the running test program, ending with a backslash.
 std::string dossierProgramme();
 

@@ -79,6 +79,10 @@ RepondeurBoites::RepondeurBoites(int idBouton, std::string texte) : RepondeurBoi
     taper_ = true;
 }
 
+RepondeurBoites::RepondeurBoites(int idBouton, int nombreBoites) : RepondeurBoites(idBouton) {
+    restantes_ = nombreBoites;
+}
+
 RepondeurBoites::~RepondeurBoites() {
     if (minuterie_ != 0) KillTimer(nullptr, minuterie_);
     if (repondeurActif == this) repondeurActif = nullptr;
@@ -86,7 +90,7 @@ RepondeurBoites::~RepondeurBoites() {
 
 void CALLBACK RepondeurBoites::minuterie(HWND, UINT, UINT_PTR, DWORD) {
     RepondeurBoites* r = repondeurActif;
-    if (r == nullptr || r->repondu_) return;
+    if (r == nullptr || r->restantes_ <= 0) return;
     HWND dialogue = nullptr;
     EnumThreadWindows(GetCurrentThreadId(), chercheDialogue, reinterpret_cast<LPARAM>(&dialogue));
     if (dialogue != nullptr) {
@@ -98,11 +102,21 @@ void CALLBACK RepondeurBoites::minuterie(HWND, UINT, UINT_PTR, DWORD) {
 }
 
 void RepondeurBoites::repond(HWND dialogue) {
-    KillTimer(nullptr, minuterie_);
-    minuterie_ = 0;
+    // The box is answered once: a posted click is handled only when its
+    // loop runs again, and the box may still be found meanwhile.
+    if (GetPropA(dialogue, "RepondeurBoites") != nullptr) return;
+    SetPropA(dialogue, "RepondeurBoites", reinterpret_cast<HANDLE>(1));
+    if (--restantes_ <= 0) {
+        KillTimer(nullptr, minuterie_);
+        minuterie_ = 0;
+    }
+    essais_ = 0;
     repondu_ = true;
     titre_ = texteDe(dialogue);
+    texteStatique_.clear();
     EnumChildWindows(dialogue, collecteStatiques, reinterpret_cast<LPARAM>(&texteStatique_));
+    titres_.push_back(titre_);
+    textes_.push_back(texteStatique_);
     if (taper_)
         if (HWND champ = champEdition(dialogue)) SetWindowTextA(champ, texte_.c_str());
     if (controle_) controle_(dialogue);

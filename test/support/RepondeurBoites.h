@@ -12,6 +12,7 @@
 // Nothing happens when no dialog appears; the destructor disarms.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -24,6 +25,8 @@ public:
     // Types `texte` into the dialog's edit field first (the file-name field of
     // the open-file dialog, else its first edit control).
     RepondeurBoites(int idBouton, std::string texte);
+    // Answers up to that many boxes in a row, each with the same button.
+    RepondeurBoites(int idBouton, int nombreBoites);
     ~RepondeurBoites();
     RepondeurBoites(const RepondeurBoites&) = delete;
     RepondeurBoites& operator=(const RepondeurBoites&) = delete;
@@ -32,6 +35,10 @@ public:
     void avantReponse(std::function<void(HWND)> controle) { controle_ = std::move(controle); }
 
     bool aRepondu() const { return repondu_; }
+    // Boxes answered so far, and the caption and static texts of each.
+    int nombreReponses() const { return static_cast<int>(titres_.size()); }
+    const std::vector<std::string>& titres() const { return titres_; }
+    const std::vector<std::string>& textes() const { return textes_; }
     // Caption and static texts of the dialog answered, read before the answer.
     const std::string& titre() const { return titre_; }
     const std::string& texteStatique() const { return texteStatique_; }
@@ -47,8 +54,11 @@ private:
     UINT_PTR minuterie_ = 0;
     int essais_ = 0;
     bool repondu_ = false;
+    int restantes_ = 1;
     std::string titre_;
     std::string texteStatique_;
+    std::vector<std::string> titres_;
+    std::vector<std::string> textes_;
 };
 
 }  // namespace tests

@@ -1,0 +1,246 @@
+#include "flatfig/window/FXcharge.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "flatfig/language/FXerreurs.h"
+#include "flatfig/language/FXexeTex.h"
+#include "flatfig/language/FXfrigo.h"
+#include "flatfig/language/FxNumero.h"
+#include "flatfig/model/BaseType.h"
+#include "flatfig/model/GardeExport.h"
+#include "flatfig/model/InterfaceUtilisateur.h"
+#include "flatfig/model/baseProc.h"
+#include "flatfig/window/FXclose.h"
+#include "flatfig/window/FXposte.h"
+#include "flatfig/window/FXrelaisDessin.h"
+#include "vcl/Image.h"
+
+namespace flatfig {
+
+namespace {
+
+constexpr TnumeroPhrase phraseChargementImpossible = 11112;
+constexpr TnumeroPhrase phraseTitreChargement = 11114;
+
+// The busy state of a window while a figure loads: wait cursor, mouse
+// captured so that no click reaches a half-built figure, and the mouse
+// messages queued meanwhile dropped at the end.
+class Attente {
+public:
+    explicit Attente(HWND fenetre) : fenetre_(fenetre) {
+        curseur_ = SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT)));
+        if (fenetre_ != nullptr) SetCapture(fenetre_);
+    }
+    ~Attente() {
+        if (fenetre_ != nullptr && GetCapture() == fenetre_) ReleaseCapture();
+        SetCursor(curseur_);
+        if (fenetre_ != nullptr && IsWindow(fenetre_)) {
+            MSG m;
+            while (PeekMessageA(&m, fenetre_, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+            }
+        }
+    }
+    Attente(const Attente&) = delete;
+    Attente& operator=(const Attente&) = delete;
+
+private:
+    HWND fenetre_;
+    HCURSOR curseur_ = nullptr;
+};
+
+bool fichierExiste(const Chaine255& nom) {
+    const DWORD attributs = GetFileAttributesA(nom.texte().c_str());
+    return attributs != INVALID_FILE_ATTRIBUTES && (attributs & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+void memoriseVueInitiale(TfigureFlatfig& f) {
+    f.zoomInitial = f.zoom;
+    f.decalageXInitial = f.decalageX;
+    f.decalageYInitial = f.decalageY;
+}
+
+void libereBloc(TfigureFlatfig& f) {
+    if (relaisDessin.libereBlocDessin != nullptr) relaisDessin.libereBlocDessin(f);
+    f.blocDessin = nullptr;
+}
+
+}  // namespace
+
+TfigureFlatfig* figureDeNumero(std::int32_t n) {
+    return numeroFigureValide(n) ? tableDesFigures[static_cast<std::size_t>(n)] : nullptr;
+}
+
+void prepareFigureVierge(TfigureFlatfig& f) {
+    // The empty figure forgets the record's windows and number; a record
+    // that already lives in a slot keeps them.
+    const HWND dessin = f.fenetreDessin, hote = f.fenetreHote, fiche = f.fenetreFiche;
+    const std::int32_t numero = f.numeroFigure;
+    f.largeurDessin = largeurFigureDefaut;
+    f.hauteurDessin = hauteurFigureDefaut;
+    initialiseFigureVide(f);
+    f.fenetreDessin = dessin;
+    f.fenetreHote = hote;
+    f.fenetreFiche = fiche;
+    f.numeroFigure = numero;
+    if (relaisDessin.nouveauBlocDessin != nullptr) relaisDessin.nouveauBlocDessin(f);
+}
+
+std::uint16_t chargeFigure(TfigureFlatfig& f, const Chaine255& nomFichier) {
+    prepareFigureVierge(f);
+    Chaine255 court;
+    nomSansCheminNiExtension(nomFichier, court);
+    f.nomFigure = court;
+    f.nomFichier = nomFichier;
+
+    if (nomFichier.empty()) {
+        const TtableDesVariablesPartagees* partage = tablePartagee();
+        if (partage != nullptr && partage->texteFigureNouvellePlan != nullptr) {
+            std::string modele = partage->texteFigureNouvellePlan;
+            executeTexteFigure(f, modele.data());
+        }
+        memoriseVueInitiale(f);
+        f.figureModifiee = false;
+        return 0;
+    }
+
+    Chaine255 image = nomFichier;
+    image.tronque(image.size() >= 3 ? image.size() - 3 : 0);
+    image.ajoute("jpg");
+    f.imageFond = fichierExiste(image) ? image : Chaine255();
+
+    prochainMessageAffiche = 0;
+    std::vector<char> texte(tailleTamponTexte, '\0');
+    std::uint16_t resultat = resultatFichierIllisible;
+    if (!litFichierTexte(nomFichier, texte.data(), static_cast<int>(texte.size()))) {
+        // Boxes off: a file that fails shows none, and the interpreter reports
+        // a failing line in a box of its own besides the error phrase that the
+        // one-shot silence swallows. Commands met become deferred lines.
+        const ValeurProvisoire silence(messagesSupprimes, true);
+        const ValeurProvisoire differee(executionImmediate, false);
+        resultat = static_cast<std::uint16_t>(executeTexteFigure(f, texte.data()));
+    }
+
+    // Every box was silenced: the one-shot silence is withdrawn whatever the
+    // outcome, so that it swallows no later report.
+    prochainMessageAffiche = 1;
+    if (resultat != 0 && resultat != resultatFichierIllisible) {
+        libereBloc(f);
+        prepareFigureVierge(f);
+        f.nomFigure.clear();
+        f.nomFichier.clear();
+        f.texteRefuse = texte.data();
+        if (InterfaceUtilisateur* ui = interfaceUtilisateur(); ui != nullptr && f.fenetreDessin != nullptr)
+            ui->posteMessage(f.fenetreDessin, messageFichierRefuse, 0, 0);
+        return resultat;
+    }
+    memoriseVueInitiale(f);
+    if (!f.imageFond.empty()) chargeImageFond(f, false);
+    if (relaisDessin.publieVariablesPartagees != nullptr) relaisDessin.publieVariablesPartagees(f);
+    return resultat;
+}
+
+void demandeLignesDifferees(std::int32_t n) {
+    const TtableDesVariablesPartagees* partage = tablePartagee();
+    InterfaceUtilisateur* ui = interfaceUtilisateur();
+    if (partage == nullptr || ui == nullptr || partage->fenetreMerePlan == nullptr) return;
+    ui->posteMessage(partage->fenetreMerePlan, messageTravailDiffere, 0,
+                     parametreTravailDiffere(n, actionLignesDifferees));
+}
+
+TfigureFlatfig* creeFigureDansFenetre(HWND fenetre, const Chaine255& nomFichier, std::int32_t n) {
+    const Attente attente(fenetre);
+    auto* f = new TfigureFlatfig();
+    f->fenetreDessin = fenetre;
+    f->numeroFigure = n;
+    // Filled before the load: the figure answers to its number while its text runs.
+    tableDesFigures[static_cast<std::size_t>(n)] = f;
+    chargeFigure(*f, nomFichier);
+    f->figureModifiee = false;
+    if (f->lignesDiffereesEnAttente) demandeLignesDifferees(n);
+    return f;
+}
+
+std::string_view dossierDuFichier(std::string_view nomFichier) {
+    const std::size_t barre = nomFichier.rfind('\\');
+    return barre == std::string_view::npos ? std::string_view() : nomFichier.substr(0, barre + 1);
+}
+
+void libereImageFond(TfigureFlatfig& f) {
+    if (f.bitmapFond != nullptr) DeleteObject(f.bitmapFond);
+    f.bitmapFond = nullptr;
+}
+
+bool chargeImageFond(TfigureFlatfig& f, bool deuxPoints) {
+    if (f.imageFond.empty()) {
+        libereImageFond(f);
+        return true;
+    }
+    vcl::Bitmap image = vcl::chargeImage(f.imageFond.texte());
+    if (image) {
+        libereImageFond(f);
+        f.bitmapFond = image.detache();
+        return true;
+    }
+    Chaine255 texte, titre;
+    phraseDeNumero(phraseChargementImpossible, texte);
+    if (deuxPoints) texte.ajoute(":");
+    texte.ajoute("\r\n");
+    texte.ajoute(f.imageFond.vue());
+    phraseDeNumero(phraseTitreChargement, titre);
+    f.imageFond.clear();
+    messageInformation(texte, titre);
+    return false;
+}
+
+void dessineFigureEnTexte(HDC dc, int x, int y, const char* texte, int largeur, int hauteur) {
+    auto* f = new TfigureFlatfig();
+    initialiseFigureVide(*f);
+    if (relaisDessin.nouveauBlocDessin != nullptr) relaisDessin.nouveauBlocDessin(*f);
+    f->largeurDessin = static_cast<std::uint16_t>(largeur);
+    f->hauteurDessin = static_cast<std::uint16_t>(hauteur);
+    std::string copie = texte != nullptr ? texte : "";
+    if (executeTexteFigure(*f, copie.data()) == 0) {
+        if (relaisDessin.construitDessinsFigure != nullptr) relaisDessin.construitDessinsFigure(*f);
+        if (relaisDessin.peintTampon != nullptr) relaisDessin.peintTampon(*f);
+        if (relaisDessin.copieTampon != nullptr) relaisDessin.copieTampon(*f, dc, x, y, f->largeurDessin, f->hauteurDessin);
+    }
+    libereFigure(f);
+}
+
+}  // namespace flatfig
+
+using namespace flatfig;
+
+std::int32_t FX_REGISTRE creeFigureFXPourFenetreExterne(HWND fenetre, const char* nomFichier, COLORREF couleur) {
+    return appelGarde(0, [&]() -> std::int32_t {
+        std::int32_t n = 1;
+        while (n <= nombreMaxFigures && tableDesFigures[static_cast<std::size_t>(n)] != nullptr) ++n;
+        if (n > nombreMaxFigures) return 0;
+        const Attente attente(fenetre);
+        auto* f = new TfigureFlatfig();
+        f->fenetreDessin = fenetre;
+        f->numeroFigure = n;
+        const Chaine255 nom(nomFichier != nullptr ? std::string_view(nomFichier) : std::string_view());
+        chargeFigure(*f, nom);
+        f->couleurFenetre = couleur;
+        f->figureModifiee = false;
+        tableDesFigures[static_cast<std::size_t>(n)] = f;
+        if (renvoisFigure.fenetreRedimensionnee != nullptr) renvoisFigure.fenetreRedimensionnee(*f);
+        Chaine255 titre;
+        if (!nom.empty()) {
+            titre = f->nomFigure;
+        } else {
+            titre = "Figure Flatfig ";
+            titre.ajoute(std::to_string(n));
+        }
+        titre.ajoute(" : ");
+        f->titre = titre;
+        if (!nom.empty())
+            if (TtableDesVariablesPartagees* partage = tablePartagee())
+                partage->dossierFigures = dossierDuFichier(nom.vue());
+        if (f->lignesDiffereesEnAttente) demandeLignesDifferees(n);
+        return n;
+    });
+}

@@ -1,0 +1,62 @@
+#include "flatfig/window/FXclose.h"
+
+#include <windows.h>
+
+#include "flatfig/model/BaseType.h"
+#include "flatfig/model/Crochets.h"
+#include "flatfig/model/GardeExport.h"
+#include "flatfig/window/FXrelaisDessin.h"
+#include "flatfig/window/FXcharge.h"
+#include "flatfig/window/FXmessages.h"
+
+namespace flatfig {
+
+namespace {
+
+// Construction of a repetition command, whose running timer's id is its
+// object number.
+constexpr TnumeroConstruction constructionRepetition = 22;
+
+}  // namespace
+
+void libereFigure(TfigureFlatfig*& f) {
+    if (f == nullptr) return;
+    if (relaisDessin.libereBlocDessin != nullptr) relaisDessin.libereBlocDessin(*f);
+    f->blocDessin = nullptr;
+    libereImageFond(*f);
+    if (f->listeVariablesPartagees != nullptr && crochetDesinscritVariablesFigure != nullptr)
+        crochetDesinscritVariablesFigure(*f);
+    if (HWND fenetre = fenetreFigure(*f); fenetre != nullptr) {
+        if (f->horlogeActive) KillTimer(fenetre, timerHorloge);
+        for (int a = nombreObjetsPredefinis + 1; a <= f->nombreObjets; ++a)
+            if (f->objets[static_cast<std::size_t>(a)].construction == constructionRepetition)
+                KillTimer(fenetre, static_cast<UINT_PTR>(a));
+    }
+    // The undo store is not built yet: no snapshot of the figure exists to drop.
+    // The record's owning members (work cells, texts, functions, prototypes,
+    // shared-variable list) go with it.
+    delete f;
+    f = nullptr;
+}
+
+}  // namespace flatfig
+
+using namespace flatfig;
+
+void FX_REGISTRE FXdetruitFigureMeme(std::int32_t numeroFigure) {
+    appelGarde([&] {
+        if (!numeroFigureValide(numeroFigure)) return;
+        TfigureFlatfig*& f = tableDesFigures[static_cast<std::size_t>(numeroFigure)];
+        if (relaisDessin.detruitMenuFigure != nullptr) relaisDessin.detruitMenuFigure(*f);
+        HWND fenetre = fenetreFigure(*f);
+        if (TtableDesVariablesPartagees* partage = tablePartagee();
+            partage != nullptr && annexeInscrite(*partage) && fenetre != nullptr &&
+            partage->proprietaireAnnexe == fenetre)
+            demandeFermetureAnnexe(*partage, fenetre);
+        if (fenetre != nullptr) {
+            for (UINT_PTR id = 0; id <= 255; ++id) KillTimer(fenetre, id);
+            KillTimer(fenetre, timerHorloge);
+        }
+        libereFigure(f);
+    });
+}

@@ -1,0 +1,469 @@
+// Figures made, read and destroyed by a host through the exports and
+// messages only: the 64 slots, the notices a host gets and does not get while
+// a figure is created, the title from the options, the value sentinels, a
+// figure file that fails, a second destruction, and every export called with
+// numbers of no living figure and with null or overlong texts.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "flatfig/model/BaseType.h"
+#include "flatfig/model/ConventionAppel.h"
+#include "test/support/HoteDll.h"
+#include "test/support/RepondeurBoites.h"
+#include "vcl/Gdi.h"
+
+namespace {
+
+using FnCree = std::int16_t(FX_STDCALL*)(HWND, const char*, const char*, const char*);
+using FnCreeFig = void(FX_STDCALL*)(std::int16_t, const char*, const char*, const char*);
+using FnNumero = void(FX_STDCALL*)(std::int16_t);
+using FnNumeroTexte = void(FX_STDCALL*)(std::int16_t, const char*);
+using FnValeur = double(FX_STDCALL*)(std::int16_t, const char*);
+using FnAffecte = std::int16_t(FX_STDCALL*)(std::int16_t, const char*, double);
+using FnValide = std::uint8_t(FX_STDCALL*)(std::int16_t, const char*);
+using FnNom = std::int32_t(FX_STDCALL*)(std::int16_t, char*);
+using FnFournit = std::int32_t(FX_STDCALL*)(std::int16_t, const char*, char*);
+using FnBloc = HGLOBAL(FX_STDCALL*)(std::int16_t, const char*);
+using FnSize = void(FX_STDCALL*)(std::int16_t, std::int32_t);
+using FnCouleur = void(FX_STDCALL*)(std::int16_t, COLORREF);
+using FnRepeint = void(FX_STDCALL*)(std::int16_t, HDC);
+using FnSouris = void(FX_STDCALL*)(std::int16_t, std::int16_t, std::int16_t, float, float);
+using FnAjuste = void(FX_STDCALL*)(std::int16_t, std::int16_t);
+using FnCreeExterne = std::int32_t(FX_REGISTRE*)(HWND, const char*, COLORREF);
+using FnDetruitMeme = void(FX_REGISTRE*)(std::int32_t);
+using FnTable = flatfig::TtableDesVariablesPartagees*(FX_REGISTRE*)();
+
+constexpr double valeurAbsente = 2.430733063294;
+constexpr double valeurIndefinie = 1.430175116073;
+constexpr UINT messageFichierRefuse = 0x7F0;
+constexpr WPARAM avisModifiee = 1025;
+constexpr WPARAM avisSecond = 1088;
+
+const char* const texteValeurs =
+    "Figure Flatfig\r\nk = 2\r\nr r\xE9" "el libre\r\nu = sqrt(r-5)\r\n"
+    "A point de coordonn\xE9" "es (1,2) dans le rep\xE8re Vovi\r\n";
+
+class Hote : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dll.chargee());
+        cree = dll.fonction<FnCree>("FXCreeFigEtRenvoieNumero");
+        detruit = dll.fonction<FnNumero>("FXDetruitFigure");
+        valeur = dll.fonction<FnValeur>("FXValeurScalaireDouble");
+        affecte = dll.fonction<FnAffecte>("FXAffecteScalaire");
+        valide = dll.fonction<FnValide>("FXObjetValide");
+        executeTexte = dll.fonction<FnNumeroTexte>("FXExecuterTexte");
+        ASSERT_TRUE(cree && detruit && valeur && affecte && valide && executeTexte);
+    }
+    void TearDown() override {
+        for (std::int16_t n : vivantes)
+            if (n != 0) detruit(n);
+        tests::pompeMessages();
+    }
+    // A new figure in the host window; a box shown meanwhile is answered and
+    // reported, unless the test answers it itself.
+    std::int16_t nouvelle(const char* fichier, const char* texte, const char* options, bool boiteAttendue = false) {
+        std::int16_t n = 0;
+        if (boiteAttendue) {
+            n = cree(hote.hwnd(), fichier, texte, options);
+        } else {
+            tests::RepondeurBoites r(IDOK, 5);
+            n = cree(hote.hwnd(), fichier, texte, options);
+            EXPECT_EQ(r.nombreReponses(), 0) << (r.aRepondu() ? r.titres()[0] + ": " + r.textes()[0] : "");
+        }
+        vivantes.push_back(n);
+        return n;
+    }
+    void oublie(std::int16_t n) {
+        for (std::int16_t& v : vivantes)
+            if (v == n) v = 0;
+    }
+
+    tests::BibliothequeChargee dll{"flatfig.dll"};
+    tests::FenetreHote hote;
+    std::vector<std::int16_t> vivantes;
+    FnCree cree = nullptr;
+    FnNumero detruit = nullptr;
+    FnValeur valeur = nullptr;
+    FnAffecte affecte = nullptr;
+    FnValide valide = nullptr;
+    FnNumeroTexte executeTexte = nullptr;
+};
+
+TEST_F(Hote, SoixanteQuatreEmplacementsNumerotesEtReutilises) {
+    for (int attendu = 1; attendu <= 64; ++attendu)
+        ASSERT_EQ(nouvelle(nullptr, attendu % 2 != 0 ? texteValeurs : nullptr, ""), attendu);
+    EXPECT_EQ(cree(hote.hwnd(), nullptr, texteValeurs, ""), 0) << "all 64 slots are used";
+    detruit(3);
+    oublie(3);
+    EXPECT_EQ(nouvelle(nullptr, texteValeurs, ""), 3) << "a destroyed number is the first one given again";
+    tests::pompeMessages();
+    EXPECT_EQ(hote.nombre(WM_KEYUP, avisModifiee), 0u) << "no modified notice during a creation";
+    EXPECT_EQ(hote.nombre(WM_KEYUP, avisSecond), 0u);
+
+    // Once made, the figures tell their host again.
+    executeTexte(64, texteValeurs);
+    ASSERT_EQ(hote.nombre(WM_KEYUP, avisModifiee), 1u);
+    EXPECT_EQ(hote.nombre(WM_KEYUP, avisSecond), 1u);
+    EXPECT_EQ(valeur(64, "k"), 2.0);
+}
+
+TEST_F(Hote, ValeursEtSentinelles) {
+    const std::int16_t n = nouvelle(nullptr, texteValeurs, "");
+    ASSERT_NE(n, 0);
+    const struct {
+        const char* nom;
+        double valeur;
+        std::uint8_t valide;
+    } cas[] = {
+        {"k", 2.0, 1},
+        {"u", valeurIndefinie, 0},          // a real that is undefined
+        {"A", valeurAbsente, 1},            // a point is no real
+        {"zz", valeurAbsente, 0},           // no object of that name
+        {"", valeurAbsente, 0},
+        {"kkkkkkkkkkkkkkkkkkkkkk", valeurAbsente, 0},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(valeur(n, c.nom), c.valeur) << c.nom;
+        EXPECT_EQ(valide(n, c.nom), c.valide) << c.nom;
+    }
+    // Only a free real takes a value from the host.
+    EXPECT_EQ(affecte(n, "r", 7.5), 0);
+    EXPECT_EQ(valeur(n, "r"), 7.5);
+    EXPECT_EQ(affecte(n, "k", 7.5), 0);
+    EXPECT_EQ(valeur(n, "k"), 2.0) << "a real given by a formula keeps its value";
+}
+
+TEST_F(Hote, TitreVenuDesOptions) {
+    const std::string long90(90, 'a');
+    const struct {
+        std::string options;
+        std::string titre;
+    } cas[] = {
+        {"Nom=Essai", "Essai : "},
+        {"Nom=Essai,x;Image=", "Essai : "},
+        {"x=1;Nom=Essai/y", "Essai : "},
+        {"", "Figure-Flatfig n\xB0" "1 : "},
+        {"nom=Essai", "Figure-Flatfig n\xB0" "1 : "},  // keys are case-sensitive
+        {"Nom=" + long90, std::string(80, 'a')},
+    };
+    for (const auto& c : cas) {
+        const std::int16_t n = nouvelle(nullptr, texteValeurs, c.options.c_str());
+        ASSERT_EQ(n, 1);
+        // The title is the caption of the box that refuses a wrong text,
+        // after the box that shows the wrong line.
+        tests::RepondeurBoites r(IDOK, 2);
+        executeTexte(n, "Figure Flatfig\r\nk = 2\r\nligne fausse\r\n");
+        ASSERT_EQ(r.nombreReponses(), 2) << c.options;
+        EXPECT_EQ(r.titres()[1], c.titre) << c.options;
+        EXPECT_EQ(r.textes()[1], "texte incorrect non appliqu\xE9.");
+        EXPECT_EQ(valeur(n, "k"), 2.0) << "the figure is restored";
+        detruit(n);
+        oublie(n);
+    }
+}
+
+TEST_F(Hote, ImageIllisibleSignalee) {
+    const struct {
+        const char* options;
+        const char* nomAffiche;
+    } cas[] = {
+        {"Image=flatfig_absente.bmp", "flatfig_absente.bmp"},
+        {"BitMap=flatfig_b.bmp;Image=flatfig_a.jpg", "flatfig_a.jpg"},  // Image= wins
+        {"Nom=T;BitMap=flatfig_b.bmp", "flatfig_b.bmp"},
+    };
+    for (const auto& c : cas) {
+        tests::RepondeurBoites r(IDOK);
+        const std::int16_t n = nouvelle(nullptr, nullptr, c.options, true);
+        ASSERT_NE(n, 0);
+        ASSERT_TRUE(r.aRepondu()) << c.options;
+        EXPECT_EQ(r.titre(), "Erreur");
+        EXPECT_EQ(r.texteStatique(), std::string("Chargement impossible\r\n") + c.nomAffiche);
+        detruit(n);
+        oublie(n);
+    }
+}
+
+TEST_F(Hote, DeuxiemeDestructionSignalee) {
+    const std::int16_t n = nouvelle(nullptr, nullptr, "");
+    ASSERT_EQ(n, 1);
+    detruit(n);
+    oublie(n);
+    tests::RepondeurBoites r(IDOK);
+    detruit(n);
+    ASSERT_TRUE(r.aRepondu());
+    EXPECT_EQ(r.titre(), "Erreur: figure d\xE9j\xE0 d\xE9truite");
+    EXPECT_EQ(r.texteStatique(), "1");
+    tests::RepondeurBoites aucune(IDOK);
+    detruit(0);
+    EXPECT_FALSE(aucune.aRepondu()) << "number 0 is ignored silently";
+    // Numbers that never named a figure get the same box.
+    for (std::int16_t autre : {std::int16_t{-1}, std::int16_t{65}, std::int16_t{32767}}) {
+        tests::RepondeurBoites b(IDOK);
+        detruit(autre);
+        ASSERT_TRUE(b.aRepondu()) << autre;
+        EXPECT_EQ(b.texteStatique(), std::to_string(autre));
+    }
+}
+
+TEST_F(Hote, FichierRefuseOuTropLong) {
+    const std::string refuse = tests::fichierTemporaire(
+        "flatfig_refuse.k2f",
+        "Figure Flatfig\r\nNum\xE9ro de version: 2\r\nk = 2\r\nk2 = k+1\r\nligne fausse\r\nk3 = 1\r\n");
+    std::string long_ = "Figure Flatfig\r\nk = 2\r\n";
+    while (long_.size() <= 65536) long_ += "% une ligne de commentaire pour allonger le fichier\r\n";
+    const std::string trop = tests::fichierTemporaire("flatfig_trop_long.k2f", long_);
+    const std::string bon = tests::fichierTemporaire("flatfig_bon.k2f", "Figure Flatfig\r\nk = 2\r\n");
+    const struct {
+        const std::string& fichier;
+        double k;
+        std::size_t refus;
+    } cas[] = {
+        {refuse, valeurAbsente, 1},  // fifth line wrong: empty figure, the host told once
+        {trop, valeurAbsente, 0},    // not read at all
+        {bon, 2.0, 0},
+    };
+    for (const auto& c : cas) {
+        hote.recus.clear();
+        tests::RepondeurBoites r(IDOK);
+        const std::int16_t n = nouvelle(c.fichier.c_str(), nullptr, "", true);
+        ASSERT_NE(n, 0);
+        EXPECT_FALSE(r.aRepondu()) << c.fichier << " showed a box: " << r.texteStatique();
+        EXPECT_EQ(valeur(n, "k"), c.k) << c.fichier;
+        tests::pompeMessagesJusqua([] { return false; }, 200);
+        EXPECT_EQ(hote.nombre(messageFichierRefuse), c.refus) << c.fichier;
+        detruit(n);
+        oublie(n);
+    }
+    std::remove(refuse.c_str());
+    std::remove(trop.c_str());
+    std::remove(bon.c_str());
+}
+
+TEST_F(Hote, LignesEtDirectivesDeLHote) {
+    const auto lignes = dll.fonction<FnNumeroTexte>("FXExecuteLigneFig");
+    const auto lignesRedessine = dll.fonction<FnNumeroTexte>("FXExecuteLigneFigEtRedessine");
+    const auto table = dll.fonction<FnTable>("FXTableDesVariablesPartagees");
+    ASSERT_TRUE(lignes && lignesRedessine && table);
+    const std::int16_t n = nouvelle(nullptr, texteValeurs, "");
+    ASSERT_EQ(n, 1);
+
+    // A wrong line stops the run: the lines before it keep their effect,
+    // nothing is notified.
+    {
+        tests::RepondeurBoites r(IDOK);
+        lignes(n, "m = 5\r\nligne fausse\r\nm2 = 6");
+        ASSERT_TRUE(r.aRepondu());
+        EXPECT_EQ(r.titre(), "Phrase incorrecte.");
+        EXPECT_EQ(r.texteStatique(), "ligne fausse");
+    }
+    EXPECT_EQ(valeur(n, "m"), 5.0);
+    EXPECT_EQ(valeur(n, "m2"), valeurAbsente);
+    EXPECT_EQ(hote.nombre(WM_KEYUP, avisModifiee), 0u);
+
+    // Comments, blanks and tabs around lines are skipped; the host is told.
+    lignes(n, "% un commentaire\r\n\t  m3 = 7 % la fin\r\n\r\n");
+    EXPECT_EQ(valeur(n, "m3"), 7.0);
+    EXPECT_EQ(hote.nombre(WM_KEYUP, avisModifiee), 1u);
+    EXPECT_EQ(hote.nombre(WM_KEYUP, avisSecond), 1u);
+
+    // Directives only as the whole line: a sentence holding "DE" runs.
+    lignesRedessine(n, "DE = 4");
+    EXPECT_EQ(valeur(n, "DE"), 4.0);
+    EXPECT_EQ(table()->langue, 1);
+    lignesRedessine(n, "Affecter la propri\xE9t\xE9 TexteDeLaFigure");
+    EXPECT_EQ(hote.nombre(WM_KEYUP, 1028), 1u);
+    lignesRedessine(n, " EN ");
+    EXPECT_EQ(table()->langue, 2);
+    lignesRedessine(n, "Fran\xE7" "ais");
+    EXPECT_EQ(table()->langue, 1);
+}
+
+BOOL CALLBACK compteEnfantVisible(HWND h, LPARAM n) {
+    if (IsWindowVisible(h)) ++*reinterpret_cast<int*>(n);
+    return TRUE;
+}
+
+int enfantsVisibles(HWND parent) {
+    int n = 0;
+    EnumChildWindows(parent, compteEnfantVisible, reinterpret_cast<LPARAM>(&n));
+    return n;
+}
+
+// A press forwarded by the host activates the figure (its form laid over the
+// host window); action 3 opens the direct-execution box, which proposes
+// "Anglais": accepted as it is, the engine speaks English.
+TEST_F(Hote, ClicDeLHoteEtExecutionDirecte) {
+    const auto souris = dll.fonction<FnSouris>("FXMouseDown");
+    const auto table = dll.fonction<FnTable>("FXTableDesVariablesPartagees");
+    ASSERT_TRUE(souris && table);
+    const std::int16_t n = nouvelle(nullptr, texteValeurs, "");
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(enfantsVisibles(hote.hwnd()), 0) << "an inactive figure's form stays hidden";
+    std::string propose;
+    {
+        tests::RepondeurBoites r(IDOK);
+        r.avantReponse([&](HWND boite) {
+            std::array<char, 300> texte{};
+            GetWindowTextA(FindWindowExA(boite, nullptr, "Edit", nullptr), texte.data(),
+                           static_cast<int>(texte.size()));
+            propose = texte.data();
+        });
+        souris(n, 1, 3, 12.4f, 30.6f);
+        ASSERT_TRUE(r.aRepondu());
+        EXPECT_EQ(r.titre(), "Execution directe");
+    }
+    EXPECT_EQ(propose, "Anglais");
+    EXPECT_EQ(table()->langue, 2);
+    EXPECT_EQ(enfantsVisibles(hote.hwnd()), 1) << "the form lies over the host window";
+}
+
+TEST_F(Hote, FigureDansUneFenetreExterne) {
+    const auto creeExterne = dll.fonction<FnCreeExterne>("creeFigureFXPourFenetreExterne");
+    const auto detruitMeme = dll.fonction<FnDetruitMeme>("FXdetruitFigureMeme");
+    const auto table = dll.fonction<FnTable>("FXTableDesVariablesPartagees");
+    ASSERT_TRUE(creeExterne && detruitMeme && table);
+    const struct {
+        const char* nom;
+        const char* dossier;
+    } cas[] = {
+        {"flatfig_sans_dossier.k2f", ""},  // no "\": no folder, no hang
+        {"C:\\un dossier\\flatfig.k2f", "C:\\un dossier\\"},
+    };
+    for (const auto& c : cas) {
+        const std::int32_t n = creeExterne(hote.hwnd(), c.nom, RGB(1, 2, 3));
+        ASSERT_EQ(n, 1) << c.nom;
+        EXPECT_EQ(table()->dossierFigures.texte(), c.dossier);
+        detruitMeme(n);
+    }
+    detruitMeme(0);
+    detruitMeme(65);
+    detruitMeme(1);  // already destroyed
+}
+
+// A number that names no living figure: 0, negative, too large, destroyed.
+TEST_F(Hote, NumerosSansFigureEtTextesAbsurdes) {
+    const std::int16_t detruite = nouvelle(nullptr, texteValeurs, "");
+    ASSERT_EQ(detruite, 1);
+    detruit(detruite);
+    oublie(detruite);
+    const std::int16_t vivante = nouvelle(nullptr, texteValeurs, "");
+    ASSERT_EQ(vivante, 1);
+    const std::int16_t autre = nouvelle(nullptr, texteValeurs, "");
+    ASSERT_EQ(autre, 2);
+    detruit(autre);
+    oublie(autre);
+
+    const std::string long_(1 << 20, 'E');
+    std::vector<char> tampon(70000, '#');
+    const auto creeFig = dll.fonction<FnCreeFig>("FXCreeFig");
+    const auto size = dll.fonction<FnSize>("FXSize");
+    const auto couleur = dll.fonction<FnCouleur>("FXChangeCouleurFondFigure");
+    const auto brutal = dll.fonction<FnNumero>("FXRedessineBrutal");
+    const auto repeint = dll.fonction<FnRepeint>("FXRepeintFigure");
+    const auto souris = dll.fonction<FnSouris>("FXMouseDown");
+    const auto commande = dll.fonction<FnNumeroTexte>("FXExecuteCommande");
+    const auto libre = dll.fonction<FnNom>("FXNomLibreActif");
+    const auto bouge = dll.fonction<FnNom>("FXDernierLibreBouge");
+    const auto texteFigure = dll.fonction<FnNom>("FXTexteFigure");
+    const auto fournit = dll.fonction<FnFournit>("FXfournitTexte");
+    const auto ligneCreation = dll.fonction<FnBloc>("FXHandleSurligneCreation");
+    const auto copie = dll.fonction<FnNumero>("FXCopierDessin");
+    const auto copieAjustee = dll.fonction<FnAjuste>("FXCopierDessinAjuste");
+    const auto lignes = dll.fonction<FnNumeroTexte>("FXExecuteLigneFig");
+    const auto lignesRedessine = dll.fonction<FnNumeroTexte>("FXExecuteLigneFigEtRedessine");
+    ASSERT_TRUE(creeFig && size && couleur && brutal && repeint && souris && commande && libre && bouge &&
+                texteFigure && fournit && ligneCreation && copie && copieAjustee && lignes && lignesRedessine);
+    vcl::ContexteMemoire dc(50, 50);
+    for (std::int16_t n : {std::int16_t{0}, std::int16_t{-1}, std::int16_t{65}, std::int16_t{32767}, autre}) {
+        SCOPED_TRACE(n);
+        for (const char* t : {static_cast<const char*>(nullptr), "", "k", "k = 5", long_.c_str()}) {
+            tests::RepondeurBoites r(IDOK);
+            EXPECT_EQ(valeur(n, t), valeurAbsente);
+            EXPECT_EQ(affecte(n, t, 1.0), 0);
+            EXPECT_EQ(valide(n, t), 0);
+            commande(n, t);
+            executeTexte(n, t);
+            lignes(n, t);
+            lignesRedessine(n, t);
+            tampon[0] = '#';
+            EXPECT_EQ(fournit(n, t, tampon.data()), 0);
+            EXPECT_EQ(tampon[0], '\0');
+            HGLOBAL bloc = ligneCreation(n, t);
+            ASSERT_NE(bloc, nullptr);
+            EXPECT_STREQ(static_cast<const char*>(bloc), "");
+            GlobalFree(bloc);
+            creeFig(n, nullptr, t, t);
+            EXPECT_FALSE(r.aRepondu()) << "no box for a number of no figure";
+        }
+        for (char* b : {static_cast<char*>(nullptr), tampon.data()}) {
+            EXPECT_EQ(libre(n, b), 0);
+            EXPECT_EQ(bouge(n, b), 0);
+            EXPECT_EQ(texteFigure(n, b), 0);
+        }
+        size(n, 0);
+        couleur(n, RGB(0, 0, 0));
+        brutal(n);
+        repeint(n, dc.dc());
+        souris(n, 1, 1, 10.0f, 10.0f);
+        souris(n, 2, 3, -1e30f, 1e30f);
+        copie(n);
+        copieAjustee(n, -5);
+    }
+    // The living figure is untouched by all of it.
+    EXPECT_EQ(valeur(vivante, "k"), 2.0);
+    // Overlong and null texts for a living figure.
+    tests::RepondeurBoites r(IDOK, 3);
+    EXPECT_EQ(valeur(vivante, long_.c_str()), valeurAbsente);
+    EXPECT_EQ(valide(vivante, nullptr), 0);
+    EXPECT_EQ(fournit(vivante, long_.c_str(), nullptr), 0);
+    EXPECT_EQ(fournit(vivante, "phrase qui n'en est pas une", tampon.data()), 0);
+    EXPECT_EQ(tampon[0], '\0');
+    EXPECT_EQ(r.nombreReponses(), 1) << "the failed query is reported once";
+    lignes(vivante, nullptr);
+    executeTexte(vivante, nullptr);
+    EXPECT_EQ(valeur(vivante, "k"), 2.0);
+}
+
+// Under Wine, GetGuiResources may answer 0 for both counts: the windows of
+// the thread are counted too.
+BOOL CALLBACK compteFenetre(HWND, LPARAM n) {
+    ++*reinterpret_cast<int*>(n);
+    return TRUE;
+}
+
+int fenetresDuFil() {
+    int n = 0;
+    EnumThreadWindows(GetCurrentThreadId(), compteFenetre, reinterpret_cast<LPARAM>(&n));
+    return n;
+}
+
+TEST_F(Hote, CreationsEtDestructionsNeLaissentRien) {
+    // One cycle first: what the library makes once for its life (the mother
+    // window, cached objects) is not a leak.
+    detruit(nouvelle(nullptr, texteValeurs, "Nom=Essai"));
+    oublie(1);
+    tests::pompeMessages();
+    const DWORD gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    const DWORD user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+    const int fenetres = fenetresDuFil();
+    for (int i = 0; i < 64; ++i) {
+        const std::int16_t n = cree(hote.hwnd(), nullptr, i % 2 != 0 ? texteValeurs : nullptr, "Nom=Essai");
+        ASSERT_EQ(n, 1);
+        detruit(n);
+    }
+    tests::pompeMessages();
+    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdi);
+    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), user);
+    EXPECT_EQ(fenetresDuFil(), fenetres) << "every form is destroyed with its figure";
+}
+
+}  // namespace
