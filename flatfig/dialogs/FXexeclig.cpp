@@ -1,3 +1,5 @@
+#include "flatfig/model/FXdetruitObjets.h"
+#include "flatfig/model/FXvariablesPartagees.h"
 #include "flatfig/dialogs/FXexeclig.h"
 
 #include <windows.h>
@@ -171,7 +173,7 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
             messageInformation(message, Chaine255(f.titre.vue()));
         }
     }
-    if (relaisDessin.publieVariablesPartagees != nullptr) relaisDessin.publieVariablesPartagees(f);
+    publieVariablesPartagees(f);
     return r;
 }
 
@@ -211,7 +213,7 @@ void executeLignesFigure(std::int32_t n, const char* texte, bool repeindre) {
     }
     f->lignesHoteEnCours = false;
     if (f->objetsAffectes.any()) {
-        if (relaisDessin.ajouteDependants != nullptr) relaisDessin.ajouteDependants(*f, f->objetsAffectes);
+        ajouteDependants(*f, f->objetsAffectes);
         for (int a = nombreObjetsPredefinis + 1; a <= dernierObjetUtilisateur; ++a)
             if (f->objetsAffectes.test(static_cast<std::size_t>(a))) calculeObjet(*f, a);
         f->objetsAffectes.reset();

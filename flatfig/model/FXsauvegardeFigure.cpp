@@ -74,8 +74,6 @@ const TfigureFlatfig* figureSauvegardee() { return sauvegarde.get(); }
 
 void libereSauvegardeFigure() { sauvegarde.reset(); }
 
-const TfigureFlatfig* figureSauvegardee() { return sauvegarde.get(); }
-
 void copieFigurePourFonction(const TfigureFlatfig& f, PossessionNonCopiee<TfigureFlatfig>& porteur) {
     porteur.reset();
     auto copie = std::make_unique<TfigureFlatfig>(f);

@@ -24,9 +24,6 @@ void restaureFigure(TfigureFlatfig& f);
 const TfigureFlatfig* figureSauvegardee();
 // Frees the backup, if any.
 void libereSauvegardeFigure();
-// The backup while one is taken (null otherwise): the state before the
-// change, which the undo store keeps once the change succeeded.
-const TfigureFlatfig* figureSauvegardee();
 // Frees the figure the holder refers to, then gives it a copy of f with no
 // work cells, no comment or kept lines, no drawing block or dialog, and its
 // own deep copy of the function table.

@@ -1,3 +1,4 @@
+#include "flatfig/model/FXvariablesPartagees.h"
 #include "flatfig/window/FXcharge.h"
 
 #include <memory>
@@ -137,7 +138,7 @@ std::uint16_t chargeFigure(TfigureFlatfig& f, const Chaine255& nomFichier) {
     }
     memoriseVueInitiale(f);
     if (!f.imageFond.empty()) chargeImageFond(f, false);
-    if (relaisDessin.publieVariablesPartagees != nullptr) relaisDessin.publieVariablesPartagees(f);
+    publieVariablesPartagees(f);
     return resultat;
 }
 

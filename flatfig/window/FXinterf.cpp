@@ -1,3 +1,4 @@
+#include "flatfig/model/Crochets.h"
 #include "flatfig/window/FXinterf.h"
 
 #include <cmath>
@@ -327,9 +328,9 @@ std::int32_t FX_STDCALL FXTexteFigure(std::int16_t numeroFigure, char* tampon) {
     return appelGarde(0, [&] {
         if (tampon != nullptr) tampon[0] = '\0';
         const TfigureFlatfig* f = figureDeNumero(numeroFigure);
-        if (f == nullptr || relaisDessin.ecritTexteFigure == nullptr) return 0;
+        if (f == nullptr || crochetEcritTexteFigure == nullptr) return 0;
         std::string texte;
-        relaisDessin.ecritTexteFigure(*f, texte);
+        crochetEcritTexteFigure(*f, texte);
         if (texte.size() >= tailleTamponTexte) texte.resize(tailleTamponTexte - 1);
         return copieTexte(texte, tampon);
     });
@@ -363,9 +364,9 @@ HGLOBAL FX_STDCALL FXHandleSurligneCreation(std::int16_t numeroFigure, const cha
     return appelGarde(static_cast<HGLOBAL>(nullptr), [&] {
         std::string texte;
         const TfigureFlatfig* f = figureDeNumero(numeroFigure);
-        if (f != nullptr && nom != nullptr && relaisDessin.texteDefinitionObjet != nullptr)
+        if (f != nullptr && nom != nullptr && crochetTexteDefinitionObjet != nullptr)
             if (const int objet = chercheObjetParNomEcrit(*f, nom); objet != 0)
-                relaisDessin.texteDefinitionObjet(*f, objet, texte);
+                crochetTexteDefinitionObjet(*f, objet, texte);
         return blocDeTexte(std::string_view(texte).substr(0, 255));
     });
 }

@@ -2,9 +2,9 @@
 // The entries through which the host interface, the figure loader and the
 // text runner reach the units that are not built yet and that the
 // dispatcher's table (renvoisFigure, FXposte.h) does not already name: the
-// drawing block and the painter, the figure-text writer, the pop-up menu's
-// freeing and paths, command objects, the closure of a set under dependency
-// and the publication of shared values. Each entry is
+// drawing block and the painter, the pop-up menu's freeing and paths and
+// command objects (the writer's texts come through the hooks of
+// flatfig/model/Crochets.h, shared with the phrase handlers). Each entry is
 // null until its unit lands and fills it at start-up; a null entry does
 // nothing (a figure is then built, run and destroyed without being drawn).
 // When a unit lands, its entry becomes a direct call.
@@ -30,20 +30,12 @@ struct TrelaisDessin {
     void (*peintTampon)(TfigureFlatfig& f) = nullptr;
     // The finished back buffer copied into the device context at x, y.
     void (*copieTampon)(TfigureFlatfig& f, HDC dc, int x, int y, int largeur, int hauteur) = nullptr;
-    // The whole figure text in the current language; an object's defining
-    // sentence.
-    void (*ecritTexteFigure)(const TfigureFlatfig& f, std::string& texte) = nullptr;
-    void (*texteDefinitionObjet)(const TfigureFlatfig& f, int objet, std::string& texte) = nullptr;
     // The pop-up menu destroyed with its submenus; the command of a menu
     // path (0 when unknown).
     void (*detruitMenuFigure)(TfigureFlatfig& f) = nullptr;
     std::int32_t (*commandeDeCheminMenu)(TfigureFlatfig& f, const char* chemin) = nullptr;
     // Runs the command object.
     void (*executeCommande)(TfigureFlatfig& f, int objet) = nullptr;
-    // Every object whose parents meet the set added to it.
-    void (*ajouteDependants)(TfigureFlatfig& f, TensembleObjets& objets) = nullptr;
-    // Values of the published free objects copied to the shared variables.
-    void (*publieVariablesPartagees)(TfigureFlatfig& f) = nullptr;
 };
 
 // The one table of the library.
