@@ -32,9 +32,16 @@ if(NOT EXISTS "${suites_cache}" OR "${suites_executable}" IS_NEWER_THAN "${suite
   endif()
 endif()
 
+set(suites_premier_plan FenetreMere FormeFigure)
 file(STRINGS "${suites_cache}" suites)
 foreach(suite IN LISTS suites)
   add_test("${suites_programme}.${suite}" ${suites_runner} "${suites_executable}"
     ${suites_args} "--gtest_filter=${suite}.*")
   set_tests_properties("${suites_programme}.${suite}" PROPERTIES TIMEOUT ${suites_timeout})
+  # Suites that give a form the keyboard focus and check what follows run
+  # alone: a window of another test program on the same display would take
+  # the focus from them.
+  if(suite IN_LIST suites_premier_plan)
+    set_tests_properties("${suites_programme}.${suite}" PROPERTIES RUN_SERIAL TRUE)
+  endif()
 endforeach()
