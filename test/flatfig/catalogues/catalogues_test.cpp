@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <ostream>
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace flatfig {
@@ -327,7 +329,7 @@ constexpr CasPhrase cas[] = {
     {anglais, 2347, "Test: parallelism of values of lines #1 and #2"},
     {anglais, 2406, "45\xB0-hash"},
     {anglais, 2441, "Area of "},
-    {anglais, 2472, " : Reminder of the objects"},
+    {anglais, 2472, " : Object reminders"},
     {anglais, 4015, "The parameter will be written \\~q;s:~q\\ in the reminders"},
     {anglais, 4132, "Expression of the \"radius vector\" \\~r;s:~r\\:"},
     {anglais, 11005, ""},
@@ -361,6 +363,7 @@ constexpr CasPhrase cas[] = {
     {allemand, 2292, "Existence d'un objet #1, #2"},
     {allemand, 2390, "dunkelblau "},
     {allemand, 2441, "Fl\xE4" "cheninhalt von "},
+    {allemand, 11059, "Flatfig Figur (Deutsch)"},  // inserted as the header line
     {allemand, 4015, "Der Parameter wird in den Erinnerungen \\~q;s:~q\\ geschrieben"},
     {allemand, 4132, "Ausdruck f\xFCr den \"Radiusvektor\" \\~r;s:~r\\:"},
     {allemand, 11005, ""},
@@ -374,7 +377,7 @@ constexpr CasPhrase cas[] = {
     {italien, 11453, defautItalien},
     {italien, 65535, defautItalien},
     {italien, 56, "&Unit\xE0 di lunghezza"},
-    {italien, 178, "Sistema di coordinate V&ovi visualizzato (maj R)"},
+    {italien, 178, "Sistema di coordinate V&ovi visualizzato (Maiusc R)"},
     {italien, 600, "Frase non corretta."},
     {italien, 2016, "#4 punto sul cerchio #2, angolo /ox: #3 (#1) (unità di lunghezza #5)"},
     {italien, 2177, "#4 (#2,#3) (sistema di coordinate #1) (unità di lunghezza #5)"},
@@ -416,6 +419,42 @@ TEST(CataloguesTextes, Attendus) {
         const Catalogue& catalogue = catalogues[c.langue];
         EXPECT_STREQ(catalogue.chaine(static_cast<std::uint16_t>(c.numero)), c.attendu)
             << catalogue.nom << " " << c.numero;
+    }
+}
+
+// The menu items of the Shift shortcuts name the key the figure window acts on
+// (Shift+N names, Shift+S labels, Shift+T clock, Shift+R coordinate system),
+// with the Shift key as the language calls it.
+TEST(CataloguesTextes, RaccourcisMajuscule) {
+    struct Touche {
+        Langue langue;
+        const char* majuscule;
+    };
+    constexpr Touche touches[] = {{francais, "maj "}, {anglais, "Shift+"}, {allemand, "Shift "}, {italien, "Maiusc "}};
+    constexpr std::pair<std::uint16_t, char> commandes[] = {{80, 'N'}, {85, 'S'}, {99, 'T'}, {178, 'R'}};
+    for (const Touche& t : touches) {
+        for (const auto& [numero, lettre] : commandes) {
+            const std::string texte = catalogues[t.langue].chaine(numero);
+            const std::string fin = std::string("(") + t.majuscule + lettre + ")";
+            EXPECT_TRUE(texte.ends_with(fin)) << catalogues[t.langue].nom << " " << numero << " " << texte;
+        }
+    }
+}
+
+// English and German put no blank between a word and its colon (the French
+// typography); a text that begins with " : " follows a title and keeps it.
+TEST(CataloguesTextes, PasDeBlancAvantDeuxPoints) {
+    for (const Langue langue : {anglais, allemand}) {
+        for (const EntreePhrase& e : catalogues[langue].table()) {
+            if (estModele(e.numero) || estMotCle(e.numero))
+                continue;  // the figure language is taken as listed
+            const std::string_view t(e.texte);
+            for (std::size_t i = t.find(" :"); i != std::string_view::npos; i = t.find(" :", i + 1)) {
+                const unsigned char avant = i == 0 ? ' ' : static_cast<unsigned char>(t[i - 1]);
+                const bool lettreOuChiffre = std::isalnum(avant) || avant >= 0xC0;
+                EXPECT_FALSE(lettreOuChiffre) << catalogues[langue].nom << " " << e.numero << " " << e.texte;
+            }
+        }
     }
 }
 
