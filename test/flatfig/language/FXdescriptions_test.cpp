@@ -135,7 +135,8 @@ const char* const figureMain =
     "k = 2\r\n"
     "f fonction: x|->x*x+k\r\n"
     "l longueur du segment s (unité de longueur Uoxy)\r\n"
-    "qt (touche T) garder la trace de (AB) M\r\n";
+    "qt (touche T) garder la trace de (AB) M\r\n"
+    "n réel libre de [0,10]\r\n";
 
 // Parameter lists by hand: plain form (the sentence's), and the dialog form
 // where it differs.
@@ -213,6 +214,16 @@ TEST_F(DescriptionsTest, DescriptionsEtEtats) {
     fixeBitsEtat(g, etatAccesInterdit, true);
     texteDescriptionEtEtat(*f, numero("G"), t);
     EXPECT_EQ(t, "$r" + std::string(textePhraseDeNumero(11313)));
+
+    // A free real of an interval driven in a loop says so.
+    TobjetFlatfig& n = f->objets[static_cast<std::size_t>(numero("n"))];
+    texteDescriptionObjet(*f, numero("n"), t);
+    EXPECT_FALSE(t.ends_with(")")) << t;
+    fixeBitsEtat(n, etatModeAlternatif, true);
+    texteDescriptionObjet(*f, numero("n"), t);
+    EXPECT_TRUE(t.starts_with("\\n;s:n\\ ")) << t;
+    EXPECT_TRUE(t.ends_with(" (" + std::string(textePhraseDeNumero(2423)) + ")")) << t;
+    EXPECT_EQ(phrase("n"), "n réel libre de [0,10]");
 
     // Protected with a limited reminder: the name and the kind alone.
     fixeBitsEtat(g, etatAccesInterdit, false);
