@@ -11,6 +11,7 @@
 
 #include "flatfig/formula/Partiesr.h"
 #include "flatfig/language/FXcreationObjet.h"
+#include "flatfig/language/FXdescriptions.h"
 #include "flatfig/language/FXerreurs.h"
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXnomsObjets.h"
@@ -1057,13 +1058,13 @@ void textesApres(TfigureFlatfig& f, TphraseAnalysee& ligne, TtexteObjet ecrit, b
     repond(f, tout);
 }
 
-void phraseCreation(TfigureFlatfig& f, TphraseAnalysee& l) { texteUnObjet(f, l, crochetTexteDefinitionObjet); }
+void phraseCreation(TfigureFlatfig& f, TphraseAnalysee& l) { texteUnObjet(f, l, texteDefinitionObjetSansSaut); }
 void phrasesCreationApres(TfigureFlatfig& f, TphraseAnalysee& l) {
-    textesApres(f, l, crochetTexteDefinitionObjet, true);
+    textesApres(f, l, texteDefinitionObjetSansSaut, true);
 }
-void phraseRappel(TfigureFlatfig& f, TphraseAnalysee& l) { texteUnObjet(f, l, crochetTexteDescriptionMarque); }
+void phraseRappel(TfigureFlatfig& f, TphraseAnalysee& l) { texteUnObjet(f, l, texteDescriptionMarque); }
 void phrasesRappelApres(TfigureFlatfig& f, TphraseAnalysee& l) {
-    textesApres(f, l, crochetTexteDescriptionMarque, false);
+    textesApres(f, l, texteDescriptionMarque, false);
 }
 
 void nomDe(TfigureFlatfig& f, int n) {

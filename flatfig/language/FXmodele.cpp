@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "flatfig/language/FXcreationObjet.h"
+#include "flatfig/language/FXdescriptions.h"
 #include "flatfig/language/FXerreurs.h"
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXfrigo.h"
@@ -18,7 +19,6 @@
 
 namespace flatfig {
 
-void (*appelPhraseCreationObjet)(const TfigureFlatfig& f, int a, Chaine255& phrase) = nullptr;
 
 namespace {
 
@@ -712,10 +712,9 @@ TnumeroPhrase ecritBlocDialogue(TfigureFlatfig& f, const TdialogueCommande& dial
     necessaires.set(static_cast<std::size_t>(resultat));
     for (int a = nombreObjetsPredefinis + 1; a <= resultat; ++a) {
         if (!necessaires.test(static_cast<std::size_t>(a))) continue;
-        if (appelPhraseCreationObjet == nullptr) return erreurSyntaxe;
-        Chaine255 phrase;
-        appelPhraseCreationObjet(f, a, phrase);
-        ajouteLigne(bloc, phrase.vue());
+        std::string phrase;
+        texteDefinitionObjetSansSaut(f, a, phrase);
+        ajouteLigne(bloc, phrase);
     }
     ajouteLigne(bloc, texteDePhrase(phraseDescriptionInterface));
     ajouteLigne(bloc, dialogue.champsDialogue[4].texteChamp.vue());

@@ -136,10 +136,6 @@ int ensembleConstructionResultat(const TfigureFlatfig& f, int resultat, const Te
 // the first free slot. False after reporting the error, the field at fault
 // in the dialog's champEnErreur, nothing kept.
 bool definitPrototypeDialogue(TfigureFlatfig& f);
-// The creation phrase of object a of the figure, as the figure-text writer
-// writes it. Filled by the unit of object descriptions; while null, the
-// prototype dialog cannot write its block and answers 547.
-extern void (*appelPhraseCreationObjet)(const TfigureFlatfig& f, int a, Chaine255& phrase);
 
 // Prototype k of the figure that serves f (its figureDesPrototypes, f itself
 // when none); null for a number out of 1..50, no table or a free slot.

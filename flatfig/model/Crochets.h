@@ -116,11 +116,8 @@ extern void (*crochetExecuteCommandesTouche)(TfigureFlatfig& f, std::uint8_t tou
 // path in the set; an unknown path leaves 611 in the error word.
 extern void (*crochetOptionMenu)(std::string_view chemin, std::bitset<256>& commandes, bool autorise,
                                  TnumeroPhrase& erreur);
-// The whole figure text; the defining sentence of an object without leading
-// line break; the reminder description of an object.
+// The whole figure text.
 extern void (*crochetEcritTexteFigure)(const TfigureFlatfig& f, std::string& texte);
-extern void (*crochetTexteDefinitionObjet)(const TfigureFlatfig& f, int objet, std::string& texte);
-extern void (*crochetTexteDescriptionMarque)(const TfigureFlatfig& f, int objet, std::string& texte);
 // ------------------------------------------------------- start-up check
 
 // Names of what the library cannot run without and finds missing: a required

@@ -62,11 +62,6 @@ public:
         crochetActionFenetre = [](TfigureFlatfig&, TactionFenetreFigure a) { demandes.actions.push_back(a); };
         crochetExecuteCommande = [](TfigureFlatfig&, int c) { demandes.commandes.push_back(c); };
         crochetExecuteCommandesTouche = [](TfigureFlatfig&, std::uint8_t t) { demandes.touches.push_back(t); };
-        crochetTexteDefinitionObjet = [](const TfigureFlatfig& g, int n, std::string& t) {
-            ChaineCourte<80> nom;
-            nomObjet(g, n, nom);
-            t = "definition " + nom.texte();
-        };
         f->numeroFigure = numeroEssai;
         tableDesFigures[numeroEssai] = f.get();
         ASSERT_EQ(tests::installeTexte(*f, figureEssai), 0);
@@ -77,7 +72,6 @@ public:
         crochetActionFenetre = nullptr;
         crochetExecuteCommande = nullptr;
         crochetExecuteCommandesTouche = nullptr;
-        crochetTexteDefinitionObjet = nullptr;
         tableDesFigures[numeroEssai] = nullptr;
     }
 
@@ -520,10 +514,11 @@ TEST_F(PhrasesTest, Questions) {
         {"Ecriture simplifiée de l'ensemble [0,4]-]1,2[", false, "[0,1]U[2,4]"},
         {"Standard writing of set [0,", true, "???"},
         {"Condition pour que [1,2]U{5} appartienne à x", false, "(1<=x<=2)ou(x=5)"},
-        {"Phrase de création de M", false, "definition M"},
-        {"Creation phrase of s", true, "definition s"},
-        {"Phrases de création au-delà de t", false, "definition c"},
-        {"Phrases de création au-delà de x", false, "definition P\r\ndefinition t\r\ndefinition c"},
+        {"Phrase de création de M", false, "M point libre sur le segment [AB]"},
+        {"Creation phrase of s", true, "s segment [AB]"},
+        {"Phrases de création au-delà de t", false, "c (touche K) position mémorisée de M, x, P"},
+        {"Phrases de création au-delà de x", false,
+         "P point libre\r\nt affichage du scalaire x (2 décimales)\r\nc (touche K) position mémorisée de M, x, P"},
         {"Phrase de création de zz", false, "#521"},
         {"Phrases de rappel au-delà de zz", false, "#521"},
         // Other sentences do nothing in query mode.
@@ -533,7 +528,7 @@ TEST_F(PhrasesTest, Questions) {
     EXPECT_FALSE(f->anglesEnDegres);
     // Built-in objects: the phrases start after the last of them.
     const std::string tout = question("Phrases de création au-delà de o");
-    EXPECT_EQ(tout.rfind("definition A\r\n", 0), 0u) << tout;
+    EXPECT_EQ(tout.rfind("A point de coordonnées (1,2) dans le repère Vovi\r\n", 0), 0u) << tout;
     // Outside query mode a query does nothing.
     EXPECT_EQ(ligne("Nom de l'objet pilotable au clavier"), 1);
 }

@@ -267,7 +267,6 @@ protected:
         ASSERT_EQ(installe(std::string(pointsCD) + "s segment [CD]\r\nI milieu du segment [CD]\r\nk = 2\r\nt affichage du texte: x"), 0);
         f->dialogueCommande = std::make_unique<TdialogueCommande>();
     }
-    void TearDown() override { appelPhraseCreationObjet = nullptr; }
     bool definit(const char* titre, const char* donnees, const char* resultat, const char* modele) {
         TdialogueCommande& d = *f->dialogueCommande;
         d.champsDialogue[1].texteChamp = titre;
@@ -278,12 +277,6 @@ protected:
         return definitPrototypeDialogue(*f);
     }
 };
-
-void phraseMilieuEssai(const TfigureFlatfig& f, int a, Chaine255& phrase) {
-    Chaine80 nom;
-    nomObjet(f, a, nom);
-    phrase = nom.texte() + " milieu du segment [CD]";
-}
 
 TEST_F(DialogueTest, ChampsVerifies) {
     // A display may be neither a given object nor the result.
@@ -306,8 +299,6 @@ TEST_F(DialogueTest, ChampsVerifies) {
         {"Milieu", "C D", "D", erreurResultatDonne, 3},
         {"Milieu", "C D", nomAffichage.c_str(), erreurResultatInterdit, 3},
         {"Milieu", "C D E", "I", erreurDonneeInutile, 3},
-        // Without the writer of creation phrases no block can be written.
-        {"Milieu", "C D", "I", erreurSyntaxe, 4},
     };
     for (const auto& c : cas) {
         EXPECT_FALSE(definit(c.titre, c.donnees, c.resultat, "I milieu de CD")) << c.titre << c.donnees;
@@ -322,7 +313,6 @@ TEST_F(DialogueTest, ChampsVerifies) {
 }
 
 TEST_F(DialogueTest, BlocEcritEtLu) {
-    appelPhraseCreationObjet = phraseMilieuEssai;
     ASSERT_TRUE(definit(" Milieu ", "C D", "I", "I milieu de CD"));
     const TprototypeFigure* p = prototypeDeFigure(*f, 1);
     ASSERT_NE(p, nullptr);
@@ -333,11 +323,9 @@ TEST_F(DialogueTest, BlocEcritEtLu) {
     EXPECT_EQ(p->aide, "Aide particulière non écrite.");
     EXPECT_EQ(p->modeleCode.texte(), "#1 milieu de #2");
     // A prototype without given objects.
-    appelPhraseCreationObjet = [](const TfigureFlatfig&, int, Chaine255& phrase) { phrase = "k = 2"; };
     ASSERT_TRUE(definit("Constante", " ", "k", "k constante"));
     ASSERT_NE(prototypeDeFigure(*f, 2), nullptr);
     EXPECT_EQ(prototypeDeFigure(*f, 2)->nombreDonnees, 0);
-    appelPhraseCreationObjet = phraseMilieuEssai;
     // A pattern that misses a given object: the generated block fails, no slot kept.
     EXPECT_FALSE(definit("Autre", "C D", "I", "I milieu de C"));
     EXPECT_EQ(nombrePrototypes(), 2);
