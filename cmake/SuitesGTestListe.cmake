@@ -41,7 +41,8 @@ foreach(suite IN LISTS suites)
   # Suites that give a form the keyboard focus and check what follows run
   # alone: a window of another test program on the same display would take
   # the focus from them.
-  if(suite IN_LIST suites_premier_plan)
+  list(FIND suites_premier_plan "${suite}" rang_premier_plan)
+  if(NOT rang_premier_plan EQUAL -1)
     set_tests_properties("${suites_programme}.${suite}" PROPERTIES RUN_SERIAL TRUE)
   endif()
 endforeach()

@@ -1,3 +1,4 @@
+#include "flatfig/language/FXdescriptions.h"
 #include "flatfig/model/Crochets.h"
 #include "flatfig/window/FXinterf.h"
 
@@ -364,9 +365,8 @@ HGLOBAL FX_STDCALL FXHandleSurligneCreation(std::int16_t numeroFigure, const cha
     return appelGarde(static_cast<HGLOBAL>(nullptr), [&] {
         std::string texte;
         const TfigureFlatfig* f = figureDeNumero(numeroFigure);
-        if (f != nullptr && nom != nullptr && crochetTexteDefinitionObjet != nullptr)
-            if (const int objet = chercheObjetParNomEcrit(*f, nom); objet != 0)
-                crochetTexteDefinitionObjet(*f, objet, texte);
+        if (f != nullptr && nom != nullptr)
+            if (const int objet = chercheObjetParNomEcrit(*f, nom); objet != 0) texteDefinitionObjet(*f, objet, texte);
         return blocDeTexte(std::string_view(texte).substr(0, 255));
     });
 }
