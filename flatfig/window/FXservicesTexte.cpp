@@ -78,6 +78,20 @@ bool trouveArticle(HMENU menu, TnumeroPhrase n, HMENU& sousMenu, UINT& position)
     return true;
 }
 
+enum class ChangementArticle { grise, active, coche, decoche };
+
+void changeArticle(HMENU menu, TnumeroPhrase n, ChangementArticle changement) {
+    HMENU sous;
+    UINT position;
+    if (!trouveArticle(menu, n, sous, position)) return;
+    switch (changement) {
+        case ChangementArticle::grise: EnableMenuItem(sous, position, MF_BYPOSITION | MF_GRAYED); break;
+        case ChangementArticle::active: EnableMenuItem(sous, position, MF_BYPOSITION | MF_ENABLED); break;
+        case ChangementArticle::coche: CheckMenuItem(sous, position, MF_BYPOSITION | MF_CHECKED); break;
+        case ChangementArticle::decoche: CheckMenuItem(sous, position, MF_BYPOSITION | MF_UNCHECKED); break;
+    }
+}
+
 bool detruitMenuProfondeur(HMENU& menu, int profondeur) {
     if (menu == nullptr || !IsMenu(menu)) return false;
     while (GetMenuItemCount(menu) > 0) {
@@ -177,29 +191,10 @@ std::string nomDuFichierACharger(std::string_view filtre, std::string_view titre
     return *nom;
 }
 
-void griseArticleMenu(HMENU menu, TnumeroPhrase n) {
-    HMENU sous;
-    UINT position;
-    if (trouveArticle(menu, n, sous, position)) EnableMenuItem(sous, position, MF_BYPOSITION | MF_GRAYED);
-}
-
-void activeArticleMenu(HMENU menu, TnumeroPhrase n) {
-    HMENU sous;
-    UINT position;
-    if (trouveArticle(menu, n, sous, position)) EnableMenuItem(sous, position, MF_BYPOSITION | MF_ENABLED);
-}
-
-void cocheArticleMenu(HMENU menu, TnumeroPhrase n) {
-    HMENU sous;
-    UINT position;
-    if (trouveArticle(menu, n, sous, position)) CheckMenuItem(sous, position, MF_BYPOSITION | MF_CHECKED);
-}
-
-void decocheArticleMenu(HMENU menu, TnumeroPhrase n) {
-    HMENU sous;
-    UINT position;
-    if (trouveArticle(menu, n, sous, position)) CheckMenuItem(sous, position, MF_BYPOSITION | MF_UNCHECKED);
-}
+void griseArticleMenu(HMENU menu, TnumeroPhrase n) { changeArticle(menu, n, ChangementArticle::grise); }
+void activeArticleMenu(HMENU menu, TnumeroPhrase n) { changeArticle(menu, n, ChangementArticle::active); }
+void cocheArticleMenu(HMENU menu, TnumeroPhrase n) { changeArticle(menu, n, ChangementArticle::coche); }
+void decocheArticleMenu(HMENU menu, TnumeroPhrase n) { changeArticle(menu, n, ChangementArticle::decoche); }
 
 bool detruitMenu(HMENU& menu) { return detruitMenuProfondeur(menu, 0); }
 
