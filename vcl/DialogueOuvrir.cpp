@@ -33,8 +33,9 @@ std::string extensionPlateforme(const std::string& extension) {
 
 }  // namespace
 
-std::optional<std::string> DialogueOuvrir::execute(HWND proprietaire) const {
+std::optional<std::string> DialogueFichier::execute(HWND proprietaire, bool enregistrer) const {
     std::array<char, MAX_PATH> nom{};
+    nomInitial_.copy(nom.data(), nom.size() - 1);
     const std::string filtre = filtrePlateforme(filtre_);
     const std::string extension = extensionPlateforme(extension_);
 
@@ -46,11 +47,13 @@ std::optional<std::string> DialogueOuvrir::execute(HWND proprietaire) const {
     ofn.lpstrFile = nom.data();
     ofn.nMaxFile = static_cast<DWORD>(nom.size());
     ofn.lpstrInitialDir = dossierInitial_.empty() ? nullptr : dossierInitial_.c_str();
+    ofn.lpstrTitle = titre_.empty() ? nullptr : titre_.c_str();
     ofn.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
     // A library must not move the host's current folder.
     ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
+    if (doitExister_) ofn.Flags |= OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
 
-    if (!GetOpenFileNameA(&ofn)) return std::nullopt;
+    if (!(enregistrer ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn))) return std::nullopt;
     return std::string(nom.data());
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The platform's open-file dialog, reduced to what the engines ask of it.
+// The platform's open-file and save-file dialogs, reduced to what the engines ask of them.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,7 +8,7 @@
 
 namespace vcl {
 
-class DialogueOuvrir {
+class DialogueFichier {
 public:
     // Pairs "description|pattern" joined by "|", as in "Texts|*.txt|All|*.*";
     // a filter without "|" is its own description.
@@ -16,15 +16,39 @@ public:
     void fixeDossierInitial(std::string_view dossier) { dossierInitial_ = dossier; }
     // "bmp", ".bmp" or "*.bmp": added to a typed name that has no extension.
     void fixeExtensionParDefaut(std::string_view extension) { extension_ = extension; }
+    void fixeTitre(std::string_view titre) { titre_ = titre; }
+    // The name the file-name field starts with.
+    void fixeNomInitial(std::string_view nom) { nomInitial_ = nom; }
+    // Only an existing file may be chosen.
+    void fixeFichierDoitExister(bool doitExister) { doitExister_ = doitExister; }
 
-    // Runs the dialog (modal to the owner, if any); the chosen full name, or
-    // nothing when the user cancelled or the dialog failed.
-    std::optional<std::string> execute(HWND proprietaire = nullptr) const;
+protected:
+    std::optional<std::string> execute(HWND proprietaire, bool enregistrer) const;
 
 private:
     std::string filtre_;
     std::string dossierInitial_;
     std::string extension_;
+    std::string titre_;
+    std::string nomInitial_;
+    bool doitExister_ = false;
+};
+
+class DialogueOuvrir : public DialogueFichier {
+public:
+    // Runs the dialog (modal to the owner, if any); the chosen full name, or
+    // nothing when the user cancelled or the dialog failed.
+    std::optional<std::string> execute(HWND proprietaire = nullptr) const {
+        return DialogueFichier::execute(proprietaire, false);
+    }
+};
+
+// Asks nothing when the chosen file exists: the caller confirms the overwrite itself.
+class DialogueEnregistrer : public DialogueFichier {
+public:
+    std::optional<std::string> execute(HWND proprietaire = nullptr) const {
+        return DialogueFichier::execute(proprietaire, true);
+    }
 };
 
 }  // namespace vcl

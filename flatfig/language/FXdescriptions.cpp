@@ -1,3 +1,4 @@
+#include "flatfig/language/FXformesMath.h"
 #include "flatfig/language/FXdescriptions.h"
 
 #include <algorithm>
@@ -17,7 +18,6 @@ namespace flatfig {
 
 std::uint8_t largeurLigneDescription = 77;
 std::uint8_t decalagePhraseDefinition = 0;
-void (*appelTexteDefinitionMathObjet)(const TfigureFlatfig& f, int d, std::string& texte) = nullptr;
 
 namespace {
 
@@ -334,10 +334,10 @@ std::string enFormuleMath(const Reecriture& r, std::string_view variablesEnTete)
 
 // Expression d as written, with the current names.
 std::string texteExpression(const TfigureFlatfig& f, int d, bool formeMath) {
-    if (formeMath && appelTexteDefinitionMathObjet != nullptr) {
-        std::string t;
-        appelTexteDefinitionMathObjet(f, d, t);
-        return t;
+    if (formeMath) {
+        Chaine255 t;
+        texteDefinitionMathObjet(f, d, true, t);
+        return t.texte();
     }
     Reecriture r;
     reecritLettres(f, d, sourceCode(f, d), {}, false, r);

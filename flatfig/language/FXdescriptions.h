@@ -66,9 +66,5 @@ void texteDescriptionMarque(const TfigureFlatfig& f, int a, std::string& texte);
 // characters, before blanks outside parentheses, with "\r ".
 void coupeLignesDescription(std::string& texte);
 
-// Stored formula d in the math-writing notation, from the unit of math-text
-// forms, which fills it at start-up; while it is null, descriptions show the
-// formula in its written form between backslashes.
-extern void (*appelTexteDefinitionMathObjet)(const TfigureFlatfig& f, int d, std::string& texte);
 
 }  // namespace flatfig

@@ -23,6 +23,7 @@
 #include "flatfig/language/FxNumero.h"
 #include "flatfig/model/BaseType.h"
 #include "test/support/HoteDll.h"
+#include "test/support/RepondeurBoites.h"
 #include "test/support/Encre.h"
 #include "vcl/Gdi.h"
 
@@ -585,6 +586,84 @@ void essaiLargeurCombo(Banc&, const void* f, Constat& c) {
             "widths " + std::to_string(l.eaxRendu) + " and " + std::to_string(k.eaxRendu) + " from EAX's lists");
 }
 
+// ------------------------------------------------------------ text files
+
+std::string cheminTemporaire(const char* nom) {
+    char dossier[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, dossier);
+    return std::string(dossier) + nom;
+}
+
+std::string contenuFichier(const std::string& chemin) {
+    std::string texte;
+    if (std::FILE* fichier = std::fopen(chemin.c_str(), "rb")) {
+        char tampon[256];
+        std::size_t n;
+        while ((n = std::fread(tampon, 1, sizeof tampon, fichier)) > 0) texte.append(tampon, n);
+        std::fclose(fichier);
+    }
+    return texte;
+}
+
+void essaiEnregistreTexte(Banc&, const void* f, Constat& c) {
+    const std::string chemin = cheminTemporaire("flatfig_convention_texte.txt");
+    const flatfig::Chaine255 nom(chemin);
+    const char* texte = "ligne\r\n\xE9";
+    const AppelRegistre a = appelle(c, f, {mot(texte), mot(&nom)});
+    c.exige((a.eaxRendu & 0xFF) == 1, "AL is not true for a written file");
+    c.exige(contenuFichier(chemin) == texte, "the text in EAX is not in the file named by EDX's string");
+    std::remove(chemin.c_str());
+}
+
+void essaiEnregistreTexteSous(Banc&, const void* f, Constat& c) {
+    const std::string propose = cheminTemporaire("flatfig_convention_sous.txt");
+    const flatfig::Chaine255 nom(propose), extension("txt");
+    flatfig::Chaine255 resultat;
+    resultat = "inchangé";
+    const char* texte = "page";
+    std::string filtre;
+    {
+        tests::RepondeurBoites r(IDOK);
+        // The dialog's filter names the extension of ECX's string.
+        r.avantReponse([&](HWND d) {
+            char t[256] = {};
+            GetWindowTextA(GetDlgItem(d, 0x470), t, sizeof t);
+            filtre = t;
+        });
+        appelle(c, f, {mot(texte), mot(&nom), mot(&extension)}, {mot(&resultat)});
+        c.exige(r.aRepondu(), "no save dialog");
+    }
+    c.exige(filtre.find("(*.txt)") != std::string::npos, "the filter does not name ECX's extension: " + filtre);
+    c.exige(lstrcmpiA(resultat.texte().c_str(), propose.c_str()) == 0,
+            "the stacked string is not the name proposed by EDX's string: " + resultat.texte());
+    c.exige(contenuFichier(propose) == texte, "the text in EAX was not written");
+    std::remove(propose.c_str());
+}
+
+void essaiNomDuFichierAcharger(Banc&, const void* f, Constat& c) {
+    const std::string chemin = cheminTemporaire("flatfig_convention_ouvrir.k2f");
+    if (std::FILE* fichier = std::fopen(chemin.c_str(), "wb")) std::fclose(fichier);
+    const flatfig::Chaine255 filtre("Figures|*.k2f"), titre("Titre de EDX");
+    flatfig::Chaine255 resultat;
+    tests::RepondeurBoites r(IDOK, chemin);
+    appelle(c, f, {mot(&filtre), mot(&titre), mot(&resultat)});
+    c.exige(r.titre() == "Titre de EDX", "the dialog's title is not EDX's string: " + r.titre());
+    c.exige(lstrcmpiA(resultat.texte().c_str(), chemin.c_str()) == 0,
+            "ECX's string is not the chosen name: " + resultat.texte());
+    std::remove(chemin.c_str());
+}
+
+void essaiCopieDessinTexte(Banc&, const void* f, Constat& c) {
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+    const char* texte = "\\x^2\\";
+    const AppelRegistre a = appelle(c, f, {mot(texte)});
+    c.exige((a.eaxRendu & 0xFF) == 1, "AL is not true for a copied text");
+    c.exige(IsClipboardFormatAvailable(CF_METAFILEPICT) != FALSE, "no metafile on the clipboard");
+}
+
 struct LigneConvention {
     const char* nom;
     void (*essai)(Banc&, const void* fonction, Constat&);
@@ -630,6 +709,10 @@ const LigneConvention exportsRegistre[] = {
     {"testeEgaliteEnsembles", essaiEgaliteEnsembles},
     {"traiteMessageFXParNumero", essaiTraiteMessage},
     {"largeurCombo", essaiLargeurCombo},
+    {"FXEnregistreTexte", essaiEnregistreTexte},
+    {"FXEnregistreTexteSous", essaiEnregistreTexteSous},
+    {"NomDuFichierAcharger", essaiNomDuFichierAcharger},
+    {"copieDessinTexte", essaiCopieDessinTexte},
 };
 
 class ConventionRegistre : public testing::TestWithParam<LigneConvention> {};

@@ -79,6 +79,12 @@ using FnChangeLangue = void(FX_STDCALL*)(const char*);
 using FnAide = std::intptr_t(FX_REGISTRE*)(HWND, std::uint16_t, std::uint16_t);
 using FnLitFichier = int(__stdcall*)(const char*, char*);
 using FnNomFichier = int(__stdcall*)(const char*, const char*, char*);
+using FnEnregistreTexte = std::uint8_t(FX_REGISTRE*)(const char*, const flatfig::Chaine255*);
+using FnEnregistreTexteSous = void(FX_REGISTRE*)(const char*, const flatfig::Chaine255*, const flatfig::Chaine255*,
+                                                 FX_PILE(flatfig::Chaine255*));
+using FnEnregistreHote = int(__stdcall*)(const char*, const char*, char*);
+using FnACharger = void(FX_REGISTRE*)(const flatfig::Chaine255*, const flatfig::Chaine255*, flatfig::Chaine255*);
+using FnCopieTexte = std::uint8_t(FX_REGISTRE*)(const char*);
 using FnInstalleTexte = bool(FX_REGISTRE*)(const flatfig::Chaine255*);
 using FnInstalleTexteEspace = void(FX_REGISTRE*)(const char*);
 using FnSyntax = std::int32_t(__stdcall*)(const char*);
@@ -295,6 +301,55 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             return nomFichier("", "Textes|*.txt", nom.data());
         });
 
+        // Text files and the formula picture: null arguments, names past what a
+        // short string or a folder holds, dialogs cancelled, a text too tall.
+        auto enregistre = exportation<FnEnregistreTexte>(*flatfig, "FXEnregistreTexte");
+        auto enregistreSous = exportation<FnEnregistreTexteSous>(*flatfig, "FXEnregistreTexteSous");
+        auto enregistreHote = exportation<FnEnregistreHote>(*flatfig, "EnregistreTexteSous");
+        auto aCharger = exportation<FnACharger>(*flatfig, "NomDuFichierAcharger");
+        auto copieTexte = exportation<FnCopieTexte>(*flatfig, "copieDessinTexte");
+        ASSERT_TRUE(enregistre && enregistreSous && enregistreHote && aCharger && copieTexte);
+        const flatfig::Chaine255 nomEcrit(fichier_ + ".ecrit"), nomTropLong(fichier_ + "\\" + longDossier),
+            filtreLong(filtreAbsurde), titre("Ouvrir");
+        flatfig::Chaine255 choisi;
+        std::vector<char> nomHote(257, '#');
+        const std::string pageNomLong = std::string(300, 'n') + "<HTML>page";
+        std::string tropHaut;
+        for (int i = 0; i < 200; ++i) tropHaut += "ligne\r\n";
+        appelle("enregistre null", [&] { return enregistre(nullptr, nullptr); });
+        appelle("enregistre nom long", [&] { return enregistre(contenu_, &nomTropLong); });
+        appelle("texte enregistre", [&] { return enregistre(contenu_, &nomEcrit); });
+        std::remove(std::string(nomEcrit.vue()).c_str());
+        appelle("enregistre sous null", [&] { enregistreSous(nullptr, nullptr, nullptr, FX_PILE(nullptr)); });
+        appelle("enregistre sous annule", [&] {
+            tests::RepondeurBoites r(IDCANCEL);
+            enregistreSous(longTexte.c_str(), &nomTropLong, &filtreLong, FX_PILE(&choisi));
+            return static_cast<std::intptr_t>(choisi.size());
+        });
+        appelle("enregistre hote null", [&] { return enregistreHote(nullptr, nullptr, nullptr); });
+        appelle("enregistre hote nom long", [&] {
+            tests::RepondeurBoites r(IDCANCEL);
+            return enregistreHote(pageNomLong.c_str(), "htm", nomHote.data());
+        });
+        appelle("enregistre hote annule", [&] {
+            tests::RepondeurBoites r(IDCANCEL);
+            return enregistreHote(longTexte.c_str(), longDossier.c_str(), nomHote.data());
+        });
+        appelle("a charger null", [&] { aCharger(nullptr, nullptr, nullptr); });
+        appelle("a charger annule", [&] {
+            tests::RepondeurBoites r(IDCANCEL);
+            choisi = "x";
+            aCharger(&filtreLong, &titre, &choisi);
+            return static_cast<std::intptr_t>(choisi.size());
+        });
+        appelle("copie null", [&] { return copieTexte(nullptr); });
+        appelle("copie vide", [&] { return copieTexte(""); });
+        appelle("copie texte", [&] { return copieTexte("\\x^2+1\\"); });
+        appelle("copie trop haute", [&] {
+            tests::RepondeurBoites r(IDOK);
+            return copieTexte(tropHaut.c_str());
+        });
+
         // A text is tried in a scratch figure, its formulas evaluated there.
         const std::string valide = fichier_ + ".k2f";
         if (std::FILE* f = std::fopen(valide.c_str(), "wb")) {
@@ -469,7 +524,7 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             appelle("cree fichier absent", [&] { return cree(hote.hwnd(), longDossier.c_str(), nullptr, longTexte.c_str()); });
             appelle("refait", [&] { refait(2, nullptr, texteFigureEssai, nullptr); });
             appelle("refait absurde", [&] { refait(-7, nullptr, longTexte.c_str(), nullptr); });
-            appelle("taille", [&] { taille(n, 0); });
+            appelle("taille figure", [&] { taille(n, 0); });
             appelle("fond", [&] { fond(n, RGB(200, 100, 50)); });
             appelle("brutal", [&] { brutal(n); });
             appelle("repeint", [&] { repeint(n, m.dc()); });
@@ -558,6 +613,18 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
     EXPECT_EQ(reponse("lit"), static_cast<std::intptr_t>(std::strlen(contenu_)));
     EXPECT_STREQ(tampon.data(), contenu_);
     EXPECT_EQ(reponse("nom null"), 0);
+    EXPECT_EQ(reponse("enregistre null") & 0xFF, 0);
+    EXPECT_EQ(reponse("enregistre nom long") & 0xFF, 0);
+    EXPECT_EQ(reponse("texte enregistre") & 0xFF, 1);
+    EXPECT_EQ(reponse("enregistre sous annule"), 0);
+    EXPECT_EQ(reponse("enregistre hote null"), 0);
+    EXPECT_EQ(reponse("enregistre hote nom long"), 0);
+    EXPECT_EQ(reponse("enregistre hote annule"), 0);
+    EXPECT_EQ(reponse("a charger annule"), 0);
+    EXPECT_EQ(reponse("copie null") & 0xFF, 0);
+    EXPECT_EQ(reponse("copie vide") & 0xFF, 0);
+    EXPECT_EQ(reponse("copie texte") & 0xFF, 1);
+    EXPECT_EQ(reponse("copie trop haute") & 0xFF, 0);
     EXPECT_EQ(reponse("nom annule"), 0);
     EXPECT_EQ(reponse("nom"), static_cast<std::intptr_t>(fichier_.size()));
     EXPECT_EQ(reponse("modele") & 0xFF, 1);
