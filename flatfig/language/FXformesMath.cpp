@@ -22,12 +22,6 @@ constexpr char pointVirguleProtege = static_cast<char>(255);
 // Past a warning: the rewriting stops there.
 bool arret(TnumeroPhrase erreur) { return erreur > 515; }
 
-std::string_view sansBlancsBords(std::string_view t) {
-    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-    return t;
-}
-
 std::string nomDe(const TfigureFlatfig& f, int objet) {
     ChaineCourte<80> nom;
     nomObjet(f, objet, nom);

@@ -31,12 +31,6 @@ int emplacementLangue(TcodeLangue langue) { return langue >= 2 && langue <= 5 ? 
 
 char enMajuscule(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-std::string_view sansBlancsBords(std::string_view t) {
-    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-    return t;
-}
-
 // "(" and "[" open, ")" and "]" close, not told apart.
 bool equilibre(std::string_view t) {
     int profondeur = 0;

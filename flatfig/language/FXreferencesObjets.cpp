@@ -47,12 +47,6 @@ bool estDeuxPoints(TnumeroConstruction c) {
     return c == k::droiteDeuxPoints || c == k::demiDroiteDeuxPoints || c == k::segmentDeuxPoints;
 }
 
-std::string_view sansBlancsBords(std::string_view t) {
-    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-    return t;
-}
-
 std::string sansCaracteres(std::string_view t, std::string_view retires) {
     std::string s;
     for (char c : t)

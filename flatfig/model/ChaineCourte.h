@@ -88,4 +88,11 @@ using Chaine255 = ChaineCourte<255>;
 using Chaine80 = ChaineCourte<80>;
 using Chaine10 = ChaineCourte<10>;
 
+// The text without its leading and trailing blanks (tabs stay).
+inline std::string_view sansBlancsBords(std::string_view t) {
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    return t;
+}
+
 }  // namespace flatfig
