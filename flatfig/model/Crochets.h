@@ -95,9 +95,9 @@ extern void (*appelFermeFenetreAnnexe)();
 // ------------------------------------------ seams of the phrase handlers
 // Option and command sentences of the figure text set the figure record's
 // fields themselves; what they ask of windows, menus, timers and the painter,
-// of the deletion of objects and of the figure-text writer goes through these.
+// and of the deletion of objects goes through these.
 // Each is filled later by the unit that owns the work; while one is null the
-// work is not done (and a query that needs the writer answers an empty text).
+// work is not done.
 enum class TactionFenetreFigure : std::uint8_t {
     miseAJourMenus,            // grey and check the pop-up menu for the current modes
     detruitMenu,               // destroy the pop-up menu; it is built again on the next request
@@ -116,8 +116,6 @@ extern void (*crochetExecuteCommandesTouche)(TfigureFlatfig& f, std::uint8_t tou
 // path in the set; an unknown path leaves 611 in the error word.
 extern void (*crochetOptionMenu)(std::string_view chemin, std::bitset<256>& commandes, bool autorise,
                                  TnumeroPhrase& erreur);
-// The whole figure text.
-extern void (*crochetEcritTexteFigure)(const TfigureFlatfig& f, std::string& texte);
 // ------------------------------------------------------- start-up check
 
 // Names of what the library cannot run without and finds missing: a required

@@ -268,7 +268,7 @@ TEST_F(DetruitObjetsTest, ReferencesHorsDependancesRenumerotees) {
     g.objetARedefinir = n("E");
     g.dernierLibreBouge = n("k");
     g.selectionTrace.set(n("J")).set(n("z")).set(n("w2")).set(objetRepere);
-    g.objets[n("Bonjour")].objetAttache = n("w2");
+    g.objets[n("T")].objetAttache = n("w2");
     g.objets[n("c")].objetAttache = n("K");
     g.objets[n("G")].style.piloteRouge = n("w2");
     g.objets[n("G")].style.piloteVert = n("y");
@@ -285,7 +285,7 @@ TEST_F(DetruitObjetsTest, ReferencesHorsDependancesRenumerotees) {
     TensembleObjets traces;
     traces.set(objetRepere).set(numero("J")).set(numero("z"));
     EXPECT_EQ(g.selectionTrace, traces);
-    EXPECT_EQ(g.objets[numero("Bonjour")].objetAttache, 0);
+    EXPECT_EQ(g.objets[numero("T")].objetAttache, 0);
     EXPECT_EQ(nom(g.objets[numero("c")].objetAttache), "K");
     const TstyleObjet& style = g.objets[numero("G")].style;
     EXPECT_EQ(style.piloteRouge, 0);
@@ -310,8 +310,8 @@ TEST_F(DetruitObjetsTest, ZoneDesAffichagesAvecLeDernierAffichage) {
         std::int32_t hauteur;
     } cas[] = {
         {{"f"}, 40},  // aff goes through w, the text stays
-        {{"Bonjour"}, 40},  // aff stays
-        {{"f", "Bonjour"}, 0},
+        {{"T"}, 40},  // aff stays
+        {{"f", "T"}, 0},
     };
     for (const auto& c : cas) {
         f = tests::figureTexte();
