@@ -16,6 +16,7 @@
 #include "flatfig/language/FXerreurs.h"
 #include "flatfig/language/FXexePhrases.h"
 #include "flatfig/language/FXexeTex.h"
+#include "flatfig/language/FXfrigo.h"
 #include "flatfig/language/FXlangue.h"
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/Crochets.h"
@@ -26,6 +27,7 @@
 #include "flatfig/model/baseProc.h"
 #include "flatfig/window/FXfenMer.h"
 #include "flatfig/window/FXinterf.h"
+#include "flatfig/window/FXposte.h"
 #include "flatfig/window/InterfaceWindows.h"
 
 namespace {
@@ -54,6 +56,7 @@ constexpr std::array etapes = {
     EtapeDemarrage{flatfig::demarreFXerreurs, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXlangue, flatfig::demarreFXlangueDiffere, flatfig::arreteFXlangue},
     EtapeDemarrage{flatfig::demarreFXexeTex, nullptr, nullptr},
+    EtapeDemarrage{flatfig::demarreAnnulation, nullptr, nullptr},
     // The phrase handlers fill the interpreter's table: the dialogs unit its
     // four live sentences, the handlers' unit every other entry.
     EtapeDemarrage{flatfig::demarreFXappliqueDialogue, nullptr, nullptr},
@@ -61,6 +64,8 @@ constexpr std::array etapes = {
     EtapeDemarrage{flatfig::demarreFXtype, nullptr, nullptr},
     // The host interface: its cursors, and the routines it lends the dispatcher.
     EtapeDemarrage{flatfig::demarreFXinterf, nullptr, nullptr},
+    // The dispatcher: the undo store's routines and what a restore asks of the window.
+    EtapeDemarrage{flatfig::demarreFXposte, nullptr, nullptr},
     // The figure records' text size: code 1 once everything else has started.
     EtapeDemarrage{flatfig::demarrePoliceFigures, nullptr, nullptr},
 };

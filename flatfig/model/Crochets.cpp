@@ -8,6 +8,7 @@ namespace flatfig {
 void (*crochetDesinscritVariablesFigure)(TfigureFlatfig&) = nullptr;
 void (*crochetInscritVariablesFigure)(TfigureFlatfig&) = nullptr;
 bool (*crochetMemoriseEtatFigure)(TfigureFlatfig&, const TfigureFlatfig&) = nullptr;
+void (*crochetVueRecalculee)(TfigureFlatfig&) = nullptr;
 void (*crochetRegleHorlogeFigure)(TfigureFlatfig&) = nullptr;
 void (*crochetFocaliseChampDialogue)(TfigureFlatfig&, int) = nullptr;
 void (*crochetRecalculeEtRepeint)(TfigureFlatfig&) = nullptr;

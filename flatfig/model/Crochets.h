@@ -49,13 +49,19 @@ extern void (*crochetDesinscritVariablesFigure)(TfigureFlatfig& f);
 // (inscritVariablesFigure).
 extern void (*crochetInscritVariablesFigure)(TfigureFlatfig& f);
 
-// ---------------------------------------------------- seam of the undo store
+// ---------------------------------------------------- seams of the undo store
 // Pushes the figure text of source (the figure itself, or the backup copy
 // taken before a change) as the undo snapshot of figure; false when the store
-// has no room. Filled later by the undo store, which needs the figure-text
-// writer; while it is null nothing is pushed and callers go on as after a
-// successful push.
+// has no room or the text does not fit a snapshot. Filled at start-up by the
+// undo store (memoriseEtatFigure, FXfrigo.h); while it is null nothing is
+// pushed and callers go on as after a successful push.
 extern bool (*crochetMemoriseEtatFigure)(TfigureFlatfig& figure, const TfigureFlatfig& source);
+
+// After the undo store executed a snapshot into a living figure: the view
+// computed again from the window and the figure repainted. Filled at start-up
+// by the window layer, which hands it to the painter's routine for a resized
+// window; nothing is done while there is no painter.
+extern void (*crochetVueRecalculee)(TfigureFlatfig& f);
 
 // ------------------------------------------ seams of the dialogs applied
 // Called by FXappliqueDialogue.h for what a change from a dialog or a live
@@ -65,7 +71,7 @@ extern bool (*crochetMemoriseEtatFigure)(TfigureFlatfig& figure, const TfigureFl
 // or registration to serve yet) and the change itself goes on.
 
 // Kills timer 271 of the window the figure draws into and sets it again with
-// periodeHorloge.
+// periodeHorloge. Filled at start-up by the window layer (also used by undo).
 extern void (*crochetRegleHorlogeFigure)(TfigureFlatfig& f);
 // Gives the keyboard focus to edit field `champ` (1..n) of the open dialog.
 extern void (*crochetFocaliseChampDialogue)(TfigureFlatfig& f, int champ);
