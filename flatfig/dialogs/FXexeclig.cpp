@@ -150,8 +150,12 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
     }
 
     if (r.succes) {
-        if (const TfigureFlatfig* avant = figureSauvegardee(); avant != nullptr && crochetMemoriseEtatFigure != nullptr)
+        // The state before is kept with the prototypes it had.
+        if (const TfigureFlatfig* avant = figureSauvegardee(); avant != nullptr && crochetMemoriseEtatFigure != nullptr) {
+            std::swap(f.prototypes, anciensPrototypes);
             crochetMemoriseEtatFigure(f, *avant);
+            std::swap(f.prototypes, anciensPrototypes);
+        }
         libereSauvegardeFigure();
         anciensPrototypes.reset();
         if (HWND fenetre = fenetreFigure(f); fenetre != nullptr && f.horlogeActive)

@@ -278,14 +278,34 @@ bool libereUnEtat(TfigureFlatfig& f) {
     return retirePlusAncien([](const TetatFigure&) { return true; });
 }
 
-// The figure's text written as a snapshot: displays and commands stay among
-// the other objects in object order, so that executing it again gives every
-// object its number back. False when the text does not fit a block.
-bool texteInstantane(const TfigureFlatfig& source, std::string& texte) {
+// A backup copy of a figure leaves the prototypes with the figure, so its
+// text has no prototype blocks: they are put where the writer puts them,
+// after the header, the version line and the blank line, so that the objects
+// made by them are made again on undo.
+void ajoutePrototypesDeLaFigure(const TfigureFlatfig& figure, std::string& texte) {
+    std::size_t position = 0;
+    for (int ligne = 0; ligne < 2 && position != std::string::npos; ++ligne) {
+        position = texte.find("\r\n", position);
+        if (position != std::string::npos) position += 2;
+    }
+    if (position == std::string::npos) return;
+    std::string blocs;
+    for (const auto& p : figure.prototypes->prototypes)
+        if (p) ecritPrototype(*p, blocs);
+    texte.insert(position, blocs);
+}
+
+// The text of source written as a snapshot of figure: displays and commands
+// stay among the other objects in object order, so that executing it again
+// gives every object its number back. False when the text does not fit a block.
+bool texteInstantane(const TfigureFlatfig& figure, const TfigureFlatfig& source, std::string& texte) {
     affichagesEnFin = false;
     const bool ecrit = ecritTexteFigure(source, texte);
     affichagesEnFin = true;
-    return ecrit && texte.size() < tailleBlocEtat;
+    if (!ecrit) return false;
+    if (&source != &figure && !source.prototypes && figure.prototypes && source.figureDesPrototypes == &figure)
+        ajoutePrototypesDeLaFigure(figure, texte);
+    return texte.size() < tailleBlocEtat;
 }
 
 // A new change forgets the figure's redo snapshot, its most recent.
@@ -316,7 +336,7 @@ bool empile(TfigureFlatfig& f, const std::string& texte, bool oublieRetablisseme
 // The figure's own current text pushed, as the other side of an undo or a redo.
 bool memoriseEtatCourant(TfigureFlatfig& f) {
     std::string texte;
-    return texteInstantane(f, texte) && empile(f, texte, false);
+    return texteInstantane(f, f, texte) && empile(f, texte, false);
 }
 
 // Executes a snapshot's text into the emptied figure. The clock (running or
@@ -368,7 +388,7 @@ const TfigureFlatfig* figureEtat(int i) { return i >= 1 && i <= pile.nombre ? pi
 
 bool memoriseEtatFigure(TfigureFlatfig& figure, const TfigureFlatfig& source) {
     std::string texte;
-    const bool stocke = texteInstantane(source, texte) && empile(figure, texte, true);
+    const bool stocke = texteInstantane(figure, source, texte) && empile(figure, texte, true);
     // No undo point for this change, and a redo would now skip it.
     if (!stocke) oublieEtatRetablissement(figure);
     // Without an undo point the snapshots taken before stay within reach (a

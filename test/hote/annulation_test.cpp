@@ -114,6 +114,30 @@ TEST_F(AnnulationHote, FigureDetruiteLesAutresGardentLeursEtats) {
     EXPECT_EQ(valeur(c, "k"), valeurAbsente);
 }
 
+// A text with a prototype replaced by one without: the undo brings back the
+// object the prototype made.
+TEST_F(AnnulationHote, PrototypesRevenusApresAnnulation) {
+    using FnValide = std::uint8_t(FX_STDCALL*)(std::int16_t, const char*);
+    const auto valide = dll.fonction<FnValide>("FXObjetValide");
+    ASSERT_NE(valide, nullptr);
+    const std::int16_t n = nouvelle();
+    ASSERT_NE(n, 0);
+    executeTexte(n,
+                 "Figure Flatfig\r\n"
+                 "A point de coordonn\xE9" "es (1,2) dans le rep\xE8re Vovi\r\n"
+                 "M point de coordonn\xE9" "es (3,2) dans le rep\xE8re Vovi\r\n"
+                 "D\xE9" "but de [Sym]\r\nP point donn\xE9\r\nO point donn\xE9\r\n"
+                 "S image de P par la sym\xE9trie de centre O\r\nDescription de l'interface\r\n"
+                 "S sym de P par rapport \xE0 O\r\nPoint:\r\nCentre:\r\nImage:\r\nLe sym\xE9trique.\r\n"
+                 "Fin de [Sym]\r\nJ sym de M par rapport \xE0 A\r\n");
+    ASSERT_EQ(valide(n, "J"), 1);
+    change(n, 1);
+    ASSERT_EQ(valide(n, "J"), 0);
+    EXPECT_EQ(commande(n, commandeAnnuler), 1);
+    EXPECT_EQ(valide(n, "J"), 1);
+    EXPECT_EQ(valeur(n, "k"), valeurAbsente);
+}
+
 // A figure whose text passes what a snapshot holds: the change goes on
 // without an undo point, nothing is cut, and the snapshot taken before it
 // stays usable.

@@ -14,6 +14,7 @@
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/language/FXtexFig.h"
 #include "flatfig/model/Crochets.h"
+#include "flatfig/model/FXsauvegardeFigure.h"
 #include "flatfig/model/FXtype.h"
 #include "test/support/InterfaceEnregistreuse.h"
 #include "test/support/TexteEssai.h"
@@ -206,6 +207,31 @@ TEST_F(AnnulationTest, FigureOublieeLesAutresGardentLeurOrdre) {
     oublieEtatsFigure(a());
     EXPECT_EQ(proprietaires(), "BB");
     EXPECT_EQ(texteEtat(2), derniereDeB);
+}
+
+// A change made between a backup copy and its snapshot, as a dialog makes
+// it: the copy leaves the prototypes with the figure, the snapshot still
+// holds them, and the object a prototype made comes back on undo.
+TEST_F(AnnulationTest, InstantaneDUneCopieGardeLesPrototypes) {
+    const std::string texte =
+        "A point de coordonn\xE9" "es (1,2) dans le rep\xE8re Vovi\r\n"
+        "M point de coordonn\xE9" "es (3,2) dans le rep\xE8re Vovi\r\n"
+        "D\xE9" "but de [Sym]\r\nP point donn\xE9\r\nO point donn\xE9\r\n"
+        "S image de P par la sym\xE9trie de centre O\r\nDescription de l'interface\r\n"
+        "S sym de P par rapport \xE0 O\r\nPoint:\r\nCentre:\r\nImage:\r\nLe sym\xE9trique.\r\nFin de [Sym]\r\n"
+        "J sym de M par rapport \xE0 A\r\n";
+    ASSERT_EQ(tests::installeTexte(a(), texte), 0);
+    sauvegardeFigure(a());
+    ASSERT_EQ(executePhraseFigure(a(), Chaine255("k = 1")), 0);
+    ASSERT_TRUE(memoriseEtatFigure(a(), *figureSauvegardee()));
+    libereSauvegardeFigure();
+    ASSERT_TRUE(annuleDerniereAction(a()));
+    EXPECT_EQ(chercheObjetParNomEcrit(a(), "k"), 0);
+    const int j = chercheObjetParNomEcrit(a(), "J");
+    ASSERT_NE(j, 0);
+    EXPECT_NE(a().objets[static_cast<std::size_t>(j)].prototype, 0);
+    EXPECT_NEAR(valeur1(a(), j), -1, precision);
+    EXPECT_NEAR(valeur2(a(), j), 2, precision);
 }
 
 // The clock runs at 500 ms; the restored text says 200 ms: the clock keeps
