@@ -1,12 +1,17 @@
-// Undo and redo as a host reaches them: figures changed through the text
-// exports, the undo and redo menu commands sent to the figure's dispatcher,
-// values read back. The store is shared by the figures of the library; a
-// destroyed figure takes its snapshots with it.
+// Undo, redo and saving as a host reaches them: figures changed through the
+// text exports, the undo and redo menu commands sent to the figure's
+// dispatcher, values read back. The undo store is shared by the figures of
+// the library; a destroyed figure takes its snapshots with it. A saved text
+// reads back as the same figure, the figure is named after the file (its
+// title shows in the caption of the box that refuses a wrong text) and is no
+// longer modified; every failed save answers 1 and writes no file.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,14 +27,27 @@ using FnNumero = void(FX_STDCALL*)(std::int16_t);
 using FnNumeroTexte = void(FX_STDCALL*)(std::int16_t, const char*);
 using FnValeur = double(FX_STDCALL*)(std::int16_t, const char*);
 using FnTraiteMessage = std::uint8_t(FX_REGISTRE*)(std::int16_t, flatfig::TMessageFigure*);
+using FnSauve = std::uint8_t(FX_REGISTRE*)(std::int16_t, const char*);
+using FnSauveSous = const char*(FX_REGISTRE*)(std::int16_t, const flatfig::Chaine255*);
+using FnModifiee = bool(FX_REGISTRE*)(std::int16_t);
 
 constexpr std::uint32_t commandeAnnuler = 93, commandeRefaire = 122;
 constexpr WPARAM avisModifiee = 1025, avisSecond = 1088;
 constexpr double valeurAbsente = 2.430733063294;
 
-std::string figureK(double k) { return "Figure Flatfig\r\nk = " + std::to_string(static_cast<int>(k)) + "\r\n"; }
+std::string figureK(int k) { return "Figure Flatfig\r\nk = " + std::to_string(k) + "\r\n"; }
 
-class AnnulationHote : public testing::Test {
+const char* const texteK = "Figure Flatfig\r\nk = 2\r\nA point de coordonn\xE9" "es (1,k) dans le rep\xE8re Vovi\r\n";
+
+std::string contenu(const std::string& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+bool existe(const std::string& chemin) { return GetFileAttributesA(chemin.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// The library, a host window, figures made in it and destroyed at the end.
+class FiguresHote : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dll.chargee());
@@ -38,27 +56,31 @@ protected:
         executeTexte = dll.fonction<FnNumeroTexte>("FXExecuterTexte");
         valeur = dll.fonction<FnValeur>("FXValeurScalaireDouble");
         traiteMessage = dll.fonction<FnTraiteMessage>("traiteMessageFXParNumero");
-        ASSERT_TRUE(cree && detruit && executeTexte && valeur && traiteMessage);
+        sauve = dll.fonction<FnSauve>("FXsauveFigure");
+        sauveSous = dll.fonction<FnSauveSous>("FXsauveFigureSous");
+        modifiee = dll.fonction<FnModifiee>("FXfigureModifiee");
+        ASSERT_TRUE(cree && detruit && executeTexte && valeur && traiteMessage && sauve && sauveSous && modifiee);
     }
     void TearDown() override {
         for (std::int16_t n : vivantes) detruit(n);
         tests::pompeMessages();
     }
-    // An empty figure: a figure made from a text can already undo back to empty.
-    std::int16_t nouvelle() {
-        const std::int16_t n = cree(hote.hwnd(), nullptr, nullptr, "");
+    // A figure of that text; an empty one without (a figure made from a text
+    // can already undo back to empty).
+    std::int16_t nouvelle(const char* texte = nullptr) {
+        const std::int16_t n = cree(hote.hwnd(), nullptr, texte, "");
         vivantes.push_back(n);
         return n;
     }
+    void oublie(std::int16_t n) { std::erase(vivantes, n); }
     // A change as a host makes it: the whole text replaced.
-    void change(std::int16_t n, double k) { executeTexte(n, figureK(k).c_str()); }
+    void change(std::int16_t n, int k) { executeTexte(n, figureK(k).c_str()); }
     std::uint8_t commande(std::int16_t n, std::uint32_t c) {
         flatfig::TMessageFigure m;
         m.message = WM_COMMAND;
         m.wParam = c;
         return traiteMessage(n, &m);
     }
-    void oublie(std::int16_t n) { std::erase(vivantes, n); }
 
     tests::BibliothequeChargee dll{"flatfig.dll"};
     tests::FenetreHote hote;
@@ -68,7 +90,12 @@ protected:
     FnNumeroTexte executeTexte = nullptr;
     FnValeur valeur = nullptr;
     FnTraiteMessage traiteMessage = nullptr;
+    FnSauve sauve = nullptr;
+    FnSauveSous sauveSous = nullptr;
+    FnModifiee modifiee = nullptr;
 };
+
+using AnnulationHote = FiguresHote;
 
 TEST_F(AnnulationHote, CommandesDuMenuAnnulerEtRefaire) {
     const std::int16_t n = nouvelle();
@@ -157,6 +184,128 @@ TEST_F(AnnulationHote, TexteTropLongPourUnInstantane) {
     EXPECT_EQ(valeur(n, "k"), 2.0) << "the undo goes to the short text before the long one";
     EXPECT_EQ(commande(n, commandeAnnuler), 1);
     EXPECT_EQ(valeur(n, "k"), 1.0);
+}
+
+class Sauvegarde : public FiguresHote {
+protected:
+    void SetUp() override {
+        FiguresHote::SetUp();
+        char tmp[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, tmp);
+        // Dots in a folder name do not start the extension.
+        dossier = std::string(tmp) + "flatfig.sauvegarde." + std::to_string(GetCurrentProcessId());
+        CreateDirectoryA(dossier.c_str(), nullptr);
+        n = nouvelle(texteK);
+        ASSERT_NE(n, 0);
+    }
+    void TearDown() override {
+        FiguresHote::TearDown();
+        for (const std::string& f : fichiers) DeleteFileA(f.c_str());
+        RemoveDirectoryA(dossier.c_str());
+    }
+    std::string fichier(const std::string& nom) {
+        fichiers.push_back(dossier + "\\" + nom);
+        return fichiers.back();
+    }
+    // The figure's title, as the caption of the box that refuses a wrong text.
+    std::string titre() {
+        tests::RepondeurBoites r(IDOK, 2);
+        executeTexte(n, "Figure Flatfig\r\nligne fausse\r\n");
+        return r.nombreReponses() == 2 ? r.titres()[1] : "";
+    }
+
+    std::string dossier;
+    std::vector<std::string> fichiers;
+    std::int16_t n = 0;
+};
+
+// Saved, the file reads back as the same figure; the figure takes the file's
+// own name and is no longer modified until its next change.
+TEST_F(Sauvegarde, FichierReluNomEtDrapeauModifie) {
+    executeTexte(n, texteK);
+    EXPECT_TRUE(modifiee(n));
+    const std::string nom = fichier("ma.figure.k2f");
+    ASSERT_EQ(sauve(n, nom.c_str()), 0);
+    EXPECT_FALSE(modifiee(n));
+    EXPECT_EQ(titre(), "ma.figure : ");
+    EXPECT_EQ(contenu(nom).rfind("Figure Flatfig\r\n", 0), 0u);
+
+    const std::int16_t relue = cree(hote.hwnd(), nom.c_str(), nullptr, "");
+    ASSERT_NE(relue, 0);
+    EXPECT_EQ(valeur(relue, "k"), 2.0);
+    detruit(relue);
+
+    executeTexte(n, texteK);
+    EXPECT_TRUE(modifiee(n));
+    const std::string sansExtension = fichier("sansextension");
+    ASSERT_EQ(sauve(n, sansExtension.c_str()), 0);
+    EXPECT_EQ(titre(), "sansextension : ");
+}
+
+TEST_F(Sauvegarde, EchecsSansFichierNiChangement) {
+    executeTexte(n, texteK);
+    const std::string nom = fichier("echec.k2f");
+    const std::string absent = dossier + "\\absent\\echec.k2f";
+    const std::string tropLong = dossier + "\\" + std::string(260, 'x') + ".k2f";
+    const struct {
+        const char* cas;
+        std::int16_t numero;
+        const char* fichier;
+    } cas[] = {
+        {"figure 65", 65, nom.c_str()},
+        {"empty slot", static_cast<std::int16_t>(n + 1), nom.c_str()},
+        {"figure 0", 0, nom.c_str()},
+        {"null name", n, nullptr},
+        {"empty name", n, ""},
+        {"name past 255 characters", n, tropLong.c_str()},
+        {"missing folder", n, absent.c_str()},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(sauve(c.numero, c.fichier), 1) << c.cas;
+        EXPECT_FALSE(existe(nom)) << c.cas;
+        EXPECT_FALSE(existe(absent)) << c.cas;
+    }
+    EXPECT_TRUE(modifiee(n)) << "a failed save leaves the figure modified";
+    EXPECT_NE(titre(), "echec : ");
+    EXPECT_FALSE(modifiee(65));
+    EXPECT_FALSE(modifiee(0));
+}
+
+// A text that passes what a figure file holds is not saved at all.
+TEST_F(Sauvegarde, TexteTropLongRienNEstEcrit) {
+    std::string commentaire;
+    while (commentaire.size() < 65400) commentaire += std::string(98, 'c') + "\r\n";
+    executeTexte(n, (std::string(texteK) + "Commentaire\r\n" + commentaire).c_str());
+    ASSERT_EQ(valeur(n, "k"), 2.0);
+    const std::string nom = fichier("long.k2f");
+    EXPECT_EQ(sauve(n, nom.c_str()), 1);
+    EXPECT_FALSE(existe(nom));
+    EXPECT_TRUE(modifiee(n));
+}
+
+TEST_F(Sauvegarde, DialogueEnregistrerSous) {
+    const std::string nom = fichier("dialogue.k2f");
+    const flatfig::Chaine255 propose(nom);
+    {
+        tests::RepondeurBoites r(IDCANCEL);
+        EXPECT_STREQ(sauveSous(n, &propose), "");
+        EXPECT_TRUE(r.aRepondu());
+    }
+    EXPECT_FALSE(existe(nom));
+    std::string titreDialogue;
+    {
+        tests::RepondeurBoites r(IDOK);
+        r.avantReponse([&](HWND d) {
+            char t[512] = {};
+            GetWindowTextA(d, t, sizeof t);
+            titreDialogue = t;
+        });
+        EXPECT_EQ(lstrcmpiA(sauveSous(n, &propose), nom.c_str()), 0);
+    }
+    EXPECT_EQ(titreDialogue, nom + " : Enregistrer sous");
+    EXPECT_TRUE(existe(nom));
+    EXPECT_FALSE(modifiee(n));
+    EXPECT_STREQ(sauveSous(65, &propose), "") << "no figure 65: no dialog";
 }
 
 }  // namespace
