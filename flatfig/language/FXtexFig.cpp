@@ -74,7 +74,7 @@ constexpr std::array motsCouleurs = {
     MotCouleur{15, 2379}, MotCouleur{6, 2381},  MotCouleur{7, 2382},  MotCouleur{5, 2383},
     MotCouleur{13, 2384}, MotCouleur{4, 2385},  MotCouleur{10, 2386}, MotCouleur{3, 2387},
     MotCouleur{12, 2388}, MotCouleur{1, 2389},  MotCouleur{11, 2390}, MotCouleur{14, 2391},
-    MotCouleur{8, 2392},  MotCouleur{9, 2393},  MotCouleur{2, 2394},
+    MotCouleur{8, 2392},  MotCouleur{2, 2393},  MotCouleur{9, 2394},
 };
 
 // Keyword of each fill pattern of a filled surface, by the pattern stored in
@@ -104,23 +104,20 @@ std::string nomSimple(const TfigureFlatfig& f, int a) {
     return std::string(nom.vue());
 }
 
-// Phrase n of the current language with "#1", "#2"... replaced by the
-// arguments in one pass, so an argument holding "#" is left as it is.
+// One more phrase argument: ";" before it, the byte 255 for a ";" inside it.
+void ajouteArgument(std::string& arguments, std::string_view partie, bool premier) {
+    if (!premier) arguments += ';';
+    for (char c : partie) arguments += c == ';' ? '\xFF' : c;
+}
+
 std::string phraseRemplie(TnumeroPhrase n, std::initializer_list<std::string_view> arguments) {
-    const std::string_view modele = mot(n);
-    std::string t;
-    for (std::size_t i = 0; i < modele.size(); ++i) {
-        if (modele[i] == '#' && i + 1 < modele.size() && modele[i + 1] >= '1' && modele[i + 1] <= '9') {
-            const std::size_t k = static_cast<std::size_t>(modele[i + 1] - '1');
-            if (k < arguments.size()) {
-                t += *(arguments.begin() + k);
-                ++i;
-                continue;
-            }
-        }
-        t += modele[i];
+    std::string joints;
+    bool premier = true;
+    for (std::string_view a : arguments) {
+        ajouteArgument(joints, a, premier);
+        premier = false;
     }
-    return t;
+    return phraseAvecArgumentsEntiere(n, joints);
 }
 
 // The text being written: every line after the first begins with CR LF.
@@ -290,7 +287,9 @@ bool styleDuPrototype(const TfigureFlatfig& f, const TobjetFlatfig& o) {
     if (p == nullptr || !p->styleDernierObjet || !p->figure || p->figure->nombreObjets == 0) return false;
     const TstyleObjet& modele = p->figure->objets[p->figure->nombreObjets].style;
     const TstyleObjet& s = o.style;
-    return s.motStyle == modele.motStyle && s.rouge == modele.rouge && s.vert == modele.vert &&
+    // The large name has a line of its own; trace and undefined colour are states, not looks.
+    constexpr std::uint16_t horsDessin = styleGrosNom | styleTrace | styleCouleurIndefinie;
+    return (s.motStyle & ~horsDessin) == (modele.motStyle & ~horsDessin) && s.rouge == modele.rouge && s.vert == modele.vert &&
            s.bleu == modele.bleu && s.piloteRouge == modele.piloteRouge && s.piloteVert == modele.piloteVert &&
            s.piloteBleu == modele.piloteBleu;
 }
@@ -444,13 +443,9 @@ std::string ligneConservee(std::string_view ligne) {
     for (char c : parties[0])
         if (c >= '0' && c <= '9') numero = numero * 10 + (c - '0');
     if (numero < 2000 || numero > 2377) return std::string(ligne);
-    std::string t(mot(static_cast<TnumeroPhrase>(numero)));
-    for (std::size_t k = 1; k < parties.size(); ++k) {
-        const std::string jeton = "#" + std::to_string(k);
-        for (std::size_t p = t.find(jeton); p != std::string::npos; p = t.find(jeton, p + parties[k].size()))
-            t.replace(p, jeton.size(), parties[k]);
-    }
-    return t;
+    std::string arguments;
+    for (std::size_t k = 1; k < parties.size(); ++k) ajouteArgument(arguments, parties[k], k == 1);
+    return phraseAvecArgumentsEntiere(static_cast<TnumeroPhrase>(numero), arguments);
 }
 
 void lignesConservees(Redaction& r, std::string_view texte) {
@@ -508,7 +503,7 @@ void ecritAffichagesEtCommandes(Redaction& r, const TfigureFlatfig& f) {
             if (o.genre != TgenreObjet::affichage) continue;
             if (affichagesEnFin) {
                 ligneCreation(r, f, a);
-                ligneDessin(r, f, a, 0);
+                ligneDessin(r, f, a, 3);
             }
             r.phrase(phrasePositionAffichage, {nomSimple(f, a), nombre(valeur1(f, a)), nombre(valeur2(f, a))}, 3);
         }
