@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "flatfig/language/FXdescriptions.h"
+#include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXformesMath.h"
 #include "flatfig/language/FXmodele.h"
 #include "flatfig/language/FXservicesExpression.h"
@@ -34,11 +35,11 @@ constexpr TnumeroPhrase phraseSelectionTrace = 2200, phraseObjetPilote = 2201, p
 constexpr TnumeroPhrase phraseHauteurAffichages = 2203, phraseObjetsBloques = 2204;
 constexpr TnumeroPhrase phraseAccesInterdit = 2205, phraseProteges = 2206;
 constexpr TnumeroPhrase phraseRepereDefaut = 2207, phraseUniteDefaut = 2208, phraseLimitesCadre = 2209;
-constexpr TnumeroPhrase phraseBoucle = 2210, phraseSuiteSelection = 2211, phraseFin = 2212;
+constexpr TnumeroPhrase phraseBoucle = 2210, phraseSuiteSelection = 2211;
 constexpr TnumeroPhrase phraseNomsNonAffiches = 2213, phrasePositionAffichage = 2214;
-constexpr TnumeroPhrase phraseParametresCommande = 2215, phraseCommentaire = 2216;
-constexpr TnumeroPhrase phrasePasClavier = 2219, phraseInterface = 2220;
-constexpr TnumeroPhrase phraseDoubleCadre = 2224, phraseDebutBloc = 2225, phraseFinBloc = 2226;
+constexpr TnumeroPhrase phraseParametresCommande = 2215;
+constexpr TnumeroPhrase phrasePasClavier = 2219;
+constexpr TnumeroPhrase phraseDoubleCadre = 2224;
 constexpr TnumeroPhrase phraseValeurs = 2227, phrasePreferences = 2228, phraseUniteReference = 2229;
 constexpr TnumeroPhrase phraseTypeCopie = 2231, phraseEnTete = 2231;  // + language 1..5
 constexpr TnumeroPhrase phraseSaufRedefinition = 2237, phraseRappelLimite = 2238;
@@ -171,15 +172,16 @@ public:
         }
     }
 
-    bool ligneTropLongue() const { return tropLongue_; }
+    // Something written would not be read back whole.
+    void refuse() { illisible_ = true; }
+    bool illisible() const { return illisible_; }
 
 private:
     void mesure(std::size_t longueur) {
-        if (longueur > longueurMaxLigneReader) tropLongue_ = true;
+        if (longueur > longueurMaxLigneTexte) illisible_ = true;
     }
-    static constexpr std::size_t longueurMaxLigneReader = 250;
     std::string& texte_;
-    bool tropLongue_ = false;
+    bool illisible_ = false;
 };
 
 // ------------------------------------------------------------ drawing lines
@@ -667,7 +669,7 @@ void ecritPrototype(const TprototypeFigure& p, std::string& texte) {
         texte += bloc;
     }
     texte += "\r\n";
-    texte += mot(phraseInterface);
+    texte += mot(phraseDescriptionInterface);
     texte += "\r\n";
     texte += p.modeleEcrit.vue();
     for (int i = 1; i <= p.nombreDonnees + 1 && i < static_cast<int>(p.invites.size()); ++i) {
@@ -695,6 +697,9 @@ bool ecritTexteFigure(const TfigureFlatfig& f, std::string& texte) {
             if (const TprototypeFigure* p = f.prototypes->prototypes[static_cast<std::size_t>(k)].get()) {
                 std::string bloc;
                 ecritPrototype(*p, bloc);
+                // The reader takes a block shorter than its text's capacity,
+                // from its first line to the "]" of its end line.
+                if (bloc.size() - 4 > longueurMaxTextePrototype) r.refuse();
                 r.lignes(bloc);
             }
     ecritCadreVisible(r, f);
@@ -711,8 +716,8 @@ bool ecritTexteFigure(const TfigureFlatfig& f, std::string& texte) {
     r.phrase(phraseCommentaire, {});
     t += "\r\n";
     t += f.texteCommentaire;
-    r.phrase(phraseFin, {});
-    if (t.size() > longueurMaxTexteFigure || r.ligneTropLongue()) return false;
+    r.phrase(phraseFinFigure, {});
+    if (t.size() > longueurMaxTexteFigure || r.illisible()) return false;
     texte = std::move(t);
     return true;
 }

@@ -156,7 +156,9 @@ TEST_F(EcritureTest, HorlogeEcriteHorsDeSaValeurOrdinaire) {
         f->periodeHorloge = periode;
         const std::string t = ecrit(*f);
         EXPECT_EQ(t.find("Heure mise à jour") != std::string::npos, periode != 100) << t;
-        if (periode == 250) EXPECT_NE(t.find("\r\n\r\nHeure mise à jour toutes les 250 ms\r\n"), std::string::npos) << t;
+        if (periode == 250) {
+            EXPECT_NE(t.find("\r\n\r\nHeure mise à jour toutes les 250 ms\r\n"), std::string::npos) << t;
+        }
         EXPECT_EQ(lue(t)->periodeHorloge, periode);
     }
 }
@@ -194,7 +196,7 @@ TEST_F(EcritureTest, ModeAnnulationGardeLesAffichagesALeurPlace) {
 
 TEST_F(EcritureTest, LonguesListesCoupeesEtRelues) {
     // 120 points, all protected, selected for trace and forbidden to the
-    // user; a memorised-positions command of every point; a function of 60 values.
+    // user; a memorised-positions command of 20 free points; a function of 60 values.
     std::string texte = "Figure Flatfig\r\n";
     std::string noms;
     for (int i = 1; i <= 120; ++i) {
@@ -210,19 +212,26 @@ TEST_F(EcritureTest, LonguesListesCoupeesEtRelues) {
             texte += phrase + noms.substr(debut, fin - debut) + "\r\n";
             debut = fin + 2;
         }
+    for (int i = 1; i <= 20; ++i)
+        texte += "Q" + std::to_string(i) + " point libre\r\nObjet libre Q" + std::to_string(i) + ", paramètres: " +
+                 std::to_string(i) + ", -" + std::to_string(i) + "\r\n";
     texte += "fv fonction définie par valeurs (sans interpolation)\r\n";
     for (int i = 0; i < 60; i += 10) {
         texte += "Valeurs pour fv:";
         for (int j = i; j < i + 10; ++j) texte += " (" + std::to_string(j) + ",0." + std::to_string(j + 1) + ")";
         texte += "\r\n";
     }
+    // Commands come last, where the writer puts them.
+    texte += "pm (touche K) position mémorisée de";
+    for (int i = 1; i <= 20; ++i) texte += " Q" + std::to_string(i);
+    texte += "\r\n";
     const auto f = lue(texte);
-    ASSERT_EQ(f->nombreObjets, nombreObjetsPredefinis + 121);
+    ASSERT_EQ(f->nombreObjets, nombreObjetsPredefinis + 142);
     const std::string t = ecrit(*f);
     EXPECT_LE(plusLongueLigne(t), 60u + 80u + 40u);
     for (const char* phrase : {"Objets protégés: P", "Sélection pour trace: P", "Suite de la sélection pour trace: P",
-                               "Objets d'accès interdit: P", "Valeurs pour fv: ("})
-        EXPECT_GT(t.find(phrase), 0u) << phrase;
+                               "Objets d'accès interdit: P", "Valeurs pour fv: (", "Paramètres pour pm: 1 -1 2 -2"})
+        EXPECT_NE(t.find(phrase), std::string::npos) << phrase;
     const auto relue = lue(t);
     memesObjets(*f, *relue);
     EXPECT_EQ(relue->selectionTrace, f->selectionTrace);
