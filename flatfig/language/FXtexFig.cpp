@@ -41,7 +41,7 @@ constexpr TnumeroPhrase phraseParametresCommande = 2215;
 constexpr TnumeroPhrase phrasePasClavier = 2219;
 constexpr TnumeroPhrase phraseDoubleCadre = 2224;
 constexpr TnumeroPhrase phraseValeurs = 2227, phrasePreferences = 2228, phraseUniteReference = 2229;
-constexpr TnumeroPhrase phraseTypeCopie = 2231, phraseEnTete = 2231;  // + language 1..5
+constexpr TnumeroPhrase phraseTypeCopie = 2231;
 constexpr TnumeroPhrase phraseSaufRedefinition = 2237, phraseRappelLimite = 2238;
 constexpr TnumeroPhrase phraseExportationInterdite = 2239, phraseColle = 2240;
 constexpr TnumeroPhrase phraseInterditNonValides = 2241, phraseAutoriseNonValides = 2242;
@@ -688,7 +688,7 @@ bool ecritTexteFigure(const TfigureFlatfig& f, std::string& texte) {
     std::string t;
     Redaction r(t);
     const TcodeLangue langue = langueCourante();
-    r.premiereLigne(mot(static_cast<TnumeroPhrase>(phraseEnTete + std::clamp<int>(langue, 1, 5))));
+    r.premiereLigne(mot(static_cast<TnumeroPhrase>(phraseEnTeteFrancais + std::clamp<int>(langue, 1, 5) - 1)));
     r.phrase(phraseVersion, {nombre(f.versionTexte)});
     r.blanche();
     const TfigureFlatfig& serveuse = f.figureDesPrototypes != nullptr ? *f.figureDesPrototypes : f;

@@ -194,6 +194,27 @@ TEST_F(EcritureTest, ModeAnnulationGardeLesAffichagesALeurPlace) {
     }
 }
 
+TEST_F(EcritureTest, CouleursMarquesEtMotifsRelusTelsQuels) {
+    // Every colour code (standard and palette) with, in turn, each fill of a
+    // circle, each look of its line, each mark and name place of a point.
+    const auto f = lue("Figure Flatfig\r\nA point de coordonnées (1,2) dans le repère Vovi\r\n"
+                       "B point de coordonnées (5,2) dans le repère Vovi\r\nc cercle de centre A passant par B\r\n");
+    TstyleObjet& point = f->objets[static_cast<std::size_t>(chercheObjetParNomEcrit(*f, "A"))].style;
+    TstyleObjet& cercle = f->objets[static_cast<std::size_t>(chercheObjetParNomEcrit(*f, "c"))].style;
+    std::vector<int> couleurs;
+    for (int k = 0; k <= 15; ++k) couleurs.push_back(k);
+    for (int k = 101; k <= 120; ++k) couleurs.push_back(k);
+    for (std::size_t i = 0; i < couleurs.size(); ++i) {
+        SCOPED_TRACE(couleurs[i]);
+        for (TstyleObjet* s : {&point, &cercle}) appliqueCommandeStyle(*s, couleurs[i]);
+        appliqueCommandeStyle(cercle, 32 + static_cast<int>(i % 8));
+        appliqueCommandeStyle(cercle, 23 + static_cast<int>(i % 3));
+        appliqueCommandeStyle(point, 16 + static_cast<int>(i % 6));
+        appliqueCommandeStyle(point, 22);
+        memesObjets(*f, *lue(ecrit(*f)));
+    }
+}
+
 TEST_F(EcritureTest, LonguesListesCoupeesEtRelues) {
     // 120 points, all protected, selected for trace and forbidden to the
     // user; a memorised-positions command of 20 free points; a function of 60 values.
