@@ -469,7 +469,13 @@ void ecritCadreVisible(Redaction& r, const TfigureFlatfig& f) {
     const double* v = &f.valeurs[static_cast<std::size_t>(objet(f, objetRepere).premiereValeur) + 6];
     const double xmin = v[0], xmax = v[1], ymin = v[2], ymax = v[3];
     double gauche = xmin, droite = xmax, haut = 0;
-    if (f.largeurDessin > f.hauteurDessin) {
+    if (!(xmax > xmin) && f.zoom > 0) {
+        // No drawing rectangle yet, so no visible window: the square the
+        // zoom and the offsets place, which the frame line gives back.
+        gauche = -(f.decalageX + 100) / f.zoom;
+        droite = -(f.decalageX - 100) / f.zoom;
+        haut = (f.decalageY + 100) / f.zoom;
+    } else if (f.largeurDessin > f.hauteurDessin) {
         const double c = (xmin + xmax) / 2, h = (ymax - ymin) / 2;
         gauche = c - h;
         droite = c + h;

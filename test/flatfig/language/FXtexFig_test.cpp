@@ -103,6 +103,15 @@ TEST_F(EcritureTest, FigureVide) {
                          "Objet dessinable Vovi, particularités: rouge, non dessiné\r\n\r\nCommentaire\r\n\r\nFin de la figure");
 }
 
+TEST_F(EcritureTest, CadreVisibleSansRectangleDeDessin) {
+    // A record not yet given its drawing has no visible window: the frame
+    // line still gives back its view, which a sized figure then shows.
+    auto sansDessin = tests::figureTexte(0, 0);
+    const std::string t = ecrit(*sansDessin);
+    EXPECT_NE(t.find("Position de Vovi: Xmin: -5, Xmax: 5, Ymax: 5"), std::string::npos) << t;
+    EXPECT_EQ(ecrit(*lue(t)), ecrit(*tests::figureTexte()));
+}
+
 TEST_F(EcritureTest, AllerRetourDoreDansChaqueLangue) {
     const struct {
         const char* source;
