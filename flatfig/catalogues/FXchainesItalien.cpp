@@ -1601,7 +1601,7 @@ constexpr EntreePhrase table[] = {
     {11055, "Frasi da scrivere direttamente nel testo della figura"},
     {11056, "Elementi di frasi"},
     {11058, "Parametri degli oggetti o della figura"},
-    {11059, "Figura Flatfig"},
+    {11059, "Figura Flatfig (Italiano)"},
     {11060, "Figura Volfig"},
     {11061, "Ese&guire"},
     {11062, "A&ggiornare"},

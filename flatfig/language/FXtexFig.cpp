@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "flatfig/language/FXdescriptions.h"
+#include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXformesMath.h"
 #include "flatfig/language/FXmodele.h"
 #include "flatfig/language/FXservicesExpression.h"
@@ -34,13 +35,13 @@ constexpr TnumeroPhrase phraseSelectionTrace = 2200, phraseObjetPilote = 2201, p
 constexpr TnumeroPhrase phraseHauteurAffichages = 2203, phraseObjetsBloques = 2204;
 constexpr TnumeroPhrase phraseAccesInterdit = 2205, phraseProteges = 2206;
 constexpr TnumeroPhrase phraseRepereDefaut = 2207, phraseUniteDefaut = 2208, phraseLimitesCadre = 2209;
-constexpr TnumeroPhrase phraseBoucle = 2210, phraseSuiteSelection = 2211, phraseFin = 2212;
+constexpr TnumeroPhrase phraseBoucle = 2210, phraseSuiteSelection = 2211;
 constexpr TnumeroPhrase phraseNomsNonAffiches = 2213, phrasePositionAffichage = 2214;
-constexpr TnumeroPhrase phraseParametresCommande = 2215, phraseCommentaire = 2216;
-constexpr TnumeroPhrase phrasePasClavier = 2219, phraseInterface = 2220;
-constexpr TnumeroPhrase phraseDoubleCadre = 2224, phraseDebutBloc = 2225, phraseFinBloc = 2226;
+constexpr TnumeroPhrase phraseParametresCommande = 2215;
+constexpr TnumeroPhrase phrasePasClavier = 2219;
+constexpr TnumeroPhrase phraseDoubleCadre = 2224;
 constexpr TnumeroPhrase phraseValeurs = 2227, phrasePreferences = 2228, phraseUniteReference = 2229;
-constexpr TnumeroPhrase phraseTypeCopie = 2231, phraseEnTete = 2231;  // + language 1..5
+constexpr TnumeroPhrase phraseTypeCopie = 2231;
 constexpr TnumeroPhrase phraseSaufRedefinition = 2237, phraseRappelLimite = 2238;
 constexpr TnumeroPhrase phraseExportationInterdite = 2239, phraseColle = 2240;
 constexpr TnumeroPhrase phraseInterditNonValides = 2241, phraseAutoriseNonValides = 2242;
@@ -74,7 +75,7 @@ constexpr std::array motsCouleurs = {
     MotCouleur{15, 2379}, MotCouleur{6, 2381},  MotCouleur{7, 2382},  MotCouleur{5, 2383},
     MotCouleur{13, 2384}, MotCouleur{4, 2385},  MotCouleur{10, 2386}, MotCouleur{3, 2387},
     MotCouleur{12, 2388}, MotCouleur{1, 2389},  MotCouleur{11, 2390}, MotCouleur{14, 2391},
-    MotCouleur{8, 2392},  MotCouleur{9, 2393},  MotCouleur{2, 2394},
+    MotCouleur{8, 2392},  MotCouleur{2, 2393},  MotCouleur{9, 2394},
 };
 
 // Keyword of each fill pattern of a filled surface, by the pattern stored in
@@ -104,23 +105,20 @@ std::string nomSimple(const TfigureFlatfig& f, int a) {
     return std::string(nom.vue());
 }
 
-// Phrase n of the current language with "#1", "#2"... replaced by the
-// arguments in one pass, so an argument holding "#" is left as it is.
+// One more phrase argument: ";" before it, the byte 255 for a ";" inside it.
+void ajouteArgument(std::string& arguments, std::string_view partie, bool premier) {
+    if (!premier) arguments += ';';
+    for (char c : partie) arguments += c == ';' ? '\xFF' : c;
+}
+
 std::string phraseRemplie(TnumeroPhrase n, std::initializer_list<std::string_view> arguments) {
-    const std::string_view modele = mot(n);
-    std::string t;
-    for (std::size_t i = 0; i < modele.size(); ++i) {
-        if (modele[i] == '#' && i + 1 < modele.size() && modele[i + 1] >= '1' && modele[i + 1] <= '9') {
-            const std::size_t k = static_cast<std::size_t>(modele[i + 1] - '1');
-            if (k < arguments.size()) {
-                t += *(arguments.begin() + k);
-                ++i;
-                continue;
-            }
-        }
-        t += modele[i];
+    std::string joints;
+    bool premier = true;
+    for (std::string_view a : arguments) {
+        ajouteArgument(joints, a, premier);
+        premier = false;
     }
-    return t;
+    return phraseAvecArgumentsEntiere(n, joints);
 }
 
 // The text being written: every line after the first begins with CR LF.
@@ -174,15 +172,16 @@ public:
         }
     }
 
-    bool ligneTropLongue() const { return tropLongue_; }
+    // Something written would not be read back whole.
+    void refuse() { illisible_ = true; }
+    bool illisible() const { return illisible_; }
 
 private:
     void mesure(std::size_t longueur) {
-        if (longueur > longueurMaxLigneReader) tropLongue_ = true;
+        if (longueur > longueurMaxLigneTexte) illisible_ = true;
     }
-    static constexpr std::size_t longueurMaxLigneReader = 250;
     std::string& texte_;
-    bool tropLongue_ = false;
+    bool illisible_ = false;
 };
 
 // ------------------------------------------------------------ drawing lines
@@ -290,7 +289,9 @@ bool styleDuPrototype(const TfigureFlatfig& f, const TobjetFlatfig& o) {
     if (p == nullptr || !p->styleDernierObjet || !p->figure || p->figure->nombreObjets == 0) return false;
     const TstyleObjet& modele = p->figure->objets[p->figure->nombreObjets].style;
     const TstyleObjet& s = o.style;
-    return s.motStyle == modele.motStyle && s.rouge == modele.rouge && s.vert == modele.vert &&
+    // The large name has a line of its own; trace and undefined colour are states, not looks.
+    constexpr std::uint16_t horsDessin = styleGrosNom | styleTrace | styleCouleurIndefinie;
+    return (s.motStyle & ~horsDessin) == (modele.motStyle & ~horsDessin) && s.rouge == modele.rouge && s.vert == modele.vert &&
            s.bleu == modele.bleu && s.piloteRouge == modele.piloteRouge && s.piloteVert == modele.piloteVert &&
            s.piloteBleu == modele.piloteBleu;
 }
@@ -444,13 +445,9 @@ std::string ligneConservee(std::string_view ligne) {
     for (char c : parties[0])
         if (c >= '0' && c <= '9') numero = numero * 10 + (c - '0');
     if (numero < 2000 || numero > 2377) return std::string(ligne);
-    std::string t(mot(static_cast<TnumeroPhrase>(numero)));
-    for (std::size_t k = 1; k < parties.size(); ++k) {
-        const std::string jeton = "#" + std::to_string(k);
-        for (std::size_t p = t.find(jeton); p != std::string::npos; p = t.find(jeton, p + parties[k].size()))
-            t.replace(p, jeton.size(), parties[k]);
-    }
-    return t;
+    std::string arguments;
+    for (std::size_t k = 1; k < parties.size(); ++k) ajouteArgument(arguments, parties[k], k == 1);
+    return phraseAvecArgumentsEntiere(static_cast<TnumeroPhrase>(numero), arguments);
 }
 
 void lignesConservees(Redaction& r, std::string_view texte) {
@@ -472,7 +469,13 @@ void ecritCadreVisible(Redaction& r, const TfigureFlatfig& f) {
     const double* v = &f.valeurs[static_cast<std::size_t>(objet(f, objetRepere).premiereValeur) + 6];
     const double xmin = v[0], xmax = v[1], ymin = v[2], ymax = v[3];
     double gauche = xmin, droite = xmax, haut = 0;
-    if (f.largeurDessin > f.hauteurDessin) {
+    if (!(xmax > xmin) && f.zoom > 0) {
+        // No drawing rectangle yet, so no visible window: the square the
+        // zoom and the offsets place, which the frame line gives back.
+        gauche = -(f.decalageX + 100) / f.zoom;
+        droite = -(f.decalageX - 100) / f.zoom;
+        haut = (f.decalageY + 100) / f.zoom;
+    } else if (f.largeurDessin > f.hauteurDessin) {
         const double c = (xmin + xmax) / 2, h = (ymax - ymin) / 2;
         gauche = c - h;
         droite = c + h;
@@ -508,7 +511,7 @@ void ecritAffichagesEtCommandes(Redaction& r, const TfigureFlatfig& f) {
             if (o.genre != TgenreObjet::affichage) continue;
             if (affichagesEnFin) {
                 ligneCreation(r, f, a);
-                ligneDessin(r, f, a, 0);
+                ligneDessin(r, f, a, 3);
             }
             r.phrase(phrasePositionAffichage, {nomSimple(f, a), nombre(valeur1(f, a)), nombre(valeur2(f, a))}, 3);
         }
@@ -672,7 +675,7 @@ void ecritPrototype(const TprototypeFigure& p, std::string& texte) {
         texte += bloc;
     }
     texte += "\r\n";
-    texte += mot(phraseInterface);
+    texte += mot(phraseDescriptionInterface);
     texte += "\r\n";
     texte += p.modeleEcrit.vue();
     for (int i = 1; i <= p.nombreDonnees + 1 && i < static_cast<int>(p.invites.size()); ++i) {
@@ -691,7 +694,7 @@ bool ecritTexteFigure(const TfigureFlatfig& f, std::string& texte) {
     std::string t;
     Redaction r(t);
     const TcodeLangue langue = langueCourante();
-    r.premiereLigne(mot(static_cast<TnumeroPhrase>(phraseEnTete + std::clamp<int>(langue, 1, 5))));
+    r.premiereLigne(mot(static_cast<TnumeroPhrase>(phraseEnTeteFrancais + std::clamp<int>(langue, 1, 5) - 1)));
     r.phrase(phraseVersion, {nombre(f.versionTexte)});
     r.blanche();
     const TfigureFlatfig& serveuse = f.figureDesPrototypes != nullptr ? *f.figureDesPrototypes : f;
@@ -700,6 +703,9 @@ bool ecritTexteFigure(const TfigureFlatfig& f, std::string& texte) {
             if (const TprototypeFigure* p = f.prototypes->prototypes[static_cast<std::size_t>(k)].get()) {
                 std::string bloc;
                 ecritPrototype(*p, bloc);
+                // The reader takes a block shorter than its text's capacity,
+                // from its first line to the "]" of its end line.
+                if (bloc.size() - 4 > longueurMaxTextePrototype) r.refuse();
                 r.lignes(bloc);
             }
     ecritCadreVisible(r, f);
@@ -716,8 +722,8 @@ bool ecritTexteFigure(const TfigureFlatfig& f, std::string& texte) {
     r.phrase(phraseCommentaire, {});
     t += "\r\n";
     t += f.texteCommentaire;
-    r.phrase(phraseFin, {});
-    if (t.size() > longueurMaxTexteFigure || r.ligneTropLongue()) return false;
+    r.phrase(phraseFinFigure, {});
+    if (t.size() > longueurMaxTexteFigure || r.illisible()) return false;
     texte = std::move(t);
     return true;
 }

@@ -350,6 +350,58 @@ TEST_F(Hote, FigureDansUneFenetreExterne) {
 }
 
 // A number that names no living figure: 0, negative, too large, destroyed.
+TEST_F(Hote, TexteDeLaFigureMesureEtCopie) {
+    const auto texteFigure = dll.fonction<FnNom>("FXTexteFigure");
+    const auto fournit = dll.fonction<FnFournit>("FXfournitTexte");
+    const auto lignes = dll.fonction<FnNumeroTexte>("FXExecuteLigneFig");
+    ASSERT_TRUE(texteFigure && fournit && lignes);
+    const std::int16_t n = nouvelle(nullptr, texteValeurs, "");
+    ASSERT_NE(n, 0);
+
+    // Measured without a buffer, then copied whole into length + 1 bytes.
+    const std::int32_t longueur = texteFigure(n, nullptr);
+    ASSERT_GT(longueur, 0);
+    std::vector<char> tampon(static_cast<std::size_t>(longueur) + 1, '#');
+    EXPECT_EQ(texteFigure(n, tampon.data()), longueur);
+    const std::string texte(tampon.data());
+    EXPECT_EQ(texte.size(), static_cast<std::size_t>(longueur));
+    EXPECT_EQ(texte.rfind("Figure Flatfig\r\n", 0), 0u);
+    EXPECT_NE(texte.find("\r\nk = 2\r\n"), std::string::npos);
+    EXPECT_EQ(texte.substr(texte.size() - 16), "Fin de la figure");
+    // The query answers the same text; a figure made from it writes it again.
+    std::vector<char> reponse(65537, '#');
+    EXPECT_EQ(fournit(n, "Texte de la figure", reponse.data()), longueur);
+    EXPECT_EQ(std::string(reponse.data()), texte);
+    const std::int16_t copie = nouvelle(nullptr, texte.c_str(), "");
+    ASSERT_NE(copie, 0);
+    EXPECT_EQ(valeur(copie, "k"), 2.0);
+    EXPECT_EQ(texteFigure(copie, nullptr), longueur);
+
+    // 244 points with long coordinates and long substitute texts: their text
+    // would pass 65,536 characters. Both exports answer 0 and an empty text.
+    const std::int16_t grande = nouvelle(nullptr, "Figure Flatfig\r\n", "");
+    std::string un = "1", deux = "2";
+    while (un.size() < 77) un += "+1", deux += "+0";
+    for (int i = 1; i <= 244;) {
+        std::string paquet;
+        for (int j = 0; j < 20 && i <= 244; ++j, ++i) {
+            const std::string nom = "P" + std::to_string(i);
+            paquet += nom + " point de coordonn\xE9" "es (" + un + "," + deux + ") dans le rep\xE8re Vovi\r\n";
+            paquet += "A la place de " + nom + ", afficher en grand: " + std::string(70, 'x') + "\r\n";
+        }
+        lignes(grande, paquet.c_str());
+    }
+    EXPECT_EQ(valeur(grande, "P244"), valeurAbsente) << "a point is no number";
+    EXPECT_EQ(valide(grande, "P244"), 1);
+    tampon.assign(70000, '#');
+    EXPECT_EQ(texteFigure(grande, nullptr), 0);
+    EXPECT_EQ(texteFigure(grande, tampon.data()), 0);
+    EXPECT_EQ(tampon[0], '\0');
+    reponse.assign(65537, '#');
+    EXPECT_EQ(fournit(grande, "Texte de la figure", reponse.data()), 0);
+    EXPECT_EQ(reponse[0], '\0');
+}
+
 TEST_F(Hote, NumerosSansFigureEtTextesAbsurdes) {
     const std::int16_t detruite = nouvelle(nullptr, texteValeurs, "");
     ASSERT_EQ(detruite, 1);
