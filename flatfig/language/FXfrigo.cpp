@@ -281,18 +281,26 @@ bool libereUnEtat(TfigureFlatfig& f) {
 // A backup copy of a figure leaves the prototypes with the figure, so its
 // text has no prototype blocks: they are put where the writer puts them,
 // after the header, the version line and the blank line, so that the objects
-// made by them are made again on undo.
-void ajoutePrototypesDeLaFigure(const TfigureFlatfig& figure, std::string& texte) {
+// made by them are made again on undo. False, as the writer answers, for a
+// block longer than the reader takes.
+bool ajoutePrototypesDeLaFigure(const TfigureFlatfig& figure, std::string& texte) {
     std::size_t position = 0;
     for (int ligne = 0; ligne < 2 && position != std::string::npos; ++ligne) {
         position = texte.find("\r\n", position);
         if (position != std::string::npos) position += 2;
     }
-    if (position == std::string::npos) return;
+    if (position == std::string::npos) return false;
     std::string blocs;
-    for (const auto& p : figure.prototypes->prototypes)
-        if (p) ecritPrototype(*p, blocs);
+    for (const auto& p : figure.prototypes->prototypes) {
+        if (!p) continue;
+        std::string bloc;
+        ecritPrototype(*p, bloc);
+        // From the block's first line to the "]" of its end line.
+        if (bloc.size() - 4 > longueurMaxTextePrototype) return false;
+        blocs += bloc;
+    }
     texte.insert(position, blocs);
+    return true;
 }
 
 // The text of source written as a snapshot of figure: displays and commands
@@ -303,8 +311,9 @@ bool texteInstantane(const TfigureFlatfig& figure, const TfigureFlatfig& source,
     const bool ecrit = ecritTexteFigure(source, texte);
     affichagesEnFin = true;
     if (!ecrit) return false;
-    if (&source != &figure && !source.prototypes && figure.prototypes && source.figureDesPrototypes == &figure)
-        ajoutePrototypesDeLaFigure(figure, texte);
+    if (&source != &figure && !source.prototypes && figure.prototypes && source.figureDesPrototypes == &figure &&
+        !ajoutePrototypesDeLaFigure(figure, texte))
+        return false;
     return texte.size() < tailleBlocEtat;
 }
 
