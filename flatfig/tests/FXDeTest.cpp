@@ -32,11 +32,15 @@ struct Tolerances {
 };
 
 Tolerances tolerancesCourantes(const TfigureFlatfig& f) {
+    constexpr Tolerances exactes{1e-6, 1e-4, 1e-6, 1e-4, 1e-4, 1e-4, 0.01};
     const double p = precisionTest;
-    if (!(p > 0)) return {1e-6, 1e-4, 1e-6, 1e-4, 1e-4, 1e-4, 0.01};
-    // P pixels in world units: the precision follows what the user sees.
-    const double d = p / f.echelle;
-    return {d, d, p / 100, p / 100, p / 100, p / 100, p};
+    if (!(p > 0)) return exactes;
+    // P pixels in world units: the precision follows what the user sees. A
+    // figure not yet drawn has no scale, and keeps the exact distances.
+    const bool vue = f.echelle > 0;
+    const double distance = vue ? p / f.echelle : exactes.distance;
+    const double cercle = vue ? p / f.echelle : exactes.cercle;
+    return {distance, cercle, p / 100, p / 100, p / 100, p / 100, p};
 }
 
 int nombreSlots(const TargumentsTest& a) { return std::min<int>(a.nombre, capaciteObjetsTest); }

@@ -120,6 +120,17 @@ TEST_F(PredicatsTest, PointsOnALine) {
     });
 }
 
+// A figure not yet drawn has no scale: pixels cannot be turned into world
+// units, and the distances keep their exact tolerance.
+TEST_F(PredicatsTest, WithoutAScaleDistancesAreExact) {
+    m.f->echelle = 0;
+    verifie(testePointsSurDroite, {
+        {"0.2 at precision 5", {a02, d, 0}, 5, non},
+        {"just inside at precision 5", {dedans, d, 0}, 5, oui},
+    });
+    verifie(testePointsSurCercle, {{"0.2 at precision 5", {point(2.2, 0), m.cercle(0, 0, 2)}, 5, non}});
+}
+
 TEST_F(PredicatsTest, PointsOnASegment) {
     verifie(testePointsSurSegment, {
         {"inside", {P3, O, X}, 0, oui},
