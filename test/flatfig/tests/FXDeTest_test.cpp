@@ -247,8 +247,11 @@ TEST_F(PredicatsTest, ParallelAndOrthogonalLines) {
         {"an undefined line, the others not parallel", {dU, 0, d, 0, e, 0}, 0, nonIndetermine},
     });
     const int presqueE = m.ajoute(G::droite, {0, 0, 0.9e-4, 1}), pasE = m.ajoute(G::droite, {0, 0, 1.1e-4, 1});
+    const int pres004 = m.ajoute(G::droite, {0, 0, 0.04, 1}), pres006 = m.ajoute(G::droite, {0, 0, 0.06, 1});
     verifie(testeDroitesOrthogonales, {
         {"orthogonal", {d, 0, e, 0}, 0, oui},
+        {"0.04 from orthogonal at precision 5", {d, 0, pres004, 0}, 5, oui},
+        {"0.06 from orthogonal at precision 5", {d, 0, pres006, 0}, 5, non},
         {"two lines orthogonal to the last", {d, 0, d2, 0, e, 0}, 0, oui},
         {"just inside", {d, 0, presqueE, 0}, 0, oui},
         {"just outside", {d, 0, pasE, 0}, 0, non},
@@ -271,11 +274,16 @@ TEST_F(PredicatsTest, EqualLinesRaysAndSegments) {
     const int h = m.ajoute(G::demiDroite, {0, 0, 1, 0}), h2 = m.ajoute(G::demiDroite, {0, 0, 2, 0});
     const int oppose = m.ajoute(G::demiDroite, {0, 0, -1, 0}), ailleurs = m.ajoute(G::demiDroite, {1, 0, 1, 0});
     const int vertical = m.ajoute(G::demiDroite, {0, 0, 0, 1}), versLeBas = m.ajoute(G::demiDroite, {0, 0, 0, -1});
+    const int presqueVertical = m.ajoute(G::demiDroite, {0, 0, -0.5e-6, 1});
+    const int penche004 = m.ajoute(G::demiDroite, {0, 0, 0.04, 1}), penche001 = m.ajoute(G::demiDroite, {0, 0, -0.005, 1});
     verifie(testeDemiDroitesEgales, {
         {"same origin and sense", {h, 0, h2, 0}, 0, oui},
         {"two-point form", {h, 0, O, X}, 0, oui},
         {"opposite sense", {h, 0, oppose, 0}, 0, non},
         {"vertical, opposite sense", {vertical, 0, versLeBas, 0}, 0, non},
+        // Below the small-component threshold the x components are not compared.
+        {"nearly vertical, x of opposite signs", {presqueVertical, 0, vertical, 0}, 0, oui},
+        {"0.04 from vertical, x of opposite signs, at precision 5", {penche004, 0, penche001, 0}, 5, oui},
         {"origin elsewhere", {h, 0, ailleurs, 0}, 0, non},
     });
     verifie(testeSegmentsEgaux, {
