@@ -61,6 +61,14 @@ protected:
         for (int i = 0; i < nombre; ++i) v.push_back(noms[static_cast<std::size_t>(i)].texte());
         return v;
     }
+    // The records of every free object the figure lists; answers their count.
+    int prepareLibres(TtableAgitation& agitations) const {
+        TlisteNomsLibres noms;
+        int nombreNoms = 0, nombre = 0;
+        listeObjetsLibres(*f, "", noms, nombreNoms);
+        preparerAgitation(*f, noms, nombreNoms, agitations, nombre);
+        return nombre;
+    }
 };
 
 TEST_F(AgitationTest, ListsTheFreeObjectsFromTheTimeVariableInIncreasingNumber) {
@@ -92,13 +100,8 @@ TEST_F(AgitationTest, KeepsTheFirstTwentyOfMoreFreeObjects) {
     EXPECT_EQ(noms.front(), "time");
     EXPECT_EQ(noms.back(), "A19");
 
-    TlisteNomsLibres liste;
-    int nombre = 0;
-    listeObjetsLibres(*f, "", liste, nombre);
     TtableAgitation agitations;
-    int nombreAgitations = 0;
-    preparerAgitation(*f, liste, nombre, agitations, nombreAgitations);
-    ASSERT_EQ(nombreAgitations, 20);
+    ASSERT_EQ(prepareLibres(agitations), 20);
     EXPECT_EQ(agitations[19].numero, numero("A19"));
 }
 
@@ -148,12 +151,8 @@ TEST_F(AgitationTest, PreparesOneRecordPerListedFreeObject) {
 // two values of a free point are drawn independently.
 TEST_F(AgitationTest, DrawsStayInTheirRanges) {
     installe(figureLibres);
-    TlisteNomsLibres noms;
-    int nombreNoms = 0;
-    listeObjetsLibres(*f, "", noms, nombreNoms);
     TtableAgitation agitations;
-    int nombre = 0;
-    preparerAgitation(*f, noms, nombreNoms, agitations, nombre);
+    const int nombre = prepareLibres(agitations);
     ASSERT_EQ(nombre, 16);
     struct Bornes {
         double bas, haut;
@@ -214,12 +213,8 @@ TEST_F(AgitationTest, DrawsStayInTheirRanges) {
 
 TEST_F(AgitationTest, AFixedSeedGivesTheSameTrials) {
     installe(figureLibres);
-    TlisteNomsLibres noms;
-    int nombreNoms = 0;
-    listeObjetsLibres(*f, "", noms, nombreNoms);
     TtableAgitation agitations;
-    int nombre = 0;
-    preparerAgitation(*f, noms, nombreNoms, agitations, nombre);
+    const int nombre = prepareLibres(agitations);
     auto serie = [&] {
         fixeGraineHasard(2026);
         std::vector<double> v;
