@@ -118,6 +118,12 @@ extern void (*crochetOptionMenu)(std::string_view chemin, std::bitset<256>& comm
                                  TnumeroPhrase& erreur);
 // The whole figure text.
 extern void (*crochetEcritTexteFigure)(const TfigureFlatfig& f, std::string& texte);
+
+// ------------------------------------------ seam of the property tests
+// After a test with random trials has restored the figure (FXTest.h), its
+// drawing records are built again from the restored values. Filled later by
+// the drawing unit; while it is null there are no drawing records to rebuild.
+extern void (*crochetConstruitDessinsFigure)(TfigureFlatfig& f);
 // ------------------------------------------------------- start-up check
 
 // Names of what the library cannot run without and finds missing: a required

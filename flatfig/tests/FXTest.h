@@ -107,4 +107,49 @@ using TpredicatTest = void (*)(const TfigureFlatfig& f, const TargumentsTest& ar
 extern double precisionTest;
 void fixePrecisionTest(int precision);
 
+// Answers of the entries.
+inline constexpr std::uint8_t testeVerifie = 0;
+inline constexpr std::uint8_t testeNonVerifie = 1;
+inline constexpr std::uint8_t testePremierIndefini = 2;   // the first compared object undefined, the second defined
+inline constexpr std::uint8_t testeSecondIndefini = 3;    // the reverse
+inline constexpr std::uint8_t testeIntervalleInutilisable = 4;
+// testePointSurObjet and testeDroites, immediate test only: an undefined
+// argument or a degenerate reference.
+inline constexpr std::uint8_t testeIndetermine = 2;
+
+// The entries. Each keeps at most 80 characters of its argument text (object
+// names, numbers for the numeric codes, separated by ";"); the tolerance is
+// 0 (exact) or 1..100; `immediat` asks the figure as it stands only, else
+// also under random trials of its free objects, after which the figure is
+// restored. Refused arguments answer testeNonVerifie.
+// Equality of the objects, the code chosen by their kind (a kind without an
+// equality answers testeNonVerifie); the function kind samples 100 abscissas.
+std::uint8_t testeEgaliteParGenre(TfigureFlatfig& f, std::string_view texte, TgenreObjet genre, int tolerance,
+                                  bool immediat);
+// The points lie on the last object, of the kind given (segment..arc).
+std::uint8_t testePointSurObjet(TfigureFlatfig& f, std::string_view texte, TgenreObjet genre, int tolerance,
+                                bool immediat);
+// Lines parallel (code 21) or orthogonal (22).
+std::uint8_t testeDroites(TfigureFlatfig& f, std::string_view texte, std::uint8_t code, int tolerance,
+                          bool immediat);
+// Any code, tolerance 0 (the order of two numbers, code 62).
+std::uint8_t testeParCode(TfigureFlatfig& f, std::string_view texte, std::uint8_t code, bool immediat);
+// Mode 1: the values of the object change when the free objects move; mode 2:
+// a free object lies among its antecedents. testeVerifie for yes.
+std::uint8_t testeVariable(TfigureFlatfig& f, std::string_view nom, int mode);
+
+// The steps below the entries, for the tests of this unit.
+// Resolves the text for the code into the block; false when it is refused
+// (more than 10 items, a name of no object or of another kind, a wrong count,
+// a sample count written outside 1..500). An undefined object is accepted.
+bool lisArgumentsTest(const TfigureFlatfig& f, std::uint8_t code, std::string_view texte,
+                      TargumentsTest& arguments);
+// The figure as it stands; the figure is not changed.
+void testeImmediat(const TdemandeTest& demande, TresultatTest& resultat);
+// The figure as it stands and under random trials; the figure is restored.
+void testeAvecEssais(const TdemandeTest& demande, const ToptionsEssais& options, TresultatTest& resultat);
+// The rank reported most often by the passes (counts 1-based, 1..10), the
+// lower one on a tie.
+std::uint8_t indiceDominant(const std::array<std::uint8_t, 11>& comptes);
+
 }  // namespace flatfig
