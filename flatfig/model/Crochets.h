@@ -121,8 +121,10 @@ extern void (*crochetEcritTexteFigure)(const TfigureFlatfig& f, std::string& tex
 
 // ------------------------------------------ seam of the property tests
 // After a test with random trials has restored the figure (FXTest.h), its
-// drawing records are built again from the restored values. Filled later by
-// the drawing unit; while it is null there are no drawing records to rebuild.
+// drawing records are built again from the restored values. Filled at
+// start-up by the host interface (FXinterf), which hands the figure to the
+// drawing records' builder of FXrelaisDessin.h; while null (a core run
+// without windows) there are no drawing records to rebuild.
 extern void (*crochetConstruitDessinsFigure)(TfigureFlatfig& f);
 // ------------------------------------------------------- start-up check
 
