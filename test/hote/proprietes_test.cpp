@@ -184,6 +184,7 @@ TEST_F(Proprietes, PhrasesFrancaises) {
         {"Teste existence d'un objet \xE9gal \xE0 A (tol\xE9rance: 1)", 0},
         {"Teste existence d'un objet \xE9gal \xE0 E", '5'},
         {"Teste existence d'un objet \xE9gal \xE0 zz", '3'},
+        {"Teste existence d'un objet \xE9gal \xE0 c", '3'},  // the only circle
         // the "Teste" forms
         {"Teste existence d'un objet A de genre point", 0},
         {"Teste existence d'un objet I ayant A parmi ses ant\xE9" "c\xE9" "dents", 0},

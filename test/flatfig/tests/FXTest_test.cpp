@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "flatfig/language/FXexePhrases.h"
+#include "flatfig/language/FxNumero.h"
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/model/FXtype.h"
 #include "flatfig/model/baseProc.h"
@@ -196,6 +197,23 @@ TEST_F(MoteurTest, MemeGraineMemesEssais) {
     EXPECT_EQ(tirageSuivant(), tirageSuivant());
 }
 
+TEST_F(MoteurTest, IndefiniDansChaqueEssai) {
+    // r = sqrt(x - 100) is undefined wherever the trials put x, y never.
+    const struct {
+        const char* texte;
+        std::uint8_t reponse;
+    } cas[] = {
+        {"r;y", testePremierIndefini},
+        {"y;r", testeSecondIndefini},
+        {"r;r", testeVerifie},
+        {"y;2*x", testeNonVerifie},  // a text, not a name: refused
+    };
+    for (const auto& c : cas)
+        for (bool immediat : {true, false})
+            EXPECT_EQ(testeEgaliteParGenre(*f, c.texte, TgenreObjet::reel, 0, immediat), c.reponse)
+                << c.texte << (immediat ? " now" : " with trials");
+}
+
 TEST_F(MoteurTest, ObjetVariableOuNon) {
     const struct {
         const char* nom;
@@ -241,6 +259,39 @@ TEST_F(MoteurTest, QuaranteCandidatsAuPlus) {
     EXPECT_EQ(testParTexte(numeroEssai + 1, "Teste existence d'un objet de valeur \xE9gale \xE0 la valeur de p"), '4');
     EXPECT_EQ(testParTexte(numeroEssai + 1, "Teste existence d'un objet de valeur \xE9gale \xE0 la valeur de n45"), 0);
     tableDesFigures[numeroEssai + 1] = nullptr;
+}
+
+TEST_F(MoteurTest, BalayageDesPhrasesDeTest) {
+    // Every test phrase with arguments of every sort, right and wrong: each
+    // answers one of the answer bytes and leaves the figure as it was.
+    const std::string long300(300, 'z');
+    const std::vector<std::vector<std::string>> jeux = {
+        {"A", "B", "C", "2", "3"},
+        {"d", "e", "0", "1", "1"},
+        {"f", "g", "0", "3", "100"},
+        {"u", "w", "-1", "5", "0.5"},
+        {"vec(v)", "[AB]", "(AB)", "[AB)", "zz"},
+        {"", "", "", "", ""},
+        {"r", "K", "k", "y", "1e308"},
+        {"E", "c", "ar", "h", "s"},
+        {long300, "2*x+", "[0,1]U", "sqrt(-1)", ";;;"},
+    };
+    const auto avant = std::make_unique<TfigureFlatfig>(*f);
+    for (TnumeroPhrase numero = premierePhraseTest; numero <= dernierePhraseTest; ++numero) {
+        for (const std::vector<std::string>& jeu : jeux) {
+            std::string texte = textePhraseDeNumero(numero);
+            for (int i = 5; i >= 1; --i) {
+                const std::string marque = "#" + std::to_string(i);
+                for (std::size_t p = texte.find(marque); p != std::string::npos; p = texte.find(marque, p))
+                    texte.replace(p, marque.size(), jeu[static_cast<std::size_t>(i - 1)]);
+            }
+            const std::uint8_t r = phrase(texte);
+            const bool reponseConnue = r == 0 || (r >= '2' && r <= '9') || r == '=' || r == '>' || r == '?' ||
+                                       (r >= 71 && r <= 79);
+            EXPECT_TRUE(reponseConnue) << texte << " answered " << int(r);
+            ASSERT_TRUE(memeFigure(*f, *avant)) << texte;
+        }
+    }
 }
 
 }  // namespace
