@@ -363,4 +363,29 @@ TEST_F(Proprietes, FigurePleine) {
     });
 }
 
+// The predicates as a host sees them: a point at the centre of an arc is not
+// on it (it has no angle around the centre), the ends are; polygons are
+// compared by their drawn vertices, cyclically and in either direction.
+TEST_F(Proprietes, PointsSurUnArcEtPolygones) {
+    const std::int16_t n = figure("proprietes-fr.txt");
+    ASSERT_NE(n, 0);
+    const auto lignes = dll.fonction<FnNumeroTexte>("FXExecuteLigneFig");
+    ASSERT_TRUE(lignes);
+    lignes(n, "D point de coordonn\xE9" "es (5,6) dans le rep\xE8re Vovi\r\n"
+              "G point de coordonn\xE9" "es (-3,2) dans le rep\xE8re Vovi\r\n"
+              "T1 polygone ABC\r\nT2 polygone CBA\r\nT3 polygone BCA\r\nT4 polygone ABDC");
+    repeint(n, nullptr);
+    ASSERT_EQ(valide(n, "T4"), 1);
+    verifie(n, {
+        // ar runs counterclockwise from B to C around A.
+        {"Point A sur ar", '4'},
+        {"Point B sur ar", 0},
+        {"Point C sur ar", 0},
+        {"Point G sur ar", '4'},
+        {"Egalit\xE9 de T1 et T2", 0},
+        {"Egalit\xE9 de T1 et T3", 0},
+        {"Egalit\xE9 de T1 et T4", '4'},
+    });
+}
+
 }  // namespace

@@ -11,8 +11,7 @@
 
 #include "flatfig/model/FXtype.h"
 #include "flatfig/model/baseProc.h"
-#include "test/support/InterfaceEnregistreuse.h"
-#include "test/support/TexteEssai.h"
+#include "test/support/TestFigureTexte.h"
 
 namespace flatfig {
 namespace {
@@ -43,16 +42,8 @@ const char* const figureLibres =
     "k entier libre\r\n"
     "P8 point libre dans le cadre K\r\n";
 
-class AgitationTest : public ::testing::Test {
+class AgitationTest : public tests::TestFigureTexte {
 protected:
-    tests::InterfaceEnregistreuse ui;
-    tests::LangageDemarre demarrage;
-    std::unique_ptr<TfigureFlatfig> f = tests::figureTexte();
-
-    void installe(const std::string& texte) {
-        ASSERT_EQ(tests::installeTexte(*f, texte), 0) << (ui.boites.empty() ? "" : ui.boites.front().texte);
-    }
-    int numero(const char* nom) const { return chercheObjetParNomEcrit(*f, nom); }
     std::vector<std::string> listeLibres(std::string_view exclus = {}) const {
         TlisteNomsLibres noms;
         int nombre = -1;

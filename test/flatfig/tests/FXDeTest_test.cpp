@@ -19,8 +19,7 @@
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXtype.h"
 #include "test/support/FigureALaMain.h"
-#include "test/support/InterfaceEnregistreuse.h"
-#include "test/support/TexteEssai.h"
+#include "test/support/TestFigureTexte.h"
 
 namespace flatfig {
 namespace {
@@ -396,11 +395,8 @@ TEST_F(PredicatsTest, Numbers) {
 }
 
 // Functions and sequences from figure-text lines.
-class FonctionsTest : public ::testing::Test {
+class FonctionsTest : public tests::TestFigureTexte {
 protected:
-    tests::InterfaceEnregistreuse ui;
-    tests::LangageDemarre demarrage;
-    std::unique_ptr<TfigureFlatfig> f = tests::figureTexte();
 
     void SetUp() override {
         const std::string texte =
@@ -416,16 +412,16 @@ protected:
             "w suite définie à partir de 0 par w(n)=n\r\n"
             // Differs from u from index 65541 on.
             "v suite définie à partir de 0 par v(n)=n+int(n/65541)\r\n";
-        ASSERT_EQ(tests::installeTexte(*f, texte), 0) << (ui.boites.empty() ? "" : ui.boites.front().texte);
-        f->valeurs[f->objets[static_cast<std::size_t>(n("a"))].premiereValeur] = -1;
+        installe(texte);
+        if (HasFatalFailure()) return;
+        f->valeurs[f->objets[static_cast<std::size_t>(numero("a"))].premiereValeur] = -1;
         for (int a = nombreObjetsPredefinis + 1; a <= f->nombreObjets; ++a) calculeObjet(*f, a);
-        ASSERT_TRUE(f->objets[static_cast<std::size_t>(n("r"))].indefini);
+        ASSERT_TRUE(f->objets[static_cast<std::size_t>(numero("r"))].indefini);
     }
-    int n(const char* nom) const { return chercheObjetParNomEcrit(*f, nom); }
 };
 
 TEST_F(FonctionsTest, FunctionsOnAnInterval) {
-    const int F = n("f"), H = n("h"), G = n("g"), K = n("k"), K2 = n("k2"), R = n("r");
+    const int F = numero("f"), H = numero("h"), G = numero("g"), K = numero("k"), K2 = numero("k2"), R = numero("r");
     const int c = sansObjet;
     const Verdict inutilisable = {false, true, true, 255}, inutilisableVrai = {true, true, true, 255};
     verifieCas(*f, testeFonctionsEgales, {
@@ -447,7 +443,7 @@ TEST_F(FonctionsTest, FunctionsOnAnInterval) {
 }
 
 TEST_F(FonctionsTest, SequencesOnARangeOfIndices) {
-    const int u = n("u"), u2 = n("w"), v = n("v"), R = n("r");
+    const int u = numero("u"), u2 = numero("w"), v = numero("v"), R = numero("r");
     const int c = sansObjet;
     const Verdict inutilisable = {false, true, true, 255};
     verifieCas(*f, testeSuitesEgales, {

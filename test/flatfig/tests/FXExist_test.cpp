@@ -11,8 +11,7 @@
 
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXtype.h"
-#include "test/support/InterfaceEnregistreuse.h"
-#include "test/support/TexteEssai.h"
+#include "test/support/TestFigureTexte.h"
 
 namespace flatfig {
 namespace {
@@ -31,18 +30,15 @@ const char* const figureRecherche =
     "vec(w) = vec(A,B)\r\n"
     "d droite (AB)\r\n";
 
-class RechercheTest : public ::testing::Test {
+class RechercheTest : public tests::TestFigureTexte {
 protected:
-    tests::InterfaceEnregistreuse ui;
-    tests::LangageDemarre demarrage;
-    std::unique_ptr<TfigureFlatfig> f = tests::figureTexte();
     PdemandeRecherche cherche;
 
     void SetUp() override {
-        ASSERT_EQ(tests::installeTexte(*f, figureRecherche), 0) << (ui.boites.empty() ? "" : ui.boites.front().texte);
+        installe(figureRecherche);
+        if (HasFatalFailure()) return;
         creeRecherche(*f, cherche);
     }
-    int numero(const char* nom) const { return chercheObjetParNomEcrit(*f, nom); }
     // The object numbers found for the names.
     std::vector<int> trouve(const std::string& noms) {
         cherche->Noms = noms;
@@ -107,7 +103,7 @@ TEST_F(RechercheTest, AnEmptyNameSelectsEveryObjectUpToTwenty) {
     std::string lignes;
     for (int i = 1; i <= 6; ++i) lignes += "Q" + std::to_string(i) + " point libre\r\n";
     f = tests::figureTexte();
-    ASSERT_EQ(tests::installeTexte(*f, std::string(figureRecherche) + lignes), 0);
+    installe(std::string(figureRecherche) + lignes);
     creeRecherche(*f, cherche);
     ASSERT_EQ(f->nombreObjets, 23);
     tous.push_back(18), tous.push_back(19), tous.push_back(20);
