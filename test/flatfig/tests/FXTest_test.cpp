@@ -19,7 +19,7 @@
 #include "flatfig/model/baseProc.h"
 #include "flatfig/tests/fxexetes.h"
 #include "test/support/FixturesFigures.h"
-#include "test/support/InterfaceEnregistreuse.h"
+#include "test/support/TestFigureTexte.h"
 #include "test/support/TexteEssai.h"
 
 namespace flatfig {
@@ -27,7 +27,7 @@ namespace {
 
 constexpr std::int16_t numeroEssai = 5;
 
-class MoteurTest : public ::testing::Test {
+class MoteurTest : public tests::TestFigureTexte {
 protected:
     void SetUp() override {
         const std::string texte = tests::litFixture("proprietes-fr.txt");
@@ -35,7 +35,7 @@ protected:
         demarreFXexePhrases();
         f->numeroFigure = numeroEssai;
         tableDesFigures[numeroEssai] = f.get();
-        ASSERT_EQ(tests::installeTexte(*f, texte), 0);
+        installe(texte);
         // The free-object line that puts x at 1 is a start-up command.
         executeLignesDifferees(numeroEssai);
         ASSERT_EQ(valeur1(*f, n("x")), 1.0);
@@ -46,12 +46,8 @@ protected:
         gestionnairesPhrases.fill(nullptr);
     }
 
-    std::uint8_t n(const char* nom) const { return static_cast<std::uint8_t>(chercheObjetParNomEcrit(*f, nom)); }
+    std::uint8_t n(const char* nom) const { return static_cast<std::uint8_t>(numero(nom)); }
     std::uint8_t phrase(const std::string& texte) { return testParTexte(numeroEssai, texte.c_str()); }
-
-    tests::InterfaceEnregistreuse ui;
-    tests::LangageDemarre langage;
-    std::unique_ptr<TfigureFlatfig> f = tests::figureTexte();
 };
 
 TEST_F(MoteurTest, ArgumentsLusSelonLeCode) {
