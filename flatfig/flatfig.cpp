@@ -25,6 +25,7 @@
 #include "flatfig/model/FXvariablesPartagees.h"
 #include "flatfig/model/GardeExport.h"
 #include "flatfig/model/baseProc.h"
+#include "flatfig/tests/fxexetes.h"
 #include "flatfig/window/FXfenMer.h"
 #include "flatfig/window/FXinterf.h"
 #include "flatfig/window/FXposte.h"
@@ -57,6 +58,8 @@ constexpr std::array etapes = {
     EtapeDemarrage{flatfig::demarreFXlangue, flatfig::demarreFXlangueDiffere, flatfig::arreteFXlangue},
     EtapeDemarrage{flatfig::demarreFXexeTex, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreAnnulation, nullptr, nullptr},
+    // Test lines of figure texts reach the property tests.
+    EtapeDemarrage{flatfig::demarreFxexetes, nullptr, nullptr},
     // The phrase handlers fill the interpreter's table: the dialogs unit its
     // four live sentences, the handlers' unit every other entry.
     EtapeDemarrage{flatfig::demarreFXappliqueDialogue, nullptr, nullptr},

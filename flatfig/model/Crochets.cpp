@@ -22,6 +22,7 @@ void (*crochetActionFenetre)(TfigureFlatfig&, TactionFenetreFigure) = nullptr;
 void (*crochetExecuteCommande)(TfigureFlatfig&, int) = nullptr;
 void (*crochetExecuteCommandesTouche)(TfigureFlatfig&, std::uint8_t) = nullptr;
 void (*crochetOptionMenu)(std::string_view, std::bitset<256>&, bool, TnumeroPhrase&) = nullptr;
+void (*crochetConstruitDessinsFigure)(TfigureFlatfig&) = nullptr;
 
 namespace {
 

@@ -122,6 +122,13 @@ extern void (*crochetExecuteCommandesTouche)(TfigureFlatfig& f, std::uint8_t tou
 // path in the set; an unknown path leaves 611 in the error word.
 extern void (*crochetOptionMenu)(std::string_view chemin, std::bitset<256>& commandes, bool autorise,
                                  TnumeroPhrase& erreur);
+// ------------------------------------------ seam of the property tests
+// After a test with random trials has restored the figure (FXTest.h), its
+// drawing records are built again from the restored values. Filled at
+// start-up by the host interface (FXinterf), which hands the figure to the
+// drawing records' builder of FXrelaisDessin.h; while null (a core run
+// without windows) there are no drawing records to rebuild.
+extern void (*crochetConstruitDessinsFigure)(TfigureFlatfig& f);
 // ------------------------------------------------------- start-up check
 
 // Names of what the library cannot run without and finds missing: a required

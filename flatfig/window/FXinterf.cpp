@@ -127,6 +127,11 @@ void demarreFXinterf() {
     curseurNotaform = LoadCursorA(module, "NOTAFORM");
     curseurNotaform0 = LoadCursorA(module, "NOTAFORM0");
     renvoisFigure.executionDirecte = executionDirecte;
+    // A figure restored after the random trials of a property test gets its
+    // drawing records back through the same entry as a figure the host loads.
+    crochetConstruitDessinsFigure = [](TfigureFlatfig& f) {
+        if (relaisDessin.construitDessinsFigure != nullptr) relaisDessin.construitDessinsFigure(f);
+    };
 }
 
 }  // namespace flatfig

@@ -494,6 +494,7 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             auto libreActif = exportation<FnTamponFigure>(*flatfig, "FXNomLibreActif");
             auto dernierBouge = exportation<FnTamponFigure>(*flatfig, "FXDernierLibreBouge");
             auto valide = exportation<FnValideNom>(*flatfig, "FXObjetValide");
+            auto testeTexte = exportation<FnValideNom>(*flatfig, "FXTestParTexte");
             auto texteFigure = exportation<FnTamponFigure>(*flatfig, "FXTexteFigure");
             auto fournit = exportation<FnFournit>(*flatfig, "FXfournitTexte");
             auto ligneCreation = exportation<FnBlocNom>(*flatfig, "FXHandleSurligneCreation");
@@ -518,7 +519,7 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             auto sauveSous = exportation<FnSauveSous>(*flatfig, "FXsauveFigureSous");
             auto modifiee = exportation<FnModifiee>(*flatfig, "FXfigureModifiee");
             ASSERT_TRUE(cree && refait && detruit && taille && fond && brutal && repeint && souris && commande &&
-                        valeur && affecte && libreActif && dernierBouge && valide && texteFigure && fournit &&
+                        valeur && affecte && libreActif && dernierBouge && valide && testeTexte && texteFigure && fournit &&
                         ligneCreation && copie && copieAjustee && dessineTexte && ecritExpr && paramEncombr &&
                         curseur && phraseNumero && phraseEx && phraseBloc && enregistre && version && version32 &&
                         creeExterne && detruitMeme && executeTexte && lignes && lignesRedessine && sauve &&
@@ -544,6 +545,12 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             appelle("libre actif", [&] { return libreActif(n, nom.data()); });
             appelle("dernier bouge", [&] { return dernierBouge(32767, nom.data()); });
             appelle("valide", [&] { return valide(n, "k"); });
+            // Trials move r, so that u is undefined in some and not in others.
+            appelle("test avec essais", [&] { return testeTexte(n, "Egalit\xE9 de u et sqrt(r-5)+0*k"); });
+            appelle("test phrase nulle", [&] {
+                tests::RepondeurBoites r(IDOK);
+                return testeTexte(n, nullptr);
+            });
             appelle("texte figure", [&] { return texteFigure(n, nullptr); });
             appelle("fournit", [&] {
                 tests::RepondeurBoites r(IDOK);
