@@ -60,6 +60,7 @@ struct TentreeCode {
 
 // Defined by the subsystems that build them.
 struct TblocDessin;
+struct TblocTraces;
 struct TtableFonctions;
 struct TtablePrototypes;
 
@@ -130,7 +131,18 @@ struct TfigureFlatfig {
     bool figureModifiee = false;
     // Made and freed by the window layer, which frees it before it drops the figure.
     TblocDessin* blocDessin = nullptr;
+    // Made and freed by the window layer while a trace mode is on.
+    TblocTraces* blocTraces = nullptr;
     std::int32_t largeurDessin = 0, hauteurDessin = 0;
+    // The drawing size and base unit before the last resize, and the client
+    // rectangle it was read from.
+    std::int32_t largeurPrecedente = 0, hauteurPrecedente = 0;
+    double uniteBasePrecedente = 0;
+    RECT rectangleClient{};
+    // The device context being painted into: set only for the length of a paint.
+    HDC contexteDessin = nullptr;
+    // Raised while a metafile picture of the figure is painted.
+    bool peintureImage = false;
     HWND fenetreDessin = nullptr;
     HWND fenetreHote = nullptr;
     HWND fenetreFiche = nullptr;
