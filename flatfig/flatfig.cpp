@@ -26,6 +26,7 @@
 #include "flatfig/model/baseProc.h"
 #include "flatfig/window/FXfenMer.h"
 #include "flatfig/window/FXinterf.h"
+#include "flatfig/window/FXtraces.h"
 #include "flatfig/window/InterfaceWindows.h"
 
 namespace {
@@ -61,6 +62,8 @@ constexpr std::array etapes = {
     EtapeDemarrage{flatfig::demarreFXtype, nullptr, nullptr},
     // The host interface: its cursors, and the routines it lends the dispatcher.
     EtapeDemarrage{flatfig::demarreFXinterf, nullptr, nullptr},
+    // The trace actions of the figure-text sentences.
+    EtapeDemarrage{flatfig::demarreFXtraces, nullptr, nullptr},
     // The figure records' text size: code 1 once everything else has started.
     EtapeDemarrage{flatfig::demarrePoliceFigures, nullptr, nullptr},
 };

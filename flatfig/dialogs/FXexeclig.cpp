@@ -27,6 +27,7 @@
 #include "flatfig/window/FXmessages.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXrelaisDessin.h"
+#include "flatfig/window/FXtraces.h"
 #include "vcl/BoiteSaisie.h"
 
 namespace flatfig {
@@ -154,6 +155,8 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
             crochetMemoriseEtatFigure(f, *avant);
         libereSauvegardeFigure();
         anciensPrototypes.reset();
+        // The old figure's traces do not belong to a new text that keeps no trace mode.
+        if (!f.modeTrace && !f.modeTraceALaDemande) libereBlocTraces(f);
         if (HWND fenetre = fenetreFigure(f); fenetre != nullptr && f.horlogeActive)
             SetTimer(fenetre, timerHorloge, f.periodeHorloge, nullptr);
         if (renvoisFigure.fenetreRedimensionnee != nullptr) renvoisFigure.fenetreRedimensionnee(f);

@@ -34,6 +34,8 @@ inline constexpr int capaciteParents = 2000;
 inline constexpr int capaciteCodes = 1000;
 inline constexpr int capaciteConstantes = 2000;
 inline constexpr int capaciteOctetsCode = 8000;
+// One step per user object 9..255.
+inline constexpr int nombreMaxEtapesHistorique = 247;
 
 // One sampled point of a curve, in pixels, with eighths of the fractions.
 struct TpointCourbe {
@@ -215,6 +217,11 @@ struct TfigureFlatfig {
     bool pasAffiche = false, pasAAfficher = false;        // the keyboard step box
     ChaineCourte<80> textePas;
     bool modeHistorique = false;
+    // The construction history's steps: the user objects shown one per step,
+    // 1-based (slot 0 unused), and the current step, 1..count while the mode is on.
+    std::uint8_t nombreEtapesHistorique = 0;
+    std::array<std::uint8_t, nombreMaxEtapesHistorique + 1> etapesHistorique{};
+    std::uint8_t etapeHistorique = 0;
     bool animationEnCours = false;
     bool redemarrerHorloge = false;
     bool imageLimiteeDoubleCadre = false;

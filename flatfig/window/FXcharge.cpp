@@ -16,6 +16,7 @@
 #include "flatfig/window/FXclose.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXrelaisDessin.h"
+#include "flatfig/window/FXtraces.h"
 #include "vcl/Image.h"
 
 namespace flatfig {
@@ -63,6 +64,7 @@ void memoriseVueInitiale(TfigureFlatfig& f) {
 }
 
 void libereBloc(TfigureFlatfig& f) {
+    libereBlocTraces(f);
     if (relaisDessin.libereBlocDessin != nullptr) relaisDessin.libereBlocDessin(f);
     f.blocDessin = nullptr;
 }

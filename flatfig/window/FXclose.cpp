@@ -8,6 +8,7 @@
 #include "flatfig/window/FXrelaisDessin.h"
 #include "flatfig/window/FXcharge.h"
 #include "flatfig/window/FXmessages.h"
+#include "flatfig/window/FXtraces.h"
 
 namespace flatfig {
 
@@ -21,6 +22,7 @@ constexpr TnumeroConstruction constructionRepetition = 22;
 
 void libereFigure(TfigureFlatfig*& f) {
     if (f == nullptr) return;
+    libereBlocTraces(*f);
     if (relaisDessin.libereBlocDessin != nullptr) relaisDessin.libereBlocDessin(*f);
     f->blocDessin = nullptr;
     libereImageFond(*f);

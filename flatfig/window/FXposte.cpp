@@ -9,6 +9,8 @@
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/GardeExport.h"
 #include "flatfig/model/baseProc.h"
+#include "flatfig/window/FXHisto.h"
+#include "flatfig/window/FXtraces.h"
 #include "flatfig/window/FxNumeroAide.h"
 
 namespace flatfig {
@@ -117,6 +119,9 @@ enum class EntreeMenu : std::uint8_t {
     impression,
     aide,
     toucheAide,
+    historique,
+    etapeSuivante,
+    etapePrecedente,
 };
 
 using RenvoiFigure = void (*TrenvoisFigure::*)(TfigureFlatfig&);
@@ -141,7 +146,7 @@ constexpr TcommandeMenu tableMenu[] = {
     {87, EntreeMenu::reduire, false},
     {88, EntreeMenu::renvoiFigure, false, &TrenvoisFigure::ouvreFenetreStyle},
     {93, EntreeMenu::annuler, true},
-    {94, EntreeMenu::renvoiFigure, false, &TrenvoisFigure::basculeHistorique},
+    {94, EntreeMenu::historique, false},
     {99, EntreeMenu::horloge, true},
     {112, EntreeMenu::importer, true},
     {114, EntreeMenu::renvoiFigure, false, &TrenvoisFigure::ouvreFiltreMenus},
@@ -156,8 +161,8 @@ constexpr TcommandeMenu tableMenu[] = {
     {179, EntreeMenu::cadrageInitial, false},
     {301, EntreeMenu::impression, false},
     {302, EntreeMenu::aide, false},
-    {303, EntreeMenu::renvoiFigure, false, &TrenvoisFigure::etapeSuivanteHistorique},
-    {304, EntreeMenu::renvoiFigure, false, &TrenvoisFigure::etapePrecedenteHistorique},
+    {303, EntreeMenu::etapeSuivante, false},
+    {304, EntreeMenu::etapePrecedente, false},
     {305, EntreeMenu::toucheAide, false},
 };
 
@@ -254,9 +259,11 @@ std::uint8_t basculeModeTrace(TfigureFlatfig& f, bool aLaDemande) {
         f.figureModifiee = true;
         const bool actif = aLaDemande ? f.modeTraceALaDemande : f.modeTrace;
         if (actif)
-            appelle(renvoisFigure.quitteModeTrace, f);
+            quitteModeTrace(f);
+        else if (aLaDemande)
+            entreModeTraceALaDemande(f);
         else
-            appelle(aLaDemande ? renvoisFigure.entreModeTraceALaDemande : renvoisFigure.entreModeTrace, f);
+            entreModeTrace(f);
     }
     rafraichitMenu(f);
     return 1;
@@ -306,7 +313,7 @@ std::uint8_t actionCode(TfigureFlatfig& f, const TcodeAction& a, std::uint8_t co
             return appelle(renvoisFigure.deplaceMobileClavier, f, code);
         case ActionCode::echappement:
             if (f.modeHistorique) {
-                appelle(renvoisFigure.basculeHistorique, f);
+                basculeHistorique(f);
                 return 0;
             }
             if (f.animationEnCours) {
@@ -314,7 +321,7 @@ std::uint8_t actionCode(TfigureFlatfig& f, const TcodeAction& a, std::uint8_t co
                 return 1;
             }
             if (enModeTrace(f)) {
-                appelle(renvoisFigure.quitteModeTrace, f);
+                quitteModeTrace(f);
                 rafraichitMenu(f);
                 return 1;
             }
@@ -322,7 +329,10 @@ std::uint8_t actionCode(TfigureFlatfig& f, const TcodeAction& a, std::uint8_t co
         case ActionCode::plusMoins: {
             const bool plus = code == '+';
             if (f.modeHistorique) {
-                appelle(plus ? renvoisFigure.etapeSuivanteHistorique : renvoisFigure.etapePrecedenteHistorique, f);
+                if (plus)
+                    etapeSuivanteHistorique(f);
+                else
+                    etapePrecedenteHistorique(f);
                 return 1;
             }
             if (f.fenetreDessin == nullptr || f.objetPiloteClavier == 0) return 0;
@@ -455,6 +465,15 @@ std::uint8_t entreeMenu(TfigureFlatfig& f, const TcommandeMenu& ligne) {
         case EntreeMenu::toucheAide:
             traiteCodeTouche(f, 215);
             return 1;
+        case EntreeMenu::historique:
+            basculeHistorique(f);
+            return 1;
+        case EntreeMenu::etapeSuivante:
+            etapeSuivanteHistorique(f);
+            return 1;
+        case EntreeMenu::etapePrecedente:
+            etapePrecedenteHistorique(f);
+            return 1;
     }
     return 1;
 }
@@ -483,7 +502,7 @@ std::uint8_t traiteToucheEnfoncee(TfigureFlatfig& f, std::uint32_t touche) {
     switch (touche) {
         case VK_RETURN:
             ignoreRetourChariot = true;
-            if (f.modeTraceALaDemande) appelle(renvoisFigure.marqueObjetsTraces, f);
+            if (f.modeTraceALaDemande) marqueObjetsTraces(f);
             return 1;
         case VK_SHIFT:
             toucheMajuscule = true;

@@ -41,11 +41,7 @@ struct TrenvoisFigure {
     void (*basculeTraitsEpais)(TfigureFlatfig&) = nullptr;
     void (*recalculeEtRepeint)(TfigureFlatfig&) = nullptr;
 
-    // Traces and dependants.
-    void (*marqueObjetsTraces)(TfigureFlatfig&) = nullptr;
-    void (*entreModeTrace)(TfigureFlatfig&) = nullptr;
-    void (*entreModeTraceALaDemande)(TfigureFlatfig&) = nullptr;
-    void (*quitteModeTrace)(TfigureFlatfig&) = nullptr;
+    // Dependants.
     void (*metAjourDependants)(TfigureFlatfig&, const TensembleObjets&) = nullptr;
 
     // The mobile: keyboard moves and notices.
@@ -61,11 +57,6 @@ struct TrenvoisFigure {
     bool (*executeTimerObjet)(TfigureFlatfig&, std::uint32_t id) = nullptr;
     bool (*executeCommandesTouche)(TfigureFlatfig&, std::uint8_t code) = nullptr;
     void (*arreteTousLesTemps)(TfigureFlatfig&) = nullptr;
-
-    // Construction history display.
-    void (*basculeHistorique)(TfigureFlatfig&) = nullptr;
-    void (*etapeSuivanteHistorique)(TfigureFlatfig&) = nullptr;
-    void (*etapePrecedenteHistorique)(TfigureFlatfig&) = nullptr;
 
     // Pop-up menus.
     void (*afficheMenu)(std::int32_t numeroFigure) = nullptr;  // at the cursor
