@@ -305,5 +305,25 @@ TEST_F(Bloc, TailleLueDeLaFenetre) {
     EXPECT_FALSE(metAjourTailleFenetre(f())) << "no window";
 }
 
+TEST(Attente, CaptureEtClicsOubliesALaFin) {
+    tests::FenetreHote fenetre(200, 100), autre(200, 100);
+    debutAttente(fenetre.hwnd());
+    EXPECT_TRUE(enAttente());
+    EXPECT_EQ(GetCapture(), fenetre.hwnd());
+    debutAttente(autre.hwnd());  // already busy: nothing
+    EXPECT_EQ(GetCapture(), fenetre.hwnd());
+    PostMessageA(fenetre.hwnd(), WM_LBUTTONDOWN, 0, 0);
+    PostMessageA(fenetre.hwnd(), WM_KEYDOWN, 'A', 0);
+    finAttente(fenetre.hwnd());
+    EXPECT_FALSE(enAttente());
+    EXPECT_EQ(GetCapture(), nullptr);
+    MSG m;
+    EXPECT_FALSE(PeekMessageA(&m, fenetre.hwnd(), WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE)) << "the click is dropped";
+    EXPECT_TRUE(PeekMessageA(&m, fenetre.hwnd(), WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE)) << "the key stays";
+    finAttente(fenetre.hwnd());
+    debutAttente(nullptr);
+    EXPECT_FALSE(enAttente());
+}
+
 }  // namespace
 }  // namespace flatfig
