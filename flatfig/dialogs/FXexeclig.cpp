@@ -26,7 +26,9 @@
 #include "flatfig/window/FXclose.h"
 #include "flatfig/window/FXmessages.h"
 #include "flatfig/window/FXposte.h"
+#include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXrelaisDessin.h"
+#include "flatfig/window/FXtraces.h"
 #include "vcl/BoiteSaisie.h"
 
 namespace flatfig {
@@ -158,9 +160,11 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
         }
         libereSauvegardeFigure();
         anciensPrototypes.reset();
+        // The old figure's traces do not belong to a new text that keeps no trace mode.
+        if (!f.modeTrace && !f.modeTraceALaDemande) libereBlocTraces(f);
         if (HWND fenetre = fenetreFigure(f); fenetre != nullptr && f.horlogeActive)
             SetTimer(fenetre, timerHorloge, f.periodeHorloge, nullptr);
-        if (renvoisFigure.fenetreRedimensionnee != nullptr) renvoisFigure.fenetreRedimensionnee(f);
+        fenetreRedimensionnee(f);
         if (f.importationActive && f.listeVariablesPartagees == nullptr && crochetInscritVariablesFigure != nullptr)
             crochetInscritVariablesFigure(f);
         if (f.lignesDiffereesEnAttente) demandeLignesDifferees(f.numeroFigure);
@@ -223,7 +227,7 @@ void executeLignesFigure(std::int32_t n, const char* texte, bool repeindre) {
         f->objetsAffectes.reset();
     }
     if (f->importationActive && crochetInscritVariablesFigure != nullptr) crochetInscritVariablesFigure(*f);
-    if (repeindre && renvoisFigure.recalculeEtRepeint != nullptr) renvoisFigure.recalculeEtRepeint(*f);
+    if (repeindre) recalculeEtRepeint(*f);
     previentHote(n, true);
 }
 
@@ -269,7 +273,7 @@ void FX_STDCALL FXExecuteLigneFigEtRedessine(std::int16_t numeroFigure, const ch
             f->imageFond = t.substr(t.find('=') + 1);
             if (!f->imageFond.empty()) {
                 chargeImageFond(*f, true);
-                if (renvoisFigure.recalculeEtRepeint != nullptr) renvoisFigure.recalculeEtRepeint(*f);
+                recalculeEtRepeint(*f);
                 return;
             }
             // An empty name: the text runs as lines.

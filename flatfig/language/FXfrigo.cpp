@@ -85,8 +85,9 @@ void installeObjetsPredefinis(TfigureFlatfig& f) {
 }  // namespace
 
 void initialiseFigureVide(TfigureFlatfig& f) {
-    // A fresh record has no drawing block yet: the pointer is forgotten, not freed.
+    // A fresh record has no drawing or trace block yet: the pointers are forgotten, not freed.
     f.blocDessin = nullptr;
+    f.blocTraces = nullptr;
     f.texteNoms.clear();
     f.tamponTravail.reset();
     f.prototypes.reset();

@@ -33,6 +33,17 @@ struct TfigureFlatfig;
 // The user interface (InterfaceUtilisateur.h). Filled by the window layer's
 // start-up step (flatfig/window/InterfaceWindows.h).
 
+// The repaints a change from a dialog or a live sentence asks of the drawing
+// block, and the area a picture copies. Filled by the drawing block's start-up
+// (flatfig/window/FXpreDes.h).
+// Drops and rebuilds every drawing record, then repaints.
+extern void (*crochetRecalculeEtRepeint)(TfigureFlatfig& f);
+// Repaints, keeping the traces in trace mode.
+extern void (*crochetRepeintSelonMode)(TfigureFlatfig& f);
+// The area of the figure to print, in pixels of its drawing (left, top,
+// width, height), from the page frame or the frame object.
+extern void (*crochetCalculeCadreCopie)(const TfigureFlatfig& f, int& gauche, int& haut, int& largeur, int& hauteur);
+
 // ------------------------------------------ seams of the empty-figure reset
 // Called by reinitialiseFigure (FXfrigo.h) in this order.
 
@@ -75,14 +86,6 @@ extern void (*crochetVueRecalculee)(TfigureFlatfig& f);
 extern void (*crochetRegleHorlogeFigure)(TfigureFlatfig& f);
 // Gives the keyboard focus to edit field `champ` (1..n) of the open dialog.
 extern void (*crochetFocaliseChampDialogue)(TfigureFlatfig& f, int champ);
-// Drops and rebuilds every drawing record, then repaints.
-extern void (*crochetRecalculeEtRepeint)(TfigureFlatfig& f);
-// Repaints, keeping the traces in trace mode.
-extern void (*crochetRepeintSelonMode)(TfigureFlatfig& f);
-// The area of the figure to print, in pixels of its drawing (left, top,
-// width, height), from the page frame or the frame object; while null, the
-// whole drawing.
-extern void (*crochetCalculeCadreCopie)(const TfigureFlatfig& f, int& gauche, int& haut, int& largeur, int& hauteur);
 // Replaces the stored print picture by one drawn from the figure's back buffer.
 extern void (*crochetRemplitBitmapImpressionCopie)(TfigureFlatfig& f);
 // Publishes the changed values of the figure's shared free objects. Filled
@@ -114,6 +117,8 @@ enum class TactionFenetreFigure : std::uint8_t {
     quitteModeTrace,           // both modes were just cleared: free the traces, repaint
     afficheCommentaire,        // open the comment window of the figure
 };
+// Filled at start-up by the traces unit (actionTraceFenetre,
+// flatfig/window/FXtraces.h), which answers the three trace actions.
 extern void (*crochetActionFenetre)(TfigureFlatfig& f, TactionFenetreFigure action);
 // Runs one command object; runs every command object of a key.
 extern void (*crochetExecuteCommande)(TfigureFlatfig& f, int commande);
@@ -126,7 +131,7 @@ extern void (*crochetOptionMenu)(std::string_view chemin, std::bitset<256>& comm
 // After a test with random trials has restored the figure (FXTest.h), its
 // drawing records are built again from the restored values. Filled at
 // start-up by the host interface (FXinterf), which hands the figure to the
-// drawing records' builder of FXrelaisDessin.h; while null (a core run
+// drawing records. builder (FXpreDes); while null (a core run
 // without windows) there are no drawing records to rebuild.
 extern void (*crochetConstruitDessinsFigure)(TfigureFlatfig& f);
 // ------------------------------------------------------- start-up check

@@ -20,14 +20,16 @@ void desinscritVariables(TfigureFlatfig& f) {
 // restored record keeps the current ones, whatever the backup saw.
 struct ElementsFenetre {
     TblocDessin* blocDessin;
+    TblocTraces* blocTraces;
     HWND fenetreDessin, fenetreHote, fenetreFiche, fenetreHoteRacine;
     char* tamponReponse;
 
     explicit ElementsFenetre(const TfigureFlatfig& f)
-        : blocDessin(f.blocDessin), fenetreDessin(f.fenetreDessin), fenetreHote(f.fenetreHote),
+        : blocDessin(f.blocDessin), blocTraces(f.blocTraces), fenetreDessin(f.fenetreDessin), fenetreHote(f.fenetreHote),
           fenetreFiche(f.fenetreFiche), fenetreHoteRacine(f.fenetreHoteRacine), tamponReponse(f.tamponReponse) {}
     void rends(TfigureFlatfig& f) const {
         f.blocDessin = blocDessin;
+        f.blocTraces = blocTraces;
         f.fenetreDessin = fenetreDessin;
         f.fenetreHote = fenetreHote;
         f.fenetreFiche = fenetreFiche;
@@ -90,6 +92,7 @@ void copieFigurePourFonction(const TfigureFlatfig& f, PossessionNonCopiee<Tfigur
     copie->texteCommentaire.clear();
     copie->lignesConservees.clear();
     copie->blocDessin = nullptr;
+    copie->blocTraces = nullptr;
     copie->tamponReponse = nullptr;
     copieListeFonctions(f.tableFonctions.get(), copie->tableFonctions);
     porteur = std::move(copie);

@@ -34,6 +34,8 @@ inline constexpr int capaciteParents = 2000;
 inline constexpr int capaciteCodes = 1000;
 inline constexpr int capaciteConstantes = 2000;
 inline constexpr int capaciteOctetsCode = 8000;
+// One step per user object 9..255.
+inline constexpr int nombreMaxEtapesHistorique = 247;
 
 // One sampled point of a curve, in pixels, with eighths of the fractions.
 struct TpointCourbe {
@@ -60,6 +62,7 @@ struct TentreeCode {
 
 // Defined by the subsystems that build them.
 struct TblocDessin;
+struct TblocTraces;
 struct TtableFonctions;
 struct TtablePrototypes;
 
@@ -130,7 +133,18 @@ struct TfigureFlatfig {
     bool figureModifiee = false;
     // Made and freed by the window layer, which frees it before it drops the figure.
     TblocDessin* blocDessin = nullptr;
+    // Made and freed by the window layer while a trace mode is on.
+    TblocTraces* blocTraces = nullptr;
     std::int32_t largeurDessin = 0, hauteurDessin = 0;
+    // The drawing size and base unit before the last resize, and the client
+    // rectangle it was read from.
+    std::int32_t largeurPrecedente = 0, hauteurPrecedente = 0;
+    double uniteBasePrecedente = 0;
+    RECT rectangleClient{};
+    // The device context being painted into: set only for the length of a paint.
+    HDC contexteDessin = nullptr;
+    // Raised while a metafile picture of the figure is painted.
+    bool peintureImage = false;
     HWND fenetreDessin = nullptr;
     HWND fenetreHote = nullptr;
     HWND fenetreFiche = nullptr;
@@ -203,6 +217,11 @@ struct TfigureFlatfig {
     bool pasAffiche = false, pasAAfficher = false;        // the keyboard step box
     ChaineCourte<80> textePas;
     bool modeHistorique = false;
+    // The construction history's steps: the user objects shown one per step,
+    // 1-based (slot 0 unused), and the current step, 1..count while the mode is on.
+    std::uint8_t nombreEtapesHistorique = 0;
+    std::array<std::uint8_t, nombreMaxEtapesHistorique + 1> etapesHistorique{};
+    std::uint8_t etapeHistorique = 0;
     bool animationEnCours = false;
     bool redemarrerHorloge = false;
     bool imageLimiteeDoubleCadre = false;

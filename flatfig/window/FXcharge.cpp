@@ -15,7 +15,8 @@
 #include "flatfig/model/baseProc.h"
 #include "flatfig/window/FXclose.h"
 #include "flatfig/window/FXposte.h"
-#include "flatfig/window/FXrelaisDessin.h"
+#include "flatfig/window/FXpreDes.h"
+#include "flatfig/window/FXtraces.h"
 #include "vcl/Image.h"
 
 namespace flatfig {
@@ -25,30 +26,22 @@ namespace {
 constexpr TnumeroPhrase phraseChargementImpossible = 11112;
 constexpr TnumeroPhrase phraseTitreChargement = 11114;
 
-// The busy state of a window while a figure loads: wait cursor, mouse
-// captured so that no click reaches a half-built figure, and the mouse
-// messages queued meanwhile dropped at the end.
+// The busy state of a window while a figure loads, so that no click reaches
+// a half-built figure; a load inside another keeps the outer one's.
 class Attente {
 public:
-    explicit Attente(HWND fenetre) : fenetre_(fenetre) {
-        curseur_ = SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT)));
-        if (fenetre_ != nullptr) SetCapture(fenetre_);
+    explicit Attente(HWND fenetre) : fenetre_(fenetre), proprietaire_(!enAttente() && fenetre != nullptr) {
+        debutAttente(fenetre_);
     }
     ~Attente() {
-        if (fenetre_ != nullptr && GetCapture() == fenetre_) ReleaseCapture();
-        SetCursor(curseur_);
-        if (fenetre_ != nullptr && IsWindow(fenetre_)) {
-            MSG m;
-            while (PeekMessageA(&m, fenetre_, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
-            }
-        }
+        if (proprietaire_) finAttente(fenetre_);
     }
     Attente(const Attente&) = delete;
     Attente& operator=(const Attente&) = delete;
 
 private:
     HWND fenetre_;
-    HCURSOR curseur_ = nullptr;
+    bool proprietaire_;
 };
 
 bool fichierExiste(const Chaine255& nom) {
@@ -63,8 +56,8 @@ void memoriseVueInitiale(TfigureFlatfig& f) {
 }
 
 void libereBloc(TfigureFlatfig& f) {
-    if (relaisDessin.libereBlocDessin != nullptr) relaisDessin.libereBlocDessin(f);
-    f.blocDessin = nullptr;
+    libereBlocTraces(f);
+    libereBlocDessin(f.blocDessin);
 }
 
 }  // namespace
@@ -85,7 +78,7 @@ void prepareFigureVierge(TfigureFlatfig& f) {
     f.fenetreHote = hote;
     f.fenetreFiche = fiche;
     f.numeroFigure = numero;
-    if (relaisDessin.nouveauBlocDessin != nullptr) relaisDessin.nouveauBlocDessin(f);
+    nouveauBlocDessin(f.blocDessin);
 }
 
 std::uint16_t chargeFigure(TfigureFlatfig& f, const Chaine255& nomFichier) {
@@ -198,14 +191,17 @@ bool chargeImageFond(TfigureFlatfig& f, bool deuxPoints) {
 void dessineFigureEnTexte(HDC dc, int x, int y, const char* texte, int largeur, int hauteur) {
     auto* f = new TfigureFlatfig();
     initialiseFigureVide(*f);
-    if (relaisDessin.nouveauBlocDessin != nullptr) relaisDessin.nouveauBlocDessin(*f);
+    nouveauBlocDessin(f->blocDessin);
     f->largeurDessin = static_cast<std::uint16_t>(largeur);
     f->hauteurDessin = static_cast<std::uint16_t>(hauteur);
+    // The empty figure's view was made for no size: the text's objects are
+    // computed in the view of this one.
+    calculeTransformationEcran(*f);
     std::string copie = texte != nullptr ? texte : "";
     if (executeTexteFigure(*f, copie.data()) == 0) {
-        if (relaisDessin.construitDessinsFigure != nullptr) relaisDessin.construitDessinsFigure(*f);
-        if (relaisDessin.peintTampon != nullptr) relaisDessin.peintTampon(*f);
-        if (relaisDessin.copieTampon != nullptr) relaisDessin.copieTampon(*f, dc, x, y, f->largeurDessin, f->hauteurDessin);
+        construitDessinsFigure(*f);
+        peintTampon(*f);
+        copieTampon(*f, dc, x, y);
     }
     libereFigure(f);
 }
@@ -228,7 +224,7 @@ std::int32_t FX_REGISTRE creeFigureFXPourFenetreExterne(HWND fenetre, const char
         f->couleurFenetre = couleur;
         f->figureModifiee = false;
         tableDesFigures[static_cast<std::size_t>(n)] = f;
-        if (renvoisFigure.fenetreRedimensionnee != nullptr) renvoisFigure.fenetreRedimensionnee(*f);
+        fenetreRedimensionnee(*f);
         Chaine255 titre;
         if (!nom.empty()) {
             titre = f->nomFigure;

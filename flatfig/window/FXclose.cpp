@@ -6,9 +6,11 @@
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/GardeExport.h"
+#include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXrelaisDessin.h"
 #include "flatfig/window/FXcharge.h"
 #include "flatfig/window/FXmessages.h"
+#include "flatfig/window/FXtraces.h"
 
 namespace flatfig {
 
@@ -22,8 +24,8 @@ constexpr TnumeroConstruction constructionRepetition = 22;
 
 void libereFigure(TfigureFlatfig*& f) {
     if (f == nullptr) return;
-    if (relaisDessin.libereBlocDessin != nullptr) relaisDessin.libereBlocDessin(*f);
-    f->blocDessin = nullptr;
+    libereBlocTraces(*f);
+    libereBlocDessin(f->blocDessin);
     libereImageFond(*f);
     if (f->listeVariablesPartagees != nullptr && crochetDesinscritVariablesFigure != nullptr)
         crochetDesinscritVariablesFigure(*f);

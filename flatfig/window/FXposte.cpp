@@ -10,6 +10,8 @@
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/GardeExport.h"
 #include "flatfig/model/baseProc.h"
+#include "flatfig/window/FXHisto.h"
+#include "flatfig/window/FXtraces.h"
 #include "flatfig/window/FxNumeroAide.h"
 
 namespace flatfig {
@@ -118,6 +120,9 @@ enum class EntreeMenu : std::uint8_t {
     impression,
     aide,
     toucheAide,
+    historique,
+    etapeSuivante,
+    etapePrecedente,
 };
 
 using RenvoiFigure = void (*TrenvoisFigure::*)(TfigureFlatfig&);
@@ -142,7 +147,7 @@ constexpr TcommandeMenu tableMenu[] = {
     {87, EntreeMenu::reduire, false},
     {88, EntreeMenu::renvoiFigure, false, &TrenvoisFigure::ouvreFenetreStyle},
     {93, EntreeMenu::annuler, true},
-    {94, EntreeMenu::renvoiFigure, false, &TrenvoisFigure::basculeHistorique},
+    {94, EntreeMenu::historique, false},
     {99, EntreeMenu::horloge, true},
     {112, EntreeMenu::importer, true},
     {114, EntreeMenu::renvoiFigure, false, &TrenvoisFigure::ouvreFiltreMenus},
@@ -157,8 +162,8 @@ constexpr TcommandeMenu tableMenu[] = {
     {179, EntreeMenu::cadrageInitial, false},
     {301, EntreeMenu::impression, false},
     {302, EntreeMenu::aide, false},
-    {303, EntreeMenu::renvoiFigure, false, &TrenvoisFigure::etapeSuivanteHistorique},
-    {304, EntreeMenu::renvoiFigure, false, &TrenvoisFigure::etapePrecedenteHistorique},
+    {303, EntreeMenu::etapeSuivante, false},
+    {304, EntreeMenu::etapePrecedente, false},
     {305, EntreeMenu::toucheAide, false},
 };
 
@@ -255,9 +260,11 @@ std::uint8_t basculeModeTrace(TfigureFlatfig& f, bool aLaDemande) {
         f.figureModifiee = true;
         const bool actif = aLaDemande ? f.modeTraceALaDemande : f.modeTrace;
         if (actif)
-            appelle(renvoisFigure.quitteModeTrace, f);
+            quitteModeTrace(f);
+        else if (aLaDemande)
+            entreModeTraceALaDemande(f);
         else
-            appelle(aLaDemande ? renvoisFigure.entreModeTraceALaDemande : renvoisFigure.entreModeTrace, f);
+            entreModeTrace(f);
     }
     rafraichitMenu(f);
     return 1;
@@ -303,7 +310,7 @@ std::uint8_t actionCode(TfigureFlatfig& f, const TcodeAction& a, std::uint8_t co
             return appelle(renvoisFigure.deplaceMobileClavier, f, code);
         case ActionCode::echappement:
             if (f.modeHistorique) {
-                appelle(renvoisFigure.basculeHistorique, f);
+                basculeHistorique(f);
                 return 0;
             }
             if (f.animationEnCours) {
@@ -311,7 +318,7 @@ std::uint8_t actionCode(TfigureFlatfig& f, const TcodeAction& a, std::uint8_t co
                 return 1;
             }
             if (enModeTrace(f)) {
-                appelle(renvoisFigure.quitteModeTrace, f);
+                quitteModeTrace(f);
                 rafraichitMenu(f);
                 return 1;
             }
@@ -319,7 +326,10 @@ std::uint8_t actionCode(TfigureFlatfig& f, const TcodeAction& a, std::uint8_t co
         case ActionCode::plusMoins: {
             const bool plus = code == '+';
             if (f.modeHistorique) {
-                appelle(plus ? renvoisFigure.etapeSuivanteHistorique : renvoisFigure.etapePrecedenteHistorique, f);
+                if (plus)
+                    etapeSuivanteHistorique(f);
+                else
+                    etapePrecedenteHistorique(f);
                 return 1;
             }
             if (f.fenetreDessin == nullptr || f.objetPiloteClavier == 0) return 0;
@@ -452,6 +462,15 @@ std::uint8_t entreeMenu(TfigureFlatfig& f, const TcommandeMenu& ligne) {
         case EntreeMenu::toucheAide:
             traiteCodeTouche(f, 215);
             return 1;
+        case EntreeMenu::historique:
+            basculeHistorique(f);
+            return 1;
+        case EntreeMenu::etapeSuivante:
+            etapeSuivanteHistorique(f);
+            return 1;
+        case EntreeMenu::etapePrecedente:
+            etapePrecedenteHistorique(f);
+            return 1;
     }
     return 1;
 }
@@ -495,7 +514,7 @@ std::uint8_t traiteToucheEnfoncee(TfigureFlatfig& f, std::uint32_t touche) {
     switch (touche) {
         case VK_RETURN:
             ignoreRetourChariot = true;
-            if (f.modeTraceALaDemande) appelle(renvoisFigure.marqueObjetsTraces, f);
+            if (f.modeTraceALaDemande) marqueObjetsTraces(f);
             return 1;
         case VK_SHIFT:
             toucheMajuscule = true;

@@ -28,10 +28,11 @@ struct TrenvoisFigure {
     std::uint8_t (*sourisDroiteEnfoncee)(TfigureFlatfig&, const TMessageFigure&) = nullptr;
     std::uint8_t (*sourisDroiteRelachee)(TfigureFlatfig&, const TMessageFigure&) = nullptr;
 
-    // Drawing block, transform and repaint.
+    // Drawing block, transform and repaint (FXpreDes), filled at its start-up.
+    // The dispatcher and the mother window reach them here so that their tests
+    // can watch each call; other callers call FXpreDes directly.
     void (*fenetreRedimensionnee)(TfigureFlatfig&) = nullptr;
     void (*rafraichitFigure)(TfigureFlatfig&) = nullptr;  // render and invalidate the drawing window
-    void (*repeintFigure)(std::int32_t numeroFigure, HDC dc) = nullptr;  // back buffer copied into dc
     std::uint8_t (*zoomeVue)(TfigureFlatfig&, double facteur) = nullptr;
     std::uint8_t (*decaleVue)(TfigureFlatfig&, double dx, double dy) = nullptr;  // base units
     std::uint8_t (*basculeNoms)(TfigureFlatfig&) = nullptr;
@@ -41,11 +42,7 @@ struct TrenvoisFigure {
     void (*basculeTraitsEpais)(TfigureFlatfig&) = nullptr;
     void (*recalculeEtRepeint)(TfigureFlatfig&) = nullptr;
 
-    // Traces and dependants.
-    void (*marqueObjetsTraces)(TfigureFlatfig&) = nullptr;
-    void (*entreModeTrace)(TfigureFlatfig&) = nullptr;
-    void (*entreModeTraceALaDemande)(TfigureFlatfig&) = nullptr;
-    void (*quitteModeTrace)(TfigureFlatfig&) = nullptr;
+    // Dependants.
     void (*metAjourDependants)(TfigureFlatfig&, const TensembleObjets&) = nullptr;
 
     // The mobile: keyboard moves and notices.
@@ -61,11 +58,6 @@ struct TrenvoisFigure {
     bool (*executeTimerObjet)(TfigureFlatfig&, std::uint32_t id) = nullptr;
     bool (*executeCommandesTouche)(TfigureFlatfig&, std::uint8_t code) = nullptr;
     void (*arreteTousLesTemps)(TfigureFlatfig&) = nullptr;
-
-    // Construction history display.
-    void (*basculeHistorique)(TfigureFlatfig&) = nullptr;
-    void (*etapeSuivanteHistorique)(TfigureFlatfig&) = nullptr;
-    void (*etapePrecedenteHistorique)(TfigureFlatfig&) = nullptr;
 
     // Pop-up menus.
     void (*afficheMenu)(std::int32_t numeroFigure) = nullptr;  // at the cursor

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/model/FXtype.h"
+#include "flatfig/window/FXtraces.h"
 #include "test/support/InterfaceEnregistreuse.h"
 
 namespace flatfig {
@@ -53,15 +55,6 @@ protected:
         renvoisFigure.ouvreFenetreRappels = [](TfigureFlatfig&, std::int32_t c) { note("choix " + std::to_string(c)); };
         renvoisFigure.ouvreFiltreMenus = [](TfigureFlatfig&) { note("filtre"); };
         renvoisFigure.ouvreFenetreStyle = [](TfigureFlatfig&) { note("style"); };
-        renvoisFigure.quitteModeTrace = [](TfigureFlatfig& f) {
-            f.modeTrace = f.modeTraceALaDemande = false;
-            note("quitte trace");
-        };
-        renvoisFigure.entreModeTrace = [](TfigureFlatfig& f) {
-            f.modeTrace = true;
-            note("entre trace");
-        };
-        renvoisFigure.marqueObjetsTraces = [](TfigureFlatfig&) { note("marque traces"); };
         renvoisFigure.miseAJourMenuFigure = [](TfigureFlatfig&) { note("menu"); };
         renvoisFigure.executeTimerObjet = [](TfigureFlatfig&, std::uint32_t id) {
             note("timer objet " + std::to_string(id));
@@ -124,7 +117,8 @@ TEST_F(Dispatcher, ToucheVersCode) {
     // Esc leaves the trace mode and refreshes the menu.
     toucheMajuscule = false;
     f_->modeTrace = true;
-    EXPECT_EQ(apres([&] { EXPECT_EQ(traiteToucheEnfoncee(*f_, VK_ESCAPE), 1); }), (Notes{"quitte trace", "menu"}));
+    EXPECT_EQ(apres([&] { EXPECT_EQ(traiteToucheEnfoncee(*f_, VK_ESCAPE), 1); }), (Notes{"menu"}));
+    EXPECT_FALSE(f_->modeTrace);
     EXPECT_EQ(traiteToucheEnfoncee(*f_, VK_ESCAPE), 0) << "nothing left to stop";
 }
 
@@ -160,7 +154,10 @@ TEST_F(Dispatcher, CaractereVersCode) {
     // Enter in trace-on-demand mode leaves one trace; its CR is then dropped,
     // and only that one.
     f_->modeTraceALaDemande = true;
-    EXPECT_EQ(apres([&] { EXPECT_EQ(traiteToucheEnfoncee(*f_, VK_RETURN), 1); }), Notes{"marque traces"});
+    f_->nombreObjets = 9;
+    f_->selectionTrace.set(9);
+    EXPECT_EQ(apres([&] { EXPECT_EQ(traiteToucheEnfoncee(*f_, VK_RETURN), 1); }), Notes{});
+    EXPECT_TRUE(f_->objets[9].style.motStyle & styleTrace) << "the selected object is marked for one stamp";
     EXPECT_EQ(apres([&] { EXPECT_EQ(traiteCaractere(*f_, '\r'), 0); }), Notes{});
     f_->modeTraceALaDemande = false;
     EXPECT_EQ(apres([&] { traiteCaractere(*f_, '\r'); }), Notes{"dialogue 91"});
@@ -211,9 +208,13 @@ TEST_F(Dispatcher, ModeTraceSansObjet) {
     EXPECT_EQ(ui_.boites[0].drapeaux & MB_ICONEXCLAMATION, UINT{MB_ICONEXCLAMATION});
     EXPECT_FALSE(f_->modeTrace);
     f_->selectionTrace.set(9);
-    EXPECT_EQ(apres([&] { executeCommandeMenu(*f_, 82); }), (Notes{"entre trace", "menu"}));
+    EXPECT_EQ(apres([&] { executeCommandeMenu(*f_, 82); }), (Notes{"menu"}));
     EXPECT_TRUE(f_->modeTrace);
+    EXPECT_NE(f_->blocTraces, nullptr);
     EXPECT_EQ(ui_.boites.size(), 1u);
+    EXPECT_EQ(apres([&] { executeCommandeMenu(*f_, 82); }), (Notes{"menu"}));
+    EXPECT_FALSE(f_->modeTrace) << "the same command leaves the mode";
+    EXPECT_EQ(f_->blocTraces, nullptr);
 }
 
 TEST_F(Dispatcher, Timers) {

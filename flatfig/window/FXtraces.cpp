@@ -1,0 +1,268 @@
+#include "flatfig/window/FXtraces.h"
+
+#include <algorithm>
+
+#include "flatfig/model/FXBasCal.h"
+#include "flatfig/model/FXcalculObjet.h"
+#include "flatfig/model/FXconstr.h"
+#include "flatfig/model/FXconstructions.h"
+#include "flatfig/model/FXdetruitObjets.h"
+#include "flatfig/model/FXstyleObjet.h"
+#include "flatfig/window/FXpreDes.h"
+
+namespace flatfig {
+
+namespace {
+
+bool dans(const TensembleObjets& e, int a) {
+    return a >= 0 && a < static_cast<int>(e.size()) && e.test(static_cast<std::size_t>(a));
+}
+
+TobjetFlatfig& objet(TfigureFlatfig& f, int a) { return f.objets[static_cast<std::size_t>(a)]; }
+const TobjetFlatfig& objet(const TfigureFlatfig& f, int a) { return f.objets[static_cast<std::size_t>(a)]; }
+
+void recalculeMembres(TfigureFlatfig& f, const TensembleObjets& e) {
+    for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a)
+        if (dans(e, a)) calculeObjet(f, a);
+}
+
+// Constructions sampled over the visible window: a change of the view
+// recomputes them anyway.
+constexpr std::array<TnumeroConstruction, 9> constructionsSelonFenetre = {23, 37, 55, 131, 154, 155, 156, 175, 177};
+
+bool suitLaFenetre(const TobjetFlatfig& o) {
+    return std::find(constructionsSelonFenetre.begin(), constructionsSelonFenetre.end(), o.construction) !=
+           constructionsSelonFenetre.end();
+}
+
+// A free point stuck to a point g of the set goes onto g when it can: the
+// move is kept only when g, recomputed after it, is defined and on the point.
+void colleAuxPoints(TfigureFlatfig& f, TensembleObjets& e) {
+    for (int s = premierObjetUtilisateur; s <= f.nombreObjets; ++s) {
+        const TobjetFlatfig& o = objet(f, s);
+        const int g = o.objetAttache;
+        if (o.construction != constructions::pointLibre || g == 0 || !dans(e, g) || objet(f, g).indefini ||
+            pointsConfondus(f, s, g))
+            continue;
+        double* xy = &f.valeurs[o.premiereValeur];
+        const double x = xy[0], y = xy[1];
+        TensembleObjets d;
+        d.set(static_cast<std::size_t>(s));
+        ajouteDependants(f, d);
+        xy[0] = valeur1(f, g);
+        xy[1] = valeur2(f, g);
+        recalculeMembres(f, d);
+        if (!objet(f, g).indefini && pointsConfondus(f, s, g)) {
+            e |= d;
+        } else {
+            xy[0] = x;
+            xy[1] = y;
+            recalculeMembres(f, d);
+        }
+    }
+}
+
+// The value slots (0-based from the first value) that a free object's
+// parameters occupy, by construction; none for any other object.
+struct TplacesParametres {
+    int premier = 0;
+    int nombre = 0;
+};
+
+TplacesParametres placesDe(const TobjetFlatfig& o) {
+    switch (o.construction) {
+        case 1: case 3: case 4: case 5: case 6: case 7:
+            return {2, 1};
+        case 2: case 133:
+            return {2, 2};
+        case 44: case 45:
+            return {3, 1};
+        case 74: case 75:
+            return {0, 1};
+        case 132:
+            return {0, 2};
+        default:
+            return {};
+    }
+}
+
+// Walks the set's objects with their places in the list; stops after the
+// object that takes the list past place 39 and answers false then.
+template <class F, class Action>
+bool parcourtParametres(F& f, const TensembleObjets& e, Action action) {
+    int k = 1;
+    for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a) {
+        if (!dans(e, a)) continue;
+        const TplacesParametres p = placesDe(objet(f, a));
+        for (int j = 0; j < p.nombre; ++j, ++k) action(f.valeurs[objet(f, a).premiereValeur + p.premier + j], k);
+        if (k > dernierePlaceParametres) return false;
+    }
+    return true;
+}
+
+bool enModeTrace(const TfigureFlatfig& f) { return f.modeTrace || f.modeTraceALaDemande; }
+
+// ------------------------------------------------ the trace bitmap
+
+// Gives back the bitmap and its context; the block keeps its histories.
+void fermeBitmap(TblocTraces& b) {
+    if (b.dc != nullptr) {
+        if (b.ancienObjet != nullptr) SelectObject(b.dc, b.ancienObjet);
+        DeleteDC(b.dc);
+    }
+    if (b.bitmap != nullptr) DeleteObject(b.bitmap);
+    b.dc = nullptr;
+    b.bitmap = nullptr;
+    b.ancienObjet = nullptr;
+}
+
+// A screen-compatible bitmap of the figure's drawing size in a new memory context.
+void ouvreBitmap(TblocTraces& b, const TfigureFlatfig& f) {
+    b.largeur = f.largeurDessin;
+    b.hauteur = f.hauteurDessin;
+    HDC ecran = GetDC(nullptr);
+    b.dc = CreateCompatibleDC(ecran);
+    b.bitmap = CreateCompatibleBitmap(ecran, std::max(b.largeur, 1), std::max(b.hauteur, 1));
+    ReleaseDC(nullptr, ecran);
+    if (b.dc != nullptr && b.bitmap != nullptr) b.ancienObjet = SelectObject(b.dc, b.bitmap);
+}
+
+// Every stored pixel coordinate of one history through the column and row maps.
+template <class X, class Y>
+void transformeHistorique(TtraceObjet& t, X colonne, Y ligne) {
+    const int n = t.nombre;
+    if (auto* p = dynamic_cast<TtracePoint*>(&t)) {
+        for (int s = 1; s <= n; ++s) p->x[s] = colonne(p->x[s]), p->y[s] = ligne(p->y[s]);
+    } else if (auto* q = dynamic_cast<TtraceQuatre*>(&t)) {
+        for (int s = 1; s <= n; ++s)
+            for (int c = 0; c < 4; ++c) q->c[c][s] = c % 2 == 0 ? colonne(q->c[c][s]) : ligne(q->c[c][s]);
+    } else if (auto* a = dynamic_cast<TtraceArc*>(&t)) {
+        for (int s = 1; s <= n; ++s)
+            for (int c = 0; c < 8; ++c) a->c[c][s] = c % 2 == 0 ? colonne(a->c[c][s]) : ligne(a->c[c][s]);
+    } else if (auto* g = dynamic_cast<TtracePolygone*>(&t)) {
+        for (int s = 1; s <= n; ++s)
+            for (int k = 1; k <= std::min<int>(g->nombres[s], capaciteSommetsPolygone); ++k)
+                g->x[k][s] = colonne(g->x[k][s]), g->y[k][s] = ligne(g->y[k][s]);
+    } else if (auto* c = dynamic_cast<TtraceCourbe*>(&t)) {
+        for (int s = 1; s <= n; ++s) {
+            if (!c->copies[s]) continue;
+            TcopieCourbe& copie = *c->copies[s];
+            for (int i = 1; i <= std::min<int>(copie.nombre, capaciteEchantillonsCourbe); ++i)
+                copie.echantillons[i].x = colonne(copie.echantillons[i].x), copie.echantillons[i].y = ligne(copie.echantillons[i].y);
+        }
+    }
+}
+
+}  // namespace
+
+TblocTraces::~TblocTraces() {
+    for (Ptrace& t : traces) libereTrace(t);
+    fermeBitmap(*this);
+}
+
+void creeBlocTraces(TfigureFlatfig& f) {
+    libereBlocTraces(f);
+    // Built before the block exists, so that these records are the first
+    // stamps' sources and leave no stamp themselves.
+    construitDessinsFigure(f);
+    auto bloc = std::make_unique<TblocTraces>();
+    ouvreBitmap(*bloc, f);
+    f.blocTraces = bloc.release();
+}
+
+void libereBlocTraces(TfigureFlatfig& f) {
+    delete f.blocTraces;
+    f.blocTraces = nullptr;
+}
+
+void reechelonneTraces(TfigureFlatfig& f) {
+    if (f.blocTraces == nullptr || f.uniteBasePrecedente <= 0) return;
+    const double k = f.uniteBase / f.uniteBasePrecedente;
+    const double cx = f.largeurDessin / 2.0 - f.largeurPrecedente * k / 2;
+    const double cy = f.hauteurDessin / 2.0 - f.hauteurPrecedente * k / 2;
+    const auto colonne = [=](std::int32_t p) { return arrondiPixel(p * k + cx); };
+    const auto ligne = [=](std::int32_t p) { return arrondiPixel(p * k + cy); };
+    for (int a = premierObjetTrace; a <= f.nombreObjets; ++a)
+        if (Ptrace& t = f.blocTraces->traces[static_cast<std::size_t>(a)]) transformeHistorique(*t, colonne, ligne);
+}
+
+// ------------------------------------------------------------ trace modes
+
+void entreModeTrace(TfigureFlatfig& f) {
+    if (f.modeTrace || f.selectionTrace.none()) return;
+    f.modeTrace = true;
+    creeBlocTraces(f);
+    marqueObjetsTraces(f);
+}
+
+void entreModeTraceALaDemande(TfigureFlatfig& f) {
+    if (f.modeTraceALaDemande || f.selectionTrace.none()) return;
+    f.modeTraceALaDemande = true;
+    creeBlocTraces(f);
+}
+
+void quitteModeTrace(TfigureFlatfig& f) {
+    if (!enModeTrace(f)) return;
+    f.modeTrace = f.modeTraceALaDemande = false;
+    for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a) {
+        TstyleObjet& style = objet(f, a).style;
+        style.motStyle = static_cast<std::uint16_t>(style.motStyle & ~styleTrace);
+    }
+    libereBlocTraces(f);
+    if (crochetRepeintSelonMode != nullptr) crochetRepeintSelonMode(f);
+}
+
+void ensembleTraceDeCommande(TfigureFlatfig& f, int a) {
+    f.selectionTrace.reset();
+    for (int k = 1; k <= objet(f, a).nombreParents; ++k) f.selectionTrace.set(parentNumero(f, a, k));
+}
+
+void marqueObjetsTraces(TfigureFlatfig& f) {
+    for (int a = 1; a <= f.nombreObjets; ++a)
+        if (dans(f.selectionTrace, a)) objet(f, a).style.motStyle |= styleTrace;
+}
+
+void actionTraceFenetre(TfigureFlatfig& f, TactionFenetreFigure action) {
+    switch (action) {
+        case TactionFenetreFigure::entreModeTrace:
+            creeBlocTraces(f);
+            marqueObjetsTraces(f);
+            break;
+        case TactionFenetreFigure::entreModeTraceALaDemande:
+            creeBlocTraces(f);
+            break;
+        case TactionFenetreFigure::quitteModeTrace:
+            libereBlocTraces(f);
+            if (crochetRepeintSelonMode != nullptr) crochetRepeintSelonMode(f);
+            break;
+        default:
+            break;
+    }
+}
+
+void demarreFXtraces() { crochetActionFenetre = actionTraceFenetre; }
+
+// -------------------------------------------------------- dependants
+
+TensembleObjets recalculeEnsemble(TfigureFlatfig& f, const TensembleObjets& ensemble) {
+    TensembleObjets e = ensemble;
+    ajouteDependants(f, e);
+    if (dans(e, objetRepere))
+        for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a)
+            if (suitLaFenetre(objet(f, a))) e.reset(static_cast<std::size_t>(a));
+    recalculeMembres(f, e);
+    colleAuxPoints(f, e);
+    return e;
+}
+
+void valeursEnsemble(const TfigureFlatfig& f, const TensembleObjets& ensemble, TlisteParametres& liste,
+                     std::uint8_t& nombre) {
+    int lus = 0;
+    const bool complete = parcourtParametres(f, ensemble, [&](const double& v, int k) {
+        liste[static_cast<std::size_t>(k)] = v;
+        lus = k;
+    });
+    nombre = static_cast<std::uint8_t>(complete ? lus : dernierePlaceParametres);
+}
+
+}  // namespace flatfig

@@ -1,0 +1,108 @@
+#pragma once
+// What follows a change of objects, and the traces of moving objects.
+//
+// Traces: in a trace mode (permanent, or on demand) the figure has a trace
+// block: a bitmap of the window size into which each traced object's previous
+// record is stamped when the object is rebuilt (construitDessinObjet does the
+// stamping), and one vector history per traced object, replayed only when the
+// bitmap must be re-made at another size.
+//
+// Changes: after objects changed, only the affected drawing records are
+// rebuilt; objects are stored in dependency order (parents have lower
+// numbers), so one forward pass closes a set over its dependants.
+//
+// Parameters: the free objects of a set give and take their parameters as a
+// list of numbers, in increasing object number.
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+
+#include "flatfig/model/Crochets.h"
+#include "flatfig/model/FXtype.h"
+#include "flatfig/window/FXdessinTypes.h"
+
+namespace flatfig {
+
+// ------------------------------------------------------------ trace block
+
+// Histories are kept for objects 9..255.
+inline constexpr int premierObjetTrace = nombreObjetsPredefinis + 1;
+// The stamp counter stops there; the trace painter throttles its replay on it.
+inline constexpr std::uint16_t plafondEmpreintes = 60000;
+
+// The trace block of a figure in a trace mode. It owns its bitmap (selected
+// into its memory context) and the histories, and gives them back when it is
+// destroyed.
+struct TblocTraces {
+    HBITMAP bitmap = nullptr;          // the stamped traces over the background
+    HGDIOBJ ancienObjet = nullptr;     // what the context held before the bitmap
+    HDC dc = nullptr;                  // memory context holding the bitmap
+    std::int32_t largeur = 0, hauteur = 0;  // the size the bitmap was made for
+    // Set while the bitmap is re-made after a resize: no stamping then, and
+    // the trace painter replays the histories instead of copying the bitmap.
+    bool enReconstruction = false;
+    // The history of each traced object by object number (9..255; slots
+    // below 9 unused), null until its first stamp.
+    std::array<Ptrace, nombreEntreesObjets> traces;
+    std::uint16_t compteurEmpreintes = 0;
+
+    TblocTraces() = default;
+    ~TblocTraces();
+    TblocTraces(const TblocTraces&) = delete;
+    TblocTraces& operator=(const TblocTraces&) = delete;
+};
+
+// A new trace block for the figure (an older one is freed first): every
+// object gets a current record to stamp later, and the bitmap of the drawing
+// size starts as the figure's background.
+void creeBlocTraces(TfigureFlatfig& f);
+// Frees the block with its histories, bitmap and context; the pointer is cleared.
+void libereBlocTraces(TfigureFlatfig& f);
+// After a resize: every stored pixel coordinate follows the new base scale
+// about the window centre, so a stamp at the old centre is at the new one.
+void reechelonneTraces(TfigureFlatfig& f);
+
+// ------------------------------------------------------------ trace modes
+
+// Permanent traces on, when off and something is selected for trace: the
+// trace block is made and the selected objects marked traced.
+void entreModeTrace(TfigureFlatfig& f);
+// Traces on demand on, when off and something is selected for trace: the
+// trace block is made; each request marks the objects to stamp once.
+void entreModeTraceALaDemande(TfigureFlatfig& f);
+// Both modes off, when either is on: no object stays traced, the trace block
+// goes and the figure is rebuilt and repainted.
+void quitteModeTrace(TfigureFlatfig& f);
+// The selection for trace becomes the parents of a trace command object.
+void ensembleTraceDeCommande(TfigureFlatfig& f, int objet);
+// Sets the traced style bit of every object selected for trace.
+void marqueObjetsTraces(TfigureFlatfig& f);
+
+// What the figure-text sentences ask once they have switched a trace flag
+// themselves: the trace actions of the hook crochetActionFenetre (the others,
+// of menus, clock and comment window, still have no unit to answer them).
+void actionTraceFenetre(TfigureFlatfig& f, TactionFenetreFigure action);
+
+// Start-up: fills crochetActionFenetre.
+void demarreFXtraces();
+
+// -------------------------------------------------------- dependants
+
+// Recomputes the objects of the set and everything that depends on them, with
+// the stick-to constraint of free points, and answers the closed set (what
+// metAjourDependants then redraws).
+TensembleObjets recalculeEnsemble(TfigureFlatfig& f, const TensembleObjets& ensemble);
+
+// Parameters of free objects, in increasing object number, places 1..40 of a
+// list (slot 0 unused). A list stops after the object that takes it past
+// place 39.
+inline constexpr int placesParametres = 40;
+inline constexpr int dernierePlaceParametres = 39;
+using TlisteParametres = std::array<double, placesParametres + 1>;
+// Reads the same parameters into the list; the count read, 39 when the list
+// ran past place 39.
+void valeursEnsemble(const TfigureFlatfig& f, const TensembleObjets& ensemble, TlisteParametres& liste,
+                     std::uint8_t& nombre);
+
+}  // namespace flatfig

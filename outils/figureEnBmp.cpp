@@ -1,0 +1,130 @@
+// Shows what a host sees: loads flatfig.dll from its own folder as a host
+// does, creates the figure of a figure file in a hidden 600 x 400 host
+// window through the exports, has it painted into a memory context as the
+// host's paint handler would, and writes those pixels to a BMP file.
+//
+//   figureEnBmp FIGURE-FILE BMP-FILE      (Windows paths)
+//
+// Run by scripts/figure-bmp.sh, which builds it and converts the paths.
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "vcl/Gdi.h"
+
+namespace {
+
+constexpr int largeurClient = 600, hauteurClient = 400;
+
+using FnCree = std::int16_t(__stdcall*)(HWND, const char*, const char*, const char*);
+using FnNumero = void(__stdcall*)(std::int16_t);
+using FnRepeint = void(__stdcall*)(std::int16_t, HDC);
+
+LRESULT CALLBACK procedureHote(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
+
+void pompe() {
+    MSG m;
+    const DWORD fin = GetTickCount() + 300;
+    while (GetTickCount() < fin) {
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&m);
+            DispatchMessageA(&m);
+        }
+        Sleep(10);
+    }
+}
+
+// 24-bit bottom-up BMP of the top-down 32-bit pixels.
+bool ecritBmp(const char* nom, const DWORD* pixels, int largeur, int hauteur) {
+    const int ligne = (largeur * 3 + 3) & ~3;
+    BITMAPFILEHEADER fichier{};
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof info;
+    info.biWidth = largeur;
+    info.biHeight = hauteur;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biCompression = BI_RGB;
+    info.biSizeImage = static_cast<DWORD>(ligne * hauteur);
+    fichier.bfType = 0x4D42;  // "BM"
+    fichier.bfOffBits = sizeof fichier + sizeof info;
+    fichier.bfSize = fichier.bfOffBits + info.biSizeImage;
+    std::vector<unsigned char> octets(info.biSizeImage);
+    for (int y = 0; y < hauteur; ++y) {
+        const DWORD* source = pixels + static_cast<std::size_t>(hauteur - 1 - y) * largeur;
+        unsigned char* cible = octets.data() + static_cast<std::size_t>(y) * ligne;
+        for (int x = 0; x < largeur; ++x) {
+            cible[3 * x] = static_cast<unsigned char>(source[x]);
+            cible[3 * x + 1] = static_cast<unsigned char>(source[x] >> 8);
+            cible[3 * x + 2] = static_cast<unsigned char>(source[x] >> 16);
+        }
+    }
+    FILE* sortie = std::fopen(nom, "wb");
+    if (sortie == nullptr) return false;
+    const bool ok = std::fwrite(&fichier, sizeof fichier, 1, sortie) == 1 && std::fwrite(&info, sizeof info, 1, sortie) == 1 &&
+                    std::fwrite(octets.data(), 1, octets.size(), sortie) == octets.size();
+    return std::fclose(sortie) == 0 && ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: figureEnBmp FIGURE-FILE BMP-FILE\n");
+        return 2;
+    }
+    HMODULE dll = LoadLibraryA("flatfig.dll");
+    if (dll == nullptr) {
+        std::fprintf(stderr, "flatfig.dll could not be loaded\n");
+        return 1;
+    }
+    const auto cree = reinterpret_cast<FnCree>(reinterpret_cast<void*>(GetProcAddress(dll, "FXCreeFigEtRenvoieNumero")));
+    const auto detruit = reinterpret_cast<FnNumero>(reinterpret_cast<void*>(GetProcAddress(dll, "FXDetruitFigure")));
+    const auto repeint = reinterpret_cast<FnRepeint>(reinterpret_cast<void*>(GetProcAddress(dll, "FXRepeintFigure")));
+    if (cree == nullptr || detruit == nullptr || repeint == nullptr) {
+        std::fprintf(stderr, "flatfig.dll lacks an export\n");
+        return 1;
+    }
+
+    WNDCLASSA classe{};
+    classe.lpfnWndProc = procedureHote;
+    classe.hInstance = GetModuleHandleA(nullptr);
+    classe.lpszClassName = "HoteFigureEnBmp";
+    classe.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    RegisterClassA(&classe);
+    RECT r{0, 0, largeurClient, hauteurClient};
+    AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
+    HWND hote = CreateWindowA("HoteFigureEnBmp", "figure", WS_OVERLAPPEDWINDOW, 0, 0, r.right - r.left,
+                              r.bottom - r.top, nullptr, nullptr, classe.hInstance, nullptr);
+    if (hote == nullptr) {
+        std::fprintf(stderr, "the host window could not be created\n");
+        return 1;
+    }
+
+    const std::int16_t numero = cree(hote, argv[1], nullptr, "");
+    pompe();
+    int resultat = 1;
+    if (numero == 0) {
+        std::fprintf(stderr, "no figure was created\n");
+    } else {
+        vcl::ContexteMemoire image(largeurClient, hauteurClient);
+        if (image.valide()) {
+            repeint(numero, image.dc());
+            std::vector<DWORD> pixels(static_cast<std::size_t>(largeurClient) * hauteurClient);
+            for (int y = 0; y < hauteurClient; ++y)
+                for (int x = 0; x < largeurClient; ++x)
+                    pixels[static_cast<std::size_t>(y) * largeurClient + x] = image.pixel(x, y);
+            if (ecritBmp(argv[2], pixels.data(), largeurClient, hauteurClient)) {
+                resultat = 0;
+            } else {
+                std::fprintf(stderr, "%s could not be written\n", argv[2]);
+            }
+        }
+        detruit(numero);
+    }
+    DestroyWindow(hote);
+    FreeLibrary(dll);
+    return resultat;
+}

@@ -1,0 +1,231 @@
+#include "flatfig/window/FXtraces.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "flatfig/model/FXconstructions.h"
+#include "flatfig/model/FXstyleObjet.h"
+#include "test/support/FigureEssai.h"
+#include "test/support/FigureParLignes.h"
+
+namespace flatfig {
+namespace {
+
+using tests::FigureParLignes;
+
+TensembleObjets ensembleDe(std::initializer_list<int> objets) {
+    TensembleObjets e;
+    for (int a : objets) e.set(static_cast<std::size_t>(a));
+    return e;
+}
+
+// Free objects of every parameter layout, and a midpoint that depends on A.
+class Parametres : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(t.cree(132, "A B"));
+        ASSERT_TRUE(t.cree(15, "[AB];I"));
+        ASSERT_TRUE(t.cree(147, "A;B;c"));
+        ASSERT_TRUE(t.cree(6, "c;M"));
+        ASSERT_TRUE(t.cree(74, "n"));
+        ASSERT_TRUE(t.cree(44, "0 10;k"));
+        ASSERT_TRUE(t.cree(45, "0 1;x"));
+        t.place("A", {1, 2});
+        t.place("B", {3, 4});
+    }
+    int n(const std::string& nom) const { return t.numero(nom); }
+    FigureParLignes t;
+};
+
+TEST_F(Parametres, ClosureRecomputesDependantsOnly) {
+    ASSERT_TRUE(t.cree(134, "Vovi;n;1;U"));
+    t.recalcule();
+    const double avant = t.v("U", 1);
+    t.f->valeurs[t.objet("A").premiereValeur] = 9;
+    t.f->valeurs[t.objet("n").premiereValeur] = avant + 5;  // U depends on n only: it stays
+    const TensembleObjets e = recalculeEnsemble(*t.f, ensembleDe({n("A")}));
+    EXPECT_EQ(e, ensembleDe({n("A"), n("I"), n("c"), n("M")}));
+    EXPECT_DOUBLE_EQ(t.v("I", 1), (9 + 3) / 2.0);
+    EXPECT_EQ(t.v("U", 1), avant);
+}
+
+// A free point stuck to a point of the changed set goes onto it, with its own
+// dependants; it stays while the target is undefined and follows it again
+// once the target is back.
+TEST(StickToPoint, FollowsItsTargetWhenDefined) {
+    FigureParLignes t;
+    ASSERT_TRUE(t.cree(74, "n"));
+    ASSERT_TRUE(t.cree(134, "Vovi;1/n;2;U"));
+    ASSERT_TRUE(t.cree(132, "P B"));
+    ASSERT_TRUE(t.cree(15, "[PB];J"));
+    t.place("B", {4, 4});
+    t.objet("P").objetAttache = static_cast<std::uint8_t>(t.numero("U"));
+    struct Cas {
+        double n;
+        double x, y;  // where P ends
+        bool suit;
+    };
+    for (const Cas& c : {Cas{0, -4, -4, false}, Cas{2, 0.5, 2, true}}) {
+        t.place("P", {-4, -4});
+        t.f->valeurs[t.objet("n").premiereValeur] = c.n;
+        const TensembleObjets e = recalculeEnsemble(*t.f, ensembleDe({t.numero("n")}));
+        EXPECT_EQ(t.v("P", 1), c.x) << "n = " << c.n;
+        EXPECT_EQ(t.v("P", 2), c.y) << "n = " << c.n;
+        EXPECT_EQ(e.test(t.numero("P")), c.suit) << "n = " << c.n;
+        EXPECT_EQ(e.test(t.numero("J")), c.suit) << "n = " << c.n;
+        EXPECT_DOUBLE_EQ(t.v("J", 1), (c.x + 4) / 2) << "n = " << c.n;
+    }
+}
+
+TEST(StickToPointBack, TargetThatFollowsThePointIsNeverReached) {
+    FigureParLignes t;
+    ASSERT_TRUE(t.cree(132, "A P"));
+    ASSERT_TRUE(t.cree(15, "[AP];G"));  // G moves with P: P can only meet it on A
+    t.place("A", {0, 0});
+    t.place("P", {4, 2});
+    t.objet("P").objetAttache = static_cast<std::uint8_t>(t.numero("G"));
+    const TensembleObjets e = recalculeEnsemble(*t.f, ensembleDe({t.numero("A")}));
+    EXPECT_EQ(t.v("P", 1), 4);
+    EXPECT_EQ(t.v("P", 2), 2);
+    EXPECT_DOUBLE_EQ(t.v("G", 1), 2) << "P's dependants recomputed at its restored place";
+    EXPECT_FALSE(e.test(t.numero("P")));
+}
+
+// With Vovi changed, the constructions sampled over the window are left to
+// the full redraw that follows.
+TEST(ClosureOfVovi, LeavesWindowSampledObjectsOut) {
+    FigureParLignes t;
+    ASSERT_TRUE(t.cree(45, "0 1;x"));
+    ASSERT_TRUE(t.cree(134, "Vovi;x;1;P"));
+    ASSERT_TRUE(t.cree(37, "x;P;50;L"));
+    t.recalcule();
+    const TensembleObjets e = recalculeEnsemble(*t.f, ensembleDe({objetRepere}));
+    EXPECT_TRUE(e.test(t.numero("P")));
+    EXPECT_FALSE(e.test(t.numero("L")));
+}
+
+// ------------------------------------------------------------------ traces
+
+TEST(ModesTrace, EnterAndLeave) {
+    FigureParLignes t;
+    ASSERT_TRUE(t.cree(132, "A B"));
+    const int a = t.numero("A"), b = t.numero("B");
+    entreModeTrace(*t.f);
+    EXPECT_FALSE(t.f->modeTrace) << "nothing selected for trace";
+    EXPECT_EQ(t.f->blocTraces, nullptr);
+
+    t.f->selectionTrace.set(a);
+    entreModeTrace(*t.f);
+    ASSERT_TRUE(t.f->modeTrace);
+    ASSERT_NE(t.f->blocTraces, nullptr);
+    const TblocTraces& bloc = *t.f->blocTraces;
+    EXPECT_EQ(bloc.largeur, 400);
+    EXPECT_EQ(bloc.hauteur, 400);
+    BITMAP info{};
+    ASSERT_EQ(GetObject(bloc.bitmap, sizeof info, &info), static_cast<int>(sizeof info));
+    EXPECT_EQ(info.bmWidth, 400);
+    EXPECT_EQ(GetCurrentObject(bloc.dc, OBJ_BITMAP), bloc.bitmap) << "the bitmap is selected into the context";
+    EXPECT_TRUE(styleBit12(t.objet("A").style));
+    EXPECT_FALSE(styleBit12(t.objet("B").style));
+
+    t.objet("B").style.motStyle |= styleTrace;  // marked by a request
+    quitteModeTrace(*t.f);
+    EXPECT_FALSE(t.f->modeTrace || t.f->modeTraceALaDemande);
+    EXPECT_EQ(t.f->blocTraces, nullptr);
+    EXPECT_FALSE(styleBit12(t.objet("A").style) || styleBit12(t.objet("B").style)) << "no traced bit survives";
+
+    // On demand: the block, but the objects are marked by each request only.
+    entreModeTraceALaDemande(*t.f);
+    ASSERT_TRUE(t.f->modeTraceALaDemande);
+    EXPECT_NE(t.f->blocTraces, nullptr);
+    EXPECT_FALSE(styleBit12(t.objet("A").style));
+    marqueObjetsTraces(*t.f);
+    EXPECT_TRUE(styleBit12(t.objet("A").style));
+    EXPECT_FALSE(styleBit12(t.objet("B").style));
+    libereBlocTraces(*t.f);
+    EXPECT_EQ(t.f->blocTraces, nullptr);
+    (void)b;
+}
+
+TEST(ModesTrace, CommandObjectSelectsItsParents) {
+    FigureParLignes t;
+    ASSERT_TRUE(t.cree(132, "A B C"));
+    const int commande = tests::ajouteObjet(*t.f, TgenreObjet::commande, "T", {}, constructions::commandeTrace);
+    TobjetFlatfig& o = t.f->objets[static_cast<std::size_t>(commande)];
+    o.premierParent = static_cast<std::uint16_t>(t.f->parentsUtilises + 1);
+    o.nombreParents = 2;
+    t.f->listeParents[++t.f->parentsUtilises] = static_cast<std::uint8_t>(t.numero("A"));
+    t.f->listeParents[++t.f->parentsUtilises] = static_cast<std::uint8_t>(t.numero("C"));
+    t.f->selectionTrace.set(t.numero("B"));
+    ensembleTraceDeCommande(*t.f, commande);
+    EXPECT_EQ(t.f->selectionTrace, ensembleDe({t.numero("A"), t.numero("C")}));
+}
+
+// Every layout of history follows a resize from 400 x 400 (base scale 2) to
+// 600 x 300 (base scale 1.5): x -> 0.75 x + 150, y -> 0.75 y, rounded to
+// even; the old centre (200, 200) lands on the new one (300, 150).
+TEST(ModesTrace, HistoriesFollowTheNewScaleAboutTheCentre) {
+    FigureParLignes t;
+    ASSERT_TRUE(t.cree(132, "A"));
+    t.f->selectionTrace.set(t.numero("A"));
+    entreModeTrace(*t.f);
+    ASSERT_NE(t.f->blocTraces, nullptr);
+    auto& traces = t.f->blocTraces->traces;
+
+    auto point = nouvelleTrace(TgenreObjet::point);
+    auto* p = static_cast<TtracePoint*>(point.get());
+    p->nombre = 2;
+    p->x[1] = 200, p->y[1] = 200;
+    p->x[2] = 2, p->y[2] = 2;
+    auto quatre = nouvelleTrace(TgenreObjet::segment);
+    auto* q = static_cast<TtraceQuatre*>(quatre.get());
+    q->nombre = 1;
+    for (int c = 0; c < 4; ++c) q->c[c][1] = c < 2 ? 0 : 400;
+    auto arc = nouvelleTrace(TgenreObjet::arc);
+    auto* r = static_cast<TtraceArc*>(arc.get());
+    r->nombre = 1;
+    for (int c = 0; c < 8; ++c) r->c[c][1] = 200;
+    auto polygone = nouvelleTrace(TgenreObjet::polygone);
+    auto* g = static_cast<TtracePolygone*>(polygone.get());
+    g->nombre = 1;
+    g->nombres[1] = 2;
+    g->x[1][1] = 0, g->y[1][1] = 400;
+    g->x[2][1] = 400, g->y[2][1] = 0;
+    auto courbe = nouvelleTrace(TgenreObjet::courbe);
+    auto* c = static_cast<TtraceCourbe*>(courbe.get());
+    c->nombre = 1;
+    c->copies[1] = std::make_unique<TcopieCourbe>();
+    c->copies[1]->nombre = 1;
+    c->copies[1]->echantillons[1].x = 200;
+    c->copies[1]->echantillons[1].y = 200;
+    t.f->nombreObjets = 13;  // the histories sit in slots 9..13
+    traces[9] = std::move(point);
+    traces[10] = std::move(quatre);
+    traces[11] = std::move(arc);
+    traces[12] = std::move(polygone);
+    traces[13] = std::move(courbe);
+
+    t.f->largeurPrecedente = t.f->hauteurPrecedente = 400;
+    t.f->uniteBasePrecedente = 2;
+    t.f->largeurDessin = 600;
+    t.f->hauteurDessin = 300;
+    t.f->uniteBase = 1.5;
+    reechelonneTraces(*t.f);
+    EXPECT_EQ(p->x[1], 300);
+    EXPECT_EQ(p->y[1], 150);
+    EXPECT_EQ(p->x[2], 152) << "151.5 rounds to even";
+    EXPECT_EQ(p->y[2], 2) << "1.5 rounds to even";
+    EXPECT_EQ((std::array{q->c[0][1], q->c[1][1], q->c[2][1], q->c[3][1]}), (std::array{150, 0, 450, 300}));
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(r->c[k][1], k % 2 == 0 ? 300 : 150) << "arc coordinate " << k;
+    EXPECT_EQ((std::array{g->x[1][1], g->y[1][1], g->x[2][1], g->y[2][1]}), (std::array{150, 300, 450, 0}));
+    EXPECT_EQ(c->copies[1]->echantillons[1].x, 300);
+    EXPECT_EQ(c->copies[1]->echantillons[1].y, 150);
+
+    t.f->nombreObjets = 9;
+    libereBlocTraces(*t.f);
+}
+
+}  // namespace
+}  // namespace flatfig
