@@ -1227,7 +1227,7 @@ constexpr EntreePhrase table[] = {
     {4640, "Immagini per similitudine centro-punto-immagine"},
     {4641, "Parallela"},
     {4642, "Perpendicolare"},
-    {4643, "Asse di un segmento"},
+    {4643, "Mediatrice"},
     {4644, "Retta definita da un punto e dal coefficiente angolare"},
     {4645, "Retta data da un'equazione"},
     {4646, "Cerchio definito da centro e raggio"},

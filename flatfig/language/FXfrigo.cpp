@@ -396,15 +396,22 @@ const char* texteEtat(int i) { return i >= 1 && i <= pile.nombre ? pile.etats[i]
 
 const TfigureFlatfig* figureEtat(int i) { return i >= 1 && i <= pile.nombre ? pile.etats[i].figure : nullptr; }
 
-bool memoriseEtatFigure(TfigureFlatfig& figure, const TfigureFlatfig& source) {
+TinstantaneFigure instantaneFigure(TfigureFlatfig& figure, const TfigureFlatfig& source) {
     std::string texte;
-    const bool stocke = texteInstantane(figure, source, texte) && empile(figure, texte, true);
+    TinstantaneFigure resultat = TinstantaneFigure::tropLong;
+    if (texteInstantane(figure, source, texte))
+        resultat = empile(figure, texte, true) ? TinstantaneFigure::pris : TinstantaneFigure::sansPlace;
+    const bool stocke = resultat == TinstantaneFigure::pris;
     // No undo point for this change, and a redo would now skip it.
     if (!stocke) oublieEtatRetablissement(figure);
     // Without an undo point the snapshots taken before stay within reach (a
     // reset of the figure may have cleared the flag just before this push).
     figure.annulationPossible = stocke || nombreEtatsFigure(figure) > 0;
-    return stocke;
+    return resultat;
+}
+
+bool memoriseEtatFigure(TfigureFlatfig& figure, const TfigureFlatfig& source) {
+    return instantaneFigure(figure, source) == TinstantaneFigure::pris;
 }
 
 bool annuleDerniereAction(TfigureFlatfig& f) {
@@ -449,7 +456,7 @@ void oublieEtatsFigure(const TfigureFlatfig& f) {
 void demarreAnnulation() {
     while (pile.nombre > 0) retireEtat(pile.nombre);
     blocEnRestauration = nullptr;
-    crochetMemoriseEtatFigure = memoriseEtatFigure;
+    crochetMemoriseEtatFigure = instantaneFigure;
 }
 
 }  // namespace flatfig

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {
@@ -39,9 +40,12 @@ inline constexpr int nombreMaxEtats = 30;
 inline constexpr std::size_t tailleBlocEtat = 65536;
 
 // Pushes the text of source (the figure itself, or its backup copy taken
-// before the change) as a snapshot of figure. False, and nothing stored, when
-// no block can be had or the text does not fit a block; the figure's redo
-// snapshot is forgotten all the same, since the figure is about to change.
+// before the change) as a snapshot of figure. Nothing is stored when the
+// text does not fit a block or no block can be had, and the answer says
+// which; the figure's redo snapshot is forgotten all the same, since the
+// figure is about to change.
+TinstantaneFigure instantaneFigure(TfigureFlatfig& figure, const TfigureFlatfig& source);
+// The same, true when the snapshot is stored.
 bool memoriseEtatFigure(TfigureFlatfig& figure, const TfigureFlatfig& source);
 // Undo: the figure's most recent snapshot executed into the emptied figure;
 // false when there is nothing to undo.

@@ -14,6 +14,7 @@
 #include "flatfig/language/FXmodele.h"
 #include "flatfig/language/FXservicesExpression.h"
 #include "flatfig/language/FxNumero.h"
+#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXfonction.h"
 #include "flatfig/model/FXstyleObjet.h"
@@ -38,7 +39,7 @@ constexpr TnumeroPhrase phraseRepereDefaut = 2207, phraseUniteDefaut = 2208, phr
 constexpr TnumeroPhrase phraseBoucle = 2210, phraseSuiteSelection = 2211;
 constexpr TnumeroPhrase phraseNomsNonAffiches = 2213, phrasePositionAffichage = 2214;
 constexpr TnumeroPhrase phraseParametresCommande = 2215;
-constexpr TnumeroPhrase phrasePasClavier = 2219;
+constexpr TnumeroPhrase phraseOptionsInterdites = 2218, phrasePasClavier = 2219;
 constexpr TnumeroPhrase phraseDoubleCadre = 2224;
 constexpr TnumeroPhrase phraseValeurs = 2227, phrasePreferences = 2228, phraseUniteReference = 2229;
 constexpr TnumeroPhrase phraseTypeCopie = 2231;
@@ -653,6 +654,21 @@ void ecritPoints(Redaction& r, const TfigureFlatfig& f) {
     }
 }
 
+// The menu path of every command the figure forbids, in code order; none
+// while the menu is not there to name them.
+void ecritOptionsInterdites(Redaction& r, const TfigureFlatfig& f) {
+    if (crochetCheminMenuDeCommande == nullptr) return;
+    std::vector<std::string> chemins;
+    for (int c = 1; c < static_cast<int>(f.commandesAutorisees.size()); ++c) {
+        if (f.commandesAutorisees.test(static_cast<std::size_t>(c))) continue;
+        std::string chemin = crochetCheminMenuDeCommande(c);
+        if (!chemin.empty()) chemins.push_back(std::move(chemin));
+    }
+    if (chemins.empty()) return;
+    r.blanche();
+    r.liste(phraseOptionsInterdites, phraseOptionsInterdites, chemins, ",");
+}
+
 }  // namespace
 
 void ecritPrototype(const TprototypeFigure& p, std::string& texte) {
@@ -716,6 +732,7 @@ bool ecritTexteFigure(const TfigureFlatfig& f, std::string& texte) {
     ecritCopies(r, f);
     ecritOptionsFigure(r, f);
     ecritPoints(r, f);
+    ecritOptionsInterdites(r, f);
     if (f.optionGrosCaracteresDonnee && f.demarrerGrosCaracteres) r.phrase(phraseGrosCaracteres, {});
     lignesConservees(r, f.lignesConservees);
     r.blanche();

@@ -61,12 +61,17 @@ extern void (*crochetDesinscritVariablesFigure)(TfigureFlatfig& f);
 extern void (*crochetInscritVariablesFigure)(TfigureFlatfig& f);
 
 // ---------------------------------------------------- seams of the undo store
+// What a push of the undo store answers.
+enum class TinstantaneFigure : std::uint8_t {
+    pris,       // the snapshot is stored
+    tropLong,   // the figure's text does not fit a snapshot: nothing stored
+    sansPlace,  // no block could be had: nothing stored
+};
 // Pushes the figure text of source (the figure itself, or the backup copy
-// taken before a change) as the undo snapshot of figure; false when the store
-// has no room or the text does not fit a snapshot. Filled at start-up by the
-// undo store (memoriseEtatFigure, FXfrigo.h); while it is null nothing is
-// pushed and callers go on as after a successful push.
-extern bool (*crochetMemoriseEtatFigure)(TfigureFlatfig& figure, const TfigureFlatfig& source);
+// taken before a change) as the undo snapshot of figure. Filled at start-up
+// by the undo store (instantaneFigure, FXfrigo.h); while it is null nothing
+// is pushed and callers go on as after a successful push.
+extern TinstantaneFigure (*crochetMemoriseEtatFigure)(TfigureFlatfig& figure, const TfigureFlatfig& source);
 
 // After the undo store executed a snapshot into a living figure: the view
 // computed again from the window and the figure repainted. Filled at start-up
@@ -106,7 +111,8 @@ extern void (*appelFermeFenetreAnnexe)();
 // fields themselves; what they ask of windows, menus, timers and the painter,
 // and of the deletion of objects goes through these.
 // Each is filled later by the unit that owns the work; while one is null the
-// work is not done.
+// work is not done. The window layer fills crochetActionFenetre and so far
+// serves the clock's actions only.
 enum class TactionFenetreFigure : std::uint8_t {
     miseAJourMenus,            // grey and check the pop-up menu for the current modes
     detruitMenu,               // destroy the pop-up menu; it is built again on the next request
@@ -127,11 +133,15 @@ extern void (*crochetExecuteCommandesTouche)(TfigureFlatfig& f, std::uint8_t tou
 // path in the set; an unknown path leaves 611 in the error word.
 extern void (*crochetOptionMenu)(std::string_view chemin, std::bitset<256>& commandes, bool autorise,
                                  TnumeroPhrase& erreur);
+// The menu path of a command code (positions joined by "-", such as
+// "2-1-3"), empty for a code the menu does not hold. Used by the writer for
+// the forbidden options of a figure; while it is null no such line is written.
+extern std::string (*crochetCheminMenuDeCommande)(int commande);
 // ------------------------------------------ seam of the property tests
 // After a test with random trials has restored the figure (FXTest.h), its
 // drawing records are built again from the restored values. Filled at
 // start-up by the host interface (FXinterf), which hands the figure to the
-// drawing records. builder (FXpreDes); while null (a core run
+// drawing records' builder (FXpreDes); while null (a core run
 // without windows) there are no drawing records to rebuild.
 extern void (*crochetConstruitDessinsFigure)(TfigureFlatfig& f);
 // ------------------------------------------------------- start-up check

@@ -490,6 +490,18 @@ bool gardeBoitePas(const TMessageFigure& m) {
     }
 }
 
+// What the sentences of the figure text ask of the window: the clock runs
+// on the window the figure's timers run on. Menus, trace buffers and the
+// comment window are not served here yet.
+void actionFenetreFigure(TfigureFlatfig& f, TactionFenetreFigure action) {
+    HWND fenetre = fenetreFigure(f);
+    if (fenetre == nullptr) return;
+    if (action == TactionFenetreFigure::demarreHorloge)
+        SetTimer(fenetre, timerHorloge, f.periodeHorloge, nullptr);
+    else if (action == TactionFenetreFigure::arreteHorloge)
+        KillTimer(fenetre, timerHorloge);
+}
+
 }  // namespace
 
 void regleHorlogeFigure(TfigureFlatfig& f) {
@@ -503,6 +515,7 @@ void demarreFXposte() {
     renvoisFigure.annuleDerniereAction = annuleDerniereAction;
     renvoisFigure.refaitAction = refaitAction;
     crochetRegleHorlogeFigure = regleHorlogeFigure;
+    crochetActionFenetre = actionFenetreFigure;
     // The painter fills its entry later than this start-up, or not yet.
     crochetVueRecalculee = [](TfigureFlatfig& f) { appelle(renvoisFigure.fenetreRedimensionnee, f); };
 }

@@ -289,7 +289,7 @@ TEST_F(AnnulationTest, TexteAuxAbordsDeLaTailleDUnBloc) {
         ASSERT_TRUE(a().retablissementPossible);
         a().texteCommentaire = commentaire(c.longueur);
         const int avant = nombreEtats();
-        EXPECT_EQ(memoriseEtatFigure(a(), a()), c.stocke);
+        EXPECT_EQ(instantaneFigure(a(), a()), c.stocke ? TinstantaneFigure::pris : TinstantaneFigure::tropLong);
         EXPECT_EQ(nombreEtats(), avant - (c.stocke ? 0 : 1));
         EXPECT_FALSE(a().retablissementPossible);
         EXPECT_EQ(a().annulationPossible, c.stocke) << "nothing older to undo";

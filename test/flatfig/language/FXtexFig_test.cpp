@@ -10,16 +10,19 @@
 
 #include <gtest/gtest.h>
 
+#include <bitset>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "flatfig/language/FXexePhrases.h"
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXlangue.h"
 #include "flatfig/language/FxNumero.h"
+#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/model/FXtype.h"
 #include "test/support/FigureParLignes.h"
@@ -306,6 +309,44 @@ TEST_F(EcritureTest, TexteAuBordDe65536Caracteres) {
     std::string t = "ancien";
     EXPECT_FALSE(ecritTexteFigure(*f, t));
     EXPECT_TRUE(t.empty());
+}
+
+TEST_F(EcritureTest, OptionsInterditesParLeursCheminsDeMenu) {
+    // A menu double: command c sits at "2-<c>", except command 5, which the
+    // menu does not hold; reading a path back forbids its command again.
+    struct Menu {
+        Menu() {
+            crochetCheminMenuDeCommande = [](int c) { return c == 5 ? std::string() : "2-" + std::to_string(c); };
+            crochetOptionMenu = [](std::string_view chemin, std::bitset<256>& commandes, bool autorise,
+                                   TnumeroPhrase& erreur) {
+                if (chemin.substr(0, 2) != "2-") {
+                    erreur = 611;
+                    return;
+                }
+                commandes.set(static_cast<std::size_t>(std::stoi(std::string(chemin.substr(2)))), autorise);
+            };
+        }
+        ~Menu() {
+            crochetCheminMenuDeCommande = nullptr;
+            crochetOptionMenu = nullptr;
+        }
+    };
+    auto f = tests::figureTexte();
+    const std::string sansInterdit = ecrit(*f);
+    for (int c : {5, 7, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 200, 255})
+        f->commandesAutorisees.reset(static_cast<std::size_t>(c));
+    EXPECT_EQ(ecrit(*f), sansInterdit) << "no line while there is no menu to name the commands";
+
+    const Menu menu;
+    const std::string t = ecrit(*f);
+    const std::string attendu = "\r\n\r\nOptions interdites: 2-7,2-100,2-101,2-102,2-103,2-104,2-105,2-106,2-107,2-108,2-109"
+                                "\r\nOptions interdites: 2-110,2-111,2-112,2-200,2-255\r\n";
+    EXPECT_NE(t.find(attendu), std::string::npos) << t;
+    for (const std::string& l : lignes(t)) EXPECT_TRUE(l.empty() || l.back() != ',') << l;
+    auto relue = lue(t);
+    f->commandesAutorisees.set(5);
+    EXPECT_EQ(relue->commandesAutorisees, f->commandesAutorisees);
+    EXPECT_EQ(ecrit(*relue), t);
 }
 
 }  // namespace
