@@ -71,8 +71,6 @@ constexpr std::array etapes = {
     EtapeDemarrage{flatfig::demarreFXinterf, nullptr, nullptr},
     // The dispatcher: the undo store's routines and what a restore asks of the window.
     EtapeDemarrage{flatfig::demarreFXposte, nullptr, nullptr},
-    // The trace actions of the figure-text sentences.
-    EtapeDemarrage{flatfig::demarreFXtraces, nullptr, nullptr},
     // The drawing block: the model's repaint hooks and the dispatcher's view entries.
     EtapeDemarrage{flatfig::demarreFXpreDes, nullptr, nullptr},
     // The figure records' text size: code 1 once everything else has started.

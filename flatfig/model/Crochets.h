@@ -123,8 +123,8 @@ enum class TactionFenetreFigure : std::uint8_t {
     quitteModeTrace,           // both modes were just cleared: free the traces, repaint
     afficheCommentaire,        // open the comment window of the figure
 };
-// Filled at start-up by the traces unit (actionTraceFenetre,
-// flatfig/window/FXtraces.h), which answers the three trace actions.
+// Filled at start-up by the dispatcher (flatfig/window/FXposte), which runs
+// the clock actions itself and hands the trace actions to the traces unit.
 extern void (*crochetActionFenetre)(TfigureFlatfig& f, TactionFenetreFigure action);
 // Runs one command object; runs every command object of a key.
 extern void (*crochetExecuteCommande)(TfigureFlatfig& f, int commande);

@@ -500,6 +500,8 @@ void actionFenetreFigure(TfigureFlatfig& f, TactionFenetreFigure action) {
         SetTimer(fenetre, timerHorloge, f.periodeHorloge, nullptr);
     else if (action == TactionFenetreFigure::arreteHorloge)
         KillTimer(fenetre, timerHorloge);
+    else
+        actionTraceFenetre(f, action);
 }
 
 }  // namespace

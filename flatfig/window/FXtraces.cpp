@@ -240,8 +240,6 @@ void actionTraceFenetre(TfigureFlatfig& f, TactionFenetreFigure action) {
     }
 }
 
-void demarreFXtraces() { crochetActionFenetre = actionTraceFenetre; }
-
 // -------------------------------------------------------- dependants
 
 TensembleObjets recalculeEnsemble(TfigureFlatfig& f, const TensembleObjets& ensemble) {

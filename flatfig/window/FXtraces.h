@@ -80,12 +80,10 @@ void ensembleTraceDeCommande(TfigureFlatfig& f, int objet);
 void marqueObjetsTraces(TfigureFlatfig& f);
 
 // What the figure-text sentences ask once they have switched a trace flag
-// themselves: the trace actions of the hook crochetActionFenetre (the others,
-// of menus, clock and comment window, still have no unit to answer them).
+// themselves: the trace actions of the hook crochetActionFenetre, which the
+// dispatcher hands on (the menu and comment-window actions have no unit to
+// answer them yet).
 void actionTraceFenetre(TfigureFlatfig& f, TactionFenetreFigure action);
-
-// Start-up: fills crochetActionFenetre.
-void demarreFXtraces();
 
 // -------------------------------------------------------- dependants
 
