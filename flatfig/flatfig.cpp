@@ -26,6 +26,7 @@
 #include "flatfig/model/baseProc.h"
 #include "flatfig/window/FXfenMer.h"
 #include "flatfig/window/FXinterf.h"
+#include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXtraces.h"
 #include "flatfig/window/InterfaceWindows.h"
 
@@ -64,6 +65,8 @@ constexpr std::array etapes = {
     EtapeDemarrage{flatfig::demarreFXinterf, nullptr, nullptr},
     // The trace actions of the figure-text sentences.
     EtapeDemarrage{flatfig::demarreFXtraces, nullptr, nullptr},
+    // The drawing block: the model's repaint hooks and the dispatcher's view entries.
+    EtapeDemarrage{flatfig::demarreFXpreDes, nullptr, nullptr},
     // The figure records' text size: code 1 once everything else has started.
     EtapeDemarrage{flatfig::demarrePoliceFigures, nullptr, nullptr},
 };

@@ -88,21 +88,30 @@ private:
     int ancien_;
 };
 
+// A 32-bit top-down bitmap (0x00RRGGBB per pixel): its pixels read back as
+// drawn, whatever the display's depth. Its pixel memory in *bits when asked.
+inline HBITMAP creeBitmap32(int largeur, int hauteur, void** bits = nullptr) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = largeur;
+    info.bmiHeader.biHeight = -hauteur;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* pixels = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    if (bits != nullptr) *bits = pixels;
+    return bitmap;
+}
+
 // A memory context holding a white 32-bit top-down bitmap whose pixels can be
 // read directly (0x00RRGGBB each).
 class ContexteMemoire {
 public:
     ContexteMemoire(int largeur, int hauteur) : largeur_(largeur), hauteur_(hauteur) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = largeur;
-        info.bmiHeader.biHeight = -hauteur;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
         void* bits = nullptr;
         dc_ = CreateCompatibleDC(nullptr);
-        bitmap_ = Bitmap(CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        bitmap_ = Bitmap(creeBitmap32(largeur, hauteur, &bits));
         pixels_ = static_cast<DWORD*>(bits);
         if (dc_ != nullptr && bitmap_) ancien_ = SelectObject(dc_, bitmap_.get());
         efface();

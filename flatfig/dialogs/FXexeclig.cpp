@@ -26,6 +26,7 @@
 #include "flatfig/window/FXclose.h"
 #include "flatfig/window/FXmessages.h"
 #include "flatfig/window/FXposte.h"
+#include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXrelaisDessin.h"
 #include "flatfig/window/FXtraces.h"
 #include "vcl/BoiteSaisie.h"
@@ -159,7 +160,7 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
         if (!f.modeTrace && !f.modeTraceALaDemande) libereBlocTraces(f);
         if (HWND fenetre = fenetreFigure(f); fenetre != nullptr && f.horlogeActive)
             SetTimer(fenetre, timerHorloge, f.periodeHorloge, nullptr);
-        if (renvoisFigure.fenetreRedimensionnee != nullptr) renvoisFigure.fenetreRedimensionnee(f);
+        fenetreRedimensionnee(f);
         if (f.importationActive && f.listeVariablesPartagees == nullptr && crochetInscritVariablesFigure != nullptr)
             crochetInscritVariablesFigure(f);
         if (f.lignesDiffereesEnAttente) demandeLignesDifferees(f.numeroFigure);
@@ -222,7 +223,7 @@ void executeLignesFigure(std::int32_t n, const char* texte, bool repeindre) {
         f->objetsAffectes.reset();
     }
     if (f->importationActive && crochetInscritVariablesFigure != nullptr) crochetInscritVariablesFigure(*f);
-    if (repeindre && renvoisFigure.recalculeEtRepeint != nullptr) renvoisFigure.recalculeEtRepeint(*f);
+    if (repeindre) recalculeEtRepeint(*f);
     previentHote(n, true);
 }
 
@@ -268,7 +269,7 @@ void FX_STDCALL FXExecuteLigneFigEtRedessine(std::int16_t numeroFigure, const ch
             f->imageFond = t.substr(t.find('=') + 1);
             if (!f->imageFond.empty()) {
                 chargeImageFond(*f, true);
-                if (renvoisFigure.recalculeEtRepeint != nullptr) renvoisFigure.recalculeEtRepeint(*f);
+                recalculeEtRepeint(*f);
                 return;
             }
             // An empty name: the text runs as lines.

@@ -33,6 +33,9 @@ struct Requis {
 constexpr Requis requis[] = {
     {"interfaceUtilisateur", [] { return interfaceUtilisateur() != nullptr; }},
     {"tablePartagee", [] { return tablePartagee() != nullptr; }},
+    {"crochetRecalculeEtRepeint", [] { return crochetRecalculeEtRepeint != nullptr; }},
+    {"crochetRepeintSelonMode", [] { return crochetRepeintSelonMode != nullptr; }},
+    {"crochetCalculeCadreCopie", [] { return crochetCalculeCadreCopie != nullptr; }},
 };
 
 }  // namespace

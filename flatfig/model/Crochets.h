@@ -33,6 +33,17 @@ struct TfigureFlatfig;
 // The user interface (InterfaceUtilisateur.h). Filled by the window layer's
 // start-up step (flatfig/window/InterfaceWindows.h).
 
+// The repaints a change from a dialog or a live sentence asks of the drawing
+// block, and the area a picture copies. Filled by the drawing block's start-up
+// (flatfig/window/FXpreDes.h).
+// Drops and rebuilds every drawing record, then repaints.
+extern void (*crochetRecalculeEtRepeint)(TfigureFlatfig& f);
+// Repaints, keeping the traces in trace mode.
+extern void (*crochetRepeintSelonMode)(TfigureFlatfig& f);
+// The area of the figure to print, in pixels of its drawing (left, top,
+// width, height), from the page frame or the frame object.
+extern void (*crochetCalculeCadreCopie)(const TfigureFlatfig& f, int& gauche, int& haut, int& largeur, int& hauteur);
+
 // ------------------------------------------ seams of the empty-figure reset
 // Called by reinitialiseFigure (FXfrigo.h) in this order.
 
@@ -69,14 +80,6 @@ extern bool (*crochetMemoriseEtatFigure)(TfigureFlatfig& figure, const TfigureFl
 extern void (*crochetRegleHorlogeFigure)(TfigureFlatfig& f);
 // Gives the keyboard focus to edit field `champ` (1..n) of the open dialog.
 extern void (*crochetFocaliseChampDialogue)(TfigureFlatfig& f, int champ);
-// Drops and rebuilds every drawing record, then repaints.
-extern void (*crochetRecalculeEtRepeint)(TfigureFlatfig& f);
-// Repaints, keeping the traces in trace mode.
-extern void (*crochetRepeintSelonMode)(TfigureFlatfig& f);
-// The area of the figure to print, in pixels of its drawing (left, top,
-// width, height), from the page frame or the frame object; while null, the
-// whole drawing.
-extern void (*crochetCalculeCadreCopie)(const TfigureFlatfig& f, int& gauche, int& haut, int& largeur, int& hauteur);
 // Replaces the stored print picture by one drawn from the figure's back buffer.
 extern void (*crochetRemplitBitmapImpressionCopie)(TfigureFlatfig& f);
 // Publishes the changed values of the figure's shared free objects. Filled

@@ -3,6 +3,7 @@
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/baseProc.h"
 #include "flatfig/window/FXposte.h"
+#include "flatfig/window/FXpreDes.h"
 
 namespace flatfig {
 
@@ -74,7 +75,7 @@ void TFXFen::toucheRelachee(UINT touche) { transmet(WM_KEYUP, touche, messageEnA
 void TFXFen::caractere(UINT code) { transmet(WM_CHAR, code, messageEnAttente.x, messageEnAttente.y); }
 
 void TFXFen::peint(HDC dc) {
-    if (renvoisFigure.repeintFigure != nullptr) renvoisFigure.repeintFigure(numeroFigure, dc);
+    if (TfigureFlatfig* f = figureDeNumero(numeroFigure)) copieTampon(*f, dc);
 }
 
 void TFXFen::desactivee() {
@@ -157,7 +158,7 @@ void activeFigure(std::int32_t numero) {
                    forme->rectangleHote.bottom - forme->rectangleHote.top);
     forme->ignoreClicSuivant = false;
     forme->montre();
-    if (renvoisFigure.rafraichitFigure != nullptr) renvoisFigure.rafraichitFigure(*f);
+    rafraichitFigure(*f);
     forme->changementEnCours = false;
 }
 

@@ -15,7 +15,7 @@
 #include "flatfig/model/baseProc.h"
 #include "flatfig/window/FXclose.h"
 #include "flatfig/window/FXposte.h"
-#include "flatfig/window/FXrelaisDessin.h"
+#include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXtraces.h"
 #include "vcl/Image.h"
 
@@ -65,8 +65,7 @@ void memoriseVueInitiale(TfigureFlatfig& f) {
 
 void libereBloc(TfigureFlatfig& f) {
     libereBlocTraces(f);
-    if (relaisDessin.libereBlocDessin != nullptr) relaisDessin.libereBlocDessin(f);
-    f.blocDessin = nullptr;
+    libereBlocDessin(f.blocDessin);
 }
 
 }  // namespace
@@ -87,7 +86,7 @@ void prepareFigureVierge(TfigureFlatfig& f) {
     f.fenetreHote = hote;
     f.fenetreFiche = fiche;
     f.numeroFigure = numero;
-    if (relaisDessin.nouveauBlocDessin != nullptr) relaisDessin.nouveauBlocDessin(f);
+    nouveauBlocDessin(f.blocDessin);
 }
 
 std::uint16_t chargeFigure(TfigureFlatfig& f, const Chaine255& nomFichier) {
@@ -200,14 +199,17 @@ bool chargeImageFond(TfigureFlatfig& f, bool deuxPoints) {
 void dessineFigureEnTexte(HDC dc, int x, int y, const char* texte, int largeur, int hauteur) {
     auto* f = new TfigureFlatfig();
     initialiseFigureVide(*f);
-    if (relaisDessin.nouveauBlocDessin != nullptr) relaisDessin.nouveauBlocDessin(*f);
+    nouveauBlocDessin(f->blocDessin);
     f->largeurDessin = static_cast<std::uint16_t>(largeur);
     f->hauteurDessin = static_cast<std::uint16_t>(hauteur);
+    // The empty figure's view was made for no size: the text's objects are
+    // computed in the view of this one.
+    calculeTransformationEcran(*f);
     std::string copie = texte != nullptr ? texte : "";
     if (executeTexteFigure(*f, copie.data()) == 0) {
-        if (relaisDessin.construitDessinsFigure != nullptr) relaisDessin.construitDessinsFigure(*f);
-        if (relaisDessin.peintTampon != nullptr) relaisDessin.peintTampon(*f);
-        if (relaisDessin.copieTampon != nullptr) relaisDessin.copieTampon(*f, dc, x, y, f->largeurDessin, f->hauteurDessin);
+        construitDessinsFigure(*f);
+        peintTampon(*f);
+        copieTampon(*f, dc, x, y);
     }
     libereFigure(f);
 }
@@ -230,7 +232,7 @@ std::int32_t FX_REGISTRE creeFigureFXPourFenetreExterne(HWND fenetre, const char
         f->couleurFenetre = couleur;
         f->figureModifiee = false;
         tableDesFigures[static_cast<std::size_t>(n)] = f;
-        if (renvoisFigure.fenetreRedimensionnee != nullptr) renvoisFigure.fenetreRedimensionnee(*f);
+        fenetreRedimensionnee(*f);
         Chaine255 titre;
         if (!nom.empty()) {
             titre = f->nomFigure;

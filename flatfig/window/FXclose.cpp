@@ -5,6 +5,7 @@
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/GardeExport.h"
+#include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXrelaisDessin.h"
 #include "flatfig/window/FXcharge.h"
 #include "flatfig/window/FXmessages.h"
@@ -23,8 +24,7 @@ constexpr TnumeroConstruction constructionRepetition = 22;
 void libereFigure(TfigureFlatfig*& f) {
     if (f == nullptr) return;
     libereBlocTraces(*f);
-    if (relaisDessin.libereBlocDessin != nullptr) relaisDessin.libereBlocDessin(*f);
-    f->blocDessin = nullptr;
+    libereBlocDessin(f->blocDessin);
     libereImageFond(*f);
     if (f->listeVariablesPartagees != nullptr && crochetDesinscritVariablesFigure != nullptr)
         crochetDesinscritVariablesFigure(*f);

@@ -13,6 +13,8 @@
 #include "flatfig/model/FXdecoupe.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/model/baseProc.h"
+#include "flatfig/window/FXDesFig.h"
+#include "flatfig/window/FXtraces.h"
 
 namespace flatfig {
 
@@ -730,6 +732,80 @@ TtypeDessin typeDessinDe(const TobjetFlatfig& o) {
     }
 }
 
+// The old record's coordinates as the newest stamp of the object's history.
+void ajouteEmpreinte(TtraceObjet& h, TgenreObjet genre, const TdessinObjet& d) {
+    switch (genre) {
+        case TgenreObjet::point: {
+            auto& t = static_cast<TtracePoint&>(h);
+            const std::int32_t s = t.emplacementSuivant();
+            t.x[static_cast<std::size_t>(s)] = d.c1;
+            t.y[static_cast<std::size_t>(s)] = d.c2;
+            return;
+        }
+        case TgenreObjet::arc: {
+            const auto* a = dessinDeType<TdessinArc>(&d);
+            if (a == nullptr) return;
+            auto& t = static_cast<TtraceArc&>(h);
+            const auto s = static_cast<std::size_t>(t.emplacementSuivant());
+            const std::int32_t valeurs[] = {a->c1, a->c2, a->c3, a->c4, a->debut.x, a->debut.y, a->fin.x, a->fin.y};
+            for (std::size_t k = 0; k < 8; ++k) t.c[k][s] = valeurs[k];
+            return;
+        }
+        case TgenreObjet::polygone:
+        case TgenreObjet::demiPlan: {
+            const auto* p = dessinDeType<TdessinPolygone>(&d);
+            if (p == nullptr) return;
+            auto& t = static_cast<TtracePolygone&>(h);
+            const auto s = static_cast<std::size_t>(t.emplacementSuivant());
+            const int n = std::min<int>(p->nombre, capaciteSommetsPolygone);
+            t.nombres[s] = static_cast<std::uint8_t>(n);
+            for (int k = 1; k <= n; ++k) {
+                t.x[static_cast<std::size_t>(k)][s] = p->sommets[static_cast<std::size_t>(k)].x;
+                t.y[static_cast<std::size_t>(k)][s] = p->sommets[static_cast<std::size_t>(k)].y;
+            }
+            return;
+        }
+        case TgenreObjet::courbe: {
+            const auto* c = dessinDeType<TdessinCourbe>(&d);
+            if (c == nullptr) return;
+            auto& t = static_cast<TtraceCourbe&>(h);
+            auto copie = std::make_unique<TcopieCourbe>();
+            copie->nombre = c->nombre;
+            std::copy_n(c->echantillons.begin(), std::min<int>(c->nombre, capaciteEchantillonsCourbe) + 1,
+                        copie->echantillons.begin());
+            t.copies[static_cast<std::size_t>(t.emplacementSuivant())] = std::move(copie);
+            return;
+        }
+        default: {
+            auto& t = static_cast<TtraceQuatre&>(h);
+            const auto s = static_cast<std::size_t>(t.emplacementSuivant());
+            t.c[0][s] = d.c1;
+            t.c[1][s] = d.c2;
+            t.c[2][s] = d.c3;
+            t.c[3][s] = d.c4;
+            return;
+        }
+    }
+}
+
+// A traced object's old record, before it is replaced: painted into the
+// trace bitmap and kept in the object's history.
+void estampille(TfigureFlatfig& f, int a) {
+    TblocTraces* traces = f.blocTraces;
+    TobjetFlatfig& o = f.objets[static_cast<std::size_t>(a)];
+    const TdessinObjet* ancien = f.blocDessin->dessins[static_cast<std::size_t>(a)].get();
+    if (traces == nullptr || traces->enReconstruction || ancien == nullptr || !styleBit12(o.style)) return;
+    estampeObjet(f, a, traces->dc);
+    if (traces->compteurEmpreintes < plafondEmpreintes) ++traces->compteurEmpreintes;
+    if (a >= premierObjetUtilisateur) {
+        Ptrace& h = traces->traces[static_cast<std::size_t>(a)];
+        if (h == nullptr) h = nouvelleTrace(o.genre);
+        // Kinds without a history layout are stamped into the bitmap only.
+        if (h != nullptr) ajouteEmpreinte(*h, o.genre, *ancien);
+    }
+    if (f.modeTraceALaDemande) o.style.motStyle = static_cast<std::uint16_t>(o.style.motStyle & ~styleTrace);
+}
+
 // Fills the new record by its builder; true when the object is not drawn.
 bool construitSelonType(TfigureFlatfig& f, int a, TdessinObjet& d) {
     const TgenreObjet genre = objet(f, a).genre;
@@ -774,6 +850,7 @@ void construitDessinObjet(TfigureFlatfig& f, int a) {
     TobjetFlatfig& o = f.objets[static_cast<std::size_t>(a)];
     if (!objetDessinable(o)) return;
     Pdessin& place = f.blocDessin->dessins[static_cast<std::size_t>(a)];
+    estampille(f, a);
     const TtypeDessin type = typeDessinDe(o);
     const bool montre = o.genre != TgenreObjet::point || champPointStyle(o.style) != 0 || f.nomsPointsAffiches;
     if ((!o.indefini || o.genre == TgenreObjet::affichage) && type != TtypeDessin::aucun && objetVisible(o.style) && montre) {

@@ -25,6 +25,7 @@
 #include "flatfig/window/FXclose.h"
 #include "flatfig/window/FXfenMer.h"
 #include "flatfig/window/FXposte.h"
+#include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXrelaisDessin.h"
 #include "flatfig/window/baseProcFenetre.h"
 
@@ -92,8 +93,8 @@ void installeFigure(TfigureFlatfig& f, TFXFen& forme, std::string_view nomFichie
         appliqueCommandeStyle(f.objets[objetRepere].style, styleRepereVisible);
     }
     appliqueOptionsFigure(f, forme.parametresFenetre);
-    if (relaisDessin.metAjourTailleFenetre != nullptr) relaisDessin.metAjourTailleFenetre(f);
-    if (relaisDessin.construitDessinsFigure != nullptr) relaisDessin.construitDessinsFigure(f);
+    metAjourTailleFenetre(f);
+    construitDessinsFigure(f);
 }
 
 }  // namespace
@@ -195,8 +196,7 @@ void FX_STDCALL FXSize(std::int16_t numeroFigure, std::int32_t) {
             return;
         }
         GetWindowRect(forme->fenetreHoteForme, &forme->rectangleHote);
-        if (renvoisFigure.fenetreRedimensionnee != nullptr)
-            renvoisFigure.fenetreRedimensionnee(*tableDesFigures[static_cast<std::size_t>(numeroFigure)]);
+        fenetreRedimensionnee(*tableDesFigures[static_cast<std::size_t>(numeroFigure)]);
     });
 }
 
@@ -211,16 +211,15 @@ void FX_STDCALL FXChangeCouleurFondFigure(std::int16_t numeroFigure, COLORREF co
         }
         forme->fixeCouleur(couleur);
         f.couleurFenetre = couleur;
-        if (relaisDessin.metAjourTailleFenetre != nullptr) relaisDessin.metAjourTailleFenetre(f);
-        if (relaisDessin.construitDessinsFigure != nullptr) relaisDessin.construitDessinsFigure(f);
-        if (renvoisFigure.rafraichitFigure != nullptr) renvoisFigure.rafraichitFigure(f);
+        metAjourTailleFenetre(f);
+        construitDessinsFigure(f);
+        rafraichitFigure(f);
     });
 }
 
 void FX_STDCALL FXRedessineBrutal(std::int16_t numeroFigure) {
     appelGarde([&] {
-        if (TfigureFlatfig* f = figureDeNumero(numeroFigure); f != nullptr && renvoisFigure.recalculeEtRepeint != nullptr)
-            renvoisFigure.recalculeEtRepeint(*f);
+        if (TfigureFlatfig* f = figureDeNumero(numeroFigure)) recalculeEtRepeint(*f);
     });
 }
 
@@ -231,8 +230,7 @@ void FX_STDCALL FXRepeintFigure(std::int16_t numeroFigure, HDC dc) {
         if (f->fenetreHoteRacine == nullptr && f->fenetreHote != nullptr)
             f->fenetreHoteRacine = fenetreRacine(f->fenetreHote);
         f->peintParHote = true;
-        if (dc != nullptr && relaisDessin.copieTampon != nullptr)
-            relaisDessin.copieTampon(*f, dc, 0, 0, f->largeurDessin, f->hauteurDessin);
+        copieTampon(*f, dc);
     });
 }
 

@@ -28,10 +28,11 @@ struct TrenvoisFigure {
     std::uint8_t (*sourisDroiteEnfoncee)(TfigureFlatfig&, const TMessageFigure&) = nullptr;
     std::uint8_t (*sourisDroiteRelachee)(TfigureFlatfig&, const TMessageFigure&) = nullptr;
 
-    // Drawing block, transform and repaint.
+    // Drawing block, transform and repaint (FXpreDes), filled at its start-up.
+    // The dispatcher and the mother window reach them here so that their tests
+    // can watch each call; other callers call FXpreDes directly.
     void (*fenetreRedimensionnee)(TfigureFlatfig&) = nullptr;
     void (*rafraichitFigure)(TfigureFlatfig&) = nullptr;  // render and invalidate the drawing window
-    void (*repeintFigure)(std::int32_t numeroFigure, HDC dc) = nullptr;  // back buffer copied into dc
     std::uint8_t (*zoomeVue)(TfigureFlatfig&, double facteur) = nullptr;
     std::uint8_t (*decaleVue)(TfigureFlatfig&, double dx, double dy) = nullptr;  // base units
     std::uint8_t (*basculeNoms)(TfigureFlatfig&) = nullptr;

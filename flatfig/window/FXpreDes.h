@@ -1,9 +1,83 @@
 #pragma once
-// The drawing block of a figure kept in step with its record: the transform,
-// the layout of the block, the rebuild paths, the back buffer and its copy to
-// the window, resizing and the view commands.
+// The drawing block of a figure kept in step with its record: the layout of
+// the block, the rebuild paths, the back buffer and its copy to a window,
+// resizing and the view commands. The transform itself is model arithmetic
+// (calculeTransformationEcran, FXtype.h).
+#include <windows.h>
+
+#include <cstdint>
+
+#include "flatfig/model/ConventionAppel.h"
 #include "flatfig/window/FXdessinTypes.h"
 
 namespace flatfig {
 
+// The rectangles of the block and the zones of frame objects, from the
+// drawing size, the band height and (while a picture is painted) the page frame.
+void miseEnPageBloc(TfigureFlatfig& f);
+// Layout, then the record of object 4 and of every object 9..count.
+void construitDessinsFigure(TfigureFlatfig& f);
+// Outside trace modes every record is dropped first; then all are built and
+// the figure repainted. The standard call after any change of the figure.
+void recalculeEtRepeint(TfigureFlatfig& f);
+// In a trace mode the records are rebuilt over the old ones (each rebuild
+// stamps a trace); otherwise recalculeEtRepeint.
+void repeintSelonMode(TfigureFlatfig& f);
+// The transform, the objects that follow the window, and a full rebuild.
+void recalculeVue(TfigureFlatfig& f);
+
+// The figure painted into its back buffer, made or resized to the drawing size.
+void peintTampon(TfigureFlatfig& f);
+// peintTampon, then the window the figure draws into is invalidated (no
+// erasing) and updated at once.
+void rafraichitFigure(TfigureFlatfig& f);
+// The back buffer (painted first when there is none) copied into dc, its
+// top-left corner at (x, y).
+void copieTampon(TfigureFlatfig& f, HDC dc, int x = 0, int y = 0);
+
+// Reads the client size of the window the figure draws into (of the host
+// window for a hosted figure, one pixel less each way); true when it changed,
+// the transform and the window-bound objects then recomputed.
+bool metAjourTailleFenetre(TfigureFlatfig& f);
+// The resize path: new size, traces rescaled in a trace mode, full rebuild.
+void fenetreRedimensionnee(TfigureFlatfig& f);
+
+// View commands. Panning and zooming answer false, changing nothing, in a
+// trace mode or when reframing is forbidden; dx, dy are in base units.
+bool decaleVue(TfigureFlatfig& f, double dx, double dy);
+bool zoomeVue(TfigureFlatfig& f, double facteur);
+void vueInitiale(TfigureFlatfig& f);
+// Switches that answer false when their command is not allowed.
+bool basculeNoms(TfigureFlatfig& f);
+bool basculeRepere(TfigureFlatfig& f);
+void basculeTraitsEpais(TfigureFlatfig& f);
+// Band height, kept between 3 and the drawing height - 5.
+void fixeHauteurBandeau(TfigureFlatfig& f, std::int32_t hauteur);
+// Moves one side (1 top, 2 left, 3 bottom, 4 right; other: none) of the page
+// frame to x or y, in pixels of the drawing.
+void deplaceBordCadre(TfigureFlatfig& f, std::int32_t x, std::int32_t y, std::uint8_t cote);
+// Moves a display's box within the band.
+void deplaceBoiteTexte(TfigureFlatfig& f, std::uint8_t objet, std::int32_t x, std::int32_t y);
+// Moves point labels off each other and off the origin's "o"; true when some
+// label was considered.
+bool arrangeEtiquettes(TfigureFlatfig& f);
+
+bool figureADesDessins(const TfigureFlatfig& f);
+
+// The area a picture of the figure copies, in pixels of its drawing: inside
+// the page frame when it is set, else the one-shot copy-zone object's
+// rectangle, else the whole drawing.
+void calculeCadreCopie(const TfigureFlatfig& f, int& gauche, int& haut, int& largeur, int& hauteur);
+
+// Start-up: the model's repaint hooks and the dispatcher's drawing entries.
+void demarreFXpreDes();
+
 }  // namespace flatfig
+
+extern "C" {
+// Register convention. A number of no figure does nothing.
+// Repaints the back buffer and the window of the figure.
+void FX_REGISTRE FXmetAjourFenetre(std::int32_t numeroFigure);
+// Copies the finished back buffer into dc (the host's paint handler).
+void FX_REGISTRE repeintFigureFXparNumero(std::int32_t numeroFigure, HDC dc);
+}

@@ -2,12 +2,10 @@
 // The entries through which the host interface, the figure loader and the
 // text runner reach the units that are not built yet and that the
 // dispatcher's table (renvoisFigure, FXposte.h) does not already name: the
-// drawing block and the painter, the pop-up menu's freeing and paths and
-// command objects (the writer's texts come through the hooks of
+// pop-up menu's freeing and paths and command objects (the writer's texts come through the hooks of
 // flatfig/model/Crochets.h, shared with the phrase handlers). Each entry is
 // null until its unit lands and fills it at start-up; a null entry does
-// nothing (a figure is then built, run and destroyed without being drawn).
-// When a unit lands, its entry becomes a direct call.
+// nothing. When a unit lands, its entry becomes a direct call.
 #include <windows.h>
 
 #include <cstdint>
@@ -18,18 +16,6 @@
 namespace flatfig {
 
 struct TrelaisDessin {
-    // A new empty drawing block for the figure, and its freeing (the drawing
-    // block and the trace block).
-    void (*nouveauBlocDessin)(TfigureFlatfig& f) = nullptr;
-    void (*libereBlocDessin)(TfigureFlatfig& f) = nullptr;
-    // The figure takes the client size of its drawing window (no repaint).
-    void (*metAjourTailleFenetre)(TfigureFlatfig& f) = nullptr;
-    // The drawing records of every object.
-    void (*construitDessinsFigure)(TfigureFlatfig& f) = nullptr;
-    // Back buffer painted from the drawing records (no window involved).
-    void (*peintTampon)(TfigureFlatfig& f) = nullptr;
-    // The finished back buffer copied into the device context at x, y.
-    void (*copieTampon)(TfigureFlatfig& f, HDC dc, int x, int y, int largeur, int hauteur) = nullptr;
     // The pop-up menu destroyed with its submenus; the command of a menu
     // path (0 when unknown).
     void (*detruitMenuFigure)(TfigureFlatfig& f) = nullptr;

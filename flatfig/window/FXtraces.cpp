@@ -8,7 +8,7 @@
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXdetruitObjets.h"
 #include "flatfig/model/FXstyleObjet.h"
-#include "flatfig/window/FXrelaisDessin.h"
+#include "flatfig/window/FXpreDes.h"
 
 namespace flatfig {
 
@@ -164,7 +164,7 @@ void creeBlocTraces(TfigureFlatfig& f) {
     libereBlocTraces(f);
     // Built before the block exists, so that these records are the first
     // stamps' sources and leave no stamp themselves.
-    if (relaisDessin.construitDessinsFigure != nullptr) relaisDessin.construitDessinsFigure(f);
+    construitDessinsFigure(f);
     auto bloc = std::make_unique<TblocTraces>();
     ouvreBitmap(*bloc, f);
     f.blocTraces = bloc.release();

@@ -137,6 +137,7 @@ using FnEnregistre = std::int32_t(FX_STDCALL*)(HGLOBAL, const char*);
 using FnVersionTampon = std::int32_t(FX_STDCALL*)(char*);
 using FnCreeExterne = std::int32_t(FX_REGISTRE*)(HWND, const char*, COLORREF);
 using FnDetruitMeme = void(FX_REGISTRE*)(std::int32_t);
+using FnNumeroDcRegistre = void(FX_REGISTRE*)(std::int32_t, HDC);
 
 // One call and what the host found after it.
 struct Releve {
@@ -508,6 +509,8 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             auto version32 = exportation<FnVersionTampon>(*flatfig, "FX32NumeroVersion");
             auto creeExterne = exportation<FnCreeExterne>(*flatfig, "creeFigureFXPourFenetreExterne");
             auto detruitMeme = exportation<FnDetruitMeme>(*flatfig, "FXdetruitFigureMeme");
+            auto metAjour = exportation<FnDetruitMeme>(*flatfig, "FXmetAjourFenetre");
+            auto repeintParNumero = exportation<FnNumeroDcRegistre>(*flatfig, "repeintFigureFXparNumero");
             auto executeTexte = exportation<FnNumeroTexte>(*flatfig, "FXExecuterTexte");
             auto lignes = exportation<FnNumeroTexte>(*flatfig, "FXExecuteLigneFig");
             auto lignesRedessine = exportation<FnNumeroTexte>(*flatfig, "FXExecuteLigneFigEtRedessine");
@@ -515,7 +518,8 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
                         valeur && affecte && libreActif && dernierBouge && valide && texteFigure && fournit &&
                         ligneCreation && copie && copieAjustee && dessineTexte && ecritExpr && paramEncombr &&
                         curseur && phraseNumero && phraseEx && phraseBloc && enregistre && version && version32 &&
-                        creeExterne && detruitMeme && executeTexte && lignes && lignesRedessine);
+                        creeExterne && detruitMeme && metAjour && repeintParNumero && executeTexte && lignes &&
+                        lignesRedessine);
             vcl::ContexteMemoire m(300, 200);
             const char* texteFigureEssai = "Figure Flatfig\r\nk = sqrt(2)/3\r\nr r\xE9" "el libre\r\nu = sqrt(r-5)\r\n";
             std::int16_t n = 0;
@@ -528,6 +532,10 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             appelle("fond", [&] { fond(n, RGB(200, 100, 50)); });
             appelle("brutal", [&] { brutal(n); });
             appelle("repeint", [&] { repeint(n, m.dc()); });
+            appelle("met a jour", [&] { metAjour(n); });
+            appelle("met a jour absurde", [&] { metAjour(-3); });
+            appelle("repeint par numero", [&] { repeintParNumero(n, m.dc()); });
+            appelle("repeint par numero sans contexte", [&] { repeintParNumero(n, nullptr); });
             appelle("souris", [&] { souris(n, 2, 7, 1e30f, -1e30f); });
             appelle("commande", [&] { commande(n, "k"); });
             appelle("valeur", [&] { return static_cast<std::intptr_t>(valeur(n, "k") * 1e6); });

@@ -17,7 +17,15 @@ using Noms = std::vector<std::string>;
 // The library's start-up refuses to finish with any of these missing.
 TEST(ControleDemarrage, NommeCeQuiManque) {
     InterfaceUtilisateur* avant = installeInterfaceUtilisateur(nullptr);
-    EXPECT_EQ(manquesAuDemarrage(), (Noms{"interfaceUtilisateur", "tablePartagee"}));
+    const auto recalcule = crochetRecalculeEtRepeint;
+    const auto selonMode = crochetRepeintSelonMode;
+    const auto cadreCopie = crochetCalculeCadreCopie;
+    crochetRecalculeEtRepeint = crochetRepeintSelonMode = nullptr;
+    crochetCalculeCadreCopie = nullptr;
+    EXPECT_EQ(manquesAuDemarrage(), (Noms{"interfaceUtilisateur", "tablePartagee", "crochetRecalculeEtRepeint",
+                                          "crochetRepeintSelonMode", "crochetCalculeCadreCopie"}));
+    crochetRecalculeEtRepeint = crochetRepeintSelonMode = [](TfigureFlatfig&) {};
+    crochetCalculeCadreCopie = [](const TfigureFlatfig&, int&, int&, int&, int&) {};
     demarreBaseType();
     EXPECT_EQ(manquesAuDemarrage(), (Noms{"interfaceUtilisateur"}));
     {
@@ -27,6 +35,9 @@ TEST(ControleDemarrage, NommeCeQuiManque) {
     arreteBaseType();
     EXPECT_EQ(manquesAuDemarrage(), (Noms{"interfaceUtilisateur", "tablePartagee"}));
     installeInterfaceUtilisateur(avant);
+    crochetRecalculeEtRepeint = recalcule;
+    crochetRepeintSelonMode = selonMode;
+    crochetCalculeCadreCopie = cadreCopie;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "flatfig/formula/desText.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXstyleObjet.h"
+#include "flatfig/window/FXtraces.h"
 #include "test/support/FigureEvaluee.h"
 
 namespace flatfig {
@@ -289,6 +290,42 @@ TEST_F(Dessins, CouleurPiloteeHorsBornes) {
     const TdessinObjet* d = dessin(a);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->style.rouge, 128);
+}
+
+TEST_F(Dessins, EmpreintesDUnPointTrace) {
+    // Each rebuild of a traced point stamps its old record; the 5001st stamp
+    // takes the first one's slot.
+    const int a = t.point(0, 0);
+    appliqueCommandeStyle(f().objets[a].style, 17);
+    f().objets[a].style.motStyle |= styleTrace;
+    TblocTraces traces;
+    f().blocTraces = &traces;
+    construitDessinObjet(f(), a);  // no old record yet: nothing stamped
+    EXPECT_EQ(traces.traces[a], nullptr);
+    for (int k = 1; k <= capaciteTracePoint + 1; ++k) {
+        t.place(a, {0, -0.0009 * k});
+        construitDessinObjet(f(), a);
+    }
+    auto* h = static_cast<TtracePoint*>(traces.traces[a].get());
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->nombre, capaciteTracePoint);
+    EXPECT_EQ(h->prochain, 2);
+    EXPECT_EQ(h->y[2], 200) << "the second stamp, of the first placement";
+    EXPECT_EQ(h->y[1], ligneEcran(f(), -0.0009 * capaciteTracePoint)) << "the 5001st stamp";
+    EXPECT_EQ(traces.compteurEmpreintes, capaciteTracePoint + 1);
+
+    // On demand, a request leaves one stamp: the traced bit goes with it.
+    f().modeTraceALaDemande = true;
+    construitDessinObjet(f(), a);
+    construitDessinObjet(f(), a);
+    EXPECT_EQ(traces.compteurEmpreintes, capaciteTracePoint + 2);
+    EXPECT_FALSE(styleBit12(f().objets[a].style));
+    // No stamp while the trace bitmap is being remade.
+    f().objets[a].style.motStyle |= styleTrace;
+    traces.enReconstruction = true;
+    construitDessinObjet(f(), a);
+    EXPECT_EQ(traces.compteurEmpreintes, capaciteTracePoint + 2);
+    f().blocTraces = nullptr;
 }
 
 }  // namespace

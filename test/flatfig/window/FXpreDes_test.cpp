@@ -1,0 +1,248 @@
+// The drawing block of a figure without window: its layout, the transform's
+// changes by the view commands, the band and page-frame bounds, resizing
+// against a real window, and the back buffer's size after each paint.
+#include "flatfig/window/FXpreDes.h"
+
+#include <gtest/gtest.h>
+
+#include "flatfig/formula/desText.h"
+#include "flatfig/language/FXfrigo.h"
+#include "flatfig/model/FXstyleObjet.h"
+#include "flatfig/window/FXdessinsObjets.h"
+#include "test/support/FigureEvaluee.h"
+#include "test/support/HoteDll.h"
+
+namespace flatfig {
+namespace {
+
+class Bloc : public ::testing::Test {
+protected:
+    Bloc() {
+        f().largeurDessin = 300;
+        f().hauteurDessin = 200;
+        calculeTransformationEcran(f());
+        nouveauBlocDessin(f().blocDessin);
+        f().commandesAutorisees.set();
+    }
+    ~Bloc() override { libereBlocDessin(f().blocDessin); }
+    TfigureFlatfig& f() { return *t.f; }
+    const TblocDessin& b() { return *f().blocDessin; }
+
+    tests::FigureEvaluee t;
+};
+
+TEST_F(Bloc, TransformationDeLaFenetreVide) {
+    EXPECT_DOUBLE_EQ(f().uniteBase, 1);
+    EXPECT_DOUBLE_EQ(f().echelle, 20);
+    EXPECT_EQ(colonneEcran(f(), -5), 50);
+    EXPECT_EQ(colonneEcran(f(), 5), 250);
+    EXPECT_EQ(ligneEcran(f(), 0), 100);
+    EXPECT_EQ(colonneEcran(f(), 2.5), 200);
+    EXPECT_EQ(ligneEcran(f(), 1), 80);
+    EXPECT_DOUBLE_EQ(valeurN(f(), objetRepere, 7), -7.5);
+    EXPECT_DOUBLE_EQ(valeurN(f(), objetRepere, 10), 5);
+}
+
+TEST_F(Bloc, ZoomEtDecalage) {
+    f().decalageX = 10;
+    calculeTransformationEcran(f());
+    const double centreX = abscisseEcran(f(), 150), centreY = ordonneeEcran(f(), 100);
+    ASSERT_TRUE(zoomeVue(f(), 2));
+    EXPECT_DOUBLE_EQ(abscisseEcran(f(), 150), centreX) << "the centre's world point stays put";
+    EXPECT_DOUBLE_EQ(ordonneeEcran(f(), 100), centreY);
+    ASSERT_TRUE(zoomeVue(f(), 0.5));
+    EXPECT_EQ(f().zoom, 20);
+    EXPECT_EQ(f().decalageX, 10);
+    EXPECT_TRUE(f().figureModifiee);
+    ASSERT_TRUE(decaleVue(f(), -10, 5));
+    EXPECT_EQ(colonneEcran(f(), 0), 150);
+    EXPECT_EQ(ligneEcran(f(), 0), 105);
+
+    // Refused in a trace mode or with reframing forbidden; the initial view
+    // is refused only by the latter.
+    f().modeTraceALaDemande = true;
+    EXPECT_FALSE(zoomeVue(f(), 2));
+    EXPECT_FALSE(decaleVue(f(), 1, 1));
+    f().zoomInitial = 40;
+    vueInitiale(f());
+    EXPECT_EQ(f().zoom, 40);
+    f().modeTraceALaDemande = false;
+    f().cadrageInterdit = true;
+    EXPECT_FALSE(zoomeVue(f(), 2));
+    f().zoomInitial = 20;
+    vueInitiale(f());
+    EXPECT_EQ(f().zoom, 40);
+}
+
+TEST_F(Bloc, MiseEnPageBandeauZonesEtCadreHote) {
+    f().hauteurZoneAffichages = 30;
+    // A frame object from (-5, -5) to (2, 4.5): its top is held below the band.
+    const int cadre = t.donne(TgenreObjet::cadre, {-5, -5, 2, 4.5});
+    const int horsChamp = t.donne(TgenreObjet::cadre, {20, 20, 30, 30});
+    const int nonCadre = t.donne(TgenreObjet::rectangle, {-1, -1, 1, 1});
+    miseEnPageBloc(f());
+    EXPECT_EQ(b().rectangleBandeau.bottom, 28);
+    EXPECT_EQ(b().zoneFigure.top, 32);
+    EXPECT_EQ(b().zoneFigure.bottom, 200);
+    ASSERT_FALSE(b().zones[cadre].vide);
+    EXPECT_EQ(b().zones[cadre].rectangle.left, 50);
+    EXPECT_EQ(b().zones[cadre].rectangle.top, 32);
+    EXPECT_EQ(b().zones[cadre].rectangle.right, 190);
+    EXPECT_EQ(b().zones[cadre].rectangle.bottom, 200);
+    EXPECT_TRUE(b().zones[horsChamp].vide);
+    EXPECT_TRUE(b().zones[nonCadre].vide);
+    f().objets[cadre].indefini = true;
+    miseEnPageBloc(f());
+    EXPECT_TRUE(b().zones[cadre].vide);
+
+    // A hosted figure drawing into its form leaves room for its frame.
+    f().fenetreHote = reinterpret_cast<HWND>(1);
+    f().fenetreDessin = reinterpret_cast<HWND>(2);
+    miseEnPageBloc(f());
+    EXPECT_EQ(b().rectangleDessin.left, 1);
+    EXPECT_EQ(b().rectangleDessin.right, 298);
+    EXPECT_EQ(b().rectangleFenetre.right, 300);
+    f().fenetreHote = f().fenetreDessin = nullptr;
+
+    // A picture is laid out inside the page frame.
+    f().imageLimiteeDoubleCadre = true;
+    f().cadreCopie = {0.1, 0.1, 0.9, 0.9};
+    f().peintureImage = true;
+    miseEnPageBloc(f());
+    EXPECT_EQ(b().rectangleDessin.left, 34);
+    EXPECT_EQ(b().rectangleDessin.top, 24);
+    EXPECT_EQ(b().rectangleDessin.right, 268);
+    EXPECT_EQ(b().rectangleDessin.bottom, 178);
+}
+
+TEST_F(Bloc, HauteurDuBandeauBornee) {
+    // A wide, low window: the band stops 5 pixels above the bottom, not 5
+    // pixels short of the width.
+    f().largeurDessin = 400;
+    f().hauteurDessin = 100;
+    const struct {
+        std::int32_t demande, obtenu;
+    } cas[] = {{300, 95}, {95, 95}, {40, 40}, {2, 3}, {-7, 3}};
+    for (const auto& c : cas) {
+        fixeHauteurBandeau(f(), c.demande);
+        EXPECT_EQ(f().hauteurZoneAffichages, c.obtenu) << c.demande;
+    }
+}
+
+TEST_F(Bloc, BordsDuCadreDePage) {
+    f().cadreCopie = {0.1, 0.1, 0.9, 0.9};
+    deplaceBordCadre(f(), 0, 37, 1);  // top edge to row 37
+    EXPECT_EQ(f().cadreCopie[1], 0.185);
+    deplaceBordCadre(f(), 101, 0, 2);  // left edge to column 101: 0.337 (three decimals)
+    EXPECT_EQ(f().cadreCopie[0], 0.337);
+    EXPECT_TRUE(f().figureModifiee);
+    // Narrower than 10 pixels: nothing changes.
+    const auto avant = f().cadreCopie;
+    deplaceBordCadre(f(), 265, 0, 2);
+    EXPECT_EQ(f().cadreCopie, avant);
+    // Edges swapped by the move are put back in order.
+    deplaceBordCadre(f(), 0, 190, 1);
+    EXPECT_EQ(f().cadreCopie[1], 0.9);
+    EXPECT_EQ(f().cadreCopie[3], 0.95);
+}
+
+TEST_F(Bloc, BasculesEtEtiquettesRefusees) {
+    const int a = t.point(1, 1);
+    f().texteNoms = "A";
+    f().objets[a].positionNom = 1;
+    f().objets[a].longueurNom = 1;
+    f().nomsPointsAffiches = false;
+    EXPECT_FALSE(arrangeEtiquettes(f())) << "names hidden";
+    ASSERT_TRUE(basculeNoms(f()));
+    EXPECT_TRUE(f().nomsPointsAffiches);
+    EXPECT_TRUE(arrangeEtiquettes(f()));
+    f().modeTrace = true;
+    EXPECT_FALSE(arrangeEtiquettes(f())) << "trace mode";
+    f().modeTrace = false;
+    f().commandesAutorisees.reset(80);
+    EXPECT_FALSE(basculeNoms(f()));
+    EXPECT_TRUE(f().nomsPointsAffiches);
+
+    const bool visible = objetVisible(f().objets[objetRepere].style);
+    ASSERT_TRUE(basculeRepere(f()));
+    EXPECT_NE(objetVisible(f().objets[objetRepere].style), visible);
+    f().objets[objetRepere].etat |= etatProtege;
+    EXPECT_FALSE(basculeRepere(f()));
+}
+
+TEST_F(Bloc, EtiquettesSepareesDeuxPointsVoisins) {
+    // Two points one pixel apart, labels to the right: the second label moves.
+    f().nomsPointsAffiches = true;
+    const int a = t.point(0, 0), b2 = t.point(0.05, 0);
+    for (int p : {a, b2}) {
+        f().objets[p].style.motStyle = styleNomDroite;
+        appliqueCommandeStyle(f().objets[p].style, 17);
+    }
+    f().texteNoms = "AB";
+    f().objets[a].positionNom = 1;
+    f().objets[a].longueurNom = 1;
+    f().objets[b2].positionNom = 2;
+    f().objets[b2].longueurNom = 1;
+    construitDessinsFigure(f());
+    auto* pa = dessinDeType<TdessinPoint>(f().blocDessin->dessins[a].get());
+    auto* pb = dessinDeType<TdessinPoint>(f().blocDessin->dessins[b2].get());
+    ASSERT_NE(pa, nullptr);
+    ASSERT_NE(pb, nullptr);
+    const TpointEcran avantA{pa->c3, pa->c4};
+    ASSERT_TRUE(arrangeEtiquettes(f()));
+    EXPECT_EQ(pa->c3, avantA.x);
+    EXPECT_EQ(pa->c4, avantA.y);
+    // Its own place and the one above or below meet the first label: it goes
+    // to the other side of its point.
+    EXPECT_EQ(pb->c3, pb->c1 - largeurCellule() - 3);
+    EXPECT_EQ(pb->c4, avantA.y);
+}
+
+TEST_F(Bloc, CadreDeCopie) {
+    int gauche = 0, haut = 0, largeur = 0, hauteur = 0;
+    calculeCadreCopie(f(), gauche, haut, largeur, hauteur);
+    EXPECT_EQ((std::array{gauche, haut, largeur, hauteur}), (std::array{0, 0, 301, 201})) << "the whole drawing";
+    // The copy-zone object, cut to the drawing.
+    f().objetCadreImage = static_cast<std::uint8_t>(t.donne(TgenreObjet::cadre, {-10, -1, 2, 4}));
+    calculeCadreCopie(f(), gauche, haut, largeur, hauteur);
+    EXPECT_EQ((std::array{gauche, haut, largeur, hauteur}), (std::array{0, 20, 191, 101}));
+    // Inside the page frame's double line, which wins over the zone.
+    f().imageLimiteeDoubleCadre = true;
+    f().cadreCopie = {0.1, 0.1, 0.9, 0.9};
+    calculeCadreCopie(f(), gauche, haut, largeur, hauteur);
+    EXPECT_EQ((std::array{gauche, haut, largeur, hauteur}), (std::array{34, 24, 234, 154}));
+}
+
+TEST_F(Bloc, TamponALaTailleDuDessin) {
+    peintTampon(f());
+    EXPECT_EQ(b().largeurTampon, 300);
+    EXPECT_EQ(b().hauteurTampon, 200);
+    f().largeurDessin = 120;
+    f().hauteurDessin = 90;
+    peintTampon(f());
+    EXPECT_EQ(b().largeurTampon, 120);
+    EXPECT_EQ(b().hauteurTampon, 90);
+    EXPECT_EQ(f().contexteDessin, nullptr);
+}
+
+TEST_F(Bloc, TailleLueDeLaFenetre) {
+    tests::FenetreHote hote(260, 180);
+    RECT client{};
+    GetClientRect(hote.hwnd(), &client);
+    // Autonomous: the client size; hosted: one pixel less each way.
+    f().fenetreDessin = hote.hwnd();
+    ASSERT_TRUE(metAjourTailleFenetre(f()));
+    EXPECT_EQ(f().largeurDessin, client.right);
+    EXPECT_EQ(f().largeurPrecedente, 300);
+    EXPECT_FALSE(metAjourTailleFenetre(f())) << "same size";
+    f().fenetreHote = hote.hwnd();
+    ASSERT_TRUE(metAjourTailleFenetre(f()));
+    EXPECT_EQ(f().largeurDessin, client.right - 1);
+    EXPECT_EQ(f().hauteurDessin, client.bottom - 1);
+    EXPECT_FALSE(metAjourTailleFenetre(f()));
+    f().fenetreHote = f().fenetreDessin = nullptr;
+    EXPECT_FALSE(metAjourTailleFenetre(f())) << "no window";
+}
+
+}  // namespace
+}  // namespace flatfig
