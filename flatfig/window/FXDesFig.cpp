@@ -505,7 +505,8 @@ void peintAffichage(const TdessinAffichage& a, HDC dc, COLORREF couleur) {
     couleurTexte(dc, couleur);
     brosseVide(dc);
     rendStylo(dc);
-    ecritEtiquette(dc, echelle(a.c1), a.c2 - a.hautTexte, styleBit13(a.style), true, a.texte.vue());
+    // Displays take the large label font in thick-lines mode.
+    ecritEtiquette(dc, echelle(a.c1), a.c2 - a.hautTexte, true, true, a.texte.vue());
 }
 
 void peintRepere(TfigureFlatfig& f, const TdessinRepere& r, HDC dc, COLORREF couleur, bool nomsAxes) {
@@ -770,14 +771,11 @@ void peintFond(TfigureFlatfig& f) {
             dx = arrondi((W - c) / 2.0);
         }
     }
-    HDC source = CreateCompatibleDC(dc);
-    if (source == nullptr) return;
-    const HGDIOBJ avant = SelectObject(source, f.bitmapFond);
+    const vcl::ContexteBitmap source(dc, f.bitmapFond);
+    if (source.dc() == nullptr) return;
     const int modeAvant = SetStretchBltMode(dc, COLORONCOLOR);
-    StretchBlt(dc, dx, dy, dw, dh, source, sx, sy, sw, sh, SRCCOPY);
+    StretchBlt(dc, dx, dy, dw, dh, source.dc(), sx, sy, sw, sh, SRCCOPY);
     SetStretchBltMode(dc, modeAvant);
-    SelectObject(source, avant);
-    DeleteDC(source);
 }
 
 void peintCadrePage(TfigureFlatfig& f) {

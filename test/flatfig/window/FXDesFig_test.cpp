@@ -333,11 +333,8 @@ TEST_F(Peintre, ImageDeFond) {
     bande(0, 10, bleu), bande(10, 20, rouge), bande(20, 30, vert), bande(30, 40, bleu);
     vcl::Bitmap bitmap(CreateCompatibleBitmap(dc.dc(), 20, 40));
     {
-        HDC copie = CreateCompatibleDC(dc.dc());
-        const HGDIOBJ avant = SelectObject(copie, bitmap.get());
-        BitBlt(copie, 0, 0, 20, 40, image.dc(), 0, 0, SRCCOPY);
-        SelectObject(copie, avant);
-        DeleteDC(copie);
+        const vcl::ContexteBitmap copie(dc.dc(), bitmap.get());
+        BitBlt(copie.dc(), 0, 0, 20, 40, image.dc(), 0, 0, SRCCOPY);
     }
     f->bitmapFond = bitmap.get();
     peint();
@@ -509,6 +506,28 @@ TEST_F(Peintre, PasAPas) {
     EXPECT_EQ(bloc->hautBandeEtape, H - bloc->hauteurBandeEtape);
     EXPECT_EQ(px(W - 2, H - 2), enPixel(RGB(255, 255, 192)));
     EXPECT_EQ(px(W - 2, bloc->hautBandeEtape), enPixel(1));
+}
+
+// Scaled mode (pictures copied at another width): every coordinate is
+// multiplied by the factor, except the offset of a label from its point and
+// the row of a display, which keep their screen size.
+TEST_F(Peintre, ModeEchelle) {
+    segment(10, 10, 60, 10, rouge);
+    auto& p = ajoute<TdessinPoint>(TgenreObjet::point, bleu, marqueFine << decalageMarque);
+    p.c1 = 50, p.c2 = 40, p.c3 = 55, p.c4 = 45;
+    p.etiquette = Chaine255("W");
+    etatPeintre().modeEchelle = true;
+    etatPeintre().facteurEchelle = 2.0;
+    peint();
+    EXPECT_EQ(px(19, 20), blancPixel);
+    EXPECT_EQ(px(20, 20), enPixel(rouge));
+    EXPECT_EQ(px(119, 20), enPixel(rouge));
+    EXPECT_EQ(px(121, 20), blancPixel);
+    EXPECT_EQ(px(100, 80), enPixel(bleu));
+    // The name 5 pixels right of and below the point, not 10.
+    const int cw = largeurCellule(), ch = hauteurCellule();
+    EXPECT_GT(compte(105, 85, 105 + cw, 85 + ch, bleu), 0);
+    EXPECT_EQ(encre(0, 0, W, 78), compte(0, 0, W, 78, rouge));  // above the mark only the segment
 }
 
 }  // namespace
