@@ -108,12 +108,14 @@ inline HBITMAP creeBitmap32(int largeur, int hauteur, void** bits = nullptr) {
 // selected into it for the owner's lifetime (a source of copies).
 class ContexteBitmap {
 public:
+    // A null model makes it compatible with the screen.
     ContexteBitmap(HDC modele, HBITMAP bitmap) : dc_(CreateCompatibleDC(modele)) {
         if (dc_ != nullptr) ancien_ = SelectObject(dc_, bitmap);
     }
     ~ContexteBitmap() {
-        if (ancien_ != nullptr) SelectObject(dc_, ancien_);
-        if (dc_ != nullptr) DeleteDC(dc_);
+        if (dc_ == nullptr) return;
+        if (ancien_ != nullptr && ancien_ != HGDI_ERROR) SelectObject(dc_, ancien_);
+        DeleteDC(dc_);
     }
     ContexteBitmap(const ContexteBitmap&) = delete;
     ContexteBitmap& operator=(const ContexteBitmap&) = delete;

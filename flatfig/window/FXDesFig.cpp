@@ -970,7 +970,7 @@ void peintFigure(TfigureFlatfig& f) {
         // What a display wrote below the band is covered again.
         const int droite = etat.modeEchelle ? echelle(W + 1) : W + 1;
         const int bas = etat.modeEchelle ? echelle(H + 1) : H + 1;
-        remplitRectangle(dc, 0, B - 1, droite, bas, couleurDuFond(f));
+        remplitRectangle(dc, 0, B - 1, droite, bas, etat.videoInverse ? noir : couleurDuFond(f));
     }
 
     if (f.blocTraces != nullptr) peintTraces(f);
