@@ -244,8 +244,10 @@ void FX_STDCALL FXMouseDown(std::int16_t numeroFigure, std::int16_t bouton, std:
         if (forme == nullptr) return;
         TfigureFlatfig& f = *tableDesFigures[static_cast<std::size_t>(numeroFigure)];
         if (annexeLieeA(forme->handle(), {annexeDialogue, annexeStyle})) {
-            if (bouton == 1) forme->messageEnAttente.message = WM_LBUTTONDOWN;
-            if (bouton == 2) forme->messageEnAttente.message = WM_RBUTTONDOWN;
+            // Only the left and right buttons pick for the open dialog: any
+            // other would replay the previous event's message.
+            if (bouton != 1 && bouton != 2) return;
+            forme->messageEnAttente.message = bouton == 1 ? WM_LBUTTONDOWN : WM_RBUTTONDOWN;
             forme->messageEnAttente.x = static_cast<std::int16_t>(std::lrint(x));
             forme->messageEnAttente.y = static_cast<std::int16_t>(std::lrint(y));
             traiteMessageFigure(f, forme->messageEnAttente);

@@ -9,6 +9,8 @@
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/FXtype.h"
 #include "flatfig/model/baseProc.h"
+#include "flatfig/window/FXfenMer.h"
+#include "flatfig/window/FXinterf.h"
 #include "flatfig/window/FXposte.h"
 #include "test/support/HoteDll.h"
 
@@ -143,6 +145,28 @@ TEST_F(FormeFigure, BoutonDuMilieuIgnore) {
     SendMessageA(forme_->handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(1, 1));
     SendMessageA(forme_->handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
     EXPECT_EQ(souris, (std::vector<std::uint32_t>{WM_RBUTTONDOWN, WM_RBUTTONUP, WM_LBUTTONDOWN}));
+}
+
+// With a command dialog of the figure open, a host's click picks for it;
+// a button other than left or right replays nothing.
+TEST_F(FormeFigure, ClicDeLHotePourLeDialogueOuvert) {
+    TtableDesVariablesPartagees partage{};
+    TtableDesVariablesPartagees* precedent = tablePartagee();
+    fixeTablePartagee(&partage);
+    activeFigure(4);
+    partage.genreAnnexe = annexeDialogue;
+    partage.proprietaireAnnexe = forme_->handle();
+    FXMouseDown(4, 2, 0, 12.0f, 34.0f);
+    ASSERT_EQ(souris, std::vector<std::uint32_t>{WM_RBUTTONDOWN});
+    EXPECT_EQ(f_->messageFigure.x, 12);
+    EXPECT_EQ(f_->messageFigure.y, 34);
+    FXMouseDown(4, 3, 0, 50.0f, 60.0f);
+    FXMouseDown(4, 0, 0, 50.0f, 60.0f);
+    EXPECT_EQ(souris.size(), 1u) << "a middle button replays nothing";
+    EXPECT_EQ(f_->messageFigure.x, 12);
+    FXMouseDown(4, 1, 0, 5.0f, 6.0f);
+    EXPECT_EQ(souris, (std::vector<std::uint32_t>{WM_RBUTTONDOWN, WM_LBUTTONDOWN}));
+    fixeTablePartagee(precedent);
 }
 
 TEST_F(FormeFigure, ClicsAvecModificateurs) {
