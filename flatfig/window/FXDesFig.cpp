@@ -8,6 +8,7 @@
 #include "flatfig/model/FXBasCal.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/window/DesExpFenetre.h"
+#include "flatfig/window/FXHisto.h"
 #include "flatfig/window/desTextFenetre.h"
 #include "vcl/CacheGdi.h"
 
@@ -803,7 +804,7 @@ void peintFigure(TfigureFlatfig& f) {
     peintFond(f);
     SetBkMode(dc, TRANSPARENT);
     appliqueTailleEtType(0, 0);
-    const int n = f.nombreObjets;
+    const int n = f.modeHistorique ? objetEtapeHistorique(f) : f.nombreObjets;
     const auto genre = [&f](int a) { return f.objets[static_cast<std::size_t>(a)].genre; };
     const auto aDessin = [&bloc](int a) { return bloc.dessins[static_cast<std::size_t>(a)] != nullptr; };
 

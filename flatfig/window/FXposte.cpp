@@ -282,7 +282,7 @@ void tickHorloge(TfigureFlatfig& f) {
     if (temps < f.valeurs.size()) f.valeurs[temps] = heureEnSecondes();
     TensembleObjets changes;
     changes.set(objetTemps);
-    appelle(renvoisFigure.metAjourDependants, f, changes);
+    metAjourDependants(f, changes);
     f.figureModifiee = true;
     f.dernierLibreBouge = objetTemps;
     appelle(renvoisFigure.signaleMouvementMobile, f, TcauseMouvement::tickHorloge);

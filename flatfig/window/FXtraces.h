@@ -89,6 +89,20 @@ void demarreFXtraces();
 
 // -------------------------------------------------------- dependants
 
+// Rebuilds the records of the objects that move with the mobile (status bit
+// 9, or a frame or colour object with it, or a text with values), then the
+// block's layout; redessineVariables also repaints.
+void redessineObjetsVariables(TfigureFlatfig& f);
+void redessineVariables(TfigureFlatfig& f);
+// Redraws after the objects of a set changed (their values already current):
+// the whole view when a frame object changed or every visible drawable object
+// is in the set outside trace modes, else only the affected records.
+void redessineEnsemble(TfigureFlatfig& f, const TensembleObjets& ensemble);
+// Recomputes the objects of a set and their dependants (recalculeEnsemble),
+// then redraws what changed; a change of the coordinate system Vovi redraws
+// the whole view. Answers 1 (also at once for an empty set).
+std::uint8_t metAjourDependants(TfigureFlatfig& f, const TensembleObjets& ensemble);
+
 // Recomputes the objects of the set and everything that depends on them, with
 // the stick-to constraint of free points, and answers the closed set (what
 // metAjourDependants then redraws).
@@ -100,6 +114,11 @@ TensembleObjets recalculeEnsemble(TfigureFlatfig& f, const TensembleObjets& ense
 inline constexpr int placesParametres = 40;
 inline constexpr int dernierePlaceParametres = 39;
 using TlisteParametres = std::array<double, placesParametres + 1>;
+// Writes the parameters of the set's free objects from the list; then, unless
+// the list ran past place 39, recomputes them and their dependants and, with
+// redessine, redraws them (metAjourDependants).
+void affecteValeursEnsemble(TfigureFlatfig& f, const TensembleObjets& ensemble, const TlisteParametres& liste,
+                            bool redessine);
 // Reads the same parameters into the list; the count read, 39 when the list
 // ran past place 39.
 void valeursEnsemble(const TfigureFlatfig& f, const TensembleObjets& ensemble, TlisteParametres& liste,
