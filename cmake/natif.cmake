@@ -19,7 +19,8 @@ file(GLOB_RECURSE coeur_sources CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/flatfig/model/*.cpp
   ${CMAKE_SOURCE_DIR}/flatfig/catalogues/*.cpp
   ${CMAKE_SOURCE_DIR}/flatfig/language/*.cpp
-  ${CMAKE_SOURCE_DIR}/flatfig/formula/*.cpp)
+  ${CMAKE_SOURCE_DIR}/flatfig/formula/*.cpp
+  ${CMAKE_SOURCE_DIR}/flatfig/tests/*.cpp)
 # The command dialog's description is a plain record the definition analysis
 # fills; the dialog windows themselves stay out of the core.
 list(APPEND coeur_sources ${CMAKE_SOURCE_DIR}/flatfig/dialogs/FXBase.cpp)

@@ -16,6 +16,7 @@
 #include "flatfig/language/FXerreurs.h"
 #include "flatfig/language/FXexePhrases.h"
 #include "flatfig/language/FXexeTex.h"
+#include "flatfig/language/FXfrigo.h"
 #include "flatfig/language/FXlangue.h"
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/Crochets.h"
@@ -24,10 +25,11 @@
 #include "flatfig/model/FXvariablesPartagees.h"
 #include "flatfig/model/GardeExport.h"
 #include "flatfig/model/baseProc.h"
+#include "flatfig/tests/fxexetes.h"
 #include "flatfig/window/FXfenMer.h"
 #include "flatfig/window/FXinterf.h"
+#include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
-#include "flatfig/window/FXtraces.h"
 #include "flatfig/window/InterfaceWindows.h"
 
 namespace {
@@ -56,6 +58,9 @@ constexpr std::array etapes = {
     EtapeDemarrage{flatfig::demarreFXerreurs, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXlangue, flatfig::demarreFXlangueDiffere, flatfig::arreteFXlangue},
     EtapeDemarrage{flatfig::demarreFXexeTex, nullptr, nullptr},
+    EtapeDemarrage{flatfig::demarreAnnulation, nullptr, nullptr},
+    // Test lines of figure texts reach the property tests.
+    EtapeDemarrage{flatfig::demarreFxexetes, nullptr, nullptr},
     // The phrase handlers fill the interpreter's table: the dialogs unit its
     // four live sentences, the handlers' unit every other entry.
     EtapeDemarrage{flatfig::demarreFXappliqueDialogue, nullptr, nullptr},
@@ -63,8 +68,8 @@ constexpr std::array etapes = {
     EtapeDemarrage{flatfig::demarreFXtype, nullptr, nullptr},
     // The host interface: its cursors, and the routines it lends the dispatcher.
     EtapeDemarrage{flatfig::demarreFXinterf, nullptr, nullptr},
-    // The trace actions of the figure-text sentences.
-    EtapeDemarrage{flatfig::demarreFXtraces, nullptr, nullptr},
+    // The dispatcher: the undo store's routines and what a restore asks of the window.
+    EtapeDemarrage{flatfig::demarreFXposte, nullptr, nullptr},
     // The drawing block: the model's repaint hooks and the dispatcher's view entries.
     EtapeDemarrage{flatfig::demarreFXpreDes, nullptr, nullptr},
     // The figure records' text size: code 1 once everything else has started.

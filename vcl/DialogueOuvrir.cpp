@@ -52,6 +52,7 @@ std::optional<std::string> DialogueFichier::execute(HWND proprietaire, bool enre
     // A library must not move the host's current folder.
     ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
     if (doitExister_) ofn.Flags |= OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
+    if (confirmeEcrasement_) ofn.Flags |= OFN_OVERWRITEPROMPT;
 
     if (!(enregistrer ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn))) return std::nullopt;
     return std::string(nom.data());

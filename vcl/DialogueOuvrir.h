@@ -21,6 +21,8 @@ public:
     void fixeNomInitial(std::string_view nom) { nomInitial_ = nom; }
     // Only an existing file may be chosen.
     void fixeFichierDoitExister(bool doitExister) { doitExister_ = doitExister; }
+    // The platform asks before an existing file is chosen for saving.
+    void fixeConfirmeEcrasement(bool confirme) { confirmeEcrasement_ = confirme; }
 
 protected:
     std::optional<std::string> execute(HWND proprietaire, bool enregistrer) const;
@@ -32,6 +34,7 @@ private:
     std::string titre_;
     std::string nomInitial_;
     bool doitExister_ = false;
+    bool confirmeEcrasement_ = false;
 };
 
 class DialogueOuvrir : public DialogueFichier {
@@ -43,7 +46,8 @@ public:
     }
 };
 
-// Asks nothing when the chosen file exists: the caller confirms the overwrite itself.
+// Asks nothing when the chosen file exists, unless fixeConfirmeEcrasement
+// asked the platform to; otherwise the caller confirms the overwrite itself.
 class DialogueEnregistrer : public DialogueFichier {
 public:
     std::optional<std::string> execute(HWND proprietaire = nullptr) const {

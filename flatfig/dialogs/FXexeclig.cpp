@@ -152,8 +152,12 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
     }
 
     if (r.succes) {
-        if (const TfigureFlatfig* avant = figureSauvegardee(); avant != nullptr && crochetMemoriseEtatFigure != nullptr)
+        // The state before is kept with the prototypes it had.
+        if (const TfigureFlatfig* avant = figureSauvegardee(); avant != nullptr && crochetMemoriseEtatFigure != nullptr) {
+            std::swap(f.prototypes, anciensPrototypes);
             crochetMemoriseEtatFigure(f, *avant);
+            std::swap(f.prototypes, anciensPrototypes);
+        }
         libereSauvegardeFigure();
         anciensPrototypes.reset();
         // The old figure's traces do not belong to a new text that keeps no trace mode.

@@ -155,7 +155,11 @@ TnumeroPhrase inscritEntreeObjet(TfigureFlatfig& f, TdemandeCreation& d, int pre
             d.parents[static_cast<std::size_t>(premierParent + j)];
 
     if (m.construction == displayTexte) {
-        d.entreeNoms = d.texte.vue();
+        // The entry of a text display holds its name, a blank and its text;
+        // a display made without a name is named by its text's first word.
+        d.entreeNoms = d.nom.vue();
+        if (!d.entreeNoms.empty()) d.entreeNoms.ajoute(' ');
+        d.entreeNoms.ajoute(d.texte.vue());
     } else if (deuxPointsNommes(m.construction)) {
         d.entreeNoms.clear();
     } else if (!d.entreeNoms.empty()) {

@@ -732,7 +732,8 @@ void texteDefinitionObjet(const TfigureFlatfig& f, int a, std::string& texte) {
     if (!existe(f, a)) return;
     std::string parametres;
     bool enBoucle = false;
-    construitParametres(f, a, parametres, enBoucle, false, false, capaciteParametresPhrase);
+    // Whole: a sentence too long for the reader is refused by the writer, never cut here.
+    construitParametres(f, a, parametres, enBoucle, false, false, std::string::npos);
     const TobjetFlatfig& o = f.objets[static_cast<std::size_t>(a)];
     if (a <= nombreObjetsPredefinis) {
         texte = "\r\n" + parametres;
@@ -742,9 +743,7 @@ void texteDefinitionObjet(const TfigureFlatfig& f, int a, std::string& texte) {
         if (p != nullptr) remplitParametresModele(p->modeleCode.vue(), parametres, rempli);
         texte = "\r\n" + rempli;
     } else {
-        Chaine255 ligne;
-        nouvelleLigneAvecArguments(phraseModeleObjet(f, a), Chaine255(parametres), 0, ligne);
-        texte = ligne.texte();
+        texte = "\r\n" + phraseAvecArgumentsEntiere(phraseModeleObjet(f, a), parametres);
     }
     decalagePhraseDefinition = 0;
 }

@@ -20,6 +20,7 @@
 #include "flatfig/language/FXreconnaissance.h"
 #include "flatfig/language/FXreferencesObjets.h"
 #include "flatfig/language/FXservicesExpression.h"
+#include "flatfig/language/FXtexFig.h"
 #include "flatfig/language/FxNumero.h"
 #include "flatfig/model/FXdetruitObjets.h"
 #include "flatfig/model/Crochets.h"
@@ -1028,8 +1029,9 @@ int objetNomme(TfigureFlatfig& f, TphraseAnalysee& ligne) {
 }
 
 void texteFigure(TfigureFlatfig& f, TphraseAnalysee&) {
+    // A text too long to be written answers an empty text.
     std::string texte;
-    if (crochetEcritTexteFigure != nullptr) crochetEcritTexteFigure(f, texte);
+    ecritTexteFigure(f, texte);
     repond(f, texte);
 }
 

@@ -8,8 +8,7 @@
 // Each handler takes the figure and the recognised line, leaves its result in
 // the line's `erreur` and reports its own errors. The interpreter (FXexeTex)
 // calls them through its table `gestionnairesPhrases`; what they ask of the
-// windows, of the deletion of objects and of the writer goes through the
-// seams of Crochets.h.
+// windows and of the deletion of objects goes through the seams of Crochets.h.
 namespace flatfig {
 
 // How many values of the command being filled by consecutive "Paramètres pour"

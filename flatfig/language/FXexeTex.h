@@ -59,8 +59,9 @@ using TgestionnairePhrase = void (*)(TfigureFlatfig& f, TphraseAnalysee& ligne);
 // (entry n - 2000); filled by the unit of phrase handlers at start-up.
 extern std::array<TgestionnairePhrase, nombreModeles> gestionnairesPhrases;
 // The property test of a test line (FXTestParTexte): figure number and the
-// zero-ended sentence; its answer is not used here. Null until the test unit
-// registers it: test lines then do nothing.
+// zero-ended sentence; its answer is not used here. Filled at start-up by the
+// property tests (flatfig/tests/fxexetes.h); while null (a core run without
+// them), test lines do nothing.
 extern std::uint8_t (*appelTestParTexte)(std::int16_t numeroFigure, const char* phrase);
 
 // Executes one line in the figure: its result (see above).

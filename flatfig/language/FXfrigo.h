@@ -2,8 +2,14 @@
 // The empty figure: eight built-in objects, a fresh work buffer, no user
 // object, the default view and settings. Every figure starts from it, and a
 // living figure goes back to it before its whole text is executed again.
+//
+// The undo store: before a change, the figure text as it was is kept as a
+// snapshot; undo empties the figure and executes that text again. One store
+// of 30 snapshots serves every figure of the library.
+#include <cstddef>
 #include <cstdint>
 
+#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {
@@ -26,5 +32,36 @@ void initialiseFigureVide(TfigureFlatfig& f);
 // table, computes the view again (calculeTransformationEcran) and then frees
 // the prototypes with their table, in that order.
 void reinitialiseFigure(TfigureFlatfig& f);
+
+// ------------------------------------------------------------ undo store
+
+inline constexpr int nombreMaxEtats = 30;
+// A snapshot's block: a zero-ended figure text, so at most 65,535 characters.
+inline constexpr std::size_t tailleBlocEtat = 65536;
+
+// Pushes the text of source (the figure itself, or its backup copy taken
+// before the change) as a snapshot of figure. Nothing is stored when the
+// text does not fit a block or no block can be had, and the answer says
+// which; the figure's redo snapshot is forgotten all the same, since the
+// figure is about to change.
+TinstantaneFigure instantaneFigure(TfigureFlatfig& figure, const TfigureFlatfig& source);
+// The same, true when the snapshot is stored.
+bool memoriseEtatFigure(TfigureFlatfig& figure, const TfigureFlatfig& source);
+// Undo: the figure's most recent snapshot executed into the emptied figure;
+// false when there is nothing to undo.
+bool annuleDerniereAction(TfigureFlatfig& f);
+// Redo of the last undo; false when there is nothing to redo.
+bool refaitAction(TfigureFlatfig& f);
+// Removes every snapshot of the figure (it is being destroyed).
+void oublieEtatsFigure(const TfigureFlatfig& f);
+// Snapshots the store holds for the figure.
+int nombreEtatsFigure(const TfigureFlatfig& f);
+// Snapshot i (1 the oldest .. nombreEtats()) and the figure it belongs to.
+int nombreEtats();
+const char* texteEtat(int i);
+const TfigureFlatfig* figureEtat(int i);
+
+// The store emptied, as at load, and the undo push seam of the model filled.
+void demarreAnnulation();
 
 }  // namespace flatfig

@@ -117,11 +117,11 @@ void messagePhrases(TnumeroPhrase texte, TnumeroPhrase titre, UINT style) {
     messageAvecStyle(message, legende, style);
 }
 
-void phraseAvecArguments(TnumeroPhrase numero, const Chaine255& arguments, Chaine255& resultat) {
+std::string phraseAvecArgumentsEntiere(TnumeroPhrase numero, std::string_view arguments) {
     // Worked on at full length: a short argument put in early may pull text
-    // that lay past 255 characters back within the cut made at the end.
+    // that lay past 255 characters back within a cut made at the end.
     std::string t(textePhraseDeNumero(numero));
-    std::string_view reste = arguments.vue();
+    std::string_view reste = arguments;
     for (int k = 1; !reste.empty(); ++k) {
         const std::string jeton = "#" + std::to_string(k);
         std::string_view partie;
@@ -147,7 +147,11 @@ void phraseAvecArguments(TnumeroPhrase numero, const Chaine255& arguments, Chain
     }
     const std::string paire(2, protectionDiese);
     for (std::size_t p = t.find(paire); p != std::string::npos; p = t.find(paire, p + 1)) t.replace(p, 2, "#");
-    resultat = t;
+    return t;
+}
+
+void phraseAvecArguments(TnumeroPhrase numero, const Chaine255& arguments, Chaine255& resultat) {
+    resultat = phraseAvecArgumentsEntiere(numero, arguments.vue());
 }
 
 void nouvelleLigneAvecArguments(TnumeroPhrase numero, const Chaine255& arguments, std::uint8_t retrait,

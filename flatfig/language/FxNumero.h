@@ -7,6 +7,8 @@
 // above the recognizer: FXlangue.h. The help calls are in the window layer:
 // flatfig/window/FxNumeroAide.h.
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/ChaineCourte.h"
@@ -50,6 +52,8 @@ void messagePhrases(TnumeroPhrase texte, TnumeroPhrase titre, UINT style);
 // `arguments` (the byte 255 inside a part stands for ";"); the part that fills
 // the last remaining "#" takes all the rest. Placeholders beyond the parts stay.
 void phraseAvecArguments(TnumeroPhrase numero, const Chaine255& arguments, Chaine255& resultat);
+// The same at whatever length the arguments give.
+std::string phraseAvecArgumentsEntiere(TnumeroPhrase numero, std::string_view arguments);
 // CR LF, `retrait` blanks, then phraseAvecArguments: one line of a figure text.
 void nouvelleLigneAvecArguments(TnumeroPhrase numero, const Chaine255& arguments, std::uint8_t retrait,
                                 Chaine255& resultat);

@@ -7,7 +7,8 @@ namespace flatfig {
 
 void (*crochetDesinscritVariablesFigure)(TfigureFlatfig&) = nullptr;
 void (*crochetInscritVariablesFigure)(TfigureFlatfig&) = nullptr;
-bool (*crochetMemoriseEtatFigure)(TfigureFlatfig&, const TfigureFlatfig&) = nullptr;
+TinstantaneFigure (*crochetMemoriseEtatFigure)(TfigureFlatfig&, const TfigureFlatfig&) = nullptr;
+void (*crochetVueRecalculee)(TfigureFlatfig&) = nullptr;
 void (*crochetRegleHorlogeFigure)(TfigureFlatfig&) = nullptr;
 void (*crochetFocaliseChampDialogue)(TfigureFlatfig&, int) = nullptr;
 void (*crochetRecalculeEtRepeint)(TfigureFlatfig&) = nullptr;
@@ -21,7 +22,8 @@ void (*crochetActionFenetre)(TfigureFlatfig&, TactionFenetreFigure) = nullptr;
 void (*crochetExecuteCommande)(TfigureFlatfig&, int) = nullptr;
 void (*crochetExecuteCommandesTouche)(TfigureFlatfig&, std::uint8_t) = nullptr;
 void (*crochetOptionMenu)(std::string_view, std::bitset<256>&, bool, TnumeroPhrase&) = nullptr;
-void (*crochetEcritTexteFigure)(const TfigureFlatfig&, std::string&) = nullptr;
+std::string (*crochetCheminMenuDeCommande)(int) = nullptr;
+void (*crochetConstruitDessinsFigure)(TfigureFlatfig&) = nullptr;
 
 namespace {
 

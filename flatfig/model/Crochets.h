@@ -60,13 +60,24 @@ extern void (*crochetDesinscritVariablesFigure)(TfigureFlatfig& f);
 // (inscritVariablesFigure).
 extern void (*crochetInscritVariablesFigure)(TfigureFlatfig& f);
 
-// ---------------------------------------------------- seam of the undo store
+// ---------------------------------------------------- seams of the undo store
+// What a push of the undo store answers.
+enum class TinstantaneFigure : std::uint8_t {
+    pris,       // the snapshot is stored
+    tropLong,   // the figure's text does not fit a snapshot: nothing stored
+    sansPlace,  // no block could be had: nothing stored
+};
 // Pushes the figure text of source (the figure itself, or the backup copy
-// taken before a change) as the undo snapshot of figure; false when the store
-// has no room. Filled later by the undo store, which needs the figure-text
-// writer; while it is null nothing is pushed and callers go on as after a
-// successful push.
-extern bool (*crochetMemoriseEtatFigure)(TfigureFlatfig& figure, const TfigureFlatfig& source);
+// taken before a change) as the undo snapshot of figure. Filled at start-up
+// by the undo store (instantaneFigure, FXfrigo.h); while it is null nothing
+// is pushed and callers go on as after a successful push.
+extern TinstantaneFigure (*crochetMemoriseEtatFigure)(TfigureFlatfig& figure, const TfigureFlatfig& source);
+
+// After the undo store executed a snapshot into a living figure: the view
+// computed again from the window and the figure repainted. Filled at start-up
+// by the window layer, which hands it to the painter's routine for a resized
+// window; nothing is done while there is no painter.
+extern void (*crochetVueRecalculee)(TfigureFlatfig& f);
 
 // ------------------------------------------ seams of the dialogs applied
 // Called by FXappliqueDialogue.h for what a change from a dialog or a live
@@ -76,7 +87,7 @@ extern bool (*crochetMemoriseEtatFigure)(TfigureFlatfig& figure, const TfigureFl
 // or registration to serve yet) and the change itself goes on.
 
 // Kills timer 271 of the window the figure draws into and sets it again with
-// periodeHorloge.
+// periodeHorloge. Filled at start-up by the window layer (also used by undo).
 extern void (*crochetRegleHorlogeFigure)(TfigureFlatfig& f);
 // Gives the keyboard focus to edit field `champ` (1..n) of the open dialog.
 extern void (*crochetFocaliseChampDialogue)(TfigureFlatfig& f, int champ);
@@ -98,9 +109,10 @@ extern void (*appelFermeFenetreAnnexe)();
 // ------------------------------------------ seams of the phrase handlers
 // Option and command sentences of the figure text set the figure record's
 // fields themselves; what they ask of windows, menus, timers and the painter,
-// of the deletion of objects and of the figure-text writer goes through these.
+// and of the deletion of objects goes through these.
 // Each is filled later by the unit that owns the work; while one is null the
-// work is not done (and a query that needs the writer answers an empty text).
+// work is not done. The window layer's dispatcher fills crochetActionFenetre
+// and so far serves the trace modes' and the clock's actions.
 enum class TactionFenetreFigure : std::uint8_t {
     miseAJourMenus,            // grey and check the pop-up menu for the current modes
     detruitMenu,               // destroy the pop-up menu; it is built again on the next request
@@ -111,8 +123,6 @@ enum class TactionFenetreFigure : std::uint8_t {
     quitteModeTrace,           // both modes were just cleared: free the traces, repaint
     afficheCommentaire,        // open the comment window of the figure
 };
-// Filled at start-up by the traces unit (actionTraceFenetre,
-// flatfig/window/FXtraces.h), which answers the three trace actions.
 extern void (*crochetActionFenetre)(TfigureFlatfig& f, TactionFenetreFigure action);
 // Runs one command object; runs every command object of a key.
 extern void (*crochetExecuteCommande)(TfigureFlatfig& f, int commande);
@@ -121,8 +131,17 @@ extern void (*crochetExecuteCommandesTouche)(TfigureFlatfig& f, std::uint8_t tou
 // path in the set; an unknown path leaves 611 in the error word.
 extern void (*crochetOptionMenu)(std::string_view chemin, std::bitset<256>& commandes, bool autorise,
                                  TnumeroPhrase& erreur);
-// The whole figure text.
-extern void (*crochetEcritTexteFigure)(const TfigureFlatfig& f, std::string& texte);
+// The menu path of a command code (positions joined by "-", such as
+// "2-1-3"), empty for a code the menu does not hold. Used by the writer for
+// the forbidden options of a figure; while it is null no such line is written.
+extern std::string (*crochetCheminMenuDeCommande)(int commande);
+// ------------------------------------------ seam of the property tests
+// After a test with random trials has restored the figure (FXTest.h), its
+// drawing records are built again from the restored values. Filled at
+// start-up by the host interface (FXinterf), which hands the figure to the
+// drawing records' builder (FXpreDes); while null (a core run
+// without windows) there are no drawing records to rebuild.
+extern void (*crochetConstruitDessinsFigure)(TfigureFlatfig& f);
 // ------------------------------------------------------- start-up check
 
 // Names of what the library cannot run without and finds missing: a required

@@ -57,8 +57,8 @@ void signaleDependantProtege(const TfigureFlatfig& f, int protege, const Tensemb
 }
 
 // No undo store yet counts as a snapshot taken.
-bool memoriseEtat(TfigureFlatfig& f) {
-    return crochetMemoriseEtatFigure == nullptr || crochetMemoriseEtatFigure(f, f);
+TinstantaneFigure memoriseEtat(TfigureFlatfig& f) {
+    return crochetMemoriseEtatFigure == nullptr ? TinstantaneFigure::pris : crochetMemoriseEtatFigure(f, f);
 }
 
 // The removal shared by both deletions, on a set already widened.
@@ -104,8 +104,10 @@ bool supprimeEnsembleObjets(TfigureFlatfig& f, TensembleObjets ensemble) {
         return false;
     }
     // The snapshot comes before the shared variables are unregistered, so a
-    // refused snapshot leaves the registration as it was.
-    if (!memoriseEtat(f)) return false;
+    // refused snapshot leaves the registration as it was. A figure whose
+    // text is too long for any snapshot could never delete: it deletes
+    // without an undo point.
+    if (memoriseEtat(f) == TinstantaneFigure::sansPlace) return false;
     const bool importe = f.importationActive;
     if (importe && crochetDesinscritVariablesFigure != nullptr) crochetDesinscritVariablesFigure(f);
     supprimeEnsembleElargi(f, ensemble);

@@ -26,7 +26,8 @@ void supprimeObjet(TfigureFlatfig& f, int n);
 // The interactive deletion. False for an empty set; false after showing 557
 // ("#1" the written name of the first member the protected object depends
 // on) when a protected dependant (etatProtege or etatProtegeSaufRedefinition)
-// would go; false when the undo snapshot cannot be taken. In all three cases
+// would go; false when the store has no room for the undo snapshot (a text
+// too long for any snapshot deletes without one). In all three cases
 // the figure is unchanged, shared-variable registration included. Otherwise
 // the set and its dependants are deleted, the shared variables registered
 // again when the figure imports them, every object recomputed and the

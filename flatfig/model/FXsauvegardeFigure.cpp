@@ -9,7 +9,7 @@
 namespace flatfig {
 namespace {
 
-std::unique_ptr<TfigureFlatfig> sauvegarde;
+std::unique_ptr<CopieFigure> sauvegarde;
 
 void desinscritVariables(TfigureFlatfig& f) {
     if (crochetDesinscritVariablesFigure != nullptr) crochetDesinscritVariablesFigure(f);
@@ -40,39 +40,49 @@ struct ElementsFenetre {
 
 }  // namespace
 
-void sauvegardeFigure(TfigureFlatfig& f) {
-    libereSauvegardeFigure();
+CopieFigure::CopieFigure(TfigureFlatfig& f) {
     desinscritVariables(f);
     // The record's copy leaves out every owned block; the work cells and the
     // functions are then duplicated, the rest stays with the living figure.
-    sauvegarde = std::make_unique<TfigureFlatfig>(f);
+    copie_ = std::make_unique<TfigureFlatfig>(f);
     if (f.tamponTravail) {
-        sauvegarde->tamponTravail = std::make_unique<TpointCourbe[]>(capaciteCellules + 1);
-        std::copy_n(f.tamponTravail.get(), capaciteCellules + 1, sauvegarde->tamponTravail.get());
+        copie_->tamponTravail = std::make_unique<TpointCourbe[]>(capaciteCellules + 1);
+        std::copy_n(f.tamponTravail.get(), capaciteCellules + 1, copie_->tamponTravail.get());
     }
-    copieListeFonctions(f.tableFonctions.get(), sauvegarde->tableFonctions);
+    copieListeFonctions(f.tableFonctions.get(), copie_->tableFonctions);
 }
 
-void restaureFigure(TfigureFlatfig& f) {
-    if (!sauvegarde) return;
+void CopieFigure::restaure(TfigureFlatfig& f) {
+    if (!copie_) return;
     desinscritVariables(f);
     f.tableFonctions.reset();
     const ElementsFenetre fenetre(f);
     // The assignment keeps the figure's own blocks: its work cells, its
     // prototypes and its open dialog.
-    f = *sauvegarde;
+    f = *copie_;
     fenetre.rends(f);
-    if (f.tamponTravail && sauvegarde->tamponTravail)
-        std::copy_n(sauvegarde->tamponTravail.get(), capaciteCellules + 1, f.tamponTravail.get());
-    else if (sauvegarde->tamponTravail)
-        f.tamponTravail = std::move(sauvegarde->tamponTravail);
-    f.tableFonctions = std::move(sauvegarde->tableFonctions);
-    sauvegarde.reset();
+    if (f.tamponTravail && copie_->tamponTravail)
+        std::copy_n(copie_->tamponTravail.get(), capaciteCellules + 1, f.tamponTravail.get());
+    else if (copie_->tamponTravail)
+        f.tamponTravail = std::move(copie_->tamponTravail);
+    f.tableFonctions = std::move(copie_->tableFonctions);
+    copie_.reset();
     if (f.importationActive && !f.listeVariablesPartagees && crochetInscritVariablesFigure != nullptr)
         crochetInscritVariablesFigure(f);
 }
 
-const TfigureFlatfig* figureSauvegardee() { return sauvegarde.get(); }
+void sauvegardeFigure(TfigureFlatfig& f) {
+    libereSauvegardeFigure();
+    sauvegarde = std::make_unique<CopieFigure>(f);
+}
+
+void restaureFigure(TfigureFlatfig& f) {
+    if (!sauvegarde) return;
+    sauvegarde->restaure(f);
+    sauvegarde.reset();
+}
+
+const TfigureFlatfig* figureSauvegardee() { return sauvegarde ? sauvegarde->figure() : nullptr; }
 
 void libereSauvegardeFigure() { sauvegarde.reset(); }
 

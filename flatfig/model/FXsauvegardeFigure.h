@@ -8,9 +8,27 @@
 //
 // Also the light copy of a figure that a function made by a prototype runs:
 // the record and its functions, without work cells or texts.
+#include <memory>
+
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {
+
+// One copy of a figure that can be put back, as the backup takes it. The
+// backup holds one; a change that must not disturb a backup its caller may
+// hold (the random trials of a property test, run from a figure text that is
+// itself applied with rollback) holds its own.
+class CopieFigure {
+public:
+    // Unregisters the figure's shared variables and copies it.
+    explicit CopieFigure(TfigureFlatfig& f);
+    // The figure gets the copy back (see restaureFigure); the copy is consumed.
+    void restaure(TfigureFlatfig& f);
+    const TfigureFlatfig* figure() const { return copie_.get(); }
+
+private:
+    std::unique_ptr<TfigureFlatfig> copie_;
+};
 
 // Frees any previous backup, unregisters the figure's shared variables, and
 // copies the figure into a new backup.

@@ -26,30 +26,22 @@ namespace {
 constexpr TnumeroPhrase phraseChargementImpossible = 11112;
 constexpr TnumeroPhrase phraseTitreChargement = 11114;
 
-// The busy state of a window while a figure loads: wait cursor, mouse
-// captured so that no click reaches a half-built figure, and the mouse
-// messages queued meanwhile dropped at the end.
+// The busy state of a window while a figure loads, so that no click reaches
+// a half-built figure; a load inside another keeps the outer one's.
 class Attente {
 public:
-    explicit Attente(HWND fenetre) : fenetre_(fenetre) {
-        curseur_ = SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT)));
-        if (fenetre_ != nullptr) SetCapture(fenetre_);
+    explicit Attente(HWND fenetre) : fenetre_(fenetre), proprietaire_(!enAttente() && fenetre != nullptr) {
+        debutAttente(fenetre_);
     }
     ~Attente() {
-        if (fenetre_ != nullptr && GetCapture() == fenetre_) ReleaseCapture();
-        SetCursor(curseur_);
-        if (fenetre_ != nullptr && IsWindow(fenetre_)) {
-            MSG m;
-            while (PeekMessageA(&m, fenetre_, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
-            }
-        }
+        if (proprietaire_) finAttente(fenetre_);
     }
     Attente(const Attente&) = delete;
     Attente& operator=(const Attente&) = delete;
 
 private:
     HWND fenetre_;
-    HCURSOR curseur_ = nullptr;
+    bool proprietaire_;
 };
 
 bool fichierExiste(const Chaine255& nom) {

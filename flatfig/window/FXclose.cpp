@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "flatfig/language/FXfrigo.h"
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/GardeExport.h"
@@ -34,7 +35,7 @@ void libereFigure(TfigureFlatfig*& f) {
             if (f->objets[static_cast<std::size_t>(a)].construction == constructionRepetition)
                 KillTimer(fenetre, static_cast<UINT_PTR>(a));
     }
-    // The undo store is not built yet: no snapshot of the figure exists to drop.
+    oublieEtatsFigure(*f);
     // The record's owning members (work cells, texts, functions, prototypes,
     // shared-variable list) go with it.
     delete f;

@@ -14,6 +14,7 @@
 #include "flatfig/formula/desText.h"
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXlangue.h"
+#include "flatfig/language/FXtexFig.h"
 #include "flatfig/language/FxNumero.h"
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/FXstyleObjet.h"
@@ -128,6 +129,9 @@ void demarreFXinterf() {
     curseurNotaform = LoadCursorA(module, "NOTAFORM");
     curseurNotaform0 = LoadCursorA(module, "NOTAFORM0");
     renvoisFigure.executionDirecte = executionDirecte;
+    // A figure restored after the random trials of a property test gets its
+    // drawing records back, as a figure the host loads does.
+    crochetConstruitDessinsFigure = construitDessinsFigure;
 }
 
 }  // namespace flatfig
@@ -328,10 +332,9 @@ std::int32_t FX_STDCALL FXTexteFigure(std::int16_t numeroFigure, char* tampon) {
     return appelGarde(0, [&] {
         if (tampon != nullptr) tampon[0] = '\0';
         const TfigureFlatfig* f = figureDeNumero(numeroFigure);
-        if (f == nullptr || crochetEcritTexteFigure == nullptr) return 0;
+        if (f == nullptr) return 0;
         std::string texte;
-        crochetEcritTexteFigure(*f, texte);
-        if (texte.size() >= tailleTamponTexte) texte.resize(tailleTamponTexte - 1);
+        if (!ecritTexteFigure(*f, texte)) return 0;
         return copieTexte(texte, tampon);
     });
 }

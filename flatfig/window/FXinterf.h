@@ -68,7 +68,9 @@ std::int32_t FX_STDCALL FXDernierLibreBouge(std::int16_t numeroFigure, char* tam
 // 1 when the name names an object that is not undefined; 0 otherwise.
 std::uint8_t FX_STDCALL FXObjetValide(std::int16_t numeroFigure, const char* nom);
 // The whole figure text copied into the buffer, or only measured when the
-// buffer is null; the length. The host sizes its buffer as length + 1.
+// buffer is null; the length. The host sizes its buffer as length + 1. A
+// figure whose text cannot be written (too long) answers 0 with the buffer
+// emptied, the neutral value of a bad figure number.
 std::int32_t FX_STDCALL FXTexteFigure(std::int16_t numeroFigure, char* tampon);
 // Runs the query sentence (cut at 255 characters) and copies its answer into
 // the buffer: the length, 0 when the sentence failed (the buffer then empty).

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "flatfig/language/FXcodesFigure.h"
+#include "flatfig/language/FXfrigo.h"
 #include "flatfig/language/FxNumero.h"
 #include "flatfig/model/BaseType.h"
 #include "flatfig/model/Crochets.h"
@@ -270,13 +271,9 @@ std::uint8_t basculeModeTrace(TfigureFlatfig& f, bool aLaDemande) {
 }
 
 void tickHorloge(TfigureFlatfig& f) {
-    HWND fenetre = fenetreFigure(f);
     if (f.redemarrerHorloge) {
         f.redemarrerHorloge = false;
-        if (f.horlogeActive && fenetre != nullptr) {
-            KillTimer(fenetre, timerHorloge);
-            SetTimer(fenetre, timerHorloge, f.periodeHorloge, nullptr);
-        }
+        regleHorlogeFigure(f);
     }
     const std::size_t temps = f.objets[objetTemps].premiereValeur;
     if (temps < f.valeurs.size()) f.valeurs[temps] = heureEnSecondes();
@@ -493,7 +490,36 @@ bool gardeBoitePas(const TMessageFigure& m) {
     }
 }
 
+// What the sentences of the figure text ask of the window: the trace block
+// follows the trace modes, the clock runs on the window the figure's timers
+// run on. Menus and the comment window are not served here yet.
+void actionFenetreFigure(TfigureFlatfig& f, TactionFenetreFigure action) {
+    if (actionTraceFenetre(f, action)) return;
+    HWND fenetre = fenetreFigure(f);
+    if (fenetre == nullptr) return;
+    if (action == TactionFenetreFigure::demarreHorloge)
+        SetTimer(fenetre, timerHorloge, f.periodeHorloge, nullptr);
+    else if (action == TactionFenetreFigure::arreteHorloge)
+        KillTimer(fenetre, timerHorloge);
+}
+
 }  // namespace
+
+void regleHorlogeFigure(TfigureFlatfig& f) {
+    HWND fenetre = fenetreFigure(f);
+    if (!f.horlogeActive || fenetre == nullptr) return;
+    KillTimer(fenetre, timerHorloge);
+    SetTimer(fenetre, timerHorloge, f.periodeHorloge, nullptr);
+}
+
+void demarreFXposte() {
+    renvoisFigure.annuleDerniereAction = annuleDerniereAction;
+    renvoisFigure.refaitAction = refaitAction;
+    crochetRegleHorlogeFigure = regleHorlogeFigure;
+    crochetActionFenetre = actionFenetreFigure;
+    // The painter fills its entry later than this start-up, or not yet.
+    crochetVueRecalculee = [](TfigureFlatfig& f) { appelle(renvoisFigure.fenetreRedimensionnee, f); };
+}
 
 bool commandeDeDialogue(std::int32_t commande) { return dans(ensembleDialogue, commande); }
 bool commandeDeRappels(std::int32_t commande) { return dans(ensembleRappels, commande); }

@@ -106,6 +106,14 @@ std::uint8_t executeCommandeMenu(TfigureFlatfig& f, std::int32_t commande);
 // as the reminders chooser accepted them; answers the command.
 std::int32_t appliqueCommandeSelection(TfigureFlatfig& f);
 
+// Kills the figure's clock timer 271 and sets it again with periodeHorloge,
+// on the window the figure's timers run on; nothing while the clock is off.
+void regleHorlogeFigure(TfigureFlatfig& f);
+
+// Start-up: the undo store's routines, the clock and the view after a restore
+// lent to the engine core.
+void demarreFXposte();
+
 // The sets of menu commands that open a command dialog or the reminders chooser.
 bool commandeDeDialogue(std::int32_t commande);
 bool commandeDeRappels(std::int32_t commande);

@@ -74,6 +74,9 @@ RECT coupe(const RECT& a, const RECT& b) {
                      std::min(a.bottom, b.bottom));
 }
 
+bool occupe = false;
+HCURSOR curseurAvantAttente = nullptr;
+
 bool seRencontrent(const RECT& a, const RECT& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
@@ -451,6 +454,29 @@ bool arrangeEtiquettes(TfigureFlatfig& f) {
     return repondu;
 }
 
+void debutAttente(HWND fenetre) {
+    if (occupe || fenetre == nullptr) return;
+    curseurAvantAttente = SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT)));
+    SetCapture(fenetre);
+    occupe = true;
+}
+
+void finAttente(HWND fenetre) {
+    if (!occupe) return;
+    SetCursor(curseurAvantAttente != nullptr ? curseurAvantAttente
+                                             : LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)));
+    curseurAvantAttente = nullptr;
+    if (fenetre != nullptr && IsWindow(fenetre)) {
+        MSG m;
+        while (PeekMessageA(&m, fenetre, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+        }
+    }
+    ReleaseCapture();
+    occupe = false;
+}
+
+bool enAttente() { return occupe; }
+
 void calculeCadreCopie(const TfigureFlatfig& f, int& gauche, int& haut, int& largeur, int& hauteur) {
     const std::int32_t w = f.largeurDessin, h = f.hauteurDessin;
     std::int32_t droite = w, bas = h;
@@ -474,6 +500,8 @@ void calculeCadreCopie(const TfigureFlatfig& f, int& gauche, int& haut, int& lar
 }
 
 void demarreFXpreDes() {
+    occupe = false;
+    curseurAvantAttente = nullptr;
     crochetRecalculeEtRepeint = recalculeEtRepeint;
     crochetRepeintSelonMode = repeintSelonMode;
     crochetCalculeCadreCopie = calculeCadreCopie;

@@ -64,6 +64,14 @@ bool arrangeEtiquettes(TfigureFlatfig& f);
 
 bool figureADesDessins(const TfigureFlatfig& f);
 
+// The busy state around long loads, one for the process: the wait cursor,
+// the mouse captured for the window; at the end the cursor of before, and
+// the mouse messages queued meanwhile for the window dropped, so that clicks
+// made during the load are not replayed. Nested calls do nothing.
+void debutAttente(HWND fenetre);
+void finAttente(HWND fenetre);
+bool enAttente();
+
 // The area a picture of the figure copies, in pixels of its drawing: inside
 // the page frame when it is set, else the one-shot copy-zone object's
 // rectangle, else the whole drawing.

@@ -277,25 +277,23 @@ void marqueObjetsTraces(TfigureFlatfig& f) {
         if (dans(f.selectionTrace, a)) objet(f, a).style.motStyle |= styleTrace;
 }
 
-void actionTraceFenetre(TfigureFlatfig& f, TactionFenetreFigure action) {
+bool actionTraceFenetre(TfigureFlatfig& f, TactionFenetreFigure action) {
     switch (action) {
         case TactionFenetreFigure::entreModeTrace:
             creeBlocTraces(f);
             marqueObjetsTraces(f);
-            break;
+            return true;
         case TactionFenetreFigure::entreModeTraceALaDemande:
             creeBlocTraces(f);
-            break;
+            return true;
         case TactionFenetreFigure::quitteModeTrace:
             libereBlocTraces(f);
             repeintSelonMode(f);
-            break;
+            return true;
         default:
-            break;
+            return false;
     }
 }
-
-void demarreFXtraces() { crochetActionFenetre = actionTraceFenetre; }
 
 // -------------------------------------------------------- dependants
 

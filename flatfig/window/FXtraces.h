@@ -80,12 +80,9 @@ void ensembleTraceDeCommande(TfigureFlatfig& f, int objet);
 void marqueObjetsTraces(TfigureFlatfig& f);
 
 // What the figure-text sentences ask once they have switched a trace flag
-// themselves: the trace actions of the hook crochetActionFenetre (the others,
-// of menus, clock and comment window, still have no unit to answer them).
-void actionTraceFenetre(TfigureFlatfig& f, TactionFenetreFigure action);
-
-// Start-up: fills crochetActionFenetre.
-void demarreFXtraces();
+// themselves (through crochetActionFenetre, which the dispatcher fills):
+// true for the three trace actions, done; false for any other action.
+bool actionTraceFenetre(TfigureFlatfig& f, TactionFenetreFigure action);
 
 // -------------------------------------------------------- dependants
 

@@ -664,6 +664,58 @@ void essaiCopieDessinTexte(Banc&, const void* f, Constat& c) {
     c.exige(IsClipboardFormatAvailable(CF_METAFILEPICT) != FALSE, "no metafile on the clipboard");
 }
 
+// ------------------------------------------------------------ saving figures
+
+using FnModifiee = bool(FX_REGISTRE*)(std::int16_t);
+
+// Figure 1 in an outside window, destroyed with the object.
+struct FigureExterne {
+    explicit FigureExterne(Banc& banc) : banc(banc) {
+        numero = banc.fonction<FnCreeExterne>("creeFigureFXPourFenetreExterne")(fenetre.hwnd(), nullptr, 0);
+    }
+    ~FigureExterne() { banc.fonction<FnDetruitMeme>("FXdetruitFigureMeme")(numero); }
+    Banc& banc;
+    tests::FenetreHote fenetre;
+    std::int32_t numero = 0;
+};
+
+void essaiSauveFigure(Banc& banc, const void* f, Constat& c) {
+    FigureExterne figure(banc);
+    const std::string chemin = cheminTemporaire("flatfig_convention_figure.k2f");
+    const AppelRegistre a = appelle(c, f, {dechet(0xF1F1, static_cast<std::uint16_t>(figure.numero)), mot(chemin.c_str())});
+    c.exige((a.eaxRendu & 0xFF) == 0, "AL is not 0 for a saved figure");
+    c.exige(contenuFichier(chemin).rfind("Figure Flatfig", 0) == 0, "the figure in AX is not in the file named by EDX");
+    std::remove(chemin.c_str());
+    const AppelRegistre b = appelle(c, f, {dechet(0xF1F1, 65), mot(chemin.c_str())});
+    c.exige((b.eaxRendu & 0xFF) == 1, "AL is not 1 for figure 65");
+}
+
+void essaiSauveFigureSous(Banc& banc, const void* f, Constat& c) {
+    FigureExterne figure(banc);
+    const std::string chemin = cheminTemporaire("flatfig_convention_sous.k2f");
+    const flatfig::Chaine255 propose(chemin);
+    AppelRegistre a{};
+    {
+        tests::RepondeurBoites r(IDOK);
+        a = appelle(c, f, {dechet(0xF1F1, static_cast<std::uint16_t>(figure.numero)), mot(&propose)});
+        c.exige(r.aRepondu(), "no save dialog");
+    }
+    const char* rendu = reinterpret_cast<const char*>(static_cast<std::uintptr_t>(a.eaxRendu));
+    c.exige(rendu != nullptr && lstrcmpiA(rendu, chemin.c_str()) == 0, "EAX is not the name proposed by EDX's string");
+    c.exige(contenuFichier(chemin).rfind("Figure Flatfig", 0) == 0, "the figure in AX is not in the file chosen");
+    std::remove(chemin.c_str());
+}
+
+void essaiFigureModifiee(Banc& banc, const void* f, Constat& c) {
+    FigureExterne figure(banc);
+    using FnExecute = void(FX_STDCALL*)(std::int16_t, const char*);
+    banc.fonction<FnExecute>("FXExecuterTexte")(static_cast<std::int16_t>(figure.numero), "Figure Flatfig\r\nk = 1\r\n");
+    const AppelRegistre a = appelle(c, f, {dechet(0xF1F1, static_cast<std::uint16_t>(figure.numero))});
+    c.exige((a.eaxRendu & 0xFF) == 1, "AL is not true for the figure in AX, changed");
+    const AppelRegistre b = appelle(c, f, {dechet(0xF1F1, 65)});
+    c.exige((b.eaxRendu & 0xFF) == 0, "AL is not false for figure 65");
+}
+
 struct LigneConvention {
     const char* nom;
     void (*essai)(Banc&, const void* fonction, Constat&);
@@ -713,6 +765,9 @@ const LigneConvention exportsRegistre[] = {
     {"FXEnregistreTexteSous", essaiEnregistreTexteSous},
     {"NomDuFichierAcharger", essaiNomDuFichierAcharger},
     {"copieDessinTexte", essaiCopieDessinTexte},
+    {"FXsauveFigure", essaiSauveFigure},
+    {"FXsauveFigureSous", essaiSauveFigureSous},
+    {"FXfigureModifiee", essaiFigureModifiee},
 };
 
 class ConventionRegistre : public testing::TestWithParam<LigneConvention> {};

@@ -287,6 +287,81 @@ TEST_F(Hote, LignesEtDirectivesDeLHote) {
     EXPECT_EQ(table()->langue, 1);
 }
 
+// A creation text whose lines act as commands. While the figure is made:
+// the live commands (assignment, deletion, renaming) are ignored, the test
+// and undo lines do nothing, the start-up commands are kept, and the host
+// gets no notice; a query line refuses the whole text. The kept lines run once the host has painted the
+// figure, in the figure as it is then: the first starts the clock, which
+// sets the time; the host set x to 0 meanwhile, so the second, which runs
+// the command x times, is refused and shown. Running them tells the host
+// nothing.
+TEST_F(Hote, LignesDeCommandeDuTexteDeCreation) {
+    const auto repeint = dll.fonction<FnRepeint>("FXRepeintFigure");
+    const auto texteFigure = dll.fonction<FnNom>("FXTexteFigure");
+    ASSERT_TRUE(repeint && texteFigure);
+    const char* const demarrageCommande = "D\xE9marrer en ex\xE9" "cutant  x fois les commandes c";
+    const std::string texte = std::string(
+        "Figure Flatfig\r\n"
+        "x r\xE9" "el libre\r\nObjet libre x, param\xE8tre: 1\r\n"
+        "A point de coordonn\xE9" "es (1,2) dans le rep\xE8re Vovi\r\n"
+        "c (touche K) position m\xE9moris\xE9" "e de x\r\nParam\xE8tres pour c: 7\r\n"
+        "k = 2\r\n"
+        "Affecter la variable num\xE9rique x, valeur: 5\r\n"
+        "Supprimer A\r\n"
+        "Renommer A: B\r\n"
+        "Teste existence d'un objet A\r\n"
+        "Annuler\r\n"
+        "D\xE9marrer avec le temps actif\r\n") +
+        demarrageCommande + "\r\n";
+    const std::int16_t n = nouvelle(nullptr, texte.c_str(), "");
+    ASSERT_NE(n, 0);
+    EXPECT_EQ(valeur(n, "x"), 1.0) << "an assignment is a live command";
+    EXPECT_EQ(valeur(n, "k"), 2.0);
+    EXPECT_EQ(valide(n, "A"), 1) << "neither deleted nor renamed";
+    EXPECT_EQ(valide(n, "B"), 0);
+    std::vector<char> tampon(static_cast<std::size_t>(texteFigure(n, nullptr)) + 1);
+    texteFigure(n, tampon.data());
+    const std::string ecrit(tampon.data());
+    EXPECT_NE(ecrit.find("\r\nD\xE9marrer avec le temps actif\r\n" + std::string(demarrageCommande) + "\r\n"),
+              std::string::npos)
+        << ecrit;
+    EXPECT_EQ(ecrit.find("Supprimer"), std::string::npos);
+
+    affecte(n, "x", 0);
+    affecte(n, "time", -1);
+    {
+        tests::RepondeurBoites r(IDOK, 2);
+        EXPECT_FALSE(tests::pompeMessagesJusqua([&] { return r.aRepondu(); }, 1500))
+            << "the kept lines wait for the host's first paint";
+        HDC dc = GetDC(hote.hwnd());
+        repeint(n, dc);
+        ReleaseDC(hote.hwnd(), dc);
+        // The handler's own report may come first (the first report after
+        // the library's load is swallowed); the line's box comes last.
+        const auto ligneMontree = [&] {
+            return r.aRepondu() && r.titres().back() == "Phrase incorrecte.";
+        };
+        ASSERT_TRUE(tests::pompeMessagesJusqua(ligneMontree, 5000));
+        EXPECT_EQ(r.textes().back(), ";\\;2247;\\;x;\\;c") << "the kept line as it is kept";
+    }
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return valeur(n, "time") >= 0; }, 2000))
+        << "the clock started by the kept line sets the time of day";
+    EXPECT_EQ(hote.nombre(WM_KEYUP, avisModifiee), 0u);
+    EXPECT_EQ(hote.nombre(WM_KEYUP, avisSecond), 0u);
+
+    // A query answers only a host's question: in a text it is a wrong line.
+    tests::RepondeurBoites r(IDOK, 2);
+    const std::int16_t m = nouvelle(nullptr, (texte + "Phrase de cr\xE9" "ation de A\r\n").c_str(), "", true);
+    ASSERT_NE(m, 0);
+    ASSERT_EQ(r.nombreReponses(), 2);
+    EXPECT_EQ(r.titres()[0], "Phrase incorrecte.");
+    EXPECT_EQ(r.textes()[0], "Phrase de cr\xE9" "ation de A");
+    EXPECT_EQ(r.textes()[1], "texte incorrect non appliqu\xE9.");
+    EXPECT_EQ(valide(m, "A"), 0) << "the figure stays empty";
+    tests::pompeMessages();
+    EXPECT_EQ(hote.nombre(WM_KEYUP, avisModifiee), 0u);
+}
+
 BOOL CALLBACK compteEnfantVisible(HWND h, LPARAM n) {
     if (IsWindowVisible(h)) ++*reinterpret_cast<int*>(n);
     return TRUE;
@@ -350,6 +425,58 @@ TEST_F(Hote, FigureDansUneFenetreExterne) {
 }
 
 // A number that names no living figure: 0, negative, too large, destroyed.
+TEST_F(Hote, TexteDeLaFigureMesureEtCopie) {
+    const auto texteFigure = dll.fonction<FnNom>("FXTexteFigure");
+    const auto fournit = dll.fonction<FnFournit>("FXfournitTexte");
+    const auto lignes = dll.fonction<FnNumeroTexte>("FXExecuteLigneFig");
+    ASSERT_TRUE(texteFigure && fournit && lignes);
+    const std::int16_t n = nouvelle(nullptr, texteValeurs, "");
+    ASSERT_NE(n, 0);
+
+    // Measured without a buffer, then copied whole into length + 1 bytes.
+    const std::int32_t longueur = texteFigure(n, nullptr);
+    ASSERT_GT(longueur, 0);
+    std::vector<char> tampon(static_cast<std::size_t>(longueur) + 1, '#');
+    EXPECT_EQ(texteFigure(n, tampon.data()), longueur);
+    const std::string texte(tampon.data());
+    EXPECT_EQ(texte.size(), static_cast<std::size_t>(longueur));
+    EXPECT_EQ(texte.rfind("Figure Flatfig\r\n", 0), 0u);
+    EXPECT_NE(texte.find("\r\nk = 2\r\n"), std::string::npos);
+    EXPECT_EQ(texte.substr(texte.size() - 16), "Fin de la figure");
+    // The query answers the same text; a figure made from it writes it again.
+    std::vector<char> reponse(65537, '#');
+    EXPECT_EQ(fournit(n, "Texte de la figure", reponse.data()), longueur);
+    EXPECT_EQ(std::string(reponse.data()), texte);
+    const std::int16_t copie = nouvelle(nullptr, texte.c_str(), "");
+    ASSERT_NE(copie, 0);
+    EXPECT_EQ(valeur(copie, "k"), 2.0);
+    EXPECT_EQ(texteFigure(copie, nullptr), longueur);
+
+    // 244 points with long coordinates and long substitute texts: their text
+    // would pass 65,536 characters. Both exports answer 0 and an empty text.
+    const std::int16_t grande = nouvelle(nullptr, "Figure Flatfig\r\n", "");
+    std::string un = "1", deux = "2";
+    while (un.size() < 77) un += "+1", deux += "+0";
+    for (int i = 1; i <= 244;) {
+        std::string paquet;
+        for (int j = 0; j < 20 && i <= 244; ++j, ++i) {
+            const std::string nom = "P" + std::to_string(i);
+            paquet += nom + " point de coordonn\xE9" "es (" + un + "," + deux + ") dans le rep\xE8re Vovi\r\n";
+            paquet += "A la place de " + nom + ", afficher en grand: " + std::string(70, 'x') + "\r\n";
+        }
+        lignes(grande, paquet.c_str());
+    }
+    EXPECT_EQ(valeur(grande, "P244"), valeurAbsente) << "a point is no number";
+    EXPECT_EQ(valide(grande, "P244"), 1);
+    tampon.assign(70000, '#');
+    EXPECT_EQ(texteFigure(grande, nullptr), 0);
+    EXPECT_EQ(texteFigure(grande, tampon.data()), 0);
+    EXPECT_EQ(tampon[0], '\0');
+    reponse.assign(65537, '#');
+    EXPECT_EQ(fournit(grande, "Texte de la figure", reponse.data()), 0);
+    EXPECT_EQ(reponse[0], '\0');
+}
+
 TEST_F(Hote, NumerosSansFigureEtTextesAbsurdes) {
     const std::int16_t detruite = nouvelle(nullptr, texteValeurs, "");
     ASSERT_EQ(detruite, 1);

@@ -114,6 +114,9 @@ using FnTraiteMessage = std::uint8_t(FX_REGISTRE*)(std::int16_t, flatfig::TMessa
 using FnLargeurCombo = std::int32_t(FX_REGISTRE*)(const flatfig::Chaine255*);
 using FnConfigureImprimante = void(FX_STDCALL*)();
 using FnEgaliteEnsembles = std::uint8_t(FX_REGISTRE*)(const flatfig::Chaine255*, const flatfig::Chaine255*, std::uint8_t);
+using FnSauve = std::uint8_t(FX_REGISTRE*)(std::int16_t, const char*);
+using FnSauveSous = const char*(FX_REGISTRE*)(std::int16_t, const flatfig::Chaine255*);
+using FnModifiee = bool(FX_REGISTRE*)(std::int16_t);
 using FnCreeFigure = std::int16_t(FX_STDCALL*)(HWND, const char*, const char*, const char*);
 using FnRefaitFigure = void(FX_STDCALL*)(std::int16_t, const char*, const char*, const char*);
 using FnNumero = void(FX_STDCALL*)(std::int16_t);
@@ -492,6 +495,7 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             auto libreActif = exportation<FnTamponFigure>(*flatfig, "FXNomLibreActif");
             auto dernierBouge = exportation<FnTamponFigure>(*flatfig, "FXDernierLibreBouge");
             auto valide = exportation<FnValideNom>(*flatfig, "FXObjetValide");
+            auto testeTexte = exportation<FnValideNom>(*flatfig, "FXTestParTexte");
             auto texteFigure = exportation<FnTamponFigure>(*flatfig, "FXTexteFigure");
             auto fournit = exportation<FnFournit>(*flatfig, "FXfournitTexte");
             auto ligneCreation = exportation<FnBlocNom>(*flatfig, "FXHandleSurligneCreation");
@@ -514,12 +518,15 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             auto executeTexte = exportation<FnNumeroTexte>(*flatfig, "FXExecuterTexte");
             auto lignes = exportation<FnNumeroTexte>(*flatfig, "FXExecuteLigneFig");
             auto lignesRedessine = exportation<FnNumeroTexte>(*flatfig, "FXExecuteLigneFigEtRedessine");
+            auto sauve = exportation<FnSauve>(*flatfig, "FXsauveFigure");
+            auto sauveSous = exportation<FnSauveSous>(*flatfig, "FXsauveFigureSous");
+            auto modifiee = exportation<FnModifiee>(*flatfig, "FXfigureModifiee");
             ASSERT_TRUE(cree && refait && detruit && taille && fond && brutal && repeint && souris && commande &&
-                        valeur && affecte && libreActif && dernierBouge && valide && texteFigure && fournit &&
+                        valeur && affecte && libreActif && dernierBouge && valide && testeTexte && texteFigure && fournit &&
                         ligneCreation && copie && copieAjustee && dessineTexte && ecritExpr && paramEncombr &&
                         curseur && phraseNumero && phraseEx && phraseBloc && enregistre && version && version32 &&
                         creeExterne && detruitMeme && metAjour && repeintParNumero && executeTexte && lignes &&
-                        lignesRedessine);
+                        lignesRedessine && sauve && sauveSous && modifiee);
             vcl::ContexteMemoire m(300, 200);
             const char* texteFigureEssai = "Figure Flatfig\r\nk = sqrt(2)/3\r\nr r\xE9" "el libre\r\nu = sqrt(r-5)\r\n";
             std::int16_t n = 0;
@@ -545,6 +552,12 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             appelle("libre actif", [&] { return libreActif(n, nom.data()); });
             appelle("dernier bouge", [&] { return dernierBouge(32767, nom.data()); });
             appelle("valide", [&] { return valide(n, "k"); });
+            // Trials move r, so that u is undefined in some and not in others.
+            appelle("test avec essais", [&] { return testeTexte(n, "Egalit\xE9 de u et sqrt(r-5)+0*k"); });
+            appelle("test phrase nulle", [&] {
+                tests::RepondeurBoites r(IDOK);
+                return testeTexte(n, nullptr);
+            });
             appelle("texte figure", [&] { return texteFigure(n, nullptr); });
             appelle("fournit", [&] {
                 tests::RepondeurBoites r(IDOK);
@@ -561,6 +574,27 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             appelle("lignes", [&] { lignes(n, "% rien\r\n"); });
             appelle("lignes redessine", [&] { lignesRedessine(n, "Affecter la propri\xE9t\xE9 TexteDeLaFigure"); });
             appelle("execute texte", [&] { executeTexte(n, texteFigureEssai); });
+            // Undo and redo execute a stored text again, which evaluates the figure.
+            flatfig::TMessageFigure menu;
+            menu.message = WM_COMMAND;
+            menu.wParam = 93;
+            appelle("menu annuler", [&] { return traiteMessage(n, &menu); });
+            menu.wParam = 122;
+            appelle("menu refaire", [&] { return traiteMessage(n, &menu); });
+            const std::string figureSauvee = fichier_ + ".k2f";
+            appelle("modifiee", [&] { return modifiee(n); });
+            appelle("sauve", [&] { return sauve(n, figureSauvee.c_str()); });
+            appelle("sauvee", [&] { return modifiee(n); });
+            std::remove(figureSauvee.c_str());
+            appelle("sauve absurde", [&] { return sauve(65, longDossier.c_str()); });
+            appelle("sauve null", [&] { return sauve(n, nullptr); });
+            appelle("sauve nom long", [&] { return sauve(n, longTexte.c_str()); });
+            appelle("modifiee absurde", [&] { return modifiee(-1); });
+            appelle("sauve sous annule", [&] {
+                tests::RepondeurBoites r(IDCANCEL);
+                return static_cast<std::intptr_t>(std::strlen(sauveSous(n, &nomTropLong)));
+            });
+            appelle("sauve sous absurde", [&] { return static_cast<std::intptr_t>(std::strlen(sauveSous(65, nullptr))); });
             appelle("detruit", [&] { detruit(n); });
             appelle("detruit deux fois", [&] {
                 tests::RepondeurBoites r(IDOK);
@@ -626,6 +660,17 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
     EXPECT_EQ(reponse("texte enregistre") & 0xFF, 1);
     EXPECT_EQ(reponse("enregistre sous annule"), 0);
     EXPECT_EQ(reponse("enregistre hote null"), 0);
+    EXPECT_EQ(reponse("menu annuler") & 0xFF, 1);
+    EXPECT_EQ(reponse("menu refaire") & 0xFF, 1);
+    EXPECT_EQ(reponse("modifiee") & 0xFF, 1);
+    EXPECT_EQ(reponse("sauve") & 0xFF, 0);
+    EXPECT_EQ(reponse("sauvee") & 0xFF, 0);
+    EXPECT_EQ(reponse("sauve absurde") & 0xFF, 1);
+    EXPECT_EQ(reponse("sauve null") & 0xFF, 1);
+    EXPECT_EQ(reponse("sauve nom long") & 0xFF, 1);
+    EXPECT_EQ(reponse("modifiee absurde") & 0xFF, 0);
+    EXPECT_EQ(reponse("sauve sous annule"), 0);
+    EXPECT_EQ(reponse("sauve sous absurde"), 0);
     EXPECT_EQ(reponse("enregistre hote nom long"), 0);
     EXPECT_EQ(reponse("enregistre hote annule"), 0);
     EXPECT_EQ(reponse("a charger annule"), 0);

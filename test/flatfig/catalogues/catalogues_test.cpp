@@ -373,6 +373,7 @@ constexpr CasPhrase cas[] = {
 
     {italien, 0, "numero de phrase non pr\xE9sent sur la liste"},
     {italien, 2252, defautItalien},
+    {italien, 11059, "Figura Flatfig (Italiano)"},  // inserted as the header line: the Italian header
     {italien, 2377, defautItalien},
     {italien, 11453, defautItalien},
     {italien, 65535, defautItalien},

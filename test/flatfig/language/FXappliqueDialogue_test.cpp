@@ -99,7 +99,7 @@ protected:
         crochetFocaliseChampDialogue = [](TfigureFlatfig&, int champ) { temoins.focus.push_back(champ); };
         crochetMemoriseEtatFigure = [](TfigureFlatfig&, const TfigureFlatfig& source) {
             temoins.snapshots.push_back(source.texteNoms);
-            return true;
+            return TinstantaneFigure::pris;
         };
         crochetPublieVariablesPartagees = [](TfigureFlatfig&) { ++temoins.publications; };
         demarreFXappliqueDialogue();

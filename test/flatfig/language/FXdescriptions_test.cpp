@@ -17,7 +17,7 @@
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXtype.h"
 #include "test/support/FixturesFigures.h"
-#include "test/support/InterfaceEnregistreuse.h"
+#include "test/support/TestFigureTexte.h"
 #include "test/support/TexteEssai.h"
 
 namespace flatfig {
@@ -25,16 +25,8 @@ namespace {
 
 constexpr double precision = 1e-9;
 
-class DescriptionsTest : public ::testing::Test {
+class DescriptionsTest : public tests::TestFigureTexte {
 protected:
-    tests::InterfaceEnregistreuse ui;
-    tests::LangageDemarre demarrage;
-    std::unique_ptr<TfigureFlatfig> f = tests::figureTexte();
-
-    void installe(const std::string& texte) {
-        ASSERT_EQ(tests::installeTexte(*f, texte), 0) << (ui.boites.empty() ? "" : ui.boites.front().texte);
-    }
-    int numero(const char* nom) const { return chercheObjetParNomEcrit(*f, nom); }
     std::string phrase(const char* nom) const {
         std::string t;
         texteDefinitionObjetSansSaut(*f, numero(nom), t);

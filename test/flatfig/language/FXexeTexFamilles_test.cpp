@@ -128,7 +128,7 @@ const Attendu attendus[] = {
     {"w", suite, {}},
     {"v4", reel, {15}},
     {"af", affichage, {}},
-    {"Bonjour", affichage, {}},  // a text display is named by its text
+    {"tx", affichage, {}},
     {"cf", courbe, {}},
     {"cp", courbe, {}},
     {"J", point, {}},

@@ -133,11 +133,11 @@ struct Etat {
 
 // The calls the seams received, in order, and the undo store's answer.
 std::vector<std::string> appels;
-bool instantaneAccepte = true;
+TinstantaneFigure reponseInstantane = TinstantaneFigure::pris;
 
-bool memoriseEnregistre(TfigureFlatfig& figure, const TfigureFlatfig& source) {
+TinstantaneFigure memoriseEnregistre(TfigureFlatfig& figure, const TfigureFlatfig& source) {
     appels.push_back(&figure == &source ? "instantane" : "instantane d'une autre figure");
-    return instantaneAccepte;
+    return reponseInstantane;
 }
 void desinscritEnregistre(TfigureFlatfig&) { appels.push_back("desinscrit"); }
 void inscritEnregistre(TfigureFlatfig&) { appels.push_back("inscrit"); }
@@ -149,7 +149,7 @@ protected:
         ASSERT_NE(f->objets[numero("J")].prototype, 0);
         ASSERT_NE(f->objets[numero("g")].prototype, 0);
         appels.clear();
-        instantaneAccepte = true;
+        reponseInstantane = TinstantaneFigure::pris;
         crochetMemoriseEtatFigure = memoriseEnregistre;
         crochetDesinscritVariablesFigure = desinscritEnregistre;
         crochetInscritVariablesFigure = inscritEnregistre;
@@ -268,7 +268,7 @@ TEST_F(DetruitObjetsTest, ReferencesHorsDependancesRenumerotees) {
     g.objetARedefinir = n("E");
     g.dernierLibreBouge = n("k");
     g.selectionTrace.set(n("J")).set(n("z")).set(n("w2")).set(objetRepere);
-    g.objets[n("Bonjour")].objetAttache = n("w2");
+    g.objets[n("T")].objetAttache = n("w2");
     g.objets[n("c")].objetAttache = n("K");
     g.objets[n("G")].style.piloteRouge = n("w2");
     g.objets[n("G")].style.piloteVert = n("y");
@@ -285,7 +285,7 @@ TEST_F(DetruitObjetsTest, ReferencesHorsDependancesRenumerotees) {
     TensembleObjets traces;
     traces.set(objetRepere).set(numero("J")).set(numero("z"));
     EXPECT_EQ(g.selectionTrace, traces);
-    EXPECT_EQ(g.objets[numero("Bonjour")].objetAttache, 0);
+    EXPECT_EQ(g.objets[numero("T")].objetAttache, 0);
     EXPECT_EQ(nom(g.objets[numero("c")].objetAttache), "K");
     const TstyleObjet& style = g.objets[numero("G")].style;
     EXPECT_EQ(style.piloteRouge, 0);
@@ -310,8 +310,8 @@ TEST_F(DetruitObjetsTest, ZoneDesAffichagesAvecLeDernierAffichage) {
         std::int32_t hauteur;
     } cas[] = {
         {{"f"}, 40},  // aff goes through w, the text stays
-        {{"Bonjour"}, 40},  // aff stays
-        {{"f", "Bonjour"}, 0},
+        {{"T"}, 40},  // aff stays
+        {{"f", "T"}, 0},
     };
     for (const auto& c : cas) {
         f = tests::figureTexte();
@@ -350,7 +350,7 @@ TEST_F(DetruitObjetsTest, DependantProtegeRefuse) {
 // before. When it is taken, the registration is dropped and made again
 // around the removal.
 TEST_F(DetruitObjetsTest, InstantaneRefuseNeChangeRien) {
-    instantaneAccepte = false;
+    reponseInstantane = TinstantaneFigure::sansPlace;
     f->importationActive = true;
     const Etat avant(*f);
 
@@ -360,10 +360,17 @@ TEST_F(DetruitObjetsTest, InstantaneRefuseNeChangeRien) {
     EXPECT_TRUE(ui.boites.empty());
 
     appels.clear();
-    instantaneAccepte = true;
+    reponseInstantane = TinstantaneFigure::pris;
     EXPECT_TRUE(supprimeEnsembleObjets(*f, ensemble({"A"})));
     EXPECT_EQ(appels, (std::vector<std::string>{"instantane", "desinscrit", "inscrit"}));
     EXPECT_EQ(numero("A"), 0);
+
+    // A text too long for any snapshot: the deletion goes on without an undo point.
+    appels.clear();
+    reponseInstantane = TinstantaneFigure::tropLong;
+    EXPECT_TRUE(supprimeEnsembleObjets(*f, ensemble({"B"})));
+    EXPECT_EQ(appels, (std::vector<std::string>{"instantane", "desinscrit", "inscrit"}));
+    EXPECT_EQ(numero("B"), 0);
 
     // Without import nothing is registered; without an undo store the deletion goes on.
     appels.clear();
@@ -405,7 +412,7 @@ TEST_F(DetruitObjetsTest, SuppressionDirecteSansVerificationNiInstantane) {
 // unprotecting clears it. Objects outside the set keep their status.
 TEST_F(DetruitObjetsTest, ProtectionDUnEnsemble) {
     // The change goes on even when the store has no room for its snapshot.
-    instantaneAccepte = false;
+    reponseInstantane = TinstantaneFigure::sansPlace;
     TobjetFlatfig& s = f->objets[numero("s")];
     TobjetFlatfig& b = f->objets[numero("B")];
     fixeBitsEtat(s, etatProtegeSaufRedefinition | etatDegres, true);

@@ -228,6 +228,25 @@ TEST_F(Dessins, RepereVoviGraduationsEtBordure) {
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->nombreTicksX + r->nombreTicksY, 0);
     EXPECT_LE(r->nombreEtiquettes, capaciteEtiquettesRepere);
+
+    // Grid and labels with the origin left of the window: border mode, the
+    // y labels on the left edge.
+    f().zoom = 20;
+    f().decalageX = -150;
+    calculeTransformationEcran(f());
+    vovi.style.motStyle |= styleQuadrillage | styleMarquesNumeriques;
+    r = dessinDe<TdessinRepere>(objetRepere);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->modeBordure);
+    EXPECT_TRUE(r->etiquettesYAGauche);
+    EXPECT_FALSE(r->etiquettesXEnBas);
+    int aGauche = 0;
+    for (int k = 1; k <= r->nombreEtiquettes; ++k)
+        if (r->etiquettes[static_cast<std::size_t>(k)].classe == 1) {
+            ++aGauche;
+            EXPECT_EQ(r->etiquettes[static_cast<std::size_t>(k)].position.x, 20);
+        }
+    EXPECT_GT(aGauche, 0);
 }
 
 TEST_F(Dessins, AffichageToujoursDansLeBandeau) {

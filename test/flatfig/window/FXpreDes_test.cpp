@@ -8,7 +8,9 @@
 #include "flatfig/formula/desText.h"
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/model/FXstyleObjet.h"
+#include "flatfig/window/FXDesFig.h"
 #include "flatfig/window/FXdessinsObjets.h"
+#include "flatfig/window/FXtraces.h"
 #include "test/support/FigureEvaluee.h"
 #include "test/support/HoteDll.h"
 
@@ -91,6 +93,21 @@ TEST_F(Bloc, MiseEnPageBandeauZonesEtCadreHote) {
     EXPECT_EQ(b().zones[cadre].rectangle.bottom, 200);
     EXPECT_TRUE(b().zones[horsChamp].vide);
     EXPECT_TRUE(b().zones[nonCadre].vide);
+    // A picture copied at twice the size: everything doubles but the band's
+    // height and the figure area's top under it.
+    etatPeintre().modeEchelle = true;
+    etatPeintre().facteurEchelle = 2;
+    miseEnPageBloc(f());
+    etatPeintre().modeEchelle = false;
+    etatPeintre().facteurEchelle = 1;
+    EXPECT_EQ(b().rectangleDessin.right, 600);
+    EXPECT_EQ(b().rectangleFenetre.right, 300);
+    EXPECT_EQ(b().rectangleBandeau.right, 600);
+    EXPECT_EQ(b().rectangleBandeau.bottom, 28);
+    EXPECT_EQ(b().zoneFigure.top, 32);
+    EXPECT_EQ(b().zoneFigure.bottom, 400);
+    EXPECT_EQ(b().zones[cadre].rectangle.left, 100);
+    EXPECT_EQ(b().zones[cadre].rectangle.top, 64);
     f().objets[cadre].indefini = true;
     miseEnPageBloc(f());
     EXPECT_TRUE(b().zones[cadre].vide);
@@ -198,6 +215,50 @@ TEST_F(Bloc, EtiquettesSepareesDeuxPointsVoisins) {
     EXPECT_EQ(pb->c4, avantA.y);
 }
 
+TEST_F(Bloc, RecalculEnModeTraceGardeLesDessinsPourLesEmpreintes) {
+    // In a trace mode every full rebuild stamps the traced point's old
+    // record; outside, the records are dropped first and nothing is stamped.
+    const int a = t.point(1, 1);
+    appliqueCommandeStyle(f().objets[a].style, 17);
+    f().objets[a].style.motStyle |= styleTrace;
+    TblocTraces traces;
+    f().blocTraces = &traces;
+    recalculeEtRepeint(f());
+    f().modeTrace = true;
+    recalculeEtRepeint(f());
+    repeintSelonMode(f());
+    EXPECT_EQ(traces.compteurEmpreintes, 2);
+    f().modeTrace = false;
+    recalculeEtRepeint(f());
+    repeintSelonMode(f());
+    EXPECT_EQ(traces.compteurEmpreintes, 2);
+    f().blocTraces = nullptr;
+}
+
+TEST_F(Bloc, BoiteDAffichageDeplaceeDansLeBandeau) {
+    f().hauteurZoneAffichages = 40;
+    const int d = t.objet(126, {}, {10, 10}, 0, TgenreObjet::affichage);
+    f().texteNoms = "t Bonjour";
+    f().objets[d].positionNom = 1;
+    f().objets[d].longueurNom = 9;
+    construitDessinsFigure(f());
+    const auto* boite = dessinDeType<TdessinAffichage>(f().blocDessin->dessins[d].get());
+    ASSERT_NE(boite, nullptr);
+    // Pushed back inside the band and the width, then at least (2, 1).
+    deplaceBoiteTexte(f(), static_cast<std::uint8_t>(d), 1000, 1000);
+    EXPECT_EQ(boite->c1, 300 - boite->c3);
+    EXPECT_EQ(boite->c2, 40 - boite->c4);
+    deplaceBoiteTexte(f(), static_cast<std::uint8_t>(d), -5, -5);
+    EXPECT_EQ(boite->c1, 2);
+    EXPECT_EQ(boite->c2, 1);
+    // The place is the display's, kept by its next rebuild.
+    EXPECT_EQ(valeur1(f(), d), 2);
+    construitDessinsFigure(f());
+    boite = dessinDeType<TdessinAffichage>(f().blocDessin->dessins[d].get());
+    ASSERT_NE(boite, nullptr);
+    EXPECT_EQ(boite->c1, 2);
+}
+
 TEST_F(Bloc, CadreDeCopie) {
     int gauche = 0, haut = 0, largeur = 0, hauteur = 0;
     calculeCadreCopie(f(), gauche, haut, largeur, hauteur);
@@ -242,6 +303,26 @@ TEST_F(Bloc, TailleLueDeLaFenetre) {
     EXPECT_FALSE(metAjourTailleFenetre(f()));
     f().fenetreHote = f().fenetreDessin = nullptr;
     EXPECT_FALSE(metAjourTailleFenetre(f())) << "no window";
+}
+
+TEST(Attente, CaptureEtClicsOubliesALaFin) {
+    tests::FenetreHote fenetre(200, 100), autre(200, 100);
+    debutAttente(fenetre.hwnd());
+    EXPECT_TRUE(enAttente());
+    EXPECT_EQ(GetCapture(), fenetre.hwnd());
+    debutAttente(autre.hwnd());  // already busy: nothing
+    EXPECT_EQ(GetCapture(), fenetre.hwnd());
+    PostMessageA(fenetre.hwnd(), WM_LBUTTONDOWN, 0, 0);
+    PostMessageA(fenetre.hwnd(), WM_KEYDOWN, 'A', 0);
+    finAttente(fenetre.hwnd());
+    EXPECT_FALSE(enAttente());
+    EXPECT_EQ(GetCapture(), nullptr);
+    MSG m;
+    EXPECT_FALSE(PeekMessageA(&m, fenetre.hwnd(), WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE)) << "the click is dropped";
+    EXPECT_TRUE(PeekMessageA(&m, fenetre.hwnd(), WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE)) << "the key stays";
+    finAttente(fenetre.hwnd());
+    debutAttente(nullptr);
+    EXPECT_FALSE(enAttente());
 }
 
 }  // namespace

@@ -1,0 +1,353 @@
+// The figure-text writer. Golden round trips: the fixture figures (every
+// object family with a prototype; every option row a text can set, with
+// comments and kept lines) read, written in each of the four languages,
+// compared with the hand-checked texts under test/fixtures/ecriture/, read
+// again and written again byte for byte. A figure written in one language
+// reads back to the same objects. Then the layout's edge cases, the copy
+// types, the wrapped lists and the bounds: lines of at most 250 characters,
+// texts of at most 65,536.
+#include "flatfig/language/FXtexFig.h"
+
+#include <gtest/gtest.h>
+
+#include <bitset>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "flatfig/language/FXexePhrases.h"
+#include "flatfig/language/FXexeTex.h"
+#include "flatfig/language/FXlangue.h"
+#include "flatfig/language/FxNumero.h"
+#include "flatfig/model/Crochets.h"
+#include "flatfig/model/FXstyleObjet.h"
+#include "flatfig/model/FXtype.h"
+#include "test/support/FigureParLignes.h"
+#include "test/support/FixturesFigures.h"
+#include "test/support/InterfaceEnregistreuse.h"
+#include "test/support/TexteEssai.h"
+
+namespace flatfig {
+namespace {
+
+constexpr TcodeLangue francais = 1;
+constexpr double precision = 1e-9;
+
+class EcritureTest : public ::testing::Test {
+protected:
+    void SetUp() override { enregistreGestionnairesPhrases(); }
+    void TearDown() override {
+        FXappliqueLangue(francais);
+        affichagesEnFin = true;
+        gestionnairesPhrases.fill(nullptr);
+    }
+
+    // A new figure holding the text; the failing line and the first box are reported.
+    std::unique_ptr<TfigureFlatfig> lue(const std::string& texte) {
+        auto g = tests::figureTexte();
+        EXPECT_EQ(tests::installeTexte(*g, texte), 0) << (ui.boites.empty() ? "" : ui.boites.front().texte);
+        return g;
+    }
+    std::string ecrit(const TfigureFlatfig& g) {
+        std::string t;
+        EXPECT_TRUE(ecritTexteFigure(g, t));
+        return t;
+    }
+    static std::vector<std::string> lignes(const std::string& texte) {
+        std::vector<std::string> l;
+        std::size_t debut = 0;
+        for (std::size_t fin; (fin = texte.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
+            l.push_back(texte.substr(debut, fin - debut));
+        l.push_back(texte.substr(debut));
+        return l;
+    }
+    static std::size_t plusLongueLigne(const std::string& texte) {
+        std::size_t n = 0;
+        for (const std::string& l : lignes(texte)) n = std::max(n, l.size());
+        return n;
+    }
+
+    tests::InterfaceEnregistreuse ui;
+    tests::LangageDemarre demarrage;
+};
+
+// The same objects, with the same definitions, states, looks and values.
+// From Vovi on: the line that shows or hides Vovi takes o, ox and oy along,
+// which the empty figure does not.
+void memesObjets(const TfigureFlatfig& a, const TfigureFlatfig& b) {
+    ASSERT_EQ(a.nombreObjets, b.nombreObjets);
+    for (int n = objetRepere; n <= a.nombreObjets; ++n) {
+        ChaineCourte<80> nom, autre;
+        nomObjet(a, n, nom);
+        nomObjet(b, n, autre);
+        SCOPED_TRACE(std::string(nom.vue()));
+        const TobjetFlatfig& x = a.objets[static_cast<std::size_t>(n)];
+        const TobjetFlatfig& y = b.objets[static_cast<std::size_t>(n)];
+        EXPECT_EQ(nom.vue(), autre.vue());
+        EXPECT_EQ(x.genre, y.genre);
+        EXPECT_EQ(x.construction, y.construction);
+        EXPECT_EQ(x.etat, y.etat);
+        EXPECT_EQ(x.style.motStyle, y.style.motStyle);
+        EXPECT_EQ(couleurRGB(x.style), couleurRGB(y.style));
+        EXPECT_EQ(x.indefini, y.indefini);
+        ASSERT_EQ(x.nombreValeurs, y.nombreValeurs);
+        for (int j = 1; j <= x.nombreValeurs; ++j)
+            EXPECT_NEAR(valeurN(a, n, j), valeurN(b, n, j), precision) << "value " << j;
+    }
+}
+
+TEST_F(EcritureTest, FigureVide) {
+    auto f = tests::figureTexte();
+    // Vovi is hidden and red in the empty figure; the 400 x 400 drawing shows [-5, 5]².
+    EXPECT_EQ(ecrit(*f), "Figure Flatfig\r\nNuméro de version: 2\r\n\r\nPosition de Vovi: Xmin: -5, Xmax: 5, Ymax: 5\r\n"
+                         "Objet dessinable Vovi, particularités: rouge, non dessiné\r\n\r\nCommentaire\r\n\r\nFin de la figure");
+}
+
+TEST_F(EcritureTest, CadreVisibleSansRectangleDeDessin) {
+    // A record not yet given its drawing has no visible window: the frame
+    // line still gives back its view, which a sized figure then shows.
+    auto sansDessin = tests::figureTexte(0, 0);
+    const std::string t = ecrit(*sansDessin);
+    EXPECT_NE(t.find("Position de Vovi: Xmin: -5, Xmax: 5, Ymax: 5"), std::string::npos) << t;
+    EXPECT_EQ(ecrit(*lue(t)), ecrit(*tests::figureTexte()));
+}
+
+TEST_F(EcritureTest, AllerRetourDoreDansChaqueLangue) {
+    const struct {
+        const char* source;
+        TcodeLangue langue;
+        const char* attendu;
+    } cas[] = {
+        {"familles-fr.txt", 1, "../ecriture/familles-fr.txt"},
+        {"familles-en.txt", 2, "../ecriture/familles-en.txt"},
+        {"familles-de.txt", 3, "../ecriture/familles-de.txt"},
+        {"familles-it.txt", 4, "../ecriture/familles-it.txt"},
+        {"options-fr.txt", 1, "../ecriture/options-fr.txt"},
+        {"options-fr.txt", 2, "../ecriture/options-en.txt"},
+        {"options-fr.txt", 3, "../ecriture/options-de.txt"},
+        {"options-fr.txt", 4, "../ecriture/options-it.txt"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.attendu);
+        FXappliqueLangue(c.langue);
+        const std::string attendu = tests::litFixture(c.attendu);
+        ASSERT_FALSE(attendu.empty());
+        const std::string premier = ecrit(*lue(tests::litFixture(c.source)));
+        EXPECT_EQ(premier, attendu);
+        EXPECT_EQ(ecrit(*lue(premier)), premier);
+        EXPECT_TRUE(ui.boites.empty());
+    }
+}
+
+TEST_F(EcritureTest, EcriteDansUneLangueRelueDansUneAutre) {
+    for (const char* source : {"familles-fr.txt", "options-fr.txt"}) {
+        // Once written, displays and commands come after the other objects:
+        // the figure compared is the fixture written once and read back.
+        const auto original = lue(ecrit(*lue(tests::litFixture(source))));
+        for (TcodeLangue langue : {2, 3, 4}) {
+            SCOPED_TRACE(std::string(source) + " written in language " + std::to_string(langue));
+            FXappliqueLangue(langue);
+            const std::string texte = ecrit(*original);
+            FXappliqueLangue(francais);
+            const auto relue = lue(texte);
+            memesObjets(*original, *relue);
+            EXPECT_EQ(relue->texteCommentaire, original->texteCommentaire);
+            EXPECT_EQ(relue->periodeHorloge, original->periodeHorloge);
+            EXPECT_EQ(relue->typeCopie, original->typeCopie);
+            EXPECT_EQ(relue->selectionTrace, original->selectionTrace);
+        }
+    }
+}
+
+TEST_F(EcritureTest, HorlogeEcriteHorsDeSaValeurOrdinaire) {
+    auto f = tests::figureTexte();
+    for (std::uint16_t periode : {100, 250}) {
+        f->periodeHorloge = periode;
+        const std::string t = ecrit(*f);
+        EXPECT_EQ(t.find("Heure mise à jour") != std::string::npos, periode != 100) << t;
+        if (periode == 250) {
+            EXPECT_NE(t.find("\r\n\r\nHeure mise à jour toutes les 250 ms\r\n"), std::string::npos) << t;
+        }
+        EXPECT_EQ(lue(t)->periodeHorloge, periode);
+    }
+}
+
+TEST_F(EcritureTest, TypesDeCopieRelusTelsQuels) {
+    // Types 1 (point by point) and 3 (black-and-white vectors) each have their own word.
+    for (std::uint8_t type : {1, 2, 3}) {
+        auto f = tests::figureTexte();
+        f->tailleCopie = 80;
+        f->typeCopie = type;
+        const auto relue = lue(ecrit(*f));
+        EXPECT_EQ(relue->typeCopie, type);
+        EXPECT_EQ(relue->tailleCopie, 80);
+    }
+}
+
+TEST_F(EcritureTest, ModeAnnulationGardeLesAffichagesALeurPlace) {
+    const std::string texte =
+        "Figure Flatfig\r\nx réel libre\r\nt affichage du scalaire x (2 décimales)\r\n"
+        "c (touche K) position mémorisée de x\r\nA point de coordonnées (1,2) dans le repère Vovi\r\n";
+    const auto f = lue(texte);
+    for (bool enFin : {true, false}) {
+        affichagesEnFin = enFin;
+        const std::string t = ecrit(*f);
+        const std::size_t affichage = t.find("t affichage"), commande = t.find("position mémorisée");
+        const std::size_t point = t.find("A point"), hauteur = t.find("Hauteur de la zone");
+        EXPECT_EQ(affichage < point, !enFin) << t;
+        EXPECT_EQ(commande < point, !enFin) << t;
+        EXPECT_LT(hauteur, t.find("Position de l'affichage t"));
+        const auto relue = lue(t);
+        if (!enFin) memesObjets(*f, *relue);
+        EXPECT_EQ(relue->nombreObjets, f->nombreObjets);
+    }
+}
+
+TEST_F(EcritureTest, CouleursMarquesEtMotifsRelusTelsQuels) {
+    // Every colour code (standard and palette) with, in turn, each fill of a
+    // circle, each look of its line, each mark and name place of a point.
+    const auto f = lue("Figure Flatfig\r\nA point de coordonnées (1,2) dans le repère Vovi\r\n"
+                       "B point de coordonnées (5,2) dans le repère Vovi\r\nc cercle de centre A passant par B\r\n");
+    TstyleObjet& point = f->objets[static_cast<std::size_t>(chercheObjetParNomEcrit(*f, "A"))].style;
+    TstyleObjet& cercle = f->objets[static_cast<std::size_t>(chercheObjetParNomEcrit(*f, "c"))].style;
+    std::vector<int> couleurs;
+    for (int k = 0; k <= 15; ++k) couleurs.push_back(k);
+    for (int k = 101; k <= 120; ++k) couleurs.push_back(k);
+    for (std::size_t i = 0; i < couleurs.size(); ++i) {
+        SCOPED_TRACE(couleurs[i]);
+        for (TstyleObjet* s : {&point, &cercle}) appliqueCommandeStyle(*s, couleurs[i]);
+        appliqueCommandeStyle(cercle, 32 + static_cast<int>(i % 8));
+        appliqueCommandeStyle(cercle, 23 + static_cast<int>(i % 3));
+        appliqueCommandeStyle(point, 16 + static_cast<int>(i % 6));
+        appliqueCommandeStyle(point, 22);
+        memesObjets(*f, *lue(ecrit(*f)));
+    }
+}
+
+TEST_F(EcritureTest, LonguesListesCoupeesEtRelues) {
+    // 120 points, all protected, selected for trace and forbidden to the
+    // user; a memorised-positions command of 20 free points; a function of 60 values.
+    std::string texte = "Figure Flatfig\r\n";
+    std::string noms;
+    for (int i = 1; i <= 120; ++i) {
+        const std::string nom = "P" + std::to_string(i);
+        texte += nom + " point de coordonnées (" + std::to_string(i) + ",-" + std::to_string(i) +
+                 ") dans le repère Vovi\r\n";
+        noms += (i > 1 ? ", " : "") + nom;
+    }
+    for (const char* phrase : {"Objets protégés: ", "Sélection pour trace: ", "Objets d'accès interdit: "})
+        for (std::size_t debut = 0; debut < noms.size();) {
+            std::size_t fin = noms.find(", ", debut + 200);
+            if (fin == std::string::npos) fin = noms.size();
+            texte += phrase + noms.substr(debut, fin - debut) + "\r\n";
+            debut = fin + 2;
+        }
+    for (int i = 1; i <= 20; ++i)
+        texte += "Q" + std::to_string(i) + " point libre\r\nObjet libre Q" + std::to_string(i) + ", paramètres: " +
+                 std::to_string(i) + ", -" + std::to_string(i) + "\r\n";
+    texte += "fv fonction définie par valeurs (sans interpolation)\r\n";
+    for (int i = 0; i < 60; i += 10) {
+        texte += "Valeurs pour fv:";
+        for (int j = i; j < i + 10; ++j) texte += " (" + std::to_string(j) + ",0." + std::to_string(j + 1) + ")";
+        texte += "\r\n";
+    }
+    // Commands come last, where the writer puts them.
+    texte += "pm (touche K) position mémorisée de";
+    for (int i = 1; i <= 20; ++i) texte += " Q" + std::to_string(i);
+    texte += "\r\n";
+    const auto f = lue(texte);
+    ASSERT_EQ(f->nombreObjets, nombreObjetsPredefinis + 142);
+    const std::string t = ecrit(*f);
+    EXPECT_LE(plusLongueLigne(t), 60u + 80u + 40u);
+    for (const char* phrase : {"Objets protégés: P", "Sélection pour trace: P", "Suite de la sélection pour trace: P",
+                               "Objets d'accès interdit: P", "Valeurs pour fv: (", "Paramètres pour pm: 1 -1 2 -2"})
+        EXPECT_NE(t.find(phrase), std::string::npos) << phrase;
+    const auto relue = lue(t);
+    memesObjets(*f, *relue);
+    EXPECT_EQ(relue->selectionTrace, f->selectionTrace);
+    EXPECT_EQ(ecrit(*relue), t);
+}
+
+TEST_F(EcritureTest, PhraseTropLonguePourLeLecteurRefusee) {
+    // Three formulas of 79 characters, each within what a command dialog
+    // accepts, make a sequence's sentence too long for the reader: the text
+    // is refused whole, never cut. With short first terms the sentence is
+    // written and read back.
+    const auto somme = [](const std::string& depart, std::size_t longueur) {
+        std::string formule = depart;
+        while (formule.size() + 2 <= longueur) formule += "+1";
+        return formule;
+    };
+    const auto suite = [&](std::size_t longueurTermes) {
+        return "0;" + somme("1", longueurTermes) + ";" + somme("2", longueurTermes) + ";" +
+               somme("u(n)=u(n-1)+u(n-2)", 79) + ";u";
+    };
+    tests::FigureParLignes f;
+    ASSERT_TRUE(f.cree(103, suite(79))) << (f.ui.boites.empty() ? "" : f.ui.boites.front().texte);
+    std::string t = "ancien";
+    EXPECT_FALSE(ecritTexteFigure(*f.f, t));
+    EXPECT_TRUE(t.empty());
+
+    tests::FigureParLignes g;
+    ASSERT_TRUE(g.cree(103, suite(9)));
+    const std::string ecrite = ecrit(*g.f);
+    EXPECT_GT(plusLongueLigne(ecrite), 150u);
+    memesObjets(*g.f, *lue(ecrite));
+}
+
+TEST_F(EcritureTest, TexteAuBordDe65536Caracteres) {
+    auto f = tests::figureTexte();
+    const std::size_t base = ecrit(*f).size();
+    f->texteCommentaire.assign(longueurMaxTexteFigure - base, 'c');
+    const std::string plein = ecrit(*f);
+    EXPECT_EQ(plein.size(), longueurMaxTexteFigure);
+    EXPECT_EQ(lue(plein)->texteCommentaire, f->texteCommentaire);
+    f->texteCommentaire += 'c';
+    std::string t = "ancien";
+    EXPECT_FALSE(ecritTexteFigure(*f, t));
+    EXPECT_TRUE(t.empty());
+}
+
+TEST_F(EcritureTest, OptionsInterditesParLeursCheminsDeMenu) {
+    // A menu double: command c sits at "2-<c>", except command 5, which the
+    // menu does not hold; reading a path back forbids its command again.
+    struct Menu {
+        Menu() {
+            crochetCheminMenuDeCommande = [](int c) { return c == 5 ? std::string() : "2-" + std::to_string(c); };
+            crochetOptionMenu = [](std::string_view chemin, std::bitset<256>& commandes, bool autorise,
+                                   TnumeroPhrase& erreur) {
+                if (chemin.substr(0, 2) != "2-") {
+                    erreur = 611;
+                    return;
+                }
+                commandes.set(static_cast<std::size_t>(std::stoi(std::string(chemin.substr(2)))), autorise);
+            };
+        }
+        ~Menu() {
+            crochetCheminMenuDeCommande = nullptr;
+            crochetOptionMenu = nullptr;
+        }
+    };
+    auto f = tests::figureTexte();
+    const std::string sansInterdit = ecrit(*f);
+    for (int c : {5, 7, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 200, 255})
+        f->commandesAutorisees.reset(static_cast<std::size_t>(c));
+    EXPECT_EQ(ecrit(*f), sansInterdit) << "no line while there is no menu to name the commands";
+
+    const Menu menu;
+    const std::string t = ecrit(*f);
+    const std::string attendu = "\r\n\r\nOptions interdites: 2-7,2-100,2-101,2-102,2-103,2-104,2-105,2-106,2-107,2-108,2-109"
+                                "\r\nOptions interdites: 2-110,2-111,2-112,2-200,2-255\r\n";
+    EXPECT_NE(t.find(attendu), std::string::npos) << t;
+    for (const std::string& l : lignes(t)) EXPECT_TRUE(l.empty() || l.back() != ',') << l;
+    auto relue = lue(t);
+    f->commandesAutorisees.set(5);
+    EXPECT_EQ(relue->commandesAutorisees, f->commandesAutorisees);
+    EXPECT_EQ(ecrit(*relue), t);
+}
+
+}  // namespace
+}  // namespace flatfig
