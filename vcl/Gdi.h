@@ -104,6 +104,28 @@ inline HBITMAP creeBitmap32(int largeur, int hauteur, void** bits = nullptr) {
     return bitmap;
 }
 
+// A memory context compatible with another, with a bitmap it does not own
+// selected into it for the owner's lifetime (a source of copies).
+class ContexteBitmap {
+public:
+    // A null model makes it compatible with the screen.
+    ContexteBitmap(HDC modele, HBITMAP bitmap) : dc_(CreateCompatibleDC(modele)) {
+        if (dc_ != nullptr) ancien_ = SelectObject(dc_, bitmap);
+    }
+    ~ContexteBitmap() {
+        if (dc_ == nullptr) return;
+        if (ancien_ != nullptr && ancien_ != HGDI_ERROR) SelectObject(dc_, ancien_);
+        DeleteDC(dc_);
+    }
+    ContexteBitmap(const ContexteBitmap&) = delete;
+    ContexteBitmap& operator=(const ContexteBitmap&) = delete;
+    HDC dc() const { return dc_; }
+
+private:
+    HDC dc_;
+    HGDIOBJ ancien_ = nullptr;
+};
+
 // A memory context holding a white 32-bit top-down bitmap whose pixels can be
 // read directly (0x00RRGGBB each).
 class ContexteMemoire {

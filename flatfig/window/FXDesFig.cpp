@@ -7,8 +7,10 @@
 #include "flatfig/formula/desText.h"
 #include "flatfig/model/FXBasCal.h"
 #include "flatfig/model/FXstyleObjet.h"
+#include "flatfig/language/FXdescriptions.h"
 #include "flatfig/window/DesExpFenetre.h"
 #include "flatfig/window/FXHisto.h"
+#include "flatfig/window/FXtraces.h"
 #include "flatfig/window/desTextFenetre.h"
 #include "vcl/CacheGdi.h"
 
@@ -21,6 +23,7 @@ constexpr COLORREF noir = 1;
 constexpr COLORREF bleuActif = 0xFF0000;
 constexpr COLORREF cyanInactif = 0xFFFF00;
 constexpr COLORREF jauneTextePas = 0x00FFFF;
+constexpr COLORREF jauneBandeEtape = 0xC0FFFF;
 constexpr std::size_t longueurMaxEtiquette = 80;
 
 EtatPeintre etat;
@@ -502,7 +505,8 @@ void peintAffichage(const TdessinAffichage& a, HDC dc, COLORREF couleur) {
     couleurTexte(dc, couleur);
     brosseVide(dc);
     rendStylo(dc);
-    ecritEtiquette(dc, echelle(a.c1), a.c2 - a.hautTexte, styleBit13(a.style), true, a.texte.vue());
+    // Displays take the large label font in thick-lines mode.
+    ecritEtiquette(dc, echelle(a.c1), a.c2 - a.hautTexte, true, true, a.texte.vue());
 }
 
 void peintRepere(TfigureFlatfig& f, const TdessinRepere& r, HDC dc, COLORREF couleur, bool nomsAxes) {
@@ -767,14 +771,11 @@ void peintFond(TfigureFlatfig& f) {
             dx = arrondi((W - c) / 2.0);
         }
     }
-    HDC source = CreateCompatibleDC(dc);
-    if (source == nullptr) return;
-    const HGDIOBJ avant = SelectObject(source, f.bitmapFond);
+    const vcl::ContexteBitmap source(dc, f.bitmapFond);
+    if (source.dc() == nullptr) return;
     const int modeAvant = SetStretchBltMode(dc, COLORONCOLOR);
-    StretchBlt(dc, dx, dy, dw, dh, source, sx, sy, sw, sh, SRCCOPY);
+    StretchBlt(dc, dx, dy, dw, dh, source.dc(), sx, sy, sw, sh, SRCCOPY);
     SetStretchBltMode(dc, modeAvant);
-    SelectObject(source, avant);
-    DeleteDC(source);
 }
 
 void peintCadrePage(TfigureFlatfig& f) {
@@ -787,7 +788,159 @@ void peintCadrePage(TfigureFlatfig& f) {
     rectangleDecoupe(dc, gauche + 2, haut + 2, droite - 2, bas - 2, false);
 }
 
+// ------------------------------------------------------------------ traces
+
+namespace {
+
+// True when keyboard or timer input waits for the window (or there is no
+// window): a long replay then gives way.
+bool entreeEnAttente(HWND fenetre) {
+    if (fenetre == nullptr) return true;
+    MSG m;
+    return PeekMessageA(&m, fenetre, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE) ||
+           PeekMessageA(&m, fenetre, WM_TIMER, WM_TIMER, PM_NOREMOVE);
+}
+
+// The stamps of one object's history, replayed with the pen and brush chosen.
+void rejoueTrace(TfigureFlatfig& f, HDC dc, const TobjetFlatfig& o, const TtraceObjet& trace, COLORREF couleur) {
+    const bool rempli = styleBit13(o.style);
+    const int n = std::clamp(trace.nombre, 0, trace.capacite);
+    switch (o.genre) {
+        case TgenreObjet::point: {
+            const auto& t = static_cast<const TtracePoint&>(trace);
+            for (int s = 1; s <= n; ++s) {
+                styloPlein(f, dc, champPointStyle(o.style), couleur);
+                pointCourbe(dc, echelle(t.x[s]), echelle(t.y[s]));
+                rendStylo(dc);
+            }
+            break;
+        }
+        case TgenreObjet::segment:
+        case TgenreObjet::droite:
+        case TgenreObjet::demiDroite:
+        case TgenreObjet::cercle:
+        case TgenreObjet::rectangle:
+        case TgenreObjet::cadre: {
+            const auto& c = static_cast<const TtraceQuatre&>(trace).c;
+            for (int s = 1; s <= n; ++s) {
+                if (o.genre == TgenreObjet::cercle) {
+                    ellipseDecoupee(dc, c[0][s], c[1][s], c[2][s], c[3][s], rempli);
+                } else if (o.genre == TgenreObjet::rectangle || o.genre == TgenreObjet::cadre) {
+                    rectangleDecoupe(dc, c[0][s], c[1][s], c[2][s], c[3][s], rempli);
+                } else {
+                    traitDecoupe(dc, c[0][s], c[1][s], c[2][s], c[3][s]);
+                }
+            }
+            break;
+        }
+        case TgenreObjet::arc: {
+            const auto& c = static_cast<const TtraceArc&>(trace).c;
+            for (int s = 1; s <= n; ++s)
+                arcDecoupe(dc, c[0][s], c[1][s], c[2][s], c[3][s], {c[4][s], c[5][s]}, {c[6][s], c[7][s]}, rempli);
+            break;
+        }
+        case TgenreObjet::polygone:
+        case TgenreObjet::demiPlan: {
+            const auto& t = static_cast<const TtracePolygone&>(trace);
+            std::array<TpointEcran, capaciteSommetsPolygone + 1> sommets{};
+            for (int s = 1; s <= n; ++s) {
+                const int nombre = std::min<int>(t.nombres[s], capaciteSommetsPolygone);
+                for (int k = 1; k <= nombre; ++k) sommets[k] = {t.x[k][s], t.y[k][s]};
+                polygoneDecoupe(dc, nombre, sommets.data(), rempli, o.genre == TgenreObjet::demiPlan, etatBit3(o),
+                                couleur);
+            }
+            break;
+        }
+        case TgenreObjet::courbe: {
+            const auto& t = static_cast<const TtraceCourbe&>(trace);
+            for (int s = 1; s <= n; ++s)
+                if (const TcopieCourbe* copie = t.copies[s].get())
+                    peintCourbe(f, dc, o.style, copie->nombre, copie->echantillons, couleur);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void peintTraces(TfigureFlatfig& f) {
+    const HDC dc = f.contexteDessin;
+    TblocTraces* t = f.blocTraces;
+    if (dc == nullptr || t == nullptr || f.blocDessin == nullptr) return;
+    const Peinture peinture(dc);
+    const int W = f.largeurDessin, H = f.hauteurDessin, B = f.hauteurZoneAffichages;
+    if (!t->enReconstruction && (!f.peintureImage || etat.facteurEchelle == 1.0)) {
+        if (t->dc == nullptr) return;
+        if (B != 0) {
+            BitBlt(dc, 0, B + 1, W, H - B - 1, t->dc, 0, B + 1, SRCCOPY);
+        } else {
+            BitBlt(dc, 0, 0, W, H, t->dc, 0, 0, SRCCOPY);
+        }
+        return;
+    }
+    if (t->compteurEmpreintes >= 500 && t->compteurEmpreintes <= 600 && entreeEnAttente(f.fenetreDessin)) return;
+    if (t->compteurEmpreintes > 600) t->compteurEmpreintes = 501;
+    const TblocDessin& bloc = *f.blocDessin;
+    for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a) {
+        const TtraceObjet* trace = t->traces[static_cast<std::size_t>(a)].get();
+        if (trace == nullptr) continue;
+        const TobjetFlatfig& o = f.objets[static_cast<std::size_t>(a)];
+        const COLORREF couleur = couleurObjet(o.style);
+        couleurTexte(dc, couleur);
+        const TzoneCadre* zone = o.objetDessinLie != 0 ? &bloc.zones[o.objetDessinLie] : nullptr;
+        etat.decoupe = rectanglePixels(zone != nullptr && !zone->vide ? zone->rectangle : bloc.zoneFigure);
+        if (o.genre != TgenreObjet::affichage) styloTrace(f, dc, o.style, couleur);
+        if (styleBit13(o.style)) {
+            brosse(f, dc, o.style, couleur);
+        } else {
+            brosseVide(dc);
+        }
+        rejoueTrace(f, dc, o, *trace, couleur);
+        etat.pointilleMain = false;
+    }
+    rendStylo(dc);
+    brosseVide(dc);
+}
+
 // -------------------------------------------------------------- the figure
+
+namespace {
+
+// Step-by-step mode: the description of the current step's object in a light
+// yellow band along the bottom.
+void peintBandeEtape(TfigureFlatfig& f, HDC dc) {
+    TblocDessin& bloc = *f.blocDessin;
+    const int W = f.largeurDessin, H = f.hauteurDessin;
+    bloc.texteEtape.clear();
+    texteDescriptionObjet(f, objetEtapeHistorique(f), bloc.texteEtape);
+    const std::uint8_t taille = traitsEpais(f) ? 3 : 0;
+    appliqueTailleEtType(taille, traitsEpais(f) ? 2 : 0);
+    const TItemChaineMath mesure = nouvelItemChaineMath(bloc.texteEtape);
+    bloc.largeurTexteEtape = mesure.largeur;
+    bloc.dessusTexteEtape = mesure.dessus;
+    bloc.dessousTexteEtape = mesure.dessous;
+    bloc.hauteurBandeEtape = mesure.dessous - mesure.dessus + 8;
+    bloc.hautBandeEtape = H - bloc.hauteurBandeEtape;
+    bloc.basBandeEtape = H;
+    const int haut = bloc.hautBandeEtape;
+    cache.selectionneBrosse(dc, -1, jauneBandeEtape);
+    const RECT bande{0, haut, W + 1, H};
+    FillRect(dc, &bande, static_cast<HBRUSH>(GetCurrentObject(dc, OBJ_BRUSH)));
+    cache.selectionneStylo(dc, PS_SOLID, 1, couleurAffichee(noir));
+    MoveToEx(dc, 0, haut, nullptr);
+    LineTo(dc, W, haut);
+    rendStylo(dc);
+    COLORREF couleurFormule = bleuActif, couleurTexte = bleuActif;
+    std::uint8_t styleFormule = 2, styleTexte = 0;
+    expFormTexte(dc, bloc.texteEtape, couleurFormule, 4.0 / largeurCellule(),
+                 static_cast<double>(haut + 4 - mesure.dessus) / hauteurCellule(), couleurTexte, styleFormule,
+                 styleTexte, taille);
+}
+
+}  // namespace
+
 
 void peintFigure(TfigureFlatfig& f) {
     const HDC dc = f.contexteDessin;
@@ -804,6 +957,7 @@ void peintFigure(TfigureFlatfig& f) {
     peintFond(f);
     SetBkMode(dc, TRANSPARENT);
     appliqueTailleEtType(0, 0);
+    // Step by step, the figure as it stood after the current step's object.
     const int n = f.modeHistorique ? objetEtapeHistorique(f) : f.nombreObjets;
     const auto genre = [&f](int a) { return f.objets[static_cast<std::size_t>(a)].genre; };
     const auto aDessin = [&bloc](int a) { return bloc.dessins[static_cast<std::size_t>(a)] != nullptr; };
@@ -816,9 +970,10 @@ void peintFigure(TfigureFlatfig& f) {
         // What a display wrote below the band is covered again.
         const int droite = etat.modeEchelle ? echelle(W + 1) : W + 1;
         const int bas = etat.modeEchelle ? echelle(H + 1) : H + 1;
-        remplitRectangle(dc, 0, B - 1, droite, bas, couleurDuFond(f));
+        remplitRectangle(dc, 0, B - 1, droite, bas, etat.videoInverse ? noir : couleurDuFond(f));
     }
 
+    if (f.blocTraces != nullptr) peintTraces(f);
     if (aDessin(objetRepere)) peintObjet(f, objetRepere);
     for (int a = premierObjetUtilisateur; a <= n; ++a)
         if (genre(a) != TgenreObjet::point && genre(a) != TgenreObjet::affichage && aDessin(a)) peintObjet(f, a);
@@ -850,6 +1005,8 @@ void peintFigure(TfigureFlatfig& f) {
         const double largeur = static_cast<double>(f.textePas.vue().size()) * largeurCellule() + 10;
         emessStylePave(dc, f.textePas.vue(), jauneTextePas, 0, 0, largeur, hauteurCellule() + 10.0, noir, 2);
     }
+
+    if (f.modeHistorique) peintBandeEtape(f, dc);
 
     if (f.fenetreHote != nullptr) {
         const bool active = fenetreFigure(f) == f.fenetreDessin;

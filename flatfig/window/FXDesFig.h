@@ -49,6 +49,10 @@ void peintObjet(TfigureFlatfig& f, int objet);
 // bitmap): painted there without its label, the figure's own context and the
 // stamping switch as they were afterwards.
 void estampeObjet(TfigureFlatfig& f, int objet, HDC dc);
+// The traces: the trace bitmap copied, or, while it is rebuilt or for a
+// picture at another scale, every history replayed (giving way to waiting
+// keyboard and timer input once many stamps were made).
+void peintTraces(TfigureFlatfig& f);
 // Background colour and picture over the drawing rectangle.
 void peintFond(TfigureFlatfig& f);
 // The double page frame.

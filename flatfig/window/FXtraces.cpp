@@ -241,6 +241,18 @@ void reechelonneTraces(TfigureFlatfig& f) {
         if (Ptrace& t = f.blocTraces->traces[static_cast<std::size_t>(a)]) transformeHistorique(*t, colonne, ligne);
 }
 
+void refaitBitmapTraces(TfigureFlatfig& f) {
+    if (f.blocTraces == nullptr) return;
+    TblocTraces& b = *f.blocTraces;
+    fermeBitmap(b);
+    ouvreBitmap(b, f);
+    b.enReconstruction = true;
+    const DessinDansTraces cible(f, b.dc);
+    miseEnPageBloc(f);
+    peintFond(f);
+    peintTraces(f);
+}
+
 // ------------------------------------------------------------ trace modes
 
 void entreModeTrace(TfigureFlatfig& f) {

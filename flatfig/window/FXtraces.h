@@ -62,6 +62,10 @@ void libereBlocTraces(TfigureFlatfig& f);
 // After a resize: every stored pixel coordinate follows the new base scale
 // about the window centre, so a stamp at the old centre is at the new one.
 void reechelonneTraces(TfigureFlatfig& f);
+// After a resize: a bitmap of the new size with the background and every
+// stored trace replayed; the block stays marked as rebuilding (the resize
+// path clears the mark at its end).
+void refaitBitmapTraces(TfigureFlatfig& f);
 
 // ------------------------------------------------------------ trace modes
 

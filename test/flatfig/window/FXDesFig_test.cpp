@@ -10,6 +10,7 @@
 
 #include "flatfig/formula/desText.h"
 #include "flatfig/model/FXstyleObjet.h"
+#include "flatfig/window/FXtraces.h"
 #include "vcl/Gdi.h"
 
 namespace flatfig {
@@ -332,11 +333,8 @@ TEST_F(Peintre, ImageDeFond) {
     bande(0, 10, bleu), bande(10, 20, rouge), bande(20, 30, vert), bande(30, 40, bleu);
     vcl::Bitmap bitmap(CreateCompatibleBitmap(dc.dc(), 20, 40));
     {
-        HDC copie = CreateCompatibleDC(dc.dc());
-        const HGDIOBJ avant = SelectObject(copie, bitmap.get());
-        BitBlt(copie, 0, 0, 20, 40, image.dc(), 0, 0, SRCCOPY);
-        SelectObject(copie, avant);
-        DeleteDC(copie);
+        const vcl::ContexteBitmap copie(dc.dc(), bitmap.get());
+        BitBlt(copie.dc(), 0, 0, 20, 40, image.dc(), 0, 0, SRCCOPY);
     }
     f->bitmapFond = bitmap.get();
     peint();
@@ -421,6 +419,115 @@ TEST_F(Peintre, EstampageSansEtiquette) {
     EXPECT_EQ(f->contexteDessin, dc.dc());
     EXPECT_FALSE(etatPeintre().estampage);
     EXPECT_EQ(encre(0, 0, W, H), 0);  // the figure's own context untouched
+}
+
+// A trace block made by hand: its bitmap, all green, in a memory context.
+class PeintreTraces : public Peintre {
+protected:
+    PeintreTraces() {
+        HDC ecran = GetDC(nullptr);
+        traces.dc = CreateCompatibleDC(ecran);
+        traces.bitmap = CreateCompatibleBitmap(ecran, W, H);
+        ReleaseDC(nullptr, ecran);
+        traces.ancienObjet = SelectObject(traces.dc, traces.bitmap);
+        vcl::Brosse b(CreateSolidBrush(vert));
+        const RECT tout{0, 0, W, H};
+        FillRect(traces.dc, &tout, b.get());
+        f->blocTraces = &traces;
+    }
+    ~PeintreTraces() override { f->blocTraces = nullptr; }
+    TblocTraces traces;
+};
+
+// The trace bitmap is copied below the band; a figure without band takes it whole.
+TEST_F(PeintreTraces, BitmapCopie) {
+    peint();
+    EXPECT_EQ(compte(0, 0, W, H, vert), W * H);
+    f->hauteurZoneAffichages = 30;
+    bloc->rectangleBandeau = RECT{0, 0, W, 28};
+    bloc->zoneFigure = RECT{0, 32, W, H};
+    dc.efface();
+    peint();
+    EXPECT_EQ(compte(0, 0, W, 31, vert), 0);
+    EXPECT_EQ(compte(0, 32, W, H, vert), W * (H - 32));  // row 31 is the band's second line
+}
+
+// While the bitmap is rebuilt the histories are replayed stamp by stamp;
+// after many stamps the replay gives way when no window can take input.
+TEST_F(PeintreTraces, HistoriquesRejoues) {
+    traces.enReconstruction = true;
+    f->nombreObjets = 10;
+    f->objets[9].genre = TgenreObjet::point;
+    f->objets[9].style.rouge = 255;
+    f->objets[9].style.motStyle = marqueEpaisse << decalageMarque;
+    f->objets[10].genre = TgenreObjet::segment;
+    f->objets[10].style.bleu = 255;
+    auto point = std::make_unique<TtracePoint>();
+    for (int s = 1; s <= 3; ++s) {
+        point->x[s] = 20 * s, point->y[s] = 50;
+        ++point->nombre;
+    }
+    auto segment = std::make_unique<TtraceQuatre>();
+    segment->nombre = 2;
+    for (int s = 1; s <= 2; ++s) segment->c[0][s] = 10, segment->c[1][s] = 100 + 10 * s, segment->c[2][s] = 200, segment->c[3][s] = 100 + 10 * s;
+    traces.traces[9] = std::move(point);
+    traces.traces[10] = std::move(segment);
+    struct Cas {
+        std::uint16_t compteur;
+        bool dessine;
+        std::uint16_t compteurApres;
+    };
+    const Cas cas[] = {{10, true, 10}, {550, false, 550}, {700, true, 501}};
+    for (const Cas& c : cas) {
+        traces.compteurEmpreintes = c.compteur;
+        dc.efface();
+        peint();
+        EXPECT_EQ(compte(0, 0, W, H, vert), 0) << "no bitmap copy";
+        for (int x : {20, 40, 60}) EXPECT_EQ(px(x, 50) == enPixel(rouge), c.dessine) << c.compteur << " " << x;
+        for (int y : {110, 120}) EXPECT_EQ(px(100, y) == enPixel(bleu), c.dessine) << c.compteur << " " << y;
+        EXPECT_EQ(traces.compteurEmpreintes, c.compteurApres);
+    }
+}
+
+// Step by step the objects up to the current step's are painted, and a band
+// along the bottom describes that object.
+TEST_F(Peintre, PasAPas) {
+    segment(10, 20, 200, 20, rouge);
+    segment(10, 40, 200, 40, bleu);
+    f->modeHistorique = true;
+    f->nombreEtapesHistorique = 2;
+    f->etapesHistorique[1] = 9, f->etapesHistorique[2] = 10;
+    f->etapeHistorique = 1;
+    peint();
+    f->modeHistorique = false;
+    EXPECT_EQ(px(100, 20), enPixel(rouge));
+    EXPECT_EQ(px(100, 40), blancPixel);
+    EXPECT_GT(bloc->hauteurBandeEtape, 8);
+    EXPECT_EQ(bloc->hautBandeEtape, H - bloc->hauteurBandeEtape);
+    EXPECT_EQ(px(W - 2, H - 2), enPixel(RGB(255, 255, 192)));
+    EXPECT_EQ(px(W - 2, bloc->hautBandeEtape), enPixel(1));
+}
+
+// Scaled mode (pictures copied at another width): every coordinate is
+// multiplied by the factor, except the offset of a label from its point and
+// the row of a display, which keep their screen size.
+TEST_F(Peintre, ModeEchelle) {
+    segment(10, 10, 60, 10, rouge);
+    auto& p = ajoute<TdessinPoint>(TgenreObjet::point, bleu, marqueFine << decalageMarque);
+    p.c1 = 50, p.c2 = 40, p.c3 = 55, p.c4 = 45;
+    p.etiquette = Chaine255("W");
+    etatPeintre().modeEchelle = true;
+    etatPeintre().facteurEchelle = 2.0;
+    peint();
+    EXPECT_EQ(px(19, 20), blancPixel);
+    EXPECT_EQ(px(20, 20), enPixel(rouge));
+    EXPECT_EQ(px(119, 20), enPixel(rouge));
+    EXPECT_EQ(px(121, 20), blancPixel);
+    EXPECT_EQ(px(100, 80), enPixel(bleu));
+    // The name 5 pixels right of and below the point, not 10.
+    const int cw = largeurCellule(), ch = hauteurCellule();
+    EXPECT_GT(compte(105, 85, 105 + cw, 85 + ch, bleu), 0);
+    EXPECT_EQ(encre(0, 0, W, 78), compte(0, 0, W, 78, rouge));  // above the mark only the segment
 }
 
 }  // namespace

@@ -338,6 +338,13 @@ TEST(ModesTrace, HistoriesFollowTheNewScaleAboutTheCentre) {
     EXPECT_EQ(c->copies[1]->echantillons[1].x, 300);
     EXPECT_EQ(c->copies[1]->echantillons[1].y, 150);
 
+    refaitBitmapTraces(*t.f);
+    const TblocTraces& bloc = *t.f->blocTraces;
+    EXPECT_TRUE(bloc.enReconstruction);
+    BITMAP info{};
+    ASSERT_EQ(GetObject(bloc.bitmap, sizeof info, &info), static_cast<int>(sizeof info));
+    EXPECT_EQ(info.bmWidth, 600);
+    EXPECT_EQ(info.bmHeight, 300);
     t.f->nombreObjets = 9;
     libereBlocTraces(*t.f);
 }
