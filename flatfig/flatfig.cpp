@@ -30,7 +30,6 @@
 #include "flatfig/window/FXinterf.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
-#include "flatfig/window/FXtraces.h"
 #include "flatfig/window/InterfaceWindows.h"
 
 namespace {

@@ -111,8 +111,8 @@ extern void (*appelFermeFenetreAnnexe)();
 // fields themselves; what they ask of windows, menus, timers and the painter,
 // and of the deletion of objects goes through these.
 // Each is filled later by the unit that owns the work; while one is null the
-// work is not done. The window layer fills crochetActionFenetre and so far
-// serves the clock's actions only.
+// work is not done. The window layer's dispatcher fills crochetActionFenetre
+// and so far serves the trace modes' and the clock's actions.
 enum class TactionFenetreFigure : std::uint8_t {
     miseAJourMenus,            // grey and check the pop-up menu for the current modes
     detruitMenu,               // destroy the pop-up menu; it is built again on the next request

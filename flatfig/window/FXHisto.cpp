@@ -3,6 +3,7 @@
 #include "flatfig/language/FxNumero.h"
 #include "flatfig/model/baseProc.h"
 #include "flatfig/window/FXposte.h"
+#include "flatfig/window/FXpreDes.h"
 
 namespace flatfig {
 
@@ -11,12 +12,8 @@ namespace {
 constexpr TnumeroPhrase phraseAucunObjetDisponible = 11164;
 constexpr TnumeroPhrase phraseErreur = 11114;
 
-void rafraichit(TfigureFlatfig& f) {
-    if (renvoisFigure.rafraichitFigure != nullptr) renvoisFigure.rafraichitFigure(f);
-}
-
 void rafraichitEtMenu(TfigureFlatfig& f) {
-    rafraichit(f);
+    rafraichitFigure(f);
     if (renvoisFigure.miseAJourMenuFigure != nullptr) renvoisFigure.miseAJourMenuFigure(f);
 }
 
@@ -53,13 +50,13 @@ void basculeHistorique(TfigureFlatfig& f) {
 void etapeSuivanteHistorique(TfigureFlatfig& f) {
     if (!f.modeHistorique || f.etapeHistorique >= f.nombreEtapesHistorique) return;
     ++f.etapeHistorique;
-    rafraichit(f);
+    rafraichitFigure(f);
 }
 
 void etapePrecedenteHistorique(TfigureFlatfig& f) {
     if (!f.modeHistorique || f.etapeHistorique <= 1) return;
     --f.etapeHistorique;
-    rafraichit(f);
+    rafraichitFigure(f);
 }
 
 std::uint8_t objetEtapeHistorique(const TfigureFlatfig& f) {

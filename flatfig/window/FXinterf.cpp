@@ -28,6 +28,7 @@
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXrelaisDessin.h"
+#include "flatfig/window/FXtraces.h"
 #include "flatfig/window/baseProcFenetre.h"
 
 namespace flatfig {
@@ -292,7 +293,7 @@ std::int16_t FX_STDCALL FXAffecteScalaire(std::int16_t numeroFigure, const char*
         f->objets[static_cast<std::size_t>(objet)].indefini = false;
         TensembleObjets ensemble;
         ensemble.set(static_cast<std::size_t>(objet));
-        if (renvoisFigure.metAjourDependants != nullptr) renvoisFigure.metAjourDependants(*f, ensemble);
+        metAjourDependants(*f, ensemble);
         f->figureModifiee = true;
         return static_cast<std::int16_t>(0);
     });

@@ -279,7 +279,7 @@ void tickHorloge(TfigureFlatfig& f) {
     if (temps < f.valeurs.size()) f.valeurs[temps] = heureEnSecondes();
     TensembleObjets changes;
     changes.set(objetTemps);
-    appelle(renvoisFigure.metAjourDependants, f, changes);
+    metAjourDependants(f, changes);
     f.figureModifiee = true;
     f.dernierLibreBouge = objetTemps;
     appelle(renvoisFigure.signaleMouvementMobile, f, TcauseMouvement::tickHorloge);
@@ -490,18 +490,17 @@ bool gardeBoitePas(const TMessageFigure& m) {
     }
 }
 
-// What the sentences of the figure text ask of the window: the clock runs
-// on the window the figure's timers run on. Menus, trace buffers and the
-// comment window are not served here yet.
+// What the sentences of the figure text ask of the window: the trace block
+// follows the trace modes, the clock runs on the window the figure's timers
+// run on. Menus and the comment window are not served here yet.
 void actionFenetreFigure(TfigureFlatfig& f, TactionFenetreFigure action) {
+    if (actionTraceFenetre(f, action)) return;
     HWND fenetre = fenetreFigure(f);
     if (fenetre == nullptr) return;
     if (action == TactionFenetreFigure::demarreHorloge)
         SetTimer(fenetre, timerHorloge, f.periodeHorloge, nullptr);
     else if (action == TactionFenetreFigure::arreteHorloge)
         KillTimer(fenetre, timerHorloge);
-    else
-        actionTraceFenetre(f, action);
 }
 
 }  // namespace

@@ -42,9 +42,6 @@ struct TrenvoisFigure {
     void (*basculeTraitsEpais)(TfigureFlatfig&) = nullptr;
     void (*recalculeEtRepeint)(TfigureFlatfig&) = nullptr;
 
-    // Dependants.
-    void (*metAjourDependants)(TfigureFlatfig&, const TensembleObjets&) = nullptr;
-
     // The mobile: keyboard moves and notices.
     std::uint8_t (*deplaceMobileClavier)(TfigureFlatfig&, std::uint8_t codeFleche) = nullptr;
     // Multiplies the mobile's step; answers whether it changed.

@@ -274,7 +274,10 @@ bool metAjourTailleFenetre(TfigureFlatfig& f) {
 void fenetreRedimensionnee(TfigureFlatfig& f) {
     metAjourTailleFenetre(f);
     const bool changee = f.largeurDessin != f.largeurPrecedente || f.hauteurDessin != f.hauteurPrecedente;
-    if (changee && enModeTrace(f) && f.blocTraces != nullptr) reechelonneTraces(f);
+    if (changee && enModeTrace(f) && f.blocTraces != nullptr) {
+        reechelonneTraces(f);
+        refaitBitmapTraces(f);
+    }
     recalculeEtRepeint(f);
     if (f.blocTraces != nullptr) f.blocTraces->enReconstruction = false;
 }

@@ -8,6 +8,8 @@
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXdetruitObjets.h"
 #include "flatfig/model/FXstyleObjet.h"
+#include "flatfig/window/FXDesFig.h"
+#include "flatfig/window/FXdessinsObjets.h"
 #include "flatfig/window/FXpreDes.h"
 
 namespace flatfig {
@@ -102,6 +104,41 @@ bool parcourtParametres(F& f, const TensembleObjets& e, Action action) {
 
 bool enModeTrace(const TfigureFlatfig& f) { return f.modeTrace || f.modeTraceALaDemande; }
 
+// A text with val(...) parts shows values of other objects: it is rebuilt with any change.
+bool texteAvecValeurs(const TfigureFlatfig& f, int a) {
+    if (!objetVisible(objet(f, a).style)) return false;
+    ChaineCourte<80> texte;
+    secondMotNomObjet(f, a, texte);
+    return texte.vue().find("val(") != std::string_view::npos;
+}
+
+// The object's frame object or one of its colour-driving objects passes the test.
+template <class Test>
+bool lieA(const TfigureFlatfig& f, int a, Test test) {
+    const TobjetFlatfig& o = objet(f, a);
+    for (const int b : {int{o.objetDessinLie}, int{o.style.piloteRouge}, int{o.style.piloteVert}, int{o.style.piloteBleu}})
+        if (b != 0 && test(b)) return true;
+    return false;
+}
+
+bool contientCadre(const TfigureFlatfig& f, const TensembleObjets& e) {
+    for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a)
+        if (dans(e, a) && objet(f, a).genre == TgenreObjet::cadre) return true;
+    return false;
+}
+
+// Every visible drawable object from `premier` on is in the set, and no
+// trace mode keeps the old records: the whole view is cheaper.
+bool vueEntiereARefaire(const TfigureFlatfig& f, const TensembleObjets& e, int premier) {
+    if (contientCadre(f, e)) return true;
+    if (enModeTrace(f)) return false;
+    for (int a = premier; a <= f.nombreObjets; ++a) {
+        const TobjetFlatfig& o = objet(f, a);
+        if (objetDessinable(o) && objetVisible(o.style) && !dans(e, a)) return false;
+    }
+    return true;
+}
+
 // ------------------------------------------------ the trace bitmap
 
 // Gives back the bitmap and its context; the block keeps its histories.
@@ -127,10 +164,23 @@ void ouvreBitmap(TblocTraces& b, const TfigureFlatfig& f) {
     if (b.dc != nullptr && b.bitmap != nullptr) b.ancienObjet = SelectObject(b.dc, b.bitmap);
 }
 
+// The figure's painter draws into the trace bitmap for the owner's lifetime.
+class DessinDansTraces {
+public:
+    DessinDansTraces(TfigureFlatfig& f, HDC dc) : f_(f), ancien_(f.contexteDessin) { f.contexteDessin = dc; }
+    ~DessinDansTraces() { f_.contexteDessin = ancien_; }
+    DessinDansTraces(const DessinDansTraces&) = delete;
+    DessinDansTraces& operator=(const DessinDansTraces&) = delete;
+
+private:
+    TfigureFlatfig& f_;
+    HDC ancien_;
+};
+
 // Every stored pixel coordinate of one history through the column and row maps.
 template <class X, class Y>
 void transformeHistorique(TtraceObjet& t, X colonne, Y ligne) {
-    const int n = t.nombre;
+    const int n = std::min(t.nombre, t.capacite);
     if (auto* p = dynamic_cast<TtracePoint*>(&t)) {
         for (int s = 1; s <= n; ++s) p->x[s] = colonne(p->x[s]), p->y[s] = ligne(p->y[s]);
     } else if (auto* q = dynamic_cast<TtraceQuatre*>(&t)) {
@@ -147,8 +197,11 @@ void transformeHistorique(TtraceObjet& t, X colonne, Y ligne) {
         for (int s = 1; s <= n; ++s) {
             if (!c->copies[s]) continue;
             TcopieCourbe& copie = *c->copies[s];
-            for (int i = 1; i <= std::min<int>(copie.nombre, capaciteEchantillonsCourbe); ++i)
-                copie.echantillons[i].x = colonne(copie.echantillons[i].x), copie.echantillons[i].y = ligne(copie.echantillons[i].y);
+            for (int i = 1; i <= std::min<int>(copie.nombre, capaciteEchantillonsCourbe); ++i) {
+                TpointCourbe& e = copie.echantillons[i];
+                e.x = colonne(e.x);
+                e.y = ligne(e.y);
+            }
         }
     }
 }
@@ -168,6 +221,8 @@ void creeBlocTraces(TfigureFlatfig& f) {
     auto bloc = std::make_unique<TblocTraces>();
     ouvreBitmap(*bloc, f);
     f.blocTraces = bloc.release();
+    const DessinDansTraces cible(f, f.blocTraces->dc);
+    peintFond(f);
 }
 
 void libereBlocTraces(TfigureFlatfig& f) {
@@ -184,6 +239,18 @@ void reechelonneTraces(TfigureFlatfig& f) {
     const auto ligne = [=](std::int32_t p) { return arrondiPixel(p * k + cy); };
     for (int a = premierObjetTrace; a <= f.nombreObjets; ++a)
         if (Ptrace& t = f.blocTraces->traces[static_cast<std::size_t>(a)]) transformeHistorique(*t, colonne, ligne);
+}
+
+void refaitBitmapTraces(TfigureFlatfig& f) {
+    if (f.blocTraces == nullptr) return;
+    TblocTraces& b = *f.blocTraces;
+    fermeBitmap(b);
+    ouvreBitmap(b, f);
+    b.enReconstruction = true;
+    const DessinDansTraces cible(f, b.dc);
+    miseEnPageBloc(f);
+    peintFond(f);
+    peintTraces(f);
 }
 
 // ------------------------------------------------------------ trace modes
@@ -209,7 +276,7 @@ void quitteModeTrace(TfigureFlatfig& f) {
         style.motStyle = static_cast<std::uint16_t>(style.motStyle & ~styleTrace);
     }
     libereBlocTraces(f);
-    if (crochetRepeintSelonMode != nullptr) crochetRepeintSelonMode(f);
+    repeintSelonMode(f);
 }
 
 void ensembleTraceDeCommande(TfigureFlatfig& f, int a) {
@@ -222,25 +289,79 @@ void marqueObjetsTraces(TfigureFlatfig& f) {
         if (dans(f.selectionTrace, a)) objet(f, a).style.motStyle |= styleTrace;
 }
 
-void actionTraceFenetre(TfigureFlatfig& f, TactionFenetreFigure action) {
+bool actionTraceFenetre(TfigureFlatfig& f, TactionFenetreFigure action) {
     switch (action) {
         case TactionFenetreFigure::entreModeTrace:
             creeBlocTraces(f);
             marqueObjetsTraces(f);
-            break;
+            return true;
         case TactionFenetreFigure::entreModeTraceALaDemande:
             creeBlocTraces(f);
-            break;
+            return true;
         case TactionFenetreFigure::quitteModeTrace:
             libereBlocTraces(f);
-            if (crochetRepeintSelonMode != nullptr) crochetRepeintSelonMode(f);
-            break;
+            repeintSelonMode(f);
+            return true;
         default:
-            break;
+            return false;
     }
 }
 
 // -------------------------------------------------------- dependants
+
+void redessineObjetsVariables(TfigureFlatfig& f) {
+    const auto bouge = [&f](int b) { return etatBit9(objet(f, b)); };
+    for (int a = objetRepere; a <= f.nombreObjets; ++a)
+        if (bouge(a) || lieA(f, a, bouge) || texteAvecValeurs(f, a)) construitDessinObjet(f, a);
+    miseEnPageBloc(f);
+}
+
+void redessineVariables(TfigureFlatfig& f) {
+    redessineObjetsVariables(f);
+    rafraichitFigure(f);
+}
+
+void redessineEnsemble(TfigureFlatfig& f, const TensembleObjets& ensemble) {
+    if (ensemble.none()) return;
+    if (vueEntiereARefaire(f, ensemble, premierObjetUtilisateur)) {
+        recalculeVue(f);
+        return;
+    }
+    const auto change = [&ensemble](int b) { return dans(ensemble, b); };
+    miseEnPageBloc(f);
+    for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a)
+        if (change(a) || lieA(f, a, change) || texteAvecValeurs(f, a)) construitDessinObjet(f, a);
+    miseEnPageBloc(f);
+    rafraichitFigure(f);
+    f.figureModifiee = true;
+}
+
+std::uint8_t metAjourDependants(TfigureFlatfig& f, const TensembleObjets& ensemble) {
+    if (ensemble.none()) return 1;
+    TensembleObjets e = recalculeEnsemble(f, ensemble);
+    if (dans(e, objetRepere)) {
+        recalculeVue(f);
+        return 1;
+    }
+    if (vueEntiereARefaire(f, e, objetRepere)) {
+        recalculeVue(f);
+        return 1;
+    }
+    miseEnPageBloc(f);
+    for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a) {
+        const TgenreObjet g = objet(f, a).genre;
+        if ((g == TgenreObjet::point || g == TgenreObjet::affichage) && !dans(e, a) && texteAvecValeurs(f, a))
+            e.set(static_cast<std::size_t>(a));
+    }
+    const auto change = [&e](int b) { return dans(e, b); };
+    for (int a = objetRepere; a <= f.nombreObjets; ++a)
+        if (change(a) || lieA(f, a, change)) construitDessinObjet(f, a);
+    miseEnPageBloc(f);
+    rafraichitFigure(f);
+    // A hosted figure that draws into its host's window (not active) is not marked modified.
+    if (figureAutonome(f) || fenetreFigure(f) == f.fenetreDessin) f.figureModifiee = true;
+    return 1;
+}
 
 TensembleObjets recalculeEnsemble(TfigureFlatfig& f, const TensembleObjets& ensemble) {
     TensembleObjets e = ensemble;
@@ -251,6 +372,19 @@ TensembleObjets recalculeEnsemble(TfigureFlatfig& f, const TensembleObjets& ense
     recalculeMembres(f, e);
     colleAuxPoints(f, e);
     return e;
+}
+
+void affecteValeursEnsemble(TfigureFlatfig& f, const TensembleObjets& ensemble, const TlisteParametres& liste,
+                            bool redessine) {
+    const bool complete = parcourtParametres(f, ensemble, [&](double& v, int k) { v = liste[static_cast<std::size_t>(k)]; });
+    if (!complete) return;
+    if (redessine) {
+        metAjourDependants(f, ensemble);
+    } else {
+        TensembleObjets e = ensemble;
+        ajouteDependants(f, e);
+        recalculeMembres(f, e);
+    }
 }
 
 void valeursEnsemble(const TfigureFlatfig& f, const TensembleObjets& ensemble, TlisteParametres& liste,

@@ -62,6 +62,10 @@ void libereBlocTraces(TfigureFlatfig& f);
 // After a resize: every stored pixel coordinate follows the new base scale
 // about the window centre, so a stamp at the old centre is at the new one.
 void reechelonneTraces(TfigureFlatfig& f);
+// After a resize: a bitmap of the new size with the background and every
+// stored trace replayed; the block stays marked as rebuilding (the resize
+// path clears the mark at its end).
+void refaitBitmapTraces(TfigureFlatfig& f);
 
 // ------------------------------------------------------------ trace modes
 
@@ -80,12 +84,25 @@ void ensembleTraceDeCommande(TfigureFlatfig& f, int objet);
 void marqueObjetsTraces(TfigureFlatfig& f);
 
 // What the figure-text sentences ask once they have switched a trace flag
-// themselves: the trace actions of the hook crochetActionFenetre, which the
-// dispatcher hands on (the menu and comment-window actions have no unit to
-// answer them yet).
-void actionTraceFenetre(TfigureFlatfig& f, TactionFenetreFigure action);
+// themselves (through crochetActionFenetre, which the dispatcher fills):
+// true for the three trace actions, done; false for any other action.
+bool actionTraceFenetre(TfigureFlatfig& f, TactionFenetreFigure action);
 
 // -------------------------------------------------------- dependants
+
+// Rebuilds the records of the objects that move with the mobile (status bit
+// 9, or a frame or colour object with it, or a text with values), then the
+// block's layout; redessineVariables also repaints.
+void redessineObjetsVariables(TfigureFlatfig& f);
+void redessineVariables(TfigureFlatfig& f);
+// Redraws after the objects of a set changed (their values already current):
+// the whole view when a frame object changed or every visible drawable object
+// is in the set outside trace modes, else only the affected records.
+void redessineEnsemble(TfigureFlatfig& f, const TensembleObjets& ensemble);
+// Recomputes the objects of a set and their dependants (recalculeEnsemble),
+// then redraws what changed; a change of the coordinate system Vovi redraws
+// the whole view. Answers 1 (also at once for an empty set).
+std::uint8_t metAjourDependants(TfigureFlatfig& f, const TensembleObjets& ensemble);
 
 // Recomputes the objects of the set and everything that depends on them, with
 // the stick-to constraint of free points, and answers the closed set (what
@@ -98,6 +115,11 @@ TensembleObjets recalculeEnsemble(TfigureFlatfig& f, const TensembleObjets& ense
 inline constexpr int placesParametres = 40;
 inline constexpr int dernierePlaceParametres = 39;
 using TlisteParametres = std::array<double, placesParametres + 1>;
+// Writes the parameters of the set's free objects from the list; then, unless
+// the list ran past place 39, recomputes them and their dependants and, with
+// redessine, redraws them (metAjourDependants).
+void affecteValeursEnsemble(TfigureFlatfig& f, const TensembleObjets& ensemble, const TlisteParametres& liste,
+                            bool redessine);
 // Reads the same parameters into the list; the count read, 39 when the list
 // ran past place 39.
 void valeursEnsemble(const TfigureFlatfig& f, const TensembleObjets& ensemble, TlisteParametres& liste,

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "flatfig/model/FXconstructions.h"
+#include "flatfig/window/FXDesFig.h"
+#include "flatfig/window/FXdessinTypes.h"
 #include "test/support/FigureEssai.h"
 #include "test/support/FigureParLignes.h"
+#include "vcl/Gdi.h"
 
 namespace flatfig {
 namespace {
@@ -50,6 +55,42 @@ TEST(Historique, NothingToShowRefusesTheModeWithABox) {
     ASSERT_EQ(t.ui.boites.size(), 1u);
     EXPECT_EQ(t.ui.boites[0].texte, "Aucun objet disponible");
     EXPECT_EQ(t.ui.boites[0].titre, "Erreur");
+}
+
+// The painter draws the objects up to the current step's: two segments,
+// the second one shown from step 2 on.
+TEST(Historique, PainterStopsAtTheCurrentStep) {
+    vcl::ContexteMemoire dc(100, 100);
+    auto f = std::make_unique<TfigureFlatfig>();
+    TblocDessin bloc;
+    f->nombreObjets = nombreObjetsPredefinis;
+    f->largeurDessin = f->hauteurDessin = 100;
+    bloc.rectangleDessin = bloc.rectangleFenetre = bloc.zoneFigure = RECT{0, 0, 100, 100};
+    f->blocDessin = &bloc;
+    for (int y : {20, 60}) {
+        const int a = ++f->nombreObjets;
+        f->objets[a].genre = TgenreObjet::segment;
+        auto d = std::make_unique<TdessinObjet>(TtypeDessin::trait);
+        d->style.rouge = 255;
+        d->c1 = 10, d->c2 = y, d->c3 = 90, d->c4 = y;
+        bloc.dessins[a] = std::move(d);
+    }
+    const auto peint = [&] {
+        dc.efface();
+        f->contexteDessin = dc.dc();
+        peintFigure(*f);
+        f->contexteDessin = nullptr;
+    };
+    constexpr DWORD rouge = 0xFF0000, blanc = 0xFFFFFF;
+    basculeHistorique(*f);
+    peint();
+    EXPECT_EQ(dc.pixel(50, 20), rouge);
+    EXPECT_EQ(dc.pixel(50, 60), blanc);
+    etapeSuivanteHistorique(*f);
+    peint();
+    EXPECT_EQ(dc.pixel(50, 60), rouge);
+    basculeHistorique(*f);
+    f->blocDessin = nullptr;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXstyleObjet.h"
+#include "flatfig/window/FXpreDes.h"
 #include "test/support/FigureEssai.h"
 #include "test/support/FigureParLignes.h"
 
@@ -38,6 +39,69 @@ protected:
     int n(const std::string& nom) const { return t.numero(nom); }
     FigureParLignes t;
 };
+
+// Each free object gives and takes the values of its parameters only, in
+// increasing object number.
+TEST_F(Parametres, ListRoundTripsInObjectOrder) {
+    const TensembleObjets e = ensembleDe({n("A"), n("M"), n("n"), n("k"), n("x")});
+    TlisteParametres liste{};
+    std::uint8_t nombre = 0;
+    valeursEnsemble(*t.f, e, liste, nombre);
+    ASSERT_EQ(nombre, 6);
+    EXPECT_EQ(liste[1], 1);
+    EXPECT_EQ(liste[2], 2);
+    EXPECT_EQ(liste[3], t.v("M", 3));  // the angle of a point on a circle is its third value
+    EXPECT_EQ(liste[4], t.v("n", 1));
+    EXPECT_EQ(liste[5], t.v("k", 4));  // the value of a variable in an interval is its fourth
+    EXPECT_EQ(liste[6], t.v("x", 4));
+
+    const TlisteParametres nouvelle{0, 5, 6, 0.5, 7, 3, 0.25};
+    affecteValeursEnsemble(*t.f, e, nouvelle, false);
+    valeursEnsemble(*t.f, e, liste, nombre);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(liste[k], nouvelle[k]) << "place " << k;
+    // Recomputed with its dependants, without a redraw.
+    EXPECT_DOUBLE_EQ(t.v("I", 1), 4);
+    EXPECT_DOUBLE_EQ(t.v("I", 2), 5);
+}
+
+// A list that runs past place 39 writes what it reached and recomputes
+// nothing: 20 free points need 40 places.
+TEST(ParametresLongs, PastPlace39WritesAndStops) {
+    FigureParLignes t;
+    const std::string noms = "ABCDEFGHJKLMNPQRSTUV";
+    TensembleObjets points;
+    for (char c : noms) {
+        ASSERT_TRUE(t.cree(132, std::string(1, c)));
+        points.set(static_cast<std::size_t>(t.numero(std::string(1, c))));
+    }
+    ASSERT_TRUE(t.cree(15, "[AV];W"));
+    ASSERT_TRUE(t.cree(74, "z"));
+    t.recalcule();
+    const double avant = t.v("W", 1);
+    TlisteParametres liste{};
+    for (int k = 1; k <= placesParametres; ++k) liste[k] = k;
+    affecteValeursEnsemble(*t.f, points, liste, true);
+    EXPECT_EQ(t.v("A", 1), 1);
+    EXPECT_EQ(t.v("V", 1), 39);
+    EXPECT_EQ(t.v("V", 2), 40);
+    EXPECT_EQ(t.v("W", 1), avant) << "nothing recomputed";
+
+    struct Cas {
+        const char* quoi;
+        bool avecV, avecZ;
+        int nombre;
+    };
+    for (const Cas& c : {Cas{"20 points: 40 places", true, false, 39},
+                         Cas{"19 points and a real: 39 places, past 39 after the real", false, true, 39},
+                         Cas{"19 points: 38 places", false, false, 38}}) {
+        TensembleObjets e = points;
+        e.set(static_cast<std::size_t>(t.numero("V")), c.avecV);
+        e.set(static_cast<std::size_t>(t.numero("z")), c.avecZ);
+        std::uint8_t nombre = 0;
+        valeursEnsemble(*t.f, e, liste, nombre);
+        EXPECT_EQ(nombre, c.nombre) << c.quoi;
+    }
+}
 
 TEST_F(Parametres, ClosureRecomputesDependantsOnly) {
     ASSERT_TRUE(t.cree(134, "Vovi;n;1;U"));
@@ -106,17 +170,66 @@ TEST(ClosureOfVovi, LeavesWindowSampledObjectsOut) {
     EXPECT_FALSE(e.test(t.numero("L")));
 }
 
+// ------------------------------------------------------------ partial redraws
+
+// x drives A and the segment [AB]; B, C and the line (BC) do not depend on it.
+class Redessin : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(t.cree(74, "x"));
+        ASSERT_TRUE(t.cree(134, "Vovi;x;1;A"));
+        ASSERT_TRUE(t.cree(134, "Vovi;-2;-1;B"));
+        ASSERT_TRUE(t.cree(34, "A,B"));
+        ASSERT_TRUE(t.cree(134, "Vovi;3;-2;C"));
+        ASSERT_TRUE(t.cree(30, "B,C"));
+        t.recalcule();
+        calculeTransformationEcran(*t.f);
+        nouveauBlocDessin(t.f->blocDessin);
+        construitDessinsFigure(*t.f);
+        for (int a = t.numero("A"); a <= t.f->nombreObjets; ++a) ASSERT_NE(dessin(a), nullptr) << a;
+        t.f->figureModifiee = false;
+    }
+    void TearDown() override { libereBlocDessin(t.f->blocDessin); }
+    const TdessinObjet* dessin(int a) const { return t.f->blocDessin->dessins[static_cast<std::size_t>(a)].get(); }
+    FigureParLignes t;
+};
+
+// Only the records of the changed real's dependants are rebuilt: the others
+// are the very same records.
+TEST_F(Redessin, ChangedRealRebuildsItsDependantsOnly) {
+    const int x = t.numero("x"), a = t.numero("A"), s = a + 2;
+    std::vector<const TdessinObjet*> avant;
+    for (int k = premierObjetUtilisateur; k <= t.f->nombreObjets; ++k) avant.push_back(dessin(k));
+    const std::int32_t colonneA = avant[a - premierObjetUtilisateur]->c1;
+
+    EXPECT_EQ(metAjourDependants(*t.f, {}), 1);
+    EXPECT_FALSE(t.f->figureModifiee) << "an empty set touches nothing";
+
+    t.f->valeurs[t.objet("x").premiereValeur] = 2;
+    EXPECT_EQ(metAjourDependants(*t.f, ensembleDe({x})), 1);
+    EXPECT_TRUE(t.f->figureModifiee);
+    for (int k = premierObjetUtilisateur; k <= t.f->nombreObjets; ++k) {
+        const bool reconstruit = k == a || k == s;
+        if (!reconstruit) EXPECT_EQ(dessin(k), avant[k - premierObjetUtilisateur]) << "object " << k;
+    }
+    EXPECT_NE(dessin(a)->c1, colonneA) << "A's record follows x";
+    EXPECT_EQ(dessin(s)->c1, dessin(a)->c1) << "[AB] starts on A's new place";
+}
+
 // ------------------------------------------------------------------ traces
 
 TEST(ModesTrace, EnterAndLeave) {
     FigureParLignes t;
     ASSERT_TRUE(t.cree(132, "A B"));
-    const int a = t.numero("A"), b = t.numero("B");
+    const int a = t.numero("A");
     entreModeTrace(*t.f);
     EXPECT_FALSE(t.f->modeTrace) << "nothing selected for trace";
     EXPECT_EQ(t.f->blocTraces, nullptr);
 
     t.f->selectionTrace.set(a);
+    t.f->couleurFond = RGB(0, 128, 0);
+    t.f->couleurFondDonnee = true;
+    nouveauBlocDessin(t.f->blocDessin);
     entreModeTrace(*t.f);
     ASSERT_TRUE(t.f->modeTrace);
     ASSERT_NE(t.f->blocTraces, nullptr);
@@ -127,6 +240,8 @@ TEST(ModesTrace, EnterAndLeave) {
     ASSERT_EQ(GetObject(bloc.bitmap, sizeof info, &info), static_cast<int>(sizeof info));
     EXPECT_EQ(info.bmWidth, 400);
     EXPECT_EQ(GetCurrentObject(bloc.dc, OBJ_BITMAP), bloc.bitmap) << "the bitmap is selected into the context";
+    EXPECT_EQ(GetPixel(bloc.dc, 5, 395), RGB(0, 128, 0)) << "the traces start on the figure's background";
+    EXPECT_NE(t.f->blocDessin->dessins[static_cast<std::size_t>(a)], nullptr) << "a record to stamp from";
     EXPECT_TRUE(styleBit12(t.objet("A").style));
     EXPECT_FALSE(styleBit12(t.objet("B").style));
 
@@ -146,7 +261,7 @@ TEST(ModesTrace, EnterAndLeave) {
     EXPECT_FALSE(styleBit12(t.objet("B").style));
     libereBlocTraces(*t.f);
     EXPECT_EQ(t.f->blocTraces, nullptr);
-    (void)b;
+    libereBlocDessin(t.f->blocDessin);
 }
 
 TEST(ModesTrace, CommandObjectSelectsItsParents) {
@@ -223,6 +338,13 @@ TEST(ModesTrace, HistoriesFollowTheNewScaleAboutTheCentre) {
     EXPECT_EQ(c->copies[1]->echantillons[1].x, 300);
     EXPECT_EQ(c->copies[1]->echantillons[1].y, 150);
 
+    refaitBitmapTraces(*t.f);
+    const TblocTraces& bloc = *t.f->blocTraces;
+    EXPECT_TRUE(bloc.enReconstruction);
+    BITMAP info{};
+    ASSERT_EQ(GetObject(bloc.bitmap, sizeof info, &info), static_cast<int>(sizeof info));
+    EXPECT_EQ(info.bmWidth, 600);
+    EXPECT_EQ(info.bmHeight, 300);
     t.f->nombreObjets = 9;
     libereBlocTraces(*t.f);
 }

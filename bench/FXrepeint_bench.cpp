@@ -1,0 +1,122 @@
+// Time of a frame as a host sees it: a 250-object figure (points, segments,
+// circles, midpoints, a graph, a display) made by the library in a hidden
+// 600 x 400 host window. Two frames are timed: the figure repainted into its
+// back buffer (FXmetAjourFenetre), and FXAffecteScalaire on its first free
+// real, which recomputes and redraws the dependants (a third of the points
+// and what hangs on them, the graph and the display), followed by the host's
+// copy of the back buffer. Not a test: prints milliseconds per frame.
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "flatfig/model/ConventionAppel.h"
+
+namespace {
+
+using FnCree = std::int16_t(FX_STDCALL*)(HWND, const char*, const char*, const char*);
+using FnDetruit = void(FX_STDCALL*)(std::int16_t);
+using FnAffecte = std::int16_t(FX_STDCALL*)(std::int16_t, const char*, double);
+using FnMetAJour = void(FX_REGISTRE*)(std::int32_t);
+using FnRepeint = void(FX_REGISTRE*)(std::int32_t, HDC);
+
+std::string nombre(double v) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%.2f", v);
+    return t;
+}
+
+// 1 free real, 47 groups of two points, their segment, circle and midpoint
+// (every third group's first point follows x), 3 more points, a function of
+// x, its graph and a display of x: 242 user objects, 250 with the built-in
+// ones (a figure holds no more). The text is in Windows-1252.
+std::string texteFigure() {
+    std::string t = "Figure Flatfig\r\nx r\xE9" "el libre\r\nObjet libre x, param\xE8" "tre: 1\r\n";
+    for (int i = 0; i < 47; ++i) {
+        const std::string n = std::to_string(i);
+        const double a = 0.13 * i;
+        const std::string suit = i % 3 == 0 ? "+x/4" : "";
+        t += "P" + n + " point de coordonn\xE9" "es (" + nombre(4 * std::cos(a)) + "," + nombre(3 * std::sin(a)) + suit +
+             ") dans le rep\xE8re Vovi\r\n";
+        t += "Q" + n + " point de coordonn\xE9" "es (" + nombre(4 * std::cos(a) + 0.7) + "," +
+             nombre(3 * std::sin(a) - 0.4) + ") dans le rep\xE8re Vovi\r\n";
+        t += "s" + n + " segment [P" + n + "Q" + n + "]\r\n";
+        t += "c" + n + " cercle de centre P" + n + " passant par Q" + n + "\r\n";
+        t += "M" + n + " milieu du segment [P" + n + "Q" + n + "]\r\n";
+    }
+    for (int i = 0; i < 3; ++i)
+        t += "R" + std::to_string(i) + " point de coordonn\xE9" "es (" + nombre(1.1 * i - 2.9) + ",-4.2) dans le rep\xE8re Vovi\r\n";
+    t += "f fonction: t|->sin(t)*x\r\ncf graphe de f sur [-5 5] (200 points, rep\xE8re Vovi)\r\n";
+    t += "af affichage du scalaire x (2 d\xE9" "cimales)\r\n";
+    return t;
+}
+
+template <class F>
+double msParImage(int images, F image) {
+    const auto debut = std::chrono::steady_clock::now();
+    for (int i = 0; i < images; ++i) image(i);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count() / images;
+}
+
+}  // namespace
+
+int main() {
+    HMODULE dll = LoadLibraryA("flatfig.dll");
+    if (dll == nullptr) {
+        std::printf("flatfig.dll not found beside the program\n");
+        return 1;
+    }
+    const auto cree = reinterpret_cast<FnCree>(reinterpret_cast<void*>(GetProcAddress(dll, "FXCreeFigEtRenvoieNumero")));
+    const auto detruit = reinterpret_cast<FnDetruit>(reinterpret_cast<void*>(GetProcAddress(dll, "FXDetruitFigure")));
+    const auto affecte = reinterpret_cast<FnAffecte>(reinterpret_cast<void*>(GetProcAddress(dll, "FXAffecteScalaire")));
+    const auto metAJour = reinterpret_cast<FnMetAJour>(reinterpret_cast<void*>(GetProcAddress(dll, "FXmetAjourFenetre")));
+    const auto repeint =
+        reinterpret_cast<FnRepeint>(reinterpret_cast<void*>(GetProcAddress(dll, "repeintFigureFXparNumero")));
+    if (!cree || !detruit || !affecte || !metAJour || !repeint) {
+        std::printf("an export is missing\n");
+        return 1;
+    }
+    WNDCLASSA classe{};
+    classe.lpfnWndProc = DefWindowProcA;
+    classe.hInstance = GetModuleHandleA(nullptr);
+    classe.lpszClassName = "BancRepeint";
+    RegisterClassA(&classe);
+    // The client area is 601 x 401: a hosted figure draws one pixel less each way.
+    RECT r{0, 0, 601, 401};
+    AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
+    HWND hote = CreateWindowA("BancRepeint", "banc", WS_OVERLAPPEDWINDOW, 0, 0, r.right - r.left, r.bottom - r.top,
+                              nullptr, nullptr, classe.hInstance, nullptr);
+    const std::string texte = texteFigure();
+    const std::int16_t n = cree(hote, nullptr, texte.c_str(), "");
+    if (n == 0) {
+        std::printf("the figure was refused\n");
+        return 1;
+    }
+    HDC ecran = GetDC(nullptr);
+    HDC memoire = CreateCompatibleDC(ecran);
+    HBITMAP bitmap = CreateCompatibleBitmap(ecran, 600, 400);
+    HGDIOBJ ancien = SelectObject(memoire, bitmap);
+
+    constexpr int images = 300;
+    const double repeinte = msParImage(images, [&](int) { metAJour(n); });
+    const double affectee = msParImage(images, [&](int i) {
+        affecte(n, "x", 1 + 0.01 * (i % 100));
+        repeint(n, memoire);
+    });
+    std::printf("%d-line figure text, 600 x 400 drawing, %d frames each\n", static_cast<int>(std::count(texte.begin(), texte.end(), '\n')) - 1, images);
+    std::printf("repaint into the back buffer:              %.3f ms per frame\n", repeinte);
+    std::printf("FXAffecteScalaire(x) and the host's copy:  %.3f ms per frame\n", affectee);
+
+    SelectObject(memoire, ancien);
+    DeleteObject(bitmap);
+    DeleteDC(memoire);
+    ReleaseDC(nullptr, ecran);
+    detruit(n);
+    DestroyWindow(hote);
+    FreeLibrary(dll);
+    return 0;
+}
