@@ -25,6 +25,7 @@ using FnValide = std::uint8_t(FX_STDCALL*)(std::int16_t, const char*);
 using FnNumeroTexte = void(FX_STDCALL*)(std::int16_t, const char*);
 using FnChangeLangue = void(FX_STDCALL*)(const char*);
 using FnRepeint = void(FX_STDCALL*)(std::int16_t, HDC);
+using FnTexteFigure = std::int32_t(FX_STDCALL*)(std::int16_t, char*);
 
 constexpr double valeurAbsente = 2.430733063294;
 const std::string titreNonReconnue = "Phrase de test non reconnue";
@@ -295,6 +296,15 @@ TEST_F(Proprietes, FigureLaisseeCommeAvant) {
     const char* const noms[] = {"x", "y", "r", "k"};
     std::vector<double> avant;
     for (const char* nom : noms) avant.push_back(valeur(n, nom));
+    const auto texteFigure = dll.fonction<FnTexteFigure>("FXTexteFigure");
+    ASSERT_TRUE(texteFigure);
+    const auto texte = [&] {
+        std::string t(static_cast<std::size_t>(texteFigure(n, nullptr)) + 1, '\0');
+        t.resize(static_cast<std::size_t>(texteFigure(n, t.data())));
+        return t;
+    };
+    const std::string texteAvant = texte();
+    ASSERT_FALSE(texteAvant.empty());
     const std::vector<CasTest> cas = {
         {"Egalit\xE9 de 2 et 1+1", 0},
         {"Egalit\xE9 de vec(A,B)+vec(i) et vec(v)+vec(i)", 0},
@@ -308,6 +318,7 @@ TEST_F(Proprietes, FigureLaisseeCommeAvant) {
     // trials moved is back.
     for (const char* nom : {"Z0", "Z1", "vec(Z0)", "vec(Z1)"}) EXPECT_EQ(valide(n, nom), 0) << nom;
     for (std::size_t i = 0; i < avant.size(); ++i) EXPECT_EQ(valeur(n, noms[i]), avant[i]) << noms[i];
+    EXPECT_EQ(texte(), texteAvant) << "the figure text is the one before the tests";
     // A later object takes the first free calculation name as its own.
     executeTexte(n, "Z0 = 7");
     EXPECT_EQ(valeur(n, "Z0"), 7.0);

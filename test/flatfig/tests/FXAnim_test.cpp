@@ -173,7 +173,9 @@ TEST_F(AgitationTest, DrawsStayInTheirRanges) {
                 const Bornes b = bornes(r.codesTirage[static_cast<std::size_t>(j)]);
                 ASSERT_GE(v, b.bas) << "object " << int(r.numero);
                 ASSERT_LT(v, b.haut) << "object " << int(r.numero);
-                if (b.entier) ASSERT_EQ(v, std::floor(v)) << "object " << int(r.numero);
+                if (b.entier) {
+                    ASSERT_EQ(v, std::floor(v)) << "object " << int(r.numero);
+                }
                 const std::size_t k = static_cast<std::size_t>(i) * 2 + static_cast<std::size_t>(j);
                 plusPetit[k] = std::min(plusPetit[k], v);
                 plusGrand[k] = std::max(plusGrand[k], v);
@@ -199,7 +201,9 @@ TEST_F(AgitationTest, DrawsStayInTheirRanges) {
             bouge[f->objets[r.numero].premiereValeur + r.positions[static_cast<std::size_t>(j)]] = true;
     }
     for (std::size_t s = 0; s < f->valeurs.size(); ++s)
-        if (!bouge[s]) ASSERT_EQ(f->valeurs[s], avant[s]) << "value slot " << s;
+        if (!bouge[s]) {
+            ASSERT_EQ(f->valeurs[s], avant[s]) << "value slot " << s;
+        }
 }
 
 TEST_F(AgitationTest, AFixedSeedGivesTheSameTrials) {
