@@ -217,8 +217,10 @@ void autoriseNonValides(TfigureFlatfig& f, TphraseAnalysee&) {
     f.creationObjetsNonValides = true;
     f.optionNonValidesDonnee = true;
 }
+// The option means the figure starts in thick mode.
 void grosCaracteres(TfigureFlatfig& f, TphraseAnalysee&) {
     f.demarrerGrosCaracteres = true;
+    f.traitsEpais = true;
     f.optionGrosCaracteresDonnee = true;
 }
 void prototypesHorsMenu(TfigureFlatfig& f, TphraseAnalysee&) { f.prototypesHorsMenu = true; }

@@ -124,6 +124,7 @@ void reinitialiseFigure(TfigureFlatfig& f) {
     f.figureModifiee = false;
     f.cadrageInterdit = false;
     f.demarrerGrosCaracteres = false;
+    f.traitsEpais = false;
     f.annulationPossible = false;
     f.retablissementPossible = false;
     f.selectionTrace.reset();
@@ -350,10 +351,12 @@ bool memoriseEtatCourant(TfigureFlatfig& f) {
 }
 
 // Executes a snapshot's text into the emptied figure. The clock (running or
-// not) and the big-characters start flag are the figure's, not the text's;
-// the clock's period is the text's, and the timer follows it.
+// not), the big-characters start flag and the thick-lines switch are the
+// figure's, not the text's; the clock's period is the text's, and the timer
+// follows it.
 void restaureEtat(TfigureFlatfig& f, std::string& texte) {
     const bool grosCaracteres = f.demarrerGrosCaracteres;
+    const bool epais = f.traitsEpais;
     const bool horloge = f.horlogeActive;
     const std::uint16_t periode = f.periodeHorloge;
     reinitialiseFigure(f);
@@ -366,6 +369,7 @@ void restaureEtat(TfigureFlatfig& f, std::string& texte) {
     f.horlogeActive = horloge;
     if (horloge && f.periodeHorloge != periode && crochetRegleHorlogeFigure != nullptr) crochetRegleHorlogeFigure(f);
     f.demarrerGrosCaracteres = grosCaracteres;
+    f.traitsEpais = epais;
     if (crochetVueRecalculee != nullptr) crochetVueRecalculee(f);
 }
 

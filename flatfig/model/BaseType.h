@@ -63,7 +63,7 @@ struct TtableDesVariablesPartagees {
     std::int32_t figureAnnexe;
     HWND fenetreParenteAutonome;
     ChaineCourte<255> dossierFigures;
-    bool grosCaracteresAutonomes;
+    bool traitsEpaisNouvellesFigures;
     // Zero-ended, owned by the record; either library may replace or free
     // them, so they come from alloueTextePartage (remplaceTextePartage).
     char* texteFigureNouvellePlan;
@@ -120,7 +120,7 @@ FX_DISPOSE(TtableDesVariablesPartagees, langueSauvegardee, 5466, 5894, 5894);
 FX_DISPOSE(TtableDesVariablesPartagees, figureAnnexe, 5468, 5896, 5896);
 FX_DISPOSE(TtableDesVariablesPartagees, fenetreParenteAutonome, 5472, 5904, 5904);
 FX_DISPOSE(TtableDesVariablesPartagees, dossierFigures, 5476, 5912, 5912);
-FX_DISPOSE(TtableDesVariablesPartagees, grosCaracteresAutonomes, 5732, 6168, 6168);
+FX_DISPOSE(TtableDesVariablesPartagees, traitsEpaisNouvellesFigures, 5732, 6168, 6168);
 FX_DISPOSE(TtableDesVariablesPartagees, texteFigureNouvellePlan, 5736, 6176, 6176);
 FX_DISPOSE(TtableDesVariablesPartagees, texteFigureNouvelleEspace, 5740, 6184, 6184);
 FX_DISPOSE(TtableDesVariablesPartagees, nonValidesParDefaut, 5744, 6192, 6192);

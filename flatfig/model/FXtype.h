@@ -160,7 +160,10 @@ struct TfigureFlatfig {
     std::uint8_t typeCopie = 0;
     bool cadreImageActif = false;
     std::int32_t hauteurZoneAffichages = 0;
+    // The option line of the figure text; the live switch is traitsEpais.
     bool demarrerGrosCaracteres = false;
+    // Thick lines and large characters in the painter (menu command 117).
+    bool traitsEpais = false;
     bool creationObjetsNonValides = false;
     std::string texteCommentaire;
     std::string lignesConservees;

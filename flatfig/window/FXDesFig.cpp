@@ -87,7 +87,7 @@ bool strictementDedans(int x, int y) {
     return x > r.Left && x < r.Right && y > r.Top && y < r.Bottom;
 }
 
-bool traitsEpais(const TfigureFlatfig& f) { return f.demarrerGrosCaracteres; }
+bool traitsEpais(const TfigureFlatfig& f) { return f.traitsEpais; }
 int multipleEpais(const TfigureFlatfig& f) { return traitsEpais(f) ? 2 : 1; }
 
 void couleurTexte(HDC dc, COLORREF couleur) {

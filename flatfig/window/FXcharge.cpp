@@ -222,6 +222,10 @@ std::int32_t FX_REGISTRE creeFigureFXPourFenetreExterne(HWND fenetre, const char
         const Chaine255 nom(nomFichier != nullptr ? std::string_view(nomFichier) : std::string_view());
         chargeFigure(*f, nom);
         f->couleurFenetre = couleur;
+        // A figure in its own window starts in the thick mode the last one was left in.
+        if (const TtableDesVariablesPartagees* partage = tablePartagee();
+            partage != nullptr && partage->traitsEpaisNouvellesFigures)
+            f->traitsEpais = true;
         f->figureModifiee = false;
         tableDesFigures[static_cast<std::size_t>(n)] = f;
         fenetreRedimensionnee(*f);

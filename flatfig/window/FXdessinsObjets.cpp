@@ -48,7 +48,7 @@ std::int32_t pixel32(std::int64_t v) { return static_cast<std::int32_t>(std::cla
 std::int32_t arrondi(double v) { return pixel32(arrondiEntierLong(v)); }
 
 const TobjetFlatfig& objet(const TfigureFlatfig& f, int a) { return f.objets[static_cast<std::size_t>(a)]; }
-bool epais(const TfigureFlatfig& f) { return f.demarrerGrosCaracteres; }
+bool epais(const TfigureFlatfig& f) { return f.traitsEpais; }
 
 // The visible world window, kept by the transform in Vovi's values 7..10.
 struct Fenetre {

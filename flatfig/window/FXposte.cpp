@@ -431,7 +431,7 @@ std::uint8_t entreeMenu(TfigureFlatfig& f, const TcommandeMenu& ligne) {
             appelle(renvoisFigure.basculeTraitsEpais, f);
             if (figureAutonome(f))
                 if (TtableDesVariablesPartagees* partage = tablePartagee())
-                    partage->grosCaracteresAutonomes = f.demarrerGrosCaracteres;
+                    partage->traitsEpaisNouvellesFigures = f.traitsEpais;
             f.figureModifiee = true;
             return 1;
         case EntreeMenu::editeurFigure:

@@ -332,7 +332,7 @@ bool basculeRepere(TfigureFlatfig& f) {
 }
 
 void basculeTraitsEpais(TfigureFlatfig& f) {
-    f.demarrerGrosCaracteres = !f.demarrerGrosCaracteres;
+    f.traitsEpais = !f.traitsEpais;
     recalculeEtRepeint(f);
 }
 

@@ -7,8 +7,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "flatfig/model/BaseType.h"
 #include "flatfig/model/ConventionAppel.h"
+#include "flatfig/window/FXmessages.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
 #include "vcl/Gdi.h"
@@ -24,6 +27,9 @@ using FnNumero = void(FX_STDCALL*)(std::int16_t);
 using FnRepeint = void(FX_STDCALL*)(std::int16_t, HDC);
 using FnSize = void(FX_STDCALL*)(std::int16_t, std::int32_t);
 using FnSouris = void(FX_STDCALL*)(std::int16_t, std::int16_t, std::int16_t, float, float);
+using FnTraiteMessage = std::uint8_t(FX_REGISTRE*)(std::int16_t, flatfig::TMessageFigure*);
+using FnTexteFigure = std::int32_t(FX_STDCALL*)(std::int16_t, char*);
+using FnTable = flatfig::TtableDesVariablesPartagees*(FX_REGISTRE*)();
 
 constexpr int W = 300, H = 200;
 constexpr DWORD blanc = 0xFFFFFF;
@@ -178,6 +184,70 @@ TEST_F(DessinHote, EtiquetteEnHautAGauche) {
     EXPECT_GT(26 * 26 - compte(25, 15, 51, 41, blanc), 5);
     EXPECT_EQ(compte(0, 41, W, H, blanc), W * (H - 41));
     EXPECT_EQ(compte(51, 0, W, H, blanc), (W - 51) * H);
+}
+
+// Thick lines (menu command 117) draw a segment two pixels wide. The switch
+// is not the figure text's start-with-large-display option: toggling writes
+// no option line, while a text carrying the option starts thick and keeps
+// writing it whatever the switch. A new text without the option starts thin.
+// A figure in its own window hands its state to the next such figure.
+TEST_F(DessinHote, TraitsEpaisEtOptionDuTexte) {
+    const auto traiteMessage = dll.fonction<FnTraiteMessage>("traiteMessageFXParNumero");
+    const auto texteFigure = dll.fonction<FnTexteFigure>("FXTexteFigure");
+    const auto table = dll.fonction<FnTable>("FXTableDesVariablesPartagees");
+    const auto ajouteLignes = dll.fonction<FnNumeroTexte>("FXExecuteLigneFigEtRedessine");
+    ASSERT_TRUE(traiteMessage && texteFigure && table && ajouteLignes);
+    const auto n16 = [](std::int32_t n) { return static_cast<std::int16_t>(n); };
+    const auto bascule = [&] {
+        flatfig::TMessageFigure m;
+        m.message = WM_COMMAND;
+        m.wParam = 117;
+        EXPECT_EQ(traiteMessage(n16(numero), &m), 1);
+    };
+    const auto ecrit = [&] {
+        std::vector<char> t(static_cast<std::size_t>(texteFigure(n16(numero), nullptr)) + 1, '\0');
+        texteFigure(n16(numero), t.data());
+        return std::string(t.data());
+    };
+    // Rows of the segment's column at the window centre.
+    const auto epaisseur = [&](std::int32_t n) {
+        image.efface();
+        repeintParNumero(n, image.dc());
+        return compte(150, 90, 151, 110, noir);
+    };
+    const std::string segment = pointCache("A", "-5", "0") + pointCache("B", "5", "0") + "s segment [AB]\r\n";
+    const std::string option = "D\xE9marrer avec l'affichage en gros caract\xE8res";
+    const auto figure = [&](const std::string& lignesEnPlus) {
+        lignes(("Figure Flatfig\r\n" + segment + lignesEnPlus + "Fin de la figure\r\n").c_str());
+    };
+
+    lignes(segment.c_str());
+    EXPECT_EQ(epaisseur(numero), 1);
+    bascule();
+    EXPECT_EQ(epaisseur(numero), 2);
+    EXPECT_EQ(ecrit().find(option), std::string::npos);
+    EXPECT_TRUE(table()->traitsEpaisNouvellesFigures);
+    {
+        const FenetreExacte autreFenetre(W, H);
+        tests::RepondeurBoites r(IDOK, 5);
+        const std::int32_t autre = creeExterne(autreFenetre.hwnd(), nullptr, RGB(255, 255, 255));
+        ASSERT_NE(autre, 0);
+        // Lines added: a whole new text would reset the figure, thin.
+        ajouteLignes(n16(autre), segment.c_str());
+        EXPECT_EQ(epaisseur(autre), 2);
+        detruitMeme(autre);
+        EXPECT_EQ(r.nombreReponses(), 0);
+    }
+
+    figure("");
+    EXPECT_EQ(epaisseur(numero), 1);
+    figure(option + "\r\n");
+    EXPECT_EQ(epaisseur(numero), 2);
+    EXPECT_NE(ecrit().find(option), std::string::npos);
+    bascule();
+    EXPECT_EQ(epaisseur(numero), 1);
+    EXPECT_NE(ecrit().find(option), std::string::npos);
+    EXPECT_FALSE(table()->traitsEpaisNouvellesFigures);
 }
 
 // A figure in a host window, made by FXCreeFigEtRenvoieNumero and painted by

@@ -236,17 +236,19 @@ TEST_F(AnnulationTest, InstantaneDUneCopieGardeLesPrototypes) {
 
 // The clock runs at 500 ms; the restored text says 200 ms: the clock keeps
 // running and its timer is set again with 200. The big-characters start flag
-// stays the figure's.
+// and the thick-lines switch stay the figure's.
 TEST_F(AnnulationTest, HorlogeApresAnnulation) {
     a().periodeHorloge = 200;
     memoriseEtatFigure(a(), a());
     a().periodeHorloge = 500;
     a().horlogeActive = true;
     a().demarrerGrosCaracteres = true;
+    a().traitsEpais = true;
     ASSERT_TRUE(annuleDerniereAction(a()));
     EXPECT_EQ(a().periodeHorloge, 200);
     EXPECT_TRUE(a().horlogeActive);
     EXPECT_TRUE(a().demarrerGrosCaracteres);
+    EXPECT_TRUE(a().traitsEpais);
     EXPECT_EQ(reglagesHorloge, 1);
 
     // The redo brings 500 ms back, and the timer follows.

@@ -204,6 +204,7 @@ TEST_F(PhrasesTest, OptionsDansLesDeuxLangues) {
          [](PhrasesTest& t) {
              EXPECT_TRUE(t.f->demarrerGrosCaracteres);
              EXPECT_TRUE(t.f->optionGrosCaracteresDonnee);
+             EXPECT_TRUE(t.f->traitsEpais);
          }},
         {"Prototype non accessible par le menu", "Prototype not available by menu",
          [](PhrasesTest& t) { EXPECT_TRUE(t.f->prototypesHorsMenu); }},

@@ -79,6 +79,7 @@ void verifieFigureVide(const TfigureFlatfig& f) {
     EXPECT_FALSE(f.figureModifiee);
     EXPECT_FALSE(f.cadrageInterdit);
     EXPECT_FALSE(f.demarrerGrosCaracteres);
+    EXPECT_FALSE(f.traitsEpais);
     EXPECT_FALSE(f.annulationPossible);
     EXPECT_FALSE(f.retablissementPossible);
     EXPECT_FALSE(f.importationActive);
@@ -282,6 +283,7 @@ TEST_F(FrigoTest, ReinitialiserUneFigureVecueRendLaFigureVide) {
     g.importationActive = true;
     g.exportationAutorisee = false;
     g.optionNonValidesDonnee = true;
+    g.demarrerGrosCaracteres = g.optionGrosCaracteresDonnee = g.traitsEpais = true;
     g.couleurFond = 5;
     g.couleurFondDonnee = true;
     g.prototypesHorsMenu = true;
