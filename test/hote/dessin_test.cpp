@@ -254,12 +254,12 @@ TEST_F(FigureHebergee, CadreActifEtInactif) {
     verifieCadre(0x0000FF);
 }
 
-// A figure holding every kind of record the painter turns into pixels
-// (named points with subscripts and a prime, several marks and colours, a
-// dashed segment and line, a hatched polygon, circles, a sector, a graph and
-// a display) painted into a 32-bit back buffer: the pixels hash to the value
-// they had when the painter drew every primitive and label call by call.
-// Any change in what lands on the screen changes the hash.
+// A figure holding the records the painter turns into pixels (named points
+// with subscripts and a prime, in two colours, a dashed segment and line, a
+// dotted circle, a hatched polygon, a sector, a graph and a display) painted
+// into a 32-bit back buffer: the pixels hash to the value pinned when every
+// label character was drawn by a call of its own and every pen selected
+// anew. Any change in what lands on the screen changes the hash.
 TEST_F(FigureHebergee, ImageDUneFigureVarieeInchangee) {
     const std::string texte = std::string("Figure Flatfig\r\n") +
         "x r\xE9" "el libre\r\nObjet libre x, param\xE8" "tre: 1.5\r\n"
@@ -300,7 +300,12 @@ TEST_F(FigureHebergee, ImageDUneFigureVarieeInchangee) {
         }
     detruit(n);
     EXPECT_GT(encre, 2000);
+    // The two Wines behind the two builds render text differently.
+#ifdef _WIN64
     EXPECT_EQ(empreinte, 0x6B5FE1BD707ED64EULL) << std::hex << empreinte;
+#else
+    EXPECT_EQ(empreinte, 0x0C5D27FA9E54F208ULL) << std::hex << empreinte;
+#endif
 }
 
 // 500 full repaints and 64 resizes leave the process's GDI and USER object
