@@ -2,11 +2,15 @@
 
 namespace vcl {
 
+void selectionne(HDC dc, HGDIOBJ objet, DWORD genre) {
+    if (GetCurrentObject(dc, genre) != objet) SelectObject(dc, objet);
+}
+
 void CacheGdi::selectionneStylo(HDC dc, int style, int largeur, COLORREF couleur) {
     for (std::size_t i = 0; i < nombreStylos_; ++i) {
         const EntreeStylo& e = stylos_[i];
         if (e.style == style && e.largeur == largeur && e.couleur == couleur) {
-            SelectObject(dc, e.stylo.get());
+            selectionne(dc, e.stylo.get(), OBJ_PEN);
             return;
         }
     }
@@ -28,7 +32,7 @@ void CacheGdi::selectionneBrosse(HDC dc, int hachure, COLORREF couleur) {
     for (std::size_t i = 0; i < nombreBrosses_; ++i) {
         const EntreeBrosse& e = brosses_[i];
         if (e.hachure == hachure && e.couleur == couleur) {
-            SelectObject(dc, e.brosse.get());
+            selectionne(dc, e.brosse.get(), OBJ_BRUSH);
             return;
         }
     }

@@ -14,6 +14,11 @@
 
 namespace vcl {
 
+// Selects a pen, brush or font (genre OBJ_PEN...) unless it is the context's
+// current one: the platform realizes an object again at every selection, and
+// asking which one is current costs far less.
+void selectionne(HDC dc, HGDIOBJ objet, DWORD genre);
+
 class CacheGdi {
 public:
     // Fixed capacity: past it the cache is emptied and starts again (a paint

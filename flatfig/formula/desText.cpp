@@ -1,5 +1,6 @@
 #include "flatfig/formula/desText.h"
 
+#include <algorithm>
 #include <string>
 
 #include "flatfig/model/FXBasCal.h"
@@ -197,19 +198,25 @@ void choisitStyle(Traceur& t, std::uint8_t style) { choisitPolice(t, tailleDePol
 int ecritCellules(Traceur& t, std::string_view texte, int x, int y) {
     const int cw = largeurCellule();
     int cellules = 0;
-    for (std::size_t i = 0; i < texte.size(); ++i) {
+    std::size_t i = 0;
+    while (i < texte.size()) {
         if (texte[i] == '~') {
             // A '~' alone at the end draws nothing.
             if (i + 1 >= texte.size()) break;
             const std::uint8_t taille = tailleDePolice();
             const std::uint8_t style = styleDePolice();
             choisitPolice(t, taille, styleSymbole);
-            t.caractere(x + cellules * cw, y - 2, texte[++i]);
+            t.caractere(x + cellules * cw, y - 2, texte[i + 1]);
             choisitPolice(t, taille, style);
-        } else {
-            t.caractere(x + cellules * cw, y, texte[i]);
+            i += 2;
+            ++cellules;
+            continue;
         }
-        ++cellules;
+        // The run of plain characters up to the next '~', in one call.
+        const std::size_t fin = std::min(texte.find('~', i), texte.size());
+        t.cellules(x + cellules * cw, y, texte.substr(i, fin - i), cw);
+        cellules += static_cast<int>(fin - i);
+        i = fin;
     }
     return cellules;
 }

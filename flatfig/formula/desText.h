@@ -87,6 +87,11 @@ public:
     virtual void couleurTexte(COLORREF couleur) = 0;
     // One character with its cell's top-left corner at (x, y), in pixels.
     virtual void caractere(int x, int y, char c) = 0;
+    // Characters in consecutive cells from (x, y), each `pas` pixels right of
+    // the one before: the same pixels as one caractere call per character.
+    virtual void cellules(int x, int y, std::string_view texte, int pas) {
+        for (std::size_t i = 0; i < texte.size(); ++i) caractere(x + static_cast<int>(i) * pas, y, texte[i]);
+    }
     // A polyline of the current drawing pen.
     virtual void polyligne(const POINT* points, std::size_t nombre) = 0;
     // Elliptic arc in the box, counter-clockwise from the radial through

@@ -153,7 +153,7 @@ void styloPlein(const TfigureFlatfig& f, HDC dc, int largeur, COLORREF couleur) 
     cache.selectionneStylo(dc, PS_SOLID, largeur, couleur);
 }
 
-void rendStylo(HDC dc) { SelectObject(dc, GetStockObject(BLACK_PEN)); }
+void rendStylo(HDC dc) { vcl::selectionne(dc, GetStockObject(BLACK_PEN), OBJ_PEN); }
 
 void brosse(const TfigureFlatfig& f, HDC dc, const TstyleObjet& style, COLORREF couleur) {
     if (styleTraitSept(style)) {
@@ -165,7 +165,7 @@ void brosse(const TfigureFlatfig& f, HDC dc, const TstyleObjet& style, COLORREF 
     }
 }
 
-void brosseVide(HDC dc) { SelectObject(dc, GetStockObject(HOLLOW_BRUSH)); }
+void brosseVide(HDC dc) { vcl::selectionne(dc, GetStockObject(HOLLOW_BRUSH), OBJ_BRUSH); }
 
 // ------------------------------------------------------------- primitives
 

@@ -1,9 +1,12 @@
 #include "flatfig/window/desTextFenetre.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "flatfig/model/FXBasCal.h"
 #include "flatfig/model/GardeExport.h"
+#include "vcl/CacheGdi.h"
 
 namespace flatfig {
 
@@ -66,9 +69,11 @@ void TraceurGdi::selectionnePolice(const TpoliceFormule& p) {
     lf.lfQuality = p.qualite;
     lf.lfPitchAndFamily = p.pasEtFamille;
     p.nom.copieVers(lf.lfFaceName, sizeof lf.lfFaceName);
-    // The same font again, as every character write of a formula asks: keep it.
+    // The same font again, as every character write of a formula asks: keep
+    // it, and select it only when another one is current (selecting a font
+    // again is the dearest step of a short label).
     if (police_ && std::memcmp(&lf, &policeChoisie_, sizeof lf) == 0) {
-        SelectObject(dc_, police_.get());
+        vcl::selectionne(dc_, police_.get(), OBJ_FONT);
         return;
     }
     policeChoisie_ = lf;
@@ -80,6 +85,19 @@ void TraceurGdi::selectionnePolice(const TpoliceFormule& p) {
 void TraceurGdi::couleurTexte(COLORREF couleur) { SetTextColor(dc_, couleur); }
 
 void TraceurGdi::caractere(int x, int y, char c) { TextOutA(dc_, x, y, &c, 1); }
+
+void TraceurGdi::cellules(int x, int y, std::string_view texte, int pas) {
+    // One text call per run of up to 64 characters, each placed by its
+    // advance: a call costs far more than a character.
+    constexpr std::size_t morceau = 64;
+    std::array<INT, morceau> avances;
+    avances.fill(pas);
+    for (std::size_t debut = 0; debut < texte.size(); debut += morceau) {
+        const std::size_t n = std::min(morceau, texte.size() - debut);
+        ExtTextOutA(dc_, x + static_cast<int>(debut) * pas, y, 0, nullptr, texte.data() + debut, static_cast<UINT>(n),
+                    avances.data());
+    }
+}
 
 void TraceurGdi::polyligne(const POINT* points, std::size_t nombre) {
     Polyline(dc_, points, static_cast<int>(nombre));

@@ -30,6 +30,7 @@ public:
     void selectionnePolice(const TpoliceFormule& police) override;
     void couleurTexte(COLORREF couleur) override;
     void caractere(int x, int y, char c) override;
+    void cellules(int x, int y, std::string_view texte, int pas) override;
     void polyligne(const POINT* points, std::size_t nombre) override;
     void arc(const RECT& boite, POINT debut, POINT fin) override;
     void commenceFormule(COLORREF couleur, bool sauverEtat) override;

@@ -324,6 +324,60 @@ TEST_F(FigureHebergee, CadreActifEtInactif) {
     verifieCadre(0x0000FF);
 }
 
+// A figure holding the records the painter turns into pixels (named points
+// with subscripts and a prime, in two colours, a dashed segment and line, a
+// dotted circle, a hatched polygon, a sector, a graph and a display) painted
+// into a 32-bit back buffer: the pixels hash to the value pinned when every
+// label character was drawn by a call of its own and every pen selected
+// anew. Any change in what lands on the screen changes the hash.
+TEST_F(FigureHebergee, ImageDUneFigureVarieeInchangee) {
+    const std::string texte = std::string("Figure Flatfig\r\n") +
+        "x r\xE9" "el libre\r\nObjet libre x, param\xE8" "tre: 1.5\r\n"
+        "A1 point de coordonn\xE9" "es (-4,1) dans le rep\xE8" "re Vovi\r\n"
+        "B' point de coordonn\xE9" "es (-1,3) dans le rep\xE8" "re Vovi\r\n"
+        "C12 point de coordonn\xE9" "es (-3,-2) dans le rep\xE8" "re Vovi\r\n"
+        "D point de coordonn\xE9" "es (2,2) dans le rep\xE8" "re Vovi\r\n"
+        "E point de coordonn\xE9" "es (4,-1) dans le rep\xE8" "re Vovi\r\n"
+        "s segment [A1B']\r\nDessin de s: rouge, tiret\xE9\r\n"
+        "d droite (C12D)\r\nDessin de d: tiret\xE9\r\n"
+        "c cercle de centre D passant par E\r\nDessin de c: tiret\xE9\r\n"
+        "c2 cercle de centre A1 passant par C12\r\n"
+        "pol polygone A1B'C12\r\nDessin de pol: rouge, hachures crois\xE9" "es\r\n"
+        "ar arc d'origine E et d'extr\xE9mit\xE9 B' sur un cercle de centre D\r\n"
+        "Dessin de ar: rempli avec la couleur du bord\r\n"
+        "M milieu du segment [DE]\r\nDessin de M: rouge\r\n"
+        "f fonction: t|->sin(t)*x\r\ncf graphe de f sur [-5 5] (60 points, rep\xE8re Vovi)\r\n"
+        "af affichage du scalaire x (2 d\xE9" "cimales)\r\n"
+        "Fin de la figure\r\n";
+    tests::RepondeurBoites r(IDOK, 5);
+    const std::int16_t n = cree(hote.hwnd(), nullptr, texte.c_str(), "");
+    ASSERT_NE(n, 0);
+    for (std::size_t i = 0; i < r.titres().size(); ++i) ADD_FAILURE() << r.textes()[i];
+    tests::pompeMessages();
+    vcl::ContexteMemoire image(largeur, hauteur);
+    redessine(n);
+    repeint(n, image.dc());
+    std::uint64_t empreinte = 0xCBF29CE484222325ull;
+    int encre = 0;
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x) {
+            const DWORD p = image.pixel(x, y);
+            encre += p != blanc;
+            for (int octet = 0; octet < 3; ++octet) {
+                empreinte ^= (p >> (8 * octet)) & 0xFF;
+                empreinte *= 0x100000001B3ull;
+            }
+        }
+    detruit(n);
+    EXPECT_GT(encre, 2000);
+    // The two Wines behind the two builds render text differently.
+#ifdef _WIN64
+    EXPECT_EQ(empreinte, 0x6B5FE1BD707ED64EULL) << std::hex << empreinte;
+#else
+    EXPECT_EQ(empreinte, 0x0C5D27FA9E54F208ULL) << std::hex << empreinte;
+#endif
+}
+
 // 500 full repaints and 64 resizes leave the process's GDI and USER object
 // counts where they were after the first paint.
 TEST_F(FigureHebergee, AucuneRessourcePerdue) {
