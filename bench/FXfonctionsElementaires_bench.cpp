@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "flatfig/model/FXfonctionsElementaires.h"
+#include "commun/FXfonctionsElementaires.h"
 
 using namespace flatfig;
 

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <string>
 
-#include "flatfig/model/ConventionAppel.h"
+#include "commun/ConventionAppel.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-# Native build of the engine core (model, catalogues, language, formula
-# mathematics), which includes no <windows.h>: the core's unit tests run here
+# Native build of the engine core (common layer, catalogues, model, formula
+# mathematics, language, property tests), which includes no <windows.h>: the core's unit tests run here
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and, with clang, the
 # fuzz targets are built. Test sources that need windows (test/flatfig/window/,
 # test/hote/) run only in the wine run.
@@ -15,37 +15,15 @@ if(FIGURES_SANITISEURS)
   target_link_options(options_projet INTERFACE -fsanitize=address,undefined)
 endif()
 
-file(GLOB_RECURSE coeur_sources CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/flatfig/model/*.cpp
-  ${CMAKE_SOURCE_DIR}/flatfig/catalogues/*.cpp
-  ${CMAKE_SOURCE_DIR}/flatfig/language/*.cpp
-  ${CMAKE_SOURCE_DIR}/flatfig/formula/*.cpp
-  ${CMAKE_SOURCE_DIR}/flatfig/tests/*.cpp)
-# The command dialog's description is a plain record the definition analysis
-# fills; the dialog windows themselves stay out of the core.
-list(APPEND coeur_sources ${CMAKE_SOURCE_DIR}/flatfig/dialogs/FXBase.cpp)
-
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  # Clang writes string literals in UTF-8 only: the core's sources are turned
-  # into Windows-1252 first, so its texts hold the same bytes as the targets'.
-  find_program(ICONV iconv REQUIRED)
-  set(sources_converties)
-  foreach(source ${coeur_sources})
-    file(RELATIVE_PATH relatif ${CMAKE_SOURCE_DIR} ${source})
-    set(sortie ${CMAKE_BINARY_DIR}/cp1252/${relatif})
-    get_filename_component(dossier ${sortie} DIRECTORY)
-    add_custom_command(OUTPUT ${sortie}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${dossier}
-      COMMAND ${ICONV} -f UTF-8 -t CP1252 ${source} -o ${sortie}
-      DEPENDS ${source} VERBATIM)
-    list(APPEND sources_converties ${sortie})
-  endforeach()
-  set(coeur_sources ${sources_converties})
-  target_compile_options(options_projet INTERFACE -Wno-invalid-source-encoding)
-endif()
-
-add_library(flatfig_coeur STATIC ${coeur_sources})
+# The core's layers are declared by commun/ and flatfig/ (their native part);
+# the tests, benches and fuzz targets link them as one archive.
+add_library(flatfig_coeur STATIC ${CMAKE_SOURCE_DIR}/cmake/verifie-couche.cpp)
 target_link_libraries(flatfig_coeur PUBLIC options_projet)
+figures_lie_couches(flatfig_coeur flatfig_proprietes)
+# The space engine's core on the same common layer.
+add_library(volfig_coeur STATIC ${CMAKE_SOURCE_DIR}/cmake/verifie-couche.cpp)
+target_link_libraries(volfig_coeur PUBLIC options_projet)
+figures_lie_couches(volfig_coeur volfig_langage)
 
 # The machine's timing program, built on demand; for figures worth reading,
 # in a Release tree without the sanitizers:
@@ -83,7 +61,7 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
-file(GLOB_RECURSE tests_coeur CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/test/flatfig/*_test.cpp)
+file(GLOB_RECURSE tests_coeur CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/test/commun/*_test.cpp ${CMAKE_SOURCE_DIR}/test/flatfig/*_test.cpp)
 list(FILTER tests_coeur EXCLUDE REGEX "/test/flatfig/window/")
 add_executable(coeur_unitaires ${tests_coeur} ${CMAKE_SOURCE_DIR}/test/support/InterfaceEnregistreuse.cpp)
 target_link_libraries(coeur_unitaires PRIVATE flatfig_coeur GTest::gtest GTest::gtest_main)

@@ -19,6 +19,10 @@ section() { echo "== $* ($((SECONDS - start)) s)"; }
 # --- 1. set-up and build ---------------------------------------------------------
 section "set-up and build"
 bash scripts/setup-packages.sh
+# The layers: no include runs up (the checker first proves it finds planted
+# faults); the build's layer DLLs check the calls.
+python3 scripts/verifie-couches.py --essai
+python3 scripts/verifie-couches.py
 mkdir -p build
 bash scripts/setup-wine32.sh > build/setup-wine32.log 2>&1 &
 wine32_pid=$!

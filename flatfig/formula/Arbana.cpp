@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "flatfig/model/GardeExport.h"
-#include "flatfig/model/Plateforme.h"
+#include "commun/GardeExport.h"
+#include "commun/Plateforme.h"
 
 namespace flatfig {
 

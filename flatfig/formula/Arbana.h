@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "flatfig/model/ChaineCourte.h"
-#include "flatfig/model/ConventionAppel.h"
+#include "commun/ChaineCourte.h"
+#include "commun/ConventionAppel.h"
 
 namespace flatfig {
 

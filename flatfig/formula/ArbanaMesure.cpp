@@ -7,9 +7,9 @@
 
 #include "flatfig/formula/Partiesr.h"
 #include "flatfig/formula/desText.h"
-#include "flatfig/model/FXBasCal.h"
-#include "flatfig/model/GardeExport.h"
-#include "flatfig/model/baseProc.h"
+#include "commun/FXBasCal.h"
+#include "commun/GardeExport.h"
+#include "commun/baseProc.h"
 
 namespace flatfig {
 

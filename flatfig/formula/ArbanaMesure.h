@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "flatfig/formula/Arbana.h"
-#include "flatfig/model/ChaineCourte.h"
-#include "flatfig/model/ConventionAppel.h"
+#include "commun/ChaineCourte.h"
+#include "commun/ConventionAppel.h"
 
 namespace flatfig {
 

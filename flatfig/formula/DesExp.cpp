@@ -5,7 +5,7 @@
 
 #include "flatfig/formula/ArbanaMesure.h"
 #include "flatfig/formula/Partiesr.h"
-#include "flatfig/model/FXBasCal.h"
+#include "commun/FXBasCal.h"
 
 namespace flatfig {
 

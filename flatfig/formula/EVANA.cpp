@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "flatfig/model/GardeFlottant.h"
-#include "flatfig/model/baseProc.h"
+#include "commun/GardeFlottant.h"
+#include "commun/baseProc.h"
 
 namespace flatfig {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "flatfig/formula/EVANA.h"
-#include "flatfig/model/GardeExport.h"
+#include "commun/GardeExport.h"
 
 namespace flatfig {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "flatfig/model/FXBasCal.h"
-#include "flatfig/model/GardeExport.h"
-#include "flatfig/model/baseProc.h"
+#include "commun/FXBasCal.h"
+#include "commun/GardeExport.h"
+#include "commun/baseProc.h"
 
 namespace flatfig {
 

@@ -15,9 +15,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "flatfig/model/ChaineCourte.h"
-#include "flatfig/model/ConventionAppel.h"
-#include "flatfig/model/Plateforme.h"
+#include "commun/ChaineCourte.h"
+#include "commun/ConventionAppel.h"
+#include "commun/Plateforme.h"
 
 namespace flatfig {
 

@@ -12,9 +12,9 @@
 #include <span>
 #include <string_view>
 
-#include "flatfig/dialogs/FXBase.h"
-#include "flatfig/model/BaseType.h"
-#include "flatfig/model/ChaineCourte.h"
+#include "flatfig/model/FXBase.h"
+#include "commun/BaseType.h"
+#include "commun/ChaineCourte.h"
 #include "flatfig/model/FXobjet.h"
 
 namespace flatfig {

@@ -4,24 +4,24 @@
 #include <cmath>
 #include <vector>
 
-#include "flatfig/dialogs/FXBase.h"
+#include "flatfig/model/FXBase.h"
 #include "flatfig/language/FXcreationObjet.h"
-#include "flatfig/language/FXerreurs.h"
+#include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXmodele.h"
 #include "flatfig/language/FXnomsObjets.h"
 #include "flatfig/language/FXparametresObjetLibre.h"
 #include "flatfig/language/FXreferencesObjets.h"
 #include "flatfig/language/FXservicesExpression.h"
-#include "flatfig/language/FxNumero.h"
+#include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXcreObj.h"
 #include "flatfig/model/FXsauvegardeFigure.h"
 #include "flatfig/model/FXtype.h"
-#include "flatfig/model/InterfaceUtilisateur.h"
-#include "flatfig/model/baseProc.h"
+#include "commun/InterfaceUtilisateur.h"
+#include "commun/baseProc.h"
 
 namespace flatfig {
 namespace {

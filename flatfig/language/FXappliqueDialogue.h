@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "flatfig/model/BaseType.h"
+#include "commun/BaseType.h"
 
 namespace flatfig {
 

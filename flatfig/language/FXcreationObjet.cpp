@@ -4,17 +4,17 @@
 #include <memory>
 #include <vector>
 
-#include "flatfig/language/FXcodesFigure.h"
+#include "flatfig/model/FXcodesFigure.h"
 #include "flatfig/language/FXdefinitionObjet.h"
-#include "flatfig/language/FXerreurs.h"
+#include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/language/FXmodele.h"
 #include "flatfig/language/FXnomsObjets.h"
-#include "flatfig/language/FxNumero.h"
+#include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXenteteProgramme.h"
 #include "flatfig/model/FXfonction.h"
-#include "flatfig/model/baseProc.h"
+#include "commun/baseProc.h"
 
 namespace flatfig {
 

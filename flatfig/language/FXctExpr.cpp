@@ -9,11 +9,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "flatfig/language/FXerreurs.h"
+#include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/model/FXcodesCalcul.h"
 #include "flatfig/model/FXenteteProgramme.h"
 #include "flatfig/model/FXmachine.h"
-#include "flatfig/model/baseProc.h"
+#include "commun/baseProc.h"
 
 namespace flatfig {
 

@@ -9,7 +9,7 @@
 
 #include "flatfig/language/FXanobj.h"
 #include "flatfig/language/FXctExpr.h"
-#include "flatfig/language/FXerreurs.h"
+#include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/language/FXmodele.h"
 #include "flatfig/language/FXnomsObjets.h"
 #include "flatfig/language/FXreferencesObjets.h"
@@ -18,7 +18,7 @@
 #include "flatfig/model/FXcreObj.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/model/FXtype.h"
-#include "flatfig/model/baseProc.h"
+#include "commun/baseProc.h"
 
 namespace flatfig {
 

@@ -9,7 +9,7 @@
 // checks more and asks questions).
 #include <cstdint>
 
-#include "flatfig/model/BaseType.h"
+#include "commun/BaseType.h"
 
 namespace flatfig {
 

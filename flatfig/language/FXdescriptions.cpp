@@ -7,7 +7,7 @@
 
 #include "flatfig/language/FXmodele.h"
 #include "flatfig/language/FXservicesExpression.h"
-#include "flatfig/language/FxNumero.h"
+#include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/model/FXcodesCalcul.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXenteteProgramme.h"

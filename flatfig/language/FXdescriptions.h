@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "flatfig/model/BaseType.h"
+#include "commun/BaseType.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {

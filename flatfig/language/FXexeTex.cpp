@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "flatfig/language/FXcreationObjet.h"
-#include "flatfig/language/FXerreurs.h"
+#include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/language/FXlangue.h"
 #include "flatfig/language/FXmodele.h"
-#include "flatfig/language/FxNumero.h"
-#include "flatfig/model/BaseType.h"
+#include "flatfig/catalogues/FxNumero.h"
+#include "commun/BaseType.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXcreObj.h"
-#include "flatfig/model/GardeExport.h"
-#include "flatfig/model/baseProc.h"
+#include "commun/GardeExport.h"
+#include "commun/baseProc.h"
 
 namespace flatfig {
 

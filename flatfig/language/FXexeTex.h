@@ -12,9 +12,9 @@
 #include <array>
 #include <cstdint>
 
-#include "flatfig/language/FXreconnaissance.h"
-#include "flatfig/model/ChaineCourte.h"
-#include "flatfig/model/ConventionAppel.h"
+#include "flatfig/catalogues/FXreconnaissance.h"
+#include "commun/ChaineCourte.h"
+#include "commun/ConventionAppel.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {
@@ -60,7 +60,7 @@ using TgestionnairePhrase = void (*)(TfigureFlatfig& f, TphraseAnalysee& ligne);
 extern std::array<TgestionnairePhrase, nombreModeles> gestionnairesPhrases;
 // The property test of a test line (FXTestParTexte): figure number and the
 // zero-ended sentence; its answer is not used here. Filled at start-up by the
-// property tests (flatfig/tests/fxexetes.h); while null (a core run without
+// property tests (flatfig/proprietes/fxexetes.h); while null (a core run without
 // them), test lines do nothing.
 extern std::uint8_t (*appelTestParTexte)(std::int16_t numeroFigure, const char* phrase);
 

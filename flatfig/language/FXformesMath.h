@@ -10,8 +10,8 @@
 // replaced by its math text, cut to `longueurMax`.
 #include <cstddef>
 
-#include "flatfig/model/BaseType.h"
-#include "flatfig/model/ChaineCourte.h"
+#include "commun/BaseType.h"
+#include "commun/ChaineCourte.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {

@@ -10,7 +10,7 @@
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXmodele.h"
 #include "flatfig/language/FXtexFig.h"
-#include "flatfig/model/BaseType.h"
+#include "commun/BaseType.h"
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXfonction.h"

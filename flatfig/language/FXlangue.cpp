@@ -1,10 +1,10 @@
 #include "flatfig/language/FXlangue.h"
 
-#include "flatfig/language/FXreconnaissance.h"
-#include "flatfig/language/FxNumero.h"
+#include "flatfig/catalogues/FXreconnaissance.h"
+#include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/model/Crochets.h"
-#include "flatfig/model/GardeExport.h"
-#include "flatfig/model/InterfaceUtilisateur.h"
+#include "commun/GardeExport.h"
+#include "commun/InterfaceUtilisateur.h"
 
 namespace flatfig {
 

@@ -5,8 +5,8 @@
 // the language of the shared record, then makes the recognizer
 // (FXreconnaissance.h) reload its keyword atoms and templates. Phrase lookup
 // below it is FxNumero.h.
-#include "flatfig/model/BaseType.h"
-#include "flatfig/model/ConventionAppel.h"
+#include "commun/BaseType.h"
+#include "commun/ConventionAppel.h"
 
 namespace flatfig {
 

@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "flatfig/language/FXerreurs.h"
-#include "flatfig/language/FxNumero.h"
+#include "flatfig/catalogues/FXerreurs.h"
+#include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/model/FXconstructions.h"
-#include "flatfig/model/Plateforme.h"
-#include "flatfig/model/baseProc.h"
+#include "commun/Plateforme.h"
+#include "commun/baseProc.h"
 
 namespace flatfig {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flatfig/language/FXerreurs.h"
-#include "flatfig/model/FXBasCal.h"
+#include "flatfig/catalogues/FXerreurs.h"
+#include "commun/FXBasCal.h"
 #include "flatfig/model/FXconstr.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXtype.h"

@@ -8,7 +8,7 @@
 // values; nothing here changes the object.
 #include <cstdint>
 
-#include "flatfig/model/BaseType.h"
+#include "commun/BaseType.h"
 
 namespace flatfig {
 

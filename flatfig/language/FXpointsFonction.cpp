@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "flatfig/language/FXerreurs.h"
+#include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/language/FXservicesExpression.h"
 #include "flatfig/model/FXfonction.h"
 #include "flatfig/model/FXtype.h"
-#include "flatfig/model/baseProc.h"
+#include "commun/baseProc.h"
 
 namespace flatfig {
 namespace {

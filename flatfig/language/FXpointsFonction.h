@@ -6,7 +6,7 @@
 // plain numbers while a figure text is installed.
 #include <string_view>
 
-#include "flatfig/model/BaseType.h"
+#include "commun/BaseType.h"
 
 namespace flatfig {
 

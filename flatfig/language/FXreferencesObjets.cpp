@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
-#include "flatfig/language/FXerreurs.h"
+#include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/language/FXnomsObjets.h"
 #include "flatfig/language/FXservicesExpression.h"
-#include "flatfig/language/FxNumero.h"
+#include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/model/FXconstr.h"
 #include "flatfig/model/FXcreObj.h"
 #include "flatfig/model/FXconstructions.h"

@@ -16,10 +16,10 @@
 #include <string_view>
 #include <vector>
 
-#include "flatfig/model/BaseType.h"
-#include "flatfig/model/ChaineCourte.h"
+#include "commun/BaseType.h"
+#include "commun/ChaineCourte.h"
 #include "flatfig/model/FXobjet.h"
-#include "flatfig/model/baseProc.h"
+#include "commun/baseProc.h"
 
 namespace flatfig {
 

@@ -4,10 +4,10 @@
 #include <cctype>
 #include <cmath>
 
-#include "flatfig/language/FXerreurs.h"
+#include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/model/FXcodesCalcul.h"
 #include "flatfig/model/FXenteteProgramme.h"
-#include "flatfig/model/baseProc.h"
+#include "commun/baseProc.h"
 
 namespace flatfig {
 namespace {

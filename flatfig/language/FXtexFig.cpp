@@ -13,12 +13,12 @@
 #include "flatfig/language/FXformesMath.h"
 #include "flatfig/language/FXmodele.h"
 #include "flatfig/language/FXservicesExpression.h"
-#include "flatfig/language/FxNumero.h"
+#include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXfonction.h"
 #include "flatfig/model/FXstyleObjet.h"
-#include "flatfig/model/baseProc.h"
+#include "commun/baseProc.h"
 
 namespace flatfig {
 

@@ -1,7 +1,7 @@
 #include "flatfig/model/Crochets.h"
 
-#include "flatfig/model/BaseType.h"
-#include "flatfig/model/InterfaceUtilisateur.h"
+#include "commun/BaseType.h"
+#include "commun/InterfaceUtilisateur.h"
 
 namespace flatfig {
 

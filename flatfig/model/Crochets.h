@@ -11,18 +11,18 @@
 // shared record's. The view transform is model arithmetic
 // (calculeTransformationEcran in FXtype.h), called directly.
 //
-// What remains are seams toward Parts that are not built yet. Each is null
-// until its unit lands and fills it at start-up; null means "nothing of that
-// kind exists yet", which is true while the unit is missing. When the unit
-// lands, its hook becomes a direct call (same or lower layer) or joins the
-// required list below.
+// What remains are seams toward units of higher layers (menus, command
+// objects, the mouse) that fill them at start-up. One still null means that
+// its owner is absent from this library, and nothing of that kind exists in
+// any figure. A hook whose owner stands in the same or a lower layer is a
+// direct call instead.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "flatfig/model/BaseType.h"
-#include "flatfig/model/baseProc.h"
+#include "commun/BaseType.h"
+#include "commun/baseProc.h"
 
 namespace flatfig {
 

@@ -6,13 +6,13 @@
 #include <utility>
 #include <numbers>
 
-#include "flatfig/language/FXmodele.h"
-#include "flatfig/model/FXBasCal.h"
+#include "flatfig/model/FXprototype.h"
+#include "commun/FXBasCal.h"
 #include "flatfig/model/FXconstr.h"
 #include "flatfig/model/FXfonction.h"
 #include "flatfig/model/FXsauvegardeFigure.h"
 #include "flatfig/model/FXstyleObjet.h"
-#include "flatfig/model/GardeFlottant.h"
+#include "commun/GardeFlottant.h"
 
 namespace flatfig {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flatfig/model/FXBasCal.h"
+#include "commun/FXBasCal.h"
 #include "flatfig/model/FXconstr.h"
 
 namespace flatfig {

@@ -14,7 +14,7 @@
 #include "flatfig/model/FXconstr.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXenteteProgramme.h"
-#include "flatfig/model/GardeFlottant.h"
+#include "commun/GardeFlottant.h"
 
 namespace flatfig {
 namespace {

@@ -18,7 +18,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "flatfig/model/BaseType.h"
+#include "commun/BaseType.h"
 #include "flatfig/model/FXconstr.h"
 #include "flatfig/model/FXtype.h"
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "flatfig/model/FXBasCal.h"
+#include "commun/FXBasCal.h"
 #include "flatfig/model/FXcalculTransformations.h"
 #include "flatfig/model/FXconstr.h"
-#include "flatfig/model/FXfonctionsElementaires.h"
+#include "commun/FXfonctionsElementaires.h"
 
 namespace flatfig {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "flatfig/model/FXBasCal.h"
+#include "commun/FXBasCal.h"
 #include "flatfig/model/FXconstr.h"
-#include "flatfig/model/FXfonctionsElementaires.h"
+#include "commun/FXfonctionsElementaires.h"
 
 namespace flatfig {
 namespace {

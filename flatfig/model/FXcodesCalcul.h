@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "flatfig/model/BaseType.h"
-#include "flatfig/model/ChaineCourte.h"
+#include "commun/BaseType.h"
+#include "commun/ChaineCourte.h"
 #include "flatfig/model/FXobjet.h"
 
 namespace flatfig {

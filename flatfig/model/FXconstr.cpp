@@ -5,10 +5,10 @@
 #include <initializer_list>
 #include <numbers>
 
-#include "flatfig/model/FXBasCal.h"
+#include "commun/FXBasCal.h"
 #include "flatfig/model/FXenteteProgramme.h"
 #include "flatfig/model/FXfonction.h"
-#include "flatfig/model/FXfonctionsElementaires.h"
+#include "commun/FXfonctionsElementaires.h"
 
 namespace flatfig {
 namespace {

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <span>
 
-#include "flatfig/model/BaseType.h"
+#include "commun/BaseType.h"
 #include "flatfig/model/FXmachine.h"
 #include "flatfig/model/FXtype.h"
 

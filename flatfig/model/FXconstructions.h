@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "flatfig/model/BaseType.h"
+#include "commun/BaseType.h"
 #include "flatfig/model/FXobjet.h"
 
 namespace flatfig {

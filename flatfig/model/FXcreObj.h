@@ -9,9 +9,9 @@
 #include <array>
 #include <cstdint>
 
-#include "flatfig/language/FXctExpr.h"
-#include "flatfig/model/BaseType.h"
-#include "flatfig/model/ChaineCourte.h"
+#include "flatfig/model/FXexpressionCompilee.h"
+#include "commun/BaseType.h"
+#include "commun/ChaineCourte.h"
 #include "flatfig/model/FXobjet.h"
 #include "flatfig/model/FXtype.h"
 

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <utility>
 
-#include "flatfig/model/FXBasCal.h"
+#include "commun/FXBasCal.h"
 
 namespace flatfig {
 

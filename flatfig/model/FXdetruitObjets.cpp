@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "flatfig/language/FXcodesFigure.h"
-#include "flatfig/language/FXerreurs.h"
+#include "flatfig/model/FXcodesFigure.h"
+#include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXconstructions.h"

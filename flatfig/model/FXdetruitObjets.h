@@ -5,7 +5,7 @@
 // down. Object numbers are positions in the entry table, so every reference
 // to an object number in the figure record is renumbered after each removal.
 // Built-in objects 1..8 are never removed.
-#include "flatfig/model/BaseType.h"
+#include "commun/BaseType.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <span>
 
-#include "flatfig/model/FXBasCal.h"
+#include "commun/FXBasCal.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXenteteProgramme.h"
 #include "flatfig/model/FXsauvegardeFigure.h"

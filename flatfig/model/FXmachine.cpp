@@ -5,11 +5,11 @@
 #include <numbers>
 #include <span>
 
-#include "flatfig/model/FXBasCal.h"
+#include "commun/FXBasCal.h"
 #include "flatfig/model/FXenteteProgramme.h"
 #include "flatfig/model/FXfonction.h"
-#include "flatfig/model/FXfonctionsElementaires.h"
-#include "flatfig/model/GardeFlottant.h"
+#include "commun/FXfonctionsElementaires.h"
+#include "commun/GardeFlottant.h"
 
 namespace flatfig {
 namespace {

@@ -6,7 +6,7 @@
 // three and none of them needs another to know it.
 #include <cstdint>
 
-#include "flatfig/model/BaseType.h"
+#include "commun/BaseType.h"
 
 namespace flatfig {
 

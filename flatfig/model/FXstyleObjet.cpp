@@ -1,7 +1,7 @@
 #include "flatfig/model/FXstyleObjet.h"
 
-#include "flatfig/language/FxNumero.h"
-#include "flatfig/model/baseProc.h"
+#include "flatfig/catalogues/FxNumero.h"
+#include "commun/baseProc.h"
 
 namespace flatfig {
 

@@ -4,7 +4,7 @@
 // apply, the readings of the painter, and the name of a command object's key.
 #include <cstdint>
 
-#include "flatfig/model/ChaineCourte.h"
+#include "commun/ChaineCourte.h"
 #include "flatfig/model/FXobjet.h"
 
 namespace flatfig {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flatfig/model/FXBasCal.h"
+#include "commun/FXBasCal.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXenteteProgramme.h"
-#include "flatfig/model/InterfaceUtilisateur.h"
+#include "commun/InterfaceUtilisateur.h"
 
 namespace flatfig {
 

@@ -12,12 +12,12 @@
 #include <memory>
 #include <string>
 
-#include "flatfig/dialogs/FXBase.h"
-#include "flatfig/model/BaseType.h"
-#include "flatfig/model/ChaineCourte.h"
+#include "flatfig/model/FXBase.h"
+#include "commun/BaseType.h"
+#include "commun/ChaineCourte.h"
 #include "flatfig/model/FXobjet.h"
-#include "flatfig/model/Plateforme.h"
-#include "flatfig/model/baseProc.h"
+#include "commun/Plateforme.h"
+#include "commun/baseProc.h"
 
 namespace flatfig {
 

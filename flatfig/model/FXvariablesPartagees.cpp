@@ -7,8 +7,8 @@
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXconstructions.h"
-#include "flatfig/model/GardeExport.h"
-#include "flatfig/model/InterfaceUtilisateur.h"
+#include "commun/GardeExport.h"
+#include "commun/InterfaceUtilisateur.h"
 
 namespace flatfig {
 namespace {

@@ -12,8 +12,8 @@
 // name finds no room keeps index 0 and shares nothing).
 #include <cstdint>
 
-#include "flatfig/model/BaseType.h"
-#include "flatfig/model/ConventionAppel.h"
+#include "commun/BaseType.h"
+#include "commun/ConventionAppel.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {

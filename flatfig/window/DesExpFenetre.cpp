@@ -2,8 +2,8 @@
 
 #include "flatfig/formula/ArbanaMesure.h"
 #include "flatfig/formula/DesExp.h"
-#include "flatfig/model/GardeExport.h"
-#include "flatfig/model/baseProc.h"
+#include "commun/GardeExport.h"
+#include "commun/baseProc.h"
 #include "flatfig/window/desTextFenetre.h"
 
 namespace flatfig {

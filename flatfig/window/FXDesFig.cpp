@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "flatfig/formula/desText.h"
-#include "flatfig/model/FXBasCal.h"
+#include "commun/FXBasCal.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/language/FXdescriptions.h"
 #include "flatfig/window/DesExpFenetre.h"

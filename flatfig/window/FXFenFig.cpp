@@ -1,7 +1,7 @@
 #include "flatfig/window/FXFenFig.h"
 
-#include "flatfig/model/BaseType.h"
-#include "flatfig/model/baseProc.h"
+#include "commun/BaseType.h"
+#include "commun/baseProc.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
 

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "flatfig/model/FXtype.h"
-#include "flatfig/window/FXmessages.h"
+#include "commun/FXmessages.h"
 #include "vcl/Fenetre.h"
 
 namespace flatfig {

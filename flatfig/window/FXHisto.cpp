@@ -1,7 +1,7 @@
 #include "flatfig/window/FXHisto.h"
 
-#include "flatfig/language/FxNumero.h"
-#include "flatfig/model/baseProc.h"
+#include "flatfig/catalogues/FxNumero.h"
+#include "commun/baseProc.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
 

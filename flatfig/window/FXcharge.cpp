@@ -5,14 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "flatfig/language/FXerreurs.h"
+#include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXfrigo.h"
-#include "flatfig/language/FxNumero.h"
-#include "flatfig/model/BaseType.h"
-#include "flatfig/model/GardeExport.h"
-#include "flatfig/model/InterfaceUtilisateur.h"
-#include "flatfig/model/baseProc.h"
+#include "flatfig/catalogues/FxNumero.h"
+#include "commun/BaseType.h"
+#include "commun/GardeExport.h"
+#include "commun/InterfaceUtilisateur.h"
+#include "commun/baseProc.h"
 #include "flatfig/window/FXclose.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <utility>
 
-#include "flatfig/model/ConventionAppel.h"
+#include "commun/ConventionAppel.h"
 #include "flatfig/model/FXtype.h"
-#include "flatfig/window/FXmessages.h"
+#include "commun/FXmessages.h"
 
 namespace flatfig {
 

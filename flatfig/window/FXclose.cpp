@@ -3,13 +3,13 @@
 #include <windows.h>
 
 #include "flatfig/language/FXfrigo.h"
-#include "flatfig/model/BaseType.h"
+#include "commun/BaseType.h"
 #include "flatfig/model/Crochets.h"
-#include "flatfig/model/GardeExport.h"
+#include "commun/GardeExport.h"
 #include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXrelaisDessin.h"
 #include "flatfig/window/FXcharge.h"
-#include "flatfig/window/FXmessages.h"
+#include "commun/FXmessages.h"
 #include "flatfig/window/FXtraces.h"
 
 namespace flatfig {

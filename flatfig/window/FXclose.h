@@ -3,7 +3,7 @@
 // killed, the annex window bound to it closed, its slot emptied.
 #include <cstdint>
 
-#include "flatfig/model/ConventionAppel.h"
+#include "commun/ConventionAppel.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {

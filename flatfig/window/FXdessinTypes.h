@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "flatfig/model/ChaineCourte.h"
+#include "commun/ChaineCourte.h"
 #include "flatfig/model/FXobjet.h"
 #include "flatfig/model/FXtype.h"
 #include "vcl/Gdi.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "flatfig/model/ChaineCourte.h"
+#include "commun/ChaineCourte.h"
 #include "flatfig/window/FXdessinTypes.h"
 
 namespace flatfig {

@@ -10,7 +10,7 @@
 
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/model/Crochets.h"
-#include "flatfig/model/GardeExport.h"
+#include "commun/GardeExport.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXtypeFenetre.h"
 #include "vcl/Gdi.h"

@@ -15,11 +15,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "flatfig/model/BaseType.h"
-#include "flatfig/model/ChaineCourte.h"
-#include "flatfig/model/ConventionAppel.h"
+#include "commun/BaseType.h"
+#include "commun/ChaineCourte.h"
+#include "commun/ConventionAppel.h"
 #include "flatfig/model/FXtype.h"
-#include "flatfig/window/FXmessages.h"
+#include "commun/FXmessages.h"
 #include "vcl/Fenetre.h"
 
 namespace flatfig {

@@ -9,17 +9,17 @@
 #include <string_view>
 #include <utility>
 
-#include "flatfig/dialogs/FXexeclig.h"
+#include "flatfig/window/FXexeclig.h"
 #include "flatfig/formula/ArbanaMesure.h"
 #include "flatfig/formula/desText.h"
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXlangue.h"
 #include "flatfig/language/FXtexFig.h"
-#include "flatfig/language/FxNumero.h"
-#include "flatfig/model/BaseType.h"
+#include "flatfig/catalogues/FxNumero.h"
+#include "commun/BaseType.h"
 #include "flatfig/model/FXstyleObjet.h"
-#include "flatfig/model/GardeExport.h"
-#include "flatfig/model/baseProc.h"
+#include "commun/GardeExport.h"
+#include "commun/baseProc.h"
 #include "flatfig/window/DesExpFenetre.h"
 #include "flatfig/window/FXFenFig.h"
 #include "flatfig/window/FXcharge.h"

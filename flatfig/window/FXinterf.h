@@ -13,8 +13,8 @@
 
 #include <cstdint>
 
-#include "flatfig/model/ChaineCourte.h"
-#include "flatfig/model/ConventionAppel.h"
+#include "commun/ChaineCourte.h"
+#include "commun/ConventionAppel.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <span>
 
-#include "flatfig/language/FXcodesFigure.h"
+#include "flatfig/model/FXcodesFigure.h"
 #include "flatfig/language/FXfrigo.h"
-#include "flatfig/language/FxNumero.h"
-#include "flatfig/model/BaseType.h"
+#include "flatfig/catalogues/FxNumero.h"
+#include "commun/BaseType.h"
 #include "flatfig/model/Crochets.h"
-#include "flatfig/model/GardeExport.h"
-#include "flatfig/model/baseProc.h"
+#include "commun/GardeExport.h"
+#include "commun/baseProc.h"
 #include "flatfig/window/FXHisto.h"
 #include "flatfig/window/FXtraces.h"
 #include "flatfig/window/FxNumeroAide.h"

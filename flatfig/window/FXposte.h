@@ -5,17 +5,18 @@
 // repetition commands, mouse events go to the mouse unit.
 //
 // The key, character, key-code and menu-command tables are data in
-// FXposte.cpp. What an action does that belongs to a unit not built yet goes
-// through `renvoisFigure` below: each entry is filled by the unit that owns
+// FXposte.cpp. What an action does that belongs to a unit above the
+// dispatcher (menus, mouse, command objects, dialogs) goes through
+// `renvoisFigure` below: each entry is filled by the unit that owns
 // the routine, at its start-up; an entry still null does nothing and the
 // action answers 0.
 #include <windows.h>
 
 #include <cstdint>
 
-#include "flatfig/model/ConventionAppel.h"
+#include "commun/ConventionAppel.h"
 #include "flatfig/model/FXtype.h"
-#include "flatfig/window/FXmessages.h"
+#include "commun/FXmessages.h"
 
 namespace flatfig {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "flatfig/model/ConventionAppel.h"
+#include "commun/ConventionAppel.h"
 #include "flatfig/window/FXdessinTypes.h"
 
 namespace flatfig {

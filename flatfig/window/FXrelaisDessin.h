@@ -1,6 +1,6 @@
 #pragma once
 // The entries through which the host interface, the figure loader and the
-// text runner reach the units that are not built yet and that the
+// text runner reach units above them (menus, command objects) that the
 // dispatcher's table (renvoisFigure, FXposte.h) does not already name: the
 // pop-up menu's freeing and paths and command objects (the writer's texts come through the hooks of
 // flatfig/model/Crochets.h, shared with the phrase handlers). Each entry is

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "flatfig/language/FXtexFig.h"
-#include "flatfig/language/FxNumero.h"
-#include "flatfig/model/BaseType.h"
-#include "flatfig/model/GardeExport.h"
+#include "flatfig/catalogues/FxNumero.h"
+#include "commun/BaseType.h"
+#include "commun/GardeExport.h"
 #include "flatfig/window/FXcharge.h"
 #include "flatfig/window/FXservicesTexte.h"
 #include "vcl/DialogueOuvrir.h"

@@ -3,8 +3,8 @@
 // the file and marked unmodified; the save dialog; the modified flag for hosts.
 #include <cstdint>
 
-#include "flatfig/model/ChaineCourte.h"
-#include "flatfig/model/ConventionAppel.h"
+#include "commun/ChaineCourte.h"
+#include "commun/ConventionAppel.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {

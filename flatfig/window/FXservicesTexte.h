@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "flatfig/model/BaseType.h"
-#include "flatfig/model/ChaineCourte.h"
-#include "flatfig/model/ConventionAppel.h"
+#include "commun/BaseType.h"
+#include "commun/ChaineCourte.h"
+#include "commun/ConventionAppel.h"
 
 namespace flatfig {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "flatfig/model/FXBasCal.h"
+#include "commun/FXBasCal.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXconstr.h"
 #include "flatfig/model/FXconstructions.h"

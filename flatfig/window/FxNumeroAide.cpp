@@ -2,8 +2,8 @@
 
 #include <htmlhelp.h>
 
-#include "flatfig/language/FxNumero.h"
-#include "flatfig/model/GardeExport.h"
+#include "flatfig/catalogues/FxNumero.h"
+#include "commun/GardeExport.h"
 
 namespace flatfig {
 

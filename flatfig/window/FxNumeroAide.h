@@ -1,11 +1,11 @@
 #pragma once
 // The help calls of the plane engine: the window-layer half of FxNumero
-// (flatfig/language/FxNumero.h chooses the file of a language).
+// (flatfig/catalogues/FxNumero.h chooses the file of a language).
 #include <windows.h>
 
 #include <cstdint>
 
-#include "flatfig/model/ConventionAppel.h"
+#include "commun/ConventionAppel.h"
 
 namespace flatfig {
 

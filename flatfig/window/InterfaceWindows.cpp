@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "flatfig/model/BaseType.h"
+#include "commun/BaseType.h"
 
 namespace flatfig {
 

@@ -1,9 +1,9 @@
 #pragma once
-// The user interface of the engine core (flatfig/model/InterfaceUtilisateur.h)
+// The user interface of the engine core (commun/InterfaceUtilisateur.h)
 // made with Win32: message boxes, the beep, messages to windows.
 #include <windows.h>
 
-#include "flatfig/model/InterfaceUtilisateur.h"
+#include "commun/InterfaceUtilisateur.h"
 
 namespace flatfig {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "flatfig/model/baseProc.h"
-#include "flatfig/model/GardeExport.h"
+#include "commun/baseProc.h"
+#include "commun/GardeExport.h"
 #include "vcl/DialogueOuvrir.h"
 
 namespace flatfig {

@@ -1,6 +1,6 @@
 #pragma once
 // The base procedures that work on windows, menus and device contexts: the
-// window-layer half of baseProc (flatfig/model/baseProc.h holds the rest).
+// window-layer half of baseProc (commun/baseProc.h holds the rest).
 // Also the two file-dialog exports offered to hosts.
 #include <windows.h>
 

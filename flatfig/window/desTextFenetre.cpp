@@ -4,8 +4,8 @@
 #include <array>
 #include <cstring>
 
-#include "flatfig/model/FXBasCal.h"
-#include "flatfig/model/GardeExport.h"
+#include "commun/FXBasCal.h"
+#include "commun/GardeExport.h"
 #include "vcl/CacheGdi.h"
 
 namespace flatfig {

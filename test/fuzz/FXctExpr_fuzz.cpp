@@ -14,10 +14,11 @@
 #include "flatfig/language/FXctExpr.h"
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/language/FXservicesExpression.h"
-#include "flatfig/model/BaseType.h"
+#include "commun/BaseType.h"
+#include "flatfig/model/FXtablePartagee.h"
 #include "flatfig/model/FXenteteProgramme.h"
 #include "flatfig/model/FXmachine.h"
-#include "flatfig/model/baseProc.h"
+#include "commun/baseProc.h"
 #include "test/support/FigureEssai.h"
 
 namespace {

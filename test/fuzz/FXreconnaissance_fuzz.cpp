@@ -9,9 +9,10 @@
 #include <string_view>
 
 #include "flatfig/language/FXlangue.h"
-#include "flatfig/language/FXreconnaissance.h"
-#include "flatfig/model/BaseType.h"
-#include "flatfig/model/baseProc.h"
+#include "flatfig/catalogues/FXreconnaissance.h"
+#include "commun/BaseType.h"
+#include "flatfig/model/FXtablePartagee.h"
+#include "commun/baseProc.h"
 
 namespace {
 

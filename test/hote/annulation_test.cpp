@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "flatfig/model/BaseType.h"
-#include "flatfig/model/ConventionAppel.h"
+#include "commun/BaseType.h"
+#include "commun/ConventionAppel.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "flatfig/model/ConventionAppel.h"
+#include "commun/ConventionAppel.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
 #include "vcl/Gdi.h"

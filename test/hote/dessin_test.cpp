@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "flatfig/model/BaseType.h"
-#include "flatfig/model/ConventionAppel.h"
-#include "flatfig/window/FXmessages.h"
+#include "commun/BaseType.h"
+#include "commun/ConventionAppel.h"
+#include "commun/FXmessages.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
 #include "vcl/Gdi.h"

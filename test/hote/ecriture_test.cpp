@@ -11,8 +11,8 @@
 #include <functional>
 #include <string>
 
-#include "flatfig/model/ChaineCourte.h"
-#include "flatfig/model/ConventionAppel.h"
+#include "commun/ChaineCourte.h"
+#include "commun/ConventionAppel.h"
 #include "test/support/HoteDll.h"
 #include "test/support/Encre.h"
 #include "vcl/Gdi.h"

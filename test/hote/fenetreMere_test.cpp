@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "flatfig/model/BaseType.h"
+#include "commun/BaseType.h"
 #include "test/support/HoteDll.h"
 
 namespace {

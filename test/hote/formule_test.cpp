@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "flatfig/model/ChaineCourte.h"
-#include "flatfig/model/ConventionAppel.h"
+#include "commun/ChaineCourte.h"
+#include "commun/ConventionAppel.h"
 #include "test/support/HoteDll.h"
 
 namespace {

@@ -17,8 +17,8 @@
 
 #include <windows.h>
 
-#include "flatfig/language/FxNumero.h"
-#include "flatfig/model/BaseType.h"
+#include "flatfig/catalogues/FxNumero.h"
+#include "commun/BaseType.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
 #include "vcl/Gdi.h"

@@ -1,8 +1,8 @@
 // Phrases and languages as a host reaches them through flatfig.dll.
 #include <gtest/gtest.h>
 
-#include "flatfig/language/FxNumero.h"
-#include "flatfig/model/BaseType.h"
+#include "flatfig/catalogues/FxNumero.h"
+#include "commun/BaseType.h"
 #include "test/support/HoteDll.h"
 
 namespace {

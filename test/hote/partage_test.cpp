@@ -1,7 +1,7 @@
 // The shared record and version flag as a host sees them through flatfig.dll.
 #include <gtest/gtest.h>
 
-#include "flatfig/model/BaseType.h"
+#include "commun/BaseType.h"
 #include "test/support/HoteDll.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "flatfig/model/ConventionAppel.h"
+#include "commun/ConventionAppel.h"
 #include "test/support/HoteDll.h"
 #include "vcl/Gdi.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "flatfig/model/BaseType.h"
-#include "flatfig/model/ConventionAppel.h"
+#include "commun/BaseType.h"
+#include "commun/ConventionAppel.h"
 #include "test/support/HoteDll.h"
 
 namespace {

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "flatfig/language/FXcreationObjet.h"
-#include "flatfig/language/FXerreurs.h"
+#include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/language/FXfrigo.h"
-#include "flatfig/model/BaseType.h"
+#include "commun/BaseType.h"
+#include "flatfig/model/FXtablePartagee.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXcreObj.h"
 #include "flatfig/model/FXtype.h"

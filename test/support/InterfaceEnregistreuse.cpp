@@ -1,6 +1,6 @@
 #include "test/support/InterfaceEnregistreuse.h"
 
-#include "flatfig/model/baseProc.h"
+#include "commun/baseProc.h"
 
 namespace tests {
 

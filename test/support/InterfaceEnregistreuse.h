@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "flatfig/model/InterfaceUtilisateur.h"
+#include "commun/InterfaceUtilisateur.h"
 
 namespace tests {
 

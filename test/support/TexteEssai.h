@@ -7,13 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "flatfig/language/FXerreurs.h"
+#include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/language/FXlangue.h"
-#include "flatfig/model/BaseType.h"
+#include "commun/BaseType.h"
+#include "flatfig/model/FXtablePartagee.h"
 #include "flatfig/model/FXtype.h"
-#include "flatfig/model/baseProc.h"
+#include "commun/baseProc.h"
 
 namespace tests {
 

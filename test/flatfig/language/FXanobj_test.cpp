@@ -7,8 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "flatfig/language/FXerreurs.h"
-#include "flatfig/model/BaseType.h"
+#include "flatfig/catalogues/FXerreurs.h"
+#include "commun/BaseType.h"
+#include "flatfig/model/FXtablePartagee.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "flatfig/language/FXexeTex.h"
-#include "flatfig/language/FxNumero.h"
+#include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXfonction.h"
 #include "flatfig/model/FXsauvegardeFigure.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "flatfig/language/FXerreurs.h"
+#include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/language/FXservicesExpression.h"
 #include "flatfig/model/FXconstructions.h"

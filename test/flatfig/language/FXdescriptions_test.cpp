@@ -13,7 +13,7 @@
 #include "flatfig/language/FXdescriptions.h"
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXlangue.h"
-#include "flatfig/language/FxNumero.h"
+#include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXtype.h"
 #include "test/support/FixturesFigures.h"

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "flatfig/language/FXerreurs.h"
+#include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/language/FXlangue.h"
 #include "flatfig/language/FXservicesExpression.h"
-#include "flatfig/language/FxNumero.h"
-#include "flatfig/model/baseProc.h"
+#include "flatfig/catalogues/FxNumero.h"
+#include "commun/baseProc.h"
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/model/FXtype.h"

@@ -14,8 +14,8 @@
 
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXlangue.h"
-#include "flatfig/language/FXreconnaissance.h"
-#include "flatfig/language/FxNumero.h"
+#include "flatfig/catalogues/FXreconnaissance.h"
+#include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/model/FXconstructions.h"
 #include "test/support/FixturesFigures.h"
 #include "test/support/TexteEssai.h"

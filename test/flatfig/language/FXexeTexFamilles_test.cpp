@@ -45,7 +45,7 @@
 
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXmodele.h"
-#include "flatfig/language/FxNumero.h"
+#include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/model/FXtype.h"
 #include "test/support/FixturesFigures.h"
 #include "test/support/TexteEssai.h"

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "flatfig/language/FXerreurs.h"
+#include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/language/FXlangue.h"
-#include "flatfig/model/BaseType.h"
+#include "commun/BaseType.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXtype.h"
-#include "flatfig/model/baseProc.h"
+#include "commun/baseProc.h"
 #include "test/support/InterfaceEnregistreuse.h"
 #include "test/support/TexteEssai.h"
 

@@ -6,9 +6,10 @@
 
 #include <string>
 
-#include "flatfig/language/FXerreurs.h"
-#include "flatfig/model/BaseType.h"
-#include "flatfig/model/baseProc.h"
+#include "flatfig/catalogues/FXerreurs.h"
+#include "commun/BaseType.h"
+#include "flatfig/model/FXtablePartagee.h"
+#include "commun/baseProc.h"
 #include "test/support/InterfaceEnregistreuse.h"
 
 namespace flatfig {

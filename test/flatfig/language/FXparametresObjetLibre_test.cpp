@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "flatfig/language/FXerreurs.h"
+#include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/model/FXconstructions.h"
 #include "test/support/FigureALaMain.h"
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "flatfig/language/FXerreurs.h"
+#include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/model/FXfonction.h"
 #include "test/support/FigureEssai.h"

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "flatfig/language/FXerreurs.h"
+#include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/language/FXfrigo.h"
-#include "flatfig/model/BaseType.h"
+#include "commun/BaseType.h"
+#include "flatfig/model/FXtablePartagee.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXcreObj.h"
 #include "flatfig/model/FXtype.h"

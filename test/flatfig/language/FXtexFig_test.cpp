@@ -21,7 +21,7 @@
 #include "flatfig/language/FXexePhrases.h"
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXlangue.h"
-#include "flatfig/language/FxNumero.h"
+#include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/model/FXtype.h"

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "flatfig/model/BaseType.h"
-#include "flatfig/model/InterfaceUtilisateur.h"
+#include "commun/BaseType.h"
+#include "flatfig/model/FXtablePartagee.h"
+#include "commun/InterfaceUtilisateur.h"
 #include "test/support/InterfaceEnregistreuse.h"
 
 namespace flatfig {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "flatfig/model/FXenteteProgramme.h"
-#include "flatfig/model/GardeFlottant.h"
+#include "commun/GardeFlottant.h"
 
 #if defined(_WIN32)
 #include <float.h>

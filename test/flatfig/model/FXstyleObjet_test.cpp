@@ -6,7 +6,8 @@
 #include <string>
 
 #include "flatfig/catalogues/FXchainesFrancais.h"
-#include "flatfig/model/BaseType.h"
+#include "commun/BaseType.h"
+#include "flatfig/model/FXtablePartagee.h"
 
 namespace flatfig {
 namespace {

@@ -1,7 +1,7 @@
 // The inside of the host's text runner and query export: which host texts are
 // directives, how host lines are read, the folder of a figure file name, the
 // direct-execution box's limit, and the query answer's documented maximum.
-#include "flatfig/dialogs/FXexeclig.h"
+#include "flatfig/window/FXexeclig.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "flatfig/model/BaseType.h"
+#include "commun/BaseType.h"
 #include "flatfig/model/FXtype.h"
 #include "flatfig/window/FXFenFig.h"
 #include "flatfig/window/FXposte.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "flatfig/formula/ArbanaMesure.h"
-#include "flatfig/language/FxNumero.h"
+#include "flatfig/catalogues/FxNumero.h"
 #include "test/support/FigureParLignes.h"
 #include "test/support/InterfaceEnregistreuse.h"
 #include "test/support/RepondeurBoites.h"

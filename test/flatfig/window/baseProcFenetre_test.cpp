@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "flatfig/model/baseProc.h"
+#include "commun/baseProc.h"
 #include "flatfig/window/InterfaceWindows.h"
 #include "test/support/RepondeurBoites.h"
 

@@ -1,0 +1,117 @@
+# The layers of the engines, each its own target, and what is built from them.
+#
+# A layer is an object library of the sources of its folders that sees only
+# the layers it stands on (their include folders and options come through
+# them). Below every layer stands the common layer; each engine then stacks
+# its model, formula and math writing, language, window, dialogs and entry.
+#
+#   figures_couche(<name> DOSSIERS <folders...> [SUR <layers below...>]
+#                  [LIBS <system libraries...>])
+#       declares a layer; a layer without sources yet is an empty interface.
+#   figures_lie_couches(<target> <layers...>)
+#       links into the target the objects of the layers and of every layer
+#       below them.
+#   figures_verifie_couche(<name>)
+#       (Windows builds) a throw-away DLL linked from the layer and the layers
+#       below it only: a call from the layer to a layer above leaves a symbol
+#       unresolved and stops the build. The include check is
+#       scripts/verifie-couches.py.
+
+function(figures_couche nom)
+  cmake_parse_arguments(C "" "" "DOSSIERS;SUR;LIBS" ${ARGN})
+  set(sources)
+  foreach(dossier ${C_DOSSIERS})
+    file(GLOB s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dossier}/*.cpp)
+    list(APPEND sources ${s})
+  endforeach()
+  list(SORT sources)
+  # The whole stack of the layer, itself first, lowest last.
+  set(pile ${nom})
+  foreach(c ${C_SUR})
+    get_property(p GLOBAL PROPERTY figures_pile_${c})
+    list(APPEND pile ${p})
+  endforeach()
+  list(REMOVE_DUPLICATES pile)
+  set_property(GLOBAL PROPERTY figures_pile_${nom} ${pile})
+  if(NOT sources)
+    add_library(${nom} INTERFACE)
+    target_link_libraries(${nom} INTERFACE options_projet ${C_SUR} ${C_LIBS})
+    set_property(GLOBAL PROPERTY figures_vide_${nom} TRUE)
+    return()
+  endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Clang writes string literals in UTF-8 only: the sources are turned into
+    # Windows-1252 first, so the texts hold the same bytes as the targets'.
+    find_program(ICONV iconv REQUIRED)
+    set(converties)
+    foreach(source ${sources})
+      file(RELATIVE_PATH relatif ${CMAKE_SOURCE_DIR} ${source})
+      set(sortie ${CMAKE_BINARY_DIR}/cp1252/${relatif})
+      get_filename_component(dossier ${sortie} DIRECTORY)
+      add_custom_command(OUTPUT ${sortie}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${dossier}
+        COMMAND ${ICONV} -f UTF-8 -t CP1252 ${source} -o ${sortie}
+        DEPENDS ${source} VERBATIM)
+      list(APPEND converties ${sortie})
+    endforeach()
+    set(sources ${converties})
+  endif()
+  add_library(${nom} OBJECT ${sources})
+  target_link_libraries(${nom} PUBLIC options_projet ${C_SUR} ${C_LIBS})
+endfunction()
+
+function(figures_lie_couches cible)
+  set(pile)
+  foreach(c ${ARGN})
+    get_property(p GLOBAL PROPERTY figures_pile_${c})
+    list(APPEND pile ${p})
+  endforeach()
+  list(REMOVE_DUPLICATES pile)
+  # An object library linked directly gives its objects; linked through
+  # another layer it would only give its include folders.
+  target_link_libraries(${cible} PRIVATE ${pile})
+endfunction()
+
+function(figures_verifie_couche nom)
+  get_property(vide GLOBAL PROPERTY figures_vide_${nom})
+  if(vide OR NOT WIN32)
+    return()
+  endif()
+  add_library(verifie_${nom} SHARED ${CMAKE_SOURCE_DIR}/cmake/verifie-couche.cpp)
+  figures_lie_couches(verifie_${nom} ${nom})
+  set_target_properties(verifie_${nom} PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/verifie-couches
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/verifie-couches
+    ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/verifie-couches)
+  target_link_options(verifie_${nom} PRIVATE -Wl,--no-undefined)
+endfunction()
+
+# figures_bibliotheque(<name> ENTREE <source> DEF <file> COUCHES <layers...>
+#                      [IMPORTE <libraries of the project...>])
+#   the shared library <name>.dll of an engine: its entry unit over its top
+#   layers, exporting what its .def lists under undecorated names in both
+#   builds. Each library of the project it IMPORTES is linked by name, from
+#   the DLL itself (GNU ld matches a stdcall call's decorated name to the
+#   DLL's undecorated export), so loading it loads that one first.
+#   Afterwards build/<target>/hote/<name>/ holds what a host author takes:
+#   the DLL, its public header <name>/<name>.h and its import library.
+function(figures_bibliotheque nom)
+  cmake_parse_arguments(B "" "ENTREE;DEF" "COUCHES;IMPORTE" ${ARGN})
+  add_library(${nom} SHARED ${CMAKE_SOURCE_DIR}/${B_ENTREE} ${CMAKE_SOURCE_DIR}/${B_DEF})
+  figures_lie_couches(${nom} ${B_COUCHES})
+  set_target_properties(${nom} PROPERTIES PREFIX "" OUTPUT_NAME ${nom})
+  target_link_options(${nom} PRIVATE -Wl,--kill-at -Wl,--enable-stdcall-fixup)
+  foreach(autre ${B_IMPORTE})
+    add_dependencies(${nom} ${autre})
+    target_link_libraries(${nom} PRIVATE $<TARGET_FILE:${autre}>)
+  endforeach()
+  set(livraison ${CMAKE_BINARY_DIR}/hote/${nom})
+  set(entete ${CMAKE_SOURCE_DIR}/${nom}/${nom}.h)
+  set(copies COMMAND ${CMAKE_COMMAND} -E make_directory ${livraison}
+             COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${nom}> ${livraison}/
+             COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_LINKER_FILE:${nom}> ${livraison}/)
+  if(EXISTS ${entete})
+    list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy ${entete} ${livraison}/)
+  endif()
+  add_custom_command(TARGET ${nom} POST_BUILD ${copies} VERBATIM)
+endfunction()

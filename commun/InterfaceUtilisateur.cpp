@@ -1,0 +1,17 @@
+#include "commun/InterfaceUtilisateur.h"
+
+namespace flatfig {
+
+namespace {
+InterfaceUtilisateur* interfaceInstallee = nullptr;
+}
+
+InterfaceUtilisateur* interfaceUtilisateur() { return interfaceInstallee; }
+
+InterfaceUtilisateur* installeInterfaceUtilisateur(InterfaceUtilisateur* ui) {
+    InterfaceUtilisateur* avant = interfaceInstallee;
+    interfaceInstallee = ui;
+    return avant;
+}
+
+}  // namespace flatfig

@@ -1,0 +1,286 @@
+#include "flatfig/model/FXdetruitObjets.h"
+#include "flatfig/model/FXvariablesPartagees.h"
+#include "flatfig/window/FXexeclig.h"
+
+#include <windows.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "flatfig/catalogues/FXerreurs.h"
+#include "flatfig/language/FXexeTex.h"
+#include "flatfig/language/FXfrigo.h"
+#include "flatfig/language/FXlangue.h"
+#include "flatfig/catalogues/FxNumero.h"
+#include "commun/BaseType.h"
+#include "flatfig/model/Crochets.h"
+#include "flatfig/model/FXcalculObjet.h"
+#include "flatfig/model/FXsauvegardeFigure.h"
+#include "commun/GardeExport.h"
+#include "commun/InterfaceUtilisateur.h"
+#include "commun/baseProc.h"
+#include "flatfig/window/FXFenFig.h"
+#include "flatfig/window/FXcharge.h"
+#include "flatfig/window/FXclose.h"
+#include "commun/FXmessages.h"
+#include "flatfig/window/FXposte.h"
+#include "flatfig/window/FXpreDes.h"
+#include "flatfig/window/FXrelaisDessin.h"
+#include "flatfig/window/FXtraces.h"
+#include "vcl/BoiteSaisie.h"
+
+namespace flatfig {
+
+namespace {
+
+constexpr TnumeroPhrase phraseTexteExecutable = 11157;  // "Ce texte est exécutable.\rRemplacer la figure actuelle?"
+constexpr TnumeroPhrase phraseAttention = 11308;
+constexpr TnumeroPhrase phraseTexteIncorrect = 11158;  // "texte incorrect non appliqué."
+constexpr TnumeroPhrase phraseLigneIncorrecte = 600;   // "Phrase incorrecte."
+
+bool blanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view sansBlancs(std::string_view t) {
+    while (!t.empty() && blanc(t.front())) t.remove_prefix(1);
+    while (!t.empty() && blanc(t.back())) t.remove_suffix(1);
+    return t;
+}
+
+struct LigneDirective {
+    std::string_view texte;
+    Tdirective directive;
+};
+
+// Directives recognised as the whole trimmed text.
+constexpr std::array directivesEntieres = {
+    LigneDirective{"Activer la figure", Tdirective::activer},
+    LigneDirective{"Affecter la propri\xE9t\xE9 TexteDeLaFigure", Tdirective::proprieteTexte},
+    LigneDirective{"Affecter toutes les propri\xE9t\xE9s TexteDeLaFigure", Tdirective::toutesProprietes},
+    LigneDirective{"Fran\xE7" "ais", Tdirective::francais},
+    LigneDirective{"Franz\xF6sisch", Tdirective::francais},
+    LigneDirective{"French", Tdirective::francais},
+    LigneDirective{"Anglais", Tdirective::anglais},
+    LigneDirective{"Englisch", Tdirective::anglais},
+    LigneDirective{"English", Tdirective::anglais},
+    LigneDirective{"EN", Tdirective::anglais},
+    LigneDirective{"Allemand", Tdirective::allemand},
+    LigneDirective{"Deutsch", Tdirective::allemand},
+    LigneDirective{"German", Tdirective::allemand},
+    LigneDirective{"DE", Tdirective::allemand},
+};
+// Directives recognised by their leading keyword.
+constexpr std::array directivesEnTete = {
+    LigneDirective{"Image=", Tdirective::image},
+    LigneDirective{"BitMap=", Tdirective::image},
+    LigneDirective{"Dialog:", Tdirective::dialogue},
+};
+
+void appliqueLangueSiAutre(TcodeLangue langue) {
+    if (langueCourante() != langue) FXappliqueLangue(langue);
+}
+
+void signaleTexteFigure(const TfigureFlatfig& f) {
+    InterfaceUtilisateur* ui = interfaceUtilisateur();
+    if (ui != nullptr && f.fenetreHote != nullptr) ui->envoieMessage(f.fenetreHote, WM_KEYUP, avisTexteFigure, 0);
+}
+
+void executeDirective(std::int32_t n, Tdirective directive, std::string_view texte) {
+    TfigureFlatfig& f = *tableDesFigures[static_cast<std::size_t>(n)];
+    switch (directive) {
+        case Tdirective::activer:
+            if (f.fenetreHote != nullptr && f.fenetreDessin == f.fenetreHote) activeFigure(n);
+            return;
+        case Tdirective::proprieteTexte:
+            signaleTexteFigure(f);
+            return;
+        case Tdirective::toutesProprietes:
+            for (int k = 1; k <= nombreMaxFigures; ++k)
+                if (const TfigureFlatfig* autre = tableDesFigures[static_cast<std::size_t>(k)]) signaleTexteFigure(*autre);
+            return;
+        case Tdirective::francais: appliqueLangueSiAutre(1); return;
+        case Tdirective::anglais: appliqueLangueSiAutre(2); return;
+        case Tdirective::allemand: appliqueLangueSiAutre(3); return;
+        case Tdirective::dialogue: {
+            std::string chemin;
+            for (char c : texte.substr(texte.find(':') + 1))
+                if (c != ' ') chemin += c;
+            const std::int32_t commande =
+                relaisDessin.commandeDeCheminMenu != nullptr ? relaisDessin.commandeDeCheminMenu(f, chemin.c_str()) : 0;
+            if (commande != 0) executeCommandeMenu(f, commande);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+}  // namespace
+
+Tdirective directiveDuTexte(const char* texte) {
+    if (texte == nullptr) return Tdirective::aucune;
+    if (langueDuTexte(texte) != 0) return Tdirective::texteFigure;
+    const std::string_view t = sansBlancs(texte);
+    for (const LigneDirective& d : directivesEnTete)
+        if (t.substr(0, d.texte.size()) == d.texte) return d.directive;
+    for (const LigneDirective& d : directivesEntieres)
+        if (t == d.texte) return d.directive;
+    return Tdirective::aucune;
+}
+
+ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bool confirmation) {
+    if (relaisDessin.detruitMenuFigure != nullptr) relaisDessin.detruitMenuFigure(f);
+    sauvegardeFigure(f);
+    // The backup does not copy the prototypes: they are set aside here and
+    // come back with it on failure.
+    PtablePrototypes anciensPrototypes = std::move(f.prototypes);
+    reinitialiseFigure(f);
+
+    std::string copie = texte != nullptr ? texte : "";
+    ResultatApplication r;
+    {
+        const ValeurProvisoire differee(executionImmediate, false);
+        r.resultat = static_cast<std::uint16_t>(executeTexteFigure(f, copie.data()));
+    }
+    r.succes = r.resultat == 0;
+    if (r.succes && confirmation && fenetreFigure(f) != nullptr) {
+        Chaine255 question, titre;
+        phraseDeNumero(phraseTexteExecutable, question);
+        phraseDeNumero(phraseAttention, titre);
+        r.succes = questionAvecStyle(question, titre, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2 | MB_TASKMODAL) == IDYES;
+    }
+
+    if (r.succes) {
+        // The state before is kept with the prototypes it had.
+        if (const TfigureFlatfig* avant = figureSauvegardee(); avant != nullptr && crochetMemoriseEtatFigure != nullptr) {
+            std::swap(f.prototypes, anciensPrototypes);
+            crochetMemoriseEtatFigure(f, *avant);
+            std::swap(f.prototypes, anciensPrototypes);
+        }
+        libereSauvegardeFigure();
+        anciensPrototypes.reset();
+        // The old figure's traces do not belong to a new text that keeps no trace mode.
+        if (!f.modeTrace && !f.modeTraceALaDemande) libereBlocTraces(f);
+        if (HWND fenetre = fenetreFigure(f); fenetre != nullptr && f.horlogeActive)
+            SetTimer(fenetre, timerHorloge, f.periodeHorloge, nullptr);
+        fenetreRedimensionnee(f);
+        if (f.importationActive && f.listeVariablesPartagees == nullptr && crochetInscritVariablesFigure != nullptr)
+            crochetInscritVariablesFigure(f);
+        if (f.lignesDiffereesEnAttente) demandeLignesDifferees(f.numeroFigure);
+        if (renvoisFigure.miseAJourMenuFigure != nullptr) renvoisFigure.miseAJourMenuFigure(f);
+        f.figureModifiee = true;
+        previentHote(f.numeroFigure, true);
+    } else {
+        if (relaisDessin.detruitMenuFigure != nullptr) relaisDessin.detruitMenuFigure(f);
+        restaureFigure(f);
+        f.prototypes = std::move(anciensPrototypes);
+        if (!confirmation) {
+            Chaine255 message;
+            phraseDeNumero(phraseTexteIncorrect, message);
+            messageInformation(message, Chaine255(f.titre.vue()));
+        }
+    }
+    publieVariablesPartagees(f);
+    return r;
+}
+
+void lisLigneSuivante(const char*& position, Chaine255& ligne) {
+    for (;;) {
+        ligne.clear();
+        while (*position == '\t' || *position == '\n' || *position == '\r' || *position == ' ') ++position;
+        const char* debut = position;
+        while (*position != '\0' && *position != '\n' && *position != '\r') ++position;
+        std::string_view texte(debut, static_cast<std::size_t>(position - debut));
+        if (texte.empty()) return;
+        if (texte.front() == '%') continue;
+        texte = texte.substr(0, texte.find('%'));
+        while (!texte.empty() && (texte.back() == ' ' || texte.back() == '\t')) texte.remove_suffix(1);
+        ligne = texte.substr(0, 255);
+        return;
+    }
+}
+
+void executeLignesFigure(std::int32_t n, const char* texte, bool repeindre) {
+    TfigureFlatfig* f = figureDeNumero(n);
+    if (f == nullptr || texte == nullptr) return;
+    // The host's text is read from a copy: a line may make the host change it.
+    const std::string copie = texte;
+    const char* position = copie.c_str();
+    f->lignesHoteEnCours = true;
+    Chaine255 ligne;
+    for (lisLigneSuivante(position, ligne); !ligne.empty(); lisLigneSuivante(position, ligne)) {
+        if (erreurArret(executePhraseFigure(*f, ligne))) {
+            f->lignesHoteEnCours = false;
+            f->objetsAffectes.reset();
+            Chaine255 titre;
+            phraseDeNumero(phraseLigneIncorrecte, titre);
+            messageInformation(ligne, titre);
+            return;
+        }
+    }
+    f->lignesHoteEnCours = false;
+    if (f->objetsAffectes.any()) {
+        ajouteDependants(*f, f->objetsAffectes);
+        for (int a = nombreObjetsPredefinis + 1; a <= dernierObjetUtilisateur; ++a)
+            if (f->objetsAffectes.test(static_cast<std::size_t>(a))) calculeObjet(*f, a);
+        f->objetsAffectes.reset();
+    }
+    if (f->importationActive && crochetInscritVariablesFigure != nullptr) crochetInscritVariablesFigure(*f);
+    if (repeindre) recalculeEtRepeint(*f);
+    previentHote(n, true);
+}
+
+void executionDirecte(std::int32_t n) {
+    TfigureFlatfig* f = figureDeNumero(n);
+    if (f == nullptr) return;
+    std::string ligne = "Anglais";
+    // Like the engine's message boxes, the box keeps the figure active while it is open.
+    const ValeurProvisoire boiteOuverte(boiteMessageOuverte, true);
+    if (!vcl::saisieTexte(fenetreFigure(*f), "Execution directe", "Ligne \xE0 ex\xE9" "cuter", ligne,
+                          longueurMaxLigneDirecte))
+        return;
+    FXExecuteLigneFigEtRedessine(static_cast<std::int16_t>(n), ligne.c_str());
+}
+
+}  // namespace flatfig
+
+using namespace flatfig;
+
+void FX_STDCALL FXExecuterTexte(std::int16_t numeroFigure, const char* texte) {
+    appelGarde([&] {
+        if (TfigureFlatfig* f = figureDeNumero(numeroFigure); f != nullptr && texte != nullptr)
+            appliqueTexteFigure(*f, texte, false);
+    });
+}
+
+void FX_STDCALL FXExecuteLigneFig(std::int16_t numeroFigure, const char* texte) {
+    appelGarde([&] { executeLignesFigure(numeroFigure, texte, false); });
+}
+
+void FX_STDCALL FXExecuteLigneFigEtRedessine(std::int16_t numeroFigure, const char* texte) {
+    appelGarde([&] {
+        TfigureFlatfig* f = figureDeNumero(numeroFigure);
+        if (f == nullptr || texte == nullptr) return;
+        const std::string copie = texte;
+        const Tdirective directive = directiveDuTexte(copie.c_str());
+        if (directive == Tdirective::texteFigure) {
+            appliqueTexteFigure(*f, copie.c_str(), false);
+            return;
+        }
+        if (directive == Tdirective::image) {
+            const std::string_view t = sansBlancs(copie);
+            f->imageFond = t.substr(t.find('=') + 1);
+            if (!f->imageFond.empty()) {
+                chargeImageFond(*f, true);
+                recalculeEtRepeint(*f);
+                return;
+            }
+            // An empty name: the text runs as lines.
+        } else if (directive != Tdirective::aucune) {
+            executeDirective(numeroFigure, directive, sansBlancs(copie));
+            return;
+        }
+        executeLignesFigure(numeroFigure, copie.c_str(), true);
+    });
+}

@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""The include check of the layers: a source file of the engines may include
+only headers of its own layer or of the layers below it, and an engine never
+includes the other engine's headers (the space library reaches the plane
+library through its exports only). The link check of each layer is in
+cmake/Couches.cmake.
+
+  verifie-couches.py [ROOT]   checks the tree (default: the repository);
+                              prints every include that runs up and fails.
+  verifie-couches.py --essai  checks the checker on a small planted tree:
+                              one clean tree passes, each planted fault fails.
+"""
+import os
+import re
+import sys
+import tempfile
+
+# Folder (or file) -> (engine, height). Engine None is shared by both.
+COUCHES = {
+    "commun": (None, 0),
+    "vcl": (None, 1),
+    "catalogues": ("?", 1),
+    "model": ("?", 2),
+    "formula": ("?", 3),
+    "language": ("?", 4),
+    "proprietes": ("?", 5),
+    "window": ("?", 6),
+    "dialogs": ("?", 7),
+}
+MOTEURS = ("flatfig", "volfig")
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+
+def couche(chemin):
+    """(engine, height, name) of a repository path, or None outside the layers."""
+    parties = chemin.split("/")
+    if parties[0] in ("commun", "vcl"):
+        moteur, hauteur = COUCHES[parties[0]]
+        return moteur, hauteur, parties[0]
+    if parties[0] in MOTEURS:
+        if len(parties) == 2:  # the library's entry
+            return parties[0], 8, parties[0] + " entry"
+        if parties[1] in COUCHES:
+            return parties[0], COUCHES[parties[1]][1], parties[0] + "/" + parties[1]
+    return None
+
+
+def fautes(racine):
+    """Every include of the tree that runs up a layer or across engines."""
+    trouvees = []
+    for dossier in ("commun", "vcl") + MOTEURS:
+        for base, _, fichiers in os.walk(os.path.join(racine, dossier)):
+            for nom in sorted(fichiers):
+                if not nom.endswith((".h", ".cpp")):
+                    continue
+                chemin = os.path.relpath(os.path.join(base, nom), racine).replace(os.sep, "/")
+                de = couche(chemin)
+                if de is None:
+                    continue
+                with open(os.path.join(racine, chemin), encoding="latin-1") as f:
+                    texte = f.read()
+                for m in INCLUDE.finditer(texte):
+                    vers = couche(m.group(1))
+                    if vers is None:
+                        continue
+                    ligne = texte.count("\n", 0, m.start()) + 1
+                    if vers[0] is not None and vers[0] != de[0]:
+                        trouvees.append(f"{chemin}:{ligne}: includes {m.group(1)}: "
+                                        f"{de[2]} may not include the other engine ({vers[2]})")
+                    elif vers[1] > de[1] or (de[0] is None and vers[2] != de[2] and vers[1] >= de[1]):
+                        trouvees.append(f"{chemin}:{ligne}: includes {m.group(1)}: "
+                                        f"{de[2]} stands below {vers[2]}")
+    return trouvees
+
+
+def essai():
+    """The checker against planted trees: answers 0 when it judged each right."""
+    propre = {
+        "commun/A.h": "",
+        "vcl/V.h": '#include "commun/A.h"\n',
+        "flatfig/model/M.h": '#include "commun/A.h"\n#include "flatfig/catalogues/C.h"\n',
+        "flatfig/catalogues/C.h": "",
+        "flatfig/window/W.cpp": '#include "vcl/V.h"\n#include "flatfig/model/M.h"\n',
+        "flatfig/flatfig.cpp": '#include "flatfig/window/W.h"\n',
+        "volfig/model/N.h": '#include "commun/A.h"\n',
+    }
+    plantees = {
+        "model includes language": ("flatfig/model/M2.cpp", '#include "flatfig/language/L.h"\n'),
+        "common includes the model": ("commun/B.cpp", '#include "flatfig/model/M.h"\n'),
+        "common includes the stand-in": ("commun/B.h", '#include "vcl/V.h"\n'),
+        "the stand-in includes a window unit": ("vcl/V.cpp", '#include "flatfig/window/W.h"\n'),
+        "window includes the entry": ("flatfig/window/W2.h", '#include "flatfig/flatfig.h"\n'),
+        "space includes plane": ("volfig/model/N2.h", '#include "flatfig/model/M.h"\n'),
+    }
+    bon = True
+
+    def arbre(fichiers):
+        d = tempfile.mkdtemp(prefix="couches-")
+        for chemin, texte in fichiers.items():
+            os.makedirs(os.path.dirname(os.path.join(d, chemin)), exist_ok=True)
+            with open(os.path.join(d, chemin), "w") as f:
+                f.write(texte)
+        return d
+
+    if fautes(arbre(propre)):
+        print("essai: the clean tree was refused:", fautes(arbre(propre)))
+        bon = False
+    for quoi, (chemin, texte) in plantees.items():
+        f = fautes(arbre({**propre, chemin: texte}))
+        if len(f) != 1:
+            print(f"essai: '{quoi}' gave {f}")
+            bon = False
+    print("essai:", "the checker finds every planted fault" if bon else "FAILED")
+    return 0 if bon else 1
+
+
+def main():
+    if sys.argv[1:] == ["--essai"]:
+        return essai()
+    racine = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
+    trouvees = fautes(racine)
+    for t in trouvees:
+        print(t)
+    if trouvees:
+        print(f"{len(trouvees)} include(s) run up a layer")
+        return 1
+    print("layers: no include runs up")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,11 @@
+#pragma once
+// The space library's host interface: the exports hosts call.
+#include <cstdint>
+
+#include "commun/ConventionAppel.h"
+
+extern "C" {
+// Copies "1.6.0.0" with its terminating zero into the buffer (nothing for a
+// null buffer) and answers its length, 7.
+std::int32_t FX_STDCALL VXNumeroVersion(char* tampon);
+}
