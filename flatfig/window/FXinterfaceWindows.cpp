@@ -1,4 +1,4 @@
-#include "flatfig/window/InterfaceWindows.h"
+#include "flatfig/window/FXinterfaceWindows.h"
 
 #include <string>
 
