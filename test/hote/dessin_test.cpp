@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,8 +14,10 @@
 #include "commun/BaseType.h"
 #include "commun/ConventionAppel.h"
 #include "commun/FXmessages.h"
+#include "test/support/Encre.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
+#include "test/support/Sondes.h"
 #include "vcl/Gdi.h"
 
 namespace {
@@ -326,56 +330,267 @@ TEST_F(FigureHebergee, CadreActifEtInactif) {
 
 // A figure holding the records the painter turns into pixels (named points
 // with subscripts and a prime, in two colours, a dashed segment and line, a
-// dotted circle, a hatched polygon, a sector, a graph and a display) painted
-// into a 32-bit back buffer: the pixels hash to the value pinned when every
-// label character was drawn by a call of its own and every pen selected
-// anew. Any change in what lands on the screen changes the hash.
+// dotted and a plain circle, a hatched polygon, a sector, a graph and a
+// display), painted into its back buffer as it is and again with the point
+// names hidden. Shapes are pinned at their pixels, placed by the figure's
+// transform, with their colours. Text is drawn by whatever fonts the machine
+// has, so it is checked by where its ink lies: each name inside the box the
+// painter lays out beside its point (cells of 8 x 15 pixels, a subscript half
+// a cell lower) give or take a few pixels, covering a good part of it, in its
+// point's colour; the names change nothing else; the display's ink at the
+// left of the band. Any change of the painter's output by speed work on pens,
+// brushes or labels shows here as the shape or the name that moved.
 TEST_F(FigureHebergee, ImageDUneFigureVarieeInchangee) {
-    const std::string texte = std::string("Figure Flatfig\r\n") +
-        "x r\xE9" "el libre\r\nObjet libre x, param\xE8" "tre: 1.5\r\n"
+    // Each shape where the others leave it visible: the dashed segment off
+    // the polygon's sides (their solid border would fill its gaps), the sector
+    // in a corner of its own with both ends on its circle (an arc whose end is
+    // off the circle is undefined and draws nothing).
+    const std::string objets = std::string("x r\xE9" "el libre\r\nObjet libre x, param\xE8" "tre: 1.5\r\n") +
         "A1 point de coordonn\xE9" "es (-4,1) dans le rep\xE8" "re Vovi\r\n"
         "B' point de coordonn\xE9" "es (-1,3) dans le rep\xE8" "re Vovi\r\n"
         "C12 point de coordonn\xE9" "es (-3,-2) dans le rep\xE8" "re Vovi\r\n"
         "D point de coordonn\xE9" "es (2,2) dans le rep\xE8" "re Vovi\r\n"
         "E point de coordonn\xE9" "es (4,-1) dans le rep\xE8" "re Vovi\r\n"
-        "s segment [A1B']\r\nDessin de s: rouge, tiret\xE9\r\n"
+        "s segment [B'D]\r\nDessin de s: rouge, tiret\xE9\r\n"
         "d droite (C12D)\r\nDessin de d: tiret\xE9\r\n"
         "c cercle de centre D passant par E\r\nDessin de c: tiret\xE9\r\n"
         "c2 cercle de centre A1 passant par C12\r\n"
-        "pol polygone A1B'C12\r\nDessin de pol: rouge, hachures crois\xE9" "es\r\n"
-        "ar arc d'origine E et d'extr\xE9mit\xE9 B' sur un cercle de centre D\r\n"
+        "pol polygone A1B'C12\r\nDessin de pol: rouge, hachures crois\xE9" "es\r\n" +
+        pointCache("J", "5", "-4") + pointCache("K", "6.5", "-4") + pointCache("L", "5", "-2.5") +
+        "ar arc d'origine K et d'extr\xE9mit\xE9 L sur un cercle de centre J\r\n"
         "Dessin de ar: rempli avec la couleur du bord\r\n"
         "M milieu du segment [DE]\r\nDessin de M: rouge\r\n"
         "f fonction: t|->sin(t)*x\r\ncf graphe de f sur [-5 5] (60 points, rep\xE8re Vovi)\r\n"
-        "af affichage du scalaire x (2 d\xE9" "cimales)\r\n"
-        "Fin de la figure\r\n";
-    tests::RepondeurBoites r(IDOK, 5);
-    const std::int16_t n = cree(hote.hwnd(), nullptr, texte.c_str(), "");
-    ASSERT_NE(n, 0);
-    for (std::size_t i = 0; i < r.titres().size(); ++i) ADD_FAILURE() << r.textes()[i];
-    tests::pompeMessages();
-    vcl::ContexteMemoire image(largeur, hauteur);
-    redessine(n);
-    repeint(n, image.dc());
-    std::uint64_t empreinte = 0xCBF29CE484222325ull;
-    int encre = 0;
+        "af affichage du scalaire x (2 d\xE9" "cimales)\r\n";
+    // A drawing line gives the whole style: M stays red.
+    std::string sansNoms = "Dessin de M: rouge, nom non dessin\xE9\r\n";
+    for (const char* nom : {"A1", "B'", "C12", "D", "E"})
+        sansNoms += std::string("Dessin de ") + nom + ": nom non dessin\xE9\r\n";
+    const auto peinte = [&](const std::string& lignesEnPlus, vcl::ContexteMemoire& image) {
+        tests::RepondeurBoites r(IDOK, 5);
+        const std::string texte = "Figure Flatfig\r\n" + objets + lignesEnPlus + "Fin de la figure\r\n";
+        const std::int16_t n = cree(hote.hwnd(), nullptr, texte.c_str(), "");
+        ASSERT_NE(n, 0);
+        for (std::size_t i = 0; i < r.titres().size(); ++i) ADD_FAILURE() << r.textes()[i];
+        tests::pompeMessages();
+        redessine(n);
+        repeint(n, image.dc());
+        detruit(n);
+    };
+    vcl::ContexteMemoire image(largeur, hauteur), imageSansNoms(largeur, hauteur);
+    peinte("", image);
+    peinte(sansNoms, imageSansNoms);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The transform: a drawing one pixel smaller than the client each way,
+    // Vovi's origin at its centre, the default zoom 20 on a base unit of
+    // min(w, h) / 200 pixels. The points' coordinates round to no half pixel.
+    const int w = largeur - 1, h = hauteur - 1;
+    const double echelle = 20 * std::min(w, h) / 200.0;
+    const auto colonne = [&](double x) { return static_cast<int>(std::lround(x * echelle + w / 2.0)); };
+    const auto ligne = [&](double y) { return static_cast<int>(std::lround(h / 2.0 - y * echelle)); };
+    constexpr int bandeau = 20;  // the band a figure text's first display opens
+    constexpr DWORD rouge = 0xFF0000;
+
+    // Names: ink of the figure drawn with names that the one without lacks.
+    // No placement asked: the box on the side of the point away from the
+    // drawing's centre, 2 pixels off; one cell per character, a prime in its
+    // letter's cell, a subscript half a cell lower.
+    struct Nom {
+        const char* nom;
+        double x, y;
+        int largeur, hauteur;
+        bool rouge;
+    };
+    const Nom noms[] = {{"A1", -4, 1, 16, 22, false}, {"B'", -1, 3, 16, 15, false}, {"C12", -3, -2, 24, 22, false},
+                        {"D", 2, 2, 8, 15, false},    {"E", 4, -1, 8, 15, false},    {"M", 3, 0.5, 8, 15, true}};
+    constexpr int marge = 3;
+    const auto texte = [](const RECT& r) {
+        return "[" + std::to_string(r.left) + ", " + std::to_string(r.top) + ") - (" + std::to_string(r.right) + ", " +
+               std::to_string(r.bottom) + ")";
+    };
+    std::vector<RECT> zonesNoms;
+    for (const Nom& n : noms) {
+        const int px = colonne(n.x), py = ligne(n.y);
+        const int gauche = px > w / 2 ? px + 2 : px - n.largeur - 2, haut = py > h / 2 ? py + 2 : py - n.hauteur - 2;
+        const RECT zone{gauche - marge, haut - marge, gauche + n.largeur + marge, haut + n.hauteur + marge};
+        zonesNoms.push_back(zone);
+        // Looked for well beyond the box, so that a name moved off it is told as such.
+        const RECT e = tests::encreDifferente(image, imageSansNoms,
+                                              {zone.left - 12, zone.top - 12, zone.right + 12, zone.bottom + 12});
+        if (e.left >= e.right) {
+            ADD_FAILURE() << n.nom << ": no ink near " << texte(zone);
+            continue;
+        }
+        EXPECT_TRUE(e.left >= zone.left && e.top >= zone.top && e.right <= zone.right && e.bottom <= zone.bottom)
+            << n.nom << ": ink " << texte(e) << " out of " << texte(zone);
+        // Every glyph covers half its cell's width; a subscript reaches below the first line.
+        EXPECT_GE(e.right - e.left, n.largeur / 2) << n.nom;
+        EXPECT_GE(e.bottom - e.top, n.hauteur - 7) << n.nom;
+        // The mean colour of the ink: neutral for black, clearly red for red,
+        // whatever the font's smoothing.
+        double r = 0, g = 0, b = 0;
+        int nombre = 0;
+        for (int y = e.top; y < e.bottom; ++y)
+            for (int x = e.left; x < e.right; ++x)
+                if (image.pixel(x, y) != imageSansNoms.pixel(x, y)) {
+                    const DWORD p = image.pixel(x, y);
+                    r += (p >> 16) & 0xFF, g += (p >> 8) & 0xFF, b += p & 0xFF;
+                    ++nombre;
+                }
+        r /= nombre, g /= nombre, b /= nombre;
+        if (n.rouge) {
+            EXPECT_GT(r - (g + b) / 2, 64) << n.nom << ": mean ink " << r << ", " << g << ", " << b;
+        } else {
+            EXPECT_LT(std::max({std::abs(r - g), std::abs(g - b), std::abs(r - b)}), 16)
+                << n.nom << ": mean ink " << r << ", " << g << ", " << b;
+        }
+    }
+    int ailleurs = 0;
     for (int y = 0; y < hauteur; ++y)
         for (int x = 0; x < largeur; ++x) {
-            const DWORD p = image.pixel(x, y);
-            encre += p != blanc;
-            for (int octet = 0; octet < 3; ++octet) {
-                empreinte ^= (p >> (8 * octet)) & 0xFF;
-                empreinte *= 0x100000001B3ull;
-            }
+            const bool dansUnNom = std::any_of(zonesNoms.begin(), zonesNoms.end(), [&](const RECT& z) {
+                return x >= z.left && x < z.right && y >= z.top && y < z.bottom;
+            });
+            if (!dansUnNom && image.pixel(x, y) != imageSansNoms.pixel(x, y) && ailleurs++ == 0)
+                ADD_FAILURE() << "the names changed (" << x << ", " << y << "), away from every name's box";
         }
-    detruit(n);
-    EXPECT_GT(encre, 2000);
-    // The two Wines behind the two builds render text differently.
-#ifdef _WIN64
-    EXPECT_EQ(empreinte, 0x6B5FE1BD707ED64EULL) << std::hex << empreinte;
-#else
-    EXPECT_EQ(empreinte, 0x0C5D27FA9E54F208ULL) << std::hex << empreinte;
-#endif
+    EXPECT_EQ(ailleurs, 0);
+
+    // The display "x: 1.5" at (2, 2) in the band, five cells wide.
+    const RECT affichage = tests::encre(image, {1, 1, w - 2, bandeau - 1});
+    ASSERT_LT(affichage.left, affichage.right) << "no display in the band";
+    EXPECT_LE(std::abs(affichage.left - 2), marge);
+    EXPECT_LE(affichage.right, 2 + 5 * 8 + marge);
+    EXPECT_GE(affichage.right - affichage.left, 5 * 8 / 2);
+    EXPECT_GE(affichage.bottom - affichage.top, 7);
+
+    // Shapes at their pixels.
+    std::vector<tests::Sonde> sondes = {
+        {"band, upper line", w / 2, bandeau - 1, noir},
+        {"band, between its lines", w / 2, bandeau, blanc},
+        {"band, lower line", w / 2, bandeau + 1, noir},
+    };
+    // Marks drawn last, over the shapes.
+    for (const Nom& n : noms)
+        sondes.push_back({std::string("mark of ") + n.nom, colonne(n.x), ligne(n.y), n.rouge ? rouge : noir});
+    // M's round mark: four pixels across, its corners left out.
+    const int mx = colonne(3), my = ligne(0.5);
+    sondes.push_back({"M's mark, left", mx - 2, my, rouge});
+    sondes.push_back({"M's mark, right", mx + 1, my, rouge});
+    sondes.push_back({"M's mark, top", mx, my - 2, rouge});
+    sondes.push_back({"M's mark, bottom", mx, my + 1, rouge});
+    sondes.push_back({"M's mark, corner", mx - 2, my - 2, blanc});
+    sondes.push_back({"below M's mark", mx, my + 2, blanc});
+    // The red segment from B' to D, dashed by hand: 3 pixels every 9 from B'.
+    {
+        const int x0 = colonne(-1), y0 = ligne(3), x1 = colonne(2), y1 = ligne(2);
+        const double dx = x1 - x0, dy = y1 - y0, longueur = std::hypot(dx, dy);
+        const auto le = [&](double pixels) {
+            return std::pair{x0 + static_cast<int>(std::lround(pixels * dx / longueur)),
+                             y0 + static_cast<int>(std::lround(pixels * dy / longueur))};
+        };
+        for (int k = 1; 9 * k + 3 < longueur - 9; ++k) {
+            const auto [xt, yt] = le(9 * k);
+            const auto [xv, yv] = le(9 * k + 6);
+            sondes.push_back({"segment s, dash " + std::to_string(k), xt, yt, rouge});
+            sondes.push_back({"segment s, after dash " + std::to_string(k), xv, yv, blanc});
+        }
+    }
+    // The graph of t -> 1.5 sin t through its samples -5 + 10 k / 59, drawn
+    // after the polygon and before the marks.
+    for (int k = 0; k < 60; k += 7) {
+        const double t = -5 + 10.0 * k / 59;
+        sondes.push_back({"graph, sample " + std::to_string(k), colonne(t), ligne(1.5 * std::sin(t)), noir});
+    }
+    // The quarter sector of centre (5, -4), radius 1.5, from east to north, filled.
+    const auto secteur = [&](const char* quoi, double degres, double rayon, DWORD pixel, int pres = 0) {
+        const double a = degres * 3.14159265358979 / 180;
+        sondes.push_back({std::string("sector, ") + quoi, colonne(5 + rayon * std::cos(a)),
+                          ligne(-4 + rayon * std::sin(a)), pixel, pres});
+    };
+    secteur("inside at 45 degrees", 45, 0.75, noir);
+    secteur("inside near its rim", 45, 1.3, noir);
+    secteur("inside at 10 degrees", 10, 0.75, noir);
+    secteur("inside at 80 degrees", 80, 0.75, noir);
+    secteur("its rim", 30, 1.5, noir, 1);
+    secteur("beyond its rim", 45, 1.7, blanc);
+    secteur("opposite quarter", 225, 0.75, blanc);
+    secteur("quarter before it", 135, 0.75, blanc);
+    secteur("quarter after it", 315, 0.75, blanc);
+    // The plain circle c2 of centre A1 through C12, at its lowest point.
+    sondes.push_back({"circle c2, bottom", colonne(-4), ligne(1 - std::sqrt(10.0)), noir, 1});
+    EXPECT_TRUE(tests::sondesVerifiees(image, sondes));
+
+    // Dotted and dashed outlines by their density: pixels of the colour within
+    // 1.5 pixels of a stretch, per pixel of its length. A solid outline gives
+    // 0.7 (diagonal) to 1; the circles' dotted pen, 3 pixels on and 3 off,
+    // about half that; hand dashes 3 pixels long every 9 on a slanted line,
+    // 2 pixels every 9.
+    const auto densite = [&](auto distance, double longueur, DWORD pixel) {
+        int n = 0;
+        for (int y = 0; y < hauteur; ++y)
+            for (int x = 0; x < largeur; ++x) n += image.pixel(x, y) == pixel && distance(x, y) <= 1.5;
+        return n / longueur;
+    };
+    // An arc between two angles (degrees, counterclockwise from east).
+    const auto arc = [&](double cx, double cy, double rayon, double a0, double a1) {
+        const double x0 = colonne(cx), y0 = ligne(cy), r = rayon * echelle;
+        return densite(
+            [&](int x, int y) {
+                const double a = std::atan2(y0 - y, x - x0) * 180 / 3.14159265358979;
+                return a >= a0 && a <= a1 ? std::abs(std::hypot(x - x0, y - y0) - r) : 1e9;
+            },
+            r * (a1 - a0) * 3.14159265358979 / 180, noir);
+    };
+    // The right side of the dotted circle c, clear of the other shapes.
+    const double c = arc(2, 2, std::sqrt(13.0), -45, 30);
+    EXPECT_GT(c, 0.2);
+    EXPECT_LT(c, 0.55);
+    // The lower left of the plain circle c2.
+    EXPECT_GT(arc(-4, 1, std::sqrt(10.0), -150, -100), 0.65);
+    // The dashed line (C12D) beyond C12, down to the window's edge.
+    {
+        const double x0 = colonne(-3), y0 = ligne(-2), dx = colonne(2) - x0, dy = ligne(2) - y0;
+        const double longueur = std::hypot(dx, dy), debut = -(x0 - 30) / dx, fin = -0.15;
+        const double d = densite(
+            [&](int x, int y) {
+                const double t = ((x - x0) * dx + (y - y0) * dy) / (longueur * longueur);
+                return t >= debut && t <= fin ? std::abs((x - x0) * dy - (y - y0) * dx) / longueur : 1e9;
+            },
+            (fin - debut) * longueur, noir);
+        EXPECT_GT(d, 0.15);
+        EXPECT_LT(d, 0.4);
+    }
+    // The polygon's crossed hatching, in a box inside it above the graph: red
+    // rows and columns 8 pixels apart, white between.
+    {
+        const int gauche = colonne(-3.3), droite = colonne(-2.35), haut = ligne(1.2), bas = ligne(0.7);
+        int premiereLigne = -1, premiereColonne = -1;
+        for (int y = haut; y < bas && premiereLigne < 0; ++y) {
+            int n = 0;
+            for (int x = gauche; x < droite; ++x) n += image.pixel(x, y) == rouge;
+            if (n == droite - gauche) premiereLigne = y;
+        }
+        for (int x = gauche; x < droite && premiereColonne < 0; ++x) {
+            int n = 0;
+            for (int y = haut; y < bas; ++y) n += image.pixel(x, y) == rouge;
+            if (n == bas - haut) premiereColonne = x;
+        }
+        ASSERT_GE(premiereLigne, 0) << "no hatching row";
+        ASSERT_GE(premiereColonne, 0) << "no hatching column";
+        int ecarts = 0;
+        for (int y = haut; y < bas; ++y)
+            for (int x = gauche; x < droite; ++x) {
+                const bool trait = (y - premiereLigne) % 8 == 0 || (x - premiereColonne) % 8 == 0;
+                if (image.pixel(x, y) != (trait ? rouge : blanc) && ecarts++ == 0)
+                    ADD_FAILURE() << "hatching: (" << x << ", " << y << ") is " << std::hex << image.pixel(x, y);
+            }
+        EXPECT_EQ(ecarts, 0);
+        // The brush's pattern sits on the back buffer's own origin.
+        EXPECT_EQ(premiereLigne % 8, 3);
+        EXPECT_EQ(premiereColonne % 8, 4);
+    }
 }
 
 // 500 full repaints and 64 resizes leave the process's GDI and USER object

@@ -1,20 +1,43 @@
 #pragma once
-// Where a drawing left ink in a memory context.
+// Where a drawing left ink in a memory context, and what two drawings of the
+// same size do not share.
 #include <windows.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "vcl/Gdi.h"
 
 namespace tests {
 
-// The smallest rectangle holding every pixel that is not white; empty
-// (left >= right) when there is none.
-inline RECT encre(const vcl::ContexteMemoire& m) {
+// The smallest rectangle holding every pixel of zone (the whole context when
+// not given) that is not white; empty (left >= right) when there is none.
+inline RECT encre(const vcl::ContexteMemoire& m, RECT zone = {0, 0, LONG_MAX, LONG_MAX}) {
+    zone.right = std::min<LONG>(zone.right, m.largeur());
+    zone.bottom = std::min<LONG>(zone.bottom, m.hauteur());
     RECT r{m.largeur(), m.hauteur(), -1, -1};
-    for (int y = 0; y < m.hauteur(); ++y)
-        for (int x = 0; x < m.largeur(); ++x)
+    for (int y = std::max<LONG>(zone.top, 0); y < zone.bottom; ++y)
+        for (int x = std::max<LONG>(zone.left, 0); x < zone.right; ++x)
             if (m.pixel(x, y) != 0xFFFFFF) {
+                r.left = std::min<LONG>(r.left, x);
+                r.top = std::min<LONG>(r.top, y);
+                r.right = std::max<LONG>(r.right, x + 1);
+                r.bottom = std::max<LONG>(r.bottom, y + 1);
+            }
+    return r;
+}
+
+// The smallest rectangle holding every pixel of zone where two contexts of
+// the same size differ; empty (left >= right) when they agree there.
+inline RECT encreDifferente(const vcl::ContexteMemoire& a, const vcl::ContexteMemoire& b, RECT zone) {
+    zone.left = std::max<LONG>(zone.left, 0);
+    zone.top = std::max<LONG>(zone.top, 0);
+    zone.right = std::min<LONG>(zone.right, std::min(a.largeur(), b.largeur()));
+    zone.bottom = std::min<LONG>(zone.bottom, std::min(a.hauteur(), b.hauteur()));
+    RECT r{zone.right, zone.bottom, -1, -1};
+    for (int y = zone.top; y < zone.bottom; ++y)
+        for (int x = zone.left; x < zone.right; ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
                 r.left = std::min<LONG>(r.left, x);
                 r.top = std::min<LONG>(r.top, y);
                 r.right = std::max<LONG>(r.right, x + 1);
