@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "flatfig/model/FXenteteProgramme.h"
-#include "flatfig/model/FXmachine.h"
+#include "commun/FXenteteProgramme.h"
+#include "commun/FXmachine.h"
 
 using namespace flatfig;
 

@@ -2,7 +2,7 @@
 // What the engine core asks of the user interface, and nothing more: show a
 // message box, beep, send or post a message to a window, ask whether a window
 // still exists, drop a pending message. The window layer implements it with
-// Win32 and installs it at start-up (flatfig/window/FXinterfaceWindows.h); the
+// Win32 and installs it at start-up (flatfig/window/InterfaceWindows.h); the
 // unit tests install a recorder. The core never reaches the platform's windows another way.
 #include <string_view>
 

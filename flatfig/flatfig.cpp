@@ -31,7 +31,7 @@
 #include "flatfig/window/FXinterf.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
-#include "flatfig/window/FXinterfaceWindows.h"
+#include "flatfig/window/InterfaceWindows.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXconstructions.h"
-#include "flatfig/model/FXenteteProgramme.h"
+#include "commun/FXenteteProgramme.h"
 #include "flatfig/model/FXfonction.h"
 #include "commun/baseProc.h"
 

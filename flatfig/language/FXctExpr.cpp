@@ -10,9 +10,9 @@
 #include <numbers>
 
 #include "flatfig/catalogues/FXerreurs.h"
-#include "flatfig/model/FXcodesCalcul.h"
-#include "flatfig/model/FXenteteProgramme.h"
-#include "flatfig/model/FXmachine.h"
+#include "commun/FXcodesCalcul.h"
+#include "commun/FXenteteProgramme.h"
+#include "commun/FXmachine.h"
 #include "commun/baseProc.h"
 
 namespace flatfig {

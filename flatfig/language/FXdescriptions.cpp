@@ -8,9 +8,9 @@
 #include "flatfig/language/FXmodele.h"
 #include "flatfig/language/FXservicesExpression.h"
 #include "flatfig/catalogues/FxNumero.h"
-#include "flatfig/model/FXcodesCalcul.h"
+#include "commun/FXcodesCalcul.h"
 #include "flatfig/model/FXconstructions.h"
-#include "flatfig/model/FXenteteProgramme.h"
+#include "commun/FXenteteProgramme.h"
 #include "flatfig/model/FXfonction.h"
 #include "flatfig/model/FXstyleObjet.h"
 

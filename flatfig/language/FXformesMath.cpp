@@ -8,9 +8,9 @@
 #include "flatfig/language/FXnomsObjets.h"
 #include "flatfig/language/FXreferencesObjets.h"
 #include "flatfig/language/FXservicesExpression.h"
-#include "flatfig/model/FXcodesCalcul.h"
+#include "commun/FXcodesCalcul.h"
 #include "flatfig/model/FXcreObj.h"
-#include "flatfig/model/FXenteteProgramme.h"
+#include "commun/FXenteteProgramme.h"
 
 namespace flatfig {
 namespace {

@@ -5,8 +5,9 @@
 #include <cmath>
 
 #include "flatfig/catalogues/FXerreurs.h"
-#include "flatfig/model/FXcodesCalcul.h"
-#include "flatfig/model/FXenteteProgramme.h"
+#include "flatfig/model/FXprogrammeFigure.h"
+#include "commun/FXcodesCalcul.h"
+#include "commun/FXenteteProgramme.h"
 #include "commun/baseProc.h"
 
 namespace flatfig {

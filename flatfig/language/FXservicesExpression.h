@@ -11,7 +11,8 @@
 #include <string_view>
 
 #include "flatfig/language/FXctExpr.h"
-#include "flatfig/model/FXmachine.h"
+#include "commun/FXmachine.h"
+#include "flatfig/model/FXprogrammeFigure.h"
 
 namespace flatfig {
 

@@ -31,7 +31,7 @@ struct TfigureFlatfig;
 // --------------------------------------- required: checked at start-up
 
 // The user interface (InterfaceUtilisateur.h). Filled by the window layer's
-// start-up step (flatfig/window/FXinterfaceWindows.h).
+// start-up step (flatfig/window/InterfaceWindows.h).
 
 // The repaints a change from a dialog or a live sentence asks of the drawing
 // block, and the area a picture copies. Filled by the drawing block's start-up

@@ -13,7 +13,7 @@
 #include "flatfig/model/FXcalculTransformations.h"
 #include "flatfig/model/FXconstr.h"
 #include "flatfig/model/FXconstructions.h"
-#include "flatfig/model/FXenteteProgramme.h"
+#include "commun/FXenteteProgramme.h"
 #include "commun/GardeFlottant.h"
 
 namespace flatfig {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "flatfig/catalogues/FXerreurs.h"
-#include "flatfig/model/FXenteteProgramme.h"
+#include "commun/FXenteteProgramme.h"
 #include "flatfig/model/FXfonction.h"
 #include "commun/InterfaceUtilisateur.h"
 

@@ -6,7 +6,8 @@
 #include <numbers>
 
 #include "commun/FXBasCal.h"
-#include "flatfig/model/FXenteteProgramme.h"
+#include "flatfig/model/FXprogrammeFigure.h"
+#include "commun/FXenteteProgramme.h"
 #include "flatfig/model/FXfonction.h"
 #include "commun/FXfonctionsElementaires.h"
 

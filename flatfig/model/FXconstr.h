@@ -15,7 +15,8 @@
 #include <span>
 
 #include "commun/BaseType.h"
-#include "flatfig/model/FXmachine.h"
+#include "commun/FXmachine.h"
+#include "flatfig/model/FXprogrammeFigure.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {

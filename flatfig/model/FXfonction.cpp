@@ -6,7 +6,7 @@
 
 #include "commun/FXBasCal.h"
 #include "flatfig/model/FXcalculObjet.h"
-#include "flatfig/model/FXenteteProgramme.h"
+#include "commun/FXenteteProgramme.h"
 #include "flatfig/model/FXsauvegardeFigure.h"
 
 namespace flatfig {

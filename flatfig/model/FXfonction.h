@@ -18,8 +18,9 @@
 #include <memory>
 #include <span>
 
-#include "flatfig/model/FXenteteProgramme.h"
-#include "flatfig/model/FXmachine.h"
+#include "commun/FXenteteProgramme.h"
+#include "commun/FXmachine.h"
+#include "flatfig/model/FXprogrammeFigure.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {

@@ -7,40 +7,9 @@
 #include <cstdint>
 
 #include "commun/BaseType.h"
+#include "commun/FXgenreObjet.h"
 
 namespace flatfig {
-
-// Kind of an object, and value kind of a formula (1, 8, 14, 18, 35). Numbers
-// not listed (13, 18, 25..34 and above 37) name no kind of plane object.
-enum class TgenreObjet : std::uint8_t {
-    aucun = 0,  // what a construction number without a row produces
-    point = 1,
-    segment = 2,
-    droite = 3,
-    demiDroite = 4,
-    cercle = 5,
-    arc = 6,
-    repere = 7,
-    reel = 8,
-    fonction = 9,
-    uniteLongueur = 10,
-    rectangle = 11,
-    polygone = 12,
-    vecteur = 14,
-    transformation = 15,
-    courbe = 16,
-    affichage = 17,
-    relation = 18,  // value kind of a formula that is true or false (1.0 or 0.0); no object has it
-    cadre = 19,
-    commande = 20,
-    demiPlan = 21,
-    suite = 22,
-    fonction2Variables = 23,
-    fonction3Variables = 24,
-    complexe = 35,
-    fonctionComplexe = 36,  // function of C into C
-    suiteComplexe = 37,
-};
 
 using TnumeroConstruction = std::uint16_t;
 

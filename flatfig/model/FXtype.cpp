@@ -5,7 +5,7 @@
 
 #include "commun/FXBasCal.h"
 #include "flatfig/model/FXconstructions.h"
-#include "flatfig/model/FXenteteProgramme.h"
+#include "commun/FXenteteProgramme.h"
 #include "commun/InterfaceUtilisateur.h"
 
 namespace flatfig {

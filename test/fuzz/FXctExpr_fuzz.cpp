@@ -16,8 +16,9 @@
 #include "flatfig/language/FXservicesExpression.h"
 #include "commun/BaseType.h"
 #include "flatfig/model/FXtablePartagee.h"
-#include "flatfig/model/FXenteteProgramme.h"
-#include "flatfig/model/FXmachine.h"
+#include "commun/FXenteteProgramme.h"
+#include "commun/FXmachine.h"
+#include "flatfig/model/FXprogrammeFigure.h"
 #include "commun/baseProc.h"
 #include "test/support/FigureEssai.h"
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "flatfig/catalogues/FXerreurs.h"
+#include "flatfig/model/FXprogrammeFigure.h"
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/language/FXservicesExpression.h"
 #include "flatfig/model/FXconstructions.h"

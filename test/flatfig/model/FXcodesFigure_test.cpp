@@ -13,7 +13,7 @@
 
 #include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/model/FXconstructions.h"
-#include "flatfig/model/FXenteteProgramme.h"
+#include "commun/FXenteteProgramme.h"
 #include "flatfig/model/FXfonction.h"
 #include "commun/baseProc.h"
 #include "test/support/InterfaceEnregistreuse.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "flatfig/model/Crochets.h"
-#include "flatfig/model/FXenteteProgramme.h"
+#include "commun/FXenteteProgramme.h"
 #include "flatfig/model/FXfonction.h"
 #include "flatfig/model/FXobjet.h"
 #include "test/support/InterfaceEnregistreuse.h"

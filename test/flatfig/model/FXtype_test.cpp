@@ -10,7 +10,7 @@
 #include "test/support/InterfaceEnregistreuse.h"
 
 #include "flatfig/model/FXconstructions.h"
-#include "flatfig/model/FXenteteProgramme.h"
+#include "commun/FXenteteProgramme.h"
 
 namespace flatfig {
 namespace {

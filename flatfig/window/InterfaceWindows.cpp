@@ -1,4 +1,4 @@
-#include "flatfig/window/FXinterfaceWindows.h"
+#include "flatfig/window/InterfaceWindows.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "flatfig/model/FXmachine.h"
+#include "commun/FXmachine.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "flatfig/model/FXenteteProgramme.h"
+#include "commun/FXenteteProgramme.h"
 #include "commun/GardeFlottant.h"
 
 #if defined(_WIN32)

@@ -11,7 +11,7 @@
 
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
-#include "flatfig/model/FXobjet.h"
+#include "commun/FXgenreObjet.h"
 
 namespace flatfig {
 

@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <span>
 
-#include "flatfig/model/FXobjet.h"
+#include "commun/FXgenreObjet.h"
 
 namespace flatfig {
 

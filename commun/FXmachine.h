@@ -13,8 +13,6 @@
 
 namespace flatfig {
 
-struct TfigureFlatfig;
-
 inline constexpr int nombreRegistres = 181;  // registers 0..180
 inline constexpr int dernierRegistre = nombreRegistres - 1;
 inline constexpr int tailleZoneCode = 200;   // positions 1..200
@@ -93,18 +91,6 @@ struct TresolveurAppels {
     std::array<double, 2>* resultatAppel = nullptr;  // the host's result pair; none: a scratch pair
 };
 
-// A figure program: the program of one expression of a figure, whose call
-// instructions reach the figure's user functions (the k-th object of the head
-// is the one opcode 200 + k calls). `constante` marks an expression whose
-// value was computed at compile time and is not run.
-struct TprogrammeFigure {
-    TprogrammeCalcul calcul;
-    std::array<double, 2> resultatAppel{};  // result pair of the call being run
-    const TfigureFlatfig* figure = nullptr;
-    bool constante = false;
-    std::uint8_t erreur = 0;
-};
-
 // Writes the imaginary unit into registers 81 and 82.
 void initialiseRegistres(TprogrammeCalcul& programme);
 
@@ -137,11 +123,6 @@ std::uint8_t objetAppele(const TprogrammeCalcul& programme, int emplacement);
 // from a run, or an evaluation that opened one) only tells its own faults
 // from the earlier ones.
 void executeProgramme(TprogrammeCalcul& programme, std::uint8_t& erreur, const TresolveurAppels& resolveur);
-
-// Runs a figure program (executeProgramme): a call instruction runs the user
-// function of the object its slot names (appelleFonctionUtilisateur, FXfonction).
-// A function record runs its own program through executeProgrammeFonction.
-void executeProgrammeFigure(TprogrammeFigure& programme, std::uint8_t& erreur);
 
 // Runs the operation of the current opcode, its destination byte at the current
 // position (the position is not moved): every operation.

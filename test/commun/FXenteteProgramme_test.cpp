@@ -1,4 +1,4 @@
-#include "flatfig/model/FXenteteProgramme.h"
+#include "commun/FXenteteProgramme.h"
 
 #include <gtest/gtest.h>
 

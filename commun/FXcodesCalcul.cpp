@@ -1,4 +1,4 @@
-#include "flatfig/model/FXcodesCalcul.h"
+#include "commun/FXcodesCalcul.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "flatfig/model/FXmachine.h"
+#include "commun/FXmachine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,7 @@
 #include <span>
 
 #include "commun/FXBasCal.h"
-#include "flatfig/model/FXenteteProgramme.h"
-#include "flatfig/model/FXfonction.h"
+#include "commun/FXenteteProgramme.h"
 #include "commun/FXfonctionsElementaires.h"
 #include "commun/GardeFlottant.h"
 
@@ -819,28 +818,6 @@ void executeProgramme(TprogrammeCalcul& programme, std::uint8_t& erreur, const T
     // One guard for the outermost run; the status flags read once, at the end.
     SuiviFautes suivi;
     if (!executeInstructions(programme, erreur, resolveur) || suivi.fautesFinales()) erreur = 1;
-}
-
-namespace {
-void appelleFonctionDeFigure(void* hote, const TprogrammeCalcul& programme, int emplacement, std::uint8_t& erreur,
-                             double x, double y, double z, double& partieReelle, double& partieImaginaire) {
-    const TfigureFlatfig& figure = *static_cast<const TprogrammeFigure*>(hote)->figure;
-    const std::uint8_t objet = objetAppele(programme, emplacement);
-    if (objet == 0) {
-        erreur = 1;
-        return;
-    }
-    appelleFonctionUtilisateur(figure, objet, erreur, x, y, z, partieReelle, partieImaginaire);
-}
-}  // namespace
-
-void executeProgrammeFigure(TprogrammeFigure& programme, std::uint8_t& erreur) {
-    if (programme.figure == nullptr) {
-        erreur = 1;
-        return;
-    }
-    const TresolveurAppels resolveur{appelleFonctionDeFigure, &programme, &programme.resultatAppel};
-    executeProgramme(programme.calcul, erreur, resolveur);
 }
 
 void executeInstruction(TprogrammeCalcul& programme, std::uint8_t& erreur) {
