@@ -1,6 +1,7 @@
 #include "commun/baseProc.h"
 
 #include "commun/InterfaceUtilisateur.h"
+#include "commun/ValeurProvisoire.h"
 
 #include <algorithm>
 #include <array>
@@ -359,21 +360,10 @@ bool litFichier(const char* nom, char* tampon, int maximum, int& lus) {
 
 // ------------------------------------------------------------- message boxes
 
-// Raises boiteMessageOuverte around one box, giving back the previous value
-// so that a box opened while another is shown does not lower it early.
-class BoiteOuverte {
-public:
-    BoiteOuverte() : avant_(boiteMessageOuverte) { boiteMessageOuverte = true; }
-    ~BoiteOuverte() { boiteMessageOuverte = avant_; }
-    BoiteOuverte(const BoiteOuverte&) = delete;
-    BoiteOuverte& operator=(const BoiteOuverte&) = delete;
-
-private:
-    bool avant_;
-};
-
 int boite(std::string_view texte, std::string_view titre, UINT drapeaux, bool rendFocus) {
-    BoiteOuverte ouverte;
+    // Raised around the box and given back after, so that a box opened
+    // while another is shown does not lower it early.
+    const ValeurProvisoire ouverte(boiteMessageOuverte, true);
     InterfaceUtilisateur* ui = interfaceUtilisateur();
     return ui != nullptr ? ui->boite(texte, titre, drapeaux, rendFocus) : 0;
 }

@@ -90,8 +90,8 @@ void publieVariables(TfigureFlatfig& f) {
 }
 
 void signaleMouvementMobile(TfigureFlatfig& f, int genreMouvement) {
-    if (f.fenetreHote != nullptr && interfaceUtilisateur() != nullptr)
-        interfaceUtilisateur()->envoieMessage(f.fenetreHote, WM_KEYUP,
+    if (f.fenetre.fenetreHote != nullptr && interfaceUtilisateur() != nullptr)
+        interfaceUtilisateur()->envoieMessage(f.fenetre.fenetreHote, WM_KEYUP,
                                               avisMouvementMobile + static_cast<WPARAM>(genreMouvement),
                                               static_cast<LPARAM>(f.objetPiloteClavier));
     if (genreMouvement != mouvementSansPublication) publieVariables(f);
@@ -274,7 +274,7 @@ bool changePeriodeHorloge(TfigureFlatfig& f, std::string_view definition) {
     const auto periode = static_cast<std::uint16_t>(v);
     if (periode == f.periodeHorloge) return true;
     f.periodeHorloge = periode;
-    if (f.horlogeActive && crochetRegleHorlogeFigure != nullptr) crochetRegleHorlogeFigure(f);
+    if (f.fenetre.horlogeActive && crochetRegleHorlogeFigure != nullptr) crochetRegleHorlogeFigure(f);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "commun/FXenteteProgramme.h"
 #include "flatfig/model/FXfonction.h"
 #include "commun/baseProc.h"
+#include "commun/ValeurProvisoire.h"
 
 namespace flatfig {
 
@@ -540,10 +541,10 @@ void signaleProblemeCreation(TnumeroPhrase& erreur, const Chaine80& nom, bool no
     phraseDeNumero(erreur, modele);
     remplitArgumentsMessage(modele, avertissement);
     phraseDeNumero(phraseSeraitNonValide, modele);
-    const Chaine255 sauve = argumentMessage1;
-    argumentMessage1 = nom.vue();
-    remplitArgumentsMessage(modele, titre);
-    argumentMessage1 = sauve;
+    {
+        const ValeurProvisoire argument(argumentMessage1, Chaine255(nom.vue()));
+        remplitArgumentsMessage(modele, titre);
+    }
     Chaine255 texte;
     if (nonValidesPermis) {
         Chaine255 question;

@@ -19,6 +19,7 @@
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/model/FXtype.h"
 #include "commun/baseProc.h"
+#include "commun/ValeurProvisoire.h"
 
 namespace flatfig {
 
@@ -765,14 +766,12 @@ void lisExpressionSuite(Analyse& x, bool complexe) {
     if (termes >= 3) remplaceJeton(texte, 255, Chaine10(std::string(1, u) + "(n-2)"), Chaine255(std::string(1, variableTermeAvantPrecedent)));
     e.texteExpression = texte;
     const bool nommee = complexe || termes >= 2;
-    if (nommee) {
-        constructionSuiteEnCours = c;
-        nomSuiteEnCours = u;
-    }
     TnumeroPhrase erreur = 0;
-    compileExpressionObjet(x.f, e, false, erreur);
-    constructionSuiteEnCours = 0;
-    nomSuiteEnCours = 0;
+    {
+        const ValeurProvisoire construction(constructionSuiteEnCours, nommee ? c : constructionSuiteEnCours);
+        const ValeurProvisoire nomSuite(nomSuiteEnCours, nommee ? u : nomSuiteEnCours);
+        compileExpressionObjet(x.f, e, false, erreur);
+    }
     // The compiler writes the dummy letters (n, then the previous terms) in
     // front of the text it leaves; a sequence's stored text is its formula alone.
     const std::string_view lettres(e.lettresVariables.data(), e.nombreVariables);

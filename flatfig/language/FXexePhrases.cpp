@@ -259,15 +259,15 @@ void periodeHorloge(TfigureFlatfig& f, TphraseAnalysee& ligne) {
 }
 
 void tempsActif(TfigureFlatfig& f, TphraseAnalysee&) {
-    if (f.horlogeActive || f.fenetreDessin == nullptr) return;
+    if (f.fenetre.horlogeActive || f.fenetre.fenetreDessin == nullptr) return;
     actionFenetre(f, TactionFenetreFigure::demarreHorloge);
-    f.horlogeActive = true;
+    f.fenetre.horlogeActive = true;
     metAJourMenus(f);
 }
 void tempsInactif(TfigureFlatfig& f, TphraseAnalysee&) {
-    if (!f.horlogeActive || f.fenetreDessin == nullptr) return;
+    if (!f.fenetre.horlogeActive || f.fenetre.fenetreDessin == nullptr) return;
     actionFenetre(f, TactionFenetreFigure::arreteHorloge);
-    f.horlogeActive = false;
+    f.fenetre.horlogeActive = false;
     metAJourMenus(f);
 }
 
@@ -319,8 +319,8 @@ void afficheCommentaire(TfigureFlatfig& f, TphraseAnalysee&) {
 
 void historique(TfigureFlatfig& f, TphraseAnalysee&) {
     InterfaceUtilisateur* ui = interfaceUtilisateur();
-    if (f.fenetreDessin != nullptr && ui != nullptr)
-        ui->envoieMessage(f.fenetreDessin, WM_COMMAND, commandeHistorique, 0);
+    if (f.fenetre.fenetreDessin != nullptr && ui != nullptr)
+        ui->envoieMessage(f.fenetre.fenetreDessin, WM_COMMAND, commandeHistorique, 0);
 }
 
 // ------------------------------------------------------------ commands
@@ -1014,10 +1014,10 @@ void gommer(TfigureFlatfig& f, TphraseAnalysee& l) { montreOuCache(f, l, false);
 // --------------------------------------------------------------- queries
 
 void repond(TfigureFlatfig& f, std::string_view reponse) {
-    if (f.tamponReponse == nullptr) return;
+    if (f.fenetre.tamponReponse == nullptr) return;
     const std::size_t n = std::min(reponse.size(), tailleTamponTexte - 1);
-    std::memcpy(f.tamponReponse, reponse.data(), n);
-    f.tamponReponse[n] = '\0';
+    std::memcpy(f.fenetre.tamponReponse, reponse.data(), n);
+    f.fenetre.tamponReponse[n] = '\0';
 }
 
 // The object named by argument 1, else 521 quoting the name.

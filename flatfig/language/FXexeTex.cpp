@@ -18,6 +18,7 @@
 #include "flatfig/model/FXcreObj.h"
 #include "commun/GardeExport.h"
 #include "commun/baseProc.h"
+#include "commun/ValeurProvisoire.h"
 
 namespace flatfig {
 
@@ -356,7 +357,7 @@ int executeTexteFigure(TfigureFlatfig& f, char* texte) {
 
 void executeLignesDifferees(std::int32_t numeroFigure) {
     if (!numeroFigureValide(numeroFigure)) return;
-    TfigureFlatfig* f = tableDesFigures[static_cast<std::size_t>(numeroFigure)];
+    TfigureFlatfig* f = tableDesFigures[static_cast<std::size_t>(numeroFigure)].get();
     if (f == nullptr || f->lignesConservees.empty()) return;
     // A line may change the figure's kept lines; the reading goes on in a copy.
     const std::string lignes = f->lignesConservees;
@@ -382,8 +383,7 @@ void executeLignesDifferees(std::int32_t numeroFigure) {
 
 int verifieTexteFigure(const char* texte) {
     if (texte == nullptr) return 0;
-    const bool silence = messagesSupprimes;
-    messagesSupprimes = true;
+    const ValeurProvisoire silence(messagesSupprimes, true);
     auto essai = std::make_unique<TfigureFlatfig>();
     essai->largeurDessin = largeurFigurePrototype;
     essai->hauteurDessin = hauteurFigurePrototype;
@@ -391,11 +391,12 @@ int verifieTexteFigure(const char* texte) {
     essai->numeroFigure = 0;
     std::vector<char> copie(tailleTamponTexte, '\0');
     std::memcpy(copie.data(), texte, strnlen(texte, tailleTamponTexte - 1));
-    executionImmediate = false;
-    const int r = executeTexteFigure(*essai, copie.data());
-    executionImmediate = true;
+    int r = 0;
+    {
+        const ValeurProvisoire differee(executionImmediate, false);
+        r = executeTexteFigure(*essai, copie.data());
+    }
     libereFigureSansFenetre(essai);
-    messagesSupprimes = silence;
     return r;
 }
 

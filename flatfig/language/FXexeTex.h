@@ -53,7 +53,7 @@ extern bool styleDernierObjetLu;
 
 // A phrase handler: acts on the figure, leaves its result in ligne.erreur
 // (0 when all went well) and reports its own errors. Queries write their
-// answer into f.tamponReponse.
+// answer into f.fenetre.tamponReponse.
 using TgestionnairePhrase = void (*)(TfigureFlatfig& f, TphraseAnalysee& ligne);
 // Handlers of option, command, start-up and query phrases, by phrase number
 // (entry n - 2000); filled by the unit of phrase handlers at start-up.

@@ -15,6 +15,7 @@
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXfonction.h"
 #include "flatfig/model/FXstyleObjet.h"
+#include "commun/ValeurProvisoire.h"
 
 namespace flatfig {
 
@@ -85,9 +86,8 @@ void installeObjetsPredefinis(TfigureFlatfig& f) {
 }  // namespace
 
 void initialiseFigureVide(TfigureFlatfig& f) {
-    // A fresh record has no drawing or trace block yet: the pointers are forgotten, not freed.
-    f.blocDessin = nullptr;
-    f.blocTraces = nullptr;
+    // The window part is the window layer's: a record just allocated has an
+    // empty one, and a living record keeps its windows and blocks.
     f.texteNoms.clear();
     f.tamponTravail.reset();
     f.prototypes.reset();
@@ -97,14 +97,7 @@ void initialiseFigureVide(TfigureFlatfig& f) {
     f.lignesConservees.clear();
     f.figureDesPrototypes = &f;
     f.modeQuestion = false;
-    f.tamponReponse = nullptr;
     f.imageFond.clear();
-    f.fenetreHote = nullptr;
-    f.fenetreHoteRacine = nullptr;
-    f.fenetreFiche = nullptr;
-    f.fenetreDessin = nullptr;
-    f.couleurFenetre = RGB(255, 255, 255);
-    f.horlogeActive = false;
     f.lignesDiffereesEnAttente = false;
     f.executionTolerante = false;
     reinitialiseFigure(f);
@@ -195,6 +188,9 @@ void reinitialiseFigure(TfigureFlatfig& f) {
     f.periodeHorlogeChangee = false;
     f.objetsModifiesParLigne.reset();
     f.parametresDonnesParTexte.reset();
+    // The window layer's state of the figure shown goes with it; the windows,
+    // the blocks, the background picture and the clock's timer stay.
+    f.fenetre.etat = TetatFenetreFigure{};
 }
 
 // ------------------------------------------------------------ undo store
@@ -268,7 +264,7 @@ bool libereUnEtat(TfigureFlatfig& f) {
     TfigureFlatfig* plusGrande = nullptr;
     int nombreG = 0;
     for (int n = 1; n <= nombreMaxFigures; ++n) {
-        TfigureFlatfig* g = tableDesFigures[static_cast<std::size_t>(n)];
+        TfigureFlatfig* g = tableDesFigures[static_cast<std::size_t>(n)].get();
         if (g == nullptr || g == &f) continue;
         if (const int k = nombreEtatsFigure(*g); k > nombreG) {
             plusGrande = g;
@@ -309,10 +305,10 @@ bool ajoutePrototypesDeLaFigure(const TfigureFlatfig& figure, std::string& texte
 // stay among the other objects in object order, so that executing it again
 // gives every object its number back. False when the text does not fit a block.
 bool texteInstantane(const TfigureFlatfig& figure, const TfigureFlatfig& source, std::string& texte) {
-    affichagesEnFin = false;
-    const bool ecrit = ecritTexteFigure(source, texte);
-    affichagesEnFin = true;
-    if (!ecrit) return false;
+    {
+        const ValeurProvisoire enOrdre(affichagesEnFin, false);
+        if (!ecritTexteFigure(source, texte)) return false;
+    }
     if (&source != &figure && !source.prototypes && figure.prototypes && source.figureDesPrototypes == &figure &&
         !ajoutePrototypesDeLaFigure(figure, texte))
         return false;
@@ -357,16 +353,16 @@ bool memoriseEtatCourant(TfigureFlatfig& f) {
 void restaureEtat(TfigureFlatfig& f, std::string& texte) {
     const bool grosCaracteres = f.demarrerGrosCaracteres;
     const bool epais = f.traitsEpais;
-    const bool horloge = f.horlogeActive;
+    const bool horloge = f.fenetre.horlogeActive;
     const std::uint16_t periode = f.periodeHorloge;
     reinitialiseFigure(f);
     // Start-up commands become deferred lines and live commands do not run,
     // as when a file is installed.
-    const bool immediate = executionImmediate;
-    executionImmediate = false;
-    executeTexteFigure(f, texte.data());
-    executionImmediate = immediate;
-    f.horlogeActive = horloge;
+    {
+        const ValeurProvisoire differee(executionImmediate, false);
+        executeTexteFigure(f, texte.data());
+    }
+    f.fenetre.horlogeActive = horloge;
     if (horloge && f.periodeHorloge != periode && crochetRegleHorlogeFigure != nullptr) crochetRegleHorlogeFigure(f);
     f.demarrerGrosCaracteres = grosCaracteres;
     f.traitsEpais = epais;

@@ -20,12 +20,14 @@ inline constexpr const char* texteNomsPredefinis = "UoxyoyijVovitime";
 // Value-pool slots the built-in objects share.
 inline constexpr int valeursPredefinies = 17;
 
-// Empty figure of a record just allocated: its drawing-block pointer is taken
-// as empty, not freed. Prototypes are served by the figure itself.
+// Empty figure of a record just allocated; the window part is left as it is
+// (empty in a new record, the windows and blocks of a living one). Prototypes
+// are served by the figure itself.
 void initialiseFigureVide(TfigureFlatfig& f);
 // Empty figure of a living record: frees what the figure owns and resets it,
 // keeping its number, windows, drawing block, file name, title, background
-// picture and window colour. The clock's timer is left running. The reset
+// picture and window colour; the window state of the figure shown (history,
+// step box, last event) is emptied. The clock's timer is left running. The reset
 // calls nothing of the window layer: the window layer destroys the figure's
 // pop-up menu first, then calls it. It unregisters the shared variables
 // (through their seam in Crochets.h) and frees them, empties the function

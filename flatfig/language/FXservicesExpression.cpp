@@ -9,6 +9,7 @@
 #include "commun/FXcodesCalcul.h"
 #include "commun/FXenteteProgramme.h"
 #include "commun/baseProc.h"
+#include "commun/ValeurProvisoire.h"
 
 namespace flatfig {
 namespace {
@@ -237,9 +238,10 @@ void texteMathDefinition(const TfigureFlatfig& f, Chaine255& texte, std::size_t 
         e->lettresVariables = {'X', 'Y', 0};
         e->genresVariables = {G::reel, G::reel, G::aucun};
     }
-    typageStrict = false;
-    compileExpressionObjet(f, *e, true, erreur);
-    typageStrict = true;
+    {
+        const ValeurProvisoire souple(typageStrict, false);
+        compileExpressionObjet(f, *e, true, erreur);
+    }
     if (bloquant(erreur)) return;
     Chaine255 forme;
     lettresEnNomsTexteMath(f, *e, forme);
@@ -420,9 +422,10 @@ void compileEquationDroite(const TfigureFlatfig& f, TnumeroConstruction construc
     }
     TexpressionCompilee& premier = codes[1];
     prepare(premier, membre.vue(), G::reel);
-    modeEquationDroite = true;
-    compileExpressionObjet(f, premier, false, erreur);
-    modeEquationDroite = false;
+    {
+        const ValeurProvisoire equation(modeEquationDroite, true);
+        compileExpressionObjet(f, premier, false, erreur);
+    }
     if (erreur == erreurPasNumerique) erreur = erreurEquationDroite;
     if (inequation && erreur == erreurEquationDroite) erreur = erreurInequation;
     if (bloquant(erreur)) return;

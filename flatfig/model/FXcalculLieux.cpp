@@ -13,6 +13,7 @@
 #include "flatfig/model/FXsauvegardeFigure.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "commun/GardeFlottant.h"
+#include "commun/ValeurProvisoire.h"
 
 namespace flatfig {
 
@@ -326,11 +327,6 @@ void copieVue(const TfigureFlatfig& f, TfigureFlatfig& privee) {
                  privee.objets[objetRepere].premiereValeur + premiereFenetre - 1, valeursFenetre);
 }
 
-// Puts the flag back to 1 whatever way the evaluation ends.
-struct RetablitContinuite {
-    ~RetablitContinuite() { continuiteLieuPermise = 1; }
-};
-
 }  // namespace
 
 void objetsEntrePiloteEtPoint(const TfigureFlatfig& f, int p, int m, std::array<std::uint8_t, 256>& liste,
@@ -411,15 +407,20 @@ void calculeObjetPrototype(TfigureFlatfig& f, int n) {
     TfigureFlatfig& privee = *p->figure;
     const int dernier = privee.nombreObjets;
     const TobjetFlatfig& produit = privee.objets[static_cast<std::size_t>(dernier)];
-    const RetablitContinuite retablit;
-    if (objetLieALaVue(produit)) {
-        copieVue(f, privee);
-        if (produit.construction == c::lieu) continuiteLieuPermise = (o.style.motStyle & stylePointsLies) == 0 ? 1 : 0;
+    const bool lieALaVue = objetLieALaVue(produit);
+    if (lieALaVue) copieVue(f, privee);
+    {
+        // A locus made by the prototype joins its points as the calling
+        // object's style says, for this evaluation only.
+        const bool lieu = lieALaVue && produit.construction == c::lieu;
+        const ValeurProvisoire continuite(
+            continuiteLieuPermise,
+            lieu ? ((o.style.motStyle & stylePointsLies) == 0 ? 1 : 0) : continuiteLieuPermise);
+        if (!copieArguments(f, n, *p, privee)) return;
+        for (int j = 1; j <= p->nombreDonnees; ++j)
+            privee.objets[static_cast<std::size_t>(objetDonnePrototype(j))].indefini = false;
+        for (int a = objetDonnePrototype(p->nombreDonnees) + 1; a <= dernier; ++a) calculeObjet(privee, a);
     }
-    if (!copieArguments(f, n, *p, privee)) return;
-    for (int j = 1; j <= p->nombreDonnees; ++j) privee.objets[static_cast<std::size_t>(objetDonnePrototype(j))].indefini = false;
-    for (int a = objetDonnePrototype(p->nombreDonnees) + 1; a <= dernier; ++a) calculeObjet(privee, a);
-    continuiteLieuPermise = 1;
     if (p->couleurDernierPilotee) {
         calculeCouleurVariable(privee, dernier);
         const bool indefinie = (produit.style.motStyle & styleCouleurIndefinie) != 0;

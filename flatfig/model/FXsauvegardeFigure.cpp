@@ -16,28 +16,6 @@ void desinscritVariables(TfigureFlatfig& f) {
     f.listeVariablesPartagees.reset();
 }
 
-// What the window layer made for the living figure and frees itself: a
-// restored record keeps the current ones, whatever the backup saw.
-struct ElementsFenetre {
-    TblocDessin* blocDessin;
-    TblocTraces* blocTraces;
-    HWND fenetreDessin, fenetreHote, fenetreFiche, fenetreHoteRacine;
-    char* tamponReponse;
-
-    explicit ElementsFenetre(const TfigureFlatfig& f)
-        : blocDessin(f.blocDessin), blocTraces(f.blocTraces), fenetreDessin(f.fenetreDessin), fenetreHote(f.fenetreHote),
-          fenetreFiche(f.fenetreFiche), fenetreHoteRacine(f.fenetreHoteRacine), tamponReponse(f.tamponReponse) {}
-    void rends(TfigureFlatfig& f) const {
-        f.blocDessin = blocDessin;
-        f.blocTraces = blocTraces;
-        f.fenetreDessin = fenetreDessin;
-        f.fenetreHote = fenetreHote;
-        f.fenetreFiche = fenetreFiche;
-        f.fenetreHoteRacine = fenetreHoteRacine;
-        f.tamponReponse = tamponReponse;
-    }
-};
-
 }  // namespace
 
 CopieFigure::CopieFigure(TfigureFlatfig& f) {
@@ -56,11 +34,9 @@ void CopieFigure::restaure(TfigureFlatfig& f) {
     if (!copie_) return;
     desinscritVariables(f);
     f.tableFonctions.reset();
-    const ElementsFenetre fenetre(f);
     // The assignment keeps the figure's own blocks: its work cells, its
-    // prototypes and its open dialog.
+    // prototypes, its open dialog and its window part.
     f = *copie_;
-    fenetre.rends(f);
     if (f.tamponTravail && copie_->tamponTravail)
         std::copy_n(copie_->tamponTravail.get(), capaciteCellules + 1, f.tamponTravail.get());
     else if (copie_->tamponTravail)
@@ -91,9 +67,6 @@ void copieFigurePourFonction(const TfigureFlatfig& f, PossessionNonCopiee<Tfigur
     auto copie = std::make_unique<TfigureFlatfig>(f);
     copie->texteCommentaire.clear();
     copie->lignesConservees.clear();
-    copie->blocDessin = nullptr;
-    copie->blocTraces = nullptr;
-    copie->tamponReponse = nullptr;
     copieListeFonctions(f.tableFonctions.get(), copie->tableFonctions);
     porteur = std::move(copie);
 }

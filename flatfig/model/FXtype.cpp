@@ -10,7 +10,7 @@
 
 namespace flatfig {
 
-std::array<TfigureFlatfig*, nombreMaxFigures + 1> tableDesFigures{};
+std::array<std::unique_ptr<TfigureFlatfig>, nombreMaxFigures + 1> tableDesFigures{};
 bool creationEnCours = false;
 
 namespace {
@@ -340,22 +340,22 @@ bool numeroFigureValide(std::int32_t numero) {
     return numero >= 1 && numero <= nombreMaxFigures && tableDesFigures[static_cast<std::size_t>(numero)] != nullptr;
 }
 
-HWND fenetreFigure(const TfigureFlatfig& f) { return f.fenetreHote != nullptr ? f.fenetreFiche : f.fenetreDessin; }
-bool figureAutonome(const TfigureFlatfig& f) { return f.fenetreHote == nullptr; }
+HWND fenetreFigure(const TfigureFlatfig& f) { return f.fenetre.fenetreHote != nullptr ? f.fenetre.fenetreFiche : f.fenetre.fenetreDessin; }
+bool figureAutonome(const TfigureFlatfig& f) { return f.fenetre.fenetreHote == nullptr; }
 
 void previentHote(std::int32_t numero, bool secondAvis) {
     if (!numeroFigureValide(numero) || creationEnCours) return;
     const TfigureFlatfig& f = *tableDesFigures[static_cast<std::size_t>(numero)];
-    if (f.fenetreHote == nullptr) return;
+    if (f.fenetre.fenetreHote == nullptr) return;
     InterfaceUtilisateur* ui = interfaceUtilisateur();
     if (ui == nullptr) return;
-    ui->envoieMessage(f.fenetreHote, WM_KEYUP, avisFigureModifiee, 0);
-    if (secondAvis) ui->envoieMessage(f.fenetreHote, WM_KEYUP, avisSecondAvis, 0);
+    ui->envoieMessage(f.fenetre.fenetreHote, WM_KEYUP, avisFigureModifiee, 0);
+    if (secondAvis) ui->envoieMessage(f.fenetre.fenetreHote, WM_KEYUP, avisSecondAvis, 0);
 }
 
 void demarreFXtype() {
     creationEnCours = false;
-    tableDesFigures.fill(nullptr);
+    for (auto& figure : tableDesFigures) figure.reset();
 }
 
 }  // namespace flatfig

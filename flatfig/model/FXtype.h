@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "flatfig/model/FXBase.h"
 #include "commun/BaseType.h"
@@ -100,6 +102,95 @@ struct LibereTablePrototypes {
 using PtableFonctions = PossessionNonCopiee<TtableFonctions, LibereTableFonctions>;
 using PtablePrototypes = PossessionNonCopiee<TtablePrototypes, LibereTablePrototypes>;
 
+// A block of the window layer owned by a figure's window part. Its type is
+// complete only up there, so the window layer hands each block over with its
+// deleter: a figure (and any copy of it) can then be destroyed in the layers
+// below, which never name the window layer's code. An owner without a deleter
+// holds nothing.
+template <class T>
+struct LibereBlocFenetre {
+    void (*libere)(T*) = nullptr;
+    void operator()(T* bloc) const noexcept {
+        if (libere != nullptr) libere(bloc);
+    }
+};
+template <class T>
+using PossessionFenetre = std::unique_ptr<T, LibereBlocFenetre<T>>;
+using PbitmapFenetre = PossessionFenetre<std::remove_pointer_t<HBITMAP>>;
+
+// What the window layer holds of the figure shown: the dispatcher's, the
+// painter's and the history's state. A new figure text starts with none of
+// it (reinitialiseFigure assigns an empty one).
+struct TetatFenetreFigure {
+    TMessageFigure messageFigure;  // the last event the dispatcher took
+    bool vueEnGlissement = false, saisieEnCours = false;  // a pan, a drag with the mouse
+    bool pasAffiche = false, pasAAfficher = false;        // the keyboard step box
+    ChaineCourte<80> textePas;
+    bool modeHistorique = false;
+    // The construction history's steps: the user objects shown one per step,
+    // 1-based (slot 0 unused), and the current step, 1..count while the mode is on.
+    std::uint8_t nombreEtapesHistorique = 0;
+    std::array<std::uint8_t, nombreMaxEtapesHistorique + 1> etapesHistorique{};
+    std::uint8_t etapeHistorique = 0;
+    bool animationEnCours = false;
+    bool imageLimiteeDoubleCadre = false;
+    // The last menu command carried out.
+    std::int32_t derniereCommande = 0;
+    TensembleObjets objetsDesignes;  // picked for the open dialog or chooser
+};
+
+// The figure's window part: its windows, the blocks and bitmap the window
+// layer made for it, and the window state. Only handles and owners of the
+// window layer's blocks: the record is declared here so that the figure owns
+// it, and the core reads the handles it needs (the host window to notify, the
+// drawing window to post to).
+struct TfenetreFigure {
+    HWND fenetreDessin = nullptr;
+    HWND fenetreHote = nullptr;
+    HWND fenetreFiche = nullptr;
+    HWND fenetreHoteRacine = nullptr;
+    COLORREF couleurFenetre = RGB(255, 255, 255);
+    PossessionFenetre<TblocDessin> blocDessin;
+    // Only while a trace mode is on.
+    PossessionFenetre<TblocTraces> blocTraces;
+    // The background picture read from the figure's imageFond.
+    PbitmapFenetre bitmapFond;
+    // The device context being painted into: set only for the length of a paint.
+    HDC contexteDessin = nullptr;
+    // Raised while a metafile picture of the figure is painted.
+    bool peintureImage = false;
+    // The drawing size and base unit before the last resize, and the client
+    // rectangle it was read from.
+    std::int32_t largeurPrecedente = 0, hauteurPrecedente = 0;
+    double uniteBasePrecedente = 0;
+    RECT rectangleClient{};
+    bool peintParHote = false;  // the host painted the figure once: deferred lines may run
+    // The clock's timer runs; a restart is due.
+    bool horlogeActive = false;
+    bool redemarrerHorloge = false;
+    // The caller's buffer the question sentences answer into, lent for one line.
+    char* tamponReponse = nullptr;
+    TetatFenetreFigure etat;
+};
+
+// The window part as a member of the figure record. A copy of the record
+// starts with an empty one, and a record assigned over keeps its own: the
+// backup copy, the undo store's snapshots and the private copies never hold
+// or take the living window's handles and blocks. Only assigning a
+// TfenetreFigure replaces it.
+struct TpartieFenetre : TfenetreFigure {
+    TpartieFenetre() = default;
+    TpartieFenetre(const TpartieFenetre&) noexcept : TfenetreFigure() {}
+    TpartieFenetre(TpartieFenetre&&) noexcept : TfenetreFigure() {}
+    TpartieFenetre& operator=(const TpartieFenetre&) noexcept { return *this; }
+    TpartieFenetre& operator=(TpartieFenetre&&) noexcept { return *this; }
+    TpartieFenetre& operator=(TfenetreFigure&& autre) noexcept {
+        TfenetreFigure::operator=(std::move(autre));
+        return *this;
+    }
+    ~TpartieFenetre() = default;
+};
+
 struct TfigureFlatfig {
     std::uint8_t nombreObjets = 0;
     std::uint16_t valeursUtilisees = 0;
@@ -131,24 +222,7 @@ struct TfigureFlatfig {
     TensembleObjets selectionTrace;
     bool modeTrace = false, modeTraceALaDemande = false;
     bool figureModifiee = false;
-    // Made and freed by the window layer, which frees it before it drops the figure.
-    TblocDessin* blocDessin = nullptr;
-    // Made and freed by the window layer while a trace mode is on.
-    TblocTraces* blocTraces = nullptr;
     std::int32_t largeurDessin = 0, hauteurDessin = 0;
-    // The drawing size and base unit before the last resize, and the client
-    // rectangle it was read from.
-    std::int32_t largeurPrecedente = 0, hauteurPrecedente = 0;
-    double uniteBasePrecedente = 0;
-    RECT rectangleClient{};
-    // The device context being painted into: set only for the length of a paint.
-    HDC contexteDessin = nullptr;
-    // Raised while a metafile picture of the figure is painted.
-    bool peintureImage = false;
-    HWND fenetreDessin = nullptr;
-    HWND fenetreHote = nullptr;
-    HWND fenetreFiche = nullptr;
-    HWND fenetreHoteRacine = nullptr;
     std::uint8_t objetPiloteClavier = 0;
     std::uint8_t dernierLibreBouge = 0;
     std::uint8_t uniteLongueurParDefaut = 0, repereParDefaut = 0;
@@ -173,11 +247,9 @@ struct TfigureFlatfig {
     std::uint16_t periodeHorloge = 0;
     // A clock-period line changed the period; whoever restarts the clock clears it.
     bool periodeHorlogeChangee = false;
-    bool horlogeActive = false;
     bool cadrageInterdit = false;
     PtablePrototypes prototypes;
     bool exportationAutorisee = false;
-    COLORREF couleurFenetre = RGB(255, 255, 255);
     // Background colour given by the figure text (r + 256 g + 65536 b), and
     // that argument as written, for the writer.
     std::uint32_t couleurFond = 0;
@@ -187,9 +259,6 @@ struct TfigureFlatfig {
     std::int32_t numeroFigure = 0;
     ChaineCourte<80> titre;
     ChaineCourte<255> imageFond;
-    // The background picture read from imageFond, owned by the record and
-    // freed by the window layer (FXcharge); a copy of the record shares it.
-    HBITMAP bitmapFond = nullptr;
     // A figure file that failed to install, kept for the figure-text editor.
     std::string texteRefuse;
     // Raised while a host's lines run: the assignment sentences then only
@@ -200,7 +269,6 @@ struct TfigureFlatfig {
     bool lignesDiffereesEnAttente = false;
     PtableFonctions tableFonctions;
     bool executionTolerante = false;
-    char* tamponReponse = nullptr;
     bool modeQuestion = false;
     bool prototypesHorsMenu = false;
     TensembleObjets droitesDonneesDirigees;
@@ -213,33 +281,19 @@ struct TfigureFlatfig {
     PossessionNonCopiee<TdialogueCommande> dialogueCommande;
     // The object that command 91 chose for redefinition; 0 for none.
     std::uint8_t objetARedefinir = 0;
-    // The window layer's state: the figure form's dispatcher and the mother window.
-    TMessageFigure messageFigure;  // the last event the dispatcher took
-    bool peintParHote = false;     // the host painted the figure once: deferred lines may run
-    bool vueEnGlissement = false, saisieEnCours = false;  // a pan, a drag with the mouse
-    bool pasAffiche = false, pasAAfficher = false;        // the keyboard step box
-    ChaineCourte<80> textePas;
-    bool modeHistorique = false;
-    // The construction history's steps: the user objects shown one per step,
-    // 1-based (slot 0 unused), and the current step, 1..count while the mode is on.
-    std::uint8_t nombreEtapesHistorique = 0;
-    std::array<std::uint8_t, nombreMaxEtapesHistorique + 1> etapesHistorique{};
-    std::uint8_t etapeHistorique = 0;
-    bool animationEnCours = false;
-    bool redemarrerHorloge = false;
-    bool imageLimiteeDoubleCadre = false;
-    // The menu command being carried out (its dialog open; 0 for none) and the last one.
-    std::int32_t commandeCourante = 0, derniereCommande = 0;
-    TensembleObjets objetsDesignes;  // picked for the open dialog or chooser
+    // The menu command being carried out (its dialog open; 0 for none).
+    std::int32_t commandeCourante = 0;
     // The same object when it is a function defined by values, which the
     // window of values then edits; 0 for none.
     std::uint8_t objetParValeursARedefinir = 0;
     // Colour code the styles palette chose for objects made by a dialog; 0 for none.
     std::uint8_t couleurCourante = 0;
+    TpartieFenetre fenetre;
 };
 
-// The figures of this library, by figure number 1..64 (slot 0 unused).
-extern std::array<TfigureFlatfig*, nombreMaxFigures + 1> tableDesFigures;
+// The figures of this library, by figure number 1..64 (slot 0 unused); the
+// table owns them.
+extern std::array<std::unique_ptr<TfigureFlatfig>, nombreMaxFigures + 1> tableDesFigures;
 // Set while a host function creates a figure in a host window.
 extern bool creationEnCours;
 

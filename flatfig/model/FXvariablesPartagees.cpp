@@ -110,7 +110,7 @@ void relitVariablesPartagees(TtableDesVariablesPartagees& partage) {
     const TlisteVariablesPartagees* derniere =
         s >= 1 && s <= nombreEmplacementsListes ? partage.listesInscrites[indice(s)] : nullptr;
     for (int n = 1; n <= nombreMaxFigures; ++n) {
-        const TfigureFlatfig* f = tableDesFigures[indice(n)];
+        const TfigureFlatfig* f = tableDesFigures[indice(n)].get();
         if (f == nullptr || (derniere != nullptr && f->listeVariablesPartagees.get() == derniere)) continue;
         if (ecritValeursFigure(partage, *f)) partage.valeursChangees = true;
     }

@@ -20,6 +20,7 @@
 #include "commun/GardeExport.h"
 #include "commun/baseProc.h"
 #include "flatfig/proprietes/FXTest.h"
+#include "commun/ValeurProvisoire.h"
 
 namespace flatfig {
 namespace {
@@ -278,12 +279,12 @@ std::optional<TgenreObjet> objetOuCalcul(TfigureFlatfig& f, Chaine80& texte, boo
     std::uint8_t reserve = 0, avertissement = 0;
     Chaine10 nomCree;
     // The creation's own doubts would ask the user: a test answers instead.
-    const bool avertir = avertissementsAffiches;
-    avertissementsAffiches = false;
     const int avant = f.nombreObjets;
-    const bool cree =
-        creeObjetDepuisTexte(f, definition.vue(), modeTexte, constructionCalcul, reserve, avertissement, nomCree);
-    avertissementsAffiches = avertir;
+    bool cree = false;
+    {
+        const ValeurProvisoire silence(avertissementsAffiches, false);
+        cree = creeObjetDepuisTexte(f, definition.vue(), modeTexte, constructionCalcul, reserve, avertissement, nomCree);
+    }
     if (!cree || f.nombreObjets == avant) return std::nullopt;
     texte = nom;
     return f.objets[f.nombreObjets].genre;

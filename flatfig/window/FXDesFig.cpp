@@ -13,6 +13,7 @@
 #include "flatfig/window/FXtraces.h"
 #include "flatfig/window/desTextFenetre.h"
 #include "vcl/CacheGdi.h"
+#include "commun/ValeurProvisoire.h"
 
 namespace flatfig {
 
@@ -124,7 +125,7 @@ COLORREF couleurObjet(const TstyleObjet& style) {
 COLORREF couleurDuFond(const TfigureFlatfig& f) {
     if (f.couleurFondDonnee) return f.couleurFond;
     if (etat.videoInverse) return noir;
-    return f.couleurFenetre;
+    return f.fenetre.couleurFenetre;
 }
 
 // ------------------------------------------------------- pens and brushes
@@ -157,7 +158,7 @@ void rendStylo(HDC dc) { vcl::selectionne(dc, GetStockObject(BLACK_PEN), OBJ_PEN
 
 void brosse(const TfigureFlatfig& f, HDC dc, const TstyleObjet& style, COLORREF couleur) {
     if (styleTraitSept(style)) {
-        cache.selectionneBrosse(dc, -1, f.couleurFondDonnee ? f.couleurFond : f.couleurFenetre);
+        cache.selectionneBrosse(dc, -1, f.couleurFondDonnee ? f.couleurFond : f.fenetre.couleurFenetre);
     } else if (styleTraitDefini(style)) {
         cache.selectionneBrosse(dc, rangStyleTrait(style), couleur);
     } else {
@@ -519,7 +520,7 @@ void peintRepere(TfigureFlatfig& f, const TdessinRepere& r, HDC dc, COLORREF cou
         const auto ticks = [&](const auto& positions, int nombre, TpointEcran v) {
             for (int k = 1; k <= nombre; ++k) {
                 const TpointEcran p = positions[static_cast<std::size_t>(k)];
-                if (!f.peintureImage || quadrillage) {
+                if (!f.fenetre.peintureImage || quadrillage) {
                     traitDecoupe(dc, p.x, p.y, p.x + v.x, p.y + v.y);
                 } else {
                     // A picture without grid: short ticks keep their screen length.
@@ -542,13 +543,13 @@ void peintRepere(TfigureFlatfig& f, const TdessinRepere& r, HDC dc, COLORREF cou
         TraceurDe t(dc);
         (*t).couleurTexte(couleur);
         const auto nom = [&](const char* texte, int x, int y, int dxImage, int dyImage) {
-            if (f.peintureImage) {
+            if (f.fenetre.peintureImage) {
                 x = echelle(x) + dxImage;
                 y = echelle(y) + dyImage;
             }
             if (strictementDedans(x, y)) emessG(*t, texte, x, y);
         };
-        if (f.peintureImage) {
+        if (f.fenetre.peintureImage) {
             nom("x", r.c3, r.c4, -cw - 3, 1);
             nom("y", r.finAxeY.x, r.finAxeY.y, -cw - 1, bandeau + 2);
             nom("o", r.debutAxeY.x, r.c2, -cw - 3, 1);
@@ -594,7 +595,7 @@ void peintDroiteGraduee(TfigureFlatfig& f, const TdessinDroiteGraduee& d, HDC dc
         const int nombre = std::min<int>(d.nombreTicks, capaciteTicks);
         for (int k = 1; k <= nombre; ++k) {
             const TpointEcran p = d.ticks[static_cast<std::size_t>(k)];
-            marqueGraduation(dc, d.classe, echelle(p.x), echelle(p.y), f.peintureImage ? 2 : 4);
+            marqueGraduation(dc, d.classe, echelle(p.x), echelle(p.y), f.fenetre.peintureImage ? 2 : 4);
         }
     }
     couleurTexte(dc, couleur);
@@ -610,7 +611,7 @@ void peintDroiteGraduee(TfigureFlatfig& f, const TdessinDroiteGraduee& d, HDC dc
                 (*t).couleurTexte(couleur);
                 emessG(*t, texte, x, y);
             }
-            marqueGraduation(dc, d.classe, echelle(p.x), echelle(p.y), f.peintureImage ? 3 : 4);
+            marqueGraduation(dc, d.classe, echelle(p.x), echelle(p.y), f.fenetre.peintureImage ? 3 : 4);
         }
     }
     etat.pointilleMain = pointilleAvant;
@@ -619,9 +620,9 @@ void peintDroiteGraduee(TfigureFlatfig& f, const TdessinDroiteGraduee& d, HDC dc
 }  // namespace
 
 void peintObjet(TfigureFlatfig& f, int objet) {
-    const HDC dc = f.contexteDessin;
-    if (dc == nullptr || f.blocDessin == nullptr || objet < premierObjetDessine || objet > dernierObjetDessine) return;
-    TblocDessin& bloc = *f.blocDessin;
+    const HDC dc = f.fenetre.contexteDessin;
+    if (dc == nullptr || f.fenetre.blocDessin == nullptr || objet < premierObjetDessine || objet > dernierObjetDessine) return;
+    TblocDessin& bloc = *f.fenetre.blocDessin;
     const TdessinObjet* d = bloc.dessins[static_cast<std::size_t>(objet)].get();
     if (d == nullptr) return;
     const Peinture peinture(dc);
@@ -714,27 +715,23 @@ void peintObjet(TfigureFlatfig& f, int objet) {
 }
 
 void estampeObjet(TfigureFlatfig& f, int objet, HDC dc) {
-    const HDC contexteAvant = f.contexteDessin;
-    const bool estampageAvant = etat.estampage;
-    f.contexteDessin = dc;
-    etat.estampage = true;
+    const ValeurProvisoire cible(f.fenetre.contexteDessin, dc);
+    const ValeurProvisoire estampage(etat.estampage, true);
     peintObjet(f, objet);
-    etat.estampage = estampageAvant;
-    f.contexteDessin = contexteAvant;
 }
 
 // ------------------------------------------------------------- background
 
 void peintFond(TfigureFlatfig& f) {
-    const HDC dc = f.contexteDessin;
-    if (dc == nullptr || f.blocDessin == nullptr) return;
+    const HDC dc = f.fenetre.contexteDessin;
+    if (dc == nullptr || f.fenetre.blocDessin == nullptr) return;
     const Peinture peinture(dc);
     SetBkMode(dc, OPAQUE);
-    const RECT& r = f.blocDessin->rectangleDessin;
+    const RECT& r = f.fenetre.blocDessin->rectangleDessin;
     remplitRectangle(dc, r.left, r.top, r.right, r.bottom, couleurDuFond(f));
-    if (f.bitmapFond == nullptr) return;
+    if (f.fenetre.bitmapFond == nullptr) return;
     BITMAP image{};
-    if (GetObject(f.bitmapFond, sizeof image, &image) == 0 || image.bmWidth <= 0 || image.bmHeight <= 0) return;
+    if (GetObject(f.fenetre.bitmapFond.get(), sizeof image, &image) == 0 || image.bmWidth <= 0 || image.bmHeight <= 0) return;
     const int W = f.largeurDessin, H = f.hauteurDessin, pw = image.bmWidth, ph = image.bmHeight;
     if (W <= 0 || H <= 0) return;
     // Source rectangle of the picture and destination in the window, the
@@ -771,7 +768,7 @@ void peintFond(TfigureFlatfig& f) {
             dx = arrondi((W - c) / 2.0);
         }
     }
-    const vcl::ContexteBitmap source(dc, f.bitmapFond);
+    const vcl::ContexteBitmap source(dc, f.fenetre.bitmapFond.get());
     if (source.dc() == nullptr) return;
     const int modeAvant = SetStretchBltMode(dc, COLORONCOLOR);
     StretchBlt(dc, dx, dy, dw, dh, source.dc(), sx, sy, sw, sh, SRCCOPY);
@@ -779,7 +776,7 @@ void peintFond(TfigureFlatfig& f) {
 }
 
 void peintCadrePage(TfigureFlatfig& f) {
-    const HDC dc = f.contexteDessin;
+    const HDC dc = f.fenetre.contexteDessin;
     if (dc == nullptr) return;
     const double W = f.largeurDessin, H = f.hauteurDessin;
     const int gauche = arrondi(W * f.cadreCopie[0]), haut = arrondi(H * f.cadreCopie[1]);
@@ -866,12 +863,12 @@ void rejoueTrace(TfigureFlatfig& f, HDC dc, const TobjetFlatfig& o, const Ttrace
 }  // namespace
 
 void peintTraces(TfigureFlatfig& f) {
-    const HDC dc = f.contexteDessin;
-    TblocTraces* t = f.blocTraces;
-    if (dc == nullptr || t == nullptr || f.blocDessin == nullptr) return;
+    const HDC dc = f.fenetre.contexteDessin;
+    TblocTraces* t = f.fenetre.blocTraces.get();
+    if (dc == nullptr || t == nullptr || f.fenetre.blocDessin == nullptr) return;
     const Peinture peinture(dc);
     const int W = f.largeurDessin, H = f.hauteurDessin, B = f.hauteurZoneAffichages;
-    if (!t->enReconstruction && (!f.peintureImage || etat.facteurEchelle == 1.0)) {
+    if (!t->enReconstruction && (!f.fenetre.peintureImage || etat.facteurEchelle == 1.0)) {
         if (t->dc == nullptr) return;
         if (B != 0) {
             BitBlt(dc, 0, B + 1, W, H - B - 1, t->dc, 0, B + 1, SRCCOPY);
@@ -880,9 +877,9 @@ void peintTraces(TfigureFlatfig& f) {
         }
         return;
     }
-    if (t->compteurEmpreintes >= 500 && t->compteurEmpreintes <= 600 && entreeEnAttente(f.fenetreDessin)) return;
+    if (t->compteurEmpreintes >= 500 && t->compteurEmpreintes <= 600 && entreeEnAttente(f.fenetre.fenetreDessin)) return;
     if (t->compteurEmpreintes > 600) t->compteurEmpreintes = 501;
-    const TblocDessin& bloc = *f.blocDessin;
+    const TblocDessin& bloc = *f.fenetre.blocDessin;
     for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a) {
         const TtraceObjet* trace = t->traces[static_cast<std::size_t>(a)].get();
         if (trace == nullptr) continue;
@@ -911,7 +908,7 @@ namespace {
 // Step-by-step mode: the description of the current step's object in a light
 // yellow band along the bottom.
 void peintBandeEtape(TfigureFlatfig& f, HDC dc) {
-    TblocDessin& bloc = *f.blocDessin;
+    TblocDessin& bloc = *f.fenetre.blocDessin;
     const int W = f.largeurDessin, H = f.hauteurDessin;
     bloc.texteEtape.clear();
     texteDescriptionObjet(f, objetEtapeHistorique(f), bloc.texteEtape);
@@ -943,22 +940,22 @@ void peintBandeEtape(TfigureFlatfig& f, HDC dc) {
 
 
 void peintFigure(TfigureFlatfig& f) {
-    const HDC dc = f.contexteDessin;
-    if (dc == nullptr || f.blocDessin == nullptr) return;
-    TblocDessin& bloc = *f.blocDessin;
+    const HDC dc = f.fenetre.contexteDessin;
+    if (dc == nullptr || f.fenetre.blocDessin == nullptr) return;
+    TblocDessin& bloc = *f.fenetre.blocDessin;
     const Peinture peinture(dc);
     const int W = f.largeurDessin, H = f.hauteurDessin, B = f.hauteurZoneAffichages;
     etat.decoupe = rectanglePixels(bloc.rectangleDessin);
 
     // Inverse video holds only for a figure on its own, never in a picture.
     const bool inverseAvant = etat.videoInverse;
-    etat.videoInverse = inverseAvant && !f.peintureImage && f.fenetreFiche == nullptr;
+    etat.videoInverse = inverseAvant && !f.fenetre.peintureImage && f.fenetre.fenetreFiche == nullptr;
 
     peintFond(f);
     SetBkMode(dc, TRANSPARENT);
     appliqueTailleEtType(0, 0);
     // Step by step, the figure as it stood after the current step's object.
-    const int n = f.modeHistorique ? objetEtapeHistorique(f) : f.nombreObjets;
+    const int n = f.fenetre.etat.modeHistorique ? objetEtapeHistorique(f) : f.nombreObjets;
     const auto genre = [&f](int a) { return f.objets[static_cast<std::size_t>(a)].genre; };
     const auto aDessin = [&bloc](int a) { return bloc.dessins[static_cast<std::size_t>(a)] != nullptr; };
 
@@ -973,7 +970,7 @@ void peintFigure(TfigureFlatfig& f) {
         remplitRectangle(dc, 0, B - 1, droite, bas, etat.videoInverse ? noir : couleurDuFond(f));
     }
 
-    if (f.blocTraces != nullptr) peintTraces(f);
+    if (f.fenetre.blocTraces != nullptr) peintTraces(f);
     if (aDessin(objetRepere)) peintObjet(f, objetRepere);
     for (int a = premierObjetUtilisateur; a <= n; ++a)
         if (genre(a) != TgenreObjet::point && genre(a) != TgenreObjet::affichage && aDessin(a)) peintObjet(f, a);
@@ -993,23 +990,23 @@ void peintFigure(TfigureFlatfig& f) {
     rendStylo(dc);
     brosseVide(dc);
 
-    if (!f.peintureImage && f.imageLimiteeDoubleCadre) {
+    if (!f.fenetre.peintureImage && f.fenetre.etat.imageLimiteeDoubleCadre) {
         cache.selectionneStylo(dc, PS_SOLID, 1, noirAffiche);
         peintCadrePage(f);
         rendStylo(dc);
     }
 
-    f.pasAffiche = f.pasAAfficher;
-    if (f.pasAffiche) {
+    f.fenetre.etat.pasAffiche = f.fenetre.etat.pasAAfficher;
+    if (f.fenetre.etat.pasAffiche) {
         appliqueTailleEtType(0, 0);
-        const double largeur = static_cast<double>(f.textePas.vue().size()) * largeurCellule() + 10;
-        emessStylePave(dc, f.textePas.vue(), jauneTextePas, 0, 0, largeur, hauteurCellule() + 10.0, noir, 2);
+        const double largeur = static_cast<double>(f.fenetre.etat.textePas.vue().size()) * largeurCellule() + 10;
+        emessStylePave(dc, f.fenetre.etat.textePas.vue(), jauneTextePas, 0, 0, largeur, hauteurCellule() + 10.0, noir, 2);
     }
 
-    if (f.modeHistorique) peintBandeEtape(f, dc);
+    if (f.fenetre.etat.modeHistorique) peintBandeEtape(f, dc);
 
-    if (f.fenetreHote != nullptr) {
-        const bool active = fenetreFigure(f) == f.fenetreDessin;
+    if (f.fenetre.fenetreHote != nullptr) {
+        const bool active = fenetreFigure(f) == f.fenetre.fenetreDessin;
         cache.selectionneStylo(dc, PS_SOLID, 1, active ? bleuActif : cyanInactif);
         brosseVide(dc);
         Rectangle(dc, 0, 0, W - 1, H - 1);

@@ -12,7 +12,7 @@ std::array<std::unique_ptr<TFXFen>, nombreMaxFigures + 1> tableDesFenetresFigure
 namespace {
 
 TfigureFlatfig* figureDeNumero(std::int32_t numero) {
-    return numeroFigureValide(numero) ? tableDesFigures[static_cast<std::size_t>(numero)] : nullptr;
+    return numeroFigureValide(numero) ? tableDesFigures[static_cast<std::size_t>(numero)].get() : nullptr;
 }
 
 bool formeValide(std::int32_t numero) { return numero >= 1 && numero <= nombreMaxFigures; }
@@ -150,10 +150,10 @@ void activeFigure(std::int32_t numero) {
         return;
     }
     HWND hote = forme->fenetreHoteForme;
-    if (f->fenetreHoteRacine == nullptr && hote != nullptr) f->fenetreHoteRacine = GetAncestor(hote, GA_ROOT);
+    if (f->fenetre.fenetreHoteRacine == nullptr && hote != nullptr) f->fenetre.fenetreHoteRacine = GetAncestor(hote, GA_ROOT);
     forme->changementEnCours = true;
     GetWindowRect(hote, &forme->rectangleHote);
-    f->fenetreDessin = forme->handle();
+    f->fenetre.fenetreDessin = forme->handle();
     forme->poseSur(hote, forme->rectangleHote.right - forme->rectangleHote.left,
                    forme->rectangleHote.bottom - forme->rectangleHote.top);
     forme->ignoreClicSuivant = false;
@@ -165,7 +165,7 @@ void activeFigure(std::int32_t numero) {
 void masqueFormeFigure(std::int32_t numero) {
     TFXFen* forme = formeFigure(numero);
     if (forme == nullptr) return;
-    if (TfigureFlatfig* f = figureDeNumero(numero)) f->fenetreDessin = f->fenetreHote;
+    if (TfigureFlatfig* f = figureDeNumero(numero)) f->fenetre.fenetreDessin = f->fenetre.fenetreHote;
     forme->changementEnCours = true;
     forme->cache();
 }

@@ -18,50 +18,50 @@ void rafraichitEtMenu(TfigureFlatfig& f) {
 }
 
 void listeEtapes(TfigureFlatfig& f) {
-    f.nombreEtapesHistorique = 0;
+    f.fenetre.etat.nombreEtapesHistorique = 0;
     for (int a = nombreObjetsPredefinis + 1; a <= f.nombreObjets; ++a) {
         const TobjetFlatfig& o = f.objets[static_cast<std::size_t>(a)];
         if (o.genre == TgenreObjet::commande || etatBit2(o)) continue;
-        f.etapesHistorique[++f.nombreEtapesHistorique] = static_cast<std::uint8_t>(a);
+        f.fenetre.etat.etapesHistorique[++f.fenetre.etat.nombreEtapesHistorique] = static_cast<std::uint8_t>(a);
     }
 }
 
 }  // namespace
 
 void basculeHistorique(TfigureFlatfig& f) {
-    if (f.modeHistorique) {
-        f.modeHistorique = false;
+    if (f.fenetre.etat.modeHistorique) {
+        f.fenetre.etat.modeHistorique = false;
         rafraichitEtMenu(f);
         return;
     }
     listeEtapes(f);
-    if (f.nombreEtapesHistorique == 0) {
+    if (f.fenetre.etat.nombreEtapesHistorique == 0) {
         Chaine255 texte, titre;
         phraseDeNumero(phraseAucunObjetDisponible, texte);
         phraseDeNumero(phraseErreur, titre);
         messageInformation(texte, titre);
         return;
     }
-    f.etapeHistorique = 1;
-    f.modeHistorique = true;
+    f.fenetre.etat.etapeHistorique = 1;
+    f.fenetre.etat.modeHistorique = true;
     rafraichitEtMenu(f);
 }
 
 void etapeSuivanteHistorique(TfigureFlatfig& f) {
-    if (!f.modeHistorique || f.etapeHistorique >= f.nombreEtapesHistorique) return;
-    ++f.etapeHistorique;
+    if (!f.fenetre.etat.modeHistorique || f.fenetre.etat.etapeHistorique >= f.fenetre.etat.nombreEtapesHistorique) return;
+    ++f.fenetre.etat.etapeHistorique;
     rafraichitFigure(f);
 }
 
 void etapePrecedenteHistorique(TfigureFlatfig& f) {
-    if (!f.modeHistorique || f.etapeHistorique <= 1) return;
-    --f.etapeHistorique;
+    if (!f.fenetre.etat.modeHistorique || f.fenetre.etat.etapeHistorique <= 1) return;
+    --f.fenetre.etat.etapeHistorique;
     rafraichitFigure(f);
 }
 
 std::uint8_t objetEtapeHistorique(const TfigureFlatfig& f) {
-    if (!f.modeHistorique || f.etapeHistorique < 1 || f.etapeHistorique > f.nombreEtapesHistorique) return 0;
-    return f.etapesHistorique[f.etapeHistorique];
+    if (!f.fenetre.etat.modeHistorique || f.fenetre.etat.etapeHistorique < 1 || f.fenetre.etat.etapeHistorique > f.fenetre.etat.nombreEtapesHistorique) return 0;
+    return f.fenetre.etat.etapesHistorique[f.fenetre.etat.etapeHistorique];
 }
 
 }  // namespace flatfig

@@ -18,6 +18,7 @@
 #include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXtraces.h"
 #include "vcl/Image.h"
+#include "commun/ValeurProvisoire.h"
 
 namespace flatfig {
 
@@ -55,30 +56,21 @@ void memoriseVueInitiale(TfigureFlatfig& f) {
     f.decalageYInitial = f.decalageY;
 }
 
-void libereBloc(TfigureFlatfig& f) {
-    libereBlocTraces(f);
-    libereBlocDessin(f.blocDessin);
-}
-
 }  // namespace
 
 TfigureFlatfig* figureDeNumero(std::int32_t n) {
-    return numeroFigureValide(n) ? tableDesFigures[static_cast<std::size_t>(n)] : nullptr;
+    return numeroFigureValide(n) ? tableDesFigures[static_cast<std::size_t>(n)].get() : nullptr;
 }
 
 void prepareFigureVierge(TfigureFlatfig& f) {
-    // The empty figure forgets the record's windows and number; a record
-    // that already lives in a slot keeps them.
-    const HWND dessin = f.fenetreDessin, hote = f.fenetreHote, fiche = f.fenetreFiche;
-    const std::int32_t numero = f.numeroFigure;
+    // The empty figure leaves the window part alone: a record that already
+    // lives in a slot keeps its windows. Its old traces go and the drawing
+    // block is made anew.
     f.largeurDessin = largeurFigureDefaut;
     f.hauteurDessin = hauteurFigureDefaut;
     initialiseFigureVide(f);
-    f.fenetreDessin = dessin;
-    f.fenetreHote = hote;
-    f.fenetreFiche = fiche;
-    f.numeroFigure = numero;
-    nouveauBlocDessin(f.blocDessin);
+    libereBlocTraces(f);
+    nouveauBlocDessin(f.fenetre.blocDessin);
 }
 
 std::uint16_t chargeFigure(TfigureFlatfig& f, const Chaine255& nomFichier) {
@@ -120,13 +112,12 @@ std::uint16_t chargeFigure(TfigureFlatfig& f, const Chaine255& nomFichier) {
     // outcome, so that it swallows no later report.
     prochainMessageAffiche = 1;
     if (resultat != 0 && resultat != resultatFichierIllisible) {
-        libereBloc(f);
         prepareFigureVierge(f);
         f.nomFigure.clear();
         f.nomFichier.clear();
         f.texteRefuse = texte.data();
-        if (InterfaceUtilisateur* ui = interfaceUtilisateur(); ui != nullptr && f.fenetreDessin != nullptr)
-            ui->posteMessage(f.fenetreDessin, messageFichierRefuse, 0, 0);
+        if (InterfaceUtilisateur* ui = interfaceUtilisateur(); ui != nullptr && f.fenetre.fenetreDessin != nullptr)
+            ui->posteMessage(f.fenetre.fenetreDessin, messageFichierRefuse, 0, 0);
         return resultat;
     }
     memoriseVueInitiale(f);
@@ -145,15 +136,16 @@ void demandeLignesDifferees(std::int32_t n) {
 
 TfigureFlatfig* creeFigureDansFenetre(HWND fenetre, const Chaine255& nomFichier, std::int32_t n) {
     const Attente attente(fenetre);
-    auto* f = new TfigureFlatfig();
-    f->fenetreDessin = fenetre;
-    f->numeroFigure = n;
+    auto nouvelle = std::make_unique<TfigureFlatfig>();
+    TfigureFlatfig& f = *nouvelle;
+    f.fenetre.fenetreDessin = fenetre;
+    f.numeroFigure = n;
     // Filled before the load: the figure answers to its number while its text runs.
-    tableDesFigures[static_cast<std::size_t>(n)] = f;
-    chargeFigure(*f, nomFichier);
-    f->figureModifiee = false;
-    if (f->lignesDiffereesEnAttente) demandeLignesDifferees(n);
-    return f;
+    tableDesFigures[static_cast<std::size_t>(n)] = std::move(nouvelle);
+    chargeFigure(f, nomFichier);
+    f.figureModifiee = false;
+    if (f.lignesDiffereesEnAttente) demandeLignesDifferees(n);
+    return &f;
 }
 
 std::string_view dossierDuFichier(std::string_view nomFichier) {
@@ -161,10 +153,11 @@ std::string_view dossierDuFichier(std::string_view nomFichier) {
     return barre == std::string_view::npos ? std::string_view() : nomFichier.substr(0, barre + 1);
 }
 
-void libereImageFond(TfigureFlatfig& f) {
-    if (f.bitmapFond != nullptr) DeleteObject(f.bitmapFond);
-    f.bitmapFond = nullptr;
+PbitmapFenetre possedeBitmap(HBITMAP bitmap) {
+    return PbitmapFenetre(bitmap, {[](std::remove_pointer_t<HBITMAP>* b) { DeleteObject(b); }});
 }
+
+void libereImageFond(TfigureFlatfig& f) { f.fenetre.bitmapFond.reset(); }
 
 bool chargeImageFond(TfigureFlatfig& f, bool deuxPoints) {
     if (f.imageFond.empty()) {
@@ -173,8 +166,7 @@ bool chargeImageFond(TfigureFlatfig& f, bool deuxPoints) {
     }
     vcl::Bitmap image = vcl::chargeImage(f.imageFond.texte());
     if (image) {
-        libereImageFond(f);
-        f.bitmapFond = image.detache();
+        f.fenetre.bitmapFond = possedeBitmap(image.detache());
         return true;
     }
     Chaine255 texte, titre;
@@ -189,9 +181,9 @@ bool chargeImageFond(TfigureFlatfig& f, bool deuxPoints) {
 }
 
 void dessineFigureEnTexte(HDC dc, int x, int y, const char* texte, int largeur, int hauteur) {
-    auto* f = new TfigureFlatfig();
+    auto f = std::make_unique<TfigureFlatfig>();
     initialiseFigureVide(*f);
-    nouveauBlocDessin(f->blocDessin);
+    nouveauBlocDessin(f->fenetre.blocDessin);
     f->largeurDessin = static_cast<std::uint16_t>(largeur);
     f->hauteurDessin = static_cast<std::uint16_t>(hauteur);
     // The empty figure's view was made for no size: the text's objects are
@@ -216,32 +208,33 @@ std::int32_t FX_REGISTRE creeFigureFXPourFenetreExterne(HWND fenetre, const char
         while (n <= nombreMaxFigures && tableDesFigures[static_cast<std::size_t>(n)] != nullptr) ++n;
         if (n > nombreMaxFigures) return 0;
         const Attente attente(fenetre);
-        auto* f = new TfigureFlatfig();
-        f->fenetreDessin = fenetre;
+        auto f = std::make_unique<TfigureFlatfig>();
+        f->fenetre.fenetreDessin = fenetre;
         f->numeroFigure = n;
         const Chaine255 nom(nomFichier != nullptr ? std::string_view(nomFichier) : std::string_view());
         chargeFigure(*f, nom);
-        f->couleurFenetre = couleur;
+        f->fenetre.couleurFenetre = couleur;
         // A figure in its own window starts in the thick mode the last one was left in.
         if (const TtableDesVariablesPartagees* partage = tablePartagee();
             partage != nullptr && partage->traitsEpaisNouvellesFigures)
             f->traitsEpais = true;
         f->figureModifiee = false;
-        tableDesFigures[static_cast<std::size_t>(n)] = f;
-        fenetreRedimensionnee(*f);
+        TfigureFlatfig& figure = *f;
+        tableDesFigures[static_cast<std::size_t>(n)] = std::move(f);
+        fenetreRedimensionnee(figure);
         Chaine255 titre;
         if (!nom.empty()) {
-            titre = f->nomFigure;
+            titre = figure.nomFigure;
         } else {
             titre = "Figure Flatfig ";
             titre.ajoute(std::to_string(n));
         }
         titre.ajoute(" : ");
-        f->titre = titre;
+        figure.titre = titre;
         if (!nom.empty())
             if (TtableDesVariablesPartagees* partage = tablePartagee())
                 partage->dossierFigures = dossierDuFichier(nom.vue());
-        if (f->lignesDiffereesEnAttente) demandeLignesDifferees(n);
+        if (figure.lignesDiffereesEnAttente) demandeLignesDifferees(n);
         return n;
     });
 }

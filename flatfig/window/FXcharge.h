@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "commun/ConventionAppel.h"
 #include "flatfig/model/FXtype.h"
@@ -23,21 +22,6 @@ inline constexpr std::uint16_t resultatFichierIllisible = 2000;
 inline constexpr std::int32_t largeurFigureDefaut = 491;
 inline constexpr std::int32_t hauteurFigureDefaut = 263;
 
-
-// A variable set for the owner's lifetime and given its old value back
-// after: the creation flag, the message-box silence, immediate execution.
-template <class T>
-class ValeurProvisoire {
-public:
-    ValeurProvisoire(T& variable, T valeur) : variable_(variable), avant_(std::exchange(variable, valeur)) {}
-    ~ValeurProvisoire() { variable_ = avant_; }
-    ValeurProvisoire(const ValeurProvisoire&) = delete;
-    ValeurProvisoire& operator=(const ValeurProvisoire&) = delete;
-
-private:
-    T& variable_;
-    T avant_;
-};
 
 // The figure of that number, null when the number names no living figure.
 TfigureFlatfig* figureDeNumero(std::int32_t n);
@@ -67,6 +51,8 @@ std::string_view dossierDuFichier(std::string_view nomFichier);
 // "Erreur"; false then. An empty name only frees the bitmap.
 bool chargeImageFond(TfigureFlatfig& f, bool deuxPoints);
 void libereImageFond(TfigureFlatfig& f);
+// The bitmap handed to a figure's window part with this layer's deleter.
+PbitmapFenetre possedeBitmap(HBITMAP bitmap);
 
 // Runs the text in a temporary record of that size and, when it installs,
 // copies its picture into the device context at x, y. No slot is used.

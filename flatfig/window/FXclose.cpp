@@ -22,24 +22,20 @@ constexpr TnumeroConstruction constructionRepetition = 22;
 
 }  // namespace
 
-void libereFigure(TfigureFlatfig*& f) {
+void libereFigure(std::unique_ptr<TfigureFlatfig>& f) {
     if (f == nullptr) return;
-    libereBlocTraces(*f);
-    libereBlocDessin(f->blocDessin);
-    libereImageFond(*f);
     if (f->listeVariablesPartagees != nullptr && crochetDesinscritVariablesFigure != nullptr)
         crochetDesinscritVariablesFigure(*f);
     if (HWND fenetre = fenetreFigure(*f); fenetre != nullptr) {
-        if (f->horlogeActive) KillTimer(fenetre, timerHorloge);
+        if (f->fenetre.horlogeActive) KillTimer(fenetre, timerHorloge);
         for (int a = nombreObjetsPredefinis + 1; a <= f->nombreObjets; ++a)
             if (f->objets[static_cast<std::size_t>(a)].construction == constructionRepetition)
                 KillTimer(fenetre, static_cast<UINT_PTR>(a));
     }
     oublieEtatsFigure(*f);
     // The record's owning members (work cells, texts, functions, prototypes,
-    // shared-variable list) go with it.
-    delete f;
-    f = nullptr;
+    // shared-variable list, the window part's blocks and bitmap) go with it.
+    f.reset();
 }
 
 }  // namespace flatfig
@@ -49,7 +45,7 @@ using namespace flatfig;
 void FX_REGISTRE FXdetruitFigureMeme(std::int32_t numeroFigure) {
     appelGarde([&] {
         if (!numeroFigureValide(numeroFigure)) return;
-        TfigureFlatfig*& f = tableDesFigures[static_cast<std::size_t>(numeroFigure)];
+        std::unique_ptr<TfigureFlatfig>& f = tableDesFigures[static_cast<std::size_t>(numeroFigure)];
         if (relaisDessin.detruitMenuFigure != nullptr) relaisDessin.detruitMenuFigure(*f);
         HWND fenetre = fenetreFigure(*f);
         if (TtableDesVariablesPartagees* partage = tablePartagee();

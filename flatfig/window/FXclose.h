@@ -2,15 +2,18 @@
 // The end of a figure: everything the record owns freed, its window's timers
 // killed, the annex window bound to it closed, its slot emptied.
 #include <cstdint>
+#include <memory>
 
 #include "commun/ConventionAppel.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {
 
-// Frees everything the figure owns and the record; the pointer (a slot of
-// tableDesFigures or a local) becomes null. Nothing for a null pointer.
-void libereFigure(TfigureFlatfig*& f);
+// Ends the figure: its shared variables unregistered, its window's timers
+// killed, its undo snapshots forgotten, then the record freed with what it
+// owns (the window part's blocks and bitmap too); the owner (a slot of
+// tableDesFigures or a local) becomes empty. Nothing for an empty owner.
+void libereFigure(std::unique_ptr<TfigureFlatfig>& f);
 
 }  // namespace flatfig
 

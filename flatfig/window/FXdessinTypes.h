@@ -191,11 +191,13 @@ struct TblocDessin {
     std::int32_t largeurTampon = 0, hauteurTampon = 0;
 };
 
+// The block handed to a figure's window part with this layer's deleter.
+PossessionFenetre<TblocDessin> possedeBlocDessin(std::unique_ptr<TblocDessin> bloc);
 // A new empty block in place of the old one (freed); every zone empty, no
 // record, no back buffer.
-void nouveauBlocDessin(TblocDessin*& bloc);
-// Frees the records, the back buffer and the block; the pointer becomes null.
-void libereBlocDessin(TblocDessin*& bloc);
+void nouveauBlocDessin(PossessionFenetre<TblocDessin>& bloc);
+// Frees the records, the back buffer and the block; the owner becomes empty.
+void libereBlocDessin(PossessionFenetre<TblocDessin>& bloc);
 
 // ------------------------------------------------------- trace histories
 

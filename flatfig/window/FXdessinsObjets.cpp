@@ -791,9 +791,9 @@ void ajouteEmpreinte(TtraceObjet& h, TgenreObjet genre, const TdessinObjet& d) {
 // A traced object's old record, before it is replaced: painted into the
 // trace bitmap and kept in the object's history.
 void estampille(TfigureFlatfig& f, int a) {
-    TblocTraces* traces = f.blocTraces;
+    TblocTraces* traces = f.fenetre.blocTraces.get();
     TobjetFlatfig& o = f.objets[static_cast<std::size_t>(a)];
-    const TdessinObjet* ancien = f.blocDessin->dessins[static_cast<std::size_t>(a)].get();
+    const TdessinObjet* ancien = f.fenetre.blocDessin->dessins[static_cast<std::size_t>(a)].get();
     if (traces == nullptr || traces->enReconstruction || ancien == nullptr || !styleBit12(o.style)) return;
     estampeObjet(f, a, traces->dc);
     if (traces->compteurEmpreintes < plafondEmpreintes) ++traces->compteurEmpreintes;
@@ -846,10 +846,10 @@ bool construitSelonType(TfigureFlatfig& f, int a, TdessinObjet& d) {
 }  // namespace
 
 void construitDessinObjet(TfigureFlatfig& f, int a) {
-    if (f.blocDessin == nullptr || a < premierObjetDessine || a > dernierObjetDessine) return;
+    if (f.fenetre.blocDessin == nullptr || a < premierObjetDessine || a > dernierObjetDessine) return;
     TobjetFlatfig& o = f.objets[static_cast<std::size_t>(a)];
     if (!objetDessinable(o)) return;
-    Pdessin& place = f.blocDessin->dessins[static_cast<std::size_t>(a)];
+    Pdessin& place = f.fenetre.blocDessin->dessins[static_cast<std::size_t>(a)];
     estampille(f, a);
     const TtypeDessin type = typeDessinDe(o);
     const bool montre = o.genre != TgenreObjet::point || champPointStyle(o.style) != 0 || f.nomsPointsAffiches;

@@ -30,6 +30,7 @@
 #include "flatfig/window/FXrelaisDessin.h"
 #include "flatfig/window/FXtraces.h"
 #include "vcl/BoiteSaisie.h"
+#include "commun/ValeurProvisoire.h"
 
 namespace flatfig {
 
@@ -83,21 +84,21 @@ void appliqueLangueSiAutre(TcodeLangue langue) {
 
 void signaleTexteFigure(const TfigureFlatfig& f) {
     InterfaceUtilisateur* ui = interfaceUtilisateur();
-    if (ui != nullptr && f.fenetreHote != nullptr) ui->envoieMessage(f.fenetreHote, WM_KEYUP, avisTexteFigure, 0);
+    if (ui != nullptr && f.fenetre.fenetreHote != nullptr) ui->envoieMessage(f.fenetre.fenetreHote, WM_KEYUP, avisTexteFigure, 0);
 }
 
 void executeDirective(std::int32_t n, Tdirective directive, std::string_view texte) {
     TfigureFlatfig& f = *tableDesFigures[static_cast<std::size_t>(n)];
     switch (directive) {
         case Tdirective::activer:
-            if (f.fenetreHote != nullptr && f.fenetreDessin == f.fenetreHote) activeFigure(n);
+            if (f.fenetre.fenetreHote != nullptr && f.fenetre.fenetreDessin == f.fenetre.fenetreHote) activeFigure(n);
             return;
         case Tdirective::proprieteTexte:
             signaleTexteFigure(f);
             return;
         case Tdirective::toutesProprietes:
             for (int k = 1; k <= nombreMaxFigures; ++k)
-                if (const TfigureFlatfig* autre = tableDesFigures[static_cast<std::size_t>(k)]) signaleTexteFigure(*autre);
+                if (const TfigureFlatfig* autre = tableDesFigures[static_cast<std::size_t>(k)].get()) signaleTexteFigure(*autre);
             return;
         case Tdirective::francais: appliqueLangueSiAutre(1); return;
         case Tdirective::anglais: appliqueLangueSiAutre(2); return;
@@ -162,7 +163,7 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
         anciensPrototypes.reset();
         // The old figure's traces do not belong to a new text that keeps no trace mode.
         if (!f.modeTrace && !f.modeTraceALaDemande) libereBlocTraces(f);
-        if (HWND fenetre = fenetreFigure(f); fenetre != nullptr && f.horlogeActive)
+        if (HWND fenetre = fenetreFigure(f); fenetre != nullptr && f.fenetre.horlogeActive)
             SetTimer(fenetre, timerHorloge, f.periodeHorloge, nullptr);
         fenetreRedimensionnee(f);
         if (f.importationActive && f.listeVariablesPartagees == nullptr && crochetInscritVariablesFigure != nullptr)
@@ -207,19 +208,23 @@ void executeLignesFigure(std::int32_t n, const char* texte, bool repeindre) {
     // The host's text is read from a copy: a line may make the host change it.
     const std::string copie = texte;
     const char* position = copie.c_str();
-    f->lignesHoteEnCours = true;
     Chaine255 ligne;
-    for (lisLigneSuivante(position, ligne); !ligne.empty(); lisLigneSuivante(position, ligne)) {
-        if (erreurArret(executePhraseFigure(*f, ligne))) {
-            f->lignesHoteEnCours = false;
-            f->objetsAffectes.reset();
-            Chaine255 titre;
-            phraseDeNumero(phraseLigneIncorrecte, titre);
-            messageInformation(ligne, titre);
-            return;
-        }
+    bool arret = false;
+    {
+        const ValeurProvisoire lignesHote(f->lignesHoteEnCours, true);
+        for (lisLigneSuivante(position, ligne); !ligne.empty(); lisLigneSuivante(position, ligne))
+            if (erreurArret(executePhraseFigure(*f, ligne))) {
+                arret = true;
+                break;
+            }
     }
-    f->lignesHoteEnCours = false;
+    if (arret) {
+        f->objetsAffectes.reset();
+        Chaine255 titre;
+        phraseDeNumero(phraseLigneIncorrecte, titre);
+        messageInformation(ligne, titre);
+        return;
+    }
     if (f->objetsAffectes.any()) {
         ajouteDependants(*f, f->objetsAffectes);
         for (int a = nombreObjetsPredefinis + 1; a <= dernierObjetUtilisateur; ++a)

@@ -14,6 +14,7 @@
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXtypeFenetre.h"
 #include "vcl/Gdi.h"
+#include "commun/ValeurProvisoire.h"
 
 namespace flatfig {
 
@@ -25,7 +26,7 @@ namespace {
 std::unique_ptr<TFenetreMereDLL> mere;
 
 TfigureFlatfig* figureDeNumero(std::int32_t numero) {
-    return numeroFigureValide(numero) ? tableDesFigures[static_cast<std::size_t>(numero)] : nullptr;
+    return numeroFigureValide(numero) ? tableDesFigures[static_cast<std::size_t>(numero)].get() : nullptr;
 }
 
 std::int32_t numeroDuParametre(UINT_PTR parametre) { return static_cast<std::int32_t>(parametre >> 16); }
@@ -34,7 +35,7 @@ std::uint16_t actionDuParametre(UINT_PTR parametre) { return static_cast<std::ui
 // A hosted figure not active and not yet painted by its host: what it shows
 // is not on screen yet.
 bool attendPeintureHote(const TfigureFlatfig& f) {
-    return f.fenetreHote != nullptr && f.fenetreDessin == f.fenetreHote && !f.peintParHote;
+    return f.fenetre.fenetreHote != nullptr && f.fenetre.fenetreDessin == f.fenetre.fenetreHote && !f.fenetre.peintParHote;
 }
 
 const TroutinesAnnexe* routinesOuverte() {
@@ -128,8 +129,8 @@ void TFenetreMereDLL::tick(UINT_PTR id) {
             break;
         }
         case actionRepeintJusquAuPeintre:
-            if (f->fenetreHote == nullptr || f->fenetreDessin != f->fenetreHote) break;
-            if (f->peintParHote)
+            if (f->fenetre.fenetreHote == nullptr || f->fenetre.fenetreDessin != f->fenetre.fenetreHote) break;
+            if (f->fenetre.peintParHote)
                 termineTimer(id);
             else if (renvoisFigure.rafraichitFigure != nullptr)
                 renvoisFigure.rafraichitFigure(*f);
@@ -155,7 +156,7 @@ bool TFenetreMereDLL::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat
             const TtableDesVariablesPartagees* partage = tablePartagee();
             const std::int32_t n = partage != nullptr ? partage->figureAnnexe : 0;
             TfigureFlatfig* f = figureDeNumero(n);
-            const bool hebergee = f != nullptr && f->fenetreHote != nullptr;
+            const bool hebergee = f != nullptr && f->fenetre.fenetreHote != nullptr;
             if (hebergee) activeFenetreHote(n);
             fermeFenetreAnnexe();
             if (hebergee) {
@@ -168,9 +169,8 @@ bool TFenetreMereDLL::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat
             return true;
         case messageFermeExpression:
             if (TtableDesVariablesPartagees* partage = tablePartagee()) {
-                partage->fermetureAnnexeEnCours = true;
+                const ValeurProvisoire fermeture(partage->fermetureAnnexeEnCours, true);
                 if (appelFermeFenetreExpression != nullptr) appelFermeFenetreExpression();
-                partage->fermetureAnnexeEnCours = false;
             }
             montreFenetreAnnexe();
             return true;
@@ -188,9 +188,10 @@ void fermeFenetreAnnexe() {
     TtableDesVariablesPartagees* partage = tablePartagee();
     if (partage == nullptr || !annexeInscrite(*partage)) return;
     const TroutinesAnnexe* r = routinesOuverte();
-    partage->fermetureAnnexeEnCours = true;
-    if (r != nullptr && r->ferme != nullptr) r->ferme();
-    partage->fermetureAnnexeEnCours = false;
+    {
+        const ValeurProvisoire fermeture(partage->fermetureAnnexeEnCours, true);
+        if (r != nullptr && r->ferme != nullptr) r->ferme();
+    }
     partage->genreAnnexe = 0;
 }
 

@@ -30,6 +30,7 @@
 #include "flatfig/window/FXrelaisDessin.h"
 #include "flatfig/window/FXtraces.h"
 #include "flatfig/window/baseProcFenetre.h"
+#include "commun/ValeurProvisoire.h"
 
 namespace flatfig {
 
@@ -85,7 +86,7 @@ bool annexeLieeA(HWND fenetre, std::initializer_list<int> genres) {
 void installeFigure(TfigureFlatfig& f, TFXFen& forme, std::string_view nomFichier, const char* texte,
                     std::string_view options) {
     forme.parametresFenetre = std::string(options.substr(0, 255));
-    f.couleurFenetre = forme.couleur();
+    f.fenetre.couleurFenetre = forme.couleur();
     const std::string_view t = texteOuVide(texte);
     if (!t.empty()) {
         const std::string copie(t);
@@ -151,10 +152,10 @@ std::int16_t FX_STDCALL FXCreeFigEtRenvoieNumero(HWND hote, const char* nomFichi
         forme->changementEnCours = true;
         const Chaine255 nom(texteOuVide(nomFichier));
         TfigureFlatfig* f = creeFigureDansFenetre(forme->visible() ? forme->handle() : hote, nom, n);
-        f->fenetreHote = hote;
-        f->fenetreFiche = forme->handle();
-        if (!forme->visible()) f->peintParHote = false;
-        f->fenetreHoteRacine = nullptr;
+        f->fenetre.fenetreHote = hote;
+        f->fenetre.fenetreFiche = forme->handle();
+        if (!forme->visible()) f->fenetre.peintParHote = false;
+        f->fenetre.fenetreHoteRacine = nullptr;
         installeFigure(*f, *forme, nom.vue(), texte, texteOuVide(options));
         return static_cast<std::int16_t>(n);
     });
@@ -171,11 +172,11 @@ void FX_STDCALL FXCreeFig(std::int16_t numeroFigure, const char* nomFichier, con
         const Chaine255 nom(texteOuVide(nomFichier));
         HWND hote = forme->fenetreHoteForme;
         TfigureFlatfig* f = creeFigureDansFenetre(forme->visible() ? forme->handle() : hote, nom, numeroFigure);
-        f->fenetreHote = hote;
-        f->fenetreFiche = forme->handle();
-        if (!forme->visible()) f->peintParHote = false;
+        f->fenetre.fenetreHote = hote;
+        f->fenetre.fenetreFiche = forme->handle();
+        if (!forme->visible()) f->fenetre.peintParHote = false;
         installeFigure(*f, *forme, nom.vue(), texte, texteOuVide(options));
-        f->fenetreHoteRacine = fenetreRacine(hote);
+        f->fenetre.fenetreHoteRacine = fenetreRacine(hote);
     });
 }
 
@@ -215,7 +216,7 @@ void FX_STDCALL FXChangeCouleurFondFigure(std::int16_t numeroFigure, COLORREF co
             ReleaseDC(forme->handle(), dc);
         }
         forme->fixeCouleur(couleur);
-        f.couleurFenetre = couleur;
+        f.fenetre.couleurFenetre = couleur;
         metAjourTailleFenetre(f);
         construitDessinsFigure(f);
         rafraichitFigure(f);
@@ -232,9 +233,9 @@ void FX_STDCALL FXRepeintFigure(std::int16_t numeroFigure, HDC dc) {
     appelGarde([&] {
         TfigureFlatfig* f = figureDeNumero(numeroFigure);
         if (f == nullptr) return;
-        if (f->fenetreHoteRacine == nullptr && f->fenetreHote != nullptr)
-            f->fenetreHoteRacine = fenetreRacine(f->fenetreHote);
-        f->peintParHote = true;
+        if (f->fenetre.fenetreHoteRacine == nullptr && f->fenetre.fenetreHote != nullptr)
+            f->fenetre.fenetreHoteRacine = fenetreRacine(f->fenetre.fenetreHote);
+        f->fenetre.peintParHote = true;
         copieTampon(*f, dc);
     });
 }
@@ -252,7 +253,7 @@ void FX_STDCALL FXMouseDown(std::int16_t numeroFigure, std::int16_t bouton, std:
             forme->messageEnAttente.x = static_cast<std::int16_t>(std::lrint(x));
             forme->messageEnAttente.y = static_cast<std::int16_t>(std::lrint(y));
             traiteMessageFigure(f, forme->messageEnAttente);
-            if (TtableDesVariablesPartagees* partage = tablePartagee()) demandeAffichageAnnexe(*partage, f.fenetreDessin);
+            if (TtableDesVariablesPartagees* partage = tablePartagee()) demandeAffichageAnnexe(*partage, f.fenetre.fenetreDessin);
             return;
         }
         activeFigure(numeroFigure);
@@ -346,17 +347,9 @@ std::int32_t FX_STDCALL FXfournitTexte(std::int16_t numeroFigure, const char* ph
         if (tampon != nullptr) tampon[0] = '\0';
         TfigureFlatfig* f = figureDeNumero(numeroFigure);
         if (f == nullptr || tampon == nullptr || phrase == nullptr) return 0;
-        struct ModeQuestion {
-            TfigureFlatfig& f;
-            ModeQuestion(TfigureFlatfig& figure, char* t) : f(figure) {
-                f.tamponReponse = t;
-                f.modeQuestion = true;
-            }
-            ~ModeQuestion() {
-                f.modeQuestion = false;
-                f.tamponReponse = nullptr;
-            }
-        } mode(*f, tampon);
+        // The question sentences answer into the caller's buffer for this line only.
+        const ValeurProvisoire reponse(f->fenetre.tamponReponse, tampon);
+        const ValeurProvisoire question(f->modeQuestion, true);
         if (executeLigneEtSignale(*f, Chaine255(texteOuVide(phrase).substr(0, 255))) != 0) {
             tampon[0] = '\0';
             return 0;

@@ -13,6 +13,7 @@
 #include "flatfig/window/FXHisto.h"
 #include "flatfig/window/FXtraces.h"
 #include "flatfig/window/FxNumeroAide.h"
+#include "commun/ValeurProvisoire.h"
 
 namespace flatfig {
 
@@ -226,29 +227,29 @@ bool annexeLieeA(HWND fenetre) {
 // The clock switched on or off, on the window the figure's timers run on.
 void basculeHorloge(TfigureFlatfig& f) {
     if (HWND fenetre = fenetreFigure(f)) {
-        if (f.horlogeActive)
+        if (f.fenetre.horlogeActive)
             KillTimer(fenetre, timerHorloge);
         else
             SetTimer(fenetre, timerHorloge, f.periodeHorloge, nullptr);
     }
-    f.horlogeActive = !f.horlogeActive;
+    f.fenetre.horlogeActive = !f.fenetre.horlogeActive;
 }
 
 void aide(const TfigureFlatfig& f) {
-    if (f.modeHistorique)
-        AppelAideFX32(f.fenetreDessin, HELP_CONTEXT, 94);
+    if (f.fenetre.etat.modeHistorique)
+        AppelAideFX32(f.fenetre.fenetreDessin, HELP_CONTEXT, 94);
     else
-        AppelAideFX32(f.fenetreDessin, HELP_CONTENTS, 0);
+        AppelAideFX32(f.fenetre.fenetreDessin, HELP_CONTENTS, 0);
 }
 
 // Repeat of the last command (menu command 81, Ctrl+B); false when the
 // figure cannot repeat now.
 bool repeteCommande(TfigureFlatfig& f) {
-    if (f.fenetreDessin == nullptr || f.animationEnCours || enModeTrace(f)) return false;
-    const std::int32_t c = f.derniereCommande;
+    if (f.fenetre.fenetreDessin == nullptr || f.fenetre.etat.animationEnCours || enModeTrace(f)) return false;
+    const std::int32_t c = f.fenetre.etat.derniereCommande;
     if (c == 81) return true;  // never the repeat itself
-    f.messageFigure.message = WM_COMMAND;
-    f.messageFigure.wParam = static_cast<std::uint32_t>(c);
+    f.fenetre.etat.messageFigure.message = WM_COMMAND;
+    f.fenetre.etat.messageFigure.wParam = static_cast<std::uint32_t>(c);
     executeCommandeMenu(f, c);
     return true;
 }
@@ -271,8 +272,8 @@ std::uint8_t basculeModeTrace(TfigureFlatfig& f, bool aLaDemande) {
 }
 
 void tickHorloge(TfigureFlatfig& f) {
-    if (f.redemarrerHorloge) {
-        f.redemarrerHorloge = false;
+    if (f.fenetre.redemarrerHorloge) {
+        f.fenetre.redemarrerHorloge = false;
         regleHorlogeFigure(f);
     }
     const std::size_t temps = f.objets[objetTemps].premiereValeur;
@@ -309,11 +310,11 @@ std::uint8_t actionCode(TfigureFlatfig& f, const TcodeAction& a, std::uint8_t co
         case ActionCode::pasMobile:
             return appelle(renvoisFigure.deplaceMobileClavier, f, code);
         case ActionCode::echappement:
-            if (f.modeHistorique) {
+            if (f.fenetre.etat.modeHistorique) {
                 basculeHistorique(f);
                 return 0;
             }
-            if (f.animationEnCours) {
+            if (f.fenetre.etat.animationEnCours) {
                 appelle(renvoisFigure.arreteTousLesTemps, f);
                 return 1;
             }
@@ -325,33 +326,32 @@ std::uint8_t actionCode(TfigureFlatfig& f, const TcodeAction& a, std::uint8_t co
             return 0;
         case ActionCode::plusMoins: {
             const bool plus = code == '+';
-            if (f.modeHistorique) {
+            if (f.fenetre.etat.modeHistorique) {
                 if (plus)
                     etapeSuivanteHistorique(f);
                 else
                     etapePrecedenteHistorique(f);
                 return 1;
             }
-            if (f.fenetreDessin == nullptr || f.objetPiloteClavier == 0) return 0;
+            if (f.fenetre.fenetreDessin == nullptr || f.objetPiloteClavier == 0) return 0;
             // The first "+" or "-" only shows the step; the next ones, while
             // it is shown, double or halve it.
-            if (f.pasAffiche) {
+            if (f.fenetre.etat.pasAffiche) {
                 if (renvoisFigure.multipliePasMobile == nullptr ||
                     !renvoisFigure.multipliePasMobile(f, plus ? 2.0 : 0.5))
                     return 0;
             }
             Chaine255 texte;
             reelEnTexte(texte, renvoisFigure.pasClavierMobile != nullptr ? renvoisFigure.pasClavierMobile(f) : 0.0);
-            f.textePas = ChaineCourte<80>(texte.vue());
-            f.pasAAfficher = true;
+            f.fenetre.etat.textePas = ChaineCourte<80>(texte.vue());
+            const ValeurProvisoire boite(f.fenetre.etat.pasAAfficher, true);
             rafraichit(f);
-            f.pasAAfficher = false;
             return 1;
         }
         case ActionCode::zoom:
             return appelle(renvoisFigure.zoomeVue, f, a.a);
         case ActionCode::aide:
-            if (f.fenetreDessin == nullptr) return 0;
+            if (f.fenetre.fenetreDessin == nullptr) return 0;
             aide(f);
             return 1;
         case ActionCode::rappels:
@@ -375,9 +375,9 @@ std::uint8_t actionCode(TfigureFlatfig& f, const TcodeAction& a, std::uint8_t co
         case ActionCode::repeter:
             return repeteCommande(f) ? 1 : 0;
         case ActionCode::dialogue:
-            if (f.fenetreDessin == nullptr || f.animationEnCours || enModeTrace(f)) return 0;
-            f.messageFigure.message = WM_COMMAND;
-            f.messageFigure.wParam = static_cast<std::uint32_t>(a.commandeRequise);
+            if (f.fenetre.fenetreDessin == nullptr || f.fenetre.etat.animationEnCours || enModeTrace(f)) return 0;
+            f.fenetre.etat.messageFigure.message = WM_COMMAND;
+            f.fenetre.etat.messageFigure.wParam = static_cast<std::uint32_t>(a.commandeRequise);
             return appelle(renvoisFigure.ouvreDialogueCommande, f, static_cast<std::int32_t>(a.commandeRequise));
         case ActionCode::decalage:
             return appelle(renvoisFigure.decaleVue, f, a.a, a.b);
@@ -438,7 +438,7 @@ std::uint8_t entreeMenu(TfigureFlatfig& f, const TcommandeMenu& ligne) {
             appelle(renvoisFigure.afficheEditeurFigure, f.numeroFigure);
             return 1;
         case EntreeMenu::limiteImage:
-            f.imageLimiteeDoubleCadre = !f.imageLimiteeDoubleCadre;
+            f.fenetre.etat.imageLimiteeDoubleCadre = !f.fenetre.etat.imageLimiteeDoubleCadre;
             appelle(renvoisFigure.recalculeEtRepeint, f);
             return 1;
         case EntreeMenu::refaire:
@@ -457,7 +457,7 @@ std::uint8_t entreeMenu(TfigureFlatfig& f, const TcommandeMenu& ligne) {
             appelle(renvoisFigure.ouvreDialogueCommande, f, c);
             return 1;
         case EntreeMenu::aide:
-            if (f.fenetreDessin != nullptr) AppelAideFX32(f.fenetreDessin, HELP_CONTENTS, 0);
+            if (f.fenetre.fenetreDessin != nullptr) AppelAideFX32(f.fenetre.fenetreDessin, HELP_CONTENTS, 0);
             return 1;
         case EntreeMenu::toucheAide:
             traiteCodeTouche(f, 215);
@@ -507,7 +507,7 @@ void actionFenetreFigure(TfigureFlatfig& f, TactionFenetreFigure action) {
 
 void regleHorlogeFigure(TfigureFlatfig& f) {
     HWND fenetre = fenetreFigure(f);
-    if (!f.horlogeActive || fenetre == nullptr) return;
+    if (!f.fenetre.horlogeActive || fenetre == nullptr) return;
     KillTimer(fenetre, timerHorloge);
     SetTimer(fenetre, timerHorloge, f.periodeHorloge, nullptr);
 }
@@ -556,7 +556,7 @@ std::uint8_t traiteCaractere(TfigureFlatfig& f, std::uint32_t caractere) {
 }
 
 std::uint8_t traiteCodeTouche(TfigureFlatfig& f, std::uint8_t code) {
-    if (f.vueEnGlissement || f.saisieEnCours) return 0;
+    if (f.fenetre.etat.vueEnGlissement || f.fenetre.etat.saisieEnCours) return 0;
     for (const TcodeAction& a : tableCodes) {
         if (a.code != code || (a.avecMajuscule && !toucheMajuscule)) continue;
         if (!permise(f, a.commandeRequise)) return 0;
@@ -586,7 +586,7 @@ std::uint8_t executeCommandeMenu(TfigureFlatfig& f, std::int32_t commande) {
 
 std::int32_t appliqueCommandeSelection(TfigureFlatfig& f) {
     const std::int32_t c = f.commandeCourante;
-    const TensembleObjets& choisis = f.objetsDesignes;
+    const TensembleObjets& choisis = f.fenetre.etat.objetsDesignes;
     const auto changeBits = [&](std::uint16_t masque, bool actif, int premier) {
         appelle(crochetMemoriseEtatFigure, f, f);
         for (int n = premier; n < nombreEntreesObjets; ++n)
@@ -633,14 +633,14 @@ std::int32_t appliqueCommandeSelection(TfigureFlatfig& f) {
         }
     }
     f.figureModifiee = true;
-    f.derniereCommande = c;
+    f.fenetre.etat.derniereCommande = c;
     f.commandeCourante = 0;
-    f.objetsDesignes.reset();
+    f.fenetre.etat.objetsDesignes.reset();
     return c;
 }
 
 std::uint8_t traiteMessageFigure(TfigureFlatfig& f, const TMessageFigure& m) {
-    f.messageFigure = m;
+    f.fenetre.etat.messageFigure = m;
     toucheControle = GetKeyState(VK_CONTROL) < 0;
     toucheMajuscule = GetKeyState(VK_SHIFT) < 0;
     toucheAlt = GetKeyState(VK_MENU) < 0;
@@ -648,7 +648,7 @@ std::uint8_t traiteMessageFigure(TfigureFlatfig& f, const TMessageFigure& m) {
         if (GetKeyState('E') < 0) appelle(renvoisFigure.afficheEditeurFigure, f.numeroFigure);
         return 1;
     }
-    if (f.pasAffiche && !gardeBoitePas(m)) rafraichit(f);
+    if (f.fenetre.etat.pasAffiche && !gardeBoitePas(m)) rafraichit(f);
     switch (m.message) {
         case WM_SIZE:
             appelle(renvoisFigure.fenetreRedimensionnee, f);

@@ -15,6 +15,7 @@
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXtraces.h"
 #include "flatfig/window/FXdessinsObjets.h"
+#include "commun/ValeurProvisoire.h"
 
 namespace flatfig {
 
@@ -45,7 +46,7 @@ void libereDessins(TblocDessin& b) {
 // is set, else the page-zone object.
 void limiteAuCadrePage(const TfigureFlatfig& f, RECT& r) {
     const std::int32_t w = f.largeurDessin, h = f.hauteurDessin;
-    if (f.imageLimiteeDoubleCadre) {
+    if (f.fenetre.etat.imageLimiteeDoubleCadre) {
         const std::int32_t gauche = arrondi(w * f.cadreCopie[0]), droite = arrondi(w * f.cadreCopie[2]);
         const std::int32_t haut = arrondi(h * f.cadreCopie[1]), bas = arrondi(h * f.cadreCopie[3]);
         if (gauche > 0) r.left = gauche;
@@ -103,15 +104,15 @@ private:
 
 }  // namespace
 
-void nouveauBlocDessin(TblocDessin*& bloc) {
-    libereBlocDessin(bloc);
-    bloc = new TblocDessin();
+PossessionFenetre<TblocDessin> possedeBlocDessin(std::unique_ptr<TblocDessin> bloc) {
+    return PossessionFenetre<TblocDessin>(bloc.release(), {[](TblocDessin* b) { delete b; }});
 }
 
-void libereBlocDessin(TblocDessin*& bloc) {
-    delete bloc;
-    bloc = nullptr;
+void nouveauBlocDessin(PossessionFenetre<TblocDessin>& bloc) {
+    bloc = possedeBlocDessin(std::make_unique<TblocDessin>());
 }
+
+void libereBlocDessin(PossessionFenetre<TblocDessin>& bloc) { bloc.reset(); }
 
 
 // ------------------------------------------------------------------ layout
@@ -147,14 +148,14 @@ void miseAEchelleBloc(const TfigureFlatfig& f, TblocDessin& b) {
 }  // namespace
 
 void miseEnPageBloc(TfigureFlatfig& f) {
-    if (f.blocDessin == nullptr) return;
-    TblocDessin& b = *f.blocDessin;
+    if (f.fenetre.blocDessin == nullptr) return;
+    TblocDessin& b = *f.fenetre.blocDessin;
     const std::int32_t w = f.largeurDessin, h = f.hauteurDessin, bandeau = f.hauteurZoneAffichages;
     b.rectangleDessin = rectangle(0, 0, w, h);
     b.rectangleFenetre = b.rectangleDessin;
     // Room for the two-pixel frame that shows a hosted figure active.
-    if (f.fenetreHote != nullptr && f.fenetreDessin != f.fenetreHote) b.rectangleDessin = rectangle(1, 1, w - 2, h - 2);
-    if (f.peintureImage) limiteAuCadrePage(f, b.rectangleDessin);
+    if (f.fenetre.fenetreHote != nullptr && f.fenetre.fenetreDessin != f.fenetre.fenetreHote) b.rectangleDessin = rectangle(1, 1, w - 2, h - 2);
+    if (f.fenetre.peintureImage) limiteAuCadrePage(f, b.rectangleDessin);
     const RECT& d = b.rectangleDessin;
     if (bandeau > 0) b.rectangleBandeau = rectangle(d.left, d.top, d.right, std::min<std::int32_t>(bandeau - 2, d.bottom));
     b.zoneFigure = d;
@@ -179,14 +180,14 @@ void miseEnPageBloc(TfigureFlatfig& f) {
 // ---------------------------------------------------------- rebuild paths
 
 void construitDessinsFigure(TfigureFlatfig& f) {
-    if (f.blocDessin == nullptr) return;
+    if (f.fenetre.blocDessin == nullptr) return;
     miseEnPageBloc(f);
     construitDessinObjet(f, objetRepere);
     for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a) construitDessinObjet(f, a);
 }
 
 void recalculeEtRepeint(TfigureFlatfig& f) {
-    if (!enModeTrace(f) && f.blocDessin != nullptr) libereDessins(*f.blocDessin);
+    if (!enModeTrace(f) && f.fenetre.blocDessin != nullptr) libereDessins(*f.fenetre.blocDessin);
     construitDessinsFigure(f);
     rafraichitFigure(f);
 }
@@ -207,17 +208,17 @@ void recalculeVue(TfigureFlatfig& f) {
 }
 
 bool figureADesDessins(const TfigureFlatfig& f) {
-    if (f.blocDessin == nullptr) return false;
+    if (f.fenetre.blocDessin == nullptr) return false;
     for (int a = premierObjetDessine; a <= f.nombreObjets; ++a)
-        if (f.blocDessin->dessins[static_cast<std::size_t>(a)] != nullptr) return true;
+        if (f.fenetre.blocDessin->dessins[static_cast<std::size_t>(a)] != nullptr) return true;
     return false;
 }
 
 // ------------------------------------------------------------ back buffer
 
 void peintTampon(TfigureFlatfig& f) {
-    if (f.blocDessin == nullptr || f.largeurDessin <= 0 || f.hauteurDessin <= 0) return;
-    TblocDessin& b = *f.blocDessin;
+    if (f.fenetre.blocDessin == nullptr || f.largeurDessin <= 0 || f.hauteurDessin <= 0) return;
+    TblocDessin& b = *f.fenetre.blocDessin;
     if (!b.tampon || b.largeurTampon != f.largeurDessin || b.hauteurTampon != f.hauteurDessin) {
         b.tampon = vcl::Bitmap(vcl::creeBitmap32(f.largeurDessin, f.hauteurDessin));
         b.largeurTampon = b.tampon ? f.largeurDessin : 0;
@@ -226,27 +227,26 @@ void peintTampon(TfigureFlatfig& f) {
     if (!b.tampon) return;
     const ContexteTampon contexte(b.tampon.get());
     if (contexte.dc() == nullptr) return;
-    f.contexteDessin = contexte.dc();
+    const ValeurProvisoire cible(f.fenetre.contexteDessin, contexte.dc());
     // The painter selects its own pens and fonts into a context nobody else
     // holds: saving and restoring its state around each formula is wasted.
     const bool sauver = autoriseSaveDC();
     fixeAutoriseSaveDC(false);
     peintFigure(f);
     fixeAutoriseSaveDC(sauver);
-    f.contexteDessin = nullptr;
 }
 
 void rafraichitFigure(TfigureFlatfig& f) {
     peintTampon(f);
-    if (f.fenetreDessin == nullptr) return;
-    InvalidateRect(f.fenetreDessin, nullptr, FALSE);
-    UpdateWindow(f.fenetreDessin);
+    if (f.fenetre.fenetreDessin == nullptr) return;
+    InvalidateRect(f.fenetre.fenetreDessin, nullptr, FALSE);
+    UpdateWindow(f.fenetre.fenetreDessin);
 }
 
 void copieTampon(TfigureFlatfig& f, HDC dc, int x, int y) {
-    if (f.blocDessin == nullptr || dc == nullptr) return;
-    if (!f.blocDessin->tampon) peintTampon(f);
-    const TblocDessin& b = *f.blocDessin;
+    if (f.fenetre.blocDessin == nullptr || dc == nullptr) return;
+    if (!f.fenetre.blocDessin->tampon) peintTampon(f);
+    const TblocDessin& b = *f.fenetre.blocDessin;
     if (!b.tampon) return;
     const ContexteTampon contexte(b.tampon.get());
     if (contexte.dc() != nullptr) BitBlt(dc, x, y, b.largeurTampon, b.hauteurTampon, contexte.dc(), 0, 0, SRCCOPY);
@@ -255,14 +255,14 @@ void copieTampon(TfigureFlatfig& f, HDC dc, int x, int y) {
 // ----------------------------------------------------------------- resize
 
 bool metAjourTailleFenetre(TfigureFlatfig& f) {
-    if (f.fenetreDessin == nullptr) return false;
-    GetClientRect(figureAutonome(f) ? f.fenetreDessin : f.fenetreHote, &f.rectangleClient);
+    if (f.fenetre.fenetreDessin == nullptr) return false;
+    GetClientRect(figureAutonome(f) ? f.fenetre.fenetreDessin : f.fenetre.fenetreHote, &f.fenetre.rectangleClient);
     const std::int32_t retrait = figureAutonome(f) ? 0 : 1;
-    const std::int32_t w = f.rectangleClient.right - f.rectangleClient.left - retrait;
-    const std::int32_t h = f.rectangleClient.bottom - f.rectangleClient.top - retrait;
-    f.largeurPrecedente = f.largeurDessin;
-    f.hauteurPrecedente = f.hauteurDessin;
-    f.uniteBasePrecedente = f.uniteBase;
+    const std::int32_t w = f.fenetre.rectangleClient.right - f.fenetre.rectangleClient.left - retrait;
+    const std::int32_t h = f.fenetre.rectangleClient.bottom - f.fenetre.rectangleClient.top - retrait;
+    f.fenetre.largeurPrecedente = f.largeurDessin;
+    f.fenetre.hauteurPrecedente = f.hauteurDessin;
+    f.fenetre.uniteBasePrecedente = f.uniteBase;
     if (w <= 0 || h <= 0 || (w == f.largeurDessin && h == f.hauteurDessin)) return false;
     f.largeurDessin = w;
     f.hauteurDessin = h;
@@ -273,13 +273,13 @@ bool metAjourTailleFenetre(TfigureFlatfig& f) {
 
 void fenetreRedimensionnee(TfigureFlatfig& f) {
     metAjourTailleFenetre(f);
-    const bool changee = f.largeurDessin != f.largeurPrecedente || f.hauteurDessin != f.hauteurPrecedente;
-    if (changee && enModeTrace(f) && f.blocTraces != nullptr) {
+    const bool changee = f.largeurDessin != f.fenetre.largeurPrecedente || f.hauteurDessin != f.fenetre.hauteurPrecedente;
+    if (changee && enModeTrace(f) && f.fenetre.blocTraces != nullptr) {
         reechelonneTraces(f);
         refaitBitmapTraces(f);
     }
     recalculeEtRepeint(f);
-    if (f.blocTraces != nullptr) f.blocTraces->enReconstruction = false;
+    if (f.fenetre.blocTraces != nullptr) f.fenetre.blocTraces->enReconstruction = false;
 }
 
 // ---------------------------------------------------------- view commands
@@ -385,8 +385,8 @@ void deplaceBordCadre(TfigureFlatfig& f, std::int32_t x, std::int32_t y, std::ui
 }
 
 void deplaceBoiteTexte(TfigureFlatfig& f, std::uint8_t objet, std::int32_t x, std::int32_t y) {
-    if (f.blocDessin == nullptr || objet < premierObjetUtilisateur || objet > f.nombreObjets) return;
-    auto* boite = dessinDeType<TdessinAffichage>(f.blocDessin->dessins[objet].get());
+    if (f.fenetre.blocDessin == nullptr || objet < premierObjetUtilisateur || objet > f.nombreObjets) return;
+    auto* boite = dessinDeType<TdessinAffichage>(f.fenetre.blocDessin->dessins[objet].get());
     if (boite == nullptr) return;
     x = std::max(std::min(x, f.largeurDessin - boite->c3), 2);
     y = std::max(std::min(y, f.hauteurZoneAffichages - boite->c4), 1);
@@ -403,8 +403,8 @@ void deplaceBoiteTexte(TfigureFlatfig& f, std::uint8_t objet, std::int32_t x, st
 
 bool arrangeEtiquettes(TfigureFlatfig& f) {
     if (!f.commandesAutorisees.test(commandeSeparerNoms)) return false;
-    if (!f.nomsPointsAffiches || enModeTrace(f) || f.blocDessin == nullptr) return false;
-    TblocDessin& b = *f.blocDessin;
+    if (!f.nomsPointsAffiches || enModeTrace(f) || f.fenetre.blocDessin == nullptr) return false;
+    TblocDessin& b = *f.fenetre.blocDessin;
     std::array<RECT, capaciteRectanglesOccupes> occupes{};
     int nombre = 0;
     auto occupe = [&](const RECT& r) {
@@ -484,7 +484,7 @@ void calculeCadreCopie(const TfigureFlatfig& f, int& gauche, int& haut, int& lar
     const std::int32_t w = f.largeurDessin, h = f.hauteurDessin;
     std::int32_t droite = w, bas = h;
     gauche = haut = 0;
-    if (f.imageLimiteeDoubleCadre) {
+    if (f.fenetre.etat.imageLimiteeDoubleCadre) {
         // Inside the double line of the page frame.
         gauche = arrondi(w * f.cadreCopie[0]) + 4;
         haut = arrondi(h * f.cadreCopie[1]) + 4;

@@ -11,6 +11,7 @@
 #include "flatfig/window/FXDesFig.h"
 #include "flatfig/window/FXdessinsObjets.h"
 #include "flatfig/window/FXpreDes.h"
+#include "commun/ValeurProvisoire.h"
 
 namespace flatfig {
 
@@ -164,19 +165,6 @@ void ouvreBitmap(TblocTraces& b, const TfigureFlatfig& f) {
     if (b.dc != nullptr && b.bitmap != nullptr) b.ancienObjet = SelectObject(b.dc, b.bitmap);
 }
 
-// The figure's painter draws into the trace bitmap for the owner's lifetime.
-class DessinDansTraces {
-public:
-    DessinDansTraces(TfigureFlatfig& f, HDC dc) : f_(f), ancien_(f.contexteDessin) { f.contexteDessin = dc; }
-    ~DessinDansTraces() { f_.contexteDessin = ancien_; }
-    DessinDansTraces(const DessinDansTraces&) = delete;
-    DessinDansTraces& operator=(const DessinDansTraces&) = delete;
-
-private:
-    TfigureFlatfig& f_;
-    HDC ancien_;
-};
-
 // Every stored pixel coordinate of one history through the column and row maps.
 template <class X, class Y>
 void transformeHistorique(TtraceObjet& t, X colonne, Y ligne) {
@@ -220,34 +208,36 @@ void creeBlocTraces(TfigureFlatfig& f) {
     construitDessinsFigure(f);
     auto bloc = std::make_unique<TblocTraces>();
     ouvreBitmap(*bloc, f);
-    f.blocTraces = bloc.release();
-    const DessinDansTraces cible(f, f.blocTraces->dc);
+    f.fenetre.blocTraces = possedeBlocTraces(std::move(bloc));
+    // The painter draws into the trace bitmap for the owner's lifetime.
+    const ValeurProvisoire cible(f.fenetre.contexteDessin, f.fenetre.blocTraces->dc);
     peintFond(f);
 }
 
-void libereBlocTraces(TfigureFlatfig& f) {
-    delete f.blocTraces;
-    f.blocTraces = nullptr;
+PossessionFenetre<TblocTraces> possedeBlocTraces(std::unique_ptr<TblocTraces> bloc) {
+    return PossessionFenetre<TblocTraces>(bloc.release(), {[](TblocTraces* b) { delete b; }});
 }
 
+void libereBlocTraces(TfigureFlatfig& f) { f.fenetre.blocTraces.reset(); }
+
 void reechelonneTraces(TfigureFlatfig& f) {
-    if (f.blocTraces == nullptr || f.uniteBasePrecedente <= 0) return;
-    const double k = f.uniteBase / f.uniteBasePrecedente;
-    const double cx = f.largeurDessin / 2.0 - f.largeurPrecedente * k / 2;
-    const double cy = f.hauteurDessin / 2.0 - f.hauteurPrecedente * k / 2;
+    if (f.fenetre.blocTraces == nullptr || f.fenetre.uniteBasePrecedente <= 0) return;
+    const double k = f.uniteBase / f.fenetre.uniteBasePrecedente;
+    const double cx = f.largeurDessin / 2.0 - f.fenetre.largeurPrecedente * k / 2;
+    const double cy = f.hauteurDessin / 2.0 - f.fenetre.hauteurPrecedente * k / 2;
     const auto colonne = [=](std::int32_t p) { return arrondiPixel(p * k + cx); };
     const auto ligne = [=](std::int32_t p) { return arrondiPixel(p * k + cy); };
     for (int a = premierObjetTrace; a <= f.nombreObjets; ++a)
-        if (Ptrace& t = f.blocTraces->traces[static_cast<std::size_t>(a)]) transformeHistorique(*t, colonne, ligne);
+        if (Ptrace& t = f.fenetre.blocTraces->traces[static_cast<std::size_t>(a)]) transformeHistorique(*t, colonne, ligne);
 }
 
 void refaitBitmapTraces(TfigureFlatfig& f) {
-    if (f.blocTraces == nullptr) return;
-    TblocTraces& b = *f.blocTraces;
+    if (f.fenetre.blocTraces == nullptr) return;
+    TblocTraces& b = *f.fenetre.blocTraces;
     fermeBitmap(b);
     ouvreBitmap(b, f);
     b.enReconstruction = true;
-    const DessinDansTraces cible(f, b.dc);
+    const ValeurProvisoire cible(f.fenetre.contexteDessin, b.dc);
     miseEnPageBloc(f);
     peintFond(f);
     peintTraces(f);
@@ -359,7 +349,7 @@ std::uint8_t metAjourDependants(TfigureFlatfig& f, const TensembleObjets& ensemb
     miseEnPageBloc(f);
     rafraichitFigure(f);
     // A hosted figure that draws into its host's window (not active) is not marked modified.
-    if (figureAutonome(f) || fenetreFigure(f) == f.fenetreDessin) f.figureModifiee = true;
+    if (figureAutonome(f) || fenetreFigure(f) == f.fenetre.fenetreDessin) f.figureModifiee = true;
     return 1;
 }
 

@@ -57,7 +57,9 @@ struct TblocTraces {
 // object gets a current record to stamp later, and the bitmap of the drawing
 // size starts as the figure's background.
 void creeBlocTraces(TfigureFlatfig& f);
-// Frees the block with its histories, bitmap and context; the pointer is cleared.
+// The block handed to a figure's window part with this layer's deleter.
+PossessionFenetre<TblocTraces> possedeBlocTraces(std::unique_ptr<TblocTraces> bloc);
+// Frees the block with its histories, bitmap and context; the owner becomes empty.
 void libereBlocTraces(TfigureFlatfig& f);
 // After a resize: every stored pixel coordinate follows the new base scale
 // about the window centre, so a stamp at the old centre is at the new one.

@@ -9,20 +9,20 @@ void attacheAFenetreHote(std::int32_t numero, HWND fenetre) {
     const TfigureFlatfig& f = *tableDesFigures[static_cast<std::size_t>(numero)];
     if (figureAutonome(f))
         SetParent(fenetre, nullptr);
-    else if (f.fenetreHoteRacine != nullptr)
-        SetParent(fenetre, f.fenetreHoteRacine);
+    else if (f.fenetre.fenetreHoteRacine != nullptr)
+        SetParent(fenetre, f.fenetre.fenetreHoteRacine);
 }
 
 void activeFenetreHote(std::int32_t numero) {
     if (!numeroFigureValide(numero)) return;
     const TfigureFlatfig& f = *tableDesFigures[static_cast<std::size_t>(numero)];
-    if (!figureAutonome(f) && f.fenetreHoteRacine != nullptr) SetActiveWindow(f.fenetreHoteRacine);
+    if (!figureAutonome(f) && f.fenetre.fenetreHoteRacine != nullptr) SetActiveWindow(f.fenetre.fenetreHoteRacine);
 }
 
 void rectangleFenetreHote(std::int32_t numero, RECT& rectangle) {
     if (!numeroFigureValide(numero)) return;
     const TfigureFlatfig& f = *tableDesFigures[static_cast<std::size_t>(numero)];
-    if (f.fenetreHoteRacine != nullptr) GetClientRect(f.fenetreHoteRacine, &rectangle);
+    if (f.fenetre.fenetreHoteRacine != nullptr) GetClientRect(f.fenetre.fenetreHoteRacine, &rectangle);
 }
 
 }  // namespace flatfig

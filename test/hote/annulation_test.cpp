@@ -4,7 +4,9 @@
 // the library; a destroyed figure takes its snapshots with it. A saved text
 // reads back as the same figure, the figure is named after the file (its
 // title shows in the caption of the box that refuses a wrong text) and is no
-// longer modified; every failed save answers 1 and writes no file.
+// longer modified; every failed save answers 1 and writes no file. A text
+// installed in place of the figure leaves nothing of the old figure's window
+// state, such as its construction history.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -31,7 +33,7 @@ using FnSauve = std::uint8_t(FX_REGISTRE*)(std::int16_t, const char*);
 using FnSauveSous = const char*(FX_REGISTRE*)(std::int16_t, const flatfig::Chaine255*);
 using FnModifiee = bool(FX_REGISTRE*)(std::int16_t);
 
-constexpr std::uint32_t commandeAnnuler = 93, commandeRefaire = 122;
+constexpr std::uint32_t commandeAnnuler = 93, commandeRefaire = 122, commandeHistorique = 94;
 constexpr WPARAM avisModifiee = 1025, avisSecond = 1088;
 constexpr double valeurAbsente = 2.430733063294;
 
@@ -115,6 +117,29 @@ TEST_F(AnnulationHote, CommandesDuMenuAnnulerEtRefaire) {
     EXPECT_EQ(valeur(n, "k"), 3.0);
     EXPECT_EQ(commande(n, commandeRefaire), 0) << "one level of redo";
     EXPECT_EQ(valeur(n, "k"), 3.0);
+}
+
+// A text installed while the construction history is shown starts a fresh
+// history: "+" is a step only in the mode (without a keyboard-driven object
+// it answers 0 otherwise), so the new figure is outside it, and the history
+// command then starts it on the new figure's objects instead of leaving it.
+TEST_F(FiguresHote, TexteInstalleSousHistoriqueRepartDeZero) {
+    const std::int16_t n = nouvelle(texteK);
+    ASSERT_NE(n, 0);
+    const auto plus = [&] {
+        flatfig::TMessageFigure m;
+        m.message = WM_CHAR;
+        m.wParam = '+';
+        return traiteMessage(n, &m);
+    };
+    EXPECT_EQ(plus(), 0);
+    commande(n, commandeHistorique);
+    EXPECT_EQ(plus(), 1) << "a step of the history";
+    executeTexte(n, figureK(5).c_str());
+    EXPECT_EQ(valeur(n, "k"), 5.0);
+    EXPECT_EQ(plus(), 0) << "the new figure starts outside the history";
+    commande(n, commandeHistorique);
+    EXPECT_EQ(plus(), 1) << "the command starts the history again";
 }
 
 // Two figures share the store; destroying one removes its snapshots, the

@@ -5,6 +5,8 @@
 // refused cleanly.
 #include <gtest/gtest.h>
 
+#include "test/support/PlaceFigure.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,13 +38,14 @@ protected:
         crochetRegleHorlogeFigure = [](TfigureFlatfig&) { ++reglagesHorloge; };
         for (int n : {1, 2}) {
             figures[n - 1]->numeroFigure = n;
-            tableDesFigures[static_cast<std::size_t>(n)] = figures[n - 1].get();
+            tests::pretePlace(static_cast<std::size_t>(n), figures[n - 1].get());
         }
     }
     void TearDown() override {
         for (auto& f : figures) oublieEtatsFigure(*f);
         oublieEtatsFigure(*horsTable);
-        tableDesFigures[1] = tableDesFigures[2] = nullptr;
+        tests::reprendPlace(1);
+        tests::reprendPlace(2);
         crochetRegleHorlogeFigure = nullptr;
         crochetMemoriseEtatFigure = nullptr;
         gestionnairesPhrases.fill(nullptr);
@@ -115,14 +118,14 @@ TEST_F(AnnulationTest, AnnulerPuisRetablir) {
 
 // A host is told twice, as after every change of a living figure.
 TEST_F(AnnulationTest, HotePrevenuApresAnnulationEtRetablissement) {
-    a().fenetreHote = tests::fenetreFictive(7);
+    a().fenetre.fenetreHote = tests::fenetreFictive(7);
     change(a(), 1);
     ui.messages.clear();
     ASSERT_TRUE(annuleDerniereAction(a()));
     ASSERT_TRUE(refaitAction(a()));
-    const tests::MessageTransmis modifiee{a().fenetreHote, WM_KEYUP, avisModifiee, 0, false};
-    const tests::MessageTransmis second{a().fenetreHote, WM_KEYUP, avisSecond, 0, false};
-    EXPECT_EQ(ui.recusPar(a().fenetreHote), (std::vector{modifiee, second, modifiee, second}));
+    const tests::MessageTransmis modifiee{a().fenetre.fenetreHote, WM_KEYUP, avisModifiee, 0, false};
+    const tests::MessageTransmis second{a().fenetre.fenetreHote, WM_KEYUP, avisSecond, 0, false};
+    EXPECT_EQ(ui.recusPar(a().fenetre.fenetreHote), (std::vector{modifiee, second, modifiee, second}));
 }
 
 TEST_F(AnnulationTest, ChangementApresAnnulationOublieLeRetablissement) {
@@ -241,12 +244,12 @@ TEST_F(AnnulationTest, HorlogeApresAnnulation) {
     a().periodeHorloge = 200;
     memoriseEtatFigure(a(), a());
     a().periodeHorloge = 500;
-    a().horlogeActive = true;
+    a().fenetre.horlogeActive = true;
     a().demarrerGrosCaracteres = true;
     a().traitsEpais = true;
     ASSERT_TRUE(annuleDerniereAction(a()));
     EXPECT_EQ(a().periodeHorloge, 200);
-    EXPECT_TRUE(a().horlogeActive);
+    EXPECT_TRUE(a().fenetre.horlogeActive);
     EXPECT_TRUE(a().demarrerGrosCaracteres);
     EXPECT_TRUE(a().traitsEpais);
     EXPECT_EQ(reglagesHorloge, 1);
@@ -256,7 +259,7 @@ TEST_F(AnnulationTest, HorlogeApresAnnulation) {
     EXPECT_EQ(a().periodeHorloge, 500);
     EXPECT_EQ(reglagesHorloge, 2);
     // A clock that does not run is not set.
-    a().horlogeActive = false;
+    a().fenetre.horlogeActive = false;
     ASSERT_TRUE(annuleDerniereAction(a()));
     EXPECT_EQ(a().periodeHorloge, 200);
     EXPECT_EQ(reglagesHorloge, 2);

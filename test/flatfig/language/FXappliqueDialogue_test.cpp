@@ -200,7 +200,7 @@ TEST_F(AppliqueDialogueTest, PeriodeHorloge) {
         {"49", false, 100, 0},    {"60001", false, 100, 0}, {"100.5", false, 100, 0}, {"1/0", false, 100, 0},
         {"60000", true, 60000, 1}, {"100", true, 100, 0},    {"25*2", true, 50, 1},
     };
-    f.horlogeActive = true;
+    f.fenetre.horlogeActive = true;
     for (const Cas& c : cas) {
         f.periodeHorloge = 100;
         temoins = {};
@@ -221,7 +221,7 @@ TEST_F(AppliqueDialogueTest, PeriodeHorloge) {
         }
     }
     // Without a running clock the period changes alone.
-    f.horlogeActive = false;
+    f.fenetre.horlogeActive = false;
     temoins = {};
     ouvre(commandePeriodeHorloge, '-', {"200"});
     EXPECT_TRUE(appliqueDialogue(f));
@@ -467,14 +467,14 @@ TEST_F(AppliqueDialogueTest, CreationEchoueeLaisseLaFigureIntacte) {
 // Placing a free object from a dialog: the object moves with its dependants,
 // becomes the last moved, and the host is told; a refusal names the field.
 TEST_F(AppliqueDialogueTest, PlacerObjetLibreDepuisDialogue) {
-    f.fenetreHote = tests::fenetreFictive(5);
+    f.fenetre.fenetreHote = tests::fenetreFictive(5);
     ouvre(commandeAffectePointSurPoint, '-', {"A", "B"});
     EXPECT_TRUE(appliqueDialogue(f));
     EXPECT_EQ(t.v("A", 1), 3);
     EXPECT_EQ(t.v("I", 1), 3);
     EXPECT_EQ(f.dernierLibreBouge, t.numero("A"));
     EXPECT_TRUE(f.figureModifiee);
-    const auto recus = t.ui.recusPar(f.fenetreHote);
+    const auto recus = t.ui.recusPar(f.fenetre.fenetreHote);
     ASSERT_FALSE(recus.empty());
     EXPECT_EQ(recus.back().message, static_cast<UINT>(WM_KEYUP));
     EXPECT_EQ(recus.back().wParam, 1039u);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test/support/PlaceFigure.h"
+
 #include <bitset>
 #include <cmath>
 #include <functional>
@@ -63,7 +65,7 @@ public:
         crochetExecuteCommande = [](TfigureFlatfig&, int c) { demandes.commandes.push_back(c); };
         crochetExecuteCommandesTouche = [](TfigureFlatfig&, std::uint8_t t) { demandes.touches.push_back(t); };
         f->numeroFigure = numeroEssai;
-        tableDesFigures[numeroEssai] = f.get();
+        tests::pretePlace(numeroEssai, f.get());
         ASSERT_EQ(tests::installeTexte(*f, figureEssai), 0);
         ui.boites.clear();
     }
@@ -72,7 +74,7 @@ public:
         crochetActionFenetre = nullptr;
         crochetExecuteCommande = nullptr;
         crochetExecuteCommandesTouche = nullptr;
-        tableDesFigures[numeroEssai] = nullptr;
+        tests::reprendPlace(numeroEssai);
     }
 
     std::uint16_t ligne(const std::string& texte) { return executePhraseFigure(*f, Chaine255(texte)); }
@@ -89,11 +91,11 @@ public:
     std::string question(const std::string& texte, bool enAnglais = false) {
         std::vector<char> tampon(tailleTamponTexte, 'z');
         tampon[0] = '\0';
-        f->tamponReponse = tampon.data();
+        f->fenetre.tamponReponse = tampon.data();
         f->modeQuestion = true;
         const std::uint16_t r = enAnglais ? ligneAnglaise(texte) : ligne(texte);
         f->modeQuestion = false;
-        f->tamponReponse = nullptr;
+        f->fenetre.tamponReponse = nullptr;
         return r == 0 ? std::string(tampon.data()) : "#" + std::to_string(r);
     }
 
@@ -422,7 +424,7 @@ TEST_F(PhrasesTest, ParametresPourUneCommande) {
 // While a text is installed the live commands do nothing, and the start-up
 // commands are checked, put aside, and run with the deferred lines.
 TEST_F(PhrasesTest, CommandesDirectesEtDeDemarrage) {
-    f->fenetreDessin = reinterpret_cast<HWND>(static_cast<std::intptr_t>(0x1234));
+    f->fenetre.fenetreDessin = reinterpret_cast<HWND>(static_cast<std::intptr_t>(0x1234));
     ASSERT_EQ(ligne("Protéger A sauf d'une redéfinition"), 0);
     ASSERT_EQ(ligne("Sélection pour trace: s"), 0);
     const std::string texte =
@@ -438,12 +440,12 @@ TEST_F(PhrasesTest, CommandesDirectesEtDeDemarrage) {
     EXPECT_TRUE(demandes.commandes.empty());
     EXPECT_TRUE(demandes.touches.empty());
     EXPECT_TRUE(demandes.actions.empty());
-    EXPECT_FALSE(f->horlogeActive);
+    EXPECT_FALSE(f->fenetre.horlogeActive);
     EXPECT_FALSE(f->modeTrace);
     ASSERT_TRUE(f->lignesDiffereesEnAttente);
 
     executeLignesDifferees(numeroEssai);
-    EXPECT_TRUE(f->horlogeActive);
+    EXPECT_TRUE(f->fenetre.horlogeActive);
     EXPECT_TRUE(f->modeTrace);
     EXPECT_EQ(demandes.touches, (std::vector<std::uint8_t>{'K', 'K', 'K'}));
     const std::vector<TactionFenetreFigure> actions{
@@ -460,7 +462,7 @@ TEST_F(PhrasesTest, CommandesDirectesEtDeDemarrage) {
 }
 
 TEST_F(PhrasesTest, CommandesDirectesAgissentHorsInstallation) {
-    f->fenetreDessin = reinterpret_cast<HWND>(static_cast<std::intptr_t>(0x1234));
+    f->fenetre.fenetreDessin = reinterpret_cast<HWND>(static_cast<std::intptr_t>(0x1234));
     EXPECT_EQ(ligne("Exécuter 2 fois les commandes c"), 0);
     EXPECT_EQ(demandes.commandes, (std::vector<int>{n("c"), n("c")}));
 
@@ -468,7 +470,7 @@ TEST_F(PhrasesTest, CommandesDirectesAgissentHorsInstallation) {
     EXPECT_EQ(ligne("Temps actif"), 0);
     EXPECT_EQ(ligne("Temps actif"), 0);
     EXPECT_EQ(ligne("Temps inactif"), 0);
-    EXPECT_FALSE(f->horlogeActive);
+    EXPECT_FALSE(f->fenetre.horlogeActive);
     const std::vector<TactionFenetreFigure> horloge{
         TactionFenetreFigure::demarreHorloge, TactionFenetreFigure::miseAJourMenus,
         TactionFenetreFigure::arreteHorloge, TactionFenetreFigure::miseAJourMenus};
@@ -654,10 +656,10 @@ TEST_F(PhrasesTest, BalayageDeToutesLesPhrases) {
                 }
                 const bool requete = numero >= premiereQuestion && numero <= derniereQuestion;
                 f->modeQuestion = requete;
-                f->tamponReponse = requete ? tampon.data() : nullptr;
+                f->fenetre.tamponReponse = requete ? tampon.data() : nullptr;
                 const std::uint16_t r = ligne(texte);
                 f->modeQuestion = false;
-                f->tamponReponse = nullptr;
+                f->fenetre.tamponReponse = nullptr;
                 EXPECT_TRUE(r == 0 || r == resultatHorsQuestion || r == signalLigneDifferee || erreurArret(r))
                     << langue << " " << numero << " " << texte << " -> " << r;
                 if (r != phraseIncorrecte) ++reconnues;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test/support/PlaceFigure.h"
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -43,7 +45,7 @@ void gestionnaireEspion(TfigureFlatfig&, TphraseAnalysee& ligne) {
 
 void questionEspionne(TfigureFlatfig& f, TphraseAnalysee& ligne) {
     gestionnaireEspion(f, ligne);
-    std::snprintf(f.tamponReponse, 8, "answer");
+    std::snprintf(f.fenetre.tamponReponse, 8, "answer");
 }
 
 std::uint8_t testEspion(std::int16_t numero, const char* phrase) {
@@ -60,7 +62,7 @@ class ExeTexTest : public ::testing::Test {
 protected:
     void SetUp() override {
         f->numeroFigure = numeroEssai;
-        tableDesFigures[numeroEssai] = f.get();
+        tests::pretePlace(numeroEssai, f.get());
         appels.clear();
         lignesTest.clear();
         for (TnumeroPhrase n : {2001, 2248, 2279}) gestionnairesPhrases[n - premierModele] = gestionnaireEspion;
@@ -70,7 +72,7 @@ protected:
     void TearDown() override {
         gestionnairesPhrases.fill(nullptr);
         appelTestParTexte = nullptr;
-        tableDesFigures[numeroEssai] = nullptr;
+        tests::reprendPlace(numeroEssai);
     }
 
     // Installed as a file is; the text must come back unchanged.
@@ -270,7 +272,7 @@ TEST_F(ExeTexTest, QuestionsHorsEtEnModeQuestion) {
 
     char reponse[16] = "";
     f->modeQuestion = true;
-    f->tamponReponse = reponse;
+    f->fenetre.tamponReponse = reponse;
     EXPECT_EQ(executePhraseFigure(*f, Chaine255("Texte de la figure")), 0);
     EXPECT_STREQ(reponse, "answer");
     EXPECT_EQ(executePhraseFigure(*f, Chaine255("k3 = 1")), resultatHorsQuestion);

@@ -167,11 +167,11 @@ TEST_F(FrigoTest, FigureNeuve) {
     auto f = figureVide(400, 300);
     verifieFigureVide(*f);
     EXPECT_EQ(f->figureDesPrototypes, f.get());
-    EXPECT_EQ(f->couleurFenetre, RGB(255, 255, 255));
-    EXPECT_FALSE(f->horlogeActive);
+    EXPECT_EQ(f->fenetre.couleurFenetre, RGB(255, 255, 255));
+    EXPECT_FALSE(f->fenetre.horlogeActive);
     EXPECT_FALSE(f->modeQuestion);
     EXPECT_TRUE(f->imageFond.empty());
-    EXPECT_EQ(f->fenetreHote, nullptr);
+    EXPECT_EQ(f->fenetre.fenetreHote, nullptr);
     EXPECT_TRUE(f->creationObjetsNonValides) << "the shared record's default is true";
 }
 
@@ -290,18 +290,27 @@ TEST_F(FrigoTest, ReinitialiserUneFigureVecueRendLaFigureVide) {
     g.prototypesHorsMenu = true;
     g.texteCommentaire = "commentaire";
     g.lignesConservees = "ligne";
+    g.fenetre.etat.modeHistorique = true;
+    g.fenetre.etat.nombreEtapesHistorique = 1;
+    g.fenetre.etat.etapesHistorique[1] = 9;
+    g.fenetre.etat.etapeHistorique = 1;
+    g.fenetre.etat.pasAffiche = true;
+    g.fenetre.etat.objetsDesignes.set(9);
     // What the reset keeps.
     const HWND hote = reinterpret_cast<HWND>(0x1234), fiche = reinterpret_cast<HWND>(0x5678);
     g.numeroFigure = 7;
-    g.fenetreHote = hote;
-    g.fenetreDessin = fiche;
-    g.fenetreFiche = fiche;
-    g.fenetreHoteRacine = hote;
+    g.fenetre.fenetreHote = hote;
+    g.fenetre.fenetreDessin = fiche;
+    g.fenetre.fenetreFiche = fiche;
+    g.fenetre.fenetreHoteRacine = hote;
     g.nomFichier = "C:\\figures\\essai.k2f";
     g.titre = "Essai";
     g.imageFond = "fond.jpg";
-    g.couleurFenetre = RGB(10, 20, 30);
-    g.horlogeActive = true;
+    g.fenetre.couleurFenetre = RGB(10, 20, 30);
+    g.fenetre.horlogeActive = true;
+    // Lent: an owner without deleter frees nothing.
+    TblocDessin* const bloc = reinterpret_cast<TblocDessin*>(&g);
+    g.fenetre.blocDessin = PossessionFenetre<TblocDessin>(bloc, {});
     const TpointCourbe* ancienTampon = g.tamponTravail.get();
     ASSERT_NE(ancienTampon, nullptr);
 
@@ -312,15 +321,21 @@ TEST_F(FrigoTest, ReinitialiserUneFigureVecueRendLaFigureVide) {
     EXPECT_NEAR(g.echelle, 30, precision);
     EXPECT_NEAR(valeurN(g, 4, 10), 5, 1e-9);
     EXPECT_EQ(g.numeroFigure, 7);
-    EXPECT_EQ(g.fenetreHote, hote);
-    EXPECT_EQ(g.fenetreDessin, fiche);
-    EXPECT_EQ(g.fenetreFiche, fiche);
-    EXPECT_EQ(g.fenetreHoteRacine, hote);
+    EXPECT_EQ(g.fenetre.fenetreHote, hote);
+    EXPECT_EQ(g.fenetre.fenetreDessin, fiche);
+    EXPECT_EQ(g.fenetre.fenetreFiche, fiche);
+    EXPECT_EQ(g.fenetre.fenetreHoteRacine, hote);
+    EXPECT_EQ(g.fenetre.blocDessin.get(), bloc);
+    EXPECT_FALSE(g.fenetre.etat.modeHistorique) << "the old figure's window state goes";
+    EXPECT_EQ(g.fenetre.etat.nombreEtapesHistorique, 0);
+    EXPECT_EQ(g.fenetre.etat.etapeHistorique, 0);
+    EXPECT_FALSE(g.fenetre.etat.pasAffiche);
+    EXPECT_TRUE(g.fenetre.etat.objetsDesignes.none());
     EXPECT_EQ(g.nomFichier.texte(), "C:\\figures\\essai.k2f");
     EXPECT_EQ(g.titre.texte(), "Essai");
     EXPECT_EQ(g.imageFond.texte(), "fond.jpg");
-    EXPECT_EQ(g.couleurFenetre, RGB(10, 20, 30));
-    EXPECT_TRUE(g.horlogeActive) << "the clock is restored by the caller, not stopped here";
+    EXPECT_EQ(g.fenetre.couleurFenetre, RGB(10, 20, 30));
+    EXPECT_TRUE(g.fenetre.horlogeActive) << "the clock is restored by the caller, not stopped here";
     EXPECT_EQ(g.figureDesPrototypes, f.get());
 }
 

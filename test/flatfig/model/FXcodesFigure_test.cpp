@@ -476,7 +476,7 @@ TEST(FXcodesFigure, AffichagesEtMessagesEnAttente) {
     ui.posteMessage(fenetre, WM_TIMER, 5, 0);
     videMessagesEnAttente(*t.f, WM_TIMER);  // no window yet: nothing
     EXPECT_EQ(ui.messages.size(), 4u);
-    t.f->fenetreDessin = fenetre;
+    t.f->fenetre.fenetreDessin = fenetre;
     videMessagesEnAttente(*t.f, WM_TIMER);
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[0].fenetre, autre);

@@ -125,7 +125,8 @@ TEST_F(SauvegardeTest, LibereEtSansSauvegarde) {
 }
 
 // The blocks of the living figure are not taken from the backup: its
-// prototypes, drawing block, dialog and work-cell block stay its own. The
+// prototypes, window part (windows, drawing block), dialog and work-cell
+// block stay its own, and the copy holds no window. The
 // shared variables are unregistered by both steps and registered again after
 // a rollback when the figure imports them.
 TEST_F(SauvegardeTest, BlocsDeLaFigureEtVariablesPartagees) {
@@ -142,9 +143,15 @@ TEST_F(SauvegardeTest, BlocsDeLaFigureEtVariablesPartagees) {
     t.f->listeVariablesPartagees = std::make_unique<TlisteVariablesPartagees>();
     TblocDessin* const blocReconstruit = reinterpret_cast<TblocDessin*>(&desinscrites);
 
+    const HWND fenetre = reinterpret_cast<HWND>(0x77);
+    t.f->fenetre.fenetreDessin = fenetre;
+
     sauvegardeFigure(*t.f);
     EXPECT_EQ(t.f->listeVariablesPartagees, nullptr);
-    t.f->blocDessin = blocReconstruit;  // the window layer rebuilt it meanwhile
+    ASSERT_NE(figureSauvegardee(), nullptr);
+    EXPECT_EQ(figureSauvegardee()->fenetre.fenetreDessin, nullptr) << "the copy holds no window";
+    // The window layer rebuilt it meanwhile (lent: an owner without deleter frees nothing).
+    t.f->fenetre.blocDessin = PossessionFenetre<TblocDessin>(blocReconstruit, {});
     restaureFigure(*t.f);
     crochetDesinscritVariablesFigure = nullptr;
     crochetInscritVariablesFigure = nullptr;
@@ -153,8 +160,9 @@ TEST_F(SauvegardeTest, BlocsDeLaFigureEtVariablesPartagees) {
     EXPECT_EQ(t.f->prototypes.get(), prototypes);
     EXPECT_EQ(t.f->tamponTravail.get(), cellules);
     EXPECT_EQ(t.f->dialogueCommande.get(), dialogue);
-    EXPECT_EQ(t.f->blocDessin, blocReconstruit);
-    t.f->blocDessin = nullptr;
+    EXPECT_EQ(t.f->fenetre.blocDessin.get(), blocReconstruit);
+    EXPECT_EQ(t.f->fenetre.fenetreDessin, fenetre);
+    t.f->fenetre.blocDessin = nullptr;
 }
 
 // The copy a prototype's function runs: no work cells, no texts, functions of

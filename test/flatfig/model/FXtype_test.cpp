@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test/support/PlaceFigure.h"
+
 #include <memory>
 #include <span>
 #include <string>
@@ -270,10 +272,10 @@ TEST(FXtypeEtat, BitsEtTouche) {
 TEST(FXtypeFigures, NumerosValides) {
     demarreFXtype();
     auto f = std::make_unique<TfigureFlatfig>();
-    tableDesFigures[3] = f.get();
+    tests::pretePlace(3, f.get());
     for (int n : {0, 1, 2, 4, 64, 65, -1}) EXPECT_FALSE(numeroFigureValide(n)) << n;
     EXPECT_TRUE(numeroFigureValide(3));
-    tableDesFigures[3] = nullptr;
+    tests::reprendPlace(3);
 }
 
 // The host hears of a change through two WM_KEYUP notices, sent.
@@ -281,11 +283,11 @@ TEST(FXtypeFigures, PrevientHote) {
     demarreFXtype();
     tests::InterfaceEnregistreuse ui;
     auto f = std::make_unique<TfigureFlatfig>();
-    tableDesFigures[3] = f.get();
+    tests::pretePlace(3, f.get());
     previentHote(3, true);  // no host window: nothing to tell
     EXPECT_TRUE(ui.messages.empty());
     const HWND hote = tests::fenetreFictive(9);
-    f->fenetreHote = hote;
+    f->fenetre.fenetreHote = hote;
     previentHote(3, false);
     previentHote(3, true);
     previentHote(4, true);  // no such figure
@@ -296,7 +298,7 @@ TEST(FXtypeFigures, PrevientHote) {
     EXPECT_EQ(ui.messages, (std::vector<M>{{hote, WM_KEYUP, avisFigureModifiee, 0, false},
                                            {hote, WM_KEYUP, avisFigureModifiee, 0, false},
                                            {hote, WM_KEYUP, avisSecondAvis, 0, false}}));
-    tableDesFigures[3] = nullptr;
+    tests::reprendPlace(3);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test/support/PlaceFigure.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +31,7 @@ protected:
     void TearDown() override {
         for (auto& f : figures_) {
             desinscritVariablesFigure(*f);
-            tableDesFigures[static_cast<std::size_t>(f->numeroFigure)] = nullptr;
+            tests::reprendPlace(static_cast<std::size_t>(f->numeroFigure));
         }
     }
 
@@ -37,8 +39,8 @@ protected:
         auto f = tests::figureTexte();
         EXPECT_EQ(tests::installeTexte(*f, texte), 0) << texte;
         f->numeroFigure = numero;
-        f->fenetreDessin = fenetreFictive(static_cast<std::uintptr_t>(numero));
-        tableDesFigures[static_cast<std::size_t>(numero)] = f.get();
+        f->fenetre.fenetreDessin = fenetreFictive(static_cast<std::uintptr_t>(numero));
+        tests::pretePlace(static_cast<std::size_t>(numero), f.get());
         figures_.push_back(std::move(f));
         return *figures_.back();
     }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test/support/PlaceFigure.h"
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -34,7 +36,7 @@ protected:
         ASSERT_FALSE(texte.empty());
         demarreFXexePhrases();
         f->numeroFigure = numeroEssai;
-        tableDesFigures[numeroEssai] = f.get();
+        tests::pretePlace(numeroEssai, f.get());
         installe(texte);
         // The free-object line that puts x at 1 is a start-up command.
         executeLignesDifferees(numeroEssai);
@@ -42,7 +44,7 @@ protected:
         ui.boites.clear();
     }
     void TearDown() override {
-        tableDesFigures[numeroEssai] = nullptr;
+        tests::reprendPlace(numeroEssai);
         gestionnairesPhrases.fill(nullptr);
     }
 
@@ -251,10 +253,10 @@ TEST_F(MoteurTest, QuaranteCandidatsAuPlus) {
     EXPECT_EQ(liste.objets[1], objetTemps);
     EXPECT_EQ(liste.objets[40], chercheObjetParNomEcrit(*g, "n39"));
     g->numeroFigure = numeroEssai + 1;
-    tableDesFigures[numeroEssai + 1] = g.get();
+    tests::pretePlace(numeroEssai + 1, g.get());
     EXPECT_EQ(testParTexte(numeroEssai + 1, "Teste existence d'un objet de valeur \xE9gale \xE0 la valeur de p"), '4');
     EXPECT_EQ(testParTexte(numeroEssai + 1, "Teste existence d'un objet de valeur \xE9gale \xE0 la valeur de n45"), 0);
-    tableDesFigures[numeroEssai + 1] = nullptr;
+    tests::reprendPlace(numeroEssai + 1);
 }
 
 TEST_F(MoteurTest, BalayageDesPhrasesDeTest) {

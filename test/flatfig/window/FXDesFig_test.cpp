@@ -32,13 +32,13 @@ protected:
         f->hauteurDessin = H;
         f->nomsPointsAffiches = true;
         bloc->rectangleDessin = bloc->rectangleFenetre = bloc->zoneFigure = RECT{0, 0, W, H};
-        f->blocDessin = bloc.get();
-        f->contexteDessin = dc.dc();
+        f->fenetre.blocDessin = PossessionFenetre<TblocDessin>(bloc.get(), {});  // lent: an owner without deleter frees nothing
+        f->fenetre.contexteDessin = dc.dc();
         etatPeintre() = EtatPeintre{};
         appliqueTailleEtType(0, 0);
     }
     ~Peintre() override {
-        f->blocDessin = nullptr;
+        f->fenetre.blocDessin = nullptr;
         etatPeintre() = EtatPeintre{};
     }
 
@@ -89,7 +89,7 @@ protected:
 };
 
 TEST_F(Peintre, FondEtSegmentDecoupe) {
-    f->couleurFenetre = RGB(250, 240, 230);
+    f->fenetre.couleurFenetre = RGB(250, 240, 230);
     segment(-500, 100, 1000, 100, rouge);
     peint();
     EXPECT_EQ(px(5, 5), enPixel(RGB(250, 240, 230)));
@@ -233,7 +233,7 @@ TEST_F(Peintre, VideoInverse) {
     EXPECT_EQ(px(5, 5), enPixel(RGB(0, 0, 80)));
 
     f->couleurFondDonnee = false;
-    f->fenetreFiche = reinterpret_cast<HWND>(0x1234);
+    f->fenetre.fenetreFiche = reinterpret_cast<HWND>(0x1234);
     peint();
     EXPECT_EQ(px(5, 5), blancPixel);
     EXPECT_EQ(px(50, 100), enPixel(1));
@@ -253,9 +253,9 @@ TEST_F(Peintre, CadreHote) {
         {nullptr, forme, blancPixel},
     };
     for (const Cas& c : cas) {
-        f->fenetreHote = c.hote;
-        f->fenetreFiche = forme;
-        f->fenetreDessin = c.dessin;
+        f->fenetre.fenetreHote = c.hote;
+        f->fenetre.fenetreFiche = forme;
+        f->fenetre.fenetreDessin = c.dessin;
         dc.efface();
         peint();
         for (auto [x, y] : {std::pair{0, 50}, {W - 1, 50}, {W - 2, 50}, {50, 0}, {50, H - 1}, {50, H - 2}})
@@ -336,9 +336,9 @@ TEST_F(Peintre, ImageDeFond) {
         const vcl::ContexteBitmap copie(dc.dc(), bitmap.get());
         BitBlt(copie.dc(), 0, 0, 20, 40, image.dc(), 0, 0, SRCCOPY);
     }
-    f->bitmapFond = bitmap.get();
+    f->fenetre.bitmapFond = PbitmapFenetre(bitmap.get(), {});  // lent
     peint();
-    f->bitmapFond = nullptr;
+    f->fenetre.bitmapFond = nullptr;
     // Drawn 200 x 200 from x = 50.
     EXPECT_EQ(px(48, 50), blancPixel);
     EXPECT_EQ(px(51, 50), enPixel(rouge));
@@ -416,7 +416,7 @@ TEST_F(Peintre, EstampageSansEtiquette) {
     EXPECT_EQ(traces.pixel(50, 50), enPixel(rouge));
     for (int y = 60; y < 60 + hauteurCellule(); ++y)
         for (int x = 60; x < 60 + largeurCellule(); ++x) ASSERT_EQ(traces.pixel(x, y), blancPixel) << x << "," << y;
-    EXPECT_EQ(f->contexteDessin, dc.dc());
+    EXPECT_EQ(f->fenetre.contexteDessin, dc.dc());
     EXPECT_FALSE(etatPeintre().estampage);
     EXPECT_EQ(encre(0, 0, W, H), 0);  // the figure's own context untouched
 }
@@ -433,9 +433,9 @@ protected:
         vcl::Brosse b(CreateSolidBrush(vert));
         const RECT tout{0, 0, W, H};
         FillRect(traces.dc, &tout, b.get());
-        f->blocTraces = &traces;
+        f->fenetre.blocTraces = PossessionFenetre<TblocTraces>(&traces, {});  // lent
     }
-    ~PeintreTraces() override { f->blocTraces = nullptr; }
+    ~PeintreTraces() override { f->fenetre.blocTraces = nullptr; }
     TblocTraces traces;
 };
 
@@ -494,12 +494,12 @@ TEST_F(PeintreTraces, HistoriquesRejoues) {
 TEST_F(Peintre, PasAPas) {
     segment(10, 20, 200, 20, rouge);
     segment(10, 40, 200, 40, bleu);
-    f->modeHistorique = true;
-    f->nombreEtapesHistorique = 2;
-    f->etapesHistorique[1] = 9, f->etapesHistorique[2] = 10;
-    f->etapeHistorique = 1;
+    f->fenetre.etat.modeHistorique = true;
+    f->fenetre.etat.nombreEtapesHistorique = 2;
+    f->fenetre.etat.etapesHistorique[1] = 9, f->fenetre.etat.etapesHistorique[2] = 10;
+    f->fenetre.etat.etapeHistorique = 1;
     peint();
-    f->modeHistorique = false;
+    f->fenetre.etat.modeHistorique = false;
     EXPECT_EQ(px(100, 20), enPixel(rouge));
     EXPECT_EQ(px(100, 40), blancPixel);
     EXPECT_GT(bloc->hauteurBandeEtape, 8);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test/support/PlaceFigure.h"
+
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -63,15 +65,15 @@ protected:
         renvoisFigure.sourisDeplacee = renvoisFigure.sourisGaucheEnfoncee;
         f_ = std::make_unique<TfigureFlatfig>();
         f_->numeroFigure = 4;
-        f_->fenetreHote = f_->fenetreDessin = hote_.hwnd();
-        tableDesFigures[4] = f_.get();
+        f_->fenetre.fenetreHote = f_->fenetre.fenetreDessin = hote_.hwnd();
+        tests::pretePlace(4, f_.get());
         forme_ = creeFormeFigure(4, hote_.hwnd(), "Nom=Essai");
         ASSERT_NE(forme_, nullptr);
-        f_->fenetreFiche = forme_->handle();
+        f_->fenetre.fenetreFiche = forme_->handle();
     }
     void TearDown() override {
         libereFormeFigure(4);
-        tableDesFigures[4] = nullptr;
+        tests::reprendPlace(4);
         renvoisFigure = {};
     }
     tests::FenetreHote hote_{300, 200};
@@ -90,8 +92,8 @@ TEST_F(FormeFigure, ActivationEtDesactivation) {
     activeFigure(4);
     EXPECT_TRUE(forme_->visible());
     EXPECT_EQ(GetAncestor(forme_->handle(), GA_PARENT), hote_.hwnd());
-    EXPECT_EQ(f_->fenetreDessin, forme_->handle());
-    EXPECT_EQ(f_->fenetreHoteRacine, hote_.hwnd());
+    EXPECT_EQ(f_->fenetre.fenetreDessin, forme_->handle());
+    EXPECT_EQ(f_->fenetre.fenetreHoteRacine, hote_.hwnd());
     EXPECT_FALSE(forme_->changementEnCours);
     RECT hote{}, forme{};
     GetWindowRect(hote_.hwnd(), &hote);
@@ -107,7 +109,7 @@ TEST_F(FormeFigure, ActivationEtDesactivation) {
     f_->figureModifiee = true;
     SetFocus(hote_.hwnd());
     EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !forme_->visible(); }, 2000));
-    EXPECT_EQ(f_->fenetreDessin, hote_.hwnd());
+    EXPECT_EQ(f_->fenetre.fenetreDessin, hote_.hwnd());
     EXPECT_TRUE(forme_->changementEnCours);
     EXPECT_EQ(avisHote, std::vector<WPARAM>{avisFigureModifiee}) << "modified: the host hears 1025";
 
@@ -138,8 +140,8 @@ TEST_F(FormeFigure, BoutonDuMilieuIgnore) {
     SendMessageA(forme_->handle(), WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(11, 21));
     SendMessageA(forme_->handle(), WM_MBUTTONUP, 0, MAKELPARAM(11, 21));
     EXPECT_EQ(souris.size(), 2u);
-    EXPECT_EQ(f_->messageFigure.message, static_cast<std::uint32_t>(WM_RBUTTONUP));
-    EXPECT_EQ(f_->messageFigure.x, 10);
+    EXPECT_EQ(f_->fenetre.etat.messageFigure.message, static_cast<std::uint32_t>(WM_RBUTTONUP));
+    EXPECT_EQ(f_->fenetre.etat.messageFigure.x, 10);
 
     // A double click shows the menu and swallows its press.
     SendMessageA(forme_->handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(1, 1));
@@ -158,12 +160,12 @@ TEST_F(FormeFigure, ClicDeLHotePourLeDialogueOuvert) {
     partage.proprietaireAnnexe = forme_->handle();
     FXMouseDown(4, 2, 0, 12.0f, 34.0f);
     ASSERT_EQ(souris, std::vector<std::uint32_t>{WM_RBUTTONDOWN});
-    EXPECT_EQ(f_->messageFigure.x, 12);
-    EXPECT_EQ(f_->messageFigure.y, 34);
+    EXPECT_EQ(f_->fenetre.etat.messageFigure.x, 12);
+    EXPECT_EQ(f_->fenetre.etat.messageFigure.y, 34);
     FXMouseDown(4, 3, 0, 50.0f, 60.0f);
     FXMouseDown(4, 0, 0, 50.0f, 60.0f);
     EXPECT_EQ(souris.size(), 1u) << "a middle button replays nothing";
-    EXPECT_EQ(f_->messageFigure.x, 12);
+    EXPECT_EQ(f_->fenetre.etat.messageFigure.x, 12);
     FXMouseDown(4, 1, 0, 5.0f, 6.0f);
     EXPECT_EQ(souris, (std::vector<std::uint32_t>{WM_RBUTTONDOWN, WM_LBUTTONDOWN}));
     fixeTablePartagee(precedent);
@@ -199,14 +201,14 @@ TEST_F(FormeFigure, ClicsAvecModificateurs) {
 TEST_F(FormeFigure, MessagesDeLaForme) {
     // Timer 272 is dropped; 0x823 hides, 0x821 activates.
     SendMessageA(forme_->handle(), WM_TIMER, timerSuiviHote, 0);
-    EXPECT_EQ(f_->messageFigure.message, 0u);
+    EXPECT_EQ(f_->fenetre.etat.messageFigure.message, 0u);
     SendMessageA(forme_->handle(), messageActiveFigure, 0, 0);
     EXPECT_TRUE(forme_->visible());
     SendMessageA(forme_->handle(), messageDesactiveFigure, 0, 0);
     EXPECT_FALSE(forme_->visible());
     SendMessageA(forme_->handle(), WM_COMMAND, 0x10000 + 4321, 0);
-    EXPECT_EQ(f_->messageFigure.message, static_cast<std::uint32_t>(WM_COMMAND));
-    EXPECT_EQ(f_->messageFigure.wParam, 0x10000u + 4321u) << "the record goes on unchanged";
+    EXPECT_EQ(f_->fenetre.etat.messageFigure.message, static_cast<std::uint32_t>(WM_COMMAND));
+    EXPECT_EQ(f_->fenetre.etat.messageFigure.wParam, 0x10000u + 4321u) << "the record goes on unchanged";
 }
 
 }  // namespace

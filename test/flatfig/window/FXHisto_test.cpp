@@ -23,25 +23,25 @@ TEST(Historique, StepsSkipCommandsAndForbiddenObjects) {
     tests::ajouteObjet(*t.f, TgenreObjet::commande, "T", {}, constructions::commandeTrace);
     fixeBitsEtat(t.objet("B"), etatAccesInterdit, true);
     basculeHistorique(*t.f);
-    ASSERT_TRUE(t.f->modeHistorique);
-    ASSERT_EQ(t.f->nombreEtapesHistorique, 2);
-    EXPECT_EQ(t.f->etapesHistorique[1], t.numero("A"));
-    EXPECT_EQ(t.f->etapesHistorique[2], t.numero("C"));
+    ASSERT_TRUE(t.f->fenetre.etat.modeHistorique);
+    ASSERT_EQ(t.f->fenetre.etat.nombreEtapesHistorique, 2);
+    EXPECT_EQ(t.f->fenetre.etat.etapesHistorique[1], t.numero("A"));
+    EXPECT_EQ(t.f->fenetre.etat.etapesHistorique[2], t.numero("C"));
     EXPECT_EQ(objetEtapeHistorique(*t.f), t.numero("A"));
 
     // "+" stops at the last step, "-" at the first.
     for (int i = 0; i < 3; ++i) etapeSuivanteHistorique(*t.f);
-    EXPECT_EQ(t.f->etapeHistorique, 2);
+    EXPECT_EQ(t.f->fenetre.etat.etapeHistorique, 2);
     EXPECT_EQ(objetEtapeHistorique(*t.f), t.numero("C"));
     for (int i = 0; i < 3; ++i) etapePrecedenteHistorique(*t.f);
-    EXPECT_EQ(t.f->etapeHistorique, 1);
+    EXPECT_EQ(t.f->fenetre.etat.etapeHistorique, 1);
 
     basculeHistorique(*t.f);
-    EXPECT_FALSE(t.f->modeHistorique);
+    EXPECT_FALSE(t.f->fenetre.etat.modeHistorique);
     EXPECT_EQ(objetEtapeHistorique(*t.f), 0);
     // Outside the mode the steps do nothing.
     etapeSuivanteHistorique(*t.f);
-    EXPECT_EQ(t.f->etapeHistorique, 1);
+    EXPECT_EQ(t.f->fenetre.etat.etapeHistorique, 1);
     EXPECT_TRUE(t.ui.boites.empty());
 }
 
@@ -51,7 +51,7 @@ TEST(Historique, NothingToShowRefusesTheModeWithABox) {
     tests::ajouteObjet(*t.f, TgenreObjet::commande, "T", {}, constructions::commandeTrace);
     fixeBitsEtat(t.objet("A"), etatAccesInterdit, true);
     basculeHistorique(*t.f);
-    EXPECT_FALSE(t.f->modeHistorique);
+    EXPECT_FALSE(t.f->fenetre.etat.modeHistorique);
     ASSERT_EQ(t.ui.boites.size(), 1u);
     EXPECT_EQ(t.ui.boites[0].texte, "Aucun objet disponible");
     EXPECT_EQ(t.ui.boites[0].titre, "Erreur");
@@ -66,7 +66,7 @@ TEST(Historique, PainterStopsAtTheCurrentStep) {
     f->nombreObjets = nombreObjetsPredefinis;
     f->largeurDessin = f->hauteurDessin = 100;
     bloc.rectangleDessin = bloc.rectangleFenetre = bloc.zoneFigure = RECT{0, 0, 100, 100};
-    f->blocDessin = &bloc;
+    f->fenetre.blocDessin = PossessionFenetre<TblocDessin>(&bloc, {});  // lent: an owner without deleter frees nothing
     for (int y : {20, 60}) {
         const int a = ++f->nombreObjets;
         f->objets[a].genre = TgenreObjet::segment;
@@ -77,9 +77,9 @@ TEST(Historique, PainterStopsAtTheCurrentStep) {
     }
     const auto peint = [&] {
         dc.efface();
-        f->contexteDessin = dc.dc();
+        f->fenetre.contexteDessin = dc.dc();
         peintFigure(*f);
-        f->contexteDessin = nullptr;
+        f->fenetre.contexteDessin = nullptr;
     };
     constexpr DWORD rouge = 0xFF0000, blanc = 0xFFFFFF;
     basculeHistorique(*f);
@@ -90,7 +90,7 @@ TEST(Historique, PainterStopsAtTheCurrentStep) {
     peint();
     EXPECT_EQ(dc.pixel(50, 60), rouge);
     basculeHistorique(*f);
-    f->blocDessin = nullptr;
+    f->fenetre.blocDessin = nullptr;
 }
 
 }  // namespace

@@ -71,15 +71,15 @@ TEST(FXcharge, ImageDeMemeNomDerriereLaFigure) {
     const std::string figure = tests::fichierTemporaire("flatfig_dessin.k2f", "Figure Flatfig\r\nk = 2\r\n");
     const std::string seule = tests::fichierTemporaire("flatfig_seule.k2f", "Figure Flatfig\r\nk = 2\r\n");
     for (const auto& [fichier, avecImage] : {std::pair{figure, true}, std::pair{seule, false}}) {
-        auto* f = new TfigureFlatfig();
+        auto f = std::make_unique<TfigureFlatfig>();
         EXPECT_EQ(chargeFigure(*f, Chaine255(fichier)), 0) << fichier;
-        ASSERT_EQ(f->bitmapFond != nullptr, avecImage) << fichier;
+        ASSERT_EQ(f->fenetre.bitmapFond != nullptr, avecImage) << fichier;
         if (avecImage) {
             BITMAP b{};
-            GetObjectA(f->bitmapFond, sizeof b, &b);
+            GetObjectA(f->fenetre.bitmapFond.get(), sizeof b, &b);
             EXPECT_EQ(b.bmWidth, 37);
             EXPECT_EQ(b.bmHeight, 21);
-            EXPECT_TRUE(proche(pixel(f->bitmapFond, 36, 20), RGB(200, 30, 90)));
+            EXPECT_TRUE(proche(pixel(f->fenetre.bitmapFond.get(), 36, 20), RGB(200, 30, 90)));
         } else {
             EXPECT_TRUE(f->imageFond.empty()) << "no picture of that name: no background";
         }

@@ -20,7 +20,7 @@ TEST(FXdessinTypes, RecordDeChaqueTypeEtBlocVide) {
     EXPECT_NE(dessinDeType<TdessinCourbe>(nouveauDessin(TtypeDessin::courbe).get()), nullptr);
     EXPECT_EQ(dessinDeType<TdessinCourbe>(nouveauDessin(TtypeDessin::point).get()), nullptr);
 
-    TblocDessin* bloc = nullptr;
+    PossessionFenetre<TblocDessin> bloc;
     nouveauBlocDessin(bloc);
     ASSERT_NE(bloc, nullptr);
     bloc->dessins[objetRepere] = nouveauDessin(TtypeDessin::repere);

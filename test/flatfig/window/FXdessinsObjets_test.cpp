@@ -20,10 +20,10 @@ class Dessins : public ::testing::Test {
 protected:
     Dessins() {
         calculeTransformationEcran(*t.f);
-        nouveauBlocDessin(t.f->blocDessin);
+        nouveauBlocDessin(t.f->fenetre.blocDessin);
         appliqueTailleEtType(0, 0);
     }
-    ~Dessins() override { libereBlocDessin(t.f->blocDessin); }
+    ~Dessins() override { libereBlocDessin(t.f->fenetre.blocDessin); }
 
     TfigureFlatfig& f() { return *t.f; }
     // Gives object a the name (and text, after a blank) given.
@@ -35,7 +35,7 @@ protected:
     }
     TdessinObjet* dessin(int a) {
         construitDessinObjet(f(), a);
-        return f().blocDessin->dessins[static_cast<std::size_t>(a)].get();
+        return f().fenetre.blocDessin->dessins[static_cast<std::size_t>(a)].get();
     }
     // A hand-made object of a drawable construction whose builder reads only
     // its own values.
@@ -318,7 +318,7 @@ TEST_F(Dessins, EmpreintesDUnPointTrace) {
     appliqueCommandeStyle(f().objets[a].style, 17);
     f().objets[a].style.motStyle |= styleTrace;
     TblocTraces traces;
-    f().blocTraces = &traces;
+    f().fenetre.blocTraces = PossessionFenetre<TblocTraces>(&traces, {});  // lent
     construitDessinObjet(f(), a);  // no old record yet: nothing stamped
     EXPECT_EQ(traces.traces[a], nullptr);
     for (int k = 1; k <= capaciteTracePoint + 1; ++k) {
@@ -344,7 +344,7 @@ TEST_F(Dessins, EmpreintesDUnPointTrace) {
     traces.enReconstruction = true;
     construitDessinObjet(f(), a);
     EXPECT_EQ(traces.compteurEmpreintes, capaciteTracePoint + 2);
-    f().blocTraces = nullptr;
+    f().fenetre.blocTraces = nullptr;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test/support/PlaceFigure.h"
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -117,8 +119,8 @@ TEST(BoiteSaisie, CoupeA255) {
 // The whole figure text is the longest answer: 65,536 characters and the
 // zero, copied into the host's buffer whose size the export cannot know.
 void reponseMaximale(TfigureFlatfig& f, TphraseAnalysee&) {
-    std::memset(f.tamponReponse, 'x', tailleTamponTexte - 1);
-    f.tamponReponse[tailleTamponTexte - 1] = '\0';
+    std::memset(f.fenetre.tamponReponse, 'x', tailleTamponTexte - 1);
+    f.fenetre.tamponReponse[tailleTamponTexte - 1] = '\0';
 }
 
 TEST(FXinterf, FournitTexteJusquAuMaximum) {
@@ -126,7 +128,7 @@ TEST(FXinterf, FournitTexteJusquAuMaximum) {
     auto f = std::make_unique<TfigureFlatfig>();
     initialiseFigureVide(*f);
     f->numeroFigure = 7;
-    tableDesFigures[7] = f.get();
+    tests::pretePlace(7, f.get());
     gestionnairesPhrases[2281 - premierModele] = reponseMaximale;
     std::vector<char> tampon(tailleTamponTexte + 16, '#');
     EXPECT_EQ(FXfournitTexte(7, "Texte de la figure", tampon.data()), 65536);
@@ -134,13 +136,13 @@ TEST(FXinterf, FournitTexteJusquAuMaximum) {
     EXPECT_EQ(tampon[65536], '\0');
     EXPECT_EQ(tampon[65537], '#') << "nothing past the documented maximum";
     EXPECT_FALSE(f->modeQuestion);
-    EXPECT_EQ(f->tamponReponse, nullptr) << "the host's buffer is not kept";
+    EXPECT_EQ(f->fenetre.tamponReponse, nullptr) << "the host's buffer is not kept";
     // A sentence that fails: 0, an empty buffer, and the line reported.
     EXPECT_EQ(FXfournitTexte(7, "phrase inconnue", tampon.data()), 0);
     EXPECT_EQ(tampon[0], '\0');
     EXPECT_EQ(ui.boites.size(), 1u);
     gestionnairesPhrases.fill(nullptr);
-    tableDesFigures[7] = nullptr;
+    tests::reprendPlace(7);
 }
 
 TEST(FXinterf, EncombrementEnTexte) {

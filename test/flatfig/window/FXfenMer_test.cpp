@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test/support/PlaceFigure.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -29,10 +31,10 @@ protected:
         f_->numeroFigure = 6;
         f_->lignesConservees = "% au demarrage";
         f_->lignesDiffereesEnAttente = true;
-        tableDesFigures[6] = f_.get();
+        tests::pretePlace(6, f_.get());
     }
     void TearDown() override {
-        tableDesFigures[6] = nullptr;
+        tests::reprendPlace(6);
         arreteFXfenMer();
         EXPECT_EQ(partage_.fenetreMerePlan, nullptr);
         fixeTablePartagee(precedent_);
@@ -54,13 +56,13 @@ protected:
 
 TEST_F(FenetreMere, LignesDiffereesApresLaPremierePeintureDeLHote) {
     tests::FenetreHote hote(200, 100);
-    f_->fenetreHote = f_->fenetreDessin = hote.hwnd();
+    f_->fenetre.fenetreHote = f_->fenetre.fenetreDessin = hote.hwnd();
     const DWORD debut = GetTickCount();
     demandeLignes();
     // Ten ticks of 100 ms and more: the count holds while the host has not painted.
     EXPECT_FALSE(tests::pompeMessagesJusqua([&] { return lignesLancees(); }, 2000));
     EXPECT_EQ(fenetreMere()->comptesARebours[6], 1);
-    f_->peintParHote = true;
+    f_->fenetre.peintParHote = true;
     EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return lignesLancees(); }, 3000));
     EXPECT_GE(GetTickCount() - debut, 2000u);
     EXPECT_TRUE(tableVide()) << "the timer ends with the lines";
@@ -79,11 +81,11 @@ TEST_F(FenetreMere, FigureDetruiteEntretemps) {
     demandeLignes();
     tests::pompeMessages();
     EXPECT_FALSE(tableVide());
-    tableDesFigures[6] = nullptr;
+    tests::reprendPlace(6);
     EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return tableVide(); }, 2000)) << "a tick ends its timer";
     // Work for a slot without figure, or an unknown action, starts nothing.
     SendMessageA(partage_.fenetreMerePlan, messageTravailDiffere, 0, parametreTravailDiffere(6, 1));
-    tableDesFigures[6] = f_.get();
+    tests::pretePlace(6, f_.get());
     SendMessageA(partage_.fenetreMerePlan, messageTravailDiffere, 0, parametreTravailDiffere(6, 3));
     EXPECT_TRUE(tableVide());
 }
@@ -98,10 +100,10 @@ TEST_F(FenetreMere, RepeintJusquALaPeintureDeLHote) {
     SendMessageA(mere, messageTravailDiffere, 0, parametreTravailDiffere(6, 2));
     EXPECT_TRUE(tableVide());
     tests::FenetreHote hote(200, 100);
-    f_->fenetreHote = f_->fenetreDessin = hote.hwnd();
+    f_->fenetre.fenetreHote = f_->fenetre.fenetreDessin = hote.hwnd();
     SendMessageA(mere, messageTravailDiffere, 0, parametreTravailDiffere(6, 2));
     EXPECT_TRUE(tests::pompeMessagesJusqua([] { return rendus >= 3; }, 2000)) << "rendered at every tick";
-    f_->peintParHote = true;
+    f_->fenetre.peintParHote = true;
     EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return tableVide(); }, 2000)) << "ends once painted";
     const int apres = rendus;
     tests::pompeMessagesJusqua([] { return false; }, 300);
@@ -137,10 +139,10 @@ TEST_F(FenetreMere, ProtocoleAnnexe) {
 
     // The annex window's own request (wParam 1) brings a hosted figure back.
     tests::FenetreHote hote(200, 100);
-    f_->fenetreHote = f_->fenetreDessin = hote.hwnd();
+    f_->fenetre.fenetreHote = f_->fenetre.fenetreDessin = hote.hwnd();
     TFXFen* forme = creeFormeFigure(6, hote.hwnd(), "");
     ASSERT_NE(forme, nullptr);
-    f_->fenetreFiche = forme->handle();
+    f_->fenetre.fenetreFiche = forme->handle();
     partage_.genreAnnexe = annexeStyle;
     PostMessageA(mere, messageFermeAnnexe, 1, 0);
     EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return forme->visible(); }, 2000));

@@ -29,7 +29,7 @@ protected:
         ignoreRetourChariot = false;
         f_ = std::make_unique<TfigureFlatfig>();
         f_->numeroFigure = 7;
-        f_->fenetreDessin = reinterpret_cast<HWND>(0x1234);  // never reached: every effect below is a renvoi
+        f_->fenetre.fenetreDessin = reinterpret_cast<HWND>(0x1234);  // never reached: every effect below is a renvoi
         renvoisFigure.deplaceMobileClavier = [](TfigureFlatfig&, std::uint8_t c) -> std::uint8_t {
             note("pas " + std::to_string(c));
             return 1;
@@ -163,20 +163,20 @@ TEST_F(Dispatcher, CaractereVersCode) {
     EXPECT_EQ(apres([&] { traiteCaractere(*f_, '\r'); }), Notes{"dialogue 91"});
 
     // Keys do nothing while the mouse drags.
-    f_->saisieEnCours = true;
+    f_->fenetre.etat.saisieEnCours = true;
     EXPECT_EQ(apres([&] { EXPECT_EQ(traiteCaractere(*f_, 'c'), 0); }), Notes{});
 }
 
 TEST_F(Dispatcher, RepetitionCtrlB) {
-    f_->derniereCommande = 77;
+    f_->fenetre.etat.derniereCommande = 77;
     EXPECT_EQ(traiteCaractere(*f_, 2), 0) << "command 81 not allowed";
     // The menu's command 81 itself is not checked against the allowed commands.
     EXPECT_EQ(apres([&] { executeCommandeMenu(*f_, 81); }), Notes{"choix 77"});
-    EXPECT_EQ(f_->messageFigure.message, static_cast<std::uint32_t>(WM_COMMAND));
-    EXPECT_EQ(f_->messageFigure.wParam, 77u);
+    EXPECT_EQ(f_->fenetre.etat.messageFigure.message, static_cast<std::uint32_t>(WM_COMMAND));
+    EXPECT_EQ(f_->fenetre.etat.messageFigure.wParam, 77u);
     f_->commandesAutorisees.set(81);
     EXPECT_EQ(apres([&] { EXPECT_EQ(traiteCaractere(*f_, 2), 1); }), Notes{"choix 77"});
-    f_->animationEnCours = true;
+    f_->fenetre.etat.animationEnCours = true;
     EXPECT_EQ(apres([&] { EXPECT_EQ(traiteCaractere(*f_, 2), 0); }), Notes{});
 }
 
@@ -210,11 +210,11 @@ TEST_F(Dispatcher, ModeTraceSansObjet) {
     f_->selectionTrace.set(9);
     EXPECT_EQ(apres([&] { executeCommandeMenu(*f_, 82); }), (Notes{"menu"}));
     EXPECT_TRUE(f_->modeTrace);
-    EXPECT_NE(f_->blocTraces, nullptr);
+    EXPECT_NE(f_->fenetre.blocTraces, nullptr);
     EXPECT_EQ(ui_.boites.size(), 1u);
     EXPECT_EQ(apres([&] { executeCommandeMenu(*f_, 82); }), (Notes{"menu"}));
     EXPECT_FALSE(f_->modeTrace) << "the same command leaves the mode";
-    EXPECT_EQ(f_->blocTraces, nullptr);
+    EXPECT_EQ(f_->fenetre.blocTraces, nullptr);
 }
 
 TEST_F(Dispatcher, Timers) {
@@ -248,7 +248,7 @@ TEST_F(Dispatcher, BoitePasClavier) {
     compteur = &rendus;
     renvoisFigure.rafraichitFigure = [](TfigureFlatfig& f) {
         ++*compteur;
-        f.pasAffiche = f.pasAAfficher;  // as the painter does
+        f.fenetre.etat.pasAffiche = f.fenetre.etat.pasAAfficher;  // as the painter does
     };
     renvoisFigure.pasClavierMobile = [](const TfigureFlatfig&) { return 0.25; };
     renvoisFigure.multipliePasMobile = [](TfigureFlatfig&, double facteur) {
@@ -260,8 +260,8 @@ TEST_F(Dispatcher, BoitePasClavier) {
     plus.message = WM_CHAR;
     plus.wParam = '+';
     EXPECT_EQ(apres([&] { EXPECT_EQ(traiteMessageFigure(*f_, plus), 1); }), Notes{}) << "the first + only shows";
-    EXPECT_TRUE(f_->pasAffiche);
-    EXPECT_EQ(f_->textePas.vue().substr(0, 4), "0.25");
+    EXPECT_TRUE(f_->fenetre.etat.pasAffiche);
+    EXPECT_EQ(f_->fenetre.etat.textePas.vue().substr(0, 4), "0.25");
     EXPECT_EQ(apres([&] { traiteMessageFigure(*f_, plus); }), Notes{"multiplie 2.000000"});
     EXPECT_EQ(rendus, 2);
     TMessageFigure clic;
@@ -270,7 +270,7 @@ TEST_F(Dispatcher, BoitePasClavier) {
     clic.y = 40;
     EXPECT_EQ(apres([&] { traiteMessageFigure(*f_, clic); }), Notes{"gauche -3,40"});
     EXPECT_EQ(rendus, 3);
-    EXPECT_FALSE(f_->pasAffiche);
+    EXPECT_FALSE(f_->fenetre.etat.pasAffiche);
 }
 
 TEST_F(Dispatcher, SelectionAppliquee) {
@@ -278,15 +278,15 @@ TEST_F(Dispatcher, SelectionAppliquee) {
     f_->objets[3].etat = 0;
     f_->commandeCourante = 107;
     f_->objetPiloteClavier = 9;
-    f_->objetsDesignes.set(3);
-    f_->objetsDesignes.set(9);
+    f_->fenetre.etat.objetsDesignes.set(3);
+    f_->fenetre.etat.objetsDesignes.set(9);
     EXPECT_EQ(appliqueCommandeSelection(*f_), 107);
     EXPECT_TRUE(f_->objets[9].etat & etatPilotageInterdit);
     EXPECT_FALSE(f_->objets[3].etat & etatPilotageInterdit) << "built-in objects keep their state";
     EXPECT_EQ(f_->objetPiloteClavier, 0) << "the mobile may no longer be driven";
-    EXPECT_EQ(f_->derniereCommande, 107);
+    EXPECT_EQ(f_->fenetre.etat.derniereCommande, 107);
     EXPECT_EQ(f_->commandeCourante, 0);
-    EXPECT_TRUE(f_->objetsDesignes.none());
+    EXPECT_TRUE(f_->fenetre.etat.objetsDesignes.none());
 
     f_->selectionTrace.set(5);
     f_->commandeCourante = 84;

@@ -23,12 +23,12 @@ protected:
         f().largeurDessin = 300;
         f().hauteurDessin = 200;
         calculeTransformationEcran(f());
-        nouveauBlocDessin(f().blocDessin);
+        nouveauBlocDessin(f().fenetre.blocDessin);
         f().commandesAutorisees.set();
     }
-    ~Bloc() override { libereBlocDessin(f().blocDessin); }
+    ~Bloc() override { libereBlocDessin(f().fenetre.blocDessin); }
     TfigureFlatfig& f() { return *t.f; }
-    const TblocDessin& b() { return *f().blocDessin; }
+    const TblocDessin& b() { return *f().fenetre.blocDessin; }
 
     tests::FigureEvaluee t;
 };
@@ -113,18 +113,18 @@ TEST_F(Bloc, MiseEnPageBandeauZonesEtCadreHote) {
     EXPECT_TRUE(b().zones[cadre].vide);
 
     // A hosted figure drawing into its form leaves room for its frame.
-    f().fenetreHote = reinterpret_cast<HWND>(1);
-    f().fenetreDessin = reinterpret_cast<HWND>(2);
+    f().fenetre.fenetreHote = reinterpret_cast<HWND>(1);
+    f().fenetre.fenetreDessin = reinterpret_cast<HWND>(2);
     miseEnPageBloc(f());
     EXPECT_EQ(b().rectangleDessin.left, 1);
     EXPECT_EQ(b().rectangleDessin.right, 298);
     EXPECT_EQ(b().rectangleFenetre.right, 300);
-    f().fenetreHote = f().fenetreDessin = nullptr;
+    f().fenetre.fenetreHote = f().fenetre.fenetreDessin = nullptr;
 
     // A picture is laid out inside the page frame.
-    f().imageLimiteeDoubleCadre = true;
+    f().fenetre.etat.imageLimiteeDoubleCadre = true;
     f().cadreCopie = {0.1, 0.1, 0.9, 0.9};
-    f().peintureImage = true;
+    f().fenetre.peintureImage = true;
     miseEnPageBloc(f());
     EXPECT_EQ(b().rectangleDessin.left, 34);
     EXPECT_EQ(b().rectangleDessin.top, 24);
@@ -201,8 +201,8 @@ TEST_F(Bloc, EtiquettesSepareesDeuxPointsVoisins) {
     f().objets[b2].positionNom = 2;
     f().objets[b2].longueurNom = 1;
     construitDessinsFigure(f());
-    auto* pa = dessinDeType<TdessinPoint>(f().blocDessin->dessins[a].get());
-    auto* pb = dessinDeType<TdessinPoint>(f().blocDessin->dessins[b2].get());
+    auto* pa = dessinDeType<TdessinPoint>(f().fenetre.blocDessin->dessins[a].get());
+    auto* pb = dessinDeType<TdessinPoint>(f().fenetre.blocDessin->dessins[b2].get());
     ASSERT_NE(pa, nullptr);
     ASSERT_NE(pb, nullptr);
     const TpointEcran avantA{pa->c3, pa->c4};
@@ -222,7 +222,7 @@ TEST_F(Bloc, RecalculEnModeTraceGardeLesDessinsPourLesEmpreintes) {
     appliqueCommandeStyle(f().objets[a].style, 17);
     f().objets[a].style.motStyle |= styleTrace;
     TblocTraces traces;
-    f().blocTraces = &traces;
+    f().fenetre.blocTraces = PossessionFenetre<TblocTraces>(&traces, {});  // lent
     recalculeEtRepeint(f());
     f().modeTrace = true;
     recalculeEtRepeint(f());
@@ -232,7 +232,7 @@ TEST_F(Bloc, RecalculEnModeTraceGardeLesDessinsPourLesEmpreintes) {
     recalculeEtRepeint(f());
     repeintSelonMode(f());
     EXPECT_EQ(traces.compteurEmpreintes, 2);
-    f().blocTraces = nullptr;
+    f().fenetre.blocTraces = nullptr;
 }
 
 TEST_F(Bloc, BoiteDAffichageDeplaceeDansLeBandeau) {
@@ -242,7 +242,7 @@ TEST_F(Bloc, BoiteDAffichageDeplaceeDansLeBandeau) {
     f().objets[d].positionNom = 1;
     f().objets[d].longueurNom = 9;
     construitDessinsFigure(f());
-    const auto* boite = dessinDeType<TdessinAffichage>(f().blocDessin->dessins[d].get());
+    const auto* boite = dessinDeType<TdessinAffichage>(f().fenetre.blocDessin->dessins[d].get());
     ASSERT_NE(boite, nullptr);
     // Pushed back inside the band and the width, then at least (2, 1).
     deplaceBoiteTexte(f(), static_cast<std::uint8_t>(d), 1000, 1000);
@@ -254,7 +254,7 @@ TEST_F(Bloc, BoiteDAffichageDeplaceeDansLeBandeau) {
     // The place is the display's, kept by its next rebuild.
     EXPECT_EQ(valeur1(f(), d), 2);
     construitDessinsFigure(f());
-    boite = dessinDeType<TdessinAffichage>(f().blocDessin->dessins[d].get());
+    boite = dessinDeType<TdessinAffichage>(f().fenetre.blocDessin->dessins[d].get());
     ASSERT_NE(boite, nullptr);
     EXPECT_EQ(boite->c1, 2);
 }
@@ -268,7 +268,7 @@ TEST_F(Bloc, CadreDeCopie) {
     calculeCadreCopie(f(), gauche, haut, largeur, hauteur);
     EXPECT_EQ((std::array{gauche, haut, largeur, hauteur}), (std::array{0, 20, 191, 101}));
     // Inside the page frame's double line, which wins over the zone.
-    f().imageLimiteeDoubleCadre = true;
+    f().fenetre.etat.imageLimiteeDoubleCadre = true;
     f().cadreCopie = {0.1, 0.1, 0.9, 0.9};
     calculeCadreCopie(f(), gauche, haut, largeur, hauteur);
     EXPECT_EQ((std::array{gauche, haut, largeur, hauteur}), (std::array{34, 24, 234, 154}));
@@ -283,7 +283,7 @@ TEST_F(Bloc, TamponALaTailleDuDessin) {
     peintTampon(f());
     EXPECT_EQ(b().largeurTampon, 120);
     EXPECT_EQ(b().hauteurTampon, 90);
-    EXPECT_EQ(f().contexteDessin, nullptr);
+    EXPECT_EQ(f().fenetre.contexteDessin, nullptr);
 }
 
 TEST_F(Bloc, TailleLueDeLaFenetre) {
@@ -291,17 +291,17 @@ TEST_F(Bloc, TailleLueDeLaFenetre) {
     RECT client{};
     GetClientRect(hote.hwnd(), &client);
     // Autonomous: the client size; hosted: one pixel less each way.
-    f().fenetreDessin = hote.hwnd();
+    f().fenetre.fenetreDessin = hote.hwnd();
     ASSERT_TRUE(metAjourTailleFenetre(f()));
     EXPECT_EQ(f().largeurDessin, client.right);
-    EXPECT_EQ(f().largeurPrecedente, 300);
+    EXPECT_EQ(f().fenetre.largeurPrecedente, 300);
     EXPECT_FALSE(metAjourTailleFenetre(f())) << "same size";
-    f().fenetreHote = hote.hwnd();
+    f().fenetre.fenetreHote = hote.hwnd();
     ASSERT_TRUE(metAjourTailleFenetre(f()));
     EXPECT_EQ(f().largeurDessin, client.right - 1);
     EXPECT_EQ(f().hauteurDessin, client.bottom - 1);
     EXPECT_FALSE(metAjourTailleFenetre(f()));
-    f().fenetreHote = f().fenetreDessin = nullptr;
+    f().fenetre.fenetreHote = f().fenetre.fenetreDessin = nullptr;
     EXPECT_FALSE(metAjourTailleFenetre(f())) << "no window";
 }
 

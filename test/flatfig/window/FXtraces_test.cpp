@@ -184,13 +184,13 @@ protected:
         ASSERT_TRUE(t.cree(30, "B,C"));
         t.recalcule();
         calculeTransformationEcran(*t.f);
-        nouveauBlocDessin(t.f->blocDessin);
+        nouveauBlocDessin(t.f->fenetre.blocDessin);
         construitDessinsFigure(*t.f);
         for (int a = t.numero("A"); a <= t.f->nombreObjets; ++a) ASSERT_NE(dessin(a), nullptr) << a;
         t.f->figureModifiee = false;
     }
-    void TearDown() override { libereBlocDessin(t.f->blocDessin); }
-    const TdessinObjet* dessin(int a) const { return t.f->blocDessin->dessins[static_cast<std::size_t>(a)].get(); }
+    void TearDown() override { libereBlocDessin(t.f->fenetre.blocDessin); }
+    const TdessinObjet* dessin(int a) const { return t.f->fenetre.blocDessin->dessins[static_cast<std::size_t>(a)].get(); }
     FigureParLignes t;
 };
 
@@ -224,16 +224,16 @@ TEST(ModesTrace, EnterAndLeave) {
     const int a = t.numero("A");
     entreModeTrace(*t.f);
     EXPECT_FALSE(t.f->modeTrace) << "nothing selected for trace";
-    EXPECT_EQ(t.f->blocTraces, nullptr);
+    EXPECT_EQ(t.f->fenetre.blocTraces, nullptr);
 
     t.f->selectionTrace.set(a);
     t.f->couleurFond = RGB(0, 128, 0);
     t.f->couleurFondDonnee = true;
-    nouveauBlocDessin(t.f->blocDessin);
+    nouveauBlocDessin(t.f->fenetre.blocDessin);
     entreModeTrace(*t.f);
     ASSERT_TRUE(t.f->modeTrace);
-    ASSERT_NE(t.f->blocTraces, nullptr);
-    const TblocTraces& bloc = *t.f->blocTraces;
+    ASSERT_NE(t.f->fenetre.blocTraces, nullptr);
+    const TblocTraces& bloc = *t.f->fenetre.blocTraces;
     EXPECT_EQ(bloc.largeur, 400);
     EXPECT_EQ(bloc.hauteur, 400);
     BITMAP info{};
@@ -241,27 +241,27 @@ TEST(ModesTrace, EnterAndLeave) {
     EXPECT_EQ(info.bmWidth, 400);
     EXPECT_EQ(GetCurrentObject(bloc.dc, OBJ_BITMAP), bloc.bitmap) << "the bitmap is selected into the context";
     EXPECT_EQ(GetPixel(bloc.dc, 5, 395), RGB(0, 128, 0)) << "the traces start on the figure's background";
-    EXPECT_NE(t.f->blocDessin->dessins[static_cast<std::size_t>(a)], nullptr) << "a record to stamp from";
+    EXPECT_NE(t.f->fenetre.blocDessin->dessins[static_cast<std::size_t>(a)], nullptr) << "a record to stamp from";
     EXPECT_TRUE(styleBit12(t.objet("A").style));
     EXPECT_FALSE(styleBit12(t.objet("B").style));
 
     t.objet("B").style.motStyle |= styleTrace;  // marked by a request
     quitteModeTrace(*t.f);
     EXPECT_FALSE(t.f->modeTrace || t.f->modeTraceALaDemande);
-    EXPECT_EQ(t.f->blocTraces, nullptr);
+    EXPECT_EQ(t.f->fenetre.blocTraces, nullptr);
     EXPECT_FALSE(styleBit12(t.objet("A").style) || styleBit12(t.objet("B").style)) << "no traced bit survives";
 
     // On demand: the block, but the objects are marked by each request only.
     entreModeTraceALaDemande(*t.f);
     ASSERT_TRUE(t.f->modeTraceALaDemande);
-    EXPECT_NE(t.f->blocTraces, nullptr);
+    EXPECT_NE(t.f->fenetre.blocTraces, nullptr);
     EXPECT_FALSE(styleBit12(t.objet("A").style));
     marqueObjetsTraces(*t.f);
     EXPECT_TRUE(styleBit12(t.objet("A").style));
     EXPECT_FALSE(styleBit12(t.objet("B").style));
     libereBlocTraces(*t.f);
-    EXPECT_EQ(t.f->blocTraces, nullptr);
-    libereBlocDessin(t.f->blocDessin);
+    EXPECT_EQ(t.f->fenetre.blocTraces, nullptr);
+    libereBlocDessin(t.f->fenetre.blocDessin);
 }
 
 TEST(ModesTrace, CommandObjectSelectsItsParents) {
@@ -286,8 +286,8 @@ TEST(ModesTrace, HistoriesFollowTheNewScaleAboutTheCentre) {
     ASSERT_TRUE(t.cree(132, "A"));
     t.f->selectionTrace.set(t.numero("A"));
     entreModeTrace(*t.f);
-    ASSERT_NE(t.f->blocTraces, nullptr);
-    auto& traces = t.f->blocTraces->traces;
+    ASSERT_NE(t.f->fenetre.blocTraces, nullptr);
+    auto& traces = t.f->fenetre.blocTraces->traces;
 
     auto point = nouvelleTrace(TgenreObjet::point);
     auto* p = static_cast<TtracePoint*>(point.get());
@@ -322,8 +322,8 @@ TEST(ModesTrace, HistoriesFollowTheNewScaleAboutTheCentre) {
     traces[12] = std::move(polygone);
     traces[13] = std::move(courbe);
 
-    t.f->largeurPrecedente = t.f->hauteurPrecedente = 400;
-    t.f->uniteBasePrecedente = 2;
+    t.f->fenetre.largeurPrecedente = t.f->fenetre.hauteurPrecedente = 400;
+    t.f->fenetre.uniteBasePrecedente = 2;
     t.f->largeurDessin = 600;
     t.f->hauteurDessin = 300;
     t.f->uniteBase = 1.5;
@@ -339,7 +339,7 @@ TEST(ModesTrace, HistoriesFollowTheNewScaleAboutTheCentre) {
     EXPECT_EQ(c->copies[1]->echantillons[1].y, 150);
 
     refaitBitmapTraces(*t.f);
-    const TblocTraces& bloc = *t.f->blocTraces;
+    const TblocTraces& bloc = *t.f->fenetre.blocTraces;
     EXPECT_TRUE(bloc.enReconstruction);
     BITMAP info{};
     ASSERT_EQ(GetObject(bloc.bitmap, sizeof info, &info), static_cast<int>(sizeof info));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test/support/PlaceFigure.h"
+
 #include <memory>
 
 #include "flatfig/model/FXtype.h"
@@ -13,7 +15,7 @@ namespace {
 TEST(FXtypeFenetre, FenetreHote) {
     demarreFXtype();
     auto f = std::make_unique<TfigureFlatfig>();
-    tableDesFigures[3] = f.get();
+    tests::pretePlace(3, f.get());
     RECT r{1, 2, 3, 4};
     rectangleFenetreHote(3, r);  // no host window: the rectangle stays as passed
     EXPECT_EQ(r.right, 3);
@@ -21,8 +23,8 @@ TEST(FXtypeFenetre, FenetreHote) {
     EXPECT_EQ(r.right, 3);
 
     tests::FenetreHote hote(300, 200);
-    f->fenetreHote = hote.hwnd();
-    f->fenetreHoteRacine = hote.hwnd();
+    f->fenetre.fenetreHote = hote.hwnd();
+    f->fenetre.fenetreHoteRacine = hote.hwnd();
     rectangleFenetreHote(3, r);
     RECT attendu{};
     GetClientRect(hote.hwnd(), &attendu);
@@ -33,11 +35,11 @@ TEST(FXtypeFenetre, FenetreHote) {
                                        GetModuleHandleA(nullptr), nullptr);
     attacheAFenetreHote(3, fiche);
     EXPECT_EQ(GetAncestor(fiche, GA_PARENT), hote.hwnd());
-    f->fenetreHote = nullptr;  // a figure without host: the window goes top-level
+    f->fenetre.fenetreHote = nullptr;  // a figure without host: the window goes top-level
     attacheAFenetreHote(3, fiche);
     EXPECT_EQ(GetAncestor(fiche, GA_PARENT), GetDesktopWindow());
     DestroyWindow(fiche);
-    tableDesFigures[3] = nullptr;
+    tests::reprendPlace(3);
 }
 
 }  // namespace
