@@ -10,7 +10,10 @@
 
 namespace flatfig {
 
-std::array<std::unique_ptr<TfigureFlatfig>, nombreMaxFigures + 1> tableDesFigures{};
+// Never torn down: unloading the library or ending the process destroys no
+// figure, which stays the host's to destroy (and its windows and GDI objects
+// are not touched while the process goes away).
+TtableFigures& tableDesFigures = *new TtableFigures{};
 bool creationEnCours = false;
 
 namespace {

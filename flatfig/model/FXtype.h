@@ -292,8 +292,9 @@ struct TfigureFlatfig {
 };
 
 // The figures of this library, by figure number 1..64 (slot 0 unused); the
-// table owns them.
-extern std::array<std::unique_ptr<TfigureFlatfig>, nombreMaxFigures + 1> tableDesFigures;
+// table owns them, and a figure is freed when the host destroys it.
+using TtableFigures = std::array<std::unique_ptr<TfigureFlatfig>, nombreMaxFigures + 1>;
+extern TtableFigures& tableDesFigures;
 // Set while a host function creates a figure in a host window.
 extern bool creationEnCours;
 
