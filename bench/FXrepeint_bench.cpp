@@ -5,6 +5,8 @@
 // real, which recomputes and redraws the dependants (a third of the points
 // and what hangs on them, the graph and the display), followed by the host's
 // copy of the back buffer. Not a test: prints milliseconds per frame.
+#include "flatfig/flatfig.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -14,15 +16,15 @@
 #include <cstdio>
 #include <string>
 
-#include "commun/ConventionAppel.h"
 
 namespace {
 
-using FnCree = std::int16_t(FX_STDCALL*)(HWND, const char*, const char*, const char*);
-using FnDetruit = void(FX_STDCALL*)(std::int16_t);
-using FnAffecte = std::int16_t(FX_STDCALL*)(std::int16_t, const char*, double);
-using FnMetAJour = void(FX_REGISTRE*)(std::int32_t);
-using FnRepeint = void(FX_REGISTRE*)(std::int32_t, HDC);
+// An export of the loaded library, typed as flatfig.h declares it.
+template <typename F>
+F exportation(HMODULE dll, const char* nom) {
+    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(dll, nom)));
+}
+
 
 std::string nombre(double v) {
     char t[32];
@@ -70,12 +72,12 @@ int main() {
         std::printf("flatfig.dll not found beside the program\n");
         return 1;
     }
-    const auto cree = reinterpret_cast<FnCree>(reinterpret_cast<void*>(GetProcAddress(dll, "FXCreeFigEtRenvoieNumero")));
-    const auto detruit = reinterpret_cast<FnDetruit>(reinterpret_cast<void*>(GetProcAddress(dll, "FXDetruitFigure")));
-    const auto affecte = reinterpret_cast<FnAffecte>(reinterpret_cast<void*>(GetProcAddress(dll, "FXAffecteScalaire")));
-    const auto metAJour = reinterpret_cast<FnMetAJour>(reinterpret_cast<void*>(GetProcAddress(dll, "FXmetAjourFenetre")));
+    const auto cree = exportation<decltype(&FXCreeFigEtRenvoieNumero)>(dll, "FXCreeFigEtRenvoieNumero");
+    const auto detruit = exportation<decltype(&FXDetruitFigure)>(dll, "FXDetruitFigure");
+    const auto affecte = exportation<decltype(&FXAffecteScalaire)>(dll, "FXAffecteScalaire");
+    const auto metAJour = exportation<decltype(&FXmetAjourFenetre)>(dll, "FXmetAjourFenetre");
     const auto repeint =
-        reinterpret_cast<FnRepeint>(reinterpret_cast<void*>(GetProcAddress(dll, "repeintFigureFXparNumero")));
+        exportation<decltype(&repeintFigureFXparNumero)>(dll, "repeintFigureFXparNumero");
     if (!cree || !detruit || !affecte || !metAJour || !repeint) {
         std::printf("an export is missing\n");
         return 1;

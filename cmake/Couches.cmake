@@ -86,18 +86,21 @@ function(figures_verifie_couche nom)
   target_link_options(verifie_${nom} PRIVATE -Wl,--no-undefined)
 endfunction()
 
-# figures_bibliotheque(<name> ENTREE <source> DEF <file> COUCHES <layers...>
+# figures_bibliotheque(<name> ENTREE <sources...> DEF <file> COUCHES <layers...>
 #                      [IMPORTE <libraries of the project...>])
-#   the shared library <name>.dll of an engine: its entry unit over its top
+#   the shared library <name>.dll of an engine: its entry units over its top
 #   layers, exporting what its .def lists under undecorated names in both
 #   builds. Each library of the project it IMPORTES is linked by name, from
 #   the DLL itself (GNU ld matches a stdcall call's decorated name to the
 #   DLL's undecorated export), so loading it loads that one first.
 #   Afterwards build/<target>/hote/<name>/ holds what a host author takes:
-#   the DLL, its public header <name>/<name>.h and its import library.
+#   the DLL, its public header <name>/<name>.h and its import library (on
+#   i686 one made from the header, whose symbols carry the stdcall
+#   decoration a host's calls refer to).
 function(figures_bibliotheque nom)
-  cmake_parse_arguments(B "" "ENTREE;DEF" "COUCHES;IMPORTE" ${ARGN})
-  add_library(${nom} SHARED ${CMAKE_SOURCE_DIR}/${B_ENTREE} ${CMAKE_SOURCE_DIR}/${B_DEF})
+  cmake_parse_arguments(B "" "DEF" "ENTREE;COUCHES;IMPORTE" ${ARGN})
+  list(TRANSFORM B_ENTREE PREPEND ${CMAKE_SOURCE_DIR}/)
+  add_library(${nom} SHARED ${B_ENTREE} ${CMAKE_SOURCE_DIR}/${B_DEF})
   figures_lie_couches(${nom} ${B_COUCHES})
   set_target_properties(${nom} PROPERTIES PREFIX "" OUTPUT_NAME ${nom})
   target_link_options(${nom} PRIVATE -Wl,--kill-at -Wl,--enable-stdcall-fixup)
@@ -108,10 +111,21 @@ function(figures_bibliotheque nom)
   set(livraison ${CMAKE_BINARY_DIR}/hote/${nom})
   set(entete ${CMAKE_SOURCE_DIR}/${nom}/${nom}.h)
   set(copies COMMAND ${CMAKE_COMMAND} -E make_directory ${livraison}
-             COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${nom}> ${livraison}/
-             COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_LINKER_FILE:${nom}> ${livraison}/)
+             COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${nom}> ${livraison}/)
   if(EXISTS ${entete})
     list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy ${entete} ${livraison}/)
+  endif()
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND EXISTS ${entete})
+    # i686: the import library of the names a host compiled against the
+    # header refers to (cmake/BibliothequeImport.cmake).
+    list(APPEND copies COMMAND ${CMAKE_COMMAND} -DNOM=${nom} -DDEF=${CMAKE_SOURCE_DIR}/${B_DEF}
+      -DENTETE=${entete} -DCC=${CMAKE_C_COMPILER} -DNM=${CMAKE_NM} -DDLLTOOL=${CMAKE_DLLTOOL}
+      -DTRAVAIL=${CMAKE_CURRENT_BINARY_DIR}/importation_${nom}
+      -DSORTIE=${livraison}/$<TARGET_LINKER_FILE_NAME:${nom}>
+      -P ${CMAKE_SOURCE_DIR}/cmake/BibliothequeImport.cmake)
+  else()
+    # x86_64 names carry no decoration: ld's import library serves hosts.
+    list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_LINKER_FILE:${nom}> ${livraison}/)
   endif()
   add_custom_command(TARGET ${nom} POST_BUILD ${copies} VERBATIM)
 endfunction()

@@ -180,9 +180,27 @@ HWND fenetreMereDuGenre(const TtableDesVariablesPartagees& partage, TgenreAnnexe
 
 }  // namespace flatfig
 
+// The records as the exports give them: opaque to hosts (flatfig/flatfig.h),
+// the engines' own inside.
+struct FXTablePartagee;
+struct FXListePartagee;
+
+namespace flatfig {
+
+inline TtableDesVariablesPartagees* depuisHote(FXTablePartagee* t) {
+    return reinterpret_cast<TtableDesVariablesPartagees*>(t);
+}
+inline FXTablePartagee* versHote(TtableDesVariablesPartagees* t) { return reinterpret_cast<FXTablePartagee*>(t); }
+inline TlisteVariablesPartagees* depuisHote(FXListePartagee* l) {
+    return reinterpret_cast<TlisteVariablesPartagees*>(l);
+}
+inline FXListePartagee* versHote(TlisteVariablesPartagees* l) { return reinterpret_cast<FXListePartagee*>(l); }
+
+}  // namespace flatfig
+
 extern "C" {
 // The record of this process (null when the engine fails).
-flatfig::TtableDesVariablesPartagees* FX_REGISTRE FXTableDesVariablesPartagees();
+FXTablePartagee* FX_REGISTRE FXTableDesVariablesPartagees();
 void FX_REGISTRE setVersionComprise(std::int32_t valeur);
 // The version flag; 1, its value at load, when the engine fails.
 std::int32_t FX_REGISTRE getVersionComprise();

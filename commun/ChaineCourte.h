@@ -85,6 +85,22 @@ struct ChaineCourte {
 };
 
 using Chaine255 = ChaineCourte<255>;
+
+}  // namespace flatfig
+
+// The short string as the libraries' public headers give it to hosts: a C
+// record of the same layout (the entry units check it). The exports take that
+// record and read it as the engine's own; the engine never needs its fields.
+struct FXChaine255;
+
+namespace flatfig {
+
+inline Chaine255* depuisHote(FXChaine255* c) { return reinterpret_cast<Chaine255*>(c); }
+inline const Chaine255* depuisHote(const FXChaine255* c) { return reinterpret_cast<const Chaine255*>(c); }
+inline FXChaine255* versHote(Chaine255* c) { return reinterpret_cast<FXChaine255*>(c); }
+inline const FXChaine255* versHote(const Chaine255* c) { return reinterpret_cast<const FXChaine255*>(c); }
+// The text of a host's short string; empty for none.
+inline std::string_view vue(const FXChaine255* c) { return c != nullptr ? depuisHote(c)->vue() : std::string_view{}; }
 using Chaine80 = ChaineCourte<80>;
 using Chaine10 = ChaineCourte<10>;
 

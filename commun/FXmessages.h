@@ -103,3 +103,14 @@ struct TMessageFigure {
 static_assert(sizeof(TMessageFigure) == 16, "hosts pass the record by address: its layout is pinned");
 
 }  // namespace flatfig
+
+// The record as the public header gives it to hosts (same layout, checked by
+// the library's entry unit): the dispatcher's export takes it.
+struct FXMessageFigure;
+
+namespace flatfig {
+
+inline TMessageFigure* depuisHote(FXMessageFigure* m) { return reinterpret_cast<TMessageFigure*>(m); }
+inline FXMessageFigure* versHote(TMessageFigure* m) { return reinterpret_cast<FXMessageFigure*>(m); }
+
+}  // namespace flatfig

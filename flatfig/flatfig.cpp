@@ -4,34 +4,60 @@
 // Under the loader lock a unit only allocates and sets defaults; what may
 // show a window, create one or take long is its deferred step, run by the
 // first export call (see GardeExport.h).
+//
+// It also holds the public header to the engine: the header's declaration of
+// every export comes first here, then the engine's own (the headers of the
+// units that define them), and two declarations of one C function that differ
+// in a type stop the build. GCC lets a later declaration that leaves out a
+// calling convention inherit it from an earlier one: with the header first, a
+// convention missing from the header stops the build here; one missing from
+// the engine's declarations stops it in FXverifieEntete.cpp, which includes
+// them the other way round and checks the header's records and numbers.
+#include "flatfig/flatfig.h"
+
 #include <windows.h>
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "commun/BaseType.h"
+#include "commun/ChaineCourte.h"
+#include "commun/FXmessages.h"
+#include "commun/GardeExport.h"
+#include "commun/baseProc.h"
+#include "flatfig/catalogues/FXerreurs.h"
+#include "flatfig/catalogues/FxNumero.h"
+#include "flatfig/formula/Arbana.h"
+#include "flatfig/formula/ArbanaMesure.h"
 #include "flatfig/formula/DesExp.h"
+#include "flatfig/formula/Partiesr.h"
 #include "flatfig/formula/desText.h"
 #include "flatfig/language/FXappliqueDialogue.h"
-#include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/language/FXexePhrases.h"
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/language/FXlangue.h"
-#include "commun/BaseType.h"
-#include "flatfig/model/FXtablePartagee.h"
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXcalculLieux.h"
+#include "flatfig/model/FXtablePartagee.h"
 #include "flatfig/model/FXtype.h"
 #include "flatfig/model/FXvariablesPartagees.h"
-#include "commun/GardeExport.h"
-#include "commun/baseProc.h"
 #include "flatfig/proprietes/fxexetes.h"
+#include "flatfig/window/DesExpFenetre.h"
+#include "flatfig/window/FXcharge.h"
+#include "flatfig/window/FXclose.h"
+#include "flatfig/window/FXexeclig.h"
 #include "flatfig/window/FXfenMer.h"
 #include "flatfig/window/FXinterf.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
+#include "flatfig/window/FXsauveFigure.h"
+#include "flatfig/window/FXservicesTexte.h"
+#include "flatfig/window/FxNumeroAide.h"
 #include "flatfig/window/InterfaceWindows.h"
+#include "flatfig/window/baseProcFenetre.h"
+#include "flatfig/window/desTextFenetre.h"
 
 namespace {
 

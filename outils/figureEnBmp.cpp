@@ -6,6 +6,8 @@
 //   figureEnBmp FIGURE-FILE BMP-FILE      (Windows paths)
 //
 // Run by scripts/figure-bmp.sh, which builds it and converts the paths.
+#include "flatfig/flatfig.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -16,11 +18,14 @@
 
 namespace {
 
+// An export of the loaded library, typed as flatfig.h declares it.
+template <typename F>
+F exportation(HMODULE dll, const char* nom) {
+    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(dll, nom)));
+}
+
 constexpr int largeurClient = 600, hauteurClient = 400;
 
-using FnCree = std::int16_t(__stdcall*)(HWND, const char*, const char*, const char*);
-using FnNumero = void(__stdcall*)(std::int16_t);
-using FnRepeint = void(__stdcall*)(std::int16_t, HDC);
 
 LRESULT CALLBACK procedureHote(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
 
@@ -80,9 +85,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "flatfig.dll could not be loaded\n");
         return 1;
     }
-    const auto cree = reinterpret_cast<FnCree>(reinterpret_cast<void*>(GetProcAddress(dll, "FXCreeFigEtRenvoieNumero")));
-    const auto detruit = reinterpret_cast<FnNumero>(reinterpret_cast<void*>(GetProcAddress(dll, "FXDetruitFigure")));
-    const auto repeint = reinterpret_cast<FnRepeint>(reinterpret_cast<void*>(GetProcAddress(dll, "FXRepeintFigure")));
+    const auto cree = exportation<decltype(&FXCreeFigEtRenvoieNumero)>(dll, "FXCreeFigEtRenvoieNumero");
+    const auto detruit = exportation<decltype(&FXDetruitFigure)>(dll, "FXDetruitFigure");
+    const auto repeint = exportation<decltype(&FXRepeintFigure)>(dll, "FXRepeintFigure");
     if (cree == nullptr || detruit == nullptr || repeint == nullptr) {
         std::fprintf(stderr, "flatfig.dll lacks an export\n");
         return 1;

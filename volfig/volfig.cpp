@@ -3,12 +3,20 @@
 // process's shared record: the space units read that record in place. The
 // units are started in one explicit order at load and stopped in the reverse
 // order at unload.
+//
+// The public header's declaration of every export comes first here, then the
+// engine's own: two declarations of one C function that differ in a type, or
+// a calling convention missing from the header, stop the build
+// (VXverifieEntete.cpp includes them the other way round).
+#include "volfig/volfig.h"
+
 #include <windows.h>
 
 #include <array>
 
 #include "commun/BaseType.h"
 #include "commun/GardeExport.h"
+#include "volfig/window/VXinterf.h"
 
 namespace {
 
@@ -19,7 +27,7 @@ struct EtapeDemarrage {
 
 // The shared record of the plane library; reading it runs nothing deferred
 // there, so it may be done under this library's loader lock.
-void demarrePartage() { flatfig::fixeTablePartagee(FXTableDesVariablesPartagees()); }
+void demarrePartage() { flatfig::fixeTablePartagee(flatfig::depuisHote(FXTableDesVariablesPartagees())); }
 void arretePartage() { flatfig::fixeTablePartagee(nullptr); }
 
 constexpr std::array etapes = {

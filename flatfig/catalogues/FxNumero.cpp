@@ -213,9 +213,9 @@ void nomAideEcritureMath(TcodeLangue langue, Chaine255& nom) {
 
 using namespace flatfig;
 
-extern "C" void FX_REGISTRE FXphraseSansEtCommercial(std::uint16_t numero, Chaine255* texte) {
+extern "C" void FX_REGISTRE FXphraseSansEtCommercial(std::uint16_t numero, FXChaine255* texte) {
     appelGarde([&] {
-        if (texte != nullptr) phraseSansEtCommercial(numero, *texte);
+        if (texte != nullptr) phraseSansEtCommercial(numero, *depuisHote(texte));
     });
 }
 

@@ -85,4 +85,4 @@ void nomAideEcritureMath(TcodeLangue langue, Chaine255& nom);
 // Export for the space library and hosts built with the same tools (register
 // convention, short string): phrase n of the current language with every "&"
 // removed; null is ignored.
-extern "C" void FX_REGISTRE FXphraseSansEtCommercial(std::uint16_t numero, flatfig::Chaine255* texte);
+extern "C" void FX_REGISTRE FXphraseSansEtCommercial(std::uint16_t numero, FXChaine255* texte);

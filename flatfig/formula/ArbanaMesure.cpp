@@ -719,10 +719,11 @@ Encombrement encombrementTexteZ(const char* texte) {
 
 }  // namespace flatfig
 
-extern "C" void FX_REGISTRE EncombrementExpG(const flatfig::Chaine255* texte, std::int32_t* dessus,
+extern "C" void FX_REGISTRE EncombrementExpG(const FXChaine255* texteHote, std::int32_t* dessus,
                                              std::int32_t* dessous,
                                              FX_PILE(std::int32_t* largeur, std::uint8_t* resultat)) {
     flatfig::appelGarde([&] {
+        const flatfig::Chaine255* texte = flatfig::depuisHote(texteHote);
         if (texte == nullptr || dessus == nullptr || dessous == nullptr || largeur == nullptr || resultat == nullptr)
             return;
         bool ok = *resultat != 0;
@@ -734,9 +735,10 @@ extern "C" void FX_REGISTRE EncombrementExpG(const flatfig::Chaine255* texte, st
     });
 }
 
-extern "C" void FX_REGISTRE EncombrementExp(const flatfig::Chaine255* texte, double* dessus, double* dessous,
+extern "C" void FX_REGISTRE EncombrementExp(const FXChaine255* texteHote, double* dessus, double* dessous,
                                             FX_PILE(double* largeur, std::uint8_t* resultat)) {
     flatfig::appelGarde([&] {
+        const flatfig::Chaine255* texte = flatfig::depuisHote(texteHote);
         if (texte == nullptr || dessus == nullptr || dessous == nullptr || largeur == nullptr || resultat == nullptr)
             return;
         bool ok = *resultat != 0;

@@ -56,11 +56,11 @@ std::string texteSansMarques(std::string_view texte);
 // Exports for the space library and hosts built with the same tools (register convention).
 // A length-prefixed math text measured in pixels; the parse result is left
 // as the caller set it when the text holds no formula.
-extern "C" void FX_REGISTRE EncombrementExpG(const flatfig::Chaine255* texte, std::int32_t* dessus,
+extern "C" void FX_REGISTRE EncombrementExpG(const FXChaine255* texte, std::int32_t* dessus,
                                              std::int32_t* dessous,
                                              FX_PILE(std::int32_t* largeur, std::uint8_t* resultat));
 // The same in cells of the current size.
-extern "C" void FX_REGISTRE EncombrementExp(const flatfig::Chaine255* texte, double* dessus, double* dessous,
+extern "C" void FX_REGISTRE EncombrementExp(const FXChaine255* texte, double* dessus, double* dessous,
                                             FX_PILE(double* largeur, std::uint8_t* resultat));
 // A zero-ended math text of several lines measured in pixels.
 extern "C" void FX_REGISTRE EncomBrementTexteG(const char* texte, std::int32_t* dessus, std::int32_t* dessous,

@@ -601,10 +601,10 @@ std::string formeAffichageEnsembles(std::string_view texte, bool& analyseCorrect
 
 using namespace flatfig;
 
-extern "C" std::uint8_t FX_REGISTRE testeEgaliteEnsembles(const Chaine255* a, const Chaine255* b, std::uint8_t t) {
+extern "C" std::uint8_t FX_REGISTRE testeEgaliteEnsembles(const FXChaine255* a, const FXChaine255* b, std::uint8_t t) {
     return appelGarde(std::uint8_t{premierInvalide}, [&]() -> std::uint8_t {
         if (a == nullptr) return premierInvalide;
         if (b == nullptr) return secondInvalide;
-        return compareEnsembles(a->vue(), b->vue(), t);
+        return compareEnsembles(depuisHote(a)->vue(), depuisHote(b)->vue(), t);
     });
 }

@@ -106,5 +106,5 @@ std::string formeAffichageEnsembles(std::string_view texte, bool& analyseCorrect
 }  // namespace flatfig
 
 // Register-convention export: two length-prefixed set texts and the tolerance in hundredths.
-extern "C" std::uint8_t FX_REGISTRE testeEgaliteEnsembles(const flatfig::Chaine255* a, const flatfig::Chaine255* b,
+extern "C" std::uint8_t FX_REGISTRE testeEgaliteEnsembles(const FXChaine255* a, const FXChaine255* b,
                                                            std::uint8_t t);

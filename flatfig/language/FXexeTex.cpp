@@ -412,12 +412,12 @@ void demarreFXexeTex() {
 
 using namespace flatfig;
 
-extern "C" bool FX_REGISTRE FXInstalleTexteFigureNouvelle(const Chaine255* nomFichier) {
+extern "C" bool FX_REGISTRE FXInstalleTexteFigureNouvelle(const FXChaine255* nomFichier) {
     return appelGarde(false, [&] {
         TtableDesVariablesPartagees* partage = tablePartagee();
         if (nomFichier == nullptr || partage == nullptr) return false;
         std::vector<char> texte(tailleTamponTexte, '\0');
-        if (litFichierTexte(*nomFichier, texte.data(), static_cast<int>(texte.size()))) return false;
+        if (litFichierTexte(*depuisHote(nomFichier), texte.data(), static_cast<int>(texte.size()))) return false;
         if (verifieTexteFigure(texte.data()) != 0) return false;
         remplaceTextePartage(partage->texteFigureNouvellePlan, texte.data());
         return true;

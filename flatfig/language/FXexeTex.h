@@ -90,7 +90,7 @@ void demarreFXexeTex();
 extern "C" {
 // Reads the file, tries its text and, when valid, keeps it as the template
 // of new plane figures; true then.
-bool FX_REGISTRE FXInstalleTexteFigureNouvelle(const flatfig::Chaine255* nomFichier);
+bool FX_REGISTRE FXInstalleTexteFigureNouvelle(const FXChaine255* nomFichier);
 // Keeps a copy of the text as the template of new space figures, unchecked.
 void FX_REGISTRE FXInstalleTexteFigureNouvelleEspace(const char* texte);
 }

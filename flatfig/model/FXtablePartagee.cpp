@@ -42,8 +42,10 @@ void arreteBaseType() {
 // The space library reads the shared record and the version flag from its own
 // start-up, maybe under its loader lock: these run nothing deferred.
 extern "C" {
-flatfig::TtableDesVariablesPartagees* FX_REGISTRE FXTableDesVariablesPartagees() {
-    return flatfig::appelGarde(nullptr, [] { return flatfig::tablePartagee(); }, flatfig::EntreeGardee::sansDemarrage);
+FXTablePartagee* FX_REGISTRE FXTableDesVariablesPartagees() {
+    return flatfig::appelGarde(static_cast<FXTablePartagee*>(nullptr),
+                               [] { return flatfig::versHote(flatfig::tablePartagee()); },
+                               flatfig::EntreeGardee::sansDemarrage);
 }
 void FX_REGISTRE setVersionComprise(std::int32_t valeur) {
     flatfig::appelGarde([&] { flatfig::versionComprise = valeur; }, flatfig::EntreeGardee::sansDemarrage);

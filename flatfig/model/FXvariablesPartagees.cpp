@@ -197,10 +197,10 @@ void demarreFXvariablesPartagees() {
 }  // namespace flatfig
 
 extern "C" {
-void FX_REGISTRE inscription(flatfig::TlisteVariablesPartagees* liste) {
+void FX_REGISTRE inscription(FXListePartagee* liste) {
     flatfig::appelGarde([&] {
         if (flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee())
-            flatfig::inscritListe(*partage, liste);
+            flatfig::inscritListe(*partage, flatfig::depuisHote(liste));
     });
 }
 void FX_REGISTRE desinscription(std::int32_t emplacement) {

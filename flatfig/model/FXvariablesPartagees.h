@@ -67,6 +67,6 @@ void demarreFXvariablesPartagees();
 
 extern "C" {
 // For the space engine, which registers the lists of its own figures.
-void FX_REGISTRE inscription(flatfig::TlisteVariablesPartagees* liste);
+void FX_REGISTRE inscription(FXListePartagee* liste);
 void FX_REGISTRE desinscription(std::int32_t emplacement);
 }

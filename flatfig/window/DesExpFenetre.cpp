@@ -106,18 +106,15 @@ void dessineItemChaineMath(const TItemChaineMath& item, HDC dc, COLORREF couleur
 
 }  // namespace flatfig
 
-namespace {
-std::string_view vue(const flatfig::Chaine255* texte) { return texte != nullptr ? texte->vue() : std::string_view{}; }
-}  // namespace
 
 extern "C" void FX_REGISTRE ExpFormColExpColTxtTypExpTypTxtTaille(
-    HDC dc, const flatfig::Chaine255* texte, COLORREF* couleurFormule,
+    HDC dc, const FXChaine255* texte, COLORREF* couleurFormule,
     FX_PILE(double colonne, double ligne, COLORREF* couleurTexte, std::uint8_t* styleFormule,
             std::uint8_t* styleTexte, std::uint8_t taille)) {
     flatfig::appelGarde([&] {
         if (couleurFormule == nullptr || couleurTexte == nullptr || styleFormule == nullptr || styleTexte == nullptr)
             return;
-        flatfig::expFormTexte(dc, vue(texte), *couleurFormule, colonne, ligne, *couleurTexte, *styleFormule,
+        flatfig::expFormTexte(dc, flatfig::vue(texte), *couleurFormule, colonne, ligne, *couleurTexte, *styleFormule,
                               *styleTexte, taille);
     });
 }
@@ -136,7 +133,7 @@ extern "C" void FX_REGISTRE expformTexte(HDC dc, const char* texte, FX_PILE(doub
     flatfig::appelGarde([&] { flatfig::expformTexteAccolade(dc, texte, colonne, ligne); });
 }
 
-extern "C" void FX_REGISTRE VXexpformTailleTypCol(HDC dc, const flatfig::Chaine255* texte, std::uint8_t taille,
+extern "C" void FX_REGISTRE VXexpformTailleTypCol(HDC dc, const FXChaine255* texte, std::uint8_t taille,
                                                   FX_PILE(double colonne, double ligne, std::uint8_t style,
                                                           COLORREF couleur)) {
     flatfig::appelGarde([&] {
@@ -144,8 +141,8 @@ extern "C" void FX_REGISTRE VXexpformTailleTypCol(HDC dc, const flatfig::Chaine2
         COLORREF couleurTexte = couleur;
         std::uint8_t styleFormule = style;
         std::uint8_t styleTexte = style;
-        flatfig::expFormTexte(dc, vue(texte), couleurFormule, colonne, ligne, couleurTexte, styleFormule, styleTexte,
-                              taille);
+        flatfig::expFormTexte(dc, flatfig::vue(texte), couleurFormule, colonne, ligne, couleurTexte, styleFormule,
+                              styleTexte, taille);
     });
 }
 

@@ -43,7 +43,7 @@ void dessineItemChaineMath(const TItemChaineMath& item, HDC dc, COLORREF couleur
 // Exports for the space library and hosts built with the same tools (register
 // convention; column and row in cells).
 extern "C" void FX_REGISTRE ExpFormColExpColTxtTypExpTypTxtTaille(
-    HDC dc, const flatfig::Chaine255* texte, COLORREF* couleurFormule,
+    HDC dc, const FXChaine255* texte, COLORREF* couleurFormule,
     FX_PILE(double colonne, double ligne, COLORREF* couleurTexte, std::uint8_t* styleFormule,
             std::uint8_t* styleTexte, std::uint8_t taille));
 extern "C" void FX_REGISTRE expformTexteColExpColTxtTypExpTypTxtTaille(
@@ -51,7 +51,7 @@ extern "C" void FX_REGISTRE expformTexteColExpColTxtTypExpTypTxtTaille(
     FX_PILE(double colonne, double ligne, COLORREF couleurTexte, std::uint8_t styleFormule, std::uint8_t styleTexte,
             std::uint8_t taille));
 extern "C" void FX_REGISTRE expformTexte(HDC dc, const char* texte, FX_PILE(double colonne, double ligne));
-extern "C" void FX_REGISTRE VXexpformTailleTypCol(HDC dc, const flatfig::Chaine255* texte, std::uint8_t taille,
+extern "C" void FX_REGISTRE VXexpformTailleTypCol(HDC dc, const FXChaine255* texte, std::uint8_t taille,
                                                   FX_PILE(double colonne, double ligne, std::uint8_t style,
                                                           COLORREF couleur));
 extern "C" void FX_REGISTRE setSaveDCautorise(std::uint8_t autorise);

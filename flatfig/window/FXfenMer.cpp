@@ -264,9 +264,9 @@ void FX_STDCALL FXconfigureImprimante() {
     });
 }
 
-std::int32_t FX_REGISTRE largeurCombo(const flatfig::Chaine255* items) {
+std::int32_t FX_REGISTRE largeurCombo(const FXChaine255* items) {
     return flatfig::appelGarde(std::int32_t{0}, [&] {
-        return flatfig::largeurComboTexte(items != nullptr ? items->vue() : std::string_view{});
+        return flatfig::largeurComboTexte(flatfig::vue(items));
     });
 }
 }

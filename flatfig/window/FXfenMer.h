@@ -100,5 +100,5 @@ extern "C" {
 void FX_STDCALL FXconfigureImprimante();
 // Width in dialog units of a combo box that shows the widest of the
 // ";"-separated items (register convention).
-std::int32_t FX_REGISTRE largeurCombo(const flatfig::Chaine255* items);
+std::int32_t FX_REGISTRE largeurCombo(const FXChaine255* items);
 }

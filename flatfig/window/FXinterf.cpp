@@ -395,7 +395,8 @@ void FX_STDCALL EcritExpr(HDC dc, const char* texte, std::uint16_t x, std::uint1
         const Chaine255 math(texte);
         const double colonne = static_cast<double>(x) / larg();
         const double ligne = static_cast<double>(y) / haut();
-        VXexpformTailleTypCol(dc, &math, 0, FX_PILE(colonne, ligne, static_cast<std::uint8_t>(1), static_cast<COLORREF>(0)));
+        VXexpformTailleTypCol(dc, versHote(&math), 0,
+                              FX_PILE(colonne, ligne, static_cast<std::uint8_t>(1), static_cast<COLORREF>(0)));
     });
 }
 
@@ -404,7 +405,7 @@ HGLOBAL FX_STDCALL ParamEncombr(const char* texte) {
         const Chaine255 math(texteOuVide(texte));
         std::int32_t dessus = 0, dessous = 0, largeur = 0;
         std::uint8_t signe = 0;
-        EncombrementExpG(&math, &dessus, &dessous, FX_PILE(&largeur, &signe));
+        EncombrementExpG(versHote(&math), &dessus, &dessous, FX_PILE(&largeur, &signe));
         std::string resultat;
         for (double v : {static_cast<double>(dessus), static_cast<double>(dessous), static_cast<double>(largeur),
                          static_cast<double>(static_cast<std::int8_t>(signe))}) {
@@ -445,9 +446,9 @@ void FX_STDCALL CurseurFX(const char* nom) {
     });
 }
 
-void FX_REGISTRE FXphraseDeNumero(std::uint16_t numero, Chaine255* texte) {
+void FX_REGISTRE FXphraseDeNumero(std::uint16_t numero, FXChaine255* texte) {
     appelGarde([&] {
-        if (texte != nullptr) phraseDeNumero(numero, *texte);
+        if (texte != nullptr) phraseDeNumero(numero, *depuisHote(texte));
     });
 }
 

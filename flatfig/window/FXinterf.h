@@ -90,7 +90,7 @@ HGLOBAL FX_STDCALL ParamEncombr(const char* texte);
 // "CurseurFlatfig", "NOTAFORM", "NOTAFORM0", "WAIT", "ARROW", "APPSTARTING", "NO".
 void FX_STDCALL CurseurFX(const char* nom);
 // Phrase n of the current language (register convention).
-void FX_REGISTRE FXphraseDeNumero(std::uint16_t numero, flatfig::Chaine255* texte);
+void FX_REGISTRE FXphraseDeNumero(std::uint16_t numero, FXChaine255* texte);
 std::int32_t FX_STDCALL FXphraseDeNumeroEx(std::int16_t numero, char* tampon);
 HGLOBAL FX_STDCALL FXHandleSurPhraseDeNumero(std::int16_t numero);
 // Writes the block's text to the file, frees the block; the text's length.

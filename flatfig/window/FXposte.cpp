@@ -691,10 +691,10 @@ std::uint8_t traiteMessageFigure(TfigureFlatfig& f, const TMessageFigure& m) {
 
 }  // namespace flatfig
 
-extern "C" std::uint8_t FX_REGISTRE traiteMessageFXParNumero(std::int16_t numeroFigure,
-                                                              flatfig::TMessageFigure* message) {
+extern "C" std::uint8_t FX_REGISTRE traiteMessageFXParNumero(std::int16_t numeroFigure, FXMessageFigure* message) {
     return flatfig::appelGarde(std::uint8_t{1}, [&]() -> std::uint8_t {
         if (message == nullptr || !flatfig::numeroFigureValide(numeroFigure)) return 1;
-        return flatfig::traiteMessageFigure(*flatfig::tableDesFigures[static_cast<std::size_t>(numeroFigure)], *message);
+        return flatfig::traiteMessageFigure(*flatfig::tableDesFigures[static_cast<std::size_t>(numeroFigure)],
+                                           *flatfig::depuisHote(message));
     });
 }

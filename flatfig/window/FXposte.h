@@ -124,5 +124,5 @@ bool commandeDeRappels(std::int32_t commande);
 extern "C" {
 // The dispatcher for hosts (register convention): 1 when the message was
 // handled; a number of no figure, or a null record, answers 1 and does nothing.
-std::uint8_t FX_REGISTRE traiteMessageFXParNumero(std::int16_t numeroFigure, flatfig::TMessageFigure* message);
+std::uint8_t FX_REGISTRE traiteMessageFXParNumero(std::int16_t numeroFigure, FXMessageFigure* message);
 }

@@ -73,11 +73,11 @@ std::uint8_t FX_REGISTRE FXsauveFigure(std::int16_t numeroFigure, const char* no
     });
 }
 
-const char* FX_REGISTRE FXsauveFigureSous(std::int16_t numeroFigure, const Chaine255* nomPropose) {
+const char* FX_REGISTRE FXsauveFigureSous(std::int16_t numeroFigure, const FXChaine255* nomPropose) {
     return appelGarde(static_cast<const char*>(""), [&]() -> const char* {
         nomChoisi.clear();
         if (figureDeNumero(numeroFigure) == nullptr) return nomChoisi.c_str();
-        const std::string_view propose = nomPropose != nullptr ? nomPropose->vue() : std::string_view();
+        const std::string_view propose = vue(nomPropose);
         Chaine255 figure, enregistrer;
         phraseSansEtCommercial(phraseFigureFlatfig, figure);
         phraseSansEtCommercial(phraseEnregistrerSous, enregistrer);

@@ -26,7 +26,7 @@ std::uint8_t FX_REGISTRE FXsauveFigure(std::int16_t numeroFigure, const char* no
 // The save dialog, shown again after a failed save: the zero-ended name saved
 // to, or an empty text when the user cancelled (also for no figure n). The
 // text stays valid until the next call.
-const char* FX_REGISTRE FXsauveFigureSous(std::int16_t numeroFigure, const flatfig::Chaine255* nomPropose);
+const char* FX_REGISTRE FXsauveFigureSous(std::int16_t numeroFigure, const FXChaine255* nomPropose);
 // Whether figure n changed since it was last saved; false for no figure n.
 bool FX_REGISTRE FXfigureModifiee(std::int16_t numeroFigure);
 }

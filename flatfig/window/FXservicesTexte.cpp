@@ -31,8 +31,7 @@ constexpr std::size_t longueurMaxNomFichier = Chaine255::capacite;
 // Menus nest only a few levels deep; the bound guards against a menu that holds itself.
 constexpr int profondeurMaxMenus = 32;
 
-std::string_view vue(const char* texte) { return texte ? std::string_view(texte) : std::string_view(); }
-std::string_view vue(const Chaine255* texte) { return texte ? texte->vue() : std::string_view(); }
+std::string_view vueTexte(const char* texte) { return texte ? std::string_view(texte) : std::string_view(); }
 
 bool existe(const std::string& nom) {
     const DWORD attributs = GetFileAttributesA(nom.c_str());
@@ -243,16 +242,17 @@ bool copieDessinTexteVersPressePapiers(const char* texte) {
 
 // ------------------------------------------------------------ exports
 
-extern "C" std::uint8_t FX_REGISTRE FXEnregistreTexte(const char* texte, const flatfig::Chaine255* nomFichier) {
+extern "C" std::uint8_t FX_REGISTRE FXEnregistreTexte(const char* texte, const FXChaine255* nomFichier) {
     return flatfig::appelGarde(std::uint8_t{0}, [&]() -> std::uint8_t {
         return flatfig::enregistreTexte(texte, flatfig::vue(nomFichier)) ? 1 : 0;
     });
 }
 
-extern "C" void FX_REGISTRE FXEnregistreTexteSous(const char* texte, const flatfig::Chaine255* nomPropose,
-                                                  const flatfig::Chaine255* extension,
-                                                  FX_PILE(flatfig::Chaine255* resultat)) {
+extern "C" void FX_REGISTRE FXEnregistreTexteSous(const char* texte, const FXChaine255* nomPropose,
+                                                  const FXChaine255* extension,
+                                                  FX_PILE(FXChaine255* resultatHote)) {
     flatfig::appelGarde([&] {
+        flatfig::Chaine255* resultat = flatfig::depuisHote(resultatHote);
         if (resultat == nullptr) return;
         resultat->clear();
         // Copied first: the result may be the very string that proposes the name.
@@ -273,15 +273,16 @@ extern "C" int __stdcall EnregistreTexteSous(const char* texte, const char* exte
             propose = page.substr(0, marque);
             page.remove_prefix(marque);
         }
-        const std::string nom = flatfig::enregistreTexteSous(page.data(), propose, flatfig::vue(extension));
+        const std::string nom = flatfig::enregistreTexteSous(page.data(), propose, flatfig::vueTexte(extension));
         flatfig::copieVersTampon(nom, tampon, flatfig::longueurMaxNomFichier + 1);
         return static_cast<int>(nom.size());
     });
 }
 
-extern "C" void FX_REGISTRE NomDuFichierAcharger(const flatfig::Chaine255* filtre, const flatfig::Chaine255* titre,
-                                                 flatfig::Chaine255* resultat) {
+extern "C" void FX_REGISTRE NomDuFichierAcharger(const FXChaine255* filtre, const FXChaine255* titre,
+                                                 FXChaine255* resultatHote) {
     flatfig::appelGarde([&] {
+        flatfig::Chaine255* resultat = flatfig::depuisHote(resultatHote);
         if (resultat == nullptr) return;
         const std::string f(flatfig::vue(filtre)), t(flatfig::vue(titre));
         resultat->clear();

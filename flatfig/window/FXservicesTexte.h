@@ -50,12 +50,12 @@ bool copieDessinTexteVersPressePapiers(const char* texte);
 
 // Exports for the space library and hosts built with the same tools (register
 // convention, short strings).
-extern "C" std::uint8_t FX_REGISTRE FXEnregistreTexte(const char* texte, const flatfig::Chaine255* nomFichier);
-extern "C" void FX_REGISTRE FXEnregistreTexteSous(const char* texte, const flatfig::Chaine255* nomPropose,
-                                                  const flatfig::Chaine255* extension,
-                                                  FX_PILE(flatfig::Chaine255* resultat));
-extern "C" void FX_REGISTRE NomDuFichierAcharger(const flatfig::Chaine255* filtre, const flatfig::Chaine255* titre,
-                                                 flatfig::Chaine255* resultat);
+extern "C" std::uint8_t FX_REGISTRE FXEnregistreTexte(const char* texte, const FXChaine255* nomFichier);
+extern "C" void FX_REGISTRE FXEnregistreTexteSous(const char* texte, const FXChaine255* nomPropose,
+                                                  const FXChaine255* extension,
+                                                  FX_PILE(FXChaine255* resultat));
+extern "C" void FX_REGISTRE NomDuFichierAcharger(const FXChaine255* filtre, const FXChaine255* titre,
+                                                 FXChaine255* resultat);
 extern "C" std::uint8_t FX_REGISTRE copieDessinTexte(const char* texte);
 // For any host (stdcall): when the text holds "<HTML>" after its first
 // character, what comes before is the proposed name and only the page from

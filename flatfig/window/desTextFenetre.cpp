@@ -170,9 +170,6 @@ void dessineCrochetDroit(HDC dc, COLORREF couleur, double colonne, double ligne,
 
 }  // namespace flatfig
 
-namespace {
-std::string_view vue(const flatfig::Chaine255* texte) { return texte != nullptr ? texte->vue() : std::string_view{}; }
-}  // namespace
 
 extern "C" void FX_REGISTRE SetTexteCoul(HDC dc, COLORREF couleur) {
     flatfig::appelGarde([&] {
@@ -181,10 +178,10 @@ extern "C" void FX_REGISTRE SetTexteCoul(HDC dc, COLORREF couleur) {
     });
 }
 
-extern "C" void FX_REGISTRE EmessG(HDC dc, const flatfig::Chaine255* texte, FX_PILE(double x, double y)) {
+extern "C" void FX_REGISTRE EmessG(HDC dc, const FXChaine255* texte, FX_PILE(double x, double y)) {
     flatfig::appelGarde([&] {
         flatfig::TraceurGdi t(dc);
-        flatfig::emessG(t, vue(texte), x, y);
+        flatfig::emessG(t, flatfig::vue(texte), x, y);
     });
 }
 
@@ -198,9 +195,10 @@ extern "C" void FX_REGISTRE DessineSegment(HDC dc, std::uint8_t epaisseur, COLOR
     flatfig::appelGarde([&] { flatfig::dessineSegment(dc, epaisseur, couleur, x1, y1, x2, y2); });
 }
 
-extern "C" void FX_REGISTRE EmessStylePave(HDC dc, const flatfig::Chaine255* texte, COLORREF couleurTexte,
+extern "C" void FX_REGISTRE EmessStylePave(HDC dc, const FXChaine255* texte, COLORREF couleurTexte,
                                            FX_PILE(double gauche, double haut, double droite, double bas,
                                                    COLORREF fond, std::uint8_t style)) {
-    flatfig::appelGarde(
-        [&] { flatfig::emessStylePave(dc, vue(texte), couleurTexte, gauche, haut, droite, bas, fond, style); });
+    flatfig::appelGarde([&] {
+        flatfig::emessStylePave(dc, flatfig::vue(texte), couleurTexte, gauche, haut, droite, bas, fond, style);
+    });
 }

@@ -60,11 +60,11 @@ void dessineCrochetDroit(HDC dc, COLORREF couleur, double colonne, double ligne,
 // Exports for the space library and hosts built with the same tools (register
 // convention, length-prefixed texts, coordinates in pixels rounded ties to even).
 extern "C" void FX_REGISTRE SetTexteCoul(HDC dc, COLORREF couleur);
-extern "C" void FX_REGISTRE EmessG(HDC dc, const flatfig::Chaine255* texte, FX_PILE(double x, double y));
+extern "C" void FX_REGISTRE EmessG(HDC dc, const FXChaine255* texte, FX_PILE(double x, double y));
 extern "C" void FX_REGISTRE DessineRectangle(HDC dc, std::uint8_t epaisseur, COLORREF couleur,
                                              FX_PILE(double x1, double y1, double x2, double y2));
 extern "C" void FX_REGISTRE DessineSegment(HDC dc, std::uint8_t epaisseur, COLORREF couleur,
                                            FX_PILE(double x1, double y1, double x2, double y2));
-extern "C" void FX_REGISTRE EmessStylePave(HDC dc, const flatfig::Chaine255* texte, COLORREF couleurTexte,
+extern "C" void FX_REGISTRE EmessStylePave(HDC dc, const FXChaine255* texte, COLORREF couleurTexte,
                                            FX_PILE(double gauche, double haut, double droite, double bas,
                                                    COLORREF fond, std::uint8_t style));

@@ -141,7 +141,7 @@ TEST(TablePartageeProprietaire, LeProprietaireEtLePointeurSontDistincts) {
     auto autre = std::make_unique<TtableDesVariablesPartagees>();
     fixeTablePartagee(autre.get());
     EXPECT_EQ(tablePartagee(), autre.get());
-    EXPECT_EQ(FXTableDesVariablesPartagees(), autre.get());
+    EXPECT_EQ(depuisHote(FXTableDesVariablesPartagees()), autre.get());
     fixeTablePartagee(proprietaire);
     arreteBaseType();
     EXPECT_EQ(tablePartagee(), nullptr);

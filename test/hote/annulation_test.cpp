@@ -24,15 +24,6 @@
 
 namespace {
 
-using FnCree = std::int16_t(FX_STDCALL*)(HWND, const char*, const char*, const char*);
-using FnNumero = void(FX_STDCALL*)(std::int16_t);
-using FnNumeroTexte = void(FX_STDCALL*)(std::int16_t, const char*);
-using FnValeur = double(FX_STDCALL*)(std::int16_t, const char*);
-using FnTraiteMessage = std::uint8_t(FX_REGISTRE*)(std::int16_t, flatfig::TMessageFigure*);
-using FnSauve = std::uint8_t(FX_REGISTRE*)(std::int16_t, const char*);
-using FnSauveSous = const char*(FX_REGISTRE*)(std::int16_t, const flatfig::Chaine255*);
-using FnModifiee = bool(FX_REGISTRE*)(std::int16_t);
-
 constexpr std::uint32_t commandeAnnuler = 93, commandeRefaire = 122, commandeHistorique = 94;
 constexpr WPARAM avisModifiee = 1025, avisSecond = 1088;
 constexpr double valeurAbsente = 2.430733063294;
@@ -53,14 +44,14 @@ class FiguresHote : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dll.chargee());
-        cree = dll.fonction<FnCree>("FXCreeFigEtRenvoieNumero");
-        detruit = dll.fonction<FnNumero>("FXDetruitFigure");
-        executeTexte = dll.fonction<FnNumeroTexte>("FXExecuterTexte");
-        valeur = dll.fonction<FnValeur>("FXValeurScalaireDouble");
-        traiteMessage = dll.fonction<FnTraiteMessage>("traiteMessageFXParNumero");
-        sauve = dll.fonction<FnSauve>("FXsauveFigure");
-        sauveSous = dll.fonction<FnSauveSous>("FXsauveFigureSous");
-        modifiee = dll.fonction<FnModifiee>("FXfigureModifiee");
+        cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
+        detruit = EXPORT_DE(dll, FXDetruitFigure);
+        executeTexte = EXPORT_DE(dll, FXExecuterTexte);
+        valeur = EXPORT_DE(dll, FXValeurScalaireDouble);
+        traiteMessage = EXPORT_DE(dll, traiteMessageFXParNumero);
+        sauve = EXPORT_DE(dll, FXsauveFigure);
+        sauveSous = EXPORT_DE(dll, FXsauveFigureSous);
+        modifiee = EXPORT_DE(dll, FXfigureModifiee);
         ASSERT_TRUE(cree && detruit && executeTexte && valeur && traiteMessage && sauve && sauveSous && modifiee);
     }
     void TearDown() override {
@@ -81,20 +72,20 @@ protected:
         flatfig::TMessageFigure m;
         m.message = WM_COMMAND;
         m.wParam = c;
-        return traiteMessage(n, &m);
+        return traiteMessage(n, flatfig::versHote(&m));
     }
 
     tests::BibliothequeChargee dll{"flatfig.dll"};
     tests::FenetreHote hote;
     std::vector<std::int16_t> vivantes;
-    FnCree cree = nullptr;
-    FnNumero detruit = nullptr;
-    FnNumeroTexte executeTexte = nullptr;
-    FnValeur valeur = nullptr;
-    FnTraiteMessage traiteMessage = nullptr;
-    FnSauve sauve = nullptr;
-    FnSauveSous sauveSous = nullptr;
-    FnModifiee modifiee = nullptr;
+    decltype(&FXCreeFigEtRenvoieNumero) cree = nullptr;
+    decltype(&FXDetruitFigure) detruit = nullptr;
+    decltype(&FXExecuterTexte) executeTexte = nullptr;
+    decltype(&FXValeurScalaireDouble) valeur = nullptr;
+    decltype(&traiteMessageFXParNumero) traiteMessage = nullptr;
+    decltype(&FXsauveFigure) sauve = nullptr;
+    decltype(&FXsauveFigureSous) sauveSous = nullptr;
+    decltype(&FXfigureModifiee) modifiee = nullptr;
 };
 
 using AnnulationHote = FiguresHote;
@@ -130,7 +121,7 @@ TEST_F(FiguresHote, TexteInstalleSousHistoriqueRepartDeZero) {
         flatfig::TMessageFigure m;
         m.message = WM_CHAR;
         m.wParam = '+';
-        return traiteMessage(n, &m);
+        return traiteMessage(n, flatfig::versHote(&m));
     };
     EXPECT_EQ(plus(), 0);
     commande(n, commandeHistorique);
@@ -169,8 +160,7 @@ TEST_F(AnnulationHote, FigureDetruiteLesAutresGardentLeursEtats) {
 // A text with a prototype replaced by one without: the undo brings back the
 // object the prototype made.
 TEST_F(AnnulationHote, PrototypesRevenusApresAnnulation) {
-    using FnValide = std::uint8_t(FX_STDCALL*)(std::int16_t, const char*);
-    const auto valide = dll.fonction<FnValide>("FXObjetValide");
+    const auto valide = EXPORT_DE(dll, FXObjetValide);
     ASSERT_NE(valide, nullptr);
     const std::int16_t n = nouvelle();
     ASSERT_NE(n, 0);
@@ -313,7 +303,7 @@ TEST_F(Sauvegarde, DialogueEnregistrerSous) {
     const flatfig::Chaine255 propose(nom);
     {
         tests::RepondeurBoites r(IDCANCEL);
-        EXPECT_STREQ(sauveSous(n, &propose), "");
+        EXPECT_STREQ(sauveSous(n, flatfig::versHote(&propose)), "");
         EXPECT_TRUE(r.aRepondu());
     }
     EXPECT_FALSE(existe(nom));
@@ -325,12 +315,12 @@ TEST_F(Sauvegarde, DialogueEnregistrerSous) {
             GetWindowTextA(d, t, sizeof t);
             titreDialogue = t;
         });
-        EXPECT_EQ(lstrcmpiA(sauveSous(n, &propose), nom.c_str()), 0);
+        EXPECT_EQ(lstrcmpiA(sauveSous(n, flatfig::versHote(&propose)), nom.c_str()), 0);
     }
     EXPECT_EQ(titreDialogue, nom + " : Enregistrer sous");
     EXPECT_TRUE(existe(nom));
     EXPECT_FALSE(modifiee(n));
-    EXPECT_STREQ(sauveSous(65, &propose), "") << "no figure 65: no dialog";
+    EXPECT_STREQ(sauveSous(65, flatfig::versHote(&propose)), "") << "no figure 65: no dialog";
 }
 
 }  // namespace

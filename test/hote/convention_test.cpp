@@ -142,12 +142,6 @@ std::uint32_t mot(const void* p) { return static_cast<std::uint32_t>(reinterpret
 
 // ------------------------------------------------------------ the exports
 
-using FnTable = flatfig::TtableDesVariablesPartagees*(FX_REGISTRE*)();
-using FnSetVersion = void(FX_REGISTRE*)(std::int32_t);
-using FnGetVersion = std::int32_t(FX_REGISTRE*)();
-using FnLangue = void(FX_REGISTRE*)(flatfig::TcodeLangue);
-using FnChangeLangue = void(FX_STDCALL*)(const char*);
-
 // The library loaded as a host loads it, and what the rows read its effects with.
 struct Banc {
     tests::BibliothequeChargee flatfig{"flatfig.dll"};
@@ -227,19 +221,19 @@ void essaiTable(Banc& banc, const void* f, Constat& c) {
 
 void essaiSetVersion(Banc& banc, const void* f, Constat& c) {
     appelle(c, f, {0x13572468u});
-    c.exige(banc.fonction<FnGetVersion>("getVersionComprise")() == 0x13572468, "value in EAX not stored");
+    c.exige(EXPORT_DE(banc, getVersionComprise)() == 0x13572468, "value in EAX not stored");
 }
 
 void essaiGetVersion(Banc& banc, const void* f, Constat& c) {
-    banc.fonction<FnSetVersion>("setVersionComprise")(0x2468ACE0);
+    EXPORT_DE(banc, setVersionComprise)(0x2468ACE0);
     const AppelRegistre a = appelle(c, f, {});
     c.exige(a.eaxRendu == 0x2468ACE0u, "EAX is not the stored value");
 }
 
 void essaiVersionDefaut(Banc& banc, const void* f, Constat& c) {
-    banc.fonction<FnSetVersion>("setVersionComprise")(7);
+    EXPORT_DE(banc, setVersionComprise)(7);
     appelle(c, f, {});
-    c.exige(banc.fonction<FnGetVersion>("getVersionComprise")() == 2, "flag not set to 2");
+    c.exige(EXPORT_DE(banc, getVersionComprise)() == 2, "flag not set to 2");
 }
 
 void essaiInscription(Banc& banc, const void* f, Constat& c) {
@@ -266,27 +260,24 @@ void essaiPhrase(Banc&, const void* f, Constat& c) {
     c.exige(texte.texte() == "A abscisse enti\xE8re", "phrase 1 not written to EDX's string: " + texte.texte());
 }
 
-using FnCreeExterne = std::int32_t(FX_REGISTRE*)(HWND, const char*, COLORREF);
-using FnDetruitMeme = void(FX_REGISTRE*)(std::int32_t);
-
 // A figure in an outside window takes the first free slot; destroyed, its
 // number is the next one given again.
 void essaiCreeExterne(Banc& banc, const void* f, Constat& c) {
     tests::FenetreHote fenetre;
     const AppelRegistre a = appelle(c, f, {mot(fenetre.hwnd()), 0, RGB(10, 20, 30)});
     c.exige(a.eaxRendu == 1, "EAX is not the first figure number: " + std::to_string(a.eaxRendu));
-    banc.fonction<FnDetruitMeme>("FXdetruitFigureMeme")(static_cast<std::int32_t>(a.eaxRendu));
+    EXPORT_DE(banc, FXdetruitFigureMeme)(static_cast<std::int32_t>(a.eaxRendu));
 }
 
 void essaiDetruitMeme(Banc& banc, const void* f, Constat& c) {
     tests::FenetreHote fenetre;
-    const auto cree = banc.fonction<FnCreeExterne>("creeFigureFXPourFenetreExterne");
+    const auto cree = EXPORT_DE(banc, creeFigureFXPourFenetreExterne);
     const std::int32_t n = cree(fenetre.hwnd(), nullptr, 0);
     const std::int32_t autre = cree(fenetre.hwnd(), nullptr, 0);
     appelle(c, f, {static_cast<std::uint32_t>(n)});
     c.exige(cree(fenetre.hwnd(), nullptr, 0) == n, "the slot in EAX was not emptied");
-    banc.fonction<FnDetruitMeme>("FXdetruitFigureMeme")(n);
-    banc.fonction<FnDetruitMeme>("FXdetruitFigureMeme")(autre);
+    EXPORT_DE(banc, FXdetruitFigureMeme)(n);
+    EXPORT_DE(banc, FXdetruitFigureMeme)(autre);
 }
 
 // The phrase as the catalogue holds it, its accelerator mark kept.
@@ -304,7 +295,7 @@ void essaiLangueProvisoire(Banc& banc, const void* f, Constat& c) {
 }
 
 void essaiRetourLangue(Banc& banc, const void* f, Constat& c) {
-    banc.fonction<FnLangue>("installeLangueProvisoire")(4);
+    EXPORT_DE(banc, installeLangueProvisoire)(4);
     appelle(c, f, {});
     c.exige(banc.partage->langue == 1, "saved language not back");
 }
@@ -316,7 +307,7 @@ void essaiAppliqueLangue(Banc& banc, const void* f, Constat& c) {
 
 void essaiAide(Banc& banc, const void* f, Constat& c) {
     // English help goes through WinHelp with the caller's command and data.
-    banc.fonction<FnChangeLangue>("FXVXChangeLangue")("EN");
+    EXPORT_DE(banc, FXVXChangeLangue)("EN");
     ImportDetourne detour(banc.flatfig.module(), "user32.dll", "WinHelpA", reinterpret_cast<void*>(aideEnregistree));
     c.exige(detour.actif(), "WinHelpA not found among the library's imports");
     tests::FenetreHote hote;
@@ -357,11 +348,6 @@ void essaiTexteNouvellesFiguresEspace(Banc& banc, const void* f, Constat& c) {
 
 // ----------------------------------------------------- the math writing
 
-using FnCellule = std::uint8_t(FX_REGISTRE*)();
-using FnCouleur = COLORREF(FX_REGISTRE*)();
-using FnTexteCoul = void(FX_REGISTRE*)(HDC, COLORREF);
-using FnTaille = void(FX_REGISTRE*)(std::uint8_t);
-
 // The ink lies in the rectangle and there is some.
 void exigeEncreDans(Constat& c, const vcl::ContexteMemoire& m, RECT dans, const std::string& quoi) {
     const RECT r = tests::encre(m);
@@ -382,7 +368,7 @@ void essaiHaut(Banc&, const void* f, Constat& c) {
 
 void essaiCouleurTexte(Banc& banc, const void* f, Constat& c) {
     vcl::ContexteMemoire m(8, 8);
-    banc.fonction<FnTexteCoul>("SetTexteCoul")(m.dc(), RGB(1, 2, 3));
+    EXPORT_DE(banc, SetTexteCoul)(m.dc(), RGB(1, 2, 3));
     c.exige(appelle(c, f, {}).eaxRendu == RGB(1, 2, 3), "EAX is not the current colour");
 }
 
@@ -390,17 +376,17 @@ void essaiTexteCoul(Banc& banc, const void* f, Constat& c) {
     vcl::ContexteMemoire m(8, 8);
     appelle(c, f, {mot(m.dc()), RGB(4, 5, 6)});
     c.exige(GetTextColor(m.dc()) == RGB(4, 5, 6), "colour in EDX not set on the context in EAX");
-    c.exige(banc.fonction<FnCouleur>("CouleurTexte")() == RGB(4, 5, 6), "colour in EDX not made current");
+    c.exige(EXPORT_DE(banc, CouleurTexte)() == RGB(4, 5, 6), "colour in EDX not made current");
 }
 
 void essaiTaille(Banc& banc, const void* f, Constat& c) {
     appelle(c, f, {dechet(0x1234, 4)});
-    c.exige(banc.fonction<FnCellule>("larg")() == 26, "size 4 in AL not applied");
+    c.exige(EXPORT_DE(banc, larg)() == 26, "size 4 in AL not applied");
 }
 
 void essaiTailleEtType(Banc& banc, const void* f, Constat& c) {
     appelle(c, f, {dechet(0x5678, 3), dechet(0x9ABC, 2)});
-    c.exige(banc.fonction<FnCellule>("larg")() == 14 && banc.fonction<FnCellule>("haut")() == 18,
+    c.exige(EXPORT_DE(banc, larg)() == 14 && EXPORT_DE(banc, haut)() == 18,
             "size 3 in AL not applied");
 }
 
@@ -532,20 +518,18 @@ void essaiVXexpform(Banc&, const void* f, Constat& c) {
 }
 
 void essaiSaveDC(Banc& banc, const void* f, Constat& c) {
-    using FnVX = void(FX_REGISTRE*)(HDC, const flatfig::Chaine255*, std::uint8_t,
-                                    FX_PILE(double, double, std::uint8_t, COLORREF));
-    const auto vx = banc.fonction<FnVX>("VXexpformTailleTypCol");
+    const auto vx = EXPORT_DE(banc, VXexpformTailleTypCol);
     vcl::ContexteMemoire m(100, 100);
     flatfig::Chaine255 texte;
     texte = "x";
     // With the state saved, the drawing leaves the context's text colour as it was.
     SetTextColor(m.dc(), RGB(7, 7, 7));
     appelle(c, f, {dechet(0xABCD, 0)});
-    vx(m.dc(), &texte, 0, FX_PILE(0, 0, 0, RGB(255, 0, 0)));
+    vx(m.dc(), flatfig::versHote(&texte), 0, FX_PILE(0, 0, 0, RGB(255, 0, 0)));
     c.exige(GetTextColor(m.dc()) == RGB(255, 0, 0), "state still saved after false in AL");
     SetTextColor(m.dc(), RGB(7, 7, 7));
     appelle(c, f, {dechet(0xABCD, 1)});
-    vx(m.dc(), &texte, 0, FX_PILE(0, 0, 0, RGB(255, 0, 0)));
+    vx(m.dc(), flatfig::versHote(&texte), 0, FX_PILE(0, 0, 0, RGB(255, 0, 0)));
     c.exige(GetTextColor(m.dc()) == RGB(7, 7, 7), "state not saved after true in AL");
 }
 
@@ -666,14 +650,12 @@ void essaiCopieDessinTexte(Banc&, const void* f, Constat& c) {
 
 // ------------------------------------------------------------ saving figures
 
-using FnModifiee = bool(FX_REGISTRE*)(std::int16_t);
-
 // Figure 1 in an outside window, destroyed with the object.
 struct FigureExterne {
     explicit FigureExterne(Banc& banc) : banc(banc) {
-        numero = banc.fonction<FnCreeExterne>("creeFigureFXPourFenetreExterne")(fenetre.hwnd(), nullptr, 0);
+        numero = EXPORT_DE(banc, creeFigureFXPourFenetreExterne)(fenetre.hwnd(), nullptr, 0);
     }
-    ~FigureExterne() { banc.fonction<FnDetruitMeme>("FXdetruitFigureMeme")(numero); }
+    ~FigureExterne() { EXPORT_DE(banc, FXdetruitFigureMeme)(numero); }
     Banc& banc;
     tests::FenetreHote fenetre;
     std::int32_t numero = 0;
@@ -708,8 +690,7 @@ void essaiSauveFigureSous(Banc& banc, const void* f, Constat& c) {
 
 void essaiFigureModifiee(Banc& banc, const void* f, Constat& c) {
     FigureExterne figure(banc);
-    using FnExecute = void(FX_STDCALL*)(std::int16_t, const char*);
-    banc.fonction<FnExecute>("FXExecuterTexte")(static_cast<std::int16_t>(figure.numero), "Figure Flatfig\r\nk = 1\r\n");
+    EXPORT_DE(banc, FXExecuterTexte)(static_cast<std::int16_t>(figure.numero), "Figure Flatfig\r\nk = 1\r\n");
     const AppelRegistre a = appelle(c, f, {dechet(0xF1F1, static_cast<std::uint16_t>(figure.numero))});
     c.exige((a.eaxRendu & 0xFF) == 1, "AL is not true for the figure in AX, changed");
     const AppelRegistre b = appelle(c, f, {dechet(0xF1F1, 65)});
@@ -776,7 +757,7 @@ TEST_P(ConventionRegistre, ArgumentsResultatEtPile) {
     const LigneConvention& ligne = GetParam();
     Banc banc;
     ASSERT_TRUE(banc.flatfig.chargee());
-    banc.partage = banc.fonction<FnTable>("FXTableDesVariablesPartagees")();
+    banc.partage = flatfig::depuisHote(EXPORT_DE(banc, FXTableDesVariablesPartagees)());
     ASSERT_NE(banc.partage, nullptr);
     const void* fonction = banc.fonction<const void*>(ligne.nom);
     ASSERT_NE(fonction, nullptr) << ligne.nom << " is not exported";

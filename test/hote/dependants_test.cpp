@@ -15,12 +15,6 @@
 
 namespace {
 
-using FnCree = std::int16_t(FX_STDCALL*)(HWND, const char*, const char*, const char*);
-using FnNumero = void(FX_STDCALL*)(std::int16_t);
-using FnAffecte = std::int16_t(FX_STDCALL*)(std::int16_t, const char*, double);
-using FnValeur = double(FX_STDCALL*)(std::int16_t, const char*);
-using FnRepeint = void(FX_REGISTRE*)(std::int32_t, HDC);
-
 // x drives A, the segment [AB] and the circle through B; B, C and the line
 // (BC) do not depend on it.
 std::string texteAvecX(const char* x) {
@@ -35,11 +29,11 @@ class Dependants : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dll.chargee());
-        cree = dll.fonction<FnCree>("FXCreeFigEtRenvoieNumero");
-        detruit = dll.fonction<FnNumero>("FXDetruitFigure");
-        affecte = dll.fonction<FnAffecte>("FXAffecteScalaire");
-        valeur = dll.fonction<FnValeur>("FXValeurScalaireDouble");
-        repeint = dll.fonction<FnRepeint>("repeintFigureFXparNumero");
+        cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
+        detruit = EXPORT_DE(dll, FXDetruitFigure);
+        affecte = EXPORT_DE(dll, FXAffecteScalaire);
+        valeur = EXPORT_DE(dll, FXValeurScalaireDouble);
+        repeint = EXPORT_DE(dll, repeintFigureFXparNumero);
         ASSERT_TRUE(cree && detruit && affecte && valeur && repeint);
     }
     void TearDown() override {
@@ -68,11 +62,11 @@ protected:
     tests::BibliothequeChargee dll{"flatfig.dll"};
     tests::FenetreHote hote1{420, 340}, hote2{420, 340};
     std::vector<std::int16_t> vivantes;
-    FnCree cree = nullptr;
-    FnNumero detruit = nullptr;
-    FnAffecte affecte = nullptr;
-    FnValeur valeur = nullptr;
-    FnRepeint repeint = nullptr;
+    decltype(&FXCreeFigEtRenvoieNumero) cree = nullptr;
+    decltype(&FXDetruitFigure) detruit = nullptr;
+    decltype(&FXAffecteScalaire) affecte = nullptr;
+    decltype(&FXValeurScalaireDouble) valeur = nullptr;
+    decltype(&repeintFigureFXparNumero) repeint = nullptr;
 };
 
 TEST_F(Dependants, AssignedRealRedrawsAsAFullRepaint) {

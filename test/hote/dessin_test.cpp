@@ -22,19 +22,6 @@
 
 namespace {
 
-using FnCreeExterne = std::int32_t(FX_REGISTRE*)(HWND, const char*, COLORREF);
-using FnDetruitMeme = void(FX_REGISTRE*)(std::int32_t);
-using FnRepeintParNumero = void(FX_REGISTRE*)(std::int32_t, HDC);
-using FnNumeroTexte = void(FX_STDCALL*)(std::int16_t, const char*);
-using FnCree = std::int16_t(FX_STDCALL*)(HWND, const char*, const char*, const char*);
-using FnNumero = void(FX_STDCALL*)(std::int16_t);
-using FnRepeint = void(FX_STDCALL*)(std::int16_t, HDC);
-using FnSize = void(FX_STDCALL*)(std::int16_t, std::int32_t);
-using FnSouris = void(FX_STDCALL*)(std::int16_t, std::int16_t, std::int16_t, float, float);
-using FnTraiteMessage = std::uint8_t(FX_REGISTRE*)(std::int16_t, flatfig::TMessageFigure*);
-using FnTexteFigure = std::int32_t(FX_STDCALL*)(std::int16_t, char*);
-using FnTable = flatfig::TtableDesVariablesPartagees*(FX_REGISTRE*)();
-
 constexpr int W = 300, H = 200;
 constexpr DWORD blanc = 0xFFFFFF;
 constexpr DWORD noir = 0x010000;  // colour 1, the black of figures, as a pixel reads it
@@ -71,10 +58,10 @@ class DessinHote : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dll.chargee());
-        creeExterne = dll.fonction<FnCreeExterne>("creeFigureFXPourFenetreExterne");
-        detruitMeme = dll.fonction<FnDetruitMeme>("FXdetruitFigureMeme");
-        repeintParNumero = dll.fonction<FnRepeintParNumero>("repeintFigureFXparNumero");
-        executeTexte = dll.fonction<FnNumeroTexte>("FXExecuterTexte");
+        creeExterne = EXPORT_DE(dll, creeFigureFXPourFenetreExterne);
+        detruitMeme = EXPORT_DE(dll, FXdetruitFigureMeme);
+        repeintParNumero = EXPORT_DE(dll, repeintFigureFXparNumero);
+        executeTexte = EXPORT_DE(dll, FXExecuterTexte);
         ASSERT_TRUE(creeExterne && detruitMeme && repeintParNumero && executeTexte);
         tests::RepondeurBoites r(IDOK, 5);
         numero = creeExterne(fenetre.hwnd(), nullptr, RGB(255, 255, 255));
@@ -106,10 +93,10 @@ protected:
     tests::BibliothequeChargee dll{"flatfig.dll"};
     FenetreExacte fenetre{W, H};
     vcl::ContexteMemoire image{W, H};
-    FnCreeExterne creeExterne = nullptr;
-    FnDetruitMeme detruitMeme = nullptr;
-    FnRepeintParNumero repeintParNumero = nullptr;
-    FnNumeroTexte executeTexte = nullptr;
+    decltype(&creeFigureFXPourFenetreExterne) creeExterne = nullptr;
+    decltype(&FXdetruitFigureMeme) detruitMeme = nullptr;
+    decltype(&repeintFigureFXparNumero) repeintParNumero = nullptr;
+    decltype(&FXExecuterTexte) executeTexte = nullptr;
     std::int32_t numero = 0;
 };
 
@@ -196,17 +183,17 @@ TEST_F(DessinHote, EtiquetteEnHautAGauche) {
 // writing it whatever the switch. A new text without the option starts thin.
 // A figure in its own window hands its state to the next such figure.
 TEST_F(DessinHote, TraitsEpaisEtOptionDuTexte) {
-    const auto traiteMessage = dll.fonction<FnTraiteMessage>("traiteMessageFXParNumero");
-    const auto texteFigure = dll.fonction<FnTexteFigure>("FXTexteFigure");
-    const auto table = dll.fonction<FnTable>("FXTableDesVariablesPartagees");
-    const auto ajouteLignes = dll.fonction<FnNumeroTexte>("FXExecuteLigneFigEtRedessine");
+    const auto traiteMessage = EXPORT_DE(dll, traiteMessageFXParNumero);
+    const auto texteFigure = EXPORT_DE(dll, FXTexteFigure);
+    const auto table = EXPORT_DE(dll, FXTableDesVariablesPartagees);
+    const auto ajouteLignes = EXPORT_DE(dll, FXExecuteLigneFigEtRedessine);
     ASSERT_TRUE(traiteMessage && texteFigure && table && ajouteLignes);
     const auto n16 = [](std::int32_t n) { return static_cast<std::int16_t>(n); };
     const auto bascule = [&] {
         flatfig::TMessageFigure m;
         m.message = WM_COMMAND;
         m.wParam = 117;
-        EXPECT_EQ(traiteMessage(n16(numero), &m), 1);
+        EXPECT_EQ(traiteMessage(n16(numero), flatfig::versHote(&m)), 1);
     };
     const auto ecrit = [&] {
         std::vector<char> t(static_cast<std::size_t>(texteFigure(n16(numero), nullptr)) + 1, '\0');
@@ -230,7 +217,7 @@ TEST_F(DessinHote, TraitsEpaisEtOptionDuTexte) {
     bascule();
     EXPECT_EQ(epaisseur(numero), 2);
     EXPECT_EQ(ecrit().find(option), std::string::npos);
-    EXPECT_TRUE(table()->traitsEpaisNouvellesFigures);
+    EXPECT_TRUE(flatfig::depuisHote(table())->traitsEpaisNouvellesFigures);
     {
         const FenetreExacte autreFenetre(W, H);
         tests::RepondeurBoites r(IDOK, 5);
@@ -251,7 +238,7 @@ TEST_F(DessinHote, TraitsEpaisEtOptionDuTexte) {
     bascule();
     EXPECT_EQ(epaisseur(numero), 1);
     EXPECT_NE(ecrit().find(option), std::string::npos);
-    EXPECT_FALSE(table()->traitsEpaisNouvellesFigures);
+    EXPECT_FALSE(flatfig::depuisHote(table())->traitsEpaisNouvellesFigures);
 }
 
 // A figure in a host window, made by FXCreeFigEtRenvoieNumero and painted by
@@ -260,12 +247,12 @@ class FigureHebergee : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dll.chargee());
-        cree = dll.fonction<FnCree>("FXCreeFigEtRenvoieNumero");
-        detruit = dll.fonction<FnNumero>("FXDetruitFigure");
-        repeint = dll.fonction<FnRepeint>("FXRepeintFigure");
-        redessine = dll.fonction<FnNumero>("FXRedessineBrutal");
-        taille = dll.fonction<FnSize>("FXSize");
-        souris = dll.fonction<FnSouris>("FXMouseDown");
+        cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
+        detruit = EXPORT_DE(dll, FXDetruitFigure);
+        repeint = EXPORT_DE(dll, FXRepeintFigure);
+        redessine = EXPORT_DE(dll, FXRedessineBrutal);
+        taille = EXPORT_DE(dll, FXSize);
+        souris = EXPORT_DE(dll, FXMouseDown);
         ASSERT_TRUE(cree && detruit && repeint && redessine && taille && souris);
         tests::RepondeurBoites r(IDOK, 5);
         numero = cree(hote.hwnd(), nullptr, texteFigure, "");
@@ -299,12 +286,12 @@ protected:
 
     tests::BibliothequeChargee dll{"flatfig.dll"};
     tests::FenetreHote hote{420, 320};
-    FnCree cree = nullptr;
-    FnNumero detruit = nullptr;
-    FnRepeint repeint = nullptr;
-    FnNumero redessine = nullptr;
-    FnSize taille = nullptr;
-    FnSouris souris = nullptr;
+    decltype(&FXCreeFigEtRenvoieNumero) cree = nullptr;
+    decltype(&FXDetruitFigure) detruit = nullptr;
+    decltype(&FXRepeintFigure) repeint = nullptr;
+    decltype(&FXRedessineBrutal) redessine = nullptr;
+    decltype(&FXSize) taille = nullptr;
+    decltype(&FXMouseDown) souris = nullptr;
     std::int16_t numero = 0;
     int largeur = 0, hauteur = 0;
 };

@@ -20,33 +20,19 @@
 namespace {
 
 using flatfig::Chaine255;
-using FnCellule = std::uint8_t(FX_REGISTRE*)();
-using FnTaille = void(FX_REGISTRE*)(std::uint8_t);
-using FnTailleEtType = void(FX_REGISTRE*)(std::uint8_t, std::uint8_t);
-using FnEncombrementG = void(FX_REGISTRE*)(const Chaine255*, std::int32_t*, std::int32_t*,
-                                           FX_PILE(std::int32_t*, std::uint8_t*));
-using FnEncombrement = void(FX_REGISTRE*)(const Chaine255*, double*, double*, FX_PILE(double*, std::uint8_t*));
-using FnEncombrementZ = void(FX_REGISTRE*)(const char*, std::int32_t*, std::int32_t*, FX_PILE(std::int32_t*));
-using FnVXexpform = void(FX_REGISTRE*)(HDC, const Chaine255*, std::uint8_t, FX_PILE(double, double, std::uint8_t, COLORREF));
-using FnExpform = void(FX_REGISTRE*)(HDC, const char*, FX_PILE(double, double));
-using FnPave = void(FX_REGISTRE*)(HDC, const Chaine255*, COLORREF,
-                                  FX_PILE(double, double, double, double, COLORREF, std::uint8_t));
-using FnEmessG = void(FX_REGISTRE*)(HDC, const Chaine255*, FX_PILE(double, double));
-using FnSegment = void(FX_REGISTRE*)(HDC, std::uint8_t, COLORREF, FX_PILE(double, double, double, double));
-using FnSaveDC = void(FX_REGISTRE*)(std::uint8_t);
 
 struct Ecriture {
     tests::BibliothequeChargee flatfig{"flatfig.dll"};
-    FnCellule larg = flatfig.fonction<FnCellule>("larg");
-    FnCellule haut = flatfig.fonction<FnCellule>("haut");
-    FnTaille taille = flatfig.fonction<FnTaille>("SetFontTaille");
-    FnTailleEtType tailleEtType = flatfig.fonction<FnTailleEtType>("SetFontTailleEtType");
-    FnEncombrementG encombrementG = flatfig.fonction<FnEncombrementG>("EncombrementExpG");
-    FnEncombrement encombrement = flatfig.fonction<FnEncombrement>("EncombrementExp");
-    FnEncombrementZ encombrementZ = flatfig.fonction<FnEncombrementZ>("EncomBrementTexteG");
-    FnVXexpform dessine = flatfig.fonction<FnVXexpform>("VXexpformTailleTypCol");
-    FnExpform expform = flatfig.fonction<FnExpform>("expformTexte");
-    FnPave pave = flatfig.fonction<FnPave>("EmessStylePave");
+    decltype(&::larg) larg = EXPORT_DE(flatfig, larg);
+    decltype(&::haut) haut = EXPORT_DE(flatfig, haut);
+    decltype(&::SetFontTaille) taille = EXPORT_DE(flatfig, SetFontTaille);
+    decltype(&::SetFontTailleEtType) tailleEtType = EXPORT_DE(flatfig, SetFontTailleEtType);
+    decltype(&::EncombrementExpG) encombrementG = EXPORT_DE(flatfig, EncombrementExpG);
+    decltype(&::EncombrementExp) encombrement = EXPORT_DE(flatfig, EncombrementExp);
+    decltype(&::EncomBrementTexteG) encombrementZ = EXPORT_DE(flatfig, EncomBrementTexteG);
+    decltype(&::VXexpformTailleTypCol) dessine = EXPORT_DE(flatfig, VXexpformTailleTypCol);
+    decltype(&::expformTexte) expform = EXPORT_DE(flatfig, expformTexte);
+    decltype(&::EmessStylePave) pave = EXPORT_DE(flatfig, EmessStylePave);
 
     bool complete() const {
         return larg && haut && taille && tailleEtType && encombrementG && encombrement && encombrementZ && dessine &&
@@ -101,14 +87,14 @@ TEST(EcritureHote, MesureDesFormulesDansChaqueTaille) {
             const Chaine255 texte(std::string("\\") + f.formule + "\\");
             std::int32_t dessus = 99, dessous = 99, largeur = 99;
             std::uint8_t resultat = 0;
-            e.encombrementG(&texte, &dessus, &dessous, FX_PILE(&largeur, &resultat));
+            e.encombrementG(flatfig::versHote(&texte), &dessus, &dessous, FX_PILE(&largeur, &resultat));
             // Pixels: each extent times the cell, to the nearest (ties to even).
             EXPECT_EQ(dessus, pixels(f.dessus, c.hauteur)) << f.formule << " size " << taille << ": " << f.derivation;
             EXPECT_EQ(dessous, pixels(f.dessous, c.hauteur)) << f.formule << " size " << taille << ": " << f.derivation;
             EXPECT_EQ(largeur, pixels(f.largeur, c.largeur)) << f.formule << " size " << taille << ": " << f.derivation;
             EXPECT_EQ(resultat, 1) << f.formule;
             double d = 0, b = 0, l = 0;
-            e.encombrement(&texte, &d, &b, FX_PILE(&l, &resultat));
+            e.encombrement(flatfig::versHote(&texte), &d, &b, FX_PILE(&l, &resultat));
             EXPECT_DOUBLE_EQ(l, pixels(f.largeur, c.largeur) / static_cast<double>(c.largeur)) << f.formule;
             EXPECT_DOUBLE_EQ(d, pixels(f.dessus, c.hauteur) / static_cast<double>(c.hauteur)) << f.formule;
         }
@@ -123,7 +109,7 @@ TEST(EcritureHote, TextesEtResultatDAnalyse) {
     const Chaine255 faux("\\1+\\");
     double d = 9, b = 9, l = 9;
     std::uint8_t resultat = 1;
-    e.encombrement(&faux, &d, &b, FX_PILE(&l, &resultat));
+    e.encombrement(flatfig::versHote(&faux), &d, &b, FX_PILE(&l, &resultat));
     EXPECT_EQ(l, 2);
     EXPECT_EQ(d, 0);
     EXPECT_EQ(b, 1);
@@ -132,14 +118,14 @@ TEST(EcritureHote, TextesEtResultatDAnalyse) {
     const Chaine255 simple("abc");
     for (std::uint8_t avant : {0, 1}) {
         resultat = avant;
-        e.encombrement(&simple, &d, &b, FX_PILE(&l, &resultat));
+        e.encombrement(flatfig::versHote(&simple), &d, &b, FX_PILE(&l, &resultat));
         EXPECT_EQ(resultat, avant);
         EXPECT_EQ(l, 3);
     }
     // Two lines: "a/b" (-9 to 25) then "x" adds 15; a trailing CR one more line.
     const Chaine255 deux("\\a/b\\\rx\r");
     std::int32_t dessus = 0, dessous = 0, largeur = 0;
-    e.encombrementG(&deux, &dessus, &dessous, FX_PILE(&largeur, &resultat));
+    e.encombrementG(flatfig::versHote(&deux), &dessus, &dessous, FX_PILE(&largeur, &resultat));
     EXPECT_EQ(dessus, -9);
     EXPECT_EQ(dessous, 25 + 15 + 15);
     EXPECT_EQ(largeur, 16);
@@ -164,11 +150,12 @@ TEST(EcritureHote, LEncreResteDansLaBoiteMesuree) {
             const Chaine255 texte(t);
             std::int32_t dessus = 0, dessous = 0, largeur = 0;
             std::uint8_t resultat = 0;
-            e.encombrementG(&texte, &dessus, &dessous, FX_PILE(&largeur, &resultat));
+            e.encombrementG(flatfig::versHote(&texte), &dessus, &dessous, FX_PILE(&largeur, &resultat));
             vcl::ContexteMemoire m(600, 400);
             ASSERT_TRUE(m.valide());
             const double colonne = 2, ligne = 4;
-            e.dessine(m.dc(), &texte, static_cast<std::uint8_t>(taille), FX_PILE(colonne, ligne, 0, RGB(0, 0, 0)));
+            e.dessine(m.dc(), flatfig::versHote(&texte), static_cast<std::uint8_t>(taille),
+                      FX_PILE(colonne, ligne, 0, RGB(0, 0, 0)));
             const RECT boite{static_cast<LONG>(colonne * c.largeur), static_cast<LONG>(ligne * c.hauteur + dessus),
                              static_cast<LONG>(colonne * c.largeur + largeur),
                              static_cast<LONG>(ligne * c.hauteur + dessous)};
@@ -194,13 +181,13 @@ TEST(EcritureHote, PaveAvecTexteStyle) {
     vcl::ContexteMemoire m(200, 200);
     e.tailleEtType(0, 0);
     const Chaine255 vide("");
-    e.pave(m.dc(), &vide, RGB(0, 0, 0), FX_PILE(10, 20, 110, 120, RGB(255, 0, 0), 0));
+    e.pave(m.dc(), flatfig::versHote(&vide), RGB(0, 0, 0), FX_PILE(10, 20, 110, 120, RGB(255, 0, 0), 0));
     EXPECT_EQ(m.pixel(50, 50), 0xFF0000u) << "the box filled";
     EXPECT_EQ(m.pixel(150, 150), 0xFFFFFFu);
     // Text in blue on a white box: its ink starts at the cell of x = 10 + (100 - 16) / 2.
     m.efface();
     const Chaine255 ab("$kab");
-    e.pave(m.dc(), &ab, RGB(0, 0, 0), FX_PILE(10, 20, 110, 120, RGB(255, 255, 255), 0));
+    e.pave(m.dc(), flatfig::versHote(&ab), RGB(0, 0, 0), FX_PILE(10, 20, 110, 120, RGB(255, 255, 255), 0));
     RECT r{200, 200, -1, -1};
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 200; ++x)
@@ -223,9 +210,9 @@ TEST(EcritureHote, PaveAvecTexteStyle) {
 TEST(EcritureHote, LesRoutinesRendentLaPoliceEtLeStyloDuSysteme) {
     Ecriture e;
     ASSERT_TRUE(e.flatfig.chargee() && e.complete());
-    const auto emessG = e.flatfig.fonction<FnEmessG>("EmessG");
-    const auto segment = e.flatfig.fonction<FnSegment>("DessineSegment");
-    const auto saveDC = e.flatfig.fonction<FnSaveDC>("setSaveDCautorise");
+    const auto emessG = EXPORT_DE(e.flatfig, EmessG);
+    const auto segment = EXPORT_DE(e.flatfig, DessineSegment);
+    const auto saveDC = EXPORT_DE(e.flatfig, setSaveDCautorise);
     ASSERT_TRUE(emessG && segment && saveDC);
     vcl::ContexteMemoire m(200, 100);
     const HGDIOBJ policeSysteme = GetStockObject(SYSTEM_FONT);
@@ -241,11 +228,12 @@ TEST(EcritureHote, LesRoutinesRendentLaPoliceEtLeStyloDuSysteme) {
         std::function<void()> f;
     };
     const Appel appels[] = {
-        {"EmessG", true, false, [&] { emessG(m.dc(), &grec, FX_PILE(0, 0)); }},
+        {"EmessG", true, false, [&] { emessG(m.dc(), flatfig::versHote(&grec), FX_PILE(0, 0)); }},
         {"DessineSegment", false, true, [&] { segment(m.dc(), 3, RGB(0, 0, 0), FX_PILE(0, 0, 50, 50)); }},
-        {"EmessStylePave", true, true, [&] { e.pave(m.dc(), &grec, 0, FX_PILE(0, 0, 80, 40, RGB(0, 255, 0), 2)); }},
+        {"EmessStylePave", true, true,
+         [&] { e.pave(m.dc(), flatfig::versHote(&grec), 0, FX_PILE(0, 0, 80, 40, RGB(0, 255, 0), 2)); }},
         {"VXexpformTailleTypCol", true, true,
-         [&] { e.dessine(m.dc(), &texte, 2, FX_PILE(1, 1, 3, RGB(0, 0, 255))); }},
+         [&] { e.dessine(m.dc(), flatfig::versHote(&texte), 2, FX_PILE(1, 1, 3, RGB(0, 0, 255))); }},
         {"expformTexte", true, true, [&] { e.expform(m.dc(), "{a\\b/c\\\rd", FX_PILE(1, 1)); }},
     };
     for (const Appel& a : appels) {

@@ -180,4 +180,13 @@ TEST(Exports, Flatfig32) {
     verifieBibliotheque(tests::cheminWindows(FIGURES_BIN32) + "\\flatfig.dll", FIGURES_DEF_FLATFIG);
 }
 
+// What a host author takes: the DLL, the import library and the header, which
+// declares every export and nothing else.
+TEST(Exports, DossierDuHote) {
+    const std::string dossier = tests::dossierLivraison("flatfig");
+    for (const char* fichier : {"flatfig.dll", "libflatfig.dll.a", "flatfig.h"})
+        EXPECT_NE(GetFileAttributesA((dossier + fichier).c_str()), INVALID_FILE_ATTRIBUTES) << dossier << fichier;
+    EXPECT_EQ(tests::nomsEntete(dossier + "flatfig.h"), tests::nomsDeclares(tests::cheminWindows(FIGURES_DEF_FLATFIG)));
+}
+
 }  // namespace

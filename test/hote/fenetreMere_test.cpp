@@ -12,19 +12,17 @@
 
 namespace {
 
-using FnTable = flatfig::TtableDesVariablesPartagees*(FX_REGISTRE*)();
-using FnLargeurCombo = std::int32_t(FX_REGISTRE*)(const flatfig::Chaine255*);
-
 TEST(FenetreMere, VieAvecLaBibliotheque) {
     for (int chargement = 1; chargement <= 2; ++chargement) {
         std::optional<tests::BibliothequeChargee> flatfig;
         flatfig.emplace("flatfig.dll");
         ASSERT_TRUE(flatfig->chargee());
-        flatfig::TtableDesVariablesPartagees* partage = flatfig->fonction<FnTable>("FXTableDesVariablesPartagees")();
+        flatfig::TtableDesVariablesPartagees* partage =
+            flatfig::depuisHote(EXPORT_DE(*flatfig, FXTableDesVariablesPartagees)());
         ASSERT_NE(partage, nullptr);
         // Not under the loader lock: the window comes with the first call.
         const flatfig::Chaine255 articles("a;b");
-        EXPECT_GT(flatfig->fonction<FnLargeurCombo>("largeurCombo")(&articles), 0);
+        EXPECT_GT(EXPORT_DE(*flatfig, largeurCombo)(flatfig::versHote(&articles)), 0);
         const HWND mere = partage->fenetreMerePlan;
         ASSERT_TRUE(IsWindow(mere)) << "load " << chargement;
         EXPECT_FALSE(IsWindowVisible(mere));

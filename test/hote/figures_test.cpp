@@ -22,25 +22,6 @@
 
 namespace {
 
-using FnCree = std::int16_t(FX_STDCALL*)(HWND, const char*, const char*, const char*);
-using FnCreeFig = void(FX_STDCALL*)(std::int16_t, const char*, const char*, const char*);
-using FnNumero = void(FX_STDCALL*)(std::int16_t);
-using FnNumeroTexte = void(FX_STDCALL*)(std::int16_t, const char*);
-using FnValeur = double(FX_STDCALL*)(std::int16_t, const char*);
-using FnAffecte = std::int16_t(FX_STDCALL*)(std::int16_t, const char*, double);
-using FnValide = std::uint8_t(FX_STDCALL*)(std::int16_t, const char*);
-using FnNom = std::int32_t(FX_STDCALL*)(std::int16_t, char*);
-using FnFournit = std::int32_t(FX_STDCALL*)(std::int16_t, const char*, char*);
-using FnBloc = HGLOBAL(FX_STDCALL*)(std::int16_t, const char*);
-using FnSize = void(FX_STDCALL*)(std::int16_t, std::int32_t);
-using FnCouleur = void(FX_STDCALL*)(std::int16_t, COLORREF);
-using FnRepeint = void(FX_STDCALL*)(std::int16_t, HDC);
-using FnSouris = void(FX_STDCALL*)(std::int16_t, std::int16_t, std::int16_t, float, float);
-using FnAjuste = void(FX_STDCALL*)(std::int16_t, std::int16_t);
-using FnCreeExterne = std::int32_t(FX_REGISTRE*)(HWND, const char*, COLORREF);
-using FnDetruitMeme = void(FX_REGISTRE*)(std::int32_t);
-using FnTable = flatfig::TtableDesVariablesPartagees*(FX_REGISTRE*)();
-
 constexpr double valeurAbsente = 2.430733063294;
 constexpr double valeurIndefinie = 1.430175116073;
 constexpr UINT messageFichierRefuse = 0x7F0;
@@ -55,12 +36,12 @@ class Hote : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dll.chargee());
-        cree = dll.fonction<FnCree>("FXCreeFigEtRenvoieNumero");
-        detruit = dll.fonction<FnNumero>("FXDetruitFigure");
-        valeur = dll.fonction<FnValeur>("FXValeurScalaireDouble");
-        affecte = dll.fonction<FnAffecte>("FXAffecteScalaire");
-        valide = dll.fonction<FnValide>("FXObjetValide");
-        executeTexte = dll.fonction<FnNumeroTexte>("FXExecuterTexte");
+        cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
+        detruit = EXPORT_DE(dll, FXDetruitFigure);
+        valeur = EXPORT_DE(dll, FXValeurScalaireDouble);
+        affecte = EXPORT_DE(dll, FXAffecteScalaire);
+        valide = EXPORT_DE(dll, FXObjetValide);
+        executeTexte = EXPORT_DE(dll, FXExecuterTexte);
         ASSERT_TRUE(cree && detruit && valeur && affecte && valide && executeTexte);
     }
     void TearDown() override {
@@ -90,12 +71,12 @@ protected:
     tests::BibliothequeChargee dll{"flatfig.dll"};
     tests::FenetreHote hote;
     std::vector<std::int16_t> vivantes;
-    FnCree cree = nullptr;
-    FnNumero detruit = nullptr;
-    FnValeur valeur = nullptr;
-    FnAffecte affecte = nullptr;
-    FnValide valide = nullptr;
-    FnNumeroTexte executeTexte = nullptr;
+    decltype(&FXCreeFigEtRenvoieNumero) cree = nullptr;
+    decltype(&FXDetruitFigure) detruit = nullptr;
+    decltype(&FXValeurScalaireDouble) valeur = nullptr;
+    decltype(&FXAffecteScalaire) affecte = nullptr;
+    decltype(&FXObjetValide) valide = nullptr;
+    decltype(&FXExecuterTexte) executeTexte = nullptr;
 };
 
 TEST_F(Hote, SoixanteQuatreEmplacementsNumerotesEtReutilises) {
@@ -249,9 +230,9 @@ TEST_F(Hote, FichierRefuseOuTropLong) {
 }
 
 TEST_F(Hote, LignesEtDirectivesDeLHote) {
-    const auto lignes = dll.fonction<FnNumeroTexte>("FXExecuteLigneFig");
-    const auto lignesRedessine = dll.fonction<FnNumeroTexte>("FXExecuteLigneFigEtRedessine");
-    const auto table = dll.fonction<FnTable>("FXTableDesVariablesPartagees");
+    const auto lignes = EXPORT_DE(dll, FXExecuteLigneFig);
+    const auto lignesRedessine = EXPORT_DE(dll, FXExecuteLigneFigEtRedessine);
+    const auto table = EXPORT_DE(dll, FXTableDesVariablesPartagees);
     ASSERT_TRUE(lignes && lignesRedessine && table);
     const std::int16_t n = nouvelle(nullptr, texteValeurs, "");
     ASSERT_EQ(n, 1);
@@ -278,13 +259,13 @@ TEST_F(Hote, LignesEtDirectivesDeLHote) {
     // Directives only as the whole line: a sentence holding "DE" runs.
     lignesRedessine(n, "DE = 4");
     EXPECT_EQ(valeur(n, "DE"), 4.0);
-    EXPECT_EQ(table()->langue, 1);
+    EXPECT_EQ(flatfig::depuisHote(table())->langue, 1);
     lignesRedessine(n, "Affecter la propri\xE9t\xE9 TexteDeLaFigure");
     EXPECT_EQ(hote.nombre(WM_KEYUP, 1028), 1u);
     lignesRedessine(n, " EN ");
-    EXPECT_EQ(table()->langue, 2);
+    EXPECT_EQ(flatfig::depuisHote(table())->langue, 2);
     lignesRedessine(n, "Fran\xE7" "ais");
-    EXPECT_EQ(table()->langue, 1);
+    EXPECT_EQ(flatfig::depuisHote(table())->langue, 1);
 }
 
 // A creation text whose lines act as commands. While the figure is made:
@@ -296,8 +277,8 @@ TEST_F(Hote, LignesEtDirectivesDeLHote) {
 // the command x times, is refused and shown. Running them tells the host
 // nothing.
 TEST_F(Hote, LignesDeCommandeDuTexteDeCreation) {
-    const auto repeint = dll.fonction<FnRepeint>("FXRepeintFigure");
-    const auto texteFigure = dll.fonction<FnNom>("FXTexteFigure");
+    const auto repeint = EXPORT_DE(dll, FXRepeintFigure);
+    const auto texteFigure = EXPORT_DE(dll, FXTexteFigure);
     ASSERT_TRUE(repeint && texteFigure);
     const char* const demarrageCommande = "D\xE9marrer en ex\xE9" "cutant  x fois les commandes c";
     const std::string texte = std::string(
@@ -377,8 +358,8 @@ int enfantsVisibles(HWND parent) {
 // host window); action 3 opens the direct-execution box, which proposes
 // "Anglais": accepted as it is, the engine speaks English.
 TEST_F(Hote, ClicDeLHoteEtExecutionDirecte) {
-    const auto souris = dll.fonction<FnSouris>("FXMouseDown");
-    const auto table = dll.fonction<FnTable>("FXTableDesVariablesPartagees");
+    const auto souris = EXPORT_DE(dll, FXMouseDown);
+    const auto table = EXPORT_DE(dll, FXTableDesVariablesPartagees);
     ASSERT_TRUE(souris && table);
     const std::int16_t n = nouvelle(nullptr, texteValeurs, "");
     ASSERT_EQ(n, 1);
@@ -397,14 +378,14 @@ TEST_F(Hote, ClicDeLHoteEtExecutionDirecte) {
         EXPECT_EQ(r.titre(), "Execution directe");
     }
     EXPECT_EQ(propose, "Anglais");
-    EXPECT_EQ(table()->langue, 2);
+    EXPECT_EQ(flatfig::depuisHote(table())->langue, 2);
     EXPECT_EQ(enfantsVisibles(hote.hwnd()), 1) << "the form lies over the host window";
 }
 
 TEST_F(Hote, FigureDansUneFenetreExterne) {
-    const auto creeExterne = dll.fonction<FnCreeExterne>("creeFigureFXPourFenetreExterne");
-    const auto detruitMeme = dll.fonction<FnDetruitMeme>("FXdetruitFigureMeme");
-    const auto table = dll.fonction<FnTable>("FXTableDesVariablesPartagees");
+    const auto creeExterne = EXPORT_DE(dll, creeFigureFXPourFenetreExterne);
+    const auto detruitMeme = EXPORT_DE(dll, FXdetruitFigureMeme);
+    const auto table = EXPORT_DE(dll, FXTableDesVariablesPartagees);
     ASSERT_TRUE(creeExterne && detruitMeme && table);
     const struct {
         const char* nom;
@@ -416,7 +397,7 @@ TEST_F(Hote, FigureDansUneFenetreExterne) {
     for (const auto& c : cas) {
         const std::int32_t n = creeExterne(hote.hwnd(), c.nom, RGB(1, 2, 3));
         ASSERT_EQ(n, 1) << c.nom;
-        EXPECT_EQ(table()->dossierFigures.texte(), c.dossier);
+        EXPECT_EQ(flatfig::depuisHote(table())->dossierFigures.texte(), c.dossier);
         detruitMeme(n);
     }
     detruitMeme(0);
@@ -426,9 +407,9 @@ TEST_F(Hote, FigureDansUneFenetreExterne) {
 
 // A number that names no living figure: 0, negative, too large, destroyed.
 TEST_F(Hote, TexteDeLaFigureMesureEtCopie) {
-    const auto texteFigure = dll.fonction<FnNom>("FXTexteFigure");
-    const auto fournit = dll.fonction<FnFournit>("FXfournitTexte");
-    const auto lignes = dll.fonction<FnNumeroTexte>("FXExecuteLigneFig");
+    const auto texteFigure = EXPORT_DE(dll, FXTexteFigure);
+    const auto fournit = EXPORT_DE(dll, FXfournitTexte);
+    const auto lignes = EXPORT_DE(dll, FXExecuteLigneFig);
     ASSERT_TRUE(texteFigure && fournit && lignes);
     const std::int16_t n = nouvelle(nullptr, texteValeurs, "");
     ASSERT_NE(n, 0);
@@ -491,22 +472,22 @@ TEST_F(Hote, NumerosSansFigureEtTextesAbsurdes) {
 
     const std::string long_(1 << 20, 'E');
     std::vector<char> tampon(70000, '#');
-    const auto creeFig = dll.fonction<FnCreeFig>("FXCreeFig");
-    const auto size = dll.fonction<FnSize>("FXSize");
-    const auto couleur = dll.fonction<FnCouleur>("FXChangeCouleurFondFigure");
-    const auto brutal = dll.fonction<FnNumero>("FXRedessineBrutal");
-    const auto repeint = dll.fonction<FnRepeint>("FXRepeintFigure");
-    const auto souris = dll.fonction<FnSouris>("FXMouseDown");
-    const auto commande = dll.fonction<FnNumeroTexte>("FXExecuteCommande");
-    const auto libre = dll.fonction<FnNom>("FXNomLibreActif");
-    const auto bouge = dll.fonction<FnNom>("FXDernierLibreBouge");
-    const auto texteFigure = dll.fonction<FnNom>("FXTexteFigure");
-    const auto fournit = dll.fonction<FnFournit>("FXfournitTexte");
-    const auto ligneCreation = dll.fonction<FnBloc>("FXHandleSurligneCreation");
-    const auto copie = dll.fonction<FnNumero>("FXCopierDessin");
-    const auto copieAjustee = dll.fonction<FnAjuste>("FXCopierDessinAjuste");
-    const auto lignes = dll.fonction<FnNumeroTexte>("FXExecuteLigneFig");
-    const auto lignesRedessine = dll.fonction<FnNumeroTexte>("FXExecuteLigneFigEtRedessine");
+    const auto creeFig = EXPORT_DE(dll, FXCreeFig);
+    const auto size = EXPORT_DE(dll, FXSize);
+    const auto couleur = EXPORT_DE(dll, FXChangeCouleurFondFigure);
+    const auto brutal = EXPORT_DE(dll, FXRedessineBrutal);
+    const auto repeint = EXPORT_DE(dll, FXRepeintFigure);
+    const auto souris = EXPORT_DE(dll, FXMouseDown);
+    const auto commande = EXPORT_DE(dll, FXExecuteCommande);
+    const auto libre = EXPORT_DE(dll, FXNomLibreActif);
+    const auto bouge = EXPORT_DE(dll, FXDernierLibreBouge);
+    const auto texteFigure = EXPORT_DE(dll, FXTexteFigure);
+    const auto fournit = EXPORT_DE(dll, FXfournitTexte);
+    const auto ligneCreation = EXPORT_DE(dll, FXHandleSurligneCreation);
+    const auto copie = EXPORT_DE(dll, FXCopierDessin);
+    const auto copieAjustee = EXPORT_DE(dll, FXCopierDessinAjuste);
+    const auto lignes = EXPORT_DE(dll, FXExecuteLigneFig);
+    const auto lignesRedessine = EXPORT_DE(dll, FXExecuteLigneFigEtRedessine);
     ASSERT_TRUE(creeFig && size && couleur && brutal && repeint && souris && commande && libre && bouge &&
                 texteFigure && fournit && ligneCreation && copie && copieAjustee && lignes && lignesRedessine);
     vcl::ContexteMemoire dc(50, 50);

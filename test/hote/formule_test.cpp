@@ -14,10 +14,6 @@
 
 namespace {
 
-using FnSyntax = std::int32_t(__stdcall*)(const char*);
-using FnListe = char*(__stdcall*)(const char*);
-using FnEgaliteEnsembles = std::uint8_t(FX_REGISTRE*)(const flatfig::Chaine255*, const flatfig::Chaine255*, std::uint8_t);
-
 // A text in a page the host made read-only: any write into it faults.
 class TexteLectureSeule {
 public:
@@ -41,7 +37,7 @@ private:
 TEST(FormuleHote, SyntaxLitSansEcrire) {
     tests::BibliothequeChargee flatfig("flatfig.dll");
     ASSERT_TRUE(flatfig.chargee());
-    auto syntax = flatfig.fonction<FnSyntax>("Syntax");
+    auto syntax = EXPORT_DE(flatfig, Syntax);
     ASSERT_NE(syntax, nullptr);
 
     const TexteLectureSeule bon("a \\x+1\\ b \\sin(t)\\ c");
@@ -68,7 +64,7 @@ TEST(FormuleHote, SyntaxLitSansEcrire) {
 TEST(FormuleHote, ListeDesVariablesDansUnBlocGlobal) {
     tests::BibliothequeChargee flatfig("flatfig.dll");
     ASSERT_TRUE(flatfig.chargee());
-    auto liste = flatfig.fonction<FnListe>("ListeDesVariables");
+    auto liste = EXPORT_DE(flatfig, ListeDesVariables);
     ASSERT_NE(liste, nullptr);
 
     const struct {
@@ -94,7 +90,7 @@ TEST(FormuleHote, ListeDesVariablesDansUnBlocGlobal) {
 TEST(FormuleHote, EgaliteDEnsembles) {
     tests::BibliothequeChargee flatfig("flatfig.dll");
     ASSERT_TRUE(flatfig.chargee());
-    auto egalite = flatfig.fonction<FnEgaliteEnsembles>("testeEgaliteEnsembles");
+    auto egalite = EXPORT_DE(flatfig, testeEgaliteEnsembles);
     ASSERT_NE(egalite, nullptr);
     const struct {
         const char* a;
@@ -113,7 +109,7 @@ TEST(FormuleHote, EgaliteDEnsembles) {
         flatfig::Chaine255 a, b;
         a = c.a;
         b = c.b;
-        EXPECT_EQ(egalite(&a, &b, c.t), c.reponse) << c.a << " / " << c.b;
+        EXPECT_EQ(egalite(flatfig::versHote(&a), flatfig::versHote(&b), c.t), c.reponse) << c.a << " / " << c.b;
         EXPECT_EQ(a, std::string_view(c.a));
     }
 }

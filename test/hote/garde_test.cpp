@@ -67,80 +67,8 @@ void fixeEtat(const EtatFlottant& e) {
 
 const EtatFlottant etatHote{controleHote, drapeauxHote, mxcsrHote};
 
-using FnTable = flatfig::TtableDesVariablesPartagees*(FX_REGISTRE*)();
-using FnSetVersion = void(FX_REGISTRE*)(std::int32_t);
-using FnGetVersion = std::int32_t(FX_REGISTRE*)();
-using FnSansArgument = void(FX_REGISTRE*)();
-using FnInscription = void(FX_REGISTRE*)(flatfig::TlisteVariablesPartagees*);
-using FnDesinscription = void(FX_REGISTRE*)(std::int32_t);
-using FnPhrase = void(FX_REGISTRE*)(std::uint16_t, flatfig::Chaine255*);
-using FnLangue = void(FX_REGISTRE*)(flatfig::TcodeLangue);
-using FnChangeLangue = void(FX_STDCALL*)(const char*);
-using FnAide = std::intptr_t(FX_REGISTRE*)(HWND, std::uint16_t, std::uint16_t);
-using FnLitFichier = int(__stdcall*)(const char*, char*);
-using FnNomFichier = int(__stdcall*)(const char*, const char*, char*);
-using FnEnregistreTexte = std::uint8_t(FX_REGISTRE*)(const char*, const flatfig::Chaine255*);
-using FnEnregistreTexteSous = void(FX_REGISTRE*)(const char*, const flatfig::Chaine255*, const flatfig::Chaine255*,
-                                                 FX_PILE(flatfig::Chaine255*));
-using FnEnregistreHote = int(__stdcall*)(const char*, const char*, char*);
-using FnACharger = void(FX_REGISTRE*)(const flatfig::Chaine255*, const flatfig::Chaine255*, flatfig::Chaine255*);
-using FnCopieTexte = std::uint8_t(FX_REGISTRE*)(const char*);
-using FnInstalleTexte = bool(FX_REGISTRE*)(const flatfig::Chaine255*);
-using FnInstalleTexteEspace = void(FX_REGISTRE*)(const char*);
-using FnSyntax = std::int32_t(__stdcall*)(const char*);
-using FnListe = char*(__stdcall*)(const char*);
-using FnCellule = std::uint8_t(FX_REGISTRE*)();
-using FnCouleur = COLORREF(FX_REGISTRE*)();
-using FnTaille = void(FX_REGISTRE*)(std::uint8_t);
-using FnTailleEtType = void(FX_REGISTRE*)(std::uint8_t, std::uint8_t);
-using FnTexteCoul = void(FX_REGISTRE*)(HDC, COLORREF);
-using FnEmessG = void(FX_REGISTRE*)(HDC, const flatfig::Chaine255*, FX_PILE(double, double));
-using FnTrait = void(FX_REGISTRE*)(HDC, std::uint8_t, COLORREF, FX_PILE(double, double, double, double));
-using FnPave = void(FX_REGISTRE*)(HDC, const flatfig::Chaine255*, COLORREF,
-                                  FX_PILE(double, double, double, double, COLORREF, std::uint8_t));
-using FnEncombrementG = void(FX_REGISTRE*)(const flatfig::Chaine255*, std::int32_t*, std::int32_t*,
-                                           FX_PILE(std::int32_t*, std::uint8_t*));
-using FnEncombrement = void(FX_REGISTRE*)(const flatfig::Chaine255*, double*, double*, FX_PILE(double*, std::uint8_t*));
-using FnEncombrementZ = void(FX_REGISTRE*)(const char*, std::int32_t*, std::int32_t*, FX_PILE(std::int32_t*));
-using FnExpForm = void(FX_REGISTRE*)(HDC, const flatfig::Chaine255*, COLORREF*,
-                                     FX_PILE(double, double, COLORREF*, std::uint8_t*, std::uint8_t*, std::uint8_t));
-using FnExpFormZ = void(FX_REGISTRE*)(HDC, const char*, COLORREF,
-                                      FX_PILE(double, double, COLORREF, std::uint8_t, std::uint8_t, std::uint8_t));
-using FnExpformTexte = void(FX_REGISTRE*)(HDC, const char*, FX_PILE(double, double));
-using FnVXexpform = void(FX_REGISTRE*)(HDC, const flatfig::Chaine255*, std::uint8_t,
-                                       FX_PILE(double, double, std::uint8_t, COLORREF));
-using FnSaveDC = void(FX_REGISTRE*)(std::uint8_t);
-using FnTraiteMessage = std::uint8_t(FX_REGISTRE*)(std::int16_t, flatfig::TMessageFigure*);
-using FnLargeurCombo = std::int32_t(FX_REGISTRE*)(const flatfig::Chaine255*);
-using FnConfigureImprimante = void(FX_STDCALL*)();
-using FnEgaliteEnsembles = std::uint8_t(FX_REGISTRE*)(const flatfig::Chaine255*, const flatfig::Chaine255*, std::uint8_t);
-using FnSauve = std::uint8_t(FX_REGISTRE*)(std::int16_t, const char*);
-using FnSauveSous = const char*(FX_REGISTRE*)(std::int16_t, const flatfig::Chaine255*);
-using FnModifiee = bool(FX_REGISTRE*)(std::int16_t);
-using FnCreeFigure = std::int16_t(FX_STDCALL*)(HWND, const char*, const char*, const char*);
-using FnRefaitFigure = void(FX_STDCALL*)(std::int16_t, const char*, const char*, const char*);
-using FnNumero = void(FX_STDCALL*)(std::int16_t);
-using FnNumeroEntier = void(FX_STDCALL*)(std::int16_t, std::int32_t);
-using FnNumeroDc = void(FX_STDCALL*)(std::int16_t, HDC);
-using FnNumeroTexte = void(FX_STDCALL*)(std::int16_t, const char*);
-using FnSouris = void(FX_STDCALL*)(std::int16_t, std::int16_t, std::int16_t, float, float);
-using FnValeurNom = double(FX_STDCALL*)(std::int16_t, const char*);
-using FnAffecteNom = std::int16_t(FX_STDCALL*)(std::int16_t, const char*, double);
-using FnTamponFigure = std::int32_t(FX_STDCALL*)(std::int16_t, char*);
-using FnValideNom = std::uint8_t(FX_STDCALL*)(std::int16_t, const char*);
-using FnFournit = std::int32_t(FX_STDCALL*)(std::int16_t, const char*, char*);
-using FnBlocNom = HGLOBAL(FX_STDCALL*)(std::int16_t, const char*);
-using FnNumeroCourt = void(FX_STDCALL*)(std::int16_t, std::int16_t);
-using FnDessineTexte = void(FX_STDCALL*)(HDC, std::int16_t, std::int16_t, const char*);
-using FnEcritExpr = void(FX_STDCALL*)(HDC, const char*, std::uint16_t, std::uint16_t);
-using FnBlocTexte = HGLOBAL(FX_STDCALL*)(const char*);
-using FnTexteSeul = void(FX_STDCALL*)(const char*);
-using FnBlocPhrase = HGLOBAL(FX_STDCALL*)(std::int16_t);
-using FnEnregistre = std::int32_t(FX_STDCALL*)(HGLOBAL, const char*);
-using FnVersionTampon = std::int32_t(FX_STDCALL*)(char*);
-using FnCreeExterne = std::int32_t(FX_REGISTRE*)(HWND, const char*, COLORREF);
-using FnDetruitMeme = void(FX_REGISTRE*)(std::int32_t);
-using FnNumeroDcRegistre = void(FX_REGISTRE*)(std::int32_t, HDC);
+
+#define EXPORT_APPELE(bibliotheque, nom) exportation<decltype(&::nom)>(bibliotheque, #nom)
 
 // One call and what the host found after it.
 struct Releve {
@@ -177,7 +105,8 @@ protected:
             reponse = f();
         releves_.push_back({appel, litEtat(), reponse});
     }
-    // An export of the library, noted as called by this test.
+    // An export of the library, noted as called by this test (EXPORT_APPELE
+    // names it once and types it from the public header).
     template <typename F>
     F exportation(const tests::BibliothequeChargee& bibliotheque, const char* nom) {
         exportsAppeles_.insert(nom);
@@ -212,23 +141,23 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         appelle("LoadLibrary", [&] { return static_cast<std::intptr_t>(flatfig.emplace("flatfig.dll").chargee()); });
         fixeEtat(origine_);
         ASSERT_TRUE(flatfig->chargee());
-        auto table = exportation<FnTable>(*flatfig, "FXTableDesVariablesPartagees");
-        auto setVersion = exportation<FnSetVersion>(*flatfig, "setVersionComprise");
-        auto getVersion = exportation<FnGetVersion>(*flatfig, "getVersionComprise");
-        auto versionDefaut = exportation<FnSansArgument>(*flatfig, "setVersionCompriseFX0VX0Defaut");
-        auto sansEt = exportation<FnPhrase>(*flatfig, "FXphraseSansEtCommercial");
-        auto provisoire = exportation<FnLangue>(*flatfig, "installeLangueProvisoire");
-        auto retour = exportation<FnSansArgument>(*flatfig, "desinstalleLangueProvisoire");
-        auto applique = exportation<FnLangue>(*flatfig, "FXappliqueLangue");
-        auto change = exportation<FnChangeLangue>(*flatfig, "FXVXChangeLangue");
-        auto aide = exportation<FnAide>(*flatfig, "AppelAideFX32");
-        auto litFichier = exportation<FnLitFichier>(*flatfig, "LitFichierEtRenvoieTexte");
-        auto nomFichier = exportation<FnNomFichier>(*flatfig, "RenvoieNomFichier");
-        auto installeTexte = exportation<FnInstalleTexte>(*flatfig, "FXInstalleTexteFigureNouvelle");
-        auto installeEspace = exportation<FnInstalleTexteEspace>(*flatfig, "FXInstalleTexteFigureNouvelleEspace");
-        auto syntax = exportation<FnSyntax>(*flatfig, "Syntax");
-        auto liste = exportation<FnListe>(*flatfig, "ListeDesVariables");
-        auto egalite = exportation<FnEgaliteEnsembles>(*flatfig, "testeEgaliteEnsembles");
+        auto table = EXPORT_APPELE(*flatfig, FXTableDesVariablesPartagees);
+        auto setVersion = EXPORT_APPELE(*flatfig, setVersionComprise);
+        auto getVersion = EXPORT_APPELE(*flatfig, getVersionComprise);
+        auto versionDefaut = EXPORT_APPELE(*flatfig, setVersionCompriseFX0VX0Defaut);
+        auto sansEt = EXPORT_APPELE(*flatfig, FXphraseSansEtCommercial);
+        auto provisoire = EXPORT_APPELE(*flatfig, installeLangueProvisoire);
+        auto retour = EXPORT_APPELE(*flatfig, desinstalleLangueProvisoire);
+        auto applique = EXPORT_APPELE(*flatfig, FXappliqueLangue);
+        auto change = EXPORT_APPELE(*flatfig, FXVXChangeLangue);
+        auto aide = EXPORT_APPELE(*flatfig, AppelAideFX32);
+        auto litFichier = EXPORT_APPELE(*flatfig, LitFichierEtRenvoieTexte);
+        auto nomFichier = EXPORT_APPELE(*flatfig, RenvoieNomFichier);
+        auto installeTexte = EXPORT_APPELE(*flatfig, FXInstalleTexteFigureNouvelle);
+        auto installeEspace = EXPORT_APPELE(*flatfig, FXInstalleTexteFigureNouvelleEspace);
+        auto syntax = EXPORT_APPELE(*flatfig, Syntax);
+        auto liste = EXPORT_APPELE(*flatfig, ListeDesVariables);
+        auto egalite = EXPORT_APPELE(*flatfig, testeEgaliteEnsembles);
         ASSERT_TRUE(table && setVersion && getVersion && versionDefaut && sansEt && provisoire && retour &&
                     applique && change && aide && litFichier && nomFichier && installeTexte && installeEspace &&
                     syntax && liste && egalite);
@@ -236,10 +165,10 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         // The first export runs the deferred start-up (template cache and
         // self-check) under the host's state too.
         appelle("phrase 1", [&] {
-            sansEt(1, &phrase);
+            sansEt(1, flatfig::versHote(&phrase));
             phraseLue = phrase.texte();
         });
-        appelle("phrase 65535", [&] { sansEt(65535, &phrase); });
+        appelle("phrase 65535", [&] { sansEt(65535, flatfig::versHote(&phrase)); });
         appelle("phrase null", [&] { sansEt(0, nullptr); });
         appelle("table", [&] { tableObtenue = table() != nullptr; });
         appelle("version max", [&] {
@@ -254,8 +183,8 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         // Shared variables registered as the space engine registers them:
         // lists absent, empty, with a count past their capacity, with values
         // that are not numbers; slots out of range and empty.
-        auto inscription = exportation<FnInscription>(*flatfig, "inscription");
-        auto desinscription = exportation<FnDesinscription>(*flatfig, "desinscription");
+        auto inscription = EXPORT_APPELE(*flatfig, inscription);
+        auto desinscription = EXPORT_APPELE(*flatfig, desinscription);
         ASSERT_TRUE(inscription && desinscription);
         flatfig::TlisteVariablesPartagees vide{}, debordante{}, nonNombres{};
         debordante.nombreListe = 255;
@@ -265,9 +194,9 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         nonNombres.valeursListe[1] = std::numeric_limits<double>::quiet_NaN();
         nonNombres.valeursListe[2] = std::numeric_limits<double>::infinity();
         appelle("inscription null", [&] { inscription(nullptr); });
-        appelle("inscription vide", [&] { inscription(&vide); });
-        appelle("inscription debordante", [&] { inscription(&debordante); });
-        appelle("inscription non nombres", [&] { inscription(&nonNombres); });
+        appelle("inscription vide", [&] { inscription(flatfig::versHote(&vide)); });
+        appelle("inscription debordante", [&] { inscription(flatfig::versHote(&debordante)); });
+        appelle("inscription non nombres", [&] { inscription(flatfig::versHote(&nonNombres)); });
         for (std::int32_t emplacement : {0, -1, 101, std::numeric_limits<std::int32_t>::min(), 3, 2, 1})
             appelle("desinscription", [&] { desinscription(emplacement); });
         for (flatfig::TcodeLangue langue : {0, 3, 6, 65535}) {
@@ -307,11 +236,11 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
 
         // Text files and the formula picture: null arguments, names past what a
         // short string or a folder holds, dialogs cancelled, a text too tall.
-        auto enregistre = exportation<FnEnregistreTexte>(*flatfig, "FXEnregistreTexte");
-        auto enregistreSous = exportation<FnEnregistreTexteSous>(*flatfig, "FXEnregistreTexteSous");
-        auto enregistreHote = exportation<FnEnregistreHote>(*flatfig, "EnregistreTexteSous");
-        auto aCharger = exportation<FnACharger>(*flatfig, "NomDuFichierAcharger");
-        auto copieTexte = exportation<FnCopieTexte>(*flatfig, "copieDessinTexte");
+        auto enregistre = EXPORT_APPELE(*flatfig, FXEnregistreTexte);
+        auto enregistreSous = EXPORT_APPELE(*flatfig, FXEnregistreTexteSous);
+        auto enregistreHote = EXPORT_APPELE(*flatfig, EnregistreTexteSous);
+        auto aCharger = EXPORT_APPELE(*flatfig, NomDuFichierAcharger);
+        auto copieTexte = EXPORT_APPELE(*flatfig, copieDessinTexte);
         ASSERT_TRUE(enregistre && enregistreSous && enregistreHote && aCharger && copieTexte);
         const flatfig::Chaine255 nomEcrit(fichier_ + ".ecrit"), nomTropLong(fichier_ + "\\" + longDossier),
             filtreLong(filtreAbsurde), titre("Ouvrir");
@@ -321,13 +250,14 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         std::string tropHaut;
         for (int i = 0; i < 200; ++i) tropHaut += "ligne\r\n";
         appelle("enregistre null", [&] { return enregistre(nullptr, nullptr); });
-        appelle("enregistre nom long", [&] { return enregistre(contenu_, &nomTropLong); });
-        appelle("texte enregistre", [&] { return enregistre(contenu_, &nomEcrit); });
+        appelle("enregistre nom long", [&] { return enregistre(contenu_, flatfig::versHote(&nomTropLong)); });
+        appelle("texte enregistre", [&] { return enregistre(contenu_, flatfig::versHote(&nomEcrit)); });
         std::remove(std::string(nomEcrit.vue()).c_str());
         appelle("enregistre sous null", [&] { enregistreSous(nullptr, nullptr, nullptr, FX_PILE(nullptr)); });
         appelle("enregistre sous annule", [&] {
             tests::RepondeurBoites r(IDCANCEL);
-            enregistreSous(longTexte.c_str(), &nomTropLong, &filtreLong, FX_PILE(&choisi));
+            enregistreSous(longTexte.c_str(), flatfig::versHote(&nomTropLong), flatfig::versHote(&filtreLong),
+                           FX_PILE(flatfig::versHote(&choisi)));
             return static_cast<std::intptr_t>(choisi.size());
         });
         appelle("enregistre hote null", [&] { return enregistreHote(nullptr, nullptr, nullptr); });
@@ -343,7 +273,7 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         appelle("a charger annule", [&] {
             tests::RepondeurBoites r(IDCANCEL);
             choisi = "x";
-            aCharger(&filtreLong, &titre, &choisi);
+            aCharger(flatfig::versHote(&filtreLong), flatfig::versHote(&titre), flatfig::versHote(&choisi));
             return static_cast<std::intptr_t>(choisi.size());
         });
         appelle("copie null", [&] { return copieTexte(nullptr); });
@@ -361,10 +291,10 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             std::fclose(f);
         }
         const flatfig::Chaine255 fichierValide(valide), fichierInvalide(fichier_), absent(longDossier);
-        appelle("modele", [&] { return installeTexte(&fichierValide); });
+        appelle("modele", [&] { return installeTexte(flatfig::versHote(&fichierValide)); });
         std::remove(valide.c_str());
-        appelle("modele invalide", [&] { return installeTexte(&fichierInvalide); });
-        appelle("modele absent", [&] { return installeTexte(&absent); });
+        appelle("modele invalide", [&] { return installeTexte(flatfig::versHote(&fichierInvalide)); });
+        appelle("modele absent", [&] { return installeTexte(flatfig::versHote(&absent)); });
         appelle("modele null", [&] { return installeTexte(nullptr); });
         appelle("modele espace", [&] { installeEspace("Figure\r\n"); });
         appelle("modele espace null", [&] { installeEspace(nullptr); });
@@ -386,32 +316,33 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         flatfig::Chaine255 ensembleA, ensembleB;
         ensembleA = "[0,10^20*10^20]";
         ensembleB = "{1/0}";
-        appelle("ensembles fautifs", [&] { return egalite(&ensembleA, &ensembleB, 0); });
+        appelle("ensembles fautifs",
+                [&] { return egalite(flatfig::versHote(&ensembleA), flatfig::versHote(&ensembleB), 0); });
         ensembleA = "[sqrt(2),2^100]";
         ensembleB = "[ln(exp(1))+0.5,2^100]";
-        appelle("ensembles", [&] { return egalite(&ensembleA, &ensembleB, 0); });
+        appelle("ensembles", [&] { return egalite(flatfig::versHote(&ensembleA), flatfig::versHote(&ensembleB), 0); });
         appelle("ensembles null", [&] { return egalite(nullptr, nullptr, 0); });
 
         // The math writing: measures and drawing of formulas that divide by
         // zero, overflow and nest, into a memory context.
-        auto larg = exportation<FnCellule>(*flatfig, "larg");
-        auto haut = exportation<FnCellule>(*flatfig, "haut");
-        auto couleurTexte = exportation<FnCouleur>(*flatfig, "CouleurTexte");
-        auto taille = exportation<FnTaille>(*flatfig, "SetFontTaille");
-        auto tailleEtType = exportation<FnTailleEtType>(*flatfig, "SetFontTailleEtType");
-        auto texteCoul = exportation<FnTexteCoul>(*flatfig, "SetTexteCoul");
-        auto emessG = exportation<FnEmessG>(*flatfig, "EmessG");
-        auto rectangle = exportation<FnTrait>(*flatfig, "DessineRectangle");
-        auto segment = exportation<FnTrait>(*flatfig, "DessineSegment");
-        auto pave = exportation<FnPave>(*flatfig, "EmessStylePave");
-        auto encombrementG = exportation<FnEncombrementG>(*flatfig, "EncombrementExpG");
-        auto encombrement = exportation<FnEncombrement>(*flatfig, "EncombrementExp");
-        auto encombrementZ = exportation<FnEncombrementZ>(*flatfig, "EncomBrementTexteG");
-        auto expForm = exportation<FnExpForm>(*flatfig, "ExpFormColExpColTxtTypExpTypTxtTaille");
-        auto expFormZ = exportation<FnExpFormZ>(*flatfig, "expformTexteColExpColTxtTypExpTypTxtTaille");
-        auto expformTexte = exportation<FnExpformTexte>(*flatfig, "expformTexte");
-        auto vxExpform = exportation<FnVXexpform>(*flatfig, "VXexpformTailleTypCol");
-        auto saveDC = exportation<FnSaveDC>(*flatfig, "setSaveDCautorise");
+        auto larg = EXPORT_APPELE(*flatfig, larg);
+        auto haut = EXPORT_APPELE(*flatfig, haut);
+        auto couleurTexte = EXPORT_APPELE(*flatfig, CouleurTexte);
+        auto taille = EXPORT_APPELE(*flatfig, SetFontTaille);
+        auto tailleEtType = EXPORT_APPELE(*flatfig, SetFontTailleEtType);
+        auto texteCoul = EXPORT_APPELE(*flatfig, SetTexteCoul);
+        auto emessG = EXPORT_APPELE(*flatfig, EmessG);
+        auto rectangle = EXPORT_APPELE(*flatfig, DessineRectangle);
+        auto segment = EXPORT_APPELE(*flatfig, DessineSegment);
+        auto pave = EXPORT_APPELE(*flatfig, EmessStylePave);
+        auto encombrementG = EXPORT_APPELE(*flatfig, EncombrementExpG);
+        auto encombrement = EXPORT_APPELE(*flatfig, EncombrementExp);
+        auto encombrementZ = EXPORT_APPELE(*flatfig, EncomBrementTexteG);
+        auto expForm = EXPORT_APPELE(*flatfig, ExpFormColExpColTxtTypExpTypTxtTaille);
+        auto expFormZ = EXPORT_APPELE(*flatfig, expformTexteColExpColTxtTypExpTypTxtTaille);
+        auto expformTexte = EXPORT_APPELE(*flatfig, expformTexte);
+        auto vxExpform = EXPORT_APPELE(*flatfig, VXexpformTailleTypCol);
+        auto saveDC = EXPORT_APPELE(*flatfig, setSaveDCautorise);
         ASSERT_TRUE(larg && haut && couleurTexte && taille && tailleEtType && texteCoul && emessG && rectangle &&
                     segment && pave && encombrementG && encombrement && encombrementZ && expForm && expFormZ &&
                     expformTexte && vxExpform && saveDC);
@@ -428,46 +359,53 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             appelle("haut", [&] { return static_cast<std::intptr_t>(haut()); });
             appelle("texte coul", [&] { texteCoul(m.dc(), RGB(1, 2, 3)); });
             appelle("couleur texte", [&] { return static_cast<std::intptr_t>(couleurTexte()); });
-            appelle("emessG", [&] { emessG(m.dc(), &grec, FX_PILE(1e300, -1e300)); });
+            appelle("emessG", [&] { emessG(m.dc(), flatfig::versHote(&grec), FX_PILE(1e300, -1e300)); });
             appelle("emessG null", [&] { emessG(m.dc(), nullptr, FX_PILE(0, 0)); });
             appelle("rectangle", [&] { rectangle(m.dc(), 255, RGB(0, 0, 0), FX_PILE(-1e9, 0, 1e9, 1e300)); });
             appelle("segment", [&] { segment(m.dc(), 1, RGB(0, 0, 0), FX_PILE(0, 0, 1e308, 1e308)); });
-            appelle("pave", [&] { pave(m.dc(), &grec, 0, FX_PILE(0, 0, 100, 50, RGB(9, 9, 9), 99)); });
+            appelle("pave",
+                    [&] { pave(m.dc(), flatfig::versHote(&grec), 0, FX_PILE(0, 0, 100, 50, RGB(9, 9, 9), 99)); });
             std::int32_t d = 0, b = 0, l = 0;
             double dr = 0, br = 0, lr = 0;
             std::uint8_t resultat = 1;
-            appelle("encombrementG", [&] { encombrementG(&formules, &d, &b, FX_PILE(&l, &resultat)); });
-            appelle("encombrement", [&] { encombrement(&formules, &dr, &br, FX_PILE(&lr, &resultat)); });
+            appelle("encombrementG",
+                    [&] { encombrementG(flatfig::versHote(&formules), &d, &b, FX_PILE(&l, &resultat)); });
+            appelle("encombrement",
+                    [&] { encombrement(flatfig::versHote(&formules), &dr, &br, FX_PILE(&lr, &resultat)); });
             appelle("encombrement null", [&] { encombrement(nullptr, &dr, &br, FX_PILE(&lr, nullptr)); });
             appelle("encombrementZ", [&] { encombrementZ(imbriquee.c_str(), &d, &b, FX_PILE(&l)); });
             appelle("encombrementZ long", [&] { encombrementZ(longTexte.c_str(), &d, &b, FX_PILE(&l)); });
             COLORREF cf = 0, ct = 0;
             std::uint8_t sf = 0, st = 0;
-            appelle("expform", [&] { expForm(m.dc(), &formules, &cf, FX_PILE(0, 1, &ct, &sf, &st, 2)); });
-            appelle("expform null", [&] { expForm(m.dc(), &formules, nullptr, FX_PILE(0, 1, nullptr, &sf, &st, 2)); });
+            appelle("expform",
+                    [&] { expForm(m.dc(), flatfig::versHote(&formules), &cf, FX_PILE(0, 1, &ct, &sf, &st, 2)); });
+            appelle("expform null", [&] {
+                expForm(m.dc(), flatfig::versHote(&formules), nullptr, FX_PILE(0, 1, nullptr, &sf, &st, 2));
+            });
             appelle("expformZ", [&] { expFormZ(m.dc(), imbriquee.c_str(), 0, FX_PILE(1, 1, 0, 3, 9, 200)); });
             appelle("expformZ long", [&] { expFormZ(m.dc(), longTexte.c_str(), 0, FX_PILE(1, 1, 0, 0, 0, 0)); });
             appelle("expformTexte", [&] { expformTexte(m.dc(), imbriquee.c_str() + imbriquee.size() - 1, FX_PILE(0, 0)); });
             appelle("expformTexte null", [&] { expformTexte(m.dc(), nullptr, FX_PILE(0, 0)); });
             appelle("sans SaveDC", [&] { saveDC(0); });
-            appelle("vxExpform", [&] { vxExpform(m.dc(), &formules, 5, FX_PILE(-3, 1e10, 8, RGB(0, 0, 255))); });
+            appelle("vxExpform",
+                    [&] { vxExpform(m.dc(), flatfig::versHote(&formules), 5, FX_PILE(-3, 1e10, 8, RGB(0, 0, 255))); });
             appelle("avec SaveDC", [&] { saveDC(1); });
         }
 
         // The figure form's dispatcher and the mother window's services.
-        auto traiteMessage = exportation<FnTraiteMessage>(*flatfig, "traiteMessageFXParNumero");
-        auto largeurCombo = exportation<FnLargeurCombo>(*flatfig, "largeurCombo");
-        auto configure = exportation<FnConfigureImprimante>(*flatfig, "FXconfigureImprimante");
+        auto traiteMessage = EXPORT_APPELE(*flatfig, traiteMessageFXParNumero);
+        auto largeurCombo = EXPORT_APPELE(*flatfig, largeurCombo);
+        auto configure = EXPORT_APPELE(*flatfig, FXconfigureImprimante);
         ASSERT_TRUE(traiteMessage && largeurCombo && configure);
         flatfig::TMessageFigure message;
         message.message = WM_TIMER;
         message.wParam = 271;
         for (std::int16_t numero : {0, -1, 1, 64, 65, 32767})
-            appelle("message sans figure", [&] { return traiteMessage(numero, &message); });
+            appelle("message sans figure", [&] { return traiteMessage(numero, flatfig::versHote(&message)); });
         appelle("message null", [&] { return traiteMessage(1, nullptr); });
         const flatfig::Chaine255 articles(std::string(255, ';')), comboVide;
-        appelle("combo", [&] { return largeurCombo(&articles); });
-        appelle("combo vide", [&] { return largeurCombo(&comboVide); });
+        appelle("combo", [&] { return largeurCombo(flatfig::versHote(&articles)); });
+        appelle("combo vide", [&] { return largeurCombo(flatfig::versHote(&comboVide)); });
         appelle("combo null", [&] { return largeurCombo(nullptr); });
         bool imprimanteRepondue = false;
         appelle("imprimante", [&] {
@@ -481,46 +419,46 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         // export on them, the figure number and texts degenerate too.
         {
             tests::FenetreHote hote;
-            auto cree = exportation<FnCreeFigure>(*flatfig, "FXCreeFigEtRenvoieNumero");
-            auto refait = exportation<FnRefaitFigure>(*flatfig, "FXCreeFig");
-            auto detruit = exportation<FnNumero>(*flatfig, "FXDetruitFigure");
-            auto taille = exportation<FnNumeroEntier>(*flatfig, "FXSize");
-            auto fond = exportation<FnNumeroEntier>(*flatfig, "FXChangeCouleurFondFigure");
-            auto brutal = exportation<FnNumero>(*flatfig, "FXRedessineBrutal");
-            auto repeint = exportation<FnNumeroDc>(*flatfig, "FXRepeintFigure");
-            auto souris = exportation<FnSouris>(*flatfig, "FXMouseDown");
-            auto commande = exportation<FnNumeroTexte>(*flatfig, "FXExecuteCommande");
-            auto valeur = exportation<FnValeurNom>(*flatfig, "FXValeurScalaireDouble");
-            auto affecte = exportation<FnAffecteNom>(*flatfig, "FXAffecteScalaire");
-            auto libreActif = exportation<FnTamponFigure>(*flatfig, "FXNomLibreActif");
-            auto dernierBouge = exportation<FnTamponFigure>(*flatfig, "FXDernierLibreBouge");
-            auto valide = exportation<FnValideNom>(*flatfig, "FXObjetValide");
-            auto testeTexte = exportation<FnValideNom>(*flatfig, "FXTestParTexte");
-            auto texteFigure = exportation<FnTamponFigure>(*flatfig, "FXTexteFigure");
-            auto fournit = exportation<FnFournit>(*flatfig, "FXfournitTexte");
-            auto ligneCreation = exportation<FnBlocNom>(*flatfig, "FXHandleSurligneCreation");
-            auto copie = exportation<FnNumero>(*flatfig, "FXCopierDessin");
-            auto copieAjustee = exportation<FnNumeroCourt>(*flatfig, "FXCopierDessinAjuste");
-            auto dessineTexte = exportation<FnDessineTexte>(*flatfig, "FXDessineFigureEnTexte");
-            auto ecritExpr = exportation<FnEcritExpr>(*flatfig, "EcritExpr");
-            auto paramEncombr = exportation<FnBlocTexte>(*flatfig, "ParamEncombr");
-            auto curseur = exportation<FnTexteSeul>(*flatfig, "CurseurFX");
-            auto phraseNumero = exportation<FnPhrase>(*flatfig, "FXphraseDeNumero");
-            auto phraseEx = exportation<FnTamponFigure>(*flatfig, "FXphraseDeNumeroEx");
-            auto phraseBloc = exportation<FnBlocPhrase>(*flatfig, "FXHandleSurPhraseDeNumero");
-            auto enregistre = exportation<FnEnregistre>(*flatfig, "EnregistreTexteEtRenvoieLongueur");
-            auto version = exportation<FnVersionTampon>(*flatfig, "FXNumeroVersion");
-            auto version32 = exportation<FnVersionTampon>(*flatfig, "FX32NumeroVersion");
-            auto creeExterne = exportation<FnCreeExterne>(*flatfig, "creeFigureFXPourFenetreExterne");
-            auto detruitMeme = exportation<FnDetruitMeme>(*flatfig, "FXdetruitFigureMeme");
-            auto metAjour = exportation<FnDetruitMeme>(*flatfig, "FXmetAjourFenetre");
-            auto repeintParNumero = exportation<FnNumeroDcRegistre>(*flatfig, "repeintFigureFXparNumero");
-            auto executeTexte = exportation<FnNumeroTexte>(*flatfig, "FXExecuterTexte");
-            auto lignes = exportation<FnNumeroTexte>(*flatfig, "FXExecuteLigneFig");
-            auto lignesRedessine = exportation<FnNumeroTexte>(*flatfig, "FXExecuteLigneFigEtRedessine");
-            auto sauve = exportation<FnSauve>(*flatfig, "FXsauveFigure");
-            auto sauveSous = exportation<FnSauveSous>(*flatfig, "FXsauveFigureSous");
-            auto modifiee = exportation<FnModifiee>(*flatfig, "FXfigureModifiee");
+            auto cree = EXPORT_APPELE(*flatfig, FXCreeFigEtRenvoieNumero);
+            auto refait = EXPORT_APPELE(*flatfig, FXCreeFig);
+            auto detruit = EXPORT_APPELE(*flatfig, FXDetruitFigure);
+            auto taille = EXPORT_APPELE(*flatfig, FXSize);
+            auto fond = EXPORT_APPELE(*flatfig, FXChangeCouleurFondFigure);
+            auto brutal = EXPORT_APPELE(*flatfig, FXRedessineBrutal);
+            auto repeint = EXPORT_APPELE(*flatfig, FXRepeintFigure);
+            auto souris = EXPORT_APPELE(*flatfig, FXMouseDown);
+            auto commande = EXPORT_APPELE(*flatfig, FXExecuteCommande);
+            auto valeur = EXPORT_APPELE(*flatfig, FXValeurScalaireDouble);
+            auto affecte = EXPORT_APPELE(*flatfig, FXAffecteScalaire);
+            auto libreActif = EXPORT_APPELE(*flatfig, FXNomLibreActif);
+            auto dernierBouge = EXPORT_APPELE(*flatfig, FXDernierLibreBouge);
+            auto valide = EXPORT_APPELE(*flatfig, FXObjetValide);
+            auto testeTexte = EXPORT_APPELE(*flatfig, FXTestParTexte);
+            auto texteFigure = EXPORT_APPELE(*flatfig, FXTexteFigure);
+            auto fournit = EXPORT_APPELE(*flatfig, FXfournitTexte);
+            auto ligneCreation = EXPORT_APPELE(*flatfig, FXHandleSurligneCreation);
+            auto copie = EXPORT_APPELE(*flatfig, FXCopierDessin);
+            auto copieAjustee = EXPORT_APPELE(*flatfig, FXCopierDessinAjuste);
+            auto dessineTexte = EXPORT_APPELE(*flatfig, FXDessineFigureEnTexte);
+            auto ecritExpr = EXPORT_APPELE(*flatfig, EcritExpr);
+            auto paramEncombr = EXPORT_APPELE(*flatfig, ParamEncombr);
+            auto curseur = EXPORT_APPELE(*flatfig, CurseurFX);
+            auto phraseNumero = EXPORT_APPELE(*flatfig, FXphraseDeNumero);
+            auto phraseEx = EXPORT_APPELE(*flatfig, FXphraseDeNumeroEx);
+            auto phraseBloc = EXPORT_APPELE(*flatfig, FXHandleSurPhraseDeNumero);
+            auto enregistre = EXPORT_APPELE(*flatfig, EnregistreTexteEtRenvoieLongueur);
+            auto version = EXPORT_APPELE(*flatfig, FXNumeroVersion);
+            auto version32 = EXPORT_APPELE(*flatfig, FX32NumeroVersion);
+            auto creeExterne = EXPORT_APPELE(*flatfig, creeFigureFXPourFenetreExterne);
+            auto detruitMeme = EXPORT_APPELE(*flatfig, FXdetruitFigureMeme);
+            auto metAjour = EXPORT_APPELE(*flatfig, FXmetAjourFenetre);
+            auto repeintParNumero = EXPORT_APPELE(*flatfig, repeintFigureFXparNumero);
+            auto executeTexte = EXPORT_APPELE(*flatfig, FXExecuterTexte);
+            auto lignes = EXPORT_APPELE(*flatfig, FXExecuteLigneFig);
+            auto lignesRedessine = EXPORT_APPELE(*flatfig, FXExecuteLigneFigEtRedessine);
+            auto sauve = EXPORT_APPELE(*flatfig, FXsauveFigure);
+            auto sauveSous = EXPORT_APPELE(*flatfig, FXsauveFigureSous);
+            auto modifiee = EXPORT_APPELE(*flatfig, FXfigureModifiee);
             ASSERT_TRUE(cree && refait && detruit && taille && fond && brutal && repeint && souris && commande &&
                         valeur && affecte && libreActif && dernierBouge && valide && testeTexte && texteFigure && fournit &&
                         ligneCreation && copie && copieAjustee && dessineTexte && ecritExpr && paramEncombr &&
@@ -578,9 +516,9 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             flatfig::TMessageFigure menu;
             menu.message = WM_COMMAND;
             menu.wParam = 93;
-            appelle("menu annuler", [&] { return traiteMessage(n, &menu); });
+            appelle("menu annuler", [&] { return traiteMessage(n, flatfig::versHote(&menu)); });
             menu.wParam = 122;
-            appelle("menu refaire", [&] { return traiteMessage(n, &menu); });
+            appelle("menu refaire", [&] { return traiteMessage(n, flatfig::versHote(&menu)); });
             const std::string figureSauvee = fichier_ + ".k2f";
             appelle("modifiee", [&] { return modifiee(n); });
             appelle("sauve", [&] { return sauve(n, figureSauvee.c_str()); });
@@ -592,7 +530,7 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             appelle("modifiee absurde", [&] { return modifiee(-1); });
             appelle("sauve sous annule", [&] {
                 tests::RepondeurBoites r(IDCANCEL);
-                return static_cast<std::intptr_t>(std::strlen(sauveSous(n, &nomTropLong)));
+                return static_cast<std::intptr_t>(std::strlen(sauveSous(n, flatfig::versHote(&nomTropLong))));
             });
             appelle("sauve sous absurde", [&] { return static_cast<std::intptr_t>(std::strlen(sauveSous(65, nullptr))); });
             appelle("detruit", [&] { detruit(n); });
@@ -616,7 +554,7 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             });
             appelle("curseur", [&] { curseur("ARROW"); });
             appelle("curseur inconnu", [&] { curseur(nullptr); });
-            appelle("phrase numero", [&] { phraseNumero(600, &phrase); });
+            appelle("phrase numero", [&] { phraseNumero(600, flatfig::versHote(&phrase)); });
             appelle("phrase ex", [&] { return phraseEx(600, nom.data()); });
             appelle("phrase bloc", [&] {
                 HGLOBAL bloc = phraseBloc(-1);

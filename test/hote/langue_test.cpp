@@ -7,38 +7,32 @@
 
 namespace {
 
-using FnTable = flatfig::TtableDesVariablesPartagees*(FX_REGISTRE*)();
-using FnPhrase = void(FX_REGISTRE*)(std::uint16_t, flatfig::Chaine255*);
-using FnChangeLangue = void(FX_STDCALL*)(const char*);
-using FnLangueProvisoire = void(FX_REGISTRE*)(flatfig::TcodeLangue);
-using FnSansArgument = void(FX_REGISTRE*)();
-
 TEST(LangueHote, PhrasesEtChangementsDeLangue) {
     tests::BibliothequeChargee flatfig("flatfig.dll");
     ASSERT_TRUE(flatfig.chargee());
-    auto partage = flatfig.fonction<FnTable>("FXTableDesVariablesPartagees")();
-    auto phrase = flatfig.fonction<FnPhrase>("FXphraseSansEtCommercial");
-    auto change = flatfig.fonction<FnChangeLangue>("FXVXChangeLangue");
-    auto provisoire = flatfig.fonction<FnLangueProvisoire>("installeLangueProvisoire");
-    auto retour = flatfig.fonction<FnSansArgument>("desinstalleLangueProvisoire");
+    auto partage = flatfig::depuisHote(EXPORT_DE(flatfig, FXTableDesVariablesPartagees)());
+    auto phrase = EXPORT_DE(flatfig, FXphraseSansEtCommercial);
+    auto change = EXPORT_DE(flatfig, FXVXChangeLangue);
+    auto provisoire = EXPORT_DE(flatfig, installeLangueProvisoire);
+    auto retour = EXPORT_DE(flatfig, desinstalleLangueProvisoire);
     ASSERT_TRUE(partage && phrase && change && provisoire && retour);
 
     flatfig::Chaine255 texte;
-    phrase(1, &texte);
+    phrase(1, flatfig::versHote(&texte));
     EXPECT_EQ(texte.texte(), "A abscisse enti\xE8re");
     phrase(600, nullptr);  // ignored, no crash
 
     change("en");
     EXPECT_EQ(partage->langue, 2);
     EXPECT_EQ(partage->langueSauvegardee, 2);
-    phrase(2232, &texte);
+    phrase(2232, flatfig::versHote(&texte));
     EXPECT_EQ(texte.texte(), "Figure Flatfig") << "header names are the same in every catalogue";
-    phrase(65535, &texte);
+    phrase(65535, flatfig::versHote(&texte));
     EXPECT_EQ(texte.texte(), "phrase number not in the list");
 
     provisoire(3);
     EXPECT_EQ(partage->langue, 3);
-    phrase(0, &texte);
+    phrase(0, flatfig::versHote(&texte));
     EXPECT_EQ(texte.texte(), "Satznummer nicht in der Liste");
     retour();
     EXPECT_EQ(partage->langue, 2);

@@ -6,19 +6,14 @@
 
 namespace {
 
-using FnTable = flatfig::TtableDesVariablesPartagees*(FX_REGISTRE*)();
-using FnSetVersion = void(FX_REGISTRE*)(std::int32_t);
-using FnGetVersion = std::int32_t(FX_REGISTRE*)();
-using FnVersionDefaut = void(FX_REGISTRE*)();
-
 TEST(TablePartagee, ChargementDonneLesValeursParDefaut) {
     tests::BibliothequeChargee flatfig("flatfig.dll");
     ASSERT_TRUE(flatfig.chargee());
-    auto table = flatfig.fonction<FnTable>("FXTableDesVariablesPartagees");
+    auto table = EXPORT_DE(flatfig, FXTableDesVariablesPartagees);
     ASSERT_NE(table, nullptr);
-    const flatfig::TtableDesVariablesPartagees* partage = table();
+    const flatfig::TtableDesVariablesPartagees* partage = flatfig::depuisHote(table());
     ASSERT_NE(partage, nullptr);
-    EXPECT_EQ(partage, table()) << "one record per process";
+    EXPECT_EQ(partage, flatfig::depuisHote(table())) << "one record per process";
     EXPECT_EQ(partage->langue, 1);
     EXPECT_EQ(partage->langueSauvegardee, 1);
     EXPECT_EQ(partage->largeurCopie, 700);
@@ -39,9 +34,9 @@ TEST(TablePartagee, ChargementDonneLesValeursParDefaut) {
 TEST(TablePartagee, DrapeauDeVersion) {
     tests::BibliothequeChargee flatfig("flatfig.dll");
     ASSERT_TRUE(flatfig.chargee());
-    auto setVersion = flatfig.fonction<FnSetVersion>("setVersionComprise");
-    auto getVersion = flatfig.fonction<FnGetVersion>("getVersionComprise");
-    auto parDefaut = flatfig.fonction<FnVersionDefaut>("setVersionCompriseFX0VX0Defaut");
+    auto setVersion = EXPORT_DE(flatfig, setVersionComprise);
+    auto getVersion = EXPORT_DE(flatfig, getVersionComprise);
+    auto parDefaut = EXPORT_DE(flatfig, setVersionCompriseFX0VX0Defaut);
     ASSERT_TRUE(setVersion && getVersion && parDefaut);
     EXPECT_EQ(getVersion(), 1);
     setVersion(5);
@@ -54,26 +49,25 @@ TEST(TablePartagee, DechargementPuisRechargementRepartDesDefauts) {
     {
         tests::BibliothequeChargee flatfig("flatfig.dll");
         ASSERT_TRUE(flatfig.chargee());
-        flatfig.fonction<FnSetVersion>("setVersionComprise")(7);
-        flatfig.fonction<FnTable>("FXTableDesVariablesPartagees")()->langue = 3;
+        EXPORT_DE(flatfig, setVersionComprise)(7);
+        flatfig::depuisHote(EXPORT_DE(flatfig, FXTableDesVariablesPartagees)())->langue = 3;
     }
     tests::BibliothequeChargee flatfig("flatfig.dll");
     ASSERT_TRUE(flatfig.chargee());
-    EXPECT_EQ(flatfig.fonction<FnGetVersion>("getVersionComprise")(), 1);
-    EXPECT_EQ(flatfig.fonction<FnTable>("FXTableDesVariablesPartagees")()->langue, 1);
+    EXPECT_EQ(EXPORT_DE(flatfig, getVersionComprise)(), 1);
+    EXPECT_EQ(flatfig::depuisHote(EXPORT_DE(flatfig, FXTableDesVariablesPartagees)())->langue, 1);
 }
 
 // The space engine registers its figures' lists through the exports: lists
 // that hold one name make one variable, with the value of the lower slot.
 TEST(TablePartagee, InscriptionEtDesinscriptionParLesExports) {
-    using FnInscription = void(FX_REGISTRE*)(flatfig::TlisteVariablesPartagees*);
-    using FnDesinscription = void(FX_REGISTRE*)(std::int32_t);
     tests::BibliothequeChargee flatfig("flatfig.dll");
     ASSERT_TRUE(flatfig.chargee());
-    auto inscription = flatfig.fonction<FnInscription>("inscription");
-    auto desinscription = flatfig.fonction<FnDesinscription>("desinscription");
+    auto inscription = EXPORT_DE(flatfig, inscription);
+    auto desinscription = EXPORT_DE(flatfig, desinscription);
     ASSERT_TRUE(inscription && desinscription);
-    flatfig::TtableDesVariablesPartagees* partage = flatfig.fonction<FnTable>("FXTableDesVariablesPartagees")();
+    flatfig::TtableDesVariablesPartagees* partage =
+        flatfig::depuisHote(EXPORT_DE(flatfig, FXTableDesVariablesPartagees)());
     flatfig::TlisteVariablesPartagees premiere{}, seconde{};
     for (auto* l : {&premiere, &seconde}) {
         l->nombreListe = 2;
@@ -84,8 +78,8 @@ TEST(TablePartagee, InscriptionEtDesinscriptionParLesExports) {
     premiere.nomsListe[2] = "a";
     seconde.valeursListe[1] = 7;
     seconde.nomsListe[2] = "b";
-    inscription(&premiere);
-    inscription(&seconde);
+    inscription(flatfig::versHote(&premiere));
+    inscription(flatfig::versHote(&seconde));
     EXPECT_EQ(premiere.emplacement, 1);
     EXPECT_EQ(seconde.emplacement, 2);
     EXPECT_EQ(partage->dernierInscrit, 2);

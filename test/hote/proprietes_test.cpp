@@ -17,16 +17,6 @@
 
 namespace {
 
-using FnCree = std::int16_t(FX_STDCALL*)(HWND, const char*, const char*, const char*);
-using FnNumero = void(FX_STDCALL*)(std::int16_t);
-using FnTest = std::uint8_t(FX_STDCALL*)(std::int16_t, const char*);
-using FnValeur = double(FX_STDCALL*)(std::int16_t, const char*);
-using FnValide = std::uint8_t(FX_STDCALL*)(std::int16_t, const char*);
-using FnNumeroTexte = void(FX_STDCALL*)(std::int16_t, const char*);
-using FnChangeLangue = void(FX_STDCALL*)(const char*);
-using FnRepeint = void(FX_STDCALL*)(std::int16_t, HDC);
-using FnTexteFigure = std::int32_t(FX_STDCALL*)(std::int16_t, char*);
-
 constexpr double valeurAbsente = 2.430733063294;
 const std::string titreNonReconnue = "Phrase de test non reconnue";
 const std::string titreErreur = "ERREUR";
@@ -43,14 +33,14 @@ class Proprietes : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dll.chargee());
-        cree = dll.fonction<FnCree>("FXCreeFigEtRenvoieNumero");
-        detruit = dll.fonction<FnNumero>("FXDetruitFigure");
-        teste = dll.fonction<FnTest>("FXTestParTexte");
-        valeur = dll.fonction<FnValeur>("FXValeurScalaireDouble");
-        valide = dll.fonction<FnValide>("FXObjetValide");
-        executeTexte = dll.fonction<FnNumeroTexte>("FXExecuterTexte");
-        langue = dll.fonction<FnChangeLangue>("FXVXChangeLangue");
-        repeint = dll.fonction<FnRepeint>("FXRepeintFigure");
+        cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
+        detruit = EXPORT_DE(dll, FXDetruitFigure);
+        teste = EXPORT_DE(dll, FXTestParTexte);
+        valeur = EXPORT_DE(dll, FXValeurScalaireDouble);
+        valide = EXPORT_DE(dll, FXObjetValide);
+        executeTexte = EXPORT_DE(dll, FXExecuterTexte);
+        langue = EXPORT_DE(dll, FXVXChangeLangue);
+        repeint = EXPORT_DE(dll, FXRepeintFigure);
         ASSERT_TRUE(cree && detruit && teste && valeur && valide && executeTexte && langue && repeint);
     }
     void TearDown() override {
@@ -92,14 +82,14 @@ protected:
     tests::BibliothequeChargee dll{"flatfig.dll"};
     tests::FenetreHote hote;
     std::vector<std::int16_t> vivantes;
-    FnCree cree = nullptr;
-    FnNumero detruit = nullptr;
-    FnTest teste = nullptr;
-    FnValeur valeur = nullptr;
-    FnValide valide = nullptr;
-    FnNumeroTexte executeTexte = nullptr;
-    FnChangeLangue langue = nullptr;
-    FnRepeint repeint = nullptr;
+    decltype(&FXCreeFigEtRenvoieNumero) cree = nullptr;
+    decltype(&FXDetruitFigure) detruit = nullptr;
+    decltype(&FXTestParTexte) teste = nullptr;
+    decltype(&FXValeurScalaireDouble) valeur = nullptr;
+    decltype(&FXObjetValide) valide = nullptr;
+    decltype(&FXExecuterTexte) executeTexte = nullptr;
+    decltype(&FXVXChangeLangue) langue = nullptr;
+    decltype(&FXRepeintFigure) repeint = nullptr;
 };
 
 // In the French fixture: E = (x, x + 1) with x free at 1 lies on A (and U is a
@@ -296,7 +286,7 @@ TEST_F(Proprietes, FigureLaisseeCommeAvant) {
     const char* const noms[] = {"x", "y", "r", "k"};
     std::vector<double> avant;
     for (const char* nom : noms) avant.push_back(valeur(n, nom));
-    const auto texteFigure = dll.fonction<FnTexteFigure>("FXTexteFigure");
+    const auto texteFigure = EXPORT_DE(dll, FXTexteFigure);
     ASSERT_TRUE(texteFigure);
     const auto texte = [&] {
         std::string t(static_cast<std::size_t>(texteFigure(n, nullptr)) + 1, '\0');
@@ -331,7 +321,7 @@ TEST_F(Proprietes, LigneDeTestParmiLesLignesDeLHote) {
     // the lines after it run.
     const std::int16_t n = figure("proprietes-fr.txt");
     ASSERT_NE(n, 0);
-    const auto lignes = dll.fonction<FnNumeroTexte>("FXExecuteLigneFig");
+    const auto lignes = EXPORT_DE(dll, FXExecuteLigneFig);
     ASSERT_TRUE(lignes);
     tests::RepondeurBoites r(IDOK, 3);
     lignes(n, "Existence de A de genre avec\r\nEgalit\xE9 de y et 2\r\nm = 5");
@@ -380,7 +370,7 @@ TEST_F(Proprietes, FigurePleine) {
 TEST_F(Proprietes, PointsSurUnArcEtPolygones) {
     const std::int16_t n = figure("proprietes-fr.txt");
     ASSERT_NE(n, 0);
-    const auto lignes = dll.fonction<FnNumeroTexte>("FXExecuteLigneFig");
+    const auto lignes = EXPORT_DE(dll, FXExecuteLigneFig);
     ASSERT_TRUE(lignes);
     lignes(n, "D point de coordonn\xE9" "es (5,6) dans le rep\xE8re Vovi\r\n"
               "G point de coordonn\xE9" "es (-3,2) dans le rep\xE8re Vovi\r\n"

@@ -15,14 +15,6 @@
 
 namespace {
 
-using FnCree = std::int16_t(FX_STDCALL*)(HWND, const char*, const char*, const char*);
-using FnNumero = void(FX_STDCALL*)(std::int16_t);
-using FnSize = void(FX_STDCALL*)(std::int16_t, std::int32_t);
-using FnRepeint = void(FX_STDCALL*)(std::int16_t, HDC);
-using FnDessineTexte = void(FX_STDCALL*)(HDC, std::int16_t, std::int16_t, const char*);
-using FnMetAJour = void(FX_REGISTRE*)(std::int32_t);
-using FnRepeintParNumero = void(FX_REGISTRE*)(std::int32_t, HDC);
-
 constexpr COLORREF marque = RGB(0, 0, 0);
 
 // A context the size of the whole client area and more, filled with a mark
@@ -45,14 +37,14 @@ class Tampon : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dll.chargee());
-        cree = dll.fonction<FnCree>("FXCreeFigEtRenvoieNumero");
-        detruit = dll.fonction<FnNumero>("FXDetruitFigure");
-        taille = dll.fonction<FnSize>("FXSize");
-        repeint = dll.fonction<FnRepeint>("FXRepeintFigure");
-        brutal = dll.fonction<FnNumero>("FXRedessineBrutal");
-        dessineTexte = dll.fonction<FnDessineTexte>("FXDessineFigureEnTexte");
-        metAJour = dll.fonction<FnMetAJour>("FXmetAjourFenetre");
-        repeintParNumero = dll.fonction<FnRepeintParNumero>("repeintFigureFXparNumero");
+        cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
+        detruit = EXPORT_DE(dll, FXDetruitFigure);
+        taille = EXPORT_DE(dll, FXSize);
+        repeint = EXPORT_DE(dll, FXRepeintFigure);
+        brutal = EXPORT_DE(dll, FXRedessineBrutal);
+        dessineTexte = EXPORT_DE(dll, FXDessineFigureEnTexte);
+        metAJour = EXPORT_DE(dll, FXmetAjourFenetre);
+        repeintParNumero = EXPORT_DE(dll, repeintFigureFXparNumero);
         ASSERT_TRUE(cree && detruit && taille && repeint && brutal && dessineTexte && metAJour && repeintParNumero);
     }
     SIZE client() const {
@@ -63,14 +55,14 @@ protected:
 
     tests::BibliothequeChargee dll{"flatfig.dll"};
     tests::FenetreHote hote{420, 320};
-    FnCree cree = nullptr;
-    FnNumero detruit = nullptr;
-    FnSize taille = nullptr;
-    FnRepeint repeint = nullptr;
-    FnNumero brutal = nullptr;
-    FnDessineTexte dessineTexte = nullptr;
-    FnMetAJour metAJour = nullptr;
-    FnRepeintParNumero repeintParNumero = nullptr;
+    decltype(&FXCreeFigEtRenvoieNumero) cree = nullptr;
+    decltype(&FXDetruitFigure) detruit = nullptr;
+    decltype(&FXSize) taille = nullptr;
+    decltype(&FXRepeintFigure) repeint = nullptr;
+    decltype(&FXRedessineBrutal) brutal = nullptr;
+    decltype(&FXDessineFigureEnTexte) dessineTexte = nullptr;
+    decltype(&FXmetAjourFenetre) metAJour = nullptr;
+    decltype(&repeintFigureFXparNumero) repeintParNumero = nullptr;
 };
 
 TEST_F(Tampon, ALaTailleDuClientMoinsUnEtApresFXSize) {

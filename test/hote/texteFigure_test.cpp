@@ -15,10 +15,6 @@
 
 namespace {
 
-using FnTable = flatfig::TtableDesVariablesPartagees*(FX_REGISTRE*)();
-using FnInstalleTexte = bool(FX_REGISTRE*)(const flatfig::Chaine255*);
-using FnChangeLangue = void(FX_STDCALL*)(const char*);
-
 class ModeleHote : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -37,9 +33,9 @@ private:
 TEST_F(ModeleHote, ModeleLuDansLaLangueDeSonEnTete) {
     tests::BibliothequeChargee flatfig("flatfig.dll");
     ASSERT_TRUE(flatfig.chargee());
-    auto partage = flatfig.fonction<FnTable>("FXTableDesVariablesPartagees")();
-    auto installe = flatfig.fonction<FnInstalleTexte>("FXInstalleTexteFigureNouvelle");
-    auto change = flatfig.fonction<FnChangeLangue>("FXVXChangeLangue");
+    auto partage = flatfig::depuisHote(EXPORT_DE(flatfig, FXTableDesVariablesPartagees)());
+    auto installe = EXPORT_DE(flatfig, FXInstalleTexteFigureNouvelle);
+    auto change = EXPORT_DE(flatfig, FXVXChangeLangue);
     ASSERT_TRUE(partage && installe && change);
 
     const std::string italien =
@@ -68,7 +64,7 @@ TEST_F(ModeleHote, ModeleLuDansLaLangueDeSonEnTete) {
         change(c.langue);
         const flatfig::Chaine255 nom = fichier(c.nom, c.texte);
         const std::string avant = partage->texteFigureNouvellePlan != nullptr ? partage->texteFigureNouvellePlan : "";
-        EXPECT_EQ(installe(&nom), c.garde) << c.texte << " under " << c.langue;
+        EXPECT_EQ(installe(flatfig::versHote(&nom)), c.garde) << c.texte << " under " << c.langue;
         ASSERT_NE(partage->texteFigureNouvellePlan, nullptr);
         EXPECT_EQ(std::string(partage->texteFigureNouvellePlan), c.garde ? c.texte : avant) << c.texte;
         EXPECT_EQ(partage->langue, c.langue[0] == 'F' ? 1 : 2) << "the current language is back";

@@ -17,13 +17,6 @@
 
 namespace {
 
-using FnCree = std::int16_t(FX_STDCALL*)(HWND, const char*, const char*, const char*);
-using FnNumero = void(FX_STDCALL*)(std::int16_t);
-using FnNumeroTexte = void(FX_STDCALL*)(std::int16_t, const char*);
-using FnAffecte = std::int16_t(FX_STDCALL*)(std::int16_t, const char*, double);
-using FnSize = void(FX_STDCALL*)(std::int16_t, std::int32_t);
-using FnRepeint = void(FX_REGISTRE*)(std::int32_t, HDC);
-
 // A point on x, at the origin (the window centre) while x is 0, selected for
 // trace; the host then turns the permanent trace mode on.
 const char* const texteTrace =
@@ -37,13 +30,13 @@ class Traces : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dll.chargee());
-        cree = dll.fonction<FnCree>("FXCreeFigEtRenvoieNumero");
-        detruit = dll.fonction<FnNumero>("FXDetruitFigure");
-        executeTexte = dll.fonction<FnNumeroTexte>("FXExecuterTexte");
-        affecte = dll.fonction<FnAffecte>("FXAffecteScalaire");
-        taille = dll.fonction<FnSize>("FXSize");
-        repeint = dll.fonction<FnRepeint>("repeintFigureFXparNumero");
-        const auto lignes = dll.fonction<FnNumeroTexte>("FXExecuteLigneFigEtRedessine");
+        cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
+        detruit = EXPORT_DE(dll, FXDetruitFigure);
+        executeTexte = EXPORT_DE(dll, FXExecuterTexte);
+        affecte = EXPORT_DE(dll, FXAffecteScalaire);
+        taille = EXPORT_DE(dll, FXSize);
+        repeint = EXPORT_DE(dll, repeintFigureFXparNumero);
+        const auto lignes = EXPORT_DE(dll, FXExecuteLigneFigEtRedessine);
         ASSERT_TRUE(cree && detruit && executeTexte && affecte && taille && repeint && lignes);
         tests::RepondeurBoites r(IDOK, 5);
         n = cree(hote.hwnd(), nullptr, texteTrace, "");
@@ -75,12 +68,12 @@ protected:
     tests::BibliothequeChargee dll{"flatfig.dll"};
     tests::FenetreHote hote{421, 321};
     std::int16_t n = 0;
-    FnCree cree = nullptr;
-    FnNumero detruit = nullptr;
-    FnNumeroTexte executeTexte = nullptr;
-    FnAffecte affecte = nullptr;
-    FnSize taille = nullptr;
-    FnRepeint repeint = nullptr;
+    decltype(&FXCreeFigEtRenvoieNumero) cree = nullptr;
+    decltype(&FXDetruitFigure) detruit = nullptr;
+    decltype(&FXExecuterTexte) executeTexte = nullptr;
+    decltype(&FXAffecteScalaire) affecte = nullptr;
+    decltype(&FXSize) taille = nullptr;
+    decltype(&repeintFigureFXparNumero) repeint = nullptr;
 };
 
 TEST_F(Traces, StampAtTheCentreStaysAtTheCentre) {

@@ -1,7 +1,12 @@
 #include "test/support/HoteDll.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <sstream>
 
 namespace tests {
@@ -127,5 +132,28 @@ std::set<std::string> nomsDeclares(const std::string& cheminDef) {
     }
     return noms;
 }
+
+std::set<std::string> nomsEntete(const std::string& cheminEntete) {
+    std::ifstream f(cheminEntete);
+    const std::string texte{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    static const std::regex declaration(R"(\b(?:WINAPI|FLATFIG_REGISTRE)\s+([A-Za-z]\w*)\s*\()");
+    std::set<std::string> noms;
+    for (auto m = std::sregex_iterator(texte.begin(), texte.end(), declaration); m != std::sregex_iterator(); ++m)
+        noms.insert((*m)[1]);
+    return noms;
+}
+
+std::string dossierLivraison(const char* bibliotheque) {
+    return dossierProgramme() + "..\\hote\\" + bibliotheque + "\\";
+}
+
+FXChaine255 chaineHote(std::string_view texte) {
+    FXChaine255 c{};
+    c.longueur = static_cast<std::uint8_t>(std::min<std::size_t>(texte.size(), sizeof c.car));
+    std::memcpy(c.car, texte.data(), c.longueur);
+    return c;
+}
+
+std::string texte(const FXChaine255& chaine) { return std::string(chaine.car, chaine.longueur); }
 
 }  // namespace tests

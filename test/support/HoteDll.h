@@ -1,14 +1,23 @@
 #pragma once
 // What every host-level test needs: load a library of the build as a host
-// does, give it a host window, and pump messages until something happens.
+// does, take its exports with the types of its public header, give it a host
+// window, and pump messages until something happens.
 #include <windows.h>
 
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "flatfig/flatfig.h"
 #include "test/support/FenetreEspionne.h"
+#include "volfig/volfig.h"
+
+// The export `nom` of a loaded library (BibliothequeChargee), typed as the
+// library's public header declares it, so that a call with the wrong
+// convention or arguments does not compile; null when the library lacks it.
+#define EXPORT_DE(bibliotheque, nom) ((bibliotheque).fonction<decltype(&::nom)>(#nom))
 
 namespace tests {
 
@@ -71,5 +80,15 @@ std::string dossierProgramme();
 
 // The export names a module-definition file declares.
 std::set<std::string> nomsDeclares(const std::string& cheminDef);
+// The functions a public header declares (after its WINAPI or
+// FLATFIG_REGISTRE), and the folder a host author takes of a library of this
+// build (build/<target>/hote/<name>/, ending with a backslash).
+std::set<std::string> nomsEntete(const std::string& cheminEntete);
+std::string dossierLivraison(const char* bibliotheque);
+
+// A short string as a host builds one for the register-convention exports
+// (cut to 255 bytes), and its text.
+FXChaine255 chaineHote(std::string_view texte);
+std::string texte(const FXChaine255& chaine);
 
 }  // namespace tests

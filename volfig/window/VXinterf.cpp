@@ -4,15 +4,9 @@
 
 #include "commun/GardeExport.h"
 
-namespace {
-
-constexpr char numeroVersion[] = "1.6.0.0";
-
-}  // namespace
-
 std::int32_t FX_STDCALL VXNumeroVersion(char* tampon) {
     return flatfig::appelGarde(0, [&] {
-        if (tampon != nullptr) std::memcpy(tampon, numeroVersion, sizeof numeroVersion);
-        return static_cast<std::int32_t>(sizeof numeroVersion - 1);
+        if (tampon != nullptr) std::memcpy(tampon, volfig::numeroVersion, sizeof volfig::numeroVersion);
+        return static_cast<std::int32_t>(sizeof volfig::numeroVersion - 1);
     });
 }

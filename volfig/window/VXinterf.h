@@ -4,6 +4,12 @@
 
 #include "commun/ConventionAppel.h"
 
+namespace volfig {
+
+inline constexpr char numeroVersion[] = "1.6.0.0";
+
+}  // namespace volfig
+
 extern "C" {
 // Copies "1.6.0.0" with its terminating zero into the buffer (nothing for a
 // null buffer) and answers its length, 7.

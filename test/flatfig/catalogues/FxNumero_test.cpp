@@ -81,7 +81,7 @@ TEST_F(FxNumeroTest, PhrasesParLangue) {
 
 TEST_F(FxNumeroTest, FormesDeLaPhrase) {
     Chaine255 t("ancien");
-    FXphraseSansEtCommercial(1, &t);
+    FXphraseSansEtCommercial(1, versHote(&t));
     EXPECT_EQ(t.texte(), "A abscisse entière");
     FXphraseSansEtCommercial(1, nullptr);
 

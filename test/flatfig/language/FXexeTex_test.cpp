@@ -394,11 +394,11 @@ TEST_F(TexteNouvellesFiguresTest, FichierVerifieAvantDEtreGarde) {
     const Chaine255 absent("fxexetex_absent.k2f");
     const Chaine255 tropLong(fichier("fxexetex_long.k2f", std::string(70000, '%')));
 
-    EXPECT_TRUE(FXInstalleTexteFigureNouvelle(&bon));
+    EXPECT_TRUE(FXInstalleTexteFigureNouvelle(versHote(&bon)));
     ASSERT_NE(partage->texteFigureNouvellePlan, nullptr);
     EXPECT_EQ(std::string(partage->texteFigureNouvellePlan), valide);
     for (const Chaine255* nom : {&mauvais, &absent, &tropLong}) {
-        EXPECT_FALSE(FXInstalleTexteFigureNouvelle(nom)) << nom->texte();
+        EXPECT_FALSE(FXInstalleTexteFigureNouvelle(versHote(nom))) << nom->texte();
         EXPECT_EQ(std::string(partage->texteFigureNouvellePlan), valide) << "the template kept";
     }
     EXPECT_FALSE(FXInstalleTexteFigureNouvelle(nullptr));

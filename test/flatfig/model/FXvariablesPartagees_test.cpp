@@ -287,7 +287,7 @@ TEST_F(PartageTest, InscriptionsIgnorees) {
 
     TlisteVariablesPartagees vide{};
     inscription(nullptr);
-    inscription(&vide);
+    inscription(versHote(&vide));
     EXPECT_EQ(vide.emplacement, 0);
     for (std::int32_t s : {0, -1, 2, 101}) desinscription(s);
     EXPECT_EQ(partage.listesInscrites[1], b.listeVariablesPartagees.get());
@@ -326,11 +326,11 @@ TEST_F(PartageTest, CentListesPuisRefus) {
     std::vector<std::unique_ptr<TlisteVariablesPartagees>> listes;
     for (int s = 1; s <= nombreEmplacementsListes; ++s) {
         listes.push_back(liste("x", 1, fenetreFictive(static_cast<std::uintptr_t>(100 + s))));
-        inscription(listes.back().get());
+        inscription(versHote(listes.back().get()));
         ASSERT_EQ(listes.back()->emplacement, s);
     }
     auto refusee = liste("y", 1, fenetreFictive(300));
-    inscription(refusee.get());
+    inscription(versHote(refusee.get()));
     EXPECT_EQ(refusee->emplacement, 0);
     EXPECT_EQ(partage.nombrePartages, 1) << "y was not merged";
 
@@ -356,7 +356,7 @@ TEST_F(PartageTest, DeuxCentCinquanteVariables) {
     for (int s = 1; s <= 6; ++s) {
         listes.push_back(liste(std::string(1, static_cast<char>('a' + s - 1)), 50,
                                fenetreFictive(static_cast<std::uintptr_t>(s))));
-        inscription(listes.back().get());
+        inscription(versHote(listes.back().get()));
     }
     EXPECT_EQ(partage.nombrePartages, capaciteTablePartagee);
     EXPECT_EQ(partage.nomsPartages[250].vue(), "e50");
@@ -365,7 +365,7 @@ TEST_F(PartageTest, DeuxCentCinquanteVariables) {
 
     auto menteuse = liste("a", 50, fenetreFictive(7));
     menteuse->nombreListe = 255;
-    inscription(menteuse.get());
+    inscription(versHote(menteuse.get()));
     EXPECT_EQ(partage.nombrePartages, capaciteTablePartagee);
     for (int k = 1; k <= capaciteTablePartagee; ++k) partage.valeursPartagees[static_cast<std::size_t>(k)] = -1;
     signaleImportationsAintegrer(partage, fenetreFictive(1));

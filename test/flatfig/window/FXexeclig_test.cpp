@@ -149,7 +149,7 @@ TEST(FXinterf, EncombrementEnTexte) {
     const Chaine255 formule("\\x^2+1\\");
     std::int32_t dessus = 0, dessous = 0, largeur = 0;
     std::uint8_t signe = 0;
-    EncombrementExpG(&formule, &dessus, &dessous, FX_PILE(&largeur, &signe));
+    EncombrementExpG(versHote(&formule), &dessus, &dessous, FX_PILE(&largeur, &signe));
     HGLOBAL bloc = ParamEncombr("\\x^2+1\\");
     ASSERT_NE(bloc, nullptr);
     EXPECT_EQ(std::string(static_cast<const char*>(bloc)),

@@ -158,7 +158,7 @@ TEST(largeurCombo, LePlusLargeDesArticles) {
     EXPECT_EQ(largeurComboTexte("un article bien plus long;a"), long_);
     EXPECT_EQ(largeurComboTexte(""), 1);
     const Chaine255 liste("a;un article bien plus long");
-    EXPECT_EQ(largeurCombo(&liste), long_);
+    EXPECT_EQ(largeurCombo(versHote(&liste)), long_);
     EXPECT_EQ(largeurCombo(nullptr), 1);
 }
 

@@ -332,7 +332,7 @@ TEST_F(Dispatcher, DeuxModificateurs) {
 TEST(traiteMessageFXParNumero, NumeroInvalide) {
     TMessageFigure m;
     m.message = WM_KEYDOWN;
-    for (std::int16_t n : {0, -1, 65, 32767, 5}) EXPECT_EQ(traiteMessageFXParNumero(n, &m), 1) << n;
+    for (std::int16_t n : {0, -1, 65, 32767, 5}) EXPECT_EQ(traiteMessageFXParNumero(n, versHote(&m)), 1) << n;
     EXPECT_EQ(traiteMessageFXParNumero(1, nullptr), 1);
 }
 

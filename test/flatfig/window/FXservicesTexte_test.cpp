@@ -88,10 +88,10 @@ TEST_F(ServicesTexteFichiers, EcritLesOctetsTelsQuels) {
     const std::string texte = "Figure\r\n\xE9l\xE8ve\xFF;\r\nfin";
     const std::string c = chemin("texte.k2f");
     const Chaine255 nom(c);
-    EXPECT_EQ(FXEnregistreTexte(texte.c_str(), &nom), 1);
+    EXPECT_EQ(FXEnregistreTexte(texte.c_str(), versHote(&nom)), 1);
     EXPECT_EQ(contenu(c), texte);
     // A shorter text empties the file first.
-    EXPECT_EQ(FXEnregistreTexte("ab", &nom), 1);
+    EXPECT_EQ(FXEnregistreTexte("ab", versHote(&nom)), 1);
     EXPECT_EQ(contenu(c), "ab");
     EXPECT_TRUE(ui.boites.empty());
 }
@@ -100,7 +100,7 @@ TEST_F(ServicesTexteFichiers, EchecsDEcriture) {
     const std::string c = ecrit("protege.txt", "avant");
     SetFileAttributesA(c.c_str(), FILE_ATTRIBUTE_READONLY);
     const Chaine255 nom(c);
-    EXPECT_EQ(FXEnregistreTexte("apres", &nom), 0);
+    EXPECT_EQ(FXEnregistreTexte("apres", versHote(&nom)), 0);
     EXPECT_EQ(contenu(c), "avant");
     ASSERT_EQ(ui.boites.size(), 1u) << "a read-only file is told";
     EXPECT_EQ(ui.boites[0].texte, c + "\r" + phrase(11152));
@@ -108,8 +108,8 @@ TEST_F(ServicesTexteFichiers, EchecsDEcriture) {
 
     // Other failures are silent.
     const Chaine255 sansDossier(dossier + "\\absent\\x.txt");
-    EXPECT_EQ(FXEnregistreTexte("x", &sansDossier), 0);
-    EXPECT_EQ(FXEnregistreTexte(nullptr, &nom), 0);
+    EXPECT_EQ(FXEnregistreTexte("x", versHote(&sansDossier)), 0);
+    EXPECT_EQ(FXEnregistreTexte(nullptr, versHote(&nom)), 0);
     EXPECT_EQ(FXEnregistreTexte("x", nullptr), 0);
     EXPECT_EQ(ui.boites.size(), 1u);
 }
@@ -156,7 +156,7 @@ TEST_F(ServicesTexteFichiers, EcraserDemandeConfirmation) {
         RepondeurBoites r(IDOK);
         Chaine255 resultat("x");
         const Chaine255 propose(c), extension("k2f");
-        FXEnregistreTexteSous("nouveau", &propose, &extension, FX_PILE(&resultat));
+        FXEnregistreTexteSous("nouveau", versHote(&propose), versHote(&extension), FX_PILE(versHote(&resultat)));
         EXPECT_TRUE(r.aRepondu());
         EXPECT_TRUE(resultat.empty());
         EXPECT_EQ(contenu(c), "ancien");
@@ -170,7 +170,7 @@ TEST_F(ServicesTexteFichiers, EcraserDemandeConfirmation) {
     RepondeurBoites r(IDOK);
     Chaine255 resultat;
     const Chaine255 propose(c), extension("k2f");
-    FXEnregistreTexteSous("nouveau", &propose, &extension, FX_PILE(&resultat));
+    FXEnregistreTexteSous("nouveau", versHote(&propose), versHote(&extension), FX_PILE(versHote(&resultat)));
     EXPECT_EQ(lstrcmpiA(std::string(resultat.vue()).c_str(), c.c_str()), 0) << resultat.vue();
     EXPECT_EQ(contenu(c), "nouveau");
 }
@@ -206,14 +206,14 @@ TEST_F(ServicesTexteFichiers, NomDuFichierAcharger) {
     {
         RepondeurBoites r(IDOK, "figure.k2f");  // looked for in the current folder
         Chaine255 resultat("x");
-        NomDuFichierAcharger(&filtre, &titre, &resultat);
+        NomDuFichierAcharger(versHote(&filtre), versHote(&titre), versHote(&resultat));
         EXPECT_EQ(r.titre(), "Ouvrir");
         EXPECT_EQ(lstrcmpiA(std::string(resultat.vue()).c_str(), c.c_str()), 0) << resultat.vue();
     }
     {
         RepondeurBoites r(IDCANCEL);
         Chaine255 resultat("x");
-        NomDuFichierAcharger(&filtre, &titre, &resultat);
+        NomDuFichierAcharger(versHote(&filtre), versHote(&titre), versHote(&resultat));
         EXPECT_TRUE(r.aRepondu());
         EXPECT_TRUE(resultat.empty());
     }

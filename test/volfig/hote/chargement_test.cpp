@@ -5,14 +5,9 @@
 
 #include <cstring>
 
-#include "commun/BaseType.h"
-#include "commun/ConventionAppel.h"
 #include "test/support/HoteDll.h"
 
 namespace {
-
-using FnVersion = std::int32_t(FX_STDCALL*)(char*);
-using FnTable = flatfig::TtableDesVariablesPartagees*(FX_REGISTRE*)();
 
 TEST(ChargementVolfig, ChargeLaBibliothequePlaneParSonNom) {
     ASSERT_EQ(GetModuleHandleA("flatfig.dll"), nullptr) << "nothing of this program loads the plane library itself";
@@ -21,12 +16,13 @@ TEST(ChargementVolfig, ChargeLaBibliothequePlaneParSonNom) {
         ASSERT_TRUE(volfig.chargee());
         const HMODULE plan = GetModuleHandleA("flatfig.dll");
         ASSERT_NE(plan, nullptr);
-        auto table = reinterpret_cast<FnTable>(reinterpret_cast<void*>(GetProcAddress(plan, "FXTableDesVariablesPartagees")));
+        auto table = reinterpret_cast<decltype(&FXTableDesVariablesPartagees)>(
+            reinterpret_cast<void*>(GetProcAddress(plan, "FXTableDesVariablesPartagees")));
         ASSERT_NE(table, nullptr);
         EXPECT_NE(table(), nullptr);
 
         // Its own version, with and without a buffer.
-        auto version = volfig.fonction<FnVersion>("VXNumeroVersion");
+        auto version = EXPORT_DE(volfig, VXNumeroVersion);
         ASSERT_NE(version, nullptr);
         char tampon[16];
         std::memset(tampon, 'x', sizeof tampon);
@@ -35,7 +31,7 @@ TEST(ChargementVolfig, ChargeLaBibliothequePlaneParSonNom) {
         EXPECT_EQ(version(nullptr), 7);
 
         // A plane export handed on under its own name is the plane library's.
-        auto versionPlane = volfig.fonction<FnVersion>("FXNumeroVersion");
+        auto versionPlane = EXPORT_DE(volfig, FXNumeroVersion);
         ASSERT_NE(versionPlane, nullptr);
         EXPECT_EQ(reinterpret_cast<void*>(versionPlane), reinterpret_cast<void*>(GetProcAddress(plan, "FXNumeroVersion")));
         std::memset(tampon, 'x', sizeof tampon);
@@ -45,6 +41,15 @@ TEST(ChargementVolfig, ChargeLaBibliothequePlaneParSonNom) {
     // Unloading the space library lets the plane one go too.
     EXPECT_EQ(GetModuleHandleA("volfig.dll"), nullptr);
     EXPECT_EQ(GetModuleHandleA("flatfig.dll"), nullptr);
+}
+
+// What a host author takes: both DLLs' folders, the space one with its import
+// library and its header, which declares every export and nothing else.
+TEST(ChargementVolfig, DossierDuHote) {
+    const std::string dossier = tests::dossierLivraison("volfig");
+    for (const char* fichier : {"volfig.dll", "libvolfig.dll.a", "volfig.h"})
+        EXPECT_NE(GetFileAttributesA((dossier + fichier).c_str()), INVALID_FILE_ATTRIBUTES) << dossier << fichier;
+    EXPECT_EQ(tests::nomsEntete(dossier + "volfig.h"), tests::nomsDeclares(tests::cheminWindows(FIGURES_DEF_VOLFIG)));
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+// The public header against the engine, in the order that the library's entry
+// unit does not take: first the engine's declaration of every export (the
+// headers of the units that define them), then the header's. Two declarations
+// of one C function that differ in a type stop the build; GCC lets a later
+// declaration that leaves out a calling convention inherit it, so this order
+// catches a convention the engine's declarations lack (flatfig.cpp catches one
+// the header lacks). Then the records a host passes by address, the header's
+// sentinels and the numbers of what a host window receives against the engine's.
+#include "commun/BaseType.h"
+#include "commun/ChaineCourte.h"
+#include "commun/FXmessages.h"
+#include "flatfig/catalogues/FxNumero.h"
+#include "flatfig/formula/Arbana.h"
+#include "flatfig/formula/ArbanaMesure.h"
+#include "flatfig/formula/Partiesr.h"
+#include "flatfig/formula/desText.h"
+#include "flatfig/language/FXexeTex.h"
+#include "flatfig/language/FXlangue.h"
+#include "flatfig/model/FXvariablesPartagees.h"
+#include "flatfig/proprietes/fxexetes.h"
+#include "flatfig/window/DesExpFenetre.h"
+#include "flatfig/window/FXcharge.h"
+#include "flatfig/window/FXclose.h"
+#include "flatfig/window/FXexeclig.h"
+#include "flatfig/window/FXfenMer.h"
+#include "flatfig/window/FXinterf.h"
+#include "flatfig/window/FXposte.h"
+#include "flatfig/window/FXpreDes.h"
+#include "flatfig/window/FXsauveFigure.h"
+#include "flatfig/window/FXservicesTexte.h"
+#include "flatfig/window/FxNumeroAide.h"
+#include "flatfig/window/baseProcFenetre.h"
+#include "flatfig/window/desTextFenetre.h"
+
+#include "flatfig/flatfig.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// The records a host passes by address have the engine's layout.
+static_assert(sizeof(FXChaine255) == sizeof(flatfig::Chaine255) && alignof(FXChaine255) == alignof(flatfig::Chaine255));
+static_assert(offsetof(FXChaine255, longueur) == offsetof(flatfig::Chaine255, longueur));
+static_assert(offsetof(FXChaine255, car) == offsetof(flatfig::Chaine255, car));
+static_assert(sizeof(FXChaine255::car) == flatfig::Chaine255::capacite);
+static_assert(sizeof(FXMessageFigure) == sizeof(flatfig::TMessageFigure) &&
+              alignof(FXMessageFigure) == alignof(flatfig::TMessageFigure));
+static_assert(offsetof(FXMessageFigure, message) == offsetof(flatfig::TMessageFigure, message));
+static_assert(offsetof(FXMessageFigure, wParam) == offsetof(flatfig::TMessageFigure, wParam));
+static_assert(offsetof(FXMessageFigure, x) == offsetof(flatfig::TMessageFigure, x));
+static_assert(offsetof(FXMessageFigure, y) == offsetof(flatfig::TMessageFigure, y));
+static_assert(offsetof(FXMessageFigure, resultat) == offsetof(flatfig::TMessageFigure, resultat));
+
+// Sentinels, sizes and the version.
+static_assert(FLATFIG_REEL_INDEFINI == flatfig::valeurReelIndefini);
+static_assert(FLATFIG_REEL_ABSENT == flatfig::valeurReelAbsent);
+static_assert(std::string_view(FLATFIG_VERSION) == flatfig::numeroVersion);
+static_assert(FLATFIG_TAILLE_TEXTE == flatfig::tailleTamponTexte);
+
+// What the host window receives.
+static_assert(FLATFIG_AVIS_FIGURE_MODIFIEE == flatfig::avisFigureModifiee);
+static_assert(FLATFIG_AVIS_SECOND == flatfig::avisSecondAvis);
+static_assert(FLATFIG_AVIS_TEXTE_FIGURE == flatfig::avisTexteFigure);
+static_assert(FLATFIG_AVIS_MOUVEMENT == flatfig::avisMouvementMobile);
+static_assert(FLATFIG_AVIS_CLIC_MAJ_ALT == flatfig::avisClicMajAlt);
+static_assert(FLATFIG_MESSAGE_MENU_CHANGE == flatfig::messageMenuFigureChange);
+static_assert(FLATFIG_MESSAGE_FICHIER_REFUSE == flatfig::messageFichierRefuse);
+static_assert(FLATFIG_MESSAGE_IMPRESSION == flatfig::messageImpressionDemandee);
+using Cause = flatfig::TcauseMouvement;
+constexpr std::array<std::pair<int, Cause>, 10> causesPubliees = {{
+    {FLATFIG_CAUSE_SOURIS, Cause::glisserSouris},
+    {FLATFIG_CAUSE_CLAVIER, Cause::pasClavier},
+    {FLATFIG_CAUSE_AFFECTATIONS_DIRECTES, Cause::affectationsDirectes},
+    {FLATFIG_CAUSE_AFFECTATIONS_MEMORISEES, Cause::affectationsMemorisees},
+    {FLATFIG_CAUSE_AFFECTATIONS_ALEATOIRES, Cause::affectationsAleatoires},
+    {FLATFIG_CAUSE_HORLOGE, Cause::tickHorloge},
+    {FLATFIG_CAUSE_VARIABLE_PAR_DIALOGUE, Cause::variableParDialogue},
+    {FLATFIG_CAUSE_POINT_SUR_POINT, Cause::pointSurPoint},
+    {FLATFIG_CAUSE_POINT_PAR_COORDONNEES, Cause::pointParCoordonnees},
+    {FLATFIG_CAUSE_SAISIE_SOURIS, Cause::saisieSouris},
+}};
+static_assert(std::ranges::all_of(causesPubliees, [](const auto& c) {
+    return FLATFIG_AVIS_MOUVEMENT + c.first == static_cast<int>(flatfig::avisMouvement(c.second));
+}));
+
+// The test export's answers.
+constexpr std::array<std::pair<int, std::uint8_t>, 12> reponsesPubliees = {{
+    {FLATFIG_TEST_VRAI, flatfig::reponseVraie},
+    {FLATFIG_TEST_REJETE, flatfig::reponseRejetee},
+    {FLATFIG_TEST_INTROUVABLE, flatfig::reponseIntrouvable},
+    {FLATFIG_TEST_FAUX, flatfig::reponseFausse},
+    {FLATFIG_TEST_MAINTENANT, flatfig::reponseMaintenantSeulement},
+    {FLATFIG_TEST_INDEFINI, flatfig::reponseIndefinie},
+    {FLATFIG_TEST_PAS_ANTECEDENT, flatfig::reponsePasAntecedent},
+    {FLATFIG_TEST_AUTRE_GENRE, flatfig::reponseAutreGenre},
+    {FLATFIG_TEST_PAS_VARIABLE, flatfig::reponsePasVariable},
+    {FLATFIG_TEST_PREMIER_INDEFINI, flatfig::reponsePremierIndefini},
+    {FLATFIG_TEST_SECOND_INDEFINI, flatfig::reponseSecondIndefini},
+    {FLATFIG_TEST_INTERVALLE, flatfig::reponseIntervalleInutilisable},
+}};
+static_assert(std::ranges::all_of(reponsesPubliees, [](const auto& r) { return r.first == r.second; }));
+
+}  // namespace

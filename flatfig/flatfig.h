@@ -1,0 +1,349 @@
+/* flatfig.dll: plane dynamic-geometry figures inside a host's windows.
+ *
+ * The whole interface of the library for a host, in C (C99) or C++: every
+ * export its module-definition file lists, with the values, messages and
+ * notices a host sees. It needs only <windows.h> and <stdint.h>; link with
+ * the import library beside it, or load the library and take the exports by
+ * name (GetProcAddress), the types below then giving the pointer types.
+ *
+ * Conventions
+ * - Exports marked WINAPI (stdcall) are for any host.
+ * - Exports marked FLATFIG_REGISTRE use the register convention of the
+ *   library's own tools; they serve the space library volfig.dll and hosts
+ *   built with the same tools (GCC or Clang). On i686: the first three
+ *   integer, character or pointer arguments in EAX, EDX, ECX, the others on
+ *   the stack pushed in declaration order (the last one at the lowest
+ *   address), doubles always on the stack, the callee removes the stack
+ *   arguments; results in EAX, doubles in st0. GCC and Clang reach that with
+ *   regparm(3) and stdcall, the stack arguments declared reversed: a call
+ *   wraps them in FLATFIG_PILE as the declaration does,
+ *       DessineSegment(dc, 1, couleur, FLATFIG_PILE(x1, y1, x2, y2));
+ *   Other 32-bit compilers (MSVC) have no such convention: this header does
+ *   not declare these exports for them. Such a host takes the address by name
+ *   and calls it through a few lines of assembly that load EAX, EDX and ECX,
+ *   push the other arguments in declaration order and call. On x86_64 there is
+ *   one convention and both macros change nothing.
+ * - Figure numbers are 1..64, 16-bit values in 32-bit argument slots; a
+ *   stdcall export given a number of no living figure does nothing and
+ *   answers its neutral value (0, an empty text, FLATFIG_REEL_ABSENT).
+ * - Texts are zero-ended single-byte Windows-1252 strings; a text turned into
+ *   a short string is cut at 255 characters. A "buffer" receives a copy of a
+ *   zero-ended text and the export answers the text's length without the
+ *   zero. A global memory block returned (HGLOBAL) is fixed, holds a
+ *   zero-ended text and is the host's to free (GlobalFree).
+ * - Every export runs on the host's user-interface thread, never on another.
+ */
+#ifndef FLATFIG_FLATFIG_H
+#define FLATFIG_FLATFIG_H
+
+#include <stdint.h>
+#include <windows.h>
+#ifndef __cplusplus
+#include <stdbool.h>
+#endif
+
+/* --- calling conventions */
+#if defined(__i386__) && (defined(__GNUC__) || defined(__clang__))
+#define FLATFIG_REGISTRE __attribute__((regparm(3), stdcall))
+#define FLATFIG_PILE(...) FLATFIG_PILE_RENVERSE_(FLATFIG_PILE_NOMBRE_(__VA_ARGS__), __VA_ARGS__)
+#define FLATFIG_AVEC_REGISTRE 1
+#elif defined(_M_IX86) || defined(__i386__)
+/* No register convention in this compiler: see above. */
+#define FLATFIG_AVEC_REGISTRE 0
+#else
+#define FLATFIG_REGISTRE
+#define FLATFIG_PILE(...) __VA_ARGS__
+#define FLATFIG_AVEC_REGISTRE 1
+#endif
+
+/* The stack arguments reversed, up to twelve of them. */
+#define FLATFIG_PILE_NOMBRE_(...) FLATFIG_PILE_DOUZIEME_(__VA_ARGS__, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0)
+#define FLATFIG_PILE_DOUZIEME_(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, n, ...) n
+#define FLATFIG_PILE_RENVERSE_(n, ...) FLATFIG_PILE_COLLE_(FLATFIG_PILE_INVERSE_, n)(__VA_ARGS__)
+#define FLATFIG_PILE_COLLE_(a, b) FLATFIG_PILE_COLLE2_(a, b)
+#define FLATFIG_PILE_COLLE2_(a, b) a##b
+#define FLATFIG_PILE_INVERSE_1(a) a
+#define FLATFIG_PILE_INVERSE_2(a, ...) FLATFIG_PILE_INVERSE_1(__VA_ARGS__), a
+#define FLATFIG_PILE_INVERSE_3(a, ...) FLATFIG_PILE_INVERSE_2(__VA_ARGS__), a
+#define FLATFIG_PILE_INVERSE_4(a, ...) FLATFIG_PILE_INVERSE_3(__VA_ARGS__), a
+#define FLATFIG_PILE_INVERSE_5(a, ...) FLATFIG_PILE_INVERSE_4(__VA_ARGS__), a
+#define FLATFIG_PILE_INVERSE_6(a, ...) FLATFIG_PILE_INVERSE_5(__VA_ARGS__), a
+#define FLATFIG_PILE_INVERSE_7(a, ...) FLATFIG_PILE_INVERSE_6(__VA_ARGS__), a
+#define FLATFIG_PILE_INVERSE_8(a, ...) FLATFIG_PILE_INVERSE_7(__VA_ARGS__), a
+#define FLATFIG_PILE_INVERSE_9(a, ...) FLATFIG_PILE_INVERSE_8(__VA_ARGS__), a
+#define FLATFIG_PILE_INVERSE_10(a, ...) FLATFIG_PILE_INVERSE_9(__VA_ARGS__), a
+#define FLATFIG_PILE_INVERSE_11(a, ...) FLATFIG_PILE_INVERSE_10(__VA_ARGS__), a
+#define FLATFIG_PILE_INVERSE_12(a, ...) FLATFIG_PILE_INVERSE_11(__VA_ARGS__), a
+
+/* --- values a host compares with */
+/* FXValeurScalaireDouble: the real is undefined; no real has that name. The
+ * casts keep a C compiler that evaluates in x87 extended precision from
+ * comparing the answer with a constant more precise than a double. */
+#define FLATFIG_REEL_INDEFINI ((double)1.430175116073)
+#define FLATFIG_REEL_ABSENT ((double)2.430733063294)
+/* The version text FXNumeroVersion copies (7 characters). */
+#define FLATFIG_VERSION "1.6.0.0"
+/* A buffer that holds any figure text or query answer and its zero. */
+#define FLATFIG_TAILLE_TEXTE 65537
+
+/* FXTestParTexte's answer byte; most are characters. The set phrases also
+ * answer the set comparison's codes 71..79. */
+#define FLATFIG_TEST_VRAI 0
+#define FLATFIG_TEST_REJETE '2'          /* not a test phrase, or an argument rejected (a message was shown) */
+#define FLATFIG_TEST_INTROUVABLE '3'     /* no such object or figure */
+#define FLATFIG_TEST_FAUX '4'
+#define FLATFIG_TEST_MAINTENANT '5'      /* holds now, fails in some random trial */
+#define FLATFIG_TEST_INDEFINI '6'        /* the test met an undefined object */
+#define FLATFIG_TEST_PAS_ANTECEDENT '7'
+#define FLATFIG_TEST_AUTRE_GENRE '8'     /* another kind or construction */
+#define FLATFIG_TEST_PAS_VARIABLE '9'
+#define FLATFIG_TEST_PREMIER_INDEFINI '='
+#define FLATFIG_TEST_SECOND_INDEFINI '>'
+#define FLATFIG_TEST_INTERVALLE '?'
+
+/* --- what the host window receives
+ * Notices: WM_KEYUP with one of these codes in wParam, all 1025 and above, so
+ * a host tells them from real key releases. Figures without a host window
+ * send none. */
+#define FLATFIG_AVIS_FIGURE_MODIFIEE 1025
+#define FLATFIG_AVIS_SECOND 1088         /* right after 1025 when the figure asks for it */
+#define FLATFIG_AVIS_TEXTE_FIGURE 1028   /* re-read the figure-text property */
+#define FLATFIG_AVIS_MOUVEMENT 1032      /* + the cause below; lParam: the object moved */
+#define FLATFIG_AVIS_CLIC_MAJ_ALT 2048   /* Shift+Alt click on the active figure */
+/* Causes of a move, added to FLATFIG_AVIS_MOUVEMENT. */
+#define FLATFIG_CAUSE_SOURIS 0                  /* dragged with the mouse */
+#define FLATFIG_CAUSE_CLAVIER 1                 /* a keyboard step */
+#define FLATFIG_CAUSE_AFFECTATIONS_DIRECTES 2   /* command objects that assign */
+#define FLATFIG_CAUSE_AFFECTATIONS_MEMORISEES 3
+#define FLATFIG_CAUSE_AFFECTATIONS_ALEATOIRES 4
+#define FLATFIG_CAUSE_HORLOGE 5                 /* the figure's clock */
+#define FLATFIG_CAUSE_VARIABLE_PAR_DIALOGUE 6
+#define FLATFIG_CAUSE_POINT_SUR_POINT 7
+#define FLATFIG_CAUSE_POINT_PAR_COORDONNEES 8
+#define FLATFIG_CAUSE_SAISIE_SOURIS 16          /* a free point grabbed with the mouse */
+/* Messages posted to the window the figure draws into. */
+#define FLATFIG_MESSAGE_MENU_CHANGE 0x7EE      /* a figure without host window: its menu state changed */
+#define FLATFIG_MESSAGE_FICHIER_REFUSE 0x7F0   /* the figure file given at creation was refused */
+#define FLATFIG_MESSAGE_IMPRESSION 0x7F1       /* the user asked to print */
+
+/* --- records */
+/* A short string: a length byte, then at most 255 bytes (no zero). */
+typedef struct FXChaine255 {
+    uint8_t longueur;
+    char car[255];
+} FXChaine255;
+
+/* One window event handed to a figure's dispatcher (traiteMessageFXParNumero):
+ * message WM_SIZE, WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_COMMAND, WM_TIMER,
+ * WM_MOUSEMOVE, WM_LBUTTONDOWN/UP or WM_RBUTTONDOWN/UP; x, y in pixels of
+ * the window the figure draws into. */
+typedef struct FXMessageFigure {
+    uint32_t message;
+    uint32_t wParam;   /* virtual key, character, command (low 16 bits), timer id */
+    int16_t x;
+    int16_t y;
+    int32_t resultat;  /* not used */
+} FXMessageFigure;
+
+/* The process's shared record and a figure's list of shared variables. Their
+ * fields are the protocol between the two libraries (mother windows, the
+ * annex window, registration slots) and change with it: no host reads or
+ * writes them, every host service is an export, so they stay opaque here. */
+typedef struct FXTablePartagee FXTablePartagee;
+typedef struct FXListePartagee FXListePartagee;
+
+#if defined(__cplusplus) && __cplusplus >= 201103L
+static_assert(sizeof(FXChaine255) == 256, "FXChaine255 is 256 bytes");
+static_assert(sizeof(FXMessageFigure) == 16, "FXMessageFigure is 16 bytes");
+#elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+_Static_assert(sizeof(FXChaine255) == 256, "FXChaine255 is 256 bytes");
+_Static_assert(sizeof(FXMessageFigure) == 16, "FXMessageFigure is 16 bytes");
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* --- figures in a host window */
+/* A figure over the host window, from a file (may be null) or else a figure
+ * text (may be null), with options "Nom=title;Image=picture" (or "BitMap="):
+ * its number, 0 when 64 figures exist. Nothing is painted until the host's
+ * paint handler calls FXRepeintFigure. */
+int16_t WINAPI FXCreeFigEtRenvoieNumero(HWND hote, const char* nomFichier, const char* texte, const char* options);
+/* Makes the figure of that number anew (the number of a figure made by
+ * FXCreeFigEtRenvoieNumero). */
+void WINAPI FXCreeFig(int16_t numeroFigure, const char* nomFichier, const char* texte, const char* options);
+/* 0 is ignored; a number destroyed before shows a message box. */
+void WINAPI FXDetruitFigure(int16_t numeroFigure);
+/* After the host window was resized; the second argument is not used. */
+void WINAPI FXSize(int16_t numeroFigure, int32_t inutilise);
+void WINAPI FXChangeCouleurFondFigure(int16_t numeroFigure, COLORREF couleur);
+/* Rebuilds the whole drawing and repaints. */
+void WINAPI FXRedessineBrutal(int16_t numeroFigure);
+/* From the host's paint handler: copies the finished picture into dc. */
+void WINAPI FXRepeintFigure(int16_t numeroFigure, HDC dc);
+/* A press on the host window while the figure is not active (button 1 left,
+ * 2 right): activates the figure; action 1 then shows its menu, action 3 the
+ * direct-execution box. x, y in pixels. */
+void WINAPI FXMouseDown(int16_t numeroFigure, int16_t bouton, int16_t action, float x, float y);
+/* Runs the command object of that name (10 characters at most). */
+void WINAPI FXExecuteCommande(int16_t numeroFigure, const char* nom);
+/* The value of the real of that name, FLATFIG_REEL_INDEFINI or FLATFIG_REEL_ABSENT. */
+double WINAPI FXValeurScalaireDouble(int16_t numeroFigure, const char* nom);
+/* Sets a free real and updates what depends on it; always answers 0. */
+int16_t WINAPI FXAffecteScalaire(int16_t numeroFigure, const char* nom, double valeur);
+/* The name of the keyboard-driven object, of the last free object moved
+ * (buffers of 81 bytes at least). */
+int32_t WINAPI FXNomLibreActif(int16_t numeroFigure, char* tampon);
+int32_t WINAPI FXDernierLibreBouge(int16_t numeroFigure, char* tampon);
+/* 1 when the name names an object that is not undefined; only the low byte counts. */
+uint8_t WINAPI FXObjetValide(int16_t numeroFigure, const char* nom);
+/* The figure text into the buffer, or only its length when the buffer is
+ * null: size the buffer as length + 1. */
+int32_t WINAPI FXTexteFigure(int16_t numeroFigure, char* tampon);
+/* Runs a query sentence and copies its answer: its length, 0 when the
+ * sentence failed. The buffer must hold FLATFIG_TAILLE_TEXTE bytes. */
+int32_t WINAPI FXfournitTexte(int16_t numeroFigure, const char* phrase, char* tampon);
+/* The object's defining sentence in a global memory block. */
+HGLOBAL WINAPI FXHandleSurligneCreation(int16_t numeroFigure, const char* nom);
+/* The drawing to the clipboard; adjusted to a width in pixels. */
+void WINAPI FXCopierDessin(int16_t numeroFigure);
+void WINAPI FXCopierDessinAjuste(int16_t numeroFigure, int16_t largeur);
+/* The test of one phrase: a FLATFIG_TEST_ answer. */
+uint8_t WINAPI FXTestParTexte(int16_t numeroFigure, const char* phrase);
+/* Figure text from the host: replaces the figure; runs lines (no repaint);
+ * runs a directive, a whole text or lines with a full repaint. */
+void WINAPI FXExecuterTexte(int16_t numeroFigure, const char* texte);
+void WINAPI FXExecuteLigneFig(int16_t numeroFigure, const char* texte);
+void WINAPI FXExecuteLigneFigEtRedessine(int16_t numeroFigure, const char* texte);
+
+/* --- without a figure */
+/* Draws a figure given as text at 0,0 of dc. */
+void WINAPI FXDessineFigureEnTexte(HDC dc, int16_t largeur, int16_t hauteur, const char* texte);
+/* Draws a math text at the cell under pixel x, y. */
+void WINAPI EcritExpr(HDC dc, const char* texte, uint16_t x, uint16_t y);
+/* Measures a math text: "top;bottom;width;flag" in pixels, in a global memory block. */
+HGLOBAL WINAPI ParamEncombr(const char* texte);
+/* "CurseurFlatfig", "NOTAFORM", "NOTAFORM0", "WAIT", "ARROW", "APPSTARTING", "NO". */
+void WINAPI CurseurFX(const char* nom);
+/* -1 when every formula between backslashes parses, else 0. */
+int32_t WINAPI Syntax(const char* texte);
+/* The variables of a formula in a global memory block (null when none can be had). */
+char* WINAPI ListeDesVariables(const char* formule);
+/* Phrase n of the current language: into the buffer (255 characters at
+ * most), in a global memory block. */
+int32_t WINAPI FXphraseDeNumeroEx(int16_t numero, char* tampon);
+HGLOBAL WINAPI FXHandleSurPhraseDeNumero(int16_t numero);
+/* "FR", "EN", "DE", "IT" or "ES": the language of both libraries. */
+void WINAPI FXVXChangeLangue(const char* codeTexte);
+/* Writes the block's text to the file and frees the block: the text's length. */
+int32_t WINAPI EnregistreTexteEtRenvoieLongueur(HGLOBAL bloc, const char* nomFichier);
+/* The save dialog: the buffer (257 bytes at least) receives the name chosen,
+ * 0 when nothing was written. A text holding "<HTML>" after its first
+ * character proposes what comes before as the name and writes the page. */
+int32_t WINAPI EnregistreTexteSous(const char* texte, const char* extension, char* tampon);
+/* The open dialog with a filter ("Texts|*.txt|All|*.*"): the chosen file's
+ * text into the buffer (65535 bytes at least); its full name into the buffer
+ * (MAX_PATH bytes at least). The length, 0 when nothing was chosen. */
+int32_t WINAPI LitFichierEtRenvoieTexte(const char* filtre, char* tampon);
+int32_t WINAPI RenvoieNomFichier(const char* dossierInitial, const char* filtre, char* tampon);
+/* The printer set-up dialog. */
+void WINAPI FXconfigureImprimante(void);
+/* FLATFIG_VERSION into the buffer (may be null): 7. */
+int32_t WINAPI FXNumeroVersion(char* tampon);
+int32_t WINAPI FX32NumeroVersion(char* tampon);
+
+#if FLATFIG_AVEC_REGISTRE
+/* --- register convention: the space library and same-tool hosts */
+/* The shared record, and the version flag a creation resets to 2. */
+FXTablePartagee* FLATFIG_REGISTRE FXTableDesVariablesPartagees(void);
+void FLATFIG_REGISTRE inscription(FXListePartagee* liste);
+void FLATFIG_REGISTRE desinscription(int32_t emplacement);
+void FLATFIG_REGISTRE setVersionComprise(int32_t valeur);
+int32_t FLATFIG_REGISTRE getVersionComprise(void);
+void FLATFIG_REGISTRE setVersionCompriseFX0VX0Defaut(void);
+
+/* Phrases and languages (1 French, 2 English, 3 German, 4 Italian, 5 Spanish). */
+void FLATFIG_REGISTRE FXphraseDeNumero(uint16_t numero, FXChaine255* texte);
+void FLATFIG_REGISTRE FXphraseSansEtCommercial(uint16_t numero, FXChaine255* texte);
+void FLATFIG_REGISTRE installeLangueProvisoire(uint16_t langue);
+void FLATFIG_REGISTRE desinstalleLangueProvisoire(void);
+void FLATFIG_REGISTRE FXappliqueLangue(uint16_t langue);
+/* The help of the current language: what the system's help call answers. */
+intptr_t FLATFIG_REGISTRE AppelAideFX32(HWND fenetre, uint16_t commande, uint16_t donnee);
+/* Templates of new figures: a plane figure file (true when valid), a space figure text. */
+bool FLATFIG_REGISTRE FXInstalleTexteFigureNouvelle(const FXChaine255* nomFichier);
+void FLATFIG_REGISTRE FXInstalleTexteFigureNouvelleEspace(const char* texte);
+
+/* Math writing: the cell size, text colour and font of the current size and style. */
+uint8_t FLATFIG_REGISTRE larg(void);
+uint8_t FLATFIG_REGISTRE haut(void);
+COLORREF FLATFIG_REGISTRE CouleurTexte(void);
+void FLATFIG_REGISTRE SetTexteCoul(HDC dc, COLORREF couleur);
+void FLATFIG_REGISTRE SetFontTaille(uint8_t taille);
+void FLATFIG_REGISTRE SetFontTailleEtType(uint8_t taille, uint8_t style);
+void FLATFIG_REGISTRE EmessG(HDC dc, const FXChaine255* texte, FLATFIG_PILE(double x, double y));
+void FLATFIG_REGISTRE DessineRectangle(HDC dc, uint8_t epaisseur, COLORREF couleur,
+                                       FLATFIG_PILE(double x1, double y1, double x2, double y2));
+void FLATFIG_REGISTRE DessineSegment(HDC dc, uint8_t epaisseur, COLORREF couleur,
+                                     FLATFIG_PILE(double x1, double y1, double x2, double y2));
+void FLATFIG_REGISTRE EmessStylePave(HDC dc, const FXChaine255* texte, COLORREF couleurTexte,
+                                     FLATFIG_PILE(double gauche, double sommet, double droite, double bas,
+                                                  COLORREF fond, uint8_t style));
+/* Measures of a math text: in pixels; in cells of the current size; several zero-ended lines. */
+void FLATFIG_REGISTRE EncombrementExpG(const FXChaine255* texte, int32_t* dessus, int32_t* dessous,
+                                       FLATFIG_PILE(int32_t* largeur, uint8_t* resultat));
+void FLATFIG_REGISTRE EncombrementExp(const FXChaine255* texte, double* dessus, double* dessous,
+                                      FLATFIG_PILE(double* largeur, uint8_t* resultat));
+void FLATFIG_REGISTRE EncomBrementTexteG(const char* texte, int32_t* dessus, int32_t* dessous,
+                                         FLATFIG_PILE(int32_t* largeur));
+/* Draws a math text at a cell position. */
+void FLATFIG_REGISTRE ExpFormColExpColTxtTypExpTypTxtTaille(
+    HDC dc, const FXChaine255* texte, COLORREF* couleurFormule,
+    FLATFIG_PILE(double colonne, double ligne, COLORREF* couleurTexte, uint8_t* styleFormule, uint8_t* styleTexte,
+                 uint8_t taille));
+void FLATFIG_REGISTRE expformTexteColExpColTxtTypExpTypTxtTaille(
+    HDC dc, const char* texte, COLORREF couleurFormule,
+    FLATFIG_PILE(double colonne, double ligne, COLORREF couleurTexte, uint8_t styleFormule, uint8_t styleTexte,
+                 uint8_t taille));
+void FLATFIG_REGISTRE expformTexte(HDC dc, const char* texte, FLATFIG_PILE(double colonne, double ligne));
+void FLATFIG_REGISTRE VXexpformTailleTypCol(HDC dc, const FXChaine255* texte, uint8_t taille,
+                                            FLATFIG_PILE(double colonne, double ligne, uint8_t style,
+                                                         COLORREF couleur));
+void FLATFIG_REGISTRE setSaveDCautorise(uint8_t autorise);
+/* Compares two sets of reals written as texts, the tolerance in hundredths. */
+uint8_t FLATFIG_REGISTRE testeEgaliteEnsembles(const FXChaine255* a, const FXChaine255* b, uint8_t t);
+/* Width in dialog units of a combo box showing the widest ";"-separated item. */
+int32_t FLATFIG_REGISTRE largeurCombo(const FXChaine255* articles);
+
+/* Figures by number. */
+/* A figure in the caller's own window (no notices): its number, 0 when 64 exist. */
+int32_t FLATFIG_REGISTRE creeFigureFXPourFenetreExterne(HWND fenetre, const char* nomFichier, COLORREF couleur);
+/* Destroys the figure (its form, when it has one, stays). */
+void FLATFIG_REGISTRE FXdetruitFigureMeme(int32_t numeroFigure);
+/* Repaints the figure's picture and window; copies the finished picture into dc. */
+void FLATFIG_REGISTRE FXmetAjourFenetre(int32_t numeroFigure);
+void FLATFIG_REGISTRE repeintFigureFXparNumero(int32_t numeroFigure, HDC dc);
+/* The dispatcher: 1 when handled; a number of no figure, or a null record, answers 1. */
+uint8_t FLATFIG_REGISTRE traiteMessageFXParNumero(int16_t numeroFigure, FXMessageFigure* message);
+/* Saving: 0 when saved; the save dialog (the zero-ended name saved to, or
+ * empty; valid until the next call); whether the figure changed since saved. */
+uint8_t FLATFIG_REGISTRE FXsauveFigure(int16_t numeroFigure, const char* nomFichier);
+const char* FLATFIG_REGISTRE FXsauveFigureSous(int16_t numeroFigure, const FXChaine255* nomPropose);
+bool FLATFIG_REGISTRE FXfigureModifiee(int16_t numeroFigure);
+
+/* Text files and the clipboard: FXEnregistreTexte answers 1 when written. */
+uint8_t FLATFIG_REGISTRE FXEnregistreTexte(const char* texte, const FXChaine255* nomFichier);
+void FLATFIG_REGISTRE FXEnregistreTexteSous(const char* texte, const FXChaine255* nomPropose,
+                                            const FXChaine255* extension, FLATFIG_PILE(FXChaine255* resultat));
+void FLATFIG_REGISTRE NomDuFichierAcharger(const FXChaine255* filtre, const FXChaine255* titre,
+                                           FXChaine255* resultat);
+/* A math text drawn into a metafile on the clipboard. */
+uint8_t FLATFIG_REGISTRE copieDessinTexte(const char* texte);
+#endif /* FLATFIG_AVEC_REGISTRE */
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* FLATFIG_FLATFIG_H */

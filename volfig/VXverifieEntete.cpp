@@ -1,0 +1,13 @@
+// The public header against the engine, in the order that the library's entry
+// unit does not take: first the engine's declaration of every export, then the
+// header's. Two declarations of one C function that differ in a type stop the
+// build; GCC lets a later declaration that leaves out a calling convention
+// inherit it, so this order catches a convention the engine's declarations
+// lack (volfig.cpp catches one the header lacks).
+#include "volfig/window/VXinterf.h"
+
+#include "volfig/volfig.h"
+
+#include <string_view>
+
+static_assert(std::string_view(VOLFIG_VERSION) == volfig::numeroVersion);
