@@ -5,9 +5,9 @@
 #include "flatfig/language/FXfrigo.h"
 #include "commun/BaseType.h"
 #include "flatfig/model/Crochets.h"
+#include "flatfig/model/FXvariablesPartagees.h"
 #include "commun/GardeExport.h"
 #include "flatfig/window/FXpreDes.h"
-#include "flatfig/window/FXrelaisDessin.h"
 #include "flatfig/window/FXcharge.h"
 #include "commun/FXmessages.h"
 #include "flatfig/window/FXtraces.h"
@@ -27,8 +27,7 @@ void libereFigure(TfigureFlatfig*& f) {
     libereBlocTraces(*f);
     libereBlocDessin(f->blocDessin);
     libereImageFond(*f);
-    if (f->listeVariablesPartagees != nullptr && crochetDesinscritVariablesFigure != nullptr)
-        crochetDesinscritVariablesFigure(*f);
+    desinscritVariablesFigure(*f);
     if (HWND fenetre = fenetreFigure(*f); fenetre != nullptr) {
         if (f->horlogeActive) KillTimer(fenetre, timerHorloge);
         for (int a = nombreObjetsPredefinis + 1; a <= f->nombreObjets; ++a)
@@ -50,7 +49,7 @@ void FX_REGISTRE FXdetruitFigureMeme(std::int32_t numeroFigure) {
     appelGarde([&] {
         if (!numeroFigureValide(numeroFigure)) return;
         TfigureFlatfig*& f = tableDesFigures[static_cast<std::size_t>(numeroFigure)];
-        if (relaisDessin.detruitMenuFigure != nullptr) relaisDessin.detruitMenuFigure(*f);
+        couture<TcoutureMenus>().detruitMenuFigure(*f);
         HWND fenetre = fenetreFigure(*f);
         if (TtableDesVariablesPartagees* partage = tablePartagee();
             partage != nullptr && annexeInscrite(*partage) && fenetre != nullptr &&

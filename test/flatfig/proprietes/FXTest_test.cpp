@@ -32,7 +32,6 @@ protected:
     void SetUp() override {
         const std::string texte = tests::litFixture("proprietes-fr.txt");
         ASSERT_FALSE(texte.empty());
-        demarreFXexePhrases();
         f->numeroFigure = numeroEssai;
         tableDesFigures[numeroEssai] = f.get();
         installe(texte);
@@ -43,7 +42,6 @@ protected:
     }
     void TearDown() override {
         tableDesFigures[numeroEssai] = nullptr;
-        gestionnairesPhrases.fill(nullptr);
     }
 
     std::uint8_t n(const char* nom) const { return static_cast<std::uint8_t>(numero(nom)); }
