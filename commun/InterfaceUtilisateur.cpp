@@ -14,4 +14,8 @@ InterfaceUtilisateur* installeInterfaceUtilisateur(InterfaceUtilisateur* ui) {
     return avant;
 }
 
+void ecritJournal(std::string_view ligne) {
+    if (interfaceInstallee != nullptr) interfaceInstallee->journal(ligne);
+}
+
 }  // namespace flatfig

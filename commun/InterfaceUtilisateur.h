@@ -1,7 +1,8 @@
 #pragma once
 // What the engine core asks of the user interface, and nothing more: show a
 // message box, beep, send or post a message to a window, ask whether a window
-// still exists, drop a pending message. The window layer implements it with
+// still exists, drop a pending message, write a line to the debugger's
+// output. The window layer implements it with
 // Win32 and installs it at start-up (flatfig/window/InterfaceWindows.h); the
 // unit tests install a recorder. The core never reaches the platform's windows another way.
 #include <string_view>
@@ -28,6 +29,9 @@ public:
     // Removes one pending message of that number from the window's queue;
     // answers whether there was one.
     virtual bool retireMessageEnAttente(HWND fenetre, UINT message) = 0;
+    // One line for whoever watches the library from a debugger; never shown
+    // to the user.
+    virtual void journal(std::string_view ligne) = 0;
 };
 
 // The interface installed; null until the window layer (or a test) installs
@@ -36,5 +40,7 @@ public:
 InterfaceUtilisateur* interfaceUtilisateur();
 // Installs `ui` (null uninstalls) and answers the one it replaces.
 InterfaceUtilisateur* installeInterfaceUtilisateur(InterfaceUtilisateur* ui);
+// The line to the installed interface's debug output; nowhere without one.
+void ecritJournal(std::string_view ligne);
 
 }  // namespace flatfig

@@ -34,6 +34,7 @@
 #include "flatfig/formula/Partiesr.h"
 #include "flatfig/formula/desText.h"
 #include "flatfig/language/FXappliqueDialogue.h"
+#include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/language/FXexePhrases.h"
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXfrigo.h"
@@ -43,6 +44,8 @@
 #include "flatfig/model/FXtablePartagee.h"
 #include "flatfig/model/FXtype.h"
 #include "flatfig/model/FXvariablesPartagees.h"
+#include "commun/GardeExport.h"
+#include "commun/baseProc.h"
 #include "flatfig/proprietes/fxexetes.h"
 #include "flatfig/window/DesExpFenetre.h"
 #include "flatfig/window/FXcharge.h"
@@ -62,7 +65,7 @@
 namespace {
 
 struct EtapeDemarrage {
-    void (*demarre)();         // at load, under the loader lock
+    void (*demarre)();         // at load, under the loader lock; may be null
     void (*demarreDiffere)();  // at the first export call; may be null
     void (*arrete)();          // may be null
 };
@@ -75,36 +78,33 @@ constexpr std::array etapes = {
     EtapeDemarrage{flatfig::demarreDesText, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreDesExp, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreBaseType, nullptr, flatfig::arreteBaseType},
-    EtapeDemarrage{flatfig::demarreFXvariablesPartagees, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXcalculLieux, nullptr, nullptr},
     // The user interface before anything that may show a box.
     EtapeDemarrage{flatfig::demarreInterfaceWindows, nullptr, flatfig::arreteInterfaceWindows},
     // The mother window, whose handle the shared record keeps, before the
     // language unit's deferred phase.
-    EtapeDemarrage{flatfig::demarreFXfenMer, flatfig::demarreFXfenMerDiffere, flatfig::arreteFXfenMer},
+    EtapeDemarrage{nullptr, flatfig::demarreFXfenMerDiffere, flatfig::arreteFXfenMer},
     EtapeDemarrage{flatfig::demarreFXerreurs, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXlangue, flatfig::demarreFXlangueDiffere, flatfig::arreteFXlangue},
     EtapeDemarrage{flatfig::demarreFXexeTex, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreAnnulation, nullptr, nullptr},
     // Test lines of figure texts reach the property tests.
-    EtapeDemarrage{flatfig::demarreFxexetes, nullptr, nullptr},
-    // The phrase handlers fill the interpreter's table: the dialogs unit its
-    // four live sentences, the handlers' unit every other entry.
-    EtapeDemarrage{flatfig::demarreFXappliqueDialogue, nullptr, nullptr},
+    EtapeDemarrage{flatfig::demarreFxexetes, nullptr, flatfig::arreteFxexetes},
     EtapeDemarrage{flatfig::demarreFXexePhrases, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXtype, nullptr, nullptr},
-    // The host interface: its cursors, and the routines it lends the dispatcher.
+    // The host interface: its cursors.
     EtapeDemarrage{flatfig::demarreFXinterf, nullptr, nullptr},
-    // The dispatcher: the undo store's routines and what a restore asks of the window.
-    EtapeDemarrage{flatfig::demarreFXposte, nullptr, nullptr},
-    // The drawing block: the model's repaint hooks and the dispatcher's view entries.
+    // The window layer's seam for the engine core (Crochets.h).
+    EtapeDemarrage{flatfig::demarreFXposte, nullptr, flatfig::arreteFXposte},
+    // The drawing block's busy state.
     EtapeDemarrage{flatfig::demarreFXpreDes, nullptr, nullptr},
     // The figure records' text size: code 1 once everything else has started.
     EtapeDemarrage{flatfig::demarrePoliceFigures, nullptr, nullptr},
 };
 
 void demarreUnites() {
-    for (const EtapeDemarrage& e : etapes) e.demarre();
+    for (const EtapeDemarrage& e : etapes)
+        if (e.demarre != nullptr) e.demarre();
 }
 
 void demarreUnitesDifferees() {
@@ -117,13 +117,21 @@ void arreteUnites() {
         if (e->arrete != nullptr) e->arrete();
 }
 
-// A library that misses a required hook or its shared record must not run
+// A library that misses a required seam or its shared record must not run
 // half-wired: the load fails, and the debugger output names what is missing.
+// The seams whose owners are not in this library are named there too, as
+// information: what they serve is reported as not available when asked.
 bool demarrageComplet() {
-    const std::vector<std::string> manques = flatfig::manquesAuDemarrage();
-    if (manques.empty()) return true;
+    const flatfig::TbilanDemarrage bilan = flatfig::manquesAuDemarrage();
+    if (!bilan.nonRemplies.empty()) {
+        std::string texte = "flatfig: seams left to their defaults:";
+        for (const std::string& m : bilan.nonRemplies) texte += " " + m;
+        texte += "\n";
+        OutputDebugStringA(texte.c_str());
+    }
+    if (bilan.requis.empty()) return true;
     std::string texte = "flatfig: start-up incomplete, missing:";
-    for (const std::string& m : manques) texte += " " + m;
+    for (const std::string& m : bilan.requis) texte += " " + m;
     texte += "\n";
     OutputDebugStringA(texte.c_str());
     return false;

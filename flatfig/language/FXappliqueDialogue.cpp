@@ -14,12 +14,14 @@
 #include "flatfig/language/FXreferencesObjets.h"
 #include "flatfig/language/FXservicesExpression.h"
 #include "flatfig/catalogues/FxNumero.h"
-#include "flatfig/model/Crochets.h"
+#include "flatfig/language/FXfrigo.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXcreObj.h"
+#include "flatfig/model/FXecran.h"
 #include "flatfig/model/FXsauvegardeFigure.h"
 #include "flatfig/model/FXtype.h"
+#include "flatfig/model/FXvariablesPartagees.h"
 #include "commun/InterfaceUtilisateur.h"
 #include "commun/baseProc.h"
 
@@ -81,13 +83,10 @@ void nomDansArgument(const TfigureFlatfig& f, int a) {
 
 // The figure imports shared variables and lost its registration to a backup.
 void reinscritVariables(TfigureFlatfig& f) {
-    if (f.importationActive && !f.listeVariablesPartagees && crochetInscritVariablesFigure != nullptr)
-        crochetInscritVariablesFigure(f);
+    if (f.importationActive && !f.listeVariablesPartagees) inscritVariablesFigure(f);
 }
 
-void publieVariables(TfigureFlatfig& f) {
-    if (crochetPublieVariablesPartagees != nullptr) crochetPublieVariablesPartagees(f);
-}
+void publieVariables(TfigureFlatfig& f) { publieVariablesPartagees(f); }
 
 void signaleMouvementMobile(TfigureFlatfig& f, int genreMouvement) {
     if (f.fenetre.fenetreHote != nullptr && interfaceUtilisateur() != nullptr)
@@ -133,8 +132,8 @@ bool rangParametres(TnumeroConstruction c, int& premier, int& nombre) {
 }
 
 // The free object alone takes its parameters; what depends on it is
-// recomputed, then repainted when asked.
-void affecteParametres(TfigureFlatfig& f, int n, double parametre1, double parametre2, bool redessine) {
+// recomputed.
+void affecteParametres(TfigureFlatfig& f, int n, double parametre1, double parametre2) {
     const TobjetFlatfig& o = entree(f, n);
     int premier = 0, nombre = 0;
     if (!rangParametres(o.construction, premier, nombre) || premier + nombre - 1 > o.nombreValeurs) return;
@@ -143,7 +142,6 @@ void affecteParametres(TfigureFlatfig& f, int n, double parametre1, double param
     if (nombre == 2) f.valeurs[i + 1] = parametre2;
     TensembleObjets recalcules;
     recalculeDependants(f, n, recalcules);
-    if (redessine && crochetRepeintSelonMode != nullptr) crochetRepeintSelonMode(f);
 }
 
 enum class Placement { variable, surPoint, coordonnees };
@@ -152,7 +150,7 @@ enum class Placement { variable, surPoint, coordonnees };
 // value, the other point, or the two coordinates. Answers 0 with the object
 // placed, or the error with `rang` the field being read (0-based).
 TnumeroPhrase placeObjetLibre(TfigureFlatfig& f, Placement genre, const std::vector<std::string>& champs,
-                              std::uint8_t mode, bool depuisDialogue, bool redessine, std::size_t& rang, int& objet) {
+                              std::uint8_t mode, bool depuisDialogue, std::size_t& rang, int& objet) {
     static const std::string vide;
     const auto champ = [&](std::size_t i) -> const std::string& {
         rang = i;
@@ -205,7 +203,7 @@ TnumeroPhrase placeObjetLibre(TfigureFlatfig& f, Placement genre, const std::vec
     double parametre1 = 0, parametre2 = 0;
     calculeParametresObjetLibre(f, n, parametre1, erreur, parametre2, y, x);
     if (erreurArret(erreur)) return erreur;
-    affecteParametres(f, n, parametre1, parametre2, redessine);
+    affecteParametres(f, n, parametre1, parametre2);
     objet = n;
     return 0;
 }
@@ -220,7 +218,7 @@ bool placeObjetLibreDialogue(TfigureFlatfig& f, std::uint16_t commande, std::str
     const std::vector<std::string> champs = champsDefinition(definition);
     std::size_t rang = 0;
     int n = 0;
-    const TnumeroPhrase erreur = placeObjetLibre(f, genre, champs, modeDialogue, true, true, rang, n);
+    const TnumeroPhrase erreur = placeObjetLibre(f, genre, champs, modeDialogue, true, rang, n);
     if (erreur != 0) {
         argumentMessage1 = rang < champs.size() ? std::string_view(champs[rang]) : std::string_view();
         montre(erreur);
@@ -274,7 +272,6 @@ bool changePeriodeHorloge(TfigureFlatfig& f, std::string_view definition) {
     const auto periode = static_cast<std::uint16_t>(v);
     if (periode == f.periodeHorloge) return true;
     f.periodeHorloge = periode;
-    if (f.fenetre.horlogeActive && crochetRegleHorlogeFigure != nullptr) crochetRegleHorlogeFigure(f);
     return true;
 }
 
@@ -300,7 +297,7 @@ bool changeTailleCopie(TfigureFlatfig& f, std::uint16_t commande) {
         return true;
     }
     int gauche = 0, haut = 0, largeurZone = f.largeurDessin, hauteurZone = f.hauteurDessin;
-    if (crochetCalculeCadreCopie != nullptr) crochetCalculeCadreCopie(f, gauche, haut, largeurZone, hauteurZone);
+    calculeCadreCopie(f, gauche, haut, largeurZone, hauteurZone);
     const bool ancienneLargeur = f.tailleEstLargeur;
     const double ancienneTaille = f.tailleCopie;
     f.tailleEstLargeur = estPhrase(premier, phraseLargeurImage);
@@ -312,7 +309,6 @@ bool changeTailleCopie(TfigureFlatfig& f, std::uint16_t commande) {
         return false;
     }
     if (f.tailleEstLargeur != ancienneLargeur || f.tailleCopie != ancienneTaille) f.figureModifiee = true;
-    if (crochetRemplitBitmapImpressionCopie != nullptr) crochetRemplitBitmapImpressionCopie(f);
     return true;
 }
 
@@ -334,13 +330,11 @@ bool executeCommande(TfigureFlatfig& f, std::uint16_t commande, std::string_view
             return placeObjetLibreDialogue(f, commande, definition);
         case commandeDessinsLimites: {
             const bool reussi = limiteDessinsAuCadre(f, definition);
-            if (reussi && crochetRecalculeEtRepeint != nullptr) crochetRecalculeEtRepeint(f);
             f.figureModifiee = true;
             return reussi;
         }
         case commandeRenommer: {
             const bool reussi = renommeObjets(f, modeDialogue, definition) == 0;
-            if (reussi && crochetRepeintSelonMode != nullptr) crochetRepeintSelonMode(f);
             f.figureModifiee = true;
             return reussi;
         }
@@ -356,42 +350,15 @@ bool executeCommande(TfigureFlatfig& f, std::uint16_t commande, std::string_view
 
 Chaine255 argument(const TphraseAnalysee& ligne, int k) { return ligne.arguments[static_cast<std::size_t>(k)]; }
 
-void gereRenommer(TfigureFlatfig& f, TphraseAnalysee& ligne) {
-    std::string definition(argument(ligne, 1).vue());
-    definition += ';';
-    definition += argument(ligne, 2).vue();
-    ligne.erreur = renommeObjetsSecurise(f, ligne.valeurAppelant, definition);
-}
-
-void gereAffecteVariable(TfigureFlatfig& f, TphraseAnalysee& ligne) {
-    TnumeroPhrase erreur = 0;
-    affecteVariableLibre(f, argument(ligne, 1).vue(), argument(ligne, 2).vue(), erreur, false, ligne.valeurAppelant);
-    ligne.erreur = erreur;
-}
-
-void gereAffectePointSurPoint(TfigureFlatfig& f, TphraseAnalysee& ligne) {
-    TnumeroPhrase erreur = 0;
-    affectePointLibreSurPoint(f, argument(ligne, 1).vue(), argument(ligne, 2).vue(), erreur, false,
-                              ligne.valeurAppelant);
-    ligne.erreur = erreur;
-}
-
-void gereAffectePointCoordonnees(TfigureFlatfig& f, TphraseAnalysee& ligne) {
-    TnumeroPhrase erreur = 0;
-    affectePointLibreCoordonnees(f, argument(ligne, 1).vue(), argument(ligne, 4).vue(), erreur, false,
-                                 ligne.valeurAppelant, argument(ligne, 2).vue(), argument(ligne, 3).vue());
-    ligne.erreur = erreur;
-}
-
 // Names of at most 10 characters and expressions of at most 80, as lines give them.
 std::string nomLu(std::string_view nom) { return std::string(nom.substr(0, longueurLueNomObjet)); }
 std::string expressionLue(std::string_view texte) { return std::string(texte.substr(0, longueurMaxExpression)); }
 
 void placeDepuisPhrase(TfigureFlatfig& f, Placement genre, const std::vector<std::string>& champs,
-                       TnumeroPhrase& erreur, bool redessine, std::uint8_t mode) {
+                       TnumeroPhrase& erreur, std::uint8_t mode) {
     std::size_t rang = 0;
     int n = 0;
-    erreur = placeObjetLibre(f, genre, champs, mode, false, redessine, rang, n);
+    erreur = placeObjetLibre(f, genre, champs, mode, false, rang, n);
 }
 
 }  // namespace
@@ -454,7 +421,7 @@ bool appliqueDialogue(TfigureFlatfig& f) {
         if (sauvegarde) {
             // The undo store keeps the state before the change.
             const TfigureFlatfig* avant = figureSauvegardee();
-            if (avant != nullptr && crochetMemoriseEtatFigure != nullptr) crochetMemoriseEtatFigure(f, *avant);
+            if (avant != nullptr) instantaneFigure(f, *avant);
             libereSauvegardeFigure();
         }
         reinscritVariables(f);
@@ -463,10 +430,6 @@ bool appliqueDialogue(TfigureFlatfig& f) {
     }
     // The rollback keeps the figure's own dialog, so its marks survive it.
     if (sauvegarde) restaureFigure(f);
-    const TdialogueCommande& dialogue = *f.dialogueCommande;
-    if (dialogue.champEnErreur != 0 && dialogue.champEnErreur <= dialogue.nombreChamps &&
-        crochetFocaliseChampDialogue != nullptr)
-        crochetFocaliseChampDialogue(f, dialogue.champEnErreur);
     return false;
 }
 
@@ -594,31 +557,47 @@ bool verifieTailleCopie(const TfigureFlatfig& f, int gauche, int haut, int large
 }
 
 void affecteVariableLibre(TfigureFlatfig& f, std::string_view nom, std::string_view expression,
-                          TnumeroPhrase& erreur, bool redessine, std::uint8_t mode) {
-    placeDepuisPhrase(f, Placement::variable, {nomLu(nom), expressionLue(expression)}, erreur, redessine, mode);
+                          TnumeroPhrase& erreur, std::uint8_t mode) {
+    placeDepuisPhrase(f, Placement::variable, {nomLu(nom), expressionLue(expression)}, erreur, mode);
 }
 
 void affectePointLibreSurPoint(TfigureFlatfig& f, std::string_view nomPoint, std::string_view nomAutre,
-                               TnumeroPhrase& erreur, bool redessine, std::uint8_t mode) {
-    placeDepuisPhrase(f, Placement::surPoint, {nomLu(nomPoint), nomLu(nomAutre)}, erreur, redessine, mode);
+                               TnumeroPhrase& erreur, std::uint8_t mode) {
+    placeDepuisPhrase(f, Placement::surPoint, {nomLu(nomPoint), nomLu(nomAutre)}, erreur, mode);
 }
 
 void affectePointLibreCoordonnees(TfigureFlatfig& f, std::string_view nomPoint, std::string_view nomRepere,
-                                  TnumeroPhrase& erreur, bool redessine, std::uint8_t mode,
-                                  std::string_view abscisse, std::string_view ordonnee) {
+                                  TnumeroPhrase& erreur, std::uint8_t mode, std::string_view abscisse,
+                                  std::string_view ordonnee) {
     placeDepuisPhrase(f, Placement::coordonnees,
                       {nomLu(nomRepere), nomLu(nomPoint), expressionLue(abscisse), expressionLue(ordonnee)}, erreur,
-                      redessine, mode);
+                      mode);
 }
 
-void demarreFXappliqueDialogue() {
-    const auto enregistre = [](TnumeroPhrase phrase, TgestionnairePhrase gestionnaire) {
-        gestionnairesPhrases[static_cast<std::size_t>(phrase - premierModele)] = gestionnaire;
-    };
-    enregistre(2256, gereRenommer);
-    enregistre(2257, gereAffecteVariable);
-    enregistre(2258, gereAffectePointSurPoint);
-    enregistre(2259, gereAffectePointCoordonnees);
+void gereRenommer(TfigureFlatfig& f, TphraseAnalysee& ligne) {
+    std::string definition(argument(ligne, 1).vue());
+    definition += ';';
+    definition += argument(ligne, 2).vue();
+    ligne.erreur = renommeObjetsSecurise(f, ligne.valeurAppelant, definition);
+}
+
+void gereAffecteVariable(TfigureFlatfig& f, TphraseAnalysee& ligne) {
+    TnumeroPhrase erreur = 0;
+    affecteVariableLibre(f, argument(ligne, 1).vue(), argument(ligne, 2).vue(), erreur, ligne.valeurAppelant);
+    ligne.erreur = erreur;
+}
+
+void gereAffectePointSurPoint(TfigureFlatfig& f, TphraseAnalysee& ligne) {
+    TnumeroPhrase erreur = 0;
+    affectePointLibreSurPoint(f, argument(ligne, 1).vue(), argument(ligne, 2).vue(), erreur, ligne.valeurAppelant);
+    ligne.erreur = erreur;
+}
+
+void gereAffectePointCoordonnees(TfigureFlatfig& f, TphraseAnalysee& ligne) {
+    TnumeroPhrase erreur = 0;
+    affectePointLibreCoordonnees(f, argument(ligne, 1).vue(), argument(ligne, 4).vue(), erreur, ligne.valeurAppelant,
+                                 argument(ligne, 2).vue(), argument(ligne, 3).vue());
+    ligne.erreur = erreur;
 }
 
 }  // namespace flatfig

@@ -9,7 +9,8 @@
 // snapshot of the state before it.
 //
 // Also the live sentences that rename objects and give a free object a new
-// value or place, whose handlers this unit registers with the interpreter.
+// value or place, whose handlers the interpreter finds in the phrase-handler
+// table (FXexePhrases.h).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@
 namespace flatfig {
 
 struct TfigureFlatfig;
+struct TphraseAnalysee;
 
 // Commands with a handling of their own; any other makes an object.
 inline constexpr std::uint16_t commandeAffecteVariable = 68;
@@ -41,7 +43,10 @@ inline constexpr int tailleCopieMax = 500;
 
 // Applies the figure's open dialog (dialogueCommande) for its current command
 // (commandeCourante). True when the command took effect; otherwise the error
-// was shown, the figure rolled back and the dialog told which field to focus.
+// was shown, the figure rolled back and the dialog's champEnErreur names the
+// field to blame (0 for none). What the window does afterwards (repaint, the
+// clock's timer, the print picture, the focus) is the window layer's
+// (FXappliqueDialogueFenetre.h).
 bool appliqueDialogue(TfigureFlatfig& f);
 
 // The definition text of the open dialog's fields, its field marks reset.
@@ -68,17 +73,21 @@ bool verifieTailleCopie(const TfigureFlatfig& f, int gauche, int haut, int large
 
 // Live sentences: the free real `nom` takes the value of the expression; the
 // free point takes the place of another point, or the coordinates (x, y) in a
-// frame. The error is handed back, not shown; `redessine` repaints after the
-// dependants are recomputed.
+// frame, and its dependants are recomputed. The error is handed back, not
+// shown.
 void affecteVariableLibre(TfigureFlatfig& f, std::string_view nom, std::string_view expression,
-                          TnumeroPhrase& erreur, bool redessine, std::uint8_t mode);
+                          TnumeroPhrase& erreur, std::uint8_t mode);
 void affectePointLibreSurPoint(TfigureFlatfig& f, std::string_view nomPoint, std::string_view nomAutre,
-                               TnumeroPhrase& erreur, bool redessine, std::uint8_t mode);
+                               TnumeroPhrase& erreur, std::uint8_t mode);
 void affectePointLibreCoordonnees(TfigureFlatfig& f, std::string_view nomPoint, std::string_view nomRepere,
-                                  TnumeroPhrase& erreur, bool redessine, std::uint8_t mode,
-                                  std::string_view abscisse, std::string_view ordonnee);
+                                  TnumeroPhrase& erreur, std::uint8_t mode, std::string_view abscisse,
+                                  std::string_view ordonnee);
 
-// Registers the handlers of the live sentences 2256..2259 with the interpreter.
-void demarreFXappliqueDialogue();
+// The interpreter's handlers of the renaming and assignment sentences
+// (2256..2259), in the phrase-handler table (FXexePhrases.h).
+void gereRenommer(TfigureFlatfig& f, TphraseAnalysee& ligne);
+void gereAffecteVariable(TfigureFlatfig& f, TphraseAnalysee& ligne);
+void gereAffectePointSurPoint(TfigureFlatfig& f, TphraseAnalysee& ligne);
+void gereAffectePointCoordonnees(TfigureFlatfig& f, TphraseAnalysee& ligne);
 
 }  // namespace flatfig

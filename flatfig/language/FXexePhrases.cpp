@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "flatfig/formula/Partiesr.h"
+#include "flatfig/language/FXappliqueDialogue.h"
 #include "flatfig/language/FXcreationObjet.h"
 #include "flatfig/language/FXdescriptions.h"
 #include "flatfig/catalogues/FXerreurs.h"
@@ -29,6 +30,7 @@
 #include "flatfig/model/FXcreObj.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/model/FXtype.h"
+#include "flatfig/model/FXvariablesPartagees.h"
 #include "commun/InterfaceUtilisateur.h"
 #include "commun/baseProc.h"
 
@@ -91,9 +93,8 @@ bool echecCite(TphraseAnalysee& ligne, TnumeroPhrase erreur, std::string_view ci
     return echec(ligne, erreur);
 }
 
-void actionFenetre(TfigureFlatfig& f, TactionFenetreFigure action) {
-    if (crochetActionFenetre != nullptr) crochetActionFenetre(f, action);
-}
+// The window layer's part of a sentence; the record's fields are set either way.
+void actionFenetre(TfigureFlatfig& f, TactionFenetreFigure action) { couture<TcoutureFenetre>().actionFenetre(f, action); }
 
 void metAJourMenus(TfigureFlatfig& f) { actionFenetre(f, TactionFenetreFigure::miseAJourMenus); }
 
@@ -236,13 +237,13 @@ void nomsPointsAffiches(TfigureFlatfig& f, TphraseAnalysee&) { nomsPoints(f, tru
 void importationActive(TfigureFlatfig& f, TphraseAnalysee&) {
     if (f.importationActive) return;
     f.importationActive = true;
-    if (crochetInscritVariablesFigure != nullptr) crochetInscritVariablesFigure(f);
+    inscritVariablesFigure(f);
     metAJourMenus(f);
 }
 void importationInactive(TfigureFlatfig& f, TphraseAnalysee&) {
     if (!f.importationActive) return;
     f.importationActive = false;
-    if (crochetDesinscritVariablesFigure != nullptr) crochetDesinscritVariablesFigure(f);
+    desinscritVariablesFigure(f);
     metAJourMenus(f);
 }
 
@@ -349,8 +350,10 @@ void executeTouche(TfigureFlatfig& f, TphraseAnalysee& ligne, bool demarrage) {
     TnumeroPhrase erreur = 0;
     const std::uint8_t touche = lisNomTouche(argument(ligne, 2), erreur);
     if (echec(ligne, erreur) || differe(ligne, demarrage)) return;
-    if (crochetExecuteCommandesTouche == nullptr) return;
-    for (int i = 0; i < fois; ++i) crochetExecuteCommandesTouche(f, touche);
+    // Without command objects to run, one report is enough.
+    for (int i = 0; i < fois; ++i)
+        if (!couture<TcoutureCommandes>().executeCommandesTouche(f, touche) && !coutureInstallee<TcoutureCommandes>())
+            return;
 }
 void demarreCommandesTouche(TfigureFlatfig& f, TphraseAnalysee& l) { executeTouche(f, l, true); }
 void executeCommandesTouche(TfigureFlatfig& f, TphraseAnalysee& l) { executeTouche(f, l, false); }
@@ -362,9 +365,10 @@ void executeListe(TfigureFlatfig& f, TphraseAnalysee& ligne, bool demarrage) {
     TlisteObjets commandes;
     lisListeCommandes(f, argument(ligne, 2), ligne.valeurAppelant, erreur, commandes);
     if (echec(ligne, erreur) || differe(ligne, demarrage)) return;
-    if (crochetExecuteCommande == nullptr) return;
+    // Without command objects to run, one report is enough.
     for (int i = 0; i < fois; ++i)
-        for (std::uint8_t c : commandes) crochetExecuteCommande(f, c);
+        for (std::uint8_t c : commandes)
+            if (!couture<TcoutureCommandes>().executeCommande(f, c) && !coutureInstallee<TcoutureCommandes>()) return;
 }
 void demarreCommandes(TfigureFlatfig& f, TphraseAnalysee& l) { executeListe(f, l, true); }
 void executeCommandes(TfigureFlatfig& f, TphraseAnalysee& l) { executeListe(f, l, false); }
@@ -376,7 +380,6 @@ void supprime(TfigureFlatfig& f, TphraseAnalysee& ligne) {
 
 void optionsMenu(TfigureFlatfig& f, TphraseAnalysee& ligne, bool autorise) {
     if (!autorise) actionFenetre(f, TactionFenetreFigure::detruitMenu);
-    if (crochetOptionMenu == nullptr) return;
     std::string_view reste = argument(ligne, 1);
     while (!reste.empty()) {
         const std::size_t virgule = std::min(reste.find(','), reste.size());
@@ -386,7 +389,8 @@ void optionsMenu(TfigureFlatfig& f, TphraseAnalysee& ligne, bool autorise) {
         while (!chemin.empty() && chemin.back() == ' ') chemin.remove_suffix(1);
         if (chemin.empty()) continue;
         TnumeroPhrase erreur = 0;
-        crochetOptionMenu(chemin, f.commandesAutorisees, autorise, erreur);
+        // Without the menus no path can be read: the set stays as it is.
+        if (!couture<TcoutureMenus>().optionMenu(chemin, f.commandesAutorisees, autorise, erreur)) return;
         if (erreur != 0) {
             echecCite(ligne, std::max(erreur, erreurDonneeIncorrecte), chemin);
             return;
@@ -1146,6 +1150,10 @@ constexpr std::array tableGestionnaires = {
     LigneGestionnaire{2253, effaceValeursFonction},
     LigneGestionnaire{2254, autoriseAcces},
     LigneGestionnaire{2255, deprotege},
+    LigneGestionnaire{2256, gereRenommer},
+    LigneGestionnaire{2257, gereAffecteVariable},
+    LigneGestionnaire{2258, gereAffectePointSurPoint},
+    LigneGestionnaire{2259, gereAffectePointCoordonnees},
     LigneGestionnaire{2260, historique},
     LigneGestionnaire{2261, objetsDebloques},
     LigneGestionnaire{2262, quitteModeTrace},
@@ -1182,23 +1190,26 @@ constexpr bool tableGestionnairesValide() {
         const TnumeroPhrase n = tableGestionnaires[i].phrase;
         if (n < premierModele || n > dernierModele) return false;
         if (i > 0 && tableGestionnaires[i - 1].phrase >= n) return false;
-        // The renaming and assignment sentences belong to another unit.
-        if (n >= 2256 && n <= 2259) return false;
     }
     return true;
 }
 static_assert(tableGestionnairesValide(), "one row per phrase, in increasing order, within the templates");
 
+// The table by phrase number, for a lookup in one step.
+constexpr std::array<TgestionnairePhrase, nombreModeles> gestionnairesParNumero = [] {
+    std::array<TgestionnairePhrase, nombreModeles> t{};
+    for (const LigneGestionnaire& l : tableGestionnaires)
+        t[static_cast<std::size_t>(l.phrase - premierModele)] = l.gestionnaire;
+    return t;
+}();
+
 }  // namespace
 
-void enregistreGestionnairesPhrases() {
-    for (const LigneGestionnaire& l : tableGestionnaires)
-        gestionnairesPhrases[static_cast<std::size_t>(l.phrase - premierModele)] = l.gestionnaire;
+TgestionnairePhrase gestionnaireDePhrase(TnumeroPhrase phrase) {
+    if (phrase < premierModele || phrase > dernierModele) return nullptr;
+    return gestionnairesParNumero[static_cast<std::size_t>(phrase - premierModele)];
 }
 
-void demarreFXexePhrases() {
-    compteurParametres = 0;
-    enregistreGestionnairesPhrases();
-}
+void demarreFXexePhrases() { compteurParametres = 0; }
 
 }  // namespace flatfig

@@ -7,20 +7,30 @@
 //
 // Each handler takes the figure and the recognised line, leaves its result in
 // the line's `erreur` and reports its own errors. The interpreter (FXexeTex)
-// calls them through its table `gestionnairesPhrases`; what they ask of the
-// windows and of the deletion of objects goes through the seams of Crochets.h.
+// finds them in this unit's table (gestionnaireDePhrase), which also holds
+// the renaming and assignment sentences of FXappliqueDialogue; what they ask
+// of the window layer, the menus and the command objects goes through the
+// seams of Crochets.h.
+#include "flatfig/catalogues/FXreconnaissance.h"
+
 namespace flatfig {
+
+struct TfigureFlatfig;
+
+// A phrase handler: acts on the figure, leaves its result in ligne.erreur
+// (0 when all went well) and reports its own errors. Queries write their
+// answer into f.fenetre.tamponReponse.
+using TgestionnairePhrase = void (*)(TfigureFlatfig& f, TphraseAnalysee& ligne);
 
 // How many values of the command being filled by consecutive "Paramètres pour"
 // lines are already set; 0 when the next such line starts a command afresh.
 extern int compteurParametres;
 
-// Puts every handler of this unit into the interpreter's table. The entries
-// of the renaming and assignment sentences (2256..2259) are not touched: their
-// own unit registers them.
-void enregistreGestionnairesPhrases();
+// The handler of an option, command, start-up or query phrase; null for a
+// phrase that has none (a construction, a test line, a signal).
+TgestionnairePhrase gestionnaireDePhrase(TnumeroPhrase phrase);
 
-// Load-time state of the unit, then the registration.
+// Load-time state of the unit.
 void demarreFXexePhrases();
 
 }  // namespace flatfig

@@ -9,11 +9,13 @@
 
 #include "flatfig/language/FXcreationObjet.h"
 #include "flatfig/catalogues/FXerreurs.h"
+#include "flatfig/language/FXexePhrases.h"
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/language/FXlangue.h"
 #include "flatfig/language/FXmodele.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/BaseType.h"
+#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXcreObj.h"
 #include "commun/GardeExport.h"
@@ -25,8 +27,6 @@ namespace flatfig {
 bool executionImmediate = true;
 Chaine255 derniereLigneCodee;
 bool styleDernierObjetLu = false;
-std::array<TgestionnairePhrase, nombreModeles> gestionnairesPhrases{};
-std::uint8_t (*appelTestParTexte)(std::int16_t numeroFigure, const char* phrase) = nullptr;
 
 namespace {
 
@@ -76,7 +76,7 @@ Traitement traitementDe(TnumeroPhrase n) {
 }
 
 void appelleGestionnaire(TfigureFlatfig& f, TphraseAnalysee& ligne) {
-    const TgestionnairePhrase g = gestionnairesPhrases[static_cast<std::size_t>(ligne.numeroPhrase - premierModele)];
+    const TgestionnairePhrase g = gestionnaireDePhrase(ligne.numeroPhrase);
     if (g != nullptr) g(f, ligne);
 }
 
@@ -127,9 +127,10 @@ void executeAction(TfigureFlatfig& f, TphraseAnalysee& ligne) {
         case Traitement::creation: creeObjetDeLaLigne(f, ligne); break;
         case Traitement::question: ligne.erreur = resultatHorsQuestion; break;
         case Traitement::test:
-            if (appelTestParTexte != nullptr) {
+            {
+                // The test's answer is the host's business; the line itself is done.
                 const std::string phrase(ligne.ligne.vue());
-                appelTestParTexte(static_cast<std::int16_t>(f.numeroFigure), phrase.c_str());
+                couture<TcoutureTests>().testParTexte(static_cast<std::int16_t>(f.numeroFigure), phrase.c_str());
             }
             break;
         case Traitement::commentaire: ligne.erreur = signalCommentaire; break;
@@ -144,7 +145,7 @@ void executeAction(TfigureFlatfig& f, TphraseAnalysee& ligne) {
         case Traitement::demarrageVerifie:
             // Its handler checks the line before it answers 98 itself; without
             // one, the line is only put aside.
-            if (gestionnairesPhrases[static_cast<std::size_t>(ligne.numeroPhrase - premierModele)] != nullptr)
+            if (gestionnaireDePhrase(ligne.numeroPhrase) != nullptr)
                 appelleGestionnaire(f, ligne);
             else if (!executionImmediate)
                 ligne.erreur = signalLigneDifferee;

@@ -5,10 +5,9 @@
 // deferred lines run later, the trial of a text in a scratch figure, and the
 // template texts of new figures.
 //
-// The handlers of option, command and query phrases and the property tests
-// live in units above this one; they register here (gestionnairesPhrases,
-// appelTestParTexte). A recognised phrase whose handler is not registered is
-// accepted and does nothing.
+// The handlers of option, command and query phrases are the table of
+// FXexePhrases, called directly; the test lines go to the property tests,
+// which stand above, through their seam (TcoutureTests, Crochets.h).
 #include <array>
 #include <cstdint>
 
@@ -50,19 +49,6 @@ extern Chaine255 derniereLigneCodee;
 // Set by a drawing-particularities line on the figure's last object, cleared
 // by every creation; the prototype reader reads it.
 extern bool styleDernierObjetLu;
-
-// A phrase handler: acts on the figure, leaves its result in ligne.erreur
-// (0 when all went well) and reports its own errors. Queries write their
-// answer into f.fenetre.tamponReponse.
-using TgestionnairePhrase = void (*)(TfigureFlatfig& f, TphraseAnalysee& ligne);
-// Handlers of option, command, start-up and query phrases, by phrase number
-// (entry n - 2000); filled by the unit of phrase handlers at start-up.
-extern std::array<TgestionnairePhrase, nombreModeles> gestionnairesPhrases;
-// The property test of a test line (FXTestParTexte): figure number and the
-// zero-ended sentence; its answer is not used here. Filled at start-up by the
-// property tests (flatfig/proprietes/fxexetes.h); while null (a core run without
-// them), test lines do nothing.
-extern std::uint8_t (*appelTestParTexte)(std::int16_t numeroFigure, const char* phrase);
 
 // Executes one line in the figure: its result (see above).
 std::uint16_t executePhraseFigure(TfigureFlatfig& f, const Chaine255& ligne);

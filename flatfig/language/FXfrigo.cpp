@@ -11,11 +11,12 @@
 #include "flatfig/language/FXmodele.h"
 #include "flatfig/language/FXtexFig.h"
 #include "commun/BaseType.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXconstructions.h"
+#include "flatfig/model/FXdetruitObjets.h"
 #include "flatfig/model/FXfonction.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "commun/ValeurProvisoire.h"
+#include "flatfig/model/FXvariablesPartagees.h"
 
 namespace flatfig {
 
@@ -107,7 +108,7 @@ void reinitialiseFigure(TfigureFlatfig& f) {
     f.versionTexte = versionTexteCourante;
 
     f.tamponTravail.reset();
-    if (crochetDesinscritVariablesFigure != nullptr) crochetDesinscritVariablesFigure(f);
+    desinscritVariablesFigure(f);
     f.listeVariablesPartagees.reset();
     nouvelleListeFonctions(f.tableFonctions);
     f.tamponTravail = std::make_unique<TpointCourbe[]>(capaciteCellules + 1);
@@ -348,13 +349,12 @@ bool memoriseEtatCourant(TfigureFlatfig& f) {
 
 // Executes a snapshot's text into the emptied figure. The clock (running or
 // not), the big-characters start flag and the thick-lines switch are the
-// figure's, not the text's; the clock's period is the text's, and the timer
-// follows it.
+// figure's, not the text's; the clock's period is the text's (the window
+// layer sets its timer and the view again once the undo returns).
 void restaureEtat(TfigureFlatfig& f, std::string& texte) {
     const bool grosCaracteres = f.demarrerGrosCaracteres;
     const bool epais = f.traitsEpais;
     const bool horloge = f.fenetre.horlogeActive;
-    const std::uint16_t periode = f.periodeHorloge;
     reinitialiseFigure(f);
     // Start-up commands become deferred lines and live commands do not run,
     // as when a file is installed.
@@ -363,10 +363,8 @@ void restaureEtat(TfigureFlatfig& f, std::string& texte) {
         executeTexteFigure(f, texte.data());
     }
     f.fenetre.horlogeActive = horloge;
-    if (horloge && f.periodeHorloge != periode && crochetRegleHorlogeFigure != nullptr) crochetRegleHorlogeFigure(f);
     f.demarrerGrosCaracteres = grosCaracteres;
     f.traitsEpais = epais;
-    if (crochetVueRecalculee != nullptr) crochetVueRecalculee(f);
 }
 
 // Takes snapshot i out of the store for a restore: its text, the other side
@@ -453,10 +451,28 @@ void oublieEtatsFigure(const TfigureFlatfig& f) {
         if (pile.etats[i].figure == &f) retireEtat(i);
 }
 
+bool supprimeObjetsAvecAnnulation(TfigureFlatfig& f, TensembleObjets ensemble) {
+    if (!prepareSuppression(f, ensemble)) return false;
+    // The snapshot comes before the shared variables are unregistered, so a
+    // refused snapshot leaves the registration as it was. A figure whose
+    // text is too long for any snapshot could never delete: it deletes
+    // without an undo point.
+    if (instantaneFigure(f, f) == TinstantaneFigure::sansPlace) return false;
+    supprimeEnsemblePrepare(f, ensemble);
+    return true;
+}
+
+bool protegeObjetsAvecAnnulation(TfigureFlatfig& f, const TensembleObjets& ensemble, bool protege) {
+    if (ensemble.none()) return false;
+    // The change is small and safe: it goes on even when the store has no
+    // room for its snapshot.
+    instantaneFigure(f, f);
+    return changeAttributEnsembleObjets(f, ensemble, protege);
+}
+
 void demarreAnnulation() {
     while (pile.nombre > 0) retireEtat(pile.nombre);
     blocEnRestauration = nullptr;
-    crochetMemoriseEtatFigure = instantaneFigure;
 }
 
 }  // namespace flatfig

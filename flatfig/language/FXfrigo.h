@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "flatfig/model/Crochets.h"
+#include "commun/baseProc.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {
@@ -30,7 +30,7 @@ void initialiseFigureVide(TfigureFlatfig& f);
 // step box, last event) is emptied. The clock's timer is left running. The reset
 // calls nothing of the window layer: the window layer destroys the figure's
 // pop-up menu first, then calls it. It unregisters the shared variables
-// (through their seam in Crochets.h) and frees them, empties the function
+// (FXvariablesPartagees.h) and frees them, empties the function
 // table, computes the view again (calculeTransformationEcran) and then frees
 // the prototypes with their table, in that order.
 void reinitialiseFigure(TfigureFlatfig& f);
@@ -41,6 +41,12 @@ inline constexpr int nombreMaxEtats = 30;
 // A snapshot's block: a zero-ended figure text, so at most 65,535 characters.
 inline constexpr std::size_t tailleBlocEtat = 65536;
 
+// What a push answers.
+enum class TinstantaneFigure : std::uint8_t {
+    pris,       // the snapshot is stored
+    tropLong,   // the figure's text does not fit a snapshot: nothing stored
+    sansPlace,  // no block could be had: nothing stored
+};
 // Pushes the text of source (the figure itself, or its backup copy taken
 // before the change) as a snapshot of figure. Nothing is stored when the
 // text does not fit a block or no block can be had, and the answer says
@@ -50,7 +56,8 @@ TinstantaneFigure instantaneFigure(TfigureFlatfig& figure, const TfigureFlatfig&
 // The same, true when the snapshot is stored.
 bool memoriseEtatFigure(TfigureFlatfig& figure, const TfigureFlatfig& source);
 // Undo: the figure's most recent snapshot executed into the emptied figure;
-// false when there is nothing to undo.
+// false when there is nothing to undo. The window layer then sets the view
+// and the clock's timer again (the restored period may differ).
 bool annuleDerniereAction(TfigureFlatfig& f);
 // Redo of the last undo; false when there is nothing to redo.
 bool refaitAction(TfigureFlatfig& f);
@@ -63,7 +70,17 @@ int nombreEtats();
 const char* texteEtat(int i);
 const TfigureFlatfig* figureEtat(int i);
 
-// The store emptied, as at load, and the undo push seam of the model filled.
+// The deletion of objects with an undo point: prepareSuppression
+// (FXdetruitObjets.h), then the snapshot, then the removal. False when the
+// check refused, or when the store had no room for the snapshot (a text too
+// long for any snapshot deletes without one); the figure, its shared-variable
+// registration included, is then unchanged.
+bool supprimeObjetsAvecAnnulation(TfigureFlatfig& f, TensembleObjets ensemble);
+// The protection of a set changed after an undo snapshot, which it does not
+// wait for; false for an empty set.
+bool protegeObjetsAvecAnnulation(TfigureFlatfig& f, const TensembleObjets& ensemble, bool protege);
+
+// The store emptied, as at load.
 void demarreAnnulation();
 
 }  // namespace flatfig

@@ -65,8 +65,7 @@ extern "C" void FX_REGISTRE FXappliqueLangue(TcodeLangue langue) {
         if (partage == nullptr || langue == 0) return;
         // Menus and the annex window go first, while they still speak the old
         // language; both are rebuilt in the new one by their owners.
-        if (appelDetruitTousLesMenus != nullptr) appelDetruitTousLesMenus();
-        if (appelFermeFenetreAnnexe != nullptr) appelFermeFenetreAnnexe();
+        couture<TcoutureFenetre>().avantChangementLangue();
         partage->langue = langue;
         partage->langueSauvegardee = langue;
         creeAtomesMotsCles();

@@ -657,11 +657,16 @@ void ecritPoints(Redaction& r, const TfigureFlatfig& f) {
 // The menu path of every command the figure forbids, in code order; none
 // while the menu is not there to name them.
 void ecritOptionsInterdites(Redaction& r, const TfigureFlatfig& f) {
-    if (crochetCheminMenuDeCommande == nullptr) return;
+    if (f.commandesAutorisees.all()) return;
+    // Without the menus no command has a path: one report for the whole list.
+    if (!coutureInstallee<TcoutureMenus>()) {
+        signaleCoutureVide(TcoutureMenus::proprietaire, "cheminMenuDeCommande");
+        return;
+    }
     std::vector<std::string> chemins;
     for (int c = 1; c < static_cast<int>(f.commandesAutorisees.size()); ++c) {
         if (f.commandesAutorisees.test(static_cast<std::size_t>(c))) continue;
-        std::string chemin = crochetCheminMenuDeCommande(c);
+        std::string chemin = couture<TcoutureMenus>().cheminMenuDeCommande(c);
         if (!chemin.empty()) chemins.push_back(std::move(chemin));
     }
     if (chemins.empty()) return;

@@ -1,118 +1,55 @@
 #pragma once
-// Every function-pointer hook that still joins the engine's layers, with who
-// fills it, and the start-up check that refuses a library with a required
-// hook unset.
+// Every seam left between the engine's units: what a unit asks of another
+// unit that stands above it or is not in this library, one interface per
+// owner, with the start-up check.
 //
-// The higher layer drives the lower one: the window layer frees a figure's
-// window parts (its pop-up menu, the annex window it owns) and then asks the
-// model to reset or drop the figure; it destroys its menus and closes the
-// annex window before the language changes; the unit that will own the
-// expression window frees it in its own stop step, which runs before the
-// shared record's. The view transform is model arithmetic
-// (calculeTransformationEcran in FXtype.h), called directly.
+// The higher layer drives the lower one wherever it can: the window layer
+// frees a figure's menu and annex window before it asks the model to reset
+// or drop the figure; it sets the view and the clock again after an undo;
+// the window form of a command dialog repaints as the command asks
+// (FXappliqueDialogueFenetre.h). What remains is asked through the
+// interfaces below. Each interface is a class whose own virtual functions
+// are the defaults: they do nothing of the feature, write a line naming the
+// entry and its owner to the debug output (ecritJournal,
+// InterfaceUtilisateur.h) and answer the value that says "not done", which
+// every caller checks. The owner derives from the class, overrides what it
+// serves and installs one object at its start-up (installeCouture).
 //
-// What remains are seams toward units of higher layers (menus, command
-// objects, the mouse) that fill them at start-up. One still null means that
-// its owner is absent from this library, and nothing of that kind exists in
-// any figure. A hook whose owner stands in the same or a lower layer is a
-// direct call instead.
+//   interface            owner that installs it                      required
+//   TcoutureFenetre      window layer (FXposte, demarreFXposte)       yes
+//   TcoutureTests        property tests (fxexetes, demarreFxexetes)   yes
+//   TcoutureMenus        pop-up menus and menu paths                  no
+//   TcoutureSouris       mouse: picking, dragging, panning            no
+//   TcoutureMobile       keyboard-driven mobile and its notices       no
+//   TcoutureCommandes    command objects and object timers            no
+//   TcoutureAnnexes      command dialog, annex windows, editors,
+//                        expression window                           no
+//   TcoutureImages       picture export, clipboard and printing       no
+//
+// A required interface is one whose owner is part of this library: the
+// library refuses to load without it. The others belong to units not in
+// this library yet; the start-up check lists them as information only.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "commun/BaseType.h"
+#include "commun/FXmessages.h"
 #include "commun/baseProc.h"
 
 namespace flatfig {
 
 struct TfigureFlatfig;
 
-// --------------------------------------- required: checked at start-up
+// Writes "flatfig: <entree> not available (<proprietaire> absent)" to the
+// debug output: what every default does.
+void signaleCoutureVide(std::string_view proprietaire, std::string_view entree);
 
-// The user interface (InterfaceUtilisateur.h). Filled by the window layer's
-// start-up step (flatfig/window/InterfaceWindows.h).
+// ------------------------------------------------ core -> window layer
 
-// The repaints a change from a dialog or a live sentence asks of the drawing
-// block, and the area a picture copies. Filled by the drawing block's start-up
-// (flatfig/window/FXpreDes.h).
-// Drops and rebuilds every drawing record, then repaints.
-extern void (*crochetRecalculeEtRepeint)(TfigureFlatfig& f);
-// Repaints, keeping the traces in trace mode.
-extern void (*crochetRepeintSelonMode)(TfigureFlatfig& f);
-// The area of the figure to print, in pixels of its drawing (left, top,
-// width, height), from the page frame or the frame object.
-extern void (*crochetCalculeCadreCopie)(const TfigureFlatfig& f, int& gauche, int& haut, int& largeur, int& hauteur);
-
-// ------------------------------------------ seams of the empty-figure reset
-// Called by reinitialiseFigure (FXfrigo.h) in this order.
-
-// Unregisters the figure's shared variables from the shared record; the
-// figure's list itself is freed by its owning pointer afterwards. Filled at
-// start-up by the shared-variables unit (desinscritVariablesFigure,
-// FXvariablesPartagees.h).
-extern void (*crochetDesinscritVariablesFigure)(TfigureFlatfig& f);
-
-// ------------------------------------------ seam of the backup's rollback
-// Called by restaureFigure (FXsauvegardeFigure.h) when the restored figure
-// imports shared variables and has no registered list: builds and registers
-// its list again. Filled at start-up by the shared-variables unit
-// (inscritVariablesFigure).
-extern void (*crochetInscritVariablesFigure)(TfigureFlatfig& f);
-
-// ---------------------------------------------------- seams of the undo store
-// What a push of the undo store answers.
-enum class TinstantaneFigure : std::uint8_t {
-    pris,       // the snapshot is stored
-    tropLong,   // the figure's text does not fit a snapshot: nothing stored
-    sansPlace,  // no block could be had: nothing stored
-};
-// Pushes the figure text of source (the figure itself, or the backup copy
-// taken before a change) as the undo snapshot of figure. Filled at start-up
-// by the undo store (instantaneFigure, FXfrigo.h); while it is null nothing
-// is pushed and callers go on as after a successful push.
-extern TinstantaneFigure (*crochetMemoriseEtatFigure)(TfigureFlatfig& figure, const TfigureFlatfig& source);
-
-// After the undo store executed a snapshot into a living figure: the view
-// computed again from the window and the figure repainted. Filled at start-up
-// by the window layer, which hands it to the painter's routine for a resized
-// window; nothing is done while there is no painter.
-extern void (*crochetVueRecalculee)(TfigureFlatfig& f);
-
-// ------------------------------------------ seams of the dialogs applied
-// Called by FXappliqueDialogue.h for what a change from a dialog or a live
-// sentence asks of the figure's window, its painter, its printing and the
-// shared variables. Filled later by the window layer and the shared-variables
-// unit; while one is null that work is not done (there is no window, painter
-// or registration to serve yet) and the change itself goes on.
-
-// Kills timer 271 of the window the figure draws into and sets it again with
-// periodeHorloge. Filled at start-up by the window layer (also used by undo).
-extern void (*crochetRegleHorlogeFigure)(TfigureFlatfig& f);
-// Gives the keyboard focus to edit field `champ` (1..n) of the open dialog.
-extern void (*crochetFocaliseChampDialogue)(TfigureFlatfig& f, int champ);
-// Replaces the stored print picture by one drawn from the figure's back buffer.
-extern void (*crochetRemplitBitmapImpressionCopie)(TfigureFlatfig& f);
-// Publishes the changed values of the figure's shared free objects. Filled
-// by the shared-variables unit at start-up.
-extern void (*crochetPublieVariablesPartagees)(TfigureFlatfig& f);
-
-// ------------------------------------------ seams of the language change
-// Called by FXappliqueLangue (FXlangue.h) before the language changes, while
-// menus and the annex window still speak the old one. Filled later by the
-// window layer's menus and annex window; once they exist, the window layer
-// does this work itself before it calls the change, and these go.
-
-extern void (*appelDetruitTousLesMenus)();
-extern void (*appelFermeFenetreAnnexe)();
-
-// ------------------------------------------ seams of the phrase handlers
-// Option and command sentences of the figure text set the figure record's
-// fields themselves; what they ask of windows, menus, timers and the painter,
-// and of the deletion of objects goes through these.
-// Each is filled later by the unit that owns the work; while one is null the
-// work is not done. The window layer's dispatcher fills crochetActionFenetre
-// and so far serves the trace modes' and the clock's actions.
+// What the sentences of the figure text ask of the window a figure draws
+// into, after they set the record's fields themselves.
 enum class TactionFenetreFigure : std::uint8_t {
     miseAJourMenus,            // grey and check the pop-up menu for the current modes
     detruitMenu,               // destroy the pop-up menu; it is built again on the next request
@@ -123,31 +60,181 @@ enum class TactionFenetreFigure : std::uint8_t {
     quitteModeTrace,           // both modes were just cleared: free the traces, repaint
     afficheCommentaire,        // open the comment window of the figure
 };
-// Filled at start-up by the dispatcher (flatfig/window/FXposte), which runs
-// the clock actions itself and hands the trace actions to the traces unit.
-extern void (*crochetActionFenetre)(TfigureFlatfig& f, TactionFenetreFigure action);
-// Runs one command object; runs every command object of a key.
-extern void (*crochetExecuteCommande)(TfigureFlatfig& f, int commande);
-extern void (*crochetExecuteCommandesTouche)(TfigureFlatfig& f, std::uint8_t touche);
-// Removes (autorise false) or adds the command or submenu named by a menu
-// path in the set; an unknown path leaves 611 in the error word.
-extern void (*crochetOptionMenu)(std::string_view chemin, std::bitset<256>& commandes, bool autorise,
-                                 TnumeroPhrase& erreur);
-// The menu path of a command code (positions joined by "-", such as
-// "2-1-3"), empty for a code the menu does not hold. Used by the writer for
-// the forbidden options of a figure; while it is null no such line is written.
-extern std::string (*crochetCheminMenuDeCommande)(int commande);
-// ------------------------------------------ seam of the property tests
-// After a test with random trials has restored the figure (FXTest.h), its
-// drawing records are built again from the restored values. Filled at
-// start-up by the host interface (FXinterf), which hands the figure to the
-// drawing records' builder (FXpreDes); while null (a core run
-// without windows) there are no drawing records to rebuild.
-extern void (*crochetConstruitDessinsFigure)(TfigureFlatfig& f);
+
+// What the language and the property tests ask of the window layer, which
+// stands above them. Answers: done.
+class TcoutureFenetre {
+public:
+    static constexpr const char* proprietaire = "window layer";
+    static constexpr bool requise = true;
+    virtual ~TcoutureFenetre() = default;
+    // One window action of a sentence (see TactionFenetreFigure).
+    virtual bool actionFenetre(TfigureFlatfig& f, TactionFenetreFigure action);
+    // Before the language changes, while they still speak the old one: every
+    // pop-up menu destroyed and the annex window closed.
+    virtual bool avantChangementLangue();
+    // After a test with random trials restored the figure: its drawing
+    // records built again from the restored values.
+    virtual bool construitDessinsFigure(TfigureFlatfig& f);
+};
+
+// ---------------------------------------- language -> property tests
+
+class TcoutureTests {
+public:
+    static constexpr const char* proprietaire = "property tests";
+    static constexpr bool requise = true;
+    virtual ~TcoutureTests() = default;
+    // The property test of a test line of a figure text (FXTestParTexte's
+    // work): figure number and the sentence. False when not run.
+    virtual bool testParTexte(std::int16_t numeroFigure, const char* phrase);
+};
+
+// ------------------------------------------------------ pop-up menus
+
+class TcoutureMenus {
+public:
+    static constexpr const char* proprietaire = "pop-up menus unit";
+    static constexpr bool requise = false;
+    virtual ~TcoutureMenus() = default;
+    // Every figure's pop-up menu destroyed (before a language change).
+    virtual bool detruitTousLesMenus();
+    // The figure's pop-up menu destroyed with its submenus.
+    virtual bool detruitMenuFigure(TfigureFlatfig& f);
+    // The figure's pop-up menu greyed and checked for its current modes.
+    virtual bool miseAJourMenuFigure(TfigureFlatfig& f);
+    // The pop-up menu of figure numeroFigure shown at the cursor.
+    virtual bool afficheMenu(std::int32_t numeroFigure);
+    // The command of a menu path such as "2-1-3"; 0 when unknown or not served.
+    virtual std::int32_t commandeDeCheminMenu(TfigureFlatfig& f, std::string_view chemin);
+    // The menu path of a command code; empty for a code the menu does not
+    // hold, and when not served.
+    virtual std::string cheminMenuDeCommande(int commande);
+    // Removes (autorise false) or adds the command or submenu named by a menu
+    // path in the set; an unknown path leaves 611 in erreur. False when not
+    // served: the set is then unchanged.
+    virtual bool optionMenu(std::string_view chemin, std::bitset<256>& commandes, bool autorise, TnumeroPhrase& erreur);
+};
+
+// ------------------------------------------------------------- mouse
+
+class TcoutureSouris {
+public:
+    static constexpr const char* proprietaire = "mouse unit";
+    static constexpr bool requise = false;
+    virtual ~TcoutureSouris() = default;
+    // Mouse messages of the figure's window; answer: handled (1) or not (0).
+    virtual std::uint8_t sourisDeplacee(TfigureFlatfig& f, const TMessageFigure& m);
+    virtual std::uint8_t sourisGaucheEnfoncee(TfigureFlatfig& f, const TMessageFigure& m);
+    virtual std::uint8_t sourisGaucheRelachee(TfigureFlatfig& f, const TMessageFigure& m);
+    virtual std::uint8_t sourisDroiteEnfoncee(TfigureFlatfig& f, const TMessageFigure& m);
+    virtual std::uint8_t sourisDroiteRelachee(TfigureFlatfig& f, const TMessageFigure& m);
+};
+
+// ----------------------------------------------- keyboard-driven mobile
+
+class TcoutureMobile {
+public:
+    static constexpr const char* proprietaire = "keyboard-driven mobile unit";
+    static constexpr bool requise = false;
+    virtual ~TcoutureMobile() = default;
+    // One arrow step of the mobile (codes 2..5); answer: moved (1) or not (0).
+    virtual std::uint8_t deplaceMobileClavier(TfigureFlatfig& f, std::uint8_t codeFleche);
+    // Multiplies the mobile's step; false when it did not change.
+    virtual bool multipliePasMobile(TfigureFlatfig& f, double facteur);
+    // The mobile's step in `pas`; false when there is none to show.
+    virtual bool pasClavierMobile(const TfigureFlatfig& f, double& pas);
+    // The host's notice that the mobile moved, for that cause.
+    virtual bool signaleMouvementMobile(TfigureFlatfig& f, TcauseMouvement cause);
+    // Object `objet` becomes the keyboard-driven mobile.
+    virtual bool choisitMobile(TfigureFlatfig& f, std::uint8_t objet);
+    // Shared values another figure published are taken over and shown.
+    virtual bool appliqueMouvementImporte(TfigureFlatfig& f);
+};
+
+// -------------------------------------- command objects and object timers
+
+class TcoutureCommandes {
+public:
+    static constexpr const char* proprietaire = "command objects unit";
+    static constexpr bool requise = false;
+    virtual ~TcoutureCommandes() = default;
+    // Runs command object `objet`; false when none ran.
+    virtual bool executeCommande(TfigureFlatfig& f, int objet);
+    // Runs every command object of a key code; false when none ran.
+    virtual bool executeCommandesTouche(TfigureFlatfig& f, std::uint8_t code);
+    // The timer of a repetition command; false when it did not run.
+    virtual bool executeTimerObjet(TfigureFlatfig& f, std::uint32_t id);
+    // Every object timer stopped.
+    virtual bool arreteTousLesTemps(TfigureFlatfig& f);
+};
+
+// ----------------------- command dialog, annex windows, editors, expression
+
+class TcoutureAnnexes {
+public:
+    static constexpr const char* proprietaire = "dialog and annex windows unit";
+    static constexpr bool requise = false;
+    virtual ~TcoutureAnnexes() = default;
+    // The command dialog (or the print dialog, 301) of a command; false when
+    // it did not open.
+    virtual bool ouvreDialogueCommande(TfigureFlatfig& f, std::int32_t commande);
+    // The keyboard focus to edit field `champ` (1..n) of the open dialog.
+    virtual bool focaliseChampDialogue(TfigureFlatfig& f, int champ);
+    // The reminders chooser for a command that applies to chosen objects.
+    virtual bool ouvreFenetreRappels(TfigureFlatfig& f, std::int32_t commande);
+    virtual bool afficheRappels(std::int32_t numeroFigure);
+    virtual bool afficheCommentaire(std::int32_t numeroFigure);
+    virtual bool afficheEditeurFigure(std::int32_t numeroFigure);
+    virtual bool ouvreFenetreStyle(TfigureFlatfig& f);
+    virtual bool ouvreFiltreMenus(TfigureFlatfig& f);
+    virtual bool ouvreEditeurCommentaire(TfigureFlatfig& f);
+    virtual bool ouvreFenetreValFon(TfigureFlatfig& f);
+    // The open annex window of that kind (TgenreAnnexePlan, FXfenMer.h)
+    // freed, or shown again; false when no window of that kind is served,
+    // the caller then only clears the shared record.
+    virtual bool fermeAnnexe(TgenreAnnexe genre);
+    virtual bool remontreAnnexe(TgenreAnnexe genre);
+    // The expression window closed.
+    virtual bool fermeFenetreExpression();
+};
+
+// ---------------------------------- picture export, clipboard, printing
+
+class TcoutureImages {
+public:
+    static constexpr const char* proprietaire = "picture export and printing unit";
+    static constexpr bool requise = false;
+    virtual ~TcoutureImages() = default;
+    // The figure's picture copied to the clipboard in that mode; false when
+    // nothing was copied.
+    virtual bool copieImageFigure(TfigureFlatfig& f, std::int32_t mode);
+    // The stored print picture drawn again from the figure's back buffer.
+    virtual bool remplitBitmapImpressionCopie(TfigureFlatfig& f);
+};
+
+// ---------------------------------------------------- installation
+
+// The installed implementation of an interface, or its reporting default.
+template <class Couture>
+Couture& couture();
+// Installs `implementation` (null puts the default back) and answers the
+// one it replaces (null for the default). The owner's object lives as long
+// as the library, or until its stop step installs null.
+template <class Couture>
+Couture* installeCouture(Couture* implementation);
+template <class Couture>
+bool coutureInstallee();
+
 // ------------------------------------------------------- start-up check
 
-// Names of what the library cannot run without and finds missing: a required
-// hook unset, or no shared record. Empty when all is in place.
-std::vector<std::string> manquesAuDemarrage();
+struct TbilanDemarrage {
+    // What the library cannot run without: the user interface, the shared
+    // record, a required interface. The load fails while one is missing.
+    std::vector<std::string> requis;
+    // The seams still left to their defaults, by owner: information only.
+    std::vector<std::string> nonRemplies;
+};
+TbilanDemarrage manquesAuDemarrage();
 
 }  // namespace flatfig

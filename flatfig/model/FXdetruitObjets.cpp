@@ -4,9 +4,9 @@
 
 #include "flatfig/model/FXcodesFigure.h"
 #include "flatfig/catalogues/FXerreurs.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXconstructions.h"
+#include "flatfig/model/FXvariablesPartagees.h"
 
 namespace flatfig {
 
@@ -56,11 +56,6 @@ void signaleDependantProtege(const TfigureFlatfig& f, int protege, const Tensemb
     afficheErreurParNumero(fenetreFigure(f), erreurSuppressionObjetProtege);
 }
 
-// No undo store yet counts as a snapshot taken.
-TinstantaneFigure memoriseEtat(TfigureFlatfig& f) {
-    return crochetMemoriseEtatFigure == nullptr ? TinstantaneFigure::pris : crochetMemoriseEtatFigure(f, f);
-}
-
 // The removal shared by both deletions, on a set already widened.
 void supprimeEnsembleElargi(TfigureFlatfig& f, const TensembleObjets& ensemble) {
     // A frame about to go stops limiting drawings before anything moves.
@@ -96,24 +91,29 @@ void supprimeObjet(TfigureFlatfig& f, int n) {
     renumeroteReferences(f, nouveau);
 }
 
-bool supprimeEnsembleObjets(TfigureFlatfig& f, TensembleObjets ensemble) {
+bool prepareSuppression(TfigureFlatfig& f, TensembleObjets& ensemble) {
     if (ensemble.none()) return false;
     const TensembleObjets demande = ensemble;
     if (const int protege = elargitAuxDependants(f, ensemble, true); protege != 0) {
         signaleDependantProtege(f, protege, demande);
+        ensemble = demande;
         return false;
     }
-    // The snapshot comes before the shared variables are unregistered, so a
-    // refused snapshot leaves the registration as it was. A figure whose
-    // text is too long for any snapshot could never delete: it deletes
-    // without an undo point.
-    if (memoriseEtat(f) == TinstantaneFigure::sansPlace) return false;
+    return true;
+}
+
+void supprimeEnsemblePrepare(TfigureFlatfig& f, const TensembleObjets& ensemble) {
     const bool importe = f.importationActive;
-    if (importe && crochetDesinscritVariablesFigure != nullptr) crochetDesinscritVariablesFigure(f);
+    if (importe) desinscritVariablesFigure(f);
     supprimeEnsembleElargi(f, ensemble);
-    if (importe && crochetInscritVariablesFigure != nullptr) crochetInscritVariablesFigure(f);
+    if (importe) inscritVariablesFigure(f);
     for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a) calculeObjet(f, a);
     f.figureModifiee = true;
+}
+
+bool supprimeEnsembleObjets(TfigureFlatfig& f, TensembleObjets ensemble) {
+    if (!prepareSuppression(f, ensemble)) return false;
+    supprimeEnsemblePrepare(f, ensemble);
     return true;
 }
 
@@ -125,9 +125,6 @@ void supprimeEnsembleObjetsDirect(TfigureFlatfig& f, TensembleObjets ensemble) {
 
 bool changeAttributEnsembleObjets(TfigureFlatfig& f, const TensembleObjets& ensemble, bool protege) {
     if (ensemble.none()) return false;
-    // The change is small and safe: it goes on even when the store has no
-    // room for its snapshot.
-    memoriseEtat(f);
     f.figureModifiee = true;
     for (int a = 1; a <= f.nombreObjets; ++a)
         if (ensemble.test(static_cast<std::size_t>(a))) fixeBitsEtat(f.objets[static_cast<std::size_t>(a)], etatProtege, protege);

@@ -23,15 +23,20 @@ void ajouteDependants(const TfigureFlatfig& f, TensembleObjets& ensemble);
 // One step of the deletions below, which remove dependants first.
 void supprimeObjet(TfigureFlatfig& f, int n);
 
-// The interactive deletion. False for an empty set; false after showing 557
+// The interactive deletion, in two steps so that a caller can take its undo
+// snapshot between them (supprimeObjetsAvecAnnulation, FXfrigo.h).
+// First the check: false for an empty set, and false after showing 557
 // ("#1" the written name of the first member the protected object depends
 // on) when a protected dependant (etatProtege or etatProtegeSaufRedefinition)
-// would go; false when the store has no room for the undo snapshot (a text
-// too long for any snapshot deletes without one). In all three cases
-// the figure is unchanged, shared-variable registration included. Otherwise
-// the set and its dependants are deleted, the shared variables registered
-// again when the figure imports them, every object recomputed and the
-// modified flag set: true. Repainting is left to the caller's window layer.
+// would go; the figure and the set are then unchanged. Otherwise the set is
+// widened to its dependants: true.
+bool prepareSuppression(TfigureFlatfig& f, TensembleObjets& ensemble);
+// Then the removal of a set prepareSuppression widened: the shared variables
+// unregistered around it and registered again when the figure imports them,
+// every object recomputed and the modified flag set. Repainting is left to
+// the caller's window layer.
+void supprimeEnsemblePrepare(TfigureFlatfig& f, const TensembleObjets& ensemble);
+// Both steps, without an undo point: false when the check refused.
 bool supprimeEnsembleObjets(TfigureFlatfig& f, TensembleObjets ensemble);
 
 // The deletion of the figure-text sentence "Supprimer": the set and all its
@@ -40,8 +45,9 @@ bool supprimeEnsembleObjets(TfigureFlatfig& f, TensembleObjets ensemble);
 void supprimeEnsembleObjetsDirect(TfigureFlatfig& f, TensembleObjets ensemble);
 
 // Sets (protege) or clears the protection of every object 1..count of the
-// set, which also clears etatProtegeSaufRedefinition, after an undo snapshot;
-// sets the modified flag. False for an empty set.
+// set, which also clears etatProtegeSaufRedefinition; sets the modified flag.
+// False for an empty set. The undo point is the caller's
+// (protegeObjetsAvecAnnulation, FXfrigo.h).
 bool changeAttributEnsembleObjets(TfigureFlatfig& f, const TensembleObjets& ensemble, bool protege);
 
 }  // namespace flatfig

@@ -1,6 +1,6 @@
 #include "flatfig/model/FXprototype.h"
 
-#include "flatfig/model/Crochets.h"
+#include "flatfig/model/FXvariablesPartagees.h"
 
 namespace flatfig {
 
@@ -23,8 +23,7 @@ void liberePrototype(TtablePrototypes& table, int k) {
 }
 
 void libereFigureSansFenetre(std::unique_ptr<TfigureFlatfig>& f) {
-    if (f != nullptr && f->listeVariablesPartagees != nullptr && crochetDesinscritVariablesFigure != nullptr)
-        crochetDesinscritVariablesFigure(*f);
+    if (f != nullptr) desinscritVariablesFigure(*f);
     f.reset();
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXfonction.h"
+#include "flatfig/model/FXvariablesPartagees.h"
 
 namespace flatfig {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 std::unique_ptr<CopieFigure> sauvegarde;
 
 void desinscritVariables(TfigureFlatfig& f) {
-    if (crochetDesinscritVariablesFigure != nullptr) crochetDesinscritVariablesFigure(f);
+    desinscritVariablesFigure(f);
     f.listeVariablesPartagees.reset();
 }
 
@@ -43,8 +43,7 @@ void CopieFigure::restaure(TfigureFlatfig& f) {
         f.tamponTravail = std::move(copie_->tamponTravail);
     f.tableFonctions = std::move(copie_->tableFonctions);
     copie_.reset();
-    if (f.importationActive && !f.listeVariablesPartagees && crochetInscritVariablesFigure != nullptr)
-        crochetInscritVariablesFigure(f);
+    if (f.importationActive && !f.listeVariablesPartagees) inscritVariablesFigure(f);
 }
 
 void sauvegardeFigure(TfigureFlatfig& f) {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string_view>
 
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXconstructions.h"
 #include "commun/GardeExport.h"
@@ -186,12 +185,6 @@ bool desactiveImportation(TfigureFlatfig& f) {
     f.importationActive = false;
     desinscritVariablesFigure(f);
     return true;
-}
-
-void demarreFXvariablesPartagees() {
-    crochetDesinscritVariablesFigure = desinscritVariablesFigure;
-    crochetInscritVariablesFigure = inscritVariablesFigure;
-    crochetPublieVariablesPartagees = publieVariablesPartagees;
 }
 
 }  // namespace flatfig

@@ -59,10 +59,6 @@ void integreValeursImportees(TfigureFlatfig& f, TensembleObjets& recalcules);
 bool activeImportation(TfigureFlatfig& f);
 bool desactiveImportation(TfigureFlatfig& f);
 
-// Start-up of the unit: the empty-figure reset and the backup reach the
-// registration through their hooks (Crochets.h).
-void demarreFXvariablesPartagees();
-
 }  // namespace flatfig
 
 extern "C" {

@@ -251,7 +251,7 @@ void preparation(const TdemandeTest& d, TresultatTest& r) {
 // with rollback that holds test lines) stays where it was.
 void restaure(TfigureFlatfig& f, CopieFigure& sauvegarde) {
     sauvegarde.restaure(f);
-    if (crochetConstruitDessinsFigure != nullptr) crochetConstruitDessinsFigure(f);
+    couture<TcoutureFenetre>().construitDessinsFigure(f);
 }
 
 // The free objects of the figure, ready to be moved: their records and the set of them.

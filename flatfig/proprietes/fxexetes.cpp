@@ -14,6 +14,7 @@
 #include "flatfig/language/FXreferencesObjets.h"
 #include "flatfig/language/FXservicesExpression.h"
 #include "flatfig/catalogues/FxNumero.h"
+#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXcreObj.h"
 #include "flatfig/model/FXdetruitObjets.h"
 #include "flatfig/model/FXtype.h"
@@ -516,7 +517,26 @@ std::uint8_t testParTexte(std::int16_t numeroFigure, const char* phrase) {
     return reponse;
 }
 
-void demarreFxexetes() { appelTestParTexte = testParTexte; }
+namespace {
+
+// What the interpreter asks of this unit: the test lines of figure texts.
+class TestsDesTextes final : public TcoutureTests {
+public:
+    bool testParTexte(std::int16_t numeroFigure, const char* phrase) override {
+        flatfig::testParTexte(numeroFigure, phrase);
+        return true;
+    }
+};
+
+TestsDesTextes testsDesTextes;
+
+}  // namespace
+
+void demarreFxexetes() { installeCouture<TcoutureTests>(&testsDesTextes); }
+
+void arreteFxexetes() {
+    if (&couture<TcoutureTests>() == &testsDesTextes) installeCouture<TcoutureTests>(nullptr);
+}
 
 }  // namespace flatfig
 

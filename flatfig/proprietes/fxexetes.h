@@ -7,7 +7,8 @@
 // its arguments checked, expressions given temporary calculation objects, and
 // the test engine (FXTest) asked now or under random trials. The answer is
 // one byte. Hosts call FXTestParTexte; test lines of a figure text come
-// through the interpreter's appelTestParTexte, which this unit fills.
+// through the interpreter's seam TcoutureTests (Crochets.h), which this
+// unit installs at start-up.
 #include <array>
 #include <cstdint>
 
@@ -54,8 +55,9 @@ void supprimeObjetsTemporaires(TfigureFlatfig& f, int nombreAvant);
 std::uint8_t testParTexte(std::int16_t numeroFigure, const char* phrase);
 
 // Start-up of the unit, run in the library's unit order: the interpreter's
-// test lines come here.
+// test lines come here (TcoutureTests installed); the stop uninstalls it.
 void demarreFxexetes();
+void arreteFxexetes();
 
 }  // namespace flatfig
 

@@ -2,6 +2,8 @@
 
 #include "commun/BaseType.h"
 #include "commun/baseProc.h"
+#include "flatfig/model/Crochets.h"
+#include "flatfig/window/FXexeclig.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
 
@@ -42,11 +44,11 @@ void TFXFen::sourisEnfoncee(vcl::Bouton bouton, vcl::EtatTouches etat, int x, in
     messageEnAttente.x = static_cast<std::int16_t>(x);
     messageEnAttente.y = static_cast<std::int16_t>(y);
     if (etat.majuscule && etat.controle) {
-        if (renvoisFigure.executionDirecte != nullptr) renvoisFigure.executionDirecte(numeroFigure);
+        executionDirecte(numeroFigure);
     } else if (etat.majuscule && etat.alt) {
         SendMessageA(fenetreHoteForme, WM_KEYUP, avisClicMajAlt, 0);
     } else if (etat.majuscule) {
-        if (renvoisFigure.afficheMenu != nullptr) renvoisFigure.afficheMenu(numeroFigure);
+        couture<TcoutureMenus>().afficheMenu(numeroFigure);
     } else if (ignoreClicSuivant) {
         ignoreClicSuivant = false;
     } else {
@@ -65,7 +67,7 @@ void TFXFen::sourisDeplacee(bool gaucheOuDroit, int x, int y) {
 
 void TFXFen::doubleClic() {
     ignoreClicSuivant = true;
-    if (renvoisFigure.afficheMenu != nullptr) renvoisFigure.afficheMenu(numeroFigure);
+    couture<TcoutureMenus>().afficheMenu(numeroFigure);
 }
 
 void TFXFen::toucheEnfoncee(UINT touche) { transmet(WM_KEYDOWN, touche, messageEnAttente.x, messageEnAttente.y); }
@@ -103,8 +105,7 @@ bool TFXFen::messageForme(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
                          static_cast<std::int16_t>(HIWORD(l)));
             return true;
         case messageFigureImportations:
-            if (TfigureFlatfig* f = figureDeNumero(numeroFigure); f != nullptr && renvoisFigure.appliqueMouvementImporte)
-                renvoisFigure.appliqueMouvementImporte(*f);
+            if (TfigureFlatfig* f = figureDeNumero(numeroFigure)) couture<TcoutureMobile>().appliqueMouvementImporte(*f);
             return true;
         case messageActiveFigure:
             activeFigure(numeroFigure);

@@ -2,6 +2,7 @@
 
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/baseProc.h"
+#include "flatfig/model/Crochets.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
 
@@ -14,7 +15,7 @@ constexpr TnumeroPhrase phraseErreur = 11114;
 
 void rafraichitEtMenu(TfigureFlatfig& f) {
     rafraichitFigure(f);
-    if (renvoisFigure.miseAJourMenuFigure != nullptr) renvoisFigure.miseAJourMenuFigure(f);
+    couture<TcoutureMenus>().miseAJourMenuFigure(f);
 }
 
 void listeEtapes(TfigureFlatfig& f) {

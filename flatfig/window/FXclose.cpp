@@ -5,9 +5,9 @@
 #include "flatfig/language/FXfrigo.h"
 #include "commun/BaseType.h"
 #include "flatfig/model/Crochets.h"
+#include "flatfig/model/FXvariablesPartagees.h"
 #include "commun/GardeExport.h"
 #include "flatfig/window/FXpreDes.h"
-#include "flatfig/window/FXrelaisDessin.h"
 #include "flatfig/window/FXcharge.h"
 #include "commun/FXmessages.h"
 #include "flatfig/window/FXtraces.h"
@@ -24,8 +24,7 @@ constexpr TnumeroConstruction constructionRepetition = 22;
 
 void libereFigure(std::unique_ptr<TfigureFlatfig>& f) {
     if (f == nullptr) return;
-    if (f->listeVariablesPartagees != nullptr && crochetDesinscritVariablesFigure != nullptr)
-        crochetDesinscritVariablesFigure(*f);
+    if (f->listeVariablesPartagees != nullptr) desinscritVariablesFigure(*f);
     if (HWND fenetre = fenetreFigure(*f); fenetre != nullptr) {
         if (f->fenetre.horlogeActive) KillTimer(fenetre, timerHorloge);
         for (int a = nombreObjetsPredefinis + 1; a <= f->nombreObjets; ++a)
@@ -46,7 +45,7 @@ void FX_REGISTRE FXdetruitFigureMeme(std::int32_t numeroFigure) {
     appelGarde([&] {
         if (!numeroFigureValide(numeroFigure)) return;
         std::unique_ptr<TfigureFlatfig>& f = tableDesFigures[static_cast<std::size_t>(numeroFigure)];
-        if (relaisDessin.detruitMenuFigure != nullptr) relaisDessin.detruitMenuFigure(*f);
+        couture<TcoutureMenus>().detruitMenuFigure(*f);
         HWND fenetre = fenetreFigure(*f);
         if (TtableDesVariablesPartagees* partage = tablePartagee();
             partage != nullptr && annexeInscrite(*partage) && fenetre != nullptr &&

@@ -325,8 +325,6 @@ Ptrace nouvelleTrace(TgenreObjet genre) {
 void libereTrace(Ptrace& trace) { trace.reset(); }
 
 
-std::int32_t colonneEcran(const TfigureFlatfig& f, double x) { return pixel32(ecranX(f, x)); }
-std::int32_t ligneEcran(const TfigureFlatfig& f, double y) { return pixel32(ecranY(f, y)); }
 
 std::uint8_t classeDirection(double dx, double dy) {
     if (std::fabs(dx) < vecteurNul) return 1;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "commun/ChaineCourte.h"
+#include "flatfig/model/FXecran.h"
 #include "flatfig/window/FXdessinTypes.h"
 
 namespace flatfig {
@@ -16,11 +17,6 @@ namespace flatfig {
 // object into the trace block, then builds, or frees when the object is not
 // drawn. An object whose construction is not drawable keeps its record.
 void construitDessinObjet(TfigureFlatfig& f, int a);
-
-// Pixel column and row of a world point, held in 32 bits: a point far outside
-// the window stays outside it.
-std::int32_t colonneEcran(const TfigureFlatfig& f, double x);
-std::int32_t ligneEcran(const TfigureFlatfig& f, double y);
 
 // Builders: each fills the record of its type from object a and answers true
 // when the object is not drawn (outside the window, too large, nothing visible).

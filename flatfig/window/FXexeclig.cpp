@@ -27,7 +27,6 @@
 #include "commun/FXmessages.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
-#include "flatfig/window/FXrelaisDessin.h"
 #include "flatfig/window/FXtraces.h"
 #include "vcl/BoiteSaisie.h"
 #include "commun/ValeurProvisoire.h"
@@ -107,8 +106,7 @@ void executeDirective(std::int32_t n, Tdirective directive, std::string_view tex
             std::string chemin;
             for (char c : texte.substr(texte.find(':') + 1))
                 if (c != ' ') chemin += c;
-            const std::int32_t commande =
-                relaisDessin.commandeDeCheminMenu != nullptr ? relaisDessin.commandeDeCheminMenu(f, chemin.c_str()) : 0;
+            const std::int32_t commande = couture<TcoutureMenus>().commandeDeCheminMenu(f, chemin);
             if (commande != 0) executeCommandeMenu(f, commande);
             return;
         }
@@ -131,7 +129,7 @@ Tdirective directiveDuTexte(const char* texte) {
 }
 
 ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bool confirmation) {
-    if (relaisDessin.detruitMenuFigure != nullptr) relaisDessin.detruitMenuFigure(f);
+    couture<TcoutureMenus>().detruitMenuFigure(f);
     sauvegardeFigure(f);
     // The backup does not copy the prototypes: they are set aside here and
     // come back with it on failure.
@@ -154,9 +152,9 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
 
     if (r.succes) {
         // The state before is kept with the prototypes it had.
-        if (const TfigureFlatfig* avant = figureSauvegardee(); avant != nullptr && crochetMemoriseEtatFigure != nullptr) {
+        if (const TfigureFlatfig* avant = figureSauvegardee(); avant != nullptr) {
             std::swap(f.prototypes, anciensPrototypes);
-            crochetMemoriseEtatFigure(f, *avant);
+            instantaneFigure(f, *avant);
             std::swap(f.prototypes, anciensPrototypes);
         }
         libereSauvegardeFigure();
@@ -166,14 +164,13 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
         if (HWND fenetre = fenetreFigure(f); fenetre != nullptr && f.fenetre.horlogeActive)
             SetTimer(fenetre, timerHorloge, f.periodeHorloge, nullptr);
         fenetreRedimensionnee(f);
-        if (f.importationActive && f.listeVariablesPartagees == nullptr && crochetInscritVariablesFigure != nullptr)
-            crochetInscritVariablesFigure(f);
+        if (f.importationActive && f.listeVariablesPartagees == nullptr) inscritVariablesFigure(f);
         if (f.lignesDiffereesEnAttente) demandeLignesDifferees(f.numeroFigure);
-        if (renvoisFigure.miseAJourMenuFigure != nullptr) renvoisFigure.miseAJourMenuFigure(f);
+        couture<TcoutureMenus>().miseAJourMenuFigure(f);
         f.figureModifiee = true;
         previentHote(f.numeroFigure, true);
     } else {
-        if (relaisDessin.detruitMenuFigure != nullptr) relaisDessin.detruitMenuFigure(f);
+        couture<TcoutureMenus>().detruitMenuFigure(f);
         restaureFigure(f);
         f.prototypes = std::move(anciensPrototypes);
         if (!confirmation) {
@@ -231,7 +228,7 @@ void executeLignesFigure(std::int32_t n, const char* texte, bool repeindre) {
             if (f->objetsAffectes.test(static_cast<std::size_t>(a))) calculeObjet(*f, a);
         f->objetsAffectes.reset();
     }
-    if (f->importationActive && crochetInscritVariablesFigure != nullptr) crochetInscritVariablesFigure(*f);
+    if (f->importationActive) inscritVariablesFigure(*f);
     if (repeindre) recalculeEtRepeint(*f);
     previentHote(n, true);
 }

@@ -12,14 +12,12 @@
 #include "flatfig/model/Crochets.h"
 #include "commun/GardeExport.h"
 #include "flatfig/window/FXposte.h"
+#include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXtypeFenetre.h"
 #include "vcl/Gdi.h"
 #include "commun/ValeurProvisoire.h"
 
 namespace flatfig {
-
-std::array<TroutinesAnnexe, dernierGenreAnnexe + 1> routinesAnnexes;
-void (*appelFermeFenetreExpression)() = nullptr;
 
 namespace {
 
@@ -38,16 +36,17 @@ bool attendPeintureHote(const TfigureFlatfig& f) {
     return f.fenetre.fenetreHote != nullptr && f.fenetre.fenetreDessin == f.fenetre.fenetreHote && !f.fenetre.peintParHote;
 }
 
-const TroutinesAnnexe* routinesOuverte() {
+// The kind of the plane annex window open, 0 for none (or the space engine's).
+TgenreAnnexe genreOuvert() {
     const TtableDesVariablesPartagees* partage = tablePartagee();
-    if (partage == nullptr || !annexeInscrite(*partage)) return nullptr;
+    if (partage == nullptr || !annexeInscrite(*partage)) return annexeAucune;
     const TgenreAnnexe genre = partage->genreAnnexe;
-    if ((genre & annexeEspace) != 0 || genre > dernierGenreAnnexe) return nullptr;
-    return &routinesAnnexes[genre];
+    if ((genre & annexeEspace) != 0 || genre > dernierGenreAnnexe) return annexeAucune;
+    return genre;
 }
 
 void montreFenetreAnnexe() {
-    if (const TroutinesAnnexe* r = routinesOuverte(); r != nullptr && r->remontre != nullptr) r->remontre();
+    if (const TgenreAnnexe genre = genreOuvert(); genre != annexeAucune) couture<TcoutureAnnexes>().remontreAnnexe(genre);
 }
 
 }  // namespace
@@ -132,8 +131,8 @@ void TFenetreMereDLL::tick(UINT_PTR id) {
             if (f->fenetre.fenetreHote == nullptr || f->fenetre.fenetreDessin != f->fenetre.fenetreHote) break;
             if (f->fenetre.peintParHote)
                 termineTimer(id);
-            else if (renvoisFigure.rafraichitFigure != nullptr)
-                renvoisFigure.rafraichitFigure(*f);
+            else
+                rafraichitFigure(*f);
             break;
         default:
             termineTimer(id);
@@ -170,7 +169,7 @@ bool TFenetreMereDLL::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat
         case messageFermeExpression:
             if (TtableDesVariablesPartagees* partage = tablePartagee()) {
                 const ValeurProvisoire fermeture(partage->fermetureAnnexeEnCours, true);
-                if (appelFermeFenetreExpression != nullptr) appelFermeFenetreExpression();
+                couture<TcoutureAnnexes>().fermeFenetreExpression();
             }
             montreFenetreAnnexe();
             return true;
@@ -187,15 +186,14 @@ TFenetreMereDLL* fenetreMere() { return mere.get(); }
 void fermeFenetreAnnexe() {
     TtableDesVariablesPartagees* partage = tablePartagee();
     if (partage == nullptr || !annexeInscrite(*partage)) return;
-    const TroutinesAnnexe* r = routinesOuverte();
+    const TgenreAnnexe genre = genreOuvert();
     {
         const ValeurProvisoire fermeture(partage->fermetureAnnexeEnCours, true);
-        if (r != nullptr && r->ferme != nullptr) r->ferme();
+        // A kind no unit serves is closed in the shared record only.
+        if (genre != annexeAucune) couture<TcoutureAnnexes>().fermeAnnexe(genre);
     }
     partage->genreAnnexe = 0;
 }
-
-void demarreFXfenMer() { appelFermeFenetreAnnexe = &fermeFenetreAnnexe; }
 
 void demarreFXfenMerDiffere() {
     auto fenetre = std::make_unique<TFenetreMereDLL>();
@@ -212,7 +210,6 @@ void arreteFXfenMer() {
             partage->fenetreMerePlan = nullptr;
         mere.reset();
     }
-    if (appelFermeFenetreAnnexe == &fermeFenetreAnnexe) appelFermeFenetreAnnexe = nullptr;
     // A library loaded again must not find its old classes with a procedure
     // of the unloaded image.
     vcl::desinscritClasses();

@@ -6,9 +6,9 @@
 // creation (messageTravailDiffere), closing the expression window. It also
 // carries the printer set-up dialog and the font that measures combo texts.
 //
-// Annex kinds and their free and show-again routines: each annex window's
-// unit fills its row of `routinesAnnexes` at start-up; a kind without
-// routines is closed by clearing the shared record only.
+// Annex kinds: the annex windows' unit frees and shows them again through
+// its seam (TcoutureAnnexes, Crochets.h); a kind it does not serve is
+// closed by clearing the shared record only.
 #include <windows.h>
 
 #include <array>
@@ -41,13 +41,6 @@ enum TgenreAnnexePlan : TgenreAnnexe {
 };
 inline constexpr int dernierGenreAnnexe = 11;
 
-struct TroutinesAnnexe {
-    void (*ferme)() = nullptr;    // frees the window
-    void (*remontre)() = nullptr;  // shows it again
-};
-// By kind 1..11 (slot 0 and 7 unused).
-extern std::array<TroutinesAnnexe, dernierGenreAnnexe + 1> routinesAnnexes;
-
 inline constexpr int capaciteTimersMere = 100;
 inline constexpr UINT periodeTravailDiffere = 100;  // ms
 inline constexpr std::int32_t ticksAvantLignesDifferees = 10;
@@ -71,9 +64,6 @@ private:
     void tick(UINT_PTR id);
 };
 
-// Closes the expression window (0x820); filled by the expression window's unit.
-extern void (*appelFermeFenetreExpression)();
-
 // The mother window of this library; null before start-up and after shut-down.
 TFenetreMereDLL* fenetreMere();
 
@@ -89,7 +79,6 @@ void prendImprimante(HDC imprimante);
 // Start-up steps: the window is made in the deferred phase (windows are not
 // made under the loader lock) and its handle stored in the shared record as
 // the plane mother window; the stop kills its timers and frees it.
-void demarreFXfenMer();
 void demarreFXfenMerDiffere();
 void arreteFXfenMer();
 

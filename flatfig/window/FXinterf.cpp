@@ -27,14 +27,11 @@
 #include "flatfig/window/FXfenMer.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
-#include "flatfig/window/FXrelaisDessin.h"
 #include "flatfig/window/FXtraces.h"
 #include "flatfig/window/baseProcFenetre.h"
 #include "commun/ValeurProvisoire.h"
 
 namespace flatfig {
-
-TrelaisDessin relaisDessin;
 
 namespace {
 
@@ -129,10 +126,6 @@ void demarreFXinterf() {
     curseurFigure = LoadCursorA(module, "FX");
     curseurNotaform = LoadCursorA(module, "NOTAFORM");
     curseurNotaform0 = LoadCursorA(module, "NOTAFORM0");
-    renvoisFigure.executionDirecte = executionDirecte;
-    // A figure restored after the random trials of a property test gets its
-    // drawing records back, as a figure the host loads does.
-    crochetConstruitDessinsFigure = construitDessinsFigure;
 }
 
 }  // namespace flatfig
@@ -258,7 +251,7 @@ void FX_STDCALL FXMouseDown(std::int16_t numeroFigure, std::int16_t bouton, std:
         }
         activeFigure(numeroFigure);
         if (annexeLieeA(forme->handle(), {})) return;
-        if (action == 1 && renvoisFigure.afficheMenu != nullptr) renvoisFigure.afficheMenu(numeroFigure);
+        if (action == 1) couture<TcoutureMenus>().afficheMenu(numeroFigure);
         if (action == 3) executionDirecte(numeroFigure);
     });
 }
@@ -268,7 +261,7 @@ void FX_STDCALL FXExecuteCommande(std::int16_t numeroFigure, const char* nom) {
         TfigureFlatfig* f = figureDeNumero(numeroFigure);
         if (f == nullptr || nom == nullptr) return;
         const int objet = chercheObjetParNom(*f, texteOuVide(nom).substr(0, longueurMaxNomExport), TgenreObjet::commande);
-        if (objet != 0 && relaisDessin.executeCommande != nullptr) relaisDessin.executeCommande(*f, objet);
+        if (objet != 0) couture<TcoutureCommandes>().executeCommande(*f, objet);
     });
 }
 
@@ -370,8 +363,7 @@ HGLOBAL FX_STDCALL FXHandleSurligneCreation(std::int16_t numeroFigure, const cha
 
 void FX_STDCALL FXCopierDessin(std::int16_t numeroFigure) {
     appelGarde([&] {
-        if (TfigureFlatfig* f = figureDeNumero(numeroFigure); f != nullptr && renvoisFigure.copieImageFigure != nullptr)
-            renvoisFigure.copieImageFigure(*f, 4);
+        if (TfigureFlatfig* f = figureDeNumero(numeroFigure)) couture<TcoutureImages>().copieImageFigure(*f, 4);
     });
 }
 
@@ -381,7 +373,7 @@ void FX_STDCALL FXCopierDessinAjuste(std::int16_t numeroFigure, std::int16_t lar
         if (f == nullptr) return;
         f->tailleCopie = static_cast<std::int32_t>(largeur);
         f->tailleEstLargeur = true;
-        if (renvoisFigure.copieImageFigure != nullptr) renvoisFigure.copieImageFigure(*f, 1);
+        couture<TcoutureImages>().copieImageFigure(*f, 1);
     });
 }
 

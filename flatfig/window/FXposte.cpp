@@ -5,19 +5,22 @@
 
 #include "flatfig/model/FXcodesFigure.h"
 #include "flatfig/language/FXfrigo.h"
+#include "flatfig/model/FXdetruitObjets.h"
+#include "flatfig/model/FXvariablesPartagees.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/BaseType.h"
 #include "flatfig/model/Crochets.h"
 #include "commun/GardeExport.h"
 #include "commun/baseProc.h"
 #include "flatfig/window/FXHisto.h"
+#include "flatfig/window/FXfenMer.h"
+#include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXtraces.h"
 #include "flatfig/window/FxNumeroAide.h"
 #include "commun/ValeurProvisoire.h"
 
 namespace flatfig {
 
-TrenvoisFigure renvoisFigure;
 bool toucheControle = false, toucheMajuscule = false, toucheAlt = false;
 bool ignoreRetourChariot = false;
 
@@ -126,13 +129,19 @@ enum class EntreeMenu : std::uint8_t {
     etapePrecedente,
 };
 
-using RenvoiFigure = void (*TrenvoisFigure::*)(TfigureFlatfig&);
+using ActionMenu = void (*)(TfigureFlatfig&);
+
+void etiquettes(TfigureFlatfig& f) { arrangeEtiquettes(f); }
+void fenetreStyle(TfigureFlatfig& f) { couture<TcoutureAnnexes>().ouvreFenetreStyle(f); }
+void filtreMenus(TfigureFlatfig& f) { couture<TcoutureAnnexes>().ouvreFiltreMenus(f); }
+void editeurCommentaire(TfigureFlatfig& f) { couture<TcoutureAnnexes>().ouvreEditeurCommentaire(f); }
+void fenetreValFon(TfigureFlatfig& f) { couture<TcoutureAnnexes>().ouvreFenetreValFon(f); }
 
 struct TcommandeMenu {
     std::int16_t commande;
     EntreeMenu entree;
     bool rafraichitMenu;  // the pop-up menu's state refreshed after an answer of 1
-    RenvoiFigure renvoi = nullptr;  // for EntreeMenu::renvoiFigure
+    ActionMenu renvoi = nullptr;  // for EntreeMenu::renvoiFigure
 };
 
 constexpr TcommandeMenu tableMenu[] = {
@@ -143,22 +152,22 @@ constexpr TcommandeMenu tableMenu[] = {
     // 82 and 83 refresh the menu themselves, the warning path too.
     {82, EntreeMenu::modeTrace, false},
     {83, EntreeMenu::modeTraceALaDemande, false},
-    {85, EntreeMenu::renvoiFigure, false, &TrenvoisFigure::arrangeEtiquettes},
+    {85, EntreeMenu::renvoiFigure, false, etiquettes},
     {86, EntreeMenu::agrandir, false},
     {87, EntreeMenu::reduire, false},
-    {88, EntreeMenu::renvoiFigure, false, &TrenvoisFigure::ouvreFenetreStyle},
+    {88, EntreeMenu::renvoiFigure, false, fenetreStyle},
     {93, EntreeMenu::annuler, true},
     {94, EntreeMenu::historique, false},
     {99, EntreeMenu::horloge, true},
     {112, EntreeMenu::importer, true},
-    {114, EntreeMenu::renvoiFigure, false, &TrenvoisFigure::ouvreFiltreMenus},
+    {114, EntreeMenu::renvoiFigure, false, filtreMenus},
     {117, EntreeMenu::traitsEpais, true},
     {118, EntreeMenu::editeurFigure, false},
-    {120, EntreeMenu::renvoiFigure, false, &TrenvoisFigure::ouvreEditeurCommentaire},
+    {120, EntreeMenu::renvoiFigure, false, editeurCommentaire},
     {121, EntreeMenu::limiteImage, true},
     {122, EntreeMenu::refaire, true},
     {123, EntreeMenu::copieImage, false},
-    {128, EntreeMenu::renvoiFigure, false, &TrenvoisFigure::ouvreFenetreValFon},
+    {128, EntreeMenu::renvoiFigure, false, fenetreValFon},
     {178, EntreeMenu::repere, true},
     {179, EntreeMenu::cadrageInitial, false},
     {301, EntreeMenu::impression, false},
@@ -197,16 +206,7 @@ bool dans(std::span<const Intervalle> ensemble, std::int32_t c) {
 
 // ------------------------------------------------------------ helpers
 
-template <class F, class... A>
-std::uint8_t appelle(F* renvoi, A&&... arguments) {
-    if (renvoi == nullptr) return 0;
-    if constexpr (std::is_void_v<decltype(renvoi(std::forward<A>(arguments)...))>) {
-        renvoi(std::forward<A>(arguments)...);
-        return 1;
-    } else {
-        return static_cast<std::uint8_t>(renvoi(std::forward<A>(arguments)...));
-    }
-}
+std::uint8_t reponse(bool fait) { return fait ? 1 : 0; }
 
 bool permise(const TfigureFlatfig& f, std::int32_t commande) {
     return commande <= 0 || (commande < 256 && f.commandesAutorisees.test(static_cast<std::size_t>(commande)));
@@ -214,9 +214,17 @@ bool permise(const TfigureFlatfig& f, std::int32_t commande) {
 
 bool enModeTrace(const TfigureFlatfig& f) { return f.modeTrace || f.modeTraceALaDemande; }
 
-void rafraichit(TfigureFlatfig& f) { appelle(renvoisFigure.rafraichitFigure, f); }
+void rafraichitMenu(TfigureFlatfig& f) { couture<TcoutureMenus>().miseAJourMenuFigure(f); }
 
-void rafraichitMenu(TfigureFlatfig& f) { appelle(renvoisFigure.miseAJourMenuFigure, f); }
+// Undo and redo execute a stored figure text: the window then takes the
+// restored view and, when the clock runs, the restored period.
+std::uint8_t apresRestauration(TfigureFlatfig& f, bool (*restaure)(TfigureFlatfig&)) {
+    const std::uint16_t periode = f.periodeHorloge;
+    if (!restaure(f)) return 0;
+    if (f.periodeHorloge != periode) regleHorlogeFigure(f);
+    fenetreRedimensionnee(f);
+    return 1;
+}
 
 bool annexeLieeA(HWND fenetre) {
     const TtableDesVariablesPartagees* partage = tablePartagee();
@@ -283,7 +291,7 @@ void tickHorloge(TfigureFlatfig& f) {
     metAjourDependants(f, changes);
     f.figureModifiee = true;
     f.dernierLibreBouge = objetTemps;
-    appelle(renvoisFigure.signaleMouvementMobile, f, TcauseMouvement::tickHorloge);
+    couture<TcoutureMobile>().signaleMouvementMobile(f, TcauseMouvement::tickHorloge);
     videMessagesEnAttente(f, WM_TIMER);
 }
 
@@ -296,8 +304,7 @@ std::uint8_t traiteTimer(TfigureFlatfig& f, std::uint32_t id) {
                                      f.objets[id].genre != TgenreObjet::aucun &&
                                      f.objets[id].construction == constructionCommandeRepetition;
         if (objetRepetition) {
-            if (renvoisFigure.executeTimerObjet != nullptr && renvoisFigure.executeTimerObjet(f, id))
-                videMessagesEnAttente(f, WM_TIMER);
+            if (couture<TcoutureCommandes>().executeTimerObjet(f, id)) videMessagesEnAttente(f, WM_TIMER);
             return 1;
         }
     }
@@ -308,16 +315,13 @@ std::uint8_t traiteTimer(TfigureFlatfig& f, std::uint32_t id) {
 std::uint8_t actionCode(TfigureFlatfig& f, const TcodeAction& a, std::uint8_t code) {
     switch (a.action) {
         case ActionCode::pasMobile:
-            return appelle(renvoisFigure.deplaceMobileClavier, f, code);
+            return couture<TcoutureMobile>().deplaceMobileClavier(f, code);
         case ActionCode::echappement:
             if (f.fenetre.etat.modeHistorique) {
                 basculeHistorique(f);
                 return 0;
             }
-            if (f.fenetre.etat.animationEnCours) {
-                appelle(renvoisFigure.arreteTousLesTemps, f);
-                return 1;
-            }
+            if (f.fenetre.etat.animationEnCours) return reponse(couture<TcoutureCommandes>().arreteTousLesTemps(f));
             if (enModeTrace(f)) {
                 quitteModeTrace(f);
                 rafraichitMenu(f);
@@ -336,38 +340,37 @@ std::uint8_t actionCode(TfigureFlatfig& f, const TcodeAction& a, std::uint8_t co
             if (f.fenetre.fenetreDessin == nullptr || f.objetPiloteClavier == 0) return 0;
             // The first "+" or "-" only shows the step; the next ones, while
             // it is shown, double or halve it.
-            if (f.fenetre.etat.pasAffiche) {
-                if (renvoisFigure.multipliePasMobile == nullptr ||
-                    !renvoisFigure.multipliePasMobile(f, plus ? 2.0 : 0.5))
-                    return 0;
-            }
+            TcoutureMobile& mobile = couture<TcoutureMobile>();
+            if (f.fenetre.etat.pasAffiche && !mobile.multipliePasMobile(f, plus ? 2.0 : 0.5)) return 0;
+            double pas = 0;
+            if (!mobile.pasClavierMobile(f, pas)) return 0;
             Chaine255 texte;
-            reelEnTexte(texte, renvoisFigure.pasClavierMobile != nullptr ? renvoisFigure.pasClavierMobile(f) : 0.0);
+            reelEnTexte(texte, pas);
             f.fenetre.etat.textePas = ChaineCourte<80>(texte.vue());
             const ValeurProvisoire boite(f.fenetre.etat.pasAAfficher, true);
-            rafraichit(f);
+            rafraichitFigure(f);
             return 1;
         }
         case ActionCode::zoom:
-            return appelle(renvoisFigure.zoomeVue, f, a.a);
+            return reponse(zoomeVue(f, a.a));
         case ActionCode::aide:
             if (f.fenetre.fenetreDessin == nullptr) return 0;
             aide(f);
             return 1;
         case ActionCode::rappels:
-            appelle(renvoisFigure.afficheRappels, f.numeroFigure);
+            couture<TcoutureAnnexes>().afficheRappels(f.numeroFigure);
             return 0;
         case ActionCode::noms: {
-            const std::uint8_t r = appelle(renvoisFigure.basculeNoms, f);
+            const std::uint8_t r = reponse(basculeNoms(f));
             rafraichitMenu(f);
             return r;
         }
         case ActionCode::repere:
-            appelle(renvoisFigure.basculeRepere, f);
+            basculeRepere(f);
             rafraichitMenu(f);
             return 1;
         case ActionCode::etiquettes:
-            appelle(renvoisFigure.arrangeEtiquettes, f);
+            arrangeEtiquettes(f);
             return 1;
         case ActionCode::horloge:
             basculeHorloge(f);
@@ -378,11 +381,12 @@ std::uint8_t actionCode(TfigureFlatfig& f, const TcodeAction& a, std::uint8_t co
             if (f.fenetre.fenetreDessin == nullptr || f.fenetre.etat.animationEnCours || enModeTrace(f)) return 0;
             f.fenetre.etat.messageFigure.message = WM_COMMAND;
             f.fenetre.etat.messageFigure.wParam = static_cast<std::uint32_t>(a.commandeRequise);
-            return appelle(renvoisFigure.ouvreDialogueCommande, f, static_cast<std::int32_t>(a.commandeRequise));
+            return reponse(
+                couture<TcoutureAnnexes>().ouvreDialogueCommande(f, static_cast<std::int32_t>(a.commandeRequise)));
         case ActionCode::decalage:
-            return appelle(renvoisFigure.decaleVue, f, a.a, a.b);
+            return reponse(decaleVue(f, a.a, a.b));
         case ActionCode::commentaire:
-            if (!f.texteCommentaire.empty()) appelle(renvoisFigure.afficheCommentaire, f.numeroFigure);
+            if (!f.texteCommentaire.empty()) couture<TcoutureAnnexes>().afficheCommentaire(f.numeroFigure);
             return 0;
     }
     return 0;
@@ -392,16 +396,16 @@ std::uint8_t entreeMenu(TfigureFlatfig& f, const TcommandeMenu& ligne) {
     const std::int32_t c = ligne.commande;
     switch (ligne.entree) {
         case EntreeMenu::renvoiFigure:
-            appelle(renvoisFigure.*ligne.renvoi, f);
+            ligne.renvoi(f);
             return 1;
         case EntreeMenu::rappels:
-            appelle(renvoisFigure.afficheRappels, f.numeroFigure);
+            couture<TcoutureAnnexes>().afficheRappels(f.numeroFigure);
             return 1;
         case EntreeMenu::commentaire:
-            if (!f.texteCommentaire.empty()) appelle(renvoisFigure.afficheCommentaire, f.numeroFigure);
+            if (!f.texteCommentaire.empty()) couture<TcoutureAnnexes>().afficheCommentaire(f.numeroFigure);
             return 1;
         case EntreeMenu::noms:
-            return appelle(renvoisFigure.basculeNoms, f);
+            return reponse(basculeNoms(f));
         case EntreeMenu::repeter:
             repeteCommande(f);
             return 1;
@@ -410,51 +414,50 @@ std::uint8_t entreeMenu(TfigureFlatfig& f, const TcommandeMenu& ligne) {
         case EntreeMenu::modeTraceALaDemande:
             return basculeModeTrace(f, true);
         case EntreeMenu::agrandir:
-            appelle(renvoisFigure.zoomeVue, f, 1.05);
+            zoomeVue(f, 1.05);
             return 1;
         case EntreeMenu::reduire:
-            appelle(renvoisFigure.zoomeVue, f, 0.9523809523809523);
+            zoomeVue(f, 0.9523809523809523);
             return 1;
         case EntreeMenu::annuler:
-            return appelle(renvoisFigure.annuleDerniereAction, f);
+            return apresRestauration(f, annuleDerniereAction);
         case EntreeMenu::horloge:
             basculeHorloge(f);
             return 1;
         case EntreeMenu::importer:
-            f.importationActive = !f.importationActive;
             if (f.importationActive)
-                appelle(crochetInscritVariablesFigure, f);
+                desactiveImportation(f);
             else
-                appelle(crochetDesinscritVariablesFigure, f);
+                activeImportation(f);
             return 1;
         case EntreeMenu::traitsEpais:
-            appelle(renvoisFigure.basculeTraitsEpais, f);
+            basculeTraitsEpais(f);
             if (figureAutonome(f))
                 if (TtableDesVariablesPartagees* partage = tablePartagee())
                     partage->traitsEpaisNouvellesFigures = f.traitsEpais;
             f.figureModifiee = true;
             return 1;
         case EntreeMenu::editeurFigure:
-            appelle(renvoisFigure.afficheEditeurFigure, f.numeroFigure);
+            couture<TcoutureAnnexes>().afficheEditeurFigure(f.numeroFigure);
             return 1;
         case EntreeMenu::limiteImage:
             f.fenetre.etat.imageLimiteeDoubleCadre = !f.fenetre.etat.imageLimiteeDoubleCadre;
-            appelle(renvoisFigure.recalculeEtRepeint, f);
+            recalculeEtRepeint(f);
             return 1;
         case EntreeMenu::refaire:
-            return appelle(renvoisFigure.refaitAction, f);
+            return apresRestauration(f, refaitAction);
         case EntreeMenu::copieImage:
-            appelle(renvoisFigure.copieImageFigure, f, 4);
+            couture<TcoutureImages>().copieImageFigure(f, 4);
             return 1;
         case EntreeMenu::repere:
-            return appelle(renvoisFigure.basculeRepere, f);
+            return reponse(basculeRepere(f));
         case EntreeMenu::cadrageInitial:
             if (enModeTrace(f)) return 0;
-            appelle(crochetMemoriseEtatFigure, f, f);
-            appelle(renvoisFigure.vueInitiale, f);
+            instantaneFigure(f, f);
+            vueInitiale(f);
             return 1;
         case EntreeMenu::impression:
-            appelle(renvoisFigure.ouvreDialogueCommande, f, c);
+            couture<TcoutureAnnexes>().ouvreDialogueCommande(f, c);
             return 1;
         case EntreeMenu::aide:
             if (f.fenetre.fenetreDessin != nullptr) AppelAideFX32(f.fenetre.fenetreDessin, HELP_CONTENTS, 0);
@@ -490,18 +493,43 @@ bool gardeBoitePas(const TMessageFigure& m) {
     }
 }
 
-// What the sentences of the figure text ask of the window: the trace block
-// follows the trace modes, the clock runs on the window the figure's timers
-// run on. Menus and the comment window are not served here yet.
-void actionFenetreFigure(TfigureFlatfig& f, TactionFenetreFigure action) {
-    if (actionTraceFenetre(f, action)) return;
-    HWND fenetre = fenetreFigure(f);
-    if (fenetre == nullptr) return;
-    if (action == TactionFenetreFigure::demarreHorloge)
-        SetTimer(fenetre, timerHorloge, f.periodeHorloge, nullptr);
-    else if (action == TactionFenetreFigure::arreteHorloge)
-        KillTimer(fenetre, timerHorloge);
-}
+// What the engine core asks of the window layer. The sentences' actions: the
+// trace block follows the trace modes, the clock runs on the window the
+// figure's timers run on, the menus and the comment window are their units'.
+// The language change: every menu destroyed and the annex window closed
+// first. The property tests' restore: the drawing records built again.
+class FenetrePourLeCoeur final : public TcoutureFenetre {
+public:
+    bool actionFenetre(TfigureFlatfig& f, TactionFenetreFigure action) override {
+        if (actionTraceFenetre(f, action)) return true;
+        switch (action) {
+            case TactionFenetreFigure::miseAJourMenus: return couture<TcoutureMenus>().miseAJourMenuFigure(f);
+            case TactionFenetreFigure::detruitMenu: return couture<TcoutureMenus>().detruitMenuFigure(f);
+            case TactionFenetreFigure::afficheCommentaire:
+                return couture<TcoutureAnnexes>().afficheCommentaire(f.numeroFigure);
+            case TactionFenetreFigure::demarreHorloge:
+            case TactionFenetreFigure::arreteHorloge: {
+                HWND fenetre = fenetreFigure(f);
+                if (fenetre == nullptr) return false;
+                if (action == TactionFenetreFigure::demarreHorloge)
+                    return SetTimer(fenetre, timerHorloge, f.periodeHorloge, nullptr) != 0;
+                return KillTimer(fenetre, timerHorloge) != FALSE;
+            }
+            default: return false;
+        }
+    }
+    bool avantChangementLangue() override {
+        couture<TcoutureMenus>().detruitTousLesMenus();
+        fermeFenetreAnnexe();
+        return true;
+    }
+    bool construitDessinsFigure(TfigureFlatfig& f) override {
+        flatfig::construitDessinsFigure(f);
+        return true;
+    }
+};
+
+FenetrePourLeCoeur fenetrePourLeCoeur;
 
 }  // namespace
 
@@ -512,13 +540,10 @@ void regleHorlogeFigure(TfigureFlatfig& f) {
     SetTimer(fenetre, timerHorloge, f.periodeHorloge, nullptr);
 }
 
-void demarreFXposte() {
-    renvoisFigure.annuleDerniereAction = annuleDerniereAction;
-    renvoisFigure.refaitAction = refaitAction;
-    crochetRegleHorlogeFigure = regleHorlogeFigure;
-    crochetActionFenetre = actionFenetreFigure;
-    // The painter fills its entry later than this start-up, or not yet.
-    crochetVueRecalculee = [](TfigureFlatfig& f) { appelle(renvoisFigure.fenetreRedimensionnee, f); };
+void demarreFXposte() { installeCouture<TcoutureFenetre>(&fenetrePourLeCoeur); }
+
+void arreteFXposte() {
+    if (&couture<TcoutureFenetre>() == &fenetrePourLeCoeur) installeCouture<TcoutureFenetre>(nullptr);
 }
 
 bool commandeDeDialogue(std::int32_t commande) { return dans(ensembleDialogue, commande); }
@@ -562,7 +587,7 @@ std::uint8_t traiteCodeTouche(TfigureFlatfig& f, std::uint8_t code) {
         if (!permise(f, a.commandeRequise)) return 0;
         return actionCode(f, a, code);
     }
-    return renvoisFigure.executeCommandesTouche != nullptr && renvoisFigure.executeCommandesTouche(f, code) ? 1 : 0;
+    return reponse(couture<TcoutureCommandes>().executeCommandesTouche(f, code));
 }
 
 std::uint8_t executeCommandeMenu(TfigureFlatfig& f, std::int32_t commande) {
@@ -573,13 +598,14 @@ std::uint8_t executeCommandeMenu(TfigureFlatfig& f, std::int32_t commande) {
         if (ligne->rafraichitMenu && reponse == 1) rafraichitMenu(f);
         return reponse;
     }
+    TcoutureAnnexes& annexes = couture<TcoutureAnnexes>();
     if (commande >= premierePrototype && commande <= dernierePrototype) {
-        appelle(renvoisFigure.ouvreDialogueCommande, f, commande);
+        annexes.ouvreDialogueCommande(f, commande);
     } else if (commande > 0 && commande < 256) {
         if (commandeDeDialogue(commande))
-            appelle(renvoisFigure.ouvreDialogueCommande, f, commande);
+            annexes.ouvreDialogueCommande(f, commande);
         else if (commandeDeRappels(commande))
-            appelle(renvoisFigure.ouvreFenetreRappels, f, commande);
+            annexes.ouvreFenetreRappels(f, commande);
     }
     return 1;
 }
@@ -588,7 +614,7 @@ std::int32_t appliqueCommandeSelection(TfigureFlatfig& f) {
     const std::int32_t c = f.commandeCourante;
     const TensembleObjets& choisis = f.fenetre.etat.objetsDesignes;
     const auto changeBits = [&](std::uint16_t masque, bool actif, int premier) {
-        appelle(crochetMemoriseEtatFigure, f, f);
+        instantaneFigure(f, f);
         for (int n = premier; n < nombreEntreesObjets; ++n)
             if (choisis.test(static_cast<std::size_t>(n))) fixeBitsEtat(f.objets[n], masque, actif);
     };
@@ -598,13 +624,13 @@ std::int32_t appliqueCommandeSelection(TfigureFlatfig& f) {
     } else {
         switch (c) {
             case 77:
-                appelle(renvoisFigure.choisitMobile, f, premierElementEnsemble(choisis));
+                couture<TcoutureMobile>().choisitMobile(f, premierElementEnsemble(choisis));
                 break;
             case 84:
                 f.selectionTrace = choisis;
                 break;
             case 92:
-                appelle(renvoisFigure.supprimeEnsembleObjets, f, choisis);
+                if (supprimeObjetsAvecAnnulation(f, choisis)) recalculeEtRepeint(f);
                 break;
             case 96:
             case 97:
@@ -612,7 +638,7 @@ std::int32_t appliqueCommandeSelection(TfigureFlatfig& f) {
                 break;
             case 98:
             case 111:
-                appelle(renvoisFigure.changeAttributEnsembleObjets, f, choisis, c == 98);
+                if (protegeObjetsAvecAnnulation(f, choisis, c == 98)) repeintSelonMode(f);
                 break;
             case 107:
             case 108:
@@ -624,7 +650,7 @@ std::int32_t appliqueCommandeSelection(TfigureFlatfig& f) {
                 changeBits(etatAccesInterdit, c == 110, 1);
                 break;
             case 116:
-                appelle(crochetMemoriseEtatFigure, f, f);
+                instantaneFigure(f, f);
                 for (int n = 1; n < nombreEntreesObjets; ++n)
                     if (choisis.test(static_cast<std::size_t>(n))) f.objets[n].objetDessinLie = 0;
                 break;
@@ -645,13 +671,13 @@ std::uint8_t traiteMessageFigure(TfigureFlatfig& f, const TMessageFigure& m) {
     toucheMajuscule = GetKeyState(VK_SHIFT) < 0;
     toucheAlt = GetKeyState(VK_MENU) < 0;
     if (int(toucheControle) + int(toucheMajuscule) + int(toucheAlt) >= 2) {
-        if (GetKeyState('E') < 0) appelle(renvoisFigure.afficheEditeurFigure, f.numeroFigure);
+        if (GetKeyState('E') < 0) couture<TcoutureAnnexes>().afficheEditeurFigure(f.numeroFigure);
         return 1;
     }
-    if (f.fenetre.etat.pasAffiche && !gardeBoitePas(m)) rafraichit(f);
+    if (f.fenetre.etat.pasAffiche && !gardeBoitePas(m)) rafraichitFigure(f);
     switch (m.message) {
         case WM_SIZE:
-            appelle(renvoisFigure.fenetreRedimensionnee, f);
+            fenetreRedimensionnee(f);
             return 1;
         case WM_KEYDOWN:
             videMessagesEnAttente(f, WM_KEYDOWN);
@@ -670,20 +696,15 @@ std::uint8_t traiteMessageFigure(TfigureFlatfig& f, const TMessageFigure& m) {
         case WM_TIMER:
             return traiteTimer(f, m.wParam);
         case WM_MOUSEMOVE:
-            appelle(renvoisFigure.sourisDeplacee, f, m);
-            return 1;
+            return couture<TcoutureSouris>().sourisDeplacee(f, m);
         case WM_LBUTTONDOWN:
-            appelle(renvoisFigure.sourisGaucheEnfoncee, f, m);
-            return 1;
+            return couture<TcoutureSouris>().sourisGaucheEnfoncee(f, m);
         case WM_LBUTTONUP:
-            appelle(renvoisFigure.sourisGaucheRelachee, f, m);
-            return 1;
+            return couture<TcoutureSouris>().sourisGaucheRelachee(f, m);
         case WM_RBUTTONDOWN:
-            appelle(renvoisFigure.sourisDroiteEnfoncee, f, m);
-            return 1;
+            return couture<TcoutureSouris>().sourisDroiteEnfoncee(f, m);
         case WM_RBUTTONUP:
-            appelle(renvoisFigure.sourisDroiteRelachee, f, m);
-            return 1;
+            return couture<TcoutureSouris>().sourisDroiteRelachee(f, m);
         default:
             return 1;
     }

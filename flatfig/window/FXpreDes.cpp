@@ -6,7 +6,6 @@
 
 #include "flatfig/formula/DesExp.h"
 #include "flatfig/formula/desText.h"
-#include "flatfig/model/Crochets.h"
 #include "commun/FXBasCal.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXstyleObjet.h"
@@ -480,44 +479,9 @@ void finAttente(HWND fenetre) {
 
 bool enAttente() { return occupe; }
 
-void calculeCadreCopie(const TfigureFlatfig& f, int& gauche, int& haut, int& largeur, int& hauteur) {
-    const std::int32_t w = f.largeurDessin, h = f.hauteurDessin;
-    std::int32_t droite = w, bas = h;
-    gauche = haut = 0;
-    if (f.fenetre.etat.imageLimiteeDoubleCadre) {
-        // Inside the double line of the page frame.
-        gauche = arrondi(w * f.cadreCopie[0]) + 4;
-        haut = arrondi(h * f.cadreCopie[1]) + 4;
-        droite = arrondi(w * f.cadreCopie[2]) - 3;
-        bas = arrondi(h * f.cadreCopie[3]) - 3;
-    } else if (const int zone = f.objetCadreImage; zone != 0 && zone <= f.nombreObjets) {
-        gauche = colonneEcran(f, valeur1(f, zone));
-        bas = ligneEcran(f, valeur2(f, zone));
-        droite = colonneEcran(f, valeur3(f, zone));
-        haut = ligneEcran(f, valeur4(f, zone));
-    }
-    gauche = std::max(gauche, 0);
-    haut = std::max(haut, 0);
-    largeur = std::min(w, droite) - gauche + 1;
-    hauteur = std::min(h, bas) - haut + 1;
-}
-
 void demarreFXpreDes() {
     occupe = false;
     curseurAvantAttente = nullptr;
-    crochetRecalculeEtRepeint = recalculeEtRepeint;
-    crochetRepeintSelonMode = repeintSelonMode;
-    crochetCalculeCadreCopie = calculeCadreCopie;
-    renvoisFigure.fenetreRedimensionnee = fenetreRedimensionnee;
-    renvoisFigure.rafraichitFigure = rafraichitFigure;
-    renvoisFigure.recalculeEtRepeint = recalculeEtRepeint;
-    renvoisFigure.vueInitiale = vueInitiale;
-    renvoisFigure.basculeTraitsEpais = basculeTraitsEpais;
-    renvoisFigure.zoomeVue = [](TfigureFlatfig& f, double facteur) -> std::uint8_t { return zoomeVue(f, facteur); };
-    renvoisFigure.decaleVue = [](TfigureFlatfig& f, double dx, double dy) -> std::uint8_t { return decaleVue(f, dx, dy); };
-    renvoisFigure.basculeNoms = [](TfigureFlatfig& f) -> std::uint8_t { return basculeNoms(f); };
-    renvoisFigure.basculeRepere = [](TfigureFlatfig& f) -> std::uint8_t { return basculeRepere(f); };
-    renvoisFigure.arrangeEtiquettes = [](TfigureFlatfig& f) { arrangeEtiquettes(f); };
 }
 
 }  // namespace flatfig

@@ -72,12 +72,7 @@ void debutAttente(HWND fenetre);
 void finAttente(HWND fenetre);
 bool enAttente();
 
-// The area a picture of the figure copies, in pixels of its drawing: inside
-// the page frame when it is set, else the one-shot copy-zone object's
-// rectangle, else the whole drawing.
-void calculeCadreCopie(const TfigureFlatfig& f, int& gauche, int& haut, int& largeur, int& hauteur);
-
-// Start-up: the model's repaint hooks and the dispatcher's drawing entries.
+// Start-up: the busy state at rest.
 void demarreFXpreDes();
 
 }  // namespace flatfig

@@ -86,7 +86,8 @@ void ensembleTraceDeCommande(TfigureFlatfig& f, int objet);
 void marqueObjetsTraces(TfigureFlatfig& f);
 
 // What the figure-text sentences ask once they have switched a trace flag
-// themselves (through crochetActionFenetre, which the dispatcher fills):
+// themselves (through the window layer's seam TcoutureFenetre, which the
+// dispatcher installs):
 // true for the three trace actions, done; false for any other action.
 bool actionTraceFenetre(TfigureFlatfig& f, TactionFenetreFigure action);
 

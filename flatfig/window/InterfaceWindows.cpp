@@ -47,6 +47,12 @@ bool InterfaceWindows::retireMessageEnAttente(HWND fenetre, UINT message) {
     return PeekMessageA(&m, fenetre, message, message, PM_REMOVE) != FALSE;
 }
 
+void InterfaceWindows::journal(std::string_view ligne) {
+    std::string texte(ligne);
+    texte += '\n';
+    OutputDebugStringA(texte.c_str());
+}
+
 InterfaceWindows& interfaceWindows() {
     static InterfaceWindows ui;
     return ui;

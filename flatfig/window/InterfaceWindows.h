@@ -1,6 +1,7 @@
 #pragma once
 // The user interface of the engine core (commun/InterfaceUtilisateur.h)
-// made with Win32: message boxes, the beep, messages to windows.
+// made with Win32: message boxes, the beep, messages to windows, the
+// debugger's output.
 #include <windows.h>
 
 #include "commun/InterfaceUtilisateur.h"
@@ -15,6 +16,7 @@ public:
     bool posteMessage(HWND fenetre, UINT message, WPARAM w, LPARAM l) override;
     bool fenetreExiste(HWND fenetre) override;
     bool retireMessageEnAttente(HWND fenetre, UINT message) override;
+    void journal(std::string_view ligne) override;
 };
 
 // The process's one Win32 interface.

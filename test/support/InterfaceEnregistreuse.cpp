@@ -42,6 +42,8 @@ bool InterfaceEnregistreuse::retireMessageEnAttente(HWND fenetre, UINT message) 
     return false;
 }
 
+void InterfaceEnregistreuse::journal(std::string_view ligne) { lignesJournal.emplace_back(ligne); }
+
 std::vector<MessageTransmis> InterfaceEnregistreuse::recusPar(HWND fenetre) const {
     std::vector<MessageTransmis> recus;
     for (const MessageTransmis& m : messages)

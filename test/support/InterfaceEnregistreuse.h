@@ -54,12 +54,15 @@ public:
     // Posted messages stay pending until the core removes them: this takes the
     // first one of that number out of `messages`.
     bool retireMessageEnAttente(HWND fenetre, UINT message) override;
+    void journal(std::string_view ligne) override;
 
     // Answers of the next boxes, in order; IDOK once they run out.
     std::deque<int> reponses;
     std::vector<BoiteMontree> boites;
     std::vector<UINT> bips;
     std::vector<MessageTransmis> messages;
+    // Lines written to the debug output.
+    std::vector<std::string> lignesJournal;
     // Windows that no longer exist; any other non-null handle exists.
     std::set<HWND> fenetresDetruites;
 

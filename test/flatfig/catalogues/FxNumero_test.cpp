@@ -21,6 +21,18 @@
 namespace flatfig {
 namespace {
 
+// The window layer as the language change sees it: each call with the
+// language current then, or a failure when a call is not expected.
+struct FenetreEspionne final : TcoutureFenetre {
+    std::vector<TcodeLangue> langues;
+    const char* interdit = nullptr;
+    bool avantChangementLangue() override {
+        if (interdit != nullptr) ADD_FAILURE() << interdit;
+        langues.push_back(tablePartagee()->langue);
+        return true;
+    }
+};
+
 class FxNumeroTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -29,14 +41,17 @@ protected:
         messagesSupprimes = false;
         demarreFXlangue();
         demarreFXlangueDiffere();
+        precedente = installeCouture<TcoutureFenetre>(&fenetre);
     }
     void TearDown() override {
-        appelDetruitTousLesMenus = nullptr;
-        appelFermeFenetreAnnexe = nullptr;
+        installeCouture(precedente);
         messagesSupprimes = false;
         arreteFXlangue();
         arreteBaseType();
     }
+
+    FenetreEspionne fenetre;
+    TcoutureFenetre* precedente = nullptr;
 
     static std::string phrase(TnumeroPhrase n) {
         Chaine255 t;
@@ -164,8 +179,7 @@ TEST(CodeDeLangue, Cas) {
 }
 
 TEST_F(FxNumeroTest, ChangementProvisoire) {
-    appelDetruitTousLesMenus = [] { ADD_FAILURE() << "menus destroyed by a temporary switch"; };
-    appelFermeFenetreAnnexe = [] { ADD_FAILURE() << "annex closed by a temporary switch"; };
+    fenetre.interdit = "menus destroyed or annex closed by a temporary switch";
 
     installeLangueProvisoire(3);
     EXPECT_EQ(partage->langue, 3);
@@ -178,17 +192,11 @@ TEST_F(FxNumeroTest, ChangementProvisoire) {
     EXPECT_EQ(phrase(600), chaineFrancaise(600));
 }
 
-// Records the order of the hook calls and the language current at each.
-std::vector<std::pair<std::string, TcodeLangue>> appelsCrochets;
-
+// The window layer destroys its menus and closes the annex window while the
+// old language is still current.
 TEST_F(FxNumeroTest, ChangementPermanent) {
-    appelsCrochets.clear();
-    appelDetruitTousLesMenus = [] { appelsCrochets.emplace_back("menus", tablePartagee()->langue); };
-    appelFermeFenetreAnnexe = [] { appelsCrochets.emplace_back("annexe", tablePartagee()->langue); };
-    using Appels = std::vector<std::pair<std::string, TcodeLangue>>;
-
     FXappliqueLangue(4);
-    EXPECT_EQ(appelsCrochets, (Appels{{"menus", 1}, {"annexe", 1}}));
+    EXPECT_EQ(fenetre.langues, std::vector<TcodeLangue>{1});
     EXPECT_EQ(partage->langue, 4);
     EXPECT_EQ(partage->langueSauvegardee, 4);
     EXPECT_EQ(phrase(600), chaineItalienne(600));
@@ -204,9 +212,9 @@ TEST_F(FxNumeroTest, ChangementPermanent) {
 
     // Again with the current code: the same work is done again.
     FXappliqueLangue(4);
-    EXPECT_EQ(appelsCrochets.size(), 4u);
+    EXPECT_EQ(fenetre.langues.size(), 2u);
     FXappliqueLangue(0);
-    EXPECT_EQ(appelsCrochets.size(), 4u);
+    EXPECT_EQ(fenetre.langues.size(), 2u);
     EXPECT_EQ(partage->langue, 4);
     EXPECT_TRUE(ui.boites.empty()) << "the self-check showed a box";
 
@@ -232,13 +240,13 @@ TEST_F(FxNumeroTest, ChangementDemandeParLHote) {
     FXVXChangeLangue("de");
     EXPECT_EQ(partage->langue, 3);
     EXPECT_EQ(partage->langueSauvegardee, 3);
-    appelDetruitTousLesMenus = [] { ADD_FAILURE() << "the current language applied again"; };
+    fenetre.interdit = "the current language applied again";
     FXVXChangeLangue("DE");
 
     // A space mother window that is gone no longer swallows the change.
     partage->fenetreMereEspace = espace;
     ui.fenetresDetruites.insert(espace);
-    appelDetruitTousLesMenus = nullptr;
+    fenetre.interdit = nullptr;
     FXVXChangeLangue("EN");
     EXPECT_EQ(partage->langue, 2);
     EXPECT_EQ(ui.messages.size(), 1u);

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "flatfig/language/FXexePhrases.h"
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/language/FXtexFig.h"
-#include "flatfig/model/Crochets.h"
+#include "flatfig/model/FXstyleObjet.h"
+#include "flatfig/model/FXvariablesPartagees.h"
 #include "flatfig/model/FXsauvegardeFigure.h"
 #include "flatfig/model/FXtype.h"
 #include "test/support/InterfaceEnregistreuse.h"
@@ -27,15 +27,10 @@ namespace {
 constexpr double precision = 1e-12;
 constexpr WPARAM avisModifiee = 1025, avisSecond = 1088;
 
-int reglagesHorloge = 0;
-
 class AnnulationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        enregistreGestionnairesPhrases();
         demarreAnnulation();
-        reglagesHorloge = 0;
-        crochetRegleHorlogeFigure = [](TfigureFlatfig&) { ++reglagesHorloge; };
         for (int n : {1, 2}) {
             figures[n - 1]->numeroFigure = n;
             tests::pretePlace(static_cast<std::size_t>(n), figures[n - 1].get());
@@ -46,9 +41,6 @@ protected:
         oublieEtatsFigure(*horsTable);
         tests::reprendPlace(1);
         tests::reprendPlace(2);
-        crochetRegleHorlogeFigure = nullptr;
-        crochetMemoriseEtatFigure = nullptr;
-        gestionnairesPhrases.fill(nullptr);
     }
 
     // One change as the commands make it: the state before is pushed, then
@@ -238,8 +230,9 @@ TEST_F(AnnulationTest, InstantaneDUneCopieGardeLesPrototypes) {
 }
 
 // The clock runs at 500 ms; the restored text says 200 ms: the clock keeps
-// running and its timer is set again with 200. The big-characters start flag
-// and the thick-lines switch stay the figure's.
+// running with 200 (its timer is the window layer's, set again after the
+// undo). The big-characters start flag and the thick-lines switch stay the
+// figure's.
 TEST_F(AnnulationTest, HorlogeApresAnnulation) {
     a().periodeHorloge = 200;
     memoriseEtatFigure(a(), a());
@@ -252,17 +245,57 @@ TEST_F(AnnulationTest, HorlogeApresAnnulation) {
     EXPECT_TRUE(a().fenetre.horlogeActive);
     EXPECT_TRUE(a().demarrerGrosCaracteres);
     EXPECT_TRUE(a().traitsEpais);
-    EXPECT_EQ(reglagesHorloge, 1);
 
-    // The redo brings 500 ms back, and the timer follows.
+    // The redo brings 500 ms back.
     ASSERT_TRUE(refaitAction(a()));
     EXPECT_EQ(a().periodeHorloge, 500);
-    EXPECT_EQ(reglagesHorloge, 2);
-    // A clock that does not run is not set.
+    EXPECT_TRUE(a().fenetre.horlogeActive);
     a().fenetre.horlogeActive = false;
     ASSERT_TRUE(annuleDerniereAction(a()));
     EXPECT_EQ(a().periodeHorloge, 200);
-    EXPECT_EQ(reglagesHorloge, 2);
+    EXPECT_FALSE(a().fenetre.horlogeActive);
+}
+
+// The deletion of chosen objects takes its undo point between the check and
+// the removal: a refused deletion pushes nothing, an accepted one is undone
+// whole, shared-variable registration included; a text too long for any
+// snapshot deletes without an undo point.
+TEST_F(AnnulationTest, SuppressionAvecPointDAnnulation) {
+    for (const char* ligne : {"A point libre", "B point libre", "s segment [AB]", "k réel libre"})
+        ASSERT_EQ(executePhraseFigure(a(), Chaine255(ligne)), 0) << ligne;
+    const auto ensemble = [&](const char* nom) {
+        TensembleObjets e;
+        e.set(static_cast<std::size_t>(chercheObjetParNomEcrit(a(), nom)));
+        return e;
+    };
+    fixeBitsEtat(a().objets[static_cast<std::size_t>(chercheObjetParNomEcrit(a(), "s"))], etatProtege, true);
+    EXPECT_FALSE(supprimeObjetsAvecAnnulation(a(), ensemble("A"))) << "s is protected";
+    EXPECT_EQ(nombreEtatsFigure(a()), 0);
+    EXPECT_FALSE(supprimeObjetsAvecAnnulation(a(), TensembleObjets{}));
+    EXPECT_EQ(nombreEtatsFigure(a()), 0);
+
+    a().importationActive = true;
+    ASSERT_TRUE(supprimeObjetsAvecAnnulation(a(), ensemble("k")));
+    EXPECT_EQ(chercheObjetParNomEcrit(a(), "k"), 0);
+    EXPECT_EQ(nombreEtatsFigure(a()), 1);
+    EXPECT_EQ(a().listeVariablesPartagees, nullptr) << "no free real left to share";
+    ASSERT_TRUE(annuleDerniereAction(a()));
+    EXPECT_NE(chercheObjetParNomEcrit(a(), "k"), 0);
+
+    // Protection too takes its undo point.
+    demarreAnnulation();
+    ASSERT_TRUE(protegeObjetsAvecAnnulation(a(), ensemble("B"), true));
+    EXPECT_EQ(nombreEtatsFigure(a()), 1);
+    EXPECT_FALSE(protegeObjetsAvecAnnulation(a(), TensembleObjets{}, true));
+
+    // Too long for a snapshot: deleted all the same, with nothing to undo to.
+    a().texteCommentaire = std::string(tailleBlocEtat, 'c');
+    demarreAnnulation();
+    ASSERT_TRUE(supprimeObjetsAvecAnnulation(a(), ensemble("k")));
+    EXPECT_EQ(chercheObjetParNomEcrit(a(), "k"), 0);
+    EXPECT_EQ(nombreEtatsFigure(a()), 0);
+    EXPECT_FALSE(a().annulationPossible);
+    desinscritVariablesFigure(a());
 }
 
 // Texts around the size of a snapshot's block, made long by the comment: a

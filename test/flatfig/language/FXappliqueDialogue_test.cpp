@@ -11,7 +11,8 @@
 
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/catalogues/FxNumero.h"
-#include "flatfig/model/Crochets.h"
+#include "flatfig/language/FXfrigo.h"
+#include "flatfig/model/FXvariablesPartagees.h"
 #include "flatfig/model/FXfonction.h"
 #include "flatfig/model/FXsauvegardeFigure.h"
 #include "test/support/FigureParLignes.h"
@@ -81,28 +82,10 @@ std::string empreinte(const TfigureFlatfig& f) {
     return s;
 }
 
-// What the seams saw.
-struct Temoins {
-    int horloges = 0;
-    std::vector<int> focus;
-    int inscriptions = 0;
-    std::vector<std::string> snapshots;  // names text of each state pushed
-    int publications = 0;
-};
-Temoins temoins;
-
 class AppliqueDialogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        temoins = {};
-        crochetRegleHorlogeFigure = [](TfigureFlatfig&) { ++temoins.horloges; };
-        crochetFocaliseChampDialogue = [](TfigureFlatfig&, int champ) { temoins.focus.push_back(champ); };
-        crochetMemoriseEtatFigure = [](TfigureFlatfig&, const TfigureFlatfig& source) {
-            temoins.snapshots.push_back(source.texteNoms);
-            return TinstantaneFigure::pris;
-        };
-        crochetPublieVariablesPartagees = [](TfigureFlatfig&) { ++temoins.publications; };
-        demarreFXappliqueDialogue();
+        demarreAnnulation();
         prochainMessageAffiche = 1;
         ASSERT_TRUE(t.cree(132, "A B C"));
         t.place("A", {1, 2});
@@ -114,15 +97,24 @@ protected:
         f.periodeHorloge = 100;
     }
     void TearDown() override {
-        crochetRegleHorlogeFigure = nullptr;
-        crochetFocaliseChampDialogue = nullptr;
-        crochetMemoriseEtatFigure = nullptr;
-        crochetPublieVariablesPartagees = nullptr;
-        crochetInscritVariablesFigure = nullptr;
-        crochetDesinscritVariablesFigure = nullptr;
-        gestionnairesPhrases.fill(nullptr);
+        oublieEtatsFigure(f);
+        desinscritVariablesFigure(f);
         libereSauvegardeFigure();
     }
+
+    // The undo snapshots of the figure, oldest first.
+    std::vector<std::string> instantanes() const {
+        std::vector<std::string> r;
+        for (int i = 1; i <= nombreEtats(); ++i)
+            if (figureEtat(i) == &f) r.emplace_back(texteEtat(i));
+        return r;
+    }
+    // Whether a snapshot's text holds that line.
+    static bool contientLigne(const std::string& texte, const std::string& ligne) {
+        return texte.find("\r\n" + ligne + "\r\n") != std::string::npos;
+    }
+    // The field the dialog blames (the one its window focuses), 0 for none.
+    int champBlame() const { return f.dialogueCommande ? f.dialogueCommande->champEnErreur : 0; }
 
     // The dialog of a command as the dialog window leaves it on acceptance:
     // the leading combo's text, the fields, and the unit combo's when shown.
@@ -188,45 +180,38 @@ TEST_F(AppliqueDialogueTest, DefinitionDesChamps) {
     }
 }
 
-// The clock period: a whole number of 50..60000; the same period succeeds
-// without touching the clock; a refused one is rolled back and blames field 1.
+// The clock period: a whole number of 50..60000; a refused one is rolled
+// back and blames field 1. The clock's timer is the window's business.
 TEST_F(AppliqueDialogueTest, PeriodeHorloge) {
     struct Cas {
         const char* texte;
         bool accepte;
-        int periode, horloges;
+        int periode;
     };
     const Cas cas[] = {
-        {"49", false, 100, 0},    {"60001", false, 100, 0}, {"100.5", false, 100, 0}, {"1/0", false, 100, 0},
-        {"60000", true, 60000, 1}, {"100", true, 100, 0},    {"25*2", true, 50, 1},
+        {"49", false, 100},    {"60001", false, 100}, {"100.5", false, 100}, {"1/0", false, 100},
+        {"60000", true, 60000}, {"100", true, 100},    {"25*2", true, 50},
     };
     f.fenetre.horlogeActive = true;
     for (const Cas& c : cas) {
         f.periodeHorloge = 100;
-        temoins = {};
+        demarreAnnulation();
         t.ui.boites.clear();
         ouvre(commandePeriodeHorloge, '-', {c.texte});
         EXPECT_EQ(appliqueDialogue(f), c.accepte) << c.texte;
         EXPECT_EQ(f.periodeHorloge, c.periode) << c.texte;
-        EXPECT_EQ(temoins.horloges, c.horloges) << c.texte;
+        EXPECT_TRUE(f.fenetre.horlogeActive);
         if (c.accepte) {
             EXPECT_TRUE(t.ui.boites.empty());
-            EXPECT_EQ(temoins.snapshots.size(), 1u);
-            EXPECT_TRUE(temoins.focus.empty());
+            EXPECT_EQ(instantanes().size(), 1u);
+            EXPECT_EQ(champBlame(), 0);
             EXPECT_EQ(figureSauvegardee(), nullptr);
         } else {
             EXPECT_EQ(dernierMessage(), message(608, c.texte));
-            EXPECT_TRUE(temoins.snapshots.empty());
-            EXPECT_EQ(temoins.focus, std::vector<int>{1});
+            EXPECT_TRUE(instantanes().empty());
+            EXPECT_EQ(champBlame(), 1);
         }
     }
-    // Without a running clock the period changes alone.
-    f.fenetre.horlogeActive = false;
-    temoins = {};
-    ouvre(commandePeriodeHorloge, '-', {"200"});
-    EXPECT_TRUE(appliqueDialogue(f));
-    EXPECT_EQ(f.periodeHorloge, 200);
-    EXPECT_EQ(temoins.horloges, 0);
 }
 
 // Command 91 chooses a user object that may be changed; nothing is saved.
@@ -249,7 +234,7 @@ TEST_F(AppliqueDialogueTest, ChoixObjetARedefinir) {
             EXPECT_EQ(f.objetARedefinir, t.numero(c.nom));
         }
     }
-    EXPECT_TRUE(temoins.snapshots.empty());
+    EXPECT_TRUE(instantanes().empty());
     EXPECT_EQ(f.objetParValeursARedefinir, 0);
 }
 
@@ -260,12 +245,11 @@ TEST_F(AppliqueDialogueTest, RenommerListesInegales) {
     ouvre(commandeRenommer, '-', {"A B C", "X Y"});
     EXPECT_FALSE(appliqueDialogue(f));
     EXPECT_EQ(dernierMessage(), message(586, ""));
-    EXPECT_EQ(temoins.focus, std::vector<int>{2});
+    EXPECT_EQ(champBlame(), 2);
     EXPECT_EQ(empreinte(f), avant);
 
     // A name that breaks the name check (two objects named k) is rolled back too.
     t.ui.boites.clear();
-    temoins.focus.clear();
     ouvre(commandeRenommer, '-', {"A", "k"});
     EXPECT_FALSE(appliqueDialogue(f));
     EXPECT_EQ(dernierMessage(), message(522, "k"));
@@ -285,8 +269,9 @@ TEST_F(AppliqueDialogueTest, RenommerListesInegales) {
     secondMotNomObjet(f, 9, texte);
     EXPECT_EQ(texte.texte(), "Bonjour");
     EXPECT_TRUE(f.figureModifiee);
-    ASSERT_EQ(temoins.snapshots.size(), 1u);
-    EXPECT_NE(temoins.snapshots[0].find('A'), std::string::npos);
+    ASSERT_EQ(instantanes().size(), 1u);
+    EXPECT_TRUE(contientLigne(instantanes()[0], "A point libre")) << "the state before the renaming";
+    EXPECT_FALSE(contientLigne(instantanes()[0], "P point libre"));
 }
 
 // A segment named by its end points gets a name of its own; the slices of the
@@ -324,11 +309,10 @@ TEST_F(AppliqueDialogueTest, DessinsLimitesAuCadre) {
     };
     const Cas cas[] = {{{"Q", "I"}, 521, 1}, {{"A", "I"}, 580, 1}, {{"W", "I T"}, 641, 2}};
     for (const Cas& c : cas) {
-        temoins.focus.clear();
         t.ui.boites.clear();
         ouvre(commandeDessinsLimites, '-', c.champs);
         EXPECT_FALSE(appliqueDialogue(f)) << c.champs[1];
-        EXPECT_EQ(temoins.focus, std::vector<int>{c.champ}) << c.champs[1];
+        EXPECT_EQ(champBlame(), c.champ) << c.champs[1];
         ASSERT_FALSE(t.ui.boites.empty());
         if (c.erreur == 641) {
             EXPECT_EQ(dernierMessage(), message(641, "T"));
@@ -360,19 +344,19 @@ TEST_F(AppliqueDialogueTest, TailleImpression) {
         f.tailleCopie = 40;
         f.tailleEstLargeur = false;
         t.ui.boites.clear();
-        temoins.focus.clear();
         ouvre(commandeImprimer, '.', {c.taille}, phrase(10082));
         EXPECT_FALSE(appliqueDialogue(f)) << c.taille;
         EXPECT_EQ(f.tailleCopie, 40);
         EXPECT_FALSE(f.tailleEstLargeur);
-        EXPECT_EQ(temoins.focus, std::vector<int>{1});
+        EXPECT_EQ(champBlame(), 1);
         ASSERT_FALSE(t.ui.boites.empty());
         EXPECT_EQ(dernierMessage(), message(c.erreur, c.disponible)) << c.taille;
         if (c.erreur != 608) {
             EXPECT_EQ(t.ui.boites.back().titre, phrase(632));
         }
     }
-    // 100 mm wide over the whole 400 x 400 drawing: 100 mm high, 102 dots per inch.
+    // 100 mm wide over the whole 400 x 400 drawing, whose area counts both
+    // edges (401 pixels each way): 100 mm high, 102 dots per inch.
     f.figureModifiee = false;
     ouvre(commandeImprimer, '.', {"100"}, phrase(10082));
     EXPECT_TRUE(appliqueDialogue(f));
@@ -380,15 +364,15 @@ TEST_F(AppliqueDialogueTest, TailleImpression) {
     EXPECT_TRUE(f.tailleEstLargeur);
     EXPECT_TRUE(f.figureModifiee);
     EXPECT_EQ(p.largeurCopieMm, 100);
-    EXPECT_EQ(p.largeurCopie, 400);
-    EXPECT_EQ(p.hauteurCopie, 400);
+    EXPECT_EQ(p.largeurCopie, 401);
+    EXPECT_EQ(p.hauteurCopie, 401);
     EXPECT_EQ(p.pointsParPouce, 102);
     // Measured by the unit: 10 units at the figure's scale.
     f.tailleEstLargeur = false;
     f.tailleCopie = 10;
     EXPECT_TRUE(verifieTailleCopie(f, 0, 0, 200, 100));
     EXPECT_NEAR(p.largeurCopieMm, 200 * 10 / f.echelle, 1e-9);
-    EXPECT_TRUE(temoins.snapshots.empty());
+    EXPECT_TRUE(instantanes().empty());
 }
 
 // The adjusted copy: its type from the leading combo, the reference from the unit combo.
@@ -405,21 +389,22 @@ TEST_F(AppliqueDialogueTest, CopieAjustee) {
     EXPECT_TRUE(appliqueDialogue(f));
     EXPECT_EQ(f.typeCopie, 2);
     EXPECT_FALSE(f.tailleEstLargeur);
-    EXPECT_TRUE(temoins.snapshots.empty());
+    EXPECT_TRUE(instantanes().empty());
 }
 
 // A creation from a dialog whose object was made but whose name the figure
 // cannot keep (a function t of the bound letter t): the figure, its functions
 // and its shared-variable registration are exactly as before the dialog.
 TEST_F(AppliqueDialogueTest, CreationEchoueeLaisseLaFigureIntacte) {
-    crochetInscritVariablesFigure = [](TfigureFlatfig& g) {
-        ++temoins.inscriptions;
-        g.listeVariablesPartagees = std::make_unique<TlisteVariablesPartagees>();
-        g.listeVariablesPartagees->emplacement = 7;
+    TtableDesVariablesPartagees& partage = *tablePartagee();
+    const auto inscrites = [&] {
+        int n = 0;
+        for (const TlisteVariablesPartagees* l : partage.listesInscrites) n += l != nullptr ? 1 : 0;
+        return n;
     };
     f.importationActive = true;
-    crochetInscritVariablesFigure(f);
-    temoins.inscriptions = 0;
+    inscritVariablesFigure(f);
+    ASSERT_TRUE(f.listeVariablesPartagees);
     const std::string avant = empreinte(f);
 
     ouvre(54, '-', {"t", "t*2", "t"});
@@ -427,10 +412,11 @@ TEST_F(AppliqueDialogueTest, CreationEchoueeLaisseLaFigureIntacte) {
     EXPECT_EQ(dernierMessage(), message(631, "t", "t"));
     EXPECT_EQ(empreinte(f), avant);
     EXPECT_EQ(t.numero("t"), 0);
-    ASSERT_TRUE(f.listeVariablesPartagees);
-    EXPECT_EQ(f.listeVariablesPartagees->emplacement, 7);
-    EXPECT_EQ(temoins.inscriptions, 1);
-    EXPECT_TRUE(temoins.snapshots.empty());
+    ASSERT_TRUE(f.listeVariablesPartagees) << "registered again after the rollback";
+    EXPECT_EQ(partage.listesInscrites[static_cast<std::size_t>(f.listeVariablesPartagees->emplacement)],
+              f.listeVariablesPartagees.get());
+    EXPECT_EQ(inscrites(), 1);
+    EXPECT_TRUE(instantanes().empty());
     std::uint8_t erreur = 0;
     double re = 0, im = 0;
     appelleFonctionUtilisateur(f, t.numero("g"), erreur, 3, 0, 0, re, im);
@@ -439,26 +425,30 @@ TEST_F(AppliqueDialogueTest, CreationEchoueeLaisseLaFigureIntacte) {
 
     // A refused definition blames the field being read.
     t.ui.boites.clear();
-    temoins.focus.clear();
     ouvre(54, '-', {"t", "t*", "h"});
     EXPECT_FALSE(appliqueDialogue(f));
     EXPECT_EQ(empreinte(f), avant);
-    ASSERT_EQ(temoins.focus.size(), 1u);
-    EXPECT_EQ(temoins.focus[0], 2);
+    EXPECT_EQ(champBlame(), 2);
 
     // Made: the state before is pushed, the registration comes back, the
     // dialog's palette colour is the object's, and a free real becomes the
-    // keyboard-driven object.
+    // keyboard-driven object; the figure's shared values are published.
     f.couleurCourante = 4;
-    temoins.inscriptions = 0;
+    f.exportationAutorisee = true;
+    t.place("k", {6});
     ouvre(74, '-', {"w"});
     EXPECT_TRUE(appliqueDialogue(f));
     ASSERT_NE(t.numero("w"), 0);
     EXPECT_EQ(f.objetPiloteClavier, t.numero("w"));
-    ASSERT_EQ(temoins.snapshots.size(), 1u);
-    EXPECT_EQ(temoins.snapshots[0].find('w'), std::string::npos);
-    EXPECT_EQ(temoins.inscriptions, 1);
-    EXPECT_GE(temoins.publications, 1);
+    ASSERT_EQ(instantanes().size(), 1u);
+    EXPECT_TRUE(contientLigne(instantanes()[0], "k réel libre"));
+    EXPECT_EQ(instantanes()[0].find("\r\nw r"), std::string::npos) << "the state before the creation";
+    EXPECT_EQ(inscrites(), 1);
+    bool publie = false;
+    for (int i = 1; i <= partage.nombrePartages; ++i)
+        if (partage.nomsPartages[static_cast<std::size_t>(i)].vue() == "k")
+            publie = partage.valeursPartagees[static_cast<std::size_t>(i)] == 6;
+    EXPECT_TRUE(publie) << "k's new value is in the shared record";
     ouvre(132, '-', {"P"});
     EXPECT_TRUE(appliqueDialogue(f));
     EXPECT_EQ(t.objet("P").style.rouge, 255);
@@ -500,11 +490,10 @@ TEST_F(AppliqueDialogueTest, PlacerObjetLibreDepuisDialogue) {
     };
     const std::string avant = empreinte(f);
     for (const Cas& c : cas) {
-        temoins.focus.clear();
         t.ui.boites.clear();
         ouvre(c.commande, '-', c.champs);
         EXPECT_FALSE(appliqueDialogue(f)) << c.champs[0];
-        EXPECT_EQ(temoins.focus, std::vector<int>{c.champ}) << c.champs[0];
+        EXPECT_EQ(champBlame(), c.champ) << c.champs[0];
         EXPECT_EQ(dernierMessage(), message(c.erreur, c.champs[static_cast<std::size_t>(c.champ - 1)]));
         EXPECT_EQ(empreinte(f), avant);
     }

@@ -24,6 +24,7 @@
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/baseProc.h"
 #include "flatfig/model/Crochets.h"
+#include "flatfig/model/FXvariablesPartagees.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/model/FXtype.h"
 #include "test/support/InterfaceEnregistreuse.h"
@@ -55,25 +56,43 @@ struct Demandes {
 };
 Demandes demandes;
 
+// The window layer and the command objects as the sentences reach them.
+struct FenetreEnregistreuse final : TcoutureFenetre {
+    bool actionFenetre(TfigureFlatfig&, TactionFenetreFigure a) override {
+        demandes.actions.push_back(a);
+        return true;
+    }
+};
+struct CommandesEnregistreuses final : TcoutureCommandes {
+    bool executeCommande(TfigureFlatfig&, int c) override {
+        demandes.commandes.push_back(c);
+        return true;
+    }
+    bool executeCommandesTouche(TfigureFlatfig&, std::uint8_t t) override {
+        demandes.touches.push_back(t);
+        return true;
+    }
+};
+FenetreEnregistreuse fenetreEnregistreuse;
+CommandesEnregistreuses commandesEnregistreuses;
+
 class PhrasesTest : public ::testing::Test {
 public:
     void SetUp() override {
         demandes = {};
-        enregistreGestionnairesPhrases();
         compteurParametres = 0;
-        crochetActionFenetre = [](TfigureFlatfig&, TactionFenetreFigure a) { demandes.actions.push_back(a); };
-        crochetExecuteCommande = [](TfigureFlatfig&, int c) { demandes.commandes.push_back(c); };
-        crochetExecuteCommandesTouche = [](TfigureFlatfig&, std::uint8_t t) { demandes.touches.push_back(t); };
+        installeCouture<TcoutureFenetre>(&fenetreEnregistreuse);
+        installeCouture<TcoutureCommandes>(&commandesEnregistreuses);
         f->numeroFigure = numeroEssai;
         tests::pretePlace(numeroEssai, f.get());
         ASSERT_EQ(tests::installeTexte(*f, figureEssai), 0);
         ui.boites.clear();
     }
     void TearDown() override {
-        gestionnairesPhrases.fill(nullptr);
-        crochetActionFenetre = nullptr;
-        crochetExecuteCommande = nullptr;
-        crochetExecuteCommandesTouche = nullptr;
+        installeCouture<TcoutureFenetre>(nullptr);
+        installeCouture<TcoutureCommandes>(nullptr);
+        installeCouture<TcoutureMenus>(nullptr);
+        desinscritVariablesFigure(*f);
         tests::reprendPlace(numeroEssai);
     }
 
@@ -594,14 +613,27 @@ TEST_F(PhrasesTest, PasDePilotageAuClavier) {
 
 // Menus and shared variables are asked of their owners, once per change.
 TEST_F(PhrasesTest, MenusEtImportation) {
+    // Without the menus a path cannot be read: the set stays, and it is reported.
+    ui.lignesJournal.clear();
+    EXPECT_EQ(ligne("Options interdites: 2-3, 9-1"), 0);
+    EXPECT_TRUE(f->commandesAutorisees.all());
+    EXPECT_EQ(ui.lignesJournal, std::vector<std::string>{"flatfig: optionMenu not available (pop-up menus unit absent)"});
+    demandes.actions.clear();
+
     static std::vector<std::pair<std::string, bool>> chemins;
     chemins.clear();
-    crochetOptionMenu = [](std::string_view chemin, std::bitset<256>& commandes, bool autorise,
-                           TnumeroPhrase& erreur) {
-        chemins.emplace_back(std::string(chemin), autorise);
-        if (chemin == "99") erreur = 611;
-        else commandes.set(7, autorise);
-    };
+    struct Menus final : TcoutureMenus {
+        bool optionMenu(std::string_view chemin, std::bitset<256>& commandes, bool autorise,
+                        TnumeroPhrase& erreur) override {
+            chemins.emplace_back(std::string(chemin), autorise);
+            if (chemin == "99")
+                erreur = 611;
+            else
+                commandes.set(7, autorise);
+            return true;
+        }
+    } menus;
+    installeCouture<TcoutureMenus>(&menus);
     EXPECT_EQ(ligne("Options interdites: 2-3, 9-1"), 0);
     EXPECT_EQ(chemins, (std::vector<std::pair<std::string, bool>>{{"2-3", false}, {"9-1", false}}));
     EXPECT_FALSE(f->commandesAutorisees.test(7));
@@ -611,19 +643,26 @@ TEST_F(PhrasesTest, MenusEtImportation) {
     chemins.clear();
     EXPECT_EQ(ligne("Autoriser les options : 99, 2-3"), 611);
     EXPECT_EQ(chemins.size(), 1u) << "the first bad path stops the list";
-    crochetOptionMenu = nullptr;
+    installeCouture<TcoutureMenus>(nullptr);
 
-    static int inscriptions, desinscriptions;
-    inscriptions = desinscriptions = 0;
-    crochetInscritVariablesFigure = [](TfigureFlatfig&) { ++inscriptions; };
-    crochetDesinscritVariablesFigure = [](TfigureFlatfig&) { ++desinscriptions; };
-    for (const char* l : {"Importation active", "Importation active", "Importation inactive", "Importation inactive"})
-        EXPECT_EQ(ligne(l), 0) << l;
+    // The figure's free real r is registered with the shared record once, and
+    // dropped once.
+    const TtableDesVariablesPartagees& partage = *tablePartagee();
+    const auto inscrites = [&] {
+        int n = 0;
+        for (const TlisteVariablesPartagees* l : partage.listesInscrites) n += l != nullptr ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(ligne("r réel libre"), 0);
+    for (const char* l : {"Importation active", "Importation active"}) EXPECT_EQ(ligne(l), 0) << l;
+    ASSERT_NE(f->listeVariablesPartagees, nullptr);
+    EXPECT_EQ(inscrites(), 1);
+    EXPECT_EQ(partage.listesInscrites[static_cast<std::size_t>(f->listeVariablesPartagees->emplacement)],
+              f->listeVariablesPartagees.get());
+    for (const char* l : {"Importation inactive", "Importation inactive"}) EXPECT_EQ(ligne(l), 0) << l;
     EXPECT_FALSE(f->importationActive);
-    EXPECT_EQ(inscriptions, 1);
-    EXPECT_EQ(desinscriptions, 1);
-    crochetInscritVariablesFigure = nullptr;
-    crochetDesinscritVariablesFigure = nullptr;
+    EXPECT_EQ(f->listeVariablesPartagees, nullptr);
+    EXPECT_EQ(inscrites(), 0);
 }
 
 // Every handled sentence of every language, its placeholders filled with
@@ -641,7 +680,7 @@ TEST_F(PhrasesTest, BalayageDeToutesLesPhrases) {
             installeLangueProvisoire(langue);
             int reconnues = 0;
             for (int numero = premierModele; numero <= dernierModele; ++numero) {
-                if (gestionnairesPhrases[static_cast<std::size_t>(numero - premierModele)] == nullptr) continue;
+                if (gestionnaireDePhrase(static_cast<TnumeroPhrase>(numero)) == nullptr) continue;
                 Chaine255 modele;
                 phraseDeNumero(static_cast<TnumeroPhrase>(numero), modele);
                 std::string texte;

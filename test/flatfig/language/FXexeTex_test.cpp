@@ -16,6 +16,8 @@
 
 #include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/language/FXfrigo.h"
+#include "flatfig/language/FXtexFig.h"
+#include "flatfig/model/Crochets.h"
 #include "flatfig/language/FXlangue.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/BaseType.h"
@@ -30,28 +32,15 @@ namespace {
 constexpr double precision = 1e-12;
 constexpr std::int32_t numeroEssai = 3;
 
-// What the registered handlers saw, in order.
-struct Appel {
-    TnumeroPhrase phrase;
-    std::string argument1, argument2;
-    bool immediat;
-};
-std::vector<Appel> appels;
+// The property tests as the interpreter reaches them: the lines they got.
 std::vector<std::pair<std::int16_t, std::string>> lignesTest;
 
-void gestionnaireEspion(TfigureFlatfig&, TphraseAnalysee& ligne) {
-    appels.push_back({ligne.numeroPhrase, ligne.arguments[1].texte(), ligne.arguments[2].texte(), executionImmediate});
-}
-
-void questionEspionne(TfigureFlatfig& f, TphraseAnalysee& ligne) {
-    gestionnaireEspion(f, ligne);
-    std::snprintf(f.fenetre.tamponReponse, 8, "answer");
-}
-
-std::uint8_t testEspion(std::int16_t numero, const char* phrase) {
-    lignesTest.emplace_back(numero, phrase);
-    return 52;
-}
+struct TestsEspions final : TcoutureTests {
+    bool testParTexte(std::int16_t numero, const char* phrase) override {
+        lignesTest.emplace_back(numero, phrase);
+        return true;
+    }
+};
 
 const char* const enTete = "Figure Flatfig\r\nNuméro de version: 2\r\n";
 const char* const pointsAB =
@@ -63,15 +52,11 @@ protected:
     void SetUp() override {
         f->numeroFigure = numeroEssai;
         tests::pretePlace(numeroEssai, f.get());
-        appels.clear();
         lignesTest.clear();
-        for (TnumeroPhrase n : {2001, 2248, 2279}) gestionnairesPhrases[n - premierModele] = gestionnaireEspion;
-        gestionnairesPhrases[2281 - premierModele] = questionEspionne;
         ui.boites.clear();
     }
     void TearDown() override {
-        gestionnairesPhrases.fill(nullptr);
-        appelTestParTexte = nullptr;
+        installeCouture<TcoutureTests>(nullptr);
         tests::reprendPlace(numeroEssai);
     }
 
@@ -85,10 +70,11 @@ protected:
         return r;
     }
     int numero(const char* nom) const { return chercheObjetParNomEcrit(*f, nom); }
-    std::vector<TnumeroPhrase> phrasesAppelees() const {
-        std::vector<TnumeroPhrase> r;
-        for (const Appel& a : appels) r.push_back(a.phrase);
-        return r;
+    // The text a point shows in place of its name.
+    std::string substitut(const char* nom) const {
+        Chaine80 texte;
+        secondMotNomObjet(*f, numero(nom), texte);
+        return texte.texte();
     }
 
     tests::InterfaceEnregistreuse ui;
@@ -148,14 +134,14 @@ TEST_F(ExeTexTest, SeuleUneLigneEntiereFinitLaFigureOuOuvreLeCommentaire) {
 }
 
 TEST_F(ExeTexTest, LongueurDesLignes) {
-    // An executed line of exactly 250 characters; its handler sees all of it.
-    std::string ligne250 = "A la place de A, afficher: ";
-    ligne250 += std::string(250 - ligne250.size(), 'x');
+    // An executed line of exactly 250 characters reaches its test whole.
+    const std::string ligne250 = "Existence de " + std::string(250 - 13 - 15, 'x') + " de genre point";
+    ASSERT_EQ(ligne250.size(), 250u);
     const std::string note250 = "%" + std::string(249, 'x');
     const struct {
         std::string texte;
         int ligne;
-        std::size_t appelsAttendus;
+        std::size_t lignesLues;
     } cas[] = {
         {ligne250, 0, 1},
         {ligne250 + "     \r\n" + ligne250, 0, 2},  // trailing blanks do not count
@@ -165,11 +151,13 @@ TEST_F(ExeTexTest, LongueurDesLignes) {
         {ligne250 + "\r\n" + note250 + "x\r\n" + ligne250, 2, 1},
         {ligne250 + "\r\n" + std::string(300, 'y') + "\r\n" + ligne250, 2, 1},
     };
+    TestsEspions espions;
+    installeCouture<TcoutureTests>(&espions);
     for (const auto& c : cas) {
-        appels.clear();
+        lignesTest.clear();
         EXPECT_EQ(installe(c.texte), c.ligne) << c.texte;
-        ASSERT_EQ(appels.size(), c.appelsAttendus) << c.texte;
-        for (const Appel& a : appels) EXPECT_EQ(a.argument2, std::string(223, 'x'));
+        ASSERT_EQ(lignesTest.size(), c.lignesLues) << c.texte;
+        for (const auto& l : lignesTest) EXPECT_EQ(l.second, ligne250);
     }
 }
 
@@ -196,6 +184,7 @@ TEST_F(ExeTexTest, NumerosDeLignesComptentLesCR) {
 }
 
 TEST_F(ExeTexTest, GuillemetsEnleves) {
+    ASSERT_EQ(installe(pointsAB), 0);
     const struct {
         const char* ligne;
         const char* texte;
@@ -208,34 +197,32 @@ TEST_F(ExeTexTest, GuillemetsEnleves) {
         {"'A la place de A, afficher: ''y'''", "\"y\""},
     };
     for (const auto& c : cas) {
-        appels.clear();
+        ASSERT_EQ(executePhraseFigure(*f, Chaine255("A la place de A, afficher: z")), 0);
         EXPECT_EQ(executePhraseFigure(*f, Chaine255(c.ligne)), 0) << c.ligne;
-        ASSERT_EQ(appels.size(), 1u) << c.ligne;
-        EXPECT_EQ(appels[0].argument2, c.texte) << c.ligne;
+        EXPECT_EQ(substitut("A"), c.texte) << c.ligne;
     }
     EXPECT_EQ(executePhraseFigure(*f, Chaine255("%A la place de A, afficher: x")), 0);
-    EXPECT_EQ(appels.size(), 1u) << "a comment line reaches no handler";
+    EXPECT_EQ(substitut("A"), "\"y\"") << "a comment line reaches no handler";
 }
 
 TEST_F(ExeTexTest, CommandeDeDemarrageDiffereePuisExecutee) {
+    // The clock needs a window to run on.
+    f->fenetre.fenetreDessin = tests::fenetreFictive(1);
     ASSERT_EQ(installe("k = 1\r\n% ma note\r\nDémarrer avec le temps actif\r\nk2 = 2"), 0);
-    EXPECT_TRUE(appels.empty()) << "put aside while the text is installed";
+    EXPECT_FALSE(f->fenetre.horlogeActive) << "put aside while the text is installed";
     EXPECT_EQ(f->lignesConservees, "\r\n% ma note\r\n;\\;2248");
     EXPECT_EQ(derniereLigneCodee.texte(), ";\\;2248");
     EXPECT_TRUE(f->lignesDiffereesEnAttente);
 
     executeLignesDifferees(numeroEssai);
-    EXPECT_EQ(phrasesAppelees(), std::vector<TnumeroPhrase>{2248});
-    EXPECT_TRUE(appels[0].immediat);
+    EXPECT_TRUE(f->fenetre.horlogeActive) << "run now";
     EXPECT_FALSE(f->lignesDiffereesEnAttente);
     EXPECT_FALSE(f->lignesConservees.empty()) << "kept lines stay with the figure";
 
     // Run by the host, the same line acts at once.
-    appels.clear();
+    f->fenetre.horlogeActive = false;
     EXPECT_EQ(executePhraseFigure(*f, Chaine255("Démarrer avec le temps actif")), 0);
-    EXPECT_EQ(phrasesAppelees(), std::vector<TnumeroPhrase>{2248});
-    // Without a registered handler, the line is still put aside.
-    gestionnairesPhrases.fill(nullptr);
+    EXPECT_TRUE(f->fenetre.horlogeActive);
     executionImmediate = false;
     EXPECT_EQ(executePhraseFigure(*f, Chaine255("Démarrer en mode trace")), signalLigneDifferee);
     executionImmediate = true;
@@ -243,10 +230,11 @@ TEST_F(ExeTexTest, CommandeDeDemarrageDiffereePuisExecutee) {
 }
 
 TEST_F(ExeTexTest, LignesDiffereesSautentCommentairesEtArretentAuPremierEchec) {
+    f->fenetre.fenetreDessin = tests::fenetreFictive(1);
     f->lignesConservees = "\r\n% note\r\n;\\;2248 % suite\t\r\n  \r\nligne fausse\r\n;\\;2248";
     f->lignesDiffereesEnAttente = true;
     executeLignesDifferees(numeroEssai);
-    EXPECT_EQ(phrasesAppelees(), std::vector<TnumeroPhrase>{2248});
+    EXPECT_TRUE(f->fenetre.horlogeActive) << "the first line ran";
     ASSERT_EQ(ui.boites.size(), 1u);
     EXPECT_EQ(ui.boites[0].texte, "ligne fausse");
     EXPECT_FALSE(f->lignesDiffereesEnAttente);
@@ -258,23 +246,24 @@ TEST_F(ExeTexTest, LignesDiffereesSautentCommentairesEtArretentAuPremierEchec) {
 
 TEST_F(ExeTexTest, CommandesDirectesIgnoreesPendantLInstallation) {
     ASSERT_EQ(installe(std::string(pointsAB) + "Supprimer A"), 0);
-    EXPECT_TRUE(appels.empty());
+    EXPECT_NE(numero("A"), 0);
     EXPECT_EQ(executePhraseFigure(*f, Chaine255("Supprimer A")), 0);
-    EXPECT_EQ(phrasesAppelees(), std::vector<TnumeroPhrase>{2279});
+    EXPECT_EQ(numero("A"), 0);
 }
 
 TEST_F(ExeTexTest, QuestionsHorsEtEnModeQuestion) {
     EXPECT_EQ(installe("k = 1\r\nTexte de la figure\r\nk2 = 2"), 2);
-    EXPECT_TRUE(appels.empty());
     ASSERT_EQ(ui.boites.size(), 1u);
     EXPECT_EQ(ui.boites[0].titre, "Phrase incorrecte.");
     EXPECT_EQ(executePhraseFigure(*f, Chaine255("Texte de la figure")), resultatHorsQuestion);
 
-    char reponse[16] = "";
+    std::vector<char> reponse(tailleTamponTexte, '\0');
     f->modeQuestion = true;
-    f->fenetre.tamponReponse = reponse;
+    f->fenetre.tamponReponse = reponse.data();
     EXPECT_EQ(executePhraseFigure(*f, Chaine255("Texte de la figure")), 0);
-    EXPECT_STREQ(reponse, "answer");
+    std::string attendu;
+    ASSERT_TRUE(ecritTexteFigure(*f, attendu));
+    EXPECT_EQ(std::string(reponse.data()), attendu);
     EXPECT_EQ(executePhraseFigure(*f, Chaine255("k3 = 1")), resultatHorsQuestion);
     EXPECT_EQ(numero("k3"), 0) << "nothing else acts in query mode";
     EXPECT_EQ(executePhraseFigure(*f, Chaine255("n'importe quoi")), phraseIncorrecte);
@@ -302,8 +291,12 @@ TEST_F(ExeTexTest, SignauxEtLigneSignalee) {
 }
 
 TEST_F(ExeTexTest, LignesDeTestConfieesAuTest) {
-    EXPECT_EQ(executePhraseFigure(*f, Chaine255("Existence de A de genre point")), 0) << "no test unit yet";
-    appelTestParTexte = testEspion;
+    // Without the property tests the line is reported, and done.
+    ui.lignesJournal.clear();
+    EXPECT_EQ(executePhraseFigure(*f, Chaine255("Existence de A de genre point")), 0);
+    EXPECT_EQ(ui.lignesJournal, std::vector<std::string>{"flatfig: testParTexte not available (property tests absent)"});
+    TestsEspions espions;
+    installeCouture<TcoutureTests>(&espions);
     ASSERT_EQ(installe(std::string(pointsAB) + "Existence de A de genre point"), 0);
     ASSERT_EQ(lignesTest.size(), 1u);
     EXPECT_EQ(lignesTest[0].first, numeroEssai);
@@ -367,7 +360,7 @@ TEST_F(ExeTexTest, VerificationNeLaissePasDeTrace) {
     EXPECT_TRUE(executionImmediate);
     EXPECT_EQ(langueCourante(), 1);
     EXPECT_EQ(f->nombreObjets, nombreObjetsPredefinis);
-    EXPECT_TRUE(appels.empty());
+    EXPECT_FALSE(f->fenetre.horlogeActive);
 }
 
 class TexteNouvellesFiguresTest : public ExeTexTest {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "flatfig/model/FXvariablesPartagees.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -12,7 +14,6 @@
 #include "flatfig/language/FXmodele.h"
 #include "commun/BaseType.h"
 #include "flatfig/model/FXtablePartagee.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXfonction.h"
 #include "flatfig/model/FXstyleObjet.h"
 
@@ -339,31 +340,8 @@ TEST_F(FrigoTest, ReinitialiserUneFigureVecueRendLaFigureVide) {
     EXPECT_EQ(g.figureDesPrototypes, f.get());
 }
 
-// Records what the reset asks of the other subsystems, in order.
-std::vector<std::string> appels;
-TfigureFlatfig* figureVue = nullptr;
-
-class FrigoCrochetsTest : public FrigoTest {
-protected:
-    void SetUp() override {
-        FrigoTest::SetUp();
-        appels.clear();
-        figureVue = nullptr;
-        crochetDesinscritVariablesFigure = [](TfigureFlatfig& f) {
-            appels.push_back(f.listeVariablesPartagees != nullptr ? "desinscrit liste" : "desinscrit");
-            figureVue = &f;
-        };
-    }
-    void TearDown() override {
-        crochetDesinscritVariablesFigure = nullptr;
-        FrigoTest::TearDown();
-    }
-};
-
-TEST_F(FrigoCrochetsTest, LaRemiseAZeroLibereCeQueLaFigurePossede) {
+TEST_F(FrigoTest, LaRemiseAZeroLibereCeQueLaFigurePossede) {
     auto f = figureVide(400, 300);
-    EXPECT_EQ(appels, (std::vector<std::string>{"desinscrit"}));
-    EXPECT_EQ(figureVue, f.get());
     // A new, empty function table; one record is made in it to see it go.
     ASSERT_NE(f->tableFonctions, nullptr);
     EXPECT_EQ(creeFonctionPourObjet(*f, 54), 1);
@@ -378,12 +356,19 @@ TEST_F(FrigoCrochetsTest, LaRemiseAZeroLibereCeQueLaFigurePossede) {
     prototype->figure->figureDesPrototypes = f.get();
     f->prototypes->prototypes[1] = std::move(prototype);
     ASSERT_NE(prototypeDeFigure(*f, 1), nullptr);
-    appels.clear();
     f->numeroFigure = 12;
+    // A registered list of shared variables.
+    TtableDesVariablesPartagees& partage = *tablePartagee();
     f->listeVariablesPartagees = std::make_unique<TlisteVariablesPartagees>();
+    f->listeVariablesPartagees->nombreListe = 1;
+    f->listeVariablesPartagees->nomsListe[1] = "k";
+    ASSERT_TRUE(inscritListe(partage, f->listeVariablesPartagees.get()));
+    const std::int32_t emplacement = f->listeVariablesPartagees->emplacement;
+    ASSERT_EQ(partage.listesInscrites[static_cast<std::size_t>(emplacement)], f->listeVariablesPartagees.get());
     reinitialiseFigure(*f);
-    // The list is unregistered before it is freed.
-    EXPECT_EQ(appels, (std::vector<std::string>{"desinscrit liste"}));
+    // The list is unregistered before it is freed: no slot keeps it.
+    EXPECT_EQ(partage.listesInscrites[static_cast<std::size_t>(emplacement)], nullptr);
+    EXPECT_FALSE(existeListeInscrite(partage));
     EXPECT_EQ(f->listeVariablesPartagees, nullptr);
     // The table goes with its prototypes (the sanitizers' leak check sees any left).
     EXPECT_EQ(f->prototypes, nullptr);

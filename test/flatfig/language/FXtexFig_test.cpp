@@ -38,11 +38,9 @@ constexpr double precision = 1e-9;
 
 class EcritureTest : public ::testing::Test {
 protected:
-    void SetUp() override { enregistreGestionnairesPhrases(); }
     void TearDown() override {
         FXappliqueLangue(francais);
         affichagesEnFin = true;
-        gestionnairesPhrases.fill(nullptr);
     }
 
     // A new figure holding the text; the failing line and the first box are reported.
@@ -314,21 +312,18 @@ TEST_F(EcritureTest, TexteAuBordDe65536Caracteres) {
 TEST_F(EcritureTest, OptionsInterditesParLeursCheminsDeMenu) {
     // A menu double: command c sits at "2-<c>", except command 5, which the
     // menu does not hold; reading a path back forbids its command again.
-    struct Menu {
-        Menu() {
-            crochetCheminMenuDeCommande = [](int c) { return c == 5 ? std::string() : "2-" + std::to_string(c); };
-            crochetOptionMenu = [](std::string_view chemin, std::bitset<256>& commandes, bool autorise,
-                                   TnumeroPhrase& erreur) {
-                if (chemin.substr(0, 2) != "2-") {
-                    erreur = 611;
-                    return;
-                }
-                commandes.set(static_cast<std::size_t>(std::stoi(std::string(chemin.substr(2)))), autorise);
-            };
-        }
-        ~Menu() {
-            crochetCheminMenuDeCommande = nullptr;
-            crochetOptionMenu = nullptr;
+    struct Menu final : TcoutureMenus {
+        Menu() { installeCouture<TcoutureMenus>(this); }
+        ~Menu() override { installeCouture<TcoutureMenus>(nullptr); }
+        std::string cheminMenuDeCommande(int c) override { return c == 5 ? std::string() : "2-" + std::to_string(c); }
+        bool optionMenu(std::string_view chemin, std::bitset<256>& commandes, bool autorise,
+                        TnumeroPhrase& erreur) override {
+            if (chemin.substr(0, 2) != "2-") {
+                erreur = 611;
+                return true;
+            }
+            commandes.set(static_cast<std::size_t>(std::stoi(std::string(chemin.substr(2)))), autorise);
+            return true;
         }
     };
     auto f = tests::figureTexte();

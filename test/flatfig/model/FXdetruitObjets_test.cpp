@@ -14,7 +14,8 @@
 #include <tuple>
 #include <vector>
 
-#include "flatfig/model/Crochets.h"
+#include "flatfig/language/FXexeTex.h"
+#include "flatfig/model/FXvariablesPartagees.h"
 #include "commun/FXenteteProgramme.h"
 #include "flatfig/model/FXfonction.h"
 #include "flatfig/model/FXobjet.h"
@@ -131,34 +132,14 @@ struct Etat {
     bool operator==(const Etat&) const = default;
 };
 
-// The calls the seams received, in order, and the undo store's answer.
-std::vector<std::string> appels;
-TinstantaneFigure reponseInstantane = TinstantaneFigure::pris;
-
-TinstantaneFigure memoriseEnregistre(TfigureFlatfig& figure, const TfigureFlatfig& source) {
-    appels.push_back(&figure == &source ? "instantane" : "instantane d'une autre figure");
-    return reponseInstantane;
-}
-void desinscritEnregistre(TfigureFlatfig&) { appels.push_back("desinscrit"); }
-void inscritEnregistre(TfigureFlatfig&) { appels.push_back("inscrit"); }
-
 class DetruitObjetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(tests::installeTexte(*f, texteFigure), 0);
         ASSERT_NE(f->objets[numero("J")].prototype, 0);
         ASSERT_NE(f->objets[numero("g")].prototype, 0);
-        appels.clear();
-        reponseInstantane = TinstantaneFigure::pris;
-        crochetMemoriseEtatFigure = memoriseEnregistre;
-        crochetDesinscritVariablesFigure = desinscritEnregistre;
-        crochetInscritVariablesFigure = inscritEnregistre;
     }
-    void TearDown() override {
-        crochetMemoriseEtatFigure = nullptr;
-        crochetDesinscritVariablesFigure = nullptr;
-        crochetInscritVariablesFigure = nullptr;
-    }
+    void TearDown() override { desinscritVariablesFigure(*f); }
 
     int numero(const std::string& nom) const { return chercheObjetParNomEcrit(*f, nom); }
     std::string nom(int a) const {
@@ -333,52 +314,52 @@ TEST_F(DetruitObjetsTest, DependantProtegeRefuse) {
         fixeBitsEtat(f->objets[numero("K")], bit, true);  // K from d and h, both from A
         const Etat avant(*f);
         ui.boites.clear();
-        appels.clear();
+        TensembleObjets demande = ensemble({"A"});
+        EXPECT_FALSE(prepareSuppression(*f, demande)) << bit;
+        EXPECT_EQ(demande, ensemble({"A"})) << "the set is given back as asked";
         EXPECT_FALSE(supprimeEnsembleObjets(*f, ensemble({"A"}))) << bit;
         EXPECT_EQ(Etat(*f), avant) << bit;
-        ASSERT_EQ(ui.boites.size(), 1u);
+        ASSERT_EQ(ui.boites.size(), 2u);
         EXPECT_EQ(ui.boites[0].texte.rfind("La suppression de A entra", 0), 0u) << ui.boites[0].texte;
-        EXPECT_TRUE(appels.empty());
+        EXPECT_EQ(f->listeVariablesPartagees, nullptr) << "no registration made or dropped";
 
         ASSERT_TRUE(supprimeEnsembleObjets(*f, ensemble({"K"})));
         EXPECT_EQ(numero("K"), 0);
+        desinscritVariablesFigure(*f);  // registered again by the deletion
     }
 }
 
-// The undo snapshot comes first: when the store refuses it, the answer is
-// false and the figure, its shared-variable registration included, is as
-// before. When it is taken, the registration is dropped and made again
-// around the removal.
-TEST_F(DetruitObjetsTest, InstantaneRefuseNeChangeRien) {
-    reponseInstantane = TinstantaneFigure::sansPlace;
+// The check widens the set to its dependants; an importing figure's shared
+// variables are registered again after the removal, without the reals
+// that went.
+TEST_F(DetruitObjetsTest, PreparationPuisSuppressionReinscrit) {
+    TensembleObjets e = ensemble({"f"});
+    ASSERT_TRUE(prepareSuppression(*f, e));
+    EXPECT_EQ(e, ensemble({"f", "w", "w2", "aff"}));
+
+    ASSERT_EQ(executePhraseFigure(*f, Chaine255("r réel libre")), 0);
     f->importationActive = true;
-    const Etat avant(*f);
-
-    EXPECT_FALSE(supprimeEnsembleObjets(*f, ensemble({"A"})));
-    EXPECT_EQ(Etat(*f), avant);
-    EXPECT_EQ(appels, std::vector<std::string>{"instantane"});
-    EXPECT_TRUE(ui.boites.empty());
-
-    appels.clear();
-    reponseInstantane = TinstantaneFigure::pris;
-    EXPECT_TRUE(supprimeEnsembleObjets(*f, ensemble({"A"})));
-    EXPECT_EQ(appels, (std::vector<std::string>{"instantane", "desinscrit", "inscrit"}));
-    EXPECT_EQ(numero("A"), 0);
-
-    // A text too long for any snapshot: the deletion goes on without an undo point.
-    appels.clear();
-    reponseInstantane = TinstantaneFigure::tropLong;
-    EXPECT_TRUE(supprimeEnsembleObjets(*f, ensemble({"B"})));
-    EXPECT_EQ(appels, (std::vector<std::string>{"instantane", "desinscrit", "inscrit"}));
-    EXPECT_EQ(numero("B"), 0);
-
-    // Without import nothing is registered; without an undo store the deletion goes on.
-    appels.clear();
-    f->importationActive = false;
-    crochetMemoriseEtatFigure = nullptr;
-    EXPECT_TRUE(supprimeEnsembleObjets(*f, ensemble({"k"})));
-    EXPECT_TRUE(appels.empty());
+    inscritVariablesFigure(*f);
+    ASSERT_NE(f->listeVariablesPartagees, nullptr);
+    const auto noms = [&] {
+        std::set<std::string> r;
+        for (int i = 1; i <= f->listeVariablesPartagees->nombreListe; ++i)
+            r.insert(f->listeVariablesPartagees->nomsListe[static_cast<std::size_t>(i)].texte());
+        return r;
+    };
+    ASSERT_TRUE(noms().contains("k"));
+    e = ensemble({"k"});
+    ASSERT_TRUE(prepareSuppression(*f, e));
+    supprimeEnsemblePrepare(*f, e);
     EXPECT_EQ(numero("k"), 0);
+    ASSERT_NE(f->listeVariablesPartagees, nullptr) << "registered again";
+    EXPECT_FALSE(noms().contains("k"));
+    EXPECT_TRUE(noms().contains("r"));
+    const TtableDesVariablesPartagees& partage = *tablePartagee();
+    const int emplacement = f->listeVariablesPartagees->emplacement;
+    ASSERT_GE(emplacement, 1);
+    EXPECT_EQ(partage.listesInscrites[static_cast<std::size_t>(emplacement)], f->listeVariablesPartagees.get());
+    EXPECT_TRUE(f->figureModifiee);
 }
 
 TEST_F(DetruitObjetsTest, EnsembleVideOuObjetsIntegres) {
@@ -388,11 +369,10 @@ TEST_F(DetruitObjetsTest, EnsembleVideOuObjetsIntegres) {
     EXPECT_FALSE(changeAttributEnsembleObjets(*f, TensembleObjets{}, true));
     for (int n : {0, objetOrigine, objetTemps, f->nombreObjets + 1, 255}) supprimeObjet(*f, n);
     EXPECT_EQ(Etat(*f), avant);
-    EXPECT_TRUE(appels.empty());
 }
 
-// The sentence's deletion checks no protection and takes no snapshot; the
-// registration of shared variables is left alone.
+// The sentence's deletion checks no protection; the registration of shared
+// variables is left alone.
 TEST_F(DetruitObjetsTest, SuppressionDirecteSansVerificationNiInstantane) {
     f->importationActive = true;
     fixeBitsEtat(f->objets[numero("K")], etatProtege, true);
@@ -404,15 +384,13 @@ TEST_F(DetruitObjetsTest, SuppressionDirecteSansVerificationNiInstantane) {
     attendu.erase("K");
     EXPECT_EQ(descriptions(), attendu);
     EXPECT_TRUE(ui.boites.empty());
-    EXPECT_TRUE(appels.empty());
+    EXPECT_EQ(f->listeVariablesPartagees, nullptr);
     EXPECT_FALSE(f->figureModifiee);
 }
 
 // Protecting sets etatProtege and clears etatProtegeSaufRedefinition;
 // unprotecting clears it. Objects outside the set keep their status.
 TEST_F(DetruitObjetsTest, ProtectionDUnEnsemble) {
-    // The change goes on even when the store has no room for its snapshot.
-    reponseInstantane = TinstantaneFigure::sansPlace;
     TobjetFlatfig& s = f->objets[numero("s")];
     TobjetFlatfig& b = f->objets[numero("B")];
     fixeBitsEtat(s, etatProtegeSaufRedefinition | etatDegres, true);
@@ -423,11 +401,9 @@ TEST_F(DetruitObjetsTest, ProtectionDUnEnsemble) {
     EXPECT_EQ(f->objets[numero("A")].etat & (etatProtege | etatProtegeSaufRedefinition), etatProtege);
     EXPECT_EQ(b.etat, etatProtegeSaufRedefinition);
     EXPECT_TRUE(f->figureModifiee);
-    EXPECT_EQ(appels, std::vector<std::string>{"instantane"});
 
     EXPECT_TRUE(changeAttributEnsembleObjets(*f, ensemble({"s"}), false));
     EXPECT_EQ(s.etat, etatDegres);
-    EXPECT_EQ(appels.size(), 2u);
 }
 
 }  // namespace

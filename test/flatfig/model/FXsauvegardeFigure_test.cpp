@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "flatfig/language/FXmodele.h"
-#include "flatfig/model/Crochets.h"
+#include "flatfig/language/FXexeTex.h"
+#include "flatfig/model/FXvariablesPartagees.h"
 #include "flatfig/model/FXfonction.h"
 #include "test/support/FigureParLignes.h"
 
@@ -135,13 +136,19 @@ TEST_F(SauvegardeTest, BlocsDeLaFigureEtVariablesPartagees) {
     const TpointCourbe* cellules = t.f->tamponTravail.get();
     t.f->dialogueCommande = std::make_unique<TdialogueCommande>();
     const TdialogueCommande* dialogue = t.f->dialogueCommande.get();
-    static int desinscrites, inscrites;
-    desinscrites = inscrites = 0;
-    crochetDesinscritVariablesFigure = [](TfigureFlatfig&) { ++desinscrites; };
-    crochetInscritVariablesFigure = [](TfigureFlatfig&) { ++inscrites; };
+    ASSERT_EQ(executePhraseFigure(*t.f, Chaine255("r réel libre")), 0);
     t.f->importationActive = true;
-    t.f->listeVariablesPartagees = std::make_unique<TlisteVariablesPartagees>();
-    TblocDessin* const blocReconstruit = reinterpret_cast<TblocDessin*>(&desinscrites);
+    inscritVariablesFigure(*t.f);
+    const TtableDesVariablesPartagees& partage = *tablePartagee();
+    const auto inscrites = [&] {
+        int n = 0;
+        for (const TlisteVariablesPartagees* l : partage.listesInscrites) n += l != nullptr ? 1 : 0;
+        return n;
+    };
+    ASSERT_NE(t.f->listeVariablesPartagees, nullptr);
+    ASSERT_EQ(inscrites(), 1);
+    int quelconque = 0;
+    TblocDessin* const blocReconstruit = reinterpret_cast<TblocDessin*>(&quelconque);
 
     const HWND fenetre = reinterpret_cast<HWND>(0x77);
     t.f->fenetre.fenetreDessin = fenetre;
@@ -150,13 +157,16 @@ TEST_F(SauvegardeTest, BlocsDeLaFigureEtVariablesPartagees) {
     EXPECT_EQ(t.f->listeVariablesPartagees, nullptr);
     ASSERT_NE(figureSauvegardee(), nullptr);
     EXPECT_EQ(figureSauvegardee()->fenetre.fenetreDessin, nullptr) << "the copy holds no window";
+    EXPECT_EQ(inscrites(), 0) << "the backup unregisters";
     // The window layer rebuilt it meanwhile (lent: an owner without deleter frees nothing).
     t.f->fenetre.blocDessin = PossessionFenetre<TblocDessin>(blocReconstruit, {});
+    ASSERT_TRUE(t.cree(132, "G"));
     restaureFigure(*t.f);
-    crochetDesinscritVariablesFigure = nullptr;
-    crochetInscritVariablesFigure = nullptr;
-    EXPECT_EQ(desinscrites, 2);
-    EXPECT_EQ(inscrites, 1);
+    ASSERT_NE(t.f->listeVariablesPartagees, nullptr);
+    EXPECT_EQ(inscrites(), 1) << "the rollback registers again, once";
+    EXPECT_EQ(partage.listesInscrites[static_cast<std::size_t>(t.f->listeVariablesPartagees->emplacement)],
+              t.f->listeVariablesPartagees.get());
+    desinscritVariablesFigure(*t.f);
     EXPECT_EQ(t.f->prototypes.get(), prototypes);
     EXPECT_EQ(t.f->tamponTravail.get(), cellules);
     EXPECT_EQ(t.f->dialogueCommande.get(), dialogue);

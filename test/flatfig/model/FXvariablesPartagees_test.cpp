@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "flatfig/language/FXfrigo.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXsauvegardeFigure.h"
 #include "test/support/InterfaceEnregistreuse.h"
@@ -132,11 +131,8 @@ TEST_F(PartageTest, UneFigureQuiPartLaisseLAutreIntacte) {
     activeImportation(b);
     ASSERT_EQ(partage.nombrePartages, 2);
 
-    // The empty-figure reset reaches the registration through its hook.
-    demarreFXvariablesPartagees();
+    // The empty-figure reset drops the registration.
     reinitialiseFigure(a);
-    crochetDesinscritVariablesFigure = nullptr;
-    crochetInscritVariablesFigure = nullptr;
     EXPECT_EQ(a.listeVariablesPartagees, nullptr);
     EXPECT_EQ(partage.listesInscrites[1], nullptr);
     ASSERT_EQ(partage.listesInscrites[2], b.listeVariablesPartagees.get());
@@ -160,7 +156,6 @@ TEST_F(PartageTest, UneFigureQuiPartLaisseLAutreIntacte) {
 // A change rolled back: the backup drops the figure's registration and the
 // rollback registers it again, so the figure shares as before.
 TEST_F(PartageTest, UnRetourArriereInscritDeNouveau) {
-    demarreFXvariablesPartagees();
     TfigureFlatfig& a = figure(1, "k réel libre\r\n");
     activeImportation(a);
     TfigureFlatfig& b = figure(2, "k réel libre\r\n");
@@ -169,8 +164,6 @@ TEST_F(PartageTest, UnRetourArriereInscritDeNouveau) {
     EXPECT_EQ(a.listeVariablesPartagees, nullptr);
     EXPECT_EQ(partage.listesInscrites[1], nullptr);
     restaureFigure(a);
-    crochetDesinscritVariablesFigure = nullptr;
-    crochetInscritVariablesFigure = nullptr;
     ASSERT_NE(a.listeVariablesPartagees, nullptr);
     EXPECT_EQ(partage.listesInscrites[1], a.listeVariablesPartagees.get());
     EXPECT_EQ(partage.nombrePartages, 1);

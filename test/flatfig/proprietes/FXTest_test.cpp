@@ -34,7 +34,6 @@ protected:
     void SetUp() override {
         const std::string texte = tests::litFixture("proprietes-fr.txt");
         ASSERT_FALSE(texte.empty());
-        demarreFXexePhrases();
         f->numeroFigure = numeroEssai;
         tests::pretePlace(numeroEssai, f.get());
         installe(texte);
@@ -45,7 +44,6 @@ protected:
     }
     void TearDown() override {
         tests::reprendPlace(numeroEssai);
-        gestionnairesPhrases.fill(nullptr);
     }
 
     std::uint8_t n(const char* nom) const { return static_cast<std::uint8_t>(numero(nom)); }

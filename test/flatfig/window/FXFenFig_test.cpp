@@ -14,12 +14,35 @@
 #include "flatfig/window/FXfenMer.h"
 #include "flatfig/window/FXinterf.h"
 #include "flatfig/window/FXposte.h"
+#include "flatfig/model/Crochets.h"
 #include "test/support/HoteDll.h"
+#include "test/support/RepondeurBoites.h"
 
 namespace flatfig {
 namespace {
 
 std::vector<std::uint32_t> souris;  // messages the mouse unit received
+int menusAffiches = 0;              // pop-up menus asked for
+
+struct SourisEnregistreuse final : TcoutureSouris {
+    std::uint8_t note(const TMessageFigure& m) {
+        souris.push_back(m.message);
+        return 1;
+    }
+    std::uint8_t sourisDeplacee(TfigureFlatfig&, const TMessageFigure& m) override { return note(m); }
+    std::uint8_t sourisGaucheEnfoncee(TfigureFlatfig&, const TMessageFigure& m) override { return note(m); }
+    std::uint8_t sourisGaucheRelachee(TfigureFlatfig&, const TMessageFigure& m) override { return note(m); }
+    std::uint8_t sourisDroiteEnfoncee(TfigureFlatfig&, const TMessageFigure& m) override { return note(m); }
+    std::uint8_t sourisDroiteRelachee(TfigureFlatfig&, const TMessageFigure& m) override { return note(m); }
+};
+struct MenusEnregistreurs final : TcoutureMenus {
+    bool afficheMenu(std::int32_t) override {
+        ++menusAffiches;
+        return true;
+    }
+};
+SourisEnregistreuse sourisEnregistreuse;
+MenusEnregistreurs menusEnregistreurs;
 
 // The host's WM_KEYUP notices, recorded by a procedure laid over the test host's.
 std::vector<WPARAM> avisHote;
@@ -54,15 +77,9 @@ protected:
         avisHote.clear();
         procedureHote = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(hote_.hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&enregistreAvis)));
-        renvoisFigure = {};
-        renvoisFigure.sourisGaucheEnfoncee = [](TfigureFlatfig&, const TMessageFigure& m) -> std::uint8_t {
-            souris.push_back(m.message);
-            return 1;
-        };
-        renvoisFigure.sourisDroiteEnfoncee = renvoisFigure.sourisGaucheEnfoncee;
-        renvoisFigure.sourisGaucheRelachee = renvoisFigure.sourisGaucheEnfoncee;
-        renvoisFigure.sourisDroiteRelachee = renvoisFigure.sourisGaucheEnfoncee;
-        renvoisFigure.sourisDeplacee = renvoisFigure.sourisGaucheEnfoncee;
+        menusAffiches = 0;
+        installeCouture<TcoutureSouris>(&sourisEnregistreuse);
+        installeCouture<TcoutureMenus>(&menusEnregistreurs);
         f_ = std::make_unique<TfigureFlatfig>();
         f_->numeroFigure = 4;
         f_->fenetre.fenetreHote = f_->fenetre.fenetreDessin = hote_.hwnd();
@@ -74,7 +91,8 @@ protected:
     void TearDown() override {
         libereFormeFigure(4);
         tests::reprendPlace(4);
-        renvoisFigure = {};
+        installeCouture<TcoutureSouris>(nullptr);
+        installeCouture<TcoutureMenus>(nullptr);
     }
     tests::FenetreHote hote_{300, 200};
     std::unique_ptr<TfigureFlatfig> f_;
@@ -172,12 +190,6 @@ TEST_F(FormeFigure, ClicDeLHotePourLeDialogueOuvert) {
 }
 
 TEST_F(FormeFigure, ClicsAvecModificateurs) {
-    int menus = 0, directes = 0;
-    static int *compteMenus, *compteDirectes;
-    compteMenus = &menus;
-    compteDirectes = &directes;
-    renvoisFigure.afficheMenu = [](std::int32_t) { ++*compteMenus; };
-    renvoisFigure.executionDirecte = [](std::int32_t) { ++*compteDirectes; };
     activeFigure(4);
     {
         const TouchesTenues tenues{VK_SHIFT, VK_MENU};
@@ -185,15 +197,19 @@ TEST_F(FormeFigure, ClicsAvecModificateurs) {
     }
     EXPECT_EQ(avisHote, std::vector<WPARAM>{avisClicMajAlt});
     {
+        // Shift+Ctrl opens the direct-execution box.
         const TouchesTenues tenues{VK_SHIFT, VK_CONTROL};
+        tests::RepondeurBoites repondeur(IDCANCEL);
         SendMessageA(forme_->handle(), WM_RBUTTONDOWN, MK_RBUTTON | MK_SHIFT | MK_CONTROL, MAKELPARAM(5, 5));
+        EXPECT_TRUE(repondeur.aRepondu());
+        ASSERT_EQ(repondeur.titres().size(), 1u);
+        EXPECT_EQ(repondeur.titres()[0].rfind("Execution directe", 0), 0u) << repondeur.titres()[0];
     }
-    EXPECT_EQ(directes, 1);
     {
         const TouchesTenues tenues{VK_SHIFT};
         SendMessageA(forme_->handle(), WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(5, 5));
     }
-    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(menusAffiches, 1);
     EXPECT_TRUE(souris.empty()) << "none of these is a click for the figure";
     EXPECT_EQ(avisHote.size(), 1u);
 }

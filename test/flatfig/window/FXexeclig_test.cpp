@@ -14,6 +14,7 @@
 
 #include "flatfig/formula/ArbanaMesure.h"
 #include "flatfig/language/FXexeTex.h"
+#include "flatfig/language/FXtexFig.h"
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/window/FXcharge.h"
 #include "flatfig/window/FXinterf.h"
@@ -118,21 +119,20 @@ TEST(BoiteSaisie, CoupeA255) {
 
 // The whole figure text is the longest answer: 65,536 characters and the
 // zero, copied into the host's buffer whose size the export cannot know.
-void reponseMaximale(TfigureFlatfig& f, TphraseAnalysee&) {
-    std::memset(f.fenetre.tamponReponse, 'x', tailleTamponTexte - 1);
-    f.fenetre.tamponReponse[tailleTamponTexte - 1] = '\0';
-}
-
 TEST(FXinterf, FournitTexteJusquAuMaximum) {
     tests::InterfaceEnregistreuse ui;
     auto f = std::make_unique<TfigureFlatfig>();
     initialiseFigureVide(*f);
     f->numeroFigure = 7;
     tests::pretePlace(7, f.get());
-    gestionnairesPhrases[2281 - premierModele] = reponseMaximale;
+    std::string plein;
+    ASSERT_TRUE(ecritTexteFigure(*f, plein));
+    f->texteCommentaire.assign(longueurMaxTexteFigure - plein.size(), 'c');
+    ASSERT_TRUE(ecritTexteFigure(*f, plein));
+    ASSERT_EQ(plein.size(), 65536u);
     std::vector<char> tampon(tailleTamponTexte + 16, '#');
     EXPECT_EQ(FXfournitTexte(7, "Texte de la figure", tampon.data()), 65536);
-    EXPECT_EQ(tampon[65535], 'x');
+    EXPECT_EQ(std::string(tampon.data()), plein);
     EXPECT_EQ(tampon[65536], '\0');
     EXPECT_EQ(tampon[65537], '#') << "nothing past the documented maximum";
     EXPECT_FALSE(f->modeQuestion);
@@ -141,7 +141,6 @@ TEST(FXinterf, FournitTexteJusquAuMaximum) {
     EXPECT_EQ(FXfournitTexte(7, "phrase inconnue", tampon.data()), 0);
     EXPECT_EQ(tampon[0], '\0');
     EXPECT_EQ(ui.boites.size(), 1u);
-    gestionnairesPhrases.fill(nullptr);
     tests::reprendPlace(7);
 }
 

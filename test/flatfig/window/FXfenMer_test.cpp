@@ -11,6 +11,7 @@
 #include "flatfig/model/FXtype.h"
 #include "flatfig/window/FXFenFig.h"
 #include "flatfig/window/FXposte.h"
+#include "flatfig/model/Crochets.h"
 #include "test/support/HoteDll.h"
 
 namespace flatfig {
@@ -23,7 +24,6 @@ protected:
     void SetUp() override {
         precedent_ = tablePartagee();
         fixeTablePartagee(&partage_);
-        demarreFXfenMer();
         demarreFXfenMerDiffere();
         ASSERT_NE(fenetreMere(), nullptr);
         ASSERT_EQ(partage_.fenetreMerePlan, fenetreMere()->handle());
@@ -38,7 +38,7 @@ protected:
         arreteFXfenMer();
         EXPECT_EQ(partage_.fenetreMerePlan, nullptr);
         fixeTablePartagee(precedent_);
-        routinesAnnexes = {};
+        installeCouture<TcoutureAnnexes>(nullptr);
     }
     void demandeLignes() {
         PostMessageA(partage_.fenetreMerePlan, messageTravailDiffere, 0, parametreTravailDiffere(6, 1));
@@ -90,37 +90,47 @@ TEST_F(FenetreMere, FigureDetruiteEntretemps) {
     EXPECT_TRUE(tableVide());
 }
 
-int rendus = 0;
-
 TEST_F(FenetreMere, RepeintJusquALaPeintureDeLHote) {
-    rendus = 0;
-    renvoisFigure.rafraichitFigure = [](TfigureFlatfig&) { ++rendus; };
     const HWND mere = partage_.fenetreMerePlan;
     // Without host window there is nothing to wait for.
     SendMessageA(mere, messageTravailDiffere, 0, parametreTravailDiffere(6, 2));
     EXPECT_TRUE(tableVide());
     tests::FenetreHote hote(200, 100);
     f_->fenetre.fenetreHote = f_->fenetre.fenetreDessin = hote.hwnd();
+    // Each render invalidates the host window and updates it: one WM_PAINT.
+    const std::size_t avant = hote.nombre(WM_PAINT);
     SendMessageA(mere, messageTravailDiffere, 0, parametreTravailDiffere(6, 2));
-    EXPECT_TRUE(tests::pompeMessagesJusqua([] { return rendus >= 3; }, 2000)) << "rendered at every tick";
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return hote.nombre(WM_PAINT) >= avant + 3; }, 2000))
+        << "rendered at every tick";
     f_->fenetre.peintParHote = true;
     EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return tableVide(); }, 2000)) << "ends once painted";
-    const int apres = rendus;
+    const std::size_t apres = hote.nombre(WM_PAINT);
     tests::pompeMessagesJusqua([] { return false; }, 300);
-    EXPECT_EQ(rendus, apres);
-    renvoisFigure = {};
+    EXPECT_EQ(hote.nombre(WM_PAINT), apres);
 }
 
 int fermetures = 0, affichages = 0;
 bool drapeauPendantFermeture = false;
 
+// The annex windows' unit as the mother window reaches it: the style window only.
+struct AnnexeStyle final : TcoutureAnnexes {
+    bool fermeAnnexe(TgenreAnnexe genre) override {
+        if (genre != annexeStyle) return false;
+        ++fermetures;
+        drapeauPendantFermeture = tablePartagee()->fermetureAnnexeEnCours;
+        return true;
+    }
+    bool remontreAnnexe(TgenreAnnexe genre) override {
+        if (genre != annexeStyle) return false;
+        ++affichages;
+        return true;
+    }
+};
+
 TEST_F(FenetreMere, ProtocoleAnnexe) {
     fermetures = affichages = 0;
-    routinesAnnexes[annexeStyle] = {[] {
-                                        ++fermetures;
-                                        drapeauPendantFermeture = tablePartagee()->fermetureAnnexeEnCours;
-                                    },
-                                    [] { ++affichages; }};
+    AnnexeStyle annexes;
+    installeCouture<TcoutureAnnexes>(&annexes);
     const HWND mere = partage_.fenetreMerePlan;
     SendMessageA(mere, messageMontreAnnexe, 0, 0);
     SendMessageA(mere, messageFermeAnnexe, 0, 0);

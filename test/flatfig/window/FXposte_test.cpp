@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -9,77 +10,144 @@
 
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/model/FXtype.h"
+#include "flatfig/model/Crochets.h"
+#include "flatfig/window/FXdessinTypes.h"
 #include "flatfig/window/FXtraces.h"
+#include "flatfig/language/FXfrigo.h"
+#include "flatfig/model/FXobjet.h"
+#include "test/support/FigureParLignes.h"
+#include "test/support/HoteDll.h"
 #include "test/support/InterfaceEnregistreuse.h"
+#include "test/support/TexteEssai.h"
 
 namespace flatfig {
 namespace {
 
-// What the dispatcher asked of the later units, in order.
+// What the dispatcher asked of the units not in the library, and what it
+// did to the view, in order.
 std::vector<std::string> journal;
 
 void note(std::string quoi) { journal.push_back(std::move(quoi)); }
+
+// The absent units as recorders.
+struct Mobile final : TcoutureMobile {
+    std::uint8_t deplaceMobileClavier(TfigureFlatfig&, std::uint8_t c) override {
+        note("pas " + std::to_string(c));
+        return 1;
+    }
+    bool multipliePasMobile(TfigureFlatfig&, double facteur) override {
+        note("multiplie " + std::to_string(facteur));
+        return true;
+    }
+    bool pasClavierMobile(const TfigureFlatfig&, double& pas) override {
+        pas = 0.25;
+        return true;
+    }
+    bool signaleMouvementMobile(TfigureFlatfig&, TcauseMouvement cause) override {
+        note("mouvement " + std::to_string(avisMouvement(cause)));
+        return true;
+    }
+};
+struct Commandes final : TcoutureCommandes {
+    bool executeCommandesTouche(TfigureFlatfig&, std::uint8_t c) override {
+        note("touche " + std::to_string(c));
+        return true;
+    }
+    bool executeTimerObjet(TfigureFlatfig&, std::uint32_t id) override {
+        note("timer objet " + std::to_string(id));
+        return true;
+    }
+};
+struct Annexes final : TcoutureAnnexes {
+    bool afficheRappels(std::int32_t n) override {
+        note("rappels " + std::to_string(n));
+        return true;
+    }
+    bool afficheCommentaire(std::int32_t n) override {
+        note("commentaire " + std::to_string(n));
+        return true;
+    }
+    bool afficheEditeurFigure(std::int32_t n) override {
+        note("editeur " + std::to_string(n));
+        return true;
+    }
+    bool ouvreDialogueCommande(TfigureFlatfig&, std::int32_t c) override {
+        note("dialogue " + std::to_string(c));
+        return true;
+    }
+    bool ouvreFenetreRappels(TfigureFlatfig&, std::int32_t c) override {
+        note("choix " + std::to_string(c));
+        return true;
+    }
+    bool ouvreFiltreMenus(TfigureFlatfig&) override {
+        note("filtre");
+        return true;
+    }
+    bool ouvreFenetreStyle(TfigureFlatfig&) override {
+        note("style");
+        return true;
+    }
+};
+struct Menus final : TcoutureMenus {
+    bool miseAJourMenuFigure(TfigureFlatfig&) override {
+        note("menu");
+        return true;
+    }
+};
+struct Souris final : TcoutureSouris {
+    std::uint8_t sourisGaucheEnfoncee(TfigureFlatfig&, const TMessageFigure& m) override {
+        note("gauche " + std::to_string(m.x) + "," + std::to_string(m.y));
+        return 1;
+    }
+};
 
 class Dispatcher : public ::testing::Test {
 protected:
     void SetUp() override {
         journal.clear();
-        renvoisFigure = {};
         toucheMajuscule = toucheControle = toucheAlt = false;
         ignoreRetourChariot = false;
         f_ = std::make_unique<TfigureFlatfig>();
         f_->numeroFigure = 7;
-        f_->fenetre.fenetreDessin = reinterpret_cast<HWND>(0x1234);  // never reached: every effect below is a renvoi
-        renvoisFigure.deplaceMobileClavier = [](TfigureFlatfig&, std::uint8_t c) -> std::uint8_t {
-            note("pas " + std::to_string(c));
-            return 1;
-        };
-        renvoisFigure.decaleVue = [](TfigureFlatfig&, double dx, double dy) -> std::uint8_t {
-            note("decale " + std::to_string(int(dx)) + " " + std::to_string(int(dy)));
-            return 1;
-        };
-        renvoisFigure.zoomeVue = [](TfigureFlatfig&, double z) -> std::uint8_t {
-            note(z > 1 ? "zoom 1.05" : (z == 1 / 1.05 ? "zoom 1/1.05" : "zoom ?"));
-            return 1;
-        };
-        renvoisFigure.executeCommandesTouche = [](TfigureFlatfig&, std::uint8_t c) {
-            note("touche " + std::to_string(c));
-            return true;
-        };
-        renvoisFigure.afficheRappels = [](std::int32_t n) { note("rappels " + std::to_string(n)); };
-        renvoisFigure.afficheCommentaire = [](std::int32_t n) { note("commentaire " + std::to_string(n)); };
-        renvoisFigure.ouvreDialogueCommande = [](TfigureFlatfig&, std::int32_t c) -> std::uint8_t {
-            note("dialogue " + std::to_string(c));
-            return 1;
-        };
-        renvoisFigure.ouvreFenetreRappels = [](TfigureFlatfig&, std::int32_t c) { note("choix " + std::to_string(c)); };
-        renvoisFigure.ouvreFiltreMenus = [](TfigureFlatfig&) { note("filtre"); };
-        renvoisFigure.ouvreFenetreStyle = [](TfigureFlatfig&) { note("style"); };
-        renvoisFigure.miseAJourMenuFigure = [](TfigureFlatfig&) { note("menu"); };
-        renvoisFigure.executeTimerObjet = [](TfigureFlatfig&, std::uint32_t id) {
-            note("timer objet " + std::to_string(id));
-            return true;
-        };
-        renvoisFigure.signaleMouvementMobile = [](TfigureFlatfig&, TcauseMouvement cause) {
-            note("mouvement " + std::to_string(avisMouvement(cause)));
-        };
-        renvoisFigure.sourisGaucheEnfoncee = [](TfigureFlatfig&, const TMessageFigure& m) -> std::uint8_t {
-            note("gauche " + std::to_string(m.x) + "," + std::to_string(m.y));
-            return 1;
-        };
+        f_->zoom = 20;
+        // A handle of no window: the view commands' repaints reach nothing.
+        f_->fenetre.fenetreDessin = reinterpret_cast<HWND>(0x1234);
+        installeCouture<TcoutureMobile>(&mobile_);
+        installeCouture<TcoutureCommandes>(&commandes_);
+        installeCouture<TcoutureAnnexes>(&annexes_);
+        installeCouture<TcoutureMenus>(&menus_);
+        installeCouture<TcoutureSouris>(&souris_);
     }
     void TearDown() override {
-        renvoisFigure = {};
+        installeCouture<TcoutureMobile>(nullptr);
+        installeCouture<TcoutureCommandes>(nullptr);
+        installeCouture<TcoutureAnnexes>(nullptr);
+        installeCouture<TcoutureMenus>(nullptr);
+        installeCouture<TcoutureSouris>(nullptr);
         toucheMajuscule = toucheControle = toucheAlt = false;
+        if (f_->fenetre.blocDessin != nullptr) libereBlocDessin(f_->fenetre.blocDessin);
     }
+    // The notes of the action, with the view's pan and zoom as it changed them.
     std::vector<std::string> apres(auto&& action) {
         journal.clear();
+        const double dx = f_->decalageX, dy = f_->decalageY, zoom = f_->zoom;
         action();
+        if (f_->zoom != zoom) {
+            const double r = f_->zoom / zoom;
+            note(std::abs(r - 1.05) < 1e-12 ? "zoom 1.05" : std::abs(r - 1 / 1.05) < 1e-12 ? "zoom 1/1.05" : "zoom ?");
+        } else if (f_->decalageX != dx || f_->decalageY != dy) {
+            note("decale " + std::to_string(int(f_->decalageX - dx)) + " " + std::to_string(int(f_->decalageY - dy)));
+        }
         return journal;
     }
     using Notes = std::vector<std::string>;
     std::unique_ptr<TfigureFlatfig> f_;
     tests::InterfaceEnregistreuse ui_;
+    Mobile mobile_;
+    Commandes commandes_;
+    Annexes annexes_;
+    Menus menus_;
+    Souris souris_;
 };
 
 TEST_F(Dispatcher, ToucheVersCode) {
@@ -242,19 +310,10 @@ TEST_F(Dispatcher, Timers) {
 
 TEST_F(Dispatcher, BoitePasClavier) {
     // The step box on screen is removed by the next message, except by "+"
-    // and "-" and a few others.
-    int rendus = 0;
-    static int* compteur = nullptr;
-    compteur = &rendus;
-    renvoisFigure.rafraichitFigure = [](TfigureFlatfig& f) {
-        ++*compteur;
-        f.fenetre.etat.pasAffiche = f.fenetre.etat.pasAAfficher;  // as the painter does
-    };
-    renvoisFigure.pasClavierMobile = [](const TfigureFlatfig&) { return 0.25; };
-    renvoisFigure.multipliePasMobile = [](TfigureFlatfig&, double facteur) {
-        note("multiplie " + std::to_string(facteur));
-        return true;
-    };
+    // and "-" and a few others. The painter shows it from a drawing block.
+    f_->largeurDessin = 200;
+    f_->hauteurDessin = 100;
+    nouveauBlocDessin(f_->fenetre.blocDessin);
     f_->objetPiloteClavier = 9;
     TMessageFigure plus;
     plus.message = WM_CHAR;
@@ -263,14 +322,20 @@ TEST_F(Dispatcher, BoitePasClavier) {
     EXPECT_TRUE(f_->fenetre.etat.pasAffiche);
     EXPECT_EQ(f_->fenetre.etat.textePas.vue().substr(0, 4), "0.25");
     EXPECT_EQ(apres([&] { traiteMessageFigure(*f_, plus); }), Notes{"multiplie 2.000000"});
-    EXPECT_EQ(rendus, 2);
+    EXPECT_TRUE(f_->fenetre.etat.pasAffiche);
     TMessageFigure clic;
     clic.message = WM_LBUTTONDOWN;
     clic.x = -3;
     clic.y = 40;
     EXPECT_EQ(apres([&] { traiteMessageFigure(*f_, clic); }), Notes{"gauche -3,40"});
-    EXPECT_EQ(rendus, 3);
+    EXPECT_FALSE(f_->fenetre.etat.pasAffiche) << "painted again without the box";
+
+    // Without the mobile's unit there is no step to show: reported, not shown.
+    installeCouture<TcoutureMobile>(nullptr);
+    ui_.lignesJournal.clear();
+    EXPECT_EQ(traiteMessageFigure(*f_, plus), 0);
     EXPECT_FALSE(f_->fenetre.etat.pasAffiche);
+    EXPECT_EQ(ui_.lignesJournal, Notes{"flatfig: pasClavierMobile not available (keyboard-driven mobile unit absent)"});
 }
 
 TEST_F(Dispatcher, SelectionAppliquee) {
@@ -295,7 +360,6 @@ TEST_F(Dispatcher, SelectionAppliquee) {
 }
 
 TEST_F(Dispatcher, DeuxModificateurs) {
-    renvoisFigure.afficheEditeurFigure = [](std::int32_t n) { note("editeur " + std::to_string(n)); };
     BYTE avant[256];
     GetKeyboardState(avant);
     struct Cas {
@@ -327,6 +391,91 @@ TEST_F(Dispatcher, DeuxModificateurs) {
     m.message = WM_CHAR;
     m.wParam = 'x';
     EXPECT_EQ(apres([&] { traiteMessageFigure(*f_, m); }), Notes{"touche 88"});
+}
+
+// Without the units of the mouse and the dialogs, a click and a dialog key
+// are reported in the debug output and answered as not handled.
+TEST_F(Dispatcher, UnitesAbsentesSignaleesEtNonTraitees) {
+    installeCouture<TcoutureSouris>(nullptr);
+    installeCouture<TcoutureAnnexes>(nullptr);
+    ui_.lignesJournal.clear();
+    TMessageFigure clic;
+    clic.message = WM_LBUTTONDOWN;
+    EXPECT_EQ(traiteMessageFigure(*f_, clic), 0);
+    f_->commandesAutorisees.set(91);
+    EXPECT_EQ(traiteCaractere(*f_, 13), 0) << "Ctrl+M: no dialog opened";
+    EXPECT_EQ(ui_.lignesJournal,
+              (Notes{"flatfig: sourisGaucheEnfoncee not available (mouse unit absent)",
+                     "flatfig: ouvreDialogueCommande not available (dialog and annex windows unit absent)"}));
+}
+
+// Undo and redo from the menu run the stored text again; the window then
+// takes the view from its client area and runs the clock at the restored
+// period.
+TEST(DispatcherFigure, AnnulerRefaireReprennentVueEtHorloge) {
+    tests::LangageDemarre langage;  // snapshots are figure texts read again
+    tests::FigureParLignes t;
+    tests::FenetreHote hote(300, 200);
+    TfigureFlatfig& f = *t.f;
+    f.fenetre.fenetreDessin = hote.hwnd();
+    demarreAnnulation();
+    f.periodeHorloge = 50;
+    ASSERT_TRUE(memoriseEtatFigure(f, f));
+    ASSERT_TRUE(t.cree(132, "A"));
+    f.periodeHorloge = 1000;
+    f.fenetre.horlogeActive = true;
+    f.largeurDessin = f.hauteurDessin = 0;
+
+    EXPECT_EQ(executeCommandeMenu(f, 93), 1);
+    EXPECT_EQ(t.numero("A"), 0);
+    EXPECT_EQ(f.periodeHorloge, 50);
+    RECT client;
+    GetClientRect(hote.hwnd(), &client);
+    EXPECT_EQ(f.largeurDessin, client.right - client.left) << "the view follows the window";
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return hote.nombre(WM_TIMER, timerHorloge) >= 2; }, 2000))
+        << "the timer runs at 50 ms";
+    KillTimer(hote.hwnd(), timerHorloge);
+
+    EXPECT_EQ(executeCommandeMenu(f, 122), 1);
+    EXPECT_NE(t.numero("A"), 0);
+    EXPECT_EQ(executeCommandeMenu(f, 122), 0) << "nothing left to redo";
+    KillTimer(hote.hwnd(), timerHorloge);
+    oublieEtatsFigure(f);
+}
+
+// Protection and deletion of the chosen objects, each with its undo point; a
+// deletion that would take a protected object is refused and pushes nothing.
+TEST(DispatcherFigure, SuppressionEtProtectionDesChoisis) {
+    tests::LangageDemarre langage;  // snapshots are figure texts read again
+    tests::FigureParLignes t;
+    TfigureFlatfig& f = *t.f;
+    demarreAnnulation();
+    ASSERT_TRUE(t.cree(132, "A B"));
+    ASSERT_TRUE(t.cree(15, "[AB];I"));
+    const auto applique = [&](std::int32_t commande, const char* nom) {
+        f.commandeCourante = commande;
+        f.fenetre.etat.objetsDesignes.reset();
+        f.fenetre.etat.objetsDesignes.set(static_cast<std::size_t>(t.numero(nom)));
+        EXPECT_EQ(appliqueCommandeSelection(f), commande);
+    };
+    applique(98, "I");
+    EXPECT_TRUE(f.objets[static_cast<std::size_t>(t.numero("I"))].etat & etatProtege);
+    EXPECT_EQ(nombreEtatsFigure(f), 1);
+
+    applique(92, "A");
+    EXPECT_NE(t.numero("A"), 0) << "I depends on A and is protected";
+    EXPECT_EQ(nombreEtatsFigure(f), 1);
+    EXPECT_EQ(t.ui.boites.size(), 1u);
+
+    applique(111, "I");
+    EXPECT_FALSE(f.objets[static_cast<std::size_t>(t.numero("I"))].etat & etatProtege);
+    applique(92, "A");
+    EXPECT_EQ(t.numero("A"), 0);
+    EXPECT_EQ(t.numero("I"), 0);
+    EXPECT_EQ(nombreEtatsFigure(f), 3);
+    ASSERT_TRUE(annuleDerniereAction(f));
+    EXPECT_NE(t.numero("I"), 0);
+    oublieEtatsFigure(f);
 }
 
 TEST(traiteMessageFXParNumero, NumeroInvalide) {

@@ -259,21 +259,6 @@ TEST_F(Bloc, BoiteDAffichageDeplaceeDansLeBandeau) {
     EXPECT_EQ(boite->c1, 2);
 }
 
-TEST_F(Bloc, CadreDeCopie) {
-    int gauche = 0, haut = 0, largeur = 0, hauteur = 0;
-    calculeCadreCopie(f(), gauche, haut, largeur, hauteur);
-    EXPECT_EQ((std::array{gauche, haut, largeur, hauteur}), (std::array{0, 0, 301, 201})) << "the whole drawing";
-    // The copy-zone object, cut to the drawing.
-    f().objetCadreImage = static_cast<std::uint8_t>(t.donne(TgenreObjet::cadre, {-10, -1, 2, 4}));
-    calculeCadreCopie(f(), gauche, haut, largeur, hauteur);
-    EXPECT_EQ((std::array{gauche, haut, largeur, hauteur}), (std::array{0, 20, 191, 101}));
-    // Inside the page frame's double line, which wins over the zone.
-    f().fenetre.etat.imageLimiteeDoubleCadre = true;
-    f().cadreCopie = {0.1, 0.1, 0.9, 0.9};
-    calculeCadreCopie(f(), gauche, haut, largeur, hauteur);
-    EXPECT_EQ((std::array{gauche, haut, largeur, hauteur}), (std::array{34, 24, 234, 154}));
-}
-
 TEST_F(Bloc, TamponALaTailleDuDessin) {
     peintTampon(f());
     EXPECT_EQ(b().largeurTampon, 300);

@@ -1,0 +1,42 @@
+#include "flatfig/model/FXecran.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "commun/FXBasCal.h"
+
+namespace flatfig {
+
+namespace {
+
+std::int32_t pixel32(std::int64_t v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); }
+std::int32_t arrondi(double v) { return pixel32(arrondiEntierLong(v)); }
+
+}  // namespace
+
+std::int32_t colonneEcran(const TfigureFlatfig& f, double x) { return pixel32(ecranX(f, x)); }
+std::int32_t ligneEcran(const TfigureFlatfig& f, double y) { return pixel32(ecranY(f, y)); }
+
+void calculeCadreCopie(const TfigureFlatfig& f, int& gauche, int& haut, int& largeur, int& hauteur) {
+    const std::int32_t w = f.largeurDessin, h = f.hauteurDessin;
+    std::int32_t droite = w, bas = h;
+    gauche = haut = 0;
+    if (f.fenetre.etat.imageLimiteeDoubleCadre) {
+        // Inside the double line of the page frame.
+        gauche = arrondi(w * f.cadreCopie[0]) + 4;
+        haut = arrondi(h * f.cadreCopie[1]) + 4;
+        droite = arrondi(w * f.cadreCopie[2]) - 3;
+        bas = arrondi(h * f.cadreCopie[3]) - 3;
+    } else if (const int zone = f.objetCadreImage; zone != 0 && zone <= f.nombreObjets) {
+        gauche = colonneEcran(f, valeur1(f, zone));
+        bas = ligneEcran(f, valeur2(f, zone));
+        droite = colonneEcran(f, valeur3(f, zone));
+        haut = ligneEcran(f, valeur4(f, zone));
+    }
+    gauche = std::max(gauche, 0);
+    haut = std::max(haut, 0);
+    largeur = std::min(w, droite) - gauche + 1;
+    hauteur = std::min(h, bas) - haut + 1;
+}
+
+}  // namespace flatfig

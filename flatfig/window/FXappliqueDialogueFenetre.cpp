@@ -1,0 +1,44 @@
+#include "flatfig/window/FXappliqueDialogueFenetre.h"
+
+#include "flatfig/language/FXappliqueDialogue.h"
+#include "flatfig/model/Crochets.h"
+#include "flatfig/model/FXBase.h"
+#include "flatfig/window/FXposte.h"
+#include "flatfig/window/FXpreDes.h"
+
+namespace flatfig {
+
+bool appliqueDialogueFenetre(TfigureFlatfig& f) {
+    const std::uint16_t commande = f.commandeCourante;
+    const std::uint16_t periode = f.periodeHorloge;
+    if (!appliqueDialogue(f)) {
+        if (f.dialogueCommande) {
+            const TdialogueCommande& dialogue = *f.dialogueCommande;
+            if (dialogue.champEnErreur != 0 && dialogue.champEnErreur <= dialogue.nombreChamps)
+                couture<TcoutureAnnexes>().focaliseChampDialogue(f, dialogue.champEnErreur);
+        }
+        return false;
+    }
+    switch (commande) {
+        case commandeAffecteVariable:
+        case commandeAffectePointSurPoint:
+        case commandeAffectePointCoordonnees:
+        case commandeRenommer:
+            repeintSelonMode(f);
+            break;
+        case commandeDessinsLimites:
+            recalculeEtRepeint(f);
+            break;
+        case commandePeriodeHorloge:
+            if (f.periodeHorloge != periode) regleHorlogeFigure(f);
+            break;
+        case commandeImprimer:
+            couture<TcoutureImages>().remplitBitmapImpressionCopie(f);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+}  // namespace flatfig

@@ -1,0 +1,98 @@
+// A command dialog applied from its window: what the window does once the
+// core has applied the command (the clock's timer, the print picture) or
+// refused it (the focus to the field to blame).
+#include "flatfig/window/FXappliqueDialogueFenetre.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "flatfig/language/FXappliqueDialogue.h"
+#include "flatfig/language/FXfrigo.h"
+#include "flatfig/model/Crochets.h"
+#include "flatfig/model/FXBase.h"
+#include "flatfig/catalogues/FxNumero.h"
+#include "test/support/FigureParLignes.h"
+#include "test/support/HoteDll.h"
+
+namespace flatfig {
+namespace {
+
+std::vector<int> champsFocalises;
+
+struct DialogueEnregistreur final : TcoutureAnnexes {
+    bool focaliseChampDialogue(TfigureFlatfig&, int champ) override {
+        champsFocalises.push_back(champ);
+        return true;
+    }
+};
+
+class DialogueFenetre : public ::testing::Test {
+protected:
+    void SetUp() override {
+        champsFocalises.clear();
+        demarreAnnulation();
+        installeCouture<TcoutureAnnexes>(&dialogue_);
+    }
+    void TearDown() override {
+        installeCouture<TcoutureAnnexes>(nullptr);
+        oublieEtatsFigure(f());
+    }
+    TfigureFlatfig& f() { return *t.f; }
+    void ouvre(std::uint16_t commande, char sorte, const std::string& champ, const std::string& premier = "") {
+        f().commandeCourante = commande;
+        f().dialogueCommande = std::make_unique<TdialogueCommande>();
+        TdialogueCommande& d = *f().dialogueCommande;
+        d.sortePremiereListe = sorte;
+        if (sorte != '-') {
+            d.champsDialogue[0].longueurMax = 80;
+            d.champsDialogue[0].texteChamp = premier;
+        }
+        ajouteChampDialogue(d, 1, 80, 0);
+        d.champsDialogue[d.nombreChamps].texteChamp = champ;
+    }
+    tests::AvecTablePartagee partage;
+    tests::FigureParLignes t;
+    DialogueEnregistreur dialogue_;
+};
+
+// A refused command: the dialog's window gives the focus to the field to blame.
+TEST_F(DialogueFenetre, RefusFocaliseLeChamp) {
+    ouvre(commandePeriodeHorloge, '-', "49");
+    EXPECT_FALSE(appliqueDialogueFenetre(f()));
+    EXPECT_EQ(champsFocalises, std::vector<int>{1});
+}
+
+// A new clock period while the clock runs: its timer runs at that period.
+TEST_F(DialogueFenetre, NouvellePeriodeDHorloge) {
+    tests::FenetreHote hote(200, 100);
+    f().fenetre.fenetreDessin = hote.hwnd();
+    f().periodeHorloge = 1000;
+    f().fenetre.horlogeActive = true;
+    ouvre(commandePeriodeHorloge, '-', "50");
+    EXPECT_TRUE(appliqueDialogueFenetre(f()));
+    EXPECT_EQ(f().periodeHorloge, 50);
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return hote.nombre(WM_TIMER, timerHorloge) >= 2; }, 2000));
+    KillTimer(hote.hwnd(), timerHorloge);
+    EXPECT_TRUE(champsFocalises.empty());
+}
+
+// The print settings accepted: the print picture is asked of its unit,
+// which is absent here and says so.
+TEST_F(DialogueFenetre, ImpressionDemandeLImage) {
+    TtableDesVariablesPartagees& p = *tablePartagee();
+    p.largeurImprimable = 200;
+    p.hauteurImprimable = 200;
+    t.ui.lignesJournal.clear();
+    Chaine255 largeur;
+    phraseDeNumero(10082, largeur);
+    ouvre(commandeImprimer, '.', "100", largeur.texte());
+    EXPECT_TRUE(appliqueDialogueFenetre(f()));
+    EXPECT_EQ(t.ui.lignesJournal, std::vector<std::string>{"flatfig: remplitBitmapImpressionCopie not available "
+                                                           "(picture export and printing unit absent)"});
+}
+
+}  // namespace
+}  // namespace flatfig
