@@ -8,6 +8,9 @@
 // The handlers of option, command and query phrases are the table of
 // FXexePhrases, called directly; the test lines go to the property tests,
 // which stand above, through their seam (TcoutureTests, Crochets.h).
+// A prototype block read here is built by running its sentences through this
+// interpreter, and a line that calls a prototype goes to FXmodele: the two
+// units call each other because a prototype is itself figure text.
 #include <array>
 #include <cstdint>
 
