@@ -1,5 +1,6 @@
 # Native build of the engine core (common layer, catalogues, model, formula
-# mathematics, language, property tests), which includes no <windows.h>: the core's unit tests run here
+# mathematics, language, property tests, screen records), which includes no
+# <windows.h>: the core's unit tests run here
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and, with clang, the
 # fuzz targets are built. Test sources that need windows (test/flatfig/window/,
 # test/hote/) run only in the wine run.
@@ -19,7 +20,7 @@ endif()
 # the tests, benches and fuzz targets link them as one archive.
 add_library(flatfig_coeur STATIC ${CMAKE_SOURCE_DIR}/cmake/verifie-couche.cpp)
 target_link_libraries(flatfig_coeur PUBLIC options_projet)
-figures_lie_couches(flatfig_coeur flatfig_proprietes)
+figures_lie_couches(flatfig_coeur flatfig_ecran)
 # The space engine's core on the same common layer.
 add_library(volfig_coeur STATIC ${CMAKE_SOURCE_DIR}/cmake/verifie-couche.cpp)
 target_link_libraries(volfig_coeur PUBLIC options_projet)

@@ -2,8 +2,10 @@
 """The include check of the layers: a source file of the engines may include
 only headers of its own layer or of the layers below it, and an engine never
 includes the other engine's headers (the space library reaches the plane
-library through its exports only). The link check of each layer is in
-cmake/Couches.cmake.
+library through its exports only). The engine cores (every layer below the
+window layer, and the common layer but its platform header) include neither
+<windows.h> nor the stand-in vcl/: they build natively. The link check of
+each layer is in cmake/Couches.cmake.
 
   verifie-couches.py [ROOT]   checks the tree (default: the repository);
                               prints every include that runs up and fails.
@@ -24,9 +26,15 @@ COUCHES = {
     "formula": ("?", 3),
     "language": ("?", 4),
     "proprietes": ("?", 5),
-    "window": ("?", 6),
-    "dialogs": ("?", 7),
+    "screen": ("?", 6),
+    "window": ("?", 7),
+    "dialogs": ("?", 8),
 }
+# The highest layer of the engine cores, and the one core file that may
+# include <windows.h>.
+HAUTEUR_COEUR = COUCHES["screen"][1]
+PLATEFORME = "commun/Plateforme.h"
+SYSTEME = re.compile(r'^\s*#\s*include\s*<\s*windows\.h\s*>', re.M | re.I)
 MOTEURS = ("flatfig", "volfig")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
@@ -39,7 +47,7 @@ def couche(chemin):
         return moteur, hauteur, parties[0]
     if parties[0] in MOTEURS:
         if len(parties) == 2:  # the library's entry
-            return parties[0], 8, parties[0] + " entry"
+            return parties[0], COUCHES["dialogs"][1] + 1, parties[0] + " entry"
         if parties[1] in COUCHES:
             return parties[0], COUCHES[parties[1]][1], parties[0] + "/" + parties[1]
     return None
@@ -59,12 +67,21 @@ def fautes(racine):
                     continue
                 with open(os.path.join(racine, chemin), encoding="latin-1") as f:
                     texte = f.read()
+                coeur = de[2] != "vcl" and de[1] <= HAUTEUR_COEUR and chemin != PLATEFORME
+                if coeur:
+                    for m in SYSTEME.finditer(texte):
+                        ligne = texte.count("\n", 0, m.start()) + 1
+                        trouvees.append(f"{chemin}:{ligne}: includes <windows.h>: "
+                                        f"{de[2]} is engine core (only {PLATEFORME} may)")
                 for m in INCLUDE.finditer(texte):
                     vers = couche(m.group(1))
                     if vers is None:
                         continue
                     ligne = texte.count("\n", 0, m.start()) + 1
-                    if vers[0] is not None and vers[0] != de[0]:
+                    if coeur and vers[2] == "vcl":
+                        trouvees.append(f"{chemin}:{ligne}: includes {m.group(1)}: "
+                                        f"{de[2]} is engine core and may not include the stand-in")
+                    elif vers[0] is not None and vers[0] != de[0]:
                         trouvees.append(f"{chemin}:{ligne}: includes {m.group(1)}: "
                                         f"{de[2]} may not include the other engine ({vers[2]})")
                     elif vers[1] > de[1] or (de[0] is None and vers[2] != de[2] and vers[1] >= de[1]):
@@ -80,7 +97,10 @@ def essai():
         "vcl/V.h": '#include "commun/A.h"\n',
         "flatfig/model/M.h": '#include "commun/A.h"\n#include "flatfig/catalogues/C.h"\n',
         "flatfig/catalogues/C.h": "",
-        "flatfig/window/W.cpp": '#include "vcl/V.h"\n#include "flatfig/model/M.h"\n',
+        "commun/Plateforme.h": "#include <windows.h>\n",
+        "flatfig/screen/S.h": '#include "flatfig/proprietes/P.h"\n',
+        "flatfig/proprietes/P.h": '#include "flatfig/model/M.h"\n',
+        "flatfig/window/W.cpp": '#include <windows.h>\n#include "vcl/V.h"\n#include "flatfig/screen/S.h"\n',
         "flatfig/flatfig.cpp": '#include "flatfig/window/W.h"\n',
         "volfig/model/N.h": '#include "commun/A.h"\n',
     }
@@ -90,6 +110,10 @@ def essai():
         "common includes the stand-in": ("commun/B.h", '#include "vcl/V.h"\n'),
         "the stand-in includes a window unit": ("vcl/V.cpp", '#include "flatfig/window/W.h"\n'),
         "window includes the entry": ("flatfig/window/W2.h", '#include "flatfig/flatfig.h"\n'),
+        "screen includes the window": ("flatfig/screen/S2.cpp", '#include "flatfig/window/W.h"\n'),
+        "screen includes <windows.h>": ("flatfig/screen/S3.h", "#include <Windows.h>\n"),
+        "the model includes the stand-in": ("flatfig/model/M3.cpp", '#include "vcl/V.h"\n'),
+        "common includes <windows.h>": ("commun/B2.cpp", "#include <windows.h>\n"),
         "space includes plane": ("volfig/model/N2.h", '#include "flatfig/model/M.h"\n'),
     }
     bon = True

@@ -78,10 +78,7 @@ std::int32_t arrondi(double x) { return arrondiPixel(x); }
 // A coordinate in scaled mode.
 int echelle(int v) { return etat.modeEchelle ? arrondi(v * etat.facteurEchelle) : v; }
 
-TrectanglePixels rectanglePixels(const RECT& r) {
-    return {static_cast<std::int32_t>(r.left), static_cast<std::int32_t>(r.top), static_cast<std::int32_t>(r.right),
-            static_cast<std::int32_t>(r.bottom)};
-}
+TrectanglePixels rectanglePixels(const TrectangleEcran& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 bool strictementDedans(int x, int y) {
     const TrectanglePixels& r = etat.decoupe;
@@ -727,7 +724,7 @@ void peintFond(TfigureFlatfig& f) {
     if (dc == nullptr || f.fenetre.blocDessin == nullptr) return;
     const Peinture peinture(dc);
     SetBkMode(dc, OPAQUE);
-    const RECT& r = f.fenetre.blocDessin->rectangleDessin;
+    const TrectangleEcran& r = f.fenetre.blocDessin->rectangleDessin;
     remplitRectangle(dc, r.left, r.top, r.right, r.bottom, couleurDuFond(f));
     if (f.fenetre.bitmapFond == nullptr) return;
     BITMAP image{};
@@ -869,11 +866,12 @@ void peintTraces(TfigureFlatfig& f) {
     const Peinture peinture(dc);
     const int W = f.largeurDessin, H = f.hauteurDessin, B = f.hauteurZoneAffichages;
     if (!t->enReconstruction && (!f.fenetre.peintureImage || etat.facteurEchelle == 1.0)) {
-        if (t->dc == nullptr) return;
+        const HDC bitmap = contexteTraces(f);
+        if (bitmap == nullptr) return;
         if (B != 0) {
-            BitBlt(dc, 0, B + 1, W, H - B - 1, t->dc, 0, B + 1, SRCCOPY);
+            BitBlt(dc, 0, B + 1, W, H - B - 1, bitmap, 0, B + 1, SRCCOPY);
         } else {
-            BitBlt(dc, 0, 0, W, H, t->dc, 0, 0, SRCCOPY);
+            BitBlt(dc, 0, 0, W, H, bitmap, 0, 0, SRCCOPY);
         }
         return;
     }

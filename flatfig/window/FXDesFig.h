@@ -19,7 +19,7 @@
 
 #include "flatfig/model/FXdecoupe.h"
 #include "flatfig/model/FXtype.h"
-#include "flatfig/window/FXdessinTypes.h"
+#include "flatfig/screen/FXdessinTypes.h"
 
 namespace flatfig {
 

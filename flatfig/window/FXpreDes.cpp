@@ -13,7 +13,8 @@
 #include "flatfig/window/FXDesFig.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXtraces.h"
-#include "flatfig/window/FXdessinsObjets.h"
+#include "flatfig/screen/FXdessinsObjets.h"
+#include "flatfig/screen/FXmiseEnPage.h"
 #include "commun/ValeurProvisoire.h"
 
 namespace flatfig {
@@ -21,65 +22,18 @@ namespace flatfig {
 namespace {
 
 constexpr int commandeNoms = 80;
-constexpr int commandeSeparerNoms = 85;
 constexpr int commandeRepere = 178;
 constexpr int styleCacher = 40, styleMontrer = 41;
 // The band and the page frame keep these margins, in pixels.
 constexpr std::int32_t margeBandeau = 5, hauteurMinBandeau = 3;
 constexpr std::int32_t largeurMinCadrePage = 10;
-constexpr int capaciteRectanglesOccupes = 250;
 
 bool enModeTrace(const TfigureFlatfig& f) { return f.modeTrace || f.modeTraceALaDemande; }
 
-RECT rectangle(std::int32_t gauche, std::int32_t haut, std::int32_t droite, std::int32_t bas) {
-    return RECT{gauche, haut, droite, bas};
-}
-
 std::int32_t arrondi(double v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(arrondiEntierLong(v), INT32_MIN, INT32_MAX)); }
-
-void libereDessins(TblocDessin& b) {
-    for (int a = premierObjetDessine; a <= dernierObjetDessine; ++a) libereDessin(b.dessins[static_cast<std::size_t>(a)]);
-}
-
-// The drawing rectangle while a picture is painted: the page frame when it
-// is set, else the page-zone object.
-void limiteAuCadrePage(const TfigureFlatfig& f, RECT& r) {
-    const std::int32_t w = f.largeurDessin, h = f.hauteurDessin;
-    if (f.fenetre.etat.imageLimiteeDoubleCadre) {
-        const std::int32_t gauche = arrondi(w * f.cadreCopie[0]), droite = arrondi(w * f.cadreCopie[2]);
-        const std::int32_t haut = arrondi(h * f.cadreCopie[1]), bas = arrondi(h * f.cadreCopie[3]);
-        if (gauche > 0) r.left = gauche;
-        if (droite < w) r.right = droite;
-        if (haut > 0) r.top = haut;
-        if (bas < r.bottom) r.bottom = bas;
-        r.left += 4;
-        r.top += 4;
-        r.right -= 2;
-        r.bottom -= 2;
-        return;
-    }
-    const int zone = f.objetCadreImage;
-    if (zone == 0 || zone > f.nombreObjets) return;
-    const std::int32_t gauche = colonneEcran(f, valeur1(f, zone)), droite = colonneEcran(f, valeur3(f, zone));
-    const std::int32_t haut = ligneEcran(f, valeur4(f, zone)), bas = ligneEcran(f, valeur2(f, zone));
-    if (gauche > 0) r.left = gauche;
-    if (droite < w) r.right = droite;
-    if (haut > 0) r.top = haut;
-    if (bas < r.bottom) r.bottom = bas;
-}
-
-// The intersection of two rectangles, possibly empty (left >= right or top >= bottom).
-RECT coupe(const RECT& a, const RECT& b) {
-    return rectangle(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                     std::min(a.bottom, b.bottom));
-}
 
 bool occupe = false;
 HCURSOR curseurAvantAttente = nullptr;
-
-bool seRencontrent(const RECT& a, const RECT& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
 
 // A memory context holding the back buffer for the owner's lifetime.
 class ContexteTampon {
@@ -103,87 +57,20 @@ private:
 
 }  // namespace
 
-PossessionFenetre<TblocDessin> possedeBlocDessin(std::unique_ptr<TblocDessin> bloc) {
-    return PossessionFenetre<TblocDessin>(bloc.release(), {[](TblocDessin* b) { delete b; }});
-}
-
-void nouveauBlocDessin(PossessionFenetre<TblocDessin>& bloc) {
-    bloc = possedeBlocDessin(std::make_unique<TblocDessin>());
-}
-
-void libereBlocDessin(PossessionFenetre<TblocDessin>& bloc) { bloc.reset(); }
-
-
-// ------------------------------------------------------------------ layout
-
-namespace {
-
-// A metafile picture copied at another width: the block's rectangles follow
-// the scale, except the band's height, which stays in screen pixels.
-void miseAEchelleBloc(const TfigureFlatfig& f, TblocDessin& b) {
-    const EtatPeintre& peintre = etatPeintre();
-    if (!peintre.modeEchelle) return;
-    const double k = peintre.facteurEchelle;
-    auto echelle = [k](LONG& v) { v = arrondiPixel(v * k); };
-    auto echelleRect = [&](RECT& r) {
-        echelle(r.left);
-        echelle(r.top);
-        echelle(r.right);
-        echelle(r.bottom);
-    };
-    echelleRect(b.rectangleDessin);
-    for (int a = premierObjetUtilisateur; a <= dernierObjetDessine; ++a)
-        if (!b.zones[static_cast<std::size_t>(a)].vide) echelleRect(b.zones[static_cast<std::size_t>(a)].rectangle);
-    echelle(b.rectangleBandeau.left);
-    echelle(b.rectangleBandeau.top);
-    echelle(b.rectangleBandeau.right);
-    const bool sousLeBandeau = f.hauteurZoneAffichages > 0 && b.zoneFigure.top == f.hauteurZoneAffichages + 2;
-    echelle(b.zoneFigure.left);
-    echelle(b.zoneFigure.right);
-    echelle(b.zoneFigure.bottom);
-    if (!sousLeBandeau) echelle(b.zoneFigure.top);
-}
-
-}  // namespace
-
-void miseEnPageBloc(TfigureFlatfig& f) {
-    if (f.fenetre.blocDessin == nullptr) return;
-    TblocDessin& b = *f.fenetre.blocDessin;
-    const std::int32_t w = f.largeurDessin, h = f.hauteurDessin, bandeau = f.hauteurZoneAffichages;
-    b.rectangleDessin = rectangle(0, 0, w, h);
-    b.rectangleFenetre = b.rectangleDessin;
-    // Room for the two-pixel frame that shows a hosted figure active.
-    if (f.fenetre.fenetreHote != nullptr && f.fenetre.fenetreDessin != f.fenetre.fenetreHote) b.rectangleDessin = rectangle(1, 1, w - 2, h - 2);
-    if (f.fenetre.peintureImage) limiteAuCadrePage(f, b.rectangleDessin);
-    const RECT& d = b.rectangleDessin;
-    if (bandeau > 0) b.rectangleBandeau = rectangle(d.left, d.top, d.right, std::min<std::int32_t>(bandeau - 2, d.bottom));
-    b.zoneFigure = d;
-    if (bandeau > 0 && d.top < bandeau) b.zoneFigure.top = bandeau + 2;
-    for (int a = premierObjetUtilisateur; a <= dernierObjetDessine; ++a) {
-        TzoneCadre& z = b.zones[static_cast<std::size_t>(a)];
-        z.vide = true;
-        if (a > f.nombreObjets) continue;
-        const TobjetFlatfig& o = f.objets[static_cast<std::size_t>(a)];
-        if (o.genre != TgenreObjet::cadre || o.indefini) continue;
-        RECT r = rectangle(colonneEcran(f, valeur1(f, a)), ligneEcran(f, valeur4(f, a)), colonneEcran(f, valeur3(f, a)),
-                           ligneEcran(f, valeur2(f, a)));
-        r.top = std::max<std::int32_t>(r.top, bandeau > 0 ? bandeau + 2 : 2);
-        r = coupe(r, b.zoneFigure);
-        if (r.left >= r.right || r.top >= r.bottom) continue;
-        z.rectangle = r;
-        z.vide = false;
-    }
-    miseAEchelleBloc(f, b);
-}
+void libereTampon(TtamponDessin* tampon) { delete tampon; }
 
 // ---------------------------------------------------------- rebuild paths
 
-void construitDessinsFigure(TfigureFlatfig& f) {
-    if (f.fenetre.blocDessin == nullptr) return;
-    miseEnPageBloc(f);
-    construitDessinObjet(f, objetRepere);
-    for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a) construitDessinObjet(f, a);
+double echelleImage() {
+    const EtatPeintre& peintre = etatPeintre();
+    return peintre.modeEchelle ? peintre.facteurEchelle : 1.0;
 }
+
+void miseEnPageBloc(TfigureFlatfig& f) { miseEnPageBloc(f, echelleImage()); }
+
+void construitDessinObjet(TfigureFlatfig& f, int a) { construitDessinObjet(f, a, estampeurTraces()); }
+
+void construitDessinsFigure(TfigureFlatfig& f) { construitDessinsFigure(f, echelleImage(), estampeurTraces()); }
 
 void recalculeEtRepeint(TfigureFlatfig& f) {
     if (!enModeTrace(f) && f.fenetre.blocDessin != nullptr) libereDessins(*f.fenetre.blocDessin);
@@ -206,25 +93,19 @@ void recalculeVue(TfigureFlatfig& f) {
     recalculeEtRepeint(f);
 }
 
-bool figureADesDessins(const TfigureFlatfig& f) {
-    if (f.fenetre.blocDessin == nullptr) return false;
-    for (int a = premierObjetDessine; a <= f.nombreObjets; ++a)
-        if (f.fenetre.blocDessin->dessins[static_cast<std::size_t>(a)] != nullptr) return true;
-    return false;
-}
-
 // ------------------------------------------------------------ back buffer
 
 void peintTampon(TfigureFlatfig& f) {
     if (f.fenetre.blocDessin == nullptr || f.largeurDessin <= 0 || f.hauteurDessin <= 0) return;
-    TblocDessin& b = *f.fenetre.blocDessin;
-    if (!b.tampon || b.largeurTampon != f.largeurDessin || b.hauteurTampon != f.hauteurDessin) {
-        b.tampon = vcl::Bitmap(vcl::creeBitmap32(f.largeurDessin, f.hauteurDessin));
-        b.largeurTampon = b.tampon ? f.largeurDessin : 0;
-        b.hauteurTampon = b.tampon ? f.hauteurDessin : 0;
+    PossessionFenetre<TtamponDessin>& t = f.fenetre.blocDessin->tampon;
+    if (t == nullptr) t = PossessionFenetre<TtamponDessin>(new TtamponDessin, {libereTampon});
+    if (!t->bitmap || t->largeur != f.largeurDessin || t->hauteur != f.hauteurDessin) {
+        t->bitmap = vcl::Bitmap(vcl::creeBitmap32(f.largeurDessin, f.hauteurDessin));
+        t->largeur = t->bitmap ? f.largeurDessin : 0;
+        t->hauteur = t->bitmap ? f.hauteurDessin : 0;
     }
-    if (!b.tampon) return;
-    const ContexteTampon contexte(b.tampon.get());
+    if (!t->bitmap) return;
+    const ContexteTampon contexte(t->bitmap.get());
     if (contexte.dc() == nullptr) return;
     const ValeurProvisoire cible(f.fenetre.contexteDessin, contexte.dc());
     // The painter selects its own pens and fonts into a context nobody else
@@ -244,11 +125,11 @@ void rafraichitFigure(TfigureFlatfig& f) {
 
 void copieTampon(TfigureFlatfig& f, HDC dc, int x, int y) {
     if (f.fenetre.blocDessin == nullptr || dc == nullptr) return;
-    if (!f.fenetre.blocDessin->tampon) peintTampon(f);
-    const TblocDessin& b = *f.fenetre.blocDessin;
-    if (!b.tampon) return;
-    const ContexteTampon contexte(b.tampon.get());
-    if (contexte.dc() != nullptr) BitBlt(dc, x, y, b.largeurTampon, b.hauteurTampon, contexte.dc(), 0, 0, SRCCOPY);
+    const PossessionFenetre<TtamponDessin>& t = f.fenetre.blocDessin->tampon;
+    if (t == nullptr || !t->bitmap) peintTampon(f);
+    if (t == nullptr || !t->bitmap) return;
+    const ContexteTampon contexte(t->bitmap.get());
+    if (contexte.dc() != nullptr) BitBlt(dc, x, y, t->largeur, t->hauteur, contexte.dc(), 0, 0, SRCCOPY);
 }
 
 // ----------------------------------------------------------------- resize
@@ -401,59 +282,9 @@ void deplaceBoiteTexte(TfigureFlatfig& f, std::uint8_t objet, std::int32_t x, st
 }
 
 bool arrangeEtiquettes(TfigureFlatfig& f) {
-    if (!f.commandesAutorisees.test(commandeSeparerNoms)) return false;
-    if (!f.nomsPointsAffiches || enModeTrace(f) || f.fenetre.blocDessin == nullptr) return false;
-    TblocDessin& b = *f.fenetre.blocDessin;
-    std::array<RECT, capaciteRectanglesOccupes> occupes{};
-    int nombre = 0;
-    auto occupe = [&](const RECT& r) {
-        if (nombre < capaciteRectanglesOccupes) occupes[static_cast<std::size_t>(nombre++)] = r;
-    };
-    auto libre = [&](const RECT& r) {
-        for (int k = 0; k < nombre; ++k)
-            if (seRencontrent(r, occupes[static_cast<std::size_t>(k)])) return false;
-        return true;
-    };
-    if (b.dessins[objetRepere] != nullptr) {
-        std::int32_t w = 0, h = 0;
-        appliqueTailleEtType(0, 0);
-        tailleNom("o", w, h);
-        const std::int32_t gauche = colonneEcran(f, valeur1(f, objetRepere)) - w - 1;
-        const std::int32_t haut = ligneEcran(f, valeur2(f, objetRepere)) + 1;
-        occupe(rectangle(gauche, haut, gauche + w, haut + h));
-    }
-    bool repondu = false;
-    for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a) {
-        auto* p = dessinDeType<TdessinPoint>(b.dessins[static_cast<std::size_t>(a)].get());
-        if (p == nullptr || f.objets[static_cast<std::size_t>(a)].genre != TgenreObjet::point ||
-            !styleSansBit11(p->style))
-            continue;
-        repondu = true;
-        f.figureModifiee = true;
-        std::int32_t w = 0, h = 0, dessus = 0;
-        tailleEtiquette(f, *p, w, h, dessus);
-        const std::int32_t ligneRetournee = p->c4 < p->c2 ? p->c2 + 2 : p->c2 - h - 2;
-        const std::int32_t colonneRetournee = p->c3 < p->c1 ? p->c1 + 2 : p->c1 - w - 3;
-        const std::array<POINT, 3> candidats = {POINT{p->c3, p->c4}, POINT{p->c3, ligneRetournee},
-                                                POINT{colonneRetournee, p->c4}};
-        bool place = false;
-        for (const POINT& c : candidats) {
-            const RECT r = rectangle(c.x, c.y, c.x + w, c.y + h);
-            if (!libre(r)) continue;
-            p->c3 = c.x;
-            p->c4 = c.y;
-            occupe(r);
-            place = true;
-            break;
-        }
-        if (!place) {
-            p->c3 = colonneRetournee;
-            p->c4 = ligneRetournee;
-            occupe(rectangle(p->c3, p->c4, p->c3 + w, p->c4 + h));
-        }
-    }
+    if (!separeEtiquettes(f)) return false;
     rafraichitFigure(f);
-    return repondu;
+    return true;
 }
 
 void debutAttente(HWND fenetre) {

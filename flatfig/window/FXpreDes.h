@@ -1,21 +1,33 @@
 #pragma once
-// The drawing block of a figure kept in step with its record: the layout of
-// the block, the rebuild paths, the back buffer and its copy to a window,
-// resizing and the view commands. The transform itself is model arithmetic
-// (calculeTransformationEcran, FXtype.h).
+// The drawing block of a figure kept in step with its record: the rebuild
+// paths, the back buffer and its copy to a window, resizing and the view
+// commands. The transform itself is model arithmetic
+// (calculeTransformationEcran, FXtype.h); the layout of the block and the
+// records are the screen layer's (FXmiseEnPage, FXdessinsObjets), which this
+// unit drives with the painter's scale and the trace bitmap's stamping.
 #include <windows.h>
 
 #include <cstdint>
 
 #include "commun/ConventionAppel.h"
-#include "flatfig/window/FXdessinTypes.h"
+#include "flatfig/screen/FXdessinTypes.h"
+#include "flatfig/screen/FXdessinsObjets.h"
+#include "flatfig/screen/FXmiseEnPage.h"
+#include "vcl/Gdi.h"
 
 namespace flatfig {
 
-// The rectangles of the block and the zones of frame objects, from the
-// drawing size, the band height and (while a picture is painted) the page frame.
+// The back buffer a drawing block holds: the figure painted at the drawing size.
+struct TtamponDessin {
+    vcl::Bitmap bitmap;
+    std::int32_t largeur = 0, hauteur = 0;
+};
+
+// The screen layer's layout and rebuilds at the scale of the picture being
+// painted (1 on screen), traced objects stamped into the trace bitmap.
+double echelleImage();
 void miseEnPageBloc(TfigureFlatfig& f);
-// Layout, then the record of object 4 and of every object 9..count.
+void construitDessinObjet(TfigureFlatfig& f, int a);
 void construitDessinsFigure(TfigureFlatfig& f);
 // Outside trace modes every record is dropped first; then all are built and
 // the figure repainted. The standard call after any change of the figure.
@@ -58,11 +70,9 @@ void fixeHauteurBandeau(TfigureFlatfig& f, std::int32_t hauteur);
 void deplaceBordCadre(TfigureFlatfig& f, std::int32_t x, std::int32_t y, std::uint8_t cote);
 // Moves a display's box within the band.
 void deplaceBoiteTexte(TfigureFlatfig& f, std::uint8_t objet, std::int32_t x, std::int32_t y);
-// Moves point labels off each other and off the origin's "o"; true when some
-// label was considered.
+// Moves point labels off each other and off the origin's "o" (separeEtiquettes)
+// and repaints; true when some label was considered.
 bool arrangeEtiquettes(TfigureFlatfig& f);
-
-bool figureADesDessins(const TfigureFlatfig& f);
 
 // The busy state around long loads, one for the process: the wait cursor,
 // the mouse captured for the window; at the end the cursor of before, and

@@ -9,7 +9,6 @@
 #include "flatfig/model/FXdetruitObjets.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/window/FXDesFig.h"
-#include "flatfig/window/FXdessinsObjets.h"
 #include "flatfig/window/FXpreDes.h"
 #include "commun/ValeurProvisoire.h"
 
@@ -142,8 +141,8 @@ bool vueEntiereARefaire(const TfigureFlatfig& f, const TensembleObjets& e, int p
 
 // ------------------------------------------------ the trace bitmap
 
-// Gives back the bitmap and its context; the block keeps its histories.
-void fermeBitmap(TblocTraces& b) {
+// Gives back the bitmap and its context.
+void fermeBitmap(TbitmapTraces& b) {
     if (b.dc != nullptr) {
         if (b.ancienObjet != nullptr) SelectObject(b.dc, b.ancienObjet);
         DeleteDC(b.dc);
@@ -155,7 +154,7 @@ void fermeBitmap(TblocTraces& b) {
 }
 
 // A screen-compatible bitmap of the figure's drawing size in a new memory context.
-void ouvreBitmap(TblocTraces& b, const TfigureFlatfig& f) {
+void ouvreBitmap(TbitmapTraces& b, const TfigureFlatfig& f) {
     b.largeur = f.largeurDessin;
     b.hauteur = f.hauteurDessin;
     HDC ecran = GetDC(nullptr);
@@ -165,40 +164,33 @@ void ouvreBitmap(TblocTraces& b, const TfigureFlatfig& f) {
     if (b.dc != nullptr && b.bitmap != nullptr) b.ancienObjet = SelectObject(b.dc, b.bitmap);
 }
 
-// Every stored pixel coordinate of one history through the column and row maps.
-template <class X, class Y>
-void transformeHistorique(TtraceObjet& t, X colonne, Y ligne) {
-    const int n = std::min(t.nombre, t.capacite);
-    if (auto* p = dynamic_cast<TtracePoint*>(&t)) {
-        for (int s = 1; s <= n; ++s) p->x[s] = colonne(p->x[s]), p->y[s] = ligne(p->y[s]);
-    } else if (auto* q = dynamic_cast<TtraceQuatre*>(&t)) {
-        for (int s = 1; s <= n; ++s)
-            for (int c = 0; c < 4; ++c) q->c[c][s] = c % 2 == 0 ? colonne(q->c[c][s]) : ligne(q->c[c][s]);
-    } else if (auto* a = dynamic_cast<TtraceArc*>(&t)) {
-        for (int s = 1; s <= n; ++s)
-            for (int c = 0; c < 8; ++c) a->c[c][s] = c % 2 == 0 ? colonne(a->c[c][s]) : ligne(a->c[c][s]);
-    } else if (auto* g = dynamic_cast<TtracePolygone*>(&t)) {
-        for (int s = 1; s <= n; ++s)
-            for (int k = 1; k <= std::min<int>(g->nombres[s], capaciteSommetsPolygone); ++k)
-                g->x[k][s] = colonne(g->x[k][s]), g->y[k][s] = ligne(g->y[k][s]);
-    } else if (auto* c = dynamic_cast<TtraceCourbe*>(&t)) {
-        for (int s = 1; s <= n; ++s) {
-            if (!c->copies[s]) continue;
-            TcopieCourbe& copie = *c->copies[s];
-            for (int i = 1; i <= std::min<int>(copie.nombre, capaciteEchantillonsCourbe); ++i) {
-                TpointCourbe& e = copie.echantillons[i];
-                e.x = colonne(e.x);
-                e.y = ligne(e.y);
-            }
-        }
-    }
+void libereBitmapTraces(TbitmapTraces* b) { delete b; }
+
+// A new bitmap of the drawing size in the block, in place of the old one.
+void refaitBitmap(TblocTraces& bloc, const TfigureFlatfig& f) {
+    bloc.bitmap = PossessionFenetre<TbitmapTraces>(new TbitmapTraces, {libereBitmapTraces});
+    ouvreBitmap(*bloc.bitmap, f);
 }
+
+class EstampeurTraces final : public Testampeur {
+public:
+    void estampe(TfigureFlatfig& f, int objet) override {
+        if (const HDC dc = contexteTraces(f)) estampeObjet(f, objet, dc);
+    }
+};
 
 }  // namespace
 
-TblocTraces::~TblocTraces() {
-    for (Ptrace& t : traces) libereTrace(t);
-    fermeBitmap(*this);
+TbitmapTraces::~TbitmapTraces() { fermeBitmap(*this); }
+
+HDC contexteTraces(const TfigureFlatfig& f) {
+    const TblocTraces* b = f.fenetre.blocTraces.get();
+    return b != nullptr && b->bitmap != nullptr ? b->bitmap->dc : nullptr;
+}
+
+Testampeur& estampeurTraces() {
+    static EstampeurTraces estampeur;
+    return estampeur;
 }
 
 void creeBlocTraces(TfigureFlatfig& f) {
@@ -207,37 +199,22 @@ void creeBlocTraces(TfigureFlatfig& f) {
     // stamps' sources and leave no stamp themselves.
     construitDessinsFigure(f);
     auto bloc = std::make_unique<TblocTraces>();
-    ouvreBitmap(*bloc, f);
+    refaitBitmap(*bloc, f);
     f.fenetre.blocTraces = possedeBlocTraces(std::move(bloc));
     // The painter draws into the trace bitmap for the owner's lifetime.
-    const ValeurProvisoire cible(f.fenetre.contexteDessin, f.fenetre.blocTraces->dc);
+    const ValeurProvisoire cible(f.fenetre.contexteDessin, contexteTraces(f));
     peintFond(f);
-}
-
-PossessionFenetre<TblocTraces> possedeBlocTraces(std::unique_ptr<TblocTraces> bloc) {
-    return PossessionFenetre<TblocTraces>(bloc.release(), {[](TblocTraces* b) { delete b; }});
 }
 
 void libereBlocTraces(TfigureFlatfig& f) { f.fenetre.blocTraces.reset(); }
 
-void reechelonneTraces(TfigureFlatfig& f) {
-    if (f.fenetre.blocTraces == nullptr || f.fenetre.uniteBasePrecedente <= 0) return;
-    const double k = f.uniteBase / f.fenetre.uniteBasePrecedente;
-    const double cx = f.largeurDessin / 2.0 - f.fenetre.largeurPrecedente * k / 2;
-    const double cy = f.hauteurDessin / 2.0 - f.fenetre.hauteurPrecedente * k / 2;
-    const auto colonne = [=](std::int32_t p) { return arrondiPixel(p * k + cx); };
-    const auto ligne = [=](std::int32_t p) { return arrondiPixel(p * k + cy); };
-    for (int a = premierObjetTrace; a <= f.nombreObjets; ++a)
-        if (Ptrace& t = f.fenetre.blocTraces->traces[static_cast<std::size_t>(a)]) transformeHistorique(*t, colonne, ligne);
-}
-
 void refaitBitmapTraces(TfigureFlatfig& f) {
     if (f.fenetre.blocTraces == nullptr) return;
     TblocTraces& b = *f.fenetre.blocTraces;
-    fermeBitmap(b);
-    ouvreBitmap(b, f);
+    b.bitmap.reset();
+    refaitBitmap(b, f);
     b.enReconstruction = true;
-    const ValeurProvisoire cible(f.fenetre.contexteDessin, b.dc);
+    const ValeurProvisoire cible(f.fenetre.contexteDessin, contexteTraces(f));
     miseEnPageBloc(f);
     peintFond(f);
     peintTraces(f);

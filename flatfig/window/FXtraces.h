@@ -2,10 +2,10 @@
 // What follows a change of objects, and the traces of moving objects.
 //
 // Traces: in a trace mode (permanent, or on demand) the figure has a trace
-// block: a bitmap of the window size into which each traced object's previous
-// record is stamped when the object is rebuilt (construitDessinObjet does the
-// stamping), and one vector history per traced object, replayed only when the
-// bitmap must be re-made at another size.
+// block (FXempreintes): a bitmap of the window size, made here, into which
+// each traced object's previous record is stamped when the object is rebuilt,
+// and one vector history per traced object, replayed only when the bitmap
+// must be re-made at another size.
 //
 // Changes: after objects changed, only the affected drawing records are
 // rebuilt; objects are stored in dependency order (parents have lower
@@ -20,50 +20,38 @@
 
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXtype.h"
-#include "flatfig/window/FXdessinTypes.h"
+#include "flatfig/screen/FXdessinTypes.h"
+#include "flatfig/screen/FXempreintes.h"
 
 namespace flatfig {
 
 // ------------------------------------------------------------ trace block
 
-// Histories are kept for objects 9..255.
-inline constexpr int premierObjetTrace = nombreObjetsPredefinis + 1;
-// The stamp counter stops there; the trace painter throttles its replay on it.
-inline constexpr std::uint16_t plafondEmpreintes = 60000;
-
-// The trace block of a figure in a trace mode. It owns its bitmap (selected
-// into its memory context) and the histories, and gives them back when it is
-// destroyed.
-struct TblocTraces {
+// The trace bitmap of a trace block: selected into its memory context for
+// its lifetime, both given back when it is destroyed.
+struct TbitmapTraces {
     HBITMAP bitmap = nullptr;          // the stamped traces over the background
     HGDIOBJ ancienObjet = nullptr;     // what the context held before the bitmap
     HDC dc = nullptr;                  // memory context holding the bitmap
     std::int32_t largeur = 0, hauteur = 0;  // the size the bitmap was made for
-    // Set while the bitmap is re-made after a resize: no stamping then, and
-    // the trace painter replays the histories instead of copying the bitmap.
-    bool enReconstruction = false;
-    // The history of each traced object by object number (9..255; slots
-    // below 9 unused), null until its first stamp.
-    std::array<Ptrace, nombreEntreesObjets> traces;
-    std::uint16_t compteurEmpreintes = 0;
 
-    TblocTraces() = default;
-    ~TblocTraces();
-    TblocTraces(const TblocTraces&) = delete;
-    TblocTraces& operator=(const TblocTraces&) = delete;
+    TbitmapTraces() = default;
+    ~TbitmapTraces();
+    TbitmapTraces(const TbitmapTraces&) = delete;
+    TbitmapTraces& operator=(const TbitmapTraces&) = delete;
 };
+// The context of the figure's trace bitmap; null without one.
+HDC contexteTraces(const TfigureFlatfig& f);
+// Paints a traced object's record into the figure's trace bitmap: what the
+// screen layer's rebuilds ask before they replace a traced record.
+Testampeur& estampeurTraces();
 
 // A new trace block for the figure (an older one is freed first): every
 // object gets a current record to stamp later, and the bitmap of the drawing
 // size starts as the figure's background.
 void creeBlocTraces(TfigureFlatfig& f);
-// The block handed to a figure's window part with this layer's deleter.
-PossessionFenetre<TblocTraces> possedeBlocTraces(std::unique_ptr<TblocTraces> bloc);
 // Frees the block with its histories, bitmap and context; the owner becomes empty.
 void libereBlocTraces(TfigureFlatfig& f);
-// After a resize: every stored pixel coordinate follows the new base scale
-// about the window centre, so a stamp at the old centre is at the new one.
-void reechelonneTraces(TfigureFlatfig& f);
 // After a resize: a bitmap of the new size with the background and every
 // stored trace replayed; the block stays marked as rebuilding (the resize
 // path clears the mark at its end).

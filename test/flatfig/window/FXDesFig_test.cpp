@@ -31,7 +31,7 @@ protected:
         f->largeurDessin = W;
         f->hauteurDessin = H;
         f->nomsPointsAffiches = true;
-        bloc->rectangleDessin = bloc->rectangleFenetre = bloc->zoneFigure = RECT{0, 0, W, H};
+        bloc->rectangleDessin = bloc->rectangleFenetre = bloc->zoneFigure = TrectangleEcran{0, 0, W, H};
         f->fenetre.blocDessin = PossessionFenetre<TblocDessin>(bloc.get(), {});  // lent: an owner without deleter frees nothing
         f->fenetre.contexteDessin = dc.dc();
         etatPeintre() = EtatPeintre{};
@@ -136,7 +136,7 @@ TEST_F(Peintre, StyleTireteEtCadreVide) {
     EXPECT_EQ(compte(0, 70, W, 90, rouge), 0);
 
     bloc->zones[20].vide = false;
-    bloc->zones[20].rectangle = RECT{100, 0, 150, H};
+    bloc->zones[20].rectangle = TrectangleEcran{100, 0, 150, H};
     dc.efface();
     peint();
     EXPECT_EQ(px(99, 80), blancPixel);
@@ -274,8 +274,8 @@ TEST_F(Peintre, Bandeau) {
     EXPECT_EQ(encre(0, 0, W, H), 0);
 
     f->hauteurZoneAffichages = 30;
-    bloc->rectangleBandeau = RECT{0, 0, W, 28};
-    bloc->zoneFigure = RECT{0, 32, W, H};
+    bloc->rectangleBandeau = TrectangleEcran{0, 0, W, 28};
+    bloc->zoneFigure = TrectangleEcran{0, 32, W, H};
     dc.efface();
     peint();
     EXPECT_GT(compte(20, 5, 60, 28, rouge), 0);
@@ -426,16 +426,18 @@ class PeintreTraces : public Peintre {
 protected:
     PeintreTraces() {
         HDC ecran = GetDC(nullptr);
-        traces.dc = CreateCompatibleDC(ecran);
-        traces.bitmap = CreateCompatibleBitmap(ecran, W, H);
+        bitmap.dc = CreateCompatibleDC(ecran);
+        bitmap.bitmap = CreateCompatibleBitmap(ecran, W, H);
         ReleaseDC(nullptr, ecran);
-        traces.ancienObjet = SelectObject(traces.dc, traces.bitmap);
+        bitmap.ancienObjet = SelectObject(bitmap.dc, bitmap.bitmap);
         vcl::Brosse b(CreateSolidBrush(vert));
         const RECT tout{0, 0, W, H};
-        FillRect(traces.dc, &tout, b.get());
+        FillRect(bitmap.dc, &tout, b.get());
+        traces.bitmap = PossessionFenetre<TbitmapTraces>(&bitmap, {});  // lent
         f->fenetre.blocTraces = PossessionFenetre<TblocTraces>(&traces, {});  // lent
     }
     ~PeintreTraces() override { f->fenetre.blocTraces = nullptr; }
+    TbitmapTraces bitmap;
     TblocTraces traces;
 };
 
@@ -444,8 +446,8 @@ TEST_F(PeintreTraces, BitmapCopie) {
     peint();
     EXPECT_EQ(compte(0, 0, W, H, vert), W * H);
     f->hauteurZoneAffichages = 30;
-    bloc->rectangleBandeau = RECT{0, 0, W, 28};
-    bloc->zoneFigure = RECT{0, 32, W, H};
+    bloc->rectangleBandeau = TrectangleEcran{0, 0, W, 28};
+    bloc->zoneFigure = TrectangleEcran{0, 32, W, H};
     dc.efface();
     peint();
     EXPECT_EQ(compte(0, 0, W, 31, vert), 0);

@@ -6,7 +6,7 @@
 
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/window/FXDesFig.h"
-#include "flatfig/window/FXdessinTypes.h"
+#include "flatfig/screen/FXdessinTypes.h"
 #include "test/support/FigureEssai.h"
 #include "test/support/FigureParLignes.h"
 #include "vcl/Gdi.h"
@@ -65,7 +65,7 @@ TEST(Historique, PainterStopsAtTheCurrentStep) {
     TblocDessin bloc;
     f->nombreObjets = nombreObjetsPredefinis;
     f->largeurDessin = f->hauteurDessin = 100;
-    bloc.rectangleDessin = bloc.rectangleFenetre = bloc.zoneFigure = RECT{0, 0, 100, 100};
+    bloc.rectangleDessin = bloc.rectangleFenetre = bloc.zoneFigure = TrectangleEcran{0, 0, 100, 100};
     f->fenetre.blocDessin = PossessionFenetre<TblocDessin>(&bloc, {});  // lent: an owner without deleter frees nothing
     for (int y : {20, 60}) {
         const int a = ++f->nombreObjets;

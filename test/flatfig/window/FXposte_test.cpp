@@ -11,7 +11,7 @@
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/model/FXtype.h"
 #include "flatfig/model/Crochets.h"
-#include "flatfig/window/FXdessinTypes.h"
+#include "flatfig/screen/FXdessinTypes.h"
 #include "flatfig/window/FXtraces.h"
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/model/FXobjet.h"

@@ -1,6 +1,7 @@
-// The drawing block of a figure without window: its layout, the transform's
-// changes by the view commands, the band and page-frame bounds, resizing
-// against a real window, and the back buffer's size after each paint.
+// The drawing block of a figure without window: the transform's changes by
+// the view commands, the band and page-frame bounds, resizing against a real
+// window, and the back buffer's size after each paint (the layout itself is
+// the screen layer's, FXmiseEnPage_test).
 #include "flatfig/window/FXpreDes.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/window/FXDesFig.h"
-#include "flatfig/window/FXdessinsObjets.h"
 #include "flatfig/window/FXtraces.h"
 #include "test/support/FigureEvaluee.h"
 #include "test/support/HoteDll.h"
@@ -76,62 +76,6 @@ TEST_F(Bloc, ZoomEtDecalage) {
     EXPECT_EQ(f().zoom, 40);
 }
 
-TEST_F(Bloc, MiseEnPageBandeauZonesEtCadreHote) {
-    f().hauteurZoneAffichages = 30;
-    // A frame object from (-5, -5) to (2, 4.5): its top is held below the band.
-    const int cadre = t.donne(TgenreObjet::cadre, {-5, -5, 2, 4.5});
-    const int horsChamp = t.donne(TgenreObjet::cadre, {20, 20, 30, 30});
-    const int nonCadre = t.donne(TgenreObjet::rectangle, {-1, -1, 1, 1});
-    miseEnPageBloc(f());
-    EXPECT_EQ(b().rectangleBandeau.bottom, 28);
-    EXPECT_EQ(b().zoneFigure.top, 32);
-    EXPECT_EQ(b().zoneFigure.bottom, 200);
-    ASSERT_FALSE(b().zones[cadre].vide);
-    EXPECT_EQ(b().zones[cadre].rectangle.left, 50);
-    EXPECT_EQ(b().zones[cadre].rectangle.top, 32);
-    EXPECT_EQ(b().zones[cadre].rectangle.right, 190);
-    EXPECT_EQ(b().zones[cadre].rectangle.bottom, 200);
-    EXPECT_TRUE(b().zones[horsChamp].vide);
-    EXPECT_TRUE(b().zones[nonCadre].vide);
-    // A picture copied at twice the size: everything doubles but the band's
-    // height and the figure area's top under it.
-    etatPeintre().modeEchelle = true;
-    etatPeintre().facteurEchelle = 2;
-    miseEnPageBloc(f());
-    etatPeintre().modeEchelle = false;
-    etatPeintre().facteurEchelle = 1;
-    EXPECT_EQ(b().rectangleDessin.right, 600);
-    EXPECT_EQ(b().rectangleFenetre.right, 300);
-    EXPECT_EQ(b().rectangleBandeau.right, 600);
-    EXPECT_EQ(b().rectangleBandeau.bottom, 28);
-    EXPECT_EQ(b().zoneFigure.top, 32);
-    EXPECT_EQ(b().zoneFigure.bottom, 400);
-    EXPECT_EQ(b().zones[cadre].rectangle.left, 100);
-    EXPECT_EQ(b().zones[cadre].rectangle.top, 64);
-    f().objets[cadre].indefini = true;
-    miseEnPageBloc(f());
-    EXPECT_TRUE(b().zones[cadre].vide);
-
-    // A hosted figure drawing into its form leaves room for its frame.
-    f().fenetre.fenetreHote = reinterpret_cast<HWND>(1);
-    f().fenetre.fenetreDessin = reinterpret_cast<HWND>(2);
-    miseEnPageBloc(f());
-    EXPECT_EQ(b().rectangleDessin.left, 1);
-    EXPECT_EQ(b().rectangleDessin.right, 298);
-    EXPECT_EQ(b().rectangleFenetre.right, 300);
-    f().fenetre.fenetreHote = f().fenetre.fenetreDessin = nullptr;
-
-    // A picture is laid out inside the page frame.
-    f().fenetre.etat.imageLimiteeDoubleCadre = true;
-    f().cadreCopie = {0.1, 0.1, 0.9, 0.9};
-    f().fenetre.peintureImage = true;
-    miseEnPageBloc(f());
-    EXPECT_EQ(b().rectangleDessin.left, 34);
-    EXPECT_EQ(b().rectangleDessin.top, 24);
-    EXPECT_EQ(b().rectangleDessin.right, 268);
-    EXPECT_EQ(b().rectangleDessin.bottom, 178);
-}
-
 TEST_F(Bloc, HauteurDuBandeauBornee) {
     // A wide, low window: the band stops 5 pixels above the bottom, not 5
     // pixels short of the width.
@@ -187,34 +131,6 @@ TEST_F(Bloc, BasculesEtEtiquettesRefusees) {
     EXPECT_FALSE(basculeRepere(f()));
 }
 
-TEST_F(Bloc, EtiquettesSepareesDeuxPointsVoisins) {
-    // Two points one pixel apart, labels to the right: the second label moves.
-    f().nomsPointsAffiches = true;
-    const int a = t.point(0, 0), b2 = t.point(0.05, 0);
-    for (int p : {a, b2}) {
-        f().objets[p].style.motStyle = styleNomDroite;
-        appliqueCommandeStyle(f().objets[p].style, 17);
-    }
-    f().texteNoms = "AB";
-    f().objets[a].positionNom = 1;
-    f().objets[a].longueurNom = 1;
-    f().objets[b2].positionNom = 2;
-    f().objets[b2].longueurNom = 1;
-    construitDessinsFigure(f());
-    auto* pa = dessinDeType<TdessinPoint>(f().fenetre.blocDessin->dessins[a].get());
-    auto* pb = dessinDeType<TdessinPoint>(f().fenetre.blocDessin->dessins[b2].get());
-    ASSERT_NE(pa, nullptr);
-    ASSERT_NE(pb, nullptr);
-    const TpointEcran avantA{pa->c3, pa->c4};
-    ASSERT_TRUE(arrangeEtiquettes(f()));
-    EXPECT_EQ(pa->c3, avantA.x);
-    EXPECT_EQ(pa->c4, avantA.y);
-    // Its own place and the one above or below meet the first label: it goes
-    // to the other side of its point.
-    EXPECT_EQ(pb->c3, pb->c1 - largeurCellule() - 3);
-    EXPECT_EQ(pb->c4, avantA.y);
-}
-
 TEST_F(Bloc, RecalculEnModeTraceGardeLesDessinsPourLesEmpreintes) {
     // In a trace mode every full rebuild stamps the traced point's old
     // record; outside, the records are dropped first and nothing is stamped.
@@ -261,13 +177,14 @@ TEST_F(Bloc, BoiteDAffichageDeplaceeDansLeBandeau) {
 
 TEST_F(Bloc, TamponALaTailleDuDessin) {
     peintTampon(f());
-    EXPECT_EQ(b().largeurTampon, 300);
-    EXPECT_EQ(b().hauteurTampon, 200);
+    ASSERT_NE(b().tampon, nullptr);
+    EXPECT_EQ(b().tampon->largeur, 300);
+    EXPECT_EQ(b().tampon->hauteur, 200);
     f().largeurDessin = 120;
     f().hauteurDessin = 90;
     peintTampon(f());
-    EXPECT_EQ(b().largeurTampon, 120);
-    EXPECT_EQ(b().hauteurTampon, 90);
+    EXPECT_EQ(b().tampon->largeur, 120);
+    EXPECT_EQ(b().tampon->hauteur, 90);
     EXPECT_EQ(f().fenetre.contexteDessin, nullptr);
 }
 

@@ -233,9 +233,11 @@ TEST(ModesTrace, EnterAndLeave) {
     entreModeTrace(*t.f);
     ASSERT_TRUE(t.f->modeTrace);
     ASSERT_NE(t.f->fenetre.blocTraces, nullptr);
-    const TblocTraces& bloc = *t.f->fenetre.blocTraces;
+    ASSERT_NE(t.f->fenetre.blocTraces->bitmap, nullptr);
+    const TbitmapTraces& bloc = *t.f->fenetre.blocTraces->bitmap;
     EXPECT_EQ(bloc.largeur, 400);
     EXPECT_EQ(bloc.hauteur, 400);
+    EXPECT_EQ(contexteTraces(*t.f), bloc.dc);
     BITMAP info{};
     ASSERT_EQ(GetObject(bloc.bitmap, sizeof info, &info), static_cast<int>(sizeof info));
     EXPECT_EQ(info.bmWidth, 400);
@@ -278,75 +280,33 @@ TEST(ModesTrace, CommandObjectSelectsItsParents) {
     EXPECT_EQ(t.f->selectionTrace, ensembleDe({t.numero("A"), t.numero("C")}));
 }
 
-// Every layout of history follows a resize from 400 x 400 (base scale 2) to
-// 600 x 300 (base scale 1.5): x -> 0.75 x + 150, y -> 0.75 y, rounded to
-// even; the old centre (200, 200) lands on the new one (300, 150).
-TEST(ModesTrace, HistoriesFollowTheNewScaleAboutTheCentre) {
+// After a resize the trace bitmap is made again at the new size (the
+// histories' arithmetic is the screen layer's, FXempreintes_test), the block
+// marked as rebuilding until the resize path ends.
+TEST(ModesTrace, BitmapRemadeAtTheNewSize) {
     FigureParLignes t;
     ASSERT_TRUE(t.cree(132, "A"));
     t.f->selectionTrace.set(t.numero("A"));
+    nouveauBlocDessin(t.f->fenetre.blocDessin);
     entreModeTrace(*t.f);
     ASSERT_NE(t.f->fenetre.blocTraces, nullptr);
-    auto& traces = t.f->fenetre.blocTraces->traces;
-
     auto point = nouvelleTrace(TgenreObjet::point);
-    auto* p = static_cast<TtracePoint*>(point.get());
-    p->nombre = 2;
-    p->x[1] = 200, p->y[1] = 200;
-    p->x[2] = 2, p->y[2] = 2;
-    auto quatre = nouvelleTrace(TgenreObjet::segment);
-    auto* q = static_cast<TtraceQuatre*>(quatre.get());
-    q->nombre = 1;
-    for (int c = 0; c < 4; ++c) q->c[c][1] = c < 2 ? 0 : 400;
-    auto arc = nouvelleTrace(TgenreObjet::arc);
-    auto* r = static_cast<TtraceArc*>(arc.get());
-    r->nombre = 1;
-    for (int c = 0; c < 8; ++c) r->c[c][1] = 200;
-    auto polygone = nouvelleTrace(TgenreObjet::polygone);
-    auto* g = static_cast<TtracePolygone*>(polygone.get());
-    g->nombre = 1;
-    g->nombres[1] = 2;
-    g->x[1][1] = 0, g->y[1][1] = 400;
-    g->x[2][1] = 400, g->y[2][1] = 0;
-    auto courbe = nouvelleTrace(TgenreObjet::courbe);
-    auto* c = static_cast<TtraceCourbe*>(courbe.get());
-    c->nombre = 1;
-    c->copies[1] = std::make_unique<TcopieCourbe>();
-    c->copies[1]->nombre = 1;
-    c->copies[1]->echantillons[1].x = 200;
-    c->copies[1]->echantillons[1].y = 200;
-    t.f->nombreObjets = 13;  // the histories sit in slots 9..13
-    traces[9] = std::move(point);
-    traces[10] = std::move(quatre);
-    traces[11] = std::move(arc);
-    traces[12] = std::move(polygone);
-    traces[13] = std::move(courbe);
-
-    t.f->fenetre.largeurPrecedente = t.f->fenetre.hauteurPrecedente = 400;
-    t.f->fenetre.uniteBasePrecedente = 2;
+    point->nombre = 1;
+    t.f->fenetre.blocTraces->traces[static_cast<std::size_t>(t.numero("A"))] = std::move(point);
     t.f->largeurDessin = 600;
     t.f->hauteurDessin = 300;
-    t.f->uniteBase = 1.5;
-    reechelonneTraces(*t.f);
-    EXPECT_EQ(p->x[1], 300);
-    EXPECT_EQ(p->y[1], 150);
-    EXPECT_EQ(p->x[2], 152) << "151.5 rounds to even";
-    EXPECT_EQ(p->y[2], 2) << "1.5 rounds to even";
-    EXPECT_EQ((std::array{q->c[0][1], q->c[1][1], q->c[2][1], q->c[3][1]}), (std::array{150, 0, 450, 300}));
-    for (int k = 0; k < 8; ++k) EXPECT_EQ(r->c[k][1], k % 2 == 0 ? 300 : 150) << "arc coordinate " << k;
-    EXPECT_EQ((std::array{g->x[1][1], g->y[1][1], g->x[2][1], g->y[2][1]}), (std::array{150, 300, 450, 0}));
-    EXPECT_EQ(c->copies[1]->echantillons[1].x, 300);
-    EXPECT_EQ(c->copies[1]->echantillons[1].y, 150);
-
     refaitBitmapTraces(*t.f);
     const TblocTraces& bloc = *t.f->fenetre.blocTraces;
     EXPECT_TRUE(bloc.enReconstruction);
+    EXPECT_NE(bloc.traces[static_cast<std::size_t>(t.numero("A"))], nullptr) << "the histories stay";
+    ASSERT_NE(bloc.bitmap, nullptr);
     BITMAP info{};
-    ASSERT_EQ(GetObject(bloc.bitmap, sizeof info, &info), static_cast<int>(sizeof info));
+    ASSERT_EQ(GetObject(bloc.bitmap->bitmap, sizeof info, &info), static_cast<int>(sizeof info));
     EXPECT_EQ(info.bmWidth, 600);
     EXPECT_EQ(info.bmHeight, 300);
-    t.f->nombreObjets = 9;
+    EXPECT_EQ(GetCurrentObject(bloc.bitmap->dc, OBJ_BITMAP), bloc.bitmap->bitmap);
     libereBlocTraces(*t.f);
+    libereBlocDessin(t.f->fenetre.blocDessin);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Records allocated by drawing type, histories by object kind, and the ring
 // buffers that keep the most recent stamps.
-#include "flatfig/window/FXdessinTypes.h"
+#include "flatfig/screen/FXdessinTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ TEST(FXdessinTypes, RecordDeChaqueTypeEtBlocVide) {
     bloc->dessins[objetRepere] = nouveauDessin(TtypeDessin::repere);
     EXPECT_TRUE(bloc->zones[premierObjetUtilisateur].vide);
     EXPECT_TRUE(bloc->zones[dernierObjetDessine].vide);
-    EXPECT_FALSE(bloc->tampon);
+    EXPECT_EQ(bloc->tampon, nullptr) << "the back buffer is the window layer's, made by its first paint";
     nouveauBlocDessin(bloc);  // the old block and its record go
     EXPECT_EQ(bloc->dessins[objetRepere], nullptr);
     libereBlocDessin(bloc);

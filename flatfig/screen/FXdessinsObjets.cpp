@@ -1,4 +1,4 @@
-#include "flatfig/window/FXdessinsObjets.h"
+#include "flatfig/screen/FXdessinsObjets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +13,7 @@
 #include "flatfig/model/FXdecoupe.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "commun/baseProc.h"
-#include "flatfig/window/FXDesFig.h"
-#include "flatfig/window/FXtraces.h"
+#include "flatfig/screen/FXempreintes.h"
 
 namespace flatfig {
 
@@ -261,70 +260,6 @@ void poseTicks(const ContexteRepere& r, const TicksAxe& t, double ux, double uy,
 }
 
 }  // namespace
-
-Pdessin nouveauDessin(TtypeDessin type) {
-    switch (type) {
-        case TtypeDessin::point:
-            return std::make_unique<TdessinPoint>();
-        case TtypeDessin::trait:
-        case TtypeDessin::ellipse:
-        case TtypeDessin::rectangle:
-            return std::make_unique<TdessinObjet>(type);
-        case TtypeDessin::courbe:
-            return std::make_unique<TdessinCourbe>();
-        case TtypeDessin::repere:
-            return std::make_unique<TdessinRepere>();
-        case TtypeDessin::polygone:
-            return std::make_unique<TdessinPolygone>();
-        case TtypeDessin::arc:
-            return std::make_unique<TdessinArc>();
-        case TtypeDessin::affichage:
-            return std::make_unique<TdessinAffichage>();
-        case TtypeDessin::droiteGraduee:
-            return std::make_unique<TdessinDroiteGraduee>();
-        case TtypeDessin::aucun:
-            break;
-    }
-    return nullptr;
-}
-
-void libereDessin(Pdessin& dessin) { dessin.reset(); }
-
-std::int32_t TtraceObjet::emplacementSuivant() {
-    const std::int32_t emplacement = prochain;
-    prochain = prochain >= capacite ? 1 : prochain + 1;
-    if (nombre < capacite) ++nombre;
-    return emplacement;
-}
-
-Ptrace nouvelleTrace(TgenreObjet genre) {
-    switch (genre) {
-        case TgenreObjet::point:
-            return std::make_unique<TtracePoint>();
-        case TgenreObjet::segment:
-        case TgenreObjet::droite:
-        case TgenreObjet::demiDroite:
-        case TgenreObjet::cercle:
-        case TgenreObjet::rectangle:
-        case TgenreObjet::cadre:
-            return std::make_unique<TtraceQuatre>();
-        case TgenreObjet::arc:
-            return std::make_unique<TtraceArc>();
-        case TgenreObjet::polygone:
-        case TgenreObjet::demiPlan:
-            return std::make_unique<TtracePolygone>();
-        case TgenreObjet::courbe:
-            return std::make_unique<TtraceCourbe>();
-        default:
-            return nullptr;
-    }
-}
-
-// A curve's history owns its sample copies (unique pointers): the history's
-// destructor frees them before the history itself.
-void libereTrace(Ptrace& trace) { trace.reset(); }
-
-
 
 std::uint8_t classeDirection(double dx, double dy) {
     if (std::fabs(dx) < vecteurNul) return 1;
@@ -730,80 +665,6 @@ TtypeDessin typeDessinDe(const TobjetFlatfig& o) {
     }
 }
 
-// The old record's coordinates as the newest stamp of the object's history.
-void ajouteEmpreinte(TtraceObjet& h, TgenreObjet genre, const TdessinObjet& d) {
-    switch (genre) {
-        case TgenreObjet::point: {
-            auto& t = static_cast<TtracePoint&>(h);
-            const std::int32_t s = t.emplacementSuivant();
-            t.x[static_cast<std::size_t>(s)] = d.c1;
-            t.y[static_cast<std::size_t>(s)] = d.c2;
-            return;
-        }
-        case TgenreObjet::arc: {
-            const auto* a = dessinDeType<TdessinArc>(&d);
-            if (a == nullptr) return;
-            auto& t = static_cast<TtraceArc&>(h);
-            const auto s = static_cast<std::size_t>(t.emplacementSuivant());
-            const std::int32_t valeurs[] = {a->c1, a->c2, a->c3, a->c4, a->debut.x, a->debut.y, a->fin.x, a->fin.y};
-            for (std::size_t k = 0; k < 8; ++k) t.c[k][s] = valeurs[k];
-            return;
-        }
-        case TgenreObjet::polygone:
-        case TgenreObjet::demiPlan: {
-            const auto* p = dessinDeType<TdessinPolygone>(&d);
-            if (p == nullptr) return;
-            auto& t = static_cast<TtracePolygone&>(h);
-            const auto s = static_cast<std::size_t>(t.emplacementSuivant());
-            const int n = std::min<int>(p->nombre, capaciteSommetsPolygone);
-            t.nombres[s] = static_cast<std::uint8_t>(n);
-            for (int k = 1; k <= n; ++k) {
-                t.x[static_cast<std::size_t>(k)][s] = p->sommets[static_cast<std::size_t>(k)].x;
-                t.y[static_cast<std::size_t>(k)][s] = p->sommets[static_cast<std::size_t>(k)].y;
-            }
-            return;
-        }
-        case TgenreObjet::courbe: {
-            const auto* c = dessinDeType<TdessinCourbe>(&d);
-            if (c == nullptr) return;
-            auto& t = static_cast<TtraceCourbe&>(h);
-            auto copie = std::make_unique<TcopieCourbe>();
-            copie->nombre = c->nombre;
-            std::copy_n(c->echantillons.begin(), std::min<int>(c->nombre, capaciteEchantillonsCourbe) + 1,
-                        copie->echantillons.begin());
-            t.copies[static_cast<std::size_t>(t.emplacementSuivant())] = std::move(copie);
-            return;
-        }
-        default: {
-            auto& t = static_cast<TtraceQuatre&>(h);
-            const auto s = static_cast<std::size_t>(t.emplacementSuivant());
-            t.c[0][s] = d.c1;
-            t.c[1][s] = d.c2;
-            t.c[2][s] = d.c3;
-            t.c[3][s] = d.c4;
-            return;
-        }
-    }
-}
-
-// A traced object's old record, before it is replaced: painted into the
-// trace bitmap and kept in the object's history.
-void estampille(TfigureFlatfig& f, int a) {
-    TblocTraces* traces = f.fenetre.blocTraces.get();
-    TobjetFlatfig& o = f.objets[static_cast<std::size_t>(a)];
-    const TdessinObjet* ancien = f.fenetre.blocDessin->dessins[static_cast<std::size_t>(a)].get();
-    if (traces == nullptr || traces->enReconstruction || ancien == nullptr || !styleBit12(o.style)) return;
-    estampeObjet(f, a, traces->dc);
-    if (traces->compteurEmpreintes < plafondEmpreintes) ++traces->compteurEmpreintes;
-    if (a >= premierObjetUtilisateur) {
-        Ptrace& h = traces->traces[static_cast<std::size_t>(a)];
-        if (h == nullptr) h = nouvelleTrace(o.genre);
-        // Kinds without a history layout are stamped into the bitmap only.
-        if (h != nullptr) ajouteEmpreinte(*h, o.genre, *ancien);
-    }
-    if (f.modeTraceALaDemande) o.style.motStyle = static_cast<std::uint16_t>(o.style.motStyle & ~styleTrace);
-}
-
 // Fills the new record by its builder; true when the object is not drawn.
 bool construitSelonType(TfigureFlatfig& f, int a, TdessinObjet& d) {
     const TgenreObjet genre = objet(f, a).genre;
@@ -843,12 +704,12 @@ bool construitSelonType(TfigureFlatfig& f, int a, TdessinObjet& d) {
 
 }  // namespace
 
-void construitDessinObjet(TfigureFlatfig& f, int a) {
+void construitDessinObjet(TfigureFlatfig& f, int a, Testampeur& estampeur) {
     if (f.fenetre.blocDessin == nullptr || a < premierObjetDessine || a > dernierObjetDessine) return;
     TobjetFlatfig& o = f.objets[static_cast<std::size_t>(a)];
     if (!objetDessinable(o)) return;
     Pdessin& place = f.fenetre.blocDessin->dessins[static_cast<std::size_t>(a)];
-    estampille(f, a);
+    estampille(f, a, estampeur);
     const TtypeDessin type = typeDessinDe(o);
     const bool montre = o.genre != TgenreObjet::point || champPointStyle(o.style) != 0 || f.nomsPointsAffiches;
     if ((!o.indefini || o.genre == TgenreObjet::affichage) && type != TtypeDessin::aucun && objetVisible(o.style) && montre) {

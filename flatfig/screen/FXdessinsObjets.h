@@ -9,14 +9,16 @@
 
 #include "commun/ChaineCourte.h"
 #include "flatfig/model/FXecran.h"
-#include "flatfig/window/FXdessinTypes.h"
+#include "flatfig/screen/FXdessinTypes.h"
 
 namespace flatfig {
 
+class Testampeur;
+
 // Rebuilds the record of object a (4..255): stamps the old one of a traced
-// object into the trace block, then builds, or frees when the object is not
-// drawn. An object whose construction is not drawable keeps its record.
-void construitDessinObjet(TfigureFlatfig& f, int a);
+// object (estampille, FXempreintes.h), then builds, or frees when the object
+// is not drawn. An object whose construction is not drawable keeps its record.
+void construitDessinObjet(TfigureFlatfig& f, int a, Testampeur& estampeur);
 
 // Builders: each fills the record of its type from object a and answers true
 // when the object is not drawn (outside the window, too large, nothing visible).

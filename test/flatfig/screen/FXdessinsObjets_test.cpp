@@ -1,16 +1,22 @@
 // Screen records built from hand-made objects on a 400 x 400 drawing (zoom
 // 20: 40 pixels per unit, origin at (200, 200)): what is recorded, where,
 // what is left out, and the bounds of every list.
-#include "flatfig/window/FXdessinsObjets.h"
+#include "flatfig/screen/FXdessinsObjets.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <random>
 #include <string>
 
 #include "flatfig/formula/desText.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXstyleObjet.h"
-#include "flatfig/window/FXtraces.h"
+#include "flatfig/screen/FXempreintes.h"
+#include "test/support/EstampeurEnregistreur.h"
 #include "test/support/FigureEvaluee.h"
 
 namespace flatfig {
@@ -34,7 +40,7 @@ protected:
         f().texteNoms += nom;
     }
     TdessinObjet* dessin(int a) {
-        construitDessinObjet(f(), a);
+        construitDessinObjet(f(), a, estampeur);
         return f().fenetre.blocDessin->dessins[static_cast<std::size_t>(a)].get();
     }
     // A hand-made object of a drawable construction whose builder reads only
@@ -46,6 +52,7 @@ protected:
     }
 
     tests::FigureEvaluee t;
+    tests::EstampeurEnregistreur estampeur;
 };
 
 TEST_F(Dessins, PointAuBordDeLaFenetre) {
@@ -159,6 +166,110 @@ TEST_F(Dessins, CerclesArcsEtTraits) {
     d = dessin(r);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ((std::array{d->c1, d->c2, d->c3, d->c4}), (std::array{200, 200, 200, 400}));
+}
+
+// Lines and rays cut to the window [-5, 5] x [-5, 5] (pixels 0..400): on an
+// edge, through corners, from outside, and the degenerate rows (no direction,
+// a not-a-number value or an infinite point), which draw nothing rather than
+// a wild record.
+TEST_F(Dessins, DroitesEtDemiDroitesAuxBords) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const struct {
+        TgenreObjet genre;
+        std::array<double, 4> valeurs;  // point, direction
+        bool dessine;
+        std::array<std::int32_t, 4> pixels;  // c1..c4 when drawn
+    } cas[] = {
+        {TgenreObjet::droite, {0, 5, 1, 0}, true, {0, 0, 400, 0}},        // along the top edge
+        {TgenreObjet::droite, {0, 5.1, 1, 0}, false, {}},                 // just above it
+        {TgenreObjet::droite, {-5, 0, 0, 1}, true, {0, 400, 0, 0}},       // along the left edge
+        {TgenreObjet::droite, {0, 0, 1, 1}, true, {0, 400, 400, 0}},      // corner to corner
+        {TgenreObjet::droite, {0, 0, -2, -2}, true, {0, 400, 400, 0}},    // the same line backwards
+        {TgenreObjet::droite, {3, -100, 0, 7}, true, {320, 400, 320, 0}}, // point far outside
+        {TgenreObjet::demiDroite, {0, 0, 1, 0}, true, {200, 200, 400, 200}},
+        {TgenreObjet::demiDroite, {6, 0, 1, 0}, false, {}},               // outside, pointing away
+        {TgenreObjet::demiDroite, {6, 0, -1, 0}, true, {400, 200, 0, 200}},
+        {TgenreObjet::demiDroite, {0, 0, 1, -1}, true, {200, 200, 400, 400}},
+        {TgenreObjet::demiDroite, {-5, -5, -1, 0}, true, {0, 400, 0, 400}},  // a corner, pointing out
+        {TgenreObjet::droite, {0, 0, 0, 0}, false, {}},
+        {TgenreObjet::demiDroite, {0, 0, 0, 0}, false, {}},
+        {TgenreObjet::droite, {nan, 0, 1, 0}, false, {}},
+        {TgenreObjet::droite, {0, 0, inf, 1}, true, {0, 200, 400, 200}},  // the limit: horizontal
+        {TgenreObjet::demiDroite, {0, 0, 1, nan}, false, {}},
+        {TgenreObjet::demiDroite, {inf, 0, 1, 0}, false, {}},
+    };
+    for (const auto& c : cas) {
+        const int a = dessinable(c.genre, {c.valeurs.begin(), c.valeurs.end()});
+        const TdessinObjet* d = dessin(a);
+        const std::string ligne = std::to_string(static_cast<int>(c.genre)) + ": " + std::to_string(c.valeurs[0]) + ", " +
+                                  std::to_string(c.valeurs[1]) + ", " + std::to_string(c.valeurs[2]) + ", " +
+                                  std::to_string(c.valeurs[3]);
+        ASSERT_EQ(d != nullptr, c.dessine) << ligne;
+        if (d != nullptr) EXPECT_EQ((std::array{d->c1, d->c2, d->c3, d->c4}), c.pixels) << ligne;
+    }
+}
+
+// Seeded random segments and lines against a clipping of their own (the
+// parametric one): drawn exactly when a piece of positive length lies in the
+// window, the recorded ends within a pixel of the cut ends, in either order.
+TEST_F(Dessins, DecoupeAleatoireContreUneDecoupeIndependante) {
+    std::mt19937 alea(20261214);
+    std::uniform_real_distribution<double> coordonnee(-12, 12), direction(-3, 3);
+    // The parameter interval [t0, t1] of p + t d inside [-5, 5]^2, or false.
+    auto coupe = [](double px, double py, double dx, double dy, double& t0, double& t1) {
+        const double p[] = {-dx, dx, -dy, dy}, q[] = {px + 5, 5 - px, py + 5, 5 - py};
+        for (int k = 0; k < 4; ++k) {
+            if (p[k] == 0) {
+                if (q[k] < 0) return false;
+                continue;
+            }
+            const double r = q[k] / p[k];
+            if (p[k] < 0) t0 = std::max(t0, r);
+            else t1 = std::min(t1, r);
+        }
+        return t0 <= t1;
+    };
+    auto pixel = [](double x, double y) { return std::array{200 + 40 * x, 200 - 40 * y}; };
+    auto proche = [](const TdessinObjet& d, std::array<double, 2> u, std::array<double, 2> v) {
+        return std::abs(d.c1 - u[0]) <= 1 && std::abs(d.c2 - u[1]) <= 1 && std::abs(d.c3 - v[0]) <= 1 && std::abs(d.c4 - v[1]) <= 1;
+    };
+    const int s = dessinable(TgenreObjet::segment, {0, 0, 1, 1});
+    const int l = dessinable(TgenreObjet::droite, {0, 0, 1, 1});
+    int dessinesSegments = 0, dessineesDroites = 0;
+    for (int essai = 0; essai < 2000; ++essai) {
+        const double x1 = coordonnee(alea), y1 = coordonnee(alea), x2 = coordonnee(alea), y2 = coordonnee(alea);
+        double t0 = 0, t1 = 1;
+        const bool visible = coupe(x1, y1, x2 - x1, y2 - y1, t0, t1);
+        const double longueur = visible ? (t1 - t0) * std::hypot(x2 - x1, y2 - y1) : 0;
+        t.place(s, {x1, y1, x2, y2});
+        const TdessinObjet* d = dessin(s);
+        // A piece shorter than a thousandth of a unit grazes a corner: either answer is right.
+        if (!visible || longueur > 1e-3) ASSERT_EQ(d != nullptr, visible) << essai << ": " << x1 << " " << y1 << " " << x2 << " " << y2;
+        if (visible && d != nullptr) {
+            ++dessinesSegments;
+            const auto u = pixel(x1 + t0 * (x2 - x1), y1 + t0 * (y2 - y1)), v = pixel(x1 + t1 * (x2 - x1), y1 + t1 * (y2 - y1));
+            EXPECT_TRUE(proche(*d, u, v) || proche(*d, v, u)) << essai << ": " << d->c1 << " " << d->c2 << " " << d->c3 << " " << d->c4 << " for " << u[0] << " " << u[1] << " " << v[0] << " " << v[1] << " from " << x1 << " " << y1 << " " << x2 << " " << y2;
+        }
+
+        const double dx = direction(alea), dy = direction(alea);
+        if (std::hypot(dx, dy) < 1e-3) continue;
+        double u0 = -1e9, u1 = 1e9;
+        const bool traverse = coupe(x1, y1, dx, dy, u0, u1);
+        const double corde = traverse ? (u1 - u0) * std::hypot(dx, dy) : 0;
+        t.place(l, {x1, y1, dx, dy});
+        const TdessinObjet* e = dessin(l);
+        if (!traverse || corde > 1e-3) ASSERT_EQ(e != nullptr, traverse) << essai << ": " << x1 << " " << y1 << " " << dx << " " << dy;
+        if (traverse && e != nullptr) {
+            ++dessineesDroites;
+            const auto u = pixel(x1 + u0 * dx, y1 + u0 * dy), v = pixel(x1 + u1 * dx, y1 + u1 * dy);
+            EXPECT_TRUE(proche(*e, u, v) || proche(*e, v, u)) << essai << ": " << e->c1 << " " << e->c2 << " " << e->c3 << " " << e->c4;
+        }
+    }
+    // The draw covers both answers widely.
+    EXPECT_GT(dessinesSegments, 200);
+    EXPECT_LT(dessinesSegments, 1800);
+    EXPECT_GT(dessineesDroites, 200);
+    EXPECT_LT(dessineesDroites, 1800);
 }
 
 TEST_F(Dessins, DemiPlanFermeHorsDeLaFenetre) {
@@ -319,11 +430,11 @@ TEST_F(Dessins, EmpreintesDUnPointTrace) {
     f().objets[a].style.motStyle |= styleTrace;
     TblocTraces traces;
     f().fenetre.blocTraces = PossessionFenetre<TblocTraces>(&traces, {});  // lent
-    construitDessinObjet(f(), a);  // no old record yet: nothing stamped
+    construitDessinObjet(f(), a, estampeur);  // no old record yet: nothing stamped
     EXPECT_EQ(traces.traces[a], nullptr);
     for (int k = 1; k <= capaciteTracePoint + 1; ++k) {
         t.place(a, {0, -0.0009 * k});
-        construitDessinObjet(f(), a);
+        construitDessinObjet(f(), a, estampeur);
     }
     auto* h = static_cast<TtracePoint*>(traces.traces[a].get());
     ASSERT_NE(h, nullptr);
@@ -332,18 +443,24 @@ TEST_F(Dessins, EmpreintesDUnPointTrace) {
     EXPECT_EQ(h->y[2], 200) << "the second stamp, of the first placement";
     EXPECT_EQ(h->y[1], ligneEcran(f(), -0.0009 * capaciteTracePoint)) << "the 5001st stamp";
     EXPECT_EQ(traces.compteurEmpreintes, capaciteTracePoint + 1);
+    // Each stamp was painted first, from the record about to be replaced.
+    ASSERT_EQ(estampeur.appels.size(), static_cast<std::size_t>(capaciteTracePoint + 1));
+    EXPECT_EQ(estampeur.appels.back().objet, a);
+    EXPECT_NE(estampeur.appels.back().dessin, nullptr);
+    EXPECT_NE(estampeur.appels.back().dessin, f().fenetre.blocDessin->dessins[a].get());
 
     // On demand, a request leaves one stamp: the traced bit goes with it.
     f().modeTraceALaDemande = true;
-    construitDessinObjet(f(), a);
-    construitDessinObjet(f(), a);
+    construitDessinObjet(f(), a, estampeur);
+    construitDessinObjet(f(), a, estampeur);
     EXPECT_EQ(traces.compteurEmpreintes, capaciteTracePoint + 2);
     EXPECT_FALSE(styleBit12(f().objets[a].style));
     // No stamp while the trace bitmap is being remade.
     f().objets[a].style.motStyle |= styleTrace;
     traces.enReconstruction = true;
-    construitDessinObjet(f(), a);
+    construitDessinObjet(f(), a, estampeur);
     EXPECT_EQ(traces.compteurEmpreintes, capaciteTracePoint + 2);
+    EXPECT_EQ(estampeur.appels.size(), static_cast<std::size_t>(capaciteTracePoint + 2)) << "nothing painted either";
     f().fenetre.blocTraces = nullptr;
 }
 

@@ -1,15 +1,14 @@
 #pragma once
-// What the window layer keeps of a figure in pixels: the drawing block (screen
-// rectangles, one screen record per drawn object, the zones of frame objects,
-// the step band and the back buffer), the screen records by drawing type, and
-// the vector histories that the trace block keeps of traced objects.
+// A figure in pixels: the drawing block (screen rectangles, one screen record
+// per drawn object, the zones of frame objects, the step band), the screen
+// records by drawing type, and the vector histories that the trace block
+// keeps of traced objects. Plain data: the window layer paints from it and
+// owns the back buffer the block holds for it.
 //
 // A record holds only pixels and texts: the painter draws from it without
 // evaluating anything, and the builders (FXdessinsObjets) fill it from the
 // figure's values. Fixed capacities are named below; every list is 1-based
 // (slot 0 unused) and every writer stops at its capacity.
-#include <windows.h>
-
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -18,7 +17,6 @@
 #include "commun/ChaineCourte.h"
 #include "flatfig/model/FXobjet.h"
 #include "flatfig/model/FXtype.h"
-#include "vcl/Gdi.h"
 
 namespace flatfig {
 
@@ -53,6 +51,14 @@ enum class TtypeDessin : std::uint8_t {
 
 struct TpointEcran {
     std::int32_t x = 0, y = 0;
+};
+
+// A pixel rectangle with the platform's meaning: y grows downward, the left
+// and top borders belong to it, the right and bottom ones do not; empty when
+// left >= right or top >= bottom. The window layer converts it at the GDI edge.
+struct TrectangleEcran {
+    std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+    friend bool operator==(const TrectangleEcran&, const TrectangleEcran&) = default;
 };
 
 // Common header. The style is the object's as it stood when the record was
@@ -168,15 +174,18 @@ const T* dessinDeType(const TdessinObjet* d) {
 // The clip of a frame object (kind 19): its screen rectangle cut to the
 // figure area; empty for every other object.
 struct TzoneCadre {
-    RECT rectangle{};
+    TrectangleEcran rectangle{};
     bool vide = true;
 };
 
+// The back buffer: the window layer's, which alone makes, sizes and frees it.
+struct TtamponDessin;
+
 struct TblocDessin {
-    RECT rectangleBandeau{};  // the band of displays, when the band height is positive
-    RECT zoneFigure{};        // below the band; default clip of every object
-    RECT rectangleDessin{};   // the drawing area of the window
-    RECT rectangleFenetre{};  // the drawing area before the page-frame adjustments
+    TrectangleEcran rectangleBandeau{};  // the band of displays, when the band height is positive
+    TrectangleEcran zoneFigure{};        // below the band; default clip of every object
+    TrectangleEcran rectangleDessin{};   // the drawing area of the window
+    TrectangleEcran rectangleFenetre{};  // the drawing area before the page-frame adjustments
     std::string texteEtape;   // step-by-step mode: description of the current step
     std::int32_t largeurTexteEtape = 0, dessusTexteEtape = 0, dessousTexteEtape = 0;
     std::uint8_t drapeauTexteEtape = 0;
@@ -186,12 +195,12 @@ struct TblocDessin {
     std::array<Pdessin, nombreEntreesObjets> dessins;
     // Indexed by object number; slots below 9 stay empty.
     std::array<TzoneCadre, nombreEntreesObjets> zones{};
-    // The figure painted at the drawing size; made by the first paint.
-    vcl::Bitmap tampon;
-    std::int32_t largeurTampon = 0, hauteurTampon = 0;
+    // The figure painted at the drawing size; made by the first paint and
+    // handed over with the window layer's deleter.
+    PossessionFenetre<TtamponDessin> tampon;
 };
 
-// The block handed to a figure's window part with this layer's deleter.
+// The block handed to a figure's window part with its deleter.
 PossessionFenetre<TblocDessin> possedeBlocDessin(std::unique_ptr<TblocDessin> bloc);
 // A new empty block in place of the old one (freed); every zone empty, no
 // record, no back buffer.
