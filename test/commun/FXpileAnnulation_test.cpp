@@ -126,8 +126,7 @@ TEST(PileAnnulationCommune, AnnulerRetablirEtOublier) {
     Figures t;
     FigureEssai& a = t.f[0];
     FigureEssai& b = t.f[1];
-    a.texte = "a1";
-    b.texte = "b1";
+    // Both figures start empty: "" is their first state.
     change(pile, t, a, "a2");
     change(pile, t, b, "b2");
     change(pile, t, a, "a3");
@@ -152,10 +151,10 @@ TEST(PileAnnulationCommune, AnnulerRetablirEtOublier) {
     ASSERT_TRUE(annule(pile, t, a));
     EXPECT_EQ(a.texte, "a2");
     ASSERT_TRUE(annule(pile, t, a));
-    EXPECT_EQ(a.texte, "a1");
+    EXPECT_EQ(a.texte, "");
     EXPECT_FALSE(annule(pile, t, a));
     EXPECT_FALSE(a.annulable);
-    EXPECT_EQ(a.texte, "a1");
+    EXPECT_EQ(a.texte, "");
     // The other figure's snapshot is untouched; forgetting a figure takes only its own.
     EXPECT_EQ(pile.nombreEtatsFigure(b), 1);
     pile.oublieFigure(b);
@@ -170,7 +169,6 @@ TEST(PileAnnulationCommune, AnnulerDansUnePilePleineGardeLEtatRestaure) {
     PileAnnulation<FigureEssai> pile(d);
     Figures t;
     FigureEssai& a = t.f[0];
-    a.texte = "a1";
     change(pile, t, a, "a2");
     change(pile, t, a, "a3");
     ASSERT_EQ(pile.nombre(), 2);
