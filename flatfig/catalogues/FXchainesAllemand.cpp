@@ -1806,8 +1806,11 @@ constexpr IndexPhrases index = construitIndexPhrases(table);
 
 }  // namespace
 
+const CataloguePhrases catalogueAllemand = {table, index, defautAllemand};
+
 const char* chaineAllemande(std::uint16_t numero) {
-    return textePhrase(table, index, numero, defautAllemand);
+    const char* texte = texteDuCatalogue(catalogueAllemand, numero);
+    return texte != nullptr ? texte : catalogueAllemand.texteAbsent;
 }
 
 std::span<const EntreePhrase> tableAllemande() {

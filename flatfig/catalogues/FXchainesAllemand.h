@@ -16,4 +16,7 @@ const char* chaineAllemande(std::uint16_t numero);
 // The rows of the catalogue in increasing number, for checks over the whole catalogue.
 std::span<const EntreePhrase> tableAllemande();
 
+// The catalogue as the common lookup reads it.
+extern const CataloguePhrases catalogueAllemand;
+
 }  // namespace flatfig

@@ -1822,8 +1822,11 @@ constexpr IndexPhrases index = construitIndexPhrases(table);
 
 }  // namespace
 
+const CataloguePhrases catalogueAnglais = {table, index, defautAnglais};
+
 const char* chaineAnglaise(std::uint16_t numero) {
-    return textePhrase(table, index, numero, defautAnglais);
+    const char* texte = texteDuCatalogue(catalogueAnglais, numero);
+    return texte != nullptr ? texte : catalogueAnglais.texteAbsent;
 }
 
 std::span<const EntreePhrase> tableAnglaise() {

@@ -13,4 +13,7 @@ const char* chaineAnglaise(std::uint16_t numero);
 // The rows of the catalogue in increasing number, for checks over the whole catalogue.
 std::span<const EntreePhrase> tableAnglaise();
 
+// The catalogue as the common lookup reads it.
+extern const CataloguePhrases catalogueAnglais;
+
 }  // namespace flatfig

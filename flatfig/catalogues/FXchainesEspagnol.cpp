@@ -17,8 +17,11 @@ constexpr IndexPhrases index = construitIndexPhrases(table);
 
 }  // namespace
 
+const CataloguePhrases catalogueEspagnol = {table, index, defautEspagnol};
+
 const char* chaineEspagnole(std::uint16_t numero) {
-    return textePhrase(table, index, numero, defautEspagnol);
+    const char* texte = texteDuCatalogue(catalogueEspagnol, numero);
+    return texte != nullptr ? texte : catalogueEspagnol.texteAbsent;
 }
 
 std::span<const EntreePhrase> tableEspagnole() {

@@ -16,4 +16,7 @@ const char* chaineEspagnole(std::uint16_t numero);
 // The rows of the catalogue in increasing number, for checks over the whole catalogue.
 std::span<const EntreePhrase> tableEspagnole();
 
+// The catalogue as the common lookup reads it.
+extern const CataloguePhrases catalogueEspagnol;
+
 }  // namespace flatfig

@@ -1831,8 +1831,11 @@ constexpr IndexPhrases index = construitIndexPhrases(table);
 
 }  // namespace
 
+const CataloguePhrases catalogueFrancais = {table, index, defautFrancais};
+
 const char* chaineFrancaise(std::uint16_t numero) {
-    return textePhrase(table, index, numero, defautFrancais);
+    const char* texte = texteDuCatalogue(catalogueFrancais, numero);
+    return texte != nullptr ? texte : catalogueFrancais.texteAbsent;
 }
 
 std::span<const EntreePhrase> tableFrancaise() {

@@ -16,4 +16,7 @@ const char* chaineFrancaise(std::uint16_t numero);
 // The rows of the catalogue in increasing number, for checks over the whole catalogue.
 std::span<const EntreePhrase> tableFrancaise();
 
+// The catalogue as the common lookup reads it.
+extern const CataloguePhrases catalogueFrancais;
+
 }  // namespace flatfig

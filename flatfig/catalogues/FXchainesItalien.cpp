@@ -1816,8 +1816,11 @@ constexpr IndexPhrases index = construitIndexPhrases(table);
 
 }  // namespace
 
+const CataloguePhrases catalogueItalien = {table, index, defautItalien};
+
 const char* chaineItalienne(std::uint16_t numero) {
-    return textePhrase(table, index, numero, defautItalien);
+    const char* texte = texteDuCatalogue(catalogueItalien, numero);
+    return texte != nullptr ? texte : catalogueItalien.texteAbsent;
 }
 
 std::span<const EntreePhrase> tableItalienne() {

@@ -18,4 +18,7 @@ const char* chaineItalienne(std::uint16_t numero);
 // The rows of the catalogue in increasing number, for checks over the whole catalogue.
 std::span<const EntreePhrase> tableItalienne();
 
+// The catalogue as the common lookup reads it.
+extern const CataloguePhrases catalogueItalien;
+
 }  // namespace flatfig

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "flatfig/catalogues/FxNumero.h"
+#include "commun/FXerreursCommun.h"
 #include "commun/baseProc.h"
 
 namespace flatfig {
@@ -19,18 +20,7 @@ constexpr TnumeroPhrase phraseAttention = 11308;
 }  // namespace
 
 void remplitArgumentsMessage(const Chaine255& modele, Chaine255& message) {
-    message.clear();
-    const std::string_view texte = modele.vue();
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        if (texte[i] != '#') {
-            message.ajoute(texte[i]);
-            continue;
-        }
-        // The character after "#" is always consumed, so "#3" also quotes argument 1.
-        const bool second = i + 1 < texte.size() && texte[i + 1] == '2';
-        if (i + 1 < texte.size()) ++i;
-        message.ajoute(second ? argumentMessage2.vue() : argumentMessage1.vue());
-    }
+    remplitArgumentsMessage(modele.vue(), argumentMessage1.vue(), argumentMessage2.vue(), message);
 }
 
 void afficheErreurParNumero(TnumeroPhrase numero) {

@@ -16,10 +16,13 @@ namespace flatfig {
 
 namespace {
 
-// Stands in the argument text for a "#" of an argument until every
-// placeholder is filled, so that it is not taken for one.
-constexpr char protectionDiese = '\xFF';
+// Codes 1..5 read their own catalogue, any other code the French one; every
+// catalogue has its text for absent numbers, so no fallback is needed.
+constexpr const CataloguePhrases* cataloguesLangues[] = {
+    nullptr, &catalogueFrancais, &catalogueAnglais, &catalogueAllemand, &catalogueItalien, &catalogueEspagnol,
+};
 
+constexpr DescriptionPhrases descriptionPhrases = {cataloguesLangues, 1, nullptr};
 
 struct LangueCodee {
     const char* code;
@@ -72,13 +75,7 @@ TcodeLangue langueCourante() {
 }
 
 const char* textePhraseDeLangue(TcodeLangue langue, TnumeroPhrase numero) {
-    switch (langue) {
-        case 2: return chaineAnglaise(numero);
-        case 3: return chaineAllemande(numero);
-        case 4: return chaineItalienne(numero);
-        case 5: return chaineEspagnole(numero);
-        default: return chaineFrancaise(numero);
-    }
+    return texteDeLangue(descriptionPhrases, langue, numero);
 }
 
 const char* textePhraseDeNumero(TnumeroPhrase numero) { return textePhraseDeLangue(langueCourante(), numero); }
@@ -118,36 +115,7 @@ void messagePhrases(TnumeroPhrase texte, TnumeroPhrase titre, UINT style) {
 }
 
 std::string phraseAvecArgumentsEntiere(TnumeroPhrase numero, std::string_view arguments) {
-    // Worked on at full length: a short argument put in early may pull text
-    // that lay past 255 characters back within a cut made at the end.
-    std::string t(textePhraseDeNumero(numero));
-    std::string_view reste = arguments;
-    for (int k = 1; !reste.empty(); ++k) {
-        const std::string jeton = "#" + std::to_string(k);
-        std::string_view partie;
-        if (std::count(t.begin(), t.end(), '#') == 1) {
-            partie = reste;
-            reste = {};
-        } else {
-            const std::size_t q = reste.find(';');
-            partie = reste.substr(0, q);
-            reste = q == std::string_view::npos ? std::string_view{} : reste.substr(q + 1);
-        }
-        std::string argument;
-        for (char c : partie) {
-            if (c == '\xFF')
-                argument += ';';
-            else if (c == '#')
-                argument.append(2, protectionDiese);
-            else
-                argument += c;
-        }
-        for (std::size_t p = t.find(jeton); p != std::string::npos; p = t.find(jeton, p + argument.size()))
-            t.replace(p, jeton.size(), argument);
-    }
-    const std::string paire(2, protectionDiese);
-    for (std::size_t p = t.find(paire); p != std::string::npos; p = t.find(paire, p + 1)) t.replace(p, 2, "#");
-    return t;
+    return remplitMarques(textePhraseDeNumero(numero), arguments);
 }
 
 void phraseAvecArguments(TnumeroPhrase numero, const Chaine255& arguments, Chaine255& resultat) {

@@ -11,6 +11,7 @@
 #include "flatfig/language/FXmodele.h"
 #include "flatfig/language/FXtexFig.h"
 #include "commun/BaseType.h"
+#include "commun/FXpileAnnulation.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXdetruitObjets.h"
 #include "flatfig/model/FXfonction.h"
@@ -198,83 +199,21 @@ void reinitialiseFigure(TfigureFlatfig& f) {
 
 namespace {
 
-struct TetatFigure {
-    std::unique_ptr<char[]> bloc;  // tailleBlocEtat bytes, a zero-ended figure text
-    const TfigureFlatfig* figure = nullptr;
+constexpr DescriptionAnnulation<TfigureFlatfig> descriptionAnnulation = {
+    nombreMaxEtats,
+    tailleBlocEtat,
+    &TfigureFlatfig::annulationPossible,
+    &TfigureFlatfig::retablissementPossible,
 };
 
-// Entries 1..nombre in the order they were pushed (1 the oldest); slot 0 unused.
-struct TpileAnnulation {
-    int nombre = 0;
-    std::array<TetatFigure, nombreMaxEtats + 1> etats;
-};
+PileAnnulation<TfigureFlatfig> pile(descriptionAnnulation);
 
-TpileAnnulation pile;
-// The block of the snapshot an undo or a redo is restoring: the pushes and
-// evictions made meanwhile move entries, and never remove this one.
-const char* blocEnRestauration = nullptr;
-
-// Frees entry i's block and closes the gap; out-of-range i does nothing.
-void retireEtat(int i) {
-    if (i < 1 || i > pile.nombre) return;
-    for (int j = i; j < pile.nombre; ++j) pile.etats[j] = std::move(pile.etats[j + 1]);
-    pile.etats[pile.nombre] = TetatFigure{};
-    --pile.nombre;
-}
-
-// Index of the figure's most recent snapshot, 0 when none.
-int dernierEtatFigure(const TfigureFlatfig& f) {
-    for (int i = pile.nombre; i >= 1; --i)
-        if (pile.etats[i].figure == &f) return i;
-    return 0;
-}
-
-int indexDuBloc(const char* bloc) {
-    for (int i = 1; i <= pile.nombre; ++i)
-        if (pile.etats[i].bloc.get() == bloc) return i;
-    return 0;
-}
-
-// Removes the oldest entry that the test accepts, never the one being
-// restored; false when there is none.
-template <class Test>
-bool retirePlusAncien(Test accepte) {
-    for (int i = 1; i <= pile.nombre; ++i)
-        if (pile.etats[i].bloc.get() != blocEnRestauration && accepte(pile.etats[i])) {
-            retireEtat(i);
-            return true;
-        }
-    return false;
-}
-
-// The figure's oldest snapshot removed; a figure left with none can neither
-// undo nor redo.
-bool oublieEtatPlusAncien(TfigureFlatfig& f) {
-    if (!retirePlusAncien([&f](const TetatFigure& e) { return e.figure == &f; })) return false;
-    if (nombreEtatsFigure(f) == 0) f.annulationPossible = f.retablissementPossible = false;
-    return true;
-}
-
-// Makes room for a push of the current figure: the figure of the table other
-// than it holding most snapshots loses its oldest, unless that one holds few
-// and the current figure many. When the loser holds none (every snapshot
-// belongs to figures outside the table, such as scratch copies), the oldest
-// entry of the store goes, so the store always shrinks. False when nothing
-// could be removed.
-bool libereUnEtat(TfigureFlatfig& f) {
-    TfigureFlatfig* plusGrande = nullptr;
-    int nombreG = 0;
-    for (int n = 1; n <= nombreMaxFigures; ++n) {
-        TfigureFlatfig* g = tableDesFigures[static_cast<std::size_t>(n)].get();
-        if (g == nullptr || g == &f) continue;
-        if (const int k = nombreEtatsFigure(*g); k > nombreG) {
-            plusGrande = g;
-            nombreG = k;
-        }
-    }
-    const bool perdantCourante = plusGrande == nullptr || (nombreG < 7 && nombreEtatsFigure(f) > 8);
-    if (oublieEtatPlusAncien(perdantCourante ? f : *plusGrande)) return true;
-    return retirePlusAncien([](const TetatFigure&) { return true; });
+// The library's figures in slot order, for the eviction.
+std::array<TfigureFlatfig*, nombreMaxFigures> tableAnnulation() {
+    std::array<TfigureFlatfig*, nombreMaxFigures> table{};
+    for (int n = 1; n <= nombreMaxFigures; ++n)
+        table[static_cast<std::size_t>(n - 1)] = tableDesFigures[static_cast<std::size_t>(n)].get();
+    return table;
 }
 
 // A backup copy of a figure leaves the prototypes with the figure, so its
@@ -316,35 +255,14 @@ bool texteInstantane(const TfigureFlatfig& figure, const TfigureFlatfig& source,
     return texte.size() < tailleBlocEtat;
 }
 
-// A new change forgets the figure's redo snapshot, its most recent.
-void oublieEtatRetablissement(TfigureFlatfig& f) {
-    if (!f.retablissementPossible) return;
-    retireEtat(dernierEtatFigure(f));
-    f.retablissementPossible = false;
-}
-
-// Appends the text as a snapshot of f, evicting first when the store is full
-// and while no block can be had; forgets f's redo snapshot when asked. False
-// when there is no room.
 bool empile(TfigureFlatfig& f, const std::string& texte, bool oublieRetablissement) {
-    if (pile.nombre >= nombreMaxEtats) libereUnEtat(f);
-    std::unique_ptr<char[]> bloc(new (std::nothrow) char[tailleBlocEtat]);
-    while (bloc == nullptr) {
-        if (pile.nombre == 0 || !libereUnEtat(f)) return false;
-        bloc.reset(new (std::nothrow) char[tailleBlocEtat]);
-    }
-    if (oublieRetablissement) oublieEtatRetablissement(f);
-    if (pile.nombre >= nombreMaxEtats) return false;
-    std::memcpy(bloc.get(), texte.c_str(), texte.size() + 1);
-    ++pile.nombre;
-    pile.etats[pile.nombre] = TetatFigure{std::move(bloc), &f};
-    return true;
+    const auto table = tableAnnulation();
+    return pile.empile(f, texte, oublieRetablissement, table);
 }
 
-// The figure's own current text pushed, as the other side of an undo or a redo.
-bool memoriseEtatCourant(TfigureFlatfig& f) {
-    std::string texte;
-    return texteInstantane(f, f, texte) && empile(f, texte, false);
+// The figure's own current text, the other side of an undo or a redo.
+auto texteCourant(TfigureFlatfig& f) {
+    return [&f](std::string& texte) { return texteInstantane(f, f, texte); };
 }
 
 // Executes a snapshot's text into the emptied figure. The clock (running or
@@ -367,32 +285,15 @@ void restaureEtat(TfigureFlatfig& f, std::string& texte) {
     f.traitsEpais = epais;
 }
 
-// Takes snapshot i out of the store for a restore: its text, the other side
-// pushed first (while the entry still counts for the eviction, which spares
-// it); answers whether that push succeeded.
-bool sortEtat(TfigureFlatfig& f, int i, std::string& texte) {
-    texte = pile.etats[i].bloc.get();
-    blocEnRestauration = pile.etats[i].bloc.get();
-    const bool autreCote = memoriseEtatCourant(f);
-    retireEtat(indexDuBloc(blocEnRestauration));
-    blocEnRestauration = nullptr;
-    return autreCote;
-}
-
 }  // namespace
 
-int nombreEtatsFigure(const TfigureFlatfig& f) {
-    int n = 0;
-    for (int i = 1; i <= pile.nombre; ++i)
-        if (pile.etats[i].figure == &f) ++n;
-    return n;
-}
+int nombreEtatsFigure(const TfigureFlatfig& f) { return pile.nombreEtatsFigure(f); }
 
-int nombreEtats() { return pile.nombre; }
+int nombreEtats() { return pile.nombre(); }
 
-const char* texteEtat(int i) { return i >= 1 && i <= pile.nombre ? pile.etats[i].bloc.get() : nullptr; }
+const char* texteEtat(int i) { return pile.texte(i); }
 
-const TfigureFlatfig* figureEtat(int i) { return i >= 1 && i <= pile.nombre ? pile.etats[i].figure : nullptr; }
+const TfigureFlatfig* figureEtat(int i) { return pile.figure(i); }
 
 TinstantaneFigure instantaneFigure(TfigureFlatfig& figure, const TfigureFlatfig& source) {
     std::string texte;
@@ -401,7 +302,7 @@ TinstantaneFigure instantaneFigure(TfigureFlatfig& figure, const TfigureFlatfig&
         resultat = empile(figure, texte, true) ? TinstantaneFigure::pris : TinstantaneFigure::sansPlace;
     const bool stocke = resultat == TinstantaneFigure::pris;
     // No undo point for this change, and a redo would now skip it.
-    if (!stocke) oublieEtatRetablissement(figure);
+    if (!stocke) pile.oublieRetablissement(figure);
     // Without an undo point the snapshots taken before stay within reach (a
     // reset of the figure may have cleared the flag just before this push).
     figure.annulationPossible = stocke || nombreEtatsFigure(figure) > 0;
@@ -413,43 +314,27 @@ bool memoriseEtatFigure(TfigureFlatfig& figure, const TfigureFlatfig& source) {
 }
 
 bool annuleDerniereAction(TfigureFlatfig& f) {
-    if (!f.annulationPossible) return false;
-    oublieEtatRetablissement(f);
-    const int i = dernierEtatFigure(f);
-    if (i == 0) {
-        f.annulationPossible = false;
+    const auto table = tableAnnulation();
+    if (!pile.annule(f, table, texteCourant(f), [&f](std::string& texte) { restaureEtat(f, texte); }))
         return false;
-    }
-    std::string texte;
-    const bool retablissement = sortEtat(f, i, texte);
-    restaureEtat(f, texte);
-    f.retablissementPossible = retablissement;
     f.figureModifiee = true;
-    // The redo snapshot counts: an undo with nothing older then drops it.
-    f.annulationPossible = nombreEtatsFigure(f) > 0;
     previentHote(f.numeroFigure, true);
     return true;
 }
 
 bool refaitAction(TfigureFlatfig& f) {
-    if (!f.retablissementPossible) return false;
-    const int i = dernierEtatFigure(f);
-    f.retablissementPossible = false;
-    if (i == 0) return false;
-    std::string texte;
-    sortEtat(f, i, texte);
-    if (f.prototypes) liberePrototypes(f);
-    restaureEtat(f, texte);
-    f.annulationPossible = nombreEtatsFigure(f) > 0;
+    const auto table = tableAnnulation();
+    const auto restaure = [&f](std::string& texte) {
+        if (f.prototypes) liberePrototypes(f);
+        restaureEtat(f, texte);
+    };
+    if (!pile.refait(f, table, texteCourant(f), restaure)) return false;
     f.figureModifiee = true;
     previentHote(f.numeroFigure, true);
     return true;
 }
 
-void oublieEtatsFigure(const TfigureFlatfig& f) {
-    for (int i = pile.nombre; i >= 1; --i)
-        if (pile.etats[i].figure == &f) retireEtat(i);
-}
+void oublieEtatsFigure(const TfigureFlatfig& f) { pile.oublieFigure(f); }
 
 bool supprimeObjetsAvecAnnulation(TfigureFlatfig& f, TensembleObjets ensemble) {
     if (!prepareSuppression(f, ensemble)) return false;
@@ -470,9 +355,6 @@ bool protegeObjetsAvecAnnulation(TfigureFlatfig& f, const TensembleObjets& ensem
     return changeAttributEnsembleObjets(f, ensemble, protege);
 }
 
-void demarreAnnulation() {
-    while (pile.nombre > 0) retireEtat(pile.nombre);
-    blocEnRestauration = nullptr;
-}
+void demarreAnnulation() { pile.vide(); }
 
 }  // namespace flatfig

@@ -3,7 +3,9 @@
 // first byte chooses, and the keyword items of the arguments are looked up.
 // The recognizer must end each line in a sentence or in error 600 (a coded
 // line is read back as it stands), within bounded work, never reading or
-// writing out of bounds.
+// writing out of bounds. The same lines also go through the common recognizer
+// on a second description shaped as the space engine's (patterns cut to 150,
+// one template skipped, four language blocks) over the plane's texts.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -11,6 +13,7 @@
 #include "flatfig/language/FXlangue.h"
 #include "flatfig/catalogues/FXreconnaissance.h"
 #include "commun/BaseType.h"
+#include "commun/FXreconnaissanceCommun.h"
 #include "flatfig/model/FXtablePartagee.h"
 #include "commun/baseProc.h"
 
@@ -22,6 +25,41 @@ bool demarre() {
     flatfig::demarreFXlangue();
     flatfig::demarreFXlangueDiffere();
     return true;
+}
+
+void textePlan(flatfig::TcodeLangue langue, flatfig::TnumeroPhrase numero, flatfig::Chaine255& texte) {
+    texte = flatfig::textePhraseDeLangue(langue, numero);
+}
+
+constexpr flatfig::TnumeroPhrase exclus[] = {2276};
+constexpr flatfig::PlageModeles libres[] = {{2000, 2002}, {2363, 2366}, {2405, 2406}};
+constexpr flatfig::DescriptionReconnaissance descriptionCourte = {
+    .modeles = {2000, 2446},
+    .modelesTest = {2322, 2420},
+    .exclus = exclus,
+    .argumentsLibres = libres,
+    .motsCles = {2447, 2540},
+    .longueurModele = 150,
+    .nombreLangues = 4,
+    .longueurMaxCle = 80,
+    .cleSansCaractereApresDiese = true,
+    .texte = textePlan,
+};
+
+// Matches the line under the second description: a sentence of its range
+// other than the skipped one, or error 600.
+void reconnaitCourt(flatfig::TcodeLangue langue, std::string_view ligne) {
+    static flatfig::CacheModeles cache(descriptionCourte);
+    cache.charge(langue);
+    flatfig::TreconnaissanceLigne analyse;
+    analyse.ligne = ligne;
+    flatfig::initialiseLigneAnalyse(analyse);
+    cache.reconnait(analyse);
+    if (ligne.substr(0, 3) == ";\\;") return;
+    if (analyse.erreur == 0 && (analyse.numeroPhrase < 2000 || analyse.numeroPhrase > 2446 ||
+                                analyse.numeroPhrase == 2276))
+        __builtin_trap();
+    if (analyse.erreur != 0 && analyse.erreur != flatfig::phraseIncorrecte) __builtin_trap();
 }
 
 }  // namespace
@@ -58,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         }
         flatfig::Chaine255 codee;
         if (analyse.erreur == 0) flatfig::ecritLigneCodee(analyse, codee);
+        reconnaitCourt(langue, ligne);
     }
     desinstalleLangueProvisoire();
     return 0;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "flatfig/catalogues/FXatomes.h"
+#include "commun/FXatomes.h"
 #include "flatfig/language/FXlangue.h"
 #include "commun/BaseType.h"
 #include "flatfig/model/FXtablePartagee.h"

@@ -1,4 +1,4 @@
-#include "flatfig/catalogues/FXatomes.h"
+#include "commun/FXatomes.h"
 
 #include <map>
 #include <vector>
