@@ -221,7 +221,11 @@ void rafraichitMenu(TfigureFlatfig& f) { couture<TcoutureMenus>().miseAJourMenuF
 // restored view and, when the clock runs, the restored period.
 std::uint8_t apresRestauration(TfigureFlatfig& f, bool (*restaure)(TfigureFlatfig&)) {
     const std::uint16_t periode = f.periodeHorloge;
-    if (!restaure(f)) return 0;
+    const bool restauree = restaure(f);
+    // The snapshot's sentences may have asked for window actions (a menu to
+    // destroy for its forbidden options).
+    appliqueActionsFenetre(f);
+    if (!restauree) return 0;
     if (f.periodeHorloge != periode) regleHorlogeFigure(f);
     fenetreRedimensionnee(f);
     return 1;
