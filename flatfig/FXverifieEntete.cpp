@@ -24,6 +24,7 @@
 #include "flatfig/window/FXexeclig.h"
 #include "flatfig/window/FXfenMer.h"
 #include "flatfig/window/FXinterf.h"
+#include "flatfig/window/FXlangueFenetre.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXsauveFigure.h"
@@ -31,6 +32,7 @@
 #include "flatfig/window/FxNumeroAide.h"
 #include "flatfig/window/baseProcFenetre.h"
 #include "flatfig/window/desTextFenetre.h"
+#include "flatfig/window/fxexetesFenetre.h"
 
 #include "flatfig/flatfig.h"
 

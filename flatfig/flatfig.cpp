@@ -46,15 +46,16 @@
 #include "flatfig/model/FXvariablesPartagees.h"
 #include "commun/GardeExport.h"
 #include "commun/baseProc.h"
-#include "flatfig/proprietes/fxexetes.h"
 #include "flatfig/window/DesExpFenetre.h"
 #include "flatfig/window/FXcharge.h"
 #include "flatfig/window/FXclose.h"
 #include "flatfig/window/FXexeclig.h"
 #include "flatfig/window/FXfenMer.h"
 #include "flatfig/window/FXinterf.h"
+#include "flatfig/window/FXlangueFenetre.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
+#include "flatfig/window/fxexetesFenetre.h"
 #include "flatfig/window/FXsauveFigure.h"
 #include "flatfig/window/FXservicesTexte.h"
 #include "flatfig/window/FxNumeroAide.h"
@@ -88,14 +89,10 @@ constexpr std::array etapes = {
     EtapeDemarrage{flatfig::demarreFXlangue, flatfig::demarreFXlangueDiffere, flatfig::arreteFXlangue},
     EtapeDemarrage{flatfig::demarreFXexeTex, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreAnnulation, nullptr, nullptr},
-    // Test lines of figure texts reach the property tests.
-    EtapeDemarrage{flatfig::demarreFxexetes, nullptr, flatfig::arreteFxexetes},
     EtapeDemarrage{flatfig::demarreFXexePhrases, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXtype, nullptr, nullptr},
     // The host interface: its cursors.
     EtapeDemarrage{flatfig::demarreFXinterf, nullptr, nullptr},
-    // The window layer's seam for the engine core (Crochets.h).
-    EtapeDemarrage{flatfig::demarreFXposte, nullptr, flatfig::arreteFXposte},
     // The drawing block's busy state.
     EtapeDemarrage{flatfig::demarreFXpreDes, nullptr, nullptr},
     // The figure records' text size: code 1 once everything else has started.
@@ -117,7 +114,7 @@ void arreteUnites() {
         if (e->arrete != nullptr) e->arrete();
 }
 
-// A library that misses a required seam or its shared record must not run
+// A library that misses its user interface or its shared record must not run
 // half-wired: the load fails, and the debugger output names what is missing.
 // The seams whose owners are not in this library are named there too, as
 // information: what they serve is reported as not available when asked.

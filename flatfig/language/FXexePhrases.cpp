@@ -93,8 +93,9 @@ bool echecCite(TphraseAnalysee& ligne, TnumeroPhrase erreur, std::string_view ci
     return echec(ligne, erreur);
 }
 
-// The window layer's part of a sentence; the record's fields are set either way.
-void actionFenetre(TfigureFlatfig& f, TactionFenetreFigure action) { couture<TcoutureFenetre>().actionFenetre(f, action); }
+// The window layer's part of a sentence, recorded for it to apply once the
+// core hands back; the record's fields are set here either way.
+void actionFenetre(TfigureFlatfig& f, TactionFenetreFigure action) { demandeActionFenetre(f, action); }
 
 void metAJourMenus(TfigureFlatfig& f) { actionFenetre(f, TactionFenetreFigure::miseAJourMenus); }
 
@@ -278,6 +279,9 @@ bool modeTraceActif(const TfigureFlatfig& f) { return f.modeTrace || f.modeTrace
 void entreMode(TfigureFlatfig& f, bool aLaDemande) {
     if (!modeTraceActif(f) && f.selectionTrace.any()) {
         (aLaDemande ? f.modeTraceALaDemande : f.modeTrace) = true;
+        // Permanent traces mark their objects now, as leaving the mode clears
+        // them now: a later sentence of the same text sees the marks.
+        if (!aLaDemande) marqueObjetsTraces(f);
         actionFenetre(f, aLaDemande ? TactionFenetreFigure::entreModeTraceALaDemande
                                     : TactionFenetreFigure::entreModeTrace);
     }

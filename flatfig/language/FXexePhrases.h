@@ -8,9 +8,11 @@
 // Each handler takes the figure and the recognised line, leaves its result in
 // the line's `erreur` and reports its own errors. The interpreter (FXexeTex)
 // finds them in this unit's table (gestionnaireDePhrase), which also holds
-// the renaming and assignment sentences of FXappliqueDialogue; what they ask
-// of the window layer, the menus and the command objects goes through the
-// seams of Crochets.h.
+// the renaming and assignment sentences of FXappliqueDialogue. What they ask
+// of the window layer, which stands above, is recorded in the figure's window
+// state (demandeActionFenetre, FXtype.h) for that layer to apply once the
+// core hands back; what they ask of the menus and the command objects goes
+// through the seams of Crochets.h.
 #include "flatfig/catalogues/FXreconnaissance.h"
 
 namespace flatfig {

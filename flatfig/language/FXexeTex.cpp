@@ -15,7 +15,6 @@
 #include "flatfig/language/FXmodele.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/BaseType.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXcreObj.h"
 #include "commun/GardeExport.h"
@@ -26,6 +25,7 @@ namespace flatfig {
 
 bool executionImmediate = true;
 Chaine255 derniereLigneCodee;
+Chaine255 derniereLigneTest;
 bool styleDernierObjetLu = false;
 
 namespace {
@@ -127,11 +127,8 @@ void executeAction(TfigureFlatfig& f, TphraseAnalysee& ligne) {
         case Traitement::creation: creeObjetDeLaLigne(f, ligne); break;
         case Traitement::question: ligne.erreur = resultatHorsQuestion; break;
         case Traitement::test:
-            {
-                // The test's answer is the host's business; the line itself is done.
-                const std::string phrase(ligne.ligne.vue());
-                couture<TcoutureTests>().testParTexte(static_cast<std::int16_t>(f.numeroFigure), phrase.c_str());
-            }
+            // The property tests stand above: the caller that owns them runs the line.
+            ligne.erreur = signalLigneTest;
             break;
         case Traitement::commentaire: ligne.erreur = signalCommentaire; break;
         case Traitement::descriptionInterface: ligne.erreur = signalDescriptionInterface; break;
@@ -281,27 +278,49 @@ std::uint16_t executePhraseFigure(TfigureFlatfig& f, const Chaine255& texte) {
     }
     executeAction(f, *ligne);
     if (ligne->erreur == signalLigneDifferee) ecritLigneCodee(*ligne, derniereLigneCodee);
+    if (ligne->erreur == signalLigneTest) derniereLigneTest = ligne->ligne;
     return ligne->erreur;
 }
 
 std::uint16_t executeLigneEtSignale(TfigureFlatfig& f, const Chaine255& ligne) {
     const std::uint16_t r = executePhraseFigure(f, ligne);
-    if (r != 0 && r != signalCommentaire && r != signalDescriptionInterface) montreLigneIncorrecte(ligne.vue());
+    if (r != 0 && r != signalCommentaire && r != signalDescriptionInterface && r != signalLigneTest)
+        montreLigneIncorrecte(ligne.vue());
     return r;
 }
 
-int executeTexteFigure(TfigureFlatfig& f, char* texte) {
-    f.lignesDiffereesEnAttente = false;
-    if (texte == nullptr) return 0;
+// The reading's state between two steps. The text's language and the cut
+// stay in place from the first step to the end of the reading, test lines
+// included, as for a reading in one go.
+struct TlecteurTexteFigure::Lecture {
+    Lecture(TfigureFlatfig& figure, char* texte)
+        : f(figure), langue(f.figureDesPrototypes == &f, texte), coupure(texte, positionCoupure(texte)), c(texte) {}
+
+    TfigureFlatfig& f;
+    const LangueDuTexte langue;
+    const Coupure coupure;
     // Kept lines grow with the text: comment lines and coded start-up lines
     // of a 65,536-character text fit whatever their number.
     std::string conservees;
-    const LangueDuTexte langue(f.figureDesPrototypes == &f, texte);
-    const Coupure coupure(texte, positionCoupure(texte));
-
     int numeroLigne = 1;
     int ligneEnEchec = 0;
-    const char* c = texte;
+    const char* c;
+};
+
+TlecteurTexteFigure::TlecteurTexteFigure(TfigureFlatfig& f, char* texte) {
+    f.lignesDiffereesEnAttente = false;
+    if (texte != nullptr) lecture_ = std::make_unique<Lecture>(f, texte);
+}
+
+TlecteurTexteFigure::~TlecteurTexteFigure() = default;
+
+bool TlecteurTexteFigure::avance() {
+    if (lecture_ == nullptr || termine_) return false;
+    TfigureFlatfig& f = lecture_->f;
+    std::string& conservees = lecture_->conservees;
+    int& numeroLigne = lecture_->numeroLigne;
+    int& ligneEnEchec = lecture_->ligneEnEchec;
+    const char*& c = lecture_->c;
     while (*c != '\0' && ligneEnEchec == 0) {
         if (*c == '\r') ++numeroLigne;
         if (*c == '\r' || *c == '\n' || *c == ' ' || *c == '\t') {
@@ -343,6 +362,11 @@ int executeTexteFigure(TfigureFlatfig& f, char* texte) {
                 conservees += "\r\n";
                 conservees += derniereLigneCodee.vue();
                 break;
+            case signalLigneTest:
+                // Handed back before the next line, so that the test sees the
+                // objects defined so far.
+                ligneTest_ = derniereLigneTest;
+                return true;
             default:
                 montreLigneIncorrecte(ligne);
                 ligneEnEchec = numeroLigne;
@@ -353,7 +377,18 @@ int executeTexteFigure(TfigureFlatfig& f, char* texte) {
         f.lignesConservees = conservees;
         f.lignesDiffereesEnAttente = true;
     }
-    return ligneEnEchec;
+    resultat_ = ligneEnEchec;
+    termine_ = true;
+    // The text's language and the cut go back now, as after a reading in one go.
+    lecture_.reset();
+    return false;
+}
+
+int executeTexteFigure(TfigureFlatfig& f, char* texte) {
+    TlecteurTexteFigure lecteur(f, texte);
+    while (lecteur.avance()) {
+    }
+    return lecteur.resultat();
 }
 
 void executeLignesDifferees(std::int32_t numeroFigure) {
@@ -374,6 +409,7 @@ void executeLignesDifferees(std::int32_t numeroFigure) {
         ligne = ligne.substr(0, ligne.find('%'));
         while (!ligne.empty() && (ligne.back() == ' ' || ligne.back() == '\t')) ligne.remove_suffix(1);
         if (ligne.empty()) continue;
+        // Kept lines are coded start-up lines: a test line is never one of them.
         if (executePhraseFigure(*f, Chaine255(ligne)) != 0) {
             montreLigneIncorrecte(ligne);
             break;
@@ -404,6 +440,7 @@ int verifieTexteFigure(const char* texte) {
 void demarreFXexeTex() {
     executionImmediate = true;
     derniereLigneCodee.clear();
+    derniereLigneTest.clear();
     styleDernierObjetLu = false;
 }
 

@@ -6,13 +6,16 @@
 // template texts of new figures.
 //
 // The handlers of option, command and query phrases are the table of
-// FXexePhrases, called directly; the test lines go to the property tests,
-// which stand above, through their seam (TcoutureTests, Crochets.h).
+// FXexePhrases, called directly. A test line is not run here: the property
+// tests stand above, so the line executor answers signalLigneTest and the
+// step-wise reader (TlecteurTexteFigure) hands the line back to its caller,
+// which runs it at its place in the text (executeTexteAvecTests, fxexetes.h).
 // A prototype block read here is built by running its sentences through this
 // interpreter, and a line that calls a prototype goes to FXmodele: the two
 // units call each other because a prototype is itself figure text.
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "flatfig/catalogues/FXreconnaissance.h"
 #include "commun/ChaineCourte.h"
@@ -22,9 +25,10 @@
 namespace flatfig {
 
 // Results of a line besides 0 (done), 600 (no template) and error phrases.
-// 97, 98, 99 and 644 are signals between the line executor and the text
-// reader, never shown.
+// 96, 97, 98, 99 and 644 are signals between the line executor and the text
+// reader or its caller, never shown.
 inline constexpr std::uint16_t resultatHorsQuestion = 1;  // a query outside query mode, or the reverse
+inline constexpr std::uint16_t signalLigneTest = 96;      // a test line: its text in derniereLigneTest
 inline constexpr std::uint16_t signalDebutPrototype = 97;
 inline constexpr std::uint16_t signalLigneDifferee = 98;
 inline constexpr std::uint16_t signalCommentaire = 99;
@@ -49,18 +53,47 @@ inline constexpr std::size_t tailleTamponTexte = 65537;
 extern bool executionImmediate;
 // Coded form of the last line that answered 98.
 extern Chaine255 derniereLigneCodee;
+// The last line that answered signalLigneTest, as the property tests read it.
+extern Chaine255 derniereLigneTest;
 // Set by a drawing-particularities line on the figure's last object, cleared
 // by every creation; the prototype reader reads it.
 extern bool styleDernierObjetLu;
 
-// Executes one line in the figure: its result (see above).
+// Executes one line in the figure: its result (see above). A test line does
+// nothing here and answers signalLigneTest.
 std::uint16_t executePhraseFigure(TfigureFlatfig& f, const Chaine255& ligne);
 // The same, showing the line under "Phrase incorrecte." for any result but 0,
-// 99 and 644.
+// 96, 99 and 644.
 std::uint16_t executeLigneEtSignale(TfigureFlatfig& f, const Chaine255& ligne);
-// Installs a whole text, in the language its header names. The text is
-// changed during the call and restored. Answers 0, or the number of the
-// failing line (lines count CR characters from 1).
+
+// Installs a whole text step by step, in the language its header names: each
+// avance() runs lines until a test line (true: the line is in ligneTest(),
+// for the caller to run before it calls avance() again) or until the text is
+// done or a line failed (false: resultat()). The text is changed while the
+// reading lasts and restored at its end (or when the reader goes).
+class TlecteurTexteFigure {
+public:
+    TlecteurTexteFigure(TfigureFlatfig& f, char* texte);
+    ~TlecteurTexteFigure();
+    TlecteurTexteFigure(const TlecteurTexteFigure&) = delete;
+    TlecteurTexteFigure& operator=(const TlecteurTexteFigure&) = delete;
+
+    bool avance();
+    const Chaine255& ligneTest() const { return ligneTest_; }
+    // 0, or the number of the failing line (lines count CR characters from 1).
+    int resultat() const { return resultat_; }
+
+private:
+    struct Lecture;
+    std::unique_ptr<Lecture> lecture_;
+    Chaine255 ligneTest_;
+    int resultat_ = 0;
+    bool termine_ = false;
+};
+
+// The whole text in one go, its test lines passed over: for a figure no
+// property test can reach (a scratch or prototype figure, numbered 0) and for
+// the undo store's snapshots, which hold no test line. 0, or the failing line.
 int executeTexteFigure(TfigureFlatfig& f, char* texte);
 // Runs the kept lines of figure `numeroFigure` (start-up commands act now);
 // stops at the first failing line.

@@ -1,19 +1,20 @@
 #pragma once
-// Changing the language of the plane engine: the permanent change for both
-// engines, the temporary switch while a text of another language is read, and
+// Changing the language of the plane engine: the permanent change in this
+// engine, the temporary switch while a text of another language is read, and
 // the start-up of the language layer. The top of the language layer: it sets
 // the language of the shared record, then makes the recognizer
 // (FXreconnaissance.h) reload its keyword atoms and templates. Phrase lookup
-// below it is FxNumero.h.
+// below it is FxNumero.h. The exports of a permanent change, and the host's
+// change for both engines, are the window layer's (FXlangueFenetre.h): it
+// frees what speaks the old language before it calls appliqueLangue.
 #include "commun/BaseType.h"
 #include "commun/ConventionAppel.h"
 
 namespace flatfig {
 
-// Permanent change asked by a host: through the space engine when it is
-// loaded (it applies the language in both engines), else here. 0 or the
-// current language change nothing.
-void changeLangueDemandee(TcodeLangue langue);
+// Permanent change in this engine (also when the code is already current);
+// 0 changes nothing. The caller has freed the menus and the annex window.
+void appliqueLangue(TcodeLangue langue);
 
 // Start-up at load, after the shared record and the user interface: the
 // keyword atoms of the current language, the template caches emptied.
@@ -27,8 +28,7 @@ void arreteFXlangue();
 
 }  // namespace flatfig
 
-// Exports. FXVXChangeLangue is for any host (stdcall, zero-ended text); the
-// others serve the space library and hosts built with the same tools
+// Exports for the space library and hosts built with the same tools
 // (register convention).
 extern "C" {
 // Temporary switch while a text of another language is read: the current
@@ -36,8 +36,4 @@ extern "C" {
 void FX_REGISTRE installeLangueProvisoire(flatfig::TcodeLangue langue);
 // Back to the language of the last permanent change.
 void FX_REGISTRE desinstalleLangueProvisoire();
-// Permanent change in this engine (also when the code is already current).
-void FX_REGISTRE FXappliqueLangue(flatfig::TcodeLangue langue);
-// "FR", "EN", "DE", "IT" or "ES": permanent change for both engines.
-void FX_STDCALL FXVXChangeLangue(const char* codeTexte);
 }

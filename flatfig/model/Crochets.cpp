@@ -57,8 +57,6 @@ bool coutureInstallee() {
     template Couture& couture<Couture>();                      \
     template Couture* installeCouture<Couture>(Couture*);      \
     template bool coutureInstallee<Couture>();
-FX_COUTURE(TcoutureFenetre)
-FX_COUTURE(TcoutureTests)
 FX_COUTURE(TcoutureMenus)
 FX_COUTURE(TcoutureSouris)
 FX_COUTURE(TcoutureMobile)
@@ -68,16 +66,6 @@ FX_COUTURE(TcoutureImages)
 #undef FX_COUTURE
 
 // ------------------------------------------------------------- defaults
-
-bool TcoutureFenetre::actionFenetre(TfigureFlatfig&, TactionFenetreFigure) {
-    return absente<TcoutureFenetre>("actionFenetre");
-}
-bool TcoutureFenetre::avantChangementLangue() { return absente<TcoutureFenetre>("avantChangementLangue"); }
-bool TcoutureFenetre::construitDessinsFigure(TfigureFlatfig&) {
-    return absente<TcoutureFenetre>("construitDessinsFigure");
-}
-
-bool TcoutureTests::testParTexte(std::int16_t, const char*) { return absente<TcoutureTests>("testParTexte"); }
 
 bool TcoutureMenus::detruitTousLesMenus() { return absente<TcoutureMenus>("detruitTousLesMenus"); }
 bool TcoutureMenus::detruitMenuFigure(TfigureFlatfig&) { return absente<TcoutureMenus>("detruitMenuFigure"); }
@@ -177,7 +165,7 @@ void bilan(TbilanDemarrage& b, const char* nom) {
     ligne += " (";
     ligne += Couture::proprietaire;
     ligne += ")";
-    (Couture::requise ? b.requis : b.nonRemplies).push_back(std::move(ligne));
+    b.nonRemplies.push_back(std::move(ligne));
 }
 
 }  // namespace
@@ -186,8 +174,6 @@ TbilanDemarrage manquesAuDemarrage() {
     TbilanDemarrage b;
     if (interfaceUtilisateur() == nullptr) b.requis.emplace_back("interfaceUtilisateur");
     if (tablePartagee() == nullptr) b.requis.emplace_back("tablePartagee");
-    bilan<TcoutureFenetre>(b, "TcoutureFenetre");
-    bilan<TcoutureTests>(b, "TcoutureTests");
     bilan<TcoutureMenus>(b, "TcoutureMenus");
     bilan<TcoutureSouris>(b, "TcoutureSouris");
     bilan<TcoutureMobile>(b, "TcoutureMobile");

@@ -1,34 +1,40 @@
 #pragma once
-// Every seam left between the engine's units: what a unit asks of another
-// unit that stands above it or is not in this library, one interface per
-// owner, with the start-up check.
+// The seams left between the engine's units: what a unit asks of a unit that
+// is not in this library yet, one interface per owner, with the start-up
+// check.
 //
-// The higher layer drives the lower one wherever it can: the window layer
-// frees a figure's menu and annex window before it asks the model to reset
-// or drop the figure; it sets the view and the clock again after an undo;
-// the window form of a command dialog repaints as the command asks
-// (FXappliqueDialogueFenetre.h). What remains is asked through the
-// interfaces below. Each interface is a class whose own virtual functions
-// are the defaults: they do nothing of the feature, write a line naming the
+// No seam runs up a layer: the higher layer drives the lower one. The window
+// layer frees a figure's menu and annex window before it asks the model to
+// reset or drop the figure, and before it asks the language layer to change
+// language (FXlangueFenetre.h); it sets the view and the clock again after
+// an undo; the window form of a command dialog repaints as the command asks
+// (FXappliqueDialogueFenetre.h). What the sentences of a figure text and the
+// property tests ask of the window is data: recorded in the figure's window
+// state (TactionFenetreFigure, FXtype.h) and applied by the window layer
+// after each of its calls into the core (FXactionsFenetre.h). The
+// interpreter does not run the test lines of a text: it hands each back to
+// the property tests, which drive it (executeTexteAvecTests, fxexetes.h).
+//
+// What remains is asked through the interfaces below, for units that later
+// work will build. Each interface is a class whose own virtual functions are
+// the defaults: they do nothing of the feature, write a line naming the
 // entry and its owner to the debug output (ecritJournal,
 // InterfaceUtilisateur.h) and answer the value that says "not done", which
-// every caller checks. The owner derives from the class, overrides what it
-// serves and installs one object at its start-up (installeCouture).
+// every caller checks. The owner will derive from the class, override what
+// it serves and install one object at its start-up (installeCouture).
 //
-//   interface            owner that installs it                      required
-//   TcoutureFenetre      window layer (FXposte, demarreFXposte)       yes
-//   TcoutureTests        property tests (fxexetes, demarreFxexetes)   yes
-//   TcoutureMenus        pop-up menus and menu paths                  no
-//   TcoutureSouris       mouse: picking, dragging, panning            no
-//   TcoutureMobile       keyboard-driven mobile and its notices       no
-//   TcoutureCommandes    command objects and object timers            no
+//   interface            owner
+//   TcoutureMenus        pop-up menus and menu paths
+//   TcoutureSouris       mouse: picking, dragging, panning
+//   TcoutureMobile       keyboard-driven mobile and its notices
+//   TcoutureCommandes    command objects and object timers
 //   TcoutureAnnexes      command dialog, annex windows, editors,
-//                        expression window                           no
-//   TcoutureImages       picture export, clipboard and printing       no
+//                        expression window
+//   TcoutureImages       picture export, clipboard and printing
 //
-// A required interface is one whose owner is part of this library: the
-// library refuses to load without it. The others belong to units not in
-// this library yet; the start-up check lists them as information only.
+// The start-up check lists the interfaces still left to their defaults, as
+// information only; what the library cannot load without (the user
+// interface, the shared record) it names as required.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -46,56 +52,11 @@ struct TfigureFlatfig;
 // debug output: what every default does.
 void signaleCoutureVide(std::string_view proprietaire, std::string_view entree);
 
-// ------------------------------------------------ core -> window layer
-
-// What the sentences of the figure text ask of the window a figure draws
-// into, after they set the record's fields themselves.
-enum class TactionFenetreFigure : std::uint8_t {
-    miseAJourMenus,            // grey and check the pop-up menu for the current modes
-    detruitMenu,               // destroy the pop-up menu; it is built again on the next request
-    demarreHorloge,            // timer 271 on the drawing window, with periodeHorloge
-    arreteHorloge,             // timer 271 killed
-    entreModeTrace,            // modeTrace was just set: trace buffers
-    entreModeTraceALaDemande,  // modeTraceALaDemande was just set
-    quitteModeTrace,           // both modes were just cleared: free the traces, repaint
-    afficheCommentaire,        // open the comment window of the figure
-};
-
-// What the language and the property tests ask of the window layer, which
-// stands above them. Answers: done.
-class TcoutureFenetre {
-public:
-    static constexpr const char* proprietaire = "window layer";
-    static constexpr bool requise = true;
-    virtual ~TcoutureFenetre() = default;
-    // One window action of a sentence (see TactionFenetreFigure).
-    virtual bool actionFenetre(TfigureFlatfig& f, TactionFenetreFigure action);
-    // Before the language changes, while they still speak the old one: every
-    // pop-up menu destroyed and the annex window closed.
-    virtual bool avantChangementLangue();
-    // After a test with random trials restored the figure: its drawing
-    // records built again from the restored values.
-    virtual bool construitDessinsFigure(TfigureFlatfig& f);
-};
-
-// ---------------------------------------- language -> property tests
-
-class TcoutureTests {
-public:
-    static constexpr const char* proprietaire = "property tests";
-    static constexpr bool requise = true;
-    virtual ~TcoutureTests() = default;
-    // The property test of a test line of a figure text (FXTestParTexte's
-    // work): figure number and the sentence. False when not run.
-    virtual bool testParTexte(std::int16_t numeroFigure, const char* phrase);
-};
-
 // ------------------------------------------------------ pop-up menus
 
 class TcoutureMenus {
 public:
     static constexpr const char* proprietaire = "pop-up menus unit";
-    static constexpr bool requise = false;
     virtual ~TcoutureMenus() = default;
     // Every figure's pop-up menu destroyed (before a language change).
     virtual bool detruitTousLesMenus();
@@ -121,7 +82,6 @@ public:
 class TcoutureSouris {
 public:
     static constexpr const char* proprietaire = "mouse unit";
-    static constexpr bool requise = false;
     virtual ~TcoutureSouris() = default;
     // Mouse messages of the figure's window; answer: handled (1) or not (0).
     virtual std::uint8_t sourisDeplacee(TfigureFlatfig& f, const TMessageFigure& m);
@@ -136,7 +96,6 @@ public:
 class TcoutureMobile {
 public:
     static constexpr const char* proprietaire = "keyboard-driven mobile unit";
-    static constexpr bool requise = false;
     virtual ~TcoutureMobile() = default;
     // One arrow step of the mobile (codes 2..5); answer: moved (1) or not (0).
     virtual std::uint8_t deplaceMobileClavier(TfigureFlatfig& f, std::uint8_t codeFleche);
@@ -157,7 +116,6 @@ public:
 class TcoutureCommandes {
 public:
     static constexpr const char* proprietaire = "command objects unit";
-    static constexpr bool requise = false;
     virtual ~TcoutureCommandes() = default;
     // Runs command object `objet`; false when none ran.
     virtual bool executeCommande(TfigureFlatfig& f, int objet);
@@ -174,7 +132,6 @@ public:
 class TcoutureAnnexes {
 public:
     static constexpr const char* proprietaire = "dialog and annex windows unit";
-    static constexpr bool requise = false;
     virtual ~TcoutureAnnexes() = default;
     // The command dialog (or the print dialog, 301) of a command; false when
     // it did not open.
@@ -204,7 +161,6 @@ public:
 class TcoutureImages {
 public:
     static constexpr const char* proprietaire = "picture export and printing unit";
-    static constexpr bool requise = false;
     virtual ~TcoutureImages() = default;
     // The figure's picture copied to the clipboard in that mode; false when
     // nothing was copied.
@@ -229,8 +185,8 @@ bool coutureInstallee();
 // ------------------------------------------------------- start-up check
 
 struct TbilanDemarrage {
-    // What the library cannot run without: the user interface, the shared
-    // record, a required interface. The load fails while one is missing.
+    // What the library cannot run without: the user interface and the shared
+    // record. The load fails while one is missing.
     std::vector<std::string> requis;
     // The seams still left to their defaults, by owner: information only.
     std::vector<std::string> nonRemplies;

@@ -5,6 +5,7 @@
 
 #include "commun/FXBasCal.h"
 #include "flatfig/model/FXconstructions.h"
+#include "flatfig/model/FXstyleObjet.h"
 #include "commun/FXenteteProgramme.h"
 #include "commun/InterfaceUtilisateur.h"
 
@@ -345,6 +346,15 @@ bool numeroFigureValide(std::int32_t numero) {
 
 HWND fenetreFigure(const TfigureFlatfig& f) { return f.fenetre.fenetreHote != nullptr ? f.fenetre.fenetreFiche : f.fenetre.fenetreDessin; }
 bool figureAutonome(const TfigureFlatfig& f) { return f.fenetre.fenetreHote == nullptr; }
+
+void demandeActionFenetre(TfigureFlatfig& f, TactionFenetreFigure action) {
+    f.fenetre.etat.actionsDemandees.push_back(action);
+}
+
+void marqueObjetsTraces(TfigureFlatfig& f) {
+    for (int a = 1; a <= f.nombreObjets; ++a)
+        if (f.selectionTrace.test(static_cast<std::size_t>(a))) f.objets[static_cast<std::size_t>(a)].style.motStyle |= styleTrace;
+}
 
 void previentHote(std::int32_t numero, bool secondAvis) {
     if (!numeroFigureValide(numero) || creationEnCours) return;

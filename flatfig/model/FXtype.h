@@ -13,6 +13,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "flatfig/model/FXBase.h"
 #include "commun/BaseType.h"
@@ -118,10 +119,32 @@ template <class T>
 using PossessionFenetre = std::unique_ptr<T, LibereBlocFenetre<T>>;
 using PbitmapFenetre = PossessionFenetre<std::remove_pointer_t<HBITMAP>>;
 
+// What the core asks of the window a figure draws into, after it has set the
+// record's fields itself: the sentences of the figure text (clock, trace
+// modes, menus, comment window) and a property test whose random trials
+// restored the figure. The core only records them, in order, in the window
+// state; the window layer applies and clears them after every core call it
+// makes that can run a sentence or a test (appliqueActionsFenetre,
+// FXactionsFenetre.h). Applied in order, a text that starts then stops the
+// clock leaves it stopped, as the sentences read.
+enum class TactionFenetreFigure : std::uint8_t {
+    miseAJourMenus,            // grey and check the pop-up menu for the current modes
+    detruitMenu,               // destroy the pop-up menu; it is built again on the next request
+    demarreHorloge,            // timer 271 on the drawing window, with periodeHorloge
+    arreteHorloge,             // timer 271 killed
+    entreModeTrace,            // modeTrace was just set, its objects marked: trace buffers
+    entreModeTraceALaDemande,  // modeTraceALaDemande was just set
+    quitteModeTrace,           // both modes were just cleared: free the traces, repaint
+    afficheCommentaire,        // open the comment window of the figure
+    construitDessins,          // the figure's values were restored: drawing records built again
+};
+
 // What the window layer holds of the figure shown: the dispatcher's, the
 // painter's and the history's state. A new figure text starts with none of
 // it (reinitialiseFigure assigns an empty one).
 struct TetatFenetreFigure {
+    // Window actions the core asked for and the window layer has not applied yet.
+    std::vector<TactionFenetreFigure> actionsDemandees;
     TMessageFigure messageFigure;  // the last event the dispatcher took
     bool vueEnGlissement = false, saisieEnCours = false;  // a pan, a drag with the mouse
     bool pasAffiche = false, pasAAfficher = false;        // the keyboard step box
@@ -366,6 +389,10 @@ bool testeDependances(const TfigureFlatfig& f, int a);
 bool numeroFigureValide(std::int32_t numero);
 HWND fenetreFigure(const TfigureFlatfig& f);
 bool figureAutonome(const TfigureFlatfig& f);
+// Records a window action for the window layer to apply (TactionFenetreFigure).
+void demandeActionFenetre(TfigureFlatfig& f, TactionFenetreFigure action);
+// Sets the traced style bit of every object selected for trace.
+void marqueObjetsTraces(TfigureFlatfig& f);
 // Tells the host window that the figure changed (sent, through the user
 // interface); nothing while a figure is being created or without a host window.
 void previentHote(std::int32_t numero, bool secondAvis);

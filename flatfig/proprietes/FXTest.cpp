@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "flatfig/language/FXreferencesObjets.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXcreObj.h"
@@ -246,12 +245,12 @@ void preparation(const TdemandeTest& d, TresultatTest& r) {
     fixePrecisionTest(d.tolerance);
 }
 
-// Gives the figure back as the test found it, with its drawing records. The
-// test's copy is its own, so a backup its caller holds (a figure text applied
-// with rollback that holds test lines) stays where it was.
+// Gives the figure back as the test found it; the window layer builds its
+// drawing records again from the restored values (recorded action). The test's copy is its own, so a backup its caller holds (a figure
+// text applied with rollback that holds test lines) stays where it was.
 void restaure(TfigureFlatfig& f, CopieFigure& sauvegarde) {
     sauvegarde.restaure(f);
-    couture<TcoutureFenetre>().construitDessinsFigure(f);
+    demandeActionFenetre(f, TactionFenetreFigure::construitDessins);
 }
 
 // The free objects of the figure, ready to be moved: their records and the set of them.

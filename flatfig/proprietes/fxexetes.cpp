@@ -14,11 +14,9 @@
 #include "flatfig/language/FXreferencesObjets.h"
 #include "flatfig/language/FXservicesExpression.h"
 #include "flatfig/catalogues/FxNumero.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXcreObj.h"
 #include "flatfig/model/FXdetruitObjets.h"
 #include "flatfig/model/FXtype.h"
-#include "commun/GardeExport.h"
 #include "commun/baseProc.h"
 #include "flatfig/proprietes/FXTest.h"
 #include "commun/ValeurProvisoire.h"
@@ -519,28 +517,26 @@ std::uint8_t testParTexte(std::int16_t numeroFigure, const char* phrase) {
 
 namespace {
 
-// What the interpreter asks of this unit: the test lines of figure texts.
-class TestsDesTextes final : public TcoutureTests {
-public:
-    bool testParTexte(std::int16_t numeroFigure, const char* phrase) override {
-        flatfig::testParTexte(numeroFigure, phrase);
-        return true;
-    }
-};
-
-TestsDesTextes testsDesTextes;
+// A test line of a figure text: its answer is the host's business, the line
+// itself is done.
+void testeLigneDuTexte(const TfigureFlatfig& f, const Chaine255& ligne) {
+    const std::string phrase(ligne.vue());
+    testParTexte(static_cast<std::int16_t>(f.numeroFigure), phrase.c_str());
+}
 
 }  // namespace
 
-void demarreFxexetes() { installeCouture<TcoutureTests>(&testsDesTextes); }
+int executeTexteAvecTests(TfigureFlatfig& f, char* texte) {
+    TlecteurTexteFigure lecteur(f, texte);
+    while (lecteur.avance()) testeLigneDuTexte(f, lecteur.ligneTest());
+    return lecteur.resultat();
+}
 
-void arreteFxexetes() {
-    if (&couture<TcoutureTests>() == &testsDesTextes) installeCouture<TcoutureTests>(nullptr);
+std::uint16_t executePhraseAvecTest(TfigureFlatfig& f, const Chaine255& ligne) {
+    const std::uint16_t r = executePhraseFigure(f, ligne);
+    if (r != signalLigneTest) return r;
+    testeLigneDuTexte(f, derniereLigneTest);
+    return 0;
 }
 
 }  // namespace flatfig
-
-std::uint8_t FX_STDCALL FXTestParTexte(std::int16_t numeroFigure, const char* phrase) {
-    return flatfig::appelGarde(flatfig::reponseIntrouvable,
-                               [&] { return flatfig::testParTexte(numeroFigure, phrase); });
-}

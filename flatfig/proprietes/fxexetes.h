@@ -6,14 +6,15 @@
 // text is a valid set or expression, an object is variable) is recognised,
 // its arguments checked, expressions given temporary calculation objects, and
 // the test engine (FXTest) asked now or under random trials. The answer is
-// one byte. Hosts call FXTestParTexte; test lines of a figure text come
-// through the interpreter's seam TcoutureTests (Crochets.h), which this
-// unit installs at start-up.
+// one byte. Hosts call FXTestParTexte (the window layer's export, which
+// applies what the test asked of the window). The interpreter stands below
+// and hands its test lines back: this unit drives it and runs each test
+// line at its place in the text.
 #include <array>
 #include <cstdint>
 
 #include "commun/BaseType.h"
-#include "commun/ConventionAppel.h"
+#include "commun/ChaineCourte.h"
 #include "flatfig/model/FXobjet.h"
 
 namespace flatfig {
@@ -51,19 +52,19 @@ void objetsDeGenre(const TfigureFlatfig& f, int exclu, TgenreObjet genre, Tliste
 // `nombreAvant` objects (with their dependants); nothing otherwise.
 void supprimeObjetsTemporaires(TfigureFlatfig& f, int nombreAvant);
 
-// The test of one phrase in figure `numeroFigure`, without the export's guard.
+// The test of one phrase (zero-ended, current language) in figure
+// `numeroFigure`, without the export's guard. A number of no figure answers
+// '3' (object not found): no property of a missing figure holds. A null
+// phrase counts as an empty one. A test with random trials leaves the window
+// action construitDessins recorded (FXtype.h).
 std::uint8_t testParTexte(std::int16_t numeroFigure, const char* phrase);
 
-// Start-up of the unit, run in the library's unit order: the interpreter's
-// test lines come here (TcoutureTests installed); the stop uninstalls it.
-void demarreFxexetes();
-void arreteFxexetes();
+// The interpreter's entries with the test lines run, each at its place in
+// the text (with the objects defined so far), its answer not used; the
+// window actions the lines and tests recorded are left for the caller.
+// A whole text (executeTexteFigure's answer).
+int executeTexteAvecTests(TfigureFlatfig& f, char* texte);
+// One line: executePhraseFigure's result, 0 for a test line.
+std::uint16_t executePhraseAvecTest(TfigureFlatfig& f, const Chaine255& ligne);
 
 }  // namespace flatfig
-
-extern "C" {
-// The test of one phrase (zero-ended, current language) in a figure. A
-// number of no figure answers '3' (object not found): no property of a
-// missing figure holds. A null phrase counts as an empty one.
-std::uint8_t FX_STDCALL FXTestParTexte(std::int16_t numeroFigure, const char* phrase);
-}

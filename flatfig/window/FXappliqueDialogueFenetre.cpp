@@ -3,6 +3,7 @@
 #include "flatfig/language/FXappliqueDialogue.h"
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXBase.h"
+#include "flatfig/window/FXactionsFenetre.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
 
@@ -11,7 +12,9 @@ namespace flatfig {
 bool appliqueDialogueFenetre(TfigureFlatfig& f) {
     const std::uint16_t commande = f.commandeCourante;
     const std::uint16_t periode = f.periodeHorloge;
-    if (!appliqueDialogue(f)) {
+    const bool applique = appliqueDialogue(f);
+    appliqueActionsFenetre(f);
+    if (!applique) {
         if (f.dialogueCommande) {
             const TdialogueCommande& dialogue = *f.dialogueCommande;
             if (dialogue.champEnErreur != 0 && dialogue.champEnErreur <= dialogue.nombreChamps)

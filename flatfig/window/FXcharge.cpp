@@ -13,6 +13,8 @@
 #include "commun/GardeExport.h"
 #include "commun/InterfaceUtilisateur.h"
 #include "commun/baseProc.h"
+#include "flatfig/proprietes/fxexetes.h"
+#include "flatfig/window/FXactionsFenetre.h"
 #include "flatfig/window/FXclose.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
@@ -84,7 +86,8 @@ std::uint16_t chargeFigure(TfigureFlatfig& f, const Chaine255& nomFichier) {
         const TtableDesVariablesPartagees* partage = tablePartagee();
         if (partage != nullptr && partage->texteFigureNouvellePlan != nullptr) {
             std::string modele = partage->texteFigureNouvellePlan;
-            executeTexteFigure(f, modele.data());
+            executeTexteAvecTests(f, modele.data());
+            appliqueActionsFenetre(f);
         }
         memoriseVueInitiale(f);
         f.figureModifiee = false;
@@ -105,8 +108,9 @@ std::uint16_t chargeFigure(TfigureFlatfig& f, const Chaine255& nomFichier) {
         // one-shot silence swallows. Commands met become deferred lines.
         const ValeurProvisoire silence(messagesSupprimes, true);
         const ValeurProvisoire differee(executionImmediate, false);
-        resultat = static_cast<std::uint16_t>(executeTexteFigure(f, texte.data()));
+        resultat = static_cast<std::uint16_t>(executeTexteAvecTests(f, texte.data()));
     }
+    appliqueActionsFenetre(f);
 
     // Every box was silenced: the one-shot silence is withdrawn whatever the
     // outcome, so that it swallows no later report.

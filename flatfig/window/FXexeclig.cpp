@@ -12,7 +12,6 @@
 #include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXfrigo.h"
-#include "flatfig/language/FXlangue.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/BaseType.h"
 #include "flatfig/model/Crochets.h"
@@ -21,9 +20,12 @@
 #include "commun/GardeExport.h"
 #include "commun/InterfaceUtilisateur.h"
 #include "commun/baseProc.h"
+#include "flatfig/proprietes/fxexetes.h"
 #include "flatfig/window/FXFenFig.h"
+#include "flatfig/window/FXactionsFenetre.h"
 #include "flatfig/window/FXcharge.h"
 #include "flatfig/window/FXclose.h"
+#include "flatfig/window/FXlangueFenetre.h"
 #include "commun/FXmessages.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
@@ -78,7 +80,7 @@ constexpr std::array directivesEnTete = {
 };
 
 void appliqueLangueSiAutre(TcodeLangue langue) {
-    if (langueCourante() != langue) FXappliqueLangue(langue);
+    if (langueCourante() != langue) appliqueLangueFenetre(langue);
 }
 
 void signaleTexteFigure(const TfigureFlatfig& f) {
@@ -140,8 +142,9 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
     ResultatApplication r;
     {
         const ValeurProvisoire differee(executionImmediate, false);
-        r.resultat = static_cast<std::uint16_t>(executeTexteFigure(f, copie.data()));
+        r.resultat = static_cast<std::uint16_t>(executeTexteAvecTests(f, copie.data()));
     }
+    appliqueActionsFenetre(f);
     r.succes = r.resultat == 0;
     if (r.succes && confirmation && fenetreFigure(f) != nullptr) {
         Chaine255 question, titre;
@@ -210,11 +213,12 @@ void executeLignesFigure(std::int32_t n, const char* texte, bool repeindre) {
     {
         const ValeurProvisoire lignesHote(f->lignesHoteEnCours, true);
         for (lisLigneSuivante(position, ligne); !ligne.empty(); lisLigneSuivante(position, ligne))
-            if (erreurArret(executePhraseFigure(*f, ligne))) {
+            if (erreurArret(executePhraseAvecTest(*f, ligne))) {
                 arret = true;
                 break;
             }
     }
+    appliqueActionsFenetre(*f);
     if (arret) {
         f->objetsAffectes.reset();
         Chaine255 titre;

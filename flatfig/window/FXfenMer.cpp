@@ -11,6 +11,7 @@
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/model/Crochets.h"
 #include "commun/GardeExport.h"
+#include "flatfig/window/FXactionsFenetre.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXtypeFenetre.h"
@@ -124,6 +125,8 @@ void TFenetreMereDLL::tick(UINT_PTR id) {
                 // Ended first: a line may show a box whose loop delivers more ticks.
                 termineTimer(id);
                 executeLignesDifferees(n);
+                // A line may have closed the figure.
+                if (TfigureFlatfig* g = figureDeNumero(n); g != nullptr) appliqueActionsFenetre(*g);
             }
             break;
         }

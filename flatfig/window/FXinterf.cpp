@@ -13,7 +13,6 @@
 #include "flatfig/formula/ArbanaMesure.h"
 #include "flatfig/formula/desText.h"
 #include "flatfig/language/FXexeTex.h"
-#include "flatfig/language/FXlangue.h"
 #include "flatfig/language/FXtexFig.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/BaseType.h"
@@ -25,6 +24,7 @@
 #include "flatfig/window/FXcharge.h"
 #include "flatfig/window/FXclose.h"
 #include "flatfig/window/FXfenMer.h"
+#include "flatfig/window/FXlangueFenetre.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXtraces.h"
@@ -87,7 +87,7 @@ void installeFigure(TfigureFlatfig& f, TFXFen& forme, std::string_view nomFichie
     const std::string_view t = texteOuVide(texte);
     if (!t.empty()) {
         const std::string copie(t);
-        FXappliqueLangue(langueDuTexte(copie.c_str()));
+        appliqueLangueFenetre(langueDuTexte(copie.c_str()));
         appliqueTexteFigure(f, copie.c_str(), false);
     } else if (nomFichier.empty()) {
         appliqueCommandeStyle(f.objets[objetRepere].style, styleRepereVisible);

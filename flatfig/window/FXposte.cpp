@@ -13,6 +13,7 @@
 #include "commun/GardeExport.h"
 #include "commun/baseProc.h"
 #include "flatfig/window/FXHisto.h"
+#include "flatfig/window/FXactionsFenetre.h"
 #include "flatfig/window/FXfenMer.h"
 #include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXtraces.h"
@@ -220,7 +221,11 @@ void rafraichitMenu(TfigureFlatfig& f) { couture<TcoutureMenus>().miseAJourMenuF
 // restored view and, when the clock runs, the restored period.
 std::uint8_t apresRestauration(TfigureFlatfig& f, bool (*restaure)(TfigureFlatfig&)) {
     const std::uint16_t periode = f.periodeHorloge;
-    if (!restaure(f)) return 0;
+    const bool restauree = restaure(f);
+    // The snapshot's sentences may have asked for window actions (a menu to
+    // destroy for its forbidden options).
+    appliqueActionsFenetre(f);
+    if (!restauree) return 0;
     if (f.periodeHorloge != periode) regleHorlogeFigure(f);
     fenetreRedimensionnee(f);
     return 1;
@@ -493,44 +498,6 @@ bool gardeBoitePas(const TMessageFigure& m) {
     }
 }
 
-// What the engine core asks of the window layer. The sentences' actions: the
-// trace block follows the trace modes, the clock runs on the window the
-// figure's timers run on, the menus and the comment window are their units'.
-// The language change: every menu destroyed and the annex window closed
-// first. The property tests' restore: the drawing records built again.
-class FenetrePourLeCoeur final : public TcoutureFenetre {
-public:
-    bool actionFenetre(TfigureFlatfig& f, TactionFenetreFigure action) override {
-        if (actionTraceFenetre(f, action)) return true;
-        switch (action) {
-            case TactionFenetreFigure::miseAJourMenus: return couture<TcoutureMenus>().miseAJourMenuFigure(f);
-            case TactionFenetreFigure::detruitMenu: return couture<TcoutureMenus>().detruitMenuFigure(f);
-            case TactionFenetreFigure::afficheCommentaire:
-                return couture<TcoutureAnnexes>().afficheCommentaire(f.numeroFigure);
-            case TactionFenetreFigure::demarreHorloge:
-            case TactionFenetreFigure::arreteHorloge: {
-                HWND fenetre = fenetreFigure(f);
-                if (fenetre == nullptr) return false;
-                if (action == TactionFenetreFigure::demarreHorloge)
-                    return SetTimer(fenetre, timerHorloge, f.periodeHorloge, nullptr) != 0;
-                return KillTimer(fenetre, timerHorloge) != FALSE;
-            }
-            default: return false;
-        }
-    }
-    bool avantChangementLangue() override {
-        couture<TcoutureMenus>().detruitTousLesMenus();
-        fermeFenetreAnnexe();
-        return true;
-    }
-    bool construitDessinsFigure(TfigureFlatfig& f) override {
-        flatfig::construitDessinsFigure(f);
-        return true;
-    }
-};
-
-FenetrePourLeCoeur fenetrePourLeCoeur;
-
 }  // namespace
 
 void regleHorlogeFigure(TfigureFlatfig& f) {
@@ -538,12 +505,6 @@ void regleHorlogeFigure(TfigureFlatfig& f) {
     if (!f.fenetre.horlogeActive || fenetre == nullptr) return;
     KillTimer(fenetre, timerHorloge);
     SetTimer(fenetre, timerHorloge, f.periodeHorloge, nullptr);
-}
-
-void demarreFXposte() { installeCouture<TcoutureFenetre>(&fenetrePourLeCoeur); }
-
-void arreteFXposte() {
-    if (&couture<TcoutureFenetre>() == &fenetrePourLeCoeur) installeCouture<TcoutureFenetre>(nullptr);
 }
 
 bool commandeDeDialogue(std::int32_t commande) { return dans(ensembleDialogue, commande); }
@@ -665,7 +626,9 @@ std::int32_t appliqueCommandeSelection(TfigureFlatfig& f) {
     return c;
 }
 
-std::uint8_t traiteMessageFigure(TfigureFlatfig& f, const TMessageFigure& m) {
+namespace {
+
+std::uint8_t distribueMessage(TfigureFlatfig& f, const TMessageFigure& m) {
     f.fenetre.etat.messageFigure = m;
     toucheControle = GetKeyState(VK_CONTROL) < 0;
     toucheMajuscule = GetKeyState(VK_SHIFT) < 0;
@@ -708,6 +671,15 @@ std::uint8_t traiteMessageFigure(TfigureFlatfig& f, const TMessageFigure& m) {
         default:
             return 1;
     }
+}
+
+}  // namespace
+
+std::uint8_t traiteMessageFigure(TfigureFlatfig& f, const TMessageFigure& m) {
+    const std::uint8_t reponse = distribueMessage(f, m);
+    // An undo or a redo runs the snapshot's sentences, a command may run lines.
+    appliqueActionsFenetre(f);
+    return reponse;
 }
 
 }  // namespace flatfig

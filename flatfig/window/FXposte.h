@@ -44,11 +44,6 @@ std::int32_t appliqueCommandeSelection(TfigureFlatfig& f);
 // on the window the figure's timers run on; nothing while the clock is off.
 void regleHorlogeFigure(TfigureFlatfig& f);
 
-// Start-up: the window layer's seam for the engine core installed
-// (TcoutureFenetre, Crochets.h); the stop uninstalls it.
-void demarreFXposte();
-void arreteFXposte();
-
 // The sets of menu commands that open a command dialog or the reminders chooser.
 bool commandeDeDialogue(std::int32_t commande);
 bool commandeDeRappels(std::int32_t commande);

@@ -251,17 +251,9 @@ void ensembleTraceDeCommande(TfigureFlatfig& f, int a) {
     for (int k = 1; k <= objet(f, a).nombreParents; ++k) f.selectionTrace.set(parentNumero(f, a, k));
 }
 
-void marqueObjetsTraces(TfigureFlatfig& f) {
-    for (int a = 1; a <= f.nombreObjets; ++a)
-        if (dans(f.selectionTrace, a)) objet(f, a).style.motStyle |= styleTrace;
-}
-
 bool actionTraceFenetre(TfigureFlatfig& f, TactionFenetreFigure action) {
     switch (action) {
         case TactionFenetreFigure::entreModeTrace:
-            creeBlocTraces(f);
-            marqueObjetsTraces(f);
-            return true;
         case TactionFenetreFigure::entreModeTraceALaDemande:
             creeBlocTraces(f);
             return true;

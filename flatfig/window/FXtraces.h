@@ -18,7 +18,6 @@
 #include <array>
 #include <cstdint>
 
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXtype.h"
 #include "flatfig/screen/FXdessinTypes.h"
 #include "flatfig/screen/FXempreintes.h"
@@ -70,12 +69,9 @@ void entreModeTraceALaDemande(TfigureFlatfig& f);
 void quitteModeTrace(TfigureFlatfig& f);
 // The selection for trace becomes the parents of a trace command object.
 void ensembleTraceDeCommande(TfigureFlatfig& f, int objet);
-// Sets the traced style bit of every object selected for trace.
-void marqueObjetsTraces(TfigureFlatfig& f);
-
-// What the figure-text sentences ask once they have switched a trace flag
-// themselves (through the window layer's seam TcoutureFenetre, which the
-// dispatcher installs):
+// The trace part of the window actions a sentence recorded once it had
+// switched a trace flag and marked or cleared the traced objects itself
+// (appliqueActionsFenetre, FXactionsFenetre.h):
 // true for the three trace actions, done; false for any other action.
 bool actionTraceFenetre(TfigureFlatfig& f, TactionFenetreFigure action);
 

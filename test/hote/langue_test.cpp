@@ -7,15 +7,27 @@
 
 namespace {
 
-TEST(LangueHote, PhrasesEtChangementsDeLangue) {
-    tests::BibliothequeChargee flatfig("flatfig.dll");
-    ASSERT_TRUE(flatfig.chargee());
-    auto partage = flatfig::depuisHote(EXPORT_DE(flatfig, FXTableDesVariablesPartagees)());
+class LangueHote : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(flatfig.chargee());
+        partage = flatfig::depuisHote(EXPORT_DE(flatfig, FXTableDesVariablesPartagees)());
+        change = EXPORT_DE(flatfig, FXVXChangeLangue);
+        provisoire = EXPORT_DE(flatfig, installeLangueProvisoire);
+        retour = EXPORT_DE(flatfig, desinstalleLangueProvisoire);
+        ASSERT_TRUE(partage && change && provisoire && retour);
+    }
+
+    tests::BibliothequeChargee flatfig{"flatfig.dll"};
+    flatfig::TtableDesVariablesPartagees* partage = nullptr;
+    decltype(&FXVXChangeLangue) change = nullptr;
+    decltype(&installeLangueProvisoire) provisoire = nullptr;
+    decltype(&desinstalleLangueProvisoire) retour = nullptr;
+};
+
+TEST_F(LangueHote, PhrasesEtChangementsDeLangue) {
     auto phrase = EXPORT_DE(flatfig, FXphraseSansEtCommercial);
-    auto change = EXPORT_DE(flatfig, FXVXChangeLangue);
-    auto provisoire = EXPORT_DE(flatfig, installeLangueProvisoire);
-    auto retour = EXPORT_DE(flatfig, desinstalleLangueProvisoire);
-    ASSERT_TRUE(partage && phrase && change && provisoire && retour);
+    ASSERT_TRUE(phrase);
 
     flatfig::Chaine255 texte;
     phrase(1, flatfig::versHote(&texte));
@@ -42,6 +54,27 @@ TEST(LangueHote, PhrasesEtChangementsDeLangue) {
     EXPECT_EQ(partage->langue, 2);
     change("FR");
     EXPECT_EQ(partage->langue, 1);
+}
+
+// The annex window speaks the old language: the change closes it first. A
+// temporary switch, while a text is read, leaves it open.
+TEST_F(LangueHote, ChangementFermeLAnnexe) {
+    auto applique = EXPORT_DE(flatfig, FXappliqueLangue);
+    ASSERT_TRUE(applique);
+    constexpr flatfig::TgenreAnnexe annexeStyle = 4;
+
+    partage->genreAnnexe = annexeStyle;
+    provisoire(2);
+    retour();
+    EXPECT_EQ(partage->genreAnnexe, annexeStyle);
+    change("EN");
+    EXPECT_EQ(partage->langue, 2);
+    EXPECT_EQ(partage->genreAnnexe, 0);
+
+    partage->genreAnnexe = annexeStyle;
+    applique(1);
+    EXPECT_EQ(partage->langue, 1);
+    EXPECT_EQ(partage->genreAnnexe, 0);
 }
 
 }  // namespace

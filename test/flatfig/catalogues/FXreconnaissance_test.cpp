@@ -437,7 +437,7 @@ TEST_F(ReconnaissanceTest, OrdreDesModelesCorrectDansChaqueCatalogue) {
         desinstalleLangueProvisoire();
     }
     // The check of a permanent change shows nothing either.
-    FXappliqueLangue(3);
+    appliqueLangue(3);
     EXPECT_EQ(verifieOrdreModeles(), 0);
     EXPECT_TRUE(ui.boites.empty());
 }

@@ -13,25 +13,12 @@
 #include "flatfig/catalogues/FXchainesItalien.h"
 #include "flatfig/language/FXlangue.h"
 #include "flatfig/catalogues/FXreconnaissance.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "commun/baseProc.h"
 #include "test/support/InterfaceEnregistreuse.h"
 
 namespace flatfig {
 namespace {
-
-// The window layer as the language change sees it: each call with the
-// language current then, or a failure when a call is not expected.
-struct FenetreEspionne final : TcoutureFenetre {
-    std::vector<TcodeLangue> langues;
-    const char* interdit = nullptr;
-    bool avantChangementLangue() override {
-        if (interdit != nullptr) ADD_FAILURE() << interdit;
-        langues.push_back(tablePartagee()->langue);
-        return true;
-    }
-};
 
 class FxNumeroTest : public ::testing::Test {
 protected:
@@ -41,17 +28,12 @@ protected:
         messagesSupprimes = false;
         demarreFXlangue();
         demarreFXlangueDiffere();
-        precedente = installeCouture<TcoutureFenetre>(&fenetre);
     }
     void TearDown() override {
-        installeCouture(precedente);
         messagesSupprimes = false;
         arreteFXlangue();
         arreteBaseType();
     }
-
-    FenetreEspionne fenetre;
-    TcoutureFenetre* precedente = nullptr;
 
     static std::string phrase(TnumeroPhrase n) {
         Chaine255 t;
@@ -179,8 +161,6 @@ TEST(CodeDeLangue, Cas) {
 }
 
 TEST_F(FxNumeroTest, ChangementProvisoire) {
-    fenetre.interdit = "menus destroyed or annex closed by a temporary switch";
-
     installeLangueProvisoire(3);
     EXPECT_EQ(partage->langue, 3);
     EXPECT_EQ(partage->langueSauvegardee, 1);
@@ -192,11 +172,8 @@ TEST_F(FxNumeroTest, ChangementProvisoire) {
     EXPECT_EQ(phrase(600), chaineFrancaise(600));
 }
 
-// The window layer destroys its menus and closes the annex window while the
-// old language is still current.
 TEST_F(FxNumeroTest, ChangementPermanent) {
-    FXappliqueLangue(4);
-    EXPECT_EQ(fenetre.langues, std::vector<TcodeLangue>{1});
+    appliqueLangue(4);
     EXPECT_EQ(partage->langue, 4);
     EXPECT_EQ(partage->langueSauvegardee, 4);
     EXPECT_EQ(phrase(600), chaineItalienne(600));
@@ -210,47 +187,17 @@ TEST_F(FxNumeroTest, ChangementPermanent) {
     reconnaitPhrase(ligne);
     EXPECT_EQ(ligne.numeroPhrase, 2022);
 
-    // Again with the current code: the same work is done again.
-    FXappliqueLangue(4);
-    EXPECT_EQ(fenetre.langues.size(), 2u);
-    FXappliqueLangue(0);
-    EXPECT_EQ(fenetre.langues.size(), 2u);
+    // Again with the current code, then 0: nothing changes.
+    appliqueLangue(4);
+    appliqueLangue(0);
     EXPECT_EQ(partage->langue, 4);
+    EXPECT_EQ(partage->langueSauvegardee, 4);
     EXPECT_TRUE(ui.boites.empty()) << "the self-check showed a box";
 
     // A temporary switch comes back to the permanent language.
     installeLangueProvisoire(2);
     desinstalleLangueProvisoire();
     EXPECT_EQ(partage->langue, 4);
-}
-
-TEST_F(FxNumeroTest, ChangementDemandeParLHote) {
-    const HWND espace = tests::fenetreFictive(2);
-    partage->fenetreMereEspace = espace;
-    FXVXChangeLangue("de");
-    // Sent, not posted: it has arrived when the call returns.
-    using M = tests::MessageTransmis;
-    EXPECT_EQ(ui.messages, (std::vector<M>{{espace, messageAppliqueLangue, 0, 3, false}}));
-    EXPECT_EQ(partage->langue, 1);
-    for (const char* rien : {"FRA", "fr", "", static_cast<const char*>(nullptr)}) FXVXChangeLangue(rien);
-    EXPECT_EQ(ui.messages.size(), 1u);
-
-    // Without the space engine the change is applied here.
-    partage->fenetreMereEspace = nullptr;
-    FXVXChangeLangue("de");
-    EXPECT_EQ(partage->langue, 3);
-    EXPECT_EQ(partage->langueSauvegardee, 3);
-    fenetre.interdit = "the current language applied again";
-    FXVXChangeLangue("DE");
-
-    // A space mother window that is gone no longer swallows the change.
-    partage->fenetreMereEspace = espace;
-    ui.fenetresDetruites.insert(espace);
-    fenetre.interdit = nullptr;
-    FXVXChangeLangue("EN");
-    EXPECT_EQ(partage->langue, 2);
-    EXPECT_EQ(ui.messages.size(), 1u);
-    EXPECT_TRUE(ui.boites.empty());
 }
 
 TEST_F(FxNumeroTest, LangueDuTexte) {
@@ -319,10 +266,9 @@ TEST(ChoixAide, FichierSelonLaLangue) {
 // Before start-up and after shut-down nothing is there to change.
 TEST(FXlangueSansDemarrage, RienNeCasse) {
     if (tablePartagee() != nullptr) GTEST_SKIP() << "the shared record was left started";
-    FXappliqueLangue(2);
+    appliqueLangue(2);
     installeLangueProvisoire(2);
     desinstalleLangueProvisoire();
-    FXVXChangeLangue("EN");
     EXPECT_EQ(langueDuTexte("Flatfig figure (English)"), 2);
     Chaine255 t;
     phraseDeNumero(600, t);

@@ -48,21 +48,14 @@ const char* const figureEssai =
     "t affichage du scalaire x (2 décimales)\r\n"
     "c (touche K) position mémorisée de M x P\r\n";
 
-// What the seams of the window layer, the deletion and the writer were asked.
+// What the command objects' seam was asked.
 struct Demandes {
-    std::vector<TactionFenetreFigure> actions;
     std::vector<int> commandes;
     std::vector<std::uint8_t> touches;
 };
 Demandes demandes;
 
-// The window layer and the command objects as the sentences reach them.
-struct FenetreEnregistreuse final : TcoutureFenetre {
-    bool actionFenetre(TfigureFlatfig&, TactionFenetreFigure a) override {
-        demandes.actions.push_back(a);
-        return true;
-    }
-};
+// The command objects as the sentences reach them.
 struct CommandesEnregistreuses final : TcoutureCommandes {
     bool executeCommande(TfigureFlatfig&, int c) override {
         demandes.commandes.push_back(c);
@@ -73,7 +66,6 @@ struct CommandesEnregistreuses final : TcoutureCommandes {
         return true;
     }
 };
-FenetreEnregistreuse fenetreEnregistreuse;
 CommandesEnregistreuses commandesEnregistreuses;
 
 class PhrasesTest : public ::testing::Test {
@@ -81,7 +73,6 @@ public:
     void SetUp() override {
         demandes = {};
         compteurParametres = 0;
-        installeCouture<TcoutureFenetre>(&fenetreEnregistreuse);
         installeCouture<TcoutureCommandes>(&commandesEnregistreuses);
         f->numeroFigure = numeroEssai;
         tests::pretePlace(numeroEssai, f.get());
@@ -89,7 +80,6 @@ public:
         ui.boites.clear();
     }
     void TearDown() override {
-        installeCouture<TcoutureFenetre>(nullptr);
         installeCouture<TcoutureCommandes>(nullptr);
         installeCouture<TcoutureMenus>(nullptr);
         desinscritVariablesFigure(*f);
@@ -97,6 +87,8 @@ public:
     }
 
     std::uint16_t ligne(const std::string& texte) { return executePhraseFigure(*f, Chaine255(texte)); }
+    // The window actions the sentences recorded for the window layer, in order.
+    std::vector<TactionFenetreFigure>& actions() { return f->fenetre.etat.actionsDemandees; }
     std::uint16_t ligneAnglaise(const std::string& texte) {
         installeLangueProvisoire(anglais);
         const std::uint16_t r = ligne(texte);
@@ -458,7 +450,7 @@ TEST_F(PhrasesTest, CommandesDirectesEtDeDemarrage) {
     EXPECT_GT(n("s"), 0);  // "Supprimer s" is a live command: ignored while a text is installed
     EXPECT_TRUE(demandes.commandes.empty());
     EXPECT_TRUE(demandes.touches.empty());
-    EXPECT_TRUE(demandes.actions.empty());
+    EXPECT_TRUE(actions().empty());
     EXPECT_FALSE(f->fenetre.horlogeActive);
     EXPECT_FALSE(f->modeTrace);
     ASSERT_TRUE(f->lignesDiffereesEnAttente);
@@ -467,10 +459,10 @@ TEST_F(PhrasesTest, CommandesDirectesEtDeDemarrage) {
     EXPECT_TRUE(f->fenetre.horlogeActive);
     EXPECT_TRUE(f->modeTrace);
     EXPECT_EQ(demandes.touches, (std::vector<std::uint8_t>{'K', 'K', 'K'}));
-    const std::vector<TactionFenetreFigure> actions{
+    const std::vector<TactionFenetreFigure> attendues{
         TactionFenetreFigure::demarreHorloge, TactionFenetreFigure::miseAJourMenus,
         TactionFenetreFigure::entreModeTrace, TactionFenetreFigure::miseAJourMenus};
-    EXPECT_EQ(demandes.actions, actions);
+    EXPECT_EQ(actions(), attendues);
     EXPECT_TRUE(ui.boites.empty());
 
     // A start-up line is checked before it is put aside.
@@ -493,10 +485,10 @@ TEST_F(PhrasesTest, CommandesDirectesAgissentHorsInstallation) {
     const std::vector<TactionFenetreFigure> horloge{
         TactionFenetreFigure::demarreHorloge, TactionFenetreFigure::miseAJourMenus,
         TactionFenetreFigure::arreteHorloge, TactionFenetreFigure::miseAJourMenus};
-    EXPECT_EQ(demandes.actions, horloge);
+    EXPECT_EQ(actions(), horloge);
 
     // No trace mode without a selection; leaving one clears both modes.
-    demandes.actions.clear();
+    actions().clear();
     EXPECT_EQ(ligne("Mode trace"), 0);
     EXPECT_FALSE(f->modeTrace);
     ASSERT_EQ(ligne("Sélection pour trace: s"), 0);
@@ -506,6 +498,19 @@ TEST_F(PhrasesTest, CommandesDirectesAgissentHorsInstallation) {
     EXPECT_FALSE(f->modeTrace) << "one trace mode at a time";
     EXPECT_EQ(ligne("Sortir du mode Trace"), 0);
     EXPECT_FALSE(f->modeTraceALaDemande);
+
+    // Permanent traces mark their objects at the sentence, and leaving clears
+    // the marks there too: the window layer only makes and frees the block.
+    actions().clear();
+    EXPECT_EQ(ligne("Mode trace"), 0);
+    EXPECT_TRUE(o("s").style.motStyle & styleTrace);
+    EXPECT_FALSE(o("A").style.motStyle & styleTrace);
+    EXPECT_EQ(ligne("Sortir du mode Trace"), 0);
+    EXPECT_FALSE(o("s").style.motStyle & styleTrace);
+    const std::vector<TactionFenetreFigure> traces{
+        TactionFenetreFigure::entreModeTrace, TactionFenetreFigure::miseAJourMenus,
+        TactionFenetreFigure::quitteModeTrace, TactionFenetreFigure::miseAJourMenus};
+    EXPECT_EQ(actions(), traces);
 
     // The history is asked of the drawing window.
     ui.messages.clear();
@@ -618,7 +623,7 @@ TEST_F(PhrasesTest, MenusEtImportation) {
     EXPECT_EQ(ligne("Options interdites: 2-3, 9-1"), 0);
     EXPECT_TRUE(f->commandesAutorisees.all());
     EXPECT_EQ(ui.lignesJournal, std::vector<std::string>{"flatfig: optionMenu not available (pop-up menus unit absent)"});
-    demandes.actions.clear();
+    actions().clear();
 
     static std::vector<std::pair<std::string, bool>> chemins;
     chemins.clear();
@@ -637,7 +642,7 @@ TEST_F(PhrasesTest, MenusEtImportation) {
     EXPECT_EQ(ligne("Options interdites: 2-3, 9-1"), 0);
     EXPECT_EQ(chemins, (std::vector<std::pair<std::string, bool>>{{"2-3", false}, {"9-1", false}}));
     EXPECT_FALSE(f->commandesAutorisees.test(7));
-    EXPECT_EQ(demandes.actions, std::vector<TactionFenetreFigure>{TactionFenetreFigure::detruitMenu});
+    EXPECT_EQ(actions(), std::vector<TactionFenetreFigure>{TactionFenetreFigure::detruitMenu});
     EXPECT_EQ(ligne("Autoriser les options : 2-3"), 0);
     EXPECT_TRUE(f->commandesAutorisees.test(7));
     chemins.clear();

@@ -17,7 +17,6 @@
 #include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/language/FXtexFig.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/language/FXlangue.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/BaseType.h"
@@ -32,15 +31,13 @@ namespace {
 constexpr double precision = 1e-12;
 constexpr std::int32_t numeroEssai = 3;
 
-// The property tests as the interpreter reaches them: the lines they got.
-std::vector<std::pair<std::int16_t, std::string>> lignesTest;
-
-struct TestsEspions final : TcoutureTests {
-    bool testParTexte(std::int16_t numero, const char* phrase) override {
-        lignesTest.emplace_back(numero, phrase);
-        return true;
-    }
+// The test lines the reader handed back, in order, with the number of
+// objects the figure held when each came.
+struct LigneTest {
+    int objetsDefinis;
+    std::string phrase;
 };
+std::vector<LigneTest> lignesTest;
 
 const char* const enTete = "Figure Flatfig\r\nNuméro de version: 2\r\n";
 const char* const pointsAB =
@@ -55,16 +52,19 @@ protected:
         lignesTest.clear();
         ui.boites.clear();
     }
-    void TearDown() override {
-        installeCouture<TcoutureTests>(nullptr);
-        tests::reprendPlace(numeroEssai);
-    }
+    void TearDown() override { tests::reprendPlace(numeroEssai); }
 
-    // Installed as a file is; the text must come back unchanged.
+    // Installed as a file is, step by step, the test lines collected; the
+    // text must come back unchanged.
     int installe(const std::string& texte) {
         std::string copie = texte;
         executionImmediate = false;
-        const int r = executeTexteFigure(*f, copie.data());
+        int r = 0;
+        {
+            TlecteurTexteFigure lecteur(*f, copie.data());
+            while (lecteur.avance()) lignesTest.push_back({f->nombreObjets, lecteur.ligneTest().texte()});
+            r = lecteur.resultat();
+        }
         executionImmediate = true;
         EXPECT_EQ(copie, texte) << "the text is given back as it came";
         return r;
@@ -151,13 +151,11 @@ TEST_F(ExeTexTest, LongueurDesLignes) {
         {ligne250 + "\r\n" + note250 + "x\r\n" + ligne250, 2, 1},
         {ligne250 + "\r\n" + std::string(300, 'y') + "\r\n" + ligne250, 2, 1},
     };
-    TestsEspions espions;
-    installeCouture<TcoutureTests>(&espions);
     for (const auto& c : cas) {
         lignesTest.clear();
         EXPECT_EQ(installe(c.texte), c.ligne) << c.texte;
         ASSERT_EQ(lignesTest.size(), c.lignesLues) << c.texte;
-        for (const auto& l : lignesTest) EXPECT_EQ(l.second, ligne250);
+        for (const auto& l : lignesTest) EXPECT_EQ(l.phrase, ligne250);
     }
 }
 
@@ -290,17 +288,45 @@ TEST_F(ExeTexTest, SignauxEtLigneSignalee) {
     }
 }
 
-TEST_F(ExeTexTest, LignesDeTestConfieesAuTest) {
-    // Without the property tests the line is reported, and done.
+// The property tests stand above the interpreter: a test line is handed back
+// to the caller, at its place in the text.
+TEST_F(ExeTexTest, LignesDeTestRenduesALAppelant) {
     ui.lignesJournal.clear();
-    EXPECT_EQ(executePhraseFigure(*f, Chaine255("Existence de A de genre point")), 0);
-    EXPECT_EQ(ui.lignesJournal, std::vector<std::string>{"flatfig: testParTexte not available (property tests absent)"});
-    TestsEspions espions;
-    installeCouture<TcoutureTests>(&espions);
-    ASSERT_EQ(installe(std::string(pointsAB) + "Existence de A de genre point"), 0);
-    ASSERT_EQ(lignesTest.size(), 1u);
-    EXPECT_EQ(lignesTest[0].first, numeroEssai);
-    EXPECT_EQ(lignesTest[0].second, "Existence de A de genre point");
+    EXPECT_EQ(executePhraseFigure(*f, Chaine255("\"Existence de A de genre point\"")), signalLigneTest);
+    EXPECT_EQ(derniereLigneTest.texte(), "Existence de A de genre point") << "as the recognizer read it";
+    EXPECT_EQ(executeLigneEtSignale(*f, Chaine255("Existence de A de genre point")), signalLigneTest);
+    EXPECT_TRUE(ui.boites.empty()) << "a test line is no failure";
+    EXPECT_TRUE(ui.lignesJournal.empty());
+
+    const std::string texte = std::string(pointsAB) + "Existence de A de genre point\r\nI milieu du segment [AB]\r\n" +
+                              "Existence de I de genre point";
+    ASSERT_EQ(installe(texte), 0);
+    ASSERT_EQ(lignesTest.size(), 2u);
+    EXPECT_EQ(lignesTest[0].phrase, "Existence de A de genre point");
+    EXPECT_EQ(lignesTest[1].phrase, "Existence de I de genre point");
+    EXPECT_EQ(lignesTest[1].objetsDefinis, lignesTest[0].objetsDefinis + 1) << "the first came before I was made";
+    EXPECT_EQ(lignesTest[1].objetsDefinis, f->nombreObjets);
+
+    // In one go the test lines are passed over and the text still installs.
+    initialiseFigureVide(*f);
+    std::string copie = texte;
+    EXPECT_EQ(executeTexteFigure(*f, copie.data()), 0);
+    EXPECT_GT(numero("I"), 0);
+
+    // A reader given up at a test line gives the text and the language back.
+    initialiseFigureVide(*f);
+    std::string anglais = "Flatfig figure (English)\r\nNumber of version: 2\r\n"
+                          "A point with coordinates (1,2) in coordinate system Vovi\r\n"
+                          "Test: existence of an object A\r\nFalse line\r\nEnd of the figure\r\nrest";
+    const std::string original = anglais;
+    {
+        TlecteurTexteFigure lecteur(*f, anglais.data());
+        ASSERT_TRUE(lecteur.avance());
+        EXPECT_EQ(langueCourante(), 2) << "the text's language while the test runs";
+    }
+    EXPECT_EQ(langueCourante(), 1);
+    EXPECT_EQ(anglais, original);
+    EXPECT_TRUE(ui.boites.empty()) << "the false line after the test was never read";
 }
 
 TEST_F(ExeTexTest, TexteDUneAutreLangueLuDansSaLangue) {
@@ -328,12 +354,12 @@ TEST_F(ExeTexTest, TexteDUneAutreLangueLuDansSaLangue) {
         EXPECT_EQ(t.texte(), "Phrase incorrecte.");
     }
     // While English is current, a French text is read in French.
-    FXappliqueLangue(2);
+    appliqueLangue(2);
     initialiseFigureVide(*f);
     EXPECT_EQ(installe(std::string(enTete) + pointsAB + "I milieu du segment [AB]"), 0);
     EXPECT_GT(numero("I"), 0);
     EXPECT_EQ(langueCourante(), 2);
-    FXappliqueLangue(1);
+    appliqueLangue(1);
 }
 
 TEST_F(ExeTexTest, LignesConserveesSansLimiteDeTampon) {

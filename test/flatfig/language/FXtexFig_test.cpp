@@ -39,7 +39,7 @@ constexpr double precision = 1e-9;
 class EcritureTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        FXappliqueLangue(francais);
+        appliqueLangue(francais);
         affichagesEnFin = true;
     }
 
@@ -130,7 +130,7 @@ TEST_F(EcritureTest, AllerRetourDoreDansChaqueLangue) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.attendu);
-        FXappliqueLangue(c.langue);
+        appliqueLangue(c.langue);
         const std::string attendu = tests::litFixture(c.attendu);
         ASSERT_FALSE(attendu.empty());
         const std::string premier = ecrit(*lue(tests::litFixture(c.source)));
@@ -147,9 +147,9 @@ TEST_F(EcritureTest, EcriteDansUneLangueRelueDansUneAutre) {
         const auto original = lue(ecrit(*lue(tests::litFixture(source))));
         for (TcodeLangue langue : {2, 3, 4}) {
             SCOPED_TRACE(std::string(source) + " written in language " + std::to_string(langue));
-            FXappliqueLangue(langue);
+            appliqueLangue(langue);
             const std::string texte = ecrit(*original);
-            FXappliqueLangue(francais);
+            appliqueLangue(francais);
             const auto relue = lue(texte);
             memesObjets(*original, *relue);
             EXPECT_EQ(relue->texteCommentaire, original->texteCommentaire);

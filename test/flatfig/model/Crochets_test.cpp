@@ -1,7 +1,8 @@
 // The seams between the units: each default reports what is missing in the
 // debug output and answers "not done"; an installed implementation is
 // called instead, and uninstalling it brings the default back; the start-up
-// check tells the required seams from those left for absent units.
+// check names what the library cannot load without and lists the seams left
+// for absent units.
 #include "flatfig/model/Crochets.h"
 
 #include <gtest/gtest.h>
@@ -36,11 +37,6 @@ TEST(Coutures, ChaqueDefautSignaleEtRepondNonFait) {
         const char* proprietaire;
         std::function<bool()> appel;  // true when the default answered "not done"
     } cas[] = {
-        {"actionFenetre", "window layer",
-         [&] { return !couture<TcoutureFenetre>().actionFenetre(f, TactionFenetreFigure::demarreHorloge); }},
-        {"avantChangementLangue", "window layer", [&] { return !couture<TcoutureFenetre>().avantChangementLangue(); }},
-        {"construitDessinsFigure", "window layer", [&] { return !couture<TcoutureFenetre>().construitDessinsFigure(f); }},
-        {"testParTexte", "property tests", [&] { return !couture<TcoutureTests>().testParTexte(1, "Existence de A"); }},
         {"detruitTousLesMenus", "pop-up menus unit", [&] { return !couture<TcoutureMenus>().detruitTousLesMenus(); }},
         {"detruitMenuFigure", "pop-up menus unit", [&] { return !couture<TcoutureMenus>().detruitMenuFigure(f); }},
         {"miseAJourMenuFigure", "pop-up menus unit", [&] { return !couture<TcoutureMenus>().miseAJourMenuFigure(f); }},
@@ -133,12 +129,10 @@ TEST(Coutures, ImplementationInstalleeAppelee) {
     EXPECT_EQ(ui.lignesJournal.size(), 2u);
 }
 
-// The load fails while the user interface, the shared record or a required
-// seam is missing; the seams of absent units are listed, and fail nothing.
+// The load fails while the user interface or the shared record is missing;
+// the seams of absent units are listed, and fail nothing.
 TEST(ControleDemarrage, NommeCeQuiManque) {
     InterfaceUtilisateur* avant = installeInterfaceUtilisateur(nullptr);
-    TcoutureFenetre* fenetreAvant = installeCouture<TcoutureFenetre>(nullptr);
-    TcoutureTests* testsAvant = installeCouture<TcoutureTests>(nullptr);
     const Noms absents{"TcoutureMenus (pop-up menus unit)",
                        "TcoutureSouris (mouse unit)",
                        "TcoutureMobile (keyboard-driven mobile unit)",
@@ -147,14 +141,9 @@ TEST(ControleDemarrage, NommeCeQuiManque) {
                        "TcoutureImages (picture export and printing unit)"};
 
     TbilanDemarrage b = manquesAuDemarrage();
-    EXPECT_EQ(b.requis, (Noms{"interfaceUtilisateur", "tablePartagee", "TcoutureFenetre (window layer)",
-                              "TcoutureTests (property tests)"}));
+    EXPECT_EQ(b.requis, (Noms{"interfaceUtilisateur", "tablePartagee"}));
     EXPECT_EQ(b.nonRemplies, absents);
 
-    TcoutureFenetre fenetre;
-    TcoutureTests testsTexte;
-    installeCouture(&fenetre);
-    installeCouture(&testsTexte);
     demarreBaseType();
     EXPECT_EQ(manquesAuDemarrage().requis, (Noms{"interfaceUtilisateur"}));
     {
@@ -170,8 +159,6 @@ TEST(ControleDemarrage, NommeCeQuiManque) {
     arreteBaseType();
     EXPECT_EQ(manquesAuDemarrage().requis, (Noms{"interfaceUtilisateur", "tablePartagee"}));
     installeInterfaceUtilisateur(avant);
-    installeCouture(fenetreAvant);
-    installeCouture(testsAvant);
 }
 
 }  // namespace

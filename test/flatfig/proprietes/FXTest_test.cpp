@@ -20,6 +20,7 @@
 #include "flatfig/model/FXtype.h"
 #include "commun/baseProc.h"
 #include "flatfig/proprietes/fxexetes.h"
+#include "test/support/FigureProprietes.h"
 #include "test/support/FixturesFigures.h"
 #include "test/support/TestFigureTexte.h"
 #include "test/support/TexteEssai.h"
@@ -27,28 +28,25 @@
 namespace flatfig {
 namespace {
 
-constexpr std::int16_t numeroEssai = 5;
-
-class MoteurTest : public tests::TestFigureTexte {
+class MoteurTest : public tests::FigureProprietes {
 protected:
-    void SetUp() override {
-        const std::string texte = tests::litFixture("proprietes-fr.txt");
-        ASSERT_FALSE(texte.empty());
-        f->numeroFigure = numeroEssai;
-        tests::pretePlace(numeroEssai, f.get());
-        installe(texte);
-        // The free-object line that puts x at 1 is a start-up command.
-        executeLignesDifferees(numeroEssai);
-        ASSERT_EQ(valeur1(*f, n("x")), 1.0);
-        ui.boites.clear();
-    }
-    void TearDown() override {
-        tests::reprendPlace(numeroEssai);
-    }
+    MoteurTest() : FigureProprietes(5) {}
 
     std::uint8_t n(const char* nom) const { return static_cast<std::uint8_t>(numero(nom)); }
     std::uint8_t phrase(const std::string& texte) { return testParTexte(numeroEssai, texte.c_str()); }
 };
+
+// Random trials leave the figure restored, and ask the window layer to build
+// its drawing records again; a test of the figure as it stands asks nothing.
+TEST_F(MoteurTest, EssaisDemandentLesDessins) {
+    std::vector<TactionFenetreFigure>& actions = f->fenetre.etat.actionsDemandees;
+    actions.clear();
+    EXPECT_EQ(phrase("Existence de A de genre point"), 0);
+    EXPECT_TRUE(actions.empty());
+    EXPECT_EQ(phrase("Egalit\xE9 de y et 2"), '5');
+    ASSERT_FALSE(actions.empty());
+    for (TactionFenetreFigure a : actions) EXPECT_EQ(a, TactionFenetreFigure::construitDessins);
+}
 
 TEST_F(MoteurTest, ArgumentsLusSelonLeCode) {
     constexpr std::uint8_t L = emplacementSansObjet;

@@ -1,0 +1,56 @@
+// The clock that host lines start and stop, as a host sees it: a figure drawn
+// straight into the host's window gets its timer 271 there, and lines that
+// start then stop the clock leave it stopped.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "commun/ConventionAppel.h"
+#include "test/support/HoteDll.h"
+
+namespace {
+
+constexpr WPARAM timerHorloge = 271;
+
+class HorlogeHote : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dll.chargee());
+        cree = EXPORT_DE(dll, creeFigureFXPourFenetreExterne);
+        detruit = EXPORT_DE(dll, FXdetruitFigureMeme);
+        lignes = EXPORT_DE(dll, FXExecuteLigneFig);
+        ASSERT_TRUE(cree && detruit && lignes);
+        n = cree(hote.hwnd(), "", RGB(255, 255, 255));
+        ASSERT_NE(n, 0);
+        lignes(static_cast<std::int16_t>(n), "Heure mise \xE0 jour toutes les 50 ms");
+    }
+    void TearDown() override {
+        if (n != 0) detruit(n);
+        tests::pompeMessages();
+    }
+    std::size_t tops() const { return hote.nombre(WM_TIMER, timerHorloge); }
+
+    tests::BibliothequeChargee dll{"flatfig.dll"};
+    tests::FenetreHote hote{300, 200};
+    std::int32_t n = 0;
+    decltype(&creeFigureFXPourFenetreExterne) cree = nullptr;
+    decltype(&FXdetruitFigureMeme) detruit = nullptr;
+    decltype(&FXExecuteLigneFig) lignes = nullptr;
+};
+
+TEST_F(HorlogeHote, LignesDemarrentEtArretentLHorloge) {
+    lignes(static_cast<std::int16_t>(n), "Temps actif\r\nTemps inactif");
+    EXPECT_FALSE(tests::pompeMessagesJusqua([&] { return tops() > 0; }, 500)) << "started, then stopped";
+
+    lignes(static_cast<std::int16_t>(n), "Temps actif");
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return tops() >= 2; }, 3000)) << "timer 271 on the host's window";
+
+    lignes(static_cast<std::int16_t>(n), "Temps inactif");
+    tests::pompeMessages();
+    const std::size_t avant = tops();
+    EXPECT_FALSE(tests::pompeMessagesJusqua([&] { return tops() > avant; }, 500));
+}
+
+}  // namespace
