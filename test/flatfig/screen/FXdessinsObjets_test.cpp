@@ -205,7 +205,9 @@ TEST_F(Dessins, DroitesEtDemiDroitesAuxBords) {
                                   std::to_string(c.valeurs[1]) + ", " + std::to_string(c.valeurs[2]) + ", " +
                                   std::to_string(c.valeurs[3]);
         ASSERT_EQ(d != nullptr, c.dessine) << ligne;
-        if (d != nullptr) EXPECT_EQ((std::array{d->c1, d->c2, d->c3, d->c4}), c.pixels) << ligne;
+        if (d != nullptr) {
+            EXPECT_EQ((std::array{d->c1, d->c2, d->c3, d->c4}), c.pixels) << ligne;
+        }
     }
 }
 
@@ -244,7 +246,9 @@ TEST_F(Dessins, DecoupeAleatoireContreUneDecoupeIndependante) {
         t.place(s, {x1, y1, x2, y2});
         const TdessinObjet* d = dessin(s);
         // A piece shorter than a thousandth of a unit grazes a corner: either answer is right.
-        if (!visible || longueur > 1e-3) ASSERT_EQ(d != nullptr, visible) << essai << ": " << x1 << " " << y1 << " " << x2 << " " << y2;
+        if (!visible || longueur > 1e-3) {
+            ASSERT_EQ(d != nullptr, visible) << essai << ": " << x1 << " " << y1 << " " << x2 << " " << y2;
+        }
         if (visible && d != nullptr) {
             ++dessinesSegments;
             const auto u = pixel(x1 + t0 * (x2 - x1), y1 + t0 * (y2 - y1)), v = pixel(x1 + t1 * (x2 - x1), y1 + t1 * (y2 - y1));
@@ -258,7 +262,9 @@ TEST_F(Dessins, DecoupeAleatoireContreUneDecoupeIndependante) {
         const double corde = traverse ? (u1 - u0) * std::hypot(dx, dy) : 0;
         t.place(l, {x1, y1, dx, dy});
         const TdessinObjet* e = dessin(l);
-        if (!traverse || corde > 1e-3) ASSERT_EQ(e != nullptr, traverse) << essai << ": " << x1 << " " << y1 << " " << dx << " " << dy;
+        if (!traverse || corde > 1e-3) {
+            ASSERT_EQ(e != nullptr, traverse) << essai << ": " << x1 << " " << y1 << " " << dx << " " << dy;
+        }
         if (traverse && e != nullptr) {
             ++dessineesDroites;
             const auto u = pixel(x1 + u0 * dx, y1 + u0 * dy), v = pixel(x1 + u1 * dx, y1 + u1 * dy);

@@ -9,7 +9,7 @@
 #include "commun/FXmessages.h"
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/model/FXstyleObjet.h"
-#include "flatfig/window/FXdessinTypes.h"
+#include "flatfig/screen/FXdessinTypes.h"
 #include "flatfig/window/FXexeclig.h"
 #include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/fxexetesFenetre.h"
