@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 
 #include "commun/FXBasCal.h"
 #include "flatfig/formula/desText.h"
@@ -13,6 +14,9 @@
 namespace flatfig {
 
 namespace {
+
+// The page frame keeps this width and height at least, in pixels.
+constexpr std::int32_t largeurMinCadrePage = 10;
 
 constexpr int commandeSeparerNoms = 85;
 constexpr int capaciteRectanglesOccupes = 250;
@@ -183,6 +187,62 @@ bool separeEtiquettes(TfigureFlatfig& f) {
         }
     }
     return repondu;
+}
+
+bool placeBordCadrePage(TfigureFlatfig& f, std::int32_t x, std::int32_t y, std::uint8_t cote) {
+    const std::int32_t w = f.largeurDessin, h = f.hauteurDessin;
+    if (w <= 0 || h <= 0) return false;
+    std::int32_t gauche = arrondi(w * f.cadreCopie[0]), haut = arrondi(h * f.cadreCopie[1]);
+    std::int32_t droite = arrondi(w * f.cadreCopie[2]), bas = arrondi(h * f.cadreCopie[3]);
+    switch (cote) {
+        case 1:
+            if (y == haut) return false;
+            haut = y;
+            break;
+        case 2:
+            if (x == gauche) return false;
+            gauche = x;
+            break;
+        case 3:
+            if (y == bas) return false;
+            bas = y;
+            break;
+        case 4:
+            if (x == droite) return false;
+            droite = x;
+            break;
+        default:
+            break;
+    }
+    if (gauche > droite) std::swap(gauche, droite);
+    if (haut > bas) std::swap(haut, bas);
+    gauche = std::max(gauche, 2);
+    haut = std::max(haut, 2);
+    if (droite > w) droite = w - 2;
+    if (bas > h) bas = h - 2;
+    if (droite - gauche < largeurMinCadrePage || bas - haut < largeurMinCadrePage) return false;
+    auto millieme = [](double v) { return std::nearbyint(v * 1000) / 1000; };
+    f.cadreCopie = {millieme(static_cast<double>(gauche) / w), millieme(static_cast<double>(haut) / h),
+                    millieme(static_cast<double>(droite) / w), millieme(static_cast<double>(bas) / h)};
+    f.figureModifiee = true;
+    return true;
+}
+
+bool placeBoiteAffichage(TfigureFlatfig& f, std::uint8_t objet, std::int32_t x, std::int32_t y) {
+    if (f.fenetre.blocDessin == nullptr || objet < premierObjetUtilisateur || objet > f.nombreObjets) return false;
+    auto* boite = dessinDeType<TdessinAffichage>(f.fenetre.blocDessin->dessins[objet].get());
+    if (boite == nullptr) return false;
+    x = std::max(std::min(x, f.largeurDessin - boite->c3), 2);
+    y = std::max(std::min(y, f.hauteurZoneAffichages - boite->c4), 1);
+    if (x == boite->c1 && y == boite->c2) return false;
+    boite->c1 = x;
+    boite->c2 = y;
+    // The display's place is its first two values, which its next rebuild reads.
+    const std::size_t v = f.objets[objet].premiereValeur;
+    f.valeurs[v] = x;
+    f.valeurs[v + 1] = y;
+    f.figureModifiee = true;
+    return true;
 }
 
 }  // namespace flatfig

@@ -41,4 +41,14 @@ bool figureADesDessins(const TfigureFlatfig& f);
 // marks the figure modified then).
 bool separeEtiquettes(TfigureFlatfig& f);
 
+// Moves one side (1 top, 2 left, 3 bottom, 4 right; other: none) of the page
+// frame to x or y, in pixels of the drawing, kept 2 pixels inside the drawing
+// and at least 10 pixels wide and high; the frame is stored in thousandths of
+// the drawing size. True when the frame changed (the figure is then modified).
+bool placeBordCadrePage(TfigureFlatfig& f, std::int32_t x, std::int32_t y, std::uint8_t cote);
+// Moves the box of display `objet` to (x, y) within the band and stores the
+// place in the display's first two values, which its next rebuild reads. True
+// when the box moved (the figure is then modified).
+bool placeBoiteAffichage(TfigureFlatfig& f, std::uint8_t objet, std::int32_t x, std::int32_t y);
+
 }  // namespace flatfig

@@ -12,12 +12,13 @@
 // numbers), so one forward pass closes a set over its dependants.
 //
 // Parameters: the free objects of a set give and take their parameters as a
-// list of numbers, in increasing object number.
+// list of numbers (FXensembles.h); setting them here also redraws.
 #include <windows.h>
 
 #include <array>
 #include <cstdint>
 
+#include "flatfig/model/FXensembles.h"
 #include "flatfig/model/FXtype.h"
 #include "flatfig/screen/FXdessinTypes.h"
 #include "flatfig/screen/FXempreintes.h"
@@ -91,25 +92,10 @@ void redessineEnsemble(TfigureFlatfig& f, const TensembleObjets& ensemble);
 // the whole view. Answers 1 (also at once for an empty set).
 std::uint8_t metAjourDependants(TfigureFlatfig& f, const TensembleObjets& ensemble);
 
-// Recomputes the objects of the set and everything that depends on them, with
-// the stick-to constraint of free points, and answers the closed set (what
-// metAjourDependants then redraws).
-TensembleObjets recalculeEnsemble(TfigureFlatfig& f, const TensembleObjets& ensemble);
-
-// Parameters of free objects, in increasing object number, places 1..40 of a
-// list (slot 0 unused). A list stops after the object that takes it past
-// place 39.
-inline constexpr int placesParametres = 40;
-inline constexpr int dernierePlaceParametres = 39;
-using TlisteParametres = std::array<double, placesParametres + 1>;
 // Writes the parameters of the set's free objects from the list; then, unless
 // the list ran past place 39, recomputes them and their dependants and, with
 // redessine, redraws them (metAjourDependants).
 void affecteValeursEnsemble(TfigureFlatfig& f, const TensembleObjets& ensemble, const TlisteParametres& liste,
                             bool redessine);
-// Reads the same parameters into the list; the count read, 39 when the list
-// ran past place 39.
-void valeursEnsemble(const TfigureFlatfig& f, const TensembleObjets& ensemble, TlisteParametres& liste,
-                     std::uint8_t& nombre);
 
 }  // namespace flatfig

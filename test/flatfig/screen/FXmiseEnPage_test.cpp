@@ -1,7 +1,7 @@
 // The layout of a drawing block on a 300 x 200 drawing (zoom 20: 20 pixels
 // per unit, origin at (150, 100)): the band, the figure area, the zones of
-// frame objects, a picture's scale and page frame, and the separation of
-// point labels.
+// frame objects, a picture's scale and page frame, moving the page frame's
+// sides and a display's box, and the separation of point labels.
 #include "flatfig/screen/FXmiseEnPage.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +164,47 @@ TEST_F(MiseEnPage, LimiteAuCadreDePage) {
     f().fenetre.peintureImage = false;
     miseEnPageBloc(f(), 1);
     EXPECT_EQ(b().rectangleDessin, fenetre);
+}
+
+TEST_F(MiseEnPage, BordsDuCadreDePage) {
+    f().cadreCopie = {0.1, 0.1, 0.9, 0.9};
+    placeBordCadrePage(f(), 0, 37, 1);  // top edge to row 37
+    EXPECT_EQ(f().cadreCopie[1], 0.185);
+    placeBordCadrePage(f(), 101, 0, 2);  // left edge to column 101: 0.337 (three decimals)
+    EXPECT_EQ(f().cadreCopie[0], 0.337);
+    EXPECT_TRUE(f().figureModifiee);
+    // Narrower than 10 pixels: nothing changes.
+    const auto avant = f().cadreCopie;
+    EXPECT_FALSE(placeBordCadrePage(f(), 265, 0, 2));
+    EXPECT_EQ(f().cadreCopie, avant);
+    // Edges swapped by the move are put back in order.
+    placeBordCadrePage(f(), 0, 190, 1);
+    EXPECT_EQ(f().cadreCopie[1], 0.9);
+    EXPECT_EQ(f().cadreCopie[3], 0.95);
+}
+
+TEST_F(MiseEnPage, BoiteDAffichageDeplaceeDansLeBandeau) {
+    f().hauteurZoneAffichages = 40;
+    const int d = t.objet(126, {}, {10, 10}, 0, TgenreObjet::affichage);
+    f().texteNoms = "t Bonjour";
+    f().objets[d].positionNom = 1;
+    f().objets[d].longueurNom = 9;
+    construitDessinsFigure(f(), 1, estampeur);
+    const auto* boite = dessinDeType<TdessinAffichage>(f().fenetre.blocDessin->dessins[d].get());
+    ASSERT_NE(boite, nullptr);
+    // Pushed back inside the band and the width, then at least (2, 1).
+    placeBoiteAffichage(f(), static_cast<std::uint8_t>(d), 1000, 1000);
+    EXPECT_EQ(boite->c1, 300 - boite->c3);
+    EXPECT_EQ(boite->c2, 40 - boite->c4);
+    placeBoiteAffichage(f(), static_cast<std::uint8_t>(d), -5, -5);
+    EXPECT_EQ(boite->c1, 2);
+    EXPECT_EQ(boite->c2, 1);
+    // The place is the display's, kept by its next rebuild.
+    EXPECT_EQ(valeur1(f(), d), 2);
+    construitDessinsFigure(f(), 1, estampeur);
+    boite = dessinDeType<TdessinAffichage>(f().fenetre.blocDessin->dessins[d].get());
+    ASSERT_NE(boite, nullptr);
+    EXPECT_EQ(boite->c1, 2);
 }
 
 TEST(Rectangles, IntersectionEtRencontre) {

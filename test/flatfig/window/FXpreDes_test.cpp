@@ -1,5 +1,5 @@
 // The drawing block of a figure without window: the transform's changes by
-// the view commands, the band and page-frame bounds, resizing against a real
+// the view commands, the band's bounds, resizing against a real
 // window, and the back buffer's size after each paint (the layout itself is
 // the screen layer's, FXmiseEnPage_test).
 #include "flatfig/window/FXpreDes.h"
@@ -90,23 +90,6 @@ TEST_F(Bloc, HauteurDuBandeauBornee) {
     }
 }
 
-TEST_F(Bloc, BordsDuCadreDePage) {
-    f().cadreCopie = {0.1, 0.1, 0.9, 0.9};
-    deplaceBordCadre(f(), 0, 37, 1);  // top edge to row 37
-    EXPECT_EQ(f().cadreCopie[1], 0.185);
-    deplaceBordCadre(f(), 101, 0, 2);  // left edge to column 101: 0.337 (three decimals)
-    EXPECT_EQ(f().cadreCopie[0], 0.337);
-    EXPECT_TRUE(f().figureModifiee);
-    // Narrower than 10 pixels: nothing changes.
-    const auto avant = f().cadreCopie;
-    deplaceBordCadre(f(), 265, 0, 2);
-    EXPECT_EQ(f().cadreCopie, avant);
-    // Edges swapped by the move are put back in order.
-    deplaceBordCadre(f(), 0, 190, 1);
-    EXPECT_EQ(f().cadreCopie[1], 0.9);
-    EXPECT_EQ(f().cadreCopie[3], 0.95);
-}
-
 TEST_F(Bloc, BasculesEtEtiquettesRefusees) {
     const int a = t.point(1, 1);
     f().texteNoms = "A";
@@ -149,30 +132,6 @@ TEST_F(Bloc, RecalculEnModeTraceGardeLesDessinsPourLesEmpreintes) {
     repeintSelonMode(f());
     EXPECT_EQ(traces.compteurEmpreintes, 2);
     f().fenetre.blocTraces = nullptr;
-}
-
-TEST_F(Bloc, BoiteDAffichageDeplaceeDansLeBandeau) {
-    f().hauteurZoneAffichages = 40;
-    const int d = t.objet(126, {}, {10, 10}, 0, TgenreObjet::affichage);
-    f().texteNoms = "t Bonjour";
-    f().objets[d].positionNom = 1;
-    f().objets[d].longueurNom = 9;
-    construitDessinsFigure(f());
-    const auto* boite = dessinDeType<TdessinAffichage>(f().fenetre.blocDessin->dessins[d].get());
-    ASSERT_NE(boite, nullptr);
-    // Pushed back inside the band and the width, then at least (2, 1).
-    deplaceBoiteTexte(f(), static_cast<std::uint8_t>(d), 1000, 1000);
-    EXPECT_EQ(boite->c1, 300 - boite->c3);
-    EXPECT_EQ(boite->c2, 40 - boite->c4);
-    deplaceBoiteTexte(f(), static_cast<std::uint8_t>(d), -5, -5);
-    EXPECT_EQ(boite->c1, 2);
-    EXPECT_EQ(boite->c2, 1);
-    // The place is the display's, kept by its next rebuild.
-    EXPECT_EQ(valeur1(f(), d), 2);
-    construitDessinsFigure(f());
-    boite = dessinDeType<TdessinAffichage>(f().fenetre.blocDessin->dessins[d].get());
-    ASSERT_NE(boite, nullptr);
-    EXPECT_EQ(boite->c1, 2);
 }
 
 TEST_F(Bloc, TamponALaTailleDuDessin) {
