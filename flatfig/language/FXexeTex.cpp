@@ -13,6 +13,7 @@
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/language/FXlangue.h"
 #include "flatfig/language/FXmodele.h"
+#include "flatfig/language/FXtexFig.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/BaseType.h"
 #include "flatfig/model/Crochets.h"
@@ -290,9 +291,14 @@ std::uint16_t executeLigneEtSignale(TfigureFlatfig& f, const Chaine255& ligne) {
     return r;
 }
 
-int executeTexteFigure(TfigureFlatfig& f, char* texte) {
-    f.lignesDiffereesEnAttente = false;
-    if (texte == nullptr) return 0;
+namespace {
+
+constexpr TnumeroPhrase phraseTexteTropGrand = 11111;  // "Fichier trop grand."
+constexpr TnumeroPhrase phraseErreur = 11114;          // "Erreur"
+
+// The lines of a whole text run into the figure, in the language of its
+// header: 0, or the number of the failing line.
+int installeLignes(TfigureFlatfig& f, char* texte) {
     // Kept lines grow with the text: comment lines and coded start-up lines
     // of a 65,536-character text fit whatever their number.
     std::string conservees;
@@ -354,6 +360,37 @@ int executeTexteFigure(TfigureFlatfig& f, char* texte) {
         f.lignesDiffereesEnAttente = true;
     }
     return ligneEnEchec;
+}
+
+int nombreLignes(const char* texte) {
+    int n = 1;
+    for (const char* c = texte; *c != '\0'; ++c)
+        if (*c == '\r') ++n;
+    return n;
+}
+
+}  // namespace
+
+int executeTexteFigure(TfigureFlatfig& f, char* texte) {
+    f.lignesDiffereesEnAttente = false;
+    if (texte == nullptr) return 0;
+    // A text with no line at all holds no figure: it is refused like any
+    // other text that is not one, rather than taken for the empty figure.
+    const bool entiere = f.figureDesPrototypes == &f;
+    if (entiere && std::strspn(texte, " \t\r\n") == std::strlen(texte)) return 1;
+    const int r = installeLignes(f, texte);
+    if (r != 0 || !entiere) return r;
+    // A figure whose text the writer refuses (longer than 65,536 characters,
+    // a line the reader would not take) could be neither saved, nor read by a
+    // host, nor undone: it is refused now, while the caller can still keep
+    // what it had. Written in the current language, as every save is.
+    std::string ecrit;
+    if (ecritTexteFigure(f, ecrit)) return 0;
+    Chaine255 message, titre;
+    phraseDeNumero(phraseTexteTropGrand, message);
+    phraseDeNumero(phraseErreur, titre);
+    messageInformation(message, titre);
+    return nombreLignes(texte);
 }
 
 void executeLignesDifferees(std::int32_t numeroFigure) {

@@ -60,7 +60,11 @@ std::uint16_t executePhraseFigure(TfigureFlatfig& f, const Chaine255& ligne);
 std::uint16_t executeLigneEtSignale(TfigureFlatfig& f, const Chaine255& ligne);
 // Installs a whole text, in the language its header names. The text is
 // changed during the call and restored. Answers 0, or the number of the
-// failing line (lines count CR characters from 1).
+// failing line (lines count CR characters from 1). For a whole figure (not a
+// prototype's), a text with no line is refused (1, no box), and one that
+// installs but that the writer could not write back is
+// refused with "Fichier trop grand." and the number of the text's last line;
+// the caller restores or empties the figure as for any failure.
 int executeTexteFigure(TfigureFlatfig& f, char* texte);
 // Runs the kept lines of figure `numeroFigure` (start-up commands act now);
 // stops at the first failing line.

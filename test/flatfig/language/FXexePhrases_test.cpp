@@ -402,6 +402,32 @@ TEST_F(PhrasesTest, Erreurs) {
     EXPECT_EQ(f->objetPiloteClavier, 0);
 }
 
+// Of two arguments in error, the first is the one reported, whichever the
+// other is; the figure keeps its place.
+TEST_F(PhrasesTest, PremierArgumentFautifSignale) {
+    const double xP = v("P", 1);
+    const struct {
+        const char* texte;
+        const char* cite;
+    } cas[] = {
+        {"Objet libre P, paramètres: zz, 1", "zz"},
+        {"Objet libre P, paramètres: 1, zz", "zz"},
+        {"Objet libre P, paramètres: zz, yy", "zz"},
+        {"Objet libre x, paramètre: zz", "zz"},
+        {"Position de Vovi: Xmin: zz, Xmax: 1, Ymax: 5", "zz"},
+        {"Position de Vovi: Xmin: zz, Xmax: yy, Ymax: 5", "zz"},
+        {"Position de Vovi: Xmin: 0, Xmax: 1, Ymax: yy", "yy"},
+    };
+    for (const auto& c : cas) {
+        ui.boites.clear();
+        EXPECT_EQ(ligne(c.texte), 521) << c.texte;
+        ASSERT_EQ(ui.boites.size(), 1u) << c.texte;
+        EXPECT_NE(ui.boites[0].texte.find(std::string("Le nom ") + c.cite + " est inconnu."), std::string::npos)
+            << c.texte << ": " << ui.boites[0].texte;
+    }
+    EXPECT_EQ(v("P", 1), xP);
+}
+
 TEST_F(PhrasesTest, PeriodeHorlogeBornes) {
     for (int periode : {50, 60000}) {
         EXPECT_EQ(ligne("Heure mise à jour toutes les " + std::to_string(periode) + " ms"), 0);
