@@ -787,6 +787,11 @@ void parametresCommande(TfigureFlatfig& f, TphraseAnalysee& ligne) {
     std::vector<double> valeurs;
     lisListeValeurs(f, argument(ligne, 2), TgenreObjet::reel, erreur, valeurs);
     if (echec(ligne, erreur)) return;
+    // The positions are written back with the figure: each must read back.
+    if (!std::all_of(valeurs.begin(), valeurs.end(), valeurEcrivable)) {
+        echecCite(ligne, erreurValeurIncorrecte, argument(ligne, 2));
+        return;
+    }
     const int capacite = o.nombreValeurs;
     if (compteurParametres + static_cast<int>(valeurs.size()) > capacite) {
         echec(ligne, erreurLigneNonExecutable);

@@ -464,6 +464,9 @@ TEST_F(PhrasesTest, ParametresPourUneCommande) {
     std::string trop;
     for (int j = 1; j <= taille; ++j) trop += (j > 1 ? ", " : "") + std::to_string(j);
     EXPECT_EQ(ligne("Paramètres pour c: " + trop), 602);
+    // A position the figure text could not write back is refused whole.
+    EXPECT_EQ(ligne("Paramètres pour c: 1, 10^80"), 608);
+    EXPECT_EQ(valeurs(), recommence);
 }
 
 // While a text is installed the live commands do nothing, and the start-up
@@ -620,6 +623,10 @@ TEST_F(PhrasesTest, CadresEtFonctionsParValeurs) {
     EXPECT_TRUE(f->objetsModifiesParLigne.test(static_cast<std::size_t>(g)));
     EXPECT_NE(image("g(2)", y), 0) << "the point at 2 is gone";
     EXPECT_EQ(ligne("Valeurs pour g: 1, 2"), 547);
+    // Plain digits past what a figure text writes back: 1e80, -1e79.
+    EXPECT_EQ(ligne("Valeurs pour g: (3, 1" + std::string(80, '0') + ")"), 608);
+    EXPECT_EQ(ligne("Valeurs pour g: (-1" + std::string(79, '0') + ", 1)"), 608);
+    EXPECT_NE(image("g(3)", y), 0) << "no point at 3";
     EXPECT_EQ(ligne("Supprimer pour x les images de: 2"), 650);
 }
 
