@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <psapi.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -175,7 +177,9 @@ TEST_F(Pertes, TextesEtFichiersQuiNePeuventEtreReecritsRefuses) {
         EXPECT_EQ(valeur(parFichier, "k"), c.accepte ? 2.0 : valeurAbsente) << message;
         const std::string relu = texteDe(parFichier);
         EXPECT_FALSE(relu.empty()) << message << ": the figure text is lost";
-        if (c.accepte && !c.finLF) EXPECT_EQ(relu, texte) << message;
+        if (c.accepte && !c.finLF) {
+            EXPECT_EQ(relu, texte) << message;
+        }
 
         // By text, at creation and replacing a living figure: kept as it was.
         const std::int16_t parTexte = nouvelle(nullptr, texte.c_str());
@@ -191,7 +195,9 @@ TEST_F(Pertes, TextesEtFichiersQuiNePeuventEtreReecritsRefuses) {
             EXPECT_EQ(r.aRepondu(), !c.accepte) << message << ": a refusal says so";
         }
         EXPECT_EQ(valeur(vivante, "k"), c.accepte ? 2.0 : 5.0) << message;
-        if (!c.accepte) EXPECT_EQ(texteDe(vivante), avant) << message;
+        if (!c.accepte) {
+            EXPECT_EQ(texteDe(vivante), avant) << message;
+        }
         for (std::int16_t n : {parFichier, parTexte, vivante}) detruit(n);
         vivantes = {modele};
     }
@@ -260,12 +266,23 @@ TEST_F(Pertes, ImageGeanteBorneeAUnePage) {
     HGDIOBJ ancienne = SelectObject(memoire, image);
     const COLORREF marque = RGB(1, 2, 3);
     SetPixel(memoire, 5, 5, marque);
+    // The resident high-water mark of the process: the uncut picture of
+    // 32,767 x 32,767 pixels took 4.2 GB, the one cut to a page's 7,200 x
+    // 7,200 takes about 200 MB.
+    const auto pointeMemoire = [] {
+        PROCESS_MEMORY_COUNTERS compteurs{};
+        compteurs.cb = sizeof compteurs;
+        GetProcessMemoryInfo(GetCurrentProcess(), &compteurs, sizeof compteurs);
+        return static_cast<double>(compteurs.PeakWorkingSetSize);
+    };
+    const double pointeAvant = pointeMemoire();
     const auto debut = std::chrono::steady_clock::now();
     dessine(memoire, 32767, 32767, "Figure Flatfig\r\nA point de coordonn\xE9" "es (1,2) dans le rep\xE8re Vovi\r\n");
     const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-    // Measured: about 1 s under wine64, a few under the emulated i686 build;
-    // the uncut picture took 15 to 21 s and 4 GB.
-    EXPECT_LT(secondes, 12.0);
+    EXPECT_LT(pointeMemoire() - pointeAvant, 1e9) << "bytes more at the peak";
+    // Measured: 1 to 2 s alone under either Wine (the uncut picture: 13 to
+    // 21 s); the bound leaves room for a loaded machine.
+    EXPECT_LT(secondes, 60.0);
     EXPECT_NE(GetPixel(memoire, 5, 5), marque) << "the figure is still drawn";
     SelectObject(memoire, ancienne);
     DeleteObject(image);
