@@ -190,7 +190,9 @@ void WINAPI FXMouseDown(int16_t numeroFigure, int16_t bouton, int16_t action, fl
 void WINAPI FXExecuteCommande(int16_t numeroFigure, const char* nom);
 /* The value of the real of that name, FLATFIG_REEL_INDEFINI or FLATFIG_REEL_ABSENT. */
 double WINAPI FXValeurScalaireDouble(int16_t numeroFigure, const char* nom);
-/* Sets a free real and updates what depends on it; always answers 0. */
+/* Sets a free real and updates what depends on it; always answers 0. A value
+ * that is not finite (NaN, an infinity), or not above -1e79 and below 1e80,
+ * is not assigned: the figure text could not hold it. */
 int16_t WINAPI FXAffecteScalaire(int16_t numeroFigure, const char* nom, double valeur);
 /* The name of the keyboard-driven object, of the last free object moved
  * (buffers of 81 bytes at least). */
@@ -212,13 +214,19 @@ void WINAPI FXCopierDessinAjuste(int16_t numeroFigure, int16_t largeur);
 /* The test of one phrase: a FLATFIG_TEST_ answer. */
 uint8_t WINAPI FXTestParTexte(int16_t numeroFigure, const char* phrase);
 /* Figure text from the host: replaces the figure; runs lines (no repaint);
- * runs a directive, a whole text or lines with a full repaint. */
+ * runs a directive, a whole text or lines with a full repaint. A text that
+ * is not a figure (an empty one too), or whose figure could not be written
+ * back within the 65,536 characters of a figure text, is refused with a box
+ * and the figure is kept as it was; so is such a file or text at creation,
+ * which leaves the new figure empty. */
 void WINAPI FXExecuterTexte(int16_t numeroFigure, const char* texte);
 void WINAPI FXExecuteLigneFig(int16_t numeroFigure, const char* texte);
 void WINAPI FXExecuteLigneFigEtRedessine(int16_t numeroFigure, const char* texte);
 
 /* --- without a figure */
-/* Draws a figure given as text at 0,0 of dc. */
+/* Draws a figure given as text at 0,0 of dc. Each side is taken as an
+ * unsigned 16-bit value and cut to 7,200 pixels (a printer page at 600 dots
+ * per inch): a larger picture is drawn at that size. */
 void WINAPI FXDessineFigureEnTexte(HDC dc, int16_t largeur, int16_t hauteur, const char* texte);
 /* Draws a math text at the cell under pixel x, y. */
 void WINAPI EcritExpr(HDC dc, const char* texte, uint16_t x, uint16_t y);

@@ -46,7 +46,11 @@ std::optional<std::string> DialogueFichier::execute(HWND proprietaire, bool enre
     ofn.nFilterIndex = 1;
     ofn.lpstrFile = nom.data();
     ofn.nMaxFile = static_cast<DWORD>(nom.size());
-    ofn.lpstrInitialDir = dossierInitial_.empty() ? nullptr : dossierInitial_.c_str();
+    // A start folder longer than a path names none, and the platform's
+    // dialog hangs on one of some thousands of characters: it starts in its
+    // default folder instead.
+    const bool dossierValable = !dossierInitial_.empty() && dossierInitial_.size() < MAX_PATH;
+    ofn.lpstrInitialDir = dossierValable ? dossierInitial_.c_str() : nullptr;
     ofn.lpstrTitle = titre_.empty() ? nullptr : titre_.c_str();
     ofn.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
     // A library must not move the host's current folder.

@@ -13,6 +13,8 @@ public:
     // Pairs "description|pattern" joined by "|", as in "Texts|*.txt|All|*.*";
     // a filter without "|" is its own description.
     void fixeFiltre(std::string_view filtre) { filtre_ = filtre; }
+    // The folder the dialog starts in; one of MAX_PATH characters or more is
+    // not given to the platform (the dialog starts in its default folder).
     void fixeDossierInitial(std::string_view dossier) { dossierInitial_ = dossier; }
     // "bmp", ".bmp" or "*.bmp": added to a typed name that has no extension.
     void fixeExtensionParDefaut(std::string_view extension) { extension_ = extension; }

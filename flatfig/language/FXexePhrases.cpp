@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "flatfig/formula/Partiesr.h"
@@ -543,11 +544,16 @@ void parametresObjetLibre(TfigureFlatfig& f, TphraseAnalysee& ligne) {
     if (echec(ligne, erreur)) return;
     f.parametresDonnesParTexte.set(static_cast<std::size_t>(n));
     double p1 = 0, p2 = 0;
+    // The first argument that fails is the one reported: the second one's
+    // evaluation would replace the name its message quotes.
     valeurExpressionTexte(f, argument(ligne, 2), ligne.valeurAppelant, erreur, p1);
+    if (echec(ligne, erreur)) return;
     if (ligne.nombreArguments >= 3) valeurExpressionTexte(f, argument(ligne, 3), ligne.valeurAppelant, erreur, p2);
     if (echec(ligne, erreur)) return;
     const auto entier = [](double x) { return std::isfinite(x) && x == std::trunc(x); };
-    bool accepte = std::isfinite(p1) && std::isfinite(p2);
+    // A value the figure text could not write back is refused like one the
+    // object cannot take.
+    bool accepte = valeurEcrivable(p1) && valeurEcrivable(p2);
     switch (objet(f, n).construction) {
         case constructions::pointAbscisseEntiere:
         case constructions::entierLibre: accepte = accepte && entier(p1); break;
@@ -595,10 +601,12 @@ void colleAuPoint(TfigureFlatfig& f, TphraseAnalysee& ligne) {
 void positionVovi(TfigureFlatfig& f, TphraseAnalysee& ligne) {
     TnumeroPhrase erreur = 0;
     double xmin = 0, xmax = 0, ymax = 0;
-    valeurExpressionTexte(f, argument(ligne, 1), ligne.valeurAppelant, erreur, xmin);
-    valeurExpressionTexte(f, argument(ligne, 2), ligne.valeurAppelant, erreur, xmax);
-    valeurExpressionTexte(f, argument(ligne, 3), ligne.valeurAppelant, erreur, ymax);
-    if (echec(ligne, erreur)) return;
+    // Each argument is checked before the next one is evaluated: a later
+    // one would clear the error, or replace the name its message quotes.
+    for (auto [k, valeur] : {std::pair{1, &xmin}, std::pair{2, &xmax}, std::pair{3, &ymax}}) {
+        valeurExpressionTexte(f, argument(ligne, k), ligne.valeurAppelant, erreur, *valeur);
+        if (echec(ligne, erreur)) return;
+    }
     if (!(xmax > xmin)) {
         echec(ligne, erreurNombreIncorrect);
         return;
@@ -783,6 +791,11 @@ void parametresCommande(TfigureFlatfig& f, TphraseAnalysee& ligne) {
     std::vector<double> valeurs;
     lisListeValeurs(f, argument(ligne, 2), TgenreObjet::reel, erreur, valeurs);
     if (echec(ligne, erreur)) return;
+    // The positions are written back with the figure: each must read back.
+    if (!std::all_of(valeurs.begin(), valeurs.end(), valeurEcrivable)) {
+        echecCite(ligne, erreurValeurIncorrecte, argument(ligne, 2));
+        return;
+    }
     const int capacite = o.nombreValeurs;
     if (compteurParametres + static_cast<int>(valeurs.size()) > capacite) {
         echec(ligne, erreurLigneNonExecutable);

@@ -13,6 +13,7 @@
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/language/FXlangue.h"
 #include "flatfig/language/FXmodele.h"
+#include "flatfig/language/FXtexFig.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/BaseType.h"
 #include "flatfig/model/FXconstructions.h"
@@ -289,6 +290,36 @@ std::uint16_t executeLigneEtSignale(TfigureFlatfig& f, const Chaine255& ligne) {
     return r;
 }
 
+namespace {
+
+constexpr TnumeroPhrase phraseTexteTropGrand = 11111;  // "Fichier trop grand."
+constexpr TnumeroPhrase phraseErreur = 11114;          // "Erreur"
+
+int nombreLignes(const char* texte) {
+    int n = 1;
+    for (const char* c = texte; *c != '\0'; ++c)
+        if (*c == '\r') ++n;
+    return n;
+}
+
+bool figureEntiere(const TfigureFlatfig& f) { return f.figureDesPrototypes == &f; }
+
+// A figure whose text the writer refuses (longer than 65,536 characters, a
+// line the reader would not take) could be neither saved, nor read by a host,
+// nor undone: it is refused as soon as it is installed, while the caller can
+// still keep what it had. Written in the current language, as every save is.
+bool texteReecrit(const TfigureFlatfig& f) {
+    std::string ecrit;
+    if (ecritTexteFigure(f, ecrit)) return true;
+    Chaine255 message, titre;
+    phraseDeNumero(phraseTexteTropGrand, message);
+    phraseDeNumero(phraseErreur, titre);
+    messageInformation(message, titre);
+    return false;
+}
+
+}  // namespace
+
 // The reading's state between two steps. The text's language and the cut
 // stay in place from the first step to the end of the reading, test lines
 // included, as for a reading in one go.
@@ -307,9 +338,17 @@ struct TlecteurTexteFigure::Lecture {
     const char* c;
 };
 
-TlecteurTexteFigure::TlecteurTexteFigure(TfigureFlatfig& f, char* texte) {
+TlecteurTexteFigure::TlecteurTexteFigure(TfigureFlatfig& f, char* texte) : figure_(f), texte_(texte) {
     f.lignesDiffereesEnAttente = false;
-    if (texte != nullptr) lecture_ = std::make_unique<Lecture>(f, texte);
+    if (texte == nullptr) return;
+    // A text with no line at all holds no figure: it is refused like any
+    // other text that is not one, rather than taken for the empty figure.
+    if (figureEntiere(f) && std::strspn(texte, " \t\r\n") == std::strlen(texte)) {
+        resultat_ = 1;
+        termine_ = true;
+        return;
+    }
+    lecture_ = std::make_unique<Lecture>(f, texte);
 }
 
 TlecteurTexteFigure::~TlecteurTexteFigure() = default;
@@ -381,6 +420,7 @@ bool TlecteurTexteFigure::avance() {
     termine_ = true;
     // The text's language and the cut go back now, as after a reading in one go.
     lecture_.reset();
+    if (resultat_ == 0 && figureEntiere(figure_) && !texteReecrit(figure_)) resultat_ = nombreLignes(texte_);
     return false;
 }
 

@@ -70,7 +70,11 @@ std::uint16_t executeLigneEtSignale(TfigureFlatfig& f, const Chaine255& ligne);
 // avance() runs lines until a test line (true: the line is in ligneTest(),
 // for the caller to run before it calls avance() again) or until the text is
 // done or a line failed (false: resultat()). The text is changed while the
-// reading lasts and restored at its end (or when the reader goes).
+// reading lasts and restored at its end (or when the reader goes). For a whole
+// figure (not a prototype's), a text with no line is refused (1, no box), and
+// one that installs but that the writer could not write back is refused with
+// "Fichier trop grand." and the number of the text's last line; the caller
+// restores or empties the figure as for any failure.
 class TlecteurTexteFigure {
 public:
     TlecteurTexteFigure(TfigureFlatfig& f, char* texte);
@@ -85,6 +89,8 @@ public:
 
 private:
     struct Lecture;
+    TfigureFlatfig& figure_;
+    const char* texte_;
     std::unique_ptr<Lecture> lecture_;
     Chaine255 ligneTest_;
     int resultat_ = 0;

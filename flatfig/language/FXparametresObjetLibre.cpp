@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "flatfig/catalogues/FXerreurs.h"
+#include "flatfig/language/FXtexFig.h"
 #include "commun/FXBasCal.h"
 #include "flatfig/model/FXconstr.h"
 #include "flatfig/model/FXconstructions.h"
@@ -172,8 +173,9 @@ void calculeParametresObjetLibre(const TfigureFlatfig& f, int n, double& paramet
     argumentMessage1 = nom.vue();
     const TobjetFlatfig& o = f.objets[static_cast<std::size_t>(n)];
     const bool point = o.genre == TgenreObjet::point;
-    // A place that is not a number reaches nothing; only a point reads y.
-    if (o.indefini || !std::isfinite(x) || (point && !std::isfinite(y))) {
+    // A place that is not a number, or that the figure text could not write
+    // back, reaches nothing; only a point reads y.
+    if (o.indefini || !valeurEcrivable(x) || (point && !valeurEcrivable(y))) {
         erreur = erreurAffectationImpossible;
         return;
     }
@@ -243,6 +245,10 @@ void calculeParametresObjetLibre(const TfigureFlatfig& f, int n, double& paramet
             erreur = erreurObjetNonLibre;
             break;
     }
+    // A place within bounds can still need parameters beyond them (an abscissa
+    // along a very short segment's line).
+    if (erreur == 0 && (!valeurEcrivable(parametre1) || !valeurEcrivable(parametre2)))
+        erreur = erreurAffectationImpossible;
 }
 
 }  // namespace flatfig

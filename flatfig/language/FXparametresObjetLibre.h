@@ -20,7 +20,9 @@ inline constexpr TnumeroPhrase erreurAffectationImpossible = 589;  // "Affectati
 // The parameters of object n for the wanted x (the value of a number, the
 // abscissa of a point) and y (the ordinate of a point), in world coordinates.
 // argumentMessage1 gets n's name first. An undefined object, or a wanted place
-// the object cannot reach, gives 589; a construction that is not free, 588.
+// the object cannot reach, gives 589, and so does a place or a parameter the
+// figure text could not write back (valeurEcrivable); a construction that is
+// not free, 588.
 // A refusal leaves the parameters as they were when it came (a refused clamp
 // has already written the unclamped value).
 void calculeParametresObjetLibre(const TfigureFlatfig& f, int n, double& parametre1, TnumeroPhrase& erreur,

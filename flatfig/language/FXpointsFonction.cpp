@@ -5,6 +5,7 @@
 
 #include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/language/FXservicesExpression.h"
+#include "flatfig/language/FXtexFig.h"
 #include "flatfig/model/FXfonction.h"
 #include "flatfig/model/FXtype.h"
 #include "commun/baseProc.h"
@@ -53,18 +54,18 @@ std::size_t premierHorsParentheses(std::string_view t, char c) {
 }
 
 // One value of a point: a formula in a living figure, a plain number while a
-// figure text is installed.
+// figure text is installed; either way one the figure text writes back.
 bool litValeur(const TfigureFlatfig& f, std::string_view texte, double& v) {
     texte = sansBlancsAuxBords(texte);
     if (f.executionTolerante) {
         TnumeroPhrase erreur = 0;
         valeurExpressionTexte(f, texte, modeLecture, erreur, v);
-        return erreur == 0;
+        return erreur == 0 && valeurEcrivable(v);
     }
     if (texte.size() > 255) return false;
     bool correct = false;
     v = texteEnReelControle(Chaine255(texte), correct);
-    return correct;
+    return correct && valeurEcrivable(v);
 }
 
 }  // namespace

@@ -20,6 +20,20 @@ struct TprototypeFigure;
 // Longest figure text (the callers' buffers hold it and the zero).
 inline constexpr std::size_t longueurMaxTexteFigure = 65536;
 
+// Bounds of what a number keeps in a figure text: the writer puts a value's
+// plain digits (an integer's whole expansion: 1e80 has 81 of them), and the
+// reader takes at most 80 characters for one number, its minus sign
+// included, with no exponent form.
+inline constexpr double valeurMaxEcrite = 1e80;   // 80 digits below it
+inline constexpr double valeurMinEcrite = -1e79;  // a sign and 79 digits above it
+
+// True for a value the figure text writes and reads back as the same double:
+// strictly between valeurMinEcrite and valeurMaxEcrite (false for NaN and the
+// infinities). What sets a free object's value (a host, a sentence, a
+// dialog) refuses any other, so that no figure holds a value its own text
+// loses.
+inline bool valeurEcrivable(double x) { return x > valeurMinEcrite && x < valeurMaxEcrite; }
+
 // True for normal writing: displays and commands are written in their own
 // sections after the other objects. The undo store clears it while it writes
 // a snapshot, so that they stay in object order, and sets it back afterwards.

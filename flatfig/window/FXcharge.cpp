@@ -1,6 +1,7 @@
 #include "flatfig/model/FXvariablesPartagees.h"
 #include "flatfig/window/FXcharge.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -188,8 +189,8 @@ void dessineFigureEnTexte(HDC dc, int x, int y, const char* texte, int largeur, 
     auto f = std::make_unique<TfigureFlatfig>();
     initialiseFigureVide(*f);
     nouveauBlocDessin(f->fenetre.blocDessin);
-    f->largeurDessin = static_cast<std::uint16_t>(largeur);
-    f->hauteurDessin = static_cast<std::uint16_t>(hauteur);
+    f->largeurDessin = std::min<int>(static_cast<std::uint16_t>(largeur), coteMaxImageTexte);
+    f->hauteurDessin = std::min<int>(static_cast<std::uint16_t>(hauteur), coteMaxImageTexte);
     // The empty figure's view was made for no size: the text's objects are
     // computed in the view of this one.
     calculeTransformationEcran(*f);

@@ -54,8 +54,15 @@ void libereImageFond(TfigureFlatfig& f);
 // The bitmap handed to a figure's window part with this layer's deleter.
 PbitmapFenetre possedeBitmap(HBITMAP bitmap);
 
-// Runs the text in a temporary record of that size and, when it installs,
-// copies its picture into the device context at x, y. No slot is used.
+// Largest side of the picture drawn from a text: a printer page at 600 dots
+// per inch, either way up (A4 is 4,961 x 7,016, Letter 5,100 x 6,600), and
+// any screen. A larger size is cut to it, side by side: the back buffer of
+// 32,767 x 32,767 pixels asked for would take 4 GB and many seconds.
+inline constexpr int coteMaxImageTexte = 7200;
+
+// Runs the text in a temporary record of that size (each side taken as an
+// unsigned 16-bit value, then cut to coteMaxImageTexte) and, when it
+// installs, copies its picture into the device context at x, y. No slot is used.
 void dessineFigureEnTexte(HDC dc, int x, int y, const char* texte, int largeur, int hauteur);
 
 }  // namespace flatfig

@@ -283,6 +283,10 @@ std::int16_t FX_STDCALL FXAffecteScalaire(std::int16_t numeroFigure, const char*
         const int objet = chercheObjetParNom(*f, texteOuVide(nom).substr(0, longueurMaxNomExport), TgenreObjet::reel);
         if (objet == 0 || f->objets[static_cast<std::size_t>(objet)].construction != constructionReelLibre)
             return static_cast<std::int16_t>(0);
+        // A value the figure text could not write back (not a number, an
+        // infinity, a magnitude past what the reader takes) is not assigned:
+        // the figure would be lost at its next save or undo.
+        if (!valeurEcrivable(valeur)) return static_cast<std::int16_t>(0);
         f->valeurs[f->objets[static_cast<std::size_t>(objet)].premiereValeur] = valeur;
         f->objets[static_cast<std::size_t>(objet)].indefini = false;
         TensembleObjets ensemble;

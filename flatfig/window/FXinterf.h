@@ -60,7 +60,8 @@ void FX_STDCALL FXExecuteCommande(std::int16_t numeroFigure, const char* nom);
 // The value of the last real named so (name cut to 10 characters);
 // 1.430175116073 when it is undefined, 2.430733063294 when there is none.
 double FX_STDCALL FXValeurScalaireDouble(std::int16_t numeroFigure, const char* nom);
-// Sets a free real and updates its dependants; always answers 0.
+// Sets a free real and updates its dependants; always answers 0. A value that
+// is not finite, or not above -1e79 and below 1e80, is not assigned.
 std::int16_t FX_STDCALL FXAffecteScalaire(std::int16_t numeroFigure, const char* nom, double valeur);
 // Names copied into the buffer (at least 81 bytes); the length.
 std::int32_t FX_STDCALL FXNomLibreActif(std::int16_t numeroFigure, char* tampon);
@@ -81,7 +82,8 @@ std::int32_t FX_STDCALL FXfournitTexte(std::int16_t numeroFigure, const char* ph
 HGLOBAL FX_STDCALL FXHandleSurligneCreation(std::int16_t numeroFigure, const char* nom);
 void FX_STDCALL FXCopierDessin(std::int16_t numeroFigure);
 void FX_STDCALL FXCopierDessinAjuste(std::int16_t numeroFigure, std::int16_t largeur);
-// Draws a figure given only as text at 0,0 of the device context.
+// Draws a figure given only as text at 0,0 of the device context, each side
+// cut to coteMaxImageTexte (FXcharge.h).
 void FX_STDCALL FXDessineFigureEnTexte(HDC dc, std::int16_t largeur, std::int16_t hauteur, const char* texte);
 // Draws a math text at the cell under the pixel x, y.
 void FX_STDCALL EcritExpr(HDC dc, const char* texte, std::uint16_t x, std::uint16_t y);

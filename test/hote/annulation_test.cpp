@@ -187,9 +187,18 @@ TEST_F(AnnulationHote, TexteTropLongPourUnInstantane) {
     const std::int16_t n = nouvelle();
     ASSERT_NE(n, 0);
     change(n, 1);
-    std::string commentaire;
-    while (commentaire.size() < 65400) commentaire += std::string(98, 'c') + "\r\n";
-    const std::string longue = figureK(2) + "Commentaire\r\n" + commentaire;
+    // A text written back to 65,536 characters, the most a figure text holds:
+    // it installs, but a snapshot must be shorter. Its comment, one "c" in
+    // the written text of a sibling figure, is stretched to that length.
+    const auto texteFigure = EXPORT_DE(dll, FXTexteFigure);
+    ASSERT_TRUE(texteFigure);
+    const std::int16_t modele = nouvelle((figureK(2) + "Commentaire\r\nc").c_str());
+    std::string longue(static_cast<std::size_t>(texteFigure(modele, nullptr)) + 1, '\0');
+    longue.resize(static_cast<std::size_t>(texteFigure(modele, longue.data())));
+    detruit(modele);
+    oublie(modele);
+    const std::size_t c = longue.find("Commentaire\r\nc") + 13;
+    longue.insert(c, 65536 - longue.size(), 'c');
     change(n, 2);            // snapshot of k = 1
     executeTexte(n, longue.c_str());  // snapshot of k = 2, short
     EXPECT_EQ(valeur(n, "k"), 2.0);
@@ -286,16 +295,21 @@ TEST_F(Sauvegarde, EchecsSansFichierNiChangement) {
     EXPECT_FALSE(modifiee(0));
 }
 
-// A text that passes what a figure file holds is not saved at all.
-TEST_F(Sauvegarde, TexteTropLongRienNEstEcrit) {
+// A text that passes what a figure file holds is refused when it is given:
+// the figure stays as it was, and is saved as it was.
+TEST_F(Sauvegarde, TexteTropLongRefuseLaFigureGardeeEstEcrite) {
     std::string commentaire;
     while (commentaire.size() < 65400) commentaire += std::string(98, 'c') + "\r\n";
-    executeTexte(n, (std::string(texteK) + "Commentaire\r\n" + commentaire).c_str());
+    {
+        tests::RepondeurBoites r(IDOK, 2);
+        executeTexte(n, (figureK(5) + "Commentaire\r\n" + commentaire).c_str());
+        EXPECT_TRUE(r.aRepondu());
+    }
     ASSERT_EQ(valeur(n, "k"), 2.0);
     const std::string nom = fichier("long.k2f");
-    EXPECT_EQ(sauve(n, nom.c_str()), 1);
-    EXPECT_FALSE(existe(nom));
-    EXPECT_TRUE(modifiee(n));
+    EXPECT_EQ(sauve(n, nom.c_str()), 0);
+    EXPECT_EQ(contenu(nom).find('c' + std::string(97, 'c')), std::string::npos);
+    EXPECT_FALSE(modifiee(n));
 }
 
 TEST_F(Sauvegarde, DialogueEnregistrerSous) {

@@ -16,6 +16,7 @@
 #include "commun/FXmessages.h"
 #include "test/support/Encre.h"
 #include "test/support/HoteDll.h"
+#include "test/support/ObjetsInterface.h"
 #include "test/support/RepondeurBoites.h"
 #include "test/support/Sondes.h"
 #include "vcl/Gdi.h"
@@ -586,8 +587,7 @@ TEST_F(FigureHebergee, AucuneRessourcePerdue) {
     vcl::ContexteMemoire image(largeur, hauteur);
     redessine(numero);
     repeint(numero, image.dc());
-    const HANDLE moi = GetCurrentProcess();
-    const DWORD gdi = GetGuiResources(moi, GR_GDIOBJECTS), user = GetGuiResources(moi, GR_USEROBJECTS);
+    const tests::ObjetsInterface avant = tests::compteObjetsInterface();
     for (int i = 0; i < 500; ++i) {
         redessine(numero);
         repeint(numero, image.dc());
@@ -598,8 +598,7 @@ TEST_F(FigureHebergee, AucuneRessourcePerdue) {
         repeint(numero, image.dc());
         tests::pompeMessages();
     }
-    EXPECT_EQ(GetGuiResources(moi, GR_GDIOBJECTS), gdi);
-    EXPECT_EQ(GetGuiResources(moi, GR_USEROBJECTS), user);
+    EXPECT_EQ(tests::compteObjetsInterface(), avant);
 }
 
 }  // namespace

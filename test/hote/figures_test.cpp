@@ -17,6 +17,7 @@
 #include "commun/BaseType.h"
 #include "commun/ConventionAppel.h"
 #include "test/support/HoteDll.h"
+#include "test/support/ObjetsInterface.h"
 #include "test/support/RepondeurBoites.h"
 #include "vcl/Gdi.h"
 
@@ -541,37 +542,20 @@ TEST_F(Hote, NumerosSansFigureEtTextesAbsurdes) {
     EXPECT_EQ(valeur(vivante, "k"), 2.0);
 }
 
-// Under Wine, GetGuiResources may answer 0 for both counts: the windows of
-// the thread are counted too.
-BOOL CALLBACK compteFenetre(HWND, LPARAM n) {
-    ++*reinterpret_cast<int*>(n);
-    return TRUE;
-}
-
-int fenetresDuFil() {
-    int n = 0;
-    EnumThreadWindows(GetCurrentThreadId(), compteFenetre, reinterpret_cast<LPARAM>(&n));
-    return n;
-}
-
 TEST_F(Hote, CreationsEtDestructionsNeLaissentRien) {
     // One cycle first: what the library makes once for its life (the mother
     // window, cached objects) is not a leak.
     detruit(nouvelle(nullptr, texteValeurs, "Nom=Essai"));
     oublie(1);
     tests::pompeMessages();
-    const DWORD gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    const DWORD user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
-    const int fenetres = fenetresDuFil();
+    const tests::ObjetsInterface avant = tests::compteObjetsInterface();
     for (int i = 0; i < 64; ++i) {
         const std::int16_t n = cree(hote.hwnd(), nullptr, i % 2 != 0 ? texteValeurs : nullptr, "Nom=Essai");
         ASSERT_EQ(n, 1);
         detruit(n);
     }
     tests::pompeMessages();
-    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdi);
-    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), user);
-    EXPECT_EQ(fenetresDuFil(), fenetres) << "every form is destroyed with its figure";
+    EXPECT_EQ(tests::compteObjetsInterface(), avant) << "every form is destroyed with its figure, and its objects";
 }
 
 }  // namespace

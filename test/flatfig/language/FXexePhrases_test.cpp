@@ -394,6 +394,32 @@ TEST_F(PhrasesTest, Erreurs) {
     EXPECT_EQ(f->objetPiloteClavier, 0);
 }
 
+// Of two arguments in error, the first is the one reported, whichever the
+// other is; the figure keeps its place.
+TEST_F(PhrasesTest, PremierArgumentFautifSignale) {
+    const double xP = v("P", 1);
+    const struct {
+        const char* texte;
+        const char* cite;
+    } cas[] = {
+        {"Objet libre P, paramètres: zz, 1", "zz"},
+        {"Objet libre P, paramètres: 1, zz", "zz"},
+        {"Objet libre P, paramètres: zz, yy", "zz"},
+        {"Objet libre x, paramètre: zz", "zz"},
+        {"Position de Vovi: Xmin: zz, Xmax: 1, Ymax: 5", "zz"},
+        {"Position de Vovi: Xmin: zz, Xmax: yy, Ymax: 5", "zz"},
+        {"Position de Vovi: Xmin: 0, Xmax: 1, Ymax: yy", "yy"},
+    };
+    for (const auto& c : cas) {
+        ui.boites.clear();
+        EXPECT_EQ(ligne(c.texte), 521) << c.texte;
+        ASSERT_EQ(ui.boites.size(), 1u) << c.texte;
+        EXPECT_NE(ui.boites[0].texte.find(std::string("Le nom ") + c.cite + " est inconnu."), std::string::npos)
+            << c.texte << ": " << ui.boites[0].texte;
+    }
+    EXPECT_EQ(v("P", 1), xP);
+}
+
 TEST_F(PhrasesTest, PeriodeHorlogeBornes) {
     for (int periode : {50, 60000}) {
         EXPECT_EQ(ligne("Heure mise à jour toutes les " + std::to_string(periode) + " ms"), 0);
@@ -430,6 +456,9 @@ TEST_F(PhrasesTest, ParametresPourUneCommande) {
     std::string trop;
     for (int j = 1; j <= taille; ++j) trop += (j > 1 ? ", " : "") + std::to_string(j);
     EXPECT_EQ(ligne("Paramètres pour c: " + trop), 602);
+    // A position the figure text could not write back is refused whole.
+    EXPECT_EQ(ligne("Paramètres pour c: 1, 10^80"), 608);
+    EXPECT_EQ(valeurs(), recommence);
 }
 
 // While a text is installed the live commands do nothing, and the start-up
@@ -599,6 +628,10 @@ TEST_F(PhrasesTest, CadresEtFonctionsParValeurs) {
     EXPECT_TRUE(f->objetsModifiesParLigne.test(static_cast<std::size_t>(g)));
     EXPECT_NE(image("g(2)", y), 0) << "the point at 2 is gone";
     EXPECT_EQ(ligne("Valeurs pour g: 1, 2"), 547);
+    // Plain digits past what a figure text writes back: 1e80, -1e79.
+    EXPECT_EQ(ligne("Valeurs pour g: (3, 1" + std::string(80, '0') + ")"), 608);
+    EXPECT_EQ(ligne("Valeurs pour g: (-1" + std::string(79, '0') + ", 1)"), 608);
+    EXPECT_NE(image("g(3)", y), 0) << "no point at 3";
     EXPECT_EQ(ligne("Supprimer pour x les images de: 2"), 650);
 }
 

@@ -114,24 +114,39 @@ TEST_F(MalformesTest, ArretALaLigneFautiveAvecSonErreur) {
     }
 }
 
-// More than 65,536 characters: comment lines kept with the figure past the
-// 19,999 characters a fixed work buffer would hold, then an object.
-TEST_F(MalformesTest, TexteDe70000Caracteres) {
-    std::string texte = entete, gardees;
-    for (int k = 0; gardees.size() < 70000; ++k) {
-        const std::string ligne = "% ligne gardée " + std::to_string(k) + std::string(60, '-');
-        texte += ligne + "\r\n";
-        gardees += "\r\n" + ligne;
+// Comment lines kept with the figure past the 19,999 characters a fixed work
+// buffer would hold, then an object. Within 65,536 characters written back
+// the text installs; beyond, the figure could not be written back and the
+// text is refused as a whole, with "Fichier trop grand.".
+TEST_F(MalformesTest, TextesDeCommentairesLongs) {
+    for (const std::size_t longueur : {std::size_t{60000}, std::size_t{70000}}) {
+        SCOPED_TRACE(longueur);
+        std::string texte = entete, gardees;
+        int lignes = 1;
+        for (int k = 0; gardees.size() < longueur; ++k, ++lignes) {
+            const std::string ligne = "% ligne gard\xE9" "e " + std::to_string(k) + std::string(60, '-');
+            texte += ligne + "\r\n";
+            gardees += "\r\n" + ligne;
+        }
+        texte += pointsAB;
+        auto f = tests::figureTexte();
+        ui.boites.clear();
+        const bool ecrivable = longueur < 65000;
+        if (ecrivable) {
+            EXPECT_EQ(tests::installeTexte(*f, texte), 0);
+            EXPECT_EQ(f->nombreObjets - nombreObjetsPredefinis, 2);
+            EXPECT_EQ(f->lignesConservees, gardees);
+            EXPECT_TRUE(ui.boites.empty());
+            EXPECT_EQ(verifieTexteFigure(texte.c_str()), 0);
+        } else {
+            EXPECT_GE(tests::installeTexte(*f, texte), lignes) << "the text's last line";
+            ASSERT_EQ(ui.boites.size(), 1u);
+            EXPECT_EQ(ui.boites[0].texte, "Fichier trop grand.");
+            // A text tried is cut to 65,536 characters, inside a comment line:
+            // written back with its header and end, it is still too long.
+            EXPECT_NE(verifieTexteFigure(texte.c_str()), 0);
+        }
     }
-    texte += pointsAB;
-    auto f = tests::figureTexte();
-    EXPECT_EQ(tests::installeTexte(*f, texte), 0);
-    EXPECT_EQ(f->nombreObjets - nombreObjetsPredefinis, 2);
-    EXPECT_EQ(f->lignesConservees, gardees);
-    EXPECT_TRUE(ui.boites.empty());
-
-    // A text tried is cut to 65,536 characters, here inside a comment line.
-    EXPECT_EQ(verifieTexteFigure(texte.c_str()), 0);
 }
 
 }  // namespace

@@ -95,9 +95,12 @@ TEST_F(ExeTexTest, TexteInstalleLesObjetsAvecLeursValeurs) {
     EXPECT_TRUE(ui.boites.empty());
 }
 
+// A text with no line holds no figure: refused (its first line), without a
+// box, leaving the figure as it was.
 TEST_F(ExeTexTest, TexteVideOuBlanc) {
     for (const char* texte : {"", "   ", "\r\n\r\n  \t\r\n", "\n\n"}) {
-        EXPECT_EQ(installe(texte), 0) << texte;
+        EXPECT_EQ(installe(texte), 1) << texte;
+        EXPECT_TRUE(ui.boites.empty());
         EXPECT_EQ(f->nombreObjets, nombreObjetsPredefinis);
         EXPECT_TRUE(f->lignesConservees.empty());
         EXPECT_TRUE(f->texteCommentaire.empty());

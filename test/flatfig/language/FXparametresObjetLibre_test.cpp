@@ -187,6 +187,12 @@ TEST_F(ParametresTest, Variables) {
     const std::vector<Cas> cas = {
         {&reel, -3.25, 0, 0, -3.25, sans},
         {&reel, std::numeric_limits<double>::infinity(), 0, impossible, sans, sans},
+        {&reel, nan, 0, impossible, sans, sans},
+        // what the figure text writes back: below 1e80, above -1e79
+        {&reel, 9e79, 0, 0, 9e79, sans},
+        {&reel, 1e80, 0, impossible, sans, sans},
+        {&reel, -9e78, 0, 0, -9e78, sans},
+        {&reel, -1e79, 0, impossible, sans, sans},
         {&entier, 2.4, 0, 0, 2, sans},
         {&entier, -7.6, 0, 0, -8, sans},
         {&entier, 1e19, 0, impossible, sans, sans},

@@ -11,6 +11,7 @@
 #include "flatfig/formula/desText.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/window/FXtraces.h"
+#include "test/support/ObjetsInterface.h"
 #include "vcl/Gdi.h"
 
 namespace flatfig {
@@ -315,9 +316,9 @@ TEST_F(Peintre, AucunObjetGdiPerdu) {
     p.c1 = 20, p.c2 = 20, p.c3 = 25, p.c4 = 25;
     p.etiquette = Chaine255("P1");
     peint();
-    const DWORD avant = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    const tests::ObjetsInterface avant = tests::compteObjetsInterface();
     for (int i = 0; i < 500; ++i) peint();
-    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), avant);
+    EXPECT_EQ(tests::compteObjetsInterface(), avant);
 }
 
 // A portrait picture in a landscape window: its central square as high as the

@@ -1,0 +1,28 @@
+#pragma once
+// The GDI and USER objects the process holds, counted without
+// GetGuiResources, which answers 0 under Wine 8 (a leak test built on it
+// passes whatever leaks):
+// - GDI objects: every handle of the process's GDI handle table that
+//   GetObjectType recognises. Wine accepts a handle given by its table index
+//   alone (a high word of 0), so the whole table is probed by index.
+// - USER objects: the process's windows (top-level, message-only and their
+//   children) and the menus that IsMenu recognises, probed by index over the
+//   USER handle range likewise.
+// Counts are compared before and after a cycle, not read as absolute numbers.
+#include <ostream>
+
+namespace tests {
+
+struct ObjetsInterface {
+    int gdi = 0;
+    int fenetres = 0;
+    int menus = 0;
+
+    bool operator==(const ObjetsInterface&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const ObjetsInterface& o);
+
+ObjetsInterface compteObjetsInterface();
+
+}  // namespace tests
