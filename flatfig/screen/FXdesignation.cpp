@@ -7,6 +7,7 @@
 
 #include "commun/FXBasCal.h"
 #include "flatfig/model/FXconstructions.h"
+#include "flatfig/model/FXdemandesSelection.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/screen/FXdessinTypes.h"
 
@@ -251,6 +252,25 @@ double distanceDesignation(const TfigureFlatfig& f, int a, std::int16_t x, std::
         }
     }
     return indefini;
+}
+
+TgenreDemande demandeDesignation(const TfigureFlatfig& f, TgenreAnnexe annexe, bool annexeDeLaFigure,
+                                 std::int32_t codeStyle) {
+    if (!annexeDeLaFigure) return demandeDesignationLibre;
+    if (annexe == annexeDialogueCommande) {
+        const TdialogueCommande* d = f.dialogueCommande.get();
+        // A dialog without its description, or a current field out of the
+        // slots, asks for nothing in particular.
+        if (d == nullptr || d->champCourant >= d->champsDialogue.size()) return demandeDesignationLibre;
+        return d->champsDialogue[d->champCourant].genreDemande;
+    }
+    if (annexe == annexePaletteStyles) return genreDemandeSelonStyle(codeStyle);
+    return demandeDesignationLibre;
+}
+
+std::uint8_t objetSousCurseur(const TfigureFlatfig& f, std::int16_t x, std::int16_t y, TgenreDemande demande,
+                              std::int32_t tolerance) {
+    return objetSousCurseur(f, x, y, objetsSelectionnables(f, demande, true), tolerance);
 }
 
 std::int32_t toleranceDeLargeurBureau(std::int32_t largeurBureau) {

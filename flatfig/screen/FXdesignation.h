@@ -7,7 +7,9 @@
 // natively and is fuzzed there.
 #include <cstdint>
 
+#include "commun/BaseType.h"
 #include "commun/baseProc.h"
+#include "flatfig/model/FXBase.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {
@@ -31,6 +33,21 @@ std::uint8_t objetSousCurseur(const TfigureFlatfig& f, std::int16_t x, std::int1
 // family holds, too few values, non-finite values, a direction without
 // length, a polygon or curve without its record, no drawing block).
 double distanceDesignation(const TfigureFlatfig& f, int a, std::int16_t x, std::int16_t y, std::int32_t tolerance);
+
+// Annex windows whose open request a click in their figure answers.
+inline constexpr TgenreAnnexe annexeDialogueCommande = 1;
+inline constexpr TgenreAnnexe annexePaletteStyles = 4;
+
+// The request a click in figure f answers: with an annex window bound to the
+// window the figure draws into, the command dialog's current field or the
+// styles palette's style code `codeStyle` decides; otherwise (and for any
+// other annex) the plain designation, 17.
+TgenreDemande demandeDesignation(const TfigureFlatfig& f, TgenreAnnexe annexe, bool annexeDeLaFigure,
+                                 std::int32_t codeStyle);
+
+// The hit test for request `demande`, on the objects it admits to a click.
+std::uint8_t objetSousCurseur(const TfigureFlatfig& f, std::int16_t x, std::int16_t y, TgenreDemande demande,
+                              std::int32_t tolerance);
 
 // Pixel distance from P to the segment AB (to A when A = B).
 double distanceSegmentEcran(double px, double py, double ax, double ay, double bx, double by);

@@ -2,7 +2,7 @@
 // objects (any kind, values that may be huge, infinite or not-a-number,
 // parents, frame objects, drawing records with random vertices, samples and
 // display boxes, sometimes a value range that runs off the pool), the band
-// height, the request's set, the tolerance and the cursor. The answer must be
+// height, the request's set and kind, the tolerance and the cursor. The answer must be
 // 0 or an existing object of the set that is drawn (or one of the origin and
 // the axes), and every object's distance must be computed without a fault.
 #include <cmath>
@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "flatfig/language/FXfrigo.h"
+#include "flatfig/model/FXdemandesSelection.h"
 #include "flatfig/screen/FXdesignation.h"
 #include "flatfig/screen/FXdessinTypes.h"
 
@@ -106,12 +107,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     eligibles.set();
     for (int k = 0; k < 8; ++k) eligibles.reset(l.octet());
 
-    const int choisi = objetSousCurseur(f, x, y, eligibles, tolerance);
-    if (choisi != 0) {
-        const bool admis = choisi <= f.nombreObjets && eligibles.test(static_cast<std::size_t>(choisi));
+    const auto verifie = [&](int choisi, const TensembleObjets& admis) {
+        if (choisi == 0) return;
+        const bool existe = choisi <= f.nombreObjets && admis.test(static_cast<std::size_t>(choisi));
         const bool vu = choisi <= objetAxeY || bloc.dessins[static_cast<std::size_t>(choisi)] != nullptr;
-        if (!admis || !vu) __builtin_trap();
-    }
+        if (!existe || !vu) __builtin_trap();
+    };
+    verifie(objetSousCurseur(f, x, y, eligibles, tolerance), eligibles);
+    // The same click for a request kind, through the set that kind admits.
+    const TgenreDemande demande = l.octet();
+    verifie(objetSousCurseur(f, x, y, demande, tolerance), objetsSelectionnables(f, demande, true));
     for (int a = 1; a <= f.nombreObjets; ++a) {
         const double d = distanceDesignation(f, a, x, y, tolerance);
         if (d < 0) __builtin_trap();

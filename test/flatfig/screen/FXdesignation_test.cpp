@@ -318,5 +318,30 @@ TEST(Designation, VueMiroir) {
     EXPECT_EQ(s.pique(), c);
 }
 
+// The request of a click, and the objects it admits to the hit test.
+TEST(Designation, DemandeDuClic) {
+    Scene s;
+    const int a = s.t.point(0.25, 0);
+    s.bloc().dessins[static_cast<std::size_t>(a)] = nouveauDessin(TtypeDessin::point);
+    const int cercle = s.cercleA(12);  // hand-made: not of a drawable construction
+    EXPECT_EQ(objetSousCurseur(s.f(), 200, 200, TgenreDemande{17}, T), a);
+    EXPECT_EQ(objetSousCurseur(s.f(), 200, 200, TgenreDemande{1}, T), a);
+    EXPECT_EQ(objetSousCurseur(s.f(), 200, 200, TgenreDemande{3}, T), cercle);
+    EXPECT_EQ(objetSousCurseur(s.f(), 200, 200, TgenreDemande{97}, T), 0);
+
+    EXPECT_EQ(demandeDesignation(s.f(), 0, false, 0), 17);
+    EXPECT_EQ(demandeDesignation(s.f(), annexePaletteStyles, false, 40), 17);  // another figure's palette
+    EXPECT_EQ(demandeDesignation(s.f(), annexePaletteStyles, true, 40), 16);
+    EXPECT_EQ(demandeDesignation(s.f(), annexePaletteStyles, true, 3), 51);
+    EXPECT_EQ(demandeDesignation(s.f(), 2, true, 40), 17);
+    EXPECT_EQ(demandeDesignation(s.f(), annexeDialogueCommande, true, 0), 17);  // no description
+    s.f().dialogueCommande.reset(new TdialogueCommande);
+    s.f().dialogueCommande->champsDialogue[2].genreDemande = 5;
+    s.f().dialogueCommande->champCourant = 2;
+    EXPECT_EQ(demandeDesignation(s.f(), annexeDialogueCommande, true, 0), 5);
+    s.f().dialogueCommande->champCourant = 200;
+    EXPECT_EQ(demandeDesignation(s.f(), annexeDialogueCommande, true, 0), 17);
+}
+
 }  // namespace
 }  // namespace flatfig
