@@ -270,7 +270,7 @@ TgenreDemande demandeDesignation(const TfigureFlatfig& f, TgenreAnnexe annexe, b
 
 std::uint8_t objetSousCurseur(const TfigureFlatfig& f, std::int16_t x, std::int16_t y, TgenreDemande demande,
                               std::int32_t tolerance) {
-    return objetSousCurseur(f, x, y, objetsSelectionnables(f, demande, true), tolerance);
+    return objetSousCurseurParmi(f, x, y, objetsSelectionnables(f, demande, true), tolerance);
 }
 
 std::int32_t toleranceDeLargeurBureau(std::int32_t largeurBureau) {
@@ -286,8 +286,8 @@ double distanceSegmentEcran(double px, double py, double ax, double ay, double b
     return std::abs((px - ax) * uy - (py - ay) * ux) / longueur;
 }
 
-std::uint8_t objetSousCurseur(const TfigureFlatfig& f, std::int16_t x, std::int16_t y,
-                              const TensembleObjets& eligibles, std::int32_t tolerance) {
+std::uint8_t objetSousCurseurParmi(const TfigureFlatfig& f, std::int16_t x, std::int16_t y,
+                                   const TensembleObjets& eligibles, std::int32_t tolerance) {
     const TblocDessin* bloc = f.fenetre.blocDessin.get();
     if (bloc == nullptr) return 0;
     const int n = f.nombreObjets;

@@ -25,8 +25,8 @@ std::int32_t toleranceDeLargeurBureau(std::int32_t largeurBureau);
 // drawn (a record in the drawing block) and, for those limited to a frame,
 // whose frame holds the cursor are considered; a figure without a drawing
 // block answers 0.
-std::uint8_t objetSousCurseur(const TfigureFlatfig& f, std::int16_t x, std::int16_t y,
-                              const TensembleObjets& eligibles, std::int32_t tolerance);
+std::uint8_t objetSousCurseurParmi(const TfigureFlatfig& f, std::int16_t x, std::int16_t y,
+                                   const TensembleObjets& eligibles, std::int32_t tolerance);
 
 // The distance in pixels from the pixel (x, y) to object a by the rule of its
 // kind's family; not-a-number when the object cannot be measured (a kind no

@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         const bool vu = choisi <= objetAxeY || bloc.dessins[static_cast<std::size_t>(choisi)] != nullptr;
         if (!existe || !vu) __builtin_trap();
     };
-    verifie(objetSousCurseur(f, x, y, eligibles, tolerance), eligibles);
+    verifie(objetSousCurseurParmi(f, x, y, eligibles, tolerance), eligibles);
     // The same click for a request kind, through the set that kind admits.
     const TgenreDemande demande = l.octet();
     verifie(objetSousCurseur(f, x, y, demande, tolerance), objetsSelectionnables(f, demande, true));

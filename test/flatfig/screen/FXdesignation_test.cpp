@@ -48,7 +48,7 @@ public:
     int pique(std::int16_t x = 200, std::int16_t y = 200) {
         TensembleObjets tous;
         tous.set();
-        return objetSousCurseur(f(), x, y, tous, T);
+        return objetSousCurseurParmi(f(), x, y, tous, T);
     }
 
     Scene(const Scene&) = delete;
@@ -234,7 +234,7 @@ TEST(Designation, SeulementLesObjetsVisiblesEtAdmis) {
     TensembleObjets sauf;
     sauf.set();
     sauf.reset(static_cast<std::size_t>(a));
-    EXPECT_EQ(objetSousCurseur(s.f(), 200, 200, sauf, T), 0);  // not admitted
+    EXPECT_EQ(objetSousCurseurParmi(s.f(), 200, 200, sauf, T), 0);  // not admitted
     EXPECT_EQ(s.pique(), a);
     s.bloc().dessins[static_cast<std::size_t>(a)].reset();
     EXPECT_EQ(s.pique(), 0);  // not drawn
@@ -251,7 +251,7 @@ TEST(Designation, SeulementLesObjetsVisiblesEtAdmis) {
     s.f().objets[static_cast<std::size_t>(b)].objetDessinLie = static_cast<std::uint8_t>(a);
     EXPECT_EQ(s.pique(262, 200), 0);
     TensembleObjets vide;
-    EXPECT_EQ(objetSousCurseur(s.f(), 262, 200, vide, T), 0);
+    EXPECT_EQ(objetSousCurseurParmi(s.f(), 262, 200, vide, T), 0);
 }
 
 TEST(Designation, OrigineEtAxesAvecLeRepere) {
@@ -324,10 +324,10 @@ TEST(Designation, DemandeDuClic) {
     const int a = s.t.point(0.25, 0);
     s.bloc().dessins[static_cast<std::size_t>(a)] = nouveauDessin(TtypeDessin::point);
     const int cercle = s.cercleA(12);  // hand-made: not of a drawable construction
-    EXPECT_EQ(objetSousCurseur(s.f(), 200, 200, TgenreDemande{17}, T), a);
-    EXPECT_EQ(objetSousCurseur(s.f(), 200, 200, TgenreDemande{1}, T), a);
-    EXPECT_EQ(objetSousCurseur(s.f(), 200, 200, TgenreDemande{3}, T), cercle);
-    EXPECT_EQ(objetSousCurseur(s.f(), 200, 200, TgenreDemande{97}, T), 0);
+    EXPECT_EQ(objetSousCurseur(s.f(), 200, 200, 17, T), a);
+    EXPECT_EQ(objetSousCurseur(s.f(), 200, 200, 1, T), a);
+    EXPECT_EQ(objetSousCurseur(s.f(), 200, 200, 3, T), cercle);
+    EXPECT_EQ(objetSousCurseur(s.f(), 200, 200, 97, T), 0);
 
     EXPECT_EQ(demandeDesignation(s.f(), 0, false, 0), 17);
     EXPECT_EQ(demandeDesignation(s.f(), annexePaletteStyles, false, 40), 17);  // another figure's palette
