@@ -54,6 +54,10 @@ if(FIGURES_FUZZ)
   add_executable(FXexeTex_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/FXexeTex_fuzz.cpp)
   target_link_libraries(FXexeTex_fuzz PRIVATE flatfig_coeur)
   target_link_options(FXexeTex_fuzz PRIVATE -fsanitize=fuzzer)
+  #   build/fuzz/bin/FXdesignation_fuzz -max_total_time=60 test/fuzz/corpus/FXdesignation
+  add_executable(FXdesignation_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/FXdesignation_fuzz.cpp)
+  target_link_libraries(FXdesignation_fuzz PRIVATE flatfig_coeur)
+  target_link_options(FXdesignation_fuzz PRIVATE -fsanitize=fuzzer)
   return()
 endif()
 
