@@ -258,7 +258,7 @@ void periodeHorloge(TfigureFlatfig& f, TphraseAnalysee& ligne) {
         return;
     }
     f.periodeHorloge = static_cast<std::uint16_t>(periode);
-    f.periodeHorlogeChangee = true;
+    f.redemarrerHorloge = true;
 }
 
 void tempsActif(TfigureFlatfig& f, TphraseAnalysee&) {

@@ -187,7 +187,7 @@ void reinitialiseFigure(TfigureFlatfig& f) {
     f.couleurFondDonnee = false;
     f.texteCouleurFond.clear();
     f.prototypesHorsMenu = false;
-    f.periodeHorlogeChangee = false;
+    f.redemarrerHorloge = false;
     f.objetsModifiesParLigne.reset();
     f.parametresDonnesParTexte.reset();
     // The window layer's state of the figure shown goes with it; the windows,

@@ -188,9 +188,8 @@ struct TfenetreFigure {
     double uniteBasePrecedente = 0;
     RECT rectangleClient{};
     bool peintParHote = false;  // the host painted the figure once: deferred lines may run
-    // The clock's timer runs; a restart is due.
+    // The clock's timer runs.
     bool horlogeActive = false;
-    bool redemarrerHorloge = false;
     // The caller's buffer the question sentences answer into, lent for one line.
     char* tamponReponse = nullptr;
     TetatFenetreFigure etat;
@@ -268,8 +267,9 @@ struct TfigureFlatfig {
     PossessionNonCopiee<TlisteVariablesPartagees> listeVariablesPartagees;
     bool annulationPossible = false, retablissementPossible = false;
     std::uint16_t periodeHorloge = 0;
-    // A clock-period line changed the period; whoever restarts the clock clears it.
-    bool periodeHorlogeChangee = false;
+    // A clock-period line changed the period: the next clock tick, or the
+    // window's install of a whole text, restarts timer 271 with it and clears it.
+    bool redemarrerHorloge = false;
     bool cadrageInterdit = false;
     PtablePrototypes prototypes;
     bool exportationAutorisee = false;

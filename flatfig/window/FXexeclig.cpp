@@ -164,6 +164,8 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
         anciensPrototypes.reset();
         // The old figure's traces do not belong to a new text that keeps no trace mode.
         if (!f.modeTrace && !f.modeTraceALaDemande) libereBlocTraces(f);
+        // The clock goes on at the new text's period.
+        f.redemarrerHorloge = false;
         if (HWND fenetre = fenetreFigure(f); fenetre != nullptr && f.fenetre.horlogeActive)
             SetTimer(fenetre, timerHorloge, f.periodeHorloge, nullptr);
         fenetreRedimensionnee(f);

@@ -285,8 +285,8 @@ std::uint8_t basculeModeTrace(TfigureFlatfig& f, bool aLaDemande) {
 }
 
 void tickHorloge(TfigureFlatfig& f) {
-    if (f.fenetre.redemarrerHorloge) {
-        f.fenetre.redemarrerHorloge = false;
+    if (f.redemarrerHorloge) {
+        f.redemarrerHorloge = false;
         regleHorlogeFigure(f);
     }
     const std::size_t temps = f.objets[objetTemps].premiereValeur;

@@ -1,6 +1,7 @@
 // The clock that host lines start and stop, as a host sees it: a figure drawn
 // straight into the host's window gets its timer 271 there, and lines that
-// start then stop the clock leave it stopped.
+// start then stop the clock leave it stopped; a new period takes effect at
+// the next tick the host hands on.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -21,7 +22,8 @@ protected:
         cree = EXPORT_DE(dll, creeFigureFXPourFenetreExterne);
         detruit = EXPORT_DE(dll, FXdetruitFigureMeme);
         lignes = EXPORT_DE(dll, FXExecuteLigneFig);
-        ASSERT_TRUE(cree && detruit && lignes);
+        message = EXPORT_DE(dll, traiteMessageFXParNumero);
+        ASSERT_TRUE(cree && detruit && lignes && message);
         n = cree(hote.hwnd(), "", RGB(255, 255, 255));
         ASSERT_NE(n, 0);
         lignes(static_cast<std::int16_t>(n), "Heure mise \xE0 jour toutes les 50 ms");
@@ -38,6 +40,7 @@ protected:
     decltype(&creeFigureFXPourFenetreExterne) cree = nullptr;
     decltype(&FXdetruitFigureMeme) detruit = nullptr;
     decltype(&FXExecuteLigneFig) lignes = nullptr;
+    decltype(&traiteMessageFXParNumero) message = nullptr;
 };
 
 TEST_F(HorlogeHote, LignesDemarrentEtArretentLHorloge) {
@@ -51,6 +54,20 @@ TEST_F(HorlogeHote, LignesDemarrentEtArretentLHorloge) {
     tests::pompeMessages();
     const std::size_t avant = tops();
     EXPECT_FALSE(tests::pompeMessagesJusqua([&] { return tops() > avant; }, 500));
+}
+
+// The clock runs once a minute; a line sets 50 ms: the tick the host hands on
+// restarts timer 271 at the new period.
+TEST_F(HorlogeHote, NouvellePeriodeAuTopSuivant) {
+    lignes(static_cast<std::int16_t>(n), "Heure mise \xE0 jour toutes les 60000 ms\r\nTemps actif");
+    lignes(static_cast<std::int16_t>(n), "Heure mise \xE0 jour toutes les 50 ms");
+    tests::pompeMessages();
+    const std::size_t avant = tops();
+    EXPECT_FALSE(tests::pompeMessagesJusqua([&] { return tops() > avant; }, 500)) << "still once a minute";
+
+    FXMessageFigure top{WM_TIMER, static_cast<std::uint32_t>(timerHorloge), 0, 0, 0};
+    message(static_cast<std::int16_t>(n), &top);
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return tops() >= avant + 2; }, 3000)) << "every 50 ms after the tick";
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST_F(PhrasesTest, OptionsDansLesDeuxLangues) {
         {"Heure mise à jour toutes les 250 ms", "Time, update every 250 ms",
          [](PhrasesTest& t) {
              EXPECT_EQ(t.f->periodeHorloge, 250);
-             EXPECT_TRUE(t.f->periodeHorlogeChangee);
+             EXPECT_TRUE(t.f->redemarrerHorloge);
          }},
         {"Angles en degrés par défaut", "Default angle unit: degree",
          [](PhrasesTest& t) { EXPECT_TRUE(t.f->anglesEnDegres); }},
