@@ -24,7 +24,6 @@ bool premierPointChoisi = false;
 
 namespace {
 
-constexpr int premierObjetUtilisateur = nombreObjetsPredefinis + 1;
 constexpr TnumeroPhrase motifNonPrecise = 416;
 constexpr TnumeroPhrase erreurCommandeRedefinition = 530;
 constexpr TnumeroPhrase erreurPiloteLieu = 538;

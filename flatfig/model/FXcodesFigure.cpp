@@ -16,7 +16,6 @@ namespace {
 
 constexpr TnumeroPhrase erreurDependancesCroisees = 520;
 constexpr TnumeroPhrase erreurAutoDefinition = 546;
-constexpr int premierObjetUtilisateur = nombreObjetsPredefinis + 1;
 // Starts into the code text are 16-bit: the text may not grow past them.
 constexpr std::size_t longueurMaxTexteCodes = std::numeric_limits<std::uint16_t>::max();
 

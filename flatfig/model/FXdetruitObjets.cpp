@@ -12,8 +12,6 @@ namespace flatfig {
 
 namespace {
 
-constexpr int premierObjetUtilisateur = nombreObjetsPredefinis + 1;
-
 // The widening pass. With the protection check, the first protected
 // dependant stops it: the answer is that dependant, and the set may then hold
 // some of the dependants met before it. 0 when the pass went through.

@@ -11,13 +11,11 @@ namespace flatfig {
 
 namespace {
 
-constexpr int premierObjetDeLUtilisateur = nombreObjetsPredefinis + 1;
-
 TobjetFlatfig& objet(TfigureFlatfig& f, int a) { return f.objets[static_cast<std::size_t>(a)]; }
 const TobjetFlatfig& objet(const TfigureFlatfig& f, int a) { return f.objets[static_cast<std::size_t>(a)]; }
 
 void recalculeMembres(TfigureFlatfig& f, const TensembleObjets& e) {
-    for (int a = premierObjetDeLUtilisateur; a <= f.nombreObjets; ++a)
+    for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a)
         if (dansEnsemble(e, a)) calculeObjet(f, a);
 }
 
@@ -27,7 +25,7 @@ constexpr std::array<TnumeroConstruction, 9> constructionsSelonFenetre = {23, 37
 // A free point stuck to a point g of the set goes onto g when it can: the
 // move is kept only when g, recomputed after it, is defined and on the point.
 void colleAuxPoints(TfigureFlatfig& f, TensembleObjets& e) {
-    for (int s = premierObjetDeLUtilisateur; s <= f.nombreObjets; ++s) {
+    for (int s = premierObjetUtilisateur; s <= f.nombreObjets; ++s) {
         const TobjetFlatfig& o = objet(f, s);
         const int g = o.objetAttache;
         if (o.construction != constructions::pointLibre || g == 0 || !dansEnsemble(e, g) || objet(f, g).indefini ||
@@ -80,7 +78,7 @@ TplacesParametres placesDe(const TobjetFlatfig& o) {
 template <class F, class Action>
 bool parcourtParametres(F& f, const TensembleObjets& e, Action action) {
     int k = 1;
-    for (int a = premierObjetDeLUtilisateur; a <= f.nombreObjets; ++a) {
+    for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a) {
         if (!dansEnsemble(e, a)) continue;
         const TplacesParametres p = placesDe(objet(f, a));
         for (int j = 0; j < p.nombre; ++j, ++k) action(f.valeurs[objet(f, a).premiereValeur + p.premier + j], k);
@@ -104,7 +102,7 @@ TensembleObjets recalculeEnsemble(TfigureFlatfig& f, const TensembleObjets& ense
     TensembleObjets e = ensemble;
     ajouteDependants(f, e);
     if (dansEnsemble(e, objetRepere))
-        for (int a = premierObjetDeLUtilisateur; a <= f.nombreObjets; ++a)
+        for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a)
             if (suitLaFenetre(objet(f, a))) e.reset(static_cast<std::size_t>(a));
     recalculeMembres(f, e);
     colleAuxPoints(f, e);

@@ -31,6 +31,8 @@ inline constexpr int nombreMaxFigures = 64;
 inline constexpr int nombreEntreesObjets = 256;  // entries 0..255
 inline constexpr int dernierObjetUtilisateur = 252;
 inline constexpr int nombreObjetsPredefinis = 8;
+// The first object a figure text defines; 1..8 are built in.
+inline constexpr int premierObjetUtilisateur = nombreObjetsPredefinis + 1;
 inline constexpr int capaciteValeurs = 2300;
 inline constexpr int capaciteCellules = 18000;
 inline constexpr int capaciteParents = 2000;

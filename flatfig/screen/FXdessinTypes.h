@@ -23,7 +23,6 @@ namespace flatfig {
 // Objects with a screen record: 4 (the coordinate system "Vovi") and the user
 // objects 9..255. Frame zones and histories exist for the user objects only.
 inline constexpr int premierObjetDessine = objetRepere;
-inline constexpr int premierObjetUtilisateur = nombreObjetsPredefinis + 1;
 inline constexpr int dernierObjetDessine = nombreEntreesObjets - 1;
 
 // Capacities of the records.

@@ -17,8 +17,6 @@ namespace flatfig {
 
 namespace {
 
-bool dans(const TensembleObjets& e, int a) { return dansEnsemble(e, a); }
-
 TobjetFlatfig& objet(TfigureFlatfig& f, int a) { return f.objets[static_cast<std::size_t>(a)]; }
 const TobjetFlatfig& objet(const TfigureFlatfig& f, int a) { return f.objets[static_cast<std::size_t>(a)]; }
 
@@ -43,7 +41,7 @@ bool lieA(const TfigureFlatfig& f, int a, Test test) {
 
 bool contientCadre(const TfigureFlatfig& f, const TensembleObjets& e) {
     for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a)
-        if (dans(e, a) && objet(f, a).genre == TgenreObjet::cadre) return true;
+        if (dansEnsemble(e, a) && objet(f, a).genre == TgenreObjet::cadre) return true;
     return false;
 }
 
@@ -54,7 +52,7 @@ bool vueEntiereARefaire(const TfigureFlatfig& f, const TensembleObjets& e, int p
     if (enModeTrace(f)) return false;
     for (int a = premier; a <= f.nombreObjets; ++a) {
         const TobjetFlatfig& o = objet(f, a);
-        if (objetDessinable(o) && objetVisible(o.style) && !dans(e, a)) return false;
+        if (objetDessinable(o) && objetVisible(o.style) && !dansEnsemble(e, a)) return false;
     }
     return true;
 }
@@ -206,7 +204,7 @@ void redessineEnsemble(TfigureFlatfig& f, const TensembleObjets& ensemble) {
         recalculeVue(f);
         return;
     }
-    const auto change = [&ensemble](int b) { return dans(ensemble, b); };
+    const auto change = [&ensemble](int b) { return dansEnsemble(ensemble, b); };
     miseEnPageBloc(f);
     for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a)
         if (change(a) || lieA(f, a, change) || texteAvecValeurs(f, a)) construitDessinObjet(f, a);
@@ -218,7 +216,7 @@ void redessineEnsemble(TfigureFlatfig& f, const TensembleObjets& ensemble) {
 std::uint8_t metAjourDependants(TfigureFlatfig& f, const TensembleObjets& ensemble) {
     if (ensemble.none()) return 1;
     TensembleObjets e = recalculeEnsemble(f, ensemble);
-    if (dans(e, objetRepere)) {
+    if (dansEnsemble(e, objetRepere)) {
         recalculeVue(f);
         return 1;
     }
@@ -229,10 +227,10 @@ std::uint8_t metAjourDependants(TfigureFlatfig& f, const TensembleObjets& ensemb
     miseEnPageBloc(f);
     for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a) {
         const TgenreObjet g = objet(f, a).genre;
-        if ((g == TgenreObjet::point || g == TgenreObjet::affichage) && !dans(e, a) && texteAvecValeurs(f, a))
+        if ((g == TgenreObjet::point || g == TgenreObjet::affichage) && !dansEnsemble(e, a) && texteAvecValeurs(f, a))
             e.set(static_cast<std::size_t>(a));
     }
-    const auto change = [&e](int b) { return dans(e, b); };
+    const auto change = [&e](int b) { return dansEnsemble(e, b); };
     for (int a = objetRepere; a <= f.nombreObjets; ++a)
         if (change(a) || lieA(f, a, change)) construitDessinObjet(f, a);
     miseEnPageBloc(f);

@@ -9,16 +9,13 @@
 
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXstyleObjet.h"
+#include "test/support/EnsembleDe.h"
 #include "test/support/FigureEvaluee.h"
 
 namespace flatfig {
 namespace {
 
-TensembleObjets ensembleDe(std::initializer_list<int> objets) {
-    TensembleObjets e;
-    for (int n : objets) e.set(static_cast<std::size_t>(n));
-    return e;
-}
+using tests::ensembleDe;
 
 TEST(DemandesSelection, FigureVide) {
     tests::FigureEvaluee t;

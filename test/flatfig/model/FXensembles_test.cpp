@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "test/support/EnsembleDe.h"
 #include "test/support/FigureParLignes.h"
 
 namespace flatfig {
@@ -12,11 +13,7 @@ namespace {
 
 using tests::FigureParLignes;
 
-TensembleObjets ensembleDe(std::initializer_list<int> objets) {
-    TensembleObjets e;
-    for (int a : objets) e.set(static_cast<std::size_t>(a));
-    return e;
-}
+using tests::ensembleDe;
 
 // Free objects of every parameter layout, and a midpoint that depends on A.
 class Parametres : public ::testing::Test {

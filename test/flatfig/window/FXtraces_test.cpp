@@ -8,6 +8,7 @@
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/window/FXpreDes.h"
+#include "test/support/EnsembleDe.h"
 #include "test/support/FigureEssai.h"
 #include "test/support/FigureParLignes.h"
 
@@ -16,11 +17,7 @@ namespace {
 
 using tests::FigureParLignes;
 
-TensembleObjets ensembleDe(std::initializer_list<int> objets) {
-    TensembleObjets e;
-    for (int a : objets) e.set(static_cast<std::size_t>(a));
-    return e;
-}
+using tests::ensembleDe;
 
 // A list that runs past place 39 writes what it reached and recomputes
 // nothing: 20 free points need 40 places.
