@@ -57,6 +57,9 @@
 #include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/fxexetesFenetre.h"
 #include "flatfig/window/FXsauveFigure.h"
+#include "flatfig/window/FXfenetreExpression.h"
+#include "flatfig/window/FXimages.h"
+#include "flatfig/window/FXinfoObj.h"
 #include "flatfig/window/FXservicesTexte.h"
 #include "flatfig/window/FxNumeroAide.h"
 #include "flatfig/window/InterfaceWindows.h"
@@ -85,6 +88,11 @@ constexpr std::array etapes = {
     // The mother window, whose handle the shared record keeps, before the
     // language unit's deferred phase.
     EtapeDemarrage{nullptr, flatfig::demarreFXfenMerDiffere, flatfig::arreteFXfenMer},
+    // The printer chosen in the set-up dialog, kept until unload.
+    EtapeDemarrage{nullptr, nullptr, flatfig::arreteFXimages},
+    // The math windows go before the mother window unregisters the classes.
+    EtapeDemarrage{nullptr, nullptr, flatfig::fermeInfoObj},
+    EtapeDemarrage{nullptr, nullptr, flatfig::fermeFenetreExpression},
     EtapeDemarrage{flatfig::demarreFXerreurs, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXlangue, flatfig::demarreFXlangueDiffere, flatfig::arreteFXlangue},
     EtapeDemarrage{flatfig::demarreFXexeTex, nullptr, nullptr},

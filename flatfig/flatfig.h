@@ -232,6 +232,27 @@ void WINAPI FXDessineFigureEnTexte(HDC dc, int16_t largeur, int16_t hauteur, con
 void WINAPI EcritExpr(HDC dc, const char* texte, uint16_t x, uint16_t y);
 /* Measures a math text: "top;bottom;width;flag" in pixels, in a global memory block. */
 HGLOBAL WINAPI ParamEncombr(const char* texte);
+/* Measures of a math text in a size class (low 3 bits: 1 small, 2 normal,
+ * 4 large, other medium), in pixels: width, height, part above the base line
+ * (0 or less), part below. A text beginning with "{" is a system of lines
+ * with a brace, one beginning with "[" or "|" a matrix or determinant
+ * (columns separated by byte 0x87, cells by 0x86, at most 10 x 10). The
+ * caller's text is only read. */
+int32_t WINAPI LargeurExpression(const char* texte, int32_t classe);
+int32_t WINAPI HauteurExpression(const char* texte, int32_t classe);
+int32_t WINAPI AudessusExpression(const char* texte, int32_t classe);
+int32_t WINAPI AudessousExpression(const char* texte, int32_t classe);
+/* Paints a math text into the window's device context, centred in its
+ * height, or from its top for a word processor's line. The colour is a
+ * figure colour code; the style's low 3 bits are the size class, the next
+ * ones the formula style (0 bold, 1 italic, 2 bold italic, 3 plain). */
+void WINAPI PeindreFenNotaform(HWND fenetre, HDC dc, const char* texte, int32_t couleur, int32_t style);
+void WINAPI PeindreFenNotaformDansWord(HWND fenetre, HDC dc, const char* texte, int32_t couleur, int32_t style);
+/* The alert box: a math message above up to five buttons, captions in a
+ * comma-separated list (",en haut", ",en bas", ",\xE0 gauche", ",\xE0 droite"
+ * move it toward that edge); the number 1..5 of the button pressed, -1
+ * without any box for more than five buttons. */
+int32_t WINAPI Alerte(const char* message, const char* titre, const char* boutons);
 /* "CurseurFlatfig", "NOTAFORM", "NOTAFORM0", "WAIT", "ARROW", "APPSTARTING", "NO". */
 void WINAPI CurseurFX(const char* nom);
 /* -1 when every formula between backslashes parses, else 0. */
@@ -323,6 +344,38 @@ void FLATFIG_REGISTRE setSaveDCautorise(uint8_t autorise);
 uint8_t FLATFIG_REGISTRE testeEgaliteEnsembles(const FXChaine255* a, const FXChaine255* b, uint8_t t);
 /* Width in dialog units of a combo box showing the widest ";"-separated item. */
 int32_t FLATFIG_REGISTRE largeurCombo(const FXChaine255* articles);
+/* The alert box (caption and list length-prefixed); whether one is open (never). */
+int32_t FLATFIG_REGISTRE FXalerte(const char* message, const FXChaine255* titre, const FXChaine255* boutons);
+bool FLATFIG_REGISTRE FXalerteEnCours(void);
+/* The expression window: a formula drawn above an Ok button at (gauche,
+ * haut), in the caller's parent when it has one; closed; whether it exists
+ * and is active. */
+void FLATFIG_REGISTRE montreExpression(HWND appelant, const FXChaine255* formule, int32_t gauche,
+                                       FLATFIG_PILE(int32_t haut));
+void FLATFIG_REGISTRE fermeFenetreExpression(void);
+bool FLATFIG_REGISTRE expressionSecondaireActive(void);
+/* The info tip: a math text next to a screen point, kept on the desktop; closed. */
+void FLATFIG_REGISTRE afficheInfoObj(int32_t x, int32_t y, const FXChaine255* texte);
+void FLATFIG_REGISTRE fermeInfoObj(void);
+
+/* Pictures. The shared record's picture slot is filled with a bitmap of the
+ * copy area (remplitBitmapImpressionCopie, from a graphic's copy area; null
+ * empties it) and consumed by one export, which always empties it: saved as
+ * a JPEG file of quality 100 (false for an empty slot or a file not
+ * written), put on the clipboard stretched to the copy width in millimetres
+ * at 96 dots per inch or unchanged, or printed on the current printer. */
+bool FLATFIG_REGISTRE enregistreImageJpegFigureFlatvol(const char* nomFichier);
+void FLATFIG_REGISTRE remplitBitmapImpressionCopie(HBITMAP graphique);
+void FLATFIG_REGISTRE copieAjusteeBitmapFigureFlatvol(void);
+void FLATFIG_REGISTRE copieBitmapFigureFlatvol(void);
+void FLATFIG_REGISTRE imprimeFigureFlatvol(void);
+/* The printable page size in millimetres into the shared record; whether a printer can be had. */
+void FLATFIG_REGISTRE FXmetAjourPrinter(void);
+bool FLATFIG_REGISTRE impressionPossible(void);
+/* Saves a picture of the figure's copy area by the name's extension, ".jpg"
+ * or ".emf" in any case; false for another extension (nothing written), a
+ * number of no figure or a file not written. */
+bool FLATFIG_REGISTRE FXenregistreImageFigure(int16_t numeroFigure, const char* nomFichier);
 
 /* Figures by number. */
 /* A figure in the caller's own window (no notices): its number, 0 when 64 exist. */

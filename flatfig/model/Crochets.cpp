@@ -62,7 +62,6 @@ FX_COUTURE(TcoutureSouris)
 FX_COUTURE(TcoutureMobile)
 FX_COUTURE(TcoutureCommandes)
 FX_COUTURE(TcoutureAnnexes)
-FX_COUTURE(TcoutureImages)
 #undef FX_COUTURE
 
 // ------------------------------------------------------------- defaults
@@ -145,14 +144,6 @@ bool TcoutureAnnexes::ouvreEditeurCommentaire(TfigureFlatfig&) {
 bool TcoutureAnnexes::ouvreFenetreValFon(TfigureFlatfig&) { return absente<TcoutureAnnexes>("ouvreFenetreValFon"); }
 bool TcoutureAnnexes::fermeAnnexe(TgenreAnnexe) { return absente<TcoutureAnnexes>("fermeAnnexe"); }
 bool TcoutureAnnexes::remontreAnnexe(TgenreAnnexe) { return absente<TcoutureAnnexes>("remontreAnnexe"); }
-bool TcoutureAnnexes::fermeFenetreExpression() { return absente<TcoutureAnnexes>("fermeFenetreExpression"); }
-
-bool TcoutureImages::copieImageFigure(TfigureFlatfig&, std::int32_t) {
-    return absente<TcoutureImages>("copieImageFigure");
-}
-bool TcoutureImages::remplitBitmapImpressionCopie(TfigureFlatfig&) {
-    return absente<TcoutureImages>("remplitBitmapImpressionCopie");
-}
 
 // ------------------------------------------------------- start-up check
 
@@ -179,7 +170,6 @@ TbilanDemarrage manquesAuDemarrage() {
     bilan<TcoutureMobile>(b, "TcoutureMobile");
     bilan<TcoutureCommandes>(b, "TcoutureCommandes");
     bilan<TcoutureAnnexes>(b, "TcoutureAnnexes");
-    bilan<TcoutureImages>(b, "TcoutureImages");
     return b;
 }
 

@@ -28,9 +28,7 @@
 //   TcoutureSouris       mouse: picking, dragging, panning
 //   TcoutureMobile       keyboard-driven mobile and its notices
 //   TcoutureCommandes    command objects and object timers
-//   TcoutureAnnexes      command dialog, annex windows, editors,
-//                        expression window
-//   TcoutureImages       picture export, clipboard and printing
+//   TcoutureAnnexes      command dialog, annex windows, editors
 //
 // The start-up check lists the interfaces still left to their defaults, as
 // information only; what the library cannot load without (the user
@@ -127,7 +125,7 @@ public:
     virtual bool arreteTousLesTemps(TfigureFlatfig& f);
 };
 
-// ----------------------- command dialog, annex windows, editors, expression
+// ---------------------------------- command dialog, annex windows, editors
 
 class TcoutureAnnexes {
 public:
@@ -152,21 +150,6 @@ public:
     // the caller then only clears the shared record.
     virtual bool fermeAnnexe(TgenreAnnexe genre);
     virtual bool remontreAnnexe(TgenreAnnexe genre);
-    // The expression window closed.
-    virtual bool fermeFenetreExpression();
-};
-
-// ---------------------------------- picture export, clipboard, printing
-
-class TcoutureImages {
-public:
-    static constexpr const char* proprietaire = "picture export and printing unit";
-    virtual ~TcoutureImages() = default;
-    // The figure's picture copied to the clipboard in that mode; false when
-    // nothing was copied.
-    virtual bool copieImageFigure(TfigureFlatfig& f, std::int32_t mode);
-    // The stored print picture drawn again from the figure's back buffer.
-    virtual bool remplitBitmapImpressionCopie(TfigureFlatfig& f);
 };
 
 // ---------------------------------------------------- installation

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "commun/FXBasCal.h"
 
@@ -37,6 +38,32 @@ void calculeCadreCopie(const TfigureFlatfig& f, int& gauche, int& haut, int& lar
     haut = std::max(haut, 0);
     largeur = std::min(w, droite) - gauche + 1;
     hauteur = std::min(h, bas) - haut + 1;
+}
+
+double largeurCopieMillimetres(const TfigureFlatfig& f, int largeurCopie) {
+    if (f.tailleEstLargeur || f.echelle == 0) return f.tailleCopie;
+    return largeurCopie * f.tailleCopie / f.echelle;
+}
+
+TtailleImage tailleCopieAjustee(double largeurMm, std::int32_t largeur, std::int32_t hauteur) {
+    constexpr double pointsParPouce = 96, millimetresParPouce = 25.4;
+    if (largeur <= 0 || hauteur <= 0 || !std::isfinite(largeurMm) || largeurMm <= 0) return {};
+    const std::int32_t w = arrondi(largeurMm / millimetresParPouce * pointsParPouce);
+    return {w, arrondi(static_cast<double>(w) / largeur * hauteur)};
+}
+
+TrectangleImpression rectangleImpression(std::int32_t largeurPage, std::int32_t hauteurPage, double largeurPapierMm,
+                                         double largeurImageMm, std::int32_t largeurImage,
+                                         std::int32_t hauteurImage) {
+    constexpr std::int32_t margeMax = 200;
+    if (largeurPage <= 0 || hauteurPage <= 0 || largeurImage <= 0 || hauteurImage <= 0 ||
+        !std::isfinite(largeurPapierMm) || largeurPapierMm <= 0 || !std::isfinite(largeurImageMm))
+        return {};
+    const std::int32_t a = arrondi(largeurPage * largeurImageMm / largeurPapierMm);
+    const std::int32_t b = arrondi(static_cast<double>(hauteurImage) / largeurImage * a);
+    const std::int32_t gauche = std::min((largeurPage - a) / 2, margeMax);
+    const std::int32_t haut = std::min((hauteurPage - b) / 2, margeMax);
+    return {gauche, haut, gauche + a, haut + b};
 }
 
 }  // namespace flatfig

@@ -5,6 +5,7 @@
 #include "flatfig/model/FXBase.h"
 #include "flatfig/window/FXactionsFenetre.h"
 #include "flatfig/window/FXposte.h"
+#include "flatfig/window/FXimages.h"
 #include "flatfig/window/FXpreDes.h"
 
 namespace flatfig {
@@ -36,7 +37,7 @@ bool appliqueDialogueFenetre(TfigureFlatfig& f) {
             if (f.periodeHorloge != periode) regleHorlogeFigure(f);
             break;
         case commandeImprimer:
-            couture<TcoutureImages>().remplitBitmapImpressionCopie(f);
+            remplitImageImpression(f);
             break;
         default:
             break;

@@ -12,9 +12,11 @@
 #include "flatfig/model/Crochets.h"
 #include "commun/GardeExport.h"
 #include "flatfig/window/FXactionsFenetre.h"
+#include "flatfig/window/FXfenetreExpression.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXtypeFenetre.h"
+#include "vcl/Imprimante.h"
 #include "vcl/Gdi.h"
 #include "commun/ValeurProvisoire.h"
 
@@ -170,10 +172,7 @@ bool TFenetreMereDLL::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat
             montreFenetreAnnexe();
             return true;
         case messageFermeExpression:
-            if (TtableDesVariablesPartagees* partage = tablePartagee()) {
-                const ValeurProvisoire fermeture(partage->fermetureAnnexeEnCours, true);
-                couture<TcoutureAnnexes>().fermeFenetreExpression();
-            }
+            fermeFenetreExpression();
             montreFenetreAnnexe();
             return true;
         case WM_TIMER:
@@ -250,17 +249,12 @@ extern "C" {
 
 void FX_STDCALL FXconfigureImprimante() {
     flatfig::appelGarde([] {
-        PRINTDLGA dialogue{};
-        dialogue.lStructSize = sizeof(dialogue);
-        dialogue.hwndOwner = flatfig::fenetreMere() != nullptr ? flatfig::fenetreMere()->handle() : nullptr;
-        dialogue.Flags = PD_PRINTSETUP | PD_RETURNDC;
-        if (PrintDlgA(&dialogue) == FALSE) return;
-        if (dialogue.hDC != nullptr) {
-            flatfig::prendImprimante(dialogue.hDC);
-            DeleteDC(dialogue.hDC);
-        }
-        if (dialogue.hDevMode != nullptr) GlobalFree(dialogue.hDevMode);
-        if (dialogue.hDevNames != nullptr) GlobalFree(dialogue.hDevNames);
+        const HWND proprietaire = flatfig::fenetreMere() != nullptr ? flatfig::fenetreMere()->handle() : nullptr;
+        // The choice (device mode and names) stays the printer of the later
+        // prints; its page size goes to the shared record.
+        if (!vcl::configureImprimante(proprietaire)) return;
+        if (const vcl::ContexteImprimante imprimante = vcl::contexteImprimante())
+            flatfig::prendImprimante(imprimante.dc());
     });
 }
 

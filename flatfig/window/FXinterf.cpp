@@ -26,6 +26,7 @@
 #include "flatfig/window/FXfenMer.h"
 #include "flatfig/window/FXlangueFenetre.h"
 #include "flatfig/window/FXposte.h"
+#include "flatfig/window/FXimages.h"
 #include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXtraces.h"
 #include "flatfig/window/baseProcFenetre.h"
@@ -367,7 +368,7 @@ HGLOBAL FX_STDCALL FXHandleSurligneCreation(std::int16_t numeroFigure, const cha
 
 void FX_STDCALL FXCopierDessin(std::int16_t numeroFigure) {
     appelGarde([&] {
-        if (TfigureFlatfig* f = figureDeNumero(numeroFigure)) couture<TcoutureImages>().copieImageFigure(*f, 4);
+        if (TfigureFlatfig* f = figureDeNumero(numeroFigure)) copieImageFigure(*f, copieEcran);
     });
 }
 
@@ -377,7 +378,7 @@ void FX_STDCALL FXCopierDessinAjuste(std::int16_t numeroFigure, std::int16_t lar
         if (f == nullptr) return;
         f->tailleCopie = static_cast<std::int32_t>(largeur);
         f->tailleEstLargeur = true;
-        couture<TcoutureImages>().copieImageFigure(*f, 1);
+        copieImageFigure(*f, copieAjustee);
     });
 }
 

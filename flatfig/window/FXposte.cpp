@@ -15,6 +15,7 @@
 #include "flatfig/window/FXHisto.h"
 #include "flatfig/window/FXactionsFenetre.h"
 #include "flatfig/window/FXfenMer.h"
+#include "flatfig/window/FXimages.h"
 #include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXtraces.h"
 #include "flatfig/window/FxNumeroAide.h"
@@ -452,7 +453,7 @@ std::uint8_t entreeMenu(TfigureFlatfig& f, const TcommandeMenu& ligne) {
         case EntreeMenu::refaire:
             return apresRestauration(f, refaitAction);
         case EntreeMenu::copieImage:
-            couture<TcoutureImages>().copieImageFigure(f, 4);
+            copieImageFigure(f, copieEcran);
             return 1;
         case EntreeMenu::repere:
             return reponse(basculeRepere(f));

@@ -697,6 +697,158 @@ void essaiFigureModifiee(Banc& banc, const void* f, Constat& c) {
     c.exige((b.eaxRendu & 0xFF) == 0, "AL is not false for figure 65");
 }
 
+// ------------------------------------------------------------ pictures
+
+void videPressePapiers() {
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+}
+
+// A 10 x 10 picture waiting in the slot, taken from a graphic's copy area.
+void remplitEmplacement(Banc& banc) {
+    banc.partage->gaucheCopie = banc.partage->hautCopie = 0;
+    banc.partage->largeurCopie = banc.partage->hauteurCopie = 10;
+    banc.partage->largeurCopieMm = 10;
+    static vcl::Bitmap graphique(vcl::creeBitmap32(20, 20));
+    EXPORT_DE(banc, remplitBitmapImpressionCopie)(graphique.get());
+}
+
+void essaiRemplitImage(Banc& banc, const void* f, Constat& c) {
+    banc.partage->gaucheCopie = banc.partage->hautCopie = 0;
+    banc.partage->largeurCopie = 7;
+    banc.partage->hauteurCopie = 5;
+    vcl::Bitmap graphique(vcl::creeBitmap32(20, 20));
+    appelle(c, f, {mot(graphique.get())});
+    BITMAP b{};
+    c.exige(banc.partage->imageCopie != nullptr && GetObjectA(banc.partage->imageCopie, sizeof b, &b) != 0 &&
+                b.bmWidth == 7 && b.bmHeight == 5,
+            "the slot does not hold the copy area of EAX's graphic");
+    appelle(c, f, {0});
+    c.exige(banc.partage->imageCopie == nullptr, "a null EAX did not empty the slot");
+}
+
+void essaiJpegEnAttente(Banc& banc, const void* f, Constat& c) {
+    const std::string nom = cheminTemporaire("flatfig_convention.jpg");
+    remplitEmplacement(banc);
+    const AppelRegistre a = appelle(c, f, {mot(nom.c_str())});
+    c.exige((a.eaxRendu & 0xFF) == 1, "AL is not true for a saved picture");
+    c.exige(contenuFichier(nom).rfind("\xFF\xD8", 0) == 0, "no JPEG at the name in EAX");
+    c.exige(banc.partage->imageCopie == nullptr, "the slot was not emptied");
+    std::remove(nom.c_str());
+}
+
+void essaiCopieAjusteeAttente(Banc& banc, const void* f, Constat& c) {
+    videPressePapiers();
+    remplitEmplacement(banc);
+    appelle(c, f, {});
+    c.exige(IsClipboardFormatAvailable(CF_BITMAP) != FALSE, "no bitmap on the clipboard");
+    c.exige(banc.partage->imageCopie == nullptr, "the slot was not emptied");
+}
+
+void essaiCopieAttente(Banc& banc, const void* f, Constat& c) { essaiCopieAjusteeAttente(banc, f, c); }
+
+void essaiImprime(Banc& banc, const void* f, Constat& c) {
+    remplitEmplacement(banc);
+    appelle(c, f, {});
+    c.exige(banc.partage->imageCopie == nullptr, "the slot was not emptied");
+}
+
+void essaiMetAjourImprimante(Banc&, const void* f, Constat& c) { appelle(c, f, {}); }
+
+void essaiImpressionPossible(Banc& banc, const void* f, Constat& c) {
+    const AppelRegistre a = appelle(c, f, {});
+    c.exige((a.eaxRendu & 0xFF) == static_cast<std::uint32_t>(EXPORT_DE(banc, impressionPossible)()),
+            "AL is not the answer");
+}
+
+void essaiEnregistreImage(Banc& banc, const void* f, Constat& c) {
+    FigureExterne figure(banc);
+    const std::string nom = cheminTemporaire("flatfig_convention_figure.jpg");
+    const AppelRegistre a = appelle(c, f, {dechet(0xF1F1, static_cast<std::uint16_t>(figure.numero)), mot(nom.c_str())});
+    c.exige((a.eaxRendu & 0xFF) == 1, "AL is not true for a saved picture");
+    c.exige(contenuFichier(nom).rfind("\xFF\xD8", 0) == 0, "the figure in AX is not in the JPEG named by EDX");
+    std::remove(nom.c_str());
+    const AppelRegistre b = appelle(c, f, {dechet(0xF1F1, 65), mot(nom.c_str())});
+    c.exige((b.eaxRendu & 0xFF) == 0, "AL is not false for figure 65");
+}
+
+// ------------------------------------------------------------ math windows
+
+void essaiAlerte(Banc&, const void* f, Constat& c) {
+    const flatfig::Chaine255 titre("Titre de EDX"), liste("Un,Deux,Trois");
+    std::vector<std::string> legendes;
+    tests::RepondeurBoites r(13);
+    r.avantReponse([&](HWND d) {
+        for (int id = 11; id <= 15; ++id)
+            if (HWND b = GetDlgItem(d, id)) {
+                char t[32] = {};
+                GetWindowTextA(b, t, sizeof t);
+                legendes.emplace_back(t);
+            }
+    });
+    const AppelRegistre a = appelle(c, f, {mot("message"), mot(&titre), mot(&liste)});
+    c.exige(r.titre() == "Titre de EDX", "the caption is not EDX's string: " + r.titre());
+    c.exige(legendes == std::vector<std::string>{"Un", "Deux", "Trois"}, "the buttons are not ECX's list");
+    c.exige(a.eaxRendu == 3, "EAX is not the button pressed");
+}
+
+void essaiAlerteEnCours(Banc&, const void* f, Constat& c) {
+    const AppelRegistre a = appelle(c, f, {});
+    c.exige((a.eaxRendu & 0xFF) == 0, "AL is not false");
+}
+
+void essaiMontreExpression(Banc& banc, const void* f, Constat& c) {
+    const tests::FenetreHote appelant;
+    const flatfig::Chaine255 formule("\\x^2\\");
+    appelle(c, f, {mot(appelant.hwnd()), mot(&formule), 33}, {44});
+    const HWND fenetre = FindWindowA(nullptr, "Dessin d'une expression");
+    RECT r{};
+    if (fenetre != nullptr) GetWindowRect(fenetre, &r);
+    c.exige(banc.partage->fenetreExpressionOuverte && fenetre != nullptr, "no expression window");
+    c.exige(r.left == 33 && r.top == 44, "not at ECX, stacked top");
+    EXPORT_DE(banc, fermeFenetreExpression)();
+}
+
+void essaiFermeExpression(Banc& banc, const void* f, Constat& c) {
+    const flatfig::Chaine255 formule("\\x\\");
+    EXPORT_DE(banc, montreExpression)(nullptr, flatfig::versHote(&formule), 0, FX_PILE(0));
+    appelle(c, f, {});
+    c.exige(!banc.partage->fenetreExpressionOuverte && FindWindowA(nullptr, "Dessin d'une expression") == nullptr,
+            "the window is still there");
+}
+
+void essaiExpressionActive(Banc& banc, const void* f, Constat& c) {
+    const flatfig::Chaine255 formule("\\x\\");
+    EXPORT_DE(banc, montreExpression)(nullptr, flatfig::versHote(&formule), 0, FX_PILE(0));
+    const HWND fenetre = FindWindowA(nullptr, "Dessin d'une expression");
+    if (fenetre != nullptr) SetActiveWindow(fenetre);
+    const AppelRegistre a = appelle(c, f, {});
+    c.exige((a.eaxRendu & 0xFF) == (GetActiveWindow() == fenetre ? 1u : 0u), "AL is not whether it is active");
+    EXPORT_DE(banc, fermeFenetreExpression)();
+    const AppelRegistre b = appelle(c, f, {});
+    c.exige((b.eaxRendu & 0xFF) == 0, "AL is not false once closed");
+}
+
+void essaiAfficheInfo(Banc& banc, const void* f, Constat& c) {
+    const flatfig::Chaine255 texte("\\a/b\\");
+    appelle(c, f, {150, 120, mot(&texte)});
+    const HWND bulle = FindWindowA(nullptr, "InfoObj");
+    RECT r{};
+    if (bulle != nullptr) GetWindowRect(bulle, &r);
+    c.exige(banc.partage->infoObjetOuverte && bulle != nullptr, "no tip");
+    c.exige(r.left == 158 && r.top == 136, "not next to EAX, EDX");
+    EXPORT_DE(banc, fermeInfoObj)();
+}
+
+void essaiFermeInfo(Banc& banc, const void* f, Constat& c) {
+    const flatfig::Chaine255 texte("x");
+    EXPORT_DE(banc, afficheInfoObj)(10, 10, flatfig::versHote(&texte));
+    appelle(c, f, {});
+    c.exige(!banc.partage->infoObjetOuverte && FindWindowA(nullptr, "InfoObj") == nullptr, "the tip is still there");
+}
+
 struct LigneConvention {
     const char* nom;
     void (*essai)(Banc&, const void* fonction, Constat&);
@@ -749,6 +901,21 @@ const LigneConvention exportsRegistre[] = {
     {"FXsauveFigure", essaiSauveFigure},
     {"FXsauveFigureSous", essaiSauveFigureSous},
     {"FXfigureModifiee", essaiFigureModifiee},
+    {"enregistreImageJpegFigureFlatvol", essaiJpegEnAttente},
+    {"remplitBitmapImpressionCopie", essaiRemplitImage},
+    {"copieAjusteeBitmapFigureFlatvol", essaiCopieAjusteeAttente},
+    {"copieBitmapFigureFlatvol", essaiCopieAttente},
+    {"imprimeFigureFlatvol", essaiImprime},
+    {"FXmetAjourPrinter", essaiMetAjourImprimante},
+    {"impressionPossible", essaiImpressionPossible},
+    {"FXenregistreImageFigure", essaiEnregistreImage},
+    {"FXalerte", essaiAlerte},
+    {"FXalerteEnCours", essaiAlerteEnCours},
+    {"montreExpression", essaiMontreExpression},
+    {"fermeFenetreExpression", essaiFermeExpression},
+    {"expressionSecondaireActive", essaiExpressionActive},
+    {"afficheInfoObj", essaiAfficheInfo},
+    {"fermeInfoObj", essaiFermeInfo},
 };
 
 class ConventionRegistre : public testing::TestWithParam<LigneConvention> {};

@@ -27,32 +27,6 @@ constexpr int W = 300, H = 200;
 constexpr DWORD blanc = 0xFFFFFF;
 constexpr DWORD noir = 0x010000;  // colour 1, the black of figures, as a pixel reads it
 
-// A borderless window whose client area is exactly w x h.
-class FenetreExacte {
-public:
-    FenetreExacte(int largeur, int hauteur) {
-        WNDCLASSA c{};
-        c.lpfnWndProc = DefWindowProcA;
-        c.hInstance = GetModuleHandleA(nullptr);
-        c.lpszClassName = "FenetreExacteDesTests";
-        c.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-        RegisterClassA(&c);
-        hwnd_ = CreateWindowExA(0, c.lpszClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, largeur, hauteur, nullptr,
-                                nullptr, c.hInstance, nullptr);
-        tests::pompeMessages();
-    }
-    ~FenetreExacte() {
-        DestroyWindow(hwnd_);
-        tests::pompeMessages();
-    }
-    FenetreExacte(const FenetreExacte&) = delete;
-    FenetreExacte& operator=(const FenetreExacte&) = delete;
-    HWND hwnd() const { return hwnd_; }
-
-private:
-    HWND hwnd_ = nullptr;
-};
-
 // A figure in a 300 x 200 outside window, its objects given as host lines,
 // painted by repeintFigureFXparNumero into a memory context.
 class DessinHote : public testing::Test {
@@ -92,7 +66,7 @@ protected:
     }
 
     tests::BibliothequeChargee dll{"flatfig.dll"};
-    FenetreExacte fenetre{W, H};
+    tests::FenetreExacte fenetre{W, H};
     vcl::ContexteMemoire image{W, H};
     decltype(&creeFigureFXPourFenetreExterne) creeExterne = nullptr;
     decltype(&FXdetruitFigureMeme) detruitMeme = nullptr;
@@ -220,7 +194,7 @@ TEST_F(DessinHote, TraitsEpaisEtOptionDuTexte) {
     EXPECT_EQ(ecrit().find(option), std::string::npos);
     EXPECT_TRUE(flatfig::depuisHote(table())->traitsEpaisNouvellesFigures);
     {
-        const FenetreExacte autreFenetre(W, H);
+        const tests::FenetreExacte autreFenetre(W, H);
         tests::RepondeurBoites r(IDOK, 5);
         const std::int32_t autre = creeExterne(autreFenetre.hwnd(), nullptr, RGB(255, 255, 255));
         ASSERT_NE(autre, 0);

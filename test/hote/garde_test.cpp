@@ -390,6 +390,30 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             appelle("vxExpform",
                     [&] { vxExpform(m.dc(), flatfig::versHote(&formules), 5, FX_PILE(-3, 1e10, 8, RGB(0, 0, 255))); });
             appelle("avec SaveDC", [&] { saveDC(1); });
+            // The hosts' measures and painting, matrices of every size included.
+            auto largeurExp = EXPORT_APPELE(*flatfig, LargeurExpression);
+            auto hauteurExp = EXPORT_APPELE(*flatfig, HauteurExpression);
+            auto dessusExp = EXPORT_APPELE(*flatfig, AudessusExpression);
+            auto dessousExp = EXPORT_APPELE(*flatfig, AudessousExpression);
+            auto peint = EXPORT_APPELE(*flatfig, PeindreFenNotaform);
+            auto peintWord = EXPORT_APPELE(*flatfig, PeindreFenNotaformDansWord);
+            ASSERT_TRUE(largeurExp && hauteurExp && dessusExp && dessousExp && peint && peintWord);
+            std::string matrice = "[";
+            for (int i = 0; i < 12; ++i) matrice += "\\1/0\\" "\x86\x87";
+            matrice += "]^\\sqrt(-1)\\\r";
+            const tests::FenetreExacte fenetre(300, 200);
+            const std::string* textesHote[] = {&imbriquee, &matrice, &longTexte};
+            for (const std::string* texte : textesHote) {
+                appelle("largeur expression", [&] { return largeurExp(texte->c_str(), -1); });
+                appelle("hauteur expression", [&] { return hauteurExp(texte->c_str(), 0x7FFFFFFF); });
+                appelle("dessus expression", [&] { return dessusExp(texte->c_str(), 4); });
+                appelle("dessous expression", [&] { return dessousExp(texte->c_str(), 1); });
+                appelle("peint", [&] { peint(fenetre.hwnd(), m.dc(), texte->c_str(), 300, -1); });
+                appelle("peint word", [&] { peintWord(fenetre.hwnd(), m.dc(), texte->c_str(), 0, 0x7FFFFFFF); });
+            }
+            appelle("largeur expression null", [&] { return largeurExp(nullptr, 2); });
+            appelle("peint null", [&] { peint(nullptr, nullptr, nullptr, 0, 0); });
+            appelle("peint sans fenetre", [&] { peintWord(nullptr, m.dc(), "{a\rb", 1, 2); });
         }
 
         // The figure form's dispatcher and the mother window's services.
@@ -414,6 +438,48 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             imprimanteRepondue = r.aRepondu();
         });
         EXPECT_TRUE(imprimanteRepondue) << "the printer set-up dialog was shown";
+
+        // The math windows: the alert answered, refused, fed degenerate texts;
+        // the expression window and the info tip shown and closed twice.
+        auto alerte = EXPORT_APPELE(*flatfig, Alerte);
+        auto alerteRegistre = EXPORT_APPELE(*flatfig, FXalerte);
+        auto alerteEnCours = EXPORT_APPELE(*flatfig, FXalerteEnCours);
+        auto montreExpression = EXPORT_APPELE(*flatfig, montreExpression);
+        auto fermeExpression = EXPORT_APPELE(*flatfig, fermeFenetreExpression);
+        auto expressionActive = EXPORT_APPELE(*flatfig, expressionSecondaireActive);
+        auto afficheInfo = EXPORT_APPELE(*flatfig, afficheInfoObj);
+        auto fermeInfo = EXPORT_APPELE(*flatfig, fermeInfoObj);
+        ASSERT_TRUE(alerte && alerteRegistre && alerteEnCours && montreExpression && fermeExpression &&
+                    expressionActive && afficheInfo && fermeInfo);
+        appelle("alerte", [&] {
+            tests::RepondeurBoites r(11);
+            return alerte(longTexte.c_str(), longTexte.c_str(), "\\1/0\\,en bas,\xE0 droite");
+        });
+        appelle("alerte refusee", [&] { return alerte(nullptr, nullptr, ",,,,,"); });
+        const flatfig::Chaine255 titreAlerte("\\sqrt(-1)\\"), listeAlerte(",en haut,en haut");
+        appelle("alerte registre", [&] {
+            tests::RepondeurBoites r(12);
+            return alerteRegistre("\\1/0\\\r\n\\x^99999\\", flatfig::versHote(&titreAlerte),
+                                  flatfig::versHote(&listeAlerte));
+        });
+        appelle("alerte registre null", [&] {
+            tests::RepondeurBoites r(11);
+            return alerteRegistre(nullptr, nullptr, nullptr);
+        });
+        appelle("alerte en cours", [&] { return alerteEnCours(); });
+        const flatfig::Chaine255 formuleFautive("\\1/0+sqrt(-1)^99999\\");
+        const tests::FenetreHote appelantExpression;
+        appelle("montre expression", [&] {
+            montreExpression(appelantExpression.hwnd(), flatfig::versHote(&formuleFautive), -100000, FX_PILE(100000));
+        });
+        appelle("montre expression null", [&] { montreExpression(nullptr, nullptr, 0, FX_PILE(0)); });
+        appelle("expression active", [&] { return expressionActive(); });
+        appelle("ferme expression", [&] { fermeExpression(); });
+        appelle("ferme expression encore", [&] { fermeExpression(); });
+        appelle("affiche info", [&] { afficheInfo(-2147483647, 2147483647, flatfig::versHote(&formuleFautive)); });
+        appelle("affiche info null", [&] { afficheInfo(0, 0, nullptr); });
+        appelle("ferme info", [&] { fermeInfo(); });
+        appelle("ferme info encore", [&] { fermeInfo(); });
 
         // Figures in a host window and in an outside window, every host
         // export on them, the figure number and texts degenerate too.
@@ -509,6 +575,31 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             });
             appelle("copie", [&] { copie(0); });
             appelle("copie ajustee", [&] { copieAjustee(65, 100); });
+            // Pictures: saved by extension, the slot filled and consumed.
+            auto enregistreImage = EXPORT_APPELE(*flatfig, FXenregistreImageFigure);
+            auto jpegEnAttente = EXPORT_APPELE(*flatfig, enregistreImageJpegFigureFlatvol);
+            auto remplitImage = EXPORT_APPELE(*flatfig, remplitBitmapImpressionCopie);
+            auto copieAjusteeAttente = EXPORT_APPELE(*flatfig, copieAjusteeBitmapFigureFlatvol);
+            auto copieAttente = EXPORT_APPELE(*flatfig, copieBitmapFigureFlatvol);
+            auto imprime = EXPORT_APPELE(*flatfig, imprimeFigureFlatvol);
+            auto metAjourImprimante = EXPORT_APPELE(*flatfig, FXmetAjourPrinter);
+            auto imprimantePresente = EXPORT_APPELE(*flatfig, impressionPossible);
+            ASSERT_TRUE(enregistreImage && jpegEnAttente && remplitImage && copieAjusteeAttente && copieAttente &&
+                        imprime && metAjourImprimante && imprimantePresente);
+            const std::string imageJpeg = fichier_ + ".jpg";
+            appelle("image jpeg", [&] { return enregistreImage(n, imageJpeg.c_str()); });
+            std::remove(imageJpeg.c_str());
+            appelle("image absurde", [&] { return enregistreImage(65, nullptr); });
+            appelle("image nom long", [&] { return enregistreImage(n, longTexte.c_str()); });
+            const vcl::Bitmap graphique(vcl::creeBitmap32(30, 20));
+            appelle("image remplie", [&] { remplitImage(graphique.get()); });
+            appelle("image copie ajustee", [&] { copieAjusteeAttente(); });
+            appelle("image remplie faux", [&] { remplitImage(reinterpret_cast<HBITMAP>(std::intptr_t{0x1234})); });
+            appelle("image copie", [&] { copieAttente(); });
+            appelle("image imprime vide", [&] { imprime(); });
+            appelle("image jpeg vide", [&] { return jpegEnAttente(nullptr); });
+            appelle("met a jour imprimante", [&] { metAjourImprimante(); });
+            appelle("imprimante presente", [&] { return imprimantePresente(); });
             appelle("lignes", [&] { lignes(n, "% rien\r\n"); });
             appelle("lignes redessine", [&] { lignesRedessine(n, "Affecter la propri\xE9t\xE9 TexteDeLaFigure"); });
             appelle("execute texte", [&] { executeTexte(n, texteFigureEssai); });
@@ -638,6 +729,16 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
     EXPECT_EQ(reponse("valide"), 1);
     EXPECT_EQ(reponse("fournit"), 0);
     EXPECT_EQ(reponse("ligne creation"), 1);
+    EXPECT_EQ(reponse("largeur expression null"), 0);
+    EXPECT_EQ(reponse("alerte"), 1);
+    EXPECT_EQ(reponse("alerte refusee"), -1);
+    EXPECT_EQ(reponse("alerte registre"), 2);
+    EXPECT_EQ(reponse("alerte registre null"), 1);
+    EXPECT_EQ(reponse("alerte en cours") & 0xFF, 0);
+    EXPECT_EQ(reponse("image jpeg") & 0xFF, 1);
+    EXPECT_EQ(reponse("image absurde") & 0xFF, 0);
+    EXPECT_EQ(reponse("image nom long") & 0xFF, 0);
+    EXPECT_EQ(reponse("image jpeg vide") & 0xFF, 0);
     EXPECT_EQ(reponse("externe"), 1);
     EXPECT_EQ(reponse("param encombr"), 1);
     EXPECT_EQ(reponse("phrase ex"), 18) << "Phrase incorrecte.";

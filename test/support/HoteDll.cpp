@@ -71,6 +71,23 @@ FenetreHote::~FenetreHote() {
     pompeMessages();
 }
 
+FenetreExacte::FenetreExacte(int largeur, int hauteur) {
+    WNDCLASSA c{};
+    c.lpfnWndProc = DefWindowProcA;
+    c.hInstance = GetModuleHandleA(nullptr);
+    c.lpszClassName = "FenetreExacteDesTests";
+    c.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    RegisterClassA(&c);
+    hwnd_ = CreateWindowExA(0, c.lpszClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, largeur, hauteur, nullptr, nullptr,
+                            c.hInstance, nullptr);
+    pompeMessages();
+}
+
+FenetreExacte::~FenetreExacte() {
+    DestroyWindow(hwnd_);
+    pompeMessages();
+}
+
 void pompeMessages() {
     MSG m;
     while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {

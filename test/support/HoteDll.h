@@ -65,6 +65,20 @@ private:
     HWND hwnd_ = nullptr;
 };
 
+// A borderless visible window whose client area is exactly largeur x hauteur,
+// destroyed with the object.
+class FenetreExacte {
+public:
+    FenetreExacte(int largeur, int hauteur);
+    ~FenetreExacte();
+    FenetreExacte(const FenetreExacte&) = delete;
+    FenetreExacte& operator=(const FenetreExacte&) = delete;
+    HWND hwnd() const { return hwnd_; }
+
+private:
+    HWND hwnd_ = nullptr;
+};
+
 // Dispatches this thread's messages until the condition holds or the delay
 // runs out; answers whether the condition held.
 bool pompeMessagesJusqua(const std::function<bool()>& condition, DWORD delaiMs);

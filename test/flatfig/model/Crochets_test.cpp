@@ -87,12 +87,6 @@ TEST(Coutures, ChaqueDefautSignaleEtRepondNonFait) {
          [&] { return !couture<TcoutureAnnexes>().ouvreFenetreValFon(f); }},
         {"fermeAnnexe", "dialog and annex windows unit", [&] { return !couture<TcoutureAnnexes>().fermeAnnexe(4); }},
         {"remontreAnnexe", "dialog and annex windows unit", [&] { return !couture<TcoutureAnnexes>().remontreAnnexe(4); }},
-        {"fermeFenetreExpression", "dialog and annex windows unit",
-         [&] { return !couture<TcoutureAnnexes>().fermeFenetreExpression(); }},
-        {"copieImageFigure", "picture export and printing unit",
-         [&] { return !couture<TcoutureImages>().copieImageFigure(f, 4); }},
-        {"remplitBitmapImpressionCopie", "picture export and printing unit",
-         [&] { return !couture<TcoutureImages>().remplitBitmapImpressionCopie(f); }},
     };
     for (const auto& c : cas) {
         ui.lignesJournal.clear();
@@ -137,8 +131,7 @@ TEST(ControleDemarrage, NommeCeQuiManque) {
                        "TcoutureSouris (mouse unit)",
                        "TcoutureMobile (keyboard-driven mobile unit)",
                        "TcoutureCommandes (command objects unit)",
-                       "TcoutureAnnexes (dialog and annex windows unit)",
-                       "TcoutureImages (picture export and printing unit)"};
+                       "TcoutureAnnexes (dialog and annex windows unit)"};
 
     TbilanDemarrage b = manquesAuDemarrage();
     EXPECT_EQ(b.requis, (Noms{"interfaceUtilisateur", "tablePartagee"}));
@@ -151,10 +144,10 @@ TEST(ControleDemarrage, NommeCeQuiManque) {
         b = manquesAuDemarrage();
         EXPECT_EQ(b.requis, Noms{});
         EXPECT_EQ(b.nonRemplies, absents) << "information only";
-        TcoutureImages images;
-        installeCouture(&images);
+        TcoutureCommandes commandes;
+        installeCouture(&commandes);
         EXPECT_EQ(manquesAuDemarrage().nonRemplies.size(), absents.size() - 1);
-        installeCouture<TcoutureImages>(nullptr);
+        installeCouture<TcoutureCommandes>(nullptr);
     }
     arreteBaseType();
     EXPECT_EQ(manquesAuDemarrage().requis, (Noms{"interfaceUtilisateur", "tablePartagee"}));

@@ -7,12 +7,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "flatfig/language/FXappliqueDialogue.h"
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXBase.h"
+#include "flatfig/screen/FXdessinTypes.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "test/support/FigureParLignes.h"
 #include "test/support/HoteDll.h"
@@ -79,19 +81,29 @@ TEST_F(DialogueFenetre, NouvellePeriodeDHorloge) {
     EXPECT_TRUE(champsFocalises.empty());
 }
 
-// The print settings accepted: the print picture is asked of its unit,
-// which is absent here and says so.
-TEST_F(DialogueFenetre, ImpressionDemandeLImage) {
+// The print settings accepted: the picture of the copy area waits in the
+// shared record's slot, with its width in millimetres, for the host to print
+// it; the figure was never painted, so its back buffer is painted first.
+TEST_F(DialogueFenetre, ImpressionPrepareLImage) {
     TtableDesVariablesPartagees& p = *tablePartagee();
     p.largeurImprimable = 200;
     p.hauteurImprimable = 200;
-    t.ui.lignesJournal.clear();
+    f().largeurDessin = 300;
+    f().hauteurDessin = 200;
+    calculeTransformationEcran(f());
+    nouveauBlocDessin(f().fenetre.blocDessin);
     Chaine255 largeur;
     phraseDeNumero(10082, largeur);
     ouvre(commandeImprimer, '.', "100", largeur.texte());
     EXPECT_TRUE(appliqueDialogueFenetre(f()));
-    EXPECT_EQ(t.ui.lignesJournal, std::vector<std::string>{"flatfig: remplitBitmapImpressionCopie not available "
-                                                           "(picture export and printing unit absent)"});
+    ASSERT_NE(p.imageCopie, nullptr);
+    BITMAP b{};
+    GetObjectA(p.imageCopie, sizeof b, &b);
+    EXPECT_EQ(b.bmWidth, 301);
+    EXPECT_EQ(b.bmHeight, 201);
+    EXPECT_DOUBLE_EQ(p.largeurCopieMm, 100);
+    DeleteObject(std::exchange(p.imageCopie, nullptr));
+    libereBlocDessin(f().fenetre.blocDessin);
 }
 
 }  // namespace
