@@ -1,5 +1,6 @@
 #include "volfig/model/VXprojection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "commun/FXBasCal.h"
@@ -18,6 +19,22 @@ double ligneFoisPoint(const std::array<double, 3>& ligne, const TpointEntier& p)
 }
 
 }  // namespace
+
+bool calculeEchellesVue(TfigureVolfig& f) {
+    constexpr double etendueEntiere = 5.12e5;
+    constexpr double pasFinParRapport = 0.035;
+    if (!(f.taille > 0 && f.rapportUnite > 0 && std::isfinite(f.taille) && std::isfinite(f.rapportUnite))) return false;
+    const double demiEtendue = f.taille / 2 / f.rapportUnite;
+    if (!(demiEtendue > 0 && std::isfinite(demiEtendue))) return false;
+    f.borneSuperieure = demiEtendue;
+    f.borneInferieure = -demiEtendue;
+    f.echelleEntiere = etendueEntiere / demiEtendue;
+    f.pasFin = pasFinParRapport / f.rapportUnite;
+    f.centreEcranX = f.largeurFenetre * f.positionX;
+    f.centreEcranY = f.hauteurFenetre * f.positionY;
+    f.pixelsParUnite = std::min(f.largeurFenetre, f.hauteurFenetre) * f.rapportUnite;
+    return true;
+}
 
 std::int32_t echelle(const TfigureVolfig& f, double valeur) { return arrondiBorne(f.echelleEntiere * valeur); }
 

@@ -18,6 +18,13 @@ struct TpositionEcran {
     std::int32_t y = 0;
 };
 
+// The view's fields that follow from its size, unit ratio, origin position
+// and the window size: the bounds ±size / 2 / ratio, the integer scale
+// 5.12e5 / upper bound, the fine step 0.035 / ratio, the screen centre and
+// the pixels per unit (smaller window side × ratio). False, nothing
+// changed, unless the size and the ratio are positive and finite.
+bool calculeEchellesVue(TfigureVolfig& f);
+
 // The integer scale × value, to the nearest integer (halves to even),
 // clamped to ±2,000,000,000.
 std::int32_t echelle(const TfigureVolfig& f, double valeur);

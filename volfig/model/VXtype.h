@@ -6,6 +6,7 @@
 // figure as it was.
 #include <array>
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -126,7 +127,8 @@ struct TfigureVolfig {
     double borneInferieure = -50.0, borneSuperieure = 50.0;
     double echelleEntiere = 5.12e5 / 50.0;
     double pasFin = 0.35;
-    std::array<double, 3> rotations{};  // vertical, horizontal, frontal, radians
+    // Vertical, horizontal, frontal, in radians: -20°, 25°, 0°.
+    std::array<double, 3> rotations{-20 * std::numbers::pi / 180, 25 * std::numbers::pi / 180, 0};
     double centreEcranX = 0, centreEcranY = 0;
     double positionX = 0.5, positionY = 0.5;
     std::array<double, 3> premiereLigneProjection{};
@@ -134,7 +136,7 @@ struct TfigureVolfig {
     std::array<double, 3> directionProfondeur{};
     std::array<double, 3> directionVue{};
     double pixelsParUnite = 0;
-    std::array<double, 3> rotationsSauvees{};
+    std::array<double, 3> rotationsSauvees = rotations;
     double pasRotationClavier = 5.0;
     std::uint8_t projectionOblique = 0;
     std::array<double, 2> parametresObliques{-0.3, -0.3};

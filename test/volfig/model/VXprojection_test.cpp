@@ -23,6 +23,36 @@ TEST(ProjectionVolfig, LimitesDeLaVue) {
     for (const Cas& c : cas) EXPECT_EQ(volfig::horsLimitesVue(f, c.v), c.hors) << c.v;
 }
 
+// The defaults of a new record give the bounds of the empty figure's view;
+// a size or ratio that would divide by zero changes nothing.
+TEST(ProjectionVolfig, EchellesDeLaVue) {
+    volfig::TfigureVolfig f;
+    const volfig::TfigureVolfig defaut;
+    ASSERT_TRUE(volfig::calculeEchellesVue(f));
+    EXPECT_EQ(f.borneSuperieure, 50);
+    EXPECT_EQ(f.borneInferieure, -50);
+    EXPECT_EQ(f.echelleEntiere, 10240);
+    EXPECT_DOUBLE_EQ(f.pasFin, 0.35);
+    EXPECT_EQ(f.centreEcranX, 245.5);
+    EXPECT_EQ(f.centreEcranY, 131.5);
+    EXPECT_DOUBLE_EQ(f.pixelsParUnite, 26.3);
+    EXPECT_EQ(f.borneSuperieure, defaut.borneSuperieure);
+    EXPECT_EQ(f.echelleEntiere, defaut.echelleEntiere);
+    EXPECT_NEAR(f.rotations[0], -0.349065850398866, 1e-15);
+    EXPECT_NEAR(f.rotations[1], 0.436332312998582, 1e-15);
+
+    f.taille = 4;
+    f.rapportUnite = 0.25;
+    ASSERT_TRUE(volfig::calculeEchellesVue(f));
+    EXPECT_EQ(f.borneSuperieure, 8);
+    EXPECT_EQ(f.echelleEntiere, 64000);
+    for (double rapport : {0.0, -0.1, std::nan(""), 1e-320}) {
+        f.rapportUnite = rapport;
+        EXPECT_FALSE(volfig::calculeEchellesVue(f)) << rapport;
+        EXPECT_EQ(f.borneSuperieure, 8) << rapport;
+    }
+}
+
 TEST(ProjectionVolfig, EchelleEtProjection) {
     volfig::TfigureVolfig f;
     f.echelleEntiere = 10240;
