@@ -73,3 +73,11 @@ target_link_libraries(coeur_unitaires PRIVATE flatfig_coeur GTest::gtest GTest::
 target_compile_definitions(coeur_unitaires PRIVATE FIGURES_FIXTURES="${CMAKE_SOURCE_DIR}/test/fixtures/figures")
 include(${CMAKE_SOURCE_DIR}/cmake/SuitesGTest.cmake)
 figures_ajoute_suites(TARGET coeur_unitaires TIMEOUT 300 ARGS --gtest_brief=1)
+
+# The space engine's core tests, apart from those that need windows
+# (test/volfig/window/, test/volfig/hote/).
+file(GLOB_RECURSE tests_volfig_coeur CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/test/volfig/*_test.cpp)
+list(FILTER tests_volfig_coeur EXCLUDE REGEX "/test/volfig/(window|hote)/")
+add_executable(volfig_coeur_unitaires ${tests_volfig_coeur})
+target_link_libraries(volfig_coeur_unitaires PRIVATE volfig_coeur GTest::gtest GTest::gtest_main)
+figures_ajoute_suites(TARGET volfig_coeur_unitaires TIMEOUT 300 ARGS --gtest_brief=1)

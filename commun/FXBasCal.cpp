@@ -64,6 +64,14 @@ std::int32_t arrondiPixel(double x) {
     return static_cast<std::int32_t>(entierLePlusProche(x));
 }
 
+double arrondiDemiPair(double x) {
+    const double r = std::round(x);  // halves away from zero
+    if (std::fabs(x - std::trunc(x)) == 0.5) return 2 * std::round(x / 2);
+    return r;
+}
+
+double arrondiDemiLoinDeZero(double x) { return std::round(x); }
+
 std::int64_t arrondiEntierLong(double x) {
     constexpr double borne = 9e18;
     if (!(x <= borne)) return 9000000000000000000LL;  // above, or not a number

@@ -31,6 +31,13 @@ double angleEnDegres(double cosinus, double sinus);
 // Screen coordinate as a pixel, clamped to +-1048320 so no drawing coordinate
 // runs past what the graphics calls take; ties round to even.
 std::int32_t arrondiPixel(double x);
+// The nearest integer as a double, a half going to the even neighbour (2.5
+// gives 2, 3.5 gives 4), whatever the current rounding mode: the rule of
+// scaled coordinates, pixels and integer coefficients.
+double arrondiDemiPair(double x);
+// The nearest integer as a double, a half going away from zero (2.5 gives 3,
+// -2.5 gives -3): the rule of decimals written as text.
+double arrondiDemiLoinDeZero(double x);
 // Nearest 64-bit integer, ties to even as for pixels, clamped to +-9e18
 // (not-a-number gives 9e18).
 std::int64_t arrondiEntierLong(double x);

@@ -6,8 +6,9 @@
 
 namespace flatfig {
 
-// Kind of an object, and value kind of a formula (1, 8, 14, 18, 35). Numbers
-// not listed (13, 18, 25..34 and above 37) name no kind of plane object.
+// Kind of an object, and value kind of a formula (1, 8, 14, 18, 35). The
+// plane engine makes no object of 13, 18, 25..34 and above 37; the space
+// engine none of 11..13, 18, 19, 21 and above 34.
 enum class TgenreObjet : std::uint8_t {
     aucun = 0,  // what a construction number without a row produces
     point = 1,
@@ -33,6 +34,16 @@ enum class TgenreObjet : std::uint8_t {
     suite = 22,
     fonction2Variables = 23,
     fonction3Variables = 24,
+    polyedreConvexe = 25,  // 25..34: solids, planes and meshes of the space engine
+    polygoneConvexe = 26,
+    sphere = 27,
+    plan = 28,
+    cylindre = 29,
+    cone = 30,
+    patronPolyedre = 31,
+    troncCone = 32,
+    calotteSpherique = 33,
+    maillage = 34,
     complexe = 35,
     fonctionComplexe = 36,  // function of C into C
     suiteComplexe = 37,

@@ -1,5 +1,7 @@
 #include "commun/InterfaceUtilisateur.h"
 
+#include <string>
+
 namespace flatfig {
 
 namespace {
@@ -16,6 +18,16 @@ InterfaceUtilisateur* installeInterfaceUtilisateur(InterfaceUtilisateur* ui) {
 
 void ecritJournal(std::string_view ligne) {
     if (interfaceInstallee != nullptr) interfaceInstallee->journal(ligne);
+}
+
+void journalCoutureVide(std::string_view bibliotheque, std::string_view proprietaire, std::string_view entree) {
+    std::string ligne(bibliotheque);
+    ligne += ": ";
+    ligne += entree;
+    ligne += " not available (";
+    ligne += proprietaire;
+    ligne += " absent)";
+    ecritJournal(ligne);
 }
 
 }  // namespace flatfig

@@ -42,5 +42,8 @@ InterfaceUtilisateur* interfaceUtilisateur();
 InterfaceUtilisateur* installeInterfaceUtilisateur(InterfaceUtilisateur* ui);
 // The line to the installed interface's debug output; nowhere without one.
 void ecritJournal(std::string_view ligne);
+// "<bibliotheque>: <entree> not available (<proprietaire> absent)" to the
+// journal: what the default of a seam to a missing unit writes.
+void journalCoutureVide(std::string_view bibliotheque, std::string_view proprietaire, std::string_view entree);
 
 }  // namespace flatfig

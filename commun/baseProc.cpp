@@ -1,5 +1,7 @@
 #include "commun/baseProc.h"
 
+#include "commun/FXBasCal.h"
+
 #include "commun/InterfaceUtilisateur.h"
 #include "commun/ValeurProvisoire.h"
 
@@ -242,22 +244,21 @@ std::string exposantDeuxChiffres(int g) {
 std::string formeFixe(int n, double a) {
     double f = 1;
     for (int i = 0; i < n; ++i) f *= 10;
-    double v = std::trunc(a * f);
-    if (a * f - v >= 0.5) v += 1;
+    const double v = arrondiDemiLoinDeZero(a * f);
     std::string s = fixe(v / f, 20, n == 0 ? 1 : n);
     retireBlancsDevant(s);
     retireZerosDeFin(s);
     return s;
 }
 
-std::string reelEnTexteDecimalesBrut(int n, double x) {
+std::string reelEnTexteDecimalesBrut(int n, double x, int exposantFormeLongue = exposantFormeLonguePlan) {
     if (x == 0) return "0";
     if (!std::isfinite(x)) return texteNonFini(x);
     n = bornePrecision(n);
     double a = std::fabs(x);
     const double L = std::log10(a);
     std::string s;
-    if (a > 9e18 || (n > 0 && L >= 6)) {
+    if (a > 9e18 || L >= exposantFormeLongue || (n > 0 && L >= 6)) {
         // The exponent is chosen before the mantissa is rounded: 9996000 gives 10.00E+06.
         const int g = static_cast<int>(std::trunc(L + 0.0001));
         for (int i = 0; i < g; ++i) a /= 10;
@@ -587,7 +588,9 @@ double texteEnReelControle(const Chaine255& texte, bool& correct) {
 
 void reelEnTexte(Chaine255& texte, double x) { texte = reelEnTexteBrut(x); }
 
-void reelEnTexteDecimales(int n, Chaine255& texte, double x) { texte = reelEnTexteDecimalesBrut(n, x); }
+void reelEnTexteDecimales(int n, Chaine255& texte, double x, int exposantFormeLongue) {
+    texte = reelEnTexteDecimalesBrut(n, x, exposantFormeLongue);
+}
 
 void complexeEnTexte(int n, Chaine80& texte, double reel, double imaginaire) {
     const std::string R = reelEnTexteDecimalesBrut(n, reel);

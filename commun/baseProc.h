@@ -142,8 +142,12 @@ double texteEnReelControle(const Chaine255& texte, bool& correct);
 
 // Shortest text of x, at most 11 decimals.
 void reelEnTexte(Chaine255& texte, double x);
-// x with n decimals (n cut to 0..11), or an exponent form 1.23E+06 / 1.23E-04.
-void reelEnTexteDecimales(int n, Chaine255& texte, double x);
+// x with n decimals (n cut to 0..11), halves away from zero, or an exponent
+// form 1.23E+06 / 1.23E-04. The exponent form is taken from 1E+06 on when
+// decimals are asked, beyond 9E+18 always, and from 10^exposantFormeLongue on
+// when that is lower (the space engine writes 1E+09 and above so).
+inline constexpr int exposantFormeLonguePlan = 19;
+void reelEnTexteDecimales(int n, Chaine255& texte, double x, int exposantFormeLongue = exposantFormeLonguePlan);
 // a+bi form, each part by reelEnTexteDecimales.
 void complexeEnTexte(int n, Chaine80& texte, double reel, double imaginaire);
 // x with n decimals, or mantissa " x 10^(" exponent ")" for the math writing.

@@ -13,9 +13,11 @@
 #include <windows.h>
 
 #include <array>
+#include <string>
 
 #include "commun/BaseType.h"
 #include "commun/GardeExport.h"
+#include "volfig/model/VXcoutures.h"
 #include "volfig/window/VXinterf.h"
 
 namespace {
@@ -30,8 +32,18 @@ struct EtapeDemarrage {
 void demarrePartage() { flatfig::fixeTablePartagee(flatfig::depuisHote(FXTableDesVariablesPartagees())); }
 void arretePartage() { flatfig::fixeTablePartagee(nullptr); }
 
+// The seams of the core still left to their defaults, named in the
+// debugger's output: what this build of the library does not do yet.
+void signaleCouturesVides() {
+    for (const std::string& proprietaire : volfig::coutureVidesVX()) {
+        const std::string ligne = "volfig: start-up, not built: " + proprietaire + "\n";
+        OutputDebugStringA(ligne.c_str());
+    }
+}
+
 constexpr std::array etapes = {
     EtapeDemarrage{demarrePartage, arretePartage},
+    EtapeDemarrage{signaleCouturesVides, nullptr},
 };
 
 // Without the plane library's shared record the space units cannot run: the

@@ -8,12 +8,7 @@
 namespace flatfig {
 
 void signaleCoutureVide(std::string_view proprietaire, std::string_view entree) {
-    std::string ligne = "flatfig: ";
-    ligne += entree;
-    ligne += " not available (";
-    ligne += proprietaire;
-    ligne += " absent)";
-    ecritJournal(ligne);
+    journalCoutureVide("flatfig", proprietaire, entree);
 }
 
 namespace {

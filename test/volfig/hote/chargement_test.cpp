@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "test/support/HoteDll.h"
 
@@ -41,6 +44,76 @@ TEST(ChargementVolfig, ChargeLaBibliothequePlaneParSonNom) {
     // Unloading the space library lets the plane one go too.
     EXPECT_EQ(GetModuleHandleA("volfig.dll"), nullptr);
     EXPECT_EQ(GetModuleHandleA("flatfig.dll"), nullptr);
+}
+
+// The plane library's exports the space library reaches by name: the shared
+// record and the registration of shared variables.
+TEST(ChargementVolfig, ExportsPlanesDuPartage) {
+    tests::BibliothequeChargee volfig("volfig.dll");
+    ASSERT_TRUE(volfig.chargee());
+    const HMODULE plan = GetModuleHandleA("flatfig.dll");
+    ASSERT_NE(plan, nullptr);
+    for (const char* nom : {"FXTableDesVariablesPartagees", "inscription", "desinscription"})
+        EXPECT_NE(GetProcAddress(plan, nom), nullptr) << nom;
+}
+
+// A folder of the temporary folder holding copies of the named DLLs of the
+// test program's folder; removed with the object.
+class DossierCopies {
+public:
+    DossierCopies(const char* nom, std::initializer_list<const char*> dlls) {
+        char temp[MAX_PATH];
+        GetTempPathA(MAX_PATH, temp);
+        dossier_ = std::string(temp) + nom + "\\";
+        CreateDirectoryA(dossier_.c_str(), nullptr);
+        for (const char* dll : dlls) {
+            copies_.push_back(dossier_ + dll);
+            CopyFileA((tests::dossierProgramme() + dll).c_str(), copies_.back().c_str(), FALSE);
+        }
+    }
+    ~DossierCopies() {
+        for (const std::string& c : copies_) DeleteFileA(c.c_str());
+        RemoveDirectoryA(dossier_.c_str());
+    }
+    // Loaded as a host that keeps its DLLs in their own folder does: their
+    // dependencies are looked for there and in the system's folder only.
+    HMODULE charge(const char* dll) const {
+        return LoadLibraryExA((dossier_ + dll).c_str(), nullptr,
+                              LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
+    }
+
+private:
+    std::string dossier_;
+    std::vector<std::string> copies_;
+};
+
+// Without the plane library beside it the space library does not load: the
+// host gets a null module and "module not found", and nothing stays loaded.
+// With it, both load from that folder.
+TEST(ChargementVolfig, SansBibliothequePlaneLeChargementEchoue) {
+    ASSERT_EQ(GetModuleHandleA("flatfig.dll"), nullptr);
+    {
+        const DossierCopies seul("volfig-seul", {"volfig.dll"});
+        SetLastError(0);
+        const HMODULE m = seul.charge("volfig.dll");
+        EXPECT_EQ(m, nullptr);
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
+        if (m != nullptr) FreeLibrary(m);
+        EXPECT_EQ(GetModuleHandleA("volfig.dll"), nullptr);
+        EXPECT_EQ(GetModuleHandleA("flatfig.dll"), nullptr);
+    }
+    {
+        const DossierCopies ensemble("volfig-avec-flatfig", {"volfig.dll", "flatfig.dll"});
+        const HMODULE m = ensemble.charge("volfig.dll");
+        ASSERT_NE(m, nullptr);
+        EXPECT_NE(GetModuleHandleA("flatfig.dll"), nullptr);
+        auto version = reinterpret_cast<decltype(&VXNumeroVersion)>(
+            reinterpret_cast<void*>(GetProcAddress(m, "VXNumeroVersion")));
+        ASSERT_NE(version, nullptr);
+        EXPECT_EQ(version(nullptr), 7);
+        FreeLibrary(m);
+        EXPECT_EQ(GetModuleHandleA("flatfig.dll"), nullptr);
+    }
 }
 
 // What a host author takes: both DLLs' folders, the space one with its import

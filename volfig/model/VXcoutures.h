@@ -1,0 +1,61 @@
+#pragma once
+// The seams of the space engine's core to units this library does not have
+// yet, one interface per owner. Each interface's own virtual functions are
+// the defaults: they do nothing of the feature, write a line naming the entry
+// and its owner to the debug output and answer the value that says "not
+// done" (false, none, empty), which every caller checks. The owner will
+// derive from the class, override what it serves and install one object at
+// its start-up; once it exists, the code that asks moves to call it directly
+// and the seam's methods go.
+//
+//   interface              owner
+//   TcoutureFiguresVX      the window layer's table of figures 1..64
+//   TcouturePhrasesVX      the space phrase catalogue (with the plane
+//                          phrases it falls back on)
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commun/BaseType.h"
+#include "commun/ChaineCourte.h"
+
+namespace volfig {
+
+struct TfigureVolfig;
+
+// Writes "volfig: <entree> not available (<proprietaire> absent)" to the
+// debug output: what every default does.
+void signaleCoutureVideVX(std::string_view proprietaire, std::string_view entree);
+
+class TcoutureFiguresVX {
+public:
+    static constexpr const char* proprietaire = "space figure table";
+    virtual ~TcoutureFiguresVX() = default;
+    // The record of figure `numero` (1..64); null for a free number.
+    virtual TfigureVolfig* figureDeNumero(int numero);
+};
+
+class TcouturePhrasesVX {
+public:
+    static constexpr const char* proprietaire = "space phrase catalogue";
+    virtual ~TcouturePhrasesVX() = default;
+    // The text of a phrase in the current language; false, texte empty, when
+    // not served.
+    virtual bool textePhrase(flatfig::TnumeroPhrase numero, flatfig::Chaine255& texte);
+};
+
+// The installed implementation, or the reporting default.
+TcoutureFiguresVX& coutureFigures();
+TcouturePhrasesVX& couturePhrases();
+// Installs an implementation (null puts the default back); answers the one
+// it replaces. The owner's object lives until it installs null again.
+TcoutureFiguresVX* installeCoutureFigures(TcoutureFiguresVX* implementation);
+TcouturePhrasesVX* installeCouturePhrases(TcouturePhrasesVX* implementation);
+// The owners of the seams still left to their defaults, for the start-up's
+// report.
+std::vector<std::string> coutureVidesVX();
+
+// The figure numbered 1..64 exists in the table of figures.
+bool numeroFigureValide(int numero);
+
+}  // namespace volfig

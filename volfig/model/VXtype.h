@@ -1,0 +1,313 @@
+#pragma once
+// The space figure record: its objects, the pools their values, parents and
+// compiled definitions live in, the view and the per-figure settings. The
+// record has a fixed capacity; every pool write goes through the reserving
+// functions below, which refuse an overflow with phrase 519 and leave the
+// figure as it was.
+#include <array>
+#include <cstdint>
+#include <numbers>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commun/BaseType.h"
+#include "commun/ChaineCourte.h"
+#include "commun/FXgenreObjet.h"
+#include "commun/Plateforme.h"
+#include "commun/baseProc.h"
+
+namespace volfig {
+
+using flatfig::Chaine255;
+using flatfig::Chaine80;
+using flatfig::TensembleObjets;
+using flatfig::TgenreObjet;
+using flatfig::TnumeroPhrase;
+
+// ------------------------------------------------------------ capacities
+
+inline constexpr int nombreMaxObjets = 255;        // objects 1..255; entry 0 is never one
+inline constexpr int nombreObjetsDeBase = 13;      // Rxyz .. ozx
+inline constexpr int premierObjetUtilisateur = 14;
+inline constexpr int capaciteValeurs = 2000;
+inline constexpr int capaciteCellules = 9000;      // work cells of 16 bytes: 144,000 bytes
+inline constexpr int capaciteParents = 2000;
+inline constexpr int capaciteCodes = 500;
+inline constexpr int capaciteConstantes = 1000;
+inline constexpr int capaciteInstructions = 4000;
+// An object's slice of the names text starts at a 16-bit position.
+inline constexpr int capaciteNoms = 65535;
+inline constexpr int longueurMaxNom = 80;
+inline constexpr int nombreValeursDeBase = 88;
+inline constexpr int nombreMaxFigures = 64;
+
+inline constexpr TnumeroPhrase erreurStructureSaturee = 519;  // "Structure saturée"
+
+// Construction numbers this unit names (the catalogue numbers them all).
+using TnumeroConstruction = std::uint8_t;
+namespace construction {
+inline constexpr TnumeroConstruction droiteDeuxPoints = 30;
+inline constexpr TnumeroConstruction demiDroiteDeuxPoints = 33;
+inline constexpr TnumeroConstruction segmentDeuxPoints = 34;
+inline constexpr TnumeroConstruction repereDeBase = 55;
+inline constexpr TnumeroConstruction uniteDeBase = 56;
+inline constexpr TnumeroConstruction vecteurDeBase = 57;
+inline constexpr TnumeroConstruction axe = 71;
+inline constexpr TnumeroConstruction temps = 74;
+inline constexpr TnumeroConstruction origine = 133;
+inline constexpr TnumeroConstruction planDeBase = 166;
+inline constexpr TnumeroConstruction droiteDirectionAlternee = 242;
+}  // namespace construction
+
+// ----------------------------------------------------------- object entry
+
+// How an object is drawn. For a command object (kind 20) the low byte of
+// the style word is its keyboard key.
+struct TstyleObjet {
+    std::uint16_t motStyle = 0;
+    std::uint8_t octetDrapeaux = 0;  // alternative thickness patterns and pen width
+    std::uint8_t rouge = 0, vert = 0, bleu = 0;
+    // Numeric objects driving the components; 0 = fixed component.
+    std::uint8_t objetRouge = 0, objetVert = 0, objetBleu = 0;
+};
+
+struct TobjetVolfig {
+    TgenreObjet genre = TgenreObjet::aucun;
+    std::uint8_t longueurNom = 0;     // slice of the names text; 0 = no name
+    std::uint16_t debutNom = 0;       // 1-based
+    std::uint8_t nombreValeurs = 0;
+    std::uint16_t debutValeurs = 0;
+    std::uint8_t nombreParents = 0;
+    std::uint16_t debutParents = 0;
+    std::uint8_t nombreCodes = 0;
+    std::uint16_t debutCodes = 0;
+    std::uint16_t nombreCellules = 0;
+    std::uint16_t debutCellules = 0;  // a running repetition command: its timer id
+    TnumeroConstruction construction = 0;
+    std::uint8_t uniteLongueur = 0;   // 0 = none (1.0)
+    std::uint16_t etat = 0;           // status bits (VXstyleObjet.h)
+    TstyleObjet style;
+    std::uint8_t indefini = 0;
+    TnumeroPhrase phraseErreur = 0;
+    std::uint8_t convexeLimitant = 0;
+    std::uint8_t prototype = 0;       // 0 = made by the figure itself
+    std::uint8_t emplacementFonction = 0;
+    std::uint8_t emplacementAnnexe = 0;  // polygon, mesh or solid table slot
+    std::uint8_t pointColle = 0;
+};
+
+// One work cell of the work buffer.
+struct TcelluleTravail {
+    std::array<std::uint8_t, 16> octets{};
+};
+static_assert(sizeof(TcelluleTravail) == 16);
+
+// The three 32-bit integer coordinates of the drawing precomputation.
+struct TpointEntier {
+    std::int32_t x = 0, y = 0, z = 0;
+};
+
+// ----------------------------------------------------------- figure record
+
+struct TfigureVolfig {
+    // Header: used room of each pool.
+    std::uint8_t nombreObjets = 0;
+    std::uint16_t valeursUtilisees = 0;
+    std::uint16_t cellulesUtilisees = 0;
+    std::uint16_t parentsUtilises = 0;
+    std::uint16_t codesUtilises = 0;
+    std::uint16_t constantesUtilisees = 0;
+    std::uint16_t instructionsUtilisees = 0;
+
+    // View; the derived fields are computed by the window layer from the
+    // first ones whenever the view, the zoom or the window size changes.
+    double taille = 10.0;
+    double rapportUnite = 0.1;
+    double borneInferieure = -50.0, borneSuperieure = 50.0;
+    double echelleEntiere = 5.12e5 / 50.0;
+    double pasFin = 0.35;
+    // Vertical, horizontal, frontal, in radians: -20°, 25°, 0°.
+    std::array<double, 3> rotations{-20 * std::numbers::pi / 180, 25 * std::numbers::pi / 180, 0};
+    double centreEcranX = 0, centreEcranY = 0;
+    double positionX = 0.5, positionY = 0.5;
+    std::array<double, 3> premiereLigneProjection{};
+    std::array<double, 3> secondeLigneProjection{};
+    std::array<double, 3> directionProfondeur{};
+    std::array<double, 3> directionVue{};
+    double pixelsParUnite = 0;
+    std::array<double, 3> rotationsSauvees = rotations;
+    double pasRotationClavier = 5.0;
+    std::uint8_t projectionOblique = 0;
+    std::array<double, 2> parametresObliques{-0.3, -0.3};
+    std::uint8_t numeroVersion = 1;
+    std::uint8_t nomsPointsAffiches = 1;
+    Chaine80 nomFigure;
+    Chaine255 cheminFichier;
+    std::uint8_t texteGardeApresErreur = 0;
+    std::vector<char> texteEchecChargement;  // the text that failed to load
+
+    // Pools, 1-based (element 0 unused).
+    std::string texteNoms;
+    std::array<double, capaciteValeurs + 1> valeurs{};
+    std::vector<TcelluleTravail> cellules = std::vector<TcelluleTravail>(capaciteCellules + 1);
+    std::array<double, capaciteConstantes + 1> constantes{};
+    std::array<std::uint8_t, capaciteParents + 1> parents{};
+    std::array<std::uint8_t, capaciteInstructions + 1> instructions{};
+    std::string texteCodes;
+    // A code directory entry: one compiled formula's constants, source text
+    // and instruction bytes (whose header lists the objects it refers to:
+    // byte 2 their count n, bytes 4..3+n their numbers).
+    struct TentreeCode {
+        std::uint8_t nombreConstantes = 0;
+        std::uint16_t debutConstantes = 0;
+        std::uint8_t longueurTexte = 0;
+        std::uint16_t debutTexte = 0;
+        std::uint8_t nombreInstructions = 0;
+        std::uint16_t debutInstructions = 0;
+        std::uint8_t formuleConstante = 0;
+    };
+    std::array<TentreeCode, capaciteCodes + 1> codes{};
+    std::array<TobjetVolfig, nombreMaxObjets + 1> objets{};
+
+    // Settings and per-figure state.
+    std::bitset<256> commandesAutorisees = std::bitset<256>().set();
+    std::bitset<256> commandesCochees;
+    TensembleObjets selectionTrace;
+    std::uint8_t modeTrace = 0, traceALaDemande = 0;
+    std::uint8_t repetitionsEnCours = 0;
+    std::uint8_t modifiee = 0;
+    void* tablePolygones = nullptr;  // side tables, owned by their units once built
+    void* tableSolides = nullptr;
+    void* tableMaillages = nullptr;
+    std::array<void*, 3> tablesDessin{};
+    std::int32_t largeurFenetre = 491, hauteurFenetre = 263;
+    HWND fenetreDessin = nullptr;
+    std::uint8_t filDeFer = 0;
+    std::uint8_t creationNonValidesPermise = 0;
+    std::uint8_t partiesCacheesPointillees = 0;
+    void* etatGlisse = nullptr;
+    std::uint8_t objetClavier = 0;
+    std::uint8_t dernierObjetDeplace = 0;
+    std::array<std::uint8_t, 4> pasClavier{};
+    void* dialogue = nullptr;
+    std::uint8_t uniteParDefaut = 2;
+    std::uint8_t repereParDefaut = 1;
+    std::uint8_t anglesEnDegresParDefaut = 0;
+    std::int32_t tailleReferenceMm = 0;
+    std::uint8_t copieNoirEtBlanc = 0, referenceLargeurImage = 1, typeCopie = 2;
+    std::array<double, 4> doubleCadre{0.1, 0.1, 0.9, 0.9};
+    std::uint8_t doubleCadreAffiche = 0;
+    std::int32_t hauteurZoneAffichage = 0;
+    std::vector<std::uint8_t> blocAuxiliaire;  // empty: none
+    std::uint8_t grandsCaracteres = 0;
+    std::string commentaire;
+    std::string lignesGardees;
+    std::uint8_t importationActive = 0;
+    flatfig::TlisteVariablesPartagees* variablesPartagees = nullptr;
+    std::uint8_t annulationPossible = 0, derniereEstRetablissement = 0;
+    std::array<std::uint8_t, 4> historique{};
+    std::uint16_t periodeTemps = 100;
+    std::uint8_t periodeDonnee = 0;
+    std::uint8_t tempsActif = 0;
+    std::uint8_t cadrageInterdit = 0;
+    void* historiqueVues = nullptr;
+    std::array<std::uint8_t, 3> planFrontal{};
+    std::uint8_t pasPlanFrontal = 1;
+    std::array<std::uint8_t, 3> planIsoleObjets{};
+    std::array<double, 4> equationPlanIsole{};
+    double constantePlanIsoleEchelle = 0;  // d × integer scale
+    std::uint8_t planIsole = 0;
+    std::uint8_t planIsoleIndefini = 0;
+    std::uint8_t planFrontalFace = 0;
+    std::uint8_t placementAleatoire = 0;
+    TensembleObjets placementsAleatoires;
+    std::uint8_t balayageLieu = 0;
+    std::uint8_t exportationPermise = 1;
+    std::uint8_t changementVuePermis = 1;
+    COLORREF couleurFenetre = RGB(255, 255, 255);
+    COLORREF couleurFond = 0;
+    Chaine80 texteCouleurFond;
+    std::uint8_t rotationsExportees = 0, rotationsImportees = 0;
+    std::int32_t numeroFigure = 0;
+    void* menuSurgissant = nullptr;
+    Chaine255 legende;
+    void* imageFond = nullptr;
+    Chaine255 fichierImageFond;
+    std::uint8_t grandsCaracteresAuDebut = 0;
+    std::uint8_t reglageNonValidesDonne = 0;
+    // A prototype's inner figure: the figure holding the prototype; none for
+    // a figure that owns itself (proprietaire), so a copy of the record still
+    // owns itself.
+    TfigureVolfig* proprietaireExterne = nullptr;
+    HWND fenetreHote = nullptr;
+    HWND fenetreFiche = nullptr;
+    HWND fenetreHoteRacine = nullptr;
+    void* tablePrototypes = nullptr;
+    void* tableFonctions = nullptr;
+    char* tamponRequete = nullptr;
+    std::uint8_t modeRequete = 0;
+    std::uint8_t prototypesHorsMenu = 0;
+    std::uint8_t executionDirecte = 0;
+    TensembleObjets objetsExecutionDirecte;
+    TensembleObjets directionsAlternees;  // construction 242 read from values 7..9
+    std::array<std::int32_t, 3> dernierMessage{};
+    TensembleObjets libresAvecValeurs;
+};
+
+// The figure that owns f: itself, or the figure holding the prototype whose
+// inner figure f is.
+inline TfigureVolfig& proprietaire(TfigureVolfig& f) {
+    return f.proprietaireExterne != nullptr ? *f.proprietaireExterne : f;
+}
+
+// ------------------------------------------------------ the 13 built-ins
+
+// Writes values 1..88, entries 0..13 and the names text of the built-in
+// objects, with the counters of an empty figure (13 objects, 88 values,
+// every other pool empty). The view and the settings are left alone.
+void placeObjetsDeBase(TfigureVolfig& f);
+
+// ------------------------------------------------------ pool writes
+
+// A new object's entry as a request: its kind, construction, name, values
+// and parents. Its runs are placed at the end of their pools.
+struct TnouvelObjet {
+    TgenreObjet genre = TgenreObjet::aucun;
+    TnumeroConstruction construction = 0;
+    std::string_view nom;
+    std::vector<double> valeurs;
+    std::vector<std::uint8_t> parents;
+    std::uint16_t nombreCellules = 0;
+};
+
+// Appends the object; answers its number, or 0 with 519 in erreur and the
+// figure unchanged when the object table or a pool it needs is full (or the
+// name is longer than 80 characters). Does nothing once erreur holds a
+// stopping error (517 and above).
+std::uint8_t ajouteObjet(TfigureVolfig& f, const TnouvelObjet& objet, TnumeroPhrase& erreur);
+
+// Room for `nombre` entries at the end of a pool of the code store: the
+// first index in debut, or 519 and nothing reserved.
+TnumeroPhrase reserveCodes(TfigureVolfig& f, int nombre, std::uint16_t& debut);
+TnumeroPhrase reserveConstantes(TfigureVolfig& f, int nombre, std::uint16_t& debut);
+TnumeroPhrase reserveInstructions(TfigureVolfig& f, int nombre, std::uint16_t& debut);
+TnumeroPhrase reserveCellules(TfigureVolfig& f, int nombre, std::uint16_t& debut);
+
+// -------------------------------------------------------- the kinds
+
+// Phrase of a kind's name (from the plane catalogue); 0 for a kind without one.
+TnumeroPhrase phraseDeTypeObjet(TgenreObjet genre);
+
+// ----------------------------------------------------- record queries
+
+std::size_t longueurNoms(const TfigureVolfig& f);
+std::size_t longueurTexteFigure(const TfigureVolfig& f);
+// No user object is a frame.
+bool sansObjetCategorie7(const TfigureVolfig& f);
+// Every user unit of length has access forbidden (status bit 2).
+bool tousObjets10Valides(const TfigureVolfig& f);
+// The auxiliary block freed (when there is one) and forgotten.
+void libereBlocAuxiliaire(TfigureVolfig& f);
+
+}  // namespace volfig

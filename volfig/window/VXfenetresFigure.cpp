@@ -1,0 +1,69 @@
+#include "volfig/window/VXfenetresFigure.h"
+
+#include "commun/BaseType.h"
+#include "commun/FXmessages.h"
+#include "volfig/model/VXcoutures.h"
+
+namespace volfig {
+
+namespace {
+
+TfigureVolfig* figure(int numero) {
+    return numero >= 1 && numero <= nombreMaxFigures ? coutureFigures().figureDeNumero(numero) : nullptr;
+}
+
+// The window whose client area a figure's dialogs lay themselves out in.
+HWND fenetreDeReference(const TfigureVolfig& f) {
+    if (figureAutonome(f)) {
+        const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+        return partage != nullptr ? partage->fenetreParenteAutonome : nullptr;
+    }
+    return f.fenetreHoteRacine;
+}
+
+}  // namespace
+
+bool figureAutonome(const TfigureVolfig& f) { return f.fenetreHote == nullptr; }
+
+HWND fenetreFigure(const TfigureVolfig& f) { return figureAutonome(f) ? f.fenetreDessin : f.fenetreFiche; }
+
+void fixeParentFenetre(int numeroFigure, HWND fenetre) {
+    const TfigureVolfig* f = figure(numeroFigure);
+    if (f == nullptr || fenetre == nullptr) return;
+    const HWND parent = fenetreDeReference(*f);
+    if (parent != nullptr) SetParent(fenetre, parent);
+}
+
+void activeFenetreHote(int numeroFigure) {
+    const TfigureVolfig* f = figure(numeroFigure);
+    if (f == nullptr || figureAutonome(*f) || f->fenetreHoteRacine == nullptr) return;
+    SetActiveWindow(f->fenetreHoteRacine);
+}
+
+bool rectangleClientFigure(int numeroFigure, RECT& rectangle) {
+    rectangle = {};
+    const TfigureVolfig* f = figure(numeroFigure);
+    const HWND fenetre = f != nullptr ? fenetreDeReference(*f) : nullptr;
+    return fenetre != nullptr && GetClientRect(fenetre, &rectangle) != FALSE;
+}
+
+void previentHote(int numeroFigure, bool secondAvis) {
+    const TfigureVolfig* f = figure(numeroFigure);
+    if (f == nullptr || figureAutonome(*f)) return;
+    SendMessageA(f->fenetreHote, WM_KEYUP, flatfig::avisFigureModifiee, 0);
+    if (secondAvis) SendMessageA(f->fenetreHote, WM_KEYUP, flatfig::avisSecondAvis, 0);
+}
+
+std::int32_t etendueFenetre(HDC dc) {
+    SIZE etendue{};
+    GetWindowExtEx(dc, &etendue);
+    // Packed without a signed overflow for any extent.
+    return static_cast<std::int32_t>((static_cast<std::uint32_t>(etendue.cy) << 16) +
+                                     static_cast<std::uint32_t>(etendue.cx));
+}
+
+void fixeEtendueVue(HDC dc, int x, int y) { SetViewportExtEx(dc, x, y, nullptr); }
+
+void decaleOrigineVue(HDC dc, int dx, int dy) { OffsetViewportOrgEx(dc, dx, dy, nullptr); }
+
+}  // namespace volfig
