@@ -340,8 +340,9 @@ TEST_F(FigureHebergee, BordDeLaFormeActive) {
     ReleaseDC(forme, dc);
 }
 
-// A colour driven by a number out of range hides the segment; a drawing line
-// that gives it a fixed colour shows it again.
+// A colour driven by a number out of range hides the segment; a line that
+// changes its drawing to a fixed colour (keeping the rest of its style) shows
+// it again.
 TEST_F(FigureHebergee, CouleurFixeApresCouleurPiloteeIndefinie) {
     const auto ligne = EXPORT_DE(dll, FXExecuteLigneFigEtRedessine);
     ASSERT_TRUE(ligne);
@@ -364,7 +365,7 @@ TEST_F(FigureHebergee, CouleurFixeApresCouleurPiloteeIndefinie) {
         return compte;
     };
     EXPECT_EQ(bleus(), 0);
-    ligne(n, "Dessin de s: couleur RVB(0, 0, 255)");
+    ligne(n, "Changer le dessin de s, particularit\xE9s: couleur RVB(0, 0, 255)");
     EXPECT_GT(bleus(), 100) << "the segment is drawn in its fixed colour";
     EXPECT_EQ(r.nombreReponses(), 0);
     detruit(n);
