@@ -333,6 +333,8 @@ TEST_F(FigureHebergee, BordDeLaFormeActive) {
     HDC dc = GetWindowDC(forme);
     ASSERT_NE(dc, nullptr);
     const int milieuX = (fenetre.right - fenetre.left) / 2, milieuY = (fenetre.bottom - fenetre.top) / 2;
+    // Slow machines (the i686 build runs under emulation) show the paint late.
+    tests::pompeMessagesJusqua([&] { return GetPixel(dc, 1, milieuY) == RGB(0, 0, 255); }, 5000);
     EXPECT_EQ(GetPixel(dc, 0, milieuY), RGB(255, 255, 255));
     EXPECT_EQ(GetPixel(dc, milieuX, 0), RGB(255, 255, 255));
     EXPECT_EQ(GetPixel(dc, 1, milieuY), RGB(0, 0, 255)) << "the active frame, first column of the client";
