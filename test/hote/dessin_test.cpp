@@ -319,27 +319,37 @@ TEST_F(FigureHebergee, CadreActifEtInactif) {
 // An active figure's form has a one-pixel border in its colour (white): its
 // client, where the picture with its blue frame starts, sits at (1,1).
 TEST_F(FigureHebergee, BordDeLaFormeActive) {
-    souris(numero, 1, 0, 200.0f, 200.0f);
-    tests::pompeMessages();
-    const HWND forme = FindWindowExA(hote.hwnd(), nullptr, nullptr, nullptr);
-    ASSERT_NE(forme, nullptr) << "the form is laid over the host";
-    RECT fenetre{};
-    GetWindowRect(forme, &fenetre);
-    POINT coin{0, 0};
-    ClientToScreen(forme, &coin);
-    EXPECT_EQ(coin.x - fenetre.left, 1);
-    EXPECT_EQ(coin.y - fenetre.top, 1);
-    RedrawWindow(forme, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
-    HDC dc = GetWindowDC(forme);
-    ASSERT_NE(dc, nullptr);
-    const int milieuX = (fenetre.right - fenetre.left) / 2, milieuY = (fenetre.bottom - fenetre.top) / 2;
-    // Slow machines (the i686 build runs under emulation) show the paint late.
-    tests::pompeMessagesJusqua([&] { return GetPixel(dc, 1, milieuY) == RGB(0, 0, 255); }, 5000);
-    EXPECT_EQ(GetPixel(dc, 0, milieuY), RGB(255, 255, 255));
-    EXPECT_EQ(GetPixel(dc, milieuX, 0), RGB(255, 255, 255));
-    EXPECT_EQ(GetPixel(dc, 1, milieuY), RGB(0, 0, 255)) << "the active frame, first column of the client";
-    EXPECT_EQ(GetPixel(dc, milieuX, 1), RGB(0, 0, 255));
-    ReleaseDC(forme, dc);
+    // Other test programs on the same display may take the focus, which hides
+    // an active figure's form: the pixels count when the form was shown while
+    // they were read.
+    constexpr COLORREF blanc = RGB(255, 255, 255), bleu = RGB(0, 0, 255);
+    COLORREF bordGauche = 0, bordHaut = 0, clientGauche = 0, clientHaut = 0;
+    for (int essai = 0; essai < 5; ++essai) {
+        souris(numero, 1, 0, 200.0f, 200.0f);
+        tests::pompeMessages();
+        const HWND forme = FindWindowExA(hote.hwnd(), nullptr, nullptr, nullptr);
+        ASSERT_NE(forme, nullptr) << "the form is laid over the host";
+        RECT fenetre{};
+        GetWindowRect(forme, &fenetre);
+        POINT coin{0, 0};
+        ClientToScreen(forme, &coin);
+        EXPECT_EQ(coin.x - fenetre.left, 1);
+        EXPECT_EQ(coin.y - fenetre.top, 1);
+        RedrawWindow(forme, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+        HDC dc = GetWindowDC(forme);
+        ASSERT_NE(dc, nullptr);
+        const int milieuX = (fenetre.right - fenetre.left) / 2, milieuY = (fenetre.bottom - fenetre.top) / 2;
+        bordGauche = GetPixel(dc, 0, milieuY);
+        bordHaut = GetPixel(dc, milieuX, 0);
+        clientGauche = GetPixel(dc, 1, milieuY);
+        clientHaut = GetPixel(dc, milieuX, 1);
+        ReleaseDC(forme, dc);
+        if (IsWindowVisible(forme) && clientGauche == bleu) break;
+    }
+    EXPECT_EQ(bordGauche, blanc);
+    EXPECT_EQ(bordHaut, blanc);
+    EXPECT_EQ(clientGauche, bleu) << "the active frame, first column of the client";
+    EXPECT_EQ(clientHaut, bleu);
 }
 
 // A colour driven by a number out of range hides the segment; a line that
