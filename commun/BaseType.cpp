@@ -66,7 +66,9 @@ bool inscritAnnexe(TtableDesVariablesPartagees& partage, HWND fenetre, std::int3
 }
 
 void demandeFermetureAnnexe(TtableDesVariablesPartagees& partage, HWND fenetre) {
-    if (fenetre == nullptr) return;
+    // With no annex open, a late request (a stale annex handle) must not
+    // bring its figure back.
+    if (fenetre == nullptr || !annexeInscrite(partage)) return;
     HWND mere = fenetreMereDuGenre(partage, partage.genreAnnexe);
     if (fenetre == partage.proprietaireAnnexe) {
         if (mere != nullptr) envoie(mere, messageFermeAnnexe, 0, 0);

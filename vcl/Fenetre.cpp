@@ -86,15 +86,16 @@ EtatTouches etatTouchesClavier() {
     return e;
 }
 
-bool FormeSansBord::cree(const char* titre, COLORREF couleur) {
+bool FormeSansBord::cree(const char* titre, COLORREF couleur, int largeurBord) {
     fixeCouleur(couleur);
+    bord_ = largeurBord;
     return creeFenetre("FXFormeSansBord", titre, WS_POPUP | WS_CLIPCHILDREN, 0, nullptr);
 }
 
 void FormeSansBord::fixeCouleur(COLORREF couleur) {
     couleur_ = couleur;
     fond_ = Brosse(CreateSolidBrush(couleur));
-    if (handle() != nullptr) InvalidateRect(handle(), nullptr, TRUE);
+    if (handle() != nullptr) RedrawWindow(handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
 void FormeSansBord::poseSur(HWND parent, int largeur, int hauteur) {
@@ -129,11 +130,15 @@ bool FormeSansBord::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) 
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
+        // The class asks for double clicks: the second press of a right or
+        // middle double click arrives so and must be paired with its release.
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDBLCLK:
             SetFocus(handle());
             SetCapture(handle());
             sourisEnfoncee(message == WM_LBUTTONDOWN   ? Bouton::gauche
-                           : message == WM_RBUTTONDOWN ? Bouton::droit
-                                                       : Bouton::milieu,
+                           : message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK ? Bouton::droit
+                                                                                       : Bouton::milieu,
                            etat, x, y);
             return true;
         case WM_LBUTTONDBLCLK:
@@ -162,6 +167,35 @@ bool FormeSansBord::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) 
         case WM_CHAR:
             caractere(static_cast<UINT>(w));
             return true;
+        // Keys with Alt, and F10, come as system keys: the form hears them as
+        // any key, and the system's own handling (Alt+F4, the host's menu
+        // keys) follows.
+        case WM_SYSKEYDOWN:
+            toucheEnfoncee(static_cast<UINT>(w));
+            return false;
+        case WM_SYSKEYUP:
+            toucheRelachee(static_cast<UINT>(w));
+            return false;
+        case WM_NCCALCSIZE:
+            if (bord_ <= 0) return false;
+            // Both forms of the message start with the window's rectangle,
+            // which becomes the client's.
+            InflateRect(reinterpret_cast<RECT*>(l), -bord_, -bord_);
+            return true;
+        case WM_NCPAINT: {
+            if (bord_ <= 0) return false;
+            HDC dc = GetWindowDC(handle());
+            if (dc == nullptr) return true;
+            RECT r;
+            GetWindowRect(handle(), &r);
+            OffsetRect(&r, -r.left, -r.top);
+            for (int i = 0; i < bord_; ++i) {
+                FrameRect(dc, &r, fond_.get());
+                InflateRect(&r, -1, -1);
+            }
+            ReleaseDC(handle(), dc);
+            return true;
+        }
         case WM_ERASEBKGND: {
             RECT r;
             GetClientRect(handle(), &r);

@@ -58,10 +58,12 @@ EtatTouches etatTouchesClavier();  // read now from the keyboard
 
 // A borderless form: hidden and top-level at creation; laid over a host
 // window as its child while shown there. Mouse and key events arrive as the
-// virtual functions below; other messages through messageForme.
+// virtual functions below; other messages through messageForme. A border
+// width sets the client that many pixels in, the band painted in the form's
+// colour.
 class FormeSansBord : public Fenetre {
 public:
-    bool cree(const char* titre, COLORREF couleur);
+    bool cree(const char* titre, COLORREF couleur, int largeurBord = 0);
     // Detached from any parent, made a child of `parent` at 0,0 with that size.
     void poseSur(HWND parent, int largeur, int hauteur);
     void montre();
@@ -90,6 +92,7 @@ private:
     bool traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) final;
     COLORREF couleur_ = RGB(255, 255, 255);
     Brosse fond_;
+    int bord_ = 0;
 };
 
 }  // namespace vcl

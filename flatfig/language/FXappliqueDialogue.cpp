@@ -19,6 +19,7 @@
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXcreObj.h"
 #include "flatfig/model/FXecran.h"
+#include "flatfig/model/FXensembles.h"
 #include "flatfig/model/FXsauvegardeFigure.h"
 #include "flatfig/model/FXtype.h"
 #include "flatfig/model/FXvariablesPartagees.h"
@@ -133,13 +134,22 @@ bool rangParametres(TnumeroConstruction c, int& premier, int& nombre) {
 
 // The free object alone takes its parameters; what depends on it is
 // recomputed.
-void affecteParametres(TfigureFlatfig& f, int n, double parametre1, double parametre2) {
+// A dialog's placing is a move the user sees: the points stuck to the placed
+// one follow it, as in every redrawn change of a set (the window layer
+// repaints after the dialog). A sentence recomputes the dependants only.
+void affecteParametres(TfigureFlatfig& f, int n, double parametre1, double parametre2, bool depuisDialogue) {
     const TobjetFlatfig& o = entree(f, n);
     int premier = 0, nombre = 0;
     if (!rangParametres(o.construction, premier, nombre) || premier + nombre - 1 > o.nombreValeurs) return;
     const std::size_t i = static_cast<std::size_t>(o.premiereValeur + premier - 1);
     f.valeurs[i] = parametre1;
     if (nombre == 2) f.valeurs[i + 1] = parametre2;
+    if (depuisDialogue) {
+        TensembleObjets place;
+        place.set(static_cast<std::size_t>(n));
+        recalculeEnsemble(f, place);
+        return;
+    }
     TensembleObjets recalcules;
     recalculeDependants(f, n, recalcules);
 }
@@ -203,7 +213,7 @@ TnumeroPhrase placeObjetLibre(TfigureFlatfig& f, Placement genre, const std::vec
     double parametre1 = 0, parametre2 = 0;
     calculeParametresObjetLibre(f, n, parametre1, erreur, parametre2, y, x);
     if (erreurArret(erreur)) return erreur;
-    affecteParametres(f, n, parametre1, parametre2);
+    affecteParametres(f, n, parametre1, parametre2, depuisDialogue);
     objet = n;
     return 0;
 }
@@ -574,6 +584,17 @@ void affectePointLibreCoordonnees(TfigureFlatfig& f, std::string_view nomPoint, 
                       mode);
 }
 
+namespace {
+
+// The assignment sentences report their own errors, as every sentence
+// handler does: a failing host line shows why, not only that it failed.
+void rapporteErreurLigne(TphraseAnalysee& ligne, TnumeroPhrase erreur) {
+    ligne.erreur = erreur;
+    if (erreurArret(erreur)) montre(erreur);
+}
+
+}  // namespace
+
 void gereRenommer(TfigureFlatfig& f, TphraseAnalysee& ligne) {
     std::string definition(argument(ligne, 1).vue());
     definition += ';';
@@ -584,20 +605,20 @@ void gereRenommer(TfigureFlatfig& f, TphraseAnalysee& ligne) {
 void gereAffecteVariable(TfigureFlatfig& f, TphraseAnalysee& ligne) {
     TnumeroPhrase erreur = 0;
     affecteVariableLibre(f, argument(ligne, 1).vue(), argument(ligne, 2).vue(), erreur, ligne.valeurAppelant);
-    ligne.erreur = erreur;
+    rapporteErreurLigne(ligne, erreur);
 }
 
 void gereAffectePointSurPoint(TfigureFlatfig& f, TphraseAnalysee& ligne) {
     TnumeroPhrase erreur = 0;
     affectePointLibreSurPoint(f, argument(ligne, 1).vue(), argument(ligne, 2).vue(), erreur, ligne.valeurAppelant);
-    ligne.erreur = erreur;
+    rapporteErreurLigne(ligne, erreur);
 }
 
 void gereAffectePointCoordonnees(TfigureFlatfig& f, TphraseAnalysee& ligne) {
     TnumeroPhrase erreur = 0;
     affectePointLibreCoordonnees(f, argument(ligne, 1).vue(), argument(ligne, 4).vue(), erreur, ligne.valeurAppelant,
                                  argument(ligne, 2).vue(), argument(ligne, 3).vue());
-    ligne.erreur = erreur;
+    rapporteErreurLigne(ligne, erreur);
 }
 
 }  // namespace flatfig

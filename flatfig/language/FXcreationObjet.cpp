@@ -12,6 +12,7 @@
 #include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXconstructions.h"
+#include "flatfig/model/FXensembles.h"
 #include "commun/FXenteteProgramme.h"
 #include "flatfig/model/FXfonction.h"
 #include "commun/baseProc.h"
@@ -848,6 +849,8 @@ bool creeObjetDepuisTexte(TfigureFlatfig& f, std::string_view definition, std::u
     const bool reussi = d->erreur == 0;
     if (reussi) {
         if (f.hauteurZoneAffichages == 0 && contientAffichage(f)) f.hauteurZoneAffichages = 20;
+        // A new object may depend on the keyboard-driven one: it must move with it.
+        if (f.objetPiloteClavier != 0) calculeDependantsMobile(f);
     }
     nom = d->nom.vue().substr(0, 10);
     drapeauReserve = d->drapeauReserve;
@@ -889,6 +892,7 @@ bool creeObjetDepuisDialogue(TfigureFlatfig& f, std::string_view definition) {
         const int n = chercheObjetParNom(f, d->nom.vue(), d->modele.genre);
         if (n > nombreObjetsPredefinis) f.objetPiloteClavier = static_cast<std::uint8_t>(n);
     }
+    if (f.objetPiloteClavier != 0) calculeDependantsMobile(f);
     return true;
 }
 

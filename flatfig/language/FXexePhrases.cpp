@@ -25,6 +25,7 @@
 #include "flatfig/language/FXtexFig.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/model/FXdetruitObjets.h"
+#include "flatfig/model/FXensembles.h"
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXconstructions.h"
@@ -432,26 +433,6 @@ void dessinsLimitesAuCadre(TfigureFlatfig& f, TphraseAnalysee& ligne) {
 
 // --------------------------------------------------------- keyboard driving
 
-// The driven object and every later object that depends directly on a marked
-// one carry bit 9; a locus does not move with its own pilot.
-void calculeDependantsMobile(TfigureFlatfig& f) {
-    for (int n = nombreObjetsPredefinis + 1; n <= f.nombreObjets; ++n)
-        fixeBitsEtat(objet(f, n), etatSuitDeplacement, false);
-    const int mobile = f.objetPiloteClavier;
-    if (mobile == 0 || mobile > f.nombreObjets) return;
-    fixeBitsEtat(objet(f, mobile), etatSuitDeplacement, true);
-    TensembleObjets marques;
-    marques.set(static_cast<std::size_t>(mobile));
-    for (int n = mobile + 1; n <= f.nombreObjets; ++n) {
-        const TobjetFlatfig& o = objet(f, n);
-        if (o.construction == constructions::lieu && o.prototype == 0 && parent2(f, n) == mobile) continue;
-        TensembleObjets parents;
-        ensembleDependances(f, n, parents);
-        if ((parents & marques).none()) continue;
-        marques.set(static_cast<std::size_t>(n));
-        fixeBitsEtat(objet(f, n), etatSuitDeplacement, true);
-    }
-}
 
 void objetPiloteClavier(TfigureFlatfig& f, TphraseAnalysee& ligne) {
     TnumeroPhrase erreur = 0;
@@ -973,9 +954,11 @@ void styleParDefaut(TfigureFlatfig& f, int n) {
 // The particularities of one object: an optional "couleur RVB(r, g, b)" part,
 // then comma-separated keywords.
 void appliqueParticularites(TfigureFlatfig& f, TphraseAnalysee& ligne, int n, bool reinitialise) {
+    // Taken before the reset, which shows a hidden object: a curve that
+    // becomes visible here has points to recompute.
+    const bool etaitCache = !objetVisible(objet(f, n).style);
     if (reinitialise) styleParDefaut(f, n);
     if (n == f.nombreObjets) styleDernierObjetLu = true;
-    const bool etaitCache = !objetVisible(objet(f, n).style);
     std::string texte(argument(ligne, 2));
     std::size_t longueur = 0;
     const std::size_t p = positionCouleurRVB(texte, longueur);

@@ -439,12 +439,14 @@ void calculeObjetPrototype(TfigureFlatfig& f, int n) {
 void calculeCouleurVariable(TfigureFlatfig& f, int n) {
     TobjetFlatfig& o = f.objets[static_cast<std::size_t>(n)];
     TstyleObjet& s = o.style;
-    if (s.piloteRouge == 0 && s.piloteVert == 0 && s.piloteBleu == 0) return;
     if (o.prototype != 0) {
         const TprototypeFigure* p = prototypeDeFigure(f, o.prototype);
         if (p != nullptr && p->couleurDernierPilotee) return;
     }
+    // Cleared first: a fixed colour that replaced a driven one whose driver
+    // was out of range must not leave the object hidden.
     s.motStyle = static_cast<std::uint16_t>(s.motStyle & ~styleCouleurIndefinie);
+    if (s.piloteRouge == 0 && s.piloteVert == 0 && s.piloteBleu == 0) return;
     const std::pair<std::uint8_t, std::uint8_t*> composantes[] = {
         {s.piloteRouge, &s.rouge}, {s.piloteVert, &s.vert}, {s.piloteBleu, &s.bleu}};
     for (const auto& [pilote, octet] : composantes) {

@@ -129,4 +129,25 @@ void valeursEnsemble(const TfigureFlatfig& f, const TensembleObjets& ensemble, T
     nombre = static_cast<std::uint8_t>(complete ? lus : dernierePlaceParametres);
 }
 
+// The driven object and every later object that depends directly on a marked
+// one carry bit 9; a locus does not move with its own pilot.
+void calculeDependantsMobile(TfigureFlatfig& f) {
+    for (int n = nombreObjetsPredefinis + 1; n <= f.nombreObjets; ++n)
+        fixeBitsEtat(objet(f, n), etatSuitDeplacement, false);
+    const int mobile = f.objetPiloteClavier;
+    if (mobile == 0 || mobile > f.nombreObjets) return;
+    fixeBitsEtat(objet(f, mobile), etatSuitDeplacement, true);
+    TensembleObjets marques;
+    marques.set(static_cast<std::size_t>(mobile));
+    for (int n = mobile + 1; n <= f.nombreObjets; ++n) {
+        const TobjetFlatfig& o = objet(f, n);
+        if (o.construction == constructions::lieu && o.prototype == 0 && parent2(f, n) == mobile) continue;
+        TensembleObjets parents;
+        ensembleDependances(f, n, parents);
+        if ((parents & marques).none()) continue;
+        marques.set(static_cast<std::size_t>(n));
+        fixeBitsEtat(objet(f, n), etatSuitDeplacement, true);
+    }
+}
+
 }  // namespace flatfig

@@ -27,6 +27,11 @@ TensembleObjets recalculeEnsemble(TfigureFlatfig& f, const TensembleObjets& ense
 // Recomputes the objects of the set and their dependants, nothing more.
 void recalculeAvecDependants(TfigureFlatfig& f, const TensembleObjets& ensemble);
 
+// Marks the keyboard-driven object and every later object that depends
+// directly on a marked one with the follows-the-move status bit (a locus
+// does not move with its own pilot); clears the bit on the others.
+void calculeDependantsMobile(TfigureFlatfig& f);
+
 // Parameters of free objects, places 1..40 of a list (slot 0 unused). A list
 // stops after the object that takes it past place 39.
 inline constexpr int placesParametres = 40;

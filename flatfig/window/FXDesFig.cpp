@@ -480,7 +480,9 @@ void peintCourbe(const TfigureFlatfig& f, HDC dc, const TstyleObjet& style, int 
         for (int k = 1; k <= nombre; ++k) pointCourbe(dc, echelle(e[k].x), echelle(e[k].y));
         return;
     }
-    etat.largeurStylo = largeur * multipleEpais(f);
+    // The width of the joined pieces' marks is the style's, not doubled in
+    // thick-lines mode: a thin curve's isolated samples get one square.
+    etat.largeurStylo = largeur;
     etat.couleurStylo = couleur;
     // In scaled mode the sub-pixel fractions count.
     const auto x = [&](int k) {
@@ -527,7 +529,8 @@ void peintRepere(TfigureFlatfig& f, const TdessinRepere& r, HDC dc, COLORREF cou
             }
         };
         const bool pointilleAvant = etat.pointilleMain;
-        etat.pointilleMain = true;
+        // Dotted by hand on screen, and in a picture only as a grid.
+        etat.pointilleMain = !f.fenetre.peintureImage || quadrillage;
         ticks(r.ticksY, nombreY, r.vecteurTickY);
         ticks(r.ticksX, nombreX, r.vecteurTickX);
         etat.pointilleMain = pointilleAvant;
@@ -547,9 +550,11 @@ void peintRepere(TfigureFlatfig& f, const TdessinRepere& r, HDC dc, COLORREF cou
             if (strictementDedans(x, y)) emessG(*t, texte, x, y);
         };
         if (f.fenetre.peintureImage) {
-            nom("x", r.c3, r.c4, -cw - 3, 1);
-            nom("y", r.finAxeY.x, r.finAxeY.y, -cw - 1, bandeau + 2);
-            nom("o", r.debutAxeY.x, r.c2, -cw - 3, 1);
+            // In a picture the names sit at the scaled points with small
+            // offsets of their own, not a cell to the left.
+            nom("x", r.c3, r.c4, -3, 1);
+            nom("y", r.finAxeY.x, r.finAxeY.y, -1, bandeau + 2);
+            nom("o", r.debutAxeY.x, r.c2, -3, 1);
         } else {
             nom("x", r.c3 - cw - 3, r.c4 + 1, 0, 0);
             nom("y", r.finAxeY.x - cw - 1, r.finAxeY.y + bandeau + 3, 0, 0);

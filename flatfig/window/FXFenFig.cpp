@@ -3,6 +3,7 @@
 #include "commun/BaseType.h"
 #include "commun/baseProc.h"
 #include "flatfig/model/Crochets.h"
+#include "flatfig/window/baseProcFenetre.h"
 #include "flatfig/window/FXexeclig.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
@@ -20,6 +21,8 @@ TfigureFlatfig* figureDeNumero(std::int32_t numero) {
 bool formeValide(std::int32_t numero) { return numero >= 1 && numero <= nombreMaxFigures; }
 
 constexpr std::size_t longueurMaxParametres = 255;
+// A white pixel around an active figure's picture.
+constexpr int largeurBordForme = 1;
 
 }  // namespace
 
@@ -123,7 +126,7 @@ TFXFen* creeFormeFigure(std::int32_t numero, HWND hote, std::string_view paramet
     auto& emplacement = tableDesFenetresFigures[static_cast<std::size_t>(numero)];
     if (emplacement != nullptr) return nullptr;
     auto forme = std::make_unique<TFXFen>(numero, hote, parametres);
-    if (!forme->cree("FXFen", RGB(255, 255, 255))) return nullptr;
+    if (!forme->cree("FXFen", RGB(255, 255, 255), largeurBordForme)) return nullptr;
     forme->fixeMinuterie(timerSuiviHote, periodeSuiviHote);
     emplacement = std::move(forme);
     return emplacement.get();
@@ -151,7 +154,7 @@ void activeFigure(std::int32_t numero) {
         return;
     }
     HWND hote = forme->fenetreHoteForme;
-    if (f->fenetre.fenetreHoteRacine == nullptr && hote != nullptr) f->fenetre.fenetreHoteRacine = GetAncestor(hote, GA_ROOT);
+    if (f->fenetre.fenetreHoteRacine == nullptr && hote != nullptr) f->fenetre.fenetreHoteRacine = fenetreRacine(hote);
     forme->changementEnCours = true;
     GetWindowRect(hote, &forme->rectangleHote);
     f->fenetre.fenetreDessin = forme->handle();

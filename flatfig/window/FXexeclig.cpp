@@ -164,10 +164,13 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
         anciensPrototypes.reset();
         // The old figure's traces do not belong to a new text that keeps no trace mode.
         if (!f.modeTrace && !f.modeTraceALaDemande) libereBlocTraces(f);
-        // The clock goes on at the new text's period.
-        f.redemarrerHorloge = false;
-        if (HWND fenetre = fenetreFigure(f); fenetre != nullptr && f.fenetre.horlogeActive)
-            SetTimer(fenetre, timerHorloge, f.periodeHorloge, nullptr);
+        // A running clock takes the new text's period only when the text
+        // gave one; otherwise it keeps its rate.
+        if (f.redemarrerHorloge) {
+            f.redemarrerHorloge = false;
+            if (HWND fenetre = fenetreFigure(f); fenetre != nullptr && f.fenetre.horlogeActive)
+                SetTimer(fenetre, timerHorloge, f.periodeHorloge, nullptr);
+        }
         fenetreRedimensionnee(f);
         if (f.importationActive && f.listeVariablesPartagees == nullptr) inscritVariablesFigure(f);
         if (f.lignesDiffereesEnAttente) demandeLignesDifferees(f.numeroFigure);

@@ -152,6 +152,10 @@ bool TFenetreMereDLL::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat
             travailDiffere(l);
             return true;
         case messageFermeAnnexe: {
+            // A request that arrives after the annex was closed does nothing.
+            if (const TtableDesVariablesPartagees* ouverte = tablePartagee();
+                ouverte == nullptr || !annexeInscrite(*ouverte))
+                return true;
             if (w != 1) {
                 fermeFenetreAnnexe();
                 return true;

@@ -93,6 +93,12 @@ TEST_F(AnnexeTest, DemandesDeFermeture) {
     ui.messages.clear();
     demandeFermetureAnnexe(*partage, figure1.hwnd());
     EXPECT_EQ(merePlan.recus(), (Recus{{messageFermeAnnexe, 0, 0, false}})) << "the owner's request is sent";
+
+    ui.messages.clear();
+    partage->genreAnnexe = 0;
+    demandeFermetureAnnexe(*partage, annexe.hwnd());
+    demandeFermetureAnnexe(*partage, figure1.hwnd());
+    EXPECT_TRUE(merePlan.recus().empty()) << "with no annex open, a stale handle's request does nothing";
 }
 
 TEST_F(AnnexeTest, MoteurEspaceAbsentRienNePart) {

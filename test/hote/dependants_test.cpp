@@ -89,4 +89,23 @@ TEST_F(Dependants, AssignedRealRedrawsAsAFullRepaint) {
     EXPECT_EQ(differences(apres, complete), 0);
 }
 
+// A host line that cannot place a free object tells why (A is defined by
+// its coordinates, not free), and then that the line failed.
+TEST_F(Dependants, FailingAssignmentLineShowsItsOwnError) {
+    const auto lignes = EXPORT_DE(dll, FXExecuteLigneFig);
+    ASSERT_TRUE(lignes);
+    const std::int16_t n = nouvelle(hote1, texteAvecX("1"));
+    ASSERT_NE(n, 0);
+    {
+        // The library swallows its first error report after load.
+        tests::RepondeurBoites premiere(IDOK, 2);
+        lignes(n, "Affecter le point libre A, valeur: B");
+    }
+    tests::RepondeurBoites r(IDOK, 2);
+    lignes(n, "Affecter le point libre A, valeur: B");
+    ASSERT_EQ(r.nombreReponses(), 2);
+    EXPECT_NE(r.textes()[0].find("L'objet A n'est pas libre."), std::string::npos) << r.textes()[0];
+    EXPECT_NE(r.titres()[1].find("Phrase incorrecte."), std::string::npos) << r.titres()[1];
+}
+
 }  // namespace

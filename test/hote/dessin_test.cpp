@@ -290,6 +290,73 @@ TEST_F(FigureHebergee, CadreActifEtInactif) {
     verifieCadre(0x0000FF);
 }
 
+// An active figure's form has a one-pixel border in its colour (white): its
+// client, where the picture with its blue frame starts, sits at (1,1).
+TEST_F(FigureHebergee, BordDeLaFormeActive) {
+    // Other test programs on the same display may take the focus, which hides
+    // an active figure's form: the pixels count when the form was shown while
+    // they were read.
+    constexpr COLORREF blanc = RGB(255, 255, 255), bleu = RGB(0, 0, 255);
+    COLORREF bordGauche = 0, bordHaut = 0, clientGauche = 0, clientHaut = 0;
+    for (int essai = 0; essai < 5; ++essai) {
+        souris(numero, 1, 0, 200.0f, 200.0f);
+        tests::pompeMessages();
+        const HWND forme = FindWindowExA(hote.hwnd(), nullptr, nullptr, nullptr);
+        ASSERT_NE(forme, nullptr) << "the form is laid over the host";
+        RECT fenetre{};
+        GetWindowRect(forme, &fenetre);
+        POINT coin{0, 0};
+        ClientToScreen(forme, &coin);
+        EXPECT_EQ(coin.x - fenetre.left, 1);
+        EXPECT_EQ(coin.y - fenetre.top, 1);
+        RedrawWindow(forme, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+        HDC dc = GetWindowDC(forme);
+        ASSERT_NE(dc, nullptr);
+        const int milieuX = (fenetre.right - fenetre.left) / 2, milieuY = (fenetre.bottom - fenetre.top) / 2;
+        bordGauche = GetPixel(dc, 0, milieuY);
+        bordHaut = GetPixel(dc, milieuX, 0);
+        clientGauche = GetPixel(dc, 1, milieuY);
+        clientHaut = GetPixel(dc, milieuX, 1);
+        ReleaseDC(forme, dc);
+        if (IsWindowVisible(forme) && clientGauche == bleu) break;
+    }
+    EXPECT_EQ(bordGauche, blanc);
+    EXPECT_EQ(bordHaut, blanc);
+    EXPECT_EQ(clientGauche, bleu) << "the active frame, first column of the client";
+    EXPECT_EQ(clientHaut, bleu);
+}
+
+// A colour driven by a number out of range hides the segment; a line that
+// changes its drawing to a fixed colour (keeping the rest of its style) shows
+// it again.
+TEST_F(FigureHebergee, CouleurFixeApresCouleurPiloteeIndefinie) {
+    const auto ligne = EXPORT_DE(dll, FXExecuteLigneFigEtRedessine);
+    ASSERT_TRUE(ligne);
+    tests::RepondeurBoites r(IDOK, 5);
+    const char* texte =
+        "Figure Flatfig\r\nx r\xE9" "el libre\r\nObjet libre x, param\xE8" "tre: 300\r\n"
+        "A point de coordonn\xE9" "es (-4,0) dans le rep\xE8" "re Vovi\r\n"
+        "B point de coordonn\xE9" "es (4,0) dans le rep\xE8" "re Vovi\r\n"
+        "s segment [AB]\r\nDessin de s: couleur RVB(x, 0, 0)\r\nFin de la figure\r\n";
+    const std::int16_t n = cree(hote.hwnd(), nullptr, texte, "");
+    ASSERT_NE(n, 0);
+    tests::pompeMessages();
+    const auto bleus = [&] {
+        vcl::ContexteMemoire image(largeur, hauteur);
+        redessine(n);
+        repeint(n, image.dc());
+        int compte = 0;
+        for (int y = 0; y < hauteur; ++y)
+            for (int x = 0; x < largeur; ++x) compte += image.pixel(x, y) == 0x0000FF;
+        return compte;
+    };
+    EXPECT_EQ(bleus(), 0);
+    ligne(n, "Changer le dessin de s, particularit\xE9s: couleur RVB(0, 0, 255)");
+    EXPECT_GT(bleus(), 100) << "the segment is drawn in its fixed colour";
+    EXPECT_EQ(r.nombreReponses(), 0);
+    detruit(n);
+}
+
 // A figure holding the records the painter turns into pixels (named points
 // with subscripts and a prime, in two colours, a dashed segment and line, a
 // dotted and a plain circle, a hatched polygon, a sector, a graph and a

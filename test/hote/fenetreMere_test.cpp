@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
 
 #include "commun/BaseType.h"
@@ -39,6 +40,34 @@ TEST(FenetreMere, VieAvecLaBibliotheque) {
         flatfig.reset();
         EXPECT_FALSE(IsWindow(mere)) << "the window goes with the library";
     }
+}
+
+// A close request that comes after the annex window of a hosted figure is
+// gone (a stale annex handle's, posted late) leaves the figure as it is: its
+// form is not laid over the host.
+TEST(FenetreMere, FermetureSansAnnexeNeReactivePasLaFigure) {
+    tests::BibliothequeChargee dll("flatfig.dll");
+    ASSERT_TRUE(dll.chargee());
+    tests::FenetreHote hote(300, 200);
+    const std::int16_t n = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero)(hote.hwnd(), nullptr, "", "");
+    ASSERT_NE(n, 0);
+    tests::pompeMessages();
+    flatfig::TtableDesVariablesPartagees* partage =
+        flatfig::depuisHote(EXPORT_DE(dll, FXTableDesVariablesPartagees)());
+    ASSERT_NE(partage, nullptr);
+    // What a closed annex of figure n leaves in the record.
+    partage->genreAnnexe = 0;
+    partage->figureAnnexe = n;
+    partage->proprietaireAnnexe = nullptr;
+    ASSERT_EQ(FindWindowExA(hote.hwnd(), nullptr, nullptr, nullptr), nullptr) << "inactive at first";
+
+    PostMessageA(partage->fenetreMerePlan, flatfig::messageFermeAnnexe, 1, 0);
+    tests::pompeMessagesJusqua([] { return false; }, 200);
+    EXPECT_EQ(FindWindowExA(hote.hwnd(), nullptr, nullptr, nullptr), nullptr) << "the figure stays inactive";
+    EXPECT_EQ(partage->genreAnnexe, 0);
+    EXPECT_EQ(partage->figureAnnexe, n);
+    EXPORT_DE(dll, FXDetruitFigure)(n);
+    tests::pompeMessages();
 }
 
 }  // namespace

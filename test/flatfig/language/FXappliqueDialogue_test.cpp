@@ -499,7 +499,18 @@ TEST_F(AppliqueDialogueTest, PlacerObjetLibreDepuisDialogue) {
     }
 }
 
-// The live sentences place free objects and hand their errors back unshown.
+// A point stuck to the point a dialog places follows it there.
+TEST_F(AppliqueDialogueTest, PointColleSuitLePointPlace) {
+    t.place("C", {-4, 5});
+    t.objet("C").objetAttache = static_cast<std::uint8_t>(t.numero("A"));
+    ouvre(commandeAffectePointSurPoint, '-', {"A", "B"});
+    ASSERT_TRUE(appliqueDialogue(f));
+    EXPECT_EQ(t.v("A", 1), 3);
+    EXPECT_EQ(t.v("C", 1), 3);
+    EXPECT_EQ(t.v("C", 2), 0);
+}
+
+// The live sentences place free objects and report their errors.
 TEST_F(AppliqueDialogueTest, PhrasesAffecter) {
     EXPECT_EQ(ligne("Affecter la variable numérique k, valeur: 2*3"), 0);
     EXPECT_EQ(t.v("k", 1), 6);
@@ -519,14 +530,25 @@ TEST_F(AppliqueDialogueTest, PhrasesAffecter) {
     EXPECT_EQ(ligne("Affecter le point libre B, valeur: C"), 0);
     EXPECT_EQ(t.v("B", 1), 3);
 
-    t.ui.boites.clear();
+    // Each failing sentence reports its own error, with the name it is about.
+    struct Cas {
+        const char* phrase;
+        TnumeroPhrase erreur;
+        const char* argument;
+    };
+    const Cas cas[] = {
+        {"Affecter la variable numérique x, valeur: 3", 588, "x"},
+        {"Affecter le point libre I, valeur: A", 588, "I"},
+        {"Affecter le point libre A, valeur: Z", 521, "Z"},
+        {"Affecter le point libre A, coordonnées: (1,1) dans le repère A", 580, "A (point)"},
+    };
     const std::string avant = empreinte(f);
-    EXPECT_EQ(ligne("Affecter la variable numérique x, valeur: 3"), 588);
-    EXPECT_EQ(argumentMessage1.texte(), "x");
-    EXPECT_EQ(ligne("Affecter le point libre I, valeur: A"), 588);
-    EXPECT_EQ(ligne("Affecter le point libre A, valeur: Z"), 521);
-    EXPECT_EQ(ligne("Affecter le point libre A, coordonnées: (1,1) dans le repère A"), 580);
-    EXPECT_TRUE(t.ui.boites.empty());
+    for (const Cas& c : cas) {
+        t.ui.boites.clear();
+        EXPECT_EQ(ligne(c.phrase), c.erreur) << c.phrase;
+        EXPECT_EQ(t.ui.boites.size(), 1u) << c.phrase;
+        EXPECT_EQ(dernierMessage(), message(c.erreur, c.argument)) << c.phrase;
+    }
     EXPECT_EQ(empreinte(f), avant);
 
     // While a text is installed, live sentences do nothing.

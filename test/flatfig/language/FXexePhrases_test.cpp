@@ -347,6 +347,34 @@ TEST_F(PhrasesTest, OptionsEtLeurContraire) {
     EXPECT_EQ(f->objetPiloteClavier, 0);
 }
 
+// An object created after the keyboard-driven one was chosen, and depending
+// on it, moves with it; one that does not depend on it stays.
+TEST_F(PhrasesTest, NouvelObjetSuitLeMobile) {
+    ASSERT_EQ(ligne("Objet libre actif au clavier: M"), 0);
+    EXPECT_NE(o("N").etat & etatSuitDeplacement, 0);
+    ASSERT_EQ(ligne("Q milieu du segment [NB]"), 0);
+    EXPECT_NE(o("Q").etat & etatSuitDeplacement, 0) << "a new dependant of the mobile";
+    ASSERT_EQ(ligne("R milieu du segment [AP]"), 0);
+    EXPECT_EQ(o("R").etat & etatSuitDeplacement, 0);
+}
+
+// A hidden graph is not sampled when its function changes; a drawing line
+// that resets its style shows it, and it is sampled then, not shown stale.
+TEST_F(PhrasesTest, CourbeCacheeMontreeRecalculee) {
+    ASSERT_EQ(ligne("k réel libre"), 0);
+    ASSERT_EQ(ligne("Objet libre k, paramètre: 1"), 0);
+    ASSERT_EQ(ligne("g fonction: t|->k*t"), 0);
+    ASSERT_EQ(ligne("cg graphe de g sur [-5 5] (60 points, repère Vovi)"), 0);
+    const auto premier = [&] { return positionY(f->tamponTravail[o("cg").premiereCellule]); };
+    const double avant = premier();
+    ASSERT_EQ(ligne("Dessin de cg: non dessiné"), 0);
+    ASSERT_EQ(ligne("Objet libre k, paramètre: 3"), 0);
+    EXPECT_EQ(premier(), avant) << "hidden: not sampled";
+    ASSERT_EQ(ligne("Dessin de cg: points liés"), 0);
+    EXPECT_TRUE(objetVisible(o("cg").style));
+    EXPECT_NE(premier(), avant) << "shown again: sampled at the new value";
+}
+
 // Each error with its phrase number, reported once and left as the result.
 TEST_F(PhrasesTest, Erreurs) {
     const struct {

@@ -494,6 +494,13 @@ TEST_F(ObjetPrototypeTest, CouleurPilotee) {
         EXPECT_EQ(a.style.rouge, c.rouge);
         EXPECT_EQ(a.style.vert, c.vert);
     }
+    // The last row left the colour undefined; a fixed colour replaces the
+    // driven one: the object is drawn again in it.
+    ASSERT_NE(a.style.motStyle & styleCouleurIndefinie, 0);
+    a.style.piloteRouge = a.style.piloteVert = 0;
+    calculeCouleurVariable(*t.f, t.numero("A"));
+    EXPECT_EQ(a.style.motStyle & styleCouleurIndefinie, 0);
+    EXPECT_EQ(a.style.rouge, 30);
 
     TprototypeFigure& p = prototype(8, 2, {{228, "k"}, {225, "B"}, {15, "[BB];I"}});
     TfigureFlatfig& privee = *p.figure;

@@ -69,6 +69,33 @@ protected:
         s.c1 = x1, s.c2 = y1, s.c3 = x2, s.c4 = y2;
         return s;
     }
+    // A green curve with its samples joined: a first piece from (20, 50) to
+    // (60, 50), a lone sample at (100, 50), a last piece from (140, 50) to (180, 90).
+    void courbeJointe(std::uint16_t motStyle) {
+        auto& c = ajoute<TdessinCourbe>(TgenreObjet::courbe, vert, static_cast<std::uint16_t>(stylePointsLies | motStyle));
+        c.style.estCourbe = true;
+        const int echantillons[][3] = {{1, 20, 50}, {0, 60, 50}, {1, 100, 50}, {1, 140, 50}, {0, 180, 90}};
+        for (const auto& e : echantillons) {
+            ++c.nombre;
+            c.echantillons[c.nombre].code = static_cast<std::uint8_t>(e[0]);
+            c.echantillons[c.nombre].x = e[1];
+            c.echantillons[c.nombre].y = e[2];
+        }
+    }
+    // Vovi in black: the x axis along row 100 to column finX, the y axis
+    // along column 150, two ticks of 6 pixels up from the x axis at 170 and 190.
+    void repereVovi(int finX, std::uint16_t motStyle) {
+        auto d = std::make_unique<TdessinRepere>();
+        d->style.rouge = 1;
+        d->style.motStyle = motStyle;
+        d->c1 = 0, d->c2 = 100, d->c3 = finX, d->c4 = 100;
+        d->debutAxeY = {150, H}, d->finAxeY = {150, 0};
+        d->nombreTicksX = 2;
+        d->ticksX[1] = {170, 100}, d->ticksX[2] = {190, 100};
+        d->vecteurTickX = {0, -6};
+        bloc->dessins[objetRepere] = std::move(d);
+        f->objets[objetRepere].genre = TgenreObjet::repere;
+    }
     int dernier() const { return f->nombreObjets; }
     void peint() { peintFigure(*f); }
     DWORD px(int x, int y) const { return dc.pixel(x, y); }
@@ -287,20 +314,31 @@ TEST_F(Peintre, Bandeau) {
 
 // A curve with its samples joined: pieces joined, a lone sample gets a square.
 TEST_F(Peintre, Courbe) {
-    auto& c = ajoute<TdessinCourbe>(TgenreObjet::courbe, vert, stylePointsLies);
-    const int echantillons[][3] = {{1, 20, 50}, {0, 60, 50}, {1, 100, 50}, {1, 140, 50}, {0, 180, 90}};
-    for (const auto& e : echantillons) {
-        ++c.nombre;
-        c.echantillons[c.nombre].code = static_cast<std::uint8_t>(e[0]);
-        c.echantillons[c.nombre].x = e[1];
-        c.echantillons[c.nombre].y = e[2];
-    }
+    courbeJointe(0);
     peint();
     EXPECT_EQ(px(40, 50), enPixel(vert));    // first piece
     EXPECT_EQ(px(80, 50), blancPixel);       // a break
     EXPECT_EQ(px(101, 51), enPixel(vert));   // the lone sample's square
     EXPECT_EQ(px(100, 50), enPixel(vert));
     EXPECT_EQ(px(160, 70), enPixel(vert));   // last piece
+}
+
+// In thick-lines mode a thin joined curve's lone sample gets one square, as
+// in thin mode; a thick curve's gets the second, wider one.
+TEST_F(Peintre, CourbeEnTraitsEpais) {
+    f->traitsEpais = true;
+    const auto peintCourbe = [&](std::uint16_t motStyle) {
+        courbeJointe(motStyle);
+        dc.efface();
+        peint();
+        bloc->dessins[dernier()] = nullptr;
+        --f->nombreObjets;
+        // Pixels 3 away from the lone sample, which only the wider square reaches.
+        return compte(100, 47, 101, 48, vert) + compte(100, 53, 101, 54, vert) + compte(97, 50, 98, 51, vert) +
+               compte(103, 50, 104, 51, vert);
+    };
+    EXPECT_EQ(peintCourbe(0), 0);
+    EXPECT_GT(peintCourbe(styleTraitEpais), 0);
 }
 
 // Many distinct pens and brushes over many paints: the count of GDI objects
@@ -386,15 +424,7 @@ TEST_F(Peintre, ContourDesPolygonesHachures) {
 // The coordinate system Vovi: its two axes, ticks dotted by hand and the
 // names of its axes.
 TEST_F(Peintre, RepereVovi) {
-    auto d = std::make_unique<TdessinRepere>();
-    d->style.rouge = 1;
-    d->c1 = 0, d->c2 = 100, d->c3 = W, d->c4 = 100;
-    d->debutAxeY = {150, H}, d->finAxeY = {150, 0};
-    d->nombreTicksX = 2;
-    d->ticksX[1] = {170, 100}, d->ticksX[2] = {190, 100};
-    d->vecteurTickX = {0, -6};
-    bloc->dessins[objetRepere] = std::move(d);
-    f->objets[objetRepere].genre = TgenreObjet::repere;
+    repereVovi(W, 0);
     peint();
     EXPECT_EQ(px(20, 100), enPixel(1));
     EXPECT_EQ(px(150, 20), enPixel(1));
@@ -405,6 +435,37 @@ TEST_F(Peintre, RepereVovi) {
     const int cw = largeurCellule(), ch = hauteurCellule();
     EXPECT_GT(encre(W - cw - 3, 101, W - 3, 101 + ch), 3);  // "x" under the right end of its axis
     EXPECT_GT(encre(150 - cw - 1, 101, 149, 101 + ch), 3);   // "o" left of and under the origin
+}
+
+// The same frame painted as a picture: without grid its ticks are plain
+// lines, with a grid dotted by hand; the axis names sit at the picture's
+// offsets from the axes' ends ("x" 3 pixels left of the x-axis end, "o" 3
+// pixels left of the origin), not a cell further left as on screen.
+TEST_F(Peintre, RepereVoviDansUneImage) {
+    const auto repere = [&](std::uint16_t motStyle) {
+        repereVovi(250, motStyle);
+        dc.efface();
+        peint();
+    };
+    f->fenetre.peintureImage = true;
+    repere(0);
+    for (int x : {170, 190})
+        for (int y = 95; y < 100; ++y) EXPECT_EQ(px(x, y), enPixel(1)) << x << "," << y << ": a plain tick";
+    const int cw = largeurCellule(), ch = hauteurCellule();
+    // Ink of a cell, the y axis's column left out.
+    const auto encreCellule = [&](int gauche, int haut) {
+        int n = encre(gauche, haut, gauche + cw, haut + ch);
+        if (gauche <= 150 && 150 < gauche + cw) n -= encre(150, haut, 151, haut + ch);
+        return n;
+    };
+    EXPECT_GT(encreCellule(250 - 3, 101), 3) << "x";
+    EXPECT_EQ(encreCellule(250 - cw - 3 - cw, 101), 0) << "nothing where the screen puts x, a cell left";
+    EXPECT_GT(encreCellule(150 - 3, 101), 3) << "o";
+    EXPECT_EQ(encre(150 - cw - 1 - cw, 101, 150 - 3, 101 + ch), 0) << "nothing left of o";
+
+    repere(styleQuadrillage);
+    EXPECT_EQ(px(170, 98), enPixel(1));
+    EXPECT_EQ(px(170, 96), blancPixel) << "a grid stays dotted in a picture";
 }
 
 // A point stamped into the trace bitmap leaves its mark but not its label.

@@ -14,6 +14,7 @@
 #include "flatfig/window/FXfenMer.h"
 #include "flatfig/window/FXinterf.h"
 #include "flatfig/window/FXposte.h"
+#include "flatfig/window/FXtypeFenetre.h"
 #include "flatfig/model/Crochets.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
@@ -111,7 +112,7 @@ TEST_F(FormeFigure, ActivationEtDesactivation) {
     EXPECT_TRUE(forme_->visible());
     EXPECT_EQ(GetAncestor(forme_->handle(), GA_PARENT), hote_.hwnd());
     EXPECT_EQ(f_->fenetre.fenetreDessin, forme_->handle());
-    EXPECT_EQ(f_->fenetre.fenetreHoteRacine, hote_.hwnd());
+    EXPECT_EQ(f_->fenetre.fenetreHoteRacine, nullptr) << "a top-level host has no top-level ancestor";
     EXPECT_FALSE(forme_->changementEnCours);
     RECT hote{}, forme{};
     GetWindowRect(hote_.hwnd(), &hote);
@@ -149,6 +150,61 @@ TEST_F(FormeFigure, ActivationEtDesactivation) {
     EXPECT_FALSE(forme_->visible());
 }
 
+// Annex windows of a figure in a top-level host get no parent; in a host
+// that is a child window, the host's top-level window.
+TEST_F(FormeFigure, ParentDesAnnexes) {
+    const HWND annexe = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                        GetModuleHandleA(nullptr), nullptr);
+    activeFigure(4);
+    attacheAFenetreHote(4, annexe);
+    EXPECT_EQ(GetAncestor(annexe, GA_PARENT), GetDesktopWindow());
+    masqueFormeFigure(4);
+    libereFormeFigure(4);
+
+    const HWND enfant = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 200, 100, hote_.hwnd(), nullptr,
+                                        GetModuleHandleA(nullptr), nullptr);
+    f_->fenetre.fenetreHote = f_->fenetre.fenetreDessin = enfant;
+    f_->fenetre.fenetreHoteRacine = nullptr;
+    forme_ = creeFormeFigure(4, enfant, "");
+    ASSERT_NE(forme_, nullptr);
+    activeFigure(4);
+    EXPECT_EQ(f_->fenetre.fenetreHoteRacine, hote_.hwnd());
+    attacheAFenetreHote(4, annexe);
+    EXPECT_EQ(GetAncestor(annexe, GA_PARENT), hote_.hwnd());
+    DestroyWindow(annexe);
+    libereFormeFigure(4);
+    DestroyWindow(enfant);
+}
+
+// Keys with Alt and F10 come as system keys: they reach the dispatcher as
+// keys (F10 is key code 224, for the command objects of that key).
+TEST_F(FormeFigure, TouchesSysteme) {
+    std::vector<std::uint8_t> touches;
+    struct Commandes final : TcoutureCommandes {
+        std::vector<std::uint8_t>* touches = nullptr;
+        bool executeCommandesTouche(TfigureFlatfig&, std::uint8_t code) override {
+            touches->push_back(code);
+            return true;
+        }
+    } commandes;
+    commandes.touches = &touches;
+    installeCouture<TcoutureCommandes>(&commandes);
+    // No drawing window: F1 asks for no help file.
+    f_->fenetre.fenetreDessin = nullptr;
+    {
+        const TouchesTenues tenues{VK_MENU};
+        SendMessageA(forme_->handle(), WM_SYSKEYDOWN, VK_F1, 0x20000000);
+    }
+    EXPECT_EQ(f_->fenetre.etat.messageFigure.message, static_cast<std::uint32_t>(WM_KEYDOWN));
+    EXPECT_EQ(f_->fenetre.etat.messageFigure.wParam, static_cast<std::uint32_t>(VK_F1));
+    SendMessageA(forme_->handle(), WM_SYSKEYDOWN, VK_F10, 0);
+    EXPECT_EQ(touches, std::vector<std::uint8_t>{224});
+    SendMessageA(forme_->handle(), WM_SYSKEYUP, VK_F1, 0x20000000);
+    EXPECT_EQ(f_->fenetre.etat.messageFigure.message, static_cast<std::uint32_t>(WM_KEYUP));
+    EXPECT_EQ(f_->fenetre.etat.messageFigure.wParam, static_cast<std::uint32_t>(VK_F1));
+    installeCouture<TcoutureCommandes>(nullptr);
+}
+
 TEST_F(FormeFigure, BoutonDuMilieuIgnore) {
     activeFigure(4);
     SendMessageA(forme_->handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 20));
@@ -165,6 +221,15 @@ TEST_F(FormeFigure, BoutonDuMilieuIgnore) {
     SendMessageA(forme_->handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(1, 1));
     SendMessageA(forme_->handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
     EXPECT_EQ(souris, (std::vector<std::uint32_t>{WM_RBUTTONDOWN, WM_RBUTTONUP, WM_LBUTTONDOWN}));
+
+    // A right double click as the system sends it: its second press comes as
+    // WM_RBUTTONDBLCLK; the dispatcher gets two paired presses and releases.
+    souris.clear();
+    const int menusAvant = menusAffiches;
+    for (UINT m : {UINT{WM_RBUTTONDOWN}, UINT{WM_RBUTTONUP}, UINT{WM_RBUTTONDBLCLK}, UINT{WM_RBUTTONUP}})
+        SendMessageA(forme_->handle(), m, 0, MAKELPARAM(7, 8));
+    EXPECT_EQ(souris, (std::vector<std::uint32_t>{WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP}));
+    EXPECT_EQ(menusAffiches, menusAvant) << "a right double click shows no menu";
 }
 
 // With a command dialog of the figure open, a host's click picks for it;
