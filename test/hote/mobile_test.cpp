@@ -167,13 +167,17 @@ TEST_F(MobileHote, EchappementArreteLesTemps) {
                                     "c (touche C) valeur(s) de n+1 affect\xE9" "e(s) \xE0 n\r\n"
                                     "r (touche R) r\xE9" "p\xE9" "ter 100000 fois: c (d\xE9" "lai 20 ms)\r\n");
     ASSERT_NE(n, 0);
-    EXPORT_DE(dll, FXExecuteLigneFig)(n, "Temps actif");
+    EXPORT_DE(dll, FXExecuteLigneFig)(n, "Heure mise \xE0 jour toutes les 50 ms\r\nTemps actif");
     envoie(n, WM_CHAR, 'R');
-    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return valeur(n, "n") >= 2; }, 5000));
+    // The clock's ticks are told to the host as moves of kind 5.
+    const auto topsHorloge = [&] { return hote.nombre(WM_KEYUP, 1037); };
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return valeur(n, "n") >= 2 && topsHorloge() >= 1; }, 5000));
     EXPECT_EQ(touche(n, VK_ESCAPE), 1);
     const double arret = valeur(n, "n");
-    tests::pompeMessagesJusqua([] { return false; }, 200);
+    const std::size_t tops = topsHorloge();
+    tests::pompeMessagesJusqua([] { return false; }, 300);
     EXPECT_EQ(valeur(n, "n"), arret);
+    EXPECT_EQ(topsHorloge(), tops) << "the clock stopped too";
     EXPECT_EQ(touche(n, VK_ESCAPE), 0) << "nothing left to stop";
     EXPECT_EQ(hote.nombre(WM_TIMER), 0u);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "flatfig/language/FXexeTex.h"
+#include "flatfig/language/FXfrigo.h"
 #include "flatfig/model/FXensembles.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/model/FXtype.h"
@@ -181,6 +182,13 @@ TEST_F(Commandes, Repetitions) {
     EXPECT_FALSE(f->fenetre.repetitionsEnCours.any());
     EXPECT_FALSE(f->fenetre.horlogeActive);
     EXPECT_FALSE(f->fenetre.etat.animationEnCours);
+
+    // A new figure text keeps no repetition of the objects gone.
+    lance("r");
+    reinitialiseFigure(*f);
+    EXPECT_FALSE(f->fenetre.repetitionsEnCours.any());
+    EXPECT_EQ(f->fenetre.etat.actionsDemandees,
+              std::vector<TactionFenetreFigure>{TactionFenetreFigure::regleTimersObjets});
 }
 
 // The table of values belongs to a window this library does not have yet:
@@ -192,6 +200,35 @@ TEST_F(Commandes, TableauDeValeursAbsent) {
     lance("t");
     EXPECT_EQ(ui.lignesJournal, (std::vector<std::string>{
                                     "flatfig: ouvreTableauDeValeurs not available (dialog and annex windows unit absent)"}));
+}
+
+}  // namespace
+}  // namespace flatfig
+
+namespace flatfig {
+namespace {
+
+// Random values stay in their objects' ranges; an integer variable over an
+// interval too wide to draw from refuses the whole command before any value
+// changes, so nothing is left assigned and not recomputed.
+TEST_F(Commandes, AffectationAleatoire) {
+    installe("Figure Flatfig\r\nx réel libre de [0 10]\r\nObjet libre x, paramètre: 5\r\n"
+             "n entier libre de [2 4]\r\nA point libre\r\nB point libre\r\ns segment [AB]\r\n"
+             "M point libre sur le segment s\r\nI milieu du segment [AM]\r\n"
+             "h (touche H) affectation aléatoire de x n M\r\n"
+             "w entier libre de [0 40000]\r\ng (touche G) affectation aléatoire de x w\r\n");
+    fixeGraineHasard(7);
+    for (int i = 0; i < 20; ++i) {
+        lance("h");
+        EXPECT_TRUE(v("x", 1) >= 0 && v("x", 1) <= 10);
+        EXPECT_TRUE(v("n", 1) == 2 || v("n", 1) == 3 || v("n", 1) == 4) << v("n", 1);
+        EXPECT_TRUE(v("M", 3) >= 0 && v("M", 3) < 1);
+        EXPECT_DOUBLE_EQ(v("I", 1), (v("A", 1) + v("M", 1)) / 2) << "recomputed with its dependants";
+    }
+    EXPECT_EQ(f->dernierLibreBouge, numero("M"));
+    const double x = v("x", 4);
+    lance("g");
+    EXPECT_EQ(v("x", 4), x);
 }
 
 }  // namespace
