@@ -13,6 +13,7 @@
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXensembles.h"
+#include "flatfig/model/FXmobile.h"
 #include "commun/FXenteteProgramme.h"
 #include "flatfig/model/FXfonction.h"
 #include "commun/baseProc.h"

@@ -193,6 +193,13 @@ void reinitialiseFigure(TfigureFlatfig& f) {
     // The window layer's state of the figure shown goes with it; the windows,
     // the blocks, the background picture and the clock's timer stay.
     f.fenetre.etat = TetatFenetreFigure{};
+    // The repetitions ran commands of the objects gone: their timers are
+    // killed once the window layer applies the actions, so that no tick runs
+    // an object of the new text that bears the same number.
+    if (f.fenetre.repetitionsEnCours.any()) {
+        f.fenetre.repetitionsEnCours.reset();
+        demandeActionFenetre(f, TactionFenetreFigure::regleTimersObjets);
+    }
 }
 
 // ------------------------------------------------------------ undo store
