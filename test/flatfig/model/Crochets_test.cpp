@@ -128,10 +128,10 @@ TEST(ControleDemarrage, NommeCeQuiManque) {
         b = manquesAuDemarrage();
         EXPECT_EQ(b.requis, Noms{});
         EXPECT_EQ(b.nonRemplies, absents) << "information only";
-        TcoutureCommandes commandes;
-        installeCouture(&commandes);
+        TcoutureAnnexes annexes;
+        installeCouture(&annexes);
         EXPECT_EQ(manquesAuDemarrage().nonRemplies.size(), absents.size() - 1);
-        installeCouture<TcoutureCommandes>(nullptr);
+        installeCouture<TcoutureAnnexes>(nullptr);
     }
     arreteBaseType();
     EXPECT_EQ(manquesAuDemarrage().requis, (Noms{"interfaceUtilisateur", "tablePartagee"}));
