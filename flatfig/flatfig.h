@@ -334,6 +334,10 @@ void FLATFIG_REGISTRE FXmetAjourFenetre(int32_t numeroFigure);
 void FLATFIG_REGISTRE repeintFigureFXparNumero(int32_t numeroFigure, HDC dc);
 /* The dispatcher: 1 when handled; a number of no figure, or a null record, answers 1. */
 uint8_t FLATFIG_REGISTRE traiteMessageFXParNumero(int16_t numeroFigure, FXMessageFigure* message);
+/* The figure takes over the shared values marked changed in its list of the
+ * shared record, and redraws what depends on them (what message 0x81A does);
+ * a number of no figure does nothing. */
+void FLATFIG_REGISTRE FXimporteMouvement(int32_t numeroFigure);
 /* Saving: 0 when saved; the save dialog (the zero-ended name saved to, or
  * empty; valid until the next call); whether the figure changed since saved. */
 uint8_t FLATFIG_REGISTRE FXsauveFigure(int16_t numeroFigure, const char* nomFichier);

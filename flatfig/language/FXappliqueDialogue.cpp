@@ -19,6 +19,7 @@
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXcreObj.h"
 #include "flatfig/model/FXecran.h"
+#include "flatfig/model/FXmobile.h"
 #include "flatfig/model/FXsauvegardeFigure.h"
 #include "flatfig/model/FXtype.h"
 #include "flatfig/model/FXvariablesPartagees.h"
@@ -53,12 +54,6 @@ constexpr std::size_t longueurMaxTranche = 80;
 constexpr std::size_t longueurMaxExpression = 80;
 constexpr double millimetresParPouce = 25.4;
 
-// Host notice of a free object moved by a command: WM_KEYUP with 1032 + the
-// kind of move, which tells the host where the move came from.
-constexpr WPARAM avisMouvementMobile = 1032;
-constexpr int mouvementVariable = 6, mouvementPointSurPoint = 7, mouvementPointCoordonnees = 8;
-constexpr int mouvementSansPublication = 16;
-
 TobjetFlatfig& entree(TfigureFlatfig& f, int n) { return f.objets[static_cast<std::size_t>(n)]; }
 
 bool estPhrase(std::string_view texte, TnumeroPhrase n) {
@@ -87,14 +82,6 @@ void reinscritVariables(TfigureFlatfig& f) {
 }
 
 void publieVariables(TfigureFlatfig& f) { publieVariablesPartagees(f); }
-
-void signaleMouvementMobile(TfigureFlatfig& f, int genreMouvement) {
-    if (f.fenetre.fenetreHote != nullptr && interfaceUtilisateur() != nullptr)
-        interfaceUtilisateur()->envoieMessage(f.fenetre.fenetreHote, WM_KEYUP,
-                                              avisMouvementMobile + static_cast<WPARAM>(genreMouvement),
-                                              static_cast<LPARAM>(f.objetPiloteClavier));
-    if (genreMouvement != mouvementSansPublication) publieVariables(f);
-}
 
 // The fields of a definition, in order, as the text between its ";".
 std::vector<std::string> champsDefinition(std::string_view definition) {
@@ -212,9 +199,9 @@ bool placeObjetLibreDialogue(TfigureFlatfig& f, std::uint16_t commande, std::str
     const Placement genre = commande == commandeAffecteVariable       ? Placement::variable
                             : commande == commandeAffectePointSurPoint ? Placement::surPoint
                                                                        : Placement::coordonnees;
-    const int mouvement = genre == Placement::variable   ? mouvementVariable
-                          : genre == Placement::surPoint ? mouvementPointSurPoint
-                                                         : mouvementPointCoordonnees;
+    const TcauseMouvement mouvement = genre == Placement::variable   ? TcauseMouvement::variableParDialogue
+                                      : genre == Placement::surPoint ? TcauseMouvement::pointSurPoint
+                                                                     : TcauseMouvement::pointParCoordonnees;
     const std::vector<std::string> champs = champsDefinition(definition);
     std::size_t rang = 0;
     int n = 0;

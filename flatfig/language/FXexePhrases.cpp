@@ -12,6 +12,7 @@
 
 #include "flatfig/formula/Partiesr.h"
 #include "flatfig/language/FXappliqueDialogue.h"
+#include "flatfig/language/FXcommandesObjets.h"
 #include "flatfig/language/FXcreationObjet.h"
 #include "flatfig/language/FXdescriptions.h"
 #include "flatfig/catalogues/FXerreurs.h"
@@ -24,6 +25,7 @@
 #include "flatfig/language/FXservicesExpression.h"
 #include "flatfig/language/FXtexFig.h"
 #include "flatfig/catalogues/FxNumero.h"
+#include "flatfig/model/FXmobile.h"
 #include "flatfig/model/FXdetruitObjets.h"
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXcalculObjet.h"
@@ -276,20 +278,8 @@ void tempsInactif(TfigureFlatfig& f, TphraseAnalysee&) {
 
 bool modeTraceActif(const TfigureFlatfig& f) { return f.modeTrace || f.modeTraceALaDemande; }
 
-// Enters a trace mode when none is on and something is selected for trace.
-void entreMode(TfigureFlatfig& f, bool aLaDemande) {
-    if (!modeTraceActif(f) && f.selectionTrace.any()) {
-        (aLaDemande ? f.modeTraceALaDemande : f.modeTrace) = true;
-        // Permanent traces mark their objects now, as leaving the mode clears
-        // them now: a later sentence of the same text sees the marks.
-        if (!aLaDemande) marqueObjetsTraces(f);
-        actionFenetre(f, aLaDemande ? TactionFenetreFigure::entreModeTraceALaDemande
-                                    : TactionFenetreFigure::entreModeTrace);
-    }
-    metAJourMenus(f);
-}
-void modeTrace(TfigureFlatfig& f, TphraseAnalysee&) { entreMode(f, false); }
-void modeTraceALaDemande(TfigureFlatfig& f, TphraseAnalysee&) { entreMode(f, true); }
+void modeTrace(TfigureFlatfig& f, TphraseAnalysee&) { entreModeTraceFigure(f, false); }
+void modeTraceALaDemande(TfigureFlatfig& f, TphraseAnalysee&) { entreModeTraceFigure(f, true); }
 // The start-up forms act only when no trace mode is on yet.
 void demarreModeTrace(TfigureFlatfig& f, TphraseAnalysee& l) {
     if (!modeTraceActif(f)) modeTrace(f, l);
@@ -297,15 +287,7 @@ void demarreModeTrace(TfigureFlatfig& f, TphraseAnalysee& l) {
 void demarreModeTraceALaDemande(TfigureFlatfig& f, TphraseAnalysee& l) {
     if (!modeTraceActif(f)) modeTraceALaDemande(f, l);
 }
-void quitteModeTrace(TfigureFlatfig& f, TphraseAnalysee&) {
-    if (!modeTraceActif(f)) return;
-    f.modeTrace = false;
-    f.modeTraceALaDemande = false;
-    for (int n = nombreObjetsPredefinis + 1; n <= f.nombreObjets; ++n)
-        objet(f, n).style.motStyle = static_cast<std::uint16_t>(objet(f, n).style.motStyle & ~styleTrace);
-    actionFenetre(f, TactionFenetreFigure::quitteModeTrace);
-    metAJourMenus(f);
-}
+void quitteModeTrace(TfigureFlatfig& f, TphraseAnalysee&) { quitteModeTraceFigure(f); }
 
 void selectionTrace(TfigureFlatfig& f, TphraseAnalysee& ligne, bool suite) {
     if (!suite) f.selectionTrace.reset();
@@ -355,10 +337,8 @@ void executeTouche(TfigureFlatfig& f, TphraseAnalysee& ligne, bool demarrage) {
     TnumeroPhrase erreur = 0;
     const std::uint8_t touche = lisNomTouche(argument(ligne, 2), erreur);
     if (echec(ligne, erreur) || differe(ligne, demarrage)) return;
-    // Without command objects to run, one report is enough.
     for (int i = 0; i < fois; ++i)
-        if (!couture<TcoutureCommandes>().executeCommandesTouche(f, touche) && !coutureInstallee<TcoutureCommandes>())
-            return;
+        if (!flatfig::executeCommandesTouche(f, touche)) return;
 }
 void demarreCommandesTouche(TfigureFlatfig& f, TphraseAnalysee& l) { executeTouche(f, l, true); }
 void executeCommandesTouche(TfigureFlatfig& f, TphraseAnalysee& l) { executeTouche(f, l, false); }
@@ -370,10 +350,8 @@ void executeListe(TfigureFlatfig& f, TphraseAnalysee& ligne, bool demarrage) {
     TlisteObjets commandes;
     lisListeCommandes(f, argument(ligne, 2), ligne.valeurAppelant, erreur, commandes);
     if (echec(ligne, erreur) || differe(ligne, demarrage)) return;
-    // Without command objects to run, one report is enough.
     for (int i = 0; i < fois; ++i)
-        for (std::uint8_t c : commandes)
-            if (!couture<TcoutureCommandes>().executeCommande(f, c) && !coutureInstallee<TcoutureCommandes>()) return;
+        for (std::uint8_t c : commandes) flatfig::executeCommande(f, c);
 }
 void demarreCommandes(TfigureFlatfig& f, TphraseAnalysee& l) { executeListe(f, l, true); }
 void executeCommandes(TfigureFlatfig& f, TphraseAnalysee& l) { executeListe(f, l, false); }
@@ -431,27 +409,6 @@ void dessinsLimitesAuCadre(TfigureFlatfig& f, TphraseAnalysee& ligne) {
 }
 
 // --------------------------------------------------------- keyboard driving
-
-// The driven object and every later object that depends directly on a marked
-// one carry bit 9; a locus does not move with its own pilot.
-void calculeDependantsMobile(TfigureFlatfig& f) {
-    for (int n = nombreObjetsPredefinis + 1; n <= f.nombreObjets; ++n)
-        fixeBitsEtat(objet(f, n), etatSuitDeplacement, false);
-    const int mobile = f.objetPiloteClavier;
-    if (mobile == 0 || mobile > f.nombreObjets) return;
-    fixeBitsEtat(objet(f, mobile), etatSuitDeplacement, true);
-    TensembleObjets marques;
-    marques.set(static_cast<std::size_t>(mobile));
-    for (int n = mobile + 1; n <= f.nombreObjets; ++n) {
-        const TobjetFlatfig& o = objet(f, n);
-        if (o.construction == constructions::lieu && o.prototype == 0 && parent2(f, n) == mobile) continue;
-        TensembleObjets parents;
-        ensembleDependances(f, n, parents);
-        if ((parents & marques).none()) continue;
-        marques.set(static_cast<std::size_t>(n));
-        fixeBitsEtat(objet(f, n), etatSuitDeplacement, true);
-    }
-}
 
 void objetPiloteClavier(TfigureFlatfig& f, TphraseAnalysee& ligne) {
     TnumeroPhrase erreur = 0;

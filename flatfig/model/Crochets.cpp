@@ -59,8 +59,6 @@ bool coutureInstallee() {
     template bool coutureInstallee<Couture>();
 FX_COUTURE(TcoutureMenus)
 FX_COUTURE(TcoutureSouris)
-FX_COUTURE(TcoutureMobile)
-FX_COUTURE(TcoutureCommandes)
 FX_COUTURE(TcoutureAnnexes)
 FX_COUTURE(TcoutureImages)
 #undef FX_COUTURE
@@ -99,32 +97,6 @@ std::uint8_t TcoutureSouris::sourisDroiteRelachee(TfigureFlatfig&, const TMessag
     return absente<TcoutureSouris>("sourisDroiteRelachee");
 }
 
-std::uint8_t TcoutureMobile::deplaceMobileClavier(TfigureFlatfig&, std::uint8_t) {
-    return absente<TcoutureMobile>("deplaceMobileClavier");
-}
-bool TcoutureMobile::multipliePasMobile(TfigureFlatfig&, double) { return absente<TcoutureMobile>("multipliePasMobile"); }
-bool TcoutureMobile::pasClavierMobile(const TfigureFlatfig&, double&) {
-    return absente<TcoutureMobile>("pasClavierMobile");
-}
-bool TcoutureMobile::signaleMouvementMobile(TfigureFlatfig&, TcauseMouvement) {
-    return absente<TcoutureMobile>("signaleMouvementMobile");
-}
-bool TcoutureMobile::choisitMobile(TfigureFlatfig&, std::uint8_t) { return absente<TcoutureMobile>("choisitMobile"); }
-bool TcoutureMobile::appliqueMouvementImporte(TfigureFlatfig&) {
-    return absente<TcoutureMobile>("appliqueMouvementImporte");
-}
-
-bool TcoutureCommandes::executeCommande(TfigureFlatfig&, int) { return absente<TcoutureCommandes>("executeCommande"); }
-bool TcoutureCommandes::executeCommandesTouche(TfigureFlatfig&, std::uint8_t) {
-    return absente<TcoutureCommandes>("executeCommandesTouche");
-}
-bool TcoutureCommandes::executeTimerObjet(TfigureFlatfig&, std::uint32_t) {
-    return absente<TcoutureCommandes>("executeTimerObjet");
-}
-bool TcoutureCommandes::arreteTousLesTemps(TfigureFlatfig&) {
-    return absente<TcoutureCommandes>("arreteTousLesTemps");
-}
-
 bool TcoutureAnnexes::ouvreDialogueCommande(TfigureFlatfig&, std::int32_t) {
     return absente<TcoutureAnnexes>("ouvreDialogueCommande");
 }
@@ -143,6 +115,9 @@ bool TcoutureAnnexes::ouvreEditeurCommentaire(TfigureFlatfig&) {
     return absente<TcoutureAnnexes>("ouvreEditeurCommentaire");
 }
 bool TcoutureAnnexes::ouvreFenetreValFon(TfigureFlatfig&) { return absente<TcoutureAnnexes>("ouvreFenetreValFon"); }
+bool TcoutureAnnexes::ouvreTableauDeValeurs(TfigureFlatfig&, int) {
+    return absente<TcoutureAnnexes>("ouvreTableauDeValeurs");
+}
 bool TcoutureAnnexes::fermeAnnexe(TgenreAnnexe) { return absente<TcoutureAnnexes>("fermeAnnexe"); }
 bool TcoutureAnnexes::remontreAnnexe(TgenreAnnexe) { return absente<TcoutureAnnexes>("remontreAnnexe"); }
 bool TcoutureAnnexes::fermeFenetreExpression() { return absente<TcoutureAnnexes>("fermeFenetreExpression"); }
@@ -176,8 +151,6 @@ TbilanDemarrage manquesAuDemarrage() {
     if (tablePartagee() == nullptr) b.requis.emplace_back("tablePartagee");
     bilan<TcoutureMenus>(b, "TcoutureMenus");
     bilan<TcoutureSouris>(b, "TcoutureSouris");
-    bilan<TcoutureMobile>(b, "TcoutureMobile");
-    bilan<TcoutureCommandes>(b, "TcoutureCommandes");
     bilan<TcoutureAnnexes>(b, "TcoutureAnnexes");
     bilan<TcoutureImages>(b, "TcoutureImages");
     return b;

@@ -26,8 +26,6 @@
 //   interface            owner
 //   TcoutureMenus        pop-up menus and menu paths
 //   TcoutureSouris       mouse: picking, dragging, panning
-//   TcoutureMobile       keyboard-driven mobile and its notices
-//   TcoutureCommandes    command objects and object timers
 //   TcoutureAnnexes      command dialog, annex windows, editors,
 //                        expression window
 //   TcoutureImages       picture export, clipboard and printing
@@ -91,42 +89,6 @@ public:
     virtual std::uint8_t sourisDroiteRelachee(TfigureFlatfig& f, const TMessageFigure& m);
 };
 
-// ----------------------------------------------- keyboard-driven mobile
-
-class TcoutureMobile {
-public:
-    static constexpr const char* proprietaire = "keyboard-driven mobile unit";
-    virtual ~TcoutureMobile() = default;
-    // One arrow step of the mobile (codes 2..5); answer: moved (1) or not (0).
-    virtual std::uint8_t deplaceMobileClavier(TfigureFlatfig& f, std::uint8_t codeFleche);
-    // Multiplies the mobile's step; false when it did not change.
-    virtual bool multipliePasMobile(TfigureFlatfig& f, double facteur);
-    // The mobile's step in `pas`; false when there is none to show.
-    virtual bool pasClavierMobile(const TfigureFlatfig& f, double& pas);
-    // The host's notice that the mobile moved, for that cause.
-    virtual bool signaleMouvementMobile(TfigureFlatfig& f, TcauseMouvement cause);
-    // Object `objet` becomes the keyboard-driven mobile.
-    virtual bool choisitMobile(TfigureFlatfig& f, std::uint8_t objet);
-    // Shared values another figure published are taken over and shown.
-    virtual bool appliqueMouvementImporte(TfigureFlatfig& f);
-};
-
-// -------------------------------------- command objects and object timers
-
-class TcoutureCommandes {
-public:
-    static constexpr const char* proprietaire = "command objects unit";
-    virtual ~TcoutureCommandes() = default;
-    // Runs command object `objet`; false when none ran.
-    virtual bool executeCommande(TfigureFlatfig& f, int objet);
-    // Runs every command object of a key code; false when none ran.
-    virtual bool executeCommandesTouche(TfigureFlatfig& f, std::uint8_t code);
-    // The timer of a repetition command; false when it did not run.
-    virtual bool executeTimerObjet(TfigureFlatfig& f, std::uint32_t id);
-    // Every object timer stopped.
-    virtual bool arreteTousLesTemps(TfigureFlatfig& f);
-};
-
 // ----------------------- command dialog, annex windows, editors, expression
 
 class TcoutureAnnexes {
@@ -147,6 +109,8 @@ public:
     virtual bool ouvreFiltreMenus(TfigureFlatfig& f);
     virtual bool ouvreEditeurCommentaire(TfigureFlatfig& f);
     virtual bool ouvreFenetreValFon(TfigureFlatfig& f);
+    // The table of values of command object `commande` (construction 127).
+    virtual bool ouvreTableauDeValeurs(TfigureFlatfig& f, int commande);
     // The open annex window of that kind (TgenreAnnexePlan, FXfenMer.h)
     // freed, or shown again; false when no window of that kind is served,
     // the caller then only clears the shared record.

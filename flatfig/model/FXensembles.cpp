@@ -22,33 +22,6 @@ void recalculeMembres(TfigureFlatfig& f, const TensembleObjets& e) {
 // Constructions sampled over the visible window.
 constexpr std::array<TnumeroConstruction, 9> constructionsSelonFenetre = {23, 37, 55, 131, 154, 155, 156, 175, 177};
 
-// A free point stuck to a point g of the set goes onto g when it can: the
-// move is kept only when g, recomputed after it, is defined and on the point.
-void colleAuxPoints(TfigureFlatfig& f, TensembleObjets& e) {
-    for (int s = premierObjetUtilisateur; s <= f.nombreObjets; ++s) {
-        const TobjetFlatfig& o = objet(f, s);
-        const int g = o.objetAttache;
-        if (o.construction != constructions::pointLibre || g == 0 || !dansEnsemble(e, g) || objet(f, g).indefini ||
-            pointsConfondus(f, s, g))
-            continue;
-        double* xy = &f.valeurs[o.premiereValeur];
-        const double x = xy[0], y = xy[1];
-        TensembleObjets d;
-        d.set(static_cast<std::size_t>(s));
-        ajouteDependants(f, d);
-        xy[0] = valeur1(f, g);
-        xy[1] = valeur2(f, g);
-        recalculeMembres(f, d);
-        if (!objet(f, g).indefini && pointsConfondus(f, s, g)) {
-            e |= d;
-        } else {
-            xy[0] = x;
-            xy[1] = y;
-            recalculeMembres(f, d);
-        }
-    }
-}
-
 // The value slots (0-based from the first value) that a free object's
 // parameters occupy, by construction; none for any other object.
 struct TplacesParametres {
@@ -88,6 +61,33 @@ bool parcourtParametres(F& f, const TensembleObjets& e, Action action) {
 }
 
 }  // namespace
+
+void colleAuxPoints(TfigureFlatfig& f, TensembleObjets& e, int exclu) {
+    for (int s = premierObjetUtilisateur; s <= f.nombreObjets; ++s) {
+        if (s == exclu) continue;
+        const TobjetFlatfig& o = objet(f, s);
+        const int g = o.objetAttache;
+        if (o.construction != constructions::pointLibre || g == 0 || !dansEnsemble(e, g) || objet(f, g).indefini ||
+            pointsConfondus(f, s, g))
+            continue;
+        double* xy = &f.valeurs[o.premiereValeur];
+        const double x = xy[0], y = xy[1];
+        TensembleObjets d;
+        d.set(static_cast<std::size_t>(s));
+        ajouteDependants(f, d);
+        xy[0] = valeur1(f, g);
+        xy[1] = valeur2(f, g);
+        recalculeMembres(f, d);
+        if (!objet(f, g).indefini && pointsConfondus(f, s, g)) {
+            e |= d;
+        } else {
+            xy[0] = x;
+            xy[1] = y;
+            recalculeMembres(f, d);
+        }
+    }
+}
+
 
 bool dansEnsemble(const TensembleObjets& e, int a) {
     return a >= 0 && a < static_cast<int>(e.size()) && e.test(static_cast<std::size_t>(a));

@@ -24,6 +24,12 @@ bool suitLaFenetre(const TobjetFlatfig& o);
 // left out: a new view recomputes them.
 TensembleObjets recalculeEnsemble(TfigureFlatfig& f, const TensembleObjets& ensemble);
 
+// Every free point (132) stuck to a point g of the set, other than `exclu`,
+// goes onto g when it can: the move is kept only when g, recomputed after
+// it, is defined and on the point; the point and its dependants, recomputed,
+// then join the set.
+void colleAuxPoints(TfigureFlatfig& f, TensembleObjets& e, int exclu = 0);
+
 // Recomputes the objects of the set and their dependants, nothing more.
 void recalculeAvecDependants(TfigureFlatfig& f, const TensembleObjets& ensemble);
 

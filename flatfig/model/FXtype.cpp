@@ -351,6 +351,16 @@ void demandeActionFenetre(TfigureFlatfig& f, TactionFenetreFigure action) {
     f.fenetre.etat.actionsDemandees.push_back(action);
 }
 
+void demandeRedessinEnsemble(TfigureFlatfig& f, TactionFenetreFigure action, const TensembleObjets& ensemble) {
+    if (ensemble.none()) return;
+    TetatFenetreFigure& etat = f.fenetre.etat;
+    TensembleObjets& cible =
+        action == TactionFenetreFigure::redessineDependants ? etat.objetsRecalcules : etat.objetsARedessiner;
+    // One pending action per set: the sets asked meanwhile join it.
+    if (cible.none()) demandeActionFenetre(f, action);
+    cible |= ensemble;
+}
+
 void marqueObjetsTraces(TfigureFlatfig& f) {
     for (int a = 1; a <= f.nombreObjets; ++a)
         if (f.selectionTrace.test(static_cast<std::size_t>(a))) f.objets[static_cast<std::size_t>(a)].style.motStyle |= styleTrace;

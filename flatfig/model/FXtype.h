@@ -139,6 +139,11 @@ enum class TactionFenetreFigure : std::uint8_t {
     quitteModeTrace,           // both modes were just cleared: free the traces, repaint
     afficheCommentaire,        // open the comment window of the figure
     construitDessins,          // the figure's values were restored: drawing records built again
+    redessineVariables,        // the mobile moved: records of its dependants (status bit 9) rebuilt, repaint
+    redessineEnsemble,         // objetsARedessiner changed, values current: their records rebuilt, repaint
+    redessineDependants,       // objetsRecalcules were recomputed with their dependants: redraw them
+    recalculeVue,              // zoom or origin changed: the whole view rebuilt
+    regleTimersObjets,         // repetitionsEnCours changed: object timers set or killed to match
 };
 
 // What the window layer holds of the figure shown: the dispatcher's, the
@@ -162,6 +167,8 @@ struct TetatFenetreFigure {
     // The last menu command carried out.
     std::int32_t derniereCommande = 0;
     TensembleObjets objetsDesignes;  // picked for the open dialog or chooser
+    // What the redraw actions act on; each gathers until its action is applied.
+    TensembleObjets objetsARedessiner, objetsRecalcules;
 };
 
 // The figure's window part: its windows, the blocks and bitmap the window
@@ -192,6 +199,11 @@ struct TfenetreFigure {
     bool peintParHote = false;  // the host painted the figure once: deferred lines may run
     // The clock's timer runs.
     bool horlogeActive = false;
+    // The repetition commands whose timers (id = object number) should run,
+    // as the core sets them, and those the window layer has set on the
+    // figure's own window (fenetreFigure); regleTimersObjets brings the second
+    // to the first.
+    TensembleObjets repetitionsEnCours, timersObjetsPoses;
     // The caller's buffer the question sentences answer into, lent for one line.
     char* tamponReponse = nullptr;
     TetatFenetreFigure etat;
@@ -248,6 +260,8 @@ struct TfigureFlatfig {
     bool figureModifiee = false;
     std::int32_t largeurDessin = 0, hauteurDessin = 0;
     std::uint8_t objetPiloteClavier = 0;
+    // What each arrow code 2..5 does to the mobile (FXmobile.h); 0 and 1 unused.
+    std::array<std::uint8_t, 6> carteFleches{};
     std::uint8_t dernierLibreBouge = 0;
     std::uint8_t uniteLongueurParDefaut = 0, repereParDefaut = 0;
     bool anglesEnDegres = false;
@@ -393,6 +407,9 @@ HWND fenetreFigure(const TfigureFlatfig& f);
 bool figureAutonome(const TfigureFlatfig& f);
 // Records a window action for the window layer to apply (TactionFenetreFigure).
 void demandeActionFenetre(TfigureFlatfig& f, TactionFenetreFigure action);
+// Records a redraw of a set (redessineEnsemble into objetsARedessiner,
+// redessineDependants into objetsRecalcules); nothing for an empty set.
+void demandeRedessinEnsemble(TfigureFlatfig& f, TactionFenetreFigure action, const TensembleObjets& ensemble);
 // Sets the traced style bit of every object selected for trace.
 void marqueObjetsTraces(TfigureFlatfig& f);
 // Tells the host window that the figure changed (sent, through the user

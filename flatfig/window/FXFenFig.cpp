@@ -3,6 +3,8 @@
 #include "commun/BaseType.h"
 #include "commun/baseProc.h"
 #include "flatfig/model/Crochets.h"
+#include "flatfig/model/FXmobile.h"
+#include "flatfig/window/FXactionsFenetre.h"
 #include "flatfig/window/FXexeclig.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
@@ -105,7 +107,10 @@ bool TFXFen::messageForme(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
                          static_cast<std::int16_t>(HIWORD(l)));
             return true;
         case messageFigureImportations:
-            if (TfigureFlatfig* f = figureDeNumero(numeroFigure)) couture<TcoutureMobile>().appliqueMouvementImporte(*f);
+            if (TfigureFlatfig* f = figureDeNumero(numeroFigure)) {
+                appliqueMouvementImporte(*f);
+                appliqueActionsFenetre(*f);
+            }
             return true;
         case messageActiveFigure:
             activeFigure(numeroFigure);

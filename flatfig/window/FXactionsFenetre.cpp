@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,27 @@
 namespace flatfig {
 
 namespace {
+
+// Brings the object timers set on the figure's own window to the repetitions
+// the core marked as running: each runs at its command's delay (value 2, in
+// ms). Never on a host's window, so a host never sees these ticks.
+void regleTimersObjets(TfigureFlatfig& f) {
+    TfenetreFigure& w = f.fenetre;
+    HWND fenetre = fenetreFigure(f);
+    if (fenetre == nullptr) return;
+    for (int id = 1; id <= static_cast<int>(dernierTimerObjet) && id < nombreEntreesObjets; ++id) {
+        const auto i = static_cast<std::size_t>(id);
+        const bool voulu = w.repetitionsEnCours.test(i), pose = w.timersObjetsPoses.test(i);
+        if (voulu && !pose) {
+            const double delai = id <= f.nombreObjets ? valeur2(f, id) : 0;
+            const UINT periode = delai >= 1 && delai <= 60000 ? static_cast<UINT>(std::lround(delai)) : 1;
+            if (SetTimer(fenetre, static_cast<UINT_PTR>(id), periode, nullptr) != 0) w.timersObjetsPoses.set(i);
+        } else if (!voulu && pose) {
+            KillTimer(fenetre, static_cast<UINT_PTR>(id));
+            w.timersObjetsPoses.reset(i);
+        }
+    }
+}
 
 void appliqueAction(TfigureFlatfig& f, TactionFenetreFigure action) {
     if (actionTraceFenetre(f, action)) return;
@@ -31,6 +53,15 @@ void appliqueAction(TfigureFlatfig& f, TactionFenetreFigure action) {
             if (HWND fenetre = fenetreFigure(f); fenetre != nullptr) KillTimer(fenetre, timerHorloge);
             return;
         case TactionFenetreFigure::construitDessins: construitDessinsFigure(f); return;
+        case TactionFenetreFigure::redessineVariables: redessineVariables(f); return;
+        case TactionFenetreFigure::redessineEnsemble:
+            redessineEnsemble(f, std::exchange(f.fenetre.etat.objetsARedessiner, {}));
+            return;
+        case TactionFenetreFigure::redessineDependants:
+            redessineDependants(f, std::exchange(f.fenetre.etat.objetsRecalcules, {}));
+            return;
+        case TactionFenetreFigure::recalculeVue: recalculeVue(f); return;
+        case TactionFenetreFigure::regleTimersObjets: regleTimersObjets(f); return;
         default: return;
     }
 }

@@ -12,6 +12,7 @@
 #include "flatfig/window/FXexeclig.h"
 #include "flatfig/formula/ArbanaMesure.h"
 #include "flatfig/formula/desText.h"
+#include "flatfig/language/FXcommandesObjets.h"
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXtexFig.h"
 #include "flatfig/catalogues/FxNumero.h"
@@ -21,6 +22,7 @@
 #include "commun/baseProc.h"
 #include "flatfig/window/DesExpFenetre.h"
 #include "flatfig/window/FXFenFig.h"
+#include "flatfig/window/FXactionsFenetre.h"
 #include "flatfig/window/FXcharge.h"
 #include "flatfig/window/FXclose.h"
 #include "flatfig/window/FXfenMer.h"
@@ -261,7 +263,9 @@ void FX_STDCALL FXExecuteCommande(std::int16_t numeroFigure, const char* nom) {
         TfigureFlatfig* f = figureDeNumero(numeroFigure);
         if (f == nullptr || nom == nullptr) return;
         const int objet = chercheObjetParNom(*f, texteOuVide(nom).substr(0, longueurMaxNomExport), TgenreObjet::commande);
-        if (objet != 0) couture<TcoutureCommandes>().executeCommande(*f, objet);
+        if (objet == 0) return;
+        executeCommande(*f, objet);
+        appliqueActionsFenetre(*f);
     });
 }
 

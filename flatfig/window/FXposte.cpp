@@ -4,12 +4,14 @@
 #include <span>
 
 #include "flatfig/model/FXcodesFigure.h"
+#include "flatfig/language/FXcommandesObjets.h"
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/model/FXdetruitObjets.h"
 #include "flatfig/model/FXvariablesPartagees.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/BaseType.h"
 #include "flatfig/model/Crochets.h"
+#include "flatfig/model/FXmobile.h"
 #include "commun/GardeExport.h"
 #include "commun/baseProc.h"
 #include "flatfig/window/FXHisto.h"
@@ -296,7 +298,7 @@ void tickHorloge(TfigureFlatfig& f) {
     metAjourDependants(f, changes);
     f.figureModifiee = true;
     f.dernierLibreBouge = objetTemps;
-    couture<TcoutureMobile>().signaleMouvementMobile(f, TcauseMouvement::tickHorloge);
+    signaleMouvementMobile(f, TcauseMouvement::tickHorloge);
     videMessagesEnAttente(f, WM_TIMER);
 }
 
@@ -309,7 +311,7 @@ std::uint8_t traiteTimer(TfigureFlatfig& f, std::uint32_t id) {
                                      f.objets[id].genre != TgenreObjet::aucun &&
                                      f.objets[id].construction == constructionCommandeRepetition;
         if (objetRepetition) {
-            if (couture<TcoutureCommandes>().executeTimerObjet(f, id)) videMessagesEnAttente(f, WM_TIMER);
+            if (executeTimerObjet(f, id)) videMessagesEnAttente(f, WM_TIMER);
             return 1;
         }
     }
@@ -320,13 +322,16 @@ std::uint8_t traiteTimer(TfigureFlatfig& f, std::uint32_t id) {
 std::uint8_t actionCode(TfigureFlatfig& f, const TcodeAction& a, std::uint8_t code) {
     switch (a.action) {
         case ActionCode::pasMobile:
-            return couture<TcoutureMobile>().deplaceMobileClavier(f, code);
+            return reponse(deplaceMobileClavier(f, code));
         case ActionCode::echappement:
             if (f.fenetre.etat.modeHistorique) {
                 basculeHistorique(f);
                 return 0;
             }
-            if (f.fenetre.etat.animationEnCours) return reponse(couture<TcoutureCommandes>().arreteTousLesTemps(f));
+            if (f.fenetre.etat.animationEnCours) {
+                arreteTousLesTemps(f);
+                return 1;
+            }
             if (enModeTrace(f)) {
                 quitteModeTrace(f);
                 rafraichitMenu(f);
@@ -345,12 +350,9 @@ std::uint8_t actionCode(TfigureFlatfig& f, const TcodeAction& a, std::uint8_t co
             if (f.fenetre.fenetreDessin == nullptr || f.objetPiloteClavier == 0) return 0;
             // The first "+" or "-" only shows the step; the next ones, while
             // it is shown, double or halve it.
-            TcoutureMobile& mobile = couture<TcoutureMobile>();
-            if (f.fenetre.etat.pasAffiche && !mobile.multipliePasMobile(f, plus ? 2.0 : 0.5)) return 0;
-            double pas = 0;
-            if (!mobile.pasClavierMobile(f, pas)) return 0;
+            if (f.fenetre.etat.pasAffiche && !multipliePasMobile(f, plus ? 2.0 : 0.5)) return 0;
             Chaine255 texte;
-            reelEnTexte(texte, pas);
+            reelEnTexte(texte, pasClavierMobile(f));
             f.fenetre.etat.textePas = ChaineCourte<80>(texte.vue());
             const ValeurProvisoire boite(f.fenetre.etat.pasAAfficher, true);
             rafraichitFigure(f);
@@ -548,7 +550,7 @@ std::uint8_t traiteCodeTouche(TfigureFlatfig& f, std::uint8_t code) {
         if (!permise(f, a.commandeRequise)) return 0;
         return actionCode(f, a, code);
     }
-    return reponse(couture<TcoutureCommandes>().executeCommandesTouche(f, code));
+    return reponse(executeCommandesTouche(f, code));
 }
 
 std::uint8_t executeCommandeMenu(TfigureFlatfig& f, std::int32_t commande) {
@@ -585,7 +587,7 @@ std::int32_t appliqueCommandeSelection(TfigureFlatfig& f) {
     } else {
         switch (c) {
             case 77:
-                couture<TcoutureMobile>().choisitMobile(f, premierElementEnsemble(choisis));
+                choisitMobile(f, premierElementEnsemble(choisis));
                 break;
             case 84:
                 f.selectionTrace = choisis;
@@ -689,5 +691,14 @@ extern "C" std::uint8_t FX_REGISTRE traiteMessageFXParNumero(std::int16_t numero
         if (message == nullptr || !flatfig::numeroFigureValide(numeroFigure)) return 1;
         return flatfig::traiteMessageFigure(*flatfig::tableDesFigures[static_cast<std::size_t>(numeroFigure)],
                                            *flatfig::depuisHote(message));
+    });
+}
+
+extern "C" void FX_REGISTRE FXimporteMouvement(std::int32_t numeroFigure) {
+    flatfig::appelGarde([&] {
+        if (!flatfig::numeroFigureValide(numeroFigure)) return;
+        flatfig::TfigureFlatfig& f = *flatfig::tableDesFigures[static_cast<std::size_t>(numeroFigure)];
+        flatfig::appliqueMouvementImporte(f);
+        flatfig::appliqueActionsFenetre(f);
     });
 }

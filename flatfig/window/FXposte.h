@@ -54,4 +54,7 @@ extern "C" {
 // The dispatcher for hosts (register convention): 1 when the message was
 // handled; a number of no figure, or a null record, answers 1 and does nothing.
 std::uint8_t FX_REGISTRE traiteMessageFXParNumero(std::int16_t numeroFigure, FXMessageFigure* message);
+// The shared values marked changed for the figure taken over and redrawn, as
+// on message 0x81A; a number of no figure does nothing.
+void FX_REGISTRE FXimporteMouvement(std::int32_t numeroFigure);
 }

@@ -215,14 +215,15 @@ void redessineEnsemble(TfigureFlatfig& f, const TensembleObjets& ensemble) {
 
 std::uint8_t metAjourDependants(TfigureFlatfig& f, const TensembleObjets& ensemble) {
     if (ensemble.none()) return 1;
-    TensembleObjets e = recalculeEnsemble(f, ensemble);
-    if (dansEnsemble(e, objetRepere)) {
+    redessineDependants(f, recalculeEnsemble(f, ensemble));
+    return 1;
+}
+
+void redessineDependants(TfigureFlatfig& f, TensembleObjets e) {
+    if (e.none()) return;
+    if (dansEnsemble(e, objetRepere) || vueEntiereARefaire(f, e, objetRepere)) {
         recalculeVue(f);
-        return 1;
-    }
-    if (vueEntiereARefaire(f, e, objetRepere)) {
-        recalculeVue(f);
-        return 1;
+        return;
     }
     miseEnPageBloc(f);
     for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a) {
@@ -237,7 +238,6 @@ std::uint8_t metAjourDependants(TfigureFlatfig& f, const TensembleObjets& ensemb
     rafraichitFigure(f);
     // A hosted figure that draws into its host's window (not active) is not marked modified.
     if (figureAutonome(f) || fenetreFigure(f) == f.fenetre.fenetreDessin) f.figureModifiee = true;
-    return 1;
 }
 
 void affecteValeursEnsemble(TfigureFlatfig& f, const TensembleObjets& ensemble, const TlisteParametres& liste,

@@ -91,6 +91,9 @@ void redessineEnsemble(TfigureFlatfig& f, const TensembleObjets& ensemble);
 // then redraws what changed; a change of the coordinate system Vovi redraws
 // the whole view. Answers 1 (also at once for an empty set).
 std::uint8_t metAjourDependants(TfigureFlatfig& f, const TensembleObjets& ensemble);
+// The redraw part of metAjourDependants, for a set already recomputed with
+// its dependants (recalculeEnsemble): nothing for an empty set.
+void redessineDependants(TfigureFlatfig& f, TensembleObjets e);
 
 // Writes the parameters of the set's free objects from the list; then, unless
 // the list ran past place 39, recomputes them and their dependants and, with

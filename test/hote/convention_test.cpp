@@ -697,6 +697,28 @@ void essaiFigureModifiee(Banc& banc, const void* f, Constat& c) {
     c.exige((b.eaxRendu & 0xFF) == 0, "AL is not false for figure 65");
 }
 
+// The figure in EAX takes over the value its list of the shared record marks
+// changed; a number of no figure does nothing.
+void essaiImporteMouvement(Banc& banc, const void* f, Constat& c) {
+    FigureExterne figure(banc);
+    EXPORT_DE(banc, FXExecuteLigneFig)(static_cast<std::int16_t>(figure.numero),
+                                       "k r\xE9" "el libre\r\nObjet libre k, param\xE8" "tre: 1\r\nImportation active");
+    flatfig::TlisteVariablesPartagees* liste = nullptr;
+    for (int s = 1; s <= flatfig::nombreEmplacementsListes; ++s)
+        if (flatfig::TlisteVariablesPartagees* l = banc.partage->listesInscrites[static_cast<std::size_t>(s)];
+            l != nullptr && l->nombreListe == 1 && l->nomsListe[1].vue() == "k")
+            liste = l;
+    c.exige(liste != nullptr, "the figure registered no list");
+    if (liste == nullptr) return;
+    liste->valeursListe[1] = 4;
+    liste->objetsModifies.set(liste->objetsListe[1]);
+    appelle(c, f, {static_cast<std::uint32_t>(figure.numero)});
+    const double k = EXPORT_DE(banc, FXValeurScalaireDouble)(static_cast<std::int16_t>(figure.numero), "k");
+    c.exige(k == 4, "k is " + std::to_string(k) + ", not the value imported by the figure in EAX");
+    c.exige(liste->objetsModifies.none(), "the marks were not cleared");
+    appelle(c, f, {65});
+}
+
 struct LigneConvention {
     const char* nom;
     void (*essai)(Banc&, const void* fonction, Constat&);
@@ -741,6 +763,7 @@ const LigneConvention exportsRegistre[] = {
     {"setSaveDCautorise", essaiSaveDC},
     {"testeEgaliteEnsembles", essaiEgaliteEnsembles},
     {"traiteMessageFXParNumero", essaiTraiteMessage},
+    {"FXimporteMouvement", essaiImporteMouvement},
     {"largeurCombo", essaiLargeurCombo},
     {"FXEnregistreTexte", essaiEnregistreTexte},
     {"FXEnregistreTexteSous", essaiEnregistreTexteSous},

@@ -403,6 +403,10 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         for (std::int16_t numero : {0, -1, 1, 64, 65, 32767})
             appelle("message sans figure", [&] { return traiteMessage(numero, flatfig::versHote(&message)); });
         appelle("message null", [&] { return traiteMessage(1, nullptr); });
+        auto importe = EXPORT_APPELE(*flatfig, FXimporteMouvement);
+        ASSERT_TRUE(importe);
+        for (std::int32_t numero : {0, -1, 1, 64, 65, 0x10001})
+            appelle("importation sans figure", [&] { importe(numero); });
         const flatfig::Chaine255 articles(std::string(255, ';')), comboVide;
         appelle("combo", [&] { return largeurCombo(flatfig::versHote(&articles)); });
         appelle("combo vide", [&] { return largeurCombo(flatfig::versHote(&comboVide)); });

@@ -48,39 +48,16 @@ const char* const figureEssai =
     "t affichage du scalaire x (2 décimales)\r\n"
     "c (touche K) position mémorisée de M x P\r\n";
 
-// What the command objects' seam was asked.
-struct Demandes {
-    std::vector<int> commandes;
-    std::vector<std::uint8_t> touches;
-};
-Demandes demandes;
-
-// The command objects as the sentences reach them.
-struct CommandesEnregistreuses final : TcoutureCommandes {
-    bool executeCommande(TfigureFlatfig&, int c) override {
-        demandes.commandes.push_back(c);
-        return true;
-    }
-    bool executeCommandesTouche(TfigureFlatfig&, std::uint8_t t) override {
-        demandes.touches.push_back(t);
-        return true;
-    }
-};
-CommandesEnregistreuses commandesEnregistreuses;
-
 class PhrasesTest : public ::testing::Test {
 public:
     void SetUp() override {
-        demandes = {};
         compteurParametres = 0;
-        installeCouture<TcoutureCommandes>(&commandesEnregistreuses);
         f->numeroFigure = numeroEssai;
         tests::pretePlace(numeroEssai, f.get());
         ASSERT_EQ(tests::installeTexte(*f, figureEssai), 0);
         ui.boites.clear();
     }
     void TearDown() override {
-        installeCouture<TcoutureCommandes>(nullptr);
         installeCouture<TcoutureMenus>(nullptr);
         desinscritVariablesFigure(*f);
         tests::reprendPlace(numeroEssai);
@@ -477,20 +454,22 @@ TEST_F(PhrasesTest, CommandesDirectesEtDeDemarrage) {
     EXPECT_TRUE(etatBit1(o("A")));
     EXPECT_TRUE(objetVisible(o("s").style));
     EXPECT_GT(n("s"), 0);  // "Supprimer s" is a live command: ignored while a text is installed
-    EXPECT_TRUE(demandes.commandes.empty());
-    EXPECT_TRUE(demandes.touches.empty());
     EXPECT_TRUE(actions().empty());
     EXPECT_FALSE(f->fenetre.horlogeActive);
     EXPECT_FALSE(f->modeTrace);
     ASSERT_TRUE(f->lignesDiffereesEnAttente);
 
+    // The key's command puts M back where it was stored, before the trace mode starts.
+    const double memorise = v("M", 3);
+    f->valeurs[o("M").premiereValeur + 2u] = memorise / 2;
     executeLignesDifferees(numeroEssai);
     EXPECT_TRUE(f->fenetre.horlogeActive);
     EXPECT_TRUE(f->modeTrace);
-    EXPECT_EQ(demandes.touches, (std::vector<std::uint8_t>{'K', 'K', 'K'}));
+    EXPECT_EQ(v("M", 3), memorise);
     const std::vector<TactionFenetreFigure> attendues{
         TactionFenetreFigure::demarreHorloge, TactionFenetreFigure::miseAJourMenus,
-        TactionFenetreFigure::entreModeTrace, TactionFenetreFigure::miseAJourMenus};
+        TactionFenetreFigure::redessineDependants, TactionFenetreFigure::entreModeTrace,
+        TactionFenetreFigure::miseAJourMenus};
     EXPECT_EQ(actions(), attendues);
     EXPECT_TRUE(ui.boites.empty());
 
@@ -503,8 +482,11 @@ TEST_F(PhrasesTest, CommandesDirectesEtDeDemarrage) {
 
 TEST_F(PhrasesTest, CommandesDirectesAgissentHorsInstallation) {
     f->fenetre.fenetreDessin = reinterpret_cast<HWND>(static_cast<std::intptr_t>(0x1234));
+    const double memorise = v("M", 3);
+    f->valeurs[o("M").premiereValeur + 2u] = memorise / 2;
     EXPECT_EQ(ligne("Exécuter 2 fois les commandes c"), 0);
-    EXPECT_EQ(demandes.commandes, (std::vector<int>{n("c"), n("c")}));
+    EXPECT_EQ(v("M", 3), memorise);
+    actions().clear();
 
     // The clock starts once and stops once.
     EXPECT_EQ(ligne("Temps actif"), 0);

@@ -31,7 +31,6 @@ TEST(Coutures, ChaqueDefautSignaleEtRepondNonFait) {
     std::bitset<256> commandes;
     commandes.set();
     TnumeroPhrase erreur = 0;
-    double pas = 7;
     const struct {
         const char* entree;
         const char* proprietaire;
@@ -53,21 +52,6 @@ TEST(Coutures, ChaqueDefautSignaleEtRepondNonFait) {
         {"sourisGaucheRelachee", "mouse unit", [&] { return couture<TcoutureSouris>().sourisGaucheRelachee(f, m) == 0; }},
         {"sourisDroiteEnfoncee", "mouse unit", [&] { return couture<TcoutureSouris>().sourisDroiteEnfoncee(f, m) == 0; }},
         {"sourisDroiteRelachee", "mouse unit", [&] { return couture<TcoutureSouris>().sourisDroiteRelachee(f, m) == 0; }},
-        {"deplaceMobileClavier", "keyboard-driven mobile unit",
-         [&] { return couture<TcoutureMobile>().deplaceMobileClavier(f, 2) == 0; }},
-        {"multipliePasMobile", "keyboard-driven mobile unit", [&] { return !couture<TcoutureMobile>().multipliePasMobile(f, 2); }},
-        {"pasClavierMobile", "keyboard-driven mobile unit",
-         [&] { return !couture<TcoutureMobile>().pasClavierMobile(f, pas) && pas == 7; }},
-        {"signaleMouvementMobile", "keyboard-driven mobile unit",
-         [&] { return !couture<TcoutureMobile>().signaleMouvementMobile(f, TcauseMouvement::tickHorloge); }},
-        {"choisitMobile", "keyboard-driven mobile unit", [&] { return !couture<TcoutureMobile>().choisitMobile(f, 9); }},
-        {"appliqueMouvementImporte", "keyboard-driven mobile unit",
-         [&] { return !couture<TcoutureMobile>().appliqueMouvementImporte(f); }},
-        {"executeCommande", "command objects unit", [&] { return !couture<TcoutureCommandes>().executeCommande(f, 9); }},
-        {"executeCommandesTouche", "command objects unit",
-         [&] { return !couture<TcoutureCommandes>().executeCommandesTouche(f, 67); }},
-        {"executeTimerObjet", "command objects unit", [&] { return !couture<TcoutureCommandes>().executeTimerObjet(f, 12); }},
-        {"arreteTousLesTemps", "command objects unit", [&] { return !couture<TcoutureCommandes>().arreteTousLesTemps(f); }},
         {"ouvreDialogueCommande", "dialog and annex windows unit",
          [&] { return !couture<TcoutureAnnexes>().ouvreDialogueCommande(f, 1); }},
         {"focaliseChampDialogue", "dialog and annex windows unit",
@@ -85,6 +69,8 @@ TEST(Coutures, ChaqueDefautSignaleEtRepondNonFait) {
          [&] { return !couture<TcoutureAnnexes>().ouvreEditeurCommentaire(f); }},
         {"ouvreFenetreValFon", "dialog and annex windows unit",
          [&] { return !couture<TcoutureAnnexes>().ouvreFenetreValFon(f); }},
+        {"ouvreTableauDeValeurs", "dialog and annex windows unit",
+         [&] { return !couture<TcoutureAnnexes>().ouvreTableauDeValeurs(f, 9); }},
         {"fermeAnnexe", "dialog and annex windows unit", [&] { return !couture<TcoutureAnnexes>().fermeAnnexe(4); }},
         {"remontreAnnexe", "dialog and annex windows unit", [&] { return !couture<TcoutureAnnexes>().remontreAnnexe(4); }},
         {"fermeFenetreExpression", "dialog and annex windows unit",
@@ -135,8 +121,6 @@ TEST(ControleDemarrage, NommeCeQuiManque) {
     InterfaceUtilisateur* avant = installeInterfaceUtilisateur(nullptr);
     const Noms absents{"TcoutureMenus (pop-up menus unit)",
                        "TcoutureSouris (mouse unit)",
-                       "TcoutureMobile (keyboard-driven mobile unit)",
-                       "TcoutureCommandes (command objects unit)",
                        "TcoutureAnnexes (dialog and annex windows unit)",
                        "TcoutureImages (picture export and printing unit)"};
 

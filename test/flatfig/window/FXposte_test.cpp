@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
@@ -30,34 +32,6 @@ std::vector<std::string> journal;
 void note(std::string quoi) { journal.push_back(std::move(quoi)); }
 
 // The absent units as recorders.
-struct Mobile final : TcoutureMobile {
-    std::uint8_t deplaceMobileClavier(TfigureFlatfig&, std::uint8_t c) override {
-        note("pas " + std::to_string(c));
-        return 1;
-    }
-    bool multipliePasMobile(TfigureFlatfig&, double facteur) override {
-        note("multiplie " + std::to_string(facteur));
-        return true;
-    }
-    bool pasClavierMobile(const TfigureFlatfig&, double& pas) override {
-        pas = 0.25;
-        return true;
-    }
-    bool signaleMouvementMobile(TfigureFlatfig&, TcauseMouvement cause) override {
-        note("mouvement " + std::to_string(avisMouvement(cause)));
-        return true;
-    }
-};
-struct Commandes final : TcoutureCommandes {
-    bool executeCommandesTouche(TfigureFlatfig&, std::uint8_t c) override {
-        note("touche " + std::to_string(c));
-        return true;
-    }
-    bool executeTimerObjet(TfigureFlatfig&, std::uint32_t id) override {
-        note("timer objet " + std::to_string(id));
-        return true;
-    }
-};
 struct Annexes final : TcoutureAnnexes {
     bool afficheRappels(std::int32_t n) override {
         note("rappels " + std::to_string(n));
@@ -112,26 +86,46 @@ protected:
         f_->zoom = 20;
         // A handle of no window: the view commands' repaints reach nothing.
         f_->fenetre.fenetreDessin = reinterpret_cast<HWND>(0x1234);
-        installeCouture<TcoutureMobile>(&mobile_);
-        installeCouture<TcoutureCommandes>(&commandes_);
         installeCouture<TcoutureAnnexes>(&annexes_);
         installeCouture<TcoutureMenus>(&menus_);
         installeCouture<TcoutureSouris>(&souris_);
     }
     void TearDown() override {
-        installeCouture<TcoutureMobile>(nullptr);
-        installeCouture<TcoutureCommandes>(nullptr);
         installeCouture<TcoutureAnnexes>(nullptr);
         installeCouture<TcoutureMenus>(nullptr);
         installeCouture<TcoutureSouris>(nullptr);
         toucheMajuscule = toucheControle = toucheAlt = false;
         if (f_->fenetre.blocDessin != nullptr) libereBlocDessin(f_->fenetre.blocDessin);
     }
-    // The notes of the action, with the view's pan and zoom as it changed them.
+    // One command object per key, each making its own point the mobile
+    // (construction 73): which key's commands ran shows in the mobile.
+    void commandesDeTouches(std::initializer_list<std::uint8_t> touches) {
+        f_->nombreObjets = std::max<std::uint8_t>(f_->nombreObjets, nombreObjetsPredefinis);
+        for (std::uint8_t touche : touches) {
+            const int point = ++f_->nombreObjets;
+            f_->objets[point].genre = TgenreObjet::point;
+            const int c = ++f_->nombreObjets;
+            TobjetFlatfig& commande = f_->objets[c];
+            commande.genre = TgenreObjet::commande;
+            commande.construction = 73;
+            fixeToucheObjet(commande, touche);
+            commande.nombreParents = 1;
+            commande.premierParent = ++f_->parentsUtilises;
+            f_->listeParents[commande.premierParent] = static_cast<std::uint8_t>(point);
+            toucheDuPoint_[point] = touche;
+        }
+    }
+    // The notes of the action, with the view's pan and zoom as it changed
+    // them, and the key whose command objects ran.
     std::vector<std::string> apres(auto&& action) {
         journal.clear();
         const double dx = f_->decalageX, dy = f_->decalageY, zoom = f_->zoom;
+        const std::uint8_t mobile = f_->objetPiloteClavier;
         action();
+        if (const int touche = toucheDuPoint_[f_->objetPiloteClavier]; f_->objetPiloteClavier != mobile && touche != 0) {
+            note("touche " + std::to_string(touche));
+            f_->objetPiloteClavier = mobile;
+        }
         if (f_->zoom != zoom) {
             const double r = f_->zoom / zoom;
             note(std::abs(r - 1.05) < 1e-12 ? "zoom 1.05" : std::abs(r - 1 / 1.05) < 1e-12 ? "zoom 1/1.05" : "zoom ?");
@@ -141,10 +135,9 @@ protected:
         return journal;
     }
     using Notes = std::vector<std::string>;
+    std::array<int, nombreEntreesObjets> toucheDuPoint_{};
     std::unique_ptr<TfigureFlatfig> f_;
     tests::InterfaceEnregistreuse ui_;
-    Mobile mobile_;
-    Commandes commandes_;
     Annexes annexes_;
     Menus menus_;
     Souris souris_;
@@ -158,11 +151,10 @@ TEST_F(Dispatcher, ToucheVersCode) {
         std::uint8_t reponse;
     };
     f_->commandesAutorisees.set(78);
+    commandesDeTouches({219, 226});
     const Cas cas[] = {
-        {VK_LEFT, false, {"pas 5"}, 1},
-        {VK_UP, false, {"pas 2"}, 1},
-        {VK_RIGHT, false, {"pas 4"}, 1},
-        {VK_DOWN, false, {"pas 3"}, 1},
+        {VK_LEFT, false, {}, 0},  // no mobile: the arrows move nothing
+        {VK_UP, false, {}, 0},
         {VK_LEFT, true, {"decale -5 0"}, 1},
         {VK_UP, true, {"decale 0 -5"}, 1},
         {VK_RIGHT, true, {"decale 5 0"}, 1},
@@ -197,6 +189,7 @@ TEST_F(Dispatcher, CaractereVersCode) {
         Notes attendu;
     };
     f_->texteCommentaire = "commentaire";
+    commandesDeTouches({67, 154, 255, 54});
     const Cas cas[] = {
         {'c', false, {"touche 67"}},      // upper-cased; a key of command objects
         {'C', false, {"touche 67"}},
@@ -296,13 +289,20 @@ TEST_F(Dispatcher, Timers) {
     m.wParam = timerSuiviHote;
     EXPECT_EQ(apres([&] { traiteMessageFigure(*f_, m); }), Notes{});
     m.wParam = 12;
-    EXPECT_EQ(apres([&] { traiteMessageFigure(*f_, m); }), Notes{"timer objet 12"});
+    // A repetition command that does not run: its stray tick is taken, and
+    // its timer killed again, not counted as a clock tick.
+    EXPECT_EQ(traiteMessageFigure(*f_, m), 1);
     EXPECT_FALSE(f_->figureModifiee);
-    // An id that names no repetition command is a clock tick.
+    EXPECT_EQ(f_->dernierLibreBouge, 0);
+    // An id that names no repetition command is a clock tick, told to the host.
+    HWND hote = reinterpret_cast<HWND>(0x5678);
+    f_->fenetre.fenetreHote = hote;
     for (std::uint32_t id : {13u, timerHorloge}) {
         f_->dernierLibreBouge = 0;
+        ui_.messages.clear();
         m.wParam = id;
-        EXPECT_EQ(apres([&] { traiteMessageFigure(*f_, m); }), Notes{"mouvement 1037"}) << id;
+        traiteMessageFigure(*f_, m);
+        EXPECT_EQ(ui_.recusPar(hote), (std::vector<tests::MessageTransmis>{{hote, WM_KEYUP, 1037, 0, false}})) << id;
         EXPECT_EQ(f_->dernierLibreBouge, objetTemps);
         EXPECT_TRUE(f_->figureModifiee);
     }
@@ -314,6 +314,14 @@ TEST_F(Dispatcher, BoitePasClavier) {
     f_->largeurDessin = 200;
     f_->hauteurDessin = 100;
     nouveauBlocDessin(f_->fenetre.blocDessin);
+    // The mobile: a free real whose step is 0.25.
+    f_->nombreObjets = 9;
+    TobjetFlatfig& reel = f_->objets[9];
+    reel.genre = TgenreObjet::reel;
+    reel.construction = 74;
+    reel.premiereValeur = 1;
+    reel.nombreValeurs = 2;
+    f_->valeurs[2] = 0.25;
     f_->objetPiloteClavier = 9;
     TMessageFigure plus;
     plus.message = WM_CHAR;
@@ -321,7 +329,8 @@ TEST_F(Dispatcher, BoitePasClavier) {
     EXPECT_EQ(apres([&] { EXPECT_EQ(traiteMessageFigure(*f_, plus), 1); }), Notes{}) << "the first + only shows";
     EXPECT_TRUE(f_->fenetre.etat.pasAffiche);
     EXPECT_EQ(f_->fenetre.etat.textePas.vue().substr(0, 4), "0.25");
-    EXPECT_EQ(apres([&] { traiteMessageFigure(*f_, plus); }), Notes{"multiplie 2.000000"});
+    EXPECT_EQ(traiteMessageFigure(*f_, plus), 1);
+    EXPECT_EQ(f_->valeurs[2], 0.5) << "the next + doubles";
     EXPECT_TRUE(f_->fenetre.etat.pasAffiche);
     TMessageFigure clic;
     clic.message = WM_LBUTTONDOWN;
@@ -330,12 +339,15 @@ TEST_F(Dispatcher, BoitePasClavier) {
     EXPECT_EQ(apres([&] { traiteMessageFigure(*f_, clic); }), Notes{"gauche -3,40"});
     EXPECT_FALSE(f_->fenetre.etat.pasAffiche) << "painted again without the box";
 
-    // Without the mobile's unit there is no step to show: reported, not shown.
-    installeCouture<TcoutureMobile>(nullptr);
-    ui_.lignesJournal.clear();
-    EXPECT_EQ(traiteMessageFigure(*f_, plus), 0);
-    EXPECT_FALSE(f_->fenetre.etat.pasAffiche);
-    EXPECT_EQ(ui_.lignesJournal, Notes{"flatfig: pasClavierMobile not available (keyboard-driven mobile unit absent)"});
+    // A step that may not change (status bit 5): "+" and "-" shown once, then answer 0.
+    reel.etat = etatNonModifiable;
+    TMessageFigure moins = plus;
+    moins.wParam = '-';
+    EXPECT_EQ(traiteMessageFigure(*f_, moins), 1) << "shows the step";
+    for (const TMessageFigure& m : {plus, moins}) {
+        EXPECT_EQ(traiteMessageFigure(*f_, m), 0);
+        EXPECT_EQ(f_->valeurs[2], 0.5);
+    }
 }
 
 TEST_F(Dispatcher, SelectionAppliquee) {
@@ -362,6 +374,7 @@ TEST_F(Dispatcher, SelectionAppliquee) {
 TEST_F(Dispatcher, DeuxModificateurs) {
     BYTE avant[256];
     GetKeyboardState(avant);
+    commandesDeTouches({88});
     struct Cas {
         std::initializer_list<int> touches;
         std::uint32_t message, wParam;
