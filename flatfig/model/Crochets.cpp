@@ -58,7 +58,6 @@ bool coutureInstallee() {
     template Couture* installeCouture<Couture>(Couture*);      \
     template bool coutureInstallee<Couture>();
 FX_COUTURE(TcoutureMenus)
-FX_COUTURE(TcoutureSouris)
 FX_COUTURE(TcoutureAnnexes)
 FX_COUTURE(TcoutureImages)
 #undef FX_COUTURE
@@ -79,22 +78,6 @@ std::string TcoutureMenus::cheminMenuDeCommande(int) {
 }
 bool TcoutureMenus::optionMenu(std::string_view, std::bitset<256>&, bool, TnumeroPhrase&) {
     return absente<TcoutureMenus>("optionMenu");
-}
-
-std::uint8_t TcoutureSouris::sourisDeplacee(TfigureFlatfig&, const TMessageFigure&) {
-    return absente<TcoutureSouris>("sourisDeplacee");
-}
-std::uint8_t TcoutureSouris::sourisGaucheEnfoncee(TfigureFlatfig&, const TMessageFigure&) {
-    return absente<TcoutureSouris>("sourisGaucheEnfoncee");
-}
-std::uint8_t TcoutureSouris::sourisGaucheRelachee(TfigureFlatfig&, const TMessageFigure&) {
-    return absente<TcoutureSouris>("sourisGaucheRelachee");
-}
-std::uint8_t TcoutureSouris::sourisDroiteEnfoncee(TfigureFlatfig&, const TMessageFigure&) {
-    return absente<TcoutureSouris>("sourisDroiteEnfoncee");
-}
-std::uint8_t TcoutureSouris::sourisDroiteRelachee(TfigureFlatfig&, const TMessageFigure&) {
-    return absente<TcoutureSouris>("sourisDroiteRelachee");
 }
 
 bool TcoutureAnnexes::ouvreDialogueCommande(TfigureFlatfig&, std::int32_t) {
@@ -121,6 +104,11 @@ bool TcoutureAnnexes::ouvreTableauDeValeurs(TfigureFlatfig&, int) {
 bool TcoutureAnnexes::fermeAnnexe(TgenreAnnexe) { return absente<TcoutureAnnexes>("fermeAnnexe"); }
 bool TcoutureAnnexes::remontreAnnexe(TgenreAnnexe) { return absente<TcoutureAnnexes>("remontreAnnexe"); }
 bool TcoutureAnnexes::fermeFenetreExpression() { return absente<TcoutureAnnexes>("fermeFenetreExpression"); }
+bool TcoutureAnnexes::afficheInfoObjet(std::string_view, std::int32_t, std::int32_t) {
+    return absente<TcoutureAnnexes>("afficheInfoObjet");
+}
+bool TcoutureAnnexes::fermeInfoObjet() { return absente<TcoutureAnnexes>("fermeInfoObjet"); }
+bool TcoutureAnnexes::styleCourant(std::int32_t&) { return absente<TcoutureAnnexes>("styleCourant"); }
 
 bool TcoutureImages::copieImageFigure(TfigureFlatfig&, std::int32_t) {
     return absente<TcoutureImages>("copieImageFigure");
@@ -150,7 +138,6 @@ TbilanDemarrage manquesAuDemarrage() {
     if (interfaceUtilisateur() == nullptr) b.requis.emplace_back("interfaceUtilisateur");
     if (tablePartagee() == nullptr) b.requis.emplace_back("tablePartagee");
     bilan<TcoutureMenus>(b, "TcoutureMenus");
-    bilan<TcoutureSouris>(b, "TcoutureSouris");
     bilan<TcoutureAnnexes>(b, "TcoutureAnnexes");
     bilan<TcoutureImages>(b, "TcoutureImages");
     return b;

@@ -25,9 +25,8 @@
 //
 //   interface            owner
 //   TcoutureMenus        pop-up menus and menu paths
-//   TcoutureSouris       mouse: picking, dragging, panning
 //   TcoutureAnnexes      command dialog, annex windows, editors,
-//                        expression window
+//                        expression window and info tip, styles palette
 //   TcoutureImages       picture export, clipboard and printing
 //
 // The start-up check lists the interfaces still left to their defaults, as
@@ -75,20 +74,6 @@ public:
     virtual bool optionMenu(std::string_view chemin, std::bitset<256>& commandes, bool autorise, TnumeroPhrase& erreur);
 };
 
-// ------------------------------------------------------------- mouse
-
-class TcoutureSouris {
-public:
-    static constexpr const char* proprietaire = "mouse unit";
-    virtual ~TcoutureSouris() = default;
-    // Mouse messages of the figure's window; answer: handled (1) or not (0).
-    virtual std::uint8_t sourisDeplacee(TfigureFlatfig& f, const TMessageFigure& m);
-    virtual std::uint8_t sourisGaucheEnfoncee(TfigureFlatfig& f, const TMessageFigure& m);
-    virtual std::uint8_t sourisGaucheRelachee(TfigureFlatfig& f, const TMessageFigure& m);
-    virtual std::uint8_t sourisDroiteEnfoncee(TfigureFlatfig& f, const TMessageFigure& m);
-    virtual std::uint8_t sourisDroiteRelachee(TfigureFlatfig& f, const TMessageFigure& m);
-};
-
 // ----------------------- command dialog, annex windows, editors, expression
 
 class TcoutureAnnexes {
@@ -118,6 +103,11 @@ public:
     virtual bool remontreAnnexe(TgenreAnnexe genre);
     // The expression window closed.
     virtual bool fermeFenetreExpression();
+    // The info tip showing `texte` at the screen position (x, y), and closed.
+    virtual bool afficheInfoObjet(std::string_view texte, std::int32_t x, std::int32_t y);
+    virtual bool fermeInfoObjet();
+    // The style code selected in the styles palette; false when there is none.
+    virtual bool styleCourant(std::int32_t& code);
 };
 
 // ---------------------------------- picture export, clipboard, printing

@@ -21,27 +21,14 @@
 namespace flatfig {
 namespace {
 
-std::vector<std::uint32_t> souris;  // messages the mouse unit received
 int menusAffiches = 0;              // pop-up menus asked for
 
-struct SourisEnregistreuse final : TcoutureSouris {
-    std::uint8_t note(const TMessageFigure& m) {
-        souris.push_back(m.message);
-        return 1;
-    }
-    std::uint8_t sourisDeplacee(TfigureFlatfig&, const TMessageFigure& m) override { return note(m); }
-    std::uint8_t sourisGaucheEnfoncee(TfigureFlatfig&, const TMessageFigure& m) override { return note(m); }
-    std::uint8_t sourisGaucheRelachee(TfigureFlatfig&, const TMessageFigure& m) override { return note(m); }
-    std::uint8_t sourisDroiteEnfoncee(TfigureFlatfig&, const TMessageFigure& m) override { return note(m); }
-    std::uint8_t sourisDroiteRelachee(TfigureFlatfig&, const TMessageFigure& m) override { return note(m); }
-};
 struct MenusEnregistreurs final : TcoutureMenus {
     bool afficheMenu(std::int32_t) override {
         ++menusAffiches;
         return true;
     }
 };
-SourisEnregistreuse sourisEnregistreuse;
 MenusEnregistreurs menusEnregistreurs;
 
 // The host's WM_KEYUP notices, recorded by a procedure laid over the test host's.
@@ -73,12 +60,10 @@ private:
 class FormeFigure : public ::testing::Test {
 protected:
     void SetUp() override {
-        souris.clear();
         avisHote.clear();
         procedureHote = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(hote_.hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&enregistreAvis)));
         menusAffiches = 0;
-        installeCouture<TcoutureSouris>(&sourisEnregistreuse);
         installeCouture<TcoutureMenus>(&menusEnregistreurs);
         f_ = std::make_unique<TfigureFlatfig>();
         f_->numeroFigure = 4;
@@ -91,7 +76,6 @@ protected:
     void TearDown() override {
         libereFormeFigure(4);
         tests::reprendPlace(4);
-        installeCouture<TcoutureSouris>(nullptr);
         installeCouture<TcoutureMenus>(nullptr);
     }
     tests::FenetreHote hote_{300, 200};
@@ -151,20 +135,22 @@ TEST_F(FormeFigure, ActivationEtDesactivation) {
 
 TEST_F(FormeFigure, BoutonDuMilieuIgnore) {
     activeFigure(4);
+    const TMessageFigure& recu = f_->fenetre.etat.messageFigure;
     SendMessageA(forme_->handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 20));
+    EXPECT_EQ(recu.message, static_cast<std::uint32_t>(WM_RBUTTONDOWN));
     SendMessageA(forme_->handle(), WM_RBUTTONUP, 0, MAKELPARAM(10, 20));
-    ASSERT_EQ(souris, (std::vector<std::uint32_t>{WM_RBUTTONDOWN, WM_RBUTTONUP}));
+    EXPECT_EQ(recu.message, static_cast<std::uint32_t>(WM_RBUTTONUP));
     // A middle press and release replay nothing.
     SendMessageA(forme_->handle(), WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(11, 21));
     SendMessageA(forme_->handle(), WM_MBUTTONUP, 0, MAKELPARAM(11, 21));
-    EXPECT_EQ(souris.size(), 2u);
-    EXPECT_EQ(f_->fenetre.etat.messageFigure.message, static_cast<std::uint32_t>(WM_RBUTTONUP));
-    EXPECT_EQ(f_->fenetre.etat.messageFigure.x, 10);
+    EXPECT_EQ(recu.message, static_cast<std::uint32_t>(WM_RBUTTONUP));
+    EXPECT_EQ(recu.x, 10);
 
     // A double click shows the menu and swallows its press.
     SendMessageA(forme_->handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(1, 1));
     SendMessageA(forme_->handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
-    EXPECT_EQ(souris, (std::vector<std::uint32_t>{WM_RBUTTONDOWN, WM_RBUTTONUP, WM_LBUTTONDOWN}));
+    EXPECT_EQ(recu.message, static_cast<std::uint32_t>(WM_LBUTTONDOWN));
+    SendMessageA(forme_->handle(), WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
 }
 
 // With a command dialog of the figure open, a host's click picks for it;
@@ -176,16 +162,17 @@ TEST_F(FormeFigure, ClicDeLHotePourLeDialogueOuvert) {
     activeFigure(4);
     partage.genreAnnexe = annexeDialogue;
     partage.proprietaireAnnexe = forme_->handle();
+    const TMessageFigure& recu = f_->fenetre.etat.messageFigure;
     FXMouseDown(4, 2, 0, 12.0f, 34.0f);
-    ASSERT_EQ(souris, std::vector<std::uint32_t>{WM_RBUTTONDOWN});
-    EXPECT_EQ(f_->fenetre.etat.messageFigure.x, 12);
-    EXPECT_EQ(f_->fenetre.etat.messageFigure.y, 34);
+    EXPECT_EQ(recu.message, static_cast<std::uint32_t>(WM_RBUTTONDOWN));
+    EXPECT_EQ(recu.x, 12);
+    EXPECT_EQ(recu.y, 34);
     FXMouseDown(4, 3, 0, 50.0f, 60.0f);
     FXMouseDown(4, 0, 0, 50.0f, 60.0f);
-    EXPECT_EQ(souris.size(), 1u) << "a middle button replays nothing";
-    EXPECT_EQ(f_->fenetre.etat.messageFigure.x, 12);
+    EXPECT_EQ(recu.x, 12) << "a middle button replays nothing";
     FXMouseDown(4, 1, 0, 5.0f, 6.0f);
-    EXPECT_EQ(souris, (std::vector<std::uint32_t>{WM_RBUTTONDOWN, WM_LBUTTONDOWN}));
+    EXPECT_EQ(recu.message, static_cast<std::uint32_t>(WM_LBUTTONDOWN));
+    EXPECT_EQ(recu.x, 5);
     fixeTablePartagee(precedent);
 }
 
@@ -210,7 +197,7 @@ TEST_F(FormeFigure, ClicsAvecModificateurs) {
         SendMessageA(forme_->handle(), WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(5, 5));
     }
     EXPECT_EQ(menusAffiches, 1);
-    EXPECT_TRUE(souris.empty()) << "none of these is a click for the figure";
+    EXPECT_EQ(f_->fenetre.etat.messageFigure.message, 0u) << "none of these is a click for the figure";
     EXPECT_EQ(avisHote.size(), 1u);
 }
 
