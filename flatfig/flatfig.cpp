@@ -55,6 +55,7 @@
 #include "flatfig/window/FXlangueFenetre.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
+#include "flatfig/window/FXsouris.h"
 #include "flatfig/window/fxexetesFenetre.h"
 #include "flatfig/window/FXsauveFigure.h"
 #include "flatfig/window/FXfenetreExpression.h"
@@ -103,6 +104,7 @@ constexpr std::array etapes = {
     EtapeDemarrage{flatfig::demarreFXinterf, nullptr, nullptr},
     // The drawing block's busy state.
     EtapeDemarrage{flatfig::demarreFXpreDes, nullptr, nullptr},
+    EtapeDemarrage{flatfig::demarreFXsouris, nullptr, nullptr},
     // The figure records' text size: code 1 once everything else has started.
     EtapeDemarrage{flatfig::demarrePoliceFigures, nullptr, nullptr},
 };

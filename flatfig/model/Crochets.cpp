@@ -53,7 +53,6 @@ bool coutureInstallee() {
     template Couture* installeCouture<Couture>(Couture*);      \
     template bool coutureInstallee<Couture>();
 FX_COUTURE(TcoutureMenus)
-FX_COUTURE(TcoutureSouris)
 FX_COUTURE(TcoutureAnnexes)
 #undef FX_COUTURE
 
@@ -73,22 +72,6 @@ std::string TcoutureMenus::cheminMenuDeCommande(int) {
 }
 bool TcoutureMenus::optionMenu(std::string_view, std::bitset<256>&, bool, TnumeroPhrase&) {
     return absente<TcoutureMenus>("optionMenu");
-}
-
-std::uint8_t TcoutureSouris::sourisDeplacee(TfigureFlatfig&, const TMessageFigure&) {
-    return absente<TcoutureSouris>("sourisDeplacee");
-}
-std::uint8_t TcoutureSouris::sourisGaucheEnfoncee(TfigureFlatfig&, const TMessageFigure&) {
-    return absente<TcoutureSouris>("sourisGaucheEnfoncee");
-}
-std::uint8_t TcoutureSouris::sourisGaucheRelachee(TfigureFlatfig&, const TMessageFigure&) {
-    return absente<TcoutureSouris>("sourisGaucheRelachee");
-}
-std::uint8_t TcoutureSouris::sourisDroiteEnfoncee(TfigureFlatfig&, const TMessageFigure&) {
-    return absente<TcoutureSouris>("sourisDroiteEnfoncee");
-}
-std::uint8_t TcoutureSouris::sourisDroiteRelachee(TfigureFlatfig&, const TMessageFigure&) {
-    return absente<TcoutureSouris>("sourisDroiteRelachee");
 }
 
 bool TcoutureAnnexes::ouvreDialogueCommande(TfigureFlatfig&, std::int32_t) {
@@ -114,6 +97,7 @@ bool TcoutureAnnexes::ouvreTableauDeValeurs(TfigureFlatfig&, int) {
 }
 bool TcoutureAnnexes::fermeAnnexe(TgenreAnnexe) { return absente<TcoutureAnnexes>("fermeAnnexe"); }
 bool TcoutureAnnexes::remontreAnnexe(TgenreAnnexe) { return absente<TcoutureAnnexes>("remontreAnnexe"); }
+bool TcoutureAnnexes::styleCourant(std::int32_t&) { return absente<TcoutureAnnexes>("styleCourant"); }
 
 // ------------------------------------------------------- start-up check
 
@@ -136,7 +120,6 @@ TbilanDemarrage manquesAuDemarrage() {
     if (interfaceUtilisateur() == nullptr) b.requis.emplace_back("interfaceUtilisateur");
     if (tablePartagee() == nullptr) b.requis.emplace_back("tablePartagee");
     bilan<TcoutureMenus>(b, "TcoutureMenus");
-    bilan<TcoutureSouris>(b, "TcoutureSouris");
     bilan<TcoutureAnnexes>(b, "TcoutureAnnexes");
     return b;
 }

@@ -25,8 +25,8 @@
 //
 //   interface            owner
 //   TcoutureMenus        pop-up menus and menu paths
-//   TcoutureSouris       mouse: picking, dragging, panning
-//   TcoutureAnnexes      command dialog, annex windows, editors
+//   TcoutureAnnexes      command dialog, annex windows, editors,
+//                        styles palette
 //
 // The start-up check lists the interfaces still left to their defaults, as
 // information only; what the library cannot load without (the user
@@ -73,20 +73,6 @@ public:
     virtual bool optionMenu(std::string_view chemin, std::bitset<256>& commandes, bool autorise, TnumeroPhrase& erreur);
 };
 
-// ------------------------------------------------------------- mouse
-
-class TcoutureSouris {
-public:
-    static constexpr const char* proprietaire = "mouse unit";
-    virtual ~TcoutureSouris() = default;
-    // Mouse messages of the figure's window; answer: handled (1) or not (0).
-    virtual std::uint8_t sourisDeplacee(TfigureFlatfig& f, const TMessageFigure& m);
-    virtual std::uint8_t sourisGaucheEnfoncee(TfigureFlatfig& f, const TMessageFigure& m);
-    virtual std::uint8_t sourisGaucheRelachee(TfigureFlatfig& f, const TMessageFigure& m);
-    virtual std::uint8_t sourisDroiteEnfoncee(TfigureFlatfig& f, const TMessageFigure& m);
-    virtual std::uint8_t sourisDroiteRelachee(TfigureFlatfig& f, const TMessageFigure& m);
-};
-
 // ---------------------------------- command dialog, annex windows, editors
 
 class TcoutureAnnexes {
@@ -114,6 +100,8 @@ public:
     // the caller then only clears the shared record.
     virtual bool fermeAnnexe(TgenreAnnexe genre);
     virtual bool remontreAnnexe(TgenreAnnexe genre);
+    // The style code selected in the styles palette; false when there is none.
+    virtual bool styleCourant(std::int32_t& code);
 };
 
 // ---------------------------------------------------- installation

@@ -154,6 +154,10 @@ struct TetatFenetreFigure {
     std::vector<TactionFenetreFigure> actionsDemandees;
     TMessageFigure messageFigure;  // the last event the dispatcher took
     bool vueEnGlissement = false, saisieEnCours = false;  // a pan, a drag with the mouse
+    // The last mouse position a pan or a drag used, in pixels of the drawing.
+    std::int32_t dernierePositionSourisX = 0, dernierePositionSourisY = 0;
+    // The style code last taken from the styles palette for this figure.
+    std::uint8_t styleCourantFigure = 0;
     bool pasAffiche = false, pasAAfficher = false;        // the keyboard step box
     ChaineCourte<80> textePas;
     bool modeHistorique = false;

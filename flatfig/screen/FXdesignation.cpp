@@ -254,9 +254,16 @@ double distanceDesignation(const TfigureFlatfig& f, int a, std::int16_t x, std::
     return indefini;
 }
 
-TgenreDemande demandeDesignation(const TfigureFlatfig& f, TgenreAnnexe annexe, bool annexeDeLaFigure,
-                                 std::int32_t codeStyle) {
-    if (!annexeDeLaFigure) return demandeDesignationLibre;
+TgenreAnnexe annexeDeLaFigure(const TfigureFlatfig& f) {
+    const TtableDesVariablesPartagees* partage = tablePartagee();
+    if (partage == nullptr || !annexeInscrite(*partage) || f.fenetre.fenetreDessin == nullptr ||
+        partage->proprietaireAnnexe != f.fenetre.fenetreDessin)
+        return 0;
+    return partage->genreAnnexe;
+}
+
+TgenreDemande demandeDesignation(const TfigureFlatfig& f, std::int32_t codeStyle) {
+    const TgenreAnnexe annexe = annexeDeLaFigure(f);
     if (annexe == annexeDialogueCommande) {
         const TdialogueCommande* d = f.dialogueCommande.get();
         // A dialog without its description, or a current field out of the
@@ -268,10 +275,18 @@ TgenreDemande demandeDesignation(const TfigureFlatfig& f, TgenreAnnexe annexe, b
     return demandeDesignationLibre;
 }
 
-std::uint8_t objetSousCurseur(const TfigureFlatfig& f, std::int16_t x, std::int16_t y, TgenreDemande demande,
-                              std::int32_t tolerance) {
-    return objetSousCurseurParmi(f, x, y, objetsSelectionnables(f, demande, true), tolerance);
+std::uint8_t objetSousCurseur(const TfigureFlatfig& f, std::int16_t x, std::int16_t y, TgenreDemande demande) {
+    return objetSousCurseurParmi(f, x, y, objetsSelectionnables(f, demande, true), toleranceSelection());
 }
+
+namespace {
+// One desktop for the process: its width does not change the pick tolerance
+// of a running library.
+std::int32_t toleranceProcessus = 0;
+}  // namespace
+
+void fixeToleranceSelection(std::int32_t tolerance) { toleranceProcessus = tolerance; }
+std::int32_t toleranceSelection() { return toleranceProcessus; }
 
 std::int32_t toleranceDeLargeurBureau(std::int32_t largeurBureau) {
     return largeurBureau > 0 ? arrondiPixel(largeurBureau * 0.03) : 0;

@@ -18,6 +18,11 @@ namespace flatfig {
 // 3 % of it, rounded to the nearest (halves to even). 0 for a width that is
 // not positive.
 std::int32_t toleranceDeLargeurBureau(std::int32_t largeurBureau);
+// The pick tolerance of this process, which every hit test of a click uses:
+// the window layer sets it once at load (toleranceDeLargeurBureau of the
+// desktop); 0 until then.
+void fixeToleranceSelection(std::int32_t tolerance);
+std::int32_t toleranceSelection();
 
 // The object under the pixel (x, y) of the figure window among the objects
 // of `eligibles` (the set the current selection request admits), with the
@@ -38,16 +43,19 @@ double distanceDesignation(const TfigureFlatfig& f, int a, std::int16_t x, std::
 inline constexpr TgenreAnnexe annexeDialogueCommande = 1;
 inline constexpr TgenreAnnexe annexePaletteStyles = 4;
 
+// The kind of the annex window bound to the window figure f draws into, as
+// the shared record holds it; 0 for none (or no record).
+TgenreAnnexe annexeDeLaFigure(const TfigureFlatfig& f);
+
 // The request a click in figure f answers: with an annex window bound to the
 // window the figure draws into, the command dialog's current field or the
-// styles palette's style code `codeStyle` decides; otherwise (and for any
-// other annex) the plain designation, 17.
-TgenreDemande demandeDesignation(const TfigureFlatfig& f, TgenreAnnexe annexe, bool annexeDeLaFigure,
-                                 std::int32_t codeStyle);
+// styles palette's style code `codeStyle` (the palette's own state) decides;
+// otherwise (and for any other annex) the plain designation, 17.
+TgenreDemande demandeDesignation(const TfigureFlatfig& f, std::int32_t codeStyle);
 
-// The hit test for request `demande`, on the objects it admits to a click.
-std::uint8_t objetSousCurseur(const TfigureFlatfig& f, std::int16_t x, std::int16_t y, TgenreDemande demande,
-                              std::int32_t tolerance);
+// The hit test for request `demande`, on the objects it admits to a click,
+// with the process's pick tolerance.
+std::uint8_t objetSousCurseur(const TfigureFlatfig& f, std::int16_t x, std::int16_t y, TgenreDemande demande);
 
 // Pixel distance from P to the segment AB (to A when A = B).
 double distanceSegmentEcran(double px, double py, double ax, double ay, double bx, double by);

@@ -256,6 +256,15 @@ void FX_STDCALL FXMouseDown(std::int16_t numeroFigure, std::int16_t bouton, std:
         if (annexeLieeA(forme->handle(), {})) return;
         if (action == 1) couture<TcoutureMenus>().afficheMenu(numeroFigure);
         if (action == 3) executionDirecte(numeroFigure);
+        // A plain left press goes on to the figure as a press on its own
+        // form would: a point under it is grabbed at once, and the form, now
+        // over the host window, holds the capture for the moves that follow.
+        if (action == 0 && bouton == 1) {
+            forme->messageEnAttente.message = WM_LBUTTONDOWN;
+            forme->messageEnAttente.x = static_cast<std::int16_t>(std::lrint(x));
+            forme->messageEnAttente.y = static_cast<std::int16_t>(std::lrint(y));
+            traiteMessageFigure(f, forme->messageEnAttente);
+        }
     });
 }
 

@@ -19,6 +19,7 @@
 #include "flatfig/window/FXfenMer.h"
 #include "flatfig/window/FXimages.h"
 #include "flatfig/window/FXpreDes.h"
+#include "flatfig/window/FXsouris.h"
 #include "flatfig/window/FXtraces.h"
 #include "flatfig/window/FxNumeroAide.h"
 #include "commun/ValeurProvisoire.h"
@@ -582,6 +583,9 @@ std::int32_t appliqueCommandeSelection(TfigureFlatfig& f) {
         for (int n = premier; n < nombreEntreesObjets; ++n)
             if (choisis.test(static_cast<std::size_t>(n))) fixeBitsEtat(f.objets[n], masque, actif);
     };
+    // A deletion refused (a protected dependant, 557) or a protection of
+    // nothing leaves the figure as it was: not modified.
+    bool applique = true;
     if (choisis.none()) {
         if (c == 77) f.objetPiloteClavier = 0;
         if (c == 84) f.selectionTrace.reset();
@@ -594,7 +598,8 @@ std::int32_t appliqueCommandeSelection(TfigureFlatfig& f) {
                 f.selectionTrace = choisis;
                 break;
             case 92:
-                if (supprimeObjetsAvecAnnulation(f, choisis)) recalculeEtRepeint(f);
+                applique = supprimeObjetsAvecAnnulation(f, choisis);
+                if (applique) recalculeEtRepeint(f);
                 break;
             case 96:
             case 97:
@@ -602,7 +607,8 @@ std::int32_t appliqueCommandeSelection(TfigureFlatfig& f) {
                 break;
             case 98:
             case 111:
-                if (protegeObjetsAvecAnnulation(f, choisis, c == 98)) repeintSelonMode(f);
+                applique = protegeObjetsAvecAnnulation(f, choisis, c == 98);
+                if (applique) repeintSelonMode(f);
                 break;
             case 107:
             case 108:
@@ -622,7 +628,7 @@ std::int32_t appliqueCommandeSelection(TfigureFlatfig& f) {
                 break;
         }
     }
-    f.figureModifiee = true;
+    if (applique) f.figureModifiee = true;
     f.fenetre.etat.derniereCommande = c;
     f.commandeCourante = 0;
     f.fenetre.etat.objetsDesignes.reset();
@@ -662,15 +668,15 @@ std::uint8_t distribueMessage(TfigureFlatfig& f, const TMessageFigure& m) {
         case WM_TIMER:
             return traiteTimer(f, m.wParam);
         case WM_MOUSEMOVE:
-            return couture<TcoutureSouris>().sourisDeplacee(f, m);
+            return sourisDeplacee(f, m);
         case WM_LBUTTONDOWN:
-            return couture<TcoutureSouris>().sourisGaucheEnfoncee(f, m);
+            return sourisGaucheEnfoncee(f, m);
         case WM_LBUTTONUP:
-            return couture<TcoutureSouris>().sourisGaucheRelachee(f, m);
+            return sourisGaucheRelachee(f);
         case WM_RBUTTONDOWN:
-            return couture<TcoutureSouris>().sourisDroiteEnfoncee(f, m);
+            return sourisDroiteEnfoncee(f, m);
         case WM_RBUTTONUP:
-            return couture<TcoutureSouris>().sourisDroiteRelachee(f, m);
+            return sourisDroiteRelachee(f);
         default:
             return 1;
     }

@@ -116,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     verifie(objetSousCurseurParmi(f, x, y, eligibles, tolerance), eligibles);
     // The same click for a request kind, through the set that kind admits.
     const TgenreDemande demande = l.octet();
-    verifie(objetSousCurseur(f, x, y, demande, tolerance), objetsSelectionnables(f, demande, true));
+    fixeToleranceSelection(tolerance);
+    verifie(objetSousCurseur(f, x, y, demande), objetsSelectionnables(f, demande, true));
     for (int a = 1; a <= f.nombreObjets; ++a) {
         const double d = distanceDesignation(f, a, x, y, tolerance);
         if (d < 0) __builtin_trap();

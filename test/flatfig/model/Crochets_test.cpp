@@ -27,7 +27,6 @@ using Noms = std::vector<std::string>;
 TEST(Coutures, ChaqueDefautSignaleEtRepondNonFait) {
     tests::InterfaceEnregistreuse ui;
     TfigureFlatfig f;
-    TMessageFigure m{};
     std::bitset<256> commandes;
     commandes.set();
     TnumeroPhrase erreur = 0;
@@ -47,11 +46,6 @@ TEST(Coutures, ChaqueDefautSignaleEtRepondNonFait) {
          [&] {
              return !couture<TcoutureMenus>().optionMenu("2-1", commandes, false, erreur) && commandes.all() && erreur == 0;
          }},
-        {"sourisDeplacee", "mouse unit", [&] { return couture<TcoutureSouris>().sourisDeplacee(f, m) == 0; }},
-        {"sourisGaucheEnfoncee", "mouse unit", [&] { return couture<TcoutureSouris>().sourisGaucheEnfoncee(f, m) == 0; }},
-        {"sourisGaucheRelachee", "mouse unit", [&] { return couture<TcoutureSouris>().sourisGaucheRelachee(f, m) == 0; }},
-        {"sourisDroiteEnfoncee", "mouse unit", [&] { return couture<TcoutureSouris>().sourisDroiteEnfoncee(f, m) == 0; }},
-        {"sourisDroiteRelachee", "mouse unit", [&] { return couture<TcoutureSouris>().sourisDroiteRelachee(f, m) == 0; }},
         {"ouvreDialogueCommande", "dialog and annex windows unit",
          [&] { return !couture<TcoutureAnnexes>().ouvreDialogueCommande(f, 1); }},
         {"focaliseChampDialogue", "dialog and annex windows unit",
@@ -73,6 +67,11 @@ TEST(Coutures, ChaqueDefautSignaleEtRepondNonFait) {
          [&] { return !couture<TcoutureAnnexes>().ouvreTableauDeValeurs(f, 9); }},
         {"fermeAnnexe", "dialog and annex windows unit", [&] { return !couture<TcoutureAnnexes>().fermeAnnexe(4); }},
         {"remontreAnnexe", "dialog and annex windows unit", [&] { return !couture<TcoutureAnnexes>().remontreAnnexe(4); }},
+        {"styleCourant", "dialog and annex windows unit",
+         [&] {
+             std::int32_t code = 7;
+             return !couture<TcoutureAnnexes>().styleCourant(code) && code == 7;
+         }},
     };
     for (const auto& c : cas) {
         ui.lignesJournal.clear();
@@ -114,7 +113,6 @@ TEST(Coutures, ImplementationInstalleeAppelee) {
 TEST(ControleDemarrage, NommeCeQuiManque) {
     InterfaceUtilisateur* avant = installeInterfaceUtilisateur(nullptr);
     const Noms absents{"TcoutureMenus (pop-up menus unit)",
-                       "TcoutureSouris (mouse unit)",
                        "TcoutureAnnexes (dialog and annex windows unit)"};
 
     TbilanDemarrage b = manquesAuDemarrage();

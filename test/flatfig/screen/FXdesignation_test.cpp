@@ -13,6 +13,7 @@
 #include "flatfig/screen/FXdessinTypes.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "test/support/FigureEvaluee.h"
+#include "test/support/FigureParLignes.h"
 
 namespace flatfig {
 namespace {
@@ -318,29 +319,53 @@ TEST(Designation, VueMiroir) {
     EXPECT_EQ(s.pique(), c);
 }
 
-// The request of a click, and the objects it admits to the hit test.
+// The request of a click, and the objects it admits to the hit test; the
+// annex window is the one the shared record binds to the figure's window.
 TEST(Designation, DemandeDuClic) {
+    tests::AvecTablePartagee partage;
     Scene s;
+    fixeToleranceSelection(T);
     const int a = s.t.point(0.25, 0);
     s.bloc().dessins[static_cast<std::size_t>(a)] = nouveauDessin(TtypeDessin::point);
     const int cercle = s.cercleA(12);  // hand-made: not of a drawable construction
-    EXPECT_EQ(objetSousCurseur(s.f(), 200, 200, 17, T), a);
-    EXPECT_EQ(objetSousCurseur(s.f(), 200, 200, 1, T), a);
-    EXPECT_EQ(objetSousCurseur(s.f(), 200, 200, 3, T), cercle);
-    EXPECT_EQ(objetSousCurseur(s.f(), 200, 200, 97, T), 0);
+    EXPECT_EQ(objetSousCurseur(s.f(), 200, 200, 17), a);
+    EXPECT_EQ(objetSousCurseur(s.f(), 200, 200, 1), a);
+    EXPECT_EQ(objetSousCurseur(s.f(), 200, 200, 3), cercle);
+    EXPECT_EQ(objetSousCurseur(s.f(), 200, 200, 97), 0);
+    fixeToleranceSelection(5);
+    EXPECT_EQ(objetSousCurseur(s.f(), 200, 200, 3), 0) << "the circle is 12 pixels away";
+    fixeToleranceSelection(T);
 
-    EXPECT_EQ(demandeDesignation(s.f(), 0, false, 0), 17);
-    EXPECT_EQ(demandeDesignation(s.f(), annexePaletteStyles, false, 40), 17);  // another figure's palette
-    EXPECT_EQ(demandeDesignation(s.f(), annexePaletteStyles, true, 40), 16);
-    EXPECT_EQ(demandeDesignation(s.f(), annexePaletteStyles, true, 3), 51);
-    EXPECT_EQ(demandeDesignation(s.f(), 2, true, 40), 17);
-    EXPECT_EQ(demandeDesignation(s.f(), annexeDialogueCommande, true, 0), 17);  // no description
+    TtableDesVariablesPartagees& p = *tablePartagee();
+    const auto lie = [&](TgenreAnnexe genre, HWND proprietaire) {
+        p.genreAnnexe = genre;
+        p.proprietaireAnnexe = proprietaire;
+    };
+    HWND fenetre = reinterpret_cast<HWND>(0x1000), autre = reinterpret_cast<HWND>(0x2000);
+    s.f().fenetre.fenetreDessin = fenetre;
+    lie(0, nullptr);
+    EXPECT_EQ(annexeDeLaFigure(s.f()), 0);
+    EXPECT_EQ(demandeDesignation(s.f(), 0), 17);
+    lie(annexePaletteStyles, autre);
+    EXPECT_EQ(demandeDesignation(s.f(), 40), 17) << "another figure's palette";
+    lie(annexePaletteStyles, fenetre);
+    EXPECT_EQ(annexeDeLaFigure(s.f()), annexePaletteStyles);
+    EXPECT_EQ(demandeDesignation(s.f(), 40), 16);
+    EXPECT_EQ(demandeDesignation(s.f(), 3), 51);
+    lie(2, fenetre);
+    EXPECT_EQ(demandeDesignation(s.f(), 40), 17);
+    lie(annexeDialogueCommande, fenetre);
+    EXPECT_EQ(demandeDesignation(s.f(), 0), 17) << "no description";
     s.f().dialogueCommande.reset(new TdialogueCommande);
     s.f().dialogueCommande->champsDialogue[2].genreDemande = 5;
     s.f().dialogueCommande->champCourant = 2;
-    EXPECT_EQ(demandeDesignation(s.f(), annexeDialogueCommande, true, 0), 5);
+    EXPECT_EQ(demandeDesignation(s.f(), 0), 5);
     s.f().dialogueCommande->champCourant = 200;
-    EXPECT_EQ(demandeDesignation(s.f(), annexeDialogueCommande, true, 0), 17);
+    EXPECT_EQ(demandeDesignation(s.f(), 0), 17);
+    s.f().fenetre.fenetreDessin = nullptr;
+    lie(annexeDialogueCommande, nullptr);
+    EXPECT_EQ(annexeDeLaFigure(s.f()), 0) << "a figure without a window owns no annex";
+    lie(0, nullptr);
 }
 
 }  // namespace

@@ -22,27 +22,14 @@
 namespace flatfig {
 namespace {
 
-std::vector<std::uint32_t> souris;  // messages the mouse unit received
 int menusAffiches = 0;              // pop-up menus asked for
 
-struct SourisEnregistreuse final : TcoutureSouris {
-    std::uint8_t note(const TMessageFigure& m) {
-        souris.push_back(m.message);
-        return 1;
-    }
-    std::uint8_t sourisDeplacee(TfigureFlatfig&, const TMessageFigure& m) override { return note(m); }
-    std::uint8_t sourisGaucheEnfoncee(TfigureFlatfig&, const TMessageFigure& m) override { return note(m); }
-    std::uint8_t sourisGaucheRelachee(TfigureFlatfig&, const TMessageFigure& m) override { return note(m); }
-    std::uint8_t sourisDroiteEnfoncee(TfigureFlatfig&, const TMessageFigure& m) override { return note(m); }
-    std::uint8_t sourisDroiteRelachee(TfigureFlatfig&, const TMessageFigure& m) override { return note(m); }
-};
 struct MenusEnregistreurs final : TcoutureMenus {
     bool afficheMenu(std::int32_t) override {
         ++menusAffiches;
         return true;
     }
 };
-SourisEnregistreuse sourisEnregistreuse;
 MenusEnregistreurs menusEnregistreurs;
 
 // The host's WM_KEYUP notices, recorded by a procedure laid over the test host's.
@@ -74,12 +61,10 @@ private:
 class FormeFigure : public ::testing::Test {
 protected:
     void SetUp() override {
-        souris.clear();
         avisHote.clear();
         procedureHote = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(hote_.hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&enregistreAvis)));
         menusAffiches = 0;
-        installeCouture<TcoutureSouris>(&sourisEnregistreuse);
         installeCouture<TcoutureMenus>(&menusEnregistreurs);
         f_ = std::make_unique<TfigureFlatfig>();
         f_->numeroFigure = 4;
@@ -92,7 +77,6 @@ protected:
     void TearDown() override {
         libereFormeFigure(4);
         tests::reprendPlace(4);
-        installeCouture<TcoutureSouris>(nullptr);
         installeCouture<TcoutureMenus>(nullptr);
     }
     tests::FenetreHote hote_{300, 200};
@@ -179,16 +163,6 @@ TEST_F(FormeFigure, ParentDesAnnexes) {
 // Keys with Alt and F10 come as system keys: they reach the dispatcher as
 // keys (F10 is key code 224, for the command objects of that key).
 TEST_F(FormeFigure, TouchesSysteme) {
-    std::vector<std::uint8_t> touches;
-    struct Commandes final : TcoutureCommandes {
-        std::vector<std::uint8_t>* touches = nullptr;
-        bool executeCommandesTouche(TfigureFlatfig&, std::uint8_t code) override {
-            touches->push_back(code);
-            return true;
-        }
-    } commandes;
-    commandes.touches = &touches;
-    installeCouture<TcoutureCommandes>(&commandes);
     // No drawing window: F1 asks for no help file.
     f_->fenetre.fenetreDessin = nullptr;
     {
@@ -198,37 +172,39 @@ TEST_F(FormeFigure, TouchesSysteme) {
     EXPECT_EQ(f_->fenetre.etat.messageFigure.message, static_cast<std::uint32_t>(WM_KEYDOWN));
     EXPECT_EQ(f_->fenetre.etat.messageFigure.wParam, static_cast<std::uint32_t>(VK_F1));
     SendMessageA(forme_->handle(), WM_SYSKEYDOWN, VK_F10, 0);
-    EXPECT_EQ(touches, std::vector<std::uint8_t>{224});
+    EXPECT_EQ(f_->fenetre.etat.messageFigure.message, static_cast<std::uint32_t>(WM_KEYDOWN));
+    EXPECT_EQ(f_->fenetre.etat.messageFigure.wParam, static_cast<std::uint32_t>(VK_F10));
     SendMessageA(forme_->handle(), WM_SYSKEYUP, VK_F1, 0x20000000);
     EXPECT_EQ(f_->fenetre.etat.messageFigure.message, static_cast<std::uint32_t>(WM_KEYUP));
     EXPECT_EQ(f_->fenetre.etat.messageFigure.wParam, static_cast<std::uint32_t>(VK_F1));
-    installeCouture<TcoutureCommandes>(nullptr);
 }
 
 TEST_F(FormeFigure, BoutonDuMilieuIgnore) {
     activeFigure(4);
+    const TMessageFigure& recu = f_->fenetre.etat.messageFigure;
     SendMessageA(forme_->handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 20));
+    EXPECT_EQ(recu.message, static_cast<std::uint32_t>(WM_RBUTTONDOWN));
     SendMessageA(forme_->handle(), WM_RBUTTONUP, 0, MAKELPARAM(10, 20));
-    ASSERT_EQ(souris, (std::vector<std::uint32_t>{WM_RBUTTONDOWN, WM_RBUTTONUP}));
+    EXPECT_EQ(recu.message, static_cast<std::uint32_t>(WM_RBUTTONUP));
     // A middle press and release replay nothing.
     SendMessageA(forme_->handle(), WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(11, 21));
     SendMessageA(forme_->handle(), WM_MBUTTONUP, 0, MAKELPARAM(11, 21));
-    EXPECT_EQ(souris.size(), 2u);
-    EXPECT_EQ(f_->fenetre.etat.messageFigure.message, static_cast<std::uint32_t>(WM_RBUTTONUP));
-    EXPECT_EQ(f_->fenetre.etat.messageFigure.x, 10);
+    EXPECT_EQ(recu.message, static_cast<std::uint32_t>(WM_RBUTTONUP));
+    EXPECT_EQ(recu.x, 10);
 
     // A double click shows the menu and swallows its press.
     SendMessageA(forme_->handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(1, 1));
     SendMessageA(forme_->handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
-    EXPECT_EQ(souris, (std::vector<std::uint32_t>{WM_RBUTTONDOWN, WM_RBUTTONUP, WM_LBUTTONDOWN}));
+    EXPECT_EQ(recu.message, static_cast<std::uint32_t>(WM_LBUTTONDOWN));
+    SendMessageA(forme_->handle(), WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
 
     // A right double click as the system sends it: its second press comes as
     // WM_RBUTTONDBLCLK; the dispatcher gets two paired presses and releases.
-    souris.clear();
     const int menusAvant = menusAffiches;
-    for (UINT m : {UINT{WM_RBUTTONDOWN}, UINT{WM_RBUTTONUP}, UINT{WM_RBUTTONDBLCLK}, UINT{WM_RBUTTONUP}})
+    for (UINT m : {UINT{WM_RBUTTONDOWN}, UINT{WM_RBUTTONUP}, UINT{WM_RBUTTONDBLCLK}, UINT{WM_RBUTTONUP}}) {
         SendMessageA(forme_->handle(), m, 0, MAKELPARAM(7, 8));
-    EXPECT_EQ(souris, (std::vector<std::uint32_t>{WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP}));
+        EXPECT_EQ(recu.message, static_cast<std::uint32_t>(m == WM_RBUTTONDBLCLK ? WM_RBUTTONDOWN : m));
+    }
     EXPECT_EQ(menusAffiches, menusAvant) << "a right double click shows no menu";
 }
 
@@ -241,16 +217,17 @@ TEST_F(FormeFigure, ClicDeLHotePourLeDialogueOuvert) {
     activeFigure(4);
     partage.genreAnnexe = annexeDialogue;
     partage.proprietaireAnnexe = forme_->handle();
+    const TMessageFigure& recu = f_->fenetre.etat.messageFigure;
     FXMouseDown(4, 2, 0, 12.0f, 34.0f);
-    ASSERT_EQ(souris, std::vector<std::uint32_t>{WM_RBUTTONDOWN});
-    EXPECT_EQ(f_->fenetre.etat.messageFigure.x, 12);
-    EXPECT_EQ(f_->fenetre.etat.messageFigure.y, 34);
+    EXPECT_EQ(recu.message, static_cast<std::uint32_t>(WM_RBUTTONDOWN));
+    EXPECT_EQ(recu.x, 12);
+    EXPECT_EQ(recu.y, 34);
     FXMouseDown(4, 3, 0, 50.0f, 60.0f);
     FXMouseDown(4, 0, 0, 50.0f, 60.0f);
-    EXPECT_EQ(souris.size(), 1u) << "a middle button replays nothing";
-    EXPECT_EQ(f_->fenetre.etat.messageFigure.x, 12);
+    EXPECT_EQ(recu.x, 12) << "a middle button replays nothing";
     FXMouseDown(4, 1, 0, 5.0f, 6.0f);
-    EXPECT_EQ(souris, (std::vector<std::uint32_t>{WM_RBUTTONDOWN, WM_LBUTTONDOWN}));
+    EXPECT_EQ(recu.message, static_cast<std::uint32_t>(WM_LBUTTONDOWN));
+    EXPECT_EQ(recu.x, 5);
     fixeTablePartagee(precedent);
 }
 
@@ -275,7 +252,7 @@ TEST_F(FormeFigure, ClicsAvecModificateurs) {
         SendMessageA(forme_->handle(), WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(5, 5));
     }
     EXPECT_EQ(menusAffiches, 1);
-    EXPECT_TRUE(souris.empty()) << "none of these is a click for the figure";
+    EXPECT_EQ(f_->fenetre.etat.messageFigure.message, 0u) << "none of these is a click for the figure";
     EXPECT_EQ(avisHote.size(), 1u);
 }
 

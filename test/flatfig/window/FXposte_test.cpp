@@ -68,12 +68,6 @@ struct Menus final : TcoutureMenus {
         return true;
     }
 };
-struct Souris final : TcoutureSouris {
-    std::uint8_t sourisGaucheEnfoncee(TfigureFlatfig&, const TMessageFigure& m) override {
-        note("gauche " + std::to_string(m.x) + "," + std::to_string(m.y));
-        return 1;
-    }
-};
 
 class Dispatcher : public ::testing::Test {
 protected:
@@ -88,12 +82,10 @@ protected:
         f_->fenetre.fenetreDessin = reinterpret_cast<HWND>(0x1234);
         installeCouture<TcoutureAnnexes>(&annexes_);
         installeCouture<TcoutureMenus>(&menus_);
-        installeCouture<TcoutureSouris>(&souris_);
     }
     void TearDown() override {
         installeCouture<TcoutureAnnexes>(nullptr);
         installeCouture<TcoutureMenus>(nullptr);
-        installeCouture<TcoutureSouris>(nullptr);
         toucheMajuscule = toucheControle = toucheAlt = false;
         if (f_->fenetre.blocDessin != nullptr) libereBlocDessin(f_->fenetre.blocDessin);
     }
@@ -140,7 +132,6 @@ protected:
     tests::InterfaceEnregistreuse ui_;
     Annexes annexes_;
     Menus menus_;
-    Souris souris_;
 };
 
 TEST_F(Dispatcher, ToucheVersCode) {
@@ -336,7 +327,8 @@ TEST_F(Dispatcher, BoitePasClavier) {
     clic.message = WM_LBUTTONDOWN;
     clic.x = -3;
     clic.y = 40;
-    EXPECT_EQ(apres([&] { traiteMessageFigure(*f_, clic); }), Notes{"gauche -3,40"});
+    EXPECT_EQ(apres([&] { EXPECT_EQ(traiteMessageFigure(*f_, clic), 1); }), Notes{}) << "a press on nothing";
+    EXPECT_EQ(f_->fenetre.etat.messageFigure.x, -3);
     EXPECT_FALSE(f_->fenetre.etat.pasAffiche) << "painted again without the box";
 
     // A step that may not change (status bit 5): "+" and "-" shown once, then answer 0.
@@ -406,20 +398,15 @@ TEST_F(Dispatcher, DeuxModificateurs) {
     EXPECT_EQ(apres([&] { traiteMessageFigure(*f_, m); }), Notes{"touche 88"});
 }
 
-// Without the units of the mouse and the dialogs, a click and a dialog key
-// are reported in the debug output and answered as not handled.
-TEST_F(Dispatcher, UnitesAbsentesSignaleesEtNonTraitees) {
-    installeCouture<TcoutureSouris>(nullptr);
+// Without the unit of the dialogs, a dialog key is reported in the debug
+// output and answered as not handled.
+TEST_F(Dispatcher, UniteAbsenteSignaleeEtNonTraitee) {
     installeCouture<TcoutureAnnexes>(nullptr);
     ui_.lignesJournal.clear();
-    TMessageFigure clic;
-    clic.message = WM_LBUTTONDOWN;
-    EXPECT_EQ(traiteMessageFigure(*f_, clic), 0);
     f_->commandesAutorisees.set(91);
     EXPECT_EQ(traiteCaractere(*f_, 13), 0) << "Ctrl+M: no dialog opened";
     EXPECT_EQ(ui_.lignesJournal,
-              (Notes{"flatfig: sourisGaucheEnfoncee not available (mouse unit absent)",
-                     "flatfig: ouvreDialogueCommande not available (dialog and annex windows unit absent)"}));
+              (Notes{"flatfig: ouvreDialogueCommande not available (dialog and annex windows unit absent)"}));
 }
 
 // Undo and redo from the menu run the stored text again; the window then
@@ -475,16 +462,23 @@ TEST(DispatcherFigure, SuppressionEtProtectionDesChoisis) {
     EXPECT_TRUE(f.objets[static_cast<std::size_t>(t.numero("I"))].etat & etatProtege);
     EXPECT_EQ(nombreEtatsFigure(f), 1);
 
+    EXPECT_TRUE(f.figureModifiee);
+    f.figureModifiee = false;
     applique(92, "A");
     EXPECT_NE(t.numero("A"), 0) << "I depends on A and is protected";
     EXPECT_EQ(nombreEtatsFigure(f), 1);
     EXPECT_EQ(t.ui.boites.size(), 1u);
+    EXPECT_FALSE(f.figureModifiee) << "a refused deletion changes nothing";
+    EXPECT_EQ(f.fenetre.etat.derniereCommande, 92);
+    EXPECT_EQ(f.commandeCourante, 0);
 
     applique(111, "I");
     EXPECT_FALSE(f.objets[static_cast<std::size_t>(t.numero("I"))].etat & etatProtege);
+    f.figureModifiee = false;
     applique(92, "A");
     EXPECT_EQ(t.numero("A"), 0);
     EXPECT_EQ(t.numero("I"), 0);
+    EXPECT_TRUE(f.figureModifiee);
     EXPECT_EQ(nombreEtatsFigure(f), 3);
     ASSERT_TRUE(annuleDerniereAction(f));
     EXPECT_NE(t.numero("I"), 0);

@@ -1,0 +1,435 @@
+#include "flatfig/window/FXsouris.h"
+
+#include <windows.h>
+
+#include <cmath>
+#include <string>
+
+#include "commun/BaseType.h"
+#include "commun/baseProc.h"
+#include "flatfig/catalogues/FxNumero.h"
+#include "flatfig/language/FXdescriptions.h"
+#include "flatfig/model/Crochets.h"
+#include "flatfig/model/FXcalculObjet.h"
+#include "flatfig/model/FXdemandesSelection.h"
+#include "flatfig/model/FXconstr.h"
+#include "flatfig/model/FXecran.h"
+#include "flatfig/model/FXmobile.h"
+#include "flatfig/model/FXstyleObjet.h"
+#include "flatfig/screen/FXdesignation.h"
+#include "flatfig/screen/FXdessinTypes.h"
+#include "flatfig/screen/FXglissement.h"
+#include "flatfig/window/FXinfoObj.h"
+#include "flatfig/window/FXpreDes.h"
+#include "flatfig/window/FXtraces.h"
+#include "vcl/Fenetre.h"
+
+namespace flatfig {
+
+namespace {
+
+enum class Tsaisie : std::uint8_t { aucune, point, affichage, bandeau, cadre };
+
+// One figure drags at a time: the state of the drag in progress.
+struct TetatSouris {
+    Tsaisie saisie = Tsaisie::aucune;
+    bool vue = false;           // the right button pans
+    bool curseurPince = false;  // the pinched hand is shown
+    std::uint8_t affichage = 0;
+    std::int32_t decalageX = 0, decalageY = 0;  // the press inside the display's box
+    std::uint8_t cote = 0;                      // page-frame side, 1 top, 2 left, 3 bottom, 4 right
+    std::uint8_t mobileAvantSaisie = 0;
+    TpreparationGlissement preparation;
+};
+TetatSouris etat;
+
+HCURSOR curseurMain = nullptr, curseurMainPincee = nullptr;
+
+// A pan step is stale when the real cursor is farther than this from the
+// message's position: the message was queued before a faster move.
+constexpr double ecartCurseurPan = 20;
+
+constexpr std::int32_t styleAfficher = 41, styleCacher = 40;
+constexpr TnumeroPhrase phraseRemplacerCouleur = 11165, phraseAttention = 11308;
+
+bool toucheEnfoncee(int touche) { return static_cast<std::uint16_t>(GetAsyncKeyState(touche)) > 255; }
+
+double& valeur(TfigureFlatfig& f, int a, int j) {
+    return f.valeurs[static_cast<std::size_t>(f.objets[static_cast<std::size_t>(a)].premiereValeur) + j - 1];
+}
+
+void capture(const TfigureFlatfig& f) {
+    if (f.fenetre.fenetreDessin != nullptr) SetCapture(f.fenetre.fenetreDessin);
+}
+void libereCapture() { ReleaseCapture(); }
+void curseurFleche() { SetCursor(LoadCursorA(nullptr, IDC_ARROW)); }
+void curseurSysteme(LPCSTR nom) { SetCursor(LoadCursorA(nullptr, nom)); }
+
+POINT versEcran(const TfigureFlatfig& f, std::int32_t x, std::int32_t y) {
+    POINT p{x, y};
+    if (f.fenetre.fenetreDessin != nullptr) ClientToScreen(f.fenetre.fenetreDessin, &p);
+    return p;
+}
+
+void positionneCurseur(TfigureFlatfig& f, std::int32_t x, std::int32_t y) {
+    f.fenetre.etat.dernierePositionSourisX = x;
+    f.fenetre.etat.dernierePositionSourisY = y;
+    const POINT p = versEcran(f, x, y);
+    SetCursorPos(p.x, p.y);
+}
+
+void remontreAnnexe(const TfigureFlatfig& f) {
+    if (TtableDesVariablesPartagees* partage = tablePartagee()) demandeAffichageAnnexe(*partage, f.fenetre.fenetreDessin);
+}
+
+std::int32_t pixelX(const TfigureFlatfig& f, int a) { return colonneEcran(f, valeur1(f, a)); }
+std::int32_t pixelY(const TfigureFlatfig& f, int a) { return ligneEcran(f, valeur2(f, a)); }
+
+// ------------------------------------------------------------ left press
+
+void afficheDescription(TfigureFlatfig& f, const TMessageFigure& m) {
+    const std::uint8_t a = objetSousCurseur(f, m.x, m.y, demandeDesignationLibre);
+    if (a == 0) return;
+    std::string texte;
+    texteDescriptionEtEtat(f, a, texte);
+    if (texte.size() > 255) texte.resize(255);
+    const POINT p = versEcran(f, m.x, m.y);
+    afficheInfoObj(p.x, p.y, texte);
+}
+
+bool codeCouleur(std::int32_t c) { return (c >= 0 && c <= 15) || (c >= 101 && c <= 120); }
+
+void appliqueStyleClic(TfigureFlatfig& f, const TMessageFigure& m) {
+    std::int32_t c = 0;
+    // Without the palette's selected code there is no style to apply.
+    if (!couture<TcoutureAnnexes>().styleCourant(c)) return;
+    f.fenetre.etat.styleCourantFigure = static_cast<std::uint8_t>(c);
+    const std::uint8_t a = objetSousCurseur(f, m.x, m.y, demandeDesignation(f, c));
+    if (a == 0) {
+        remontreAnnexe(f);
+        return;
+    }
+    TobjetFlatfig& o = f.objets[a];
+    if (o.genre == TgenreObjet::courbe &&
+        ((!objetVisible(o.style) && c == styleAfficher) || (o.construction == 37 && (c == 23 || c == 24)))) {
+        appliqueCommandeStyle(o.style, c);
+        calculeObjet(f, a);
+        f.figureModifiee = true;
+        recalculeEtRepeint(f);
+        remontreAnnexe(f);
+        return;
+    }
+    const std::uint16_t motAvant = o.style.motStyle;
+    const COLORREF couleurAvant = couleurRGB(o.style);
+    if (codeCouleur(c) && !couleurStandard(o.style)) {
+        remontreAnnexe(f);
+        Chaine255 texte, titre;
+        phraseDeNumero(phraseRemplacerCouleur, texte);
+        phraseDeNumero(phraseAttention, titre);
+        if (questionAvecStyle(texte, titre, MB_YESNO | MB_TASKMODAL) != IDYES) {
+            remontreAnnexe(f);
+            return;
+        }
+    }
+    appliqueCommandeStyle(o.style, c);
+    // The built-in system carries its origin and axes with it.
+    if (a == objetRepere && (c == styleCacher || c == styleAfficher))
+        for (int b = objetOrigine; b <= objetAxeY; ++b) appliqueCommandeStyle(f.objets[b].style, c);
+    if (o.style.motStyle != motAvant || couleurRGB(o.style) != couleurAvant) {
+        f.figureModifiee = true;
+        recalculeEtRepeint(f);
+    }
+    previentHote(f.numeroFigure, false);
+    remontreAnnexe(f);
+}
+
+void designePourDialogue(TfigureFlatfig& f, const TMessageFigure& m) {
+    TensembleObjets& designes = f.fenetre.etat.objetsDesignes;
+    designes.reset();
+    if (const std::uint8_t a = objetSousCurseur(f, m.x, m.y, demandeDesignation(f, 0)); a != 0) designes.set(a);
+    TtableDesVariablesPartagees* partage = tablePartagee();
+    if (partage == nullptr) return;
+    demandeAffichageAnnexe(*partage, f.fenetre.fenetreDessin);
+    if (designes.any() && partage->fenetreAnnexe != nullptr)
+        PostMessageA(partage->fenetreAnnexe, messageReponseChoix, 0, choixAccepte);
+}
+
+bool saisitPointLibre(TfigureFlatfig& f, const TMessageFigure& m) {
+    const std::uint8_t a = pointLibreSousCurseur(f, m.x, m.y);
+    if (a == 0) return false;
+    if (curseurMainPincee != nullptr) SetCursor(curseurMainPincee);
+    etat.curseurPince = true;
+    etat.saisie = Tsaisie::point;
+    f.fenetre.etat.saisieEnCours = true;
+    capture(f);
+    f.dernierLibreBouge = a;
+    // The host learns of the grab with the mobile as it still is.
+    signaleMouvementMobile(f, TcauseMouvement::saisieSouris);
+    etat.mobileAvantSaisie = f.objetPiloteClavier;
+    choisitMobile(f, a);
+    positionneCurseur(f, pixelX(f, a), pixelY(f, a));
+    etat.preparation = preparationGlissement(f, a);
+    return true;
+}
+
+bool saisitCoteCadre(TfigureFlatfig& f, const TMessageFigure& m) {
+    const std::uint8_t cote = coteCadreSousCurseur(f, m.x, m.y);
+    if (cote == 0) return false;
+    f.fenetre.etat.saisieEnCours = true;
+    capture(f);
+    etat.saisie = Tsaisie::cadre;
+    etat.cote = cote;
+    curseurSysteme(cote == 1 || cote == 3 ? IDC_SIZENS : IDC_SIZEWE);
+    return true;
+}
+
+bool saisitLigneBandeau(TfigureFlatfig& f, const TMessageFigure& m) {
+    if (!surLigneBandeau(f, m.y)) return false;
+    f.fenetre.etat.saisieEnCours = true;
+    capture(f);
+    curseurSysteme(IDC_SIZENS);
+    etat.saisie = Tsaisie::bandeau;
+    return true;
+}
+
+bool saisitAffichage(TfigureFlatfig& f, const TMessageFigure& m) {
+    const std::uint8_t a = affichageSousCurseur(f, m.x, m.y);
+    std::int32_t x = 0, y = 0;
+    if (a == 0 || !coinBoiteAffichage(f, a, x, y)) return false;
+    f.fenetre.etat.saisieEnCours = true;
+    capture(f);
+    etat.saisie = Tsaisie::affichage;
+    etat.affichage = a;
+    etat.decalageX = m.x - x;
+    etat.decalageY = m.y - y;
+    return true;
+}
+
+// ------------------------------------------------------------- drag step
+
+bool visibleDansFenetre(const TfigureFlatfig& f, int a) {
+    const double x = valeur1(f, a), y = valeur2(f, a);
+    return valeurN(f, objetRepere, 7) < x && x < valeurN(f, objetRepere, 8) && valeurN(f, objetRepere, 9) < y &&
+           y < valeurN(f, objetRepere, 10);
+}
+
+void finPas(TfigureFlatfig& f) {
+    derniersParametres(f, etat.preparation);
+    signaleMouvementMobile(f, TcauseMouvement::glisserSouris);
+}
+
+// Stores the new parameters of the mobile and shows the move. A free point
+// stuck to another (S) snaps onto it while S is in sight; a stuck point does
+// not leave while S is out of sight.
+void appliqueParametresMobile(TfigureFlatfig& f, double p, double q) {
+    const int m = f.objetPiloteClavier;
+    const TnumeroConstruction c = f.objets[m].construction;
+    const int s = c == 132 ? f.objets[m].objetAttache : 0;
+    const double ancienX = valeur1(f, m), ancienY = valeur2(f, m);
+    const bool colle = s != 0 && !f.objets[s].indefini && pointsConfondus(f, m, s);
+    if (c == 132) {
+        valeur(f, m, 1) = p;
+        valeur(f, m, 2) = q;
+    } else if (c == 2 || c == 133) {
+        valeur(f, m, 3) = p;
+        valeur(f, m, 4) = q;
+    } else {
+        valeur(f, m, 3) = p;
+    }
+    if (s == 0) {
+        TensembleObjets mobile;
+        mobile.set(static_cast<std::size_t>(m));
+        metAjourDependants(f, mobile);
+        finPas(f);
+        return;
+    }
+    recalculeApresMobile(f);
+    if (f.objets[s].indefini || !dansMargesGlissement(f, pixelX(f, s), pixelY(f, s))) {
+        if (colle) {
+            valeur(f, m, 1) = ancienX;
+            valeur(f, m, 2) = ancienY;
+            recalculeApresMobile(f);
+            return;
+        }
+        redessineVariables(f);
+        finPas(f);
+        return;
+    }
+    const double nouveauX = valeur1(f, m), nouveauY = valeur2(f, m);
+    valeur(f, m, 1) = valeur1(f, s);
+    valeur(f, m, 2) = valeur2(f, s);
+    recalculeApresMobile(f);
+    if (!f.objets[s].indefini && pointsConfondus(f, m, s)) {
+        if (visibleDansFenetre(f, m)) positionneCurseur(f, pixelX(f, m), pixelY(f, m));
+        TensembleObjets changes;
+        ensembleApresMouvement(f, changes);
+        redessineEnsemble(f, changes);
+        finPas(f);
+        return;
+    }
+    valeur(f, m, 1) = nouveauX;
+    valeur(f, m, 2) = nouveauY;
+    recalculeApresMobile(f);
+    redessineVariables(f);
+    finPas(f);
+}
+
+// ------------------------------------------------------------------- pan
+
+void deplaceVueSouris(TfigureFlatfig& f, std::int32_t x, std::int32_t y) {
+    TetatFenetreFigure& e = f.fenetre.etat;
+    if (!(f.uniteBase > 0)) return;
+    const double avantX = f.decalageX, avantY = f.decalageY;
+    f.decalageX += (x - e.dernierePositionSourisX) / f.uniteBase;
+    f.decalageY += (y - e.dernierePositionSourisY) / f.uniteBase;
+    calculeTransformationEcran(f);
+    recalculeObjetsDependantDeLaFenetre(f);
+    POINT reel{};
+    GetCursorPos(&reel);
+    if (f.fenetre.fenetreDessin != nullptr) ScreenToClient(f.fenetre.fenetreDessin, &reel);
+    if (std::hypot(reel.x - x, reel.y - y) > ecartCurseurPan) {
+        // The view as it was; nothing was drawn with the shifted one.
+        f.decalageX = avantX;
+        f.decalageY = avantY;
+        calculeTransformationEcran(f);
+        recalculeObjetsDependantDeLaFenetre(f);
+        return;
+    }
+    e.dernierePositionSourisX = x;
+    e.dernierePositionSourisY = y;
+    if (TblocDessin* bloc = f.fenetre.blocDessin.get())
+        for (int a = objetRepere; a < nombreEntreesObjets; ++a) libereDessin(bloc->dessins[static_cast<std::size_t>(a)]);
+    construitDessinsFigure(f);
+    rafraichitFigure(f);
+}
+
+bool enModeTrace(const TfigureFlatfig& f) { return f.modeTrace || f.modeTraceALaDemande; }
+
+constexpr std::size_t optionGlissementVue = 227;
+
+}  // namespace
+
+void deplaceMobileVers(TfigureFlatfig& f, std::int32_t x, std::int32_t y) {
+    const int m = f.objetPiloteClavier;
+    if (m == 0 || !dansMargesGlissement(f, x, y)) return;
+    TetatFenetreFigure& e = f.fenetre.etat;
+    if (e.saisieEnCours && x == e.dernierePositionSourisX && y == e.dernierePositionSourisY) return;
+    if (etat.preparation.point != m) etat.preparation = preparationGlissement(f, m);
+    double p = 0, q = 0;
+    parametresSelonCurseur(etat.preparation, abscisseEcran(f, x), ordonneeEcran(f, y), p, q);
+    if (p == etat.preparation.dernierP && q == etat.preparation.dernierQ) return;
+    appliqueParametresMobile(f, p, q);
+}
+
+std::uint8_t sourisGaucheEnfoncee(TfigureFlatfig& f, const TMessageFigure& m) {
+    const TgenreAnnexe annexe = annexeDeLaFigure(f);
+    if (toucheEnfoncee(VK_CONTROL)) {
+        afficheDescription(f, m);
+    } else if (annexe == annexePaletteStyles) {
+        appliqueStyleClic(f, m);
+    } else if (annexe == annexeDialogueCommande) {
+        designePourDialogue(f, m);
+    } else {
+        if (etat.saisie == Tsaisie::affichage) etat.saisie = Tsaisie::aucune;
+        if (etat.vue || f.fenetre.etat.saisieEnCours) return 1;
+        saisitPointLibre(f, m) || saisitCoteCadre(f, m) || saisitLigneBandeau(f, m) || saisitAffichage(f, m);
+    }
+    return 1;
+}
+
+std::uint8_t sourisDeplacee(TfigureFlatfig& f, const TMessageFigure& m) {
+    if (etat.vue) {
+        deplaceVueSouris(f, m.x, m.y);
+        return 1;
+    }
+    if (!f.fenetre.etat.saisieEnCours) return 1;
+    switch (etat.saisie) {
+        case Tsaisie::affichage:
+            deplaceBoiteTexte(f, etat.affichage, m.x - etat.decalageX, m.y - etat.decalageY);
+            break;
+        case Tsaisie::bandeau:
+            fixeHauteurBandeau(f, m.y);
+            break;
+        case Tsaisie::cadre:
+            deplaceBordCadre(f, m.x, m.y, etat.cote);
+            break;
+        default:
+            deplaceMobileVers(f, m.x, m.y);
+            break;
+    }
+    return 1;
+}
+
+std::uint8_t sourisGaucheRelachee(TfigureFlatfig& f) {
+    fermeInfoObj();
+    TetatFenetreFigure& e = f.fenetre.etat;
+    if (!e.saisieEnCours) return 1;
+    switch (etat.saisie) {
+        case Tsaisie::affichage: {
+            std::int32_t x = 0, y = 0;
+            if (coinBoiteAffichage(f, etat.affichage, x, y)) {
+                valeur(f, etat.affichage, 1) = x;
+                valeur(f, etat.affichage, 2) = y;
+            }
+            libereCapture();
+            break;
+        }
+        case Tsaisie::bandeau:
+        case Tsaisie::cadre:
+            curseurFleche();
+            libereCapture();
+            break;
+        default:
+            libereCapture();
+            if (etat.curseurPince) {
+                curseurFleche();
+                etat.curseurPince = false;
+            }
+            // The keyboard drives again what it drove before the grab.
+            f.objetPiloteClavier = etat.mobileAvantSaisie;
+            if (f.objetPiloteClavier != 0) {
+                calculeDependantsMobile(f);
+                carteFlechesMobile(f);
+            }
+            f.figureModifiee = true;
+            break;
+    }
+    etat.saisie = Tsaisie::aucune;
+    e.saisieEnCours = false;
+    return 1;
+}
+
+std::uint8_t sourisDroiteEnfoncee(TfigureFlatfig& f, const TMessageFigure& m) {
+    TetatFenetreFigure& e = f.fenetre.etat;
+    if (etat.vue || e.saisieEnCours || enModeTrace(f) || f.cadrageInterdit) return 1;
+    if (!f.commandesAutorisees.test(optionGlissementVue)) return 1;
+    etat.vue = true;
+    e.vueEnGlissement = true;
+    capture(f);
+    e.dernierePositionSourisX = m.x;
+    e.dernierePositionSourisY = m.y;
+    if (curseurMain != nullptr) SetCursor(curseurMain);
+    return 1;
+}
+
+std::uint8_t sourisDroiteRelachee(TfigureFlatfig& f) {
+    fermeInfoObj();
+    if (!etat.vue) return 1;
+    libereCapture();
+    f.fenetre.etat.vueEnGlissement = false;
+    etat.vue = false;
+    curseurFleche();
+    f.figureModifiee = true;
+    return 1;
+}
+
+void demarreFXsouris() {
+    etat = TetatSouris{};
+    curseurMain = LoadCursorA(vcl::instanceModule(), "main");
+    curseurMainPincee = LoadCursorA(vcl::instanceModule(), "mainPincee");
+    RECT bureau{};
+    GetClientRect(GetDesktopWindow(), &bureau);
+    fixeToleranceSelection(toleranceDeLargeurBureau(bureau.right - bureau.left));
+}
+
+}  // namespace flatfig

@@ -1,0 +1,239 @@
+// The mouse as a host drives it: the messages a host forwards
+// (traiteMessageFXParNumero) press, move and release over a figure drawn in
+// its window, and the result is read back through the exports (the figure
+// text, the last free object moved, the active object, the notices the host
+// window received).
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "commun/ConventionAppel.h"
+#include "test/support/HoteDll.h"
+#include "test/support/RepondeurBoites.h"
+
+namespace {
+
+std::string figure(const std::string& lignes) { return "Figure Flatfig\r\n" + lignes; }
+
+// A, B on the x axis from -3 to 3 (the view shows -5 to 5 at least); M on
+// the segment, x a free real driven by the keyboard.
+const std::string texteSegment = figure(
+    "A point libre\r\nObjet libre A, param\xE8tres: -3, 0\r\n"
+    "B point libre\r\nObjet libre B, param\xE8tres: 3, 0\r\n"
+    "s segment [AB]\r\nM point libre sur le segment s\r\nObjet libre M, param\xE8tre: 0.5\r\n"
+    "x r\xE9" "el libre\r\nObjet libre x, param\xE8tre: 1\r\nObjet libre actif au clavier: x\r\n");
+
+class Souris : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dll.chargee());
+        cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
+        detruit = EXPORT_DE(dll, FXDetruitFigure);
+        traite = EXPORT_DE(dll, traiteMessageFXParNumero);
+        texteFigure = EXPORT_DE(dll, FXTexteFigure);
+        dernierBouge = EXPORT_DE(dll, FXDernierLibreBouge);
+        actif = EXPORT_DE(dll, FXNomLibreActif);
+        lignes = EXPORT_DE(dll, FXExecuteLigneFigEtRedessine);
+        ASSERT_TRUE(cree && detruit && traite && texteFigure && dernierBouge && actif && lignes);
+    }
+    void TearDown() override {
+        for (std::int16_t n : vivantes) detruit(n);
+        tests::pompeMessages();
+    }
+    std::int16_t nouvelle(const std::string& texte, tests::FenetreHote& fenetre) {
+        tests::RepondeurBoites r(IDOK, 5);
+        const std::int16_t n = cree(fenetre.hwnd(), nullptr, texte.c_str(), "");
+        EXPECT_EQ(r.nombreReponses(), 0) << (r.textes().empty() ? "" : r.textes()[0]);
+        if (n != 0) vivantes.push_back(n);
+        return n;
+    }
+    std::int16_t nouvelle(const std::string& texte) { return nouvelle(texte, hote); }
+
+    void envoie(std::int16_t n, UINT message, int x, int y) {
+        FXMessageFigure m{};
+        m.message = message;
+        m.x = static_cast<std::int16_t>(x);
+        m.y = static_cast<std::int16_t>(y);
+        EXPECT_EQ(traite(n, &m), 1);
+    }
+    // The real cursor on pixel (x, y) of the host window.
+    void curseurSur(int x, int y) {
+        POINT p{x, y};
+        ClientToScreen(hote.hwnd(), &p);
+        SetCursorPos(p.x, p.y);
+    }
+    // A press at `de`, moves through `par`, a release at the last.
+    void glisse(std::int16_t n, POINT de, std::vector<POINT> par) {
+        envoie(n, WM_LBUTTONDOWN, de.x, de.y);
+        for (POINT p : par) envoie(n, WM_MOUSEMOVE, p.x, p.y);
+        const POINT fin = par.empty() ? de : par.back();
+        envoie(n, WM_LBUTTONUP, fin.x, fin.y);
+    }
+
+    std::string texte(std::int16_t n) {
+        std::string t(static_cast<std::size_t>(texteFigure(n, nullptr)) + 1, '\0');
+        t.resize(static_cast<std::size_t>(texteFigure(n, t.data())));
+        return t;
+    }
+    // The rest of the line that follows `debut` in the figure text.
+    std::string ligne(std::int16_t n, const std::string& debut) {
+        const std::string t = texte(n);
+        const std::size_t i = t.find(debut);
+        if (i == std::string::npos) return "(absent)";
+        const std::size_t j = i + debut.size();
+        return t.substr(j, t.find('\r', j) - j);
+    }
+    std::string parametre(std::int16_t n, const std::string& nom) {
+        return ligne(n, "Objet libre " + nom + ", param\xE8tre: ");
+    }
+    std::string nom(std::int16_t n, decltype(&FXDernierLibreBouge) lecture) {
+        char tampon[256] = {};
+        lecture(n, tampon);
+        return tampon;
+    }
+
+    // The view as the figure text gives it back ("Position de Vovi"): the
+    // pixel of a world point in the drawing (the client area less one pixel
+    // each way).
+    struct Vue {
+        double echelle = 0, origineX = 0, origineY = 0, gauche = 0;
+        POINT pixel(double x, double y) const {
+            return {std::lrint(origineX + x * echelle), std::lrint(origineY - y * echelle)};
+        }
+    };
+    Vue vue(std::int16_t n) {
+        double gauche = 0, droite = 0, haut = 0;
+        const std::string l = ligne(n, "Position de Vovi: Xmin: ");
+        EXPECT_EQ(std::sscanf(l.c_str(), "%lf, Xmax: %lf, Ymax: %lf", &gauche, &droite, &haut), 3) << l;
+        RECT client{};
+        GetClientRect(hote.hwnd(), &client);
+        const double w = client.right - 1, h = client.bottom - 1;
+        Vue v;
+        v.gauche = gauche;
+        if (w > h) {
+            v.echelle = h / (droite - gauche);
+            v.origineY = haut * v.echelle;
+            v.origineX = w / 2 - (gauche + droite) / 2 * v.echelle;
+        } else {
+            v.echelle = w / (droite - gauche);
+            v.origineX = -gauche * v.echelle;
+            v.origineY = (haut - (droite - gauche) / 2) * v.echelle + h / 2;
+        }
+        return v;
+    }
+
+    tests::BibliothequeChargee dll{"flatfig.dll"};
+    tests::FenetreHote hote{421, 321};
+    std::vector<std::int16_t> vivantes;
+    decltype(&FXCreeFigEtRenvoieNumero) cree = nullptr;
+    decltype(&FXDetruitFigure) detruit = nullptr;
+    decltype(&traiteMessageFXParNumero) traite = nullptr;
+    decltype(&FXTexteFigure) texteFigure = nullptr;
+    decltype(&FXDernierLibreBouge) dernierBouge = nullptr;
+    decltype(&FXNomLibreActif) actif = nullptr;
+    decltype(&FXExecuteLigneFigEtRedessine) lignes = nullptr;
+};
+
+// Past an end of its segment a dragged point stops exactly at that end. The
+// host hears the grab
+// (1048, the mobile before it) and then each step (1032); after the release
+// the keyboard drives what it drove before.
+TEST_F(Souris, GlisserJusquAuxBornes) {
+    const std::int16_t n = nouvelle(texteSegment);
+    ASSERT_NE(n, 0);
+    const Vue v = vue(n);
+    ASSERT_GT(v.echelle, 0);
+    ASSERT_EQ(nom(n, actif), "x");
+    hote.recus.clear();
+
+    glisse(n, v.pixel(0, 0), {v.pixel(2, 0.2), v.pixel(4.5, 0)});
+    EXPECT_EQ(parametre(n, "M"), "1");
+    EXPECT_EQ(nom(n, dernierBouge), "M");
+    EXPECT_EQ(nom(n, actif), "x") << "the mobile of before the drag";
+    std::vector<WPARAM> avis;
+    for (const tests::MessageRecu& r : hote.recus)
+        if (r.message == WM_KEYUP) avis.push_back(r.wParam);
+    ASSERT_GE(avis.size(), 2u);
+    EXPECT_EQ(avis[0], 1048u) << "the grab first";
+    EXPECT_EQ(avis[1], 1032u);
+
+    glisse(n, v.pixel(3, 0), {v.pixel(-4.5, 0.5)});
+    EXPECT_EQ(parametre(n, "M"), "0");
+}
+
+// A host's click (FXMouseDown) on a point of the inactive figure grabs it as
+// a press on the figure's own form would; the moves and the release the
+// host forwards then drag it.
+TEST_F(Souris, CheminDeLHote) {
+    const auto clic = EXPORT_DE(dll, FXMouseDown);
+    ASSERT_TRUE(clic);
+    const std::int16_t n = nouvelle(texteSegment);
+    ASSERT_NE(n, 0);
+    const Vue v = vue(n);
+    const POINT m = v.pixel(0, 0), fin = v.pixel(4.5, 0);
+    clic(n, 1, 0, static_cast<float>(m.x), static_cast<float>(m.y));
+    EXPECT_EQ(nom(n, dernierBouge), "M");
+    envoie(n, WM_MOUSEMOVE, fin.x, fin.y);
+    envoie(n, WM_LBUTTONUP, fin.x, fin.y);
+    EXPECT_EQ(parametre(n, "M"), "1");
+}
+
+// Of two free points 2 pixels apart the higher-numbered is grabbed, even
+// from nearer the other; a point on a segment whose ends are 8 pixels apart
+// cannot be grabbed (its ends can).
+TEST_F(Souris, QuelPointEstSaisi) {
+    const std::int16_t n = nouvelle(figure("D point libre\r\nObjet libre D, param\xE8tres: 1, 1\r\n"
+                                           "E point libre\r\nObjet libre E, param\xE8tres: 9, 9\r\n"));
+    ASSERT_NE(n, 0);
+    const Vue v = vue(n);
+    const POINT d = v.pixel(1, 1);
+    lignes(n, ("Objet libre E, param\xE8tres: " + std::to_string(1 + 2 / v.echelle) + ", 1").c_str());
+    glisse(n, {d.x - 1, d.y}, {});
+    EXPECT_EQ(nom(n, dernierBouge), "E");
+
+    const double huit = 8 / v.echelle;
+    const std::int16_t c = nouvelle(figure(
+        "A point libre\r\nObjet libre A, param\xE8tres: 0, 0\r\nB point libre\r\nObjet libre B, param\xE8tres: " +
+        std::to_string(huit) + ", 0\r\ns segment [AB]\r\nM point libre sur le segment s\r\n"
+        "Objet libre M, param\xE8tre: 0.5\r\n"));
+    ASSERT_NE(c, 0);
+    const Vue w = vue(c);
+    glisse(c, w.pixel(huit / 2, 0), {});
+    EXPECT_NE(nom(c, dernierBouge), "M");
+}
+
+// The right button pans: a step of (+20, 0) whose real cursor is where the
+// message says shifts the view by 20 pixels; a step whose cursor is
+// elsewhere (a stale message) is dropped. In a trace mode nothing pans.
+TEST_F(Souris, GlisserLaVue) {
+    const std::int16_t n = nouvelle(texteSegment + "S\xE9" "lection pour trace: M\r\n");
+    ASSERT_NE(n, 0);
+    const Vue avant = vue(n);
+    curseurSur(100, 100);
+    envoie(n, WM_RBUTTONDOWN, 100, 100);
+    curseurSur(120, 100);
+    envoie(n, WM_MOUSEMOVE, 120, 100);
+    const Vue apres = vue(n);
+    EXPECT_NEAR(apres.origineX - avant.origineX, 20, 1e-3);
+    EXPECT_NEAR(apres.origineY, avant.origineY, 1e-3);
+    curseurSur(300, 250);
+    envoie(n, WM_MOUSEMOVE, 140, 100);
+    EXPECT_NEAR(vue(n).origineX, apres.origineX, 1e-6) << "the cursor is elsewhere: dropped";
+    envoie(n, WM_RBUTTONUP, 140, 100);
+
+    lignes(n, "Mode trace");
+    curseurSur(100, 100);
+    envoie(n, WM_RBUTTONDOWN, 100, 100);
+    curseurSur(120, 100);
+    envoie(n, WM_MOUSEMOVE, 120, 100);
+    envoie(n, WM_RBUTTONUP, 120, 100);
+    EXPECT_NEAR(vue(n).origineX, apres.origineX, 1e-6) << "no pan in a trace mode";
+}
+
+}  // namespace
