@@ -28,26 +28,12 @@ TEST(Coutures, ChaqueDefautSignaleEtRepondNonFait) {
     tests::InterfaceEnregistreuse ui;
     TfigureFlatfig f;
     TMessageFigure m{};
-    std::bitset<256> commandes;
-    commandes.set();
-    TnumeroPhrase erreur = 0;
     double pas = 7;
     const struct {
         const char* entree;
         const char* proprietaire;
         std::function<bool()> appel;  // true when the default answered "not done"
     } cas[] = {
-        {"detruitTousLesMenus", "pop-up menus unit", [&] { return !couture<TcoutureMenus>().detruitTousLesMenus(); }},
-        {"detruitMenuFigure", "pop-up menus unit", [&] { return !couture<TcoutureMenus>().detruitMenuFigure(f); }},
-        {"miseAJourMenuFigure", "pop-up menus unit", [&] { return !couture<TcoutureMenus>().miseAJourMenuFigure(f); }},
-        {"afficheMenu", "pop-up menus unit", [&] { return !couture<TcoutureMenus>().afficheMenu(1); }},
-        {"commandeDeCheminMenu", "pop-up menus unit",
-         [&] { return couture<TcoutureMenus>().commandeDeCheminMenu(f, "2-1") == 0; }},
-        {"cheminMenuDeCommande", "pop-up menus unit", [&] { return couture<TcoutureMenus>().cheminMenuDeCommande(5).empty(); }},
-        {"optionMenu", "pop-up menus unit",
-         [&] {
-             return !couture<TcoutureMenus>().optionMenu("2-1", commandes, false, erreur) && commandes.all() && erreur == 0;
-         }},
         {"sourisDeplacee", "mouse unit", [&] { return couture<TcoutureSouris>().sourisDeplacee(f, m) == 0; }},
         {"sourisGaucheEnfoncee", "mouse unit", [&] { return couture<TcoutureSouris>().sourisGaucheEnfoncee(f, m) == 0; }},
         {"sourisGaucheRelachee", "mouse unit", [&] { return couture<TcoutureSouris>().sourisGaucheRelachee(f, m) == 0; }},
@@ -106,26 +92,26 @@ TEST(Coutures, ChaqueDefautSignaleEtRepondNonFait) {
 // the entries it leaves alone keep reporting. Uninstalled, the default is back.
 TEST(Coutures, ImplementationInstalleeAppelee) {
     tests::InterfaceEnregistreuse ui;
-    struct Menus final : TcoutureMenus {
-        std::vector<std::string> appels;
-        std::int32_t commandeDeCheminMenu(TfigureFlatfig&, std::string_view chemin) override {
-            appels.emplace_back(chemin);
-            return 42;
+    struct Images final : TcoutureImages {
+        std::vector<std::int32_t> appels;
+        bool copieImageFigure(TfigureFlatfig&, std::int32_t mode) override {
+            appels.push_back(mode);
+            return true;
         }
-    } menus;
+    } images;
     TfigureFlatfig f;
-    EXPECT_FALSE(coutureInstallee<TcoutureMenus>());
-    EXPECT_EQ(installeCouture<TcoutureMenus>(&menus), nullptr);
-    EXPECT_TRUE(coutureInstallee<TcoutureMenus>());
-    EXPECT_EQ(couture<TcoutureMenus>().commandeDeCheminMenu(f, "2-1-3"), 42);
-    EXPECT_EQ(menus.appels, Noms{"2-1-3"});
+    EXPECT_FALSE(coutureInstallee<TcoutureImages>());
+    EXPECT_EQ(installeCouture<TcoutureImages>(&images), nullptr);
+    EXPECT_TRUE(coutureInstallee<TcoutureImages>());
+    EXPECT_TRUE(couture<TcoutureImages>().copieImageFigure(f, 3));
+    EXPECT_EQ(images.appels, std::vector<std::int32_t>{3});
     EXPECT_TRUE(ui.lignesJournal.empty());
-    EXPECT_FALSE(couture<TcoutureMenus>().afficheMenu(1)) << "not overridden: still the default";
+    EXPECT_FALSE(couture<TcoutureImages>().remplitBitmapImpressionCopie(f)) << "not overridden: still the default";
     EXPECT_EQ(ui.lignesJournal.size(), 1u);
 
-    EXPECT_EQ(installeCouture<TcoutureMenus>(nullptr), &menus);
-    EXPECT_EQ(couture<TcoutureMenus>().commandeDeCheminMenu(f, "2-1-3"), 0);
-    EXPECT_EQ(menus.appels.size(), 1u);
+    EXPECT_EQ(installeCouture<TcoutureImages>(nullptr), &images);
+    EXPECT_FALSE(couture<TcoutureImages>().copieImageFigure(f, 3));
+    EXPECT_EQ(images.appels.size(), 1u);
     EXPECT_EQ(ui.lignesJournal.size(), 2u);
 }
 
@@ -133,8 +119,7 @@ TEST(Coutures, ImplementationInstalleeAppelee) {
 // the seams of absent units are listed, and fail nothing.
 TEST(ControleDemarrage, NommeCeQuiManque) {
     InterfaceUtilisateur* avant = installeInterfaceUtilisateur(nullptr);
-    const Noms absents{"TcoutureMenus (pop-up menus unit)",
-                       "TcoutureSouris (mouse unit)",
+    const Noms absents{"TcoutureSouris (mouse unit)",
                        "TcoutureMobile (keyboard-driven mobile unit)",
                        "TcoutureCommandes (command objects unit)",
                        "TcoutureAnnexes (dialog and annex windows unit)",

@@ -35,14 +35,24 @@ struct SourisEnregistreuse final : TcoutureSouris {
     std::uint8_t sourisDroiteEnfoncee(TfigureFlatfig&, const TMessageFigure& m) override { return note(m); }
     std::uint8_t sourisDroiteRelachee(TfigureFlatfig&, const TMessageFigure& m) override { return note(m); }
 };
-struct MenusEnregistreurs final : TcoutureMenus {
-    bool afficheMenu(std::int32_t) override {
-        ++menusAffiches;
-        return true;
-    }
-};
 SourisEnregistreuse sourisEnregistreuse;
-MenusEnregistreurs menusEnregistreurs;
+
+// While it lives, a pop-up menu shown is counted and closed at once, from a
+// thread timer that only the menu's own loop dispatches.
+class MenuFermeAussitot {
+public:
+    MenuFermeAussitot() : minuterie_(SetTimer(nullptr, 0, 50, &ferme)) {}
+    ~MenuFermeAussitot() { KillTimer(nullptr, minuterie_); }
+    MenuFermeAussitot(const MenuFermeAussitot&) = delete;
+    MenuFermeAussitot& operator=(const MenuFermeAussitot&) = delete;
+
+private:
+    static void CALLBACK ferme(HWND, UINT, UINT_PTR, DWORD) {
+        ++menusAffiches;
+        EndMenu();
+    }
+    UINT_PTR minuterie_;
+};
 
 // The host's WM_KEYUP notices, recorded by a procedure laid over the test host's.
 std::vector<WPARAM> avisHote;
@@ -79,7 +89,6 @@ protected:
             SetWindowLongPtrA(hote_.hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&enregistreAvis)));
         menusAffiches = 0;
         installeCouture<TcoutureSouris>(&sourisEnregistreuse);
-        installeCouture<TcoutureMenus>(&menusEnregistreurs);
         f_ = std::make_unique<TfigureFlatfig>();
         f_->numeroFigure = 4;
         f_->fenetre.fenetreHote = f_->fenetre.fenetreDessin = hote_.hwnd();
@@ -92,7 +101,6 @@ protected:
         libereFormeFigure(4);
         tests::reprendPlace(4);
         installeCouture<TcoutureSouris>(nullptr);
-        installeCouture<TcoutureMenus>(nullptr);
     }
     tests::FenetreHote hote_{300, 200};
     std::unique_ptr<TfigureFlatfig> f_;
@@ -162,7 +170,12 @@ TEST_F(FormeFigure, BoutonDuMilieuIgnore) {
     EXPECT_EQ(f_->fenetre.etat.messageFigure.x, 10);
 
     // A double click shows the menu and swallows its press.
-    SendMessageA(forme_->handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(1, 1));
+    f_->commandesAutorisees.set();
+    {
+        const MenuFermeAussitot fermeture;
+        SendMessageA(forme_->handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(1, 1));
+    }
+    EXPECT_EQ(menusAffiches, 1);
     SendMessageA(forme_->handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
     EXPECT_EQ(souris, (std::vector<std::uint32_t>{WM_RBUTTONDOWN, WM_RBUTTONUP, WM_LBUTTONDOWN}));
 }
@@ -206,7 +219,9 @@ TEST_F(FormeFigure, ClicsAvecModificateurs) {
         EXPECT_EQ(repondeur.titres()[0].rfind("Execution directe", 0), 0u) << repondeur.titres()[0];
     }
     {
+        f_->commandesAutorisees.set();
         const TouchesTenues tenues{VK_SHIFT};
+        const MenuFermeAussitot fermeture;
         SendMessageA(forme_->handle(), WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(5, 5));
     }
     EXPECT_EQ(menusAffiches, 1);

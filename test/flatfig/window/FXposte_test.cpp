@@ -1,5 +1,6 @@
 #include "flatfig/window/FXposte.h"
 
+#include "flatfig/window/FXmenuFigure.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "flatfig/model/FXtype.h"
 #include "flatfig/model/Crochets.h"
 #include "flatfig/screen/FXdessinTypes.h"
+#include "flatfig/window/FXmenuFigure.h"
 #include "flatfig/window/FXtraces.h"
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/model/FXobjet.h"
@@ -88,12 +90,6 @@ struct Annexes final : TcoutureAnnexes {
         return true;
     }
 };
-struct Menus final : TcoutureMenus {
-    bool miseAJourMenuFigure(TfigureFlatfig&) override {
-        note("menu");
-        return true;
-    }
-};
 struct Souris final : TcoutureSouris {
     std::uint8_t sourisGaucheEnfoncee(TfigureFlatfig&, const TMessageFigure& m) override {
         note("gauche " + std::to_string(m.x) + "," + std::to_string(m.y));
@@ -115,14 +111,12 @@ protected:
         installeCouture<TcoutureMobile>(&mobile_);
         installeCouture<TcoutureCommandes>(&commandes_);
         installeCouture<TcoutureAnnexes>(&annexes_);
-        installeCouture<TcoutureMenus>(&menus_);
         installeCouture<TcoutureSouris>(&souris_);
     }
     void TearDown() override {
         installeCouture<TcoutureMobile>(nullptr);
         installeCouture<TcoutureCommandes>(nullptr);
         installeCouture<TcoutureAnnexes>(nullptr);
-        installeCouture<TcoutureMenus>(nullptr);
         installeCouture<TcoutureSouris>(nullptr);
         toucheMajuscule = toucheControle = toucheAlt = false;
         if (f_->fenetre.blocDessin != nullptr) libereBlocDessin(f_->fenetre.blocDessin);
@@ -141,12 +135,20 @@ protected:
         return journal;
     }
     using Notes = std::vector<std::string>;
+    // The figure's pop-up menu, every command allowed, built for the checks below.
+    void menuConstruit() {
+        f_->commandesAutorisees.set();
+        ASSERT_TRUE(construitMenuFigure(*f_));
+        miseAJourMenuFigure(*f_);
+    }
+    bool coche(int commande) const {
+        return (GetMenuState(f_->fenetre.menuFigure.get(), static_cast<UINT>(commande), MF_BYCOMMAND) & MF_CHECKED) != 0;
+    }
     std::unique_ptr<TfigureFlatfig> f_;
     tests::InterfaceEnregistreuse ui_;
     Mobile mobile_;
     Commandes commandes_;
     Annexes annexes_;
-    Menus menus_;
     Souris souris_;
 };
 
@@ -185,8 +187,11 @@ TEST_F(Dispatcher, ToucheVersCode) {
     // Esc leaves the trace mode and refreshes the menu.
     toucheMajuscule = false;
     f_->modeTrace = true;
-    EXPECT_EQ(apres([&] { EXPECT_EQ(traiteToucheEnfoncee(*f_, VK_ESCAPE), 1); }), (Notes{"menu"}));
+    menuConstruit();
+    EXPECT_TRUE(coche(82));
+    EXPECT_EQ(apres([&] { EXPECT_EQ(traiteToucheEnfoncee(*f_, VK_ESCAPE), 1); }), Notes{});
     EXPECT_FALSE(f_->modeTrace);
+    EXPECT_FALSE(coche(82)) << "the menu refreshed";
     EXPECT_EQ(traiteToucheEnfoncee(*f_, VK_ESCAPE), 0) << "nothing left to stop";
 }
 
@@ -271,17 +276,21 @@ TEST_F(Dispatcher, CommandeMenuVersEntree) {
 }
 
 TEST_F(Dispatcher, ModeTraceSansObjet) {
-    EXPECT_EQ(apres([&] { executeCommandeMenu(*f_, 82); }), Notes{"menu"});
+    menuConstruit();
+    EXPECT_EQ(apres([&] { executeCommandeMenu(*f_, 82); }), Notes{});
+    EXPECT_FALSE(coche(82));
     ASSERT_EQ(ui_.boites.size(), 1u);
     EXPECT_EQ(ui_.boites[0].drapeaux & MB_ICONEXCLAMATION, UINT{MB_ICONEXCLAMATION});
     EXPECT_FALSE(f_->modeTrace);
     f_->selectionTrace.set(9);
-    EXPECT_EQ(apres([&] { executeCommandeMenu(*f_, 82); }), (Notes{"menu"}));
+    EXPECT_EQ(apres([&] { executeCommandeMenu(*f_, 82); }), Notes{});
     EXPECT_TRUE(f_->modeTrace);
+    EXPECT_TRUE(coche(82)) << "the menu refreshed";
     EXPECT_NE(f_->fenetre.blocTraces, nullptr);
     EXPECT_EQ(ui_.boites.size(), 1u);
-    EXPECT_EQ(apres([&] { executeCommandeMenu(*f_, 82); }), (Notes{"menu"}));
+    EXPECT_EQ(apres([&] { executeCommandeMenu(*f_, 82); }), Notes{});
     EXPECT_FALSE(f_->modeTrace) << "the same command leaves the mode";
+    EXPECT_FALSE(coche(82));
     EXPECT_EQ(f_->fenetre.blocTraces, nullptr);
 }
 
