@@ -3,7 +3,7 @@
 # <windows.h>: the core's unit tests run here
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and, with clang, the
 # fuzz targets are built. Test sources that need windows (test/flatfig/window/,
-# test/hote/) run only in the wine run.
+# test/flatfig/dialogs/, test/hote/) run only in the wine run.
 option(FIGURES_SANITISEURS "Build with AddressSanitizer and UndefinedBehaviorSanitizer" ON)
 option(FIGURES_FUZZ "Build the libFuzzer targets (clang only)" OFF)
 
@@ -67,7 +67,7 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
 file(GLOB_RECURSE tests_coeur CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/test/commun/*_test.cpp ${CMAKE_SOURCE_DIR}/test/flatfig/*_test.cpp)
-list(FILTER tests_coeur EXCLUDE REGEX "/test/flatfig/window/")
+list(FILTER tests_coeur EXCLUDE REGEX "/test/flatfig/(window|dialogs)/")
 add_executable(coeur_unitaires ${tests_coeur} ${CMAKE_SOURCE_DIR}/test/support/InterfaceEnregistreuse.cpp)
 target_link_libraries(coeur_unitaires PRIVATE flatfig_coeur GTest::gtest GTest::gtest_main)
 target_compile_definitions(coeur_unitaires PRIVATE FIGURES_FIXTURES="${CMAKE_SOURCE_DIR}/test/fixtures/figures")

@@ -30,6 +30,7 @@
 #include "flatfig/window/FXinterf.h"
 #include "flatfig/window/FXlangueFenetre.h"
 #include "flatfig/window/FXpeintureHote.h"
+#include "flatfig/window/FXmenuFigure.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXsauveFigure.h"

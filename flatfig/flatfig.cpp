@@ -53,6 +53,7 @@
 #include "flatfig/window/FXfenMer.h"
 #include "flatfig/window/FXinterf.h"
 #include "flatfig/window/FXlangueFenetre.h"
+#include "flatfig/window/FXmenuFigure.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXsouris.h"

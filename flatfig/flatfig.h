@@ -385,6 +385,18 @@ void FLATFIG_REGISTRE FXdetruitFigureMeme(int32_t numeroFigure);
 /* Repaints the figure's picture and window; copies the finished picture into dc. */
 void FLATFIG_REGISTRE FXmetAjourFenetre(int32_t numeroFigure);
 void FLATFIG_REGISTRE repeintFigureFXparNumero(int32_t numeroFigure, HDC dc);
+/* The figure's pop-up menu: shown at the cursor, the chosen command run (the
+ * dispatcher's answer, 0 when nothing was chosen or there is no menu); its
+ * handle (null until first shown). The host's menu-state record (896 bytes:
+ * 0 trace mode, 1 history, 2 the 32-byte set of allowed commands, 34 the
+ * checked ones, 66 the number k <= 15 of prototype entries, 16 + 51 i the
+ * title of entry i as a short string, 828 + 4 i its command, 892 1000) and
+ * button-state record (65 bytes: 0 trace mode, 1 allowed, 33 checked); a set
+ * holds command n in bit n mod 8 of byte n / 8. */
+int32_t FLATFIG_REGISTRE FXAfficheMenu(int32_t numeroFigure);
+HMENU FLATFIG_REGISTRE FXMenuDeLaFigure(int32_t numeroFigure);
+void FLATFIG_REGISTRE FXmiseAjourMenus(int32_t numeroFigure, uint8_t* etat);
+void FLATFIG_REGISTRE FXmiseAjourBoutons(int32_t numeroFigure, uint8_t* etat);
 /* The dispatcher: 1 when handled; a number of no figure, or a null record, answers 1. */
 uint8_t FLATFIG_REGISTRE traiteMessageFXParNumero(int16_t numeroFigure, FXMessageFigure* message);
 /* The figure takes over the shared values marked changed in its list of the

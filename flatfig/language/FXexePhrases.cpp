@@ -29,6 +29,7 @@
 #include "flatfig/model/FXdetruitObjets.h"
 #include "flatfig/model/FXensembles.h"
 #include "flatfig/model/Crochets.h"
+#include "flatfig/model/FXarbreMenus.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXcreObj.h"
@@ -363,7 +364,8 @@ void supprime(TfigureFlatfig& f, TphraseAnalysee& ligne) {
 }
 
 void optionsMenu(TfigureFlatfig& f, TphraseAnalysee& ligne, bool autorise) {
-    if (!autorise) actionFenetre(f, TactionFenetreFigure::detruitMenu);
+    // The menu is built again from the new set at its next showing.
+    actionFenetre(f, TactionFenetreFigure::detruitMenu);
     std::string_view reste = argument(ligne, 1);
     while (!reste.empty()) {
         const std::size_t virgule = std::min(reste.find(','), reste.size());
@@ -373,10 +375,12 @@ void optionsMenu(TfigureFlatfig& f, TphraseAnalysee& ligne, bool autorise) {
         while (!chemin.empty() && chemin.back() == ' ') chemin.remove_suffix(1);
         if (chemin.empty()) continue;
         TnumeroPhrase erreur = 0;
-        // Without the menus no path can be read: the set stays as it is.
-        if (!couture<TcoutureMenus>().optionMenu(chemin, f.commandesAutorisees, autorise, erreur)) return;
+        if (autorise)
+            autoriseOptionMenu(chemin, f.commandesAutorisees, erreur);
+        else
+            interditOptionMenu(chemin, f.commandesAutorisees, erreur);
         if (erreur != 0) {
-            echecCite(ligne, std::max(erreur, erreurDonneeIncorrecte), chemin);
+            echecCite(ligne, erreur, chemin);
             return;
         }
     }

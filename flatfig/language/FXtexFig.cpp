@@ -14,7 +14,7 @@
 #include "flatfig/language/FXmodele.h"
 #include "flatfig/language/FXservicesExpression.h"
 #include "flatfig/catalogues/FxNumero.h"
-#include "flatfig/model/Crochets.h"
+#include "flatfig/model/FXarbreMenus.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXfonction.h"
 #include "flatfig/model/FXstyleObjet.h"
@@ -654,21 +654,11 @@ void ecritPoints(Redaction& r, const TfigureFlatfig& f) {
     }
 }
 
-// The menu path of every command the figure forbids, in code order; none
-// while the menu is not there to name them.
+// The shortest list of menu paths that names every command the figure
+// forbids, in menu order (a submenu forbidden whole by its own path).
 void ecritOptionsInterdites(Redaction& r, const TfigureFlatfig& f) {
-    if (f.commandesAutorisees.all()) return;
-    // Without the menus no command has a path: one report for the whole list.
-    if (!coutureInstallee<TcoutureMenus>()) {
-        signaleCoutureVide(TcoutureMenus::proprietaire, "cheminMenuDeCommande");
-        return;
-    }
     std::vector<std::string> chemins;
-    for (int c = 1; c < static_cast<int>(f.commandesAutorisees.size()); ++c) {
-        if (f.commandesAutorisees.test(static_cast<std::size_t>(c))) continue;
-        std::string chemin = couture<TcoutureMenus>().cheminMenuDeCommande(c);
-        if (!chemin.empty()) chemins.push_back(std::move(chemin));
-    }
+    for (int c : listeOptionsInterdites(f.commandesAutorisees)) chemins.push_back(cheminMenuDeCommande(c));
     if (chemins.empty()) return;
     r.blanche();
     r.liste(phraseOptionsInterdites, phraseOptionsInterdites, chemins, ",");

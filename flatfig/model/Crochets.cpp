@@ -52,27 +52,10 @@ bool coutureInstallee() {
     template Couture& couture<Couture>();                      \
     template Couture* installeCouture<Couture>(Couture*);      \
     template bool coutureInstallee<Couture>();
-FX_COUTURE(TcoutureMenus)
 FX_COUTURE(TcoutureAnnexes)
 #undef FX_COUTURE
 
 // ------------------------------------------------------------- defaults
-
-bool TcoutureMenus::detruitTousLesMenus() { return absente<TcoutureMenus>("detruitTousLesMenus"); }
-bool TcoutureMenus::detruitMenuFigure(TfigureFlatfig&) { return absente<TcoutureMenus>("detruitMenuFigure"); }
-bool TcoutureMenus::miseAJourMenuFigure(TfigureFlatfig&) { return absente<TcoutureMenus>("miseAJourMenuFigure"); }
-bool TcoutureMenus::afficheMenu(std::int32_t) { return absente<TcoutureMenus>("afficheMenu"); }
-std::int32_t TcoutureMenus::commandeDeCheminMenu(TfigureFlatfig&, std::string_view) {
-    absente<TcoutureMenus>("commandeDeCheminMenu");
-    return 0;
-}
-std::string TcoutureMenus::cheminMenuDeCommande(int) {
-    absente<TcoutureMenus>("cheminMenuDeCommande");
-    return {};
-}
-bool TcoutureMenus::optionMenu(std::string_view, std::bitset<256>&, bool, TnumeroPhrase&) {
-    return absente<TcoutureMenus>("optionMenu");
-}
 
 bool TcoutureAnnexes::ouvreDialogueCommande(TfigureFlatfig&, std::int32_t) {
     return absente<TcoutureAnnexes>("ouvreDialogueCommande");
@@ -119,7 +102,6 @@ TbilanDemarrage manquesAuDemarrage() {
     TbilanDemarrage b;
     if (interfaceUtilisateur() == nullptr) b.requis.emplace_back("interfaceUtilisateur");
     if (tablePartagee() == nullptr) b.requis.emplace_back("tablePartagee");
-    bilan<TcoutureMenus>(b, "TcoutureMenus");
     bilan<TcoutureAnnexes>(b, "TcoutureAnnexes");
     return b;
 }

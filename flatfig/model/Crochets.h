@@ -24,7 +24,6 @@
 // it serves and install one object at its start-up (installeCouture).
 //
 //   interface            owner
-//   TcoutureMenus        pop-up menus and menu paths
 //   TcoutureAnnexes      command dialog, annex windows, editors,
 //                        styles palette
 //
@@ -47,31 +46,6 @@ struct TfigureFlatfig;
 // Writes "flatfig: <entree> not available (<proprietaire> absent)" to the
 // debug output: what every default does.
 void signaleCoutureVide(std::string_view proprietaire, std::string_view entree);
-
-// ------------------------------------------------------ pop-up menus
-
-class TcoutureMenus {
-public:
-    static constexpr const char* proprietaire = "pop-up menus unit";
-    virtual ~TcoutureMenus() = default;
-    // Every figure's pop-up menu destroyed (before a language change).
-    virtual bool detruitTousLesMenus();
-    // The figure's pop-up menu destroyed with its submenus.
-    virtual bool detruitMenuFigure(TfigureFlatfig& f);
-    // The figure's pop-up menu greyed and checked for its current modes.
-    virtual bool miseAJourMenuFigure(TfigureFlatfig& f);
-    // The pop-up menu of figure numeroFigure shown at the cursor.
-    virtual bool afficheMenu(std::int32_t numeroFigure);
-    // The command of a menu path such as "2-1-3"; 0 when unknown or not served.
-    virtual std::int32_t commandeDeCheminMenu(TfigureFlatfig& f, std::string_view chemin);
-    // The menu path of a command code; empty for a code the menu does not
-    // hold, and when not served.
-    virtual std::string cheminMenuDeCommande(int commande);
-    // Removes (autorise false) or adds the command or submenu named by a menu
-    // path in the set; an unknown path leaves 611 in erreur. False when not
-    // served: the set is then unchanged.
-    virtual bool optionMenu(std::string_view chemin, std::bitset<256>& commandes, bool autorise, TnumeroPhrase& erreur);
-};
 
 // ---------------------------------- command dialog, annex windows, editors
 

@@ -120,6 +120,7 @@ struct LibereBlocFenetre {
 template <class T>
 using PossessionFenetre = std::unique_ptr<T, LibereBlocFenetre<T>>;
 using PbitmapFenetre = PossessionFenetre<std::remove_pointer_t<HBITMAP>>;
+using PmenuFenetre = PossessionFenetre<std::remove_pointer_t<HMENU>>;
 
 // What the core asks of the window a figure draws into, after it has set the
 // record's fields itself: the sentences of the figure text (clock, trace
@@ -191,6 +192,9 @@ struct TfenetreFigure {
     PossessionFenetre<TblocTraces> blocTraces;
     // The background picture read from the figure's imageFond.
     PbitmapFenetre bitmapFond;
+    // The pop-up menu, built at its first showing and kept until the allowed
+    // commands or the language change.
+    PmenuFenetre menuFigure;
     // The device context being painted into: set only for the length of a paint.
     HDC contexteDessin = nullptr;
     // Raised while a metafile picture of the figure is painted.

@@ -6,6 +6,7 @@
 #include "flatfig/window/baseProcFenetre.h"
 #include "flatfig/model/FXmobile.h"
 #include "flatfig/window/FXactionsFenetre.h"
+#include "flatfig/window/FXmenuFigure.h"
 #include "flatfig/window/FXexeclig.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
@@ -53,7 +54,7 @@ void TFXFen::sourisEnfoncee(vcl::Bouton bouton, vcl::EtatTouches etat, int x, in
     } else if (etat.majuscule && etat.alt) {
         SendMessageA(fenetreHoteForme, WM_KEYUP, avisClicMajAlt, 0);
     } else if (etat.majuscule) {
-        couture<TcoutureMenus>().afficheMenu(numeroFigure);
+        afficheMenuFigure(numeroFigure);
     } else if (ignoreClicSuivant) {
         ignoreClicSuivant = false;
     } else {
@@ -72,7 +73,7 @@ void TFXFen::sourisDeplacee(bool gaucheOuDroit, int x, int y) {
 
 void TFXFen::doubleClic() {
     ignoreClicSuivant = true;
-    couture<TcoutureMenus>().afficheMenu(numeroFigure);
+    afficheMenuFigure(numeroFigure);
 }
 
 void TFXFen::toucheEnfoncee(UINT touche) { transmet(WM_KEYDOWN, touche, messageEnAttente.x, messageEnAttente.y); }

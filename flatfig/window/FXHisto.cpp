@@ -2,7 +2,7 @@
 
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/baseProc.h"
-#include "flatfig/model/Crochets.h"
+#include "flatfig/window/FXmenuFigure.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
 
@@ -15,7 +15,7 @@ constexpr TnumeroPhrase phraseErreur = 11114;
 
 void rafraichitEtMenu(TfigureFlatfig& f) {
     rafraichitFigure(f);
-    couture<TcoutureMenus>().miseAJourMenuFigure(f);
+    miseAJourMenuFigure(f);
 }
 
 void listeEtapes(TfigureFlatfig& f) {

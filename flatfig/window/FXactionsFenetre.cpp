@@ -8,6 +8,7 @@
 
 #include "commun/FXmessages.h"
 #include "flatfig/model/Crochets.h"
+#include "flatfig/window/FXmenuFigure.h"
 #include "flatfig/model/FXtype.h"
 #include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXtraces.h"
@@ -40,8 +41,8 @@ void regleTimersObjets(TfigureFlatfig& f) {
 void appliqueAction(TfigureFlatfig& f, TactionFenetreFigure action) {
     if (actionTraceFenetre(f, action)) return;
     switch (action) {
-        case TactionFenetreFigure::miseAJourMenus: couture<TcoutureMenus>().miseAJourMenuFigure(f); return;
-        case TactionFenetreFigure::detruitMenu: couture<TcoutureMenus>().detruitMenuFigure(f); return;
+        case TactionFenetreFigure::miseAJourMenus: miseAJourMenuFigure(f); return;
+        case TactionFenetreFigure::detruitMenu: detruitMenuFigure(f); return;
         case TactionFenetreFigure::afficheCommentaire:
             couture<TcoutureAnnexes>().afficheCommentaire(f.numeroFigure);
             return;

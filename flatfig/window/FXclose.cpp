@@ -4,7 +4,7 @@
 
 #include "flatfig/language/FXfrigo.h"
 #include "commun/BaseType.h"
-#include "flatfig/model/Crochets.h"
+#include "flatfig/window/FXmenuFigure.h"
 #include "flatfig/model/FXvariablesPartagees.h"
 #include "commun/GardeExport.h"
 #include "flatfig/window/FXpreDes.h"
@@ -45,7 +45,7 @@ void FX_REGISTRE FXdetruitFigureMeme(std::int32_t numeroFigure) {
     appelGarde([&] {
         if (!numeroFigureValide(numeroFigure)) return;
         std::unique_ptr<TfigureFlatfig>& f = tableDesFigures[static_cast<std::size_t>(numeroFigure)];
-        couture<TcoutureMenus>().detruitMenuFigure(*f);
+        detruitMenuFigure(*f);
         HWND fenetre = fenetreFigure(*f);
         if (TtableDesVariablesPartagees* partage = tablePartagee();
             partage != nullptr && annexeInscrite(*partage) && fenetre != nullptr &&

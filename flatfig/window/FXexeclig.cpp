@@ -14,7 +14,8 @@
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/BaseType.h"
-#include "flatfig/model/Crochets.h"
+#include "flatfig/model/FXarbreMenus.h"
+#include "flatfig/window/FXmenuFigure.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXsauvegardeFigure.h"
 #include "commun/GardeExport.h"
@@ -108,7 +109,7 @@ void executeDirective(std::int32_t n, Tdirective directive, std::string_view tex
             std::string chemin;
             for (char c : texte.substr(texte.find(':') + 1))
                 if (c != ' ') chemin += c;
-            const std::int32_t commande = couture<TcoutureMenus>().commandeDeCheminMenu(f, chemin);
+            const std::int32_t commande = commandeDeCheminMenu(chemin);
             if (commande != 0) executeCommandeMenu(f, commande);
             return;
         }
@@ -131,7 +132,7 @@ Tdirective directiveDuTexte(const char* texte) {
 }
 
 ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bool confirmation) {
-    couture<TcoutureMenus>().detruitMenuFigure(f);
+    detruitMenuFigure(f);
     sauvegardeFigure(f);
     // The backup does not copy the prototypes: they are set aside here and
     // come back with it on failure.
@@ -174,11 +175,11 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
         fenetreRedimensionnee(f);
         if (f.importationActive && f.listeVariablesPartagees == nullptr) inscritVariablesFigure(f);
         if (f.lignesDiffereesEnAttente) demandeLignesDifferees(f.numeroFigure);
-        couture<TcoutureMenus>().miseAJourMenuFigure(f);
+        miseAJourMenuFigure(f);
         f.figureModifiee = true;
         previentHote(f.numeroFigure, true);
     } else {
-        couture<TcoutureMenus>().detruitMenuFigure(f);
+        detruitMenuFigure(f);
         restaureFigure(f);
         f.prototypes = std::move(anciensPrototypes);
         if (!confirmation) {

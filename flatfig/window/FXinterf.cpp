@@ -1,5 +1,6 @@
 #include "flatfig/language/FXdescriptions.h"
 #include "flatfig/model/Crochets.h"
+#include "flatfig/window/FXmenuFigure.h"
 #include "flatfig/window/FXinterf.h"
 
 #include <cmath>
@@ -254,7 +255,7 @@ void FX_STDCALL FXMouseDown(std::int16_t numeroFigure, std::int16_t bouton, std:
         }
         activeFigure(numeroFigure);
         if (annexeLieeA(forme->handle(), {})) return;
-        if (action == 1) couture<TcoutureMenus>().afficheMenu(numeroFigure);
+        if (action == 1) afficheMenuFigure(numeroFigure);
         if (action == 3) executionDirecte(numeroFigure);
         // A plain left press goes on to the figure as a press on its own
         // form would: a point under it is grabbed at once, and the form, now

@@ -5,14 +5,14 @@
 #include "commun/InterfaceUtilisateur.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/language/FXlangue.h"
-#include "flatfig/model/Crochets.h"
+#include "flatfig/window/FXmenuFigure.h"
 #include "flatfig/window/FXfenMer.h"
 
 namespace flatfig {
 
 void appliqueLangueFenetre(TcodeLangue langue) {
     if (tablePartagee() == nullptr || langue == 0) return;
-    couture<TcoutureMenus>().detruitTousLesMenus();
+    detruitTousLesMenus();
     fermeFenetreAnnexe();
     appliqueLangue(langue);
 }

@@ -12,6 +12,7 @@
 #include "commun/BaseType.h"
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXmobile.h"
+#include "flatfig/window/FXmenuFigure.h"
 #include "commun/GardeExport.h"
 #include "commun/baseProc.h"
 #include "flatfig/window/FXHisto.h"
@@ -219,7 +220,7 @@ bool permise(const TfigureFlatfig& f, std::int32_t commande) {
 
 bool enModeTrace(const TfigureFlatfig& f) { return f.modeTrace || f.modeTraceALaDemande; }
 
-void rafraichitMenu(TfigureFlatfig& f) { couture<TcoutureMenus>().miseAJourMenuFigure(f); }
+void rafraichitMenu(TfigureFlatfig& f) { miseAJourMenuFigure(f); }
 
 // Undo and redo execute a stored figure text: the window then takes the
 // restored view and, when the clock runs, the restored period.
@@ -230,6 +231,9 @@ std::uint8_t apresRestauration(TfigureFlatfig& f, bool (*restaure)(TfigureFlatfi
     // destroy for its forbidden options).
     appliqueActionsFenetre(f);
     if (!restauree) return 0;
+    // The restored allowed commands may differ from the menu's, even when the
+    // snapshot forbids nothing.
+    detruitMenuFigure(f);
     if (f.periodeHorloge != periode) regleHorlogeFigure(f);
     fenetreRedimensionnee(f);
     return 1;

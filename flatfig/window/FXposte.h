@@ -7,10 +7,11 @@
 // The key, character, key-code and menu-command tables are data in
 // FXposte.cpp. The view commands, undo and redo, the deletion and
 // protection of chosen objects are called directly, the window repainted
-// after them. What an action asks of a unit not in this library (menus,
-// mouse, the keyboard-driven mobile, command objects, dialogs and annex
-// windows, pictures) goes through that unit's seam (Crochets.h); while the
-// unit is absent the seam reports it and the action answers 0.
+// after them, and so is the pop-up menu (FXmenuFigure.h). What an action
+// asks of a unit not in this library (mouse, the keyboard-driven mobile,
+// command objects, dialogs and annex windows, pictures) goes through that
+// unit's seam (Crochets.h); while the unit is absent the seam reports it and
+// the action answers 0.
 #include <windows.h>
 
 #include <cstdint>

@@ -871,6 +871,50 @@ void essaiImporteMouvement(Banc& banc, const void* f, Constat& c) {
     appelle(c, f, {65});
 }
 
+// The pop-up menu, shown and closed at once from a thread timer that only
+// the menu's own loop dispatches.
+void CALLBACK fermeMenu(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    EndMenu();
+}
+
+void essaiAfficheMenu(Banc& banc, const void* f, Constat& c) {
+    FigureExterne figure(banc);
+    const UINT_PTR minuterie = SetTimer(nullptr, 0, 50, &fermeMenu);
+    const AppelRegistre a = appelle(c, f, {static_cast<std::uint32_t>(figure.numero)});
+    KillTimer(nullptr, minuterie);
+    c.exige(a.eaxRendu == 0, "EAX is not 0 for a menu closed without a choice");
+    c.exige(EXPORT_DE(banc, FXMenuDeLaFigure)(figure.numero) != nullptr, "the menu of the figure in EAX was not built");
+}
+
+void essaiMenuDeLaFigure(Banc& banc, const void* f, Constat& c) {
+    FigureExterne figure(banc);
+    c.exige(appelle(c, f, {static_cast<std::uint32_t>(figure.numero)}).eaxRendu == 0, "a menu before it was shown");
+    const UINT_PTR minuterie = SetTimer(nullptr, 0, 50, &fermeMenu);
+    EXPORT_DE(banc, FXAfficheMenu)(figure.numero);
+    KillTimer(nullptr, minuterie);
+    const AppelRegistre a = appelle(c, f, {static_cast<std::uint32_t>(figure.numero)});
+    c.exige(a.eaxRendu != 0 && IsMenu(reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(a.eaxRendu))),
+            "EAX is not the menu of the figure in EAX");
+    c.exige(appelle(c, f, {65}).eaxRendu == 0, "EAX is not null for figure 65");
+}
+
+// Both records: the figure in EAX allows every command, at EDX.
+void essaiEtatMenus(Banc& banc, const void* f, Constat& c) {
+    FigureExterne figure(banc);
+    std::vector<std::uint8_t> etat(896, 0);
+    appelle(c, f, {static_cast<std::uint32_t>(figure.numero), mot(etat.data())});
+    c.exige(etat[2] == 0xFF && etat[33] == 0xFF, "the allowed set is not at EDX + 2");
+    c.exige(etat[892] == 0xE8 && etat[893] == 0x03, "1000 is not at EDX + 892");
+}
+
+void essaiEtatBoutons(Banc& banc, const void* f, Constat& c) {
+    FigureExterne figure(banc);
+    std::vector<std::uint8_t> etat(65, 0);
+    appelle(c, f, {static_cast<std::uint32_t>(figure.numero), mot(etat.data())});
+    c.exige(etat[1] == 0xFF && etat[32] == 0xFF, "the allowed set is not at EDX + 1");
+}
+
 struct LigneConvention {
     const char* nom;
     void (*essai)(Banc&, const void* fonction, Constat&);
@@ -939,6 +983,10 @@ const LigneConvention exportsRegistre[] = {
     {"expressionSecondaireActive", essaiExpressionActive},
     {"afficheInfoObj", essaiAfficheInfo},
     {"fermeInfoObj", essaiFermeInfo},
+    {"FXAfficheMenu", essaiAfficheMenu},
+    {"FXMenuDeLaFigure", essaiMenuDeLaFigure},
+    {"FXmiseAjourMenus", essaiEtatMenus},
+    {"FXmiseAjourBoutons", essaiEtatBoutons},
 };
 
 class ConventionRegistre : public testing::TestWithParam<LigneConvention> {};

@@ -25,6 +25,12 @@
 
 namespace {
 
+// Closes the pop-up menu being shown, from the menu's own loop.
+void CALLBACK fermeMenu(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    EndMenu();
+}
+
 #if defined(__i386__) || defined(__x86_64__)
 
 // Invalid, division by zero and overflow unmasked on both units, inexact
@@ -529,6 +535,11 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             auto sauve = EXPORT_APPELE(*flatfig, FXsauveFigure);
             auto sauveSous = EXPORT_APPELE(*flatfig, FXsauveFigureSous);
             auto modifiee = EXPORT_APPELE(*flatfig, FXfigureModifiee);
+            auto afficheMenu = EXPORT_APPELE(*flatfig, FXAfficheMenu);
+            auto menuFigure = EXPORT_APPELE(*flatfig, FXMenuDeLaFigure);
+            auto etatMenus = EXPORT_APPELE(*flatfig, FXmiseAjourMenus);
+            auto etatBoutons = EXPORT_APPELE(*flatfig, FXmiseAjourBoutons);
+            ASSERT_TRUE(afficheMenu && menuFigure && etatMenus && etatBoutons);
             ASSERT_TRUE(cree && refait && detruit && taille && fond && brutal && repeint && souris && commande &&
                         valeur && affecte && libreActif && dernierBouge && valide && testeTexte && texteFigure && fournit &&
                         ligneCreation && copie && copieAjustee && dessineTexte && ecritExpr && paramEncombr &&
@@ -623,6 +634,22 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             appelle("sauve null", [&] { return sauve(n, nullptr); });
             appelle("sauve nom long", [&] { return sauve(n, longTexte.c_str()); });
             appelle("modifiee absurde", [&] { return modifiee(-1); });
+            std::vector<std::uint8_t> etat(896);
+            appelle("etat menus", [&] { etatMenus(n, etat.data()); });
+            appelle("etat menus null", [&] { etatMenus(n, nullptr); });
+            appelle("etat menus absurde", [&] { etatMenus(-1, etat.data()); });
+            appelle("etat boutons", [&] { etatBoutons(n, etat.data()); });
+            appelle("etat boutons absurde", [&] { etatBoutons(65, nullptr); });
+            appelle("affiche menu", [&] {
+                // Closed at once from a thread timer that only the menu's loop dispatches.
+                const UINT_PTR minuterie = SetTimer(nullptr, 0, 50, &fermeMenu);
+                const std::int32_t r = afficheMenu(n);
+                KillTimer(nullptr, minuterie);
+                return r;
+            });
+            appelle("menu de la figure", [&] { return static_cast<std::intptr_t>(menuFigure(n) != nullptr); });
+            appelle("affiche menu absurde", [&] { return afficheMenu(-1); });
+            appelle("menu absurde", [&] { return reinterpret_cast<std::intptr_t>(menuFigure(65)); });
             appelle("sauve sous annule", [&] {
                 tests::RepondeurBoites r(IDCANCEL);
                 return static_cast<std::intptr_t>(std::strlen(sauveSous(n, flatfig::versHote(&nomTropLong))));

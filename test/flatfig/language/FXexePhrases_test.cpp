@@ -24,6 +24,7 @@
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/baseProc.h"
 #include "flatfig/model/Crochets.h"
+#include "flatfig/model/FXarbreMenus.h"
 #include "flatfig/model/FXvariablesPartagees.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/model/FXtype.h"
@@ -58,7 +59,6 @@ public:
         ui.boites.clear();
     }
     void TearDown() override {
-        installeCouture<TcoutureMenus>(nullptr);
         desinscritVariablesFigure(*f);
         tests::reprendPlace(numeroEssai);
     }
@@ -659,39 +659,27 @@ TEST_F(PhrasesTest, PasDePilotageAuClavier) {
     EXPECT_EQ(ligne("Pas de pilotage au clavier de A: 0.05 (/ segment, modifiable)"), 588);
 }
 
-// Menus and shared variables are asked of their owners, once per change.
+// Menu options by their paths; shared variables asked of their owner, once per change.
 TEST_F(PhrasesTest, MenusEtImportation) {
-    // Without the menus a path cannot be read: the set stays, and it is reported.
-    ui.lignesJournal.clear();
-    EXPECT_EQ(ligne("Options interdites: 2-3, 9-1"), 0);
-    EXPECT_TRUE(f->commandesAutorisees.all());
-    EXPECT_EQ(ui.lignesJournal, std::vector<std::string>{"flatfig: optionMenu not available (pop-up menus unit absent)"});
-    actions().clear();
-
-    static std::vector<std::pair<std::string, bool>> chemins;
-    chemins.clear();
-    struct Menus final : TcoutureMenus {
-        bool optionMenu(std::string_view chemin, std::bitset<256>& commandes, bool autorise,
-                        TnumeroPhrase& erreur) override {
-            chemins.emplace_back(std::string(chemin), autorise);
-            if (chemin == "99")
-                erreur = 611;
-            else
-                commandes.set(7, autorise);
-            return true;
-        }
-    } menus;
-    installeCouture<TcoutureMenus>(&menus);
-    EXPECT_EQ(ligne("Options interdites: 2-3, 9-1"), 0);
-    EXPECT_EQ(chemins, (std::vector<std::pair<std::string, bool>>{{"2-3", false}, {"9-1", false}}));
-    EXPECT_FALSE(f->commandesAutorisees.test(7));
+    // Each path's commands leave the allowed set or come back; either
+    // sentence has the menu built again.
+    EXPECT_EQ(ligne("Options interdites: 2-1-3, 6-8"), 0);
+    EXPECT_FALSE(f->commandesAutorisees.test(10));
+    EXPECT_FALSE(f->commandesAutorisees.test(121));
+    EXPECT_EQ(f->commandesAutorisees.count(), 254u);
     EXPECT_EQ(actions(), std::vector<TactionFenetreFigure>{TactionFenetreFigure::detruitMenu});
-    EXPECT_EQ(ligne("Autoriser les options : 2-3"), 0);
-    EXPECT_TRUE(f->commandesAutorisees.test(7));
-    chemins.clear();
-    EXPECT_EQ(ligne("Autoriser les options : 99, 2-3"), 611);
-    EXPECT_EQ(chemins.size(), 1u) << "the first bad path stops the list";
-    installeCouture<TcoutureMenus>(nullptr);
+    actions().clear();
+    EXPECT_EQ(ligne("Autoriser les options : 2-1-3"), 0);
+    EXPECT_TRUE(f->commandesAutorisees.test(10));
+    EXPECT_EQ(actions(), std::vector<TactionFenetreFigure>{TactionFenetreFigure::detruitMenu});
+    // An unknown path: 611 with the path, and the list stops there.
+    EXPECT_EQ(ligne("Autoriser les options : 9-9, 6-8"), 611);
+    EXPECT_EQ(argumentMessage1.vue(), "9-9");
+    EXPECT_FALSE(f->commandesAutorisees.test(121));
+    EXPECT_EQ(ligne("Options interdites: 2-1, 9-9"), 611);
+    EXPECT_TRUE((f->commandesAutorisees & ensembleDuSousMenu(236)).none()) << "paths before the bad one applied";
+    f->commandesAutorisees.set();
+    actions().clear();
 
     // The figure's free real r is registered with the shared record once, and
     // dropped once.

@@ -22,7 +22,7 @@
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXlangue.h"
 #include "flatfig/catalogues/FxNumero.h"
-#include "flatfig/model/Crochets.h"
+#include "flatfig/model/FXarbreMenus.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/model/FXtype.h"
 #include "test/support/FigureParLignes.h"
@@ -310,38 +310,33 @@ TEST_F(EcritureTest, TexteAuBordDe65536Caracteres) {
 }
 
 TEST_F(EcritureTest, OptionsInterditesParLeursCheminsDeMenu) {
-    // A menu double: command c sits at "2-<c>", except command 5, which the
-    // menu does not hold; reading a path back forbids its command again.
-    struct Menu final : TcoutureMenus {
-        Menu() { installeCouture<TcoutureMenus>(this); }
-        ~Menu() override { installeCouture<TcoutureMenus>(nullptr); }
-        std::string cheminMenuDeCommande(int c) override { return c == 5 ? std::string() : "2-" + std::to_string(c); }
-        bool optionMenu(std::string_view chemin, std::bitset<256>& commandes, bool autorise,
-                        TnumeroPhrase& erreur) override {
-            if (chemin.substr(0, 2) != "2-") {
-                erreur = 611;
-                return true;
-            }
-            commandes.set(static_cast<std::size_t>(std::stoi(std::string(chemin.substr(2)))), autorise);
-            return true;
-        }
-    };
     auto f = tests::figureTexte();
     const std::string sansInterdit = ecrit(*f);
-    for (int c : {5, 7, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 200, 255})
-        f->commandesAutorisees.reset(static_cast<std::size_t>(c));
-    EXPECT_EQ(ecrit(*f), sansInterdit) << "no line while there is no menu to name the commands";
-
-    const Menu menu;
+    EXPECT_EQ(sansInterdit.find("Options interdites"), std::string::npos);
+    // A submenu forbidden whole goes by its own path (240: 2-1-1); a command
+    // the menu does not hold (200) has no path and is not written.
+    f->commandesAutorisees &= ~ensembleDuSousMenu(240);
+    for (int c : {8, 121, 200}) f->commandesAutorisees.reset(static_cast<std::size_t>(c));
     const std::string t = ecrit(*f);
-    const std::string attendu = "\r\n\r\nOptions interdites: 2-7,2-100,2-101,2-102,2-103,2-104,2-105,2-106,2-107,2-108,2-109"
-                                "\r\nOptions interdites: 2-110,2-111,2-112,2-200,2-255\r\n";
-    EXPECT_NE(t.find(attendu), std::string::npos) << t;
-    for (const std::string& l : lignes(t)) EXPECT_TRUE(l.empty() || l.back() != ',') << l;
+    EXPECT_NE(t.find("\r\n\r\nOptions interdites: 2-1-1,2-1-2-2,6-8\r\n"), std::string::npos) << t;
     auto relue = lue(t);
-    f->commandesAutorisees.set(5);
+    f->commandesAutorisees.set(200);
     EXPECT_EQ(relue->commandesAutorisees, f->commandesAutorisees);
     EXPECT_EQ(ecrit(*relue), t);
+
+    // A long list goes on over lines of about 60 characters, none ending in ",".
+    for (int c = 190; c >= 100; c -= 3) f->commandesAutorisees.reset(static_cast<std::size_t>(c));
+    const std::string longue = ecrit(*f);
+    int lignesOptions = 0;
+    for (const std::string& l : lignes(longue)) {
+        if (l.rfind("Options interdites: ", 0) != 0) continue;
+        ++lignesOptions;
+        EXPECT_TRUE(l.back() != ',') << l;
+    }
+    EXPECT_GT(lignesOptions, 1);
+    auto relueLongue = lue(longue);
+    EXPECT_EQ(relueLongue->commandesAutorisees, f->commandesAutorisees);
+    EXPECT_EQ(ecrit(*relueLongue), longue);
 }
 
 }  // namespace

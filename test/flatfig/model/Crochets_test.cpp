@@ -27,25 +27,11 @@ using Noms = std::vector<std::string>;
 TEST(Coutures, ChaqueDefautSignaleEtRepondNonFait) {
     tests::InterfaceEnregistreuse ui;
     TfigureFlatfig f;
-    std::bitset<256> commandes;
-    commandes.set();
-    TnumeroPhrase erreur = 0;
     const struct {
         const char* entree;
         const char* proprietaire;
         std::function<bool()> appel;  // true when the default answered "not done"
     } cas[] = {
-        {"detruitTousLesMenus", "pop-up menus unit", [&] { return !couture<TcoutureMenus>().detruitTousLesMenus(); }},
-        {"detruitMenuFigure", "pop-up menus unit", [&] { return !couture<TcoutureMenus>().detruitMenuFigure(f); }},
-        {"miseAJourMenuFigure", "pop-up menus unit", [&] { return !couture<TcoutureMenus>().miseAJourMenuFigure(f); }},
-        {"afficheMenu", "pop-up menus unit", [&] { return !couture<TcoutureMenus>().afficheMenu(1); }},
-        {"commandeDeCheminMenu", "pop-up menus unit",
-         [&] { return couture<TcoutureMenus>().commandeDeCheminMenu(f, "2-1") == 0; }},
-        {"cheminMenuDeCommande", "pop-up menus unit", [&] { return couture<TcoutureMenus>().cheminMenuDeCommande(5).empty(); }},
-        {"optionMenu", "pop-up menus unit",
-         [&] {
-             return !couture<TcoutureMenus>().optionMenu("2-1", commandes, false, erreur) && commandes.all() && erreur == 0;
-         }},
         {"ouvreDialogueCommande", "dialog and annex windows unit",
          [&] { return !couture<TcoutureAnnexes>().ouvreDialogueCommande(f, 1); }},
         {"focaliseChampDialogue", "dialog and annex windows unit",
@@ -85,26 +71,26 @@ TEST(Coutures, ChaqueDefautSignaleEtRepondNonFait) {
 // the entries it leaves alone keep reporting. Uninstalled, the default is back.
 TEST(Coutures, ImplementationInstalleeAppelee) {
     tests::InterfaceEnregistreuse ui;
-    struct Menus final : TcoutureMenus {
-        std::vector<std::string> appels;
-        std::int32_t commandeDeCheminMenu(TfigureFlatfig&, std::string_view chemin) override {
-            appels.emplace_back(chemin);
-            return 42;
+    struct Annexes final : TcoutureAnnexes {
+        std::vector<std::int32_t> appels;
+        bool ouvreDialogueCommande(TfigureFlatfig&, std::int32_t commande) override {
+            appels.push_back(commande);
+            return true;
         }
-    } menus;
+    } annexes;
     TfigureFlatfig f;
-    EXPECT_FALSE(coutureInstallee<TcoutureMenus>());
-    EXPECT_EQ(installeCouture<TcoutureMenus>(&menus), nullptr);
-    EXPECT_TRUE(coutureInstallee<TcoutureMenus>());
-    EXPECT_EQ(couture<TcoutureMenus>().commandeDeCheminMenu(f, "2-1-3"), 42);
-    EXPECT_EQ(menus.appels, Noms{"2-1-3"});
+    EXPECT_FALSE(coutureInstallee<TcoutureAnnexes>());
+    EXPECT_EQ(installeCouture<TcoutureAnnexes>(&annexes), nullptr);
+    EXPECT_TRUE(coutureInstallee<TcoutureAnnexes>());
+    EXPECT_TRUE(couture<TcoutureAnnexes>().ouvreDialogueCommande(f, 3));
+    EXPECT_EQ(annexes.appels, std::vector<std::int32_t>{3});
     EXPECT_TRUE(ui.lignesJournal.empty());
-    EXPECT_FALSE(couture<TcoutureMenus>().afficheMenu(1)) << "not overridden: still the default";
+    EXPECT_FALSE(couture<TcoutureAnnexes>().ouvreFiltreMenus(f)) << "not overridden: still the default";
     EXPECT_EQ(ui.lignesJournal.size(), 1u);
 
-    EXPECT_EQ(installeCouture<TcoutureMenus>(nullptr), &menus);
-    EXPECT_EQ(couture<TcoutureMenus>().commandeDeCheminMenu(f, "2-1-3"), 0);
-    EXPECT_EQ(menus.appels.size(), 1u);
+    EXPECT_EQ(installeCouture<TcoutureAnnexes>(nullptr), &annexes);
+    EXPECT_FALSE(couture<TcoutureAnnexes>().ouvreDialogueCommande(f, 3));
+    EXPECT_EQ(annexes.appels.size(), 1u);
     EXPECT_EQ(ui.lignesJournal.size(), 2u);
 }
 
@@ -112,8 +98,7 @@ TEST(Coutures, ImplementationInstalleeAppelee) {
 // the seams of absent units are listed, and fail nothing.
 TEST(ControleDemarrage, NommeCeQuiManque) {
     InterfaceUtilisateur* avant = installeInterfaceUtilisateur(nullptr);
-    const Noms absents{"TcoutureMenus (pop-up menus unit)",
-                       "TcoutureAnnexes (dialog and annex windows unit)"};
+    const Noms absents{"TcoutureAnnexes (dialog and annex windows unit)"};
 
     TbilanDemarrage b = manquesAuDemarrage();
     EXPECT_EQ(b.requis, (Noms{"interfaceUtilisateur", "tablePartagee"}));

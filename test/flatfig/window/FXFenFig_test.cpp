@@ -24,13 +24,22 @@ namespace {
 
 int menusAffiches = 0;              // pop-up menus asked for
 
-struct MenusEnregistreurs final : TcoutureMenus {
-    bool afficheMenu(std::int32_t) override {
+// While it lives, a pop-up menu shown is counted and closed at once, from a
+// thread timer that only the menu's own loop dispatches.
+class MenuFermeAussitot {
+public:
+    MenuFermeAussitot() : minuterie_(SetTimer(nullptr, 0, 50, &ferme)) {}
+    ~MenuFermeAussitot() { KillTimer(nullptr, minuterie_); }
+    MenuFermeAussitot(const MenuFermeAussitot&) = delete;
+    MenuFermeAussitot& operator=(const MenuFermeAussitot&) = delete;
+
+private:
+    static void CALLBACK ferme(HWND, UINT, UINT_PTR, DWORD) {
         ++menusAffiches;
-        return true;
+        EndMenu();
     }
+    UINT_PTR minuterie_;
 };
-MenusEnregistreurs menusEnregistreurs;
 
 // The host's WM_KEYUP notices, recorded by a procedure laid over the test host's.
 std::vector<WPARAM> avisHote;
@@ -65,7 +74,6 @@ protected:
         procedureHote = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(hote_.hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&enregistreAvis)));
         menusAffiches = 0;
-        installeCouture<TcoutureMenus>(&menusEnregistreurs);
         f_ = std::make_unique<TfigureFlatfig>();
         f_->numeroFigure = 4;
         f_->fenetre.fenetreHote = f_->fenetre.fenetreDessin = hote_.hwnd();
@@ -77,7 +85,6 @@ protected:
     void TearDown() override {
         libereFormeFigure(4);
         tests::reprendPlace(4);
-        installeCouture<TcoutureMenus>(nullptr);
     }
     tests::FenetreHote hote_{300, 200};
     std::unique_ptr<TfigureFlatfig> f_;
@@ -193,7 +200,12 @@ TEST_F(FormeFigure, BoutonDuMilieuIgnore) {
     EXPECT_EQ(recu.x, 10);
 
     // A double click shows the menu and swallows its press.
-    SendMessageA(forme_->handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(1, 1));
+    f_->commandesAutorisees.set();
+    {
+        const MenuFermeAussitot fermeture;
+        SendMessageA(forme_->handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(1, 1));
+    }
+    EXPECT_EQ(menusAffiches, 1);
     SendMessageA(forme_->handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
     EXPECT_EQ(recu.message, static_cast<std::uint32_t>(WM_LBUTTONDOWN));
     SendMessageA(forme_->handle(), WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
@@ -201,9 +213,12 @@ TEST_F(FormeFigure, BoutonDuMilieuIgnore) {
     // A right double click as the system sends it: its second press comes as
     // WM_RBUTTONDBLCLK; the dispatcher gets two paired presses and releases.
     const int menusAvant = menusAffiches;
-    for (UINT m : {UINT{WM_RBUTTONDOWN}, UINT{WM_RBUTTONUP}, UINT{WM_RBUTTONDBLCLK}, UINT{WM_RBUTTONUP}}) {
-        SendMessageA(forme_->handle(), m, 0, MAKELPARAM(7, 8));
-        EXPECT_EQ(recu.message, static_cast<std::uint32_t>(m == WM_RBUTTONDBLCLK ? WM_RBUTTONDOWN : m));
+    {
+        const MenuFermeAussitot fermeture;
+        for (UINT m : {UINT{WM_RBUTTONDOWN}, UINT{WM_RBUTTONUP}, UINT{WM_RBUTTONDBLCLK}, UINT{WM_RBUTTONUP}}) {
+            SendMessageA(forme_->handle(), m, 0, MAKELPARAM(7, 8));
+            EXPECT_EQ(recu.message, static_cast<std::uint32_t>(m == WM_RBUTTONDBLCLK ? WM_RBUTTONDOWN : m));
+        }
     }
     EXPECT_EQ(menusAffiches, menusAvant) << "a right double click shows no menu";
 }
@@ -248,7 +263,9 @@ TEST_F(FormeFigure, ClicsAvecModificateurs) {
         EXPECT_EQ(repondeur.titres()[0].rfind("Execution directe", 0), 0u) << repondeur.titres()[0];
     }
     {
+        f_->commandesAutorisees.set();
         const TouchesTenues tenues{VK_SHIFT};
+        const MenuFermeAussitot fermeture;
         SendMessageA(forme_->handle(), WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(5, 5));
     }
     EXPECT_EQ(menusAffiches, 1);

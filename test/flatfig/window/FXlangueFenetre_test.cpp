@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "commun/BaseType.h"
@@ -14,22 +15,17 @@
 #include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXtablePartagee.h"
 #include "flatfig/window/FXfenMer.h"
+#include "flatfig/window/FXmenuFigure.h"
+#include "test/support/PlaceFigure.h"
 #include "test/support/InterfaceEnregistreuse.h"
 
 namespace flatfig {
 namespace {
 
-// The menus and the annex windows as the change reaches them: the language
-// current at each call.
+// The annex windows as the change reaches them: the language current at each
+// call.
 struct Temoins {
-    std::vector<TcodeLangue> menus, annexes;
-};
-struct MenusTemoins final : TcoutureMenus {
-    Temoins* t = nullptr;
-    bool detruitTousLesMenus() override {
-        t->menus.push_back(langueCourante());
-        return true;
-    }
+    std::vector<TcodeLangue> annexes;
 };
 struct AnnexesTemoins final : TcoutureAnnexes {
     Temoins* t = nullptr;
@@ -46,12 +42,14 @@ protected:
         partage = tablePartagee();
         demarreFXlangue();
         demarreFXlangueDiffere();
-        menus.t = annexes.t = &temoins;
-        installeCouture<TcoutureMenus>(&menus);
+        annexes.t = &temoins;
         installeCouture<TcoutureAnnexes>(&annexes);
+        figure.commandesAutorisees.set();
+        tests::pretePlace(numeroFigure, &figure);
+        ASSERT_TRUE(construitMenuFigure(figure));
     }
     void TearDown() override {
-        installeCouture<TcoutureMenus>(nullptr);
+        tests::reprendPlace(numeroFigure);
         installeCouture<TcoutureAnnexes>(nullptr);
         arreteFXlangue();
         arreteBaseType();
@@ -60,14 +58,28 @@ protected:
     tests::InterfaceEnregistreuse ui;
     TtableDesVariablesPartagees* partage = nullptr;
     Temoins temoins;
-    MenusTemoins menus;
     AnnexesTemoins annexes;
+    static constexpr std::size_t numeroFigure = 9;
+    TfigureFlatfig figure;
+    // The figure's menu was destroyed since the last call; it is built again,
+    // in the language current now.
+    bool menuDetruitPuisRefait() {
+        const bool detruit = !figure.fenetre.menuFigure;
+        construitMenuFigure(figure);
+        return detruit;
+    }
 };
 
 TEST_F(LangueFenetre, MenusEtAnnexeFermesDansLAncienneLangue) {
     partage->genreAnnexe = annexeStyle;
     FXappliqueLangue(4);
-    EXPECT_EQ(temoins.menus, std::vector<TcodeLangue>{1});
+    EXPECT_TRUE(menuDetruitPuisRefait());
+    // Built again, its captions are the new language's.
+    char titre[100] = {};
+    GetMenuStringA(figure.fenetre.menuFigure.get(), 0, titre, sizeof titre, MF_BYPOSITION);
+    Chaine255 creer;
+    phraseDeNumero(232, creer);
+    EXPECT_EQ(std::string(titre), std::string(creer.vue()));
     EXPECT_EQ(temoins.annexes, std::vector<TcodeLangue>{1});
     EXPECT_EQ(partage->genreAnnexe, 0) << "the annex window is closed";
     EXPECT_EQ(partage->langue, 4);
@@ -75,9 +87,9 @@ TEST_F(LangueFenetre, MenusEtAnnexeFermesDansLAncienneLangue) {
 
     // The current code again does the work again; 0 does nothing.
     FXappliqueLangue(4);
-    EXPECT_EQ(temoins.menus.size(), 2u);
+    EXPECT_TRUE(menuDetruitPuisRefait());
     FXappliqueLangue(0);
-    EXPECT_EQ(temoins.menus.size(), 2u);
+    EXPECT_FALSE(menuDetruitPuisRefait());
     EXPECT_EQ(partage->langue, 4);
     EXPECT_TRUE(ui.boites.empty()) << "the self-check showed a box";
 }
@@ -90,7 +102,7 @@ TEST_F(LangueFenetre, ChangementDemandeParLHote) {
     using M = tests::MessageTransmis;
     EXPECT_EQ(ui.messages, (std::vector<M>{{espace, messageAppliqueLangue, 0, 3, false}}));
     EXPECT_EQ(partage->langue, 1);
-    EXPECT_TRUE(temoins.menus.empty()) << "the space engine applies it in both engines";
+    EXPECT_FALSE(menuDetruitPuisRefait()) << "the space engine applies it in both engines";
     for (const char* rien : {"FRA", "fr", "", static_cast<const char*>(nullptr)}) FXVXChangeLangue(rien);
     EXPECT_EQ(ui.messages.size(), 1u);
 
@@ -99,16 +111,16 @@ TEST_F(LangueFenetre, ChangementDemandeParLHote) {
     FXVXChangeLangue("de");
     EXPECT_EQ(partage->langue, 3);
     EXPECT_EQ(partage->langueSauvegardee, 3);
-    EXPECT_EQ(temoins.menus, std::vector<TcodeLangue>{1});
+    EXPECT_TRUE(menuDetruitPuisRefait());
     FXVXChangeLangue("DE");
-    EXPECT_EQ(temoins.menus.size(), 1u) << "the current language is not applied again";
+    EXPECT_FALSE(menuDetruitPuisRefait()) << "the current language is not applied again";
 
     // A space mother window that is gone no longer swallows the change.
     partage->fenetreMereEspace = espace;
     ui.fenetresDetruites.insert(espace);
     FXVXChangeLangue("EN");
     EXPECT_EQ(partage->langue, 2);
-    EXPECT_EQ(temoins.menus, (std::vector<TcodeLangue>{1, 3}));
+    EXPECT_TRUE(menuDetruitPuisRefait());
     EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.boites.empty());
 }

@@ -1,5 +1,6 @@
 #include "flatfig/window/FXposte.h"
 
+#include "flatfig/window/FXmenuFigure.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "flatfig/model/FXtype.h"
 #include "flatfig/model/Crochets.h"
 #include "flatfig/screen/FXdessinTypes.h"
+#include "flatfig/window/FXmenuFigure.h"
 #include "flatfig/window/FXtraces.h"
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/model/FXobjet.h"
@@ -62,12 +64,6 @@ struct Annexes final : TcoutureAnnexes {
         return true;
     }
 };
-struct Menus final : TcoutureMenus {
-    bool miseAJourMenuFigure(TfigureFlatfig&) override {
-        note("menu");
-        return true;
-    }
-};
 
 class Dispatcher : public ::testing::Test {
 protected:
@@ -81,11 +77,9 @@ protected:
         // A handle of no window: the view commands' repaints reach nothing.
         f_->fenetre.fenetreDessin = reinterpret_cast<HWND>(0x1234);
         installeCouture<TcoutureAnnexes>(&annexes_);
-        installeCouture<TcoutureMenus>(&menus_);
     }
     void TearDown() override {
         installeCouture<TcoutureAnnexes>(nullptr);
-        installeCouture<TcoutureMenus>(nullptr);
         toucheMajuscule = toucheControle = toucheAlt = false;
         if (f_->fenetre.blocDessin != nullptr) libereBlocDessin(f_->fenetre.blocDessin);
     }
@@ -128,10 +122,18 @@ protected:
     }
     using Notes = std::vector<std::string>;
     std::array<int, nombreEntreesObjets> toucheDuPoint_{};
+    // The figure's pop-up menu, every command allowed, built for the checks below.
+    void menuConstruit() {
+        f_->commandesAutorisees.set();
+        ASSERT_TRUE(construitMenuFigure(*f_));
+        miseAJourMenuFigure(*f_);
+    }
+    bool coche(int commande) const {
+        return (GetMenuState(f_->fenetre.menuFigure.get(), static_cast<UINT>(commande), MF_BYCOMMAND) & MF_CHECKED) != 0;
+    }
     std::unique_ptr<TfigureFlatfig> f_;
     tests::InterfaceEnregistreuse ui_;
     Annexes annexes_;
-    Menus menus_;
 };
 
 TEST_F(Dispatcher, ToucheVersCode) {
@@ -168,8 +170,11 @@ TEST_F(Dispatcher, ToucheVersCode) {
     // Esc leaves the trace mode and refreshes the menu.
     toucheMajuscule = false;
     f_->modeTrace = true;
-    EXPECT_EQ(apres([&] { EXPECT_EQ(traiteToucheEnfoncee(*f_, VK_ESCAPE), 1); }), (Notes{"menu"}));
+    menuConstruit();
+    EXPECT_TRUE(coche(82));
+    EXPECT_EQ(apres([&] { EXPECT_EQ(traiteToucheEnfoncee(*f_, VK_ESCAPE), 1); }), Notes{});
     EXPECT_FALSE(f_->modeTrace);
+    EXPECT_FALSE(coche(82)) << "the menu refreshed";
     EXPECT_EQ(traiteToucheEnfoncee(*f_, VK_ESCAPE), 0) << "nothing left to stop";
 }
 
@@ -255,17 +260,21 @@ TEST_F(Dispatcher, CommandeMenuVersEntree) {
 }
 
 TEST_F(Dispatcher, ModeTraceSansObjet) {
-    EXPECT_EQ(apres([&] { executeCommandeMenu(*f_, 82); }), Notes{"menu"});
+    menuConstruit();
+    EXPECT_EQ(apres([&] { executeCommandeMenu(*f_, 82); }), Notes{});
+    EXPECT_FALSE(coche(82));
     ASSERT_EQ(ui_.boites.size(), 1u);
     EXPECT_EQ(ui_.boites[0].drapeaux & MB_ICONEXCLAMATION, UINT{MB_ICONEXCLAMATION});
     EXPECT_FALSE(f_->modeTrace);
     f_->selectionTrace.set(9);
-    EXPECT_EQ(apres([&] { executeCommandeMenu(*f_, 82); }), (Notes{"menu"}));
+    EXPECT_EQ(apres([&] { executeCommandeMenu(*f_, 82); }), Notes{});
     EXPECT_TRUE(f_->modeTrace);
+    EXPECT_TRUE(coche(82)) << "the menu refreshed";
     EXPECT_NE(f_->fenetre.blocTraces, nullptr);
     EXPECT_EQ(ui_.boites.size(), 1u);
-    EXPECT_EQ(apres([&] { executeCommandeMenu(*f_, 82); }), (Notes{"menu"}));
+    EXPECT_EQ(apres([&] { executeCommandeMenu(*f_, 82); }), Notes{});
     EXPECT_FALSE(f_->modeTrace) << "the same command leaves the mode";
+    EXPECT_FALSE(coche(82));
     EXPECT_EQ(f_->fenetre.blocTraces, nullptr);
 }
 

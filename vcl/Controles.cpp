@@ -1,0 +1,119 @@
+#include "vcl/Controles.h"
+
+#include <cstdlib>
+
+#include "vcl/Fenetre.h"
+
+namespace vcl {
+
+Controle::~Controle() {
+    if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+}
+
+void Controle::fixeTexte(const std::string& texte) const {
+    if (hwnd_ != nullptr) SetWindowTextA(hwnd_, texte.c_str());
+}
+
+void Controle::fixePolice(HFONT police) const {
+    if (hwnd_ != nullptr) SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(police), TRUE);
+}
+
+bool Controle::creeControle(const char* classe, const char* texte, DWORD style, HWND parent, int id, RECT r) {
+    hwnd_ = CreateWindowExA(0, classe, texte, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
+                            r.bottom - r.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                            instanceModule(), nullptr);
+    return hwnd_ != nullptr;
+}
+
+bool BoutonPoussoir::cree(HWND parent, int id, const char* texte, RECT r) {
+    return creeControle("BUTTON", texte, WS_TABSTOP | BS_PUSHBUTTON, parent, id, r);
+}
+
+bool Etiquette::cree(HWND parent, const char* texte, RECT r) { return creeControle("STATIC", texte, SS_CENTER, parent, 0, r); }
+
+bool ListeChoix::cree(HWND parent, int id, RECT r) {
+    if (!creeControle("LISTBOX", "", WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT,
+                      parent, id, r))
+        return false;
+    // The list's own procedure keeps its work; this one only watches for a drag.
+    SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    procedureListe_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ListeChoix::procedure)));
+    return true;
+}
+
+LRESULT CALLBACK ListeChoix::procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    auto* liste = reinterpret_cast<ListeChoix*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (liste == nullptr) return DefWindowProcA(hwnd, message, w, l);
+    const POINT p{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
+    switch (message) {
+        case WM_LBUTTONDOWN:
+            liste->enfonce_ = true;
+            liste->glisse_ = false;
+            liste->depart_ = p;
+            break;
+        case WM_MOUSEMOVE:
+            if (liste->enfonce_ && !liste->glisse_ && (w & MK_LBUTTON) != 0 &&
+                (std::abs(p.x - liste->depart_.x) > GetSystemMetrics(SM_CXDRAG) ||
+                 std::abs(p.y - liste->depart_.y) > GetSystemMetrics(SM_CYDRAG))) {
+                liste->glisse_ = true;
+                SetCapture(hwnd);
+                return 0;
+            }
+            if (liste->glisse_) return 0;
+            break;
+        case WM_LBUTTONUP:
+            liste->enfonce_ = false;
+            if (liste->glisse_) {
+                liste->glisse_ = false;
+                ReleaseCapture();
+                POINT ecran = p;
+                ClientToScreen(hwnd, &ecran);
+                SendMessageA(GetParent(hwnd), messageDepotListe, reinterpret_cast<WPARAM>(hwnd),
+                             reinterpret_cast<LPARAM>(WindowFromPoint(ecran)));
+                return 0;
+            }
+            break;
+        case WM_NCDESTROY: {
+            const WNDPROC ancienne = liste->procedureListe_;
+            SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ancienne));
+            SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+            return CallWindowProcA(ancienne, hwnd, message, w, l);
+        }
+        default:
+            break;
+    }
+    return CallWindowProcA(liste->procedureListe_, hwnd, message, w, l);
+}
+
+void ListeChoix::vide() const { SendMessageA(hwnd_, LB_RESETCONTENT, 0, 0); }
+
+void ListeChoix::ajoute(const std::string& texte) const {
+    SendMessageA(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(texte.c_str()));
+}
+
+int ListeChoix::nombre() const { return static_cast<int>(SendMessageA(hwnd_, LB_GETCOUNT, 0, 0)); }
+
+std::string ListeChoix::texte(int index) const {
+    const LRESULT longueur = SendMessageA(hwnd_, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (longueur == LB_ERR) return {};
+    std::string t(static_cast<std::size_t>(longueur) + 1, '\0');
+    SendMessageA(hwnd_, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(t.data()));
+    t.resize(static_cast<std::size_t>(longueur));
+    return t;
+}
+
+std::vector<int> ListeChoix::selection() const {
+    const LRESULT n = SendMessageA(hwnd_, LB_GETSELCOUNT, 0, 0);
+    if (n == LB_ERR || n <= 0) return {};
+    std::vector<int> indexes(static_cast<std::size_t>(n));
+    const LRESULT lus = SendMessageA(hwnd_, LB_GETSELITEMS, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(indexes.data()));
+    indexes.resize(lus == LB_ERR ? 0 : static_cast<std::size_t>(lus));
+    return indexes;
+}
+
+void ListeChoix::selectionne(int index, bool choisi) const {
+    SendMessageA(hwnd_, LB_SETSEL, choisi ? TRUE : FALSE, static_cast<LPARAM>(index));
+}
+
+}  // namespace vcl

@@ -1,0 +1,64 @@
+#pragma once
+// Thin owners of the child controls of the engine's own dialogs: a push
+// button, a label and a list box with several choices that can be dragged
+// onto another window. Each owns its HWND; the parent receives the
+// notifications as usual (WM_COMMAND with the control's id) and a dragged
+// list's drop as messageDepotListe.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace vcl {
+
+// Sent to a list's parent when a drag that started in the list ends:
+// wParam the list's handle, lParam the window under the cursor.
+inline constexpr UINT messageDepotListe = WM_APP + 0x31;
+
+class Controle {
+public:
+    Controle() = default;
+    ~Controle();
+    Controle(const Controle&) = delete;
+    Controle& operator=(const Controle&) = delete;
+    HWND handle() const { return hwnd_; }
+    void fixeTexte(const std::string& texte) const;
+    void fixePolice(HFONT police) const;
+
+protected:
+    bool creeControle(const char* classe, const char* texte, DWORD style, HWND parent, int id, RECT r);
+    HWND hwnd_ = nullptr;
+};
+
+class BoutonPoussoir : public Controle {
+public:
+    bool cree(HWND parent, int id, const char* texte, RECT r);
+};
+
+class Etiquette : public Controle {
+public:
+    bool cree(HWND parent, const char* texte, RECT r);
+};
+
+// A list box with extended multiple selection. A press, a move beyond the
+// drag distance and a release over another window send messageDepotListe to
+// the parent.
+class ListeChoix : public Controle {
+public:
+    bool cree(HWND parent, int id, RECT r);
+    void vide() const;
+    void ajoute(const std::string& texte) const;
+    int nombre() const;
+    std::string texte(int index) const;
+    // The selected entries' indexes, in order.
+    std::vector<int> selection() const;
+    void selectionne(int index, bool choisi) const;
+
+private:
+    static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l);
+    WNDPROC procedureListe_ = nullptr;
+    POINT depart_{};
+    bool enfonce_ = false, glisse_ = false;
+};
+
+}  // namespace vcl
