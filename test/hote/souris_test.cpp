@@ -236,4 +236,34 @@ TEST_F(Souris, GlisserLaVue) {
     EXPECT_NEAR(vue(n).origineX, apres.origineX, 1e-6) << "no pan in a trace mode";
 }
 
+// With Ctrl held, a press shows the description of the object under the
+// cursor in the info tip, at the press; the release closes it. Nothing is
+// grabbed.
+TEST_F(Souris, CtrlMontreLaDescription) {
+    const std::int16_t n = nouvelle(texteSegment);
+    ASSERT_NE(n, 0);
+    const POINT a = vue(n).pixel(-3, 0);
+    INPUT ctrl{};
+    ctrl.type = INPUT_KEYBOARD;
+    ctrl.ki.wVk = VK_CONTROL;
+    ASSERT_EQ(SendInput(1, &ctrl, sizeof ctrl), 1u);
+    tests::pompeMessages();
+    envoie(n, WM_LBUTTONDOWN, a.x, a.y);
+    ctrl.ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(1, &ctrl, sizeof ctrl);
+    tests::pompeMessages();
+    const HWND bulle = FindWindowA(nullptr, "InfoObj");
+    EXPECT_NE(bulle, nullptr);
+    if (bulle != nullptr) {
+        RECT r{};
+        GetWindowRect(bulle, &r);
+        POINT p = a;
+        ClientToScreen(hote.hwnd(), &p);
+        EXPECT_LE(std::abs(r.left - p.x) + std::abs(r.top - p.y), 40) << "not at the press";
+    }
+    EXPECT_NE(nom(n, dernierBouge), "A");
+    envoie(n, WM_LBUTTONUP, a.x, a.y);
+    EXPECT_EQ(FindWindowA(nullptr, "InfoObj"), nullptr);
+}
+
 }  // namespace
