@@ -6,6 +6,7 @@
 // and what hangs on them, the graph and the display), followed by the host's
 // copy of the back buffer. Not a test: prints milliseconds per frame.
 #include "flatfig/flatfig.h"
+#include "bench/BancHote.h"
 
 #include <windows.h>
 
@@ -19,18 +20,8 @@
 
 namespace {
 
-// An export of the loaded library, typed as flatfig.h declares it.
-template <typename F>
-F exportation(HMODULE dll, const char* nom) {
-    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(dll, nom)));
-}
-
-
-std::string nombre(double v) {
-    char t[32];
-    std::snprintf(t, sizeof t, "%.2f", v);
-    return t;
-}
+using banc::exportation;
+using banc::nombre;
 
 // 1 free real, 47 groups of two points, their segment, circle and midpoint
 // (every third group's first point follows x), 3 more points, a function of
@@ -82,16 +73,8 @@ int main() {
         std::printf("an export is missing\n");
         return 1;
     }
-    WNDCLASSA classe{};
-    classe.lpfnWndProc = DefWindowProcA;
-    classe.hInstance = GetModuleHandleA(nullptr);
-    classe.lpszClassName = "BancRepeint";
-    RegisterClassA(&classe);
     // The client area is 601 x 401: a hosted figure draws one pixel less each way.
-    RECT r{0, 0, 601, 401};
-    AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
-    HWND hote = CreateWindowA("BancRepeint", "banc", WS_OVERLAPPEDWINDOW, 0, 0, r.right - r.left, r.bottom - r.top,
-                              nullptr, nullptr, classe.hInstance, nullptr);
+    HWND hote = banc::fenetreHote("BancRepeint", 601, 401);
     const std::string texte = texteFigure();
     const std::int16_t n = cree(hote, nullptr, texte.c_str(), "");
     if (n == 0) {

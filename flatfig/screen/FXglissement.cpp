@@ -30,7 +30,7 @@ constexpr double longueurPorteuseMinimale = 10;
 bool pointLibreDansRepere(TnumeroConstruction c) { return c == 2; }
 bool surDroitePortee(TnumeroConstruction c) { return c == 1 || c == 3 || c == 4 || c == 5; }
 
-// The cursor's angle around the centre in -π..π; false on the centre.
+// The cursor's angle around the centre in -pi..pi; false on the centre.
 bool angleAutour(const TpreparationGlissement& g, double X, double Y, double& angle) {
     const double dx = X - g.centreX, dy = Y - g.centreY;
     const double r = std::hypot(dx, dy);
@@ -162,7 +162,7 @@ void parametresSelonCurseur(const TpreparationGlissement& g, double X, double Y,
             return;
         }
         case 2: {
-            // u × axis 1 + v × axis 2 = (X, Y) − origin. Parallel axes have no
+            // u x axis 1 + v x axis 2 = (X, Y) - origin. Parallel axes have no
             // solution: the point keeps its node.
             const double det = g.axe1X * g.axe2Y - g.axe1Y * g.axe2X;
             if (det == 0 || !std::isfinite(det)) return;

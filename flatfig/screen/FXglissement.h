@@ -24,7 +24,7 @@ struct TpreparationGlissement {
     // Construction 2: the coordinate system's origin and axis vectors.
     double origineX = 0, origineY = 0, axe1X = 0, axe1Y = 0, axe2X = 0, axe2Y = 0;
     // Constructions 6 and 7: the centre; 7 also the start angle and the
-    // sweep in radians (sweep in 0..2π), and the gap limit sweep / 2 + π.
+    // sweep in radians (sweep in 0..2pi), and the gap limit sweep / 2 + pi.
     double centreX = 0, centreY = 0, debut = 0, balayage = 0, limiteEcart = 0;
     // Construction 133: the frame's corner and size.
     double x0 = 0, y0 = 0, largeur = 0, hauteur = 0;

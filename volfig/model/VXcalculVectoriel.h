@@ -1,5 +1,5 @@
 #pragma once
-// Vector calculus in space: products, norms, determinants and 3 × 3 systems,
+// Vector calculus in space: products, norms, determinants and 3 x 3 systems,
 // collinearity and plane tests with their fixed tolerances, rotations of
 // vectors and frames, the three view angles of a rotated frame, two numeric
 // conversions of the space engine, and the third vector component that the
@@ -18,7 +18,7 @@ struct Tvecteur {
 
 // Tolerances.
 inline constexpr double toleranceNulle = 1e-10;       // zero norms and determinants
-inline constexpr double toleranceColinearite = 1e-8;  // each component of u × v
+inline constexpr double toleranceColinearite = 1e-8;  // each component of u x v
 inline constexpr double toleranceEgalite = 1e-6;      // lengths, plane coefficients, membership
 
 double determinant3(const Tvecteur& a, const Tvecteur& b, const Tvecteur& c);
@@ -43,17 +43,17 @@ struct Tequation {
 void resoutTroisEquations(const Tequation& e1, const Tequation& e2, const Tequation& e3, double& x, double& y,
                           double& z);
 
-// v turned about the unit axis k: v cos θ + (k × v) sin θ + k (k·v)(1 - cos θ).
+// v turned about the unit axis k: v cos theta + (k x v) sin theta + k (k·v)(1 - cos theta).
 void tourneVecteur(Tvecteur& v, const Tvecteur& k, double cosinus, double sinus);
 void tourneRepere(Tvecteur& v1, Tvecteur& v2, Tvecteur& v3, const Tvecteur& k, double angle);
-// The base frame turned about z by α, then about y by β, then about x by γ.
+// The base frame turned about z by alpha, then about y by beta, then about x by gamma.
 void matriceDeRotation(double alpha, double beta, double gamma, Tvecteur& v1, Tvecteur& v2, Tvecteur& v3);
-// The angles whose matriceDeRotation is the frame (β taken in [-π/2, π/2]).
+// The angles whose matriceDeRotation is the frame (beta taken in [-pi/2, pi/2]).
 void anglesDeRepere(const Tvecteur& v1, const Tvecteur& v2, const Tvecteur& v3, double& alpha, double& beta,
                     double& gamma);
-// The angles of the frame of (α, β, γ) turned about the unit axis k by θ.
+// The angles of the frame of (alpha, beta, gamma) turned about the unit axis k by theta.
 void tourneAngles(double& alpha, double& beta, double& gamma, const Tvecteur& k, double angle);
-// A unit vector orthogonal to v (not zero): e × v normalised, e the axis
+// A unit vector orthogonal to v (not zero): e x v normalised, e the axis
 // of v's smallest component.
 Tvecteur vecteurOrthogonal(const Tvecteur& v);
 void completeBase(const Tvecteur& v, Tvecteur& u, Tvecteur& w);

@@ -58,7 +58,7 @@ void coordonneesDeuxObjets(const TfigureVolfig& f, std::uint8_t a, std::uint8_t 
 double distanceObjets(const TfigureVolfig& f, std::uint8_t a, std::uint8_t b);
 // indefini set (1), v left undivided, when the vector is shorter than 1e-10.
 void vecteurUnitaire(const TfigureVolfig& f, std::uint8_t a, std::uint8_t b, Tvecteur& v, std::uint8_t& indefini);
-// Without b: a plane object's normal. Else (a→b) × (a→c) normalised;
+// Without b: a plane object's normal. Else (a->b) x (a->c) normalised;
 // indefini when it is shorter than 1e-10.
 void normaleDuPlan(const TfigureVolfig& f, std::uint8_t a, std::uint8_t b, std::uint8_t c, Tvecteur& n,
                    std::uint8_t& indefini);

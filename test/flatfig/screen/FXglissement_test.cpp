@@ -98,7 +98,7 @@ TEST(Glissement, ParametresSelonConstruction) {
         {"circle below: negated", cercle(1, 1, 0), 1 + std::cos(a30), 1 - std::sin(a30), -a30, 0},
         {"circle: cursor on the centre", cercle(1, 1, 0.7), 1, 1 + 1e-11, 0.7, 0},
         // An arc from 30° sweeping 90°: beyond its end the nearer end, with
-        // the gap split at half the missing turn (sweep / 2 + π past the start).
+        // the gap split at half the missing turn (sweep / 2 + pi past the start).
         {"arc inside", arc(a30, pi / 2, 0), std::cos(a30 + pi / 4), std::sin(a30 + pi / 4), 0.5, 0},
         {"arc just past its end", arc(a30, pi / 2, 0), std::cos(a30 + pi / 2 + 0.1), std::sin(a30 + pi / 2 + 0.1), 1, 0},
         {"arc before its start", arc(a30, pi / 2, 0), std::cos(a30 - 0.1), std::sin(a30 - 0.1), 0, 0},

@@ -27,7 +27,7 @@ TEST(CalculVectoriel, ProduitsEtNormes) {
     const Tvecteur w = volfig::produitVectoriel(u, v);
     EXPECT_DOUBLE_EQ(volfig::produitScalaire(w, u), 0);
     EXPECT_DOUBLE_EQ(volfig::produitScalaire(w, v), 0);
-    // det(u, v, w) = |u × v|².
+    // det(u, v, w) = |u x v|².
     EXPECT_NEAR(volfig::determinant3(u, v, w), volfig::produitScalaire(w, w), 1e-12);
     EXPECT_DOUBLE_EQ(volfig::norme({3, 4, 12}), 13);
 
@@ -83,7 +83,7 @@ TEST(CalculVectoriel, SystemesTroisParTrois) {
     EXPECT_NEAR(z, z0, 1e-12);
 }
 
-// A rotation matrix written independently: Rx(γ)·Ry(β)·Rz(α), applied to
+// A rotation matrix written independently: Rx(gamma)·Ry(beta)·Rz(alpha), applied to
 // the base vectors as turned by the right-hand rule about each axis.
 Tvecteur tourneParMatrice(double a, double b, double g, const Tvecteur& v) {
     auto rz = [](double t, Tvecteur p) {
@@ -110,8 +110,8 @@ TEST(CalculVectoriel, MatriceDeRotationIdentiteEtMatriceIndependante) {
     attendProche(v3, tourneParMatrice(0.3, -1.1, 2.4, {0, 0, 1}), 1e-12);
 }
 
-// Seeded random angles: the frame of (α, β, γ) gives them back for β within
-// (-π/2, π/2) away from its ends; for any β, the angles found give the same
+// Seeded random angles: the frame of (alpha, beta, gamma) gives them back for beta within
+// (-pi/2, pi/2) away from its ends; for any beta, the angles found give the same
 // frame again.
 TEST(CalculVectoriel, AnglesDeRepereAllerRetour) {
     std::mt19937 hasard(20261215);
