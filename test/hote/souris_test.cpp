@@ -266,4 +266,42 @@ TEST_F(Souris, CtrlMontreLaDescription) {
     EXPECT_EQ(FindWindowA(nullptr, "InfoObj"), nullptr);
 }
 
+// Two figures sharing a variable: dragging M in the first changes its k,
+// which is posted to the second (0x81A); the second's k follows once its
+// messages are handled.
+TEST_F(Souris, VariablePartageeSuitLeGlissement) {
+    const auto valeur = EXPORT_DE(dll, FXValeurScalaireDouble);
+    ASSERT_TRUE(valeur);
+    const std::int16_t a = nouvelle(texteSegment + "k = dist(A,M)\r\n");
+    tests::FenetreHote hote2{421, 321};
+    const std::int16_t b =
+        nouvelle(figure("k r\xE9" "el libre\r\nObjet libre k, param\xE8" "tre: 1\r\nImportation active\r\n"), hote2);
+    ASSERT_TRUE(a != 0 && b != 0);
+    tests::pompeMessages();
+    ASSERT_NEAR(valeur(a, "k"), 3, 1e-9);
+    const Vue v = vue(a);
+    glisse(a, v.pixel(0, 0), {v.pixel(1.5, 0)});
+    const double k = valeur(a, "k");
+    EXPECT_GT(k, 4);
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return valeur(b, "k") == k; }, 2000)) << valeur(b, "k");
+}
+
+// Dragged behind the origin of its ray, a point stops at the origin; dragged
+// forward, it goes past B (a ray has no end). Its parameter counts units of
+// the ray's own frame from A, so N starts at (-2.5, 0).
+TEST_F(Souris, GlisserSurUneDemiDroite) {
+    const std::int16_t n = nouvelle(figure(
+        "A point libre\r\nObjet libre A, param\xE8tres: -3, 0\r\n"
+        "B point libre\r\nObjet libre B, param\xE8tres: 3, 0\r\n"
+        "r demi-droite d'origine A passant par B\r\nN point libre sur la demi-droite r\r\n"
+        "Objet libre N, param\xE8tre: 0.5\r\n"));
+    ASSERT_NE(n, 0);
+    const Vue v = vue(n);
+    glisse(n, v.pixel(-2.5, 0), {v.pixel(-2, 0.3), v.pixel(-4.5, 0)});
+    EXPECT_EQ(nom(n, dernierBouge), "N");
+    EXPECT_EQ(parametre(n, "N"), "0") << "behind the origin: at the origin";
+    glisse(n, v.pixel(-3, 0), {v.pixel(-1, 0), v.pixel(4.5, 0)});
+    EXPECT_NEAR(std::atof(parametre(n, "N").c_str()), 7.5, 0.05) << "past B";
+}
+
 }  // namespace
