@@ -31,6 +31,8 @@ constexpr int hauteurParDefaut = 480;  // a figure without host window has no ho
 // Posted to itself by a closing button: the window is freed after the handler.
 constexpr UINT messageLibereFiltre = WM_APP + 0x32;
 
+constexpr COLORREF couleurAutorises = RGB(0, 0, 128), couleurInterdits = RGB(128, 0, 0);
+
 vcl::Police police(int hauteur, int poids) {
     return vcl::Police(CreateFontA(hauteur, 0, 0, 0, poids, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
@@ -186,6 +188,22 @@ bool TBoiteFiltreMenu::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resulta
             if (source == boiteListeAutorises_.handle() && cible == boiteListeInterdits_.handle()) interdit();
             if (source == boiteListeInterdits_.handle() && cible == boiteListeAutorises_.handle()) permet();
             resultat = 0;
+            return true;
+        }
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORSTATIC: {
+            // The allowed list and its title in navy, the forbidden ones in maroon.
+            const HWND controle = reinterpret_cast<HWND>(l);
+            const HDC dc = reinterpret_cast<HDC>(w);
+            if (controle == boiteListeAutorises_.handle() || controle == titreAutorises_.handle())
+                SetTextColor(dc, couleurAutorises);
+            else if (controle == boiteListeInterdits_.handle() || controle == titreInterdits_.handle())
+                SetTextColor(dc, couleurInterdits);
+            else
+                return false;
+            const int fond = message == WM_CTLCOLORLISTBOX ? COLOR_WINDOW : COLOR_BTNFACE;
+            SetBkColor(dc, GetSysColor(fond));
+            resultat = reinterpret_cast<LRESULT>(GetSysColorBrush(fond));
             return true;
         }
         case WM_CLOSE:

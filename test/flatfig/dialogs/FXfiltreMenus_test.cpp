@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "flatfig/language/FXfrigo.h"
@@ -92,6 +93,23 @@ TEST_F(FiltreMenus, ToutPermisPuisAnnuler) {
     EXPECT_EQ(fenetreFiltreMenus(), nullptr) << "the window goes after its button";
     EXPECT_EQ(f->commandesAutorisees, tout());
     EXPECT_EQ(nombreEtatsFigure(*f), etats);
+}
+
+// The allowed list writes in navy, the forbidden one in maroon.
+TEST_F(FiltreMenus, CouleursDesListes) {
+    f->commandesAutorisees.set();
+    ouvreFiltreMenus(numeroEssai);
+    ASSERT_NE(fenetreFiltreMenus(), nullptr);
+    const HDC dc = CreateCompatibleDC(nullptr);
+    for (const auto& [id, couleur] : {std::pair{idListeAutorises, RGB(0, 0, 128)}, std::pair{idListeInterdits, RGB(128, 0, 0)}}) {
+        SetTextColor(dc, RGB(1, 2, 3));
+        const LRESULT brosse = SendMessageA(fenetreFiltreMenus(), WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc),
+                                            reinterpret_cast<LPARAM>(controle(id)));
+        EXPECT_NE(brosse, 0) << id;
+        EXPECT_EQ(GetTextColor(dc), couleur) << id;
+    }
+    DeleteDC(dc);
+    clique(idFiltreAnnuler);
 }
 
 TEST_F(FiltreMenus, OkMemoriseEtSAnnule) {
