@@ -34,4 +34,34 @@ inline HWND fenetreHote(const char* classeNom, int largeur, int hauteur) {
                          nullptr, classe.hInstance, nullptr);
 }
 
+// flatfig.dll beside the program; null, with the reason printed, when absent.
+inline HMODULE chargeFlatfig() {
+    HMODULE dll = LoadLibraryA("flatfig.dll");
+    if (dll == nullptr) std::printf("flatfig.dll not found beside the program\n");
+    return dll;
+}
+
+// A memory device context holding a screen-compatible bitmap of largeur x
+// hauteur, what a host's WM_PAINT copies the back buffer into.
+class ContexteMemoire {
+public:
+    ContexteMemoire(int largeur, int hauteur)
+        : ecran_(GetDC(nullptr)), dc_(CreateCompatibleDC(ecran_)),
+          bitmap_(CreateCompatibleBitmap(ecran_, largeur, hauteur)), ancien_(SelectObject(dc_, bitmap_)) {}
+    ~ContexteMemoire() {
+        SelectObject(dc_, ancien_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+        ReleaseDC(nullptr, ecran_);
+    }
+    ContexteMemoire(const ContexteMemoire&) = delete;
+    ContexteMemoire& operator=(const ContexteMemoire&) = delete;
+    HDC dc() const { return dc_; }
+
+private:
+    HDC ecran_, dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ ancien_;
+};
+
 }  // namespace banc

@@ -72,11 +72,8 @@ void imprime(const char* quoi, std::vector<double> v) {
 }  // namespace
 
 int main() {
-    HMODULE dll = LoadLibraryA("flatfig.dll");
-    if (dll == nullptr) {
-        std::printf("flatfig.dll not found beside the program\n");
-        return 1;
-    }
+    HMODULE dll = banc::chargeFlatfig();
+    if (dll == nullptr) return 1;
     const auto cree = exportation<decltype(&FXCreeFigEtRenvoieNumero)>(dll, "FXCreeFigEtRenvoieNumero");
     const auto detruit = exportation<decltype(&FXDetruitFigure)>(dll, "FXDetruitFigure");
     const auto traite = exportation<decltype(&traiteMessageFXParNumero)>(dll, "traiteMessageFXParNumero");
@@ -96,10 +93,8 @@ int main() {
     std::string ecrit(static_cast<std::size_t>(texteDe(n, nullptr)) + 1, '\0');
     ecrit.resize(static_cast<std::size_t>(texteDe(n, ecrit.data())));
     const POINT a = pixelDe(ecrit, 600, 400, 0, 0);
-    HDC ecran = GetDC(nullptr);
-    HDC memoire = CreateCompatibleDC(ecran);
-    HBITMAP bitmap = CreateCompatibleBitmap(ecran, 600, 400);
-    HGDIOBJ ancien = SelectObject(memoire, bitmap);
+    const banc::ContexteMemoire tampon(600, 400);
+    const HDC memoire = tampon.dc();
 
     auto envoie = [&](UINT message, int x, int y) {
         FXMessageFigure m{};
@@ -135,10 +130,6 @@ int main() {
     imprime("messages the step left:", messages);
     imprime("whole step:", total);
 
-    SelectObject(memoire, ancien);
-    DeleteObject(bitmap);
-    DeleteDC(memoire);
-    ReleaseDC(nullptr, ecran);
     detruit(n);
     DestroyWindow(hote);
     FreeLibrary(dll);

@@ -58,11 +58,8 @@ double msParImage(int images, F image) {
 }  // namespace
 
 int main() {
-    HMODULE dll = LoadLibraryA("flatfig.dll");
-    if (dll == nullptr) {
-        std::printf("flatfig.dll not found beside the program\n");
-        return 1;
-    }
+    HMODULE dll = banc::chargeFlatfig();
+    if (dll == nullptr) return 1;
     const auto cree = exportation<decltype(&FXCreeFigEtRenvoieNumero)>(dll, "FXCreeFigEtRenvoieNumero");
     const auto detruit = exportation<decltype(&FXDetruitFigure)>(dll, "FXDetruitFigure");
     const auto affecte = exportation<decltype(&FXAffecteScalaire)>(dll, "FXAffecteScalaire");
@@ -81,10 +78,8 @@ int main() {
         std::printf("the figure was refused\n");
         return 1;
     }
-    HDC ecran = GetDC(nullptr);
-    HDC memoire = CreateCompatibleDC(ecran);
-    HBITMAP bitmap = CreateCompatibleBitmap(ecran, 600, 400);
-    HGDIOBJ ancien = SelectObject(memoire, bitmap);
+    const banc::ContexteMemoire tampon(600, 400);
+    const HDC memoire = tampon.dc();
 
     constexpr int images = 300;
     const double repeinte = msParImage(images, [&](int) { metAJour(n); });
@@ -96,10 +91,6 @@ int main() {
     std::printf("repaint into the back buffer:              %.3f ms per frame\n", repeinte);
     std::printf("FXAffecteScalaire(x) and the host's copy:  %.3f ms per frame\n", affectee);
 
-    SelectObject(memoire, ancien);
-    DeleteObject(bitmap);
-    DeleteDC(memoire);
-    ReleaseDC(nullptr, ecran);
     detruit(n);
     DestroyWindow(hote);
     FreeLibrary(dll);
