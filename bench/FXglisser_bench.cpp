@@ -5,8 +5,10 @@
 // mouse moves (traiteMessageFXParNumero): each step recomputes A's
 // dependants and redraws the back buffer; the host then copies the back
 // buffer as its WM_PAINT would (repeintFigureFXparNumero) and handles what
-// the step posted. Not a test: prints the median and the 90th percentile of
-// each part, in milliseconds per step.
+// the step posted. Then the same figure is created again and again from its
+// text, as a host creates it. Not a test: prints the median and the 90th
+// percentile of each part, in milliseconds per step, and of the creation in
+// microseconds per line of text.
 #include "flatfig/flatfig.h"
 #include "bench/BancHote.h"
 
@@ -131,6 +133,27 @@ int main() {
     imprime("whole step:", total);
 
     detruit(n);
+
+    // Creation from the same text as a host does it, the figure destroyed
+    // after each: the whole call, per line of text.
+    const int lignes = static_cast<int>(std::count(texte.begin(), texte.end(), '\n'));
+    std::vector<double> creation;
+    for (int i = 0; i < 40; ++i) {
+        const auto t0 = Horloge::now();
+        const std::int16_t m = cree(hote, nullptr, texte.c_str(), "");
+        const auto t1 = Horloge::now();
+        if (m == 0) {
+            std::printf("the figure was refused\n");
+            return 1;
+        }
+        detruit(m);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        creation.push_back(ms(t0, t1) * 1000.0 / lignes);
+    }
+    std::sort(creation.begin(), creation.end());
+    std::printf("%-44s median %.1f us, 90%% %.1f us\n", "creation, per line of text:", creation[creation.size() / 2],
+                creation[creation.size() * 9 / 10]);
     DestroyWindow(hote);
     FreeLibrary(dll);
     return 0;

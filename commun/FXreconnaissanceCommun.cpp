@@ -321,7 +321,9 @@ bool modeleAvaleModele(const TmodelePhrase& j, const TmodelePhrase& i) {
 // -------------------------------------------------------------------- caches
 
 CacheModeles::CacheModeles(const DescriptionReconnaissance& description)
-    : description_(description), blocs_(static_cast<std::size_t>(description.nombreLangues) + 1) {}
+    : description_(description),
+      blocs_(static_cast<std::size_t>(description.nombreLangues) + 1),
+      malOrdonnes_(blocs_.size()) {}
 
 void CacheModeles::charge(TcodeLangue langue) {
     const TcodeLangue emplacement = langue >= 2 && langue <= description_.nombreLangues ? langue : 1;
@@ -349,6 +351,7 @@ const TmodelePhrase* CacheModeles::modele(TnumeroPhrase numero) const {
 void CacheModeles::libere() {
     courant_ = nullptr;
     for (auto& bloc : blocs_) bloc.reset();
+    for (auto& paires : malOrdonnes_) paires.reset();
 }
 
 bool CacheModeles::essaie(TreconnaissanceLigne& ligne, TnumeroPhrase numero) const {
@@ -382,20 +385,23 @@ void CacheModeles::reconnait(TreconnaissanceLigne& ligne) const {
     ligne.erreur = phraseIncorrecte;
 }
 
-std::vector<std::pair<TnumeroPhrase, TnumeroPhrase>> CacheModeles::malOrdonnes() const {
-    std::vector<std::pair<TnumeroPhrase, TnumeroPhrase>> paires;
-    if (courant_ == nullptr) return paires;
+const CacheModeles::PairesModeles& CacheModeles::malOrdonnes() const {
+    static const PairesModeles aucune;
+    if (courant_ == nullptr) return aucune;
+    std::optional<PairesModeles>& memoire = malOrdonnes_[langueCourante_];
+    if (memoire) return *memoire;
+    PairesModeles paires;
     const Bloc& bloc = *courant_;
     const TnumeroPhrase premier = description_.modeles.premier;
     for (std::size_t i = 1; i < bloc.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
             if (modeleAvaleModele(bloc[j], bloc[i]))
                 paires.emplace_back(static_cast<TnumeroPhrase>(premier + j), static_cast<TnumeroPhrase>(premier + i));
-    return paires;
+    return memoire.emplace(std::move(paires));
 }
 
 int CacheModeles::verifieOrdre() const {
-    const auto paires = malOrdonnes();
+    const PairesModeles& paires = malOrdonnes();
     for (const auto& [j, i] : paires) {
         Chaine255 texte, suite, titre;
         description_.texte(langueCourante_, j, texte);

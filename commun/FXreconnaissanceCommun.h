@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -132,9 +133,11 @@ public:
     // template that takes the line, or erreur = 600. A coded line is read back.
     void reconnait(TreconnaissanceLigne& ligne) const;
 
+    using PairesModeles = std::vector<std::pair<TnumeroPhrase, TnumeroPhrase>>;
     // Pairs (j, i), j < i, of the current block in which the earlier template
-    // j would take the text of the later one i.
-    std::vector<std::pair<TnumeroPhrase, TnumeroPhrase>> malOrdonnes() const;
+    // j would take the text of the later one i. Found once per block (the
+    // templates of a block never change) and kept with it.
+    const PairesModeles& malOrdonnes() const;
     // The self-check: one information box per such pair (none while messages
     // are switched off), texts of the current block's language; answers the
     // number of pairs.
@@ -148,6 +151,8 @@ private:
     std::vector<std::unique_ptr<Bloc>> blocs_;  // slot 0 unused
     const Bloc* courant_ = nullptr;
     TcodeLangue langueCourante_ = 1;
+    // The pairs of each block, once asked; emptied with the blocks.
+    mutable std::vector<std::optional<PairesModeles>> malOrdonnes_;
 };
 
 // Keyword atoms: entry n - premier of the table for keyword phrase n, 0 for a

@@ -24,7 +24,8 @@ namespace {
 const std::string longueDeX(150, 'X');
 
 // Test texts by (language, number); language 4 differs from French in 2010,
-// and a language without texts of its own reads French.
+// 2020 and 2021 (where its order is right), and a language without texts of
+// its own reads French.
 const std::map<std::pair<TcodeLangue, TnumeroPhrase>, std::string>& textes() {
     static const std::map<std::pair<TcodeLangue, TnumeroPhrase>, std::string> t = {
         {{1, 2000}, "#2 affichage du texte: #1"},
@@ -32,6 +33,8 @@ const std::map<std::pair<TcodeLangue, TnumeroPhrase>, std::string>& textes() {
         {{4, 2010}, "#1 punto di coordinate #2"},
         {{1, 2020}, "#1 sommet #2"},
         {{1, 2021}, "#1 sommet libre #2"},
+        {{4, 2020}, "#1 apice #2"},
+        {{4, 2021}, "#1 vertice libero #2"},
         {{1, 2100}, "#1 grand #2 " + longueDeX},  // the cut leaves the tail of X's
         {{1, 2101}, "#1 " + longueDeX + " #2"},   // the cut takes the final placeholder
         {{1, 2276}, "Exportation autorisee"},     // the plane's text, that of 2300
@@ -189,6 +192,23 @@ TEST(ReconnaissanceCommune, OrdreVerifieDansLaPlageDecrite) {
     ASSERT_EQ(ui.boites.size(), paires.size());
     EXPECT_EQ(ui.boites.front().titre, "Ordre incorrect " + std::to_string(paires.front().first) + " " +
                                            std::to_string(paires.front().second));
+    // The pairs are found once per block and kept with it: each language
+    // answers its own, the boxes come again at every check, and freed blocks
+    // take their pairs with them.
+    CacheModeles italien(espace);
+    italien.charge(4);
+    const auto pairesItaliennes = italien.malOrdonnes();
+    ASSERT_NE(pairesItaliennes, paires);
+    cache.charge(4);
+    EXPECT_EQ(cache.malOrdonnes(), pairesItaliennes);
+    cache.charge(1);
+    EXPECT_EQ(cache.malOrdonnes(), paires);
+    EXPECT_EQ(cache.verifieOrdre(), static_cast<int>(paires.size()));
+    EXPECT_EQ(ui.boites.size(), 2 * paires.size());
+    cache.libere();
+    EXPECT_TRUE(cache.malOrdonnes().empty());
+    cache.charge(4);
+    EXPECT_EQ(cache.malOrdonnes(), pairesItaliennes);
 }
 
 TEST(ReconnaissanceCommune, MotsClesDeLaPlageDecrite) {
