@@ -79,6 +79,7 @@ struct Langue {
     bool secondsNoms;  // holds 5500 + n
     std::span<const BlancsPropres> blancs;
     std::span<const std::uint16_t> doublesBlancs;  // texts with two blanks in a row
+    bool nomsEnMinuscules;  // construction names begin in lower case (German nouns keep their capital)
 };
 
 std::ostream& operator<<(std::ostream& os, const Langue& l) {
@@ -89,10 +90,10 @@ constexpr std::uint16_t doublesBlancsAnglais[] = {178};
 constexpr std::uint16_t doublesBlancsItaliens[] = {2, 56, 191};
 
 const Langue langues[] = {
-    {"Francais", volfig::interfaceFrancais, true, {}, {}},
-    {"Anglais", volfig::interfaceAnglais, false, {}, doublesBlancsAnglais},
-    {"Allemand", volfig::interfaceAllemand, false, blancsAllemands, {}},
-    {"Italien", volfig::interfaceItalien, false, {}, doublesBlancsItaliens},
+    {"Francais", volfig::interfaceFrancais, true, {}, {}, true},
+    {"Anglais", volfig::interfaceAnglais, false, {}, doublesBlancsAnglais, true},
+    {"Allemand", volfig::interfaceAllemand, false, blancsAllemands, {}, false},
+    {"Italien", volfig::interfaceItalien, false, {}, doublesBlancsItaliens, true},
 };
 
 std::map<std::uint16_t, std::string_view> enCarte(std::span<const EntreePhrase> table) {
@@ -203,6 +204,19 @@ TEST_P(InterfaceVolfig, NomsDeConstructionsDistincts) {
         if (e.numero < 5000 || e.numero >= 5500) continue;
         const auto [it, nouveau] = vus.emplace(e.texte, e.numero);
         EXPECT_TRUE(nouveau) << e.numero << " and " << it->second << ": " << e.texte;
+    }
+}
+
+// Titles head a dialog; names stand inside a sentence.
+TEST_P(InterfaceVolfig, MajusculesDesTitresEtDesNoms) {
+    for (const EntreePhrase& e : GetParam().table) {
+        const char c = e.texte[0];
+        const bool estMajuscule = c >= 'A' && c <= 'Z';
+        if (e.numero >= 4500 && e.numero < 5000) {
+            EXPECT_TRUE(estMajuscule) << e.numero;
+        } else if (e.numero >= 5000 && GetParam().nomsEnMinuscules) {
+            EXPECT_FALSE(estMajuscule) << e.numero;
+        }
     }
 }
 
