@@ -207,6 +207,33 @@ TEST_P(InterfaceVolfig, NomsDeConstructionsDistincts) {
     }
 }
 
+// A caption's shortcut hint names the same key in every language: function
+// keys, Ctrl and the zoom keys as they stand, a Shift hint ("maj N") with the
+// language's word for Shift and the same letter.
+TEST_P(InterfaceVolfig, RaccourcisGardes) {
+    const auto t = enCarte(GetParam().table);
+    std::size_t raccourcis = 0;
+    for (const auto& [n, f] : francais()) {
+        if (!estLegende(n) || f.back() != ')') continue;
+        const std::string_view indice = f.substr(f.rfind('(') + 1, f.size() - f.rfind('(') - 2);
+        const bool touche = indice.front() == 'F' || indice.starts_with("Ctrl") || indice.starts_with("CTRL") ||
+                            indice == ">" || indice == "<";
+        const bool majuscule = indice.starts_with("maj ");
+        if (!touche && !majuscule) continue;
+        ++raccourcis;
+        const std::string_view texte = t.at(n);
+        ASSERT_EQ(texte.back(), ')') << n;
+        const std::string_view traduit = texte.substr(texte.rfind('(') + 1, texte.size() - texte.rfind('(') - 2);
+        if (touche) {
+            EXPECT_EQ(traduit, indice) << n;
+        } else {
+            EXPECT_GT(traduit.size(), 2u) << n;
+            EXPECT_EQ(traduit.back(), indice.back()) << n;
+        }
+    }
+    EXPECT_EQ(raccourcis, 15u);
+}
+
 // Titles head a dialog; names stand inside a sentence.
 TEST_P(InterfaceVolfig, MajusculesDesTitresEtDesNoms) {
     for (const EntreePhrase& e : GetParam().table) {
