@@ -158,18 +158,23 @@ bool construitDialogueRedefinition(TfigureFlatfig& f) {
 
     const int c = o.construction;
     TchampDialogue& premier = d.champsDialogue[0];
-    if (commandeAvecReperes(c) && avecRepereUtilisateur(f)) {
+    // The parameters of these commands always start with the coordinate
+    // system or the length unit, the built-in one included. Without a combo
+    // to show it in (the figure has none of its own) it is dropped: the
+    // dialog then stands for the built-in one, and the fields keep their own
+    // parameters.
+    if (commandeAvecReperes(c)) {
         const std::string repere = lisParametre(reste);
-        premier.texteChamp = choisiPuisListe(repere, listeDesReperes(f));
+        if (avecRepereUtilisateur(f)) premier.texteChamp = choisiPuisListe(repere, listeDesReperes(f));
     }
     if (commandeAvecUnitesAngle(c) || c == 173) {
         const std::string mot = lisParametre(reste);
         const TnumeroPhrase p1 = c == 173 ? phraseOuvert : phraseDegre, p2 = c == 173 ? phraseFerme : phraseRadian;
         premier.texteChamp = mot + ";" + phrase(mot == phrase(p1) ? p2 : p1);
     }
-    if (commandeAvecUnitesLongueur(c) && avecUniteUtilisateur(f)) {
+    if (commandeAvecUnitesLongueur(c)) {
         const std::string unite = lisParametre(reste);
-        premier.texteChamp = choisiPuisListe(unite, listeDesUnitesLongueur(f));
+        if (avecUniteUtilisateur(f)) premier.texteChamp = choisiPuisListe(unite, listeDesUnitesLongueur(f));
     }
     // The rest fill the slots in order, the one after the fields included (a
     // unit of the object's own goes to the second combo); nothing is written

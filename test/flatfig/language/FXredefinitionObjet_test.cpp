@@ -143,6 +143,64 @@ TEST_F(RedefinitionObjetTest, ParametresDansLesChamps) {
     EXPECT_EQ(texteFigure(*f), texteFigure(*parPhrase));
 }
 
+// The figure text without the parameters of free objects (a free object
+// redefined is placed anew, as a new one would be) and without the two
+// settings a dialog remembers: the coordinate system it used last and the
+// first free number it made, which the keyboard then drives.
+std::string sansParametresLibres(const std::string& texte) {
+    std::string r;
+    std::size_t debut = 0;
+    while (debut < texte.size()) {
+        std::size_t fin = texte.find("\r\n", debut);
+        fin = fin == std::string::npos ? texte.size() : fin + 2;
+        const std::string ligne = texte.substr(debut, fin - debut);
+        const bool ignoree = ligne == "\r\n" || ligne.rfind("   Objet libre", 0) == 0 || ligne.rfind("Rep\xE8re par d\xE9" "faut", 0) == 0 ||
+                             ligne.rfind("Objet libre actif au clavier", 0) == 0;
+        if (!ignoree) r += ligne;
+        debut = fin;
+    }
+    return r;
+}
+
+// The first line where two texts differ, for a readable failure.
+std::string premiereDifference(const std::string& a, const std::string& b) {
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    const std::size_t debut = a.rfind('\n', i) == std::string::npos ? 0 : a.rfind('\n', i) + 1;
+    return a.substr(debut, a.find('\r', debut) - debut) + " / " + b.substr(debut, b.find('\r', debut) - debut);
+}
+
+// Every user object of the rich figure chosen by command 91 and validated
+// with its own parameters, each combo at its first choice: the dialog stays
+// within its bounds and the figure text comes back unchanged.
+TEST_F(RedefinitionObjetTest, ChaqueObjetRedefiniParSesParametres) {
+    const std::string familles = tests::litFixture("familles-fr.txt");
+    ASSERT_EQ(tests::installeTexte(*f, familles), 0);
+    const std::string avant = sansParametresLibres(texteFigure(*f));
+    const int nombre = f->nombreObjets;
+    for (int a = premierObjetUtilisateur; a <= nombre; ++a) {
+        f = tests::figureTexte();
+        ASSERT_EQ(tests::installeTexte(*f, familles), 0);
+        Chaine80 nom;
+        nomEcritObjet(*f, a, nom);
+        SCOPED_TRACE(nom.texte());
+        ui.boites.clear();
+        ASSERT_TRUE(choisit(nom.texte().c_str()));
+        TdialogueCommande& d = *f->dialogueCommande;
+        ASSERT_LE(d.nombreChamps, nombreMaxChamps);
+        for (int s : {0, d.nombreChamps + 1}) {
+            TchampDialogue& c = d.champsDialogue[static_cast<std::size_t>(s)];
+            const std::string liste = c.texteChamp.texte();
+            if (c.phraseInvite != 0) c.texteChamp = liste.substr(0, liste.find(';'));
+        }
+        ui.reponses = {IDYES};
+        EXPECT_TRUE(appliqueDialogue(*f)) << (ui.boites.empty() ? "" : ui.boites.back().texte);
+        const std::string apres = sansParametresLibres(texteFigure(*f));
+        EXPECT_TRUE(apres == avant) << premiereDifference(apres, avant);
+        oublieEtatsFigure(*f);
+    }
+}
+
 TEST_F(RedefinitionObjetTest, ConversionDesChamps) {
     ASSERT_EQ(tests::installeTexte(*f, figureDeBase + std::string("k réel libre\r\n")), 0);
     const std::string avant = texteFigure(*f);
