@@ -11,6 +11,7 @@
 #include "flatfig/language/FXmodele.h"
 #include "flatfig/language/FXnomsObjets.h"
 #include "flatfig/language/FXparametresObjetLibre.h"
+#include "flatfig/language/FXredefinitionObjet.h"
 #include "flatfig/language/FXreferencesObjets.h"
 #include "flatfig/language/FXservicesExpression.h"
 #include "flatfig/catalogues/FxNumero.h"
@@ -409,7 +410,9 @@ std::string definitionDuDialogue(TfigureFlatfig& f) {
 bool appliqueDialogue(TfigureFlatfig& f) {
     if (!f.dialogueCommande) return false;
     const std::uint16_t commande = f.commandeCourante;
-    if (commande == commandeModifierObjet) return choisitObjetARedefinir(f, *f.dialogueCommande);
+    // The chosen object's own dialog follows, filled with its parameters.
+    if (commande == commandeModifierObjet)
+        return choisitObjetARedefinir(f, *f.dialogueCommande) && construitDialogueRedefinition(f);
     const bool sauvegarde = commande != commandeCopieAjustee && commande != commandeImprimer;
     if (sauvegarde) sauvegardeFigure(f);
     const std::string definition = definitionDuDialogue(f);

@@ -42,7 +42,9 @@ inline constexpr int tailleCopieMin = 1;
 inline constexpr int tailleCopieMax = 500;
 
 // Applies the figure's open dialog (dialogueCommande) for its current command
-// (commandeCourante). True when the command took effect; otherwise the error
+// (commandeCourante). Command 91 chooses the object to redefine and turns the
+// dialog into that object's own, filled with its parameters (the current
+// command becomes the object's construction). True when the command took effect; otherwise the error
 // was shown, the figure rolled back and the dialog's champEnErreur names the
 // field to blame (0 for none). What the window does afterwards (repaint, the
 // clock's timer, the print picture, the focus) is the window layer's

@@ -49,7 +49,7 @@ struct TdialogueCommande {
     TnumeroPhrase phraseConsigne = 0;
     std::uint8_t estPrototype = 0;
     std::uint8_t numeroPrototype = 0;
-    const std::string* titrePrototype = nullptr;  // owned by the prototype
+    const Chaine80* titrePrototype = nullptr;  // owned by the prototype
     const std::string* aidePrototype = nullptr;
     Chaine80 nomDansConsigne;
     char sortePremiereListe = '-';
