@@ -27,10 +27,25 @@ bool permise(const std::vector<std::uint8_t>& etat, int commande) {
     return (etat[2 + commande / 8] >> (commande % 8)) & 1;
 }
 
-// The filter window, wherever the library put it: top-level, or over the host.
+bool deClasseFiltre(HWND h) {
+    char classe[64] = {};
+    GetClassNameA(h, classe, sizeof classe);
+    return std::string(classe) == classeFiltre;
+}
+
+BOOL CALLBACK retientFiltre(HWND h, LPARAM trouvee) {
+    if (!deClasseFiltre(h)) return TRUE;
+    *reinterpret_cast<HWND*>(trouvee) = h;
+    return FALSE;
+}
+
+// The filter window of this test, wherever the library put it: among this
+// thread's top-level windows, or over the host. Not FindWindow: that would
+// also find the filter of another test program running at the same time.
 HWND fenetreFiltre(HWND hote) {
-    if (HWND h = FindWindowA(classeFiltre, nullptr)) return h;
-    return FindWindowExA(hote, nullptr, classeFiltre, nullptr);
+    HWND trouvee = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), &retientFiltre, reinterpret_cast<LPARAM>(&trouvee));
+    return trouvee != nullptr ? trouvee : FindWindowExA(hote, nullptr, classeFiltre, nullptr);
 }
 
 std::string titre(HWND h) {
