@@ -36,7 +36,7 @@ public:
 
 // The interface installed; null until the window layer (or a test) installs
 // one. Without one, boxes answer 0 and messages go nowhere; the library's
-// start-up refuses to finish without one (Crochets.h).
+// start-up refuses to finish without one (FXcontroleDemarrage.h).
 InterfaceUtilisateur* interfaceUtilisateur();
 // Installs `ui` (null uninstalls) and answers the one it replaces.
 InterfaceUtilisateur* installeInterfaceUtilisateur(InterfaceUtilisateur* ui);

@@ -35,12 +35,13 @@
 #include "flatfig/formula/desText.h"
 #include "flatfig/language/FXappliqueDialogue.h"
 #include "flatfig/catalogues/FXerreurs.h"
+#include "flatfig/dialogs/FXserviceAnnexes.h"
 #include "flatfig/language/FXexePhrases.h"
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/language/FXlangue.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXcalculLieux.h"
+#include "flatfig/model/FXcontroleDemarrage.h"
 #include "flatfig/model/FXtablePartagee.h"
 #include "flatfig/model/FXtype.h"
 #include "flatfig/model/FXvariablesPartagees.h"
@@ -90,6 +91,9 @@ constexpr std::array etapes = {
     // The mother window, whose handle the shared record keeps, before the
     // language unit's deferred phase.
     EtapeDemarrage{nullptr, flatfig::demarreFXfenMerDiffere, flatfig::arreteFXfenMer},
+    // The dialogs layer watches the mother window for the window layer's
+    // requests; stopped first, its windows gone before the classes.
+    EtapeDemarrage{nullptr, flatfig::demarreFXserviceAnnexesDiffere, flatfig::arreteFXserviceAnnexes},
     // The printer chosen in the set-up dialog, kept until unload.
     EtapeDemarrage{nullptr, nullptr, flatfig::arreteFXimages},
     // The math windows go before the mother window unregisters the classes.
@@ -127,19 +131,11 @@ void arreteUnites() {
 
 // A library that misses its user interface or its shared record must not run
 // half-wired: the load fails, and the debugger output names what is missing.
-// The seams whose owners are not in this library are named there too, as
-// information: what they serve is reported as not available when asked.
 bool demarrageComplet() {
-    const flatfig::TbilanDemarrage bilan = flatfig::manquesAuDemarrage();
-    if (!bilan.nonRemplies.empty()) {
-        std::string texte = "flatfig: seams left to their defaults:";
-        for (const std::string& m : bilan.nonRemplies) texte += " " + m;
-        texte += "\n";
-        OutputDebugStringA(texte.c_str());
-    }
-    if (bilan.requis.empty()) return true;
+    const std::vector<std::string> manques = flatfig::manquesAuDemarrage();
+    if (manques.empty()) return true;
     std::string texte = "flatfig: start-up incomplete, missing:";
-    for (const std::string& m : bilan.requis) texte += " " + m;
+    for (const std::string& m : manques) texte += " " + m;
     texte += "\n";
     OutputDebugStringA(texte.c_str());
     return false;

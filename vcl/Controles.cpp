@@ -92,6 +92,17 @@ void ListeChoix::ajoute(const std::string& texte) const {
     SendMessageA(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(texte.c_str()));
 }
 
+void ListeChoix::remplit(const std::vector<std::string>& textes) const {
+    SendMessageA(hwnd_, WM_SETREDRAW, FALSE, 0);
+    vide();
+    std::size_t octets = 0;
+    for (const std::string& t : textes) octets += t.size() + 1;
+    SendMessageA(hwnd_, LB_INITSTORAGE, static_cast<WPARAM>(textes.size()), static_cast<LPARAM>(octets));
+    for (const std::string& t : textes) ajoute(t);
+    SendMessageA(hwnd_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
 int ListeChoix::nombre() const { return static_cast<int>(SendMessageA(hwnd_, LB_GETCOUNT, 0, 0)); }
 
 std::string ListeChoix::texte(int index) const {

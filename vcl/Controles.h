@@ -48,6 +48,9 @@ public:
     bool cree(HWND parent, int id, RECT r);
     void vide() const;
     void ajoute(const std::string& texte) const;
+    // Replaces the whole content, drawn once at the end rather than after
+    // every line (a list of hundreds of lines is filled at each move).
+    void remplit(const std::vector<std::string>& textes) const;
     int nombre() const;
     std::string texte(int index) const;
     // The selected entries' indexes, in order.

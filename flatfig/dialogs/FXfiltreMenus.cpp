@@ -121,10 +121,8 @@ bool TBoiteFiltreMenu::initialise(const TfigureFlatfig& f) {
 
 void TBoiteFiltreMenu::remplitListes() {
     listes_ = listesFiltreMenus(options_, travail_);
-    boiteListeAutorises_.vide();
-    boiteListeInterdits_.vide();
-    for (const std::string& t : listes_.autorises.textes) boiteListeAutorises_.ajoute(t);
-    for (const std::string& t : listes_.interdits.textes) boiteListeInterdits_.ajoute(t);
+    boiteListeAutorises_.remplit(listes_.autorises.textes);
+    boiteListeInterdits_.remplit(listes_.interdits.textes);
     montre();
 }
 

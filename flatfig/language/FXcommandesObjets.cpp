@@ -12,7 +12,6 @@
 #include "commun/baseProc.h"
 #include "flatfig/language/FXnomsObjets.h"
 #include "flatfig/language/FXparametresObjetLibre.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXcodesFigure.h"
 #include "flatfig/model/FXconstr.h"
@@ -608,7 +607,11 @@ void executeCommande(TfigureFlatfig& f, int c) {
         case positionsMemorisees: restaurePositionsMemorisees(f, c); return;
         case affectationHasard: affectationAleatoire(f, c); return;
         case pilotageClavier: commandePilotageClavier(f, c); return;
-        case k::tableauValeurs: couture<TcoutureAnnexes>().ouvreTableauDeValeurs(f, c); return;
+        case k::tableauValeurs:
+            // Its window is the dialogs layer's: asked of the window layer.
+            f.fenetre.etat.tableauValeursDemande = c;
+            demandeActionFenetre(f, TactionFenetreFigure::ouvreTableauValeurs);
+            return;
         case zoomPoint: commandeZoom(f, c); return;
         default: return;
     }

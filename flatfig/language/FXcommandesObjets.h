@@ -13,7 +13,7 @@
 //   66  restore the positions stored in its values
 //   67  assign random values
 //   73  make its parent the keyboard mobile
-//   127 open the table of values (through the annex windows' seam)
+//   127 open the table of values (asked of the window layer: ouvreTableauValeurs)
 //   172 zoom on a point by the ratio in its value 1
 // Commands refuse silently: in a trace mode, beyond the pools, out of range.
 // What a command asks of the windows (redraws, timers, menus, the trace

@@ -28,7 +28,6 @@
 #include "flatfig/model/FXmobile.h"
 #include "flatfig/model/FXdetruitObjets.h"
 #include "flatfig/model/FXensembles.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXarbreMenus.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXconstructions.h"

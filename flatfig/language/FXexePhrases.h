@@ -11,8 +11,7 @@
 // the renaming and assignment sentences of FXappliqueDialogue. What they ask
 // of the window layer, which stands above, is recorded in the figure's window
 // state (demandeActionFenetre, FXtype.h) for that layer to apply once the
-// core hands back; what they ask of the menus and the command objects goes
-// through the seams of Crochets.h.
+// core hands back.
 #include "flatfig/catalogues/FXreconnaissance.h"
 
 namespace flatfig {

@@ -13,7 +13,6 @@
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/language/FXreferencesObjets.h"
 #include "flatfig/catalogues/FxNumero.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXcreObj.h"
 

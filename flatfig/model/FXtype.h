@@ -145,6 +145,7 @@ enum class TactionFenetreFigure : std::uint8_t {
     redessineDependants,       // objetsRecalcules were recomputed with their dependants: redraw them
     recalculeVue,              // zoom or origin changed: the whole view rebuilt
     regleTimersObjets,         // repetitionsEnCours changed: object timers set or killed to match
+    ouvreTableauValeurs,       // open the table of values of command object tableauValeursDemande
 };
 
 // What the window layer holds of the figure shown: the dispatcher's, the
@@ -171,6 +172,8 @@ struct TetatFenetreFigure {
     bool imageLimiteeDoubleCadre = false;
     // The last menu command carried out.
     std::int32_t derniereCommande = 0;
+    // The command object whose table of values ouvreTableauValeurs opens.
+    std::int32_t tableauValeursDemande = 0;
     TensembleObjets objetsDesignes;  // picked for the open dialog or chooser
     // What the redraw actions act on; each gathers until its action is applied.
     TensembleObjets objetsARedessiner, objetsRecalcules;

@@ -2,7 +2,6 @@
 
 #include "commun/BaseType.h"
 #include "commun/baseProc.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/window/baseProcFenetre.h"
 #include "flatfig/model/FXmobile.h"
 #include "flatfig/window/FXactionsFenetre.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "commun/FXmessages.h"
-#include "flatfig/model/Crochets.h"
+#include "flatfig/window/FXdemandesAnnexes.h"
 #include "flatfig/window/FXmenuFigure.h"
 #include "flatfig/model/FXtype.h"
 #include "flatfig/window/FXpreDes.h"
@@ -44,7 +44,11 @@ void appliqueAction(TfigureFlatfig& f, TactionFenetreFigure action) {
         case TactionFenetreFigure::miseAJourMenus: miseAJourMenuFigure(f); return;
         case TactionFenetreFigure::detruitMenu: detruitMenuFigure(f); return;
         case TactionFenetreFigure::afficheCommentaire:
-            couture<TcoutureAnnexes>().afficheCommentaire(f.numeroFigure);
+            demandeAnnexe({TgenreDemandeAnnexe::commentaire, f.numeroFigure, 0, nullptr});
+            return;
+        case TactionFenetreFigure::ouvreTableauValeurs:
+            demandeAnnexe({TgenreDemandeAnnexe::tableauValeurs, f.numeroFigure,
+                           std::exchange(f.fenetre.etat.tableauValeursDemande, 0), nullptr});
             return;
         case TactionFenetreFigure::demarreHorloge:
             if (HWND fenetre = fenetreFigure(f); fenetre != nullptr)

@@ -1,9 +1,9 @@
 #include "flatfig/window/FXappliqueDialogueFenetre.h"
 
 #include "flatfig/language/FXappliqueDialogue.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXBase.h"
 #include "flatfig/window/FXactionsFenetre.h"
+#include "flatfig/window/FXdemandesAnnexes.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXimages.h"
 #include "flatfig/window/FXpreDes.h"
@@ -18,8 +18,10 @@ bool appliqueDialogueFenetre(TfigureFlatfig& f) {
     if (!applique) {
         if (f.dialogueCommande) {
             const TdialogueCommande& dialogue = *f.dialogueCommande;
+            // The field stays in the dialog record; its window, in the
+            // dialogs layer, gives it the focus.
             if (dialogue.champEnErreur != 0 && dialogue.champEnErreur <= dialogue.nombreChamps)
-                couture<TcoutureAnnexes>().focaliseChampDialogue(f, dialogue.champEnErreur);
+                demandeAnnexe({TgenreDemandeAnnexe::focaliseChamp, f.numeroFigure, dialogue.champEnErreur, nullptr});
         }
         return false;
     }

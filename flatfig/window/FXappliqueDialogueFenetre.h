@@ -4,7 +4,9 @@
 // the command asks of the screen: the drawing repainted after a placing, a
 // renaming or limited drawings, the clock's timer set to a new period, the
 // stored print picture drawn again after the print settings, or, when the
-// command failed, the keyboard focus given to the field to blame.
+// command failed, the focus to the field to blame asked of the dialog's
+// window (a request of FXdemandesAnnexes.h; the field is the dialog record's
+// champEnErreur).
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {

@@ -9,16 +9,15 @@
 #include <commdlg.h>
 
 #include "flatfig/language/FXexeTex.h"
-#include "flatfig/model/Crochets.h"
 #include "commun/GardeExport.h"
 #include "flatfig/window/FXactionsFenetre.h"
+#include "flatfig/window/FXdemandesAnnexes.h"
 #include "flatfig/window/FXfenetreExpression.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXtypeFenetre.h"
 #include "vcl/Imprimante.h"
 #include "vcl/Gdi.h"
-#include "commun/ValeurProvisoire.h"
 
 namespace flatfig {
 
@@ -49,7 +48,10 @@ TgenreAnnexe genreOuvert() {
 }
 
 void montreFenetreAnnexe() {
-    if (const TgenreAnnexe genre = genreOuvert(); genre != annexeAucune) couture<TcoutureAnnexes>().remontreAnnexe(genre);
+    const TgenreAnnexe genre = genreOuvert();
+    if (genre == annexeAucune) return;
+    const TtableDesVariablesPartagees& partage = *tablePartagee();
+    demandeAnnexe({TgenreDemandeAnnexe::remontreAnnexe, partage.figureAnnexe, genre, partage.fenetreAnnexe});
 }
 
 }  // namespace
@@ -192,12 +194,11 @@ TFenetreMereDLL* fenetreMere() { return mere.get(); }
 void fermeFenetreAnnexe() {
     TtableDesVariablesPartagees* partage = tablePartagee();
     if (partage == nullptr || !annexeInscrite(*partage)) return;
-    const TgenreAnnexe genre = genreOuvert();
-    {
-        const ValeurProvisoire fermeture(partage->fermetureAnnexeEnCours, true);
-        // A kind no unit serves is closed in the shared record only.
-        if (genre != annexeAucune) couture<TcoutureAnnexes>().fermeAnnexe(genre);
-    }
+    // The window itself goes when the dialogs layer serves the request: its
+    // handle names it, so that a window of the same kind opened meanwhile
+    // stays. From here on the shared record knows no annex window.
+    if (const TgenreAnnexe genre = genreOuvert(); genre != annexeAucune)
+        demandeAnnexe({TgenreDemandeAnnexe::fermeAnnexe, partage->figureAnnexe, genre, partage->fenetreAnnexe});
     partage->genreAnnexe = 0;
 }
 

@@ -6,9 +6,11 @@
 // creation (messageTravailDiffere), closing the expression window. It also
 // carries the printer set-up dialog and the font that measures combo texts.
 //
-// Annex kinds: the annex windows' unit frees and shows them again through
-// its seam (TcoutureAnnexes, Crochets.h); a kind it does not serve is
-// closed by clearing the shared record only.
+// Annex kinds: the annex windows live in the dialogs layer; closing or
+// showing one again is a request recorded for it (FXdemandesAnnexes.h), and
+// the shared record forgets a closed annex at once. The dialogs layer serves
+// the requests when messageDemandesAnnexes reaches this window, which it
+// watches from its start-up on.
 #include <windows.h>
 
 #include <array>

@@ -1,5 +1,4 @@
 #include "flatfig/language/FXdescriptions.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/window/FXmenuFigure.h"
 #include "flatfig/window/FXinterf.h"
 

@@ -10,13 +10,13 @@
 #include "flatfig/model/FXvariablesPartagees.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/BaseType.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXmobile.h"
 #include "flatfig/window/FXmenuFigure.h"
 #include "commun/GardeExport.h"
 #include "commun/baseProc.h"
 #include "flatfig/window/FXHisto.h"
 #include "flatfig/window/FXactionsFenetre.h"
+#include "flatfig/window/FXdemandesAnnexes.h"
 #include "flatfig/window/FXfenMer.h"
 #include "flatfig/window/FXimages.h"
 #include "flatfig/window/FXpreDes.h"
@@ -137,11 +137,16 @@ enum class EntreeMenu : std::uint8_t {
 
 using ActionMenu = void (*)(TfigureFlatfig&);
 
+// A request for the dialogs layer (FXdemandesAnnexes.h); false when refused.
+bool demande(const TfigureFlatfig& f, TgenreDemandeAnnexe genre, std::int32_t argument = 0) {
+    return demandeAnnexe({genre, f.numeroFigure, argument, nullptr});
+}
+
 void etiquettes(TfigureFlatfig& f) { arrangeEtiquettes(f); }
-void fenetreStyle(TfigureFlatfig& f) { couture<TcoutureAnnexes>().ouvreFenetreStyle(f); }
-void filtreMenus(TfigureFlatfig& f) { couture<TcoutureAnnexes>().ouvreFiltreMenus(f); }
-void editeurCommentaire(TfigureFlatfig& f) { couture<TcoutureAnnexes>().ouvreEditeurCommentaire(f); }
-void fenetreValFon(TfigureFlatfig& f) { couture<TcoutureAnnexes>().ouvreFenetreValFon(f); }
+void fenetreStyle(TfigureFlatfig& f) { demande(f, TgenreDemandeAnnexe::paletteStyles); }
+void filtreMenus(TfigureFlatfig& f) { demande(f, TgenreDemandeAnnexe::filtreMenus); }
+void editeurCommentaire(TfigureFlatfig& f) { demande(f, TgenreDemandeAnnexe::editeurCommentaire); }
+void fenetreValFon(TfigureFlatfig& f) { demande(f, TgenreDemandeAnnexe::fonctionParValeurs); }
 
 struct TcommandeMenu {
     std::int16_t commande;
@@ -371,7 +376,7 @@ std::uint8_t actionCode(TfigureFlatfig& f, const TcodeAction& a, std::uint8_t co
             aide(f);
             return 1;
         case ActionCode::rappels:
-            couture<TcoutureAnnexes>().afficheRappels(f.numeroFigure);
+            demande(f, TgenreDemandeAnnexe::rappels);
             return 0;
         case ActionCode::noms: {
             const std::uint8_t r = reponse(basculeNoms(f));
@@ -394,12 +399,11 @@ std::uint8_t actionCode(TfigureFlatfig& f, const TcodeAction& a, std::uint8_t co
             if (f.fenetre.fenetreDessin == nullptr || f.fenetre.etat.animationEnCours || enModeTrace(f)) return 0;
             f.fenetre.etat.messageFigure.message = WM_COMMAND;
             f.fenetre.etat.messageFigure.wParam = static_cast<std::uint32_t>(a.commandeRequise);
-            return reponse(
-                couture<TcoutureAnnexes>().ouvreDialogueCommande(f, static_cast<std::int32_t>(a.commandeRequise)));
+            return reponse(demande(f, TgenreDemandeAnnexe::dialogueCommande, a.commandeRequise));
         case ActionCode::decalage:
             return reponse(decaleVue(f, a.a, a.b));
         case ActionCode::commentaire:
-            if (!f.texteCommentaire.empty()) couture<TcoutureAnnexes>().afficheCommentaire(f.numeroFigure);
+            if (!f.texteCommentaire.empty()) demande(f, TgenreDemandeAnnexe::commentaire);
             return 0;
     }
     return 0;
@@ -412,10 +416,10 @@ std::uint8_t entreeMenu(TfigureFlatfig& f, const TcommandeMenu& ligne) {
             ligne.renvoi(f);
             return 1;
         case EntreeMenu::rappels:
-            couture<TcoutureAnnexes>().afficheRappels(f.numeroFigure);
+            demande(f, TgenreDemandeAnnexe::rappels);
             return 1;
         case EntreeMenu::commentaire:
-            if (!f.texteCommentaire.empty()) couture<TcoutureAnnexes>().afficheCommentaire(f.numeroFigure);
+            if (!f.texteCommentaire.empty()) demande(f, TgenreDemandeAnnexe::commentaire);
             return 1;
         case EntreeMenu::noms:
             return reponse(basculeNoms(f));
@@ -451,7 +455,7 @@ std::uint8_t entreeMenu(TfigureFlatfig& f, const TcommandeMenu& ligne) {
             f.figureModifiee = true;
             return 1;
         case EntreeMenu::editeurFigure:
-            couture<TcoutureAnnexes>().afficheEditeurFigure(f.numeroFigure);
+            demande(f, TgenreDemandeAnnexe::editeurFigure);
             return 1;
         case EntreeMenu::limiteImage:
             f.fenetre.etat.imageLimiteeDoubleCadre = !f.fenetre.etat.imageLimiteeDoubleCadre;
@@ -470,7 +474,7 @@ std::uint8_t entreeMenu(TfigureFlatfig& f, const TcommandeMenu& ligne) {
             vueInitiale(f);
             return 1;
         case EntreeMenu::impression:
-            couture<TcoutureAnnexes>().ouvreDialogueCommande(f, c);
+            demande(f, TgenreDemandeAnnexe::dialogueCommande, c);
             return 1;
         case EntreeMenu::aide:
             if (f.fenetre.fenetreDessin != nullptr) AppelAideFX32(f.fenetre.fenetreDessin, HELP_CONTENTS, 0);
@@ -567,14 +571,13 @@ std::uint8_t executeCommandeMenu(TfigureFlatfig& f, std::int32_t commande) {
         if (ligne->rafraichitMenu && reponse == 1) rafraichitMenu(f);
         return reponse;
     }
-    TcoutureAnnexes& annexes = couture<TcoutureAnnexes>();
     if (commande >= premierePrototype && commande <= dernierePrototype) {
-        annexes.ouvreDialogueCommande(f, commande);
+        demande(f, TgenreDemandeAnnexe::dialogueCommande, commande);
     } else if (commande > 0 && commande < 256) {
         if (commandeDeDialogue(commande))
-            annexes.ouvreDialogueCommande(f, commande);
+            demande(f, TgenreDemandeAnnexe::dialogueCommande, commande);
         else if (commandeDeRappels(commande))
-            annexes.ouvreFenetreRappels(f, commande);
+            demande(f, TgenreDemandeAnnexe::choixRappels, commande);
     }
     return 1;
 }
@@ -647,7 +650,7 @@ std::uint8_t distribueMessage(TfigureFlatfig& f, const TMessageFigure& m) {
     toucheMajuscule = GetKeyState(VK_SHIFT) < 0;
     toucheAlt = GetKeyState(VK_MENU) < 0;
     if (int(toucheControle) + int(toucheMajuscule) + int(toucheAlt) >= 2) {
-        if (GetKeyState('E') < 0) couture<TcoutureAnnexes>().afficheEditeurFigure(f.numeroFigure);
+        if (GetKeyState('E') < 0) demande(f, TgenreDemandeAnnexe::editeurFigure);
         return 1;
     }
     if (f.fenetre.etat.pasAffiche && !gardeBoitePas(m)) rafraichitFigure(f);

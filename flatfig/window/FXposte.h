@@ -7,11 +7,10 @@
 // The key, character, key-code and menu-command tables are data in
 // FXposte.cpp. The view commands, undo and redo, the deletion and
 // protection of chosen objects are called directly, the window repainted
-// after them, and so is the pop-up menu (FXmenuFigure.h). What an action
-// asks of a unit not in this library (mouse, the keyboard-driven mobile,
-// command objects, dialogs and annex windows, pictures) goes through that
-// unit's seam (Crochets.h); while the unit is absent the seam reports it and
-// the action answers 0.
+// after them, and so is the pop-up menu (FXmenuFigure.h). The dialogs and
+// annex windows, which live in the dialogs layer above, are asked for as
+// requests recorded in FXdemandesAnnexes.h and served once the current
+// message has returned.
 #include <windows.h>
 
 #include <cstdint>

@@ -9,7 +9,7 @@
 #include "commun/baseProc.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/language/FXdescriptions.h"
-#include "flatfig/model/Crochets.h"
+#include "flatfig/window/FXdemandesAnnexes.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "flatfig/model/FXdemandesSelection.h"
 #include "flatfig/model/FXconstr.h"
@@ -100,9 +100,9 @@ void afficheDescription(TfigureFlatfig& f, const TMessageFigure& m) {
 bool codeCouleur(std::int32_t c) { return (c >= 0 && c <= 15) || (c >= 101 && c <= 120); }
 
 void appliqueStyleClic(TfigureFlatfig& f, const TMessageFigure& m) {
-    std::int32_t c = 0;
     // Without the palette's selected code there is no style to apply.
-    if (!couture<TcoutureAnnexes>().styleCourant(c)) return;
+    const std::int32_t c = stylePalette();
+    if (c == aucunStylePalette) return;
     f.fenetre.etat.styleCourantFigure = static_cast<std::uint8_t>(c);
     const std::uint8_t a = objetSousCurseur(f, m.x, m.y, demandeDesignation(f, c));
     if (a == 0) {

@@ -191,15 +191,16 @@ TEST_F(Commandes, Repetitions) {
               std::vector<TactionFenetreFigure>{TactionFenetreFigure::regleTimersObjets});
 }
 
-// The table of values belongs to a window this library does not have yet:
-// the command says so through the seam, and does nothing else.
-TEST_F(Commandes, TableauDeValeursAbsent) {
-    installe("Figure Flatfig\r\nx réel libre\r\ny = 2*x\r\n"
-             "t (touche T) tableau de (x, 2) (y, 3) à partir de 0 (pas 1) (5 lignes)\r\n");
-    ui.lignesJournal.clear();
+// The table of values is a window of the dialogs layer: the command asks the
+// window layer for it, naming itself, and does nothing else.
+TEST_F(Commandes, TableauDeValeursDemande) {
+    installe("Figure Flatfig\r\nx r\xE9" "el libre\r\ny = 2*x\r\n"
+             "t (touche T) tableau de (x, 2) (y, 3) \xE0 partir de 0 (pas 1) (5 lignes)\r\n");
+    f->fenetre.etat.actionsDemandees.clear();
     lance("t");
-    EXPECT_EQ(ui.lignesJournal, (std::vector<std::string>{
-                                    "flatfig: ouvreTableauDeValeurs not available (dialog and annex windows unit absent)"}));
+    EXPECT_EQ(f->fenetre.etat.actionsDemandees,
+              std::vector<TactionFenetreFigure>{TactionFenetreFigure::ouvreTableauValeurs});
+    EXPECT_EQ(f->fenetre.etat.tableauValeursDemande, f->nombreObjets);
 }
 
 }  // namespace

@@ -23,7 +23,6 @@
 #include "flatfig/language/FXservicesExpression.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/baseProc.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXarbreMenus.h"
 #include "flatfig/model/FXvariablesPartagees.h"
 #include "flatfig/model/FXstyleObjet.h"

@@ -15,7 +15,6 @@
 #include "flatfig/window/FXinterf.h"
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXtypeFenetre.h"
-#include "flatfig/model/Crochets.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
 

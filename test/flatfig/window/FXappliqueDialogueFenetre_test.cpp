@@ -12,34 +12,31 @@
 
 #include "flatfig/language/FXappliqueDialogue.h"
 #include "flatfig/language/FXfrigo.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXBase.h"
 #include "flatfig/screen/FXdessinTypes.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "test/support/FigureParLignes.h"
+#include "flatfig/window/FXdemandesAnnexes.h"
 #include "test/support/HoteDll.h"
 
 namespace flatfig {
 namespace {
 
-std::vector<int> champsFocalises;
-
-struct DialogueEnregistreur final : TcoutureAnnexes {
-    bool focaliseChampDialogue(TfigureFlatfig&, int champ) override {
-        champsFocalises.push_back(champ);
-        return true;
-    }
-};
+// The fields the window layer asked the dialog's window to focus.
+std::vector<int> champsFocalises() {
+    std::vector<int> champs;
+    for (const TdemandeAnnexe& d : prendDemandesAnnexes())
+        if (d.genre == TgenreDemandeAnnexe::focaliseChamp) champs.push_back(d.argument);
+    return champs;
+}
 
 class DialogueFenetre : public ::testing::Test {
 protected:
     void SetUp() override {
-        champsFocalises.clear();
+        prendDemandesAnnexes();
         demarreAnnulation();
-        installeCouture<TcoutureAnnexes>(&dialogue_);
     }
     void TearDown() override {
-        installeCouture<TcoutureAnnexes>(nullptr);
         oublieEtatsFigure(f());
     }
     TfigureFlatfig& f() { return *t.f; }
@@ -57,14 +54,14 @@ protected:
     }
     tests::AvecTablePartagee partage;
     tests::FigureParLignes t;
-    DialogueEnregistreur dialogue_;
 };
 
 // A refused command: the dialog's window gives the focus to the field to blame.
 TEST_F(DialogueFenetre, RefusFocaliseLeChamp) {
     ouvre(commandePeriodeHorloge, '-', "49");
     EXPECT_FALSE(appliqueDialogueFenetre(f()));
-    EXPECT_EQ(champsFocalises, std::vector<int>{1});
+    EXPECT_EQ(champsFocalises(), std::vector<int>{1});
+    EXPECT_EQ(f().dialogueCommande->champEnErreur, 1) << "left in the dialog record";
 }
 
 // A new clock period while the clock runs: its timer runs at that period.
@@ -78,7 +75,7 @@ TEST_F(DialogueFenetre, NouvellePeriodeDHorloge) {
     EXPECT_EQ(f().periodeHorloge, 50);
     EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return hote.nombre(WM_TIMER, timerHorloge) >= 2; }, 2000));
     KillTimer(hote.hwnd(), timerHorloge);
-    EXPECT_TRUE(champsFocalises.empty());
+    EXPECT_TRUE(champsFocalises().empty());
 }
 
 // The print settings accepted: the picture of the copy area waits in the

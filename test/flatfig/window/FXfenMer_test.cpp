@@ -6,13 +6,16 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "commun/BaseType.h"
 #include "flatfig/model/FXtype.h"
 #include "flatfig/window/FXFenFig.h"
+#include "flatfig/window/FXdemandesAnnexes.h"
 #include "flatfig/window/FXposte.h"
-#include "flatfig/model/Crochets.h"
 #include "test/support/HoteDll.h"
+#include "test/support/InterfaceEnregistreuse.h"
 
 namespace flatfig {
 namespace {
@@ -38,7 +41,7 @@ protected:
         arreteFXfenMer();
         EXPECT_EQ(partage_.fenetreMerePlan, nullptr);
         fixeTablePartagee(precedent_);
-        installeCouture<TcoutureAnnexes>(nullptr);
+        prendDemandesAnnexes();
     }
     void demandeLignes() {
         PostMessageA(partage_.fenetreMerePlan, messageTravailDiffere, 0, parametreTravailDiffere(6, 1));
@@ -109,40 +112,32 @@ TEST_F(FenetreMere, RepeintJusquALaPeintureDeLHote) {
     EXPECT_EQ(hote.nombre(WM_PAINT), apres);
 }
 
-int fermetures = 0, affichages = 0;
-bool drapeauPendantFermeture = false;
-
-// The annex windows' unit as the mother window reaches it: the style window only.
-struct AnnexeStyle final : TcoutureAnnexes {
-    bool fermeAnnexe(TgenreAnnexe genre) override {
-        if (genre != annexeStyle) return false;
-        ++fermetures;
-        drapeauPendantFermeture = tablePartagee()->fermetureAnnexeEnCours;
-        return true;
+// The open annex window's kind and handle, as the requests for the dialogs
+// layer name it.
+std::vector<std::pair<TgenreDemandeAnnexe, std::int32_t>> demandesAnnexe(HWND fenetre) {
+    std::vector<std::pair<TgenreDemandeAnnexe, std::int32_t>> vues;
+    for (const TdemandeAnnexe& d : prendDemandesAnnexes()) {
+        EXPECT_EQ(d.fenetre, fenetre);
+        vues.emplace_back(d.genre, d.argument);
     }
-    bool remontreAnnexe(TgenreAnnexe genre) override {
-        if (genre != annexeStyle) return false;
-        ++affichages;
-        return true;
-    }
-};
+    return vues;
+}
 
 TEST_F(FenetreMere, ProtocoleAnnexe) {
-    fermetures = affichages = 0;
-    AnnexeStyle annexes;
-    installeCouture<TcoutureAnnexes>(&annexes);
-    const HWND mere = partage_.fenetreMerePlan;
+    using D = std::vector<std::pair<TgenreDemandeAnnexe, std::int32_t>>;
+    prendDemandesAnnexes();
+    const HWND mere = partage_.fenetreMerePlan, annexe = tests::fenetreFictive(3);
     SendMessageA(mere, messageMontreAnnexe, 0, 0);
     SendMessageA(mere, messageFermeAnnexe, 0, 0);
-    EXPECT_EQ(fermetures + affichages, 0) << "no annex window open";
+    EXPECT_EQ(demandesAnnexe(annexe), D{}) << "no annex window open";
 
     partage_.genreAnnexe = annexeStyle;
     partage_.figureAnnexe = 6;
+    partage_.fenetreAnnexe = annexe;
     SendMessageA(mere, messageMontreAnnexe, 0, 0);
-    EXPECT_EQ(affichages, 1);
+    EXPECT_EQ(demandesAnnexe(annexe), (D{{TgenreDemandeAnnexe::remontreAnnexe, annexeStyle}}));
     SendMessageA(mere, messageFermeAnnexe, 0, 0);
-    EXPECT_EQ(fermetures, 1);
-    EXPECT_TRUE(drapeauPendantFermeture) << "close queries let the window go";
+    EXPECT_EQ(demandesAnnexe(annexe), (D{{TgenreDemandeAnnexe::fermeAnnexe, annexeStyle}}));
     EXPECT_FALSE(partage_.fermetureAnnexeEnCours);
     EXPECT_EQ(partage_.genreAnnexe, 0);
     EXPECT_EQ(partage_.figureAnnexe, 6) << "the binding stays";
@@ -156,7 +151,7 @@ TEST_F(FenetreMere, ProtocoleAnnexe) {
     partage_.genreAnnexe = annexeStyle;
     PostMessageA(mere, messageFermeAnnexe, 1, 0);
     EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return forme->visible(); }, 2000));
-    EXPECT_EQ(fermetures, 2);
+    EXPECT_EQ(demandesAnnexe(annexe), (D{{TgenreDemandeAnnexe::fermeAnnexe, annexeStyle}}));
     EXPECT_EQ(GetAncestor(forme->handle(), GA_PARENT), hote.hwnd());
     libereFormeFigure(6);
 }

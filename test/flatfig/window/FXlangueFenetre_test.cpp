@@ -12,8 +12,8 @@
 #include "commun/BaseType.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/language/FXlangue.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/model/FXtablePartagee.h"
+#include "flatfig/window/FXdemandesAnnexes.h"
 #include "flatfig/window/FXfenMer.h"
 #include "flatfig/window/FXmenuFigure.h"
 #include "test/support/PlaceFigure.h"
@@ -22,19 +22,6 @@
 namespace flatfig {
 namespace {
 
-// The annex windows as the change reaches them: the language current at each
-// call.
-struct Temoins {
-    std::vector<TcodeLangue> annexes;
-};
-struct AnnexesTemoins final : TcoutureAnnexes {
-    Temoins* t = nullptr;
-    bool fermeAnnexe(TgenreAnnexe) override {
-        t->annexes.push_back(langueCourante());
-        return true;
-    }
-};
-
 class LangueFenetre : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -42,23 +29,20 @@ protected:
         partage = tablePartagee();
         demarreFXlangue();
         demarreFXlangueDiffere();
-        annexes.t = &temoins;
-        installeCouture<TcoutureAnnexes>(&annexes);
+        prendDemandesAnnexes();
         figure.commandesAutorisees.set();
         tests::pretePlace(numeroFigure, &figure);
         ASSERT_TRUE(construitMenuFigure(figure));
     }
     void TearDown() override {
         tests::reprendPlace(numeroFigure);
-        installeCouture<TcoutureAnnexes>(nullptr);
+        prendDemandesAnnexes();
         arreteFXlangue();
         arreteBaseType();
     }
 
     tests::InterfaceEnregistreuse ui;
     TtableDesVariablesPartagees* partage = nullptr;
-    Temoins temoins;
-    AnnexesTemoins annexes;
     static constexpr std::size_t numeroFigure = 9;
     TfigureFlatfig figure;
     // The figure's menu was destroyed since the last call; it is built again,
@@ -72,6 +56,7 @@ protected:
 
 TEST_F(LangueFenetre, MenusEtAnnexeFermesDansLAncienneLangue) {
     partage->genreAnnexe = annexeStyle;
+    partage->fenetreAnnexe = tests::fenetreFictive(5);
     FXappliqueLangue(4);
     EXPECT_TRUE(menuDetruitPuisRefait());
     // Built again, its captions are the new language's.
@@ -80,7 +65,12 @@ TEST_F(LangueFenetre, MenusEtAnnexeFermesDansLAncienneLangue) {
     Chaine255 creer;
     phraseDeNumero(232, creer);
     EXPECT_EQ(std::string(titre), std::string(creer.vue()));
-    EXPECT_EQ(temoins.annexes, std::vector<TcodeLangue>{1});
+    // The window itself is the dialogs layer's: asked to close it.
+    const std::vector<TdemandeAnnexe> demandes = prendDemandesAnnexes();
+    ASSERT_EQ(demandes.size(), 1u);
+    EXPECT_EQ(demandes[0].genre, TgenreDemandeAnnexe::fermeAnnexe);
+    EXPECT_EQ(demandes[0].argument, annexeStyle);
+    EXPECT_EQ(demandes[0].fenetre, tests::fenetreFictive(5));
     EXPECT_EQ(partage->genreAnnexe, 0) << "the annex window is closed";
     EXPECT_EQ(partage->langue, 4);
     EXPECT_EQ(partage->langueSauvegardee, 4);

@@ -13,9 +13,9 @@
 
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/model/FXtype.h"
-#include "flatfig/model/Crochets.h"
 #include "flatfig/screen/FXdessinTypes.h"
 #include "flatfig/window/FXmenuFigure.h"
+#include "flatfig/window/FXdemandesAnnexes.h"
 #include "flatfig/window/FXtraces.h"
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/model/FXobjet.h"
@@ -33,37 +33,22 @@ std::vector<std::string> journal;
 
 void note(std::string quoi) { journal.push_back(std::move(quoi)); }
 
-// The absent units as recorders.
-struct Annexes final : TcoutureAnnexes {
-    bool afficheRappels(std::int32_t n) override {
-        note("rappels " + std::to_string(n));
-        return true;
+// The requests the dispatcher recorded for the dialogs layer, as notes.
+void noteDemandes() {
+    for (const TdemandeAnnexe& d : prendDemandesAnnexes()) {
+        const std::string n = std::to_string(d.numeroFigure), c = std::to_string(d.argument);
+        switch (d.genre) {
+            case TgenreDemandeAnnexe::rappels: note("rappels " + n); break;
+            case TgenreDemandeAnnexe::commentaire: note("commentaire " + n); break;
+            case TgenreDemandeAnnexe::editeurFigure: note("editeur " + n); break;
+            case TgenreDemandeAnnexe::dialogueCommande: note("dialogue " + c); break;
+            case TgenreDemandeAnnexe::choixRappels: note("choix " + c); break;
+            case TgenreDemandeAnnexe::filtreMenus: note("filtre " + n); break;
+            case TgenreDemandeAnnexe::paletteStyles: note("style " + n); break;
+            default: note("autre " + n + " " + c); break;
+        }
     }
-    bool afficheCommentaire(std::int32_t n) override {
-        note("commentaire " + std::to_string(n));
-        return true;
-    }
-    bool afficheEditeurFigure(std::int32_t n) override {
-        note("editeur " + std::to_string(n));
-        return true;
-    }
-    bool ouvreDialogueCommande(TfigureFlatfig&, std::int32_t c) override {
-        note("dialogue " + std::to_string(c));
-        return true;
-    }
-    bool ouvreFenetreRappels(TfigureFlatfig&, std::int32_t c) override {
-        note("choix " + std::to_string(c));
-        return true;
-    }
-    bool ouvreFiltreMenus(TfigureFlatfig&) override {
-        note("filtre");
-        return true;
-    }
-    bool ouvreFenetreStyle(TfigureFlatfig&) override {
-        note("style");
-        return true;
-    }
-};
+}
 
 class Dispatcher : public ::testing::Test {
 protected:
@@ -76,10 +61,10 @@ protected:
         f_->zoom = 20;
         // A handle of no window: the view commands' repaints reach nothing.
         f_->fenetre.fenetreDessin = reinterpret_cast<HWND>(0x1234);
-        installeCouture<TcoutureAnnexes>(&annexes_);
+        prendDemandesAnnexes();
     }
     void TearDown() override {
-        installeCouture<TcoutureAnnexes>(nullptr);
+        prendDemandesAnnexes();
         toucheMajuscule = toucheControle = toucheAlt = false;
         if (f_->fenetre.blocDessin != nullptr) libereBlocDessin(f_->fenetre.blocDessin);
     }
@@ -108,6 +93,7 @@ protected:
         const double dx = f_->decalageX, dy = f_->decalageY, zoom = f_->zoom;
         const std::uint8_t mobile = f_->objetPiloteClavier;
         action();
+        noteDemandes();
         if (const int touche = toucheDuPoint_[f_->objetPiloteClavier]; f_->objetPiloteClavier != mobile && touche != 0) {
             note("touche " + std::to_string(touche));
             f_->objetPiloteClavier = mobile;
@@ -133,7 +119,6 @@ protected:
     }
     std::unique_ptr<TfigureFlatfig> f_;
     tests::InterfaceEnregistreuse ui_;
-    Annexes annexes_;
 };
 
 TEST_F(Dispatcher, ToucheVersCode) {
@@ -243,8 +228,8 @@ TEST_F(Dispatcher, CommandeMenuVersEntree) {
         Notes attendu;
     };
     const Cas cas[] = {
-        {1, {"dialogue 1"}},     {76, {"dialogue 76"}},   {77, {"choix 77"}},     {88, {"style"}},
-        {91, {"dialogue 91"}},   {92, {"choix 92"}},      {114, {"filtre"}},      {116, {"choix 116"}},
+        {1, {"dialogue 1"}},     {76, {"dialogue 76"}},   {77, {"choix 77"}},     {88, {"style 7"}},
+        {91, {"dialogue 91"}},   {92, {"choix 92"}},      {114, {"filtre 7"}},      {116, {"choix 116"}},
         {177, {"dialogue 177"}}, {190, {"dialogue 190"}}, {191, {}},              {217, {"dialogue 217"}},
         {255, {}},               {301, {"dialogue 301"}}, {1001, {"dialogue 1001"}}, {1050, {"dialogue 1050"}},
         {1051, {}},              {0, {}},                 {-3, {}},               {70000, {}},
@@ -256,7 +241,7 @@ TEST_F(Dispatcher, CommandeMenuVersEntree) {
     TMessageFigure m;
     m.message = WM_COMMAND;
     m.wParam = 0x10000 + 88;
-    EXPECT_EQ(apres([&] { traiteMessageFigure(*f_, m); }), Notes{"style"});
+    EXPECT_EQ(apres([&] { traiteMessageFigure(*f_, m); }), Notes{"style 7"});
 }
 
 TEST_F(Dispatcher, ModeTraceSansObjet) {
@@ -407,15 +392,18 @@ TEST_F(Dispatcher, DeuxModificateurs) {
     EXPECT_EQ(apres([&] { traiteMessageFigure(*f_, m); }), Notes{"touche 88"});
 }
 
-// Without the unit of the dialogs, a dialog key is reported in the debug
-// output and answered as not handled.
-TEST_F(Dispatcher, UniteAbsenteSignaleeEtNonTraitee) {
-    installeCouture<TcoutureAnnexes>(nullptr);
-    ui_.lignesJournal.clear();
+// A dialog key is a request for the dialogs layer: answered as handled once
+// recorded, and refused when the queue is full.
+TEST_F(Dispatcher, DemandeDeDialogueEnregistree) {
     f_->commandesAutorisees.set(91);
-    EXPECT_EQ(traiteCaractere(*f_, 13), 0) << "Ctrl+M: no dialog opened";
-    EXPECT_EQ(ui_.lignesJournal,
-              (Notes{"flatfig: ouvreDialogueCommande not available (dialog and annex windows unit absent)"}));
+    EXPECT_EQ(traiteCaractere(*f_, 13), 1) << "Ctrl+M";
+    for (std::size_t i = 1; i < capaciteDemandesAnnexes; ++i) executeCommandeMenu(*f_, 114);
+    EXPECT_EQ(traiteCaractere(*f_, 13), 0) << "the queue is full: nothing will open";
+    const std::vector<TdemandeAnnexe> demandes = prendDemandesAnnexes();
+    ASSERT_EQ(demandes.size(), capaciteDemandesAnnexes);
+    EXPECT_EQ(demandes.front().genre, TgenreDemandeAnnexe::dialogueCommande);
+    EXPECT_EQ(demandes.front().argument, 91);
+    EXPECT_EQ(traiteCaractere(*f_, 13), 1) << "room again once taken";
 }
 
 // Undo and redo from the menu run the stored text again; the window then

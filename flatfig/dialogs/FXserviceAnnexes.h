@@ -1,0 +1,22 @@
+#pragma once
+// The dialogs layer's side of the requests the window layer records
+// (FXdemandesAnnexes.h): from its start-up it watches the library's mother
+// window, and when messageDemandesAnnexes arrives it takes the queue and
+// serves each request in order. The menu filter opens its window, a close or
+// a show-again of the open annex reaches that window when it is still the
+// one named. Every other window is not built yet: its request writes a line
+// naming the entry to the debugger's output and does nothing else.
+#include "flatfig/window/FXdemandesAnnexes.h"
+
+namespace flatfig {
+
+// Serves one request (what the message does for each in the queue).
+void sertDemandeAnnexe(const TdemandeAnnexe& demande);
+
+// Start-up steps: the watch is set once the mother window exists (deferred
+// phase); the stop frees the annex windows of this layer, drops the requests
+// left and gives the mother window its own procedure back.
+void demarreFXserviceAnnexesDiffere();
+void arreteFXserviceAnnexes();
+
+}  // namespace flatfig

@@ -1,0 +1,227 @@
+// The menu filter as a person uses it from a host: command 114 of the figure
+// opens the window once the message loop runs; lines of its lists are
+// chosen, ">>" and "<<" pressed, then "Annuler" or "Ok"; what the figure
+// allows is read back from the menu-state record, and undone through the
+// figure's own undo command. A request for a window not built yet changes
+// nothing; the library unloads with the window open and loads again.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "commun/FXmessages.h"
+#include "test/support/HoteDll.h"
+
+namespace {
+
+const char* const figureA =
+    "Figure Flatfig\r\nA point de coordonn\xE9" "es (1,2) dans le rep\xE8re Vovi\r\n";
+constexpr const char* classeFiltre = "FXFiltreMenus";
+constexpr int idOk = 1, idAnnuler = 2, idInterdit = 4, idPermis = 5, idAutorises = 6, idInterdits = 7;
+constexpr std::uint32_t commandeFiltre = 114, commandeAnnuler = 93, commandePalette = 88;
+
+bool permise(const std::vector<std::uint8_t>& etat, int commande) {
+    return (etat[2 + commande / 8] >> (commande % 8)) & 1;
+}
+
+bool deClasseFiltre(HWND h) {
+    char classe[64] = {};
+    GetClassNameA(h, classe, sizeof classe);
+    return std::string(classe) == classeFiltre;
+}
+
+BOOL CALLBACK retientFiltre(HWND h, LPARAM trouvee) {
+    if (!deClasseFiltre(h)) return TRUE;
+    *reinterpret_cast<HWND*>(trouvee) = h;
+    return FALSE;
+}
+
+// The filter window of this test, wherever the library put it: among this
+// thread's top-level windows, or over the host. Not FindWindow: that would
+// also find the filter of another test program running at the same time.
+HWND fenetreFiltre(HWND hote) {
+    HWND trouvee = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), &retientFiltre, reinterpret_cast<LPARAM>(&trouvee));
+    return trouvee != nullptr ? trouvee : FindWindowExA(hote, nullptr, classeFiltre, nullptr);
+}
+
+std::string titre(HWND h) {
+    char t[256] = {};
+    GetWindowTextA(h, t, sizeof t);
+    return t;
+}
+
+std::vector<std::string> lignes(HWND liste) {
+    std::vector<std::string> r;
+    const int n = static_cast<int>(SendMessageA(liste, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i) {
+        std::string t(static_cast<std::size_t>(SendMessageA(liste, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0)) + 1, '\0');
+        SendMessageA(liste, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(t.data()));
+        t.resize(t.size() - 1);
+        r.push_back(t);
+    }
+    return r;
+}
+
+class FiltreMenusHote : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dll.chargee());
+        cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
+        detruit = EXPORT_DE(dll, FXDetruitFigure);
+        texteFigure = EXPORT_DE(dll, FXTexteFigure);
+        traiteMessage = EXPORT_DE(dll, traiteMessageFXParNumero);
+        etatMenus = EXPORT_DE(dll, FXmiseAjourMenus);
+        ASSERT_TRUE(cree && detruit && texteFigure && traiteMessage && etatMenus);
+        n = cree(hote.hwnd(), nullptr, figureA, "");
+        ASSERT_GT(n, 0);
+    }
+    void TearDown() override {
+        detruit(n);
+        tests::pompeMessages();
+    }
+    std::uint8_t commande(std::uint32_t c) {
+        flatfig::TMessageFigure m;
+        m.message = WM_COMMAND;
+        m.wParam = c;
+        return traiteMessage(n, flatfig::versHote(&m));
+    }
+    std::vector<std::uint8_t> menus() {
+        std::vector<std::uint8_t> r(896, 0xEE);
+        etatMenus(n, r.data());
+        return r;
+    }
+    std::string texte() {
+        std::string t(static_cast<std::size_t>(texteFigure(n, nullptr)) + 1, '\0');
+        texteFigure(n, t.data());
+        t.resize(t.size() - 1);
+        return t;
+    }
+    // Command 114 as the figure's menu gives it; the window comes once the
+    // loop has run.
+    HWND ouvreFiltre() {
+        EXPECT_EQ(commande(commandeFiltre), 1);
+        EXPECT_EQ(fenetreFiltre(hote.hwnd()), nullptr) << "opened inside the handler that asked";
+        HWND h = nullptr;
+        tests::pompeMessagesJusqua([&] { return (h = fenetreFiltre(hote.hwnd())) != nullptr; }, 3000);
+        return h;
+    }
+    // Chooses the line of the list that shows that menu path, as a click would.
+    static void choisit(HWND liste, const std::string& chemin) {
+        const std::vector<std::string> t = lignes(liste);
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const std::size_t debut = t[i].find_first_not_of(" (");
+            if (debut != std::string::npos && t[i].compare(debut, chemin.size() + 1, chemin + " ") == 0) {
+                SendMessageA(liste, LB_SETSEL, TRUE, static_cast<LPARAM>(i));
+                return;
+            }
+        }
+        ADD_FAILURE() << chemin << " is in no line of the list";
+    }
+    static void presse(HWND fenetre, int id) {
+        SendMessageA(GetDlgItem(fenetre, id), BM_CLICK, 0, 0);
+        tests::pompeMessages();
+    }
+
+    tests::BibliothequeChargee dll{"flatfig.dll"};
+    tests::FenetreHote hote;
+    std::int16_t n = 0;
+    decltype(EXPORT_DE(dll, FXCreeFigEtRenvoieNumero)) cree = nullptr;
+    decltype(EXPORT_DE(dll, FXDetruitFigure)) detruit = nullptr;
+    decltype(EXPORT_DE(dll, FXTexteFigure)) texteFigure = nullptr;
+    decltype(EXPORT_DE(dll, traiteMessageFXParNumero)) traiteMessage = nullptr;
+    decltype(EXPORT_DE(dll, FXmiseAjourMenus)) etatMenus = nullptr;
+};
+
+TEST_F(FiltreMenusHote, AnnulerPuisOk) {
+    // The undo history emptied first (loading a figure may leave a step):
+    // every step counted below is the filter's.
+    for (int i = 0; i < 50 && commande(commandeAnnuler) == 1; ++i) {
+    }
+    ASSERT_EQ(commande(commandeAnnuler), 0);
+    const std::vector<std::uint8_t> avant = menus();
+    ASSERT_TRUE(permise(avant, 121));
+    HWND filtre = ouvreFiltre();
+    ASSERT_NE(filtre, nullptr);
+    EXPECT_NE(titre(filtre).find("Filtrer les menus"), std::string::npos) << titre(filtre);
+    const HWND autorises = GetDlgItem(filtre, idAutorises), interdits = GetDlgItem(filtre, idInterdits);
+    EXPECT_TRUE(lignes(interdits).empty()) << "everything allowed";
+
+    // Moves, then Cancel: nothing stored, no undo step.
+    choisit(autorises, "6-8");
+    presse(filtre, idInterdit);
+    EXPECT_EQ(lignes(interdits).size(), 2u) << "the submenu, enclosed, and its command";
+    choisit(interdits, "6-8");
+    presse(filtre, idPermis);
+    EXPECT_TRUE(lignes(interdits).empty());
+    choisit(autorises, "6-8");
+    presse(filtre, idInterdit);
+    presse(filtre, idAnnuler);
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(filtre); }, 2000)) << "gone after Annuler";
+    EXPECT_EQ(menus(), avant);
+    EXPECT_EQ(commande(commandeAnnuler), 0) << "Annuler pushed an undo step";
+
+    // The same moves, then Ok: stored, with one undo step that brings the
+    // former set back.
+    filtre = ouvreFiltre();
+    ASSERT_NE(filtre, nullptr);
+    choisit(GetDlgItem(filtre, idAutorises), "6-8");
+    presse(filtre, idInterdit);
+    presse(filtre, idOk);
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(filtre); }, 2000)) << "gone after Ok";
+    const std::vector<std::uint8_t> apres = menus();
+    EXPECT_FALSE(permise(apres, 121));
+    EXPECT_TRUE(permise(apres, 120)) << "only the chosen submenu is forbidden";
+    EXPECT_NE(texte().find("Options interdites"), std::string::npos) << texte();
+    EXPECT_EQ(commande(commandeAnnuler), 1);
+    EXPECT_EQ(menus(), avant) << "undo restores the former set";
+    EXPECT_EQ(commande(commandeAnnuler), 0) << "one undo step only";
+}
+
+// A request for a window that is not built (the styles palette) reaches the
+// dialogs layer and changes nothing.
+TEST_F(FiltreMenusHote, FenetreNonConstruiteSansEffet) {
+    const std::string avant = texte();
+    const std::vector<std::uint8_t> etat = menus();
+    EXPECT_EQ(commande(commandePalette), 1);
+    tests::pompeMessages();
+    EXPECT_EQ(texte(), avant);
+    EXPECT_EQ(menus(), etat);
+    EXPECT_EQ(fenetreFiltre(hote.hwnd()), nullptr);
+}
+
+// The library unloads with its filter window open, and a second load in the
+// same process serves the requests again.
+TEST(FiltreMenusChargement, DechargePuisRecharge) {
+    tests::FenetreHote hote;
+    for (int tour = 0; tour < 2; ++tour) {
+        HWND filtre = nullptr;
+        {
+            tests::BibliothequeChargee dll("flatfig.dll");
+            ASSERT_TRUE(dll.chargee()) << tour;
+            const auto cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
+            const auto detruit = EXPORT_DE(dll, FXDetruitFigure);
+            const auto traiteMessage = EXPORT_DE(dll, traiteMessageFXParNumero);
+            ASSERT_TRUE(cree && detruit && traiteMessage);
+            const std::int16_t n = cree(hote.hwnd(), nullptr, figureA, "");
+            ASSERT_GT(n, 0);
+            flatfig::TMessageFigure m;
+            m.message = WM_COMMAND;
+            m.wParam = commandeFiltre;
+            traiteMessage(n, flatfig::versHote(&m));
+            ASSERT_TRUE(tests::pompeMessagesJusqua([&] { return (filtre = fenetreFiltre(hote.hwnd())) != nullptr; },
+                                                   3000))
+                << tour;
+            // The figure goes first; its filter's close waits for a loop
+            // that the unload comes before.
+            detruit(n);
+        }
+        EXPECT_FALSE(IsWindow(filtre)) << "the window goes with the library, round " << tour;
+        tests::pompeMessages();
+    }
+}
+
+}  // namespace
