@@ -205,4 +205,9 @@ void FX_REGISTRE setVersionComprise(std::int32_t valeur);
 // The version flag; 1, its value at load, when the engine fails.
 std::int32_t FX_REGISTRE getVersionComprise();
 void FX_REGISTRE setVersionCompriseFX0VX0Defaut();
+// The plane library's registration of a list of shared variables and its
+// removal by slot; the space library reaches them by name, for the lists of
+// its own figures.
+void FX_REGISTRE inscription(FXListePartagee* liste);
+void FX_REGISTRE desinscription(std::int32_t emplacement);
 }

@@ -3,7 +3,7 @@
 // message box, beep, send or post a message to a window, ask whether a window
 // still exists, drop a pending message, write a line to the debugger's
 // output. The window layer implements it with
-// Win32 and installs it at start-up (flatfig/window/InterfaceWindows.h); the
+// Win32 and installs it at start-up (vcl/InterfaceWindows.h); the
 // unit tests install a recorder. The core never reaches the platform's windows another way.
 #include <string_view>
 

@@ -65,9 +65,9 @@
 #include "flatfig/window/FXinfoObj.h"
 #include "flatfig/window/FXservicesTexte.h"
 #include "flatfig/window/FxNumeroAide.h"
-#include "flatfig/window/InterfaceWindows.h"
 #include "flatfig/window/baseProcFenetre.h"
 #include "flatfig/window/desTextFenetre.h"
+#include "vcl/InterfaceWindows.h"
 
 namespace {
 
@@ -94,7 +94,8 @@ constexpr std::array etapes = {
     // The dialogs layer watches the mother window for the window layer's
     // requests; stopped first, its windows gone before the classes.
     EtapeDemarrage{nullptr, flatfig::demarreFXserviceAnnexesDiffere, flatfig::arreteFXserviceAnnexes},
-    // The printer chosen in the set-up dialog, kept until unload.
+    // The printer chosen in the set-up dialog, kept until unload, and the
+    // copied picture the shared record holds, freed before the record goes.
     EtapeDemarrage{nullptr, nullptr, flatfig::arreteFXimages},
     // The math windows go before the mother window unregisters the classes.
     EtapeDemarrage{nullptr, nullptr, flatfig::fermeInfoObj},

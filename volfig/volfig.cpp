@@ -17,7 +17,10 @@
 
 #include "commun/BaseType.h"
 #include "commun/GardeExport.h"
+#include "commun/InterfaceUtilisateur.h"
+#include "vcl/InterfaceWindows.h"
 #include "volfig/model/VXcoutures.h"
+#include "volfig/window/VXexportsPlans.h"
 #include "volfig/window/VXinterf.h"
 
 namespace {
@@ -27,31 +30,47 @@ struct EtapeDemarrage {
     void (*arrete)();   // may be null
 };
 
-// The shared record of the plane library; reading it runs nothing deferred
-// there, so it may be done under this library's loader lock.
-void demarrePartage() { flatfig::fixeTablePartagee(flatfig::depuisHote(FXTableDesVariablesPartagees())); }
-void arretePartage() { flatfig::fixeTablePartagee(nullptr); }
+// What the plane library lacks for this one to run: its shared record, or
+// exports looked up by name; empty when nothing is missing.
+std::string manquesPlans;
+
+// The shared record of the plane library and the exports this library
+// calls for its shared variables; reading them runs nothing deferred there,
+// so it may be done under this library's loader lock.
+void demarrePartage() {
+    flatfig::fixeTablePartagee(flatfig::depuisHote(FXTableDesVariablesPartagees()));
+    manquesPlans = flatfig::tablePartagee() == nullptr ? "the plane library's shared record" : "";
+    const std::string exports = volfig::importeExportsPlans(GetModuleHandleA("flatfig.dll"));
+    if (!exports.empty())
+        manquesPlans += (manquesPlans.empty() ? "" : ", ") + std::string("flatfig.dll's exports ") + exports;
+}
+void arretePartage() {
+    volfig::oublieExportsPlans();
+    flatfig::fixeTablePartagee(nullptr);
+}
 
 // The seams of the core still left to their defaults, named in the
 // debugger's output: what this build of the library does not do yet.
 void signaleCouturesVides() {
     for (const std::string& proprietaire : volfig::coutureVidesVX()) {
-        const std::string ligne = "volfig: start-up, not built: " + proprietaire + "\n";
-        OutputDebugStringA(ligne.c_str());
+        flatfig::ecritJournal("volfig: start-up, not built: " + proprietaire);
     }
 }
 
 constexpr std::array etapes = {
+    // The user interface first: the lines the core writes to the journal
+    // reach the debugger from then on.
+    EtapeDemarrage{flatfig::demarreInterfaceWindows, flatfig::arreteInterfaceWindows},
     EtapeDemarrage{demarrePartage, arretePartage},
     EtapeDemarrage{signaleCouturesVides, nullptr},
 };
 
-// Without the plane library's shared record the space units cannot run: the
-// load fails and the debugger output says why.
+// Without the plane library's shared record and exports the space units
+// cannot run: the load fails and the debugger output says why.
 BOOL demarreUnites() {
     for (const EtapeDemarrage& e : etapes) e.demarre();
-    if (flatfig::tablePartagee() != nullptr) return TRUE;
-    OutputDebugStringA("volfig: start-up incomplete, missing: the plane library's shared record\n");
+    if (manquesPlans.empty()) return TRUE;
+    flatfig::ecritJournal("volfig: start-up incomplete, missing: " + manquesPlans);
     return FALSE;
 }
 

@@ -11,38 +11,13 @@
 
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
+#include "commun/FXchampsDialogue.h"
 
 namespace flatfig {
-
-// Selection request kind of a field: which objects the reminders chooser and
-// clicks in the figure offer for it.
-using TgenreDemande = std::uint16_t;
-inline constexpr TgenreDemande demandeValeurTapee = 97;   // a typed value, no object
-inline constexpr TgenreDemande demandeExpression = 98;    // an expression
-inline constexpr TgenreDemande demandeObjetARedefinir = 99;
-inline constexpr TgenreDemande demandeCommandeOuTouche = 100;
-
-inline constexpr int nombreMaxChamps = 10;                     // edit fields 1..10
-inline constexpr int nombreEmplacementsChamps = nombreMaxChamps + 2;  // slot 0 and slot 11 are the combos
 
 // A prototype's dialog has one field per antecedent and one for its result:
 // a prototype with more antecedents cannot be offered.
 inline constexpr int nombreMaxAntecedentsPrototype = nombreMaxChamps - 1;
-
-// Prompt phrase 1: the prompt is the slot's own text (prototype commands).
-inline constexpr TnumeroPhrase inviteParTexte = 1;
-
-// One slot: the first combo (0), an edit field (1..nombreChamps) or the
-// second combo (nombreChamps + 1).
-struct TchampDialogue {
-    TnumeroPhrase phraseInvite = 0;  // 0: an empty slot
-    Chaine80 texteInvite;
-    Chaine80 texteChamp;             // a combo's ";"-separated choices, the selected one first
-    std::uint8_t longueurMax = 0;    // 0: slot not in use
-    std::uint8_t inviteACote = 1;    // 1: prompt on the left of the field; 0: above it
-    TgenreDemande genreDemande = 0;
-    std::uint8_t expressionPermise = 0;
-};
 
 struct TdialogueCommande {
     TnumeroPhrase phraseLegende = 0;
@@ -70,14 +45,5 @@ struct TdialogueCommande {
     std::uint8_t champEnErreur = 0;
     TnumeroPhrase phraseNote = 0;
 };
-
-// Appends a field after the last: its prompt phrase, maximum length and
-// request kind; an expression request also allows expressions in it. False,
-// and nothing changed, when the ten fields are taken: the slot after them
-// belongs to the second combo.
-bool ajouteChampDialogue(TdialogueCommande& dialogue, TnumeroPhrase invite, std::uint8_t longueur,
-                         TgenreDemande genreDemande);
-// The prompt of the field appended last stands above it, on a row of its own.
-void marqueDernierChamp(TdialogueCommande& dialogue);
 
 }  // namespace flatfig

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "commun/FXindexConstructions.h"
+
 namespace flatfig {
 
 namespace {
@@ -196,17 +198,11 @@ constexpr TnumeroConstruction avecFormeUniteLongueur[] = {
 
 // Phrases shared by several rows or long forms, and the variant
 // sentences, with the construction they are read as.
-struct PhraseImposee {
-    TnumeroPhrase phrase;
-    TnumeroConstruction construction;
-};
 constexpr PhraseImposee phrasesImposees[] = {
     {2121, 188}, {2153, 167}, {2155, 168}, {2164, 54}, {2194, 53},  // shared by two or more rows
     {2152, 167}, {2154, 168}, {2193, 53},                           // long forms of shared phrases
     {2374, 28},  {2375, 231}, {2376, 1},                            // variant sentences
 };
-
-using EnsembleConstructions = std::array<bool, derniereConstruction + 1>;
 
 struct Plage {
     TnumeroConstruction premiere, derniere;
@@ -260,24 +256,8 @@ constexpr EnsembleConstructions donnes = ensemble({{225, 237}, {242, 243}, {251,
 // graphs of functions and sequences, polygons and regular polygons.
 constexpr EnsembleConstructions liesALaVue = ensemble({23, c::lieu, c::repere, 131, 154, 155, 156, 175, 177});
 
-// Row + 1 of each construction number, 0 when it has none.
-consteval std::array<std::uint8_t, derniereConstruction + 1> construitIndexConstructions() {
-    static_assert(std::size(catalogue) < 255, "row positions are kept in one byte");
-    std::array<std::uint8_t, derniereConstruction + 1> index{};
-    int precedente = -1;
-    for (std::size_t i = 0; i < std::size(catalogue); ++i) {
-        const TligneConstruction& l = catalogue[i];
-        if (l.construction > derniereConstruction || static_cast<int>(l.construction) <= precedente)
-            throw "catalogue out of order, repeated or out of range";
-        if (l.phrase < premierePhraseConstruction || l.phrase > dernierePhraseConstruction)
-            throw "sentence phrase out of range";
-        index[l.construction] = static_cast<std::uint8_t>(i + 1);
-        precedente = l.construction;
-    }
-    return index;
-}
-
-constexpr auto indexConstructions = construitIndexConstructions();
+constexpr IndexConstructions indexConstructions =
+    construitIndexConstructions(catalogue, premierePhraseConstruction, dernierePhraseConstruction);
 
 // Each named construction, with the kind its row must make.
 struct ConstructionNommee {
@@ -295,53 +275,15 @@ constexpr ConstructionNommee constructionsNommees[] = {
     {c::pointLibreDansCadre, point}, {c::pointCoordonnees, point}, {c::droiteDonnee, droite},
 };
 
-consteval bool nomsAccordesAuCatalogue() {
-    for (const ConstructionNommee& n : constructionsNommees) {
-        if (n.construction > derniereConstruction || indexConstructions[n.construction] == 0) return false;
-        if (catalogue[indexConstructions[n.construction] - 1].genre != n.genre) return false;
-    }
-    return true;
-}
-static_assert(nomsAccordesAuCatalogue(), "a named construction has no row, or its row makes another kind");
+static_assert(nomsAccordesAuCatalogue(catalogue, indexConstructions, constructionsNommees), "a named construction has no row, or its row makes another kind");
 
-consteval EnsembleConstructions construitFormesUniteLongueur() {
-    EnsembleConstructions e{};
-    for (TnumeroConstruction c : avecFormeUniteLongueur) {
-        if (indexConstructions[c] == 0) throw "a long form needs a row";
-        e[c] = true;
-    }
-    return e;
-}
+constexpr EnsembleConstructions formesUniteLongueur =
+    construitFormesUniteLongueur(avecFormeUniteLongueur, indexConstructions);
 
-constexpr EnsembleConstructions formesUniteLongueur = construitFormesUniteLongueur();
-
-using IndexPhrasesConstruction =
-    std::array<TnumeroConstruction, dernierePhraseConstruction - premierePhraseConstruction + 1>;
-
-// Construction of each sentence phrase. A phrase claimed by two different
-// constructions must be settled in phrasesImposees, or this does not compile.
-consteval IndexPhrasesConstruction construitIndexPhrases() {
-    IndexPhrasesConstruction index{};
-    auto imposee = [](TnumeroPhrase p) {
-        for (const PhraseImposee& i : phrasesImposees)
-            if (i.phrase == p) return true;
-        return false;
-    };
-    auto place = [&](TnumeroPhrase p, TnumeroConstruction c) {
-        if (p < premierePhraseConstruction || p > dernierePhraseConstruction) throw "phrase out of range";
-        TnumeroConstruction& cible = index[p - premierePhraseConstruction];
-        if (cible != 0 && cible != c && !imposee(p)) throw "phrase of two constructions";
-        if (cible == 0) cible = c;
-    };
-    for (const TligneConstruction& l : catalogue) {
-        place(l.phrase, l.construction);
-        if (formesUniteLongueur[l.construction]) place(static_cast<TnumeroPhrase>(l.phrase - 1), l.construction);
-    }
-    for (const PhraseImposee& i : phrasesImposees) index[i.phrase - premierePhraseConstruction] = i.construction;
-    return index;
-}
-
-constexpr IndexPhrasesConstruction indexPhrases = construitIndexPhrases();
+// A phrase claimed by two different constructions must be settled in
+// phrasesImposees, or this does not compile.
+constexpr auto indexPhrases = construitIndexPhrases<premierePhraseConstruction, dernierePhraseConstruction>(
+    catalogue, formesUniteLongueur, phrasesImposees, indexConstructions);
 
 struct NomDeGenre {
     TgenreObjet genre;

@@ -60,9 +60,3 @@ bool activeImportation(TfigureFlatfig& f);
 bool desactiveImportation(TfigureFlatfig& f);
 
 }  // namespace flatfig
-
-extern "C" {
-// For the space engine, which registers the lists of its own figures.
-void FX_REGISTRE inscription(FXListePartagee* liste);
-void FX_REGISTRE desinscription(std::int32_t emplacement);
-}

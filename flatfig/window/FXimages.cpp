@@ -344,7 +344,10 @@ bool enregistreImageFigure(TfigureFlatfig& f, std::string_view nomFichier) {
     return false;
 }
 
-void arreteFXimages() { vcl::oublieImprimante(); }
+void arreteFXimages() {
+    prendImageEnAttente();
+    vcl::oublieImprimante();
+}
 
 }  // namespace flatfig
 

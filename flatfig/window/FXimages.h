@@ -40,8 +40,8 @@ void remplitImageImpression(TfigureFlatfig& f);
 // and when the file could not be written.
 bool enregistreImageFigure(TfigureFlatfig& f, std::string_view nomFichier);
 
-// Stop step: the kept printer choice freed (the slot is freed with the
-// user interface, InterfaceWindows.h).
+// Stop step: the picture waiting in the shared record's slot and the kept
+// printer choice freed.
 void arreteFXimages();
 
 }  // namespace flatfig

@@ -36,6 +36,34 @@ bool calculeEchellesVue(TfigureVolfig& f) {
     return true;
 }
 
+void calculeParametresPerspective(TfigureVolfig& f) {
+    if (!calculeEchellesVue(f)) return;
+    // Rows of the rotation are the turned axes; column j holds the j-th
+    // component of each. Column 1 points to the viewer, 2 right, 3 up.
+    Tvecteur v1, v2, v3;
+    matriceDeRotation(f.rotations[0], f.rotations[1], f.rotations[2], v1, v2, v3);
+    const Tvecteur colonne1{v1.x, v2.x, v3.x};
+    Tvecteur colonne2{v1.y, v2.y, v3.y};
+    Tvecteur colonne3{v1.z, v2.z, v3.z};
+    Tvecteur vue = produitVectoriel(colonne2, colonne3);
+    normalise(vue);
+    f.directionVue = {vue.x, vue.y, vue.z};
+    if (f.projectionOblique != 0) {
+        const auto [a1, a2] = f.parametresObliques;
+        colonne2 = {colonne2.x + a1 * colonne1.x, colonne2.y + a1 * colonne1.y, colonne2.z + a1 * colonne1.z};
+        colonne3 = {colonne3.x + a2 * colonne1.x, colonne3.y + a2 * colonne1.y, colonne3.z + a2 * colonne1.z};
+    }
+    const double k = f.pixelsParUnite / f.echelleEntiere;  // pixels per integer unit
+    f.premiereLigneProjection = {k * colonne2.x, k * colonne2.y, k * colonne2.z};
+    f.secondeLigneProjection = {-k * colonne3.x, -k * colonne3.y, -k * colonne3.z};
+    // Both skewed screen axes scaled alike: their cross product has the
+    // direction of the screen normal whatever k is.
+    Tvecteur profondeur = produitVectoriel(colonne2, colonne3);
+    normalise(profondeur);
+    f.directionProfondeur = {profondeur.x, profondeur.y, profondeur.z};
+    if (f.planIsole != 0) f.constantePlanIsoleEchelle = f.equationPlanIsole[3] * f.echelleEntiere;
+}
+
 std::int32_t echelle(const TfigureVolfig& f, double valeur) { return arrondiBorne(f.echelleEntiere * valeur); }
 
 bool horsLimitesVue(const TfigureVolfig& f, double valeur) {

@@ -24,6 +24,16 @@ struct TpositionEcran {
 // the pixels per unit (smaller window side × ratio). False, nothing
 // changed, unless the size and the ratio are positive and finite.
 bool calculeEchellesVue(TfigureVolfig& f);
+// The whole camera: the fields of calculeEchellesVue, then the projection
+// rows from the three rotations (matriceDeRotation; the rows are its second
+// and third columns, skewed along the first in oblique projection, times
+// pixels per integer unit, y downwards), the view direction (towards the
+// viewer, without the skew), the depth direction (normal to the two skewed
+// screen axes) and the isolated plane's constant in integer units. Called
+// after every change of the size, the ratio, the rotations, the origin's
+// position, the oblique settings, the window size or the isolated plane.
+// Nothing changes when the size or the ratio is unusable.
+void calculeParametresPerspective(TfigureVolfig& f);
 
 // The integer scale × value, to the nearest integer (halves to even),
 // clamped to ±2,000,000,000.

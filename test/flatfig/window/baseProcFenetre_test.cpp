@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "commun/baseProc.h"
-#include "flatfig/window/InterfaceWindows.h"
+#include "vcl/InterfaceWindows.h"
 #include "test/support/RepondeurBoites.h"
 
 namespace flatfig {

@@ -66,8 +66,9 @@ public:
         GetTempPathA(MAX_PATH, temp);
         dossier_ = std::string(temp) + nom + "\\";
         CreateDirectoryA(dossier_.c_str(), nullptr);
-        for (const char* dll : dlls) {
-            copies_.push_back(dossier_ + dll);
+        // Each DLL by its path under the program's folder, copied under its own name.
+        for (const std::string dll : dlls) {
+            copies_.push_back(dossier_ + dll.substr(dll.find_last_of('\\') + 1));
             CopyFileA((tests::dossierProgramme() + dll).c_str(), copies_.back().c_str(), FALSE);
         }
     }
@@ -87,6 +88,18 @@ private:
     std::vector<std::string> copies_;
 };
 
+// The space library of the folder refused with that error, and nothing of
+// either library left loaded.
+void verifieRefus(const DossierCopies& dossier, DWORD erreur) {
+    SetLastError(0);
+    const HMODULE m = dossier.charge("volfig.dll");
+    EXPECT_EQ(m, nullptr);
+    EXPECT_EQ(GetLastError(), erreur);
+    if (m != nullptr) FreeLibrary(m);
+    EXPECT_EQ(GetModuleHandleA("volfig.dll"), nullptr);
+    EXPECT_EQ(GetModuleHandleA("flatfig.dll"), nullptr);
+}
+
 // Without the plane library beside it the space library does not load: the
 // host gets a null module and "module not found", and nothing stays loaded.
 // With it, both load from that folder.
@@ -94,13 +107,7 @@ TEST(ChargementVolfig, SansBibliothequePlaneLeChargementEchoue) {
     ASSERT_EQ(GetModuleHandleA("flatfig.dll"), nullptr);
     {
         const DossierCopies seul("volfig-seul", {"volfig.dll"});
-        SetLastError(0);
-        const HMODULE m = seul.charge("volfig.dll");
-        EXPECT_EQ(m, nullptr);
-        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
-        if (m != nullptr) FreeLibrary(m);
-        EXPECT_EQ(GetModuleHandleA("volfig.dll"), nullptr);
-        EXPECT_EQ(GetModuleHandleA("flatfig.dll"), nullptr);
+        verifieRefus(seul, ERROR_MOD_NOT_FOUND);
     }
     {
         const DossierCopies ensemble("volfig-avec-flatfig", {"volfig.dll", "flatfig.dll"});
@@ -114,6 +121,15 @@ TEST(ChargementVolfig, SansBibliothequePlaneLeChargementEchoue) {
         FreeLibrary(m);
         EXPECT_EQ(GetModuleHandleA("flatfig.dll"), nullptr);
     }
+}
+
+// Beside a plane library that gives its shared record but not the exports
+// registering shared variables, the space library refuses to start: its
+// start-up fails (not a missing import), and nothing stays loaded.
+TEST(ChargementVolfig, SansExportsDuPartageLeDemarrageEchoue) {
+    ASSERT_EQ(GetModuleHandleA("flatfig.dll"), nullptr);
+    const DossierCopies incomplet("volfig-flatfig-incomplet", {"volfig.dll", "flatfig-incomplet\\flatfig.dll"});
+    verifieRefus(incomplet, ERROR_DLL_INIT_FAILED);
 }
 
 // What a host author takes: both DLLs' folders, the space one with its import

@@ -1,7 +1,8 @@
 #pragma once
-// The user interface of the engine core (commun/InterfaceUtilisateur.h)
+// The user interface of the engine cores (commun/InterfaceUtilisateur.h)
 // made with Win32: message boxes, the beep, messages to windows, the
-// debugger's output.
+// debugger's output. Each library installs its own at start-up, so the
+// lines its core writes to the journal reach the debugger.
 #include <windows.h>
 
 #include "commun/InterfaceUtilisateur.h"
@@ -22,9 +23,8 @@ public:
 // The process's one Win32 interface.
 InterfaceWindows& interfaceWindows();
 
-// Start-up step of the window layer, after the shared record: installs the
-// Win32 interface. Its stop, before the shared record's, frees the window
-// parts the shared record holds (the copied picture) and uninstalls it.
+// Start-up step of a library's window layer: installs the Win32 interface.
+// Its stop uninstalls it.
 void demarreInterfaceWindows();
 void arreteInterfaceWindows();
 

@@ -1,8 +1,6 @@
-#include "flatfig/window/InterfaceWindows.h"
+#include "vcl/InterfaceWindows.h"
 
 #include <string>
-
-#include "commun/BaseType.h"
 
 namespace flatfig {
 
@@ -61,10 +59,6 @@ InterfaceWindows& interfaceWindows() {
 void demarreInterfaceWindows() { installeInterfaceUtilisateur(&interfaceWindows()); }
 
 void arreteInterfaceWindows() {
-    if (TtableDesVariablesPartagees* partage = tablePartagee()) {
-        if (partage->imageCopie != nullptr) DeleteObject(partage->imageCopie);
-        partage->imageCopie = nullptr;
-    }
     if (interfaceUtilisateur() == &interfaceWindows()) installeInterfaceUtilisateur(nullptr);
 }
 

@@ -1,0 +1,181 @@
+// The empty space figure: the first set-up of a record and the reset, on a
+// new record and on one that a figure text and a user had changed.
+#include "volfig/model/VXfigureVide.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "test/volfig/model/FigureVolfigEssai.h"
+#include "volfig/model/VXstyleObjet.h"
+
+namespace {
+
+using flatfig::TgenreObjet;
+
+// The empty figure's contents, whatever the record held before.
+void verifieFigureVide(const volfig::TfigureVolfig& f) {
+    EXPECT_EQ(f.nombreObjets, 13);
+    EXPECT_EQ(f.valeursUtilisees, 88);
+    EXPECT_EQ(f.cellulesUtilisees + f.parentsUtilises + f.codesUtilises + f.constantesUtilisees +
+                  f.instructionsUtilisees, 0);
+    EXPECT_TRUE(f.texteCodes.empty());
+    EXPECT_EQ(f.texteNoms, "RxyzUxyztimeijkoxoyozoxyoyzozx");
+    EXPECT_EQ(f.cellules.size(), static_cast<std::size_t>(volfig::capaciteCellules + 1));  // 144,000 bytes
+    // Entries 0..13 and values 1..88 as the built-ins place them.
+    const auto base = tests::figureVideVolfig();
+    for (int v = 1; v <= 88; ++v) EXPECT_EQ(f.valeurs[v], base->valeurs[v]) << v;
+    for (int n = 0; n <= 13; ++n) {
+        const volfig::TobjetVolfig &o = f.objets[n], &b = base->objets[n];
+        EXPECT_EQ(o.genre, b.genre) << n;
+        EXPECT_EQ(o.construction, b.construction) << n;
+        EXPECT_EQ(o.debutValeurs, b.debutValeurs) << n;
+        EXPECT_EQ(o.nombreValeurs, b.nombreValeurs) << n;
+        EXPECT_EQ(o.debutNom, b.debutNom) << n;
+        EXPECT_EQ(o.longueurNom, b.longueurNom) << n;
+        EXPECT_EQ(o.nombreParents + o.nombreCodes + o.nombreCellules + o.uniteLongueur + o.indefini, 0) << n;
+        EXPECT_EQ(o.convexeLimitant + o.emplacementAnnexe, 0) << n;
+        // o, ox, oy, oz unprotected and red; the others protected.
+        const bool axe = n >= 7 && n <= 10;
+        EXPECT_EQ(o.etat, axe ? 0 : 2) << n;
+        EXPECT_EQ(o.style.rouge == 255 && o.style.vert == 0 && o.style.bleu == 0, axe) << n;
+    }
+    EXPECT_FALSE(volfig::objetVisible(f.objets[1].style));  // Rxyz hidden
+    EXPECT_TRUE(volfig::objetVisible(f.objets[7].style));
+    EXPECT_EQ(f.objets[14].genre, TgenreObjet::aucun);
+    // The view and the settings.
+    EXPECT_EQ(f.taille, 10.0);
+    EXPECT_EQ(f.rapportUnite, 0.1);
+    EXPECT_EQ(f.borneSuperieure, 50);
+    EXPECT_EQ(f.borneInferieure, -50);
+    EXPECT_EQ(f.echelleEntiere, 10240);
+    EXPECT_EQ(f.rotationsSauvees, f.rotations);
+    EXPECT_NEAR(f.rotations[0], -0.349065850398866, 1e-15);
+    EXPECT_NEAR(f.rotations[1], 0.436332312998582, 1e-15);
+    EXPECT_EQ(f.rotations[2], 0);
+    EXPECT_EQ(f.pasRotationClavier, 5.0);
+    EXPECT_EQ(f.projectionOblique, 0);
+    EXPECT_EQ(f.parametresObliques, (std::array<double, 2>{-0.3, -0.3}));
+    EXPECT_NE(f.premiereLigneProjection, (std::array<double, 3>{}));  // computed
+    EXPECT_EQ(f.uniteParDefaut, 2);
+    EXPECT_EQ(f.repereParDefaut, 1);
+    EXPECT_EQ(f.numeroVersion, 1);
+    EXPECT_EQ(f.nomsPointsAffiches, 1);
+    EXPECT_TRUE(f.nomFigure.texte().empty());
+    EXPECT_TRUE(f.commandesAutorisees.all());
+    EXPECT_TRUE(f.selectionTrace.none());
+    EXPECT_EQ(f.modeTrace + f.traceALaDemande + f.repetitionsEnCours + f.modifiee + f.filDeFer, 0);
+    EXPECT_EQ(f.pasPlanFrontal, 1);
+    EXPECT_EQ(f.planIsole + f.planIsoleIndefini + f.planFrontalFace, 0);
+    EXPECT_EQ(f.exportationPermise + f.changementVuePermis, 2);
+    EXPECT_EQ(f.periodeTemps, 100);
+    EXPECT_EQ(f.doubleCadre, (std::array<double, 4>{0.1, 0.1, 0.9, 0.9}));
+    EXPECT_EQ(f.typeCopie, 2);
+    EXPECT_EQ(f.couleurFond, 0u);
+    EXPECT_TRUE(f.commentaire.empty());
+    EXPECT_TRUE(f.lignesGardees.empty());
+    // The side tables of units not in this library stay none.
+    EXPECT_EQ(f.tablePolygones, nullptr);
+    EXPECT_EQ(f.tableSolides, nullptr);
+    EXPECT_EQ(f.tableMaillages, nullptr);
+    EXPECT_EQ(f.tableFonctions, nullptr);
+    EXPECT_EQ(f.tablePrototypes, nullptr);
+    EXPECT_EQ(f.variablesPartagees, nullptr);
+    EXPECT_EQ(f.dialogue, nullptr);
+    // Without a shared record invalid objects may be created.
+    EXPECT_EQ(f.creationNonValidesPermise, 1);
+}
+
+TEST(FigureVideVolfig, PremiereInitialisation) {
+    auto f = std::make_unique<volfig::TfigureVolfig>();
+    f->largeurFenetre = 17;
+    f->couleurFenetre = 0;
+    f->tempsActif = 1;
+    f->legende = "ancienne";
+    f->texteNoms = "abc";
+    volfig::initialiseFigureVide(*f);
+    verifieFigureVide(*f);
+    EXPECT_EQ(f->largeurFenetre, 491);
+    EXPECT_EQ(f->hauteurFenetre, 263);
+    EXPECT_EQ(f->couleurFenetre, RGB(255, 255, 255));
+    EXPECT_EQ(f->tempsActif, 0);
+    EXPECT_TRUE(f->legende.texte().empty());
+    EXPECT_EQ(&volfig::proprietaire(*f), f.get());
+    // The camera of a 491 x 263 window.
+    EXPECT_DOUBLE_EQ(f->pixelsParUnite, 26.3);
+    EXPECT_EQ(f->centreEcranX, 245.5);
+    EXPECT_EQ(f->centreEcranY, 131.5);
+}
+
+// A figure changed by a text and a user comes back empty; its place among
+// the windows, and what its callers own, stay.
+TEST(FigureVideVolfig, ReinitialisationApresChangements) {
+    auto f = std::make_unique<volfig::TfigureVolfig>();
+    volfig::initialiseFigureVide(*f);
+    tests::ajoutePoint(*f, "A", 1, 2, 3);
+    tests::ajoute(*f, TgenreObjet::reel, 74, "x", {4});
+    std::uint16_t debut = 0;
+    ASSERT_EQ(volfig::reserveCodes(*f, 3, debut), 0);
+    ASSERT_EQ(volfig::reserveCellules(*f, 30, debut), 0);
+    f->texteCodes = "2*x";
+    f->valeurs[4] = 7;  // Rxyz's first axis moved
+    f->objets[7].etat = 2;
+    f->rotations = {1, 2, 3};
+    f->taille = 40;
+    f->projectionOblique = 1;
+    f->filDeFer = f->modeTrace = f->modifiee = f->planIsole = 1;
+    f->selectionTrace.set(14);
+    f->commandesAutorisees.reset(12);
+    f->commentaire = "un commentaire";
+    f->lignesGardees = "% ligne";
+    f->nomFigure = "essai.k3f";
+    f->couleurFond = RGB(1, 2, 3);
+    f->uniteParDefaut = 15;
+    // Kept by the reset:
+    f->largeurFenetre = 600;
+    f->hauteurFenetre = 400;
+    f->numeroFigure = 5;
+    f->cheminFichier = "c:\\figures\\essai.k3f";
+    f->legende = "Essai";
+    f->couleurFenetre = RGB(10, 20, 30);
+    f->tempsActif = 1;
+    f->commandesCochees.set(3);
+
+    volfig::reinitialiseFigure(*f);
+    verifieFigureVide(*f);
+    EXPECT_EQ(f->largeurFenetre, 600);
+    EXPECT_EQ(f->hauteurFenetre, 400);
+    EXPECT_EQ(f->numeroFigure, 5);
+    EXPECT_EQ(f->cheminFichier.texte(), "c:\\figures\\essai.k3f");
+    EXPECT_EQ(f->legende.texte(), "Essai");
+    EXPECT_EQ(f->couleurFenetre, RGB(10, 20, 30));
+    EXPECT_EQ(f->tempsActif, 1);
+    EXPECT_TRUE(f->commandesCochees.test(3));
+    // The camera follows the kept window size.
+    EXPECT_DOUBLE_EQ(f->pixelsParUnite, 40);
+    EXPECT_EQ(f->centreEcranX, 300);
+    // A second reset changes nothing more.
+    volfig::reinitialiseFigure(*f);
+    verifieFigureVide(*f);
+}
+
+TEST(FigureVideVolfig, PointeursEffaces) {
+    auto f = std::make_unique<volfig::TfigureVolfig>();
+    int bidon = 0;
+    f->tablePolygones = f->tableSolides = f->tableMaillages = f->tablePrototypes = f->tableFonctions = &bidon;
+    f->tablesDessin = {&bidon, &bidon, &bidon};
+    f->etatGlisse = f->dialogue = f->historiqueVues = &bidon;
+    f->blocAuxiliaire.assign(8, 1);
+    f->commentaire = "c";
+    volfig::effacePointeursFigure(*f);
+    EXPECT_TRUE(f->cellules.empty());
+    for (void* p : {f->tablePolygones, f->tableSolides, f->tableMaillages, f->tablePrototypes, f->tableFonctions,
+                    f->tablesDessin[0], f->tablesDessin[1], f->tablesDessin[2], f->etatGlisse, f->dialogue,
+                    f->historiqueVues})
+        EXPECT_EQ(p, nullptr);
+    EXPECT_TRUE(f->blocAuxiliaire.empty());
+    EXPECT_TRUE(f->commentaire.empty());
+    EXPECT_EQ(f->variablesPartagees, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#include "volfig/window/VXexportsPlans.h"
+
+namespace volfig {
+
+namespace {
+
+TexportsPlans installes;
+
+// The export of that name, as the pointer type of its declaration.
+template <class Pointeur>
+Pointeur trouve(HMODULE module, const char* nom, std::string& manquants) {
+    FARPROC p = module != nullptr ? GetProcAddress(module, nom) : nullptr;
+    if (p == nullptr) {
+        if (!manquants.empty()) manquants += ", ";
+        manquants += nom;
+        return nullptr;
+    }
+    return reinterpret_cast<Pointeur>(reinterpret_cast<void*>(p));
+}
+
+}  // namespace
+
+std::string importeExportsPlans(HMODULE bibliothequePlane) {
+    std::string manquants;
+    TexportsPlans trouves;
+    trouves.inscrit = trouve<decltype(trouves.inscrit)>(bibliothequePlane, "inscription", manquants);
+    trouves.desinscrit = trouve<decltype(trouves.desinscrit)>(bibliothequePlane, "desinscription", manquants);
+    if (manquants.empty()) installes = trouves;
+    return manquants;
+}
+
+const TexportsPlans& exportsPlans() { return installes; }
+
+void oublieExportsPlans() { installes = {}; }
+
+}  // namespace volfig
