@@ -18,7 +18,9 @@
 #include "commun/BaseType.h"
 #include "commun/GardeExport.h"
 #include "volfig/model/VXcoutures.h"
+#include "volfig/language/VXlangue.h"
 #include "volfig/window/VXinterf.h"
+#include "volfig/window/VXlangueFenetre.h"
 
 namespace {
 
@@ -43,6 +45,8 @@ void signaleCouturesVides() {
 
 constexpr std::array etapes = {
     EtapeDemarrage{demarrePartage, arretePartage},
+    // The keyword atoms and templates of the language then current.
+    EtapeDemarrage{volfig::demarreVXlangue, volfig::arreteVXlangue},
     EtapeDemarrage{signaleCouturesVides, nullptr},
 };
 
