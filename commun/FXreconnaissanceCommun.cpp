@@ -369,7 +369,12 @@ void CacheModeles::reconnait(TreconnaissanceLigne& ligne) const {
     const std::string_view majuscules = ligne.ligneMajuscules.vue();
     const bool test = majuscules.find("TESTE") != std::string_view::npos ||
                       majuscules.find("TEST:") != std::string_view::npos;
-    const PlageModeles plage = test ? description_.modelesTest : description_.modeles;
+    if (essaiePlage(ligne, test ? description_.modelesTest : description_.modeles)) return;
+    if (test && description_.testeSinonGeneral && essaiePlage(ligne, description_.modeles)) return;
+    ligne.erreur = phraseIncorrecte;
+}
+
+bool CacheModeles::essaiePlage(TreconnaissanceLigne& ligne, PlageModeles plage) const {
     const auto& exclus = description_.exclus;
     for (int n = plage.premier; n <= plage.dernier; ++n) {
         const auto numero = static_cast<TnumeroPhrase>(n);
@@ -379,10 +384,10 @@ void CacheModeles::reconnait(TreconnaissanceLigne& ligne) const {
         if (essaie(ligne, numero)) {
             ligne.numeroPhrase = numero;
             joindreArgumentsLigne(ligne);
-            return;
+            return true;
         }
     }
-    ligne.erreur = phraseIncorrecte;
+    return false;
 }
 
 const CacheModeles::PairesModeles& CacheModeles::malOrdonnes() const {

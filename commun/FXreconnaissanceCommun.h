@@ -55,6 +55,10 @@ struct DescriptionReconnaissance {
     bool cleSansCaractereApresDiese;           // the character after each "#" leaves a keyword key
     // Text of phrase n in that language's catalogue (templates and keywords).
     void (*texte)(TcodeLangue langue, TnumeroPhrase numero, Chaine255& texte);
+    // A line holding "TESTE" or "TEST:" that no test template takes is then
+    // tried against every template, so that a display text or a name holding
+    // the word still reads back.
+    bool testeSinonGeneral = false;
 };
 
 constexpr int nombreModelesDecrits(const DescriptionReconnaissance& d) { return d.modeles.dernier - d.modeles.premier + 1; }
@@ -147,6 +151,8 @@ public:
 
 private:
     using Bloc = std::vector<TmodelePhrase>;
+    // The first template of the range that takes the line, as reconnait.
+    bool essaiePlage(TreconnaissanceLigne& ligne, PlageModeles plage) const;
     const DescriptionReconnaissance& description_;
     std::vector<std::unique_ptr<Bloc>> blocs_;  // slot 0 unused
     const Bloc* courant_ = nullptr;

@@ -32,9 +32,9 @@ using IndexPhrasesJusqua = std::array<std::uint16_t, Dernier + 1>;
 
 // Evaluated at compile time; a table out of order, with a repeated number or
 // a number past `Dernier` does not compile.
-template <std::uint16_t Dernier, std::size_t N>
-consteval IndexPhrasesJusqua<Dernier> construitIndexJusqua(const EntreePhrase (&table)[N]) {
-    static_assert(N < 65535, "row numbers are kept in 16 bits");
+template <std::uint16_t Dernier>
+consteval IndexPhrasesJusqua<Dernier> construitIndexJusqua(const EntreePhrase* table, std::size_t N) {
+    if (N >= 65535) throw "row numbers are kept in 16 bits";
     IndexPhrasesJusqua<Dernier> index{};
     std::uint16_t precedent = 0;
     for (std::size_t i = 0; i < N; ++i) {
@@ -44,6 +44,14 @@ consteval IndexPhrasesJusqua<Dernier> construitIndexJusqua(const EntreePhrase (&
         precedent = n;
     }
     return index;
+}
+template <std::uint16_t Dernier, std::size_t N>
+consteval IndexPhrasesJusqua<Dernier> construitIndexJusqua(const EntreePhrase (&table)[N]) {
+    return construitIndexJusqua<Dernier>(table, N);
+}
+template <std::uint16_t Dernier, std::size_t N>
+consteval IndexPhrasesJusqua<Dernier> construitIndexJusqua(const std::array<EntreePhrase, N>& table) {
+    return construitIndexJusqua<Dernier>(table.data(), N);
 }
 
 // One language's catalogue as the lookup reads it.

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "commun/ConventionAppel.h"
+
 namespace flatfig {
 
 char* alloueTextePartage(std::size_t octets) {
@@ -18,6 +20,24 @@ void libereTextePartage(char* texte) {
     GlobalFree(texte);
 #else
     std::free(texte);
+#endif
+}
+
+bool phraseBibliothequePlane(std::uint16_t numero, char* tampon) {
+    tampon[0] = '\0';
+#if defined(_WIN32)
+    const HMODULE plane = GetModuleHandleA("flatfig.dll");
+    if (plane == nullptr) return false;
+    using PhraseDeNumeroEx = std::int32_t(FX_STDCALL*)(std::int16_t, char*);
+    const auto phrase = reinterpret_cast<PhraseDeNumeroEx>(
+        reinterpret_cast<void*>(GetProcAddress(plane, "FXphraseDeNumeroEx")));
+    if (phrase == nullptr) return false;
+    phrase(static_cast<std::int16_t>(numero), tampon);
+    tampon[256] = '\0';
+    return true;
+#else
+    (void)numero;
+    return false;
 #endif
 }
 

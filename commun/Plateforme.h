@@ -102,4 +102,10 @@ char* alloueTextePartage(std::size_t octets);
 // Frees what alloueTextePartage gave; null is ignored.
 void libereTextePartage(char* texte);
 
+// The plane library's phrase n in its current language, through its export
+// FXphraseDeNumeroEx found by name in the process, as a host reaches it: at
+// most 255 characters and a zero into `tampon` (257 bytes). False, `tampon`
+// empty, when no plane library is loaded (always so in the native build).
+bool phraseBibliothequePlane(std::uint16_t numero, char* tampon);
+
 }  // namespace flatfig

@@ -5,6 +5,7 @@
 // inherit it, so this order catches a convention the engine's declarations
 // lack (volfig.cpp catches one the header lacks).
 #include "volfig/window/VXinterf.h"
+#include "volfig/window/VXlangueFenetre.h"
 
 #include "volfig/volfig.h"
 

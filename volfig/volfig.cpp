@@ -19,9 +19,11 @@
 #include "commun/GardeExport.h"
 #include "commun/InterfaceUtilisateur.h"
 #include "vcl/InterfaceWindows.h"
+#include "volfig/language/VXlangue.h"
 #include "volfig/model/VXcoutures.h"
 #include "volfig/window/VXexportsPlans.h"
 #include "volfig/window/VXinterf.h"
+#include "volfig/window/VXlangueFenetre.h"
 
 namespace {
 
@@ -62,6 +64,8 @@ constexpr std::array etapes = {
     // reach the debugger from then on.
     EtapeDemarrage{flatfig::demarreInterfaceWindows, flatfig::arreteInterfaceWindows},
     EtapeDemarrage{demarrePartage, arretePartage},
+    // The keyword atoms and templates of the language then current.
+    EtapeDemarrage{volfig::demarreVXlangue, volfig::arreteVXlangue},
     EtapeDemarrage{signaleCouturesVides, nullptr},
 };
 

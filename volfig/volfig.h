@@ -6,9 +6,10 @@
  * and take the exports by name. Loading volfig.dll loads flatfig.dll, the
  * plane library, which it is linked to by name: keep both in one folder.
  *
- * The space library is only its frame yet: it answers its version and hands
- * on the plane library's FXNumeroVersion under its own name (the same
- * function as flatfig.dll's, declared alike in flatfig.h).
+ * The space library is only its frame yet: it answers its version, changes
+ * the language of both libraries, opens its help, and hands on the plane
+ * library's FXNumeroVersion under its own name (the same function as
+ * flatfig.dll's, declared alike in flatfig.h).
  *
  * Exports marked WINAPI (stdcall) are for any host; every export runs on the
  * host's user-interface thread, never on another.
@@ -22,6 +23,21 @@
 /* The version text VXNumeroVersion copies (7 characters). */
 #define VOLFIG_VERSION "1.6.0.0"
 
+/* --- calling conventions
+ * Exports marked VOLFIG_REGISTRE use the register convention of the plane
+ * library's header (flatfig.h tells it): the first three integer or pointer
+ * arguments in EAX, EDX, ECX, the callee removing the others. A 32-bit
+ * compiler without it (MSVC) gets no declaration of them. */
+#if defined(__i386__) && (defined(__GNUC__) || defined(__clang__))
+#define VOLFIG_REGISTRE __attribute__((regparm(3), stdcall))
+#define VOLFIG_AVEC_REGISTRE 1
+#elif defined(_M_IX86) || defined(__i386__)
+#define VOLFIG_AVEC_REGISTRE 0
+#else
+#define VOLFIG_REGISTRE
+#define VOLFIG_AVEC_REGISTRE 1
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -30,6 +46,16 @@ extern "C" {
 int32_t WINAPI VXNumeroVersion(char* tampon);
 /* The plane library's version, handed on: "1.6.0.0" into the buffer: 7. */
 int32_t WINAPI FXNumeroVersion(char* tampon);
+
+#if VOLFIG_AVEC_REGISTRE
+/* The language of both libraries for good: 1 French, 2 English, 3 German,
+ * 4 Italian; 0 changes nothing. */
+void VOLFIG_REGISTRE VXappliqueLangue(uint16_t langue);
+/* The help of the current language (WinHelp files VolfigEN.HLP, VolfigDE.HLP,
+ * VolfigIT.HLP with the command and data given; else volfig.chm's default
+ * topic): what the system's help call answers. */
+intptr_t VOLFIG_REGISTRE AppelAideVX32(HWND fenetre, uint16_t commande, uint16_t donnee);
+#endif
 
 #ifdef __cplusplus
 }

@@ -1,4 +1,4 @@
-// The register convention of flatfig.dll as a caller written in assembly
+// The register convention of flatfig.dll and volfig.dll as a caller written in assembly
 // sees it: registers loaded, the other arguments pushed in declaration order,
 // nothing removed by the caller. Each register-convention export has a row
 // that checks every argument arrived (through what the export does), the
@@ -145,11 +145,15 @@ std::uint32_t mot(const void* p) { return static_cast<std::uint32_t>(reinterpret
 // The library loaded as a host loads it, and what the rows read its effects with.
 struct Banc {
     tests::BibliothequeChargee flatfig{"flatfig.dll"};
+    // The space library's register-convention exports have their rows too.
+    tests::BibliothequeChargee volfig{"volfig.dll"};
     flatfig::TtableDesVariablesPartagees* partage = nullptr;
 
+    // The export of either library.
     template <typename F>
     F fonction(const char* nom) const {
-        return flatfig.fonction<F>(nom);
+        const F f = flatfig.fonction<F>(nom);
+        return f != nullptr ? f : volfig.fonction<F>(nom);
     }
 };
 
@@ -305,20 +309,39 @@ void essaiAppliqueLangue(Banc& banc, const void* f, Constat& c) {
     c.exige(banc.partage->langue == 2 && banc.partage->langueSauvegardee == 2, "language in AX not applied");
 }
 
-void essaiAide(Banc& banc, const void* f, Constat& c) {
-    // English help goes through WinHelp with the caller's command and data.
-    EXPORT_DE(banc, FXVXChangeLangue)("EN");
-    ImportDetourne detour(banc.flatfig.module(), "user32.dll", "WinHelpA", reinterpret_cast<void*>(aideEnregistree));
+// English current, the help export in f goes through WinHelp (taken from
+// the module's imports) with the caller's window, command and data.
+void verifieAideAnglaise(HMODULE module, const std::string& fichier, const void* f, Constat& c) {
+    ImportDetourne detour(module, "user32.dll", "WinHelpA", reinterpret_cast<void*>(aideEnregistree));
     c.exige(detour.actif(), "WinHelpA not found among the library's imports");
     tests::FenetreHote hote;
     aideDemandee = {};
     const AppelRegistre a = appelle(c, f, {mot(hote.hwnd()), dechet(0xBEEF, HELP_CONTEXT), dechet(0xF00D, 94)});
     c.exige(aideDemandee.appelee, "no help call");
     c.exige(aideDemandee.fenetre == hote.hwnd(), "window in EAX not passed on");
-    c.exige(aideDemandee.fichier == "FlatfigEN.HLP", "help file " + aideDemandee.fichier);
+    c.exige(aideDemandee.fichier == fichier, "help file " + aideDemandee.fichier);
     c.exige(aideDemandee.commande == HELP_CONTEXT, "command in DX not passed on: " + std::to_string(aideDemandee.commande));
     c.exige(aideDemandee.donnee == 94, "data in CX not passed on: " + std::to_string(aideDemandee.donnee));
     c.exige(a.eaxRendu == static_cast<std::uint32_t>(reponseAide), "EAX is not the help call's answer");
+}
+
+void essaiAide(Banc& banc, const void* f, Constat& c) {
+    EXPORT_DE(banc, FXVXChangeLangue)("EN");
+    verifieAideAnglaise(banc.flatfig.module(), "FlatfigEN.HLP", f, c);
+}
+
+// Both libraries take the language in AX.
+void essaiAppliqueLangueVX(Banc& banc, const void* f, Constat& c) {
+    appelle(c, f, {dechet(0xA5A5, 3)});
+    c.exige(banc.partage->langue == 3 && banc.partage->langueSauvegardee == 3, "language in AX not applied");
+    char tampon[257] = {};
+    EXPORT_DE(banc, FXphraseDeNumeroEx)(600, tampon);
+    c.exige(std::string(tampon) != "Phrase incorrecte.", "the plane library still speaks French");
+}
+
+void essaiAideVX(Banc& banc, const void* f, Constat& c) {
+    EXPORT_DE(banc, FXVXChangeLangue)("EN");
+    verifieAideAnglaise(banc.volfig.module(), "VolfigEN.HLP", f, c);
 }
 
 void essaiTexteNouvellesFigures(Banc& banc, const void* f, Constat& c) {
@@ -921,7 +944,7 @@ struct LigneConvention {
 };
 void PrintTo(const LigneConvention& ligne, std::ostream* sortie) { *sortie << ligne.nom; }
 
-// One row per register-convention export of flatfig.dll.
+// One row per register-convention export of flatfig.dll and volfig.dll.
 const LigneConvention exportsRegistre[] = {
     {"FXTableDesVariablesPartagees", essaiTable},
     {"inscription", essaiInscription},
@@ -937,6 +960,8 @@ const LigneConvention exportsRegistre[] = {
     {"desinstalleLangueProvisoire", essaiRetourLangue},
     {"FXappliqueLangue", essaiAppliqueLangue},
     {"AppelAideFX32", essaiAide},
+    {"VXappliqueLangue", essaiAppliqueLangueVX},
+    {"AppelAideVX32", essaiAideVX},
     {"FXInstalleTexteFigureNouvelle", essaiTexteNouvellesFigures},
     {"FXInstalleTexteFigureNouvelleEspace", essaiTexteNouvellesFiguresEspace},
     {"larg", essaiLarg},

@@ -153,7 +153,7 @@ std::set<std::string> nomsDeclares(const std::string& cheminDef) {
 std::set<std::string> nomsEntete(const std::string& cheminEntete) {
     std::ifstream f(cheminEntete);
     const std::string texte{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    static const std::regex declaration(R"(\b(?:WINAPI|FLATFIG_REGISTRE)\s+([A-Za-z]\w*)\s*\()");
+    static const std::regex declaration(R"(\b(?:WINAPI|FLATFIG_REGISTRE|VOLFIG_REGISTRE)\s+([A-Za-z]\w*)\s*\()");
     std::set<std::string> noms;
     for (auto m = std::sregex_iterator(texte.begin(), texte.end(), declaration); m != std::sregex_iterator(); ++m)
         noms.insert((*m)[1]);

@@ -94,8 +94,8 @@ std::string dossierProgramme();
 
 // The export names a module-definition file declares.
 std::set<std::string> nomsDeclares(const std::string& cheminDef);
-// The functions a public header declares (after its WINAPI or
-// FLATFIG_REGISTRE), and the folder a host author takes of a library of this
+// The functions a public header declares (after its WINAPI, FLATFIG_REGISTRE
+// or VOLFIG_REGISTRE), and the folder a host author takes of a library of this
 // build (build/<target>/hote/<name>/, ending with a backslash).
 std::set<std::string> nomsEntete(const std::string& cheminEntete);
 std::string dossierLivraison(const char* bibliotheque);

@@ -14,16 +14,9 @@ TfigureVolfig* TcoutureFiguresVX::figureDeNumero(int) {
     return nullptr;
 }
 
-bool TcouturePhrasesVX::textePhrase(flatfig::TnumeroPhrase, flatfig::Chaine255& texte) {
-    signaleCoutureVideVX(proprietaire, "textePhrase");
-    texte.clear();
-    return false;
-}
-
 namespace {
 
 TcoutureFiguresVX* figuresInstallee = nullptr;
-TcouturePhrasesVX* phrasesInstallee = nullptr;
 
 }  // namespace
 
@@ -32,27 +25,15 @@ TcoutureFiguresVX& coutureFigures() {
     return figuresInstallee != nullptr ? *figuresInstallee : defaut;
 }
 
-TcouturePhrasesVX& couturePhrases() {
-    static TcouturePhrasesVX defaut;
-    return phrasesInstallee != nullptr ? *phrasesInstallee : defaut;
-}
-
 TcoutureFiguresVX* installeCoutureFigures(TcoutureFiguresVX* implementation) {
     TcoutureFiguresVX* avant = figuresInstallee;
     figuresInstallee = implementation;
     return avant;
 }
 
-TcouturePhrasesVX* installeCouturePhrases(TcouturePhrasesVX* implementation) {
-    TcouturePhrasesVX* avant = phrasesInstallee;
-    phrasesInstallee = implementation;
-    return avant;
-}
-
 std::vector<std::string> coutureVidesVX() {
     std::vector<std::string> vides;
     if (figuresInstallee == nullptr) vides.emplace_back(TcoutureFiguresVX::proprietaire);
-    if (phrasesInstallee == nullptr) vides.emplace_back(TcouturePhrasesVX::proprietaire);
     return vides;
 }
 

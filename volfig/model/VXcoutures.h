@@ -10,8 +10,6 @@
 //
 //   interface              owner
 //   TcoutureFiguresVX      the window layer's table of figures 1..64
-//   TcouturePhrasesVX      the space phrase catalogue (with the plane
-//                          phrases it falls back on)
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,22 +33,11 @@ public:
     virtual TfigureVolfig* figureDeNumero(int numero);
 };
 
-class TcouturePhrasesVX {
-public:
-    static constexpr const char* proprietaire = "space phrase catalogue";
-    virtual ~TcouturePhrasesVX() = default;
-    // The text of a phrase in the current language; false, texte empty, when
-    // not served.
-    virtual bool textePhrase(flatfig::TnumeroPhrase numero, flatfig::Chaine255& texte);
-};
-
 // The installed implementation, or the reporting default.
 TcoutureFiguresVX& coutureFigures();
-TcouturePhrasesVX& couturePhrases();
 // Installs an implementation (null puts the default back); answers the one
 // it replaces. The owner's object lives until it installs null again.
 TcoutureFiguresVX* installeCoutureFigures(TcoutureFiguresVX* implementation);
-TcouturePhrasesVX* installeCouturePhrases(TcouturePhrasesVX* implementation);
 // The owners of the seams still left to their defaults, for the start-up's
 // report.
 std::vector<std::string> coutureVidesVX();

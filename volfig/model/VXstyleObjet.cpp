@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "commun/FXBasCal.h"
-#include "volfig/model/VXcoutures.h"
+#include "volfig/catalogues/VXphrases.h"
 #include "volfig/model/VXvaleursObjets.h"
 
 namespace volfig {
@@ -110,13 +110,13 @@ flatfig::Chaine10 nomToucheObjet(const TobjetVolfig& o) {
     const std::uint8_t touche = toucheObjet(o);
     flatfig::Chaine255 texte;
     if (touche == 32) {
-        couturePhrases().textePhrase(phraseEspace, texte);
+        phraseDeNumero(phraseEspace, texte);
     } else if (touche >= 129 && touche <= 154) {
         texte = "CTRL-";
         texte.ajoute(static_cast<char>(touche - 64));
     } else if (touche == 255) {
         flatfig::Chaine255 aucune;
-        couturePhrases().textePhrase(phraseAucune, aucune);
+        phraseDeNumero(phraseAucune, aucune);
         flatfig::majuscules(aucune, texte);
     } else {
         texte.ajoute(static_cast<char>(touche));

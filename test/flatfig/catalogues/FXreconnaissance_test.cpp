@@ -12,6 +12,7 @@
 #include "commun/BaseType.h"
 #include "flatfig/model/FXtablePartagee.h"
 #include "commun/baseProc.h"
+#include "test/support/CasLigne.h"
 #include "test/support/InterfaceEnregistreuse.h"
 
 namespace flatfig {
@@ -43,22 +44,9 @@ protected:
     }
 };
 
-struct CasLigne {
-    const char* ligne;
-    TnumeroPhrase phrase;  // 0: refused with 600
-    std::map<int, std::string> arguments;
-};
+using tests::CasLigne;
 
-void verifie(const TphraseAnalysee& r, const CasLigne& c) {
-    SCOPED_TRACE(c.ligne);
-    if (c.phrase == 0) {
-        EXPECT_EQ(r.erreur, phraseIncorrecte) << "found " << r.numeroPhrase;
-        return;
-    }
-    ASSERT_EQ(r.erreur, 0);
-    EXPECT_EQ(r.numeroPhrase, c.phrase);
-    for (const auto& [slot, texte] : c.arguments) EXPECT_EQ(r.arguments[slot].texte(), texte) << "slot " << slot;
-}
+void verifie(const flatfig::TreconnaissanceLigne& r, const CasLigne& c) { tests::verifieLigne(r, c); }
 
 TEST_F(ReconnaissanceTest, LignesFrancaises) {
     const CasLigne cas[] = {

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "test/volfig/model/FigureVolfigEssai.h"
+#include "volfig/catalogues/VXphrases.h"
 #include "volfig/model/VXcoutures.h"
 
 namespace {
@@ -54,27 +55,20 @@ TEST(StyleVolfig, ObjetsLibresEtDessines) {
     EXPECT_TRUE(volfig::objetDeplacableBloque(reel));
 }
 
-// The catalogue seam as a test installs it: phrase texts from a table, and
-// the numbers asked.
-struct PhrasesEnregistrees : volfig::TcouturePhrasesVX {
-    std::map<flatfig::TnumeroPhrase, std::string> textes;
-    std::vector<flatfig::TnumeroPhrase> demandees;
-    bool textePhrase(flatfig::TnumeroPhrase n, flatfig::Chaine255& texte) override {
-        demandees.push_back(n);
-        texte = textes[n];
-        return true;
-    }
-};
-
+// The key names come from the phrases of the current language: the space
+// bar's keyword of the space catalogue, "none" from the plane library,
+// upper-cased.
 TEST(StyleVolfig, ToucheDesCommandes) {
-    PhrasesEnregistrees phrases;
-    phrases.textes = {{2447, "Espace"}, {10089, "aucune"}};
-    volfig::installeCouturePhrases(&phrases);
+    flatfig::Chaine255 aucune, aucuneMajuscules;
+    volfig::phraseDeNumero(10089, aucune);
+    flatfig::majuscules(aucune, aucuneMajuscules);
     struct Cas {
         std::uint8_t touche;
-        const char* nom;
+        std::string nom;
     };
-    const Cas cas[] = {{129, "CTRL-A"}, {154, "CTRL-Z"}, {32, "Espace"}, {255, "AUCUNE"}, {'q', "q"}, {155, "\x9b"}};
+    const Cas cas[] = {{129, "CTRL-A"}, {154, "CTRL-Z"}, {32, "Espace"},
+                       {255, std::string(flatfig::Chaine10(aucuneMajuscules.vue()).texte())},
+                       {'q', "q"}, {155, "\x9b"}};
     for (const Cas& c : cas) {
         TobjetVolfig o;
         o.style.motStyle = 0x4500;
@@ -83,12 +77,6 @@ TEST(StyleVolfig, ToucheDesCommandes) {
         EXPECT_EQ(o.style.motStyle >> 8, 0x45);  // the high byte kept
         EXPECT_EQ(volfig::nomToucheObjet(o).texte(), c.nom) << int(c.touche);
     }
-    EXPECT_EQ(phrases.demandees, (std::vector<flatfig::TnumeroPhrase>{2447, 10089}));
-    volfig::installeCouturePhrases(nullptr);
-    // Without the catalogue: the default answers an empty text.
-    TobjetVolfig o;
-    volfig::fixeToucheObjet(o, 32);
-    EXPECT_EQ(volfig::nomToucheObjet(o).texte(), "");
 }
 
 TEST(StyleVolfig, CodesCouleur) {

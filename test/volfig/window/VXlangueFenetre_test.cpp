@@ -1,0 +1,114 @@
+// The space phrases with the plane library loaded in the process, as the
+// space library runs: the numbers a space catalogue lacks and those above
+// 10000 come from the plane library in the language of the shared record;
+// the host's language change reaches both libraries; the help file of each
+// language.
+#include "volfig/window/VXlangueFenetre.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "commun/BaseType.h"
+#include "commun/baseProc.h"
+#include "test/support/HoteDll.h"
+#include "volfig/catalogues/VXphrases.h"
+#include "volfig/catalogues/VXreconnaissance.h"
+#include "volfig/language/VXlangue.h"
+
+namespace {
+
+// The plane library loaded, its shared record read as the space library's
+// start-up reads it, French current.
+class AvecBibliothequePlane : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(plane_.chargee());
+        partage_ = flatfig::depuisHote(EXPORT_DE(plane_, FXTableDesVariablesPartagees)());
+        ASSERT_NE(partage_, nullptr);
+        flatfig::fixeTablePartagee(partage_);
+        flatfig::messagesSupprimes = true;
+        volfig::appliqueLangueVX(1);
+    }
+    void TearDown() override {
+        volfig::appliqueLangueVX(1);
+        volfig::arreteVXlangue();
+        flatfig::messagesSupprimes = false;
+        flatfig::fixeTablePartagee(nullptr);
+    }
+    std::string plane(std::uint16_t n) {
+        char tampon[257] = {};
+        EXPORT_DE(plane_, FXphraseDeNumeroEx)(static_cast<std::int16_t>(n), tampon);
+        return tampon;
+    }
+    static std::string espace(std::uint16_t n) {
+        flatfig::Chaine255 t;
+        volfig::phraseDeNumero(n, t);
+        return t.texte();
+    }
+    tests::BibliothequeChargee plane_{"flatfig.dll"};
+    flatfig::TtableDesVariablesPartagees* partage_ = nullptr;
+};
+
+TEST_F(AvecBibliothequePlane, NumerosDeLaBibliothequePlane) {
+    EXPECT_EQ(espace(600), "Phrase incorrecte.");
+    EXPECT_EQ(espace(2276), "Exportation autorisée");
+    EXPECT_EQ(espace(2276), espace(2300));
+    EXPECT_EQ(espace(2423), "en boucle");
+    EXPECT_EQ(espace(2519), "numero de phrase non présent sur la liste");
+    for (std::uint16_t n : {0, 11, 9906, 10001, 11162, 12345}) EXPECT_EQ(espace(n), plane(n)) << n;
+    // A space number is the space catalogue's, whatever the plane holds there.
+    EXPECT_EQ(espace(2056), "Segment #1");
+
+    // The plane text follows the language word, as the space text does.
+    struct Cas {
+        flatfig::TcodeLangue langue;
+        const char* absent;
+    };
+    const Cas cas[] = {{2, "phrase number not in the list"}, {3, "Satznummer nicht in der Liste"}};
+    for (const Cas& c : cas) {
+        partage_->langue = c.langue;
+        EXPECT_EQ(espace(5510), c.absent) << c.langue;
+        EXPECT_EQ(espace(2519), c.absent) << c.langue;
+    }
+    partage_->langue = 4;
+    EXPECT_EQ(espace(5510), plane(5510));
+    EXPECT_EQ(espace(2276), plane(2276));
+    EXPECT_EQ(espace(10001), plane(10001));
+}
+
+// The host's change reaches the plane library (current and saved word) and
+// the space recognizer; 0 changes nothing.
+TEST_F(AvecBibliothequePlane, ChangementDeLangueDuHote) {
+    volfig::appliqueLangueVX(2);
+    EXPECT_EQ(partage_->langue, 2);
+    EXPECT_EQ(partage_->langueSauvegardee, 2);
+    EXPECT_EQ(plane(600), espace(600));
+    volfig::TphraseAnalysee ligne;
+    ligne.ligne = "Allow export";
+    flatfig::initialiseLigneAnalyse(ligne);
+    volfig::reconnaitPhrase(ligne);
+    EXPECT_EQ(ligne.numeroPhrase, 2300);
+    volfig::appliqueLangueVX(0);
+    EXPECT_EQ(partage_->langue, 2);
+    EXPECT_EQ(volfig::numeroMotCle("dark red"), volfig::numeroMotCle("Dark red"));
+}
+
+TEST(AideVX, FichierDeChaqueLangue) {
+    struct Cas {
+        flatfig::TcodeLangue langue;
+        const char* fichier;
+        bool html;
+    };
+    const Cas cas[] = {{1, "volfig.chm", true},    {2, "VolfigEN.HLP", false}, {3, "VolfigDE.HLP", false},
+                       {4, "VolfigIT.HLP", false}, {5, "volfig.chm", true},    {0, "volfig.chm", true}};
+    for (const Cas& c : cas) {
+        const volfig::ChoixAideVX choix = volfig::choixAideVX(c.langue, HELP_CONTEXT, 94);
+        EXPECT_STREQ(choix.fichier, c.fichier) << c.langue;
+        EXPECT_EQ(choix.aideHtml, c.html) << c.langue;
+        EXPECT_EQ(choix.commande, c.html ? 0u : HELP_CONTEXT) << c.langue;
+        EXPECT_EQ(choix.donnee, c.html ? 0u : 94u) << c.langue;
+    }
+}
+
+}  // namespace
