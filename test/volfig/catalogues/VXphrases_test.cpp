@@ -11,6 +11,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "volfig/catalogues/VXChainesAnglais.h"
 #include "volfig/catalogues/VXchainesAllemand.h"
@@ -131,8 +132,17 @@ TEST(CataloguesVX, TextesExacts) {
 // The test descriptions are French in every catalogue; every template carries
 // the same placeholders in every language, each once; no text of these ranges
 // holds a control character, a "$" or an access key, and none is empty.
+// The rows of the figure-text language (2000..2553) of a catalogue; the
+// interface texts have their own checks.
+std::vector<EntreePhrase> lignesDuLangage(std::span<const EntreePhrase> table) {
+    std::vector<EntreePhrase> lignes;
+    std::copy_if(table.begin(), table.end(), std::back_inserter(lignes),
+                 [](const EntreePhrase& e) { return e.numero >= 2000 && e.numero <= 2553; });
+    return lignes;
+}
+
 TEST(CataloguesVX, CoherenceEntreLangues) {
-    const auto francais = volfig::tableFrancaise();
+    const auto francais = lignesDuLangage(volfig::tableFrancaise());
     const std::regex marque("#[0-9]");
     const auto marques = [&](const char* t) {
         std::multiset<std::string> m;
@@ -142,7 +152,7 @@ TEST(CataloguesVX, CoherenceEntreLangues) {
         return m;
     };
     for (const Langue& l : langues) {
-        const auto table = l.table();
+        const auto table = lignesDuLangage(l.table());
         ASSERT_EQ(table.size(), francais.size()) << l.nom;
         for (std::size_t i = 0; i < table.size(); ++i) {
             const EntreePhrase& e = table[i];
