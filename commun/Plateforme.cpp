@@ -23,7 +23,7 @@ void libereTextePartage(char* texte) {
 #endif
 }
 
-bool phraseBibliothequePlane(std::uint16_t numero, char* tampon) {
+bool phraseBibliothequePlane(std::uint16_t numero, TamponPhrasePlane& tampon) {
     tampon[0] = '\0';
 #if defined(_WIN32)
     const HMODULE plane = GetModuleHandleA("flatfig.dll");
@@ -32,8 +32,8 @@ bool phraseBibliothequePlane(std::uint16_t numero, char* tampon) {
     const auto phrase = reinterpret_cast<PhraseDeNumeroEx>(
         reinterpret_cast<void*>(GetProcAddress(plane, "FXphraseDeNumeroEx")));
     if (phrase == nullptr) return false;
-    phrase(static_cast<std::int16_t>(numero), tampon);
-    tampon[256] = '\0';
+    phrase(static_cast<std::int16_t>(numero), tampon.data());
+    tampon.back() = '\0';
     return true;
 #else
     (void)numero;

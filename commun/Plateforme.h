@@ -5,6 +5,7 @@
 // native build (Linux, for the sanitizers and the fuzzer) defines the same
 // names with the same sizes and values. This is the only core file that
 // includes <windows.h>.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -104,8 +105,9 @@ void libereTextePartage(char* texte);
 
 // The plane library's phrase n in its current language, through its export
 // FXphraseDeNumeroEx found by name in the process, as a host reaches it: at
-// most 255 characters and a zero into `tampon` (257 bytes). False, `tampon`
-// empty, when no plane library is loaded (always so in the native build).
-bool phraseBibliothequePlane(std::uint16_t numero, char* tampon);
+// most 255 characters and a zero into `tampon`. False, `tampon` empty, when
+// no plane library is loaded (always so in the native build).
+using TamponPhrasePlane = std::array<char, 257>;
+bool phraseBibliothequePlane(std::uint16_t numero, TamponPhrasePlane& tampon);
 
 }  // namespace flatfig

@@ -55,7 +55,7 @@ void arretePartage() {
 // debugger's output: what this build of the library does not do yet.
 void signaleCouturesVides() {
     for (const std::string& proprietaire : volfig::coutureVidesVX()) {
-        flatfig::ecritJournal("volfig: start-up, not built: " + proprietaire);
+        flatfig::ecritJournal("volfig: start-up, absent: " + proprietaire);
     }
 }
 

@@ -15,8 +15,8 @@ namespace flatfig {
 
 namespace {
 
-// The entry each request names in the debugger's output while its window is
-// not built, and the window it belongs to.
+// The entry each request names in the debugger's output while the library
+// has no window for it, and the window it belongs to.
 struct TentreeNonConstruite {
     TgenreDemandeAnnexe genre;
     std::string_view entree;

@@ -4,8 +4,8 @@
 // window, and when messageDemandesAnnexes arrives it takes the queue and
 // serves each request in order. The menu filter opens its window, a close or
 // a show-again of the open annex reaches that window when it is still the
-// one named. Every other window is not built yet: its request writes a line
-// naming the entry to the debugger's output and does nothing else.
+// one named. A request for a window this library does not have writes a
+// line naming the entry to the debugger's output and does nothing else.
 #include "flatfig/window/FXdemandesAnnexes.h"
 
 namespace flatfig {

@@ -2,8 +2,8 @@
 // opens the window once the message loop runs; lines of its lists are
 // chosen, ">>" and "<<" pressed, then "Annuler" or "Ok"; what the figure
 // allows is read back from the menu-state record, and undone through the
-// figure's own undo command. A request for a window not built yet changes
-// nothing; the library unloads with the window open and loads again.
+// figure's own undo command. A request for a window the library does not
+// have changes nothing; the library unloads with the window open and loads again.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -181,8 +181,8 @@ TEST_F(FiltreMenusHote, AnnulerPuisOk) {
     EXPECT_EQ(commande(commandeAnnuler), 0) << "one undo step only";
 }
 
-// A request for a window that is not built (the styles palette) reaches the
-// dialogs layer and changes nothing.
+// A request for a window the library does not have (the styles palette)
+// reaches the dialogs layer and changes nothing.
 TEST_F(FiltreMenusHote, FenetreNonConstruiteSansEffet) {
     const std::string avant = texte();
     const std::vector<std::uint8_t> etat = menus();

@@ -7,10 +7,9 @@
 namespace volfig {
 
 void phrasePlane(TnumeroPhrase numero, flatfig::Chaine255& texte) {
-    // The plane export writes at most 255 characters and a zero.
-    char tampon[257] = {};
+    flatfig::TamponPhrasePlane tampon{};
     flatfig::phraseBibliothequePlane(numero, tampon);
-    texte = std::string_view(tampon, strnlen(tampon, sizeof tampon - 1));
+    texte = std::string_view(tampon.data(), strnlen(tampon.data(), tampon.size() - 1));
 }
 
 void phraseDuCatalogue(const CataloguePhrases& catalogue, TnumeroPhrase numero, flatfig::Chaine255& texte) {

@@ -59,7 +59,7 @@ TEST_F(ServiceAnnexes, DemandesServiesApresLeMessage) {
     const HWND filtre = fenetreFiltreMenus();
     ASSERT_NE(filtre, nullptr);
 
-    // Windows not built: their line, nothing else; the figure stays as it was.
+    // Windows the library does not have: their line, nothing else; the figure stays as it was.
     ui.lignesJournal.clear();
     const TensembleCommandes permises = f->commandesAutorisees;
     demande(TgenreDemandeAnnexe::paletteStyles);
