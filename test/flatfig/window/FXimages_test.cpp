@@ -95,12 +95,14 @@ TEST_F(Images, CadreDansLaTablePartagee) {
     EXPECT_FALSE(enregistreImageFigure(f(), "x.jpg"));
 }
 
+// The temporary files of the copy's own kind ("ffg" names): other programs,
+// other test suites among them, write to the same folder meanwhile.
 std::set<std::string> fichiersTemporaires() {
     char dossier[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, dossier);
     std::set<std::string> noms;
     WIN32_FIND_DATAA d{};
-    const HANDLE h = FindFirstFileA((std::string(dossier) + "*").c_str(), &d);
+    const HANDLE h = FindFirstFileA((std::string(dossier) + "ffg*").c_str(), &d);
     if (h == INVALID_HANDLE_VALUE) return noms;
     do noms.insert(d.cFileName);
     while (FindNextFileA(h, &d));
