@@ -1,6 +1,88 @@
 #include "vcl/Menu.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace vcl {
+
+namespace {
+
+// Menus nest only a few levels deep; the bound guards against a menu that holds itself.
+constexpr int profondeurMaxMenus = 32;
+
+std::string_view vue(const char* texte) { return texte ? std::string_view(texte) : std::string_view(); }
+
+std::string legendeArticle(HMENU menu, int position) {
+    char tampon[longueurMaxLegendeMenu + 1] = {};
+    const int n = GetMenuStringA(menu, static_cast<UINT>(position), tampon, sizeof tampon, MF_BYPOSITION);
+    if (n <= 0) return {};
+    return std::string(tampon, static_cast<std::size_t>(std::min(n, longueurMaxLegendeMenu)));
+}
+
+std::string_view legendeCherchee(const char* legende) {
+    return vue(legende).substr(0, std::min<std::size_t>(vue(legende).size(), longueurMaxLegendeMenu));
+}
+
+HMENU chercheDansMenu(HMENU menu, std::string_view legende, int profondeur) {
+    if (profondeur > profondeurMaxMenus) return nullptr;
+    const int n = GetMenuItemCount(menu);
+    for (int i = 0; i < n; ++i) {
+        if (legendeArticle(menu, i) == legende) return menu;
+        const HMENU sous = GetSubMenu(menu, i);
+        if (sous != nullptr && GetMenuItemCount(sous) > 0)
+            if (const HMENU trouve = chercheDansMenu(sous, legende, profondeur + 1)) return trouve;
+    }
+    return nullptr;
+}
+
+bool detruitMenuProfondeur(HMENU& menu, int profondeur) {
+    if (menu == nullptr || !IsMenu(menu)) return false;
+    while (GetMenuItemCount(menu) > 0) {
+        HMENU sous = GetSubMenu(menu, 0);
+        if (sous != nullptr && profondeur < profondeurMaxMenus) detruitMenuProfondeur(sous, profondeur + 1);
+        // Removed, not deleted: the submenu is already gone.
+        if (!RemoveMenu(menu, 0, MF_BYPOSITION)) break;
+    }
+    DestroyMenu(menu);
+    menu = nullptr;
+    return true;
+}
+
+}  // namespace
+
+int indexArticleMenu(HMENU menu, const char* legende) {
+    if (menu == nullptr || legende == nullptr) return -1;
+    const std::string_view cherche = legendeCherchee(legende);
+    if (cherche.empty()) return -1;  // a separator has no caption to match
+    const int n = GetMenuItemCount(menu);
+    for (int i = 0; i < n; ++i)
+        if (legendeArticle(menu, i) == cherche) return i;
+    return -1;
+}
+
+HMENU chercheSousMenu(HMENU menu, const char* legende) {
+    if (menu == nullptr || legende == nullptr) return nullptr;
+    const std::string_view cherche = legendeCherchee(legende);
+    if (cherche.empty()) return nullptr;
+    return chercheDansMenu(menu, cherche, 0);
+}
+
+bool changeArticleParLegende(HMENU menu, const char* legende, ChangementArticle changement) {
+    const HMENU sous = chercheSousMenu(menu, legende);
+    if (sous == nullptr) return false;
+    const int i = indexArticleMenu(sous, legende);
+    if (i < 0) return false;
+    const UINT position = static_cast<UINT>(i);
+    switch (changement) {
+        case ChangementArticle::grise: EnableMenuItem(sous, position, MF_BYPOSITION | MF_GRAYED); break;
+        case ChangementArticle::active: EnableMenuItem(sous, position, MF_BYPOSITION | MF_ENABLED); break;
+        case ChangementArticle::coche: CheckMenuItem(sous, position, MF_BYPOSITION | MF_CHECKED); break;
+        case ChangementArticle::decoche: CheckMenuItem(sous, position, MF_BYPOSITION | MF_UNCHECKED); break;
+    }
+    return true;
+}
+
+bool detruitMenuRecursif(HMENU& menu) { return detruitMenuProfondeur(menu, 0); }
 
 bool MenuSurgissant::ajouteCommande(UINT id, const std::string& texte) {
     return menu_ != nullptr && AppendMenuA(menu_, MF_STRING, id, texte.c_str()) != FALSE;

@@ -61,4 +61,22 @@ bool fixeEtatEntreeMenu(HMENU menu, int position, UINT etat);
 // answers the command chosen (0 for none), without posting it anywhere.
 UINT choisitDansMenu(HMENU menu, POINT ecran, HWND proprietaire);
 
+// ------------------------------------------------------ items by caption
+// Captions are compared exactly, "&" included, on at most this many characters.
+inline constexpr int longueurMaxLegendeMenu = 45;
+// Position of the first item with that caption; -1 when none or no menu.
+int indexArticleMenu(HMENU menu, const char* legende);
+// The menu or submenu that holds an item with that caption, items searched
+// in order, each submenu visited before the next item; null when absent.
+HMENU chercheSousMenu(HMENU menu, const char* legende);
+
+enum class ChangementArticle { grise, active, coche, decoche };
+// Greys, enables, checks or unchecks by position the item with that caption,
+// wherever it stands in the menu's tree; false when no menu holds it.
+bool changeArticleParLegende(HMENU menu, const char* legende, ChangementArticle changement);
+
+// Destroys the menu and every submenu under it, deepest first, and forgets
+// the handle; false, handle kept, when it is not a menu.
+bool detruitMenuRecursif(HMENU& menu);
+
 }  // namespace vcl

@@ -15,6 +15,7 @@
 #include "flatfig/window/DesExpFenetre.h"
 #include "flatfig/window/baseProcFenetre.h"
 #include "vcl/DialogueOuvrir.h"
+#include "vcl/Menu.h"
 
 namespace flatfig {
 namespace {
@@ -28,8 +29,6 @@ constexpr TnumeroPhrase phraseCopieNonEffectuee = 11444;
 constexpr const char* confirmationEcrasement = "Ce fichier existe déjà; Confirmez vous?";
 constexpr std::string_view marqueDebutPage = "<HTML>";
 constexpr std::size_t longueurMaxNomFichier = Chaine255::capacite;
-// Menus nest only a few levels deep; the bound guards against a menu that holds itself.
-constexpr int profondeurMaxMenus = 32;
 
 std::string_view vueTexte(const char* texte) { return texte ? std::string_view(texte) : std::string_view(); }
 
@@ -65,43 +64,11 @@ void litLegende(TnumeroPhrase n, std::string& legende) {
     legende = texte.vue();
 }
 
-// The menu holding the item of caption phrase n and its position there.
-bool trouveArticle(HMENU menu, TnumeroPhrase n, HMENU& sousMenu, UINT& position) {
+// Greys, enables, checks or unchecks the item of caption phrase n.
+void changeArticle(HMENU menu, TnumeroPhrase n, vcl::ChangementArticle changement) {
     std::string legende;
     litLegende(n, legende);
-    sousMenu = chercheSousMenu(menu, legende.c_str());
-    if (sousMenu == nullptr) return false;
-    const int i = indexArticleMenu(sousMenu, legende.c_str());
-    if (i < 0) return false;
-    position = static_cast<UINT>(i & 0xFF);
-    return true;
-}
-
-enum class ChangementArticle { grise, active, coche, decoche };
-
-void changeArticle(HMENU menu, TnumeroPhrase n, ChangementArticle changement) {
-    HMENU sous;
-    UINT position;
-    if (!trouveArticle(menu, n, sous, position)) return;
-    switch (changement) {
-        case ChangementArticle::grise: EnableMenuItem(sous, position, MF_BYPOSITION | MF_GRAYED); break;
-        case ChangementArticle::active: EnableMenuItem(sous, position, MF_BYPOSITION | MF_ENABLED); break;
-        case ChangementArticle::coche: CheckMenuItem(sous, position, MF_BYPOSITION | MF_CHECKED); break;
-        case ChangementArticle::decoche: CheckMenuItem(sous, position, MF_BYPOSITION | MF_UNCHECKED); break;
-    }
-}
-
-bool detruitMenuProfondeur(HMENU& menu, int profondeur) {
-    if (menu == nullptr || !IsMenu(menu)) return false;
-    while (GetMenuItemCount(menu) > 0) {
-        HMENU sous = GetSubMenu(menu, 0);
-        if (sous != nullptr && profondeur < profondeurMaxMenus) detruitMenuProfondeur(sous, profondeur + 1);
-        // Removed, not deleted: the submenu is already gone.
-        if (!RemoveMenu(menu, 0, MF_BYPOSITION)) break;
-    }
-    DestroyMenu(menu);
-    menu = nullptr;
-    return true;
+    vcl::changeArticleParLegende(menu, legende.c_str(), changement);
 }
 
 void copieVersTampon(const std::string& nom, char* tampon, std::size_t taille) {
@@ -190,12 +157,12 @@ std::string nomDuFichierACharger(std::string_view filtre, std::string_view titre
     return *nom;
 }
 
-void griseArticleMenu(HMENU menu, TnumeroPhrase n) { changeArticle(menu, n, ChangementArticle::grise); }
-void activeArticleMenu(HMENU menu, TnumeroPhrase n) { changeArticle(menu, n, ChangementArticle::active); }
-void cocheArticleMenu(HMENU menu, TnumeroPhrase n) { changeArticle(menu, n, ChangementArticle::coche); }
-void decocheArticleMenu(HMENU menu, TnumeroPhrase n) { changeArticle(menu, n, ChangementArticle::decoche); }
+void griseArticleMenu(HMENU menu, TnumeroPhrase n) { changeArticle(menu, n, vcl::ChangementArticle::grise); }
+void activeArticleMenu(HMENU menu, TnumeroPhrase n) { changeArticle(menu, n, vcl::ChangementArticle::active); }
+void cocheArticleMenu(HMENU menu, TnumeroPhrase n) { changeArticle(menu, n, vcl::ChangementArticle::coche); }
+void decocheArticleMenu(HMENU menu, TnumeroPhrase n) { changeArticle(menu, n, vcl::ChangementArticle::decoche); }
 
-bool detruitMenu(HMENU& menu) { return detruitMenuProfondeur(menu, 0); }
+bool detruitMenu(HMENU& menu) { return vcl::detruitMenuRecursif(menu); }
 
 bool copieDessinTexteVersPressePapiers(const char* texte) {
     if (texte == nullptr || *texte == '\0') return false;

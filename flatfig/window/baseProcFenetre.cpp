@@ -14,59 +14,12 @@ namespace flatfig {
 
 namespace {
 
-std::string_view vue(const char* texte) { return texte ? std::string_view(texte) : std::string_view(); }
-
-std::string legendeArticle(HMENU menu, int position) {
-    char tampon[longueurMaxLegendeMenu + 1] = {};
-    const int n = GetMenuStringA(menu, static_cast<UINT>(position), tampon, sizeof tampon, MF_BYPOSITION);
-    if (n <= 0) return {};
-    return std::string(tampon, static_cast<std::size_t>(std::min(n, longueurMaxLegendeMenu)));
-}
-
-std::string_view legendeCherchee(const char* legende) {
-    return vue(legende).substr(0, std::min<std::size_t>(vue(legende).size(), longueurMaxLegendeMenu));
-}
-
-// Menus nest only a few levels deep; the bound guards against a menu that holds itself.
-constexpr int profondeurMaxMenus = 32;
-
-HMENU chercheDansMenu(HMENU menu, std::string_view legende, int profondeur) {
-    if (profondeur > profondeurMaxMenus) return nullptr;
-    const int n = GetMenuItemCount(menu);
-    for (int i = 0; i < n; ++i) {
-        if (legendeArticle(menu, i) == legende) return menu;
-        const HMENU sous = GetSubMenu(menu, i);
-        if (sous != nullptr && GetMenuItemCount(sous) > 0)
-            if (const HMENU trouve = chercheDansMenu(sous, legende, profondeur + 1)) return trouve;
-    }
-    return nullptr;
-}
-
 bool fichierExiste(const char* nom) {
     const DWORD attributs = GetFileAttributesA(nom);
     return attributs != INVALID_FILE_ATTRIBUTES && !(attributs & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 }  // namespace
-
-// ------------------------------------------------------------------ menus
-
-int indexArticleMenu(HMENU menu, const char* legende) {
-    if (menu == nullptr || legende == nullptr) return -1;
-    const std::string_view cherche = legendeCherchee(legende);
-    if (cherche.empty()) return -1;  // a separator has no caption to match
-    const int n = GetMenuItemCount(menu);
-    for (int i = 0; i < n; ++i)
-        if (legendeArticle(menu, i) == cherche) return i;
-    return -1;
-}
-
-HMENU chercheSousMenu(HMENU menu, const char* legende) {
-    if (menu == nullptr || legende == nullptr) return nullptr;
-    const std::string_view cherche = legendeCherchee(legende);
-    if (cherche.empty()) return nullptr;
-    return chercheDansMenu(menu, cherche, 0);
-}
 
 // ------------------------------------------------ window and drawing wrappers
 

@@ -4,17 +4,16 @@
 // Also the two file-dialog exports offered to hosts.
 #include <windows.h>
 
+#include "vcl/Menu.h"
+
 namespace flatfig {
 
 // ------------------------------------------------------------------ menus
 
-// Captions are compared on at most this many characters.
-inline constexpr int longueurMaxLegendeMenu = 45;
-// Position of the first item with that caption; -1 when none or no menu.
-int indexArticleMenu(HMENU menu, const char* legende);
-// The menu or sub-menu that holds an item with that caption, items searched
-// in order, each sub-menu visited before the next item; null when absent.
-HMENU chercheSousMenu(HMENU menu, const char* legende);
+// Items found by caption: the stand-in's search, shared with the space library.
+using vcl::chercheSousMenu;
+using vcl::indexArticleMenu;
+using vcl::longueurMaxLegendeMenu;
 
 // ------------------------------------------------ window and drawing wrappers
 

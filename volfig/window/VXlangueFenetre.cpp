@@ -2,9 +2,12 @@
 
 #include <htmlhelp.h>
 
+#include <string>
+
 #include "commun/GardeExport.h"
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/language/VXlangue.h"
+#include "vcl/Menu.h"
 
 namespace volfig {
 
@@ -34,6 +37,12 @@ void appliqueLanguePlane(flatfig::TcodeLangue langue) {
     if (applique != nullptr) applique(langue);
 }
 
+void changeArticle(HMENU menu, TnumeroPhrase n, vcl::ChangementArticle changement) {
+    flatfig::Chaine255 legende;
+    phraseDeNumero(n, legende);
+    vcl::changeArticleParLegende(menu, std::string(legende.vue()).c_str(), changement);
+}
+
 }  // namespace
 
 ChoixAideVX choixAideVX(flatfig::TcodeLangue langue, UINT commande, ULONG_PTR donnee) {
@@ -47,6 +56,13 @@ void appliqueLangueVX(flatfig::TcodeLangue langue) {
     appliqueLanguePlane(langue);
     appliqueLangueEspace(langue);
 }
+
+void griseArticleMenu(HMENU menu, TnumeroPhrase n) { changeArticle(menu, n, vcl::ChangementArticle::grise); }
+void activeArticleMenu(HMENU menu, TnumeroPhrase n) { changeArticle(menu, n, vcl::ChangementArticle::active); }
+void cocheArticleMenu(HMENU menu, TnumeroPhrase n) { changeArticle(menu, n, vcl::ChangementArticle::coche); }
+void decocheArticleMenu(HMENU menu, TnumeroPhrase n) { changeArticle(menu, n, vcl::ChangementArticle::decoche); }
+
+void detruitMenuRecursif(HMENU& menu) { vcl::detruitMenuRecursif(menu); }
 
 }  // namespace volfig
 

@@ -8,6 +8,7 @@
 
 #include "commun/BaseType.h"
 #include "commun/ConventionAppel.h"
+#include "volfig/catalogues/VXphrases.h"
 
 namespace volfig {
 
@@ -27,6 +28,17 @@ ChoixAideVX choixAideVX(flatfig::TcodeLangue langue, UINT commande, ULONG_PTR do
 // the space engine's keyword atoms and templates follow, and their order is
 // checked.
 void appliqueLangueVX(flatfig::TcodeLangue langue);
+
+// The item whose caption is phrase n of the current language, found in the
+// menu or one of its submenus, greyed, enabled, checked or unchecked by
+// position; nothing when no menu holds it.
+void griseArticleMenu(HMENU menu, TnumeroPhrase n);
+void activeArticleMenu(HMENU menu, TnumeroPhrase n);
+void cocheArticleMenu(HMENU menu, TnumeroPhrase n);
+void decocheArticleMenu(HMENU menu, TnumeroPhrase n);
+// Destroys the menu with every submenu under it and forgets the handle;
+// nothing when the handle is not a menu.
+void detruitMenuRecursif(HMENU& menu);
 
 }  // namespace volfig
 

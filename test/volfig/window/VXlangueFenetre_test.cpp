@@ -94,6 +94,46 @@ TEST_F(AvecBibliothequePlane, ChangementDeLangueDuHote) {
     EXPECT_EQ(volfig::numeroMotCle("dark red"), volfig::numeroMotCle("Dark red"));
 }
 
+// Menu items found by the caption of a space phrase in the current language,
+// at the top of a menu or deep in its submenus.
+TEST_F(AvecBibliothequePlane, ArticlesMenuParPhrase) {
+    HMENU barre = CreateMenu(), sous = CreatePopupMenu(), profond = CreatePopupMenu();
+    const auto ajoute = [](HMENU m, UINT id, const std::string& texte) { AppendMenuA(m, MF_STRING, id, texte.c_str()); };
+    ajoute(profond, 1, espace(2300));  // the French caption, deepest
+    AppendMenuA(sous, MF_POPUP, reinterpret_cast<UINT_PTR>(profond), "Profond");
+    AppendMenuA(barre, MF_POPUP, reinterpret_cast<UINT_PTR>(sous), "Sous");
+    ajoute(barre, 2, espace(2423));
+    volfig::appliqueLangueVX(2);
+    ajoute(barre, 3, espace(2300));  // the English caption, at the top
+    const auto etat = [](HMENU m, UINT position) { return GetMenuState(m, position, MF_BYPOSITION); };
+
+    volfig::griseArticleMenu(barre, 2300);
+    volfig::cocheArticleMenu(barre, 2300);
+    EXPECT_EQ(etat(barre, 2) & (MF_GRAYED | MF_CHECKED), static_cast<UINT>(MF_GRAYED | MF_CHECKED));
+    EXPECT_EQ(etat(profond, 0) & (MF_GRAYED | MF_CHECKED), 0u);  // another language's caption
+    volfig::appliqueLangueVX(1);
+    volfig::griseArticleMenu(barre, 2300);
+    volfig::cocheArticleMenu(barre, 2300);
+    EXPECT_EQ(etat(profond, 0) & (MF_GRAYED | MF_CHECKED), static_cast<UINT>(MF_GRAYED | MF_CHECKED));
+    volfig::activeArticleMenu(barre, 2300);
+    volfig::decocheArticleMenu(barre, 2300);
+    EXPECT_EQ(etat(profond, 0) & (MF_GRAYED | MF_CHECKED), 0u);
+    volfig::griseArticleMenu(barre, 2519);  // a caption no menu holds
+    for (HMENU m : {barre, sous, profond})
+        for (int i = 0; i < GetMenuItemCount(m); ++i) {
+            if (m == barre && i == 2) continue;
+            EXPECT_EQ(etat(m, static_cast<UINT>(i)) & MF_GRAYED, 0u);
+        }
+
+    HMENU h = barre;
+    volfig::detruitMenuRecursif(h);
+    EXPECT_EQ(h, nullptr);
+    for (HMENU m : {barre, sous, profond}) EXPECT_FALSE(IsMenu(m));
+    h = barre;  // no longer a menu: left alone
+    volfig::detruitMenuRecursif(h);
+    EXPECT_EQ(h, barre);
+}
+
 TEST(AideVX, FichierDeChaqueLangue) {
     struct Cas {
         flatfig::TcodeLangue langue;
