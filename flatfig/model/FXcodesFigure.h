@@ -14,19 +14,11 @@
 #include <vector>
 
 #include "commun/BaseType.h"
+#include "commun/FXcodesFigureCommun.h"
+#include "commun/FXordreObjets.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {
-
-// One compiled formula as the store takes it: its source as written, its
-// program (head and instructions), whether it reduced to a constant, and its
-// constants in register order from register 13.
-struct TcodeARanger {
-    std::string_view source;
-    std::span<const std::uint8_t> programme;
-    bool constante = false;
-    std::span<const double> constantes;
-};
 
 // Replaces the content of directory entry d (1..1000) by the formula: its old
 // constants, source and program are removed first. 519 in the error word when
@@ -40,9 +32,6 @@ void rangeCodeObjet(TfigureFlatfig& f, int d, const TcodeARanger& code, TnumeroP
 // objects' start indices; n's own entry is left for the caller. A function or
 // sequence object's function record is freed (libereFonctionObjet, FXfonction).
 void supprimeCodeObjet(TfigureFlatfig& f, int n);
-
-// Old object number -> new object number, for every number 0..255.
-using TrenumerotationObjets = std::array<std::uint8_t, nombreEntreesObjets>;
 
 // Gives every reference to an object held by the figure record the number
 // the table maps it to: the user entries' (9..count) parents, length units,
