@@ -8,7 +8,9 @@
 // the step posted. Then the same figure is created again and again from its
 // text, as a host creates it. Not a test: prints the median and the 90th
 // percentile of each part, in milliseconds per step, and of the creation in
-// microseconds per line of text.
+// microseconds per line of text. Between the two, the split of a step: the
+// back buffer repainted alone (FXmetAjourFenetre) and every drawing record
+// rebuilt then repainted (FXRedessineBrutal), each timed on its own.
 #include "flatfig/flatfig.h"
 #include "bench/BancHote.h"
 
@@ -66,6 +68,30 @@ POINT pixelDe(const std::string& texte, int w, int h, double x, double y) {
 
 double ms(Horloge::time_point a, Horloge::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
+void traiteMessagesLaisses() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+}
+
+// Two actions timed one after the other, fois rounds; after each round,
+// untimed, the third action and the messages left handled.
+template <class A, class B, class C>
+std::pair<std::vector<double>, std::vector<double>> deuxTemps(int fois, A premier, B second, C ensuite) {
+    std::pair<std::vector<double>, std::vector<double>> temps;
+    for (int i = 0; i < fois; ++i) {
+        const auto t0 = Horloge::now();
+        premier();
+        const auto t1 = Horloge::now();
+        second();
+        const auto t2 = Horloge::now();
+        ensuite();
+        traiteMessagesLaisses();
+        temps.first.push_back(ms(t0, t1));
+        temps.second.push_back(ms(t1, t2));
+    }
+    return temps;
+}
+
 void imprime(const char* quoi, std::vector<double> v) {
     std::sort(v.begin(), v.end());
     std::printf("%-44s median %.3f ms, 90%% %.3f ms\n", quoi, v[v.size() / 2], v[v.size() * 9 / 10]);
@@ -81,7 +107,11 @@ int main() {
     const auto traite = exportation<decltype(&traiteMessageFXParNumero)>(dll, "traiteMessageFXParNumero");
     const auto texteDe = exportation<decltype(&FXTexteFigure)>(dll, "FXTexteFigure");
     const auto repeint = exportation<decltype(&repeintFigureFXparNumero)>(dll, "repeintFigureFXparNumero");
-    if (!cree || !detruit || !traite || !texteDe || !repeint) {
+    const auto metAJour = exportation<decltype(&FXmetAjourFenetre)>(dll, "FXmetAjourFenetre");
+    const auto redessine = exportation<decltype(&FXRedessineBrutal)>(dll, "FXRedessineBrutal");
+    const auto langue = exportation<decltype(&FXappliqueLangue)>(dll, "FXappliqueLangue");
+    const auto executeTexte = exportation<decltype(&FXExecuterTexte)>(dll, "FXExecuterTexte");
+    if (!cree || !detruit || !traite || !texteDe || !repeint || !metAJour || !redessine || !langue || !executeTexte) {
         std::printf("an export is missing\n");
         return 1;
     }
@@ -116,8 +146,7 @@ int main() {
         const auto t1 = Horloge::now();
         repeint(n, memoire);
         const auto t2 = Horloge::now();
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        traiteMessagesLaisses();
         const auto t3 = Horloge::now();
         deplacement.push_back(ms(t0, t1));
         copie.push_back(ms(t1, t2));
@@ -131,6 +160,14 @@ int main() {
     imprime("host's copy of the back buffer:", copie);
     imprime("messages the step left:", messages);
     imprime("whole step:", total);
+
+    // The parts of a step that can be asked for alone: the back buffer
+    // painted from the records as they stand, and all 249 records rebuilt
+    // then painted. What the move message takes beyond the paint is the
+    // recompute of A's dependants and the rebuild of their records.
+    const auto [peinture, reconstruction] = deuxTemps(200, [&] { metAJour(n); }, [&] { redessine(n); }, [] {});
+    imprime("back-buffer paint alone:", peinture);
+    imprime("all 249 records rebuilt, then the paint:", reconstruction);
 
     detruit(n);
 
@@ -147,13 +184,30 @@ int main() {
             return 1;
         }
         detruit(m);
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        traiteMessagesLaisses();
         creation.push_back(ms(t0, t1) * 1000.0 / lignes);
     }
     std::sort(creation.begin(), creation.end());
     std::printf("%-44s median %.1f us, 90%% %.1f us\n", "creation, per line of text:", creation[creation.size() / 2],
                 creation[creation.size() * 9 / 10]);
+    // The parts of a creation: an empty figure made (its form, its record),
+    // then the text run into it as FXExecuterTexte runs a host's text (the
+    // interpreter, the backup and undo snapshot, the resize path, and the
+    // paint that a figure no longer being created does at once).
+    std::int16_t m = 0;
+    const auto [vides, textes] = deuxTemps(
+        40, [&] { m = cree(hote, nullptr, "", ""); }, [&] { executeTexte(m, texte.c_str()); }, [&] { detruit(m); });
+    imprime("an empty figure created:", vides);
+    imprime("the text run into it (FXExecuterTexte):", textes);
+    // A part of every creation: the language of the text's header applied
+    // again (the same language each time).
+    std::vector<double> langues;
+    for (int i = 0; i < 40; ++i) {
+        const auto t0 = Horloge::now();
+        langue(1);
+        langues.push_back(ms(t0, Horloge::now()));
+    }
+    imprime("the text's language applied again:", langues);
     DestroyWindow(hote);
     FreeLibrary(dll);
     return 0;

@@ -1,63 +1,125 @@
 #include "vcl/CacheGdi.h"
 
+#include <cstring>
+
 namespace vcl {
 
-void selectionne(HDC dc, HGDIOBJ objet, DWORD genre) {
-    if (GetCurrentObject(dc, genre) != objet) SelectObject(dc, objet);
+void CacheGdi::attache(HDC dc) {
+    dc_ = dc;
+    oublieSelection();
 }
 
-void CacheGdi::selectionneStylo(HDC dc, int style, int largeur, COLORREF couleur) {
-    for (std::size_t i = 0; i < nombreStylos_; ++i) {
-        const EntreeStylo& e = stylos_[i];
-        if (e.style == style && e.largeur == largeur && e.couleur == couleur) {
-            selectionne(dc, e.stylo.get(), OBJ_PEN);
-            return;
-        }
+void CacheGdi::detache() {
+    if (dc_ != nullptr) {
+        SelectObject(dc_, GetStockObject(BLACK_PEN));
+        SelectObject(dc_, GetStockObject(HOLLOW_BRUSH));
+        if (police_ != GetStockObject(SYSTEM_FONT)) SelectObject(dc_, GetStockObject(SYSTEM_FONT));
     }
-    if (nombreStylos_ == capacite) vide(dc);
-    EntreeStylo& e = stylos_[nombreStylos_];
-    e.stylo = Stylo(CreatePen(style, largeur, couleur));
-    if (!e.stylo) {
-        SelectObject(dc, GetStockObject(BLACK_PEN));
-        return;
-    }
-    e.style = style;
-    e.largeur = largeur;
-    e.couleur = couleur;
-    ++nombreStylos_;
-    SelectObject(dc, e.stylo.get());
+    dc_ = nullptr;
+    oublieSelection();
 }
 
-void CacheGdi::selectionneBrosse(HDC dc, int hachure, COLORREF couleur) {
-    for (std::size_t i = 0; i < nombreBrosses_; ++i) {
-        const EntreeBrosse& e = brosses_[i];
-        if (e.hachure == hachure && e.couleur == couleur) {
-            selectionne(dc, e.brosse.get(), OBJ_BRUSH);
-            return;
-        }
-    }
-    if (nombreBrosses_ == capacite) vide(dc);
-    EntreeBrosse& e = brosses_[nombreBrosses_];
-    e.brosse = Brosse(hachure < 0 ? CreateSolidBrush(couleur) : CreateHatchBrush(hachure, couleur));
-    if (!e.brosse) {
-        SelectObject(dc, GetStockObject(HOLLOW_BRUSH));
-        return;
-    }
-    e.hachure = hachure;
-    e.couleur = couleur;
-    ++nombreBrosses_;
-    SelectObject(dc, e.brosse.get());
+void CacheGdi::oublieSelection() {
+    stylo_ = brosse_ = police_ = nullptr;
+    couleurTexte_ = CLR_INVALID;
 }
 
-void CacheGdi::vide(HDC dc) {
-    if (dc != nullptr) {
-        SelectObject(dc, GetStockObject(BLACK_PEN));
-        SelectObject(dc, GetStockObject(HOLLOW_BRUSH));
+void CacheGdi::selectionneSuivi(HGDIOBJ objet, HGDIOBJ& courant) {
+    if (dc_ == nullptr || objet == nullptr || objet == courant) return;
+    SelectObject(dc_, objet);
+    courant = objet;
+}
+
+template <typename Cle, typename H, typename Egal, typename Creer>
+H CacheGdi::trouveOuCree(Entrees<Cle, H>& e, const Cle& cle, HGDIOBJ& courant, int stock, Egal egal, Creer creer) {
+    for (std::size_t i = 0; i < e.nombre; ++i)
+        if (egal(e.entrees[i].cle, cle)) return e.entrees[i].objet.get();
+    std::size_t place = e.nombre;
+    if (place == capacite) {
+        // Full: the next entry in turn that is not the one selected (an
+        // object selected into a context cannot be deleted). When what is
+        // selected is not known, the stock object goes in first.
+        if (courant == nullptr) selectionneSuivi(GetStockObject(stock), courant);
+        place = e.prochaineRemplacee;
+        if (e.entrees[place].objet.get() == courant) place = (place + 1) % capacite;
+        e.prochaineRemplacee = (place + 1) % capacite;
     }
-    for (std::size_t i = 0; i < nombreStylos_; ++i) stylos_[i].stylo.libere();
-    for (std::size_t i = 0; i < nombreBrosses_; ++i) brosses_[i].brosse.libere();
-    nombreStylos_ = 0;
-    nombreBrosses_ = 0;
+    ObjetGdi<H> nouveau(creer());
+    if (!nouveau) return nullptr;
+    e.entrees[place].cle = cle;
+    e.entrees[place].objet = std::move(nouveau);
+    if (place == e.nombre) ++e.nombre;
+    return e.entrees[place].objet.get();
+}
+
+void CacheGdi::selectionneStylo(int style, int largeur, COLORREF couleur) {
+    const CleStylo cle{style, largeur, couleur};
+    const HPEN stylo = trouveOuCree(
+        stylos_, cle, stylo_, BLACK_PEN,
+        [](const CleStylo& a, const CleStylo& b) {
+            return a.style == b.style && a.largeur == b.largeur && a.couleur == b.couleur;
+        },
+        [&] { return CreatePen(style, largeur, couleur); });
+    selectionneSuivi(stylo != nullptr ? static_cast<HGDIOBJ>(stylo) : GetStockObject(BLACK_PEN), stylo_);
+}
+
+HBRUSH CacheGdi::selectionneBrosse(int hachure, COLORREF couleur) {
+    const CleBrosse cle{hachure, couleur};
+    const HBRUSH brosse = trouveOuCree(
+        brosses_, cle, brosse_, HOLLOW_BRUSH,
+        [](const CleBrosse& a, const CleBrosse& b) { return a.hachure == b.hachure && a.couleur == b.couleur; },
+        [&] { return hachure < 0 ? CreateSolidBrush(couleur) : CreateHatchBrush(hachure, couleur); });
+    const HGDIOBJ choisie = brosse != nullptr ? static_cast<HGDIOBJ>(brosse) : GetStockObject(HOLLOW_BRUSH);
+    selectionneSuivi(choisie, brosse_);
+    return static_cast<HBRUSH>(choisie);
+}
+
+void CacheGdi::selectionnePolice(const LOGFONTA& description) {
+    const HFONT police = trouveOuCree(
+        polices_, description, police_, SYSTEM_FONT,
+        [](const LOGFONTA& a, const LOGFONTA& b) { return std::memcmp(&a, &b, sizeof a) == 0; },
+        [&] { return CreateFontIndirectA(&description); });
+    selectionneSuivi(police != nullptr ? static_cast<HGDIOBJ>(police) : GetStockObject(SYSTEM_FONT), police_);
+}
+
+void CacheGdi::selectionne(HGDIOBJ objet, DWORD genre) {
+    switch (genre) {
+        case OBJ_PEN:
+            selectionneSuivi(objet, stylo_);
+            break;
+        case OBJ_BRUSH:
+            selectionneSuivi(objet, brosse_);
+            break;
+        case OBJ_FONT:
+            selectionneSuivi(objet, police_);
+            break;
+        default:
+            if (dc_ != nullptr) SelectObject(dc_, objet);
+            break;
+    }
+}
+
+void CacheGdi::couleurTexte(COLORREF couleur) {
+    if (dc_ == nullptr || couleur == couleurTexte_) return;
+    SetTextColor(dc_, couleur);
+    couleurTexte_ = couleur;
+}
+
+HBRUSH CacheGdi::brosseCourante() const {
+    if (brosse_ != nullptr || dc_ == nullptr) return static_cast<HBRUSH>(brosse_);
+    return static_cast<HBRUSH>(GetCurrentObject(dc_, OBJ_BRUSH));
+}
+
+void CacheGdi::libere() {
+    detache();
+    const auto vide = [](auto& e) {
+        for (std::size_t i = 0; i < e.nombre; ++i) e.entrees[i].objet.libere();
+        e.nombre = 0;
+        e.prochaineRemplacee = 0;
+    };
+    vide(stylos_);
+    vide(brosses_);
+    vide(polices_);
 }
 
 }  // namespace vcl

@@ -1,10 +1,18 @@
 #pragma once
-// Pens and brushes kept while one paint lasts: a figure of a few hundred
-// objects asks for the same two or three pens hundreds of times, and making
-// and deleting a GDI object per primitive costs more than the drawing. The
-// cache owns what it made; emptying it (at the end of every paint) deletes
-// all of it, after putting the stock pen and brush back into the context, so
-// no object it made is ever deleted while selected.
+// Pens, brushes and fonts kept from one paint to the next, with what is
+// selected in the context being painted. A figure of a few hundred objects
+// asks for the same few pens and label fonts hundreds of times per paint, and
+// a drag repaints it at every mouse move: making a GDI object, selecting one
+// that is already selected or asking which one is, costs more than drawing.
+//
+// The owner attaches the cache to a context for the length of a paint; every
+// selection then goes through the cache, which remembers the current pen,
+// brush, font and text colour and skips what would change nothing. Code that
+// selects into that context behind the cache's back says so (oublieSelection)
+// before the cache selects again. When the paint ends (detache) the stock
+// pen, brush and font go back into the context, so no object of the cache
+// stays selected anywhere between paints and each can be deleted: the cache
+// deletes them all when it goes.
 #include <array>
 #include <cstddef>
 
@@ -14,49 +22,80 @@
 
 namespace vcl {
 
-// Selects a pen, brush or font (genre OBJ_PEN...) unless it is the context's
-// current one: the platform realizes an object again at every selection, and
-// asking which one is current costs far less.
-void selectionne(HDC dc, HGDIOBJ objet, DWORD genre);
-
 class CacheGdi {
 public:
-    // Fixed capacity: past it the cache is emptied and starts again (a paint
-    // that uses more distinct pens than this only loses the reuse).
+    // Fixed capacity of each kind: past it the oldest object that is not
+    // selected is deleted and its place reused.
     static constexpr std::size_t capacite = 24;
 
     CacheGdi() = default;
-    ~CacheGdi() { vide(nullptr); }
+    ~CacheGdi() { libere(); }
     CacheGdi(const CacheGdi&) = delete;
     CacheGdi& operator=(const CacheGdi&) = delete;
 
-    // A pen of that platform style (PS_SOLID, PS_DOT, PS_NULL...), width and
-    // colour, selected into the context; the cache keeps it.
-    void selectionneStylo(HDC dc, int style, int largeur, COLORREF couleur);
-    // A brush selected into the context: hachure -1 solid, else the platform's
-    // hatch style (HS_HORIZONTAL...).
-    void selectionneBrosse(HDC dc, int hachure, COLORREF couleur);
-    // The stock pen and brush back into the context (when given), then every
-    // object of the cache deleted.
-    void vide(HDC dc);
-    std::size_t nombreObjets() const { return nombreStylos_ + nombreBrosses_; }
+    // The context of the paint that starts; what it holds is not known yet.
+    void attache(HDC dc);
+    // The stock pen, brush and font back into the attached context, which
+    // is forgotten; the objects stay for the next paint.
+    void detache();
+    HDC contexte() const { return dc_; }
+
+    // A pen of that platform style (PS_SOLID, PS_DOT...), width and colour,
+    // selected into the attached context.
+    void selectionneStylo(int style, int largeur, COLORREF couleur);
+    // A brush selected into the attached context and given back: hachure -1
+    // solid, else the platform's hatch style (HS_HORIZONTAL...).
+    HBRUSH selectionneBrosse(int hachure, COLORREF couleur);
+    // The font of that description selected into the attached context.
+    void selectionnePolice(const LOGFONTA& description);
+    // Any other object (a stock pen, brush or font) of kind OBJ_PEN,
+    // OBJ_BRUSH or OBJ_FONT, selected into the attached context.
+    void selectionne(HGDIOBJ objet, DWORD genre);
+    void couleurTexte(COLORREF couleur);
+    // The brush selected last (asked of the context when not known).
+    HBRUSH brosseCourante() const;
+    // Something else selected into the attached context or restored its
+    // state: the next selection of each kind is made whatever it is.
+    void oublieSelection();
+
+    // Every object deleted (after detache when attached).
+    void libere();
+    std::size_t nombreObjets() const { return stylos_.nombre + brosses_.nombre + polices_.nombre; }
 
 private:
-    struct EntreeStylo {
-        int style = 0;
-        int largeur = 0;
-        COLORREF couleur = 0;
-        Stylo stylo;
+    template <typename Cle, typename H>
+    struct Entrees {
+        struct Entree {
+            Cle cle{};
+            ObjetGdi<H> objet;
+        };
+        std::array<Entree, capacite> entrees{};
+        std::size_t nombre = 0;
+        std::size_t prochaineRemplacee = 0;  // round robin once full
     };
-    struct EntreeBrosse {
-        int hachure = 0;
-        COLORREF couleur = 0;
-        Brosse brosse;
+    struct CleStylo {
+        int style, largeur;
+        COLORREF couleur;
     };
-    std::array<EntreeStylo, capacite> stylos_{};
-    std::size_t nombreStylos_ = 0;
-    std::array<EntreeBrosse, capacite> brosses_{};
-    std::size_t nombreBrosses_ = 0;
+    struct CleBrosse {
+        int hachure;
+        COLORREF couleur;
+    };
+
+    // The object of that key, made with creer() when missing; null when the
+    // platform refused it. courant is what the context holds of that kind,
+    // stock the stock object of the kind.
+    template <typename Cle, typename H, typename Egal, typename Creer>
+    H trouveOuCree(Entrees<Cle, H>& e, const Cle& cle, HGDIOBJ& courant, int stock, Egal egal, Creer creer);
+    void selectionneSuivi(HGDIOBJ objet, HGDIOBJ& courant);
+
+    Entrees<CleStylo, HPEN> stylos_;
+    Entrees<CleBrosse, HBRUSH> brosses_;
+    Entrees<LOGFONTA, HFONT> polices_;
+    HDC dc_ = nullptr;
+    // What the attached context holds, null when not known.
+    HGDIOBJ stylo_ = nullptr, brosse_ = nullptr, police_ = nullptr;
+    COLORREF couleurTexte_ = CLR_INVALID;
 };
 
 }  // namespace vcl

@@ -68,6 +68,7 @@ struct TentreeCode {
 // Defined by the subsystems that build them.
 struct TblocDessin;
 struct TblocTraces;
+struct TcacheGdiFigure;
 struct TtableFonctions;
 struct TtablePrototypes;
 
@@ -200,6 +201,9 @@ struct TfenetreFigure {
     PmenuFenetre menuFigure;
     // The device context being painted into: set only for the length of a paint.
     HDC contexteDessin = nullptr;
+    // The pens, brushes and fonts the figure's paints made, kept for the next
+    // paint (made at the first one).
+    PossessionFenetre<TcacheGdiFigure> cacheGdi;
     // Raised while a metafile picture of the figure is painted.
     bool peintureImage = false;
     // The drawing size and base unit before the last resize, and the client

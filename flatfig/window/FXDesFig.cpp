@@ -12,7 +12,6 @@
 #include "flatfig/window/FXHisto.h"
 #include "flatfig/window/FXtraces.h"
 #include "flatfig/window/desTextFenetre.h"
-#include "vcl/CacheGdi.h"
 #include "commun/ValeurProvisoire.h"
 
 namespace flatfig {
@@ -29,43 +28,98 @@ constexpr std::size_t longueurMaxEtiquette = 80;
 
 EtatPeintre etat;
 
-// Pens and brushes of the paint in progress, and the text traceur whose font
-// the labels share. Both live from the outermost paint's start to its end.
-vcl::CacheGdi cache;
-int profondeurPeinture = 0;
-std::unique_ptr<TraceurGdi> traceur;
+// The paint in progress: the figure's cache, attached to the context painted
+// into, and the text traceur whose fonts the labels share (drawing through
+// that cache). A paint into another context while one is open (a stamp into
+// the trace bitmap) puts the open one aside and takes it back at its end.
+struct PeintureEnCours {
+    vcl::CacheGdi* cache = nullptr;
+    HDC dc = nullptr;
+    int profondeur = 0;
+    std::unique_ptr<TraceurGdi> traceur;
+};
+PeintureEnCours enCours;
 
-// Opens and closes one paint; the outermost one frees what the paint made.
+void libereCacheGdi(TcacheGdiFigure* cache) { delete cache; }
+
+// Opens and closes one paint of a figure into a context.
 class Peinture {
 public:
-    explicit Peinture(HDC dc) : dc_(dc) {
-        if (profondeurPeinture++ == 0) traceur = std::make_unique<TraceurGdi>(dc);
+    Peinture(TfigureFlatfig& f, HDC dc) {
+        if (enCours.profondeur > 0 && enCours.dc == dc) {
+            ++enCours.profondeur;
+            imbriquee_ = true;
+            return;
+        }
+        precedente_ = std::move(enCours);
+        if (precedente_.cache != nullptr) precedente_.cache->detache();
+        PossessionFenetre<TcacheGdiFigure>& possession = f.fenetre.cacheGdi;
+        if (possession == nullptr)
+            possession = PossessionFenetre<TcacheGdiFigure>(new TcacheGdiFigure, {libereCacheGdi});
+        enCours = PeintureEnCours{possession.get(), dc, 1, nullptr};
+        enCours.cache->attache(dc);
+        enCours.traceur = std::make_unique<TraceurGdi>(dc, enCours.cache);
     }
     ~Peinture() {
-        if (--profondeurPeinture == 0) {
-            traceur.reset();  // selects the system font back and deletes its own
-            cache.vide(dc_);
+        if (imbriquee_) {
+            --enCours.profondeur;
+            return;
         }
+        enCours.traceur.reset();
+        enCours.cache->detache();
+        enCours = std::move(precedente_);
+        if (enCours.cache != nullptr) enCours.cache->attache(enCours.dc);
     }
     Peinture(const Peinture&) = delete;
     Peinture& operator=(const Peinture&) = delete;
 
 private:
-    HDC dc_;
+    bool imbriquee_ = false;
+    PeintureEnCours precedente_;
 };
+
+// Stock objects asked of the platform once: they live as long as it does.
+HGDIOBJ styloNoir() {
+    static const HGDIOBJ stylo = GetStockObject(BLACK_PEN);
+    return stylo;
+}
+HGDIOBJ styloNul() {
+    static const HGDIOBJ stylo = GetStockObject(NULL_PEN);
+    return stylo;
+}
+HGDIOBJ brosseCreuse() {
+    static const HGDIOBJ brosse = GetStockObject(HOLLOW_BRUSH);
+    return brosse;
+}
+
+// The cache of the paint in progress. Outside a paint, one attached to no
+// context: its selections do nothing.
+vcl::CacheGdi& cache() {
+    static vcl::CacheGdi horsPeinture;
+    return enCours.cache != nullptr ? *enCours.cache : horsPeinture;
+}
+
+// The formula and box writers select into the context themselves: what the
+// cache knew of it no longer holds.
+void contexteModifieAilleurs() { cache().oublieSelection(); }
 
 // A traceur for the context: the paint's own when it draws into that
 // context, else one made for the call.
 class TraceurDe {
 public:
     explicit TraceurDe(HDC dc) {
-        if (traceur && traceur->dc() == dc) {
-            t_ = traceur.get();
+        if (enCours.traceur && enCours.traceur->dc() == dc) {
+            t_ = enCours.traceur.get();
         } else {
             propre_ = std::make_unique<TraceurGdi>(dc);
             t_ = propre_.get();
         }
     }
+    ~TraceurDe() {
+        if (propre_) contexteModifieAilleurs();
+    }
+    TraceurDe(const TraceurDe&) = delete;
+    TraceurDe& operator=(const TraceurDe&) = delete;
     Traceur& operator*() const { return *t_; }
 
 private:
@@ -88,16 +142,16 @@ bool strictementDedans(int x, int y) {
 bool traitsEpais(const TfigureFlatfig& f) { return f.traitsEpais; }
 int multipleEpais(const TfigureFlatfig& f) { return traitsEpais(f) ? 2 : 1; }
 
-void couleurTexte(HDC dc, COLORREF couleur) {
+void couleurTexte(HDC, COLORREF couleur) {
     fixeCouleurTexteCourante(couleur);
-    SetTextColor(dc, couleur);
+    cache().couleurTexte(couleur);
 }
 
 // Fills a rectangle, right and bottom edges included, with a solid colour.
 void remplitRectangle(HDC dc, int gauche, int haut, int droite, int bas, COLORREF couleur) {
-    cache.selectionneBrosse(dc, -1, couleur);
+    const HBRUSH brosse = cache().selectionneBrosse(-1, couleur);
     const RECT r{gauche, haut, droite + 1, bas + 1};
-    FillRect(dc, &r, static_cast<HBRUSH>(GetCurrentObject(dc, OBJ_BRUSH)));
+    FillRect(dc, &r, brosse);
 }
 
 POINT pointGdi(TpointPixel p) { return POINT{p.x, p.y}; }
@@ -130,40 +184,40 @@ COLORREF couleurDuFond(const TfigureFlatfig& f) {
 void stylo(const TfigureFlatfig& f, HDC dc, const TstyleObjet& style, COLORREF couleur) {
     const int largeur = epaisseurDuTrait(style) * multipleEpais(f);
     if (traitEpaisSimple(style) == 2) etat.pointilleMain = true;
-    cache.selectionneStylo(dc, PS_SOLID, largeur, couleur);
+    cache().selectionneStylo(PS_SOLID, largeur, couleur);
 }
 
 void styloCercle(const TfigureFlatfig& f, HDC dc, const TstyleObjet& style, COLORREF couleur) {
     const int largeur = epaisseurDuTrait(style) * multipleEpais(f);
-    cache.selectionneStylo(dc, traitEpaisSimple(style) == 2 ? PS_DOT : PS_SOLID, largeur, couleur);
+    cache().selectionneStylo(traitEpaisSimple(style) == 2 ? PS_DOT : PS_SOLID, largeur, couleur);
 }
 
 void styloTrace(const TfigureFlatfig& f, HDC dc, const TstyleObjet& style, COLORREF couleur) {
     const bool pointille = traitEpaisSimple(style) == 2;
     if (pointille) etat.pointilleMain = true;
-    cache.selectionneStylo(dc, PS_SOLID, pointille ? 1 : epaisseurDuTrait(style) * multipleEpais(f), couleur);
+    cache().selectionneStylo(PS_SOLID, pointille ? 1 : epaisseurDuTrait(style) * multipleEpais(f), couleur);
 }
 
 void styloPlein(const TfigureFlatfig& f, HDC dc, int largeur, COLORREF couleur) {
     largeur *= multipleEpais(f);
     etat.largeurStylo = largeur;
     etat.couleurStylo = couleur;
-    cache.selectionneStylo(dc, PS_SOLID, largeur, couleur);
+    cache().selectionneStylo(PS_SOLID, largeur, couleur);
 }
 
-void rendStylo(HDC dc) { vcl::selectionne(dc, GetStockObject(BLACK_PEN), OBJ_PEN); }
+void rendStylo(HDC) { cache().selectionne(styloNoir(), OBJ_PEN); }
 
 void brosse(const TfigureFlatfig& f, HDC dc, const TstyleObjet& style, COLORREF couleur) {
     if (styleTraitSept(style)) {
-        cache.selectionneBrosse(dc, -1, f.couleurFondDonnee ? f.couleurFond : f.fenetre.couleurFenetre);
+        cache().selectionneBrosse(-1, f.couleurFondDonnee ? f.couleurFond : f.fenetre.couleurFenetre);
     } else if (styleTraitDefini(style)) {
-        cache.selectionneBrosse(dc, rangStyleTrait(style), couleur);
+        cache().selectionneBrosse(rangStyleTrait(style), couleur);
     } else {
-        cache.selectionneBrosse(dc, -1, couleur);
+        cache().selectionneBrosse(-1, couleur);
     }
 }
 
-void brosseVide(HDC dc) { vcl::selectionne(dc, GetStockObject(HOLLOW_BRUSH), OBJ_BRUSH); }
+void brosseVide(HDC) { cache().selectionne(brosseCreuse(), OBJ_BRUSH); }
 
 // ------------------------------------------------------------- primitives
 
@@ -234,7 +288,7 @@ void peintCercleDecoupe(HDC dc, TdecoupeCercle& d, bool secteur) {
         return;
     }
     if (d.rempli) {
-        const HGDIOBJ styloAvant = SelectObject(dc, GetStockObject(NULL_PEN));
+        const HGDIOBJ styloAvant = SelectObject(dc, styloNul());
         for (int i = 0; i < d.nombreArcs; ++i) {
             const TarcVisible& a = d.arcs[static_cast<std::size_t>(i)];
             Chord(dc, d.x1, d.y1, d.x2, d.y2, a.debut.x, a.debut.y, a.fin.x, a.fin.y);
@@ -299,7 +353,7 @@ void rectangleDecoupe(HDC dc, int x1, int y1, int x2, int y2, bool rempli) {
         const int bas = std::min(std::max(echelle(y1), echelle(y2)), static_cast<int>(c.Bottom));
         if (gauche <= droite && haut <= bas) {
             const RECT r{gauche, haut, droite + 1, bas + 1};
-            FillRect(dc, &r, static_cast<HBRUSH>(GetCurrentObject(dc, OBJ_BRUSH)));
+            FillRect(dc, &r, cache().brosseCourante());
         }
     }
     traitDecoupe(dc, x1, y1, x2, y1);
@@ -340,18 +394,18 @@ void polygoneDecoupe(HDC dc, int nombre, const TpointEcran* sommets, bool rempli
     if (resultat == decoupeEntier) {
         if (demiPlan) {
             if (bordDessine) {
-                cache.selectionneStylo(dc, PS_SOLID, 2, couleur);
+                cache().selectionneStylo(PS_SOLID, 2, couleur);
             } else {
-                SelectObject(dc, GetStockObject(NULL_PEN));
+                cache().selectionne(styloNul(), OBJ_PEN);
             }
         }
         Polygon(dc, points.data(), n);
         return;
     }
-    const HGDIOBJ styloAvant = SelectObject(dc, GetStockObject(NULL_PEN));
+    const HGDIOBJ styloAvant = SelectObject(dc, styloNul());
     Polygon(dc, points.data(), n);
     SelectObject(dc, styloAvant);
-    cache.selectionneStylo(dc, PS_SOLID, demiPlan ? 2 : 1, couleur);
+    cache().selectionneStylo(PS_SOLID, demiPlan ? 2 : 1, couleur);
     dessineContour();
 }
 
@@ -379,7 +433,6 @@ void pointIsole(HDC dc, int x, int y) {
 void marquePoint(const TfigureFlatfig& f, HDC dc, int x, int y, int forme, COLORREF couleur) {
     styloPlein(f, dc, forme + 2, couleur);
     pointCourbe(dc, x, y);
-    rendStylo(dc);
 }
 
 // ------------------------------------------------------------------ labels
@@ -398,6 +451,7 @@ void ecritEtiquette(HDC dc, int x, int y, bool grand, bool estTexte, std::string
         std::uint8_t styleFormule = style, styleTexte = style;
         expFormTexte(dc, texte, couleurFormule, static_cast<double>(x) / largeurCellule(),
                      static_cast<double>(y) / hauteurCellule(), couleurTexte, styleFormule, styleTexte, taille);
+        contexteModifieAilleurs();
         return;
     }
     const std::size_t tete = texte.size() >= 2 && (texte[1] == '"' || texte[1] == '\'') ? 2 : 1;
@@ -454,9 +508,9 @@ void peintPoint(TfigureFlatfig& f, const TdessinPoint& p, HDC dc, COLORREF coule
     const int forme = champPointStyle(p.style);
     if (forme != 0) marquePoint(f, dc, echelle(p.c1), echelle(p.c2), forme, couleur);
     if (!styleSansBit11(p.style) || !f.nomsPointsAffiches || etat.estampage) return;
+    // A name is text alone: the mark's pen may stay.
     couleurTexte(dc, couleur);
     brosseVide(dc);
-    rendStylo(dc);
     int x = p.c3, y = p.c4;
     if (etat.modeEchelle) {
         x = echelle(p.c1) + (p.c3 - p.c1);
@@ -627,7 +681,7 @@ void peintObjet(TfigureFlatfig& f, int objet) {
     TblocDessin& bloc = *f.fenetre.blocDessin;
     const TdessinObjet* d = bloc.dessins[static_cast<std::size_t>(objet)].get();
     if (d == nullptr) return;
-    const Peinture peinture(dc);
+    const Peinture peinture(f, dc);
     const TobjetFlatfig& o = f.objets[static_cast<std::size_t>(objet)];
     const COLORREF couleur = couleurObjet(d->style);
     couleurTexte(dc, couleur);
@@ -711,8 +765,8 @@ void peintObjet(TfigureFlatfig& f, int objet) {
         etat.policeEtiquette = false;
         appliqueTailleEtType(tailleAvant, styleAvant);
     }
-    rendStylo(dc);
-    brosseVide(dc);
+    // The pen and brush stay: the next object selects its own, and the end
+    // of the paint puts the stock ones back.
     etat.pointilleMain = false;
 }
 
@@ -727,7 +781,7 @@ void estampeObjet(TfigureFlatfig& f, int objet, HDC dc) {
 void peintFond(TfigureFlatfig& f) {
     const HDC dc = f.fenetre.contexteDessin;
     if (dc == nullptr || f.fenetre.blocDessin == nullptr) return;
-    const Peinture peinture(dc);
+    const Peinture peinture(f, dc);
     SetBkMode(dc, OPAQUE);
     const TrectangleEcran& r = f.fenetre.blocDessin->rectangleDessin;
     remplitRectangle(dc, r.left, r.top, r.right, r.bottom, couleurDuFond(f));
@@ -868,7 +922,7 @@ void peintTraces(TfigureFlatfig& f) {
     const HDC dc = f.fenetre.contexteDessin;
     TblocTraces* t = f.fenetre.blocTraces.get();
     if (dc == nullptr || t == nullptr || f.fenetre.blocDessin == nullptr) return;
-    const Peinture peinture(dc);
+    const Peinture peinture(f, dc);
     const int W = f.largeurDessin, H = f.hauteurDessin, B = f.hauteurZoneAffichages;
     if (!t->enReconstruction && (!f.fenetre.peintureImage || etat.facteurEchelle == 1.0)) {
         const HDC bitmap = contexteTraces(f);
@@ -925,10 +979,10 @@ void peintBandeEtape(TfigureFlatfig& f, HDC dc) {
     bloc.hautBandeEtape = H - bloc.hauteurBandeEtape;
     bloc.basBandeEtape = H;
     const int haut = bloc.hautBandeEtape;
-    cache.selectionneBrosse(dc, -1, jauneBandeEtape);
+    cache().selectionneBrosse(-1, jauneBandeEtape);
     const RECT bande{0, haut, W + 1, H};
-    FillRect(dc, &bande, static_cast<HBRUSH>(GetCurrentObject(dc, OBJ_BRUSH)));
-    cache.selectionneStylo(dc, PS_SOLID, 1, couleurAffichee(noir));
+    FillRect(dc, &bande, cache().brosseCourante());
+    cache().selectionneStylo(PS_SOLID, 1, couleurAffichee(noir));
     MoveToEx(dc, 0, haut, nullptr);
     LineTo(dc, W, haut);
     rendStylo(dc);
@@ -937,6 +991,7 @@ void peintBandeEtape(TfigureFlatfig& f, HDC dc) {
     expFormTexte(dc, bloc.texteEtape, couleurFormule, 4.0 / largeurCellule(),
                  static_cast<double>(haut + 4 - mesure.dessus) / hauteurCellule(), couleurTexte, styleFormule,
                  styleTexte, taille);
+    contexteModifieAilleurs();
 }
 
 }  // namespace
@@ -946,7 +1001,7 @@ void peintFigure(TfigureFlatfig& f) {
     const HDC dc = f.fenetre.contexteDessin;
     if (dc == nullptr || f.fenetre.blocDessin == nullptr) return;
     TblocDessin& bloc = *f.fenetre.blocDessin;
-    const Peinture peinture(dc);
+    const Peinture peinture(f, dc);
     const int W = f.largeurDessin, H = f.hauteurDessin, B = f.hauteurZoneAffichages;
     etat.decoupe = rectanglePixels(bloc.rectangleDessin);
 
@@ -984,7 +1039,7 @@ void peintFigure(TfigureFlatfig& f) {
     if (B > 0) {
         brosseVide(dc);
         etat.decoupe = rectanglePixels(bloc.rectangleDessin);
-        cache.selectionneStylo(dc, PS_SOLID, 1, noirAffiche);
+        cache().selectionneStylo(PS_SOLID, 1, noirAffiche);
         for (int y : {B - 1, B + 1}) {
             MoveToEx(dc, echelle(0), y, nullptr);
             LineTo(dc, echelle(W), y);
@@ -994,7 +1049,7 @@ void peintFigure(TfigureFlatfig& f) {
     brosseVide(dc);
 
     if (!f.fenetre.peintureImage && f.fenetre.etat.imageLimiteeDoubleCadre) {
-        cache.selectionneStylo(dc, PS_SOLID, 1, noirAffiche);
+        cache().selectionneStylo(PS_SOLID, 1, noirAffiche);
         peintCadrePage(f);
         rendStylo(dc);
     }
@@ -1004,13 +1059,14 @@ void peintFigure(TfigureFlatfig& f) {
         appliqueTailleEtType(0, 0);
         const double largeur = static_cast<double>(f.fenetre.etat.textePas.vue().size()) * largeurCellule() + 10;
         emessStylePave(dc, f.fenetre.etat.textePas.vue(), jauneTextePas, 0, 0, largeur, hauteurCellule() + 10.0, noir, 2);
+        contexteModifieAilleurs();
     }
 
     if (f.fenetre.etat.modeHistorique) peintBandeEtape(f, dc);
 
     if (f.fenetre.fenetreHote != nullptr) {
         const bool active = fenetreFigure(f) == f.fenetre.fenetreDessin;
-        cache.selectionneStylo(dc, PS_SOLID, 1, active ? bleuActif : cyanInactif);
+        cache().selectionneStylo(PS_SOLID, 1, active ? bleuActif : cyanInactif);
         brosseVide(dc);
         Rectangle(dc, 0, 0, W - 1, H - 1);
         Rectangle(dc, 0, 0, W, H);

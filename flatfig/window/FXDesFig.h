@@ -9,9 +9,11 @@
 //
 // The figure routines draw into the figure's contexteDessin, which their
 // caller sets for the paint (nothing is painted while it is null); the
-// primitives take the context. Pens and brushes come from a cache that lives
-// while a paint lasts and is emptied when the outermost paint ends, the stock
-// pen and brush put back first.
+// primitives take the context. Pens, brushes and label fonts come from the
+// figure's own cache, attached to the context while the outermost paint
+// lasts: they are kept from paint to paint and deleted with the figure's
+// window record; when a paint ends the stock pen, brush and font are back in
+// the context.
 #include <windows.h>
 
 #include <cstdint>
@@ -20,8 +22,12 @@
 #include "flatfig/model/FXdecoupe.h"
 #include "flatfig/model/FXtype.h"
 #include "flatfig/screen/FXdessinTypes.h"
+#include "vcl/CacheGdi.h"
 
 namespace flatfig {
+
+// The figure's cache of GDI objects, owned by its window record.
+struct TcacheGdiFigure : vcl::CacheGdi {};
 
 // Process-wide painter state: one paint at a time, each paint leaves it as it
 // found it. Scaled mode and the monochrome switch are set around a picture's

@@ -116,7 +116,12 @@ void peintTampon(TfigureFlatfig& f) {
 }
 
 void rafraichitFigure(TfigureFlatfig& f) {
-    peintTampon(f);
+    // A figure being created has no back buffer yet, and no one can see it
+    // before a paint copies it: that copy paints it (copieTampon), from the
+    // same records, instead of a paint here that a later one would replace.
+    const bool premierePeintureDifferee =
+        creationEnCours && (f.fenetre.blocDessin == nullptr || f.fenetre.blocDessin->tampon == nullptr);
+    if (!premierePeintureDifferee) peintTampon(f);
     if (f.fenetre.fenetreDessin == nullptr) return;
     InvalidateRect(f.fenetre.fenetreDessin, nullptr, FALSE);
     UpdateWindow(f.fenetre.fenetreDessin);

@@ -13,27 +13,40 @@ namespace flatfig {
 TraceurGdi::~TraceurGdi() {
     if (etatSauve_ != 0) termineFormule();
     if (modeFondAvant_ != 0) fondTransparent(false);
+    // The cache's owner puts the stock objects back when its paint ends.
+    if (cache_ != nullptr) return;
     if (police_) SelectObject(dc_, GetStockObject(SYSTEM_FONT));
     if (stylo_) SelectObject(dc_, GetStockObject(BLACK_PEN));
+}
+
+void TraceurGdi::selectionneStock(int stock, DWORD genre) {
+    if (cache_ != nullptr) {
+        cache_->selectionne(GetStockObject(stock), genre);
+    } else {
+        SelectObject(dc_, GetStockObject(stock));
+    }
 }
 
 void TraceurGdi::commenceFormule(COLORREF couleur, bool sauverEtat) {
     // The saved state must not hold a font of ours: the formula may replace
     // and delete it before the state comes back.
-    if (sauverEtat && police_) SelectObject(dc_, GetStockObject(SYSTEM_FONT));
+    if (sauverEtat && (police_ || cache_ != nullptr)) selectionneStock(SYSTEM_FONT, OBJ_FONT);
     if (sauverEtat) etatSauve_ = SaveDC(dc_);
-    SelectObject(dc_, GetStockObject(HOLLOW_BRUSH));
+    selectionneStock(HOLLOW_BRUSH, OBJ_BRUSH);
     prendStylo(1, couleur);
 }
 
 void TraceurGdi::termineFormule() {
-    if (stylo_) {
+    if (cache_ != nullptr) {
+        cache_->selectionne(GetStockObject(BLACK_PEN), OBJ_PEN);
+    } else if (stylo_) {
         SelectObject(dc_, GetStockObject(BLACK_PEN));
         stylo_.libere();
     }
     if (etatSauve_ != 0) {
         RestoreDC(dc_, etatSauve_);
         etatSauve_ = 0;
+        if (cache_ != nullptr) cache_->oublieSelection();
     }
 }
 
@@ -48,6 +61,10 @@ void TraceurGdi::fondTransparent(bool transparent) {
 }
 
 void TraceurGdi::prendStylo(int epaisseur, COLORREF couleur) {
+    if (cache_ != nullptr) {
+        cache_->selectionneStylo(PS_SOLID, epaisseur, couleur);
+        return;
+    }
     vcl::Stylo nouveau(CreatePen(PS_SOLID, epaisseur, couleur));
     SelectObject(dc_, nouveau.get());
     stylo_ = std::move(nouveau);
@@ -69,11 +86,15 @@ void TraceurGdi::selectionnePolice(const TpoliceFormule& p) {
     lf.lfQuality = p.qualite;
     lf.lfPitchAndFamily = p.pasEtFamille;
     p.nom.copieVers(lf.lfFaceName, sizeof lf.lfFaceName);
+    if (cache_ != nullptr) {
+        cache_->selectionnePolice(lf);
+        return;
+    }
     // The same font again, as every character write of a formula asks: keep
     // it, and select it only when another one is current (selecting a font
     // again is the dearest step of a short label).
     if (police_ && std::memcmp(&lf, &policeChoisie_, sizeof lf) == 0) {
-        vcl::selectionne(dc_, police_.get(), OBJ_FONT);
+        if (GetCurrentObject(dc_, OBJ_FONT) != police_.get()) SelectObject(dc_, police_.get());
         return;
     }
     policeChoisie_ = lf;
@@ -82,7 +103,13 @@ void TraceurGdi::selectionnePolice(const TpoliceFormule& p) {
     police_ = std::move(nouvelle);  // the font it replaces is no longer selected
 }
 
-void TraceurGdi::couleurTexte(COLORREF couleur) { SetTextColor(dc_, couleur); }
+void TraceurGdi::couleurTexte(COLORREF couleur) {
+    if (cache_ != nullptr) {
+        cache_->couleurTexte(couleur);
+    } else {
+        SetTextColor(dc_, couleur);
+    }
+}
 
 void TraceurGdi::caractere(int x, int y, char c) { TextOutA(dc_, x, y, &c, 1); }
 

@@ -9,16 +9,19 @@
 #include <string_view>
 
 #include "flatfig/formula/desText.h"
+#include "vcl/CacheGdi.h"
 #include "vcl/Gdi.h"
 
 namespace flatfig {
 
-// Draws into a device context. The fonts and the pen it creates live while
-// it does: each new one replaces and deletes the one before, and at the end
-// the system font and the black pen are selected again and its own deleted.
+// Draws into a device context. Given a cache attached to that context (a
+// paint's), its fonts, pens and text colour come from the cache and are kept
+// there. Without one, the fonts and the pen it creates live while it does:
+// each new one replaces and deletes the one before, and at the end the
+// system font and the black pen are selected again and its own deleted.
 class TraceurGdi final : public Traceur {
 public:
-    explicit TraceurGdi(HDC dc) : dc_(dc) {}
+    explicit TraceurGdi(HDC dc, vcl::CacheGdi* cache = nullptr) : dc_(dc), cache_(cache) {}
     ~TraceurGdi() override;
     TraceurGdi(const TraceurGdi&) = delete;
     TraceurGdi& operator=(const TraceurGdi&) = delete;
@@ -38,7 +41,11 @@ public:
     void fondTransparent(bool transparent) override;
 
 private:
+    // A stock object selected, through the cache when there is one.
+    void selectionneStock(int stock, DWORD genre);
+
     HDC dc_;
+    vcl::CacheGdi* cache_;
     vcl::Police police_;
     LOGFONTA policeChoisie_{};  // the record police_ was made from
     vcl::Stylo stylo_;

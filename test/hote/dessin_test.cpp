@@ -152,6 +152,78 @@ TEST_F(DessinHote, EtiquetteEnHautAGauche) {
     EXPECT_EQ(compte(51, 0, W, H, blanc), (W - 51) * H);
 }
 
+// The pens and fonts a paint makes are kept for the next paints: a segment
+// and a named point whose colours follow a number are drawn, paint after
+// paint, in the colour of the moment, also when it comes back to one an
+// earlier paint used; the segment goes two pixels wide and back.
+TEST_F(DessinHote, StyleSuiviDePeintureEnPeinture) {
+    const auto affecte = EXPORT_DE(dll, FXAffecteScalaire);
+    const auto traiteMessage = EXPORT_DE(dll, traiteMessageFXParNumero);
+    ASSERT_TRUE(affecte && traiteMessage);
+    const auto n16 = static_cast<std::int16_t>(numero);
+    lignes(("r r\xE9" "el libre\r\nObjet libre r, param\xE8" "tre: 200\r\n" + pointCache("A", "-5", "0") +
+            pointCache("B", "5", "0") +
+            "s segment [AB]\r\nDessin de s: couleur RVB(r, 0, 0)\r\n"
+            "P point de coordonn\xE9" "es (-4,3) dans le rep\xE8" "re Vovi\r\n"
+            "Dessin de P: couleur RVB(0, r, 0)\r\n")
+               .c_str());
+    const auto basculeTraitsEpais = [&] {
+        flatfig::TMessageFigure m;
+        m.message = WM_COMMAND;
+        m.wParam = 117;
+        EXPECT_EQ(traiteMessage(n16, flatfig::versHote(&m)), 1);
+    };
+    // P sits at (70, 40), its name above it to the left.
+    const struct {
+        int rouge;
+        bool epais;
+    } cas[] = {{200, false}, {100, false}, {200, false}, {200, true}, {30, true}, {200, false}};
+    bool epais = false;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "r = " << c.rouge << (c.epais ? ", thick" : ""));
+        if (c.epais != epais) basculeTraitsEpais();
+        epais = c.epais;
+        affecte(n16, "r", c.rouge);
+        tests::pompeMessages();
+        peint();
+        const DWORD segment = static_cast<DWORD>(c.rouge) << 16, point = static_cast<DWORD>(c.rouge) << 8;
+        EXPECT_EQ(compte(150, 90, 151, 110, segment), c.epais ? 2 : 1);
+        EXPECT_EQ(compte(0, 90, W, 110, noir), 0);
+        EXPECT_GT(compte(40, 15, 71, 41, point), 5) << "the mark and the name in the point's colour";
+        for (const auto& autre : cas)
+            if (autre.rouge != c.rouge) {
+                EXPECT_EQ(compte(0, 0, W, H, static_cast<DWORD>(autre.rouge) << 16), 0) << "an earlier pen";
+                EXPECT_EQ(compte(0, 0, W, H, static_cast<DWORD>(autre.rouge) << 8), 0) << "an earlier colour";
+            }
+    }
+}
+
+// More pens in one paint than the painter keeps (30 colours): each segment is
+// still drawn in its own colour, in the first paint and in the next one.
+TEST_F(DessinHote, PlusDeStylosQueLePeintreNEnGarde) {
+    constexpr int n = 30;
+    std::string texte;
+    const auto rougeDe = [](int k) { return 10 + 8 * k; };
+    for (int k = 0; k < n; ++k) {
+        const std::string i = std::to_string(k), y = std::to_string(-4.5 + 0.3 * k);
+        texte += pointCache(("A" + i).c_str(), "-5", y.c_str()) + pointCache(("B" + i).c_str(), "5", y.c_str()) +
+                 "s" + i + " segment [A" + i + "B" + i + "]\r\nDessin de s" + i + ": couleur RVB(" +
+                 std::to_string(rougeDe(k)) + ", 0, 0)\r\n";
+    }
+    lignes(texte.c_str());
+    for (int peinture = 0; peinture < 2; ++peinture) {
+        const auto redessine = EXPORT_DE(dll, FXRedessineBrutal);
+        ASSERT_TRUE(redessine);
+        redessine(static_cast<std::int16_t>(numero));
+        peint();
+        for (int k = 0; k < n; ++k) {
+            const int ligne = static_cast<int>(std::lround(100 - 20 * (-4.5 + 0.3 * k)));
+            EXPECT_EQ(compte(51, ligne, 250, ligne + 1, static_cast<DWORD>(rougeDe(k)) << 16), 199)
+                << "segment " << k << ", paint " << peinture;
+        }
+    }
+}
+
 // Thick lines (menu command 117) draw a segment two pixels wide. The switch
 // is not the figure text's start-with-large-display option: toggling writes
 // no option line, while a text carrying the option starts thick and keeps

@@ -558,4 +558,38 @@ TEST_F(Hote, CreationsEtDestructionsNeLaissentRien) {
     EXPECT_EQ(tests::compteObjetsInterface(), avant) << "every form is destroyed with its figure, and its objects";
 }
 
+// A painted figure holds pens, brushes and fonts from paint to paint: a
+// hundred figures created, painted as a host paints them (twice, the second
+// paint taking what the first made) and destroyed leave the process's
+// objects as they were.
+TEST_F(Hote, FiguresPeintesPuisDetruitesNeLaissentRien) {
+    const auto repeint = EXPORT_DE(dll, FXRepeintFigure);
+    const auto redessine = EXPORT_DE(dll, FXRedessineBrutal);
+    ASSERT_TRUE(repeint && redessine);
+    const char* texte =
+        "Figure Flatfig\r\nr r\xE9" "el libre\r\nObjet libre r, param\xE8" "tre: 2\r\n"
+        "A point de coordonn\xE9" "es (1,2) dans le rep\xE8re Vovi\r\n"
+        "B point de coordonn\xE9" "es (-3,1) dans le rep\xE8re Vovi\r\n"
+        "c cercle de centre A passant par B\r\nDessin de c: rouge, hachures crois\xE9" "es\r\n"
+        "s segment [AB]\r\nDessin de s: couleur RVB(100, 0, 0), tiret\xE9\r\n"
+        "aff affichage du scalaire r (2 d\xE9" "cimales)\r\n";
+    const vcl::ContexteMemoire image(200, 150);
+    const auto cycle = [&] {
+        const std::int16_t n = cree(hote.hwnd(), nullptr, texte, "Nom=Essai");
+        if (n == 0) return false;
+        repeint(n, image.dc());
+        redessine(n);
+        repeint(n, image.dc());
+        detruit(n);
+        return true;
+    };
+    // What the library makes once for its life is not a leak.
+    ASSERT_TRUE(cycle());
+    tests::pompeMessages();
+    const tests::ObjetsInterface avant = tests::compteObjetsInterface();
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(cycle()) << i;
+    tests::pompeMessages();
+    EXPECT_EQ(tests::compteObjetsInterface(), avant) << "the objects a figure's paints kept go with the figure";
+}
+
 }  // namespace
