@@ -1,7 +1,8 @@
 // Time of the space convex hull: 160 random points in a cube (a seeded set of
 // clouds; the few whose hull needs more than 80 faces are refused and timed
-// apart) and the 80 points of a prism over a regular 40-gon. Not a test:
-// prints microseconds per hull.
+// apart) and the 80 points of a prism over a regular 40-gon; and of the
+// section of that prism by an oblique plane, computed as a figure's object
+// (gathering and hull). Not a test: prints microseconds per hull or section.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "volfig/model/VXenveloppe.h"
+#include "volfig/model/VXpolyedres.h"
 
 using volfig::TsolidePolyedre;
 using volfig::Tvecteur;
@@ -74,5 +76,33 @@ int main() {
     flatfig::TnumeroPhrase erreur = 0;
     const double t = microsecondes(*s, prisme, 200, erreur);
     std::printf("hull of a 40-gon prism (80 points): %.1f us (error %d, %d faces)\n", t, erreur, s->nombreFaces);
+
+    // The prism as a figure's object, and its section by an oblique plane.
+    auto f = std::make_unique<volfig::TfigureVolfig>();
+    volfig::placeObjetsDeBase(*f);
+    volfig::creeTableSolides(*f);
+    auto ajoute = [&](flatfig::TgenreObjet genre, volfig::TnumeroConstruction c, std::vector<double> valeurs,
+                      std::vector<std::uint8_t> parents) {
+        flatfig::TnumeroPhrase e = 0;
+        const std::uint8_t o = volfig::ajouteObjet(*f, {genre, c, "", std::move(valeurs), std::move(parents)}, e);
+        f->objets[o].emplacementAnnexe = static_cast<std::uint8_t>(volfig::creeSolidePourObjet(*f, genre));
+        return o;
+    };
+    auto point = [&](double x, double y, double z) { return ajoute(flatfig::TgenreObjet::point, 1, {x, y, z}, {}); };
+    volfig::TargumentsSolide arguments;
+    const auto prismeO = ajoute(flatfig::TgenreObjet::polyedreConvexe, volfig::constructionSolide::prismeRegulier,
+                                {1, 40, 3}, {point(0, 0, 0), point(0, 0, 1), point(5, 0, 0)});
+    volfig::calculeSolide(*f, prismeO, arguments);
+    const auto section = ajoute(flatfig::TgenreObjet::polygoneConvexe, volfig::constructionSolide::section, {},
+                                {prismeO, point(0, 0, 1.5), point(1, 0, 1.6), point(0, 1, 1.4)});
+    constexpr int nombre = 2000;
+    const auto debut = std::chrono::steady_clock::now();
+    for (int i = 0; i < nombre; ++i) volfig::calculeSolide(*f, section, arguments);
+    const auto duree = std::chrono::steady_clock::now() - debut;
+    const auto* polygone = volfig::polyedreDePlace(*f, f->objets[section].emplacementAnnexe);
+    std::printf("section of the 40-gon prism: %.1f us (error %d, %d sides)\n",
+                std::chrono::duration<double, std::micro>(duree).count() / nombre, f->objets[section].phraseErreur,
+                polygone->faces[1].nombreSommets);
+    volfig::libereTableSolides(*f);
     return 0;
 }
