@@ -1,5 +1,6 @@
 #include "volfig/model/VXpolyedres.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -207,15 +208,30 @@ void intersectionPolyedres(TfigureVolfig& f, std::uint8_t objet) {
     }
 }
 
-bool calculeSolide(TfigureVolfig& f, std::uint8_t objet, TargumentsSolide& arguments) {
+void imagePolyedre(TfigureVolfig& f, std::uint8_t objet) {
+    TsolidePolyedre* s = recordDe(f, objet);
+    if (s == nullptr) return echoue(f, objet, erreurStructureSaturee);
+    const TsolidePolyedre* p = recordDe(f, parent1(f, objet));
+    if (p == nullptr || p == s) return echoue(f, objet, erreurPolyedre::antecedentNonValide);
+    const std::uint8_t t = parent2(f, objet);
+    // T1..T12: x' = T1 + T2 x + T3 y + T4 z, and so on; object 1 (the base
+    // frame) is the identity.
+    std::array<double, 13> m{0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    if (t != 1)
+        for (int k = 1; k <= 12; ++k) m[k] = valeur(f, t, k);
+    s->nombreSommets = p->nombreSommets;
+    for (int k = 1; k <= p->nombreSommets; ++k) {
+        const Tvecteur& v = p->sommets[k];
+        s->sommets[k] = {m[1] + m[2] * v.x + m[3] * v.y + m[4] * v.z, m[5] + m[6] * v.x + m[7] * v.y + m[8] * v.z,
+                         m[9] + m[10] * v.x + m[11] * v.y + m[12] * v.z};
+    }
+}
+
+void calculeSolide(TfigureVolfig& f, std::uint8_t objet, TargumentsSolide& arguments) {
     namespace c = constructionSolide;
     TsolidePolyedre* s = recordDe(f, objet);
     const TnumeroConstruction construction = f.objets[objet].construction;
-    if (construction == c::imagePolyedre || construction == c::imagePolygone) return false;
-    if (s == nullptr) {
-        echoue(f, objet, erreurStructureSaturee);
-        return true;
-    }
+    if (s == nullptr) return echoue(f, objet, erreurStructureSaturee);
     f.objets[objet].indefini = 0;
     f.objets[objet].phraseErreur = 0;
     s->essai = s->polygone != 0 && f.placementAleatoire != 0 && f.balayageLieu == 0 ? 1 : 0;
@@ -241,19 +257,20 @@ bool calculeSolide(TfigureVolfig& f, std::uint8_t objet, TargumentsSolide& argum
     case c::section: sectionPolyedre(f, objet); break;
     case c::troncature: tronquePolyedre(f, objet); break;
     case c::intersection: intersectionPolyedres(f, objet); break;
+    case c::imagePolyedre:
+    case c::imagePolygone: imagePolyedre(f, objet); break;
     case c::polygoneRegulier: polygoneRegulier(f, objet); break;
     case c::prismeRegulier:
     case c::pyramideReguliere: prismeOuPyramideRegulier(f, objet); break;
     default: break;  // a given polyhedron or polygon: its list as it stands
     }
-    if (f.objets[objet].indefini != 0) return true;
+    if (f.objets[objet].indefini != 0) return;
     s->centre = centreSommets(*s);
     std::uint8_t& indefini = f.objets[objet].indefini;
     TnumeroPhrase& erreur = f.objets[objet].phraseErreur;
     if (f.objets[objet].genre == TgenreObjet::polygoneConvexe) enveloppePolygone(*s, indefini, erreur);
     else enveloppeConvexe(*s, indefini, erreur);
     if (indefini != 0 && s->sommetsImposes != 0) argumentsImposes(f, objet, *s, erreur, arguments);
-    return true;
 }
 
 }  // namespace volfig

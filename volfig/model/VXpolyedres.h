@@ -47,10 +47,8 @@ struct TargumentsSolide {
 
 // Recomputes a polyhedron or polygon object: gathering, centre, hull. On
 // failure the object's not-computable flag and error phrase are set and,
-// for imposed vertices, the message's texts written into arguments. False
-// (nothing done) for a construction this unit does not compute: the images
-// by a transformation (150, 209) wait for the image of a point.
-bool calculeSolide(TfigureVolfig& f, std::uint8_t objet, TargumentsSolide& arguments);
+// for imposed vertices, the message's texts written into arguments.
+void calculeSolide(TfigureVolfig& f, std::uint8_t objet, TargumentsSolide& arguments);
 
 // The gatherings; each fills the object's record's vertex list or marks the
 // object. The record is the object's own (its side-table slot).
@@ -58,5 +56,7 @@ void reunitSommets(TfigureVolfig& f, std::uint8_t objet);
 void sectionPolyedre(TfigureVolfig& f, std::uint8_t objet);
 void tronquePolyedre(TfigureVolfig& f, std::uint8_t objet);
 void intersectionPolyedres(TfigureVolfig& f, std::uint8_t objet);
+// Parent 1 the solid, parent 2 the transformation (values T1..T12).
+void imagePolyedre(TfigureVolfig& f, std::uint8_t objet);
 
 }  // namespace volfig

@@ -42,7 +42,7 @@ struct FigureSolides : ::testing::Test {
                         std::vector<double> valeurs = {}) {
         const std::uint8_t o = tests::ajoute(*f, genre, construction, "", std::move(valeurs), std::move(parents));
         f->objets[o].emplacementAnnexe = static_cast<std::uint8_t>(volfig::creeSolidePourObjet(*f, genre));
-        EXPECT_TRUE(volfig::calculeSolide(*f, o, arguments));
+        volfig::calculeSolide(*f, o, arguments);
         return o;
     }
     std::uint8_t polyedre(std::vector<std::uint8_t> points) {
@@ -214,9 +214,31 @@ TEST_F(FigureSolides, TropDePoints) {
     const auto section = solide(TgenreObjet::polygoneConvexe, c::section, {prisme, point(0, 0, 1), point(1, 0, 1), point(0, 1, 1)});
     ASSERT_EQ(erreur(section), 0);
     EXPECT_EQ(record(section).faces[1].nombreSommets, 40);
-    // Images wait for the image of a point: not computed here.
-    const auto image = tests::ajoute(*f, TgenreObjet::polyedreConvexe, c::imagePolyedre, "", {}, {prisme, 0});
-    EXPECT_FALSE(volfig::calculeSolide(*f, image, arguments));
+}
+
+TEST_F(FigureSolides, Images) {
+    const auto cubeO = polyedre(cube);
+    // x' = 1 + 2y, y' = -x, z' = 3 + z / 2: volume times |det| = 1.
+    const auto t = tests::ajoute(*f, TgenreObjet::transformation, 1, "t", {1, 0, 2, 0, 0, -1, 0, 0, 3, 0, 0, 0.5});
+    const auto image = solide(TgenreObjet::polyedreConvexe, c::imagePolyedre, {cubeO, t});
+    ASSERT_EQ(erreur(image), 0);
+    const auto& s = record(image);
+    EXPECT_EQ(s.nombreFaces, 6);
+    EXPECT_NEAR(tests::volumeParFaces(s), 1, 1e-12);
+    EXPECT_EQ(s.sommets[8].x, 3);  // H = (1, 1, 1)
+    EXPECT_EQ(s.sommets[8].y, -1);
+    EXPECT_EQ(s.sommets[8].z, 3.5);
+    // The base frame is the identity; a flattening map makes a flat solid.
+    EXPECT_NEAR(tests::volumeParFaces(record(solide(TgenreObjet::polyedreConvexe, c::imagePolyedre, {cubeO, 1}))), 1,
+                1e-12);
+    const auto plat = tests::ajoute(*f, TgenreObjet::transformation, 1, "p", {0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0});
+    EXPECT_EQ(erreur(solide(TgenreObjet::polyedreConvexe, c::imagePolyedre, {cubeO, plat})), 474);
+    // A polygon's image stays a polygon.
+    const auto carre = solide(TgenreObjet::polygoneConvexe, c::polygoneEnveloppe, {cube[0], cube[2], cube[6], cube[4]});
+    const auto imageCarre = solide(TgenreObjet::polygoneConvexe, c::imagePolygone, {carre, t});
+    ASSERT_EQ(erreur(imageCarre), 0);
+    EXPECT_EQ(record(imageCarre).faces[1].nombreSommets, 4);
+    EXPECT_NEAR(airePolygone(record(imageCarre)), 2, 1e-12);
 }
 
 // The volume of {x in [0,1]^3 : n.x <= t} by inclusion and exclusion over the
