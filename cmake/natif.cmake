@@ -35,6 +35,9 @@ target_link_libraries(FXmachine_bench PRIVATE flatfig_coeur)
 # The interpreter's: install of a 250-line figure text (same tree, target FXexeTex_bench).
 add_executable(FXexeTex_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/FXexeTex_bench.cpp)
 target_link_libraries(FXexeTex_bench PRIVATE flatfig_coeur)
+# The space hull's (same tree, target VXenveloppe_bench).
+add_executable(VXenveloppe_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/VXenveloppe_bench.cpp)
+target_link_libraries(VXenveloppe_bench PRIVATE volfig_coeur)
 
 if(FIGURES_FUZZ)
   # Run on demand, for example:
@@ -62,6 +65,10 @@ if(FIGURES_FUZZ)
   add_executable(VXreconnaissance_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/VXreconnaissance_fuzz.cpp)
   target_link_libraries(VXreconnaissance_fuzz PRIVATE volfig_coeur)
   target_link_options(VXreconnaissance_fuzz PRIVATE -fsanitize=fuzzer)
+  #   build/fuzz/bin/VXenveloppe_fuzz -max_total_time=60 test/fuzz/corpus/VXenveloppe
+  add_executable(VXenveloppe_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/VXenveloppe_fuzz.cpp)
+  target_link_libraries(VXenveloppe_fuzz PRIVATE volfig_coeur)
+  target_link_options(VXenveloppe_fuzz PRIVATE -fsanitize=fuzzer)
   return()
 endif()
 
