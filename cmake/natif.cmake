@@ -35,6 +35,9 @@ target_link_libraries(FXmachine_bench PRIVATE flatfig_coeur)
 # The interpreter's: install of a 250-line figure text (same tree, target FXexeTex_bench).
 add_executable(FXexeTex_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/FXexeTex_bench.cpp)
 target_link_libraries(FXexeTex_bench PRIVATE flatfig_coeur)
+# The space formula compiler's (same tree, target VXcompilateurFormules_bench).
+add_executable(VXcompilateurFormules_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/VXcompilateurFormules_bench.cpp)
+target_link_libraries(VXcompilateurFormules_bench PRIVATE volfig_coeur)
 
 if(FIGURES_FUZZ)
   # Run on demand, for example:
@@ -62,6 +65,10 @@ if(FIGURES_FUZZ)
   add_executable(VXreconnaissance_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/VXreconnaissance_fuzz.cpp)
   target_link_libraries(VXreconnaissance_fuzz PRIVATE volfig_coeur)
   target_link_options(VXreconnaissance_fuzz PRIVATE -fsanitize=fuzzer)
+  #   build/fuzz/bin/VXcompilateurFormules_fuzz -max_total_time=60 test/fuzz/corpus/VXcompilateurFormules
+  add_executable(VXcompilateurFormules_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/VXcompilateurFormules_fuzz.cpp)
+  target_link_libraries(VXcompilateurFormules_fuzz PRIVATE volfig_coeur)
+  target_link_options(VXcompilateurFormules_fuzz PRIVATE -fsanitize=fuzzer)
   return()
 endif()
 
