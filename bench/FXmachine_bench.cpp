@@ -5,12 +5,12 @@
 // and the ratio of the machine to the hand-written formula.
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 
 #include "commun/FXenteteProgramme.h"
+#include "bench/Chronometre.h"
 #include "commun/FXmachine.h"
 
 using namespace flatfig;
@@ -35,14 +35,6 @@ struct Point {
     const double m = std::max(std::log(std::exp(s)), s);
     const double module = std::hypot(x * x - 1, 2 * x);
     return scalaire * petit + m + module * module * module;
-}
-
-template <typename F>
-double nanosecondesParAppel(int nombre, F&& f) {
-    const auto debut = std::chrono::steady_clock::now();
-    for (int i = 0; i < nombre; ++i) f(i);
-    const auto duree = std::chrono::steady_clock::now() - debut;
-    return std::chrono::duration<double, std::nano>(duree).count() / nombre;
 }
 
 // Loads a program (head for a real function of x, then the instructions).
@@ -114,7 +106,7 @@ int main() {
     constexpr int nombreExecutions = 1000000;
     int echecs = 0;
     double somme = 0;
-    const double ns = nanosecondesParAppel(nombreExecutions, [&](int i) {
+    const double ns = banc::nanosecondesParAppel(nombreExecutions, [&](int i) {
         programme.registres[registrePremierArgument] = (i % 1000) * 0.001;
         std::uint8_t erreur = 0;
         executeProgramme(programme, erreur, sansAppel);
@@ -122,7 +114,7 @@ int main() {
         somme += programme.registres[registreResultat];
     });
     double sommeEcrite = 0;
-    const double nsEcrite = nanosecondesParAppel(nombreExecutions, [&](int i) {
+    const double nsEcrite = banc::nanosecondesParAppel(nombreExecutions, [&](int i) {
         sommeEcrite += formuleEcrite((i % 1000) * 0.001, {0, 1}, {3, 5}, 0.7);
     });
     std::printf("%.1f ns per run of 30 instructions (%d failed runs, checksum %.9g)\n", ns, echecs, somme);
@@ -146,7 +138,7 @@ int main() {
         return 1;
     }
     int echecsSimples = 0;
-    const double nsSimples = nanosecondesParAppel(nombreExecutions, [&](int i) {
+    const double nsSimples = banc::nanosecondesParAppel(nombreExecutions, [&](int i) {
         simple.registres[registrePremierArgument] = (i % 1000) * 0.001;
         std::uint8_t erreur = 0;
         executeProgramme(simple, erreur, sansAppel);

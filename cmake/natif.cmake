@@ -38,6 +38,9 @@ target_link_libraries(FXexeTex_bench PRIVATE flatfig_coeur)
 # The space hull's (same tree, target VXenveloppe_bench).
 add_executable(VXenveloppe_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/VXenveloppe_bench.cpp)
 target_link_libraries(VXenveloppe_bench PRIVATE volfig_coeur)
+# The space formula compiler's (same tree, target VXcompilateurFormules_bench).
+add_executable(VXcompilateurFormules_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/VXcompilateurFormules_bench.cpp)
+target_link_libraries(VXcompilateurFormules_bench PRIVATE volfig_coeur)
 
 if(FIGURES_FUZZ)
   # Run on demand, for example:
@@ -69,6 +72,10 @@ if(FIGURES_FUZZ)
   add_executable(VXenveloppe_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/VXenveloppe_fuzz.cpp)
   target_link_libraries(VXenveloppe_fuzz PRIVATE volfig_coeur)
   target_link_options(VXenveloppe_fuzz PRIVATE -fsanitize=fuzzer)
+  #   build/fuzz/bin/VXcompilateurFormules_fuzz -max_total_time=60 test/fuzz/corpus/VXcompilateurFormules
+  add_executable(VXcompilateurFormules_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/VXcompilateurFormules_fuzz.cpp)
+  target_link_libraries(VXcompilateurFormules_fuzz PRIVATE volfig_coeur)
+  target_link_options(VXcompilateurFormules_fuzz PRIVATE -fsanitize=fuzzer)
   return()
 endif()
 

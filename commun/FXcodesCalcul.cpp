@@ -1,5 +1,6 @@
 #include "commun/FXcodesCalcul.h"
 
+#include <algorithm>
 #include <array>
 
 namespace flatfig {
@@ -45,8 +46,6 @@ constexpr std::array<Tnom, 37> nomsDecodes{{
     {">=", codes::superieurOuEgal, true}, {"<>", codes::different, true}, {"vec", codes::vecDeuxPoints, true},
     {"rac", codes::rac, true},
 }};
-
-constexpr std::size_t longueurEncodee = 80;
 
 char minuscule(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -182,10 +181,10 @@ bool estLettreCalcul(std::uint8_t c) {
            c == codes::termeAvantPrecedent;
 }
 
-void codeNomsCalcul(Chaine255& texte, std::size_t capacite) {
-    // The search runs in a lower-cased copy of the first 80 characters; every
+void codeNomsCalcul(Chaine255& texte, std::size_t capacite, std::size_t longueurCodee) {
+    // The search runs in a lower-cased copy of the characters coded; every
     // edit is made in both so that positions stay aligned.
-    ChaineCourte<longueurEncodee> copie(texte.vue());
+    Chaine255 copie(texte.vue().substr(0, std::min(longueurCodee, texte.size())));
     for (std::size_t i = 0; i < copie.size(); ++i) copie[i] = minuscule(copie[i]);
     for (const Tnom& n : nomsEncodes) {
         const char code[1] = {static_cast<char>(n.code)};

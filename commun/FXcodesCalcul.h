@@ -38,9 +38,11 @@ bool estCodeFonction(std::uint8_t c);
 // True for 'A'..'Z', 'a'..'z' and the terms 251, 252 the compiler reads as letters.
 bool estLettreCalcul(std::uint8_t c);
 
-// Names to codes, in place, within the first 80 characters; a name encoded
-// only before "(" stops at its first occurrence without "(".
-void codeNomsCalcul(Chaine255& texte, std::size_t capacite = 255);
+// Names to codes, in place, within the first `longueurCodee` characters
+// (80 for the plane engine, whose compiler refuses anything longer); a name
+// encoded only before "(" stops at its first occurrence without "(".
+inline constexpr std::size_t longueurCodeePlan = 80;
+void codeNomsCalcul(Chaine255& texte, std::size_t capacite = 255, std::size_t longueurCodee = longueurCodeePlan);
 // Codes to names, in place; insertions are cut at the capacity.
 void decodeNomsCalcul(Chaine255& texte, std::size_t capacite = 255);
 // "²" to "^2".

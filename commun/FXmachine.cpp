@@ -574,11 +574,16 @@ void executeOperation(TprogrammeCalcul& p, std::uint8_t& erreur, bool vecteursAd
 // Whether the instructions from position `debut` fill the program exactly,
 // each one known and whole, with its registers inside the register file and
 // its call slot among the f objects of the head. Positions are 1-based.
-bool instructionsValides(std::span<const std::uint8_t> programme, std::size_t debut, int nombreObjets) {
+bool instructionsValides(std::span<const std::uint8_t> programme, std::size_t debut, int nombreObjets,
+                         const TformatProgramme& format) {
     const std::size_t fin = programme.size();
     const auto octet = [&](std::size_t position) { return programme[position - 1]; };
-    const auto registreAdmis = [](int registre, Forme forme) {
-        return forme == rien || registre + forme - 1 <= dernierRegistre;
+    const auto registresPris = [&](Forme forme, Famille famille) {
+        return forme == paire && famille == vectorielle ? static_cast<int>(format.registresVecteur)
+                                                        : static_cast<int>(forme);
+    };
+    const auto registreAdmisDe = [&](int registre, Forme forme, Famille famille) {
+        return forme == rien || registre + registresPris(forme, famille) - 1 <= dernierRegistre;
     };
     std::size_t position = debut;
     while (position < fin) {
@@ -586,18 +591,20 @@ bool instructionsValides(std::span<const std::uint8_t> programme, std::size_t de
         if (code >= premierCodeAppel && code <= dernierCodeAppel) {
             if (code - 200 > nombreObjets || position + 2 > fin) return false;
             const int nombre = octet(position + 2);
-            if (nombre < 1 || nombre > 3 || position + 2 + nombre > fin || !registreAdmis(octet(position + 1), paire))
+            if (nombre < 1 || nombre > 3 || position + 2 + nombre > fin ||
+                octet(position + 1) + format.registresResultatAppel - 1 > dernierRegistre)
                 return false;
             for (int i = 1; i <= nombre; ++i)
-                if (!registreAdmis(octet(position + 2 + i), reel)) return false;
+                if (!registreAdmisDe(octet(position + 2 + i), reel, reelle)) return false;
             position += 3 + nombre;
             continue;
         }
         const Toperation& op = operationsParCode[code];
         const int operandes = operandesDe(code);
         if (op.famille == inconnue || position + 1 + operandes > fin) return false;
-        if (!registreAdmis(octet(position + 1), op.resultat) || !registreAdmis(octet(position + 2), op.a) ||
-            (op.b != rien && !registreAdmis(octet(position + 3), op.b)))
+        if (!registreAdmisDe(octet(position + 1), op.resultat, op.famille) ||
+            !registreAdmisDe(octet(position + 2), op.a, op.famille) ||
+            (op.b != rien && !registreAdmisDe(octet(position + 3), op.b, op.famille)))
             return false;
         position += 2 + operandes;
     }
@@ -756,6 +763,40 @@ bool executeInstructions(TprogrammeCalcul& p, std::uint8_t& erreur, const Tresol
     p.position = static_cast<std::uint8_t>(position);
     return true;
 }
+
+// The real and complex operations of a program from `position` on, for an
+// engine's own loop; it stops at a vector operation or a call, which are the
+// engine's. The registers of each instruction are checked: the position comes
+// from the engine's loop, not from this machine's walk.
+int pasReelsOuComplexes(TprogrammeCalcul& p, int position) {
+    double* const registres = p.registres.data();
+    DernierResultat dernier;
+    const int fin = p.fin;
+    while (position < fin) {
+        const std::uint8_t* const o = p.code.data() + position + 1;
+        switch (p.code[static_cast<std::size_t>(position)]) {
+#define FX_PAS(c)                                                                   \
+    case c:                                                                         \
+        if constexpr (operationsParCode[c].famille == vectorielle) {                \
+            return position;                                                        \
+        } else {                                                                    \
+            constexpr Toperation op = operationsParCode[c];                         \
+            if (position + 1 + operandesDe(c) > fin ||                              \
+                o[0] + std::max<int>(op.resultat, 1) - 1 > dernierRegistre ||       \
+                o[1] + op.a - 1 > dernierRegistre ||                                \
+                (op.b != rien && o[2] + op.b - 1 > dernierRegistre))                \
+                return 0;                                                           \
+            if (!executeCode<c>(registres, o, dernier)) return 0;                   \
+            position += 2 + operandesDe(c);                                         \
+            continue;                                                               \
+        }
+            FX_OPERATIONS(FX_PAS)
+#undef FX_PAS
+            default: return position;
+        }
+    }
+    return position;
+}
 #undef FX_OPERATIONS
 
 }  // namespace
@@ -766,6 +807,11 @@ void initialiseRegistres(TprogrammeCalcul& programme) {
 }
 
 bool chargeProgramme(TprogrammeCalcul& programme, const std::uint8_t* octets, std::size_t longueur) {
+    return chargeProgramme(programme, octets, longueur, formatProgrammePlan);
+}
+
+bool chargeProgramme(TprogrammeCalcul& programme, const std::uint8_t* octets, std::size_t longueur,
+                     const TformatProgramme& format) {
     if (octets == nullptr || longueur < 4 || longueur > static_cast<std::size_t>(tailleZoneCode)) return false;
     const std::span<const std::uint8_t> lu(octets, longueur);
     // A 4-byte program without instruction may name more parents or variables
@@ -773,7 +819,7 @@ bool chargeProgramme(TprogrammeCalcul& programme, const std::uint8_t* octets, st
     const std::size_t debut = positionPremiereInstruction(lu);
     if (longueur > longueurProgrammeSansInstruction) {
         TenteteProgramme entete;
-        if (!litEnteteProgramme(lu, entete) || !instructionsValides(lu, debut, entete.nombreObjets)) return false;
+        if (!litEnteteProgramme(lu, entete) || !instructionsValides(lu, debut, entete.nombreObjets, format)) return false;
     }
     std::copy_n(octets, longueur, programme.code.octets_.begin() + 1);
     programme.code.chargement_++;
@@ -828,6 +874,11 @@ void executeInstruction(TprogrammeCalcul& programme, std::uint8_t& erreur) {
 void executeInstructionScalaire(TprogrammeCalcul& programme, std::uint8_t& erreur) {
     const SuiviFautes suivi;
     executeOperation(programme, erreur, false);
+}
+
+int pasMachineCalcul(TprogrammeCalcul& programme, int position) {
+    if (position < 1 || position > programme.fin) return 0;
+    return pasReelsOuComplexes(programme, position);
 }
 
 int nombreOperandes(std::uint8_t codeOperation) { return operandesDe(codeOperation); }

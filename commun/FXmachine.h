@@ -32,8 +32,19 @@ inline constexpr int registreUniteImaginaire = 81;  // 81, 82 = (0, 1)
 inline constexpr int premierCodeAppel = 201;
 inline constexpr int dernierCodeAppel = 226;
 
+// How an engine lays its values out in registers, for the check of a program
+// at load: the registers a point or a vector takes (a complex number takes
+// two in both engines) and the registers a call instruction writes.
+struct TformatProgramme {
+    std::uint8_t registresVecteur = 2;
+    std::uint8_t registresResultatAppel = 2;
+};
+inline constexpr TformatProgramme formatProgrammePlan{2, 2};
+inline constexpr TformatProgramme formatProgrammeEspace{3, 1};
+
 struct TprogrammeCalcul;
-bool chargeProgramme(TprogrammeCalcul& programme, const std::uint8_t* octets, std::size_t longueur);
+bool chargeProgramme(TprogrammeCalcul& programme, const std::uint8_t* octets, std::size_t longueur,
+                     const TformatProgramme& format);
 void dechargeProgramme(TprogrammeCalcul& programme);
 
 // A byte of a program that everyone reads and only chargeProgramme writes:
@@ -43,7 +54,7 @@ public:
     constexpr operator std::uint8_t() const { return valeur_; }
 
 private:
-    friend bool chargeProgramme(TprogrammeCalcul&, const std::uint8_t*, std::size_t);
+    friend bool chargeProgramme(TprogrammeCalcul&, const std::uint8_t*, std::size_t, const TformatProgramme&);
     friend void dechargeProgramme(TprogrammeCalcul&);
     std::uint8_t valeur_ = 0;
 };
@@ -61,7 +72,7 @@ public:
     constexpr std::uint32_t chargement() const { return chargement_; }
 
 private:
-    friend bool chargeProgramme(TprogrammeCalcul&, const std::uint8_t*, std::size_t);
+    friend bool chargeProgramme(TprogrammeCalcul&, const std::uint8_t*, std::size_t, const TformatProgramme&);
     friend void dechargeProgramme(TprogrammeCalcul&);
     std::array<std::uint8_t, tailleZoneCode + 1> octets_{};
     std::uint32_t chargement_ = 0;
@@ -102,6 +113,7 @@ void initialiseRegistres(TprogrammeCalcul& programme);
 // arguments and a slot the head names. False, and nothing written, for no
 // bytes, a length outside 4..200 or a program failing that check. The 4-byte
 // form of a formula without instruction is taken whatever its counts say.
+// Without a format, the plane engine's layout.
 bool chargeProgramme(TprogrammeCalcul& programme, const std::uint8_t* octets, std::size_t longueur);
 // Empties the program: nothing runs until the next chargeProgramme.
 void dechargeProgramme(TprogrammeCalcul& programme);
@@ -129,6 +141,16 @@ void executeProgramme(TprogrammeCalcul& programme, std::uint8_t& erreur, const T
 void executeInstruction(TprogrammeCalcul& programme, std::uint8_t& erreur);
 // The same for the real and complex operations only; any other opcode fails.
 void executeInstructionScalaire(TprogrammeCalcul& programme, std::uint8_t& erreur);
+
+// The machine's steps for an engine that runs its own loop: from the
+// instruction at `position` (its opcode, 1-based) of a loaded program, the
+// real and complex operations one after the other, as the run loop makes
+// them, without setting the floating-point environment aside (the caller's
+// run holds a SuiviFautes), up to the end of the program or the first
+// instruction that is not one of them (a vector operation, a call). Answers
+// the position where it stopped, or 0 when an operation failed or an
+// instruction lies outside the program or the registers.
+int pasMachineCalcul(TprogrammeCalcul& programme, int position);
 
 // Number of operand registers of an operation opcode: 0, 1 or 2.
 int nombreOperandes(std::uint8_t codeOperation);

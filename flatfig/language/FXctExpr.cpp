@@ -12,6 +12,8 @@
 #include "flatfig/catalogues/FXerreurs.h"
 #include "commun/FXcodesCalcul.h"
 #include "commun/FXenteteProgramme.h"
+#include "commun/FXlisteInstructions.h"
+#include "commun/FXanalyseFormule.h"
 #include "commun/FXmachine.h"
 #include "commun/baseProc.h"
 
@@ -30,7 +32,6 @@ using u8 = std::uint8_t;
 constexpr TnumeroPhrase erreurAvertissementMax = 516;
 constexpr TnumeroPhrase erreurAntecedentNonValide = 421;
 constexpr TnumeroPhrase erreurTropDeVariables = 545;
-constexpr TnumeroPhrase erreurTropDeConstantes = 549;
 constexpr TnumeroPhrase erreurOubliMajusculeY = 552;
 constexpr TnumeroPhrase erreurPasVectorielle = 554;
 constexpr TnumeroPhrase erreurArgumentSansParentheses = 564;
@@ -39,9 +40,6 @@ constexpr TnumeroPhrase erreurSuiteNMoins2 = 567;
 constexpr TnumeroPhrase erreurEcrireVec = 568;
 constexpr TnumeroPhrase erreurOperationNonDefinie = 569;
 constexpr TnumeroPhrase erreurTypes = 570;
-constexpr TnumeroPhrase erreurAmbiguFois = 571;
-constexpr TnumeroPhrase erreurAmbiguDivise = 572;
-constexpr TnumeroPhrase erreurAmbiguPuissance = 573;
 constexpr TnumeroPhrase erreurRelationArgument = 574;
 constexpr TnumeroPhrase erreurMuSansRelation = 575;
 constexpr TnumeroPhrase erreurVecteurMalEcrit = 576;
@@ -52,7 +50,6 @@ constexpr TnumeroPhrase erreurParentheses = 646;
 constexpr TnumeroPhrase erreurVirguleManquante3 = 649;
 
 bool bloquant(TnumeroPhrase erreur) { return erreur > erreurAvertissementMax; }
-bool estChiffre(u8 c) { return c >= '0' && c <= '9'; }
 bool estMajuscule(u8 c) { return c >= 'A' && c <= 'Z'; }
 u8 octet(char c) { return static_cast<u8>(c); }
 
@@ -134,14 +131,6 @@ bool lettreDeGenre(const TexpressionCompilee& e, u8 c, G genre) {
 
 // ------------------------------------------------------------ the back half
 
-struct Tinstruction {
-    u8 opcode = 0;
-    u8 destination = 0;
-    G genre = G::reel;
-    u8 nombreArguments = 0;
-    std::array<u8, 3> arguments{};
-};
-
 struct TsousExpression {
     u8 registre = 0;
     G genre = G::reel;
@@ -149,11 +138,15 @@ struct TsousExpression {
     u8 registreDroit = 0;
 };
 
-bool estRegistreConstant(u8 r) { return r >= premierRegistreConstante && r <= dernierRegistreConstante; }
+// The plane layout: points, vectors and complex numbers take two registers;
+// literal numbers take 13..28, and 29..40 are left for folded results; a
+// call writes a pair whatever its kind, so two registers are kept free after
+// every destination.
+constexpr TformatCompilation formatPlan = formatCompilation(2, 2, dernierRegistre, 28);
 
 class Compilateur {
 public:
-    Compilateur(TexpressionCompilee& e, TnumeroPhrase& erreur) : e_(e), erreur_(erreur) {}
+    Compilateur(TexpressionCompilee& e, TnumeroPhrase& erreur) : e_(e), erreur_(erreur), liste_(formatPlan, constantes_) {}
 
     // The whole text, of at most `limite` characters; false on an error.
     bool compile(std::string_view texte, std::size_t limite, TsousExpression& r) {
@@ -164,12 +157,16 @@ public:
         dependants_.set(4);
         dependants_.set(5);
         sous(texte, r, limite);
+        rendConstantes();
         return !bloquant(erreur_);
     }
 
-    void optimise(TsousExpression& racine);
+    void optimise(TsousExpression& racine) {
+        liste_.optimise(racine.registre, erreur_);
+        rendConstantes();
+    }
     bool ecritProgramme(u8 registreRacine);
-    int nombreInstructions() const { return nombre_; }
+    int nombreInstructions() const { return liste_.nombre(); }
 
 private:
     void sous(std::string_view t, TsousExpression& r,
@@ -185,12 +182,17 @@ private:
         erreur_ = n;
         return false;
     }
-    u8 ajouteConstante(double v);
+    u8 ajouteConstante(double v) { return liste_.ajouteConstante(v, erreur_); }
     // A new instruction; 0 when the work form or the registers are full.
-    u8 nouvelle(u8 opcode, G genre, std::initializer_list<u8> arguments);
-    void supprimeInstruction(int i, u8 remplacement);
-    void supprimeConstante(u8 r);
-    bool estLue(u8 r) const;
+    u8 nouvelle(u8 opcode, G genre, std::initializer_list<u8> arguments) {
+        return liste_.ajoute(opcode, genre, arguments, erreur_);
+    }
+    double constante(u8 r) const { return constantes_.valeur(r); }
+    // The record holds the constants as the figure's code store reads them.
+    void rendConstantes() {
+        e_.constantes = constantes_.valeurs;
+        e_.dernierRegistreConstant = constantes_.dernierRegistre;
+    }
     bool depend(u8 r) const { return modeEquationDroite && dependants_.test(r); }
     void marqueDependant(u8 r) {
         if (modeEquationDroite) dependants_.set(r);
@@ -204,172 +206,10 @@ private:
 
     TexpressionCompilee& e_;
     TnumeroPhrase& erreur_;
-    std::array<Tinstruction, nombreMaxInstructions> instructions_{};
-    int nombre_ = 0;
-    int compteur_ = premierRegistreTemporaire - 1;
+    TconstantesFormule constantes_;
+    TlisteInstructions liste_;
     std::bitset<256> dependants_;
 };
-
-u8 Compilateur::ajouteConstante(double v) {
-    for (int r = premierRegistreConstante; r <= e_.dernierRegistreConstant; ++r)
-        if (e_.constantes[static_cast<std::size_t>(r - premierRegistreConstante)] == v) return static_cast<u8>(r);
-    // Literal numbers take 13..28; 29..40 are left for folded results.
-    if (e_.dernierRegistreConstant + 1 > 28) {
-        echec(erreurTropDeConstantes);
-        return 0;
-    }
-    ++e_.dernierRegistreConstant;
-    e_.constantes[static_cast<std::size_t>(e_.dernierRegistreConstant - premierRegistreConstante)] = v;
-    return e_.dernierRegistreConstant;
-}
-
-u8 Compilateur::nouvelle(u8 opcode, G genre, std::initializer_list<u8> arguments) {
-    if (nombre_ >= nombreMaxInstructions) {
-        echec(erreurTropDeVariables);
-        return 0;
-    }
-    const int destination = compteur_ + 1;
-    // Calls and conversions write a pair whatever their kind: the register
-    // after the destination must exist too.
-    if (destination + 1 > dernierRegistre) {
-        echec(erreurTropDeVariables);
-        return 0;
-    }
-    Tinstruction& in = instructions_[static_cast<std::size_t>(nombre_++)];
-    in.opcode = opcode;
-    in.destination = static_cast<u8>(destination);
-    in.genre = genre;
-    in.nombreArguments = static_cast<u8>(arguments.size());
-    std::size_t i = 0;
-    for (const u8 a : arguments) in.arguments[i++] = a;
-    compteur_ = destination + std::max(tailleGenre(genre), 1) - 1;
-    return in.destination;
-}
-
-bool Compilateur::estLue(u8 r) const {
-    for (int i = 0; i < nombre_; ++i) {
-        const Tinstruction& in = instructions_[static_cast<std::size_t>(i)];
-        for (int k = 0; k < in.nombreArguments; ++k)
-            if (in.arguments[static_cast<std::size_t>(k)] == r) return true;
-    }
-    return false;
-}
-
-// Removes instruction i; its readers read `remplacement` instead, and every
-// temporary register above its destination moves down by its width. A reader
-// of the second register of a pair (the call of a function of C into C reads
-// both parts of its argument) reads the second register of the replacement.
-void Compilateur::supprimeInstruction(int i, u8 remplacement) {
-    const Tinstruction supprimee = instructions_[static_cast<std::size_t>(i)];
-    const int largeur = std::max(tailleGenre(supprimee.genre), 1);
-    const int finSupprimee = supprimee.destination + largeur;
-    for (int j = i; j + 1 < nombre_; ++j) instructions_[static_cast<std::size_t>(j)] = instructions_[static_cast<std::size_t>(j + 1)];
-    --nombre_;
-    for (int j = 0; j < nombre_; ++j) {
-        Tinstruction& in = instructions_[static_cast<std::size_t>(j)];
-        if (in.destination > supprimee.destination) in.destination = static_cast<u8>(in.destination - largeur);
-        for (int k = 0; k < in.nombreArguments; ++k) {
-            u8& a = in.arguments[static_cast<std::size_t>(k)];
-            if (a >= supprimee.destination && a < finSupprimee)
-                a = static_cast<u8>(remplacement + (a - supprimee.destination));
-            else if (a > supprimee.destination)
-                a = static_cast<u8>(a - largeur);
-        }
-    }
-    compteur_ -= largeur;
-}
-
-void Compilateur::supprimeConstante(u8 r) {
-    for (int s = r; s < e_.dernierRegistreConstant; ++s)
-        e_.constantes[static_cast<std::size_t>(s - premierRegistreConstante)] =
-            e_.constantes[static_cast<std::size_t>(s + 1 - premierRegistreConstante)];
-    for (int j = 0; j < nombre_; ++j) {
-        Tinstruction& in = instructions_[static_cast<std::size_t>(j)];
-        for (int k = 0; k < in.nombreArguments; ++k) {
-            u8& a = in.arguments[static_cast<std::size_t>(k)];
-            if (a > r && a <= dernierRegistreConstante) --a;
-        }
-    }
-    --e_.dernierRegistreConstant;
-}
-
-// Operations the compiler may run at compile time: the real ones of the
-// machine. Conversions to complex (78, 94) and the argument of a real (79)
-// stay in the program, so a constant made complex keeps its kind.
-bool estRepliable(u8 op) {
-    return (op >= 1 && op <= 6) || (op >= 11 && op <= 27) || (op >= 31 && op <= 48) || op == 80 || op == 81;
-}
-
-void Compilateur::optimise(TsousExpression& racine) {
-    // Repeated instructions: the first one is read in place of the others.
-    for (int i = 0; i < nombre_; ++i) {
-        for (int j = i + 1; j < nombre_;) {
-            const Tinstruction& a = instructions_[static_cast<std::size_t>(i)];
-            const Tinstruction& b = instructions_[static_cast<std::size_t>(j)];
-            bool egales = a.opcode == b.opcode && a.genre == b.genre && a.nombreArguments == b.nombreArguments;
-            for (int k = 0; egales && k < a.nombreArguments; ++k)
-                egales = a.arguments[static_cast<std::size_t>(k)] == b.arguments[static_cast<std::size_t>(k)];
-            if (egales)
-                supprimeInstruction(j, a.destination);
-            else
-                ++j;
-        }
-    }
-    // Constant instructions, in order: children come first, so one walk folds
-    // every constant subtree.
-    for (int i = 0; i < nombre_;) {
-        const Tinstruction in = instructions_[static_cast<std::size_t>(i)];
-        bool constante = in.opcode <= 150 && estRepliable(in.opcode) && in.nombreArguments >= 1;
-        for (int k = 0; constante && k < in.nombreArguments; ++k)
-            constante = estRegistreConstant(in.arguments[static_cast<std::size_t>(k)]);
-        if (!constante) {
-            ++i;
-            continue;
-        }
-        auto valeur = [&](int k) {
-            return e_.constantes[static_cast<std::size_t>(in.arguments[static_cast<std::size_t>(k)] - premierRegistreConstante)];
-        };
-        double v = 0;
-        u8 faute = 0;
-        if (in.nombreArguments == 1)
-            opereUnaire(in.opcode, v, faute, valeur(0));
-        else
-            opereBinaire(in.opcode, v, faute, valeur(0), valeur(1));
-        if (faute != 0) {
-            echec(erreurCalculImpossible);
-            return;
-        }
-        if (nombre_ == 1) {
-            nombre_ = 0;
-            e_.constantes[0] = v;
-            e_.dernierRegistreConstant = premierRegistreConstante;
-            racine.registre = premierRegistreConstante;
-            return;
-        }
-        if (e_.dernierRegistreConstant + 1 > dernierRegistreConstante) {
-            echec(erreurTropDeConstantes);
-            return;
-        }
-        ++e_.dernierRegistreConstant;
-        e_.constantes[static_cast<std::size_t>(e_.dernierRegistreConstant - premierRegistreConstante)] = v;
-        supprimeInstruction(i, e_.dernierRegistreConstant);
-        for (int r = e_.dernierRegistreConstant - 1; r >= premierRegistreConstante; --r)
-            if (!estLue(static_cast<u8>(r))) supprimeConstante(static_cast<u8>(r));
-    }
-    if (nombre_ == 0) {
-        // No instruction: the value is a constant, a variable, an object or i.
-        if (estRegistreConstant(racine.registre)) {
-            e_.constantes[0] = e_.constantes[static_cast<std::size_t>(racine.registre - premierRegistreConstante)];
-            e_.dernierRegistreConstant = premierRegistreConstante;
-            racine.registre = premierRegistreConstante;
-        } else {
-            e_.dernierRegistreConstant = 12;
-        }
-        return;
-    }
-    for (int r = e_.dernierRegistreConstant; r >= premierRegistreConstante; --r)
-        if (!estLue(static_cast<u8>(r))) supprimeConstante(static_cast<u8>(r));
-}
 
 bool Compilateur::ecritProgramme(u8 registreRacine) {
     TenteteProgramme entete;
@@ -378,41 +218,10 @@ bool Compilateur::ecritProgramme(u8 registreRacine) {
     entete.nombreVariables = e_.nombreVariables;
     for (int k = 0; k < e_.nombreObjets; ++k) entete.objets[static_cast<std::size_t>(k)] = e_.objetsReferences[static_cast<std::size_t>(k)];
     for (int v = 0; v < e_.nombreVariables; ++v) entete.genresVariables[static_cast<std::size_t>(v)] = e_.genresVariables[static_cast<std::size_t>(v)];
-    const std::span<u8> sortie(e_.programme.data(), static_cast<std::size_t>(tailleZoneCode));
-    std::size_t n = 0;
-    if (nombre_ == 0) {
-        const u8 operande = e_.nombreObjets > 0 ? e_.objetsReferences[0] : static_cast<u8>(registreRacine - 3);
-        n = ecritProgrammeSansInstruction(entete, operande, sortie);
-    } else {
-        n = ecritEnteteProgramme(entete, sortie);
-        if (n == 0) return echec(erreurTropDeVariables);
-        for (int i = 0; i < nombre_; ++i) {
-            const Tinstruction& in = instructions_[static_cast<std::size_t>(i)];
-            const bool appel = in.opcode > 200;
-            const std::size_t taille = 2u + (appel ? 1u : 0u) + in.nombreArguments;
-            // The run-time code area holds 200 bytes: a longer program is refused.
-            if (n + taille > static_cast<std::size_t>(tailleZoneCode)) return echec(erreurTropDeVariables);
-            sortie[n++] = in.opcode;
-            sortie[n++] = i + 1 == nombre_ ? static_cast<u8>(registreResultat) : in.destination;
-            if (appel) sortie[n++] = in.nombreArguments;
-            for (int k = 0; k < in.nombreArguments; ++k) sortie[n++] = in.arguments[static_cast<std::size_t>(k)];
-        }
-    }
-    if (n == 0) return echec(erreurTropDeVariables);
+    const std::size_t n = liste_.ecrit(entete, registreRacine, e_.programme, erreur_);
+    if (n == 0) return false;
     e_.longueurProgramme = static_cast<u8>(n);
     return true;
-}
-
-// Position of the comma at depth 0 furthest right, or npos.
-std::size_t derniereVirgule(std::string_view t) {
-    int profondeur = 0;
-    std::size_t p = std::string_view::npos;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '(') ++profondeur;
-        else if (t[i] == ')') --profondeur;
-        else if (t[i] == ',' && profondeur == 0) p = i;
-    }
-    return p;
 }
 
 std::string_view interieur(std::string_view t) { return t.substr(2, t.size() - 3); }
@@ -503,11 +312,7 @@ void Compilateur::operation(std::string_view t, std::size_t p, u8 op, TsousExpre
     if (bloquant(erreur_)) return;
     sous(t.substr(p + 1), d);
     if (bloquant(erreur_)) return;
-    const bool chaineInferieure = (op == codes::inferieur || op == codes::inferieurOuEgal) &&
-                                  (g.symbole == codes::inferieur || g.symbole == codes::inferieurOuEgal);
-    const bool chaineSuperieure = (op == codes::superieur || op == codes::superieurOuEgal) &&
-                                  (g.symbole == codes::superieur || g.symbole == codes::superieurOuEgal);
-    if (chaineInferieure || chaineSuperieure) {
+    if (continueChaineComparaison(op, g.symbole)) {
         // a < b <= c is a < b et b <= c, with b computed once.
         if (d.genre != G::reel) {
             echec(erreurTypes);
@@ -528,63 +333,40 @@ void Compilateur::operation(std::string_view t, std::size_t p, u8 op, TsousExpre
         return;
     }
     const bool dependG = depend(g.registre), dependD = depend(d.registre);
-    if (dependG || dependD) {
-        const bool admis = opcode >= 31 && opcode <= 34 && !(opcode == 34 && dependD) && !(opcode == 33 && dependG && dependD);
-        if (!admis) {
-            echec(erreurEquationDroite);
-            return;
-        }
+    if (!operationLineaire(opcode, dependG, dependD)) {
+        echec(erreurEquationDroite);
+        return;
+    }
+    if (const TnumeroPhrase ambigu = erreurAmbiguite(op, g.symbole); ambigu != 0) {
+        echec(ambigu);
+        return;
     }
     std::initializer_list<u8> deux = {g.registre, d.registre};
     bool unSeul = false;
     switch (op) {
         case codes::produitScalaire: e_.uniteLongueurRequise = true; break;
-        case codes::fois:
-            if (g.symbole == codes::divise) {
-                echec(erreurAmbiguFois);
-                return;
-            }
-            break;
         case codes::divise:
-            if (g.symbole == codes::divise) {
-                echec(erreurAmbiguDivise);
-                return;
-            }
-            if (estRegistreConstant(d.registre) &&
-                e_.constantes[static_cast<std::size_t>(d.registre - premierRegistreConstante)] == 0.0) {
+            if (estRegistreConstant(d.registre) && constante(d.registre) == 0.0) {
                 echec(erreurCalculImpossible);
                 return;
             }
             break;
         case codes::puissance: {
-            if (g.symbole == codes::puissance) {
-                echec(erreurAmbiguPuissance);
-                return;
-            }
             const bool vecteur = g.genre == G::vecteur;
             if (vecteur && !estRegistreConstant(d.registre)) {
                 echec(erreurSyntaxe);
                 return;
             }
             if (opcode == 42 && estRegistreConstant(d.registre)) {
-                const double x = e_.constantes[static_cast<std::size_t>(d.registre - premierRegistreConstante)];
+                const double x = constante(d.registre);
                 if (vecteur && x != 2.0) {
                     echec(erreurSyntaxe);
                     return;
                 }
-                const double n = std::round(x);
-                if (std::abs(x - n) < 1e-10 && std::abs(x) < 10) {
-                    if (n == 2) {
-                        opcode = vecteur ? 112 : 3;
-                        if (vecteur) e_.uniteLongueurRequise = true;
-                        unSeul = true;
-                    } else if (n == 3) {
-                        opcode = 4;
-                        unSeul = true;
-                    } else {
-                        opcode = 41;
-                    }
-                }
+                const TpuissanceConstante puissance = puissanceConstante(x, vecteur, false);
+                opcode = puissance.opcode;
+                unSeul = puissance.unOperande;
+                if (opcode == 112) e_.uniteLongueurRequise = true;
             }
             break;
         }
@@ -865,14 +647,7 @@ TclasseExpression classeExpression(const TexpressionCompilee& e, std::string_vie
         c.symbole = n == 1 ? 0 : symboleMalforme;
         return c;
     }
-    const std::size_t point = t.find('.');
-    bool correct = t.front() != '.' && t.back() != '.' && (point == aucune || t.find('.', point + 1) == aucune);
-    for (std::size_t i = 0; correct && i < n; ++i) correct = estChiffre(octet(t[i])) || t[i] == '.';
-    if (correct) {
-        const auto fin = std::from_chars(t.data(), t.data() + n, c.valeur);
-        correct = fin.ec == std::errc() && fin.ptr == t.data() + n && std::isfinite(c.valeur);
-    }
-    c.symbole = correct ? 0 : symboleMalforme;
+    c.symbole = lisNombreFormule(t, c.valeur) ? 0 : symboleMalforme;
     return c;
 }
 
@@ -920,9 +695,7 @@ void remplaceNomsParLettres(const TfigureFlatfig& f, TexpressionCompilee& e, Tnu
             longueur = 1;
         }
         if (objet == 0) {
-            std::size_t fin = p + 1;
-            while (fin < t.size() && (std::isalnum(octet(t[fin])) || t[fin] == '"' || t[fin] == '\'')) ++fin;
-            const std::string_view mot = t.vue().substr(p, fin - p);
+            const std::string_view mot = motInconnu(t.vue(), p);
             argumentMessage1 = mot;
             erreur = erreurNomInconnu;
             if (mot == "x" && e.nombreVariables >= 1 && e.lettresVariables[0] == 'X')
@@ -985,33 +758,15 @@ void pointsEnDistance(const TexpressionCompilee& e, Chaine255& t) {
 
 void prepareTexteExpression(const TfigureFlatfig& f, TexpressionCompilee& e, TnumeroPhrase& erreur) {
     Chaine255& t = e.texteExpression;
-    int profondeur = 0;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '(') ++profondeur;
-        if (t[i] == ')' && --profondeur < 0) break;
-    }
-    if (profondeur != 0) {
+    if (!parenthesesEquilibrees(t.vue())) {
         erreur = erreurParentheses;
         return;
     }
-    auto commenceProduit = [&](u8 c) {
-        return c == '!' || c == ')' || estChiffre(c) || c == codes::carre || c == codes::pi ||
-               c == codes::uniteImaginaire || lettreDeGenre(e, c, G::reel) || lettreDeGenre(e, c, G::complexe);
-    };
-    auto finitProduit = [&](u8 d) {
-        return estCodeFonction(d) || d == '(' || estMajuscule(d) || d == codes::pi || d == codes::uniteImaginaire;
-    };
-    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
-        const u8 c = octet(t[i]), d = octet(t[i + 1]);
-        if ((commenceProduit(c) && finitProduit(d)) || ((c == '!' || c == ')' || c == codes::carre) && estChiffre(d))) {
-            if (t.size() >= Chaine255::capacite) {
-                erreur = erreurSyntaxe;
-                return;
-            }
-            t.insere(i + 1, "*");
-            ++i;
-        }
-    }
+    std::array<bool, 26> facteurs{};
+    for (u8 l = 'A'; l <= 'Z'; ++l)
+        facteurs[static_cast<std::size_t>(l - 'A')] = lettreDeGenre(e, l, G::reel) || lettreDeGenre(e, l, G::complexe);
+    insereProduitsImplicites(t, facteurs, erreur);
+    if (bloquant(erreur)) return;
     for (std::size_t i = 0; i < t.size(); ++i) {
         if (!lettreDeGenre(e, octet(t[i]), G::vecteur)) continue;
         const bool bienEcrit = i >= 2 && octet(t[i - 2]) == codes::vec && t[i - 1] == '(' && i + 1 < t.size() &&

@@ -1,0 +1,1252 @@
+#include "volfig/language/VXcompilateurFormules.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cmath>
+#include <numbers>
+
+#include "commun/FXanalyseFormule.h"
+#include "commun/FXcodesCalcul.h"
+#include "commun/FXenteteProgramme.h"
+#include "commun/FXlisteInstructions.h"
+#include "commun/FXmachine.h"
+#include "commun/baseProc.h"
+#include "volfig/model/VXerreurs.h"
+#include "volfig/model/VXstyleObjet.h"
+#include "volfig/model/VXtype.h"
+#include "volfig/model/VXvaleursObjets.h"
+
+namespace volfig {
+
+bool controleTypeFormule = true;
+bool controleLinearite = false;
+TnumeroConstruction suiteEnDefinition = 0;
+char nomSuiteEnDefinition = 0;
+
+namespace {
+
+namespace codes = flatfig::codes;
+using G = TgenreObjet;
+using u8 = std::uint8_t;
+
+constexpr TnumeroPhrase erreurAntecedentNonValide = 421;
+constexpr TnumeroPhrase erreurNomInconnu = 521;
+constexpr TnumeroPhrase erreurTropDeVariables = 545;
+constexpr TnumeroPhrase erreurSyntaxe = 547;
+constexpr TnumeroPhrase erreurCalculImpossible = 550;
+constexpr TnumeroPhrase erreurOubliMajusculeY = 552;
+constexpr TnumeroPhrase erreurPasVectorielle = 554;
+constexpr TnumeroPhrase erreurPasNumerique = 555;
+constexpr TnumeroPhrase erreurArgumentSansParentheses = 564;
+constexpr TnumeroPhrase erreurSuiteNMoins1 = 566;
+constexpr TnumeroPhrase erreurSuiteNMoins2 = 567;
+constexpr TnumeroPhrase erreurEcrireVec = 568;
+constexpr TnumeroPhrase erreurTypes = 570;
+constexpr TnumeroPhrase erreurRelationArgument = 574;
+constexpr TnumeroPhrase erreurMuSansRelation = 575;
+constexpr TnumeroPhrase erreurVecteurMalEcrit = 576;
+constexpr TnumeroPhrase erreurVirguleManquante = 577;
+constexpr TnumeroPhrase erreurVirgule = 578;
+constexpr TnumeroPhrase erreurAccesInterdit = 584;
+constexpr TnumeroPhrase erreurPasRelation = 606;
+constexpr TnumeroPhrase erreurOubliMajusculeX = 615;
+constexpr TnumeroPhrase erreurParentheses = 646;
+constexpr TnumeroPhrase erreurVirguleManquante3 = 649;
+constexpr TnumeroPhrase erreurEquationPlan = 669;
+constexpr TnumeroPhrase erreurOubliMajusculeZ = 675;
+
+constexpr u8 paragraphe = codes::paragraphe;  // the cross product
+
+bool bloquant(TnumeroPhrase e) { return erreurBloquante(e); }
+bool estMajuscule(u8 c) { return c >= 'A' && c <= 'Z'; }
+u8 octet(char c) { return static_cast<u8>(c); }
+
+// The space layout: points and vectors take three registers, up to 179.
+constexpr flatfig::TformatCompilation formatEspace =
+    flatfig::formatCompilation(3, 1, dernierRegistreEspace, flatfig::dernierRegistreConstante);
+
+// Kinds a name may denote, in the order of preference.
+constexpr G ordreGenres[] = {G::reel, G::complexe, G::vecteur, G::fonction,
+                             G::point, G::suite, G::fonction2Variables, G::fonction3Variables};
+
+int rangGenre(G g) {
+    for (std::size_t i = 0; i < std::size(ordreGenres); ++i)
+        if (ordreGenres[i] == g) return static_cast<int>(i);
+    return -1;
+}
+
+// The objects whose name has 1 to 4 characters, of the kinds a formula reads:
+// only names that short can match a word. Built once per formula.
+class IndexNoms {
+public:
+    explicit IndexNoms(const TfigureVolfig& f) {
+        for (int a = 1; a <= f.nombreObjets; ++a) {
+            const TobjetVolfig& o = f.objets[static_cast<std::size_t>(a)];
+            const int rang = rangGenre(o.genre);
+            if (rang < 0 || o.longueurNom == 0 || o.longueurNom > 4) continue;
+            const flatfig::Chaine80 nom = nomObjet(f, static_cast<u8>(a));
+            if (nom.empty() || nom.size() > 4) continue;
+            entrees_[static_cast<std::size_t>(nombre_++)] = {static_cast<u8>(a), static_cast<u8>(rang), nom.vue()};
+        }
+    }
+    // The lowest-numbered object of the first kind in order named so; 0 when none.
+    u8 cherche(std::string_view mot) const {
+        u8 trouve = 0;
+        int rangTrouve = 99;
+        for (int i = 0; i < nombre_; ++i) {
+            const Entree& e = entrees_[static_cast<std::size_t>(i)];
+            if (e.rang < rangTrouve && e.nom.vue() == mot) {
+                trouve = e.numero;
+                rangTrouve = e.rang;
+            }
+        }
+        return trouve;
+    }
+
+private:
+    struct Entree {
+        u8 numero = 0;
+        u8 rang = 0;
+        flatfig::ChaineCourte<4> nom;
+    };
+    std::array<Entree, nombreMaxObjets> entrees_{};
+    int nombre_ = 0;
+};
+
+TnumeroPhrase erreurSuite() { return suiteEnDefinition == 102 ? erreurSuiteNMoins1 : erreurSuiteNMoins2; }
+
+int indexLettre(const TcontexteFormule& c, u8 l) {
+    if (!estMajuscule(l)) return -1;
+    const int i = l - 'A';
+    return i < c.nombreVariables + c.nombreObjets ? i : -1;
+}
+
+G genreLettre(const TcontexteFormule& c, u8 l) {
+    const int i = indexLettre(c, l);
+    return i < 0 ? G::aucun : c.genreLettre[static_cast<std::size_t>(i)];
+}
+
+bool estAppelable(G g) {
+    return g == G::fonction || g == G::suite || g == G::fonction2Variables || g == G::fonction3Variables;
+}
+
+// The name of letter l for a message: a variable as written, an object by its name.
+flatfig::Chaine80 nomDeLettre(const TfigureVolfig& f, const TcontexteFormule& c, u8 l) {
+    const int i = l - 'A';
+    if (i < c.nombreVariables) return std::string_view(&c.lettresVariables[static_cast<std::size_t>(i)], 1);
+    return nomObjet(f, c.objets[static_cast<std::size_t>(i - c.nombreVariables)]);
+}
+
+// ------------------------------------------------------------ names to letters
+
+void remplaceNomsParLettres(const TfigureVolfig& f, TcontexteFormule& c, TnumeroPhrase& erreur) {
+    c.nombreObjets = 0;
+    c.registreObjetLibre = premierRegistreObjet - 1;
+    if (c.nombreVariables > nombreMaxVariablesFormule) {
+        erreur = erreurSyntaxe;
+        return;
+    }
+    int registre = flatfig::registrePremierArgument;
+    for (int v = 0; v < c.nombreVariables; ++v) {
+        c.registreLettre[static_cast<std::size_t>(v)] = static_cast<u8>(registre);
+        c.genreLettre[static_cast<std::size_t>(v)] = c.genresVariables[static_cast<std::size_t>(v)];
+        registre += tailleValeur(c.genresVariables[static_cast<std::size_t>(v)]);
+    }
+    const IndexNoms index(f);
+    Chaine255& t = c.texte;
+    std::size_t p = 0;
+    while (flatfig::avanceAuMotSuivant(t.vue(), p)) {
+        u8 objet = 0;
+        std::size_t longueur = 0;
+        for (std::size_t l = 4; l >= 2 && objet == 0; --l) {
+            if (p + l > t.size()) continue;
+            objet = index.cherche(t.vue().substr(p, l));
+            if (objet != 0) longueur = l;
+        }
+        if (objet == 0) {
+            bool variable = false;
+            for (int v = 0; v < c.nombreVariables && !variable; ++v) {
+                if (t[p] != c.lettresVariables[static_cast<std::size_t>(v)]) continue;
+                t[p] = static_cast<char>('A' + v);
+                ++p;
+                variable = true;
+            }
+            if (variable) continue;
+            // i is the imaginary unit, except in vec(i), the vector i.
+            if (t[p] == 'i' && !(p >= 2 && octet(t[p - 2]) == codes::vec && t[p - 1] == '(')) {
+                t[p] = static_cast<char>(codes::uniteImaginaire);
+                ++p;
+                continue;
+            }
+            objet = index.cherche(t.vue().substr(p, 1));
+            longueur = 1;
+        }
+        if (objet == 0) {
+            const std::string_view mot = flatfig::motInconnu(t.vue(), p);
+            argumentMessage1 = mot;
+            erreur = erreurNomInconnu;
+            if (mot == "x" && c.nombreVariables >= 1 && c.lettresVariables[0] == 'X')
+                erreur = erreurOubliMajusculeX;
+            else if (mot == "y" && c.nombreVariables >= 2 && c.lettresVariables[1] == 'Y')
+                erreur = erreurOubliMajusculeY;
+            else if (mot == "z" && c.nombreVariables >= 3 && c.lettresVariables[2] == 'Z')
+                erreur = erreurOubliMajusculeZ;
+            else if (suiteEnDefinition != 0 && mot.size() == 1 && mot[0] == nomSuiteEnDefinition)
+                erreur = erreurSuite();
+            return;
+        }
+        const TobjetVolfig& o = f.objets[objet];
+        if (c.mode >= 2 && etatBit2(o)) {
+            argumentMessage1 = nomObjet(f, objet).vue();
+            erreur = erreurAccesInterdit;
+            return;
+        }
+        const bool nomDeLaSuite = suiteEnDefinition != 0 && longueur == 1 && t[p] == nomSuiteEnDefinition;
+        if (nomDeLaSuite && o.genre == G::suite) {
+            argumentMessage1 = std::string_view(&nomSuiteEnDefinition, 1);
+            erreur = erreurSuite();
+            return;
+        }
+        if (c.mode >= 2 && o.indefini != 0 && !bloquant(erreur)) erreur = erreurAntecedentNonValide;
+        int k = 0;
+        while (k < c.nombreObjets && c.objets[static_cast<std::size_t>(k)] != objet) ++k;
+        if (k == c.nombreObjets) {
+            const int largeur = tailleValeur(o.genre);
+            if (c.nombreVariables + c.nombreObjets + 1 > nombreMaxLettresFormule ||
+                c.registreObjetLibre + largeur > dernierRegistreObjet) {
+                erreur = erreurTropDeVariables;
+                return;
+            }
+            const auto lettre = static_cast<std::size_t>(c.nombreVariables + k);
+            c.objets[static_cast<std::size_t>(k)] = objet;
+            c.registreLettre[lettre] = static_cast<u8>(c.registreObjetLibre + 1);
+            c.genreLettre[lettre] = o.genre;
+            c.registreObjetLibre = static_cast<u8>(c.registreObjetLibre + largeur);
+            ++c.nombreObjets;
+        }
+        if (nomDeLaSuite) {
+            // Another object bearing the sequence's name: only its call may
+            // follow, and the name left in the text fails the compile later.
+            const std::size_t ouvrante = p + 1;
+            if (ouvrante >= t.size() || t[ouvrante] != '(') {
+                erreur = erreurArgumentSansParentheses;
+                return;
+            }
+            int profondeur = 0;
+            std::size_t q = ouvrante;
+            for (; q < t.size(); ++q) {
+                if (t[q] == '(') ++profondeur;
+                if (t[q] == ')' && --profondeur == 0) break;
+            }
+            if (q >= t.size()) erreur = erreurSyntaxe;
+            return;
+        }
+        t.efface(p, longueur);
+        const char lettre[1] = {static_cast<char>('A' + c.nombreVariables + k)};
+        t.insere(p, {lettre, 1});
+        ++p;
+    }
+}
+
+// Two letters side by side that both stand for points become the vector from
+// the first to the second, vec(X,Y).
+void pointsEnVecteurs(const TcontexteFormule& c, Chaine255& t, TnumeroPhrase& erreur) {
+    for (std::size_t p = 0; p + 1 < t.size(); ++p) {
+        if (genreLettre(c, octet(t[p])) != G::point || genreLettre(c, octet(t[p + 1])) != G::point) continue;
+        if (t.size() + 4 > Chaine255::capacite) {
+            erreur = erreurSyntaxe;
+            return;
+        }
+        const char forme[6] = {static_cast<char>(codes::vec), '(', t[p], ',', t[p + 1], ')'};
+        t.efface(p, 2);
+        t.insere(p, {forme, 6});
+        p += 5;
+    }
+}
+
+// Whether the letter at i stands inside the parentheses of a vec(...).
+bool dansVec(std::string_view t, std::size_t i) {
+    int profondeur = 0;
+    for (std::size_t j = i; j-- > 0;) {
+        if (t[j] == ')') ++profondeur;
+        if (t[j] == '(') {
+            if (profondeur == 0) return j >= 1 && octet(t[j - 1]) == codes::vec;
+            --profondeur;
+        }
+    }
+    return false;
+}
+
+void pretraiteFormule(const TfigureVolfig& f, TcontexteFormule& c, TnumeroPhrase& erreur) {
+    Chaine255& t = c.texte;
+    if (!flatfig::parenthesesEquilibrees(t.vue())) {
+        erreur = erreurParentheses;
+        return;
+    }
+    // A product follows only a real or complex letter: not a point, a vector
+    // or a function, whose name is followed by its own things.
+    std::array<bool, 26> facteurs{};
+    for (u8 l = 'A'; l <= 'Z'; ++l) {
+        const G g = genreLettre(c, l);
+        facteurs[static_cast<std::size_t>(l - 'A')] = g == G::reel || g == G::complexe;
+    }
+    flatfig::insereProduitsImplicites(t, facteurs, erreur);
+    if (bloquant(erreur)) return;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (genreLettre(c, octet(t[i])) != G::vecteur || dansVec(t.vue(), i)) continue;
+        argumentMessage1 = nomDeLettre(f, c, octet(t[i])).vue();
+        erreur = erreurEcrireVec;
+        return;
+    }
+    if (t.size() >= 6) {
+        for (std::size_t i = 0; i + 4 < t.size(); ++i)
+            if (octet(t[i]) == codes::vec && t[i + 3] == ',') t[i] = static_cast<char>(codes::vecDeuxPoints);
+    }
+}
+
+// ------------------------------------------------------------ node analysis
+
+enum class Tnoeud : u8 { malforme, virgule, operation, unaire, fonction1, fonction2, fonction3, parenthese, nom, nombre };
+
+struct Tanalyse {
+    Tnoeud noeud = Tnoeud::malforme;
+    u8 symbole = 0;          // operator, function code or letter; '(' for parentheses
+    std::size_t position = 0;
+    double valeur = 0;
+    TnumeroPhrase erreur = erreurSyntaxe;  // of a malformed node
+};
+
+// Classes of operators, lowest precedence first.
+int classeOperateur(u8 ch) {
+    switch (ch) {
+        case ',': return 0;
+        case codes::et:
+        case codes::ou: return 1;
+        case codes::non: return 2;
+        case codes::inferieur:
+        case codes::egal:
+        case codes::superieur:
+        case codes::different:
+        case codes::superieurOuEgal:
+        case codes::inferieurOuEgal: return 3;
+        case codes::plus:
+        case codes::moins: return 4;
+        case paragraphe: return 5;
+        case codes::fois:
+        case codes::divise: return 6;
+        case codes::produitScalaire: return 7;
+        case codes::puissance: return 8;
+        default: return -1;
+    }
+}
+
+bool deuxArgumentsCode(u8 code) {
+    return code == codes::min || code == codes::max || code == codes::anp || code == codes::cnp ||
+           code == codes::dist || code == codes::vecDeuxPoints;
+}
+
+// Whether t is c '(' ... ')' with the ')' closing the first '(' and something inside.
+TnumeroPhrase formeAppel(std::string_view t) {
+    if (t.size() < 2 || t[1] != '(') return erreurArgumentSansParentheses;
+    int profondeur = 0;
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        if (t[i] == '(') ++profondeur;
+        if (t[i] == ')' && --profondeur == 0) return i + 1 == t.size() && t.size() >= 4 ? 0 : erreurSyntaxe;
+    }
+    return erreurSyntaxe;
+}
+
+Tanalyse analyseNoeud(const TcontexteFormule& c, std::string_view t) {
+    Tanalyse a;
+    const std::size_t n = t.size();
+    if (n == 0) return a;
+    std::array<std::size_t, 9> dernier;
+    dernier.fill(std::string_view::npos);
+    int profondeur = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const u8 ch = octet(t[i]);
+        if (ch == '(') ++profondeur;
+        else if (ch == ')') --profondeur;
+        else if (profondeur == 0) {
+            const int k = classeOperateur(ch);
+            if (k >= 0) dernier[static_cast<std::size_t>(k)] = i;
+        }
+    }
+    for (std::size_t k = 0; k < dernier.size(); ++k) {
+        const std::size_t p = dernier[k];
+        if (p == std::string_view::npos) continue;
+        a.position = p;
+        a.symbole = octet(t[p]);
+        if (p + 1 == n) return a;  // an operator at the end
+        if (k == 0) {
+            a.noeud = Tnoeud::virgule;
+            a.erreur = 0;
+            return a;
+        }
+        if (k == 2) {
+            // "non" takes what follows it; anywhere but first it has no operand.
+            if (p == 0) {
+                a.noeud = Tnoeud::unaire;
+                a.erreur = 0;
+            }
+            return a;
+        }
+        a.noeud = (k == 4 && p == 0) ? Tnoeud::unaire : Tnoeud::operation;
+        a.erreur = 0;
+        return a;
+    }
+    const u8 premier = octet(t[0]), fin = octet(t[n - 1]);
+    if (fin == codes::factorielle || fin == codes::carre) {
+        if (n >= 2) {
+            a.noeud = Tnoeud::unaire;
+            a.symbole = fin;
+            a.position = n - 1;
+            a.erreur = 0;
+        }
+        return a;
+    }
+    if (flatfig::estCodeFonction(premier)) {
+        a.noeud = deuxArgumentsCode(premier) ? Tnoeud::fonction2 : Tnoeud::fonction1;
+        a.symbole = premier;
+        a.erreur = formeAppel(t);
+        if (a.erreur != 0) a.noeud = Tnoeud::malforme;
+        return a;
+    }
+    if (premier == '(') {
+        // The ')' at the end must close the first '(', around something.
+        int profondeurP = 0;
+        std::size_t ferme = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (t[i] == '(') ++profondeurP;
+            if (t[i] == ')' && --profondeurP == 0) {
+                ferme = i;
+                break;
+            }
+        }
+        if (n >= 3 && ferme == n - 1) {
+            a.noeud = Tnoeud::parenthese;
+            a.symbole = '(';
+            a.erreur = 0;
+        }
+        return a;
+    }
+    if (estMajuscule(premier)) {
+        const G g = genreLettre(c, premier);
+        a.symbole = premier;
+        if (estAppelable(g)) {
+            a.noeud = g == G::fonction2Variables ? Tnoeud::fonction2
+                      : g == G::fonction3Variables ? Tnoeud::fonction3
+                                                     : Tnoeud::fonction1;
+            a.erreur = formeAppel(t);
+            if (a.erreur != 0) a.noeud = Tnoeud::malforme;
+            return a;
+        }
+        if (n == 1 && g != G::aucun) {
+            a.noeud = Tnoeud::nom;
+            a.erreur = 0;
+        }
+        return a;
+    }
+    if (premier == codes::pi || premier == codes::uniteImaginaire) {
+        if (n == 1) {
+            a.noeud = premier == codes::pi ? Tnoeud::nombre : Tnoeud::nom;
+            a.symbole = premier == codes::pi ? 'N' : premier;
+            a.valeur = std::numbers::pi;
+            a.erreur = 0;
+        }
+        return a;
+    }
+    if (flatfig::lisNombreFormule(t, a.valeur)) {
+        a.noeud = Tnoeud::nombre;
+        a.symbole = 'n';
+        a.erreur = 0;
+    }
+    return a;
+}
+
+// ------------------------------------------------------------ recursive compilation
+
+struct TsousExpression {
+    u8 registre = 0;
+    G genre = G::reel;
+    u8 classe = 0;
+    u8 registreDroit = 0;
+};
+
+class Compilateur {
+public:
+    Compilateur(TcontexteFormule& c, TnumeroPhrase& erreur)
+        : c_(c), erreur_(erreur), liste_(formatEspace, c.constantes) {
+        c_.constantes = {};
+        varie_.set(4);
+        varie_.set(5);
+        varie_.set(6);
+    }
+
+    void compile(std::string_view t, TsousExpression& r) { sous(t, r); }
+    flatfig::TlisteInstructions& liste() { return liste_; }
+
+private:
+    bool echec(TnumeroPhrase n) {
+        erreur_ = n;
+        return false;
+    }
+    void sous(std::string_view t, TsousExpression& r);
+    void operation(std::string_view t, std::size_t p, u8 op, TsousExpression& r);
+    void unaire(std::string_view t, u8 symbole, TsousExpression& r);
+    void fonction1(std::string_view t, u8 code, TsousExpression& r);
+    void fonction2(std::string_view t, u8 code, TsousExpression& r);
+    void fonction3(std::string_view t, u8 lettre, TsousExpression& r);
+    u8 nouvelle(u8 opcode, G genre, std::initializer_list<u8> operandes) {
+        return liste_.ajoute(opcode, genre, operandes, erreur_);
+    }
+    u8 opcodeAppel(u8 lettre) const {
+        const int k = lettre - 'A' - c_.nombreVariables + 1;
+        return k >= 1 ? static_cast<u8>(200 + k) : static_cast<u8>(lettre + 136);
+    }
+    // Linearity of a plane equation: registers depending on X, Y or Z.
+    bool varie(u8 r) const { return controleLinearite && varie_.test(r); }
+    void marqueVarie(u8 r) {
+        if (controleLinearite) varie_.set(r);
+    }
+    bool refuseNonLineaire(std::initializer_list<u8> registres) {
+        for (const u8 r : registres)
+            if (varie(r)) return echec(erreurEquationPlan);
+        return true;
+    }
+
+    TcontexteFormule& c_;
+    TnumeroPhrase& erreur_;
+    flatfig::TlisteInstructions liste_;
+    std::bitset<256> varie_;
+};
+
+void Compilateur::sous(std::string_view t, TsousExpression& r) {
+    // A longer piece would be compiled from its first 80 characters, which is
+    // another formula: it is refused.
+    if (t.size() > longueurMaxMorceau) {
+        echec(erreurSyntaxe);
+        return;
+    }
+    const Tanalyse a = analyseNoeud(c_, t);
+    if (a.noeud == Tnoeud::malforme) {
+        echec(a.erreur);
+        return;
+    }
+    r.classe = a.symbole;
+    r.registreDroit = 0;
+    switch (a.noeud) {
+        case Tnoeud::malforme: return;
+        case Tnoeud::virgule: echec(erreurVirgule); return;
+        case Tnoeud::nom: {
+            if (a.symbole == codes::uniteImaginaire) {
+                r.registre = flatfig::registreUniteImaginaire;
+                r.genre = G::complexe;
+                return;
+            }
+            const int i = indexLettre(c_, a.symbole);
+            r.registre = c_.registreLettre[static_cast<std::size_t>(i)];
+            r.genre = c_.genreLettre[static_cast<std::size_t>(i)];
+            return;
+        }
+        case Tnoeud::nombre:
+            r.registre = liste_.ajouteConstante(a.valeur, erreur_);
+            r.genre = G::reel;
+            return;
+        case Tnoeud::parenthese:
+            sous(t.substr(1, t.size() - 2), r);
+            r.classe = '(';
+            r.registreDroit = 0;
+            return;
+        case Tnoeud::operation: operation(t, a.position, a.symbole, r); return;
+        case Tnoeud::unaire: unaire(t, a.symbole, r); return;
+        case Tnoeud::fonction1: fonction1(t, a.symbole, r); return;
+        case Tnoeud::fonction2: fonction2(t, a.symbole, r); return;
+        case Tnoeud::fonction3: fonction3(t, a.symbole, r); return;
+    }
+}
+
+void Compilateur::operation(std::string_view t, std::size_t p, u8 op, TsousExpression& r) {
+    TsousExpression g, d;
+    sous(t.substr(0, p), g);
+    if (bloquant(erreur_)) return;
+    sous(t.substr(p + 1), d);
+    if (bloquant(erreur_)) return;
+    if (flatfig::continueChaineComparaison(op, g.classe)) {
+        // a < b <= c is a < b et b <= c, with b computed once.
+        if (d.genre != G::reel) {
+            echec(erreurTypes);
+            return;
+        }
+        d.registre = nouvelle(flatfig::codeComparaison(op), G::relation, {g.registreDroit, d.registre});
+        if (bloquant(erreur_)) return;
+        d.genre = G::relation;
+        op = codes::et;
+    }
+    u8 opcode = 0;
+    G genre = g.genre;
+    flatfig::typeOperationBinaire(g.genre, d.genre, op, opcode, genre, erreur_);
+    if (bloquant(erreur_)) return;
+    const bool varieG = varie(g.registre), varieD = varie(d.registre);
+    if (!flatfig::operationLineaire(opcode, varieG, varieD)) {
+        echec(erreurEquationPlan);
+        return;
+    }
+    if (const TnumeroPhrase ambigu = flatfig::erreurAmbiguite(op, g.classe); ambigu != 0) {
+        echec(ambigu);
+        return;
+    }
+    bool unSeul = false;
+    const bool constant = flatfig::estRegistreConstant(d.registre);
+    if (op == codes::divise && constant && c_.constantes.valeur(d.registre) == 0.0) {
+        echec(erreurCalculImpossible);
+        return;
+    }
+    if (op == codes::puissance) {
+        // A vector's only power is its square, a real.
+        const bool vecteur = g.genre == G::vecteur;
+        if (vecteur && (!constant || c_.constantes.valeur(d.registre) != 2.0)) {
+            echec(erreurSyntaxe);
+            return;
+        }
+        if (opcode == 42 && constant) {
+            const flatfig::TpuissanceConstante p = flatfig::puissanceConstante(c_.constantes.valeur(d.registre), vecteur, true);
+            opcode = p.opcode;
+            unSeul = p.unOperande;
+        }
+    }
+    r.registre = unSeul ? nouvelle(opcode, genre, {g.registre}) : nouvelle(opcode, genre, {g.registre, d.registre});
+    if (bloquant(erreur_)) return;
+    r.genre = genre;
+    r.classe = op;
+    r.registreDroit = d.registre;
+    if (varieG || varieD) marqueVarie(r.registre);
+}
+
+void Compilateur::unaire(std::string_view t, u8 symbole, TsousExpression& r) {
+    const bool postfixe = symbole == codes::factorielle || symbole == codes::carre;
+    TsousExpression a;
+    sous(postfixe ? t.substr(0, t.size() - 1) : t.substr(1), a);
+    if (bloquant(erreur_)) return;
+    u8 opcode = 0;
+    G genre = a.genre;
+    flatfig::typeFonction(a.genre, symbole, opcode, genre, erreur_);
+    if (bloquant(erreur_)) return;
+    if (varie(a.registre) && opcode != 1) {
+        echec(erreurEquationPlan);
+        return;
+    }
+    r.genre = genre;
+    r.classe = symbole;
+    if (symbole == codes::plus) {
+        r.registre = a.registre;
+        return;
+    }
+    r.registre = nouvelle(opcode, genre, {a.registre});
+    if (!bloquant(erreur_) && varie(a.registre)) marqueVarie(r.registre);
+}
+
+void Compilateur::fonction1(std::string_view t, u8 code, TsousExpression& r) {
+    const std::string_view argument = t.substr(2, t.size() - 3);
+    r.classe = code;
+    if (code == codes::vec) {
+        // vec(u): one vector name, read where it lies.
+        if (argument.size() != 1 || genreLettre(c_, octet(argument[0])) != G::vecteur) {
+            echec(erreurVecteurMalEcrit);
+            return;
+        }
+        const int i = indexLettre(c_, octet(argument[0]));
+        r.registre = c_.registreLettre[static_cast<std::size_t>(i)];
+        r.genre = G::vecteur;
+        return;
+    }
+    TsousExpression a;
+    sous(argument, a);
+    if (bloquant(erreur_)) return;
+    if (!refuseNonLineaire({a.registre})) return;
+    if (code == codes::mu) {
+        if (a.genre != G::relation) {
+            echec(erreurMuSansRelation);
+            return;
+        }
+        r.registre = a.registre;
+        r.genre = G::reel;
+        return;
+    }
+    if (a.genre == G::relation) {
+        echec(erreurRelationArgument);
+        return;
+    }
+    u8 opcode = 0;
+    G genre = a.genre;
+    flatfig::typeFonction(a.genre, code, opcode, genre, erreur_);
+    if (bloquant(erreur_)) return;
+    if (estMajuscule(code)) {
+        opcode = opcodeAppel(code);
+        genre = G::reel;
+    }
+    r.genre = genre;
+    r.registre = nouvelle(opcode, genre, {a.registre});
+}
+
+void Compilateur::fonction2(std::string_view t, u8 code, TsousExpression& r) {
+    const std::string_view dedans = t.substr(2, t.size() - 3);
+    const std::size_t v = flatfig::derniereVirgule(dedans);
+    if (v == std::string_view::npos) {
+        echec(erreurVirguleManquante);
+        return;
+    }
+    TsousExpression a, b;
+    sous(dedans.substr(0, v), a);
+    if (bloquant(erreur_)) return;
+    sous(dedans.substr(v + 1), b);
+    if (bloquant(erreur_)) return;
+    if (!refuseNonLineaire({a.registre, b.registre})) return;
+    u8 opcode = 0;
+    G genre = a.genre;
+    flatfig::typeOperationBinaire(a.genre, b.genre, code, opcode, genre, erreur_);
+    if (bloquant(erreur_)) return;
+    if (estMajuscule(code)) {
+        opcode = opcodeAppel(code);
+        genre = G::reel;
+    }
+    r.classe = code;
+    r.genre = genre;
+    r.registre = nouvelle(opcode, genre, {a.registre, b.registre});
+}
+
+void Compilateur::fonction3(std::string_view t, u8 lettre, TsousExpression& r) {
+    const std::string_view dedans = t.substr(2, t.size() - 3);
+    const std::size_t v2 = flatfig::derniereVirgule(dedans);
+    const std::size_t v1 = v2 == std::string_view::npos ? v2 : flatfig::derniereVirgule(dedans.substr(0, v2));
+    if (v1 == std::string_view::npos) {
+        echec(erreurVirguleManquante3);
+        return;
+    }
+    TsousExpression a, b, d;
+    sous(dedans.substr(0, v1), a);
+    if (bloquant(erreur_)) return;
+    sous(dedans.substr(v1 + 1, v2 - v1 - 1), b);
+    if (bloquant(erreur_)) return;
+    sous(dedans.substr(v2 + 1), d);
+    if (bloquant(erreur_)) return;
+    if (!refuseNonLineaire({a.registre, b.registre, d.registre})) return;
+    r.classe = lettre;
+    r.genre = G::reel;
+    r.registre = nouvelle(opcodeAppel(lettre), G::reel, {a.registre, b.registre, d.registre});
+}
+
+void metLettresVariablesDevant(TcontexteFormule& c, Chaine255& copie) {
+    c.texte.clear();
+    for (int v = 0; v < c.nombreVariables; ++v) c.texte.ajoute(c.lettresVariables[static_cast<std::size_t>(v)]);
+    c.texte.ajoute(copie.vue());
+}
+
+void enleveEspaces(Chaine255& t) {
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (t[i] != ' ') t[j++] = t[i];
+    t.tronque(j);
+}
+
+}  // namespace
+
+int tailleValeur(TgenreObjet genre) {
+    switch (genre) {
+        case G::point:
+        case G::vecteur: return 3;
+        case G::complexe: return 2;
+        case G::reel:
+        case G::relation: return 1;
+        default: return 0;
+    }
+}
+
+void compileProgramme(const TfigureVolfig&, TcontexteFormule& c, TnumeroPhrase& erreur) {
+    c.constante = false;
+    c.longueurProgramme = 0;
+    Compilateur compilateur(c, erreur);
+    TsousExpression racine;
+    compilateur.compile(c.texte.vue(), racine);
+    if (bloquant(erreur)) return;
+    c.operateurPrincipal = racine.classe;
+    if (controleTypeFormule && racine.genre != c.typeAttendu) {
+        if (c.typeAttendu == G::reel) erreur = erreurPasNumerique;
+        else if (c.typeAttendu == G::vecteur) erreur = erreurPasVectorielle;
+        else if (c.typeAttendu == G::relation) erreur = erreurPasRelation;
+        if (bloquant(erreur)) return;
+    }
+    c.typeAttendu = racine.genre;
+    flatfig::TlisteInstructions& liste = compilateur.liste();
+    liste.optimise(racine.registre, erreur);
+    if (bloquant(erreur)) return;
+    if (liste.nombre() == 0 && c.constantes.dernierRegistre == flatfig::premierRegistreConstante) {
+        c.constante = true;
+        return;
+    }
+    flatfig::TenteteProgramme entete;
+    entete.genreResultat = racine.genre;
+    entete.nombreObjets = c.nombreObjets;
+    entete.nombreVariables = c.nombreVariables;
+    for (int k = 0; k < c.nombreObjets; ++k) entete.objets[static_cast<std::size_t>(k)] = c.objets[static_cast<std::size_t>(k)];
+    for (int v = 0; v < c.nombreVariables; ++v)
+        entete.genresVariables[static_cast<std::size_t>(v)] = c.genresVariables[static_cast<std::size_t>(v)];
+    const std::size_t n = liste.ecrit(entete, racine.registre, c.programme, erreur);
+    c.longueurProgramme = static_cast<u8>(n);
+}
+
+namespace {
+
+// Stages 1 to 8 of a compile; `copie` gets the letter text taken before or
+// after the rewrites, still coded.
+void compileAvecCopie(const TfigureVolfig& f, TcontexteFormule& c, bool apresReecritures, Chaine255& copie,
+                      TnumeroPhrase& erreur) {
+    if (bloquant(erreur)) return;
+    argumentMessage1 = c.texte;
+    c.constante = false;
+    c.longueurProgramme = 0;
+    // The whole text is coded: the pieces compiled are then held to 80
+    // characters each, and a longer one is refused instead of cut.
+    flatfig::codeNomsCalcul(c.texte, Chaine255::capacite, Chaine255::capacite);
+    remplaceNomsParLettres(f, c, erreur);
+    if (bloquant(erreur)) return;
+    if (!apresReecritures) copie = c.texte;
+    flatfig::carreEnPuissance(c.texte);
+    pointsEnVecteurs(c, c.texte, erreur);
+    if (bloquant(erreur)) return;
+    if (apresReecritures) copie = c.texte;
+    enleveEspaces(c.texte);
+    pretraiteFormule(f, c, erreur);
+    if (bloquant(erreur)) return;
+    compileProgramme(f, c, erreur);
+}
+
+// Letters back to names: the free variables as written ('_' after a
+// sequence), the objects by their names ('_' after a sequence), i as "i";
+// cut at the capacity.
+Chaine255 lettresEnNoms(const TfigureVolfig& f, const TcontexteFormule& c, std::string_view lettres) {
+    std::string s;
+    for (const char ch : lettres) {
+        const u8 l = octet(ch);
+        const int i = indexLettre(c, l);
+        if (l == codes::uniteImaginaire) {
+            s += 'i';
+        } else if (i < 0) {
+            s += ch;
+        } else {
+            s += nomDeLettre(f, c, l).vue();
+            if (c.genreLettre[static_cast<std::size_t>(i)] == G::suite) s += '_';
+        }
+    }
+    return Chaine255(s);
+}
+
+}  // namespace
+
+void compileExpressionObjet(const TfigureVolfig& f, TcontexteFormule& c, bool apresReecritures,
+                            TnumeroPhrase& erreur) {
+    Chaine255 copie;
+    compileAvecCopie(f, c, apresReecritures, copie, erreur);
+    if (bloquant(erreur)) return;
+    flatfig::decodeNomsCalcul(copie);
+    metLettresVariablesDevant(c, copie);
+}
+
+void texteMathDefinition(const TfigureVolfig& f, Chaine255& texte, std::size_t longueurMax, TnumeroPhrase& erreur) {
+    if (bloquant(erreur)) return;
+    TcontexteFormule c;
+    c.mode = modeDialogue;
+    std::string_view formule = texte.vue();
+    const std::size_t pointVirgule = formule.find(';');
+    if (formule.size() >= 2 && formule[0] == ';') {
+        // ";u;...": the sequence u and its index n.
+        c.nombreVariables = 2;
+        c.lettresVariables = {formule[1], 'n', 0};
+        c.genresVariables = {G::suite, G::reel, G::aucun};
+        const std::size_t fin = formule.find(';', 1);
+        formule.remove_prefix(fin == std::string_view::npos ? formule.size() : fin + 1);
+    } else if (pointVirgule != std::string_view::npos) {
+        for (const char l : formule.substr(0, std::min<std::size_t>(pointVirgule, nombreMaxVariablesFormule))) {
+            const auto v = static_cast<std::size_t>(c.nombreVariables++);
+            c.lettresVariables[v] = l;
+            c.genresVariables[v] = G::reel;
+        }
+        formule.remove_prefix(pointVirgule + 1);
+    }
+    c.texte = formule;
+    Chaine255 copie;
+    const bool controle = controleTypeFormule;
+    controleTypeFormule = false;
+    compileAvecCopie(f, c, true, copie, erreur);
+    controleTypeFormule = controle;
+    if (bloquant(erreur)) return;
+    Chaine255 noms = lettresEnNoms(f, c, copie.vue());
+    flatfig::decodeNomsCalcul(noms);
+    flatfig::parentheseBaseIndicee(noms);
+    std::string scalaires, fonctions;
+    const auto liste = [](std::string& l, std::string_view nom) {
+        l += l.empty() ? "" : ",";
+        l += nom;
+    };
+    for (int v = 0; v < c.nombreVariables; ++v)
+        liste(scalaires, std::string_view(&c.lettresVariables[static_cast<std::size_t>(v)], 1));
+    for (int k = 0; k < c.nombreObjets; ++k) {
+        const G g = c.genreLettre[static_cast<std::size_t>(c.nombreVariables + k)];
+        const flatfig::Chaine80 nom = nomObjet(f, c.objets[static_cast<std::size_t>(k)]);
+        if (g == G::reel || g == G::suite) liste(scalaires, nom.vue());
+        if (g == G::fonction || g == G::fonction2Variables || g == G::fonction3Variables) liste(fonctions, nom.vue());
+    }
+    std::string math = "\\" + noms.texte();
+    if (!scalaires.empty()) math += ";s:" + scalaires;
+    if (!fonctions.empty()) math += ";f:" + fonctions;
+    math += "\\";
+    if (math.size() > std::min(longueurMax, Chaine255::capacite)) {
+        // The text is left as it was: a math text cut short would not read.
+        erreur = erreurSyntaxe;
+        return;
+    }
+    texte = math;
+}
+
+namespace {
+
+void declareXYZ(TcontexteFormule& c, std::uint8_t mode, G attendu) {
+    c.mode = mode;
+    c.typeAttendu = attendu;
+    c.nombreVariables = 3;
+    c.lettresVariables = {'X', 'Y', 'Z'};
+    c.genresVariables = {G::reel, G::reel, G::reel};
+}
+
+std::string_view sansBlancs(std::string_view t) {
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    return t;
+}
+
+// The four points of the first-degree function: its letter text with X, Y,
+// Z given the values of the point.
+void compileEquationEnPoint(const TfigureVolfig& f, const TcontexteFormule& modele, int point,
+                            TcontexteFormule& c, TnumeroPhrase& erreur) {
+    c = modele;
+    std::string texte;
+    for (const char ch : modele.texte.vue()) {
+        if (ch < 'A' || ch > 'C') {
+            texte += ch;
+            continue;
+        }
+        texte += ch - 'A' == point ? "(1)" : "(0)";
+    }
+    if (texte.size() > Chaine255::capacite) {
+        erreur = erreurSyntaxe;
+        return;
+    }
+    c.texte = texte;
+    compileProgramme(f, c, erreur);
+}
+
+}  // namespace
+
+void compileEquationPlan(const TfigureVolfig& f, std::string_view definition, std::uint8_t mode,
+                         TequationPlanCompilee& e, TnumeroPhrase& erreur, TdialogueCommande* dialogue) {
+    if (bloquant(erreur)) return;
+    const std::string_view equation = sansBlancs(definition.substr(0, definition.find(';')));
+    const bool controle = controleTypeFormule;
+    controleTypeFormule = false;
+    TcontexteFormule& relation = e.formules[0];
+    declareXYZ(relation, mode, G::relation);
+    relation.texte = equation;
+    compileExpressionObjet(f, relation, false, erreur);
+    controleTypeFormule = controle;
+    if (bloquant(erreur)) return;
+    if (relation.typeAttendu != G::relation || relation.operateurPrincipal != codes::egal) {
+        argumentMessage1 = equation;
+        erreur = 617;
+        return;
+    }
+    // The top-level '=' of the text: its '<=', '>=' and '<>' are coded apart.
+    int profondeur = 0;
+    std::size_t egal = std::string_view::npos;
+    for (std::size_t i = 0; i < equation.size(); ++i) {
+        if (equation[i] == '(') ++profondeur;
+        if (equation[i] == ')') --profondeur;
+        const bool double_ = (i > 0 && (equation[i - 1] == '<' || equation[i - 1] == '>'));
+        if (equation[i] == '=' && profondeur == 0 && !double_) egal = i;
+    }
+    const std::string_view gauche = sansBlancs(equation.substr(0, egal));
+    const std::string_view droite = sansBlancs(equation.substr(egal + 1));
+    std::string fonction(gauche);
+    if (droite != "0") fonction += "-(" + std::string(droite) + ")";
+    if (fonction.size() > Chaine255::capacite) {
+        erreur = erreurSyntaxe;
+        return;
+    }
+    TcontexteFormule lineaire;
+    declareXYZ(lineaire, mode, G::reel);
+    lineaire.texte = fonction;
+    Chaine255 copie;
+    controleTypeFormule = false;
+    controleLinearite = true;
+    compileAvecCopie(f, lineaire, false, copie, erreur);
+    controleTypeFormule = controle;
+    controleLinearite = false;
+    if (!bloquant(erreur) && lineaire.typeAttendu != G::reel) erreur = erreurEquationPlan;
+    for (int point = 0; point < 4 && !bloquant(erreur); ++point) {
+        TcontexteFormule& c = e.formules[static_cast<std::size_t>(point + 1)];
+        compileEquationEnPoint(f, lineaire, point, c, erreur);
+        e.valeursConstantes[static_cast<std::size_t>(point)] = c.constante;
+        if (c.constante) e.valeurs[static_cast<std::size_t>(point)] = c.constantes.valeur(flatfig::premierRegistreConstante);
+    }
+    if (dialogue == nullptr) return;
+    if (bloquant(erreur)) dialogue->ligneEnFaute = dialogue->ligneArgumentCourante;
+    else ++dialogue->ligneArgumentCourante;
+}
+
+std::unique_ptr<TcontexteFormule> compileTexteExpression(const TfigureVolfig& f, std::string_view texte,
+                                                         std::uint8_t mode, TnumeroPhrase& erreur,
+                                                         TgenreObjet attendu) {
+    auto c = std::make_unique<TcontexteFormule>();
+    c->mode = mode;
+    c->typeAttendu = attendu;
+    const std::size_t pointVirgule = texte.find(';');
+    if (pointVirgule != std::string_view::npos) {
+        const std::string_view tete = texte.substr(0, std::min<std::size_t>(pointVirgule, nombreMaxVariablesFormule));
+        for (const char l : tete) {
+            const auto v = static_cast<std::size_t>(c->nombreVariables++);
+            c->lettresVariables[v] = l;
+            c->genresVariables[v] = G::reel;
+        }
+        texte.remove_prefix(pointVirgule + 1);
+    }
+    c->texte = texte;
+    if (texte.size() > Chaine255::capacite) erreur = erreurSyntaxe;
+    compileExpressionObjet(f, *c, false, erreur);
+    if (erreur != 0) return nullptr;
+    return c;
+}
+
+std::unique_ptr<TprogrammeEspace> prepareProgrammeTexte(const TfigureVolfig& f, const TcontexteFormule& c) {
+    auto p = std::make_unique<TprogrammeEspace>();
+    p->figure = &f;
+    if (!chargeProgrammeEspace(p->calcul, c.programme.data(), c.longueurProgramme)) return nullptr;
+    auto& r = p->calcul.registres;
+    for (int k = flatfig::premierRegistreConstante; k <= c.constantes.dernierRegistre; ++k)
+        r[static_cast<std::size_t>(k)] = c.constantes.valeur(static_cast<u8>(k));
+    for (int k = 0; k < c.nombreObjets; ++k) {
+        const u8 a = c.objets[static_cast<std::size_t>(k)];
+        const auto lettre = static_cast<std::size_t>(c.nombreVariables + k);
+        const int largeur = tailleValeur(c.genreLettre[lettre]);
+        for (int j = 0; j < largeur; ++j)
+            r[static_cast<std::size_t>(c.registreLettre[lettre] + j)] = valeur(f, a, j + 1);
+        if (f.objets[a].indefini != 0) p->entreeNonCalculable = 1;
+    }
+    r[flatfig::registreUnite] = 1.0;
+    flatfig::initialiseRegistres(p->calcul);
+    return p;
+}
+
+namespace {
+
+// Where a run leaves the value: register 1, or for a formula without
+// instruction that is a free variable or i, the register it names.
+int registreValeur(const TcontexteFormule& c) {
+    if (c.longueurProgramme == flatfig::longueurProgrammeSansInstruction && c.nombreObjets == 0)
+        return std::min(c.programme[3] + 3, flatfig::dernierRegistre - 1);
+    return flatfig::registreResultat;
+}
+
+}  // namespace
+
+void valeurComplexeTexte(const TfigureVolfig& f, std::string_view texte, std::uint8_t mode, TnumeroPhrase& erreur,
+                         double& reel, double& imaginaire) {
+    reel = 0;
+    imaginaire = 0;
+    if (bloquant(erreur)) return;
+    Chaine255 sansEspaces(texte);
+    enleveEspaces(sansEspaces);
+    std::unique_ptr<TcontexteFormule> c = compileTexteExpression(f, sansEspaces.vue(), mode, erreur, G::complexe);
+    if (c == nullptr) return;
+    const bool complexe = c->typeAttendu == G::complexe;
+    if (c->constante) {
+        reel = c->constantes.valeur(flatfig::premierRegistreConstante);
+        return;
+    }
+    if (c->longueurProgramme == flatfig::longueurProgrammeSansInstruction && c->nombreObjets == 1) {
+        const u8 a = c->objets[0];
+        if (f.objets[a].indefini != 0) {
+            erreur = erreurCalculImpossible;
+            return;
+        }
+        reel = valeur(f, a, 1);
+        if (complexe) imaginaire = valeur(f, a, 2);
+        return;
+    }
+    std::unique_ptr<TprogrammeEspace> p = prepareProgrammeTexte(f, *c);
+    u8 faute = p == nullptr ? 1 : p->entreeNonCalculable;
+    if (faute == 0) executeProgramme(*p, faute);
+    if (faute != 0) {
+        erreur = erreurCalculImpossible;
+        return;
+    }
+    const int resultat = registreValeur(*c);
+    reel = p->calcul.registres[static_cast<std::size_t>(resultat)];
+    if (complexe) imaginaire = p->calcul.registres[static_cast<std::size_t>(resultat + 1)];
+}
+
+double valeurExpressionTexte(const TfigureVolfig& f, std::string_view texte, std::uint8_t mode,
+                             TnumeroPhrase& erreur) {
+    if (bloquant(erreur)) return 0;
+    Chaine255 sansEspaces(texte);
+    enleveEspaces(sansEspaces);
+    std::unique_ptr<TcontexteFormule> c = compileTexteExpression(f, sansEspaces.vue(), mode, erreur, G::reel);
+    if (c == nullptr) return 0;
+    if (c->constante) return c->constantes.valeur(flatfig::premierRegistreConstante);
+    if (c->longueurProgramme == flatfig::longueurProgrammeSansInstruction && c->nombreObjets == 1) {
+        const u8 a = c->objets[0];
+        if (f.objets[a].indefini != 0) {
+            erreur = erreurCalculImpossible;
+            return 0;
+        }
+        return valeur(f, a, 1);
+    }
+    std::unique_ptr<TprogrammeEspace> p = prepareProgrammeTexte(f, *c);
+    u8 faute = p == nullptr ? 1 : p->entreeNonCalculable;
+    if (faute == 0) executeProgramme(*p, faute);
+    if (faute != 0) {
+        erreur = erreurCalculImpossible;
+        return 0;
+    }
+    return p->calcul.registres[static_cast<std::size_t>(registreValeur(*c))];
+}
+
+namespace {
+
+// One 'val(' of a text: its '(', the ')' that closes it and the rightmost
+// comma at depth 0 inside (npos when none).
+struct Tval {
+    std::size_t debut = 0, ouvrante = 0, fermante = std::string_view::npos, virgule = std::string_view::npos;
+    bool ferme() const { return fermante != std::string_view::npos && fermante > ouvrante + 1; }
+    bool virguleMalPlacee() const { return virgule == ouvrante + 1 || virgule + 1 == fermante; }
+};
+
+Tval trouveVal(std::string_view t, std::size_t debut) {
+    Tval v;
+    v.debut = debut;
+    v.ouvrante = debut + 3;
+    int profondeur = 0;
+    for (std::size_t i = v.ouvrante; i < t.size(); ++i) {
+        if (t[i] == '(') {
+            ++profondeur;
+        } else if (t[i] == ')' && --profondeur == 0) {
+            v.fermante = i;
+            break;
+        } else if (t[i] == ',' && profondeur == 1) {
+            v.virgule = i;
+        }
+    }
+    return v;
+}
+
+// Replaces `n` bytes at `position` by `par` when the result fits.
+bool remplaceSiPossible(Chaine255& t, std::size_t position, std::size_t n, std::string_view par, std::size_t max) {
+    if (t.size() - n + par.size() > max) return false;
+    t.efface(position, n);
+    t.insere(position, par);
+    return true;
+}
+
+// The math text of one part of a val(), its ';' made byte 255; false when
+// the part does not compile.
+bool partieEnTexteMath(const TfigureVolfig& f, std::string_view partie, Chaine255& math) {
+    math = partie;
+    TnumeroPhrase erreur = 0;
+    texteMathDefinition(f, math, Chaine255::capacite, erreur);
+    if (erreur != 0) return false;
+    for (std::size_t i = 0; i < math.size(); ++i)
+        if (math[i] == ';') math[i] = static_cast<char>(255);
+    return true;
+}
+
+}  // namespace
+
+void remplaceValGuillemets(const TfigureVolfig& f, Chaine255& texte, std::size_t longueurMax) {
+    longueurMax = std::min(longueurMax, Chaine255::capacite);
+    std::size_t depuis = 0;
+    for (;;) {
+        const std::size_t debut = texte.vue().find("val(", depuis);
+        if (debut == std::string_view::npos) return;
+        depuis = debut + 2;
+        const Tval v = trouveVal(texte.vue(), debut);
+        if (!v.ferme()) return;
+        const auto barres = std::count(texte.vue().begin(), texte.vue().begin() + static_cast<std::ptrdiff_t>(debut), '\\');
+        if (barres % 2 == 1) {
+            // Inside a formula: the whole val() is protected as it stands.
+            if (texte.size() + 2 > longueurMax) return;
+            texte.insere(v.fermante + 1, "\xbb");
+            texte.insere(debut, "\xab");
+            depuis = v.fermante + 3;
+            continue;
+        }
+        if (v.virguleMalPlacee()) return;
+        if (v.virgule == std::string_view::npos) continue;
+        Chaine255 math;
+        const std::string_view chiffres = texte.vue().substr(v.virgule + 1, v.fermante - v.virgule - 1);
+        if (partieEnTexteMath(f, chiffres, math))
+            remplaceSiPossible(texte, v.virgule + 1, chiffres.size(), math.vue(), longueurMax);
+        const std::string_view expression = texte.vue().substr(v.ouvrante + 1, v.virgule - v.ouvrante - 1);
+        if (partieEnTexteMath(f, expression, math))
+            remplaceSiPossible(texte, v.ouvrante + 1, expression.size(), math.vue(), longueurMax);
+    }
+}
+
+void remplaceValEtSeparateurs(const TfigureVolfig& f, Chaine255& texte, std::size_t longueurMax) {
+    remplaceValGuillemets(f, texte, longueurMax);
+    for (std::size_t i = 0; i < texte.size(); ++i)
+        if (octet(texte[i]) == 255) texte[i] = ';';
+}
+
+void remplaceValDansTexte(const TfigureVolfig& f, Chaine255& texte, std::size_t longueurMax, bool& echec) {
+    longueurMax = std::min(longueurMax, Chaine255::capacite);
+    std::size_t depuis = 0;
+    for (;;) {
+        const std::size_t debut = texte.vue().find("val(", depuis);
+        if (debut == std::string_view::npos) return;
+        const Tval v = trouveVal(texte.vue(), debut);
+        if (!v.ferme() || v.virguleMalPlacee()) return;
+        const std::size_t ouvrante = v.ouvrante, fermante = v.fermante, virgule = v.virgule;
+        const std::size_t finExpression = virgule == std::string_view::npos ? fermante : virgule;
+        int decimales = 0;
+        TnumeroPhrase erreur = 0;
+        if (virgule != std::string_view::npos) {
+            const double d =
+                valeurExpressionTexte(f, texte.vue().substr(virgule + 1, fermante - virgule - 1), modeTexte, erreur);
+            const double arrondi = std::nearbyint(d);
+            if (erreur != 0 || !(arrondi >= 0 && arrondi <= 10)) {
+                echec = true;
+                return;
+            }
+            decimales = static_cast<int>(arrondi);
+        }
+        double re = 0, im = 0;
+        valeurComplexeTexte(f, texte.vue().substr(ouvrante + 1, finExpression - ouvrante - 1), modeTexte, erreur, re,
+                            im);
+        if (std::fabs(re) < 1e-10) re = 0;
+        if (std::fabs(im) < 1e-10) im = 0;
+        if (erreur != 0 || std::fabs(re) > 1e10 || std::fabs(im) > 1e10) {
+            echec = true;
+            return;
+        }
+        flatfig::Chaine80 valeurTexte;
+        flatfig::complexeEnTexte(decimales, valeurTexte, re, im);
+        const std::size_t longueurVal = fermante + 1 - debut;
+        if (texte.size() - longueurVal + valeurTexte.size() > longueurMax) {
+            echec = true;
+            return;
+        }
+        texte.efface(debut, longueurVal);
+        texte.insere(debut, valeurTexte.vue());
+        depuis = debut + valeurTexte.size();
+    }
+}
+
+}  // namespace volfig
