@@ -278,6 +278,9 @@ int32_t WINAPI LitFichierEtRenvoieTexte(const char* filtre, char* tampon);
 int32_t WINAPI RenvoieNomFichier(const char* dossierInitial, const char* filtre, char* tampon);
 /* The printer set-up dialog. */
 void WINAPI FXconfigureImprimante(void);
+/* The window that lists the definitions of the figure's objects (figure
+ * number in the low 16 bits); nothing for a number of no figure. */
+void WINAPI FXAfficheRappels(uint32_t numeroFigure);
 /* FLATFIG_VERSION into the buffer (may be null): 7. */
 int32_t WINAPI FXNumeroVersion(char* tampon);
 int32_t WINAPI FX32NumeroVersion(char* tampon);

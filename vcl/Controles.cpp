@@ -86,13 +86,13 @@ LRESULT CALLBACK ListeChoix::procedure(HWND hwnd, UINT message, WPARAM w, LPARAM
     return CallWindowProcA(liste->procedureListe_, hwnd, message, w, l);
 }
 
-void ListeChoix::vide() const { SendMessageA(hwnd_, LB_RESETCONTENT, 0, 0); }
+void ListeBase::vide() const { SendMessageA(hwnd_, LB_RESETCONTENT, 0, 0); }
 
-void ListeChoix::ajoute(const std::string& texte) const {
+void ListeBase::ajoute(const std::string& texte) const {
     SendMessageA(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(texte.c_str()));
 }
 
-void ListeChoix::remplit(const std::vector<std::string>& textes) const {
+void ListeBase::remplit(const std::vector<std::string>& textes) const {
     SendMessageA(hwnd_, WM_SETREDRAW, FALSE, 0);
     vide();
     std::size_t octets = 0;
@@ -103,9 +103,9 @@ void ListeChoix::remplit(const std::vector<std::string>& textes) const {
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-int ListeChoix::nombre() const { return static_cast<int>(SendMessageA(hwnd_, LB_GETCOUNT, 0, 0)); }
+int ListeBase::nombre() const { return static_cast<int>(SendMessageA(hwnd_, LB_GETCOUNT, 0, 0)); }
 
-std::string ListeChoix::texte(int index) const {
+std::string ListeBase::texte(int index) const {
     const LRESULT longueur = SendMessageA(hwnd_, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
     if (longueur == LB_ERR) return {};
     std::string t(static_cast<std::size_t>(longueur) + 1, '\0');
@@ -114,7 +114,11 @@ std::string ListeChoix::texte(int index) const {
     return t;
 }
 
-std::vector<int> ListeChoix::selection() const {
+std::vector<int> ListeBase::selection() const {
+    if (choixUnique_) {
+        const LRESULT i = SendMessageA(hwnd_, LB_GETCURSEL, 0, 0);
+        return i == LB_ERR ? std::vector<int>{} : std::vector<int>{static_cast<int>(i)};
+    }
     const LRESULT n = SendMessageA(hwnd_, LB_GETSELCOUNT, 0, 0);
     if (n == LB_ERR || n <= 0) return {};
     std::vector<int> indexes(static_cast<std::size_t>(n));
@@ -123,8 +127,23 @@ std::vector<int> ListeChoix::selection() const {
     return indexes;
 }
 
-void ListeChoix::selectionne(int index, bool choisi) const {
-    SendMessageA(hwnd_, LB_SETSEL, choisi ? TRUE : FALSE, static_cast<LPARAM>(index));
+void ListeBase::selectionne(int index, bool choisi) const {
+    if (choixUnique_)
+        SendMessageA(hwnd_, LB_SETCURSEL, choisi ? static_cast<WPARAM>(index) : static_cast<WPARAM>(-1), 0);
+    else
+        SendMessageA(hwnd_, LB_SETSEL, choisi ? TRUE : FALSE, static_cast<LPARAM>(index));
+}
+
+void ListeBase::fixePremiereVisible(int index) const {
+    SendMessageA(hwnd_, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+}
+
+bool ListeDessinee::cree(HWND parent, int id, RECT r, bool choixMultiple) {
+    choixUnique_ = !choixMultiple;
+    return creeControle("LISTBOX", "",
+                        WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+                            LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_WANTKEYBOARDINPUT | (choixMultiple ? LBS_EXTENDEDSEL : 0),
+                        parent, id, r);
 }
 
 }  // namespace vcl

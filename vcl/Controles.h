@@ -40,12 +40,10 @@ public:
     bool cree(HWND parent, const char* texte, RECT r);
 };
 
-// A list box with extended multiple selection. A press, a move beyond the
-// drag distance and a release over another window send messageDepotListe to
-// the parent.
-class ListeChoix : public Controle {
+// What every list box of the engine offers: its lines as texts and the
+// selected ones (a single-selection list answers its one line, or none).
+class ListeBase : public Controle {
 public:
-    bool cree(HWND parent, int id, RECT r);
     void vide() const;
     void ajoute(const std::string& texte) const;
     // Replaces the whole content, drawn once at the end rather than after
@@ -56,12 +54,38 @@ public:
     // The selected entries' indexes, in order.
     std::vector<int> selection() const;
     void selectionne(int index, bool choisi) const;
+    // Scrolls so that line `index` is the top one.
+    void fixePremiereVisible(int index) const;
+
+protected:
+    bool choixUnique_ = false;
+};
+
+// A list box with extended multiple selection. A press, a move beyond the
+// drag distance and a release over another window send messageDepotListe to
+// the parent.
+class ListeChoix : public ListeBase {
+public:
+    bool cree(HWND parent, int id, RECT r);
 
 private:
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l);
     WNDPROC procedureListe_ = nullptr;
     POINT depart_{};
     bool enfonce_ = false, glisse_ = false;
+};
+
+// A list box whose parent draws each line (WM_DRAWITEM) and gives each its
+// own height (WM_MEASUREITEM, sent as the line is added: the parent knows
+// the line's height before adding it). The lines keep their texts, so that
+// LB_GETTEXT reads them. Single selection, or extended multiple selection.
+// The parent receives the list's keys as WM_VKEYTOITEM (-1: the list's own
+// handling; -2: handled).
+class ListeDessinee : public ListeBase {
+public:
+    bool cree(HWND parent, int id, RECT r, bool choixMultiple);
+    // The largest height the platform gives a line of such a list.
+    static constexpr int hauteurLigneMax = 255;
 };
 
 }  // namespace vcl

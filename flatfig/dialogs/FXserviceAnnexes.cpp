@@ -7,7 +7,11 @@
 #include "commun/FXmessages.h"
 #include "commun/InterfaceUtilisateur.h"
 #include "commun/ValeurProvisoire.h"
+#include "flatfig/dialogs/FXchoixRappels.h"
+#include "flatfig/dialogs/FXfenetreStyle.h"
 #include "flatfig/dialogs/FXfiltreMenus.h"
+#include "flatfig/dialogs/FXrappels.h"
+#include "flatfig/model/FXdemandesSelection.h"
 #include "flatfig/window/FXfenMer.h"
 #include "vcl/SousClasseFenetre.h"
 
@@ -25,11 +29,8 @@ struct TentreeNonConstruite {
 
 constexpr TentreeNonConstruite entreesNonConstruites[] = {
     {TgenreDemandeAnnexe::dialogueCommande, "ouvreDialogueCommande", "command dialog window"},
-    {TgenreDemandeAnnexe::choixRappels, "ouvreFenetreRappels", "reminders chooser"},
-    {TgenreDemandeAnnexe::rappels, "afficheRappels", "reminders window"},
     {TgenreDemandeAnnexe::commentaire, "afficheCommentaire", "comment window"},
     {TgenreDemandeAnnexe::editeurFigure, "afficheEditeurFigure", "figure-text editor"},
-    {TgenreDemandeAnnexe::paletteStyles, "ouvreFenetreStyle", "styles palette"},
     {TgenreDemandeAnnexe::editeurCommentaire, "ouvreEditeurCommentaire", "comment editor"},
     {TgenreDemandeAnnexe::fonctionParValeurs, "ouvreFenetreValFon", "function by values window"},
     {TgenreDemandeAnnexe::tableauValeurs, "ouvreTableauDeValeurs", "table of values window"},
@@ -43,9 +44,34 @@ void signaleNonConstruite(TgenreDemandeAnnexe genre) {
         if (e.genre == genre) journalCoutureVide("flatfig", e.fenetre, e.entree);
 }
 
-// The filter window named by a close or show-again request: still the open one.
-bool filtreDemande(const TdemandeAnnexe& d) {
-    return d.argument == annexeFiltreMenus && d.fenetre != nullptr && d.fenetre == fenetreFiltreMenus();
+// The annex windows this layer has, by kind: the open one, and how it is
+// closed and shown again.
+struct TannexeConstruite {
+    TgenreAnnexe genre;
+    HWND (*fenetre)();
+    void (*ferme)();
+    void (*remontre)();
+};
+
+constexpr TannexeConstruite annexesConstruites[] = {
+    {annexeChoixRappels, fenetreChoixRappels, fermeFenetreRappels, remontreFenetreRappels},
+    {annexeRappels, fenetreRappels, fermeRappels, remontreRappels},
+    {annexeStyle, fenetreStyle, fermeFenetreStyle, remontreFenetreStyle},
+    {annexeFiltreMenus, fenetreFiltreMenus, fermeFiltreMenus, remontreFiltreMenus},
+};
+
+// The window a close or show-again request names, when it is still the open
+// one of its kind: a window already gone, or replaced by a new one, stays.
+const TannexeConstruite* annexeDemandee(const TdemandeAnnexe& d) {
+    for (const TannexeConstruite& a : annexesConstruites)
+        if (d.argument == a.genre) return d.fenetre != nullptr && d.fenetre == a.fenetre() ? &a : nullptr;
+    return nullptr;
+}
+
+bool annexeConstruite(std::int32_t genre) {
+    for (const TannexeConstruite& a : annexesConstruites)
+        if (genre == a.genre) return true;
+    return false;
 }
 
 class TveilleMere final : public vcl::SousClasseFenetre {
@@ -68,19 +94,28 @@ void sertDemandeAnnexe(const TdemandeAnnexe& d) {
         case TgenreDemandeAnnexe::filtreMenus:
             ouvreFiltreMenus(d.numeroFigure);
             return;
+        case TgenreDemandeAnnexe::rappels:
+            afficheRappels(d.numeroFigure);
+            return;
+        case TgenreDemandeAnnexe::paletteStyles:
+            ouvreFenetreStyle(d.numeroFigure);
+            return;
+        case TgenreDemandeAnnexe::choixRappels:
+            // From the figure's menu: the chooser is the figure's annex window.
+            ouvreFenetreRappels(d.numeroFigure, nullptr, d.argument, 0, genreDemandeSelonCommande(d.argument));
+            return;
         case TgenreDemandeAnnexe::fermeAnnexe:
-            if (d.argument != annexeFiltreMenus) break;
-            // A window already gone, or replaced by a new filter, stays as it is.
-            if (filtreDemande(d)) {
+            if (!annexeConstruite(d.argument)) break;
+            if (const TannexeConstruite* a = annexeDemandee(d)) {
                 TtableDesVariablesPartagees* partage = tablePartagee();
                 bool sansPartage = false;
                 const ValeurProvisoire fermeture(partage != nullptr ? partage->fermetureAnnexeEnCours : sansPartage, true);
-                fermeFiltreMenus();
+                a->ferme();
             }
             return;
         case TgenreDemandeAnnexe::remontreAnnexe:
-            if (d.argument != annexeFiltreMenus) break;
-            if (filtreDemande(d)) remontreFiltreMenus();
+            if (!annexeConstruite(d.argument)) break;
+            if (const TannexeConstruite* a = annexeDemandee(d)) a->remontre();
             return;
         default:
             break;
@@ -99,7 +134,7 @@ void demarreFXserviceAnnexesDiffere() {
 }
 
 void arreteFXserviceAnnexes() {
-    fermeFiltreMenus();
+    for (const TannexeConstruite& a : annexesConstruites) a.ferme();
     prendDemandesAnnexes();
     veille.reset();
 }

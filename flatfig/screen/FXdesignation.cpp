@@ -256,8 +256,11 @@ double distanceDesignation(const TfigureFlatfig& f, int a, std::int16_t x, std::
 
 TgenreAnnexe annexeDeLaFigure(const TfigureFlatfig& f) {
     const TtableDesVariablesPartagees* partage = tablePartagee();
-    if (partage == nullptr || !annexeInscrite(*partage) || f.fenetre.fenetreDessin == nullptr ||
-        partage->proprietaireAnnexe != f.fenetre.fenetreDessin)
+    // The owner an annex window registers is the figure's window
+    // (fenetreFigure): for a hosted figure its form, which is not the window
+    // it draws into while the form stays hidden.
+    const HWND fenetre = fenetreFigure(f);
+    if (partage == nullptr || !annexeInscrite(*partage) || fenetre == nullptr || partage->proprietaireAnnexe != fenetre)
         return 0;
     return partage->genreAnnexe;
 }

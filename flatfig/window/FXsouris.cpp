@@ -19,6 +19,7 @@
 #include "flatfig/screen/FXdesignation.h"
 #include "flatfig/screen/FXdessinTypes.h"
 #include "flatfig/screen/FXglissement.h"
+#include "flatfig/screen/FXstyleEnsemble.h"
 #include "flatfig/window/FXinfoObj.h"
 #include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXtraces.h"
@@ -79,7 +80,7 @@ void positionneCurseur(TfigureFlatfig& f, std::int32_t x, std::int32_t y) {
 }
 
 void remontreAnnexe(const TfigureFlatfig& f) {
-    if (TtableDesVariablesPartagees* partage = tablePartagee()) demandeAffichageAnnexe(*partage, f.fenetre.fenetreDessin);
+    if (TtableDesVariablesPartagees* partage = tablePartagee()) demandeAffichageAnnexe(*partage, fenetreFigure(f));
 }
 
 std::int32_t pixelX(const TfigureFlatfig& f, int a) { return colonneEcran(f, valeur1(f, a)); }
@@ -99,6 +100,8 @@ void afficheDescription(TfigureFlatfig& f, const TMessageFigure& m) {
 
 bool codeCouleur(std::int32_t c) { return (c >= 0 && c <= 15) || (c >= 101 && c <= 120); }
 
+// A click with the palette's code restyles the object under the cursor as
+// one user action: one undo step when its style changes.
 void appliqueStyleClic(TfigureFlatfig& f, const TMessageFigure& m) {
     // Without the palette's selected code there is no style to apply.
     const std::int32_t c = stylePalette();
@@ -109,18 +112,17 @@ void appliqueStyleClic(TfigureFlatfig& f, const TMessageFigure& m) {
         remontreAnnexe(f);
         return;
     }
-    TobjetFlatfig& o = f.objets[a];
+    TensembleObjets cibles;
+    cibles.set(a);
+    const TobjetFlatfig& o = f.objets[a];
     if (o.genre == TgenreObjet::courbe &&
         ((!objetVisible(o.style) && c == styleAfficher) || (o.construction == 37 && (c == 23 || c == 24)))) {
-        appliqueCommandeStyle(o.style, c);
-        calculeObjet(f, a);
+        appliqueStyleEnsemble(f, cibles, c);
         f.figureModifiee = true;
         recalculeEtRepeint(f);
         remontreAnnexe(f);
         return;
     }
-    const std::uint16_t motAvant = o.style.motStyle;
-    const COLORREF couleurAvant = couleurRGB(o.style);
     if (codeCouleur(c) && !couleurStandard(o.style)) {
         remontreAnnexe(f);
         Chaine255 texte, titre;
@@ -131,11 +133,10 @@ void appliqueStyleClic(TfigureFlatfig& f, const TMessageFigure& m) {
             return;
         }
     }
-    appliqueCommandeStyle(o.style, c);
     // The built-in system carries its origin and axes with it.
     if (a == objetRepere && (c == styleCacher || c == styleAfficher))
-        for (int b = objetOrigine; b <= objetAxeY; ++b) appliqueCommandeStyle(f.objets[b].style, c);
-    if (o.style.motStyle != motAvant || couleurRGB(o.style) != couleurAvant) {
+        for (int b = objetOrigine; b <= objetAxeY; ++b) cibles.set(static_cast<std::size_t>(b));
+    if (appliqueStyleEnsemble(f, cibles, c)) {
         f.figureModifiee = true;
         recalculeEtRepeint(f);
     }
@@ -149,7 +150,7 @@ void designePourDialogue(TfigureFlatfig& f, const TMessageFigure& m) {
     if (const std::uint8_t a = objetSousCurseur(f, m.x, m.y, demandeDesignation(f, 0)); a != 0) designes.set(a);
     TtableDesVariablesPartagees* partage = tablePartagee();
     if (partage == nullptr) return;
-    demandeAffichageAnnexe(*partage, f.fenetre.fenetreDessin);
+    demandeAffichageAnnexe(*partage, fenetreFigure(f));
     if (designes.any() && partage->fenetreAnnexe != nullptr)
         PostMessageA(partage->fenetreAnnexe, messageReponseChoix, 0, choixAccepte);
 }

@@ -27,26 +27,8 @@ bool permise(const std::vector<std::uint8_t>& etat, int commande) {
     return (etat[2 + commande / 8] >> (commande % 8)) & 1;
 }
 
-bool deClasseFiltre(HWND h) {
-    char classe[64] = {};
-    GetClassNameA(h, classe, sizeof classe);
-    return std::string(classe) == classeFiltre;
-}
-
-BOOL CALLBACK retientFiltre(HWND h, LPARAM trouvee) {
-    if (!deClasseFiltre(h)) return TRUE;
-    *reinterpret_cast<HWND*>(trouvee) = h;
-    return FALSE;
-}
-
-// The filter window of this test, wherever the library put it: among this
-// thread's top-level windows, or over the host. Not FindWindow: that would
-// also find the filter of another test program running at the same time.
-HWND fenetreFiltre(HWND hote) {
-    HWND trouvee = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), &retientFiltre, reinterpret_cast<LPARAM>(&trouvee));
-    return trouvee != nullptr ? trouvee : FindWindowExA(hote, nullptr, classeFiltre, nullptr);
-}
+// The filter window of this test, wherever the library put it.
+HWND fenetreFiltre(HWND hote) { return tests::fenetreDeClasse(hote, classeFiltre); }
 
 std::string titre(HWND h) {
     char t[256] = {};
@@ -181,9 +163,9 @@ TEST_F(FiltreMenusHote, AnnulerPuisOk) {
     EXPECT_EQ(commande(commandeAnnuler), 0) << "one undo step only";
 }
 
-// A request for a window the library does not have (the styles palette)
-// reaches the dialogs layer and changes nothing.
-TEST_F(FiltreMenusHote, FenetreNonConstruiteSansEffet) {
+// A request for another annex window (the styles palette) reaches the
+// dialogs layer and changes neither the figure nor its menus.
+TEST_F(FiltreMenusHote, AutreAnnexeSansEffet) {
     const std::string avant = texte();
     const std::vector<std::uint8_t> etat = menus();
     EXPECT_EQ(commande(commandePalette), 1);

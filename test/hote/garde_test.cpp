@@ -437,6 +437,10 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         ASSERT_TRUE(importe);
         for (std::int32_t numero : {0, -1, 1, 64, 65, 0x10001})
             appelle("importation sans figure", [&] { importe(numero); });
+        auto rappels = EXPORT_APPELE(*flatfig, FXAfficheRappels);
+        ASSERT_TRUE(rappels);
+        for (std::uint32_t numero : {0u, 0xFFFFFFFFu, 64u, 65u, 0x10000u})
+            appelle("rappels sans figure", [&] { rappels(numero); });
         const flatfig::Chaine255 articles(std::string(255, ';')), comboVide;
         appelle("combo", [&] { return largeurCombo(flatfig::versHote(&articles)); });
         appelle("combo vide", [&] { return largeurCombo(flatfig::versHote(&comboVide)); });

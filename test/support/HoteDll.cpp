@@ -96,6 +96,30 @@ void pompeMessages() {
     }
 }
 
+namespace {
+
+struct RechercheClasse {
+    const char* classe;
+    HWND trouvee;
+};
+
+BOOL CALLBACK retientClasse(HWND h, LPARAM l) {
+    auto* r = reinterpret_cast<RechercheClasse*>(l);
+    char classe[64] = {};
+    GetClassNameA(h, classe, sizeof classe);
+    if (std::strcmp(classe, r->classe) != 0) return TRUE;
+    r->trouvee = h;
+    return FALSE;
+}
+
+}  // namespace
+
+HWND fenetreDeClasse(HWND hote, const char* classe) {
+    RechercheClasse r{classe, nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), &retientClasse, reinterpret_cast<LPARAM>(&r));
+    return r.trouvee != nullptr ? r.trouvee : FindWindowExA(hote, nullptr, classe, nullptr);
+}
+
 bool pompeMessagesJusqua(const std::function<bool()>& condition, DWORD delaiMs) {
     const ULONGLONG fin = GetTickCount64() + delaiMs;
     for (;;) {

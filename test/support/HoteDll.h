@@ -79,6 +79,11 @@ private:
     HWND hwnd_ = nullptr;
 };
 
+// The library's window of class `classe` shown for a host: among this
+// thread's top-level windows, or over the host window. Not FindWindow: that
+// would also find the window of another test program running at the same time.
+HWND fenetreDeClasse(HWND hote, const char* classe);
+
 // Dispatches this thread's messages until the condition holds or the delay
 // runs out; answers whether the condition held.
 bool pompeMessagesJusqua(const std::function<bool()>& condition, DWORD delaiMs);
