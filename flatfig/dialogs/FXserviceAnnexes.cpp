@@ -7,6 +7,7 @@
 #include "commun/FXmessages.h"
 #include "commun/InterfaceUtilisateur.h"
 #include "commun/ValeurProvisoire.h"
+#include "flatfig/dialogs/FXfenDialog.h"
 #include "flatfig/dialogs/FXfiltreMenus.h"
 #include "flatfig/window/FXfenMer.h"
 #include "vcl/SousClasseFenetre.h"
@@ -24,7 +25,6 @@ struct TentreeNonConstruite {
 };
 
 constexpr TentreeNonConstruite entreesNonConstruites[] = {
-    {TgenreDemandeAnnexe::dialogueCommande, "ouvreDialogueCommande", "command dialog window"},
     {TgenreDemandeAnnexe::choixRappels, "ouvreFenetreRappels", "reminders chooser"},
     {TgenreDemandeAnnexe::rappels, "afficheRappels", "reminders window"},
     {TgenreDemandeAnnexe::commentaire, "afficheCommentaire", "comment window"},
@@ -33,7 +33,6 @@ constexpr TentreeNonConstruite entreesNonConstruites[] = {
     {TgenreDemandeAnnexe::editeurCommentaire, "ouvreEditeurCommentaire", "comment editor"},
     {TgenreDemandeAnnexe::fonctionParValeurs, "ouvreFenetreValFon", "function by values window"},
     {TgenreDemandeAnnexe::tableauValeurs, "ouvreTableauDeValeurs", "table of values window"},
-    {TgenreDemandeAnnexe::focaliseChamp, "focaliseChampDialogue", "command dialog window"},
     {TgenreDemandeAnnexe::fermeAnnexe, "fermeAnnexe", "annex window of that kind"},
     {TgenreDemandeAnnexe::remontreAnnexe, "remontreAnnexe", "annex window of that kind"},
 };
@@ -43,9 +42,13 @@ void signaleNonConstruite(TgenreDemandeAnnexe genre) {
         if (e.genre == genre) journalCoutureVide("flatfig", e.fenetre, e.entree);
 }
 
-// The filter window named by a close or show-again request: still the open one.
-bool filtreDemande(const TdemandeAnnexe& d) {
-    return d.argument == annexeFiltreMenus && d.fenetre != nullptr && d.fenetre == fenetreFiltreMenus();
+// The window of this layer that a close or show-again request names, when
+// it is still the open one of that kind; null otherwise.
+HWND fenetreDemandee(const TdemandeAnnexe& d) {
+    HWND ouverte = nullptr;
+    if (d.argument == annexeFiltreMenus) ouverte = fenetreFiltreMenus();
+    if (d.argument == annexeDialogue) ouverte = fenetreDialogue();
+    return d.fenetre != nullptr && d.fenetre == ouverte ? ouverte : nullptr;
 }
 
 class TveilleMere final : public vcl::SousClasseFenetre {
@@ -68,19 +71,32 @@ void sertDemandeAnnexe(const TdemandeAnnexe& d) {
         case TgenreDemandeAnnexe::filtreMenus:
             ouvreFiltreMenus(d.numeroFigure);
             return;
+        case TgenreDemandeAnnexe::dialogueCommande:
+            ouvreDialogueCommande(d.numeroFigure, d.argument);
+            return;
+        case TgenreDemandeAnnexe::focaliseChamp:
+            focaliseChampDialogue(d.numeroFigure, d.argument);
+            return;
         case TgenreDemandeAnnexe::fermeAnnexe:
-            if (d.argument != annexeFiltreMenus) break;
-            // A window already gone, or replaced by a new filter, stays as it is.
-            if (filtreDemande(d)) {
+            if (d.argument != annexeFiltreMenus && d.argument != annexeDialogue) break;
+            // A window already gone, or replaced by a new one, stays as it is.
+            if (fenetreDemandee(d) != nullptr) {
                 TtableDesVariablesPartagees* partage = tablePartagee();
                 bool sansPartage = false;
                 const ValeurProvisoire fermeture(partage != nullptr ? partage->fermetureAnnexeEnCours : sansPartage, true);
-                fermeFiltreMenus();
+                if (d.argument == annexeFiltreMenus)
+                    fermeFiltreMenus();
+                else
+                    fermeDialogue();
             }
             return;
         case TgenreDemandeAnnexe::remontreAnnexe:
-            if (d.argument != annexeFiltreMenus) break;
-            if (filtreDemande(d)) remontreFiltreMenus();
+            if (d.argument != annexeFiltreMenus && d.argument != annexeDialogue) break;
+            if (fenetreDemandee(d) == nullptr) return;
+            if (d.argument == annexeFiltreMenus)
+                remontreFiltreMenus();
+            else
+                remontreDialogue();
             return;
         default:
             break;
@@ -100,6 +116,7 @@ void demarreFXserviceAnnexesDiffere() {
 
 void arreteFXserviceAnnexes() {
     fermeFiltreMenus();
+    fermeDialogue();
     prendDemandesAnnexes();
     veille.reset();
 }

@@ -27,32 +27,7 @@ bool permise(const std::vector<std::uint8_t>& etat, int commande) {
     return (etat[2 + commande / 8] >> (commande % 8)) & 1;
 }
 
-bool deClasseFiltre(HWND h) {
-    char classe[64] = {};
-    GetClassNameA(h, classe, sizeof classe);
-    return std::string(classe) == classeFiltre;
-}
-
-BOOL CALLBACK retientFiltre(HWND h, LPARAM trouvee) {
-    if (!deClasseFiltre(h)) return TRUE;
-    *reinterpret_cast<HWND*>(trouvee) = h;
-    return FALSE;
-}
-
-// The filter window of this test, wherever the library put it: among this
-// thread's top-level windows, or over the host. Not FindWindow: that would
-// also find the filter of another test program running at the same time.
-HWND fenetreFiltre(HWND hote) {
-    HWND trouvee = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), &retientFiltre, reinterpret_cast<LPARAM>(&trouvee));
-    return trouvee != nullptr ? trouvee : FindWindowExA(hote, nullptr, classeFiltre, nullptr);
-}
-
-std::string titre(HWND h) {
-    char t[256] = {};
-    GetWindowTextA(h, t, sizeof t);
-    return t;
-}
+HWND fenetreFiltre(HWND hote) { return tests::fenetreDeClasse(hote, classeFiltre); }
 
 std::vector<std::string> lignes(HWND liste) {
     std::vector<std::string> r;
@@ -146,7 +121,7 @@ TEST_F(FiltreMenusHote, AnnulerPuisOk) {
     ASSERT_TRUE(permise(avant, 121));
     HWND filtre = ouvreFiltre();
     ASSERT_NE(filtre, nullptr);
-    EXPECT_NE(titre(filtre).find("Filtrer les menus"), std::string::npos) << titre(filtre);
+    EXPECT_NE(tests::texteFenetre(filtre).find("Filtrer les menus"), std::string::npos) << tests::texteFenetre(filtre);
     const HWND autorises = GetDlgItem(filtre, idAutorises), interdits = GetDlgItem(filtre, idInterdits);
     EXPECT_TRUE(lignes(interdits).empty()) << "everything allowed";
 
@@ -198,27 +173,10 @@ TEST_F(FiltreMenusHote, FenetreNonConstruiteSansEffet) {
 TEST(FiltreMenusChargement, DechargePuisRecharge) {
     tests::FenetreHote hote;
     for (int tour = 0; tour < 2; ++tour) {
-        HWND filtre = nullptr;
-        {
-            tests::BibliothequeChargee dll("flatfig.dll");
-            ASSERT_TRUE(dll.chargee()) << tour;
-            const auto cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
-            const auto detruit = EXPORT_DE(dll, FXDetruitFigure);
-            const auto traiteMessage = EXPORT_DE(dll, traiteMessageFXParNumero);
-            ASSERT_TRUE(cree && detruit && traiteMessage);
-            const std::int16_t n = cree(hote.hwnd(), nullptr, figureA, "");
-            ASSERT_GT(n, 0);
-            flatfig::TMessageFigure m;
-            m.message = WM_COMMAND;
-            m.wParam = commandeFiltre;
-            traiteMessage(n, flatfig::versHote(&m));
-            ASSERT_TRUE(tests::pompeMessagesJusqua([&] { return (filtre = fenetreFiltre(hote.hwnd())) != nullptr; },
-                                                   3000))
-                << tour;
-            // The figure goes first; its filter's close waits for a loop
-            // that the unload comes before.
-            detruit(n);
-        }
+        // The figure goes first; its filter's close waits for a loop that
+        // the unload comes before.
+        const HWND filtre = tests::fenetreOuverteAuDechargement(hote.hwnd(), figureA, commandeFiltre, classeFiltre, true);
+        EXPECT_NE(filtre, nullptr) << "opened, round " << tour;
         EXPECT_FALSE(IsWindow(filtre)) << "the window goes with the library, round " << tour;
         tests::pompeMessages();
     }
