@@ -391,7 +391,8 @@ Tissue TFenDialog::valide() {
     f->fenetre.etat.derniereCommande = commande;
     if (commande == commandePrototype) detruitMenuFigure(*f);
     f->figureModifiee = true;
-    const HWND dessin = fenetreFigure(*f);
+    // The window the figure draws into: the host's for a hosted figure.
+    const HWND dessin = f->fenetre.fenetreDessin;
     switch (commande) {
         case commandeCopieAjustee:
             if (dessin != nullptr) UpdateWindow(dessin);
@@ -682,8 +683,10 @@ void ouvreDialogueCommande(std::int32_t numeroFigure, std::int32_t commande) {
     }
     if (!ouvrable(*f, commande)) return;
     TtableDesVariablesPartagees* partage = tablePartagee();
-    // An annex window of this figure already open is shown again instead.
-    if (partage != nullptr && !inscritAnnexe(*partage, fenetreFigure(*f), numeroFigure)) return;
+    // Owned by the window the figure draws into, as the mouse finds it; an
+    // annex window of this figure already open is shown again instead.
+    HWND proprietaire = f->fenetre.fenetreDessin != nullptr ? f->fenetre.fenetreDessin : fenetreFigure(*f);
+    if (partage != nullptr && !inscritAnnexe(*partage, proprietaire, numeroFigure)) return;
     fermeDialogue();
     auto nouvelle = std::make_unique<TFenDialog>(numeroFigure);
     if (!nouvelle->initialise()) return;

@@ -8,7 +8,9 @@
 
 #include <windows.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,7 @@ class DialogueCommandeTouches : public DialogueCommandeHote {};
 class DialogueCommandeErreurs : public DialogueCommandeHote {};
 class DialogueCommandeNavigation : public DialogueCommandeHote {};
 class DialogueCommandeRedefinition : public DialogueCommandeHote {};
+class DialogueCommandeDesignations : public DialogueCommandeHote {};
 
 // The midpoint through its dialog: the same figure text as the sentence, one
 // undo step that removes it, and the host told 1025 then 1088.
@@ -160,15 +163,6 @@ TEST_F(DialogueCommandeTouches, EntreeEtAnnuler) {
     SendMessageA(GetDlgItem(d, 1), WM_KEYDOWN, VK_RETURN, 0);
     EXPECT_TRUE(ferme(d)) << "ends after Enter";
     EXPECT_NE(texte().find("K milieu du segment [AC]"), std::string::npos) << texte();
-
-    // Esc cancels too.
-    d = ouvre(commandeMilieu);
-    ASSERT_NE(d, nullptr);
-    const std::string apres = texte();
-    tape(d, 1, "BC");
-    SendMessageA(GetDlgItem(d, 2), WM_KEYDOWN, VK_ESCAPE, 0);
-    EXPECT_TRUE(ferme(d)) << "ends after Esc";
-    EXPECT_EQ(texte(), apres);
     EXPECT_EQ(pasAnnulation(), 1) << "Enter's step only";
 }
 
@@ -211,7 +205,7 @@ TEST_F(DialogueCommandeErreurs, SaisieIncompleteEtErronee) {
     EXPECT_TRUE(ferme(d));
 }
 
-// Up and Down move the current field, wrapping at both ends.
+// Up and Down move the current field, wrapping at both ends; Esc cancels.
 TEST_F(DialogueCommandeNavigation, HautBas) {
     HWND d = ouvre(commandeMilieu);
     ASSERT_NE(d, nullptr);
@@ -226,8 +220,13 @@ TEST_F(DialogueCommandeNavigation, HautBas) {
     SendMessageA(GetDlgItem(d, idAnnuler), WM_KEYDOWN, VK_RETURN, 0);
     tests::pompeMessages();
     EXPECT_TRUE(ouverte(d));
-    presse(d, idAnnuler);
-    EXPECT_TRUE(ferme(d));
+    // Esc cancels.
+    const std::string avant = texte();
+    tape(d, 1, "BC");
+    tape(d, 2, "K");
+    SendMessageA(GetDlgItem(d, 2), WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(ferme(d)) << "ends after Esc";
+    EXPECT_EQ(texte(), avant);
 }
 
 // Command 91: the object's name chosen, the same window laid out again for the
@@ -257,6 +256,53 @@ TEST_F(DialogueCommandeRedefinition, ParLaCommande91) {
     EXPECT_TRUE(ferme(d));
     EXPECT_NE(texte().find("I milieu du segment [AC]"), std::string::npos) << texte();
     EXPECT_EQ(texte().find(milieuAB), std::string::npos) << texte();
+}
+
+// Clicks on the figure while the dialog is open: two points picked for a
+// field of length 8 go in one after the other and the field stays current; a
+// segment picked replaces the text and the next field becomes current.
+TEST_F(DialogueCommandeDesignations, ClicsDansLaFigure) {
+    detruit(n);
+    n = cree(hote.hwnd(), nullptr, (std::string(figureABC) + "s segment [AB]\r\n").c_str(), "");
+    ASSERT_GT(n, 0);
+    // The pixel of a world point, from the view the figure text gives
+    // ("Position de Vovi"), in the drawing (the client area less one pixel each way).
+    const std::string t = texte();
+    double gauche = 0, droite = 0, haut = 0;
+    const std::size_t vue = t.find("Position de Vovi: Xmin: ");
+    ASSERT_NE(vue, std::string::npos);
+    ASSERT_EQ(std::sscanf(t.c_str() + vue + 24, "%lf, Xmax: %lf, Ymax: %lf", &gauche, &droite, &haut), 3);
+    RECT client{};
+    GetClientRect(hote.hwnd(), &client);
+    const double w = client.right - 1, h = client.bottom - 1;
+    ASSERT_GT(w, h);
+    const double echelle = h / (droite - gauche), origineX = w / 2 - (gauche + droite) / 2 * echelle,
+                 origineY = haut * echelle;
+    const auto clic = [&](double x, double y) {
+        FXMessageFigure m{};
+        m.message = WM_LBUTTONDOWN;
+        m.x = static_cast<std::int16_t>(std::lrint(origineX + x * echelle));
+        m.y = static_cast<std::int16_t>(std::lrint(origineY - y * echelle));
+        traiteMessage(n, &m);
+        m.message = WM_LBUTTONUP;
+        traiteMessage(n, &m);
+        tests::pompeMessages();
+    };
+
+    HWND d = ouvre(commandeMilieu);
+    ASSERT_NE(d, nullptr);
+    const HWND champ1 = GetDlgItem(d, 1), champ2 = GetDlgItem(d, 2);
+    SetFocus(champ1);
+    tape(d, 1, "");
+    clic(1, 2);  // A
+    clic(5, 2);  // B
+    EXPECT_EQ(texteDe(champ1), "AB") << "run together";
+    EXPECT_EQ(GetFocus(), champ1) << "the field stays current";
+    clic(3, 2);  // the segment, away from its ends
+    EXPECT_EQ(texteDe(champ1), "s") << "replaces the text";
+    EXPECT_EQ(GetFocus(), champ2) << "the next field becomes current";
+    presse(d, idAnnuler);
+    EXPECT_TRUE(ferme(d));
 }
 
 // The library unloads with the dialog open, and a second load in the same
