@@ -14,8 +14,73 @@ void Controle::fixeTexte(const std::string& texte) const {
     if (hwnd_ != nullptr) SetWindowTextA(hwnd_, texte.c_str());
 }
 
+std::string Controle::texte() const {
+    if (hwnd_ == nullptr) return {};
+    const int longueur = GetWindowTextLengthA(hwnd_);
+    std::string t(static_cast<std::size_t>(longueur) + 1, '\0');
+    const int lus = GetWindowTextA(hwnd_, t.data(), longueur + 1);
+    t.resize(static_cast<std::size_t>(lus > 0 ? lus : 0));
+    return t;
+}
+
 void Controle::fixePolice(HFONT police) const {
     if (hwnd_ != nullptr) SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(police), TRUE);
+}
+
+void Controle::montre(bool visible) const {
+    if (hwnd_ != nullptr) ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+bool Controle::visible() const { return hwnd_ != nullptr && (GetWindowLongA(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+void Controle::place(RECT r) const {
+    if (hwnd_ != nullptr)
+        SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Controle::focalise() const {
+    if (hwnd_ != nullptr) SetFocus(hwnd_);
+}
+
+void Controle::transmetTouches() {
+    if (hwnd_ == nullptr || procedureControle_ != nullptr) return;
+    SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    procedureControle_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Controle::procedureTransmission)));
+}
+
+LRESULT CALLBACK Controle::procedureTransmission(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    auto* controle = reinterpret_cast<Controle*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (controle == nullptr) return DefWindowProcA(hwnd, message, w, l);
+    const WNDPROC origine = controle->procedureControle_;
+    switch (message) {
+        case WM_KEYDOWN:
+            controle->touchePrise_ =
+                SendMessageA(GetParent(hwnd), messageToucheControle, w, static_cast<LPARAM>(GetDlgCtrlID(hwnd))) != 0;
+            if (controle->touchePrise_) return 0;
+            break;
+        case WM_CHAR:
+            // The character of a key the parent took (Enter, Esc) would only beep.
+            if (controle->touchePrise_) {
+                controle->touchePrise_ = false;
+                return 0;
+            }
+            break;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+            SendMessageA(GetParent(hwnd), messageSourisControle, message == WM_LBUTTONDOWN ? 1 : 0, l);
+            // The parent may have freed the control meanwhile.
+            if (!IsWindow(hwnd)) return 0;
+            break;
+        case WM_NCDESTROY:
+            SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(origine));
+            SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+            controle->procedureControle_ = nullptr;
+            return CallWindowProcA(origine, hwnd, message, w, l);
+        default:
+            break;
+    }
+    return CallWindowProcA(origine, hwnd, message, w, l);
 }
 
 bool Controle::creeControle(const char* classe, const char* texte, DWORD style, HWND parent, int id, RECT r) {
@@ -30,6 +95,54 @@ bool BoutonPoussoir::cree(HWND parent, int id, const char* texte, RECT r) {
 }
 
 bool Etiquette::cree(HWND parent, const char* texte, RECT r) { return creeControle("STATIC", texte, SS_CENTER, parent, 0, r); }
+
+bool ChampSaisie::cree(HWND parent, int id, RECT r) {
+    if (!creeControle("EDIT", "", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, parent, id, r)) return false;
+    SetWindowLongA(hwnd_, GWL_EXSTYLE, GetWindowLongA(hwnd_, GWL_EXSTYLE) | WS_EX_CLIENTEDGE);
+    return true;
+}
+
+void ChampSaisie::limite(int longueur) const { SendMessageA(hwnd_, EM_SETLIMITTEXT, static_cast<WPARAM>(longueur), 0); }
+
+void ChampSaisie::selection(int& debut, int& fin) const {
+    DWORD d = 0, f = 0;
+    SendMessageA(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&d), reinterpret_cast<LPARAM>(&f));
+    debut = static_cast<int>(d);
+    fin = static_cast<int>(f);
+}
+
+void ChampSaisie::selectionne(int debut, int fin) const {
+    SendMessageA(hwnd_, EM_SETSEL, static_cast<WPARAM>(debut), static_cast<LPARAM>(fin));
+}
+
+void ChampSaisie::remplaceSelection(const std::string& texte) const {
+    SendMessageA(hwnd_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(texte.c_str()));
+}
+
+bool ListeDeroulante::cree(HWND parent, int id, RECT r, int hauteurListe) {
+    r.bottom = r.top + hauteurListe;
+    return creeControle("COMBOBOX", "", WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, parent, id, r);
+}
+
+void ListeDeroulante::remplit(const std::vector<std::string>& textes) const {
+    SendMessageA(hwnd_, CB_RESETCONTENT, 0, 0);
+    for (const std::string& t : textes) SendMessageA(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t.c_str()));
+}
+
+void ListeDeroulante::choisit(int index) const { SendMessageA(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(index), 0); }
+
+int ListeDeroulante::choix() const { return static_cast<int>(SendMessageA(hwnd_, CB_GETCURSEL, 0, 0)); }
+
+std::string ListeDeroulante::texteChoisi() const {
+    const int i = choix();
+    if (i < 0) return {};
+    const LRESULT longueur = SendMessageA(hwnd_, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+    if (longueur == CB_ERR) return {};
+    std::string t(static_cast<std::size_t>(longueur) + 1, '\0');
+    SendMessageA(hwnd_, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(t.data()));
+    t.resize(static_cast<std::size_t>(longueur));
+    return t;
+}
 
 bool ListeChoix::cree(HWND parent, int id, RECT r) {
     if (!creeControle("LISTBOX", "", WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT,

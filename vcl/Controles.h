@@ -3,7 +3,9 @@
 // button, a label and a list box with several choices that can be dragged
 // onto another window. Each owns its HWND; the parent receives the
 // notifications as usual (WM_COMMAND with the control's id) and a dragged
-// list's drop as messageDepotListe.
+// list's drop as messageDepotListe. A control may also hand its keys and
+// mouse presses to its parent first (transmetTouches), so that one handler
+// of the parent sees the keys of every control of a form.
 #include <windows.h>
 
 #include <string>
@@ -14,6 +16,14 @@ namespace vcl {
 // Sent to a list's parent when a drag that started in the list ends:
 // wParam the list's handle, lParam the window under the cursor.
 inline constexpr UINT messageDepotListe = WM_APP + 0x31;
+// Sent to the parent of a control that hands on its keys, for each key
+// pressed in it: wParam the key, lParam the control's id. A non-zero answer
+// takes the key (the control does not see it, nor the character it makes).
+inline constexpr UINT messageToucheControle = WM_APP + 0x33;
+// Sent to the same parent for a press (wParam 1) or release (wParam 0) of the
+// left mouse button on the control, lParam the point in the control's client
+// coordinates as the mouse message gave it; the control then handles it as usual.
+inline constexpr UINT messageSourisControle = WM_APP + 0x34;
 
 class Controle {
 public:
@@ -23,11 +33,24 @@ public:
     Controle& operator=(const Controle&) = delete;
     HWND handle() const { return hwnd_; }
     void fixeTexte(const std::string& texte) const;
+    std::string texte() const;
     void fixePolice(HFONT police) const;
+    void montre(bool visible) const;
+    bool visible() const;
+    void place(RECT r) const;
+    void focalise() const;
+    // From now on the keys and mouse presses go to the parent first
+    // (messageToucheControle, messageSourisControle).
+    void transmetTouches();
 
 protected:
     bool creeControle(const char* classe, const char* texte, DWORD style, HWND parent, int id, RECT r);
     HWND hwnd_ = nullptr;
+
+private:
+    static LRESULT CALLBACK procedureTransmission(HWND hwnd, UINT message, WPARAM w, LPARAM l);
+    WNDPROC procedureControle_ = nullptr;
+    bool touchePrise_ = false;
 };
 
 class BoutonPoussoir : public Controle {
@@ -38,6 +61,28 @@ public:
 class Etiquette : public Controle {
 public:
     bool cree(HWND parent, const char* texte, RECT r);
+};
+
+// A one-line edit.
+class ChampSaisie : public Controle {
+public:
+    bool cree(HWND parent, int id, RECT r);
+    // At most that many characters typed or set.
+    void limite(int longueur) const;
+    // The selection (or caret) as start and end character positions.
+    void selection(int& debut, int& fin) const;
+    void selectionne(int debut, int fin) const;
+    void remplaceSelection(const std::string& texte) const;
+};
+
+// A drop-down list without typing; its list drops `hauteurListe` pixels.
+class ListeDeroulante : public Controle {
+public:
+    bool cree(HWND parent, int id, RECT r, int hauteurListe);
+    void remplit(const std::vector<std::string>& textes) const;
+    void choisit(int index) const;
+    int choix() const;
+    std::string texteChoisi() const;
 };
 
 // What every list box of the engine offers: its lines as texts and the

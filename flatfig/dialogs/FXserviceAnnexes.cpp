@@ -9,6 +9,7 @@
 #include "commun/ValeurProvisoire.h"
 #include "flatfig/dialogs/FXchoixRappels.h"
 #include "flatfig/dialogs/FXfenetreStyle.h"
+#include "flatfig/dialogs/FXfenDialog.h"
 #include "flatfig/dialogs/FXfiltreMenus.h"
 #include "flatfig/dialogs/FXrappels.h"
 #include "flatfig/model/FXdemandesSelection.h"
@@ -28,13 +29,11 @@ struct TentreeNonConstruite {
 };
 
 constexpr TentreeNonConstruite entreesNonConstruites[] = {
-    {TgenreDemandeAnnexe::dialogueCommande, "ouvreDialogueCommande", "command dialog window"},
     {TgenreDemandeAnnexe::commentaire, "afficheCommentaire", "comment window"},
     {TgenreDemandeAnnexe::editeurFigure, "afficheEditeurFigure", "figure-text editor"},
     {TgenreDemandeAnnexe::editeurCommentaire, "ouvreEditeurCommentaire", "comment editor"},
     {TgenreDemandeAnnexe::fonctionParValeurs, "ouvreFenetreValFon", "function by values window"},
     {TgenreDemandeAnnexe::tableauValeurs, "ouvreTableauDeValeurs", "table of values window"},
-    {TgenreDemandeAnnexe::focaliseChamp, "focaliseChampDialogue", "command dialog window"},
     {TgenreDemandeAnnexe::fermeAnnexe, "fermeAnnexe", "annex window of that kind"},
     {TgenreDemandeAnnexe::remontreAnnexe, "remontreAnnexe", "annex window of that kind"},
 };
@@ -58,6 +57,7 @@ constexpr TannexeConstruite annexesConstruites[] = {
     {annexeRappels, fenetreRappels, fermeRappels, remontreRappels},
     {annexeStyle, fenetreStyle, fermeFenetreStyle, remontreFenetreStyle},
     {annexeFiltreMenus, fenetreFiltreMenus, fermeFiltreMenus, remontreFiltreMenus},
+    {annexeDialogue, fenetreDialogue, fermeDialogue, remontreDialogue},
 };
 
 // The window a close or show-again request names, when it is still the open
@@ -93,6 +93,12 @@ void sertDemandeAnnexe(const TdemandeAnnexe& d) {
     switch (d.genre) {
         case TgenreDemandeAnnexe::filtreMenus:
             ouvreFiltreMenus(d.numeroFigure);
+            return;
+        case TgenreDemandeAnnexe::dialogueCommande:
+            ouvreDialogueCommande(d.numeroFigure, d.argument);
+            return;
+        case TgenreDemandeAnnexe::focaliseChamp:
+            focaliseChampDialogue(d.numeroFigure, d.argument);
             return;
         case TgenreDemandeAnnexe::rappels:
             afficheRappels(d.numeroFigure);

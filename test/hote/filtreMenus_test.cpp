@@ -128,7 +128,7 @@ TEST_F(FiltreMenusHote, AnnulerPuisOk) {
     ASSERT_TRUE(permise(avant, 121));
     HWND filtre = ouvreFiltre();
     ASSERT_NE(filtre, nullptr);
-    EXPECT_NE(titre(filtre).find("Filtrer les menus"), std::string::npos) << titre(filtre);
+    EXPECT_NE(tests::texteFenetre(filtre).find("Filtrer les menus"), std::string::npos) << tests::texteFenetre(filtre);
     const HWND autorises = GetDlgItem(filtre, idAutorises), interdits = GetDlgItem(filtre, idInterdits);
     EXPECT_TRUE(lignes(interdits).empty()) << "everything allowed";
 
@@ -180,27 +180,10 @@ TEST_F(FiltreMenusHote, AutreAnnexeSansEffet) {
 TEST(FiltreMenusChargement, DechargePuisRecharge) {
     tests::FenetreHote hote;
     for (int tour = 0; tour < 2; ++tour) {
-        HWND filtre = nullptr;
-        {
-            tests::BibliothequeChargee dll("flatfig.dll");
-            ASSERT_TRUE(dll.chargee()) << tour;
-            const auto cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
-            const auto detruit = EXPORT_DE(dll, FXDetruitFigure);
-            const auto traiteMessage = EXPORT_DE(dll, traiteMessageFXParNumero);
-            ASSERT_TRUE(cree && detruit && traiteMessage);
-            const std::int16_t n = cree(hote.hwnd(), nullptr, figureA, "");
-            ASSERT_GT(n, 0);
-            flatfig::TMessageFigure m;
-            m.message = WM_COMMAND;
-            m.wParam = commandeFiltre;
-            traiteMessage(n, flatfig::versHote(&m));
-            ASSERT_TRUE(tests::pompeMessagesJusqua([&] { return (filtre = fenetreFiltre(hote.hwnd())) != nullptr; },
-                                                   3000))
-                << tour;
-            // The figure goes first; its filter's close waits for a loop
-            // that the unload comes before.
-            detruit(n);
-        }
+        // The figure goes first; its filter's close waits for a loop that
+        // the unload comes before.
+        const HWND filtre = tests::fenetreOuverteAuDechargement(hote.hwnd(), figureA, commandeFiltre, classeFiltre, true);
+        EXPECT_NE(filtre, nullptr) << "opened, round " << tour;
         EXPECT_FALSE(IsWindow(filtre)) << "the window goes with the library, round " << tour;
         tests::pompeMessages();
     }

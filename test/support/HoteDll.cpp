@@ -1,5 +1,7 @@
 #include "test/support/HoteDll.h"
 
+#include "commun/FXmessages.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -88,36 +90,62 @@ FenetreExacte::~FenetreExacte() {
     pompeMessages();
 }
 
-void pompeMessages() {
-    MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&m);
-        DispatchMessageA(&m);
-    }
-}
-
 namespace {
 
 struct RechercheClasse {
     const char* classe;
-    HWND trouvee;
+    HWND trouvee = nullptr;
 };
 
-BOOL CALLBACK retientClasse(HWND h, LPARAM l) {
-    auto* r = reinterpret_cast<RechercheClasse*>(l);
+BOOL CALLBACK retientClasse(HWND h, LPARAM parametre) {
+    auto* recherche = reinterpret_cast<RechercheClasse*>(parametre);
     char classe[64] = {};
     GetClassNameA(h, classe, sizeof classe);
-    if (std::strcmp(classe, r->classe) != 0) return TRUE;
-    r->trouvee = h;
+    if (std::string(classe) != recherche->classe) return TRUE;
+    recherche->trouvee = h;
     return FALSE;
 }
 
 }  // namespace
 
 HWND fenetreDeClasse(HWND hote, const char* classe) {
-    RechercheClasse r{classe, nullptr};
-    EnumThreadWindows(GetCurrentThreadId(), &retientClasse, reinterpret_cast<LPARAM>(&r));
-    return r.trouvee != nullptr ? r.trouvee : FindWindowExA(hote, nullptr, classe, nullptr);
+    RechercheClasse recherche{classe};
+    EnumThreadWindows(GetCurrentThreadId(), &retientClasse, reinterpret_cast<LPARAM>(&recherche));
+    return recherche.trouvee != nullptr ? recherche.trouvee : FindWindowExA(hote, nullptr, classe, nullptr);
+}
+
+HWND fenetreOuverteAuDechargement(HWND hote, const char* texteFigure, std::uint32_t commande, const char* classe,
+                                  bool detruitFigure) {
+    HWND fenetre = nullptr;
+    BibliothequeChargee dll("flatfig.dll");
+    const auto cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
+    const auto detruit = EXPORT_DE(dll, FXDetruitFigure);
+    const auto traiteMessage = EXPORT_DE(dll, traiteMessageFXParNumero);
+    if (cree == nullptr || detruit == nullptr || traiteMessage == nullptr) return nullptr;
+    const std::int16_t n = cree(hote, nullptr, texteFigure, "");
+    if (n <= 0) return nullptr;
+    flatfig::TMessageFigure m;
+    m.message = WM_COMMAND;
+    m.wParam = commande;
+    traiteMessage(n, flatfig::versHote(&m));
+    pompeMessagesJusqua([&] { return (fenetre = fenetreDeClasse(hote, classe)) != nullptr; }, 3000);
+    // A window's close waits for a loop that the unload comes before.
+    if (detruitFigure) detruit(n);
+    return fenetre;
+}
+
+std::string texteFenetre(HWND h) {
+    char t[256] = {};
+    GetWindowTextA(h, t, sizeof t);
+    return t;
+}
+
+void pompeMessages() {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&m);
+        DispatchMessageA(&m);
+    }
 }
 
 bool pompeMessagesJusqua(const std::function<bool()>& condition, DWORD delaiMs) {

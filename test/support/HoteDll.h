@@ -4,6 +4,7 @@
 // window, and pump messages until something happens.
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -79,10 +80,19 @@ private:
     HWND hwnd_ = nullptr;
 };
 
-// The library's window of class `classe` shown for a host: among this
-// thread's top-level windows, or over the host window. Not FindWindow: that
-// would also find the window of another test program running at the same time.
+// The library window of that class of this test, wherever the library put
+// it: among this thread's top-level windows, or over the host; null when
+// none. Not FindWindow: that would also find the window of another test
+// program running at the same time.
 HWND fenetreDeClasse(HWND hote, const char* classe);
+// Loads flatfig.dll, creates a figure of that text in the host, gives it
+// the menu command and waits for the window of that class; then destroys the
+// figure when asked and unloads the library. The window that was open at the
+// unload (null when none came).
+HWND fenetreOuverteAuDechargement(HWND hote, const char* texteFigure, std::uint32_t commande, const char* classe,
+                                  bool detruitFigure);
+// The caption or text of a window.
+std::string texteFenetre(HWND h);
 
 // Dispatches this thread's messages until the condition holds or the delay
 // runs out; answers whether the condition held.
