@@ -491,6 +491,19 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         appelle("ferme info", [&] { fermeInfo(); });
         appelle("ferme info encore", [&] { fermeInfo(); });
 
+        // The math editors opened on faulty and null texts, with a null host,
+        // collected into a null buffer and again without editor.
+        auto afficheEditeur = EXPORT_APPELE(*flatfig, AfficheEditeurExpression);
+        auto termineEditeur = EXPORT_APPELE(*flatfig, TermineEditeurExpression);
+        ASSERT_TRUE(afficheEditeur && termineEditeur);
+        char tamponEditeur[256] = {};
+        appelle("editeur expression", [&] { return afficheEditeur(appelantExpression.hwnd(), longTexte.c_str()); });
+        appelle("editeur expression ouvert", [&] { return afficheEditeur(nullptr, nullptr); });
+        appelle("termine expression", [&] { return termineEditeur(tamponEditeur); });
+        appelle("editeur expression null", [&] { return afficheEditeur(nullptr, nullptr); });
+        appelle("termine expression null", [&] { return termineEditeur(nullptr); });
+        appelle("termine expression sans editeur", [&] { return termineEditeur(tamponEditeur); });
+
         // Figures in a host window and in an outside window, every host
         // export on them, the figure number and texts degenerate too.
         {
