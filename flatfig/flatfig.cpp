@@ -61,6 +61,7 @@
 #include "flatfig/window/fxexetesFenetre.h"
 #include "flatfig/window/FXsauveFigure.h"
 #include "flatfig/window/FXediteurExpression.h"
+#include "flatfig/window/FXediteurTexteMaths.h"
 #include "flatfig/window/FXfenetreExpression.h"
 #include "flatfig/window/FXimages.h"
 #include "flatfig/window/FXinfoObj.h"
@@ -102,6 +103,7 @@ constexpr std::array etapes = {
     EtapeDemarrage{nullptr, nullptr, flatfig::fermeInfoObj},
     EtapeDemarrage{nullptr, nullptr, flatfig::fermeFenetreExpression},
     EtapeDemarrage{nullptr, nullptr, flatfig::arreteEditeurExpression},
+    EtapeDemarrage{nullptr, nullptr, flatfig::arreteEditeurTexteMaths},
     EtapeDemarrage{flatfig::demarreFXerreurs, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXlangue, flatfig::demarreFXlangueDiffere, flatfig::arreteFXlangue},
     EtapeDemarrage{flatfig::demarreFXexeTex, nullptr, nullptr},

@@ -262,6 +262,8 @@ int32_t WINAPI Alerte(const char* message, const char* titre, const char* bouton
  * formula, 5000 for a math text), 0 and the buffer untouched without editor. */
 int32_t WINAPI AfficheEditeurExpression(HWND hote, const char* texte);
 int32_t WINAPI TermineEditeurExpression(char* tampon);
+int32_t WINAPI AfficheEditeurTexteMathematique(HWND hote, const char* texte);
+int32_t WINAPI TermineEditeurTexteMathematique(char* tampon);
 /* "CurseurFlatfig", "NOTAFORM", "NOTAFORM0", "WAIT", "ARROW", "APPSTARTING", "NO". */
 void WINAPI CurseurFX(const char* nom);
 /* -1 when every formula between backslashes parses, else 0. */

@@ -11,12 +11,15 @@
 #include <string>
 
 #include "commun/FXmessages.h"
+#include "test/support/Encre.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
 
 namespace {
 
 constexpr const char* classeEditeurExpression = "FXEditeurExpression";
+constexpr const char* classeEditeurTexte = "FXEditeurTexteMaths";
+constexpr const char* classeApercu = "FXBoiteDefilante";
 constexpr int idZone = 10, idCopierDessin = 103, idAppliquer = 106;
 // The palette row of the expression editor and the centre of its first cell ("PI").
 constexpr int hautPalette = 61, xPI = 20, yPalette = hautPalette + 11;
@@ -47,6 +50,25 @@ std::string texteDe(HWND h) {
     char t[6000] = {};
     GetWindowTextA(h, t, sizeof t);
     return t;
+}
+
+// Whether the window's client area, once painted, holds a pixel that is not white.
+bool encree(HWND fenetre) {
+    RedrawWindow(fenetre, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RECT r{};
+    GetClientRect(fenetre, &r);
+    vcl::ContexteMemoire copie(r.right, r.bottom);
+    const HDC dc = GetDC(fenetre);
+    BitBlt(copie.dc(), 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
+    ReleaseDC(fenetre, dc);
+    const RECT e = tests::encre(copie);
+    return e.left < e.right;
+}
+
+// The whole text replaced as a paste would, which the control reports as a change.
+void remplaceTout(HWND zone, const char* texte) {
+    SendMessageA(zone, EM_SETSEL, 0, -1);
+    SendMessageA(zone, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(texte));
 }
 
 void clic(HWND fenetre, int x, int y) {
@@ -206,15 +228,110 @@ TEST_F(EditeurExpressionHote, CopieDuDessinEnMetafichier) {
     CloseClipboard();
 }
 
-TEST(EditeursMathsDechargement, LaBibliothequeSeDechargeEditeurOuvert) {
+class EditeurTexteHote : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dll.chargee());
+        affiche = EXPORT_DE(dll, AfficheEditeurTexteMathematique);
+        termine = EXPORT_DE(dll, TermineEditeurTexteMathematique);
+        ASSERT_TRUE(affiche && termine);
+    }
+    void TearDown() override { termine(tampon.data()); }
+    void ouvre(const std::string& texte) {
+        ASSERT_EQ(affiche(hote.hwnd(), texte.c_str()), 0);
+        editeur = fenetreDeClasse(classeEditeurTexte);
+        ASSERT_NE(editeur, nullptr);
+        memo = GetDlgItem(editeur, idZone);
+        apercu = FindWindowExA(editeur, nullptr, classeApercu, nullptr);
+        ASSERT_TRUE(memo && apercu);
+    }
+    std::string attendsEtCollecte(std::int32_t& longueur) {
+        EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return hote.nombre(WM_KEYUP, flatfig::avisFigureModifiee) > 0; },
+                                               3000));
+        longueur = termine(tampon.data());
+        return tampon.c_str();
+    }
+    tests::BibliothequeChargee dll{"flatfig.dll"};
+    tests::FenetreHote hote;
+    decltype(&::AfficheEditeurTexteMathematique) affiche = nullptr;
+    decltype(&::TermineEditeurTexteMathematique) termine = nullptr;
+    std::string tampon = std::string(5000, 'z');
+    HWND editeur = nullptr, memo = nullptr, apercu = nullptr;
+};
+
+TEST_F(EditeurTexteHote, TexteVideValideRevientEnUnEspace) {
+    ouvre("a \\x^2\\");
+    EXPECT_EQ(affiche(hote.hwnd(), "b"), 1);
+    EXPECT_TRUE(IsWindowVisible(apercu)) << "a text shows its preview";
+    remplaceTout(memo, "");
+    EXPECT_FALSE(IsWindowVisible(apercu)) << "an empty text shows none";
+    SendMessageA(editeur, WM_COMMAND, idAppliquer, 0);
+    std::int32_t longueur = -1;
+    EXPECT_EQ(attendsEtCollecte(longueur), " ");
+    EXPECT_EQ(longueur, 1);
+    EXPECT_EQ(termine(tampon.data()), 0) << "collected once";
+}
+
+// Esc on the form (Enter and Esc in the memo are the memo's) and the close
+// box both cancel: the text as it was given, even after edits.
+TEST_F(EditeurTexteHote, AnnulerRendLeTexteDonne) {
+    for (const UINT message : {static_cast<UINT>(WM_KEYDOWN), static_cast<UINT>(WM_CLOSE)}) {
+        hote.recus.clear();
+        ouvre("ligne 1\r\n\\x/2\\");
+        remplaceTout(memo, "autre");
+        SendMessageA(editeur, message, message == WM_KEYDOWN ? VK_ESCAPE : 0, 0);
+        std::int32_t longueur = -1;
+        EXPECT_EQ(attendsEtCollecte(longueur), "ligne 1\r\n\\x/2\\") << message;
+        EXPECT_EQ(longueur, 14);
+    }
+}
+
+// A brace system is edited and handed back as any text, without preview.
+TEST_F(EditeurTexteHote, SystemeAccoladeSansApercu) {
+    ouvre("{x+y=1\r\nx-y=0");
+    EXPECT_FALSE(encree(apercu));
+    remplaceTout(memo, "x+y=1\r\nx-y=0");
+    EXPECT_TRUE(encree(apercu)) << "the same lines without the brace are drawn";
+    remplaceTout(memo, "{x+y=1\r\nx-y=0");
+    SendMessageA(editeur, WM_COMMAND, idAppliquer, 0);
+    std::int32_t longueur = -1;
+    EXPECT_EQ(attendsEtCollecte(longueur), "{x+y=1\r\nx-y=0");
+}
+
+// With the memo full no template goes in; the texts the host gives are
+// taken up to 4999 characters.
+TEST_F(EditeurTexteHote, MemoPleinSansModeleEtTexteLongCoupe) {
+    constexpr int yPaletteTexte = 121 + 11;
+    ouvre(std::string(4900, 'a'));
+    SendMessageA(memo, EM_SETSEL, 4900, 4900);
+    clic(editeur, xPI, yPaletteTexte);
+    EXPECT_EQ(GetWindowTextLengthA(memo), 4900);
+    SendMessageA(memo, EM_SETSEL, 0, 2);
+    clic(editeur, xPI, yPaletteTexte);
+    EXPECT_EQ(texteDe(memo).substr(0, 3), "PIa") << "in place of a selection as long";
+    SendMessageA(editeur, WM_CLOSE, 0, 0);
+    std::int32_t longueur = -1;
+    attendsEtCollecte(longueur);
+    EXPECT_EQ(longueur, 4900);
+
+    hote.recus.clear();
+    ouvre(std::string(6000, 'b'));
+    SendMessageA(editeur, WM_COMMAND, idAppliquer, 0);
+    EXPECT_EQ(attendsEtCollecte(longueur), std::string(4999, 'b'));
+    EXPECT_EQ(longueur, 4999);
+}
+
+TEST(EditeursMathsDechargement, LaBibliothequeSeDechargeEditeursOuverts) {
     tests::FenetreHote hote;
     for (int fois = 0; fois < 2; ++fois) {
         tests::BibliothequeChargee dll{"flatfig.dll"};
         ASSERT_TRUE(dll.chargee());
         EXPECT_EQ(EXPORT_DE(dll, AfficheEditeurExpression)(hote.hwnd(), "x+1"), 0);
+        EXPECT_EQ(EXPORT_DE(dll, AfficheEditeurTexteMathematique)(hote.hwnd(), "a \\x\\"), 0);
         tests::pompeMessages();
     }
     EXPECT_EQ(fenetreDeClasse(classeEditeurExpression), nullptr);
+    EXPECT_EQ(fenetreDeClasse(classeEditeurTexte), nullptr);
 }
 
 }  // namespace

@@ -503,6 +503,16 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         appelle("editeur expression null", [&] { return afficheEditeur(nullptr, nullptr); });
         appelle("termine expression null", [&] { return termineEditeur(nullptr); });
         appelle("termine expression sans editeur", [&] { return termineEditeur(tamponEditeur); });
+        auto afficheTexte = EXPORT_APPELE(*flatfig, AfficheEditeurTexteMathematique);
+        auto termineTexte = EXPORT_APPELE(*flatfig, TermineEditeurTexteMathematique);
+        ASSERT_TRUE(afficheTexte && termineTexte);
+        std::string tamponTexte(5000, '\0');
+        appelle("editeur texte", [&] { return afficheTexte(appelantExpression.hwnd(), longTexte.c_str()); });
+        appelle("editeur texte ouvert", [&] { return afficheTexte(nullptr, nullptr); });
+        appelle("termine texte", [&] { return termineTexte(tamponTexte.data()); });
+        appelle("editeur texte accolade", [&] { return afficheTexte(nullptr, "{\\1/0\\\r\n\\x^99999\\"); });
+        appelle("termine texte null", [&] { return termineTexte(nullptr); });
+        appelle("termine texte sans editeur", [&] { return termineTexte(tamponTexte.data()); });
 
         // Figures in a host window and in an outside window, every host
         // export on them, the figure number and texts degenerate too.
