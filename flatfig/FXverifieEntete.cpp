@@ -22,6 +22,8 @@
 #include "flatfig/proprietes/fxexetes.h"
 #include "flatfig/window/DesExpFenetre.h"
 #include "flatfig/window/FXcharge.h"
+#include "flatfig/window/FXediteurExpression.h"
+#include "flatfig/window/FXediteurTexteMaths.h"
 #include "flatfig/window/FXclose.h"
 #include "flatfig/window/FXexeclig.h"
 #include "flatfig/window/FXfenMer.h"

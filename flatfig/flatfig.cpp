@@ -60,6 +60,8 @@
 #include "flatfig/window/FXsouris.h"
 #include "flatfig/window/fxexetesFenetre.h"
 #include "flatfig/window/FXsauveFigure.h"
+#include "flatfig/window/FXediteurExpression.h"
+#include "flatfig/window/FXediteurTexteMaths.h"
 #include "flatfig/window/FXfenetreExpression.h"
 #include "flatfig/window/FXimages.h"
 #include "flatfig/window/FXinfoObj.h"
@@ -100,6 +102,8 @@ constexpr std::array etapes = {
     // The math windows go before the mother window unregisters the classes.
     EtapeDemarrage{nullptr, nullptr, flatfig::fermeInfoObj},
     EtapeDemarrage{nullptr, nullptr, flatfig::fermeFenetreExpression},
+    EtapeDemarrage{nullptr, nullptr, flatfig::arreteEditeurExpression},
+    EtapeDemarrage{nullptr, nullptr, flatfig::arreteEditeurTexteMaths},
     EtapeDemarrage{flatfig::demarreFXerreurs, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXlangue, flatfig::demarreFXlangueDiffere, flatfig::arreteFXlangue},
     EtapeDemarrage{flatfig::demarreFXexeTex, nullptr, nullptr},

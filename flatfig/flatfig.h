@@ -253,6 +253,17 @@ void WINAPI PeindreFenNotaformDansWord(HWND fenetre, HDC dc, const char* texte, 
  * move it toward that edge); the number 1..5 of the button pressed, -1
  * without any box for more than five buttons. */
 int32_t WINAPI Alerte(const char* message, const char* titre, const char* boutons);
+/* The math editors: a formula on one line, or a math text of several lines,
+ * edited in the library's window over the host's top-level window. Opening
+ * answers 0, or 1 when that editor is already open; when the user validates
+ * or cancels, the host window receives WM_KEYUP 1025 and collects the text
+ * (the edited one, or the one given when cancelled), which frees the editor:
+ * the length copied with a closing NUL into the buffer (256 bytes for a
+ * formula, 5000 for a math text), 0 and the buffer untouched without editor. */
+int32_t WINAPI AfficheEditeurExpression(HWND hote, const char* texte);
+int32_t WINAPI TermineEditeurExpression(char* tampon);
+int32_t WINAPI AfficheEditeurTexteMathematique(HWND hote, const char* texte);
+int32_t WINAPI TermineEditeurTexteMathematique(char* tampon);
 /* "CurseurFlatfig", "NOTAFORM", "NOTAFORM0", "WAIT", "ARROW", "APPSTARTING", "NO". */
 void WINAPI CurseurFX(const char* nom);
 /* -1 when every formula between backslashes parses, else 0. */

@@ -495,6 +495,29 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         appelle("ferme info", [&] { fermeInfo(); });
         appelle("ferme info encore", [&] { fermeInfo(); });
 
+        // The math editors opened on faulty and null texts, with a null host,
+        // collected into a null buffer and again without editor.
+        auto afficheEditeur = EXPORT_APPELE(*flatfig, AfficheEditeurExpression);
+        auto termineEditeur = EXPORT_APPELE(*flatfig, TermineEditeurExpression);
+        ASSERT_TRUE(afficheEditeur && termineEditeur);
+        char tamponEditeur[256] = {};
+        appelle("editeur expression", [&] { return afficheEditeur(appelantExpression.hwnd(), longTexte.c_str()); });
+        appelle("editeur expression ouvert", [&] { return afficheEditeur(nullptr, nullptr); });
+        appelle("termine expression", [&] { return termineEditeur(tamponEditeur); });
+        appelle("editeur expression null", [&] { return afficheEditeur(nullptr, nullptr); });
+        appelle("termine expression null", [&] { return termineEditeur(nullptr); });
+        appelle("termine expression sans editeur", [&] { return termineEditeur(tamponEditeur); });
+        auto afficheTexte = EXPORT_APPELE(*flatfig, AfficheEditeurTexteMathematique);
+        auto termineTexte = EXPORT_APPELE(*flatfig, TermineEditeurTexteMathematique);
+        ASSERT_TRUE(afficheTexte && termineTexte);
+        std::string tamponTexte(5000, '\0');
+        appelle("editeur texte", [&] { return afficheTexte(appelantExpression.hwnd(), longTexte.c_str()); });
+        appelle("editeur texte ouvert", [&] { return afficheTexte(nullptr, nullptr); });
+        appelle("termine texte", [&] { return termineTexte(tamponTexte.data()); });
+        appelle("editeur texte accolade", [&] { return afficheTexte(nullptr, "{\\1/0\\\r\n\\x^99999\\"); });
+        appelle("termine texte null", [&] { return termineTexte(nullptr); });
+        appelle("termine texte sans editeur", [&] { return termineTexte(tamponTexte.data()); });
+
         // Figures in a host window and in an outside window, every host
         // export on them, the figure number and texts degenerate too.
         {
