@@ -683,9 +683,10 @@ void ouvreDialogueCommande(std::int32_t numeroFigure, std::int32_t commande) {
     }
     if (!ouvrable(*f, commande)) return;
     TtableDesVariablesPartagees* partage = tablePartagee();
-    // Owned by the window the figure draws into, as the mouse finds it; an
-    // annex window of this figure already open is shown again instead.
-    HWND proprietaire = f->fenetre.fenetreDessin != nullptr ? f->fenetre.fenetreDessin : fenetreFigure(*f);
+    // Owned by the figure's window, as every annex window of the figure is
+    // and as the mouse finds it; an annex window of this figure already open
+    // is shown again instead.
+    const HWND proprietaire = fenetreFigure(*f);
     if (partage != nullptr && !inscritAnnexe(*partage, proprietaire, numeroFigure)) return;
     fermeDialogue();
     auto nouvelle = std::make_unique<TFenDialog>(numeroFigure);
