@@ -13,6 +13,7 @@
 #include "commun/baseProc.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/dialogs/FXalerte.h"
+#include "flatfig/dialogs/FXchoixRappels.h"
 #include "flatfig/formula/desText.h"
 #include "flatfig/language/FXappliqueDialogue.h"
 #include "flatfig/language/FXcommandesObjets.h"
@@ -25,7 +26,6 @@
 #include "flatfig/window/DesExpFenetre.h"
 #include "flatfig/window/FXappliqueDialogueFenetre.h"
 #include "flatfig/window/FXcharge.h"
-#include "flatfig/window/FXdemandesAnnexes.h"
 #include "flatfig/window/FXfenMer.h"
 #include "flatfig/window/FXfenetreExpression.h"
 #include "flatfig/window/FXimages.h"
@@ -255,6 +255,8 @@ void TFenDialog::changeChampCourant(int champ, bool focus) {
     if (TfigureFlatfig* f = figure(); f != nullptr && f->dialogueCommande)
         f->dialogueCommande->champCourant = static_cast<std::uint8_t>(champ);
     if (focus && GetFocus() != edits_[static_cast<std::size_t>(champ)].handle()) focaliseCourant();
+    // An open chooser lists what the new field asks for.
+    if (fenetreChoixRappels() != nullptr) changeDemandeRappels(c.genreDemande);
     // Colours of the edits and prompts follow.
     InvalidateRect(handle(), nullptr, TRUE);
     for (int i = 1; i <= n; ++i) InvalidateRect(edits_[static_cast<std::size_t>(i)].handle(), nullptr, TRUE);
@@ -429,6 +431,7 @@ void TFenDialog::termine() {
         if (annule_ || f->fenetre.etat.derniereCommande != commandeModifierObjet) libereDialogueCommande(*f);
         if (!(commande == commandeModifierObjet && annule_)) f->fenetre.etat.derniereCommande = commande;
     }
+    fermeFenetreRappels();
     if (TtableDesVariablesPartagees* partage = tablePartagee(); partage != nullptr)
         demandeFermetureAnnexe(*partage, handle());
 }
@@ -466,9 +469,12 @@ void TFenDialog::rappels() {
     recopieTextes();
     TfigureFlatfig* f = figure();
     if (f == nullptr) return;
-    // In reply mode: the chooser answers this window (messageReponseChoix),
-    // and finds the request kind of the current field in the description.
-    demandeAnnexe({TgenreDemandeAnnexe::choixRappels, numeroFigure_, f->commandeCourante, handle()});
+    // Beside this window, answering it (messageReponseChoix), with what the
+    // current field asks for.
+    RECT r{};
+    GetWindowRect(handle(), &r);
+    const TchampDialogue& c = copie_.champsDialogue[static_cast<std::size_t>(champCourant_)];
+    ouvreFenetreRappels(numeroFigure_, handle(), f->commandeCourante, r.right - r.left, c.genreDemande);
 }
 
 void TFenDialog::insereTexteAuCurseur(std::string texte) {
@@ -493,6 +499,7 @@ void TFenDialog::reponseRappels(LPARAM code) {
     const bool ajout = c.longueurMax == 80 && c.genreDemande >= 2 && c.genreDemande != demandeExpression;
     const bool remplace = c.longueurMax == 4 || c.longueurMax == 9 || (c.longueurMax == 8 && autreQuePoint);
     if (code != choixDoubleClic) {
+        fermeFenetreRappels();
         if (f->fenetre.fenetreHote != nullptr) activeFenetreHote(numeroFigure_);
         montre();
     }
@@ -706,6 +713,7 @@ void fermeDialogue() {
     // Taken out first: the window's own messages while it goes find no instance.
     std::unique_ptr<TFenDialog> partante = std::move(fenetre);
     fermeFenetreExpression();
+    fermeFenetreRappels();
     fermeInfoObj();
     cacheEtDetacheFiche(partante->handle());
     if (TfigureFlatfig* f = figureDeNumero(partante->numeroFigure()); f != nullptr) {

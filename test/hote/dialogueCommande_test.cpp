@@ -28,7 +28,9 @@ const char* const figureABC =
 const std::string milieuAB = "I milieu du segment [AB]";
 constexpr const char* classeDialogue = "TFenDialog";
 constexpr std::uint32_t commandeMilieu = 15, commandeRedefinir = 91, commandeAnnuler = 93;
-constexpr int idAnnuler = 14, idOk = 15;
+constexpr int idRappels = 12, idAnnuler = 14, idOk = 15;
+constexpr const char* classeChoix = "FXChoixRappels";
+constexpr int idChoixOk = 1, idListeChoix = 4;
 
 HWND fenetreDialogue(HWND hote) { return tests::fenetreDeClasse(hote, classeDialogue); }
 std::string texteDe(HWND h) { return tests::texteFenetre(h); }
@@ -117,6 +119,7 @@ class DialogueCommandeErreurs : public DialogueCommandeHote {};
 class DialogueCommandeNavigation : public DialogueCommandeHote {};
 class DialogueCommandeRedefinition : public DialogueCommandeHote {};
 class DialogueCommandeDesignations : public DialogueCommandeHote {};
+class DialogueCommandeRappels : public DialogueCommandeHote {};
 
 // The midpoint through its dialog: the same figure text as the sentence, one
 // undo step that removes it, and the host told 1025 then 1088.
@@ -317,6 +320,66 @@ TEST(DialogueCommandeChargement, DechargeAvecDialogueOuvert) {
         EXPECT_FALSE(IsWindow(dialogue)) << "the window goes with the library, figure destroyed first: " << detruitFigure;
         tests::pompeMessages();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// "&R" opens the reminders chooser beside the dialog, for what the current
+// field asks; its Ok puts the chosen objects into that field and closes it;
+// the dialog's end closes an open chooser too.
+TEST_F(DialogueCommandeRappels, ChoixADroiteDuDialogue) {
+    const HWND d = ouvre(commandeMilieu);
+    ASSERT_NE(d, nullptr);
+    const auto ouvreChoix = [&] {
+        presse(d, idRappels);
+        HWND choix = nullptr;
+        tests::pompeMessagesJusqua(
+            [&] { return (choix = tests::fenetreDeClasse(hote.hwnd(), classeChoix)) != nullptr && ouverte(choix); },
+            3000);
+        return choix;
+    };
+    tape(d, 1, "");
+    SetFocus(GetDlgItem(d, 1));
+    HWND choix = ouvreChoix();
+    ASSERT_NE(choix, nullptr);
+    RECT rd{}, rc{};
+    GetWindowRect(d, &rd);
+    GetWindowRect(choix, &rc);
+    POINT coin{rc.left, 0};
+    ScreenToClient(GetAncestor(choix, GA_PARENT), &coin);
+    EXPECT_EQ(coin.x, rd.right - rd.left + 1) << "beside the dialog";
+    // A line per point the field may take, its definition as math text.
+    const HWND liste = GetDlgItem(choix, idListeChoix);
+    const auto ligneDe = [&](const char* nom) {
+        const std::string debut = std::string("\\") + nom + ";";
+        for (int i = 0; i < SendMessageA(liste, LB_GETCOUNT, 0, 0); ++i) {
+            char t[512] = {};
+            if (SendMessageA(liste, LB_GETTEXTLEN, i, 0) < static_cast<LRESULT>(sizeof t))
+                SendMessageA(liste, LB_GETTEXT, i, reinterpret_cast<LPARAM>(t));
+            if (std::string(t).rfind(debut, 0) == 0) return i;
+        }
+        return -1;
+    };
+    const int a = ligneDe("A"), b = ligneDe("B");
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    EXPECT_GE(ligneDe("C"), 0);
+    SendMessageA(liste, LB_SETSEL, TRUE, a);
+    SendMessageA(liste, LB_SETSEL, TRUE, b);
+    presse(choix, idChoixOk);
+    tests::pompeMessagesJusqua([&] { return !ouverte(choix); }, 2000);
+    EXPECT_FALSE(ouverte(choix)) << "closed by the dialog's answer";
+    EXPECT_EQ(texteDe(GetDlgItem(d, 1)), "AB");
+    EXPECT_TRUE(ouverte(d));
+
+    choix = ouvreChoix();
+    ASSERT_NE(choix, nullptr);
+    presse(d, idAnnuler);
+    EXPECT_TRUE(ferme(d));
+    EXPECT_FALSE(ouverte(choix)) << "closed with the dialog";
+    EXPECT_EQ(texte().find(milieuAB), std::string::npos);
 }
 
 }  // namespace
