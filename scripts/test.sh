@@ -120,7 +120,29 @@ section "native core under the sanitizers, fuzz smoke run"
 bash scripts/test-natif.sh || failed+=("native core")
 
 section "done"
+# The failed suites again, at the very end where a short tail of the log still
+# shows them: each one's name, time and the last lines it printed.
+failed_summary() {
+  local dir=$1/Testing/Temporary
+  [ -s "$dir/LastTestsFailed.log" ] || return 0
+  echo "-- failed in $1:"
+  local name
+  while IFS=: read -r _ name; do
+    awk -v n="$name" '
+      $0 ~ "^[0-9]+/[0-9]+ Test: " n "$" { on = 1; k = 0; next }
+      on && /^<end of output>/ { on = 2; next }
+      on == 1 { l[k++ % 25] = $0 }
+      on == 2 && /^Test time/ { t = $0 }
+      on == 2 && /^"/ {
+        print "   " n " (" t ")"; s = k > 25 ? k - 25 : 0
+        for (i = s; i < k; i++) print "     | " l[i % 25]
+        exit
+      }' "$dir/LastTest.log"
+  done < "$dir/LastTestsFailed.log"
+}
 if [ ${#failed[@]} -gt 0 ]; then
+  failed_summary build/win64
+  failed_summary build/win32
   echo "failed: ${failed[*]}" >&2
   exit 1
 fi
