@@ -96,6 +96,6 @@ figures_ajoute_suites(TARGET coeur_unitaires TIMEOUT 300 ARGS --gtest_brief=1)
 # (test/volfig/window/, test/volfig/hote/).
 file(GLOB_RECURSE tests_volfig_coeur CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/test/volfig/*_test.cpp)
 list(FILTER tests_volfig_coeur EXCLUDE REGEX "/test/volfig/(window|hote)/")
-add_executable(volfig_coeur_unitaires ${tests_volfig_coeur})
+add_executable(volfig_coeur_unitaires ${tests_volfig_coeur} ${CMAKE_SOURCE_DIR}/test/support/InterfaceEnregistreuse.cpp)
 target_link_libraries(volfig_coeur_unitaires PRIVATE volfig_coeur GTest::gtest GTest::gtest_main)
 figures_ajoute_suites(TARGET volfig_coeur_unitaires TIMEOUT 300 ARGS --gtest_brief=1)

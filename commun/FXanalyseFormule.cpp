@@ -8,6 +8,11 @@
 namespace flatfig {
 
 namespace {
+constexpr TnumeroPhrase dernierAvertissement = 516;
+constexpr TnumeroPhrase erreurSyntaxe = 547;
+constexpr TnumeroPhrase erreurOperationNonDefinie = 569;
+constexpr TnumeroPhrase erreurTypes = 570;
+bool bloquant(TnumeroPhrase e) { return e > dernierAvertissement; }
 bool estChiffre(std::uint8_t c) { return c >= '0' && c <= '9'; }
 bool estMajuscule(std::uint8_t c) { return c >= 'A' && c <= 'Z'; }
 std::uint8_t octet(char c) { return static_cast<std::uint8_t>(c); }
@@ -110,6 +115,100 @@ std::string_view motInconnu(std::string_view t, std::size_t p) {
     };
     while (fin < t.size() && suite(t[fin])) ++fin;
     return t.substr(p, std::min(fin, t.size()) - p);
+}
+
+// ------------------------------------------------------------------ nodes
+
+void TconstructeurNoeuds::commenceFormule(std::initializer_list<std::uint8_t> registres) {
+    varie_.reset();
+    for (const std::uint8_t r : registres) varie_.set(r);
+    uniteLongueur_ = false;
+}
+
+bool TconstructeurNoeuds::refuseNonLineaire(std::initializer_list<std::uint8_t> registres) {
+    for (const std::uint8_t r : registres)
+        if (varie(r)) return echec(description_.erreurNonLineaire);
+    return true;
+}
+
+void TconstructeurNoeuds::operation(const TnoeudFormule& g, TnoeudFormule d, std::uint8_t op, TnoeudFormule& r) {
+    if (continueChaineComparaison(op, g.classe)) {
+        // a < b <= c is a < b et b <= c, with b computed once.
+        if (d.genre != TgenreObjet::reel) {
+            echec(erreurTypes);
+            return;
+        }
+        d.registre = nouvelle(codeComparaison(op), TgenreObjet::relation, {g.registreDroit, d.registre});
+        if (bloquant(erreur_)) return;
+        d.genre = TgenreObjet::relation;
+        op = codes::et;
+    }
+    std::uint8_t opcode = 0;
+    TgenreObjet genre = g.genre;
+    typeOperationBinaire(g.genre, d.genre, op, opcode, genre, erreur_);
+    if (bloquant(erreur_)) return;
+    if (op == codes::paragraphe && description_.paragrapheRefuse) {
+        echec(erreurOperationNonDefinie);
+        return;
+    }
+    const bool varieG = varie(g.registre), varieD = varie(d.registre);
+    if (!operationLineaire(opcode, varieG, varieD)) {
+        echec(description_.erreurNonLineaire);
+        return;
+    }
+    if (const TnumeroPhrase ambigu = erreurAmbiguite(op, g.classe); ambigu != 0) {
+        echec(ambigu);
+        return;
+    }
+    bool unSeul = false;
+    const bool constant = estRegistreConstant(d.registre);
+    if (op == codes::produitScalaire) uniteLongueur_ = true;
+    if (op == codes::divise && constant && constantes_.valeur(d.registre) == 0.0) {
+        echec(erreurCalculImpossibleFormule);
+        return;
+    }
+    if (op == codes::puissance) {
+        // A vector's only power is its square, a real.
+        const bool vecteur = g.genre == TgenreObjet::vecteur;
+        if (vecteur && (!constant || constantes_.valeur(d.registre) != 2.0)) {
+            echec(erreurSyntaxe);
+            return;
+        }
+        if (opcode == 42 && constant) {
+            const TpuissanceConstante p =
+                puissanceConstante(constantes_.valeur(d.registre), vecteur, description_.inverseAdmis);
+            opcode = p.opcode;
+            unSeul = p.unOperande;
+            if (opcode == 112) uniteLongueur_ = true;
+        }
+    }
+    r.registre = unSeul ? nouvelle(opcode, genre, {g.registre}) : nouvelle(opcode, genre, {g.registre, d.registre});
+    if (bloquant(erreur_)) return;
+    r.genre = genre;
+    r.classe = op;
+    r.registreDroit = d.registre;
+    if (varieG || varieD) marqueVarie(r.registre);
+}
+
+void TconstructeurNoeuds::unaire(const TnoeudFormule& a, std::uint8_t symbole, TnoeudFormule& r) {
+    std::uint8_t opcode = 0;
+    TgenreObjet genre = a.genre;
+    typeFonction(a.genre, symbole, opcode, genre, erreur_);
+    if (bloquant(erreur_)) return;
+    // Only a change of sign keeps the first degree.
+    if (varie(a.registre) && opcode != 1) {
+        echec(description_.erreurNonLineaire);
+        return;
+    }
+    r.genre = genre;
+    r.classe = symbole;
+    if (symbole == codes::plus) {
+        r.registre = a.registre;
+        return;
+    }
+    if (opcode == 112) uniteLongueur_ = true;
+    r.registre = nouvelle(opcode, genre, {a.registre});
+    if (!bloquant(erreur_) && varie(a.registre)) marqueVarie(r.registre);
 }
 
 }  // namespace flatfig

@@ -4,14 +4,20 @@
 // products, the numbers of the text, the commas of a call, the comparison
 // chains, the ambiguous chains A/B*C, A/B/C, A^B^C, the opcode of a constant
 // power, the first-degree rule of an equation and the word an unknown name
-// quotes. What a letter stands for is the engine's: it passes it in.
+// quotes; and the nodes both compilers build alike from analysed operands:
+// operations with their comparison chains, and unary operators. What a
+// letter stands for is the engine's: it passes it in, and a constant
+// description of what differs in the nodes.
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
+#include "commun/FXlisteInstructions.h"
 
 namespace flatfig {
 
@@ -58,5 +64,74 @@ bool operationLineaire(std::uint8_t opcode, bool gaucheVarie, bool droiteVarie);
 // The word an unknown name quotes: from `position`, its first character and
 // the letters, digits and quotes that follow it.
 std::string_view motInconnu(std::string_view texte, std::size_t position);
+
+// ------------------------------------------------------------------ nodes
+
+// A piece of formula once compiled: the register of its value, its kind, the
+// operator or function that made it (its class, which the chains and the
+// ambiguities look at; '(' for a bracket) and, for an operation, the
+// register of its right operand (the b of a < b < c).
+struct TnoeudFormule {
+    std::uint8_t registre = 0;
+    TgenreObjet genre = TgenreObjet::reel;
+    std::uint8_t classe = 0;
+    std::uint8_t registreDroit = 0;
+};
+
+// What differs between the engines' nodes.
+struct TdescriptionNoeuds {
+    TnumeroPhrase erreurNonLineaire = 0;  // a node that breaks an equation's first degree
+    bool inverseAdmis = false;            // x^-1 is the machine's inverse (2)
+    bool paragrapheRefuse = false;        // the product '§' has no operation (569)
+};
+
+// Appends the nodes' instructions to the list. While `suiviVariation` (the
+// engine's switch, read at each node) is set, it follows the registers that
+// vary with the unknowns of an equation and refuses what is not of the
+// first degree in them.
+class TconstructeurNoeuds {
+public:
+    TconstructeurNoeuds(const TdescriptionNoeuds& description, TlisteInstructions& liste,
+                        const TconstantesFormule& constantes, const bool& suiviVariation, TnumeroPhrase& erreur)
+        : description_(description),
+          liste_(liste),
+          constantes_(constantes),
+          suivi_(suiviVariation),
+          erreur_(erreur) {}
+
+    // A new formula: the registers of its unknowns the only ones varying, no
+    // length read yet.
+    void commenceFormule(std::initializer_list<std::uint8_t> registres);
+    bool varie(std::uint8_t r) const { return suivi_ && varie_.test(r); }
+    void marqueVarie(std::uint8_t r) {
+        if (suivi_) varie_.set(r);
+    }
+    // False, with the description's error, when one of them varies.
+    bool refuseNonLineaire(std::initializer_list<std::uint8_t> registres);
+    // A dot product or a vector's square was compiled: lengths are measured.
+    bool uniteLongueurRequise() const { return uniteLongueur_; }
+
+    // g op d; a < b <= c is read a < b et b <= c, b computed once.
+    void operation(const TnoeudFormule& g, TnoeudFormule d, std::uint8_t op, TnoeudFormule& r);
+    // A prefix or postfix operator (+, -, '!', '²') on its operand.
+    void unaire(const TnoeudFormule& a, std::uint8_t symbole, TnoeudFormule& r);
+
+private:
+    bool echec(TnumeroPhrase n) {
+        erreur_ = n;
+        return false;
+    }
+    std::uint8_t nouvelle(std::uint8_t opcode, TgenreObjet genre, std::initializer_list<std::uint8_t> operandes) {
+        return liste_.ajoute(opcode, genre, operandes, erreur_);
+    }
+
+    const TdescriptionNoeuds& description_;
+    TlisteInstructions& liste_;
+    const TconstantesFormule& constantes_;
+    const bool& suivi_;
+    TnumeroPhrase& erreur_;
+    std::bitset<256> varie_;
+    bool uniteLongueur_ = false;
+};
 
 }  // namespace flatfig

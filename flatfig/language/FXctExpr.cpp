@@ -131,12 +131,11 @@ bool lettreDeGenre(const TexpressionCompilee& e, u8 c, G genre) {
 
 // ------------------------------------------------------------ the back half
 
-struct TsousExpression {
-    u8 registre = 0;
-    G genre = G::reel;
-    u8 symbole = 0;
-    u8 registreDroit = 0;
-};
+using TsousExpression = TnoeudFormule;
+
+// The plane's nodes: "§" is no operation of the plane, and the inverse of a
+// real is written 1/x.
+constexpr TdescriptionNoeuds noeudsPlan = {erreurEquationDroite, false, true};
 
 // The plane layout: points, vectors and complex numbers take two registers;
 // literal numbers take 13..28, and 29..40 are left for folded results; a
@@ -153,9 +152,7 @@ public:
         e_.uniteLongueurRequise = false;
         e_.dernierRegistreConstant = 12;
         e_.longueurProgramme = 0;
-        dependants_.reset();
-        dependants_.set(4);
-        dependants_.set(5);
+        noeuds_.commenceFormule({4, 5});
         sous(texte, r, limite);
         rendConstantes();
         return !bloquant(erreur_);
@@ -193,10 +190,7 @@ private:
         e_.constantes = constantes_.valeurs;
         e_.dernierRegistreConstant = constantes_.dernierRegistre;
     }
-    bool depend(u8 r) const { return modeEquationDroite && dependants_.test(r); }
-    void marqueDependant(u8 r) {
-        if (modeEquationDroite) dependants_.set(r);
-    }
+    bool depend(u8 r) const { return noeuds_.varie(r); }
     u8 opcodeAppel(u8 lettre) const {
         // The k-th object read is called by 200 + k; a callable variable (a
         // sequence named in a math text only) keeps the letter's own code.
@@ -204,11 +198,16 @@ private:
         return k >= 1 ? static_cast<u8>(200 + k) : static_cast<u8>(lettre + 136);
     }
 
+    // A dot product, a norm, a distance or a vector's square reads lengths.
+    void noteUnite() {
+        if (noeuds_.uniteLongueurRequise()) e_.uniteLongueurRequise = true;
+    }
+
     TexpressionCompilee& e_;
     TnumeroPhrase& erreur_;
     TconstantesFormule constantes_;
     TlisteInstructions liste_;
-    std::bitset<256> dependants_;
+    TconstructeurNoeuds noeuds_{noeudsPlan, liste_, constantes_, modeEquationDroite, erreur_};
 };
 
 bool Compilateur::ecritProgramme(u8 registreRacine) {
@@ -243,7 +242,7 @@ void Compilateur::sous(std::string_view t, TsousExpression& r, std::size_t limit
         echec(appel ? erreurArgumentSansParentheses : erreurSyntaxe);
         return;
     }
-    r.symbole = c.symbole;
+    r.classe = c.symbole;
     r.registreDroit = 0;
     switch (c.forme) {
         case TformeExpression::malformee: echec(erreurSyntaxe); return;
@@ -267,11 +266,11 @@ void Compilateur::sous(std::string_view t, TsousExpression& r, std::size_t limit
         case TformeExpression::nombre:
             r.registre = ajouteConstante(c.valeur);
             r.genre = G::reel;
-            r.symbole = 0;
+            r.classe = 0;
             return;
         case TformeExpression::parenthese:
             sous(t.substr(1, t.size() - 2), r);
-            r.symbole = '(';
+            r.classe = '(';
             return;
         case TformeExpression::operation: operation(t, c.position, c.symbole, r); return;
         case TformeExpression::unaire: {
@@ -279,23 +278,8 @@ void Compilateur::sous(std::string_view t, TsousExpression& r, std::size_t limit
             TsousExpression a;
             sous(postfixe ? t.substr(0, t.size() - 1) : t.substr(1), a);
             if (bloquant(erreur_)) return;
-            u8 op = 0;
-            G genre = a.genre;
-            typeFonction(a.genre, c.symbole, op, genre, erreur_);
-            if (bloquant(erreur_)) return;
-            if (depend(a.registre) && op != 1) {
-                echec(erreurEquationDroite);
-                return;
-            }
-            r.genre = genre;
-            r.symbole = c.symbole;
-            if (c.symbole == codes::plus) {
-                r.registre = a.registre;
-                return;
-            }
-            if (op == 112) e_.uniteLongueurRequise = true;
-            r.registre = nouvelle(op, genre, {a.registre});
-            if (depend(a.registre)) marqueDependant(r.registre);
+            noeuds_.unaire(a, c.symbole, r);
+            noteUnite();
             return;
         }
         case TformeExpression::fonction: fonctionUnArgument(t, c.symbole, r); return;
@@ -312,72 +296,8 @@ void Compilateur::operation(std::string_view t, std::size_t p, u8 op, TsousExpre
     if (bloquant(erreur_)) return;
     sous(t.substr(p + 1), d);
     if (bloquant(erreur_)) return;
-    if (continueChaineComparaison(op, g.symbole)) {
-        // a < b <= c is a < b et b <= c, with b computed once.
-        if (d.genre != G::reel) {
-            echec(erreurTypes);
-            return;
-        }
-        d.registre = nouvelle(codeComparaison(op), G::relation, {g.registreDroit, d.registre});
-        if (bloquant(erreur_)) return;
-        d.genre = G::relation;
-        op = codes::et;
-    }
-    u8 opcode = 0;
-    G genre = g.genre;
-    typeOperationBinaire(g.genre, d.genre, op, opcode, genre, erreur_);
-    if (bloquant(erreur_)) return;
-    // The "§" product has no operation in the machine.
-    if (op == codes::paragraphe) {
-        echec(erreurOperationNonDefinie);
-        return;
-    }
-    const bool dependG = depend(g.registre), dependD = depend(d.registre);
-    if (!operationLineaire(opcode, dependG, dependD)) {
-        echec(erreurEquationDroite);
-        return;
-    }
-    if (const TnumeroPhrase ambigu = erreurAmbiguite(op, g.symbole); ambigu != 0) {
-        echec(ambigu);
-        return;
-    }
-    std::initializer_list<u8> deux = {g.registre, d.registre};
-    bool unSeul = false;
-    switch (op) {
-        case codes::produitScalaire: e_.uniteLongueurRequise = true; break;
-        case codes::divise:
-            if (estRegistreConstant(d.registre) && constante(d.registre) == 0.0) {
-                echec(erreurCalculImpossible);
-                return;
-            }
-            break;
-        case codes::puissance: {
-            const bool vecteur = g.genre == G::vecteur;
-            if (vecteur && !estRegistreConstant(d.registre)) {
-                echec(erreurSyntaxe);
-                return;
-            }
-            if (opcode == 42 && estRegistreConstant(d.registre)) {
-                const double x = constante(d.registre);
-                if (vecteur && x != 2.0) {
-                    echec(erreurSyntaxe);
-                    return;
-                }
-                const TpuissanceConstante puissance = puissanceConstante(x, vecteur, false);
-                opcode = puissance.opcode;
-                unSeul = puissance.unOperande;
-                if (opcode == 112) e_.uniteLongueurRequise = true;
-            }
-            break;
-        }
-        default: break;
-    }
-    r.registre = unSeul ? nouvelle(opcode, genre, {g.registre}) : nouvelle(opcode, genre, deux);
-    if (bloquant(erreur_)) return;
-    r.genre = genre;
-    r.symbole = op;
-    r.registreDroit = d.registre;
-    if (dependG || dependD) marqueDependant(r.registre);
+    noeuds_.operation(g, d, op, r);
+    noteUnite();
 }
 
 void Compilateur::fonctionUnArgument(std::string_view t, u8 code, TsousExpression& r) {
@@ -389,7 +309,7 @@ void Compilateur::fonctionUnArgument(std::string_view t, u8 code, TsousExpressio
         echec(erreurEquationDroite);
         return;
     }
-    r.symbole = code;
+    r.classe = code;
     if (a.genre == G::relation && code != codes::mu) {
         echec(erreurRelationArgument);
         return;
@@ -448,7 +368,7 @@ void Compilateur::deuxArguments(std::string_view t, u8 code, TsousExpression& r)
     typeOperationBinaire(a.genre, b.genre, code, opcode, genre, erreur_);
     if (bloquant(erreur_)) return;
     if (estMajuscule(code)) opcode = opcodeAppel(code);
-    r.symbole = code;
+    r.classe = code;
     r.genre = genre;
     r.registre = nouvelle(opcode, genre, {a.registre, b.registre});
 }
@@ -478,7 +398,7 @@ void Compilateur::troisArguments(std::string_view t, u8 lettre, TsousExpression&
         echec(erreurEquationDroite);
         return;
     }
-    r.symbole = lettre;
+    r.classe = lettre;
     r.genre = G::reel;
     r.registre = nouvelle(opcodeAppel(lettre), G::reel, {a.registre, b.registre, c.registre});
 }
@@ -499,7 +419,7 @@ void Compilateur::appelComplexe(std::string_view t, u8 lettre, TsousExpression& 
         echec(erreurSyntaxe);
         return;
     }
-    r.symbole = lettre;
+    r.classe = lettre;
     r.genre = G::complexe;
     r.registre = nouvelle(opcodeAppel(lettre), G::complexe, {argument, static_cast<u8>(argument + 1)});
 }
@@ -520,7 +440,7 @@ void Compilateur::suiteComplexe(std::string_view t, u8 lettre, TsousExpression& 
     G genre = a.genre;
     typeFonction(a.genre, lettre, opcode, genre, erreur_);
     if (bloquant(erreur_)) return;
-    r.symbole = lettre;
+    r.classe = lettre;
     r.genre = G::complexe;
     r.registre = nouvelle(opcodeAppel(lettre), G::complexe, {a.registre});
 }
@@ -809,7 +729,7 @@ void compileTexteLettres(const TfigureFlatfig&, TexpressionCompilee& e, TnumeroP
     Compilateur c(e, erreur);
     TsousExpression racine;
     if (!c.compile(texte.vue(), limite, racine)) return;
-    e.operateurPrincipal = racine.symbole;
+    e.operateurPrincipal = racine.classe;
     if (typageStrict && racine.genre != e.genreAttendu) {
         if (e.genreAttendu == G::reel) erreur = erreurPasNumerique;
         else if (e.genreAttendu == G::vecteur) erreur = erreurPasVectorielle;

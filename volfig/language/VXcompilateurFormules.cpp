@@ -466,21 +466,17 @@ Tanalyse analyseNoeud(const TcontexteFormule& c, std::string_view t) {
 
 // ------------------------------------------------------------ recursive compilation
 
-struct TsousExpression {
-    u8 registre = 0;
-    G genre = G::reel;
-    u8 classe = 0;
-    u8 registreDroit = 0;
-};
+using TsousExpression = flatfig::TnoeudFormule;
+
+// The space's nodes: "§" is the cross product, x^-1 the machine's inverse.
+constexpr flatfig::TdescriptionNoeuds noeudsEspace = {erreurEquationPlan, true, false};
 
 class Compilateur {
 public:
     Compilateur(TcontexteFormule& c, TnumeroPhrase& erreur)
         : c_(c), erreur_(erreur), liste_(formatEspace, c.constantes) {
         c_.constantes = {};
-        varie_.set(4);
-        varie_.set(5);
-        varie_.set(6);
+        noeuds_.commenceFormule({4, 5, 6});
     }
 
     void compile(std::string_view t, TsousExpression& r) { sous(t, r); }
@@ -505,20 +501,12 @@ private:
         return k >= 1 ? static_cast<u8>(200 + k) : static_cast<u8>(lettre + 136);
     }
     // Linearity of a plane equation: registers depending on X, Y or Z.
-    bool varie(u8 r) const { return controleLinearite && varie_.test(r); }
-    void marqueVarie(u8 r) {
-        if (controleLinearite) varie_.set(r);
-    }
-    bool refuseNonLineaire(std::initializer_list<u8> registres) {
-        for (const u8 r : registres)
-            if (varie(r)) return echec(erreurEquationPlan);
-        return true;
-    }
+    bool refuseNonLineaire(std::initializer_list<u8> registres) { return noeuds_.refuseNonLineaire(registres); }
 
     TcontexteFormule& c_;
     TnumeroPhrase& erreur_;
     flatfig::TlisteInstructions liste_;
-    std::bitset<256> varie_;
+    flatfig::TconstructeurNoeuds noeuds_{noeudsEspace, liste_, c_.constantes, controleLinearite, erreur_};
 };
 
 void Compilateur::sous(std::string_view t, TsousExpression& r) {
@@ -572,55 +560,7 @@ void Compilateur::operation(std::string_view t, std::size_t p, u8 op, TsousExpre
     if (bloquant(erreur_)) return;
     sous(t.substr(p + 1), d);
     if (bloquant(erreur_)) return;
-    if (flatfig::continueChaineComparaison(op, g.classe)) {
-        // a < b <= c is a < b et b <= c, with b computed once.
-        if (d.genre != G::reel) {
-            echec(erreurTypes);
-            return;
-        }
-        d.registre = nouvelle(flatfig::codeComparaison(op), G::relation, {g.registreDroit, d.registre});
-        if (bloquant(erreur_)) return;
-        d.genre = G::relation;
-        op = codes::et;
-    }
-    u8 opcode = 0;
-    G genre = g.genre;
-    flatfig::typeOperationBinaire(g.genre, d.genre, op, opcode, genre, erreur_);
-    if (bloquant(erreur_)) return;
-    const bool varieG = varie(g.registre), varieD = varie(d.registre);
-    if (!flatfig::operationLineaire(opcode, varieG, varieD)) {
-        echec(erreurEquationPlan);
-        return;
-    }
-    if (const TnumeroPhrase ambigu = flatfig::erreurAmbiguite(op, g.classe); ambigu != 0) {
-        echec(ambigu);
-        return;
-    }
-    bool unSeul = false;
-    const bool constant = flatfig::estRegistreConstant(d.registre);
-    if (op == codes::divise && constant && c_.constantes.valeur(d.registre) == 0.0) {
-        echec(erreurCalculImpossible);
-        return;
-    }
-    if (op == codes::puissance) {
-        // A vector's only power is its square, a real.
-        const bool vecteur = g.genre == G::vecteur;
-        if (vecteur && (!constant || c_.constantes.valeur(d.registre) != 2.0)) {
-            echec(erreurSyntaxe);
-            return;
-        }
-        if (opcode == 42 && constant) {
-            const flatfig::TpuissanceConstante p = flatfig::puissanceConstante(c_.constantes.valeur(d.registre), vecteur, true);
-            opcode = p.opcode;
-            unSeul = p.unOperande;
-        }
-    }
-    r.registre = unSeul ? nouvelle(opcode, genre, {g.registre}) : nouvelle(opcode, genre, {g.registre, d.registre});
-    if (bloquant(erreur_)) return;
-    r.genre = genre;
-    r.classe = op;
-    r.registreDroit = d.registre;
-    if (varieG || varieD) marqueVarie(r.registre);
+    noeuds_.operation(g, d, op, r);
 }
 
 void Compilateur::unaire(std::string_view t, u8 symbole, TsousExpression& r) {
@@ -628,22 +568,7 @@ void Compilateur::unaire(std::string_view t, u8 symbole, TsousExpression& r) {
     TsousExpression a;
     sous(postfixe ? t.substr(0, t.size() - 1) : t.substr(1), a);
     if (bloquant(erreur_)) return;
-    u8 opcode = 0;
-    G genre = a.genre;
-    flatfig::typeFonction(a.genre, symbole, opcode, genre, erreur_);
-    if (bloquant(erreur_)) return;
-    if (varie(a.registre) && opcode != 1) {
-        echec(erreurEquationPlan);
-        return;
-    }
-    r.genre = genre;
-    r.classe = symbole;
-    if (symbole == codes::plus) {
-        r.registre = a.registre;
-        return;
-    }
-    r.registre = nouvelle(opcode, genre, {a.registre});
-    if (!bloquant(erreur_) && varie(a.registre)) marqueVarie(r.registre);
+    noeuds_.unaire(a, symbole, r);
 }
 
 void Compilateur::fonction1(std::string_view t, u8 code, TsousExpression& r) {

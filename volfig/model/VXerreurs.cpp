@@ -27,4 +27,11 @@ void afficheErreurParNumero(TnumeroPhrase numero) {
     flatfig::messageInformation(texteErreur(numero), titre);
 }
 
+bool confirmeGroupementTouche() {
+    Chaine255 texte, titre;
+    phraseDeNumeroMultiligne(phraseGroupementTouche, texte);
+    phraseDeNumero(phraseAttention, titre);
+    return flatfig::questionAvecStyle(texte, titre, MB_YESNO | MB_TASKMODAL) == IDYES;
+}
+
 }  // namespace volfig

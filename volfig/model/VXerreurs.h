@@ -31,4 +31,11 @@ Chaine255 texteErreur(TnumeroPhrase numero);
 // afficherErreurs is clear, shows nothing and sets it.
 void afficheErreurParNumero(TnumeroPhrase numero);
 
+inline constexpr TnumeroPhrase phraseGroupementTouche = 11021;  // the key is used by another command
+inline constexpr TnumeroPhrase phraseAttention = 11308;         // "Attention !"
+// Asks, in a task-modal Yes/No box with the keyboard focus given back after,
+// whether a command may take a key another command already uses; true for
+// Yes. Asked even while messages are silenced.
+bool confirmeGroupementTouche();
+
 }  // namespace volfig

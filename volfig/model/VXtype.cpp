@@ -206,6 +206,12 @@ bool sansObjetCategorie7(const TfigureVolfig& f) {
     return true;
 }
 
+bool contientAffichage(const TfigureVolfig& f) {
+    for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n)
+        if (f.objets[static_cast<std::size_t>(n)].genre == G::affichage) return true;
+    return false;
+}
+
 bool tousObjets10Valides(const TfigureVolfig& f) {
     for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
         const TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];

@@ -305,6 +305,8 @@ std::size_t longueurNoms(const TfigureVolfig& f);
 std::size_t longueurTexteFigure(const TfigureVolfig& f);
 // No user object is a frame.
 bool sansObjetCategorie7(const TfigureVolfig& f);
+// A user object is a display.
+bool contientAffichage(const TfigureVolfig& f);
 // Every user unit of length has access forbidden (status bit 2).
 bool tousObjets10Valides(const TfigureVolfig& f);
 // The auxiliary block freed (when there is one) and forgotten.

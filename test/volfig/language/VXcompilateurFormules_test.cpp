@@ -394,3 +394,84 @@ TEST(CompilateurFormules, ValPourEcriture) {
 }
 
 }  // namespace
+
+namespace {
+
+// The compile of a recurrent sequence's definition, as the definition
+// compiler frames it: the sequence's construction and name set around it.
+struct SuiteEnDefinition {
+    SuiteEnDefinition(volfig::TnumeroConstruction construction, char nom) {
+        volfig::suiteEnDefinition = construction;
+        volfig::nomSuiteEnDefinition = nom;
+    }
+    ~SuiteEnDefinition() {
+        volfig::suiteEnDefinition = 0;
+        volfig::nomSuiteEnDefinition = 0;
+    }
+    SuiteEnDefinition(const SuiteEnDefinition&) = delete;
+    SuiteEnDefinition& operator=(const SuiteEnDefinition&) = delete;
+};
+
+// The terms u(n-1) and u(n-2), coded 251 and 252, are free variables like
+// any letter: they compile to the same program as letters in their place.
+TEST(CompilateurFormules, TermesPrecedentsDUneSuite) {
+    const Figure fig;
+    struct Cas {
+        volfig::TnumeroConstruction construction;
+        const char* code;
+        const char* lettres;
+    };
+    const Cas cas[] = {
+        {102, "n\xfb;\xfb+1", "nm;m+1"},
+        {102, "n\xfb;2*\xfb-n^2", "nm;2*m-n^2"},
+        {103, "n\xfb\xfc;\xfb+\xfc*a", "nmk;m+k*a"},
+        {103, "n\xfb\xfc;(\xfc-\xfb)/n", "nmk;(k-m)/n"},
+    };
+    for (const Cas& k : cas) {
+        const SuiteEnDefinition suite(k.construction, 'v');
+        const Resultat code = compile(*fig.f, k.code), lettres = compile(*fig.f, k.lettres);
+        ASSERT_EQ(code.erreur, 0) << k.lettres;
+        ASSERT_EQ(lettres.erreur, 0) << k.lettres;
+        EXPECT_EQ(octets(code.c), octets(lettres.c)) << k.lettres;
+    }
+}
+
+// Any other use of the sequence's own name is refused: 566 for a sequence
+// of one previous term, 567 for two, the name in "#1"; an object of another
+// kind bearing that name must be called with its argument in brackets.
+TEST(CompilateurFormules, NomDeLaSuiteEnDefinition) {
+    Figure fig;
+    tests::ajoute(*fig.f, G::suite, 102, "s", std::vector<double>(8, 0.0));
+    struct Cas {
+        volfig::TnumeroConstruction construction;
+        char nom;
+        const char* texte;
+        flatfig::TnumeroPhrase erreur;
+    };
+    const Cas cas[] = {
+        // No object of that name.
+        {102, 'v', "n\xfb;v(n-2)+1", 566},
+        {103, 'v', "n\xfb\xfc;v+\xfb", 567},
+        // A sequence of that name.
+        {102, 's', "n\xfb;s(n)+\xfb", 566},
+        {103, 's', "n\xfb\xfc;2*s", 567},
+        // The vector u bears the name: a call only, which fails later.
+        {102, 'u', "n\xfb;u+\xfb", 564},
+        {102, 'u', "n\xfb;\xfb+u(n", 547},
+        {102, 'u', "n\xfb;u(n)+1", 547},
+    };
+    for (const Cas& k : cas) {
+        const SuiteEnDefinition suite(k.construction, k.nom);
+        volfig::argumentMessage1 = "?";
+        const Resultat r = compile(*fig.f, k.texte);
+        EXPECT_EQ(r.erreur, k.erreur) << k.texte;
+        if (k.erreur == 566 || k.erreur == 567) {
+            EXPECT_EQ(volfig::argumentMessage1, std::string(1, k.nom)) << k.texte;
+        }
+    }
+    // Outside a sequence's definition the same names are ordinary.
+    EXPECT_EQ(compile(*fig.f, "n;v+1").erreur, 521);
+    EXPECT_EQ(compile(*fig.f, "n;vec(u)&vec(u)").erreur, 0);
+}
+
+}  // namespace
