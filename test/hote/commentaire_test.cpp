@@ -134,6 +134,11 @@ protected:
     decltype(EXPORT_DE(dll, FXfigureModifiee)) modifiee = nullptr;
 };
 
+// Each group its own suite, each well within its time limit under the
+// emulated 32-bit Wine.
+class CommentaireLongHote : public CommentaireHote {};
+class CommentaireFenetreHote : public CommentaireHote {};
+
 // Opened on the figure's comment, with the preview drawn; a template click
 // inserts at the caret; the window keeps at least 400 x 400.
 TEST_F(CommentaireHote, EditeurOuvertSurLeCommentaire) {
@@ -237,7 +242,7 @@ TEST_F(CommentaireHote, FermetureApresChangementDemande) {
 
 // "A&ctualiser" stores the text typed, however long (well past 10,000
 // bytes), tells the host, and the saved file loads with the same comment.
-TEST_F(CommentaireHote, ActualiserStockeEtSurvitALaSauvegarde) {
+TEST_F(CommentaireLongHote, ActualiserStockeEtSurvitALaSauvegarde) {
     const std::string commentaire = longCommentaire(260);
     ASSERT_GT(commentaire.size(), 26000u);
     const HWND editeur = ouvreEditeur(n);
@@ -278,7 +283,7 @@ TEST_F(CommentaireHote, ActualiserStockeEtSurvitALaSauvegarde) {
 
 // A comment too long for the figure text asks 11185 before storing: No
 // keeps the editor open with nothing stored.
-TEST_F(CommentaireHote, TropLongPourLaFigureDemandeConfirmation) {
+TEST_F(CommentaireLongHote, TropLongPourLaFigureDemandeConfirmation) {
     const std::string avant = texte(n);
     const HWND editeur = ouvreEditeur(n);
     ASSERT_NE(editeur, nullptr);
@@ -311,7 +316,7 @@ TEST_F(CommentaireHote, TropLongPourLaFigureDemandeConfirmation) {
 // The comment window shows the comment drawn, sized to it; opened twice it
 // stays one window; it shows the comment as it was at its opening, and the
 // next opening follows the new one.
-TEST_F(CommentaireHote, FenetreMontreLeCommentaire) {
+TEST_F(CommentaireFenetreHote, FenetreMontreLeCommentaire) {
     HWND fenetre = ouvreFenetre(n);
     ASSERT_NE(fenetre, nullptr);
     EXPECT_NE(texteDe(fenetre).find("Commentaire"), std::string::npos) << texteDe(fenetre);
@@ -353,7 +358,7 @@ TEST_F(CommentaireHote, FenetreMontreLeCommentaire) {
 }
 
 // A figure without comment opens no window; a number of no figure neither.
-TEST_F(CommentaireHote, SansCommentaireRien) {
+TEST_F(CommentaireFenetreHote, SansCommentaireRien) {
     const std::int16_t vide = cree(hote.hwnd(), nullptr, figureSansCommentaire, "");
     ASSERT_GT(vide, 0);
     for (const std::uint32_t numero : {static_cast<std::uint32_t>(vide), 0u, 65u, 0xFFFF0000u}) {
@@ -365,7 +370,7 @@ TEST_F(CommentaireHote, SansCommentaireRien) {
 }
 
 // The comment window of another figure closes the editor first.
-TEST_F(CommentaireHote, FenetreDUneAutreFigureFermeLEditeur) {
+TEST_F(CommentaireFenetreHote, FenetreDUneAutreFigureFermeLEditeur) {
     const std::int16_t autre = cree(hote.hwnd(), nullptr, figureCommentee, "");
     ASSERT_GT(autre, 0);
     const HWND editeur = ouvreEditeur(n);
