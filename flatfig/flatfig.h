@@ -292,6 +292,10 @@ void WINAPI FXconfigureImprimante(void);
 /* The window that lists the definitions of the figure's objects (figure
  * number in the low 16 bits); nothing for a number of no figure. */
 void WINAPI FXAfficheRappels(uint32_t numeroFigure);
+/* The window that shows the figure's comment drawn (figure number in the low
+ * 16 bits), as it is when it opens; nothing for a number of no figure or a
+ * figure without comment. */
+void WINAPI FXAfficheCommentaire(uint32_t numeroFigure);
 /* FLATFIG_VERSION into the buffer (may be null): 7. */
 int32_t WINAPI FXNumeroVersion(char* tampon);
 int32_t WINAPI FX32NumeroVersion(char* tampon);

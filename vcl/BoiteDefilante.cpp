@@ -38,6 +38,12 @@ void BoiteDefilante::montre(bool visible) {
         cache();
 }
 
+void BoiteDefilante::defileVerticalementA(int y) {
+    y_ = std::max(y, 0);
+    metAJourBarres();
+    InvalidateRect(handle(), nullptr, TRUE);
+}
+
 void BoiteDefilante::metAJourBarres() {
     RECT client{};
     GetClientRect(handle(), &client);

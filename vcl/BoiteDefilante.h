@@ -16,6 +16,10 @@ public:
     // The painted area's size; the view stays where it was, inside the area.
     void fixeZone(int largeur, int hauteur);
     void montre(bool visible);
+    // The area's row at the top of the view, and the view moved to show a
+    // row there (kept inside the area).
+    int positionVerticale() const { return y_; }
+    void defileVerticalementA(int y);
 
 private:
     bool traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) override;

@@ -111,14 +111,11 @@ bool TFXrappels::traite(UINT message, WPARAM, LPARAM l, LRESULT& resultat) {
             disposeControles(LOWORD(l), HIWORD(l));
             resultat = 0;
             return true;
-        case WM_CLOSE: {
-            TtableDesVariablesPartagees* partage = tablePartagee();
-            if (partage != nullptr && partage->fermetureAnnexeEnCours) return false;
+        case WM_CLOSE:
             // Closed through the mother window, which forgets the annex.
-            if (partage != nullptr) demandeFermetureAnnexe(*partage, handle());
+            if (!fermetureParLaMere(handle())) return false;
             resultat = 0;
             return true;
-        }
         default:
             return false;
     }
@@ -134,16 +131,10 @@ void afficheRappels(std::int32_t numeroFigure) {
         signaleAucunObjet(phraseErreur);
         return;
     }
-    TtableDesVariablesPartagees* partage = tablePartagee();
-    if (partage != nullptr && !inscritAnnexe(*partage, fenetreFigure(*f), numeroFigure)) return;
-    fermeRappels();
-    auto fenetre = std::make_unique<TFXrappels>(numeroFigure);
-    if (!fenetre->initialise(*f)) return;
-    if (partage != nullptr) {
-        partage->genreAnnexe = annexeRappels;
-        partage->fenetreAnnexe = fenetre->handle();
-    }
-    instance() = std::move(fenetre);
+    ouvreFenetreAnnexe(instance(), *f, annexeRappels, [&] {
+        auto fenetre = std::make_unique<TFXrappels>(numeroFigure);
+        return fenetre->initialise(*f) ? std::move(fenetre) : nullptr;
+    });
 }
 
 void fermeRappels() { libereFenetreAnnexe(instance()); }

@@ -8,6 +8,8 @@
 #include "commun/InterfaceUtilisateur.h"
 #include "commun/ValeurProvisoire.h"
 #include "flatfig/dialogs/FXchoixRappels.h"
+#include "flatfig/dialogs/FXediteurCommentaire.h"
+#include "flatfig/dialogs/FXfenCommentaire.h"
 #include "flatfig/dialogs/FXfenetreStyle.h"
 #include "flatfig/dialogs/FXfenDialog.h"
 #include "flatfig/dialogs/FXfiltreMenus.h"
@@ -29,9 +31,7 @@ struct TentreeNonConstruite {
 };
 
 constexpr TentreeNonConstruite entreesNonConstruites[] = {
-    {TgenreDemandeAnnexe::commentaire, "afficheCommentaire", "comment window"},
     {TgenreDemandeAnnexe::editeurFigure, "afficheEditeurFigure", "figure-text editor"},
-    {TgenreDemandeAnnexe::editeurCommentaire, "ouvreEditeurCommentaire", "comment editor"},
     {TgenreDemandeAnnexe::fonctionParValeurs, "ouvreFenetreValFon", "function by values window"},
     {TgenreDemandeAnnexe::tableauValeurs, "ouvreTableauDeValeurs", "table of values window"},
     {TgenreDemandeAnnexe::fermeAnnexe, "fermeAnnexe", "annex window of that kind"},
@@ -58,6 +58,8 @@ constexpr TannexeConstruite annexesConstruites[] = {
     {annexeStyle, fenetreStyle, fermeFenetreStyle, remontreFenetreStyle},
     {annexeFiltreMenus, fenetreFiltreMenus, fermeFiltreMenus, remontreFiltreMenus},
     {annexeDialogue, fenetreDialogue, fermeDialogue, remontreDialogue},
+    {annexeCommentaire, fenetreCommentaire, fermeFenetreCommentaire, montreFenetreCommentaire},
+    {annexeEditeurCommentaire, fenetreEditeurCommentaire, fermeEditeurCommentaire, remontreEditeurCommentaire},
 };
 
 // The window a close or show-again request names, when it is still the open
@@ -109,6 +111,12 @@ void sertDemandeAnnexe(const TdemandeAnnexe& d) {
         case TgenreDemandeAnnexe::choixRappels:
             // From the figure's menu: the chooser is the figure's annex window.
             ouvreFenetreRappels(d.numeroFigure, nullptr, d.argument, 0, genreDemandeSelonCommande(d.argument));
+            return;
+        case TgenreDemandeAnnexe::commentaire:
+            afficheCommentaire(d.numeroFigure);
+            return;
+        case TgenreDemandeAnnexe::editeurCommentaire:
+            ouvreEditeurCommentaire(d.numeroFigure);
             return;
         case TgenreDemandeAnnexe::fermeAnnexe:
             if (!annexeConstruite(d.argument)) break;

@@ -4,7 +4,8 @@
 // window, and when messageDemandesAnnexes arrives it takes the queue and
 // serves each request in order. The menu filter, the command dialog (which
 // also takes the focus to a field), the reminders window, the reminders
-// chooser and the styles palette open their windows; a close or a
+// chooser, the styles palette, the comment window and the comment editor
+// open their windows; a close or a
 // show-again of the open annex reaches that window when it is still the
 // one named. A request for a window this library does not have writes a
 // line naming the entry to the debugger's output and does nothing else.

@@ -52,6 +52,34 @@ void dessineTexteMathsEnPixels(HDC dc, const std::string& texte, int x, int y, s
                  static_cast<double>(y) / hauteurCellule(), couleurTexte, styleFormule, styleTexte, taille);
 }
 
+void dessinePaletteModeles(HDC dc, std::int32_t hautPalette) {
+    const vcl::Stylo stylo(CreatePen(PS_SOLID, 1, bleu));
+    for (std::size_t i = 1; i <= nombreModelesEditeur; ++i) {
+        const TcelluleModele c = celluleModele(hautPalette, i);
+        {
+            const vcl::Selection choisi(dc, stylo.get());
+            const vcl::Selection remplissage(dc, GetStockObject(WHITE_BRUSH));
+            Rectangle(dc, c.gauche, c.haut, c.droite, c.bas);
+        }
+        const std::string texte = texteDessineModele(modelesEditeur[i - 1]);
+        appliqueTailleEtType(1, 0);
+        bool resultat = true;
+        const Encombrement e = encombrementTexteMaths(texte, resultat);
+        dessineTexteMathsEnPixels(dc, texte, gaucheTexteModele(c, e.largeur), hautTexteModele(c, hauteurCellule()), 1,
+                                  0, marine);
+    }
+}
+
+void insereModeleDansZone(const vcl::ZoneTexte& zone, std::size_t i, std::size_t longueurMax) {
+    if (i < 1 || i > nombreModelesEditeur) return;
+    const std::string_view modele = modelesEditeur[i - 1].texte;
+    std::size_t debut = 0, fin = 0;
+    zone.selection(debut, fin);
+    if (!modeleTientDansLigne(zone.longueur(), fin - debut, modele.size(), longueurMax)) return;
+    zone.remplaceSelection(std::string(modele));
+    zone.focus();
+}
+
 bool TformeEditeurMaths::ouvre(HWND hote, const std::string& texte) {
     const TdescriptionEditeurMaths& d = description_;
     hote_ = hote;
@@ -120,14 +148,7 @@ void TformeEditeurMaths::termine(bool annulation) {
     if (hote_ != nullptr) PostMessageA(hote_, WM_KEYUP, avisFigureModifiee, 0);
 }
 
-void TformeEditeurMaths::insereModele(std::size_t i) {
-    const std::string_view modele = modelesEditeur[i - 1].texte;
-    std::size_t debut = 0, fin = 0;
-    zone_.selection(debut, fin);
-    if (!modeleTientDansLigne(zone_.longueur(), fin - debut, modele.size(), description_.longueurMax)) return;
-    zone_.remplaceSelection(std::string(modele));
-    zone_.focus();
-}
+void TformeEditeurMaths::insereModele(std::size_t i) { insereModeleDansZone(zone_, i, description_.longueurMax); }
 
 void TformeEditeurMaths::peint(HDC dc) {
     const vcl::ModeFond mode(dc, TRANSPARENT);
@@ -138,21 +159,7 @@ void TformeEditeurMaths::peint(HDC dc) {
     ligneHorizontale(dc, blanc, hautEtiquette - 6, client.right);
     ligneHorizontale(dc, RGB(0, 0, 0), hautEtiquette - 4, client.right);
 
-    const vcl::Stylo stylo(CreatePen(PS_SOLID, 1, bleu));
-    for (std::size_t i = 1; i <= nombreModelesEditeur; ++i) {
-        const TcelluleModele c = celluleModele(description_.hautPalette, i);
-        {
-            const vcl::Selection choisi(dc, stylo.get());
-            const vcl::Selection remplissage(dc, GetStockObject(WHITE_BRUSH));
-            Rectangle(dc, c.gauche, c.haut, c.droite, c.bas);
-        }
-        const std::string texte = texteDessineModele(modelesEditeur[i - 1]);
-        appliqueTailleEtType(1, 0);
-        bool resultat = true;
-        const Encombrement e = encombrementTexteMaths(texte, resultat);
-        dessineTexteMathsEnPixels(dc, texte, gaucheTexteModele(c, e.largeur), hautTexteModele(c, hauteurCellule()), 1,
-                                  0, marine);
-    }
+    dessinePaletteModeles(dc, description_.hautPalette);
     peintContenu(dc);
     appliqueTailleEtType(0, 0);
 }

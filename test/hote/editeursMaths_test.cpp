@@ -52,19 +52,6 @@ std::string texteDe(HWND h) {
     return t;
 }
 
-// Whether the window's client area, once painted, holds a pixel that is not white.
-bool encree(HWND fenetre) {
-    RedrawWindow(fenetre, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    RECT r{};
-    GetClientRect(fenetre, &r);
-    vcl::ContexteMemoire copie(r.right, r.bottom);
-    const HDC dc = GetDC(fenetre);
-    BitBlt(copie.dc(), 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
-    ReleaseDC(fenetre, dc);
-    const RECT e = tests::encre(copie);
-    return e.left < e.right;
-}
-
 // The whole text replaced as a paste would, which the control reports as a change.
 void remplaceTout(HWND zone, const char* texte) {
     SendMessageA(zone, EM_SETSEL, 0, -1);
@@ -289,9 +276,9 @@ TEST_F(EditeurTexteHote, AnnulerRendLeTexteDonne) {
 // A brace system is edited and handed back as any text, without preview.
 TEST_F(EditeurTexteHote, SystemeAccoladeSansApercu) {
     ouvre("{x+y=1\r\nx-y=0");
-    EXPECT_FALSE(encree(apercu));
+    EXPECT_FALSE(tests::fenetreEncree(apercu));
     remplaceTout(memo, "x+y=1\r\nx-y=0");
-    EXPECT_TRUE(encree(apercu)) << "the same lines without the brace are drawn";
+    EXPECT_TRUE(tests::fenetreEncree(apercu)) << "the same lines without the brace are drawn";
     remplaceTout(memo, "{x+y=1\r\nx-y=0");
     SendMessageA(editeur, WM_COMMAND, idAppliquer, 0);
     std::int32_t longueur = -1;

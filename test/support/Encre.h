@@ -46,4 +46,18 @@ inline RECT encreDifferente(const vcl::ContexteMemoire& a, const vcl::ContexteMe
     return r;
 }
 
+// Whether the window's client area, once painted (its children too), holds
+// a pixel that is not white.
+inline bool fenetreEncree(HWND fenetre) {
+    RedrawWindow(fenetre, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT r{};
+    GetClientRect(fenetre, &r);
+    vcl::ContexteMemoire copie(r.right, r.bottom);
+    const HDC dc = GetDC(fenetre);
+    BitBlt(copie.dc(), 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
+    ReleaseDC(fenetre, dc);
+    const RECT e = encre(copie);
+    return e.left < e.right;
+}
+
 }  // namespace tests

@@ -62,11 +62,9 @@ TEST_F(ServiceAnnexes, DemandesServiesApresLeMessage) {
     // Windows the library does not have: their line, nothing else; the figure stays as it was.
     ui.lignesJournal.clear();
     const TensembleCommandes permises = f->commandesAutorisees;
-    demande(TgenreDemandeAnnexe::commentaire);
     demande(TgenreDemandeAnnexe::tableauValeurs, 9);
     tests::pompeMessages();
     EXPECT_EQ(ui.lignesJournal, (std::vector<std::string>{
-                                    "flatfig: afficheCommentaire not available (comment window absent)",
                                     "flatfig: ouvreTableauDeValeurs not available (table of values window absent)"}));
     EXPECT_EQ(f->commandesAutorisees, permises);
     EXPECT_EQ(fenetreFiltreMenus(), filtre);
