@@ -76,6 +76,10 @@ if(FIGURES_FUZZ)
   add_executable(VXcompilateurFormules_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/VXcompilateurFormules_fuzz.cpp)
   target_link_libraries(VXcompilateurFormules_fuzz PRIVATE volfig_coeur)
   target_link_options(VXcompilateurFormules_fuzz PRIVATE -fsanitize=fuzzer)
+  #   build/fuzz/bin/VXargumentsDefinition_fuzz -max_total_time=60 test/fuzz/corpus/VXargumentsDefinition
+  add_executable(VXargumentsDefinition_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/VXargumentsDefinition_fuzz.cpp)
+  target_link_libraries(VXargumentsDefinition_fuzz PRIVATE volfig_coeur)
+  target_link_options(VXargumentsDefinition_fuzz PRIVATE -fsanitize=fuzzer)
   return()
 endif()
 
@@ -96,6 +100,6 @@ figures_ajoute_suites(TARGET coeur_unitaires TIMEOUT 300 ARGS --gtest_brief=1)
 # (test/volfig/window/, test/volfig/hote/).
 file(GLOB_RECURSE tests_volfig_coeur CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/test/volfig/*_test.cpp)
 list(FILTER tests_volfig_coeur EXCLUDE REGEX "/test/volfig/(window|hote)/")
-add_executable(volfig_coeur_unitaires ${tests_volfig_coeur})
+add_executable(volfig_coeur_unitaires ${tests_volfig_coeur} ${CMAKE_SOURCE_DIR}/test/support/InterfaceEnregistreuse.cpp)
 target_link_libraries(volfig_coeur_unitaires PRIVATE volfig_coeur GTest::gtest GTest::gtest_main)
 figures_ajoute_suites(TARGET volfig_coeur_unitaires TIMEOUT 300 ARGS --gtest_brief=1)
