@@ -65,6 +65,23 @@ TnumeroPhrase erreurNomObjet(const TreglesNomsObjets& regles, TgenreObjet genre,
     return 0;
 }
 
+Chaine10 lisNomPointCommun(Chaine255& texte, TnumeroPhrase& erreur) {
+    Chaine10 nom;
+    std::size_t debut = 0;
+    while (debut < texte.size() && (texte[debut] == ' ' || texte[debut] == ',')) ++debut;
+    texte.efface(0, debut);
+    if (texte.empty()) return nom;
+    if (!estLettre(texte[0])) {
+        erreur = erreurPremierCaractere;
+        return nom;
+    }
+    std::size_t n = 1;
+    while (n < texte.size() && n < longueurMaxNomObjet && (estChiffre(texte[n]) || estApostrophe(texte[n]))) ++n;
+    nom = texte.vue().substr(0, n);
+    texte.efface(0, n);
+    return nom;
+}
+
 std::uint8_t codeToucheCommun(std::string_view nomTouche, std::span<const TmotTouche> mots) {
     const std::string nom = majusculesDe(nomTouche.substr(0, longueurLueNomObjet));
     // A word missing from the catalogue (empty) names no key.

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "commun/BaseType.h"
+#include "commun/ChaineCourte.h"
 #include "commun/FXgenreObjet.h"
 
 namespace flatfig {
@@ -56,6 +57,11 @@ inline bool erreurNomCiteNom(TnumeroPhrase erreur) {
     return erreur == erreurDeuxiemeCaractere || erreur == erreurTroisiemeCaractere ||
            erreur == erreurQuatriemeCaractere || erreur == erreurMotReserve;
 }
+
+// Takes one point name off the front of the text, blanks and commas before
+// it skipped: a letter and up to three digits or quote marks. An empty text
+// gives an empty name; 622 (nothing taken) when it does not start with a letter.
+Chaine10 lisNomPointCommun(Chaine255& texte, TnumeroPhrase& erreur);
 
 // Key codes of command objects besides a digit or a capital letter (its code).
 inline constexpr std::uint8_t toucheEspace = 32;

@@ -229,24 +229,8 @@ int numeroObjetADefinir(const TfigureVolfig& f, G genre, std::string_view nom, T
 // ------------------------------------------------- points written together
 
 Chaine10 lisNomArgument(Chaine255& texte, TnumeroPhrase& erreur) {
-    Chaine10 nom;
-    if (erreurBloquante(erreur)) return nom;
-    std::size_t debut = 0;
-    while (debut < texte.size() && (texte[debut] == ' ' || texte[debut] == ',')) ++debut;
-    texte.efface(0, debut);
-    if (texte.empty()) return nom;
-    const char c = texte[0];
-    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) {
-        erreur = flatfig::erreurPremierCaractere;
-        return nom;
-    }
-    std::size_t n = 1;
-    while (n < texte.size() && n < flatfig::longueurMaxNomObjet &&
-           ((texte[n] >= '0' && texte[n] <= '9') || texte[n] == '\'' || texte[n] == '"'))
-        ++n;
-    nom = texte.vue().substr(0, n);
-    texte.efface(0, n);
-    return nom;
+    if (erreurBloquante(erreur)) return {};
+    return flatfig::lisNomPointCommun(texte, erreur);
 }
 
 void lisDeuxPoints(const TfigureVolfig& f, std::string_view texte, std::uint8_t mode, TnumeroPhrase& erreur,
