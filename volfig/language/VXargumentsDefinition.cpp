@@ -12,6 +12,7 @@
 #include "volfig/language/VXlistesObjets.h"
 #include "volfig/language/VXnomsObjets.h"
 #include "volfig/language/VXreferencesObjets.h"
+#include "volfig/model/VXconstructions.h"
 #include "volfig/model/VXerreurs.h"
 #include "volfig/model/VXstyleObjet.h"
 #include "volfig/model/VXtype.h"
@@ -49,19 +50,11 @@ constexpr TgenreLu objetsParGenre[] = {
 };
 
 // Sets of constructions, as ranges.
-struct Plage {
-    int premier, dernier;
-};
-constexpr bool dansPlages(std::span<const Plage> plages, int c) {
-    for (const Plage& p : plages)
-        if (c >= p.premier && c <= p.dernier) return true;
-    return false;
-}
 // Drivers: a free point on a segment, circle or arc, a free integer or real in an interval.
-constexpr Plage constructionsPilotes[] = {{3, 3}, {6, 7}, {44, 45}};
-constexpr Plage constructionsSolides[] = {{150, 150}, {172, 172}, {174, 176}, {181, 181}, {188, 188},
+constexpr TplageConstructions constructionsPilotes[] = {{3, 3}, {6, 7}, {44, 45}};
+constexpr TplageConstructions constructionsSolides[] = {{150, 150}, {172, 172}, {174, 176}, {181, 181}, {188, 188},
                                           {197, 197}, {201, 201}, {211, 213}, {244, 248}};
-constexpr Plage constructionsConvexes[] = {{35, 36},   {135, 135}, {138, 138}, {146, 147}, {150, 151},
+constexpr TplageConstructions constructionsConvexes[] = {{35, 36},   {135, 135}, {138, 138}, {146, 147}, {150, 151},
                                            {155, 156}, {172, 174}, {176, 176}, {181, 181}, {188, 188},
                                            {197, 197}, {201, 201}, {209, 213}, {227, 227}, {244, 249}};
 static_assert(dansPlages(constructionsSolides, 175) && !dansPlages(constructionsSolides, 173));
@@ -114,26 +107,6 @@ void formule(const TfigureVolfig& f, TdemandeCreation& d, int genreFormule, int 
     c.texte = texte;
     preparerFormule(f, d, genreFormule, n);
     if (!refuse(d) && c.constante && v > 0) d.valeurs[static_cast<std::size_t>(v)] = valeurConstante(c);
-}
-
-// Items separated by blanks outside parentheses, commas outside them made
-// blanks first.
-std::vector<std::string> itemsHorsParentheses(std::string_view texte) {
-    std::vector<std::string> items;
-    std::string courant;
-    int profondeur = 0;
-    for (char c : texte) {
-        if (c == '(') ++profondeur;
-        if (c == ')' && profondeur > 0) --profondeur;
-        if (profondeur == 0 && (c == ',' || c == ' ')) {
-            if (!courant.empty()) items.push_back(std::move(courant));
-            courant.clear();
-        } else {
-            courant += c;
-        }
-    }
-    if (!courant.empty()) items.push_back(std::move(courant));
-    return items;
 }
 
 // Takes the next argument off the request's list, its bytes 255 made ';' again.
@@ -287,7 +260,7 @@ void preparerFormule(const TfigureVolfig& f, TdemandeCreation& d, int genreFormu
 
 void lisBornes(const TfigureVolfig& f, TdemandeCreation& d, std::string_view texte, int v, int fo) {
     if (refuse(d)) return;
-    const std::vector<std::string> items = itemsHorsParentheses(texte);
+    const std::vector<std::string> items = itemsDeListe(texte);
     if (items.empty()) {
         d.erreur = erreurDonneeManquante;
         return;
@@ -386,7 +359,7 @@ void lisVariablesTableau(const TfigureVolfig& f, TdemandeCreation& d) {
 void lisValeursAffectees(const TfigureVolfig& f, TdemandeCreation& d) {
     if (refuse(d)) return;
     const Chaine255 argument = prendArgument(d);
-    const std::vector<std::string> items = itemsHorsParentheses(argument.vue());
+    const std::vector<std::string> items = itemsDeListe(argument.vue());
     const std::size_t parents = d.nombreListe;
     if (items.empty() || items.size() < parents) {
         d.erreur = erreurDonneeManquante;

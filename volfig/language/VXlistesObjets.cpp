@@ -9,6 +9,7 @@
 #include "volfig/language/VXnomsObjets.h"
 #include "volfig/language/VXreferencesObjets.h"
 #include "volfig/model/VXcontexteFormule.h"
+#include "volfig/model/VXconstructions.h"
 #include "volfig/model/VXerreurs.h"
 #include "volfig/model/VXstyleObjet.h"
 #include "volfig/model/VXtype.h"
@@ -26,27 +27,19 @@ using flatfig::Chaine255;
 constexpr int dernierObjetCreable = 250;
 
 // Sets of construction numbers written as ranges, as the sentences list them.
-struct Plage {
-    int premier, dernier;
-};
-constexpr bool dansPlages(std::span<const Plage> plages, int c) {
-    for (const Plage& p : plages)
-        if (c >= p.premier && c <= p.dernier) return true;
-    return false;
-}
 
-constexpr Plage constructionsTracables[] = {
+constexpr TplageConstructions constructionsTracables[] = {
     {1, 21},    {23, 37},   {71, 71},   {105, 105}, {125, 125}, {130, 142}, {144, 144}, {146, 148}, {150, 151},
     {153, 153}, {155, 156}, {161, 162}, {173, 174}, {176, 176}, {181, 182}, {184, 184}, {189, 189}, {192, 192},
     {202, 203}, {206, 206}, {209, 213}, {218, 219}, {227, 227}, {244, 244}, {249, 249},
 };
 // Points and convex polygons, which a polygon hull takes.
-constexpr Plage elementsEnveloppePolygone[] = {
+constexpr TplageConstructions elementsEnveloppePolygone[] = {
     {1, 21},    {24, 29},   {105, 105}, {132, 140}, {148, 148}, {155, 156}, {161, 161},
     {189, 189}, {192, 192}, {202, 203}, {206, 206}, {209, 209}, {249, 249},
 };
 // What a polyhedron hull takes besides: the convex polyhedra.
-constexpr Plage elementsEnveloppePolyedreEnPlus[] = {
+constexpr TplageConstructions elementsEnveloppePolyedreEnPlus[] = {
     {150, 150}, {174, 174}, {176, 176}, {181, 181}, {211, 213}, {244, 244},
 };
 static_assert(dansPlages(constructionsTracables, 36) && !dansPlages(constructionsTracables, 22) &&
@@ -54,23 +47,6 @@ static_assert(dansPlages(constructionsTracables, 36) && !dansPlages(construction
 static_assert(dansPlages(elementsEnveloppePolygone, 135) && !dansPlages(elementsEnveloppePolygone, 150));
 
 bool tracable(TnumeroConstruction c) { return dansPlages(constructionsTracables, c); }
-
-// Commas become blanks, blanks are single and the text ends with one and
-// does not begin with one; then the items between blanks.
-std::vector<std::string> items(std::string_view texte) {
-    std::vector<std::string> resultat;
-    std::string courant;
-    for (char c : texte) {
-        if (c == ',' || c == ' ') {
-            if (!courant.empty()) resultat.push_back(std::move(courant));
-            courant.clear();
-        } else {
-            courant += c;
-        }
-    }
-    if (!courant.empty()) resultat.push_back(std::move(courant));
-    return resultat;
-}
 
 bool tolerant(const TfigureVolfig& f) { return f.executionDirecte == 1; }
 
@@ -100,7 +76,7 @@ void lisItems(const TfigureVolfig& f, std::string_view texte, TnumeroPhrase& err
               TlisteObjets& liste, Lis lis) {
     liste.clear();
     if (erreurBloquante(erreur)) return;
-    for (const std::string& item : items(texte)) {
+    for (const std::string& item : itemsDeListe(texte)) {
         const TnumeroPhrase avant = erreur;
         const int n = lis(item, erreur);
         if (erreurBloquante(erreur)) {
@@ -120,6 +96,24 @@ void lisItems(const TfigureVolfig& f, std::string_view texte, TnumeroPhrase& err
 }
 
 }  // namespace
+
+std::vector<std::string> itemsDeListe(std::string_view texte) {
+    std::vector<std::string> items;
+    std::string courant;
+    int profondeur = 0;
+    for (char c : texte) {
+        if (c == '(') ++profondeur;
+        if (c == ')' && profondeur > 0) --profondeur;
+        if (profondeur == 0 && (c == ',' || c == ' ')) {
+            if (!courant.empty()) items.push_back(std::move(courant));
+            courant.clear();
+        } else {
+            courant += c;
+        }
+    }
+    if (!courant.empty()) items.push_back(std::move(courant));
+    return items;
+}
 
 void lisListeObjets(const TfigureVolfig& f, std::string_view texte, std::uint8_t mode, TnumeroPhrase& erreur,
                     TlisteObjets& liste) {
@@ -197,7 +191,7 @@ void lisListeObjetsOrdonnee(const TfigureVolfig& f, std::string_view texte, std:
 
 TensembleObjets ensembleObjetsDeTexte(const TfigureVolfig& f, std::string_view texte) {
     TensembleObjets ensemble;
-    for (const std::string& item : items(texte)) {
+    for (const std::string& item : itemsDeListe(texte)) {
         const int n = chercheObjetParNomEcrit(f, item);
         if (n >= premierObjetUtilisateur) ensemble.set(static_cast<std::size_t>(n));
     }
@@ -218,7 +212,7 @@ void lisListeValeurs(const TfigureVolfig& f, std::string_view texte, std::uint8_
                      std::vector<double>& valeurs) {
     valeurs.clear();
     if (erreurBloquante(erreur)) return;
-    for (const std::string& item : items(texte)) {
+    for (const std::string& item : itemsDeListe(texte)) {
         if (valeurs.size() == nombreMaxValeursListe) {
             erreur = erreurTropExpressions;
             return;
@@ -281,7 +275,7 @@ void lisElementsEnveloppe(const TfigureVolfig& f, std::string_view texte, std::u
                           TnumeroPhrase& erreur, TlisteObjets& liste) {
     liste.clear();
     if (erreurBloquante(erreur)) return;
-    for (const std::string& item : items(texte)) {
+    for (const std::string& item : itemsDeListe(texte)) {
         TlisteObjets objets;
         TnumeroPhrase e = erreur;
         const int n = chercheObjetNomVerifie(f, item, mode, e);

@@ -7,6 +7,7 @@
 // VXreferencesObjets.h. While the figure runs a host's lines directly (its
 // tolerant flag), the lists that say so skip a refused item.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,9 @@ inline constexpr TnumeroPhrase erreurSansTrace = 627;
 inline constexpr TnumeroPhrase erreurPresentDeuxFois = 639;
 inline constexpr TnumeroPhrase erreurNonRenommable = 647;
 inline constexpr TnumeroPhrase erreurSommetDeuxFois = 668;
+
+// The items of a list: separated by blanks and commas outside parentheses.
+std::vector<std::string> itemsDeListe(std::string_view texte);
 
 // Each item by written name (521, 584); stops at the first refusal.
 void lisListeObjets(const TfigureVolfig& f, std::string_view texte, std::uint8_t mode, TnumeroPhrase& erreur,
