@@ -62,6 +62,11 @@ static_assert(dansPlages(constructionsConvexes, 173) && !dansPlages(construction
 
 bool refuse(const TdemandeCreation& d) { return erreurBloquante(d.erreur); }
 
+void erreurCitant(TnumeroPhrase numero, std::string_view cite, TnumeroPhrase& erreur) {
+    argumentMessage1 = cite;
+    erreur = numero;
+}
+
 void refusCitant(TdemandeCreation& d, TnumeroPhrase numero, std::string_view cite) {
     argumentMessage1 = cite;
     d.erreur = numero;
@@ -117,18 +122,23 @@ Chaine255 prendArgument(TdemandeCreation& d) {
     return argument;
 }
 
-// The groups '(a,b)' of a text, each cut at its first comma outside inner
-// parentheses. 547 for a group that is not so written, 523 for an empty one.
-struct Groupe {
-    std::string avant, apres;
-};
-bool lisGroupes(std::string_view texte, TdemandeCreation& d, std::vector<Groupe>& groupes) {
+std::string sansBlancs(std::string_view t) {
+    std::string r;
+    for (char c : t)
+        if (c != ' ') r += c;
+    return r;
+}
+
+}  // namespace
+
+bool lisGroupesArgument(std::string_view texte, TnumeroPhrase& erreur, std::vector<TgroupeArgument>& groupes) {
+    if (erreurBloquante(erreur)) return false;
     std::size_t i = 0;
     while (true) {
         while (i < texte.size() && (texte[i] == ' ' || texte[i] == ',')) ++i;
         if (i == texte.size()) return true;
         if (texte[i] != '(') {
-            refusCitant(d, erreurSyntaxe, texte.substr(i));
+            erreurCitant(erreurSyntaxe, texte.substr(i), erreur);
             return false;
         }
         int profondeur = 0;
@@ -138,12 +148,12 @@ bool lisGroupes(std::string_view texte, TdemandeCreation& d, std::vector<Groupe>
             if (texte[fin] == ')' && --profondeur == 0) break;
         }
         if (fin == texte.size()) {
-            refusCitant(d, erreurSyntaxe, texte.substr(i));
+            erreurCitant(erreurSyntaxe, texte.substr(i), erreur);
             return false;
         }
         const std::string_view contenu = texte.substr(i + 1, fin - i - 1);
         if (contenu.find_first_not_of(' ') == std::string_view::npos) {
-            d.erreur = erreurDonneeManquante;
+            erreur = erreurDonneeManquante;
             return false;
         }
         std::size_t virgule = std::string_view::npos;
@@ -154,7 +164,7 @@ bool lisGroupes(std::string_view texte, TdemandeCreation& d, std::vector<Groupe>
             if (contenu[k] == ',' && profondeur == 0) virgule = k;
         }
         if (virgule == std::string_view::npos) {
-            refusCitant(d, erreurSyntaxe, texte.substr(i, fin - i + 1));
+            erreurCitant(erreurSyntaxe, texte.substr(i, fin - i + 1), erreur);
             return false;
         }
         groupes.push_back({std::string(contenu.substr(0, virgule)), std::string(contenu.substr(virgule + 1))});
@@ -162,12 +172,7 @@ bool lisGroupes(std::string_view texte, TdemandeCreation& d, std::vector<Groupe>
     }
 }
 
-std::string sansBlancs(std::string_view t) {
-    std::string r;
-    for (char c : t)
-        if (c != ' ') r += c;
-    return r;
-}
+namespace {
 
 void lisNomADefinir(TfigureVolfig& f, TdemandeCreation& d, int genre, std::string_view texte) {
     Chaine80 nom(texte);
@@ -286,15 +291,15 @@ void lisPointsPonderes(const TfigureVolfig& f, TdemandeCreation& d) {
     const Chaine255 argument = prendArgument(d);
     d.nombreListe = 0;
     d.nombreFormules = 0;
-    std::vector<Groupe> groupes;
-    if (!lisGroupes(argument.vue(), d, groupes)) return;
+    std::vector<TgroupeArgument> groupes;
+    if (!lisGroupesArgument(argument.vue(), d.erreur, groupes)) return;
     if (groupes.empty()) {
         d.erreur = erreurDonneeManquante;
         return;
     }
     bool constants = true;
     double somme = 0;
-    for (const Groupe& g : groupes) {
+    for (const TgroupeArgument& g : groupes) {
         const int point = chercheObjetPoint(f, sansBlancs(g.avant), d.mode, d.erreur);
         if (refuse(d)) return;
         if (d.nombreFormules == nombreFormulesDemande) {
@@ -319,10 +324,10 @@ void lisVariablesTableau(const TfigureVolfig& f, TdemandeCreation& d) {
     if (refuse(d)) return;
     const Chaine255 argument = prendArgument(d);
     d.nombreListe = 0;
-    std::vector<Groupe> groupes;
-    if (!lisGroupes(argument.vue(), d, groupes)) return;
+    std::vector<TgroupeArgument> groupes;
+    if (!lisGroupesArgument(argument.vue(), d.erreur, groupes)) return;
     for (std::size_t i = 0; i < groupes.size(); ++i) {
-        const Groupe& g = groupes[i];
+        const TgroupeArgument& g = groupes[i];
         const std::string nom = sansBlancs(g.avant);
         const int variable = chercheObjetArgument(f, G::reel, nom, d.erreur, d.mode);
         if (refuse(d)) return;

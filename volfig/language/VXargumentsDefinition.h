@@ -9,7 +9,9 @@
 // the kind. A refusal leaves its phrase in the request's error word and what
 // it quotes in "#1"; nothing is read once the error word holds one.
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "commun/BaseType.h"
 #include "volfig/language/VXdemandeCreation.h"
@@ -33,6 +35,16 @@ inline constexpr TnumeroPhrase erreurVariablesMemeNom = 654;
 inline constexpr TnumeroPhrase erreurPlanSansRepere = 671;
 inline constexpr TnumeroPhrase erreurObjetConvexe = 672;
 inline constexpr TnumeroPhrase erreurSolide = 673;
+
+// One group '(a,b)' of a list of groups: the parts before and after its
+// first comma outside inner parentheses.
+struct TgroupeArgument {
+    std::string avant, apres;
+};
+// The groups of a text, separated by blanks or commas: 547 ("#1" = the rest)
+// for one that is not so written or not closed, 523 for an empty one; false
+// on refusal.
+bool lisGroupesArgument(std::string_view texte, TnumeroPhrase& erreur, std::vector<TgroupeArgument>& groupes);
 
 // Reads one argument text as that kind into the request.
 void lisArgument(TfigureVolfig& f, TdemandeCreation& d, int genreArgument, int x, int y, int z,
