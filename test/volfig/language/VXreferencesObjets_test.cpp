@@ -255,3 +255,21 @@ TEST_F(Noms, GenreParNomEtTouches) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a figure of 255 objects a new name is numbered 256, past every byte
+// slot: it must not wrap to object 0.
+TEST(NomsPlein, NouvelObjetDansUneFigurePleine) {
+    auto f = tests::figureVideVolfig();
+    for (int i = f->nombreObjets + 1; i <= volfig::nombreMaxObjets; ++i)
+        tests::ajoute(*f, flatfig::TgenreObjet::reel, 0, "r" + std::to_string(i), {1});
+    ASSERT_EQ(f->nombreObjets, volfig::nombreMaxObjets);
+    flatfig::TnumeroPhrase erreur = 0;
+    EXPECT_EQ(volfig::numeroObjetADefinir(*f, flatfig::TgenreObjet::reel, "z", erreur, 1), 256);
+    EXPECT_EQ(erreur, 0);
+    EXPECT_EQ(volfig::chercheObjetArgument(*f, flatfig::TgenreObjet::reel, "z", erreur, 1), 256);
+    EXPECT_EQ(erreur, 521);
+}
+
+}  // namespace
