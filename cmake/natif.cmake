@@ -76,6 +76,10 @@ if(FIGURES_FUZZ)
   add_executable(VXcompilateurFormules_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/VXcompilateurFormules_fuzz.cpp)
   target_link_libraries(VXcompilateurFormules_fuzz PRIVATE volfig_coeur)
   target_link_options(VXcompilateurFormules_fuzz PRIVATE -fsanitize=fuzzer)
+  #   build/fuzz/bin/VXargumentsDefinition_fuzz -max_total_time=60 test/fuzz/corpus/VXargumentsDefinition
+  add_executable(VXargumentsDefinition_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/VXargumentsDefinition_fuzz.cpp)
+  target_link_libraries(VXargumentsDefinition_fuzz PRIVATE volfig_coeur)
+  target_link_options(VXargumentsDefinition_fuzz PRIVATE -fsanitize=fuzzer)
   return()
 endif()
 

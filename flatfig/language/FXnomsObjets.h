@@ -10,20 +10,10 @@
 
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
+#include "commun/FXnomsObjetsCommun.h"
 #include "flatfig/model/FXobjet.h"
 
 namespace flatfig {
-
-// An object name holds 1..4 characters; readers keep 10 of what they get, so
-// a longer text still reaches the length check.
-inline constexpr std::size_t longueurMaxNomObjet = 4;
-inline constexpr std::size_t longueurLueNomObjet = 10;
-
-// Key codes of command objects besides a digit or a capital letter (its code).
-inline constexpr std::uint8_t toucheEspace = 32;
-inline constexpr std::uint8_t toucheAucune = 255;
-inline constexpr std::uint8_t toucheInvalide = 0;
-inline constexpr std::uint8_t decalageToucheCtrl = 64;  // Ctrl-A is 'A' + 64
 
 // Checks a new name for an object of that kind; does nothing when the error
 // word already holds an error (above 516). 621 length, 622 first character,

@@ -28,7 +28,6 @@ constexpr TnumeroPhrase erreurAngleNonDefini = 535;
 constexpr TnumeroPhrase erreurNeConvientPas = 580;
 constexpr TnumeroPhrase erreurNonModifiable = 590;
 constexpr TnumeroPhrase erreurNonDessinable = 603;
-constexpr TnumeroPhrase erreurPremiereLettre = 622;
 constexpr TnumeroPhrase erreurSansTraces = 627;
 constexpr TnumeroPhrase erreurDeuxFois = 639;
 constexpr TnumeroPhrase phraseAccesInterdit = 9901;
@@ -39,7 +38,6 @@ constexpr TnumeroPhrase questionRedefinir = 10079;
 // segments and three points.
 constexpr std::size_t longueurDeuxPoints = 10;
 constexpr std::size_t longueurTexteLigne = 80;
-constexpr std::size_t longueurMaxNomPoint = 4;
 
 bool existe(const TfigureFlatfig& f, int n) { return n >= 1 && n <= f.nombreObjets; }
 
@@ -291,24 +289,8 @@ int numeroObjetADefinir(const TfigureFlatfig& f, G genre, std::string_view nom, 
 }
 
 Chaine10 lisNomPoint(Chaine255& texte, TnumeroPhrase& erreur) {
-    Chaine10 nom;
-    if (erreurArret(erreur)) return nom;
-    std::size_t debut = 0;
-    while (debut < texte.size() && (texte[debut] == ' ' || texte[debut] == ',')) ++debut;
-    texte.efface(0, debut);
-    if (texte.empty()) return nom;
-    const char c = texte[0];
-    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) {
-        erreur = erreurPremiereLettre;
-        return nom;
-    }
-    std::size_t n = 1;
-    while (n < texte.size() && n < longueurMaxNomPoint &&
-           ((texte[n] >= '0' && texte[n] <= '9') || texte[n] == '\'' || texte[n] == '"'))
-        ++n;
-    nom = texte.vue().substr(0, n);
-    texte.efface(0, n);
-    return nom;
+    if (erreurArret(erreur)) return {};
+    return lisNomPointCommun(texte, erreur);
 }
 
 void lisDeuxPoints(const TfigureFlatfig& f, std::string_view texte, std::uint8_t mode, TnumeroPhrase& erreur,

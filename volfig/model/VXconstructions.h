@@ -42,6 +42,17 @@ TnumeroConstruction constructionDePhrase(TnumeroPhrase phrase);
 // The construction has a second sentence naming a unit of length.
 bool aFormeUniteLongueur(TnumeroConstruction construction);
 
+// A set of construction numbers written as ranges, as the sentences list
+// them: an array of ranges and the membership test, usable at compile time.
+struct TplageConstructions {
+    int premier, dernier;
+};
+constexpr bool dansPlages(std::span<const TplageConstructions> plages, int construction) {
+    for (const TplageConstructions& p : plages)
+        if (construction >= p.premier && construction <= p.dernier) return true;
+    return false;
+}
+
 // All rows, in increasing construction number, for checks over the whole catalogue.
 std::span<const TligneConstruction> lignesCatalogue();
 

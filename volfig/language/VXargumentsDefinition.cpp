@@ -1,0 +1,554 @@
+#include "volfig/language/VXargumentsDefinition.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "commun/baseProc.h"
+#include "volfig/catalogues/VXphrases.h"
+#include "volfig/language/VXcompilateurFormules.h"
+#include "volfig/language/VXlistesObjets.h"
+#include "volfig/language/VXnomsObjets.h"
+#include "volfig/language/VXreferencesObjets.h"
+#include "volfig/model/VXconstructions.h"
+#include "volfig/model/VXerreurs.h"
+#include "volfig/model/VXstyleObjet.h"
+#include "volfig/model/VXtype.h"
+
+namespace volfig {
+
+namespace {
+
+using G = TgenreObjet;
+
+constexpr TnumeroPhrase phraseDegre = 2482;
+constexpr TnumeroPhrase phraseRadian = 2483;
+constexpr TnumeroPhrase phraseAvec = 2523;
+constexpr TnumeroPhrase phraseSans = 2524;
+constexpr int dernierGenreNomme = 50;
+constexpr int premiereFormuleTableau = 4;
+constexpr int decalageValeursPonderees = 3;
+constexpr int valeurMaxTableau = 6;
+constexpr TnumeroConstruction constructionNombre = 53;
+constexpr TnumeroConstruction constructionVecteur = 57;
+constexpr TnumeroConstruction constructionCourbeYX = 131;
+constexpr TnumeroConstruction planAvecRepere = 166;
+constexpr TnumeroConstruction planDonne = 250;
+
+// Kinds that read one existing object of an object kind into parent slot x.
+struct TgenreLu {
+    int argument;
+    G genre;
+};
+constexpr TgenreLu objetsParGenre[] = {
+    {51, G::point},    {60, G::cercle},  {61, G::arc},  {62, G::repere},
+    {64, G::fonction}, {68, G::transformation}, {70, G::polyedreConvexe}, {71, G::reel},
+    {96, G::suite},    {97, G::sphere},  {98, G::polygoneConvexe}, {102, G::fonction2Variables},
+    {103, G::fonction3Variables}, {104, G::cone}, {105, G::cylindre}, {106, G::troncCone},
+};
+
+// Sets of constructions, as ranges.
+// Drivers: a free point on a segment, circle or arc, a free integer or real in an interval.
+constexpr TplageConstructions constructionsPilotes[] = {{3, 3}, {6, 7}, {44, 45}};
+constexpr TplageConstructions constructionsSolides[] = {{150, 150}, {172, 172}, {174, 176}, {181, 181}, {188, 188},
+                                          {197, 197}, {201, 201}, {211, 213}, {244, 248}};
+constexpr TplageConstructions constructionsConvexes[] = {{35, 36},   {135, 135}, {138, 138}, {146, 147}, {150, 151},
+                                           {155, 156}, {172, 174}, {176, 176}, {181, 181}, {188, 188},
+                                           {197, 197}, {201, 201}, {209, 213}, {227, 227}, {244, 249}};
+static_assert(dansPlages(constructionsSolides, 175) && !dansPlages(constructionsSolides, 173));
+static_assert(dansPlages(constructionsConvexes, 173) && !dansPlages(constructionsConvexes, 249 + 1));
+
+bool refuse(const TdemandeCreation& d) { return erreurBloquante(d.erreur); }
+
+void erreurCitant(TnumeroPhrase numero, std::string_view cite, TnumeroPhrase& erreur) {
+    argumentMessage1 = cite;
+    erreur = numero;
+}
+
+void refusCitant(TdemandeCreation& d, TnumeroPhrase numero, std::string_view cite) {
+    argumentMessage1 = cite;
+    d.erreur = numero;
+}
+
+// Keeps the first stop, or the first reason when there is none yet.
+void fusionne(TdemandeCreation& d, TnumeroPhrase e) {
+    if (e == 0 || refuse(d)) return;
+    if (erreurBloquante(e) || d.erreur == 0) d.erreur = e;
+}
+
+bool parentValide(int x) { return x >= 1 && x <= nombreListeDemande; }
+bool formuleValide(int n) { return n >= 1 && n <= nombreFormulesDemande; }
+bool valeurValide(int n) { return n >= 0 && n <= nombreValeursDemande; }
+
+// Writes parent slot x; the list counts up to its highest slot written.
+void metParent(TdemandeCreation& d, int x, int n) {
+    d.liste[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(n);
+    d.nombreListe = std::max<std::uint8_t>(d.nombreListe, static_cast<std::uint8_t>(x));
+}
+
+void remplaceListe(TdemandeCreation& d, const TlisteObjets& liste, bool ajoute) {
+    std::size_t debut = ajoute ? d.nombreListe : 0;
+    const std::size_t n = std::min<std::size_t>(liste.size(), nombreListeDemande - debut);
+    std::copy_n(liste.begin(), n, d.liste.begin() + static_cast<std::ptrdiff_t>(debut + 1));
+    d.nombreListe = static_cast<std::uint8_t>(debut + n);
+}
+
+std::string phrase(TnumeroPhrase numero) {
+    Chaine255 t;
+    phraseDeNumero(numero, t);
+    return t.texte();
+}
+
+bool estLettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The value of a constant formula.
+double valeurConstante(const TcontexteFormule& c) { return c.constantes.valeur(flatfig::premierRegistreConstante); }
+
+// Prepares formula n from `texte`; its constant, when it is one, into value slot v (0: none kept).
+void formule(const TfigureVolfig& f, TdemandeCreation& d, int genreFormule, int n, std::string_view texte, int v) {
+    TcontexteFormule& c = d.formules[static_cast<std::size_t>(n)];
+    c.texte = texte;
+    preparerFormule(f, d, genreFormule, n);
+    if (!refuse(d) && c.constante && v > 0) d.valeurs[static_cast<std::size_t>(v)] = valeurConstante(c);
+}
+
+// Takes the next argument off the request's list, its bytes 255 made ';' again.
+Chaine255 prendArgument(TdemandeCreation& d) {
+    Chaine255 argument;
+    flatfig::lisJusquaPointVirgule(d.definition, argument);
+    flatfig::restaurePointsVirgules(argument);
+    return argument;
+}
+
+std::string sansBlancs(std::string_view t) {
+    std::string r;
+    for (char c : t)
+        if (c != ' ') r += c;
+    return r;
+}
+
+}  // namespace
+
+bool lisGroupesArgument(std::string_view texte, TnumeroPhrase& erreur, std::vector<TgroupeArgument>& groupes) {
+    if (erreurBloquante(erreur)) return false;
+    std::size_t i = 0;
+    while (true) {
+        while (i < texte.size() && (texte[i] == ' ' || texte[i] == ',')) ++i;
+        if (i == texte.size()) return true;
+        if (texte[i] != '(') {
+            erreurCitant(erreurSyntaxe, texte.substr(i), erreur);
+            return false;
+        }
+        int profondeur = 0;
+        std::size_t fin = i;
+        for (; fin < texte.size(); ++fin) {
+            if (texte[fin] == '(') ++profondeur;
+            if (texte[fin] == ')' && --profondeur == 0) break;
+        }
+        if (fin == texte.size()) {
+            erreurCitant(erreurSyntaxe, texte.substr(i), erreur);
+            return false;
+        }
+        const std::string_view contenu = texte.substr(i + 1, fin - i - 1);
+        if (contenu.find_first_not_of(' ') == std::string_view::npos) {
+            erreur = erreurDonneeManquante;
+            return false;
+        }
+        std::size_t virgule = std::string_view::npos;
+        profondeur = 0;
+        for (std::size_t k = 0; k < contenu.size() && virgule == std::string_view::npos; ++k) {
+            if (contenu[k] == '(') ++profondeur;
+            if (contenu[k] == ')') --profondeur;
+            if (contenu[k] == ',' && profondeur == 0) virgule = k;
+        }
+        if (virgule == std::string_view::npos) {
+            erreurCitant(erreurSyntaxe, texte.substr(i, fin - i + 1), erreur);
+            return false;
+        }
+        groupes.push_back({std::string(contenu.substr(0, virgule)), std::string(contenu.substr(virgule + 1))});
+        i = fin + 1;
+    }
+}
+
+namespace {
+
+void lisNomADefinir(TfigureVolfig& f, TdemandeCreation& d, int genre, std::string_view texte) {
+    Chaine80 nom(texte);
+    if (genre == static_cast<int>(G::vecteur)) extraitNomVecteur(nom, d.erreur);
+    if (refuse(d)) return;
+    d.cible = numeroObjetADefinir(f, static_cast<G>(genre), nom.vue(), d.erreur, d.mode);
+    d.nom = nom;
+}
+
+// An object by written name that must meet a condition on its entry.
+template <typename Condition>
+void lisObjetCondition(const TfigureVolfig& f, TdemandeCreation& d, int x, std::string_view texte,
+                       TnumeroPhrase refus, Condition condition) {
+    const int n = chercheObjetNomVerifie(f, texte, d.mode, d.erreur);
+    if (refuse(d)) return;
+    if (!condition(f.objets[n])) {
+        refusCitant(d, refus, texte);
+        return;
+    }
+    metParent(d, x, n);
+}
+
+void lisLettreVariable(TdemandeCreation& d, int rang, int x, int y, std::string_view texte) {
+    if (texte.size() != 1 || !estLettre(texte[0])) {
+        refusCitant(d, erreurDonneeIncorrecte, texte);
+        return;
+    }
+    const char lettre = texte[0];
+    TcontexteFormule& c = d.formules[static_cast<std::size_t>(x)];
+    for (int k = 0; k < rang; ++k)
+        if (c.lettresVariables[static_cast<std::size_t>(k)] == lettre) {
+            refusCitant(d, erreurVariablesMemeNom, texte);
+            return;
+        }
+    c.lettresVariables[static_cast<std::size_t>(rang)] = lettre;
+    if (rang == 0 && y > 0 && y + 1 <= nombreFormulesDemande) {
+        d.formules[static_cast<std::size_t>(y)].lettresVariables[0] = lettre;
+        d.formules[static_cast<std::size_t>(y + 1)].lettresVariables[0] = lettre;
+    }
+}
+
+bool estGenreFormule(int k) {
+    return k == 63 || k == 74 || k == 76 || k == 78 || k == 80 || k == 84 || k == 94 || k == 109 || k == 110;
+}
+
+// The slot numbers a kind uses must be in the request's ranges.
+bool slotsValides(int k, int x, int y) {
+    switch (k) {
+        case 51: case 60: case 61: case 62: case 64: case 68: case 70: case 71: case 73: case 86: case 96:
+        case 97: case 98: case 99: case 100: case 102: case 103: case 104: case 105: case 106:
+            return parentValide(x);
+        case 52: case 53: case 54: case 55: case 72: case 75: case 89: case 90:
+            return parentValide(x) && parentValide(y);
+        case 56: case 57: case 58: case 59:
+            return parentValide(x) && parentValide(y);
+        case 66: case 67:
+            return parentValide(x) && parentValide(x + 2);
+        case 77: case 107: case 108:
+            return formuleValide(x) && (y <= 0 || formuleValide(y + 1));
+        case 95:
+            return formuleValide(x) && formuleValide(x + 1) && valeurValide(y) && valeurValide(y + 1);
+        default:
+            return !estGenreFormule(k) || (formuleValide(x) && valeurValide(y));
+    }
+}
+
+}  // namespace
+
+void preparerFormule(const TfigureVolfig& f, TdemandeCreation& d, int genreFormule, int n) {
+    if (!formuleValide(n)) return;
+    TcontexteFormule& c = d.formules[static_cast<std::size_t>(n)];
+    c.mode = d.mode;
+    if (refuse(d)) return;
+    c.nombreVariables = 0;
+    c.typeAttendu = G::reel;
+    c.genresVariables = {G::reel, G::reel, G::reel};
+    switch (genreFormule) {
+        case 76: c.typeAttendu = G::vecteur; break;
+        case 84: c.typeAttendu = G::relation; break;
+        case 80: c.nombreVariables = 1; break;
+        case 109: c.nombreVariables = 2; break;
+        case 110: c.nombreVariables = 3; break;
+        default: break;
+    }
+    if (d.construction == constructionCourbeYX) d.formules[4].lettresVariables[0] = 'X';
+    TnumeroPhrase e = 0;
+    compileExpressionObjet(f, c, false, e);
+    fusionne(d, e);
+}
+
+void lisBornes(const TfigureVolfig& f, TdemandeCreation& d, std::string_view texte, int v, int fo) {
+    if (refuse(d)) return;
+    const std::vector<std::string> items = itemsDeListe(texte);
+    if (items.empty()) {
+        d.erreur = erreurDonneeManquante;
+        return;
+    }
+    formule(f, d, 63, fo, items[0], v);
+    if (refuse(d)) return;
+    if (items.size() < 2) {
+        d.erreur = erreurBorneManquante;
+        return;
+    }
+    formule(f, d, 63, fo + 1, items[1], v + 1);
+    if (refuse(d)) return;
+    auto& a = d.formules[static_cast<std::size_t>(fo)];
+    auto& b = d.formules[static_cast<std::size_t>(fo + 1)];
+    if (a.constante && b.constante && valeurConstante(a) > valeurConstante(b)) {
+        std::swap(a, b);
+        std::swap(d.valeurs[static_cast<std::size_t>(v)], d.valeurs[static_cast<std::size_t>(v + 1)]);
+    }
+}
+
+void lisPointsPonderes(const TfigureVolfig& f, TdemandeCreation& d) {
+    if (refuse(d)) return;
+    const Chaine255 argument = prendArgument(d);
+    d.nombreListe = 0;
+    d.nombreFormules = 0;
+    std::vector<TgroupeArgument> groupes;
+    if (!lisGroupesArgument(argument.vue(), d.erreur, groupes)) return;
+    if (groupes.empty()) {
+        d.erreur = erreurDonneeManquante;
+        return;
+    }
+    bool constants = true;
+    double somme = 0;
+    for (const TgroupeArgument& g : groupes) {
+        const int point = chercheObjetPoint(f, sansBlancs(g.avant), d.mode, d.erreur);
+        if (refuse(d)) return;
+        if (d.nombreFormules == nombreFormulesDemande) {
+            d.erreur = erreurTropExpressions;
+            return;
+        }
+        d.liste[++d.nombreListe] = static_cast<std::uint8_t>(point);
+        const int n = ++d.nombreFormules;
+        formule(f, d, 63, n, g.apres, n + decalageValeursPonderees);
+        if (refuse(d)) return;
+        const TcontexteFormule& c = d.formules[static_cast<std::size_t>(n)];
+        constants = constants && c.constante;
+        if (c.constante) somme += valeurConstante(c);
+    }
+    d.modele.nombreCodes = d.nombreFormules;
+    d.modele.nombreValeurs = static_cast<std::uint8_t>(d.nombreFormules + decalageValeursPonderees);
+    d.modele.nombreParents = d.nombreListe;
+    if (constants && somme == 0.0) d.erreur = erreurSommeCoefficientsNulle;
+}
+
+void lisVariablesTableau(const TfigureVolfig& f, TdemandeCreation& d) {
+    if (refuse(d)) return;
+    const Chaine255 argument = prendArgument(d);
+    d.nombreListe = 0;
+    std::vector<TgroupeArgument> groupes;
+    if (!lisGroupesArgument(argument.vue(), d.erreur, groupes)) return;
+    for (std::size_t i = 0; i < groupes.size(); ++i) {
+        const TgroupeArgument& g = groupes[i];
+        const std::string nom = sansBlancs(g.avant);
+        const int variable = chercheObjetArgument(f, G::reel, nom, d.erreur, d.mode);
+        if (refuse(d)) return;
+        if (i == 0 && !objetLibre(f.objets[variable])) {
+            refusCitant(d, erreurPremiereVariableLibre, nom);
+            return;
+        }
+        const int n = premiereFormuleTableau + static_cast<int>(i);
+        if (n > nombreFormulesDemande) {
+            d.erreur = erreurTropExpressions;
+            return;
+        }
+        d.liste[++d.nombreListe] = static_cast<std::uint8_t>(variable);
+        formule(f, d, 63, n, g.apres, n);
+        if (refuse(d)) return;
+        const TcontexteFormule& c = d.formules[static_cast<std::size_t>(n)];
+        if (c.constante) {
+            const double v = valeurConstante(c);
+            if (v != std::round(v) || v < 0 || v > valeurMaxTableau) {
+                refusCitant(d, erreurValeurIncorrecte, g.apres);
+                return;
+            }
+        }
+    }
+    if (groupes.size() < 2) {
+        d.erreur = erreurDonneeManquante;
+        return;
+    }
+    d.modele.nombreParents = d.nombreListe;
+    d.modele.nombreCodes = static_cast<std::uint8_t>(d.nombreListe + 3);
+    d.modele.nombreValeurs = d.modele.nombreCodes;
+}
+
+void lisValeursAffectees(const TfigureVolfig& f, TdemandeCreation& d) {
+    if (refuse(d)) return;
+    const Chaine255 argument = prendArgument(d);
+    const std::vector<std::string> items = itemsDeListe(argument.vue());
+    const std::size_t parents = d.nombreListe;
+    if (items.empty() || items.size() < parents) {
+        d.erreur = erreurDonneeManquante;
+        return;
+    }
+    d.nombreFormules = 0;
+    for (std::size_t i = 0; i < parents; ++i) {
+        const std::uint8_t cible = d.liste[i + 1];
+        if (f.objets[cible].genre == G::point) {
+            const int point = chercheObjetPoint(f, items[i], d.mode, d.erreur);
+            if (refuse(d)) return;
+            if (d.nombreListe == nombreListeDemande) {
+                d.erreur = erreurTropExpressions;
+                return;
+            }
+            d.liste[++d.nombreListe] = static_cast<std::uint8_t>(point);
+        } else {
+            if (d.nombreFormules == nombreFormulesDemande) {
+                d.erreur = erreurTropExpressions;
+                return;
+            }
+            const int n = ++d.nombreFormules;
+            formule(f, d, 63, n, items[i], n);
+            if (refuse(d)) return;
+        }
+    }
+    d.modele.nombreCodes = d.nombreFormules;
+    d.modele.nombreValeurs = d.nombreFormules;
+}
+
+void lisArgument(TfigureVolfig& f, TdemandeCreation& d, int k, int x, int y, int z, std::string_view texteDonne) {
+    if (refuse(d)) return;
+    Chaine255 texteCourt(texteDonne);
+    flatfig::supprimeEspacesBords(texteCourt);
+    const std::string texte = texteCourt.texte();
+    if (!slotsValides(k, x, y) || (k >= 56 && k <= 59 && !parentValide(z))) {
+        refusCitant(d, erreurDonneeIncorrecte, texte);
+        return;
+    }
+
+    if (k >= 1 && k <= dernierGenreNomme) {
+        lisNomADefinir(f, d, k, texte);
+        return;
+    }
+    for (const TgenreLu& g : objetsParGenre) {
+        if (g.argument != k) continue;
+        const int n = chercheObjetArgument(f, g.genre, texte, d.erreur, d.mode);
+        if (refuse(d)) return;
+        metParent(d, x, n);
+        if (k == 62 && f.dialogue != nullptr) f.repereParDefaut = static_cast<std::uint8_t>(n);
+        return;
+    }
+    if (estGenreFormule(k)) {
+        int genreFormule = k;
+        if (d.origine == 1 && d.construction == constructionNombre && d.definition.size() >= 3 &&
+            (d.definition[0] | 0x20) == 'v' && (d.definition[1] | 0x20) == 'e' && (d.definition[2] | 0x20) == 'c') {
+            d.construction = constructionVecteur;
+            d.modele.genre = G::vecteur;
+            d.modele.nombreValeurs = 3;
+            genreFormule = 76;
+        }
+        formule(f, d, genreFormule, x, texte, y);
+        if (refuse(d)) return;
+        const TcontexteFormule& c = d.formules[static_cast<std::size_t>(x)];
+        if (k == 74 && !c.constante) refusCitant(d, erreurVariableInterdite, texte);
+        if (k == 78 && c.constante && valeurConstante(c) < 0) d.erreur = erreurDistanceNegative;
+        return;
+    }
+
+    int a = 0, b = 0, c = 0;
+    TlisteObjets liste;
+    switch (k) {
+        case 65: {
+            const int n = chercheObjetArgument(f, G::uniteLongueur, texte, d.erreur, d.mode);
+            if (refuse(d)) return;
+            d.modele.uniteLongueur = static_cast<std::uint8_t>(n);
+            if (f.dialogue != nullptr) f.uniteParDefaut = static_cast<std::uint8_t>(n);
+            return;
+        }
+        case 73:
+            lisObjetCondition(f, d, x, texte, erreurPasPilote, [](const TobjetVolfig& o) {
+                return objetLibre(o) && dansPlages(constructionsPilotes, o.construction);
+            });
+            return;
+        case 86:
+            lisObjetCondition(f, d, x, texte, erreurObjetNonLibre, [](const TobjetVolfig& o) { return objetLibre(o); });
+            return;
+        case 99:
+            lisObjetCondition(f, d, x, texte, erreurSolide,
+                              [](const TobjetVolfig& o) { return dansPlages(constructionsSolides, o.construction); });
+            return;
+        case 100:
+            lisObjetCondition(f, d, x, texte, erreurObjetConvexe,
+                              [](const TobjetVolfig& o) { return dansPlages(constructionsConvexes, o.construction); });
+            return;
+        case 52: lisDeuxPoints(f, texte, d.mode, d.erreur, a, b); break;
+        case 53: deuxPointsDistinctsDeTexte(f, texte, d.mode, d.erreur, a, b); break;
+        case 54: deuxPointsNonConfondus(f, texte, d.mode, d.erreur, a, b); break;
+        case 55:
+        case 75: droiteDeTexte(f, texte, d.mode, d.erreur, a, b); break;
+        case 72: demiDroiteDeTexte(f, texte, d.mode, d.erreur, a, b); break;
+        case 89: segmentDeTexte(f, texte, d.mode, d.erreur, false, a, b); break;
+        case 90: segmentDeTexte(f, texte, d.mode, d.erreur, true, a, b); break;
+        case 56: lisTroisPoints(f, texte, d.mode, d.erreur, a, b, c); break;
+        case 57: troisPointsDistincts(f, texte, d.mode, d.erreur, a, b, c); break;
+        case 58: angleDeTexte(f, texte, d.mode, d.erreur, a, b, c); break;
+        case 59: triangleDeTexte(f, texte, d.mode, d.erreur, a, b, c); break;
+        case 66:
+        case 67: planDeTexte(f, texte, d.mode, d.erreur, a, b, c); break;
+        case 81: lisListeObjetsSansDoublon(f, texte, d.mode, d.erreur, liste); break;
+        case 82: lisListeObjetsOrdonnee(f, texte, d.mode, d.erreur, liste); break;
+        case 83: lisListeObjetsSansDoublon(f, texte, d.mode, d.erreur, liste); break;
+        case 87: listeObjetsLibresDeTexte(f, texte, d.mode, d.erreur, liste); break;
+        case 91: lisListeObjetsTracables(f, texte, d.mode, d.erreur, liste); break;
+        case 92: lisListeObjetsDessinables(f, texte, d.mode, d.erreur, liste); break;
+        case 93: lisListeCommandes(f, texte, d.mode, d.erreur, liste); break;
+        case 77: lisLettreVariable(d, 0, x, y, texte); return;
+        case 107: lisLettreVariable(d, 1, x, y, texte); return;
+        case 108: lisLettreVariable(d, 2, x, y, texte); return;
+        case 79:
+            if (texte == phrase(phraseDegre)) {
+                f.anglesEnDegresParDefaut = 1;
+                fixeBitsEtat(d.modele, 1u << 0, true);
+            } else if (texte == phrase(phraseRadian)) {
+                f.anglesEnDegresParDefaut = 0;
+                fixeBitsEtat(d.modele, 1u << 0, false);
+            } else {
+                refusCitant(d, erreurUniteAngle, texte);
+            }
+            return;
+        case 85: {
+            const std::uint8_t touche = lisTouche(texte, d.erreur);
+            if (!refuse(d)) fixeToucheObjet(d.modele, touche);
+            return;
+        }
+        case 88:
+            if (texte == phrase(phraseAvec))
+                fixeBitsEtat(d.modele, 1u << 3, false);
+            else if (texte == phrase(phraseSans))
+                fixeBitsEtat(d.modele, 1u << 3, true);
+            else
+                refusCitant(d, erreurAvecSans, texte);
+            return;
+        case 95: lisBornes(f, d, texte, y, x); return;
+        case 101: d.texteAffiche = std::string_view(texte).substr(0, 80); return;
+        default: return;  // 0, 69 and above 110 read nothing
+    }
+    if (refuse(d)) return;
+
+    switch (k) {
+        case 81: case 82: case 87: case 91: case 92: case 93: remplaceListe(d, liste, false); return;
+        case 83: remplaceListe(d, liste, true); return;
+        case 66:
+        case 67:
+            if (k == 67 && b == 0 && a >= premierObjetUtilisateur) {
+                const TnumeroConstruction cp = f.objets[a].construction;
+                if (cp != planAvecRepere && cp != planDonne) {
+                    refusCitant(d, erreurPlanSansRepere, texte);
+                    return;
+                }
+                if (cp == planDonne) f.directionsAlternees.set(static_cast<std::size_t>(a));
+            }
+            metParent(d, x, a);
+            metParent(d, x + 1, b);
+            metParent(d, x + 2, c);
+            return;
+        case 56: case 57: case 58: case 59:
+            metParent(d, x, a);
+            metParent(d, y, b);
+            metParent(d, z, c);
+            return;
+        default:
+            if (k == 75 && b == 0 && a >= premierObjetUtilisateur) {
+                const TnumeroConstruction cd = f.objets[a].construction;
+                if (cd != construction::axe && cd != construction::droiteDirectionAlternee) {
+                    refusCitant(d, erreurDroiteSansRepere, texte);
+                    return;
+                }
+                if (cd == construction::droiteDirectionAlternee) f.directionsAlternees.set(static_cast<std::size_t>(a));
+            }
+            metParent(d, x, a);
+            metParent(d, y, b);
+            return;
+    }
+}
+
+}  // namespace volfig
