@@ -1,6 +1,6 @@
 // Fuzz target of the questions asked of a solid record (point inside,
-// segment clipping, area, volume, perimeter), on records read raw from the
-// input, as a damaged or foreign record would come: the first byte chooses
+// segment clipping, area, volume, perimeter), of the net built on it and of
+// a free point's frame in it, on records read raw from the input, as a damaged or foreign record would come: the first byte chooses
 // the kind, the next ones its counts, vertex lists, planes and points (a
 // byte -128 is followed by the eight bytes of any double, not-a-number and
 // infinities included; other bytes are small grid values). The record is
@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "volfig/model/VXoperationsSolides.h"
+#include "volfig/model/VXpatrons.h"
+#include "volfig/model/VXpointsPolygone.h"
 #include "volfig/model/VXsolidesRonds.h"
 
 namespace {
@@ -123,18 +125,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     if (auto* polyedre = std::get_if<volfig::TsolidePolyedre>(s.get())) {
         (void)volfig::perimetrePolygone(*polyedre);
         (void)volfig::aireFace(*polyedre, l.octet());
+        // A net of it: the record's face tree is checked before it is followed.
+        auto patron = std::make_unique<volfig::TsolidePatron>();
+        (void)volfig::construitPatron(*polyedre, (l.octet() % 5) / 4.0, *patron);
     }
     volfig::decoupeSegmentParSolide(*s, p, q, rien);
 
     // Through an object of a figure: the record in slot 1, the object's
-    // slot byte and its first parent read from the input.
+    // slot byte and its first parent read from the input. The figure also
+    // holds a polygon object on slot 1 with a free point in it, whose frame
+    // is built from whatever the slot holds.
     struct Figure {
         std::unique_ptr<volfig::TfigureVolfig> f = std::make_unique<volfig::TfigureVolfig>();
+        std::uint8_t point = 0;
         Figure() {
             volfig::placeObjetsDeBase(*f);
             volfig::creeTableSolides(*f);
+            volfig::creeTablePolygones(*f);
+            flatfig::TnumeroPhrase erreur = 0;
+            const auto polygone =
+                volfig::ajouteObjet(*f, {flatfig::TgenreObjet::polygoneConvexe, 135, "", {}, {}}, erreur);
+            f->objets[polygone].emplacementAnnexe = 1;
+            point = volfig::ajouteObjet(
+                *f, {flatfig::TgenreObjet::point, volfig::pointLibreDansPolygone, "", {0, 0, 0, 0.2, 0.3}, {polygone}},
+                erreur);
+            f->objets[point].emplacementAnnexe = volfig::creePolygonePourObjet(*f, volfig::pointLibreDansPolygone);
         }
-        ~Figure() { volfig::libereTableSolides(*f); }
+        ~Figure() {
+            volfig::libereTablePolygones(*f);
+            volfig::libereTableSolides(*f);
+        }
     };
     static Figure figure;
     volfig::TfigureVolfig* f = figure.f.get();
@@ -150,6 +170,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     (void)volfig::volumeSolide(*f, objet);
     volfig::decoupeSegmentParSolide(*f, objet, p, q, rien);
     f->objets[objet] = sauve;
+    f->placementAleatoire = l.octet() & 1;
+    f->placementsAleatoires.set(figure.point);
+    volfig::placePointPolygone(*f, figure.point);
+    double u = 0, v = 0;
+    (void)volfig::coordonneesDansPolygone(*f, figure.point, p, u, v);
     table->places[1].reset();
     return 0;
 }

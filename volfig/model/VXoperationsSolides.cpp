@@ -15,18 +15,6 @@ namespace {
 constexpr double pi = std::numbers::pi;
 constexpr double tolerance = 1e-6;
 
-template <class T>
-T* recordDe(TfigureVolfig& f, std::uint8_t objet) {
-    Tsolide* s = solideDePlace(f, f.objets[objet].emplacementAnnexe);
-    return s != nullptr ? std::get_if<T>(s) : nullptr;
-}
-
-template <class T>
-const T* recordDe(const TfigureVolfig& f, std::uint8_t objet) {
-    const Tsolide* s = solideDePlace(f, f.objets[objet].emplacementAnnexe);
-    return s != nullptr ? std::get_if<T>(s) : nullptr;
-}
-
 // The planes that bound a polyhedron (its faces) or a polygon (its two
 // faces and one side plane per edge, kept in face slots 3..), cut to the
 // record's capacity.
@@ -36,17 +24,18 @@ int nombrePlansFrontiere(const TsolidePolyedre& s) {
     return std::min(2 + cotes, nombreMaxFacesSolide);
 }
 
-// The fan area of a list of vertex numbers; 0 when a number names no vertex.
+// The fan area of the n vertex numbers of a list from entry debut (0 for a
+// polyhedron's faces, 1 for a net's); 0 when a number names no vertex.
 template <class Sommets, class Liste>
-double aireEventail(const Sommets& sommets, int nombreSommets, const Liste& liste, int n) {
-    n = std::min<int>(n, static_cast<int>(liste.size()));
+double aireEventail(const Sommets& sommets, int nombreSommets, const Liste& liste, int debut, int n) {
+    n = std::min<int>(n, static_cast<int>(liste.size()) - debut);
     if (n < 3) return 0;
     auto valide = [&](int k) { return liste[k] >= 1 && liste[k] <= nombreSommets; };
-    for (int k = 0; k < n; ++k)
+    for (int k = debut; k < debut + n; ++k)
         if (!valide(k)) return 0;
-    const Tvecteur& a = sommets[liste[0]];
+    const Tvecteur& a = sommets[liste[debut]];
     double aire = 0;
-    for (int k = 1; k + 1 < n; ++k)
+    for (int k = debut + 1; k + 1 < debut + n; ++k)
         aire += norme(produitVectoriel(difference(sommets[liste[k]], a), difference(sommets[liste[k + 1]], a)));
     return aire / 2;
 }
@@ -55,7 +44,7 @@ double aireTotalePatron(const TsolidePatron& s) {
     const int sommets = std::min<int>(s.nombreSommets, nombreMaxSommetsSolide);
     double aire = 0;
     for (int k = 1; k <= std::min<int>(s.nombreFaces, nombreMaxFacesSolide); ++k)
-        aire += aireEventail(s.sommets, sommets, s.faces[k].sommets, s.faces[k].nombreSommets);
+        aire += aireEventail(s.sommets, sommets, s.faces[k].sommets, 1, s.faces[k].nombreSommets);
     return aire;
 }
 
@@ -129,8 +118,8 @@ void decoupeSegmentParPolyedre(const TsolidePolyedre& s, Tvecteur& p, Tvecteur& 
 
 double aireFace(const TsolidePolyedre& s, int k) {
     if (k < 1 || k > nombreMaxFacesSolide) return 0;
-    return aireEventail(s.sommets, std::min<int>(s.nombreSommets, nombreMaxSommetsSolide), s.faces[k].sommets,
-                        std::min<int>(s.faces[k].nombreSommets, nombreMaxSommetsFace));
+    return aireEventail(s.sommets, std::min<int>(s.nombreSommets, nombreMaxSommetsSolide), s.faces[k].sommets, 0,
+                        s.faces[k].nombreSommets);
 }
 
 double aireTotalePolyedre(const TsolidePolyedre& s) {
@@ -164,7 +153,7 @@ double perimetrePolygone(const TsolidePolyedre& s) {
 // ------------------------------------------------------------ spheres
 
 void calculeSphere(TfigureVolfig& f, std::uint8_t objet) {
-    TsolideSphere* s = recordDe<TsolideSphere>(f, objet);
+    TsolideSphere* s = solideDeObjet<TsolideSphere>(f, objet);
     if (s == nullptr) return sansRecord(f, objet);
     s->centre = valeursEnVecteur(f, objet, 1);
     s->rayon = valeur4(f, objet);
@@ -186,7 +175,7 @@ double volumeSphere(const TsolideSphere& s) { return 4 * pi * s.rayon * s.rayon 
 // -------------------------------------------------------------- discs
 
 void calculeDisque(TfigureVolfig& f, std::uint8_t objet) {
-    TsolideDisque* s = recordDe<TsolideDisque>(f, objet);
+    TsolideDisque* s = solideDeObjet<TsolideDisque>(f, objet);
     if (s == nullptr) return sansRecord(f, objet);
     s->centre = valeursEnVecteur(f, objet, 1);
     const Tvecteur n = valeursEnVecteur(f, objet, 4);
@@ -266,7 +255,7 @@ double aireSolide(const TfigureVolfig& f, std::uint8_t a) {
     const Tsolide* s = solideDePlace(f, f.objets[a].emplacementAnnexe);
     if (s == nullptr) return 0;
     if (std::holds_alternative<TsolidePatron>(*s)) {
-        const TsolidePolyedre* polyedre = recordDe<TsolidePolyedre>(f, parent1(f, a));
+        const TsolidePolyedre* polyedre = solideDeObjet<TsolidePolyedre>(f, parent1(f, a));
         return polyedre != nullptr ? aireTotalePolyedre(*polyedre) : 0;
     }
     return aireSolide(*s);

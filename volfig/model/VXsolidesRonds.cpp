@@ -140,8 +140,7 @@ TnumeroPhrase construitSolideRond(const Tvecteur& c1, double r1, const Tvecteur&
 
 void calculeSolideRond(TfigureVolfig& f, std::uint8_t objet) {
     TobjetVolfig& o = f.objets[objet];
-    Tsolide* record = solideDePlace(f, o.emplacementAnnexe);
-    TsolideRond* s = record != nullptr ? std::get_if<TsolideRond>(record) : nullptr;
+    TsolideRond* s = solideDeObjet<TsolideRond>(f, objet);
     if (s == nullptr) {
         o.indefini = 1;
         o.phraseErreur = 519;  // the object was made without its record
