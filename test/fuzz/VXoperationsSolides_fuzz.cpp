@@ -1,6 +1,6 @@
 // Fuzz target of the questions asked of a solid record (point inside,
-// segment clipping, area, volume, perimeter), of the net built on it and of
-// a free point's frame in it, on records read raw from the input, as a damaged or foreign record would come: the first byte chooses
+// segment clipping, area, volume, perimeter, what it hides in a view), of
+// the net built on it and of a free point's frame in it, on records read raw from the input, as a damaged or foreign record would come: the first byte chooses
 // the kind, the next ones its counts, vertex lists, planes and points (a
 // byte -128 is followed by the eight bytes of any double, not-a-number and
 // infinities included; other bytes are small grid values). The record is
@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 
+#include "volfig/model/VXmasquesSphereDisque.h"
 #include "volfig/model/VXoperationsSolides.h"
 #include "volfig/model/VXpatrons.h"
 #include "volfig/model/VXpointsPolygone.h"
@@ -130,6 +131,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         (void)volfig::construitPatron(*polyedre, (l.octet() % 5) / 4.0, *patron);
     }
     volfig::decoupeSegmentParSolide(*s, p, q, rien);
+
+    // What it hides in a view read from the input.
+    static const auto vue = std::make_unique<volfig::TfigureVolfig>();
+    const volfig::Tvecteur direction = l.vecteur();
+    vue->directionVue = {direction.x, direction.y, direction.z};
+    vue->echelleEntiere = l.reel();
+    const volfig::TpointEntier entier{static_cast<std::int8_t>(l.octet()) * 64, static_cast<std::int8_t>(l.octet()) * 64,
+                                      static_cast<std::int8_t>(l.octet()) * 64};
+    double tmin = 0, tmax = 0;
+    if (auto* sphere = std::get_if<volfig::TsolideSphere>(s.get())) {
+        volfig::prepareSphereVue(*sphere, *vue);
+        (void)volfig::pointCacheParSphere(*sphere, entier);
+        (void)volfig::cacheSegmentParSphere(*sphere, p, q, tmin, tmax);
+    } else if (auto* disque = std::get_if<volfig::TsolideDisque>(s.get())) {
+        volfig::prepareDisqueVue(*disque, *vue);
+        (void)volfig::pointCacheParDisque(*disque, entier);
+        (void)volfig::cacheSegmentParDisque(*disque, p, q, tmin, tmax);
+    } else if (auto* patron = std::get_if<volfig::TsolidePatron>(s.get())) {
+        patron->ferme = l.octet() & 1;
+        patron->nombreAretes = l.octet();
+        volfig::prepareFacesPatron(*patron, *vue);
+    }
 
     // Through an object of a figure: the record in slot 1, the object's
     // slot byte and its first parent read from the input. The figure also

@@ -227,4 +227,94 @@ void calculePatron(TfigureVolfig& f, std::uint8_t objet) {
     }
 }
 
+namespace {
+
+// The plane through the edge a -> b containing the view direction.
+Tplan planParArete(const Tvecteur& a, const Tvecteur& b, const Tvecteur& vue) {
+    Tvecteur normale = produitVectoriel(difference(b, a), vue);
+    // An edge along the view (its face nearly edge-on): a plane that bounds nothing.
+    if (!normaliseSiPossible(normale)) return {0, 0, 0, -1};
+    return {normale.x, normale.y, normale.z, -produitScalaire(normale, a)};
+}
+
+Tplan oppose(const Tplan& p) { return {-p.a, -p.b, -p.c, -p.d}; }
+
+class PlansPatron {
+public:
+    explicit PlansPatron(TsolidePatron& n) : n_(n) {}
+    bool sommetValide(int v) const { return v >= 1 && v <= std::min<int>(n_.nombreSommets, nombreMaxSommetsSolide); }
+    bool place(int nombre) const { return n_.nombrePlansMasquants + nombre <= nombreMaxPlansMasquantsPatron; }
+    void ajoute(const Tplan& p) { n_.plansMasquants[++n_.nombrePlansMasquants] = p; }
+
+    // Visible faces, then silhouette edges, as for the polyhedron.
+    bool plansFermes(const Tvecteur& vue, int faces) {
+        for (int j = 1; j <= faces; ++j) {
+            if (n_.faces[j].visible == 0) continue;
+            if (!place(1)) return false;
+            ajoute(n_.faces[j].plan);
+        }
+        for (int a = 1; a <= std::min<int>(n_.nombreAretes, nombreMaxAretesSolide); ++a) {
+            const TareteSolide& arete = n_.aretes[a];
+            if (visibleFace(arete.premiereFace, faces) == visibleFace(arete.secondeFace, faces)) continue;
+            if (!sommetValide(arete.grand) || !sommetValide(arete.petit) || !place(1)) return false;
+            Tplan p = planParArete(n_.sommets[arete.petit], n_.sommets[arete.grand], vue);
+            if (valeurPlan(p, n_.centrePolyedre) > 0) p = oppose(p);
+            ajoute(p);
+        }
+        return true;
+    }
+
+    // The face's group: its plane, then its edges, turned so that the
+    // viewer's side is positive.
+    void groupe(int j, const Tvecteur& vue, double echelle) {
+        TfacePatron& face = n_.faces[j];
+        const int n = face.nombreSommets;
+        if (n < 3 || n > nombreMaxSommetsFace || !place(n + 1)) return;
+        for (int i = 1; i <= n + 1; ++i)
+            if (!sommetValide(face.sommets[i])) return;
+        const bool visible = face.visible != 0;
+        face.premierPlanMasquant = static_cast<std::uint16_t>(n_.nombrePlansMasquants + 1);
+        ajoute(visible ? face.plan : oppose(face.plan));
+        for (int i = 1; i <= n; ++i) {
+            Tplan p = planParArete(n_.sommets[face.sommets[i]], n_.sommets[face.sommets[i + 1]], vue);
+            if (!visible) p = oppose(p);
+            p.d -= 2 / echelle;
+            ajoute(p);
+        }
+    }
+
+private:
+    bool visibleFace(int j, int faces) const { return j >= 1 && j <= faces && n_.faces[j].visible != 0; }
+    TsolidePatron& n_;
+};
+
+}  // namespace
+
+void prepareFacesPatron(TsolidePatron& n, const TfigureVolfig& f) {
+    const Tvecteur vue{f.directionVue[0], f.directionVue[1], f.directionVue[2]};
+    const double echelle = f.echelleEntiere;
+    const int faces = std::min<int>(n.nombreFaces, nombreMaxFacesSolide);
+    n.nombrePlansMasquants = 0;
+    for (int j = 1; j <= faces; ++j) {
+        TfacePatron& face = n.faces[j];
+        const double d = produitScalaire(normaleDePlan(face.plan), vue);
+        face.visible = d > 1e-4 ? 1 : 0;
+        face.deChant = std::abs(d) <= 1e-4 ? 1 : 0;
+        face.premierPlanMasquant = 0;
+    }
+    for (int a = 1; a <= std::min<int>(n.nombreAretes, nombreMaxAretesSolide); ++a) {
+        TareteSolide& arete = n.aretes[a];
+        auto visible = [&](int j) { return j >= 1 && j <= faces && n.faces[j].visible != 0; };
+        arete.visible = visible(arete.premiereFace) || visible(arete.secondeFace) ? 1 : 0;
+    }
+    PlansPatron plans(n);
+    if (n.ferme != 0) {
+        if (!plans.plansFermes(vue, faces)) n.nombrePlansMasquants = 0;
+    } else if (!(n.toutOuvert != 0 && n.faces[1].deChant != 0)) {
+        for (int j = 1; j <= faces; ++j)
+            if (n.faces[j].deChant == 0) plans.groupe(j, vue, echelle);
+    }
+    for (int k = 1; k <= n.nombrePlansMasquants; ++k) n.plansMasquants[k].d *= echelle;
+}
+
 }  // namespace volfig

@@ -29,4 +29,17 @@ TnumeroPhrase construitPatron(const TsolidePolyedre& polyedre, double k, Tsolide
 // failure the object's not-computable flag and error phrase.
 void calculePatron(TfigureVolfig& f, std::uint8_t objet);
 
+// Per view (the figure's view direction, towards the viewer, and its integer
+// scale): each face's visible and edge-on flags, each edge's visible flag,
+// and the hiding planes in the integer coordinates of the drawing. A closed
+// net hides as its polyhedron: the visible faces' planes, then one plane
+// through each silhouette edge along the view. An open net is a union of
+// faces: each face not seen edge-on gets a group of planes (its own plane,
+// then one per edge, pulled in by two units), starting at its first-plane
+// index (0: no group, the face hides nothing). A group that would not fit
+// in the 320 planes is left out whole, since part of a group would hide too
+// much; a closed net whose planes do not all fit, or whose lists name no
+// vertex of the record, gets none.
+void prepareFacesPatron(TsolidePatron& patron, const TfigureVolfig& f);
+
 }  // namespace volfig

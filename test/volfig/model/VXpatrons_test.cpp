@@ -227,3 +227,115 @@ TEST(Patrons, ObjetDeFigure) {
 }
 
 }  // namespace
+
+namespace {
+
+double valeur(const volfig::Tplan& p, const Tvecteur& q) { return p.a * q.x + p.b * q.y + p.c * q.z + p.d; }
+
+struct VuePatron : ::testing::Test {
+    std::unique_ptr<volfig::TfigureVolfig> f = tests::figureVideVolfig();
+    std::unique_ptr<TsolidePolyedre> cube = hull(::cube());
+    double s = 0;
+    Tvecteur vue;
+    void SetUp() override {
+        vue = {1 / std::sqrt(14.0), 2 / std::sqrt(14.0), 3 / std::sqrt(14.0)};
+        f->directionVue = {vue.x, vue.y, vue.z};
+        s = f->echelleEntiere;
+    }
+    Tvecteur entier(const Tvecteur& p, double recul) const {
+        return {p.x * s - recul * vue.x, p.y * s - recul * vue.y, p.z * s - recul * vue.z};
+    }
+};
+
+// Closed, the net hides as the cube: 3 faces seen, 6 silhouette edges, the
+// cube on the inner side of every plane; a point just behind a visible face
+// is inside all of them, one just in front is not.
+TEST_F(VuePatron, FermeCommeLePolyedre) {
+    TsolidePatron n;
+    ASSERT_EQ(volfig::construitPatron(*cube, 0, n), 0);
+    volfig::prepareFacesPatron(n, *f);
+    EXPECT_EQ(n.nombrePlansMasquants, 9);
+    int visibles = 0;
+    for (int j = 1; j <= 6; ++j) visibles += n.faces[j].visible;
+    EXPECT_EQ(visibles, 3);
+    for (int v = 1; v <= 8; ++v)
+        for (int k = 1; k <= 9; ++k) EXPECT_LE(valeur(n.plansMasquants[k], entier(n.sommets[v], 0)), 1e-6);
+    auto cache = [&](const Tvecteur& p) {
+        for (int k = 1; k <= n.nombrePlansMasquants; ++k)
+            if (valeur(n.plansMasquants[k], p) > -1) return false;
+        return true;
+    };
+    const Tvecteur milieuDessus{0.5, 0.5, 1};
+    EXPECT_TRUE(cache(entier(milieuDessus, 10)));
+    EXPECT_FALSE(cache(entier(milieuDessus, -10)));
+    EXPECT_FALSE(cache(entier({3, 0.5, 0.5}, 10)));
+}
+
+// Open, each face not seen edge-on has its group: its own plane, then one
+// per edge; a point just behind a face's middle is inside its group.
+TEST_F(VuePatron, OuvertUnGroupeParFace) {
+    TsolidePatron n;
+    ASSERT_EQ(volfig::construitPatron(*cube, 0.5, n), 0);
+    volfig::prepareFacesPatron(n, *f);
+    EXPECT_EQ(n.nombrePlansMasquants, 30);
+    for (int j = 1; j <= 6; ++j) {
+        const auto& face = n.faces[j];
+        ASSERT_EQ(face.premierPlanMasquant, 1 + 5 * (j - 1));
+        Tvecteur milieu;
+        for (int i = 1; i <= 4; ++i) {
+            const Tvecteur& q = n.sommets[face.sommets[i]];
+            milieu = {milieu.x + q.x / 4, milieu.y + q.y / 4, milieu.z + q.z / 4};
+        }
+        auto dansGroupe = [&](const Tvecteur& p) {
+            for (int k = face.premierPlanMasquant; k < face.premierPlanMasquant + 5; ++k)
+                if (valeur(n.plansMasquants[k], p) > -1) return false;
+            return true;
+        };
+        EXPECT_TRUE(dansGroupe(entier(milieu, 10))) << j;
+        EXPECT_FALSE(dansGroupe(entier(milieu, -10))) << j;
+        // The group reaches two units beyond the face's edges (neighbouring
+        // faces leave no gap), not further.
+        const Tvecteur& sommet = n.sommets[face.sommets[1]];
+        const Tvecteur dehors{2 * sommet.x - milieu.x, 2 * sommet.y - milieu.y, 2 * sommet.z - milieu.z};
+        EXPECT_TRUE(dansGroupe(entier(sommet, 10))) << j;
+        EXPECT_FALSE(dansGroupe(entier(dehors, 10))) << j;
+    }
+    // Fully open and seen edge-on: nothing hides.
+    ASSERT_EQ(volfig::construitPatron(*cube, 1, n), 0);
+    const auto& p1 = n.faces[1].plan;
+    const Tvecteur travers = volfig::vecteurOrthogonal({p1.a, p1.b, p1.c});
+    f->directionVue = {travers.x, travers.y, travers.z};
+    volfig::prepareFacesPatron(n, *f);
+    EXPECT_EQ(n.faces[1].deChant, 1);
+    EXPECT_EQ(n.nombrePlansMasquants, 0);
+}
+
+// A record whose faces would need more than the 320 planes: whole groups
+// only, never a write past the list.
+TEST_F(VuePatron, PlansBornesA320) {
+    auto n = std::make_unique<TsolidePatron>();
+    n->nombreSommets = 160;
+    for (int v = 1; v <= 160; ++v) n->sommets[v] = {std::cos(v * 0.1), std::sin(v * 0.1), 0};
+    n->nombreFaces = 80;
+    n->coefficientOuverture = 0.5;
+    for (int j = 1; j <= 80; ++j) {
+        auto& face = n->faces[j];
+        face.nombreSommets = 40;
+        for (int i = 1; i <= 41; ++i) face.sommets[i] = static_cast<std::uint8_t>(1 + (i - 1 + j) % 40);
+        face.plan = {0, 0, 1, 0};
+    }
+    f->directionVue = {0, 0, 1};
+    volfig::prepareFacesPatron(*n, *f);
+    EXPECT_EQ(n->nombrePlansMasquants, 7 * 41);
+    EXPECT_EQ(n->faces[7].premierPlanMasquant, 6 * 41 + 1);
+    EXPECT_EQ(n->faces[8].premierPlanMasquant, 0);
+    // Closed, the 80 visible faces fit, but a silhouette edge naming no
+    // vertex leaves the net without planes.
+    n->ferme = 1;
+    n->nombreAretes = 1;
+    n->aretes[1] = {200, 1, 1, 0, 0};
+    volfig::prepareFacesPatron(*n, *f);
+    EXPECT_EQ(n->nombrePlansMasquants, 0);
+}
+
+}  // namespace
