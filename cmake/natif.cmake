@@ -80,6 +80,10 @@ if(FIGURES_FUZZ)
   add_executable(VXargumentsDefinition_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/VXargumentsDefinition_fuzz.cpp)
   target_link_libraries(VXargumentsDefinition_fuzz PRIVATE volfig_coeur)
   target_link_options(VXargumentsDefinition_fuzz PRIVATE -fsanitize=fuzzer)
+  #   build/fuzz/bin/VXoperationsSolides_fuzz -max_total_time=60 test/fuzz/corpus/VXoperationsSolides
+  add_executable(VXoperationsSolides_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/VXoperationsSolides_fuzz.cpp)
+  target_link_libraries(VXoperationsSolides_fuzz PRIVATE volfig_coeur)
+  target_link_options(VXoperationsSolides_fuzz PRIVATE -fsanitize=fuzzer)
   return()
 endif()
 

@@ -231,6 +231,18 @@ const Tsolide* solideDePlace(const TfigureVolfig& f, std::uint16_t place);
 TsolidePolyedre* polyedreDePlace(TfigureVolfig& f, std::uint16_t place);
 const TsolidePolyedre* polyedreDePlace(const TfigureVolfig& f, std::uint16_t place);
 
+// The record of object a's slot when it is of kind T; null otherwise.
+template <class T>
+T* solideDeObjet(TfigureVolfig& f, std::uint8_t a) {
+    Tsolide* s = solideDePlace(f, f.objets[a].emplacementAnnexe);
+    return s != nullptr ? std::get_if<T>(s) : nullptr;
+}
+template <class T>
+const T* solideDeObjet(const TfigureVolfig& f, std::uint8_t a) {
+    const Tsolide* s = solideDePlace(f, f.objets[a].emplacementAnnexe);
+    return s != nullptr ? std::get_if<T>(s) : nullptr;
+}
+
 // The vectors a->b and a->c are collinear.
 bool alignesTroisObjets(const TfigureVolfig& f, std::uint8_t a, std::uint8_t b, std::uint8_t c);
 
