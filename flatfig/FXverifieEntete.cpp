@@ -11,6 +11,7 @@
 #include "commun/FXmessages.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/dialogs/FXalerte.h"
+#include "flatfig/dialogs/FXediteurFigure.h"
 #include "flatfig/dialogs/FXrappels.h"
 #include "flatfig/formula/Arbana.h"
 #include "flatfig/formula/ArbanaMesure.h"

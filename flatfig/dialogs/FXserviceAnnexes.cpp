@@ -8,6 +8,7 @@
 #include "commun/InterfaceUtilisateur.h"
 #include "commun/ValeurProvisoire.h"
 #include "flatfig/dialogs/FXchoixRappels.h"
+#include "flatfig/dialogs/FXediteurFigure.h"
 #include "flatfig/dialogs/FXfenetreStyle.h"
 #include "flatfig/dialogs/FXfenDialog.h"
 #include "flatfig/dialogs/FXfiltreMenus.h"
@@ -30,7 +31,6 @@ struct TentreeNonConstruite {
 
 constexpr TentreeNonConstruite entreesNonConstruites[] = {
     {TgenreDemandeAnnexe::commentaire, "afficheCommentaire", "comment window"},
-    {TgenreDemandeAnnexe::editeurFigure, "afficheEditeurFigure", "figure-text editor"},
     {TgenreDemandeAnnexe::editeurCommentaire, "ouvreEditeurCommentaire", "comment editor"},
     {TgenreDemandeAnnexe::fonctionParValeurs, "ouvreFenetreValFon", "function by values window"},
     {TgenreDemandeAnnexe::tableauValeurs, "ouvreTableauDeValeurs", "table of values window"},
@@ -58,6 +58,7 @@ constexpr TannexeConstruite annexesConstruites[] = {
     {annexeStyle, fenetreStyle, fermeFenetreStyle, remontreFenetreStyle},
     {annexeFiltreMenus, fenetreFiltreMenus, fermeFiltreMenus, remontreFiltreMenus},
     {annexeDialogue, fenetreDialogue, fermeDialogue, remontreDialogue},
+    {annexeEditeurFigure, fenetreEditeurFigure, fermeEditeurFigure, remontreEditeurFigure},
 };
 
 // The window a close or show-again request names, when it is still the open
@@ -105,6 +106,9 @@ void sertDemandeAnnexe(const TdemandeAnnexe& d) {
             return;
         case TgenreDemandeAnnexe::paletteStyles:
             ouvreFenetreStyle(d.numeroFigure);
+            return;
+        case TgenreDemandeAnnexe::editeurFigure:
+            afficheEditeurFigure(d.numeroFigure);
             return;
         case TgenreDemandeAnnexe::choixRappels:
             // From the figure's menu: the chooser is the figure's annex window.
