@@ -23,8 +23,8 @@ namespace {
 const std::string figureA = "Figure Flatfig\r\nA point de coordonn\xE9" "es (1,2) dans le rep\xE8re Vovi\r\n";
 const std::string figureB = "Figure Flatfig\r\nB point de coordonn\xE9" "es (3,4) dans le rep\xE8re Vovi\r\n";
 constexpr const char* classeEditeur = "FXEditeurFigure";
-constexpr int idTexte = 1, idArbre = 3;
-constexpr int idEnregistrer = 102, idAppliquer = 117, idListeDesPhrases = 119;
+constexpr int idTexte = 1, idAutreTexte = 2, idArbre = 3, idNomAutreTexte = 4;
+constexpr int idEnregistrer = 102, idOuvrirAutreTexte = 105, idAppliquer = 117, idListeDesPhrases = 119;
 constexpr std::uint32_t commandeEditeur = 118;
 
 std::string texteControle(HWND h) {
@@ -230,6 +230,50 @@ TEST_F(EditeurFigureHote, ArbreInsere) {
     // A group node inserts nothing.
     presse("Point");
     EXPECT_EQ(texteControle(memo), "A point de couleur blanc");
+}
+
+int largeur(HWND h) {
+    RECT r{};
+    GetWindowRect(h, &r);
+    return r.right - r.left;
+}
+int largeurClient(HWND h) {
+    RECT r{};
+    GetClientRect(h, &r);
+    return r.right;
+}
+
+// The panes beside the text: the tree widens a narrow editor to a client
+// 600 wide, the text 350 of it; an auxiliary text then takes the tree's
+// place and half the width, its long file name shown by its end.
+TEST_F(EditeurFigureHote, Volets) {
+    n = cree(hote.hwnd(), nullptr, figureA.c_str(), "");
+    ASSERT_GT(n, 0);
+    affiche(n);
+    const HWND h = editeur();
+    ASSERT_NE(h, nullptr);
+    const HWND memo = GetDlgItem(h, idTexte), arbre = GetDlgItem(h, idArbre), autre = GetDlgItem(h, idAutreTexte);
+    SetWindowPos(h, nullptr, 0, 0, 400, 300, SWP_NOZORDER | SWP_NOMOVE);
+    commande(h, idListeDesPhrases);
+    EXPECT_EQ(largeurClient(h), 600);
+    EXPECT_EQ(largeur(memo), 350);
+    EXPECT_TRUE(IsWindowVisible(arbre));
+    EXPECT_EQ(GetMenuState(GetMenu(h), idListeDesPhrases, MF_BYCOMMAND) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
+
+    const std::string nomCourt = std::string(56, 'n') + ".k2f";  // 60 characters
+    const std::string fichier = tests::fichierTemporaire(nomCourt.c_str(), figureB);
+    ASSERT_GT(fichier.size(), 50u);
+    {
+        tests::RepondeurBoites r(IDOK, fichier);
+        commande(h, idOuvrirAutreTexte);
+        EXPECT_TRUE(r.aRepondu()) << "the open dialog was answered";
+    }
+    EXPECT_FALSE(IsWindowVisible(arbre)) << "the tree makes way";
+    EXPECT_TRUE(IsWindowVisible(autre));
+    EXPECT_EQ(largeur(memo), 300);
+    EXPECT_EQ(texteControle(autre), figureB);
+    EXPECT_EQ(texteControle(GetDlgItem(h, idNomAutreTexte)), "..." + fichier.substr(fichier.size() - 48));
+    EXPECT_EQ(GetMenuState(GetMenu(h), idListeDesPhrases, MF_BYCOMMAND) & MF_CHECKED, 0u);
 }
 
 // Saving the text to the figure's file: what is on file is no longer a
