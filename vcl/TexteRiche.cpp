@@ -23,9 +23,13 @@ bool TexteRiche::cree(HWND parent, int id, RECT r, std::size_t longueurMax) {
                         ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_WANTRETURN | ES_NOHIDESEL;
     if (!creeControle("RichEdit20A", "", style, parent, id, r)) return false;
     SendMessageA(hwnd_, EM_SETTEXTMODE, TM_PLAINTEXT | TM_MULTILEVELUNDO, 0);
-    SendMessageA(hwnd_, EM_EXLIMITTEXT, 0, static_cast<LPARAM>(longueurMax));
+    fixeLongueurMax(longueurMax);
     SendMessageA(hwnd_, EM_SETEVENTMASK, 0, ENM_CHANGE);
     return true;
+}
+
+void TexteRiche::fixeLongueurMax(std::size_t longueurMax) const {
+    SendMessageA(hwnd_, EM_EXLIMITTEXT, 0, static_cast<LPARAM>(longueurMax));
 }
 
 std::string TexteRiche::texteAvec(DWORD drapeaux) const {

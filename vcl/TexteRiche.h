@@ -21,6 +21,8 @@ public:
     std::string texteCRLF() const;
     // The text as the control counts its positions (one character a line break).
     std::string textePositions() const;
+    // At most that many characters typed or pasted.
+    void fixeLongueurMax(std::size_t longueurMax) const;
     void fixeFormat(const char* police, int points, COLORREF couleur) const;
     void selection(std::size_t& debut, std::size_t& fin) const;
     void selectionne(std::size_t debut, std::size_t fin) const;

@@ -89,6 +89,14 @@ vcl::MenuSurgissant sousMenu(const TarticleMenu* debut, const TarticleMenu* fin)
     return m;
 }
 
+// A figure text may be longer than what the editor lets the user write
+// (65,536 characters against 65,000): the control then takes it whole, so
+// that applying or saving it loses nothing, and only refuses to grow it.
+void poseTexte(const vcl::TexteRiche& controle, const std::string& texte) {
+    controle.fixeLongueurMax(std::max(longueurMaxTexteEditeur, texte.size()));
+    controle.fixeTexte(texte);
+}
+
 enum class Tvolets : std::uint8_t { texteSeul, arbre, autreTexte };
 
 class TFenetreEditeur final : public vcl::Fenetre {
@@ -196,7 +204,7 @@ bool TFenetreEditeur::initialise(const TfigureFlatfig& f, const std::string& tex
     arbre_.fixePolice(policeArbre_.get());
     {
         remplissage_ = true;
-        texte_.fixeTexte(texte);
+        poseTexte(texte_, texte);
         remplissage_ = false;
     }
     texteModifie_ = autreTexteModifie_ = false;
@@ -340,12 +348,12 @@ void TFenetreEditeur::charger(bool autre) {
         if (questionOuiNonAnnuler(Chaine255(message), Chaine255(phrase(phraseAttention)), 2) != IDYES) return;
     }
     if (!autre) {
-        texte_.fixeTexte(texte);
+        poseTexte(texte_, texte);
         texteModifie_ = true;
         return;
     }
     remplissage_ = true;
-    autreTexte_.fixeTexte(texte);
+    poseTexte(autreTexte_, texte);
     remplissage_ = false;
     autreTexte_.selectionne(0, 0);
     montreVolets(Tvolets::texteSeul, 0);

@@ -159,6 +159,26 @@ TEST_F(EditeurFigureHote, TexteRefuseLigneFautiveSelectionnee) {
     EXPECT_EQ(texte().find("cercle"), std::string::npos);
 }
 
+// A refused text longer than what a user may write in the editor (65,000
+// characters) is shown whole, so that applying or saving it loses nothing.
+TEST_F(EditeurFigureHote, TexteLongGardeEntier) {
+    std::string refuse = figureA;
+    while (refuse.size() < 65100) refuse += "%" + std::string(248, 'c') + "\r\n";
+    refuse += "C cercle de centre Z et de rayon 2\r\n";
+    ASSERT_LT(refuse.size(), 65536u);
+    const std::string fichier = tests::fichierTemporaire("editeur-long.k2f", refuse);
+    n = cree(hote.hwnd(), fichier.c_str(), nullptr, "");
+    ASSERT_GT(n, 0);
+    tests::pompeMessages();
+    tests::RepondeurBoites r(IDOK, 2);
+    affiche(n);
+    const HWND h = editeur();
+    ASSERT_NE(h, nullptr);
+    const HWND memo = GetDlgItem(h, idTexte);
+    EXPECT_EQ(texteControle(memo).size(), refuse.size());
+    EXPECT_EQ(selectionControle(memo), "C cercle de centre Z et de rayon 2");
+}
+
 // A correct text applied, confirmed: the figure is rebuilt from it, the
 // editor closes without a question although its text changed, and the
 // host's background colour stays.
