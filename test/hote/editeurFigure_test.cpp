@@ -194,6 +194,16 @@ TEST_F(EditeurFigureHote, TexteCorrectApplique) {
     EXPECT_NE(texteControle(memo).find("A point de coordonn"), std::string::npos) << texteControle(memo);
     SetWindowTextA(memo, figureB.c_str());
     {
+        // Refused at the question: the figure as it was, the editor open, nothing selected.
+        tests::RepondeurBoites r(IDNO);
+        commande(h, idAppliquer);
+        EXPECT_TRUE(r.aRepondu());
+    }
+    tests::pompeMessages();
+    ASSERT_TRUE(IsWindow(h));
+    EXPECT_NE(texte().find("A point de coordonn"), std::string::npos) << texte();
+    EXPECT_EQ(selectionControle(memo), "");
+    {
         tests::RepondeurBoites r(IDYES);
         commande(h, idAppliquer);
         EXPECT_TRUE(r.aRepondu()) << "the replacement was confirmed";
