@@ -296,6 +296,10 @@ void WINAPI FXAfficheRappels(uint32_t numeroFigure);
  * 16 bits), as it is when it opens; nothing for a number of no figure or a
  * figure without comment. */
 void WINAPI FXAfficheCommentaire(uint32_t numeroFigure);
+/* The editor of the figure's text, with the tree of its sentences; the text
+ * a figure refused at load (FLATFIG_MESSAGE_FICHIER_REFUSE) is applied at
+ * once, its faulty line selected. Nothing for a number of no figure. */
+void WINAPI FXAfficheEditeurFigure(int16_t numeroFigure);
 /* FLATFIG_VERSION into the buffer (may be null): 7. */
 int32_t WINAPI FXNumeroVersion(char* tampon);
 int32_t WINAPI FX32NumeroVersion(char* tampon);

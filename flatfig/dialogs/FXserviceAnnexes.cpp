@@ -10,6 +10,7 @@
 #include "flatfig/dialogs/FXchoixRappels.h"
 #include "flatfig/dialogs/FXediteurCommentaire.h"
 #include "flatfig/dialogs/FXfenCommentaire.h"
+#include "flatfig/dialogs/FXediteurFigure.h"
 #include "flatfig/dialogs/FXfenetreStyle.h"
 #include "flatfig/dialogs/FXfenDialog.h"
 #include "flatfig/dialogs/FXfiltreMenus.h"
@@ -31,7 +32,6 @@ struct TentreeNonConstruite {
 };
 
 constexpr TentreeNonConstruite entreesNonConstruites[] = {
-    {TgenreDemandeAnnexe::editeurFigure, "afficheEditeurFigure", "figure-text editor"},
     {TgenreDemandeAnnexe::fonctionParValeurs, "ouvreFenetreValFon", "function by values window"},
     {TgenreDemandeAnnexe::tableauValeurs, "ouvreTableauDeValeurs", "table of values window"},
     {TgenreDemandeAnnexe::fermeAnnexe, "fermeAnnexe", "annex window of that kind"},
@@ -60,6 +60,7 @@ constexpr TannexeConstruite annexesConstruites[] = {
     {annexeDialogue, fenetreDialogue, fermeDialogue, remontreDialogue},
     {annexeCommentaire, fenetreCommentaire, fermeFenetreCommentaire, montreFenetreCommentaire},
     {annexeEditeurCommentaire, fenetreEditeurCommentaire, fermeEditeurCommentaire, remontreEditeurCommentaire},
+    {annexeEditeurFigure, fenetreEditeurFigure, fermeEditeurFigure, remontreEditeurFigure},
 };
 
 // The window a close or show-again request names, when it is still the open
@@ -107,6 +108,9 @@ void sertDemandeAnnexe(const TdemandeAnnexe& d) {
             return;
         case TgenreDemandeAnnexe::paletteStyles:
             ouvreFenetreStyle(d.numeroFigure);
+            return;
+        case TgenreDemandeAnnexe::editeurFigure:
+            afficheEditeurFigure(d.numeroFigure);
             return;
         case TgenreDemandeAnnexe::choixRappels:
             // From the figure's menu: the chooser is the figure's annex window.

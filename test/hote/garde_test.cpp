@@ -445,6 +445,10 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         ASSERT_TRUE(commentaire);
         for (std::uint32_t numero : {0u, 0xFFFFFFFFu, 64u, 65u, 0x10000u})
             appelle("commentaire sans figure", [&] { commentaire(numero); });
+        auto editeur = EXPORT_APPELE(*flatfig, FXAfficheEditeurFigure);
+        ASSERT_TRUE(editeur);
+        for (std::int16_t numero : {0, -1, 64, 65, 32767})
+            appelle("editeur sans figure", [&] { editeur(numero); });
         const flatfig::Chaine255 articles(std::string(255, ';')), comboVide;
         appelle("combo", [&] { return largeurCombo(flatfig::versHote(&articles)); });
         appelle("combo vide", [&] { return largeurCombo(flatfig::versHote(&comboVide)); });
