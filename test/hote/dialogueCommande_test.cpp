@@ -405,6 +405,7 @@ TEST_F(DialogueCommandeRappels, ChoixADroiteDuDialogue) {
 namespace {
 
 class DialogueCommandeBoutons : public DialogueCommandeHote {};
+class DialogueCommandeModeles : public DialogueCommandeHote {};
 class DialogueCommandeCopie : public DialogueCommandeHote {};
 
 // "&E" shows the current field as a formula in the expression window, at
@@ -437,7 +438,7 @@ TEST_F(DialogueCommandeBoutons, BoutonExpression) {
 
 // The template cells under the buttons insert their formula at the caret of
 // a field that takes formulas, and nothing into one that does not.
-TEST_F(DialogueCommandeBoutons, CellulesDeModeles) {
+TEST_F(DialogueCommandeModeles, CellulesDeModeles) {
     const HWND d = ouvre(commandeTexte);
     ASSERT_NE(d, nullptr);
     RECT client{}, ok{};
@@ -495,7 +496,7 @@ TEST_F(DialogueCommandeBoutons, NoteTenue) {
 // The help of a prototype's command is an alert with the prototype's help
 // text, titled "Aide pour prototype", with "Fermer" and "Aide g\xE9n\xE9rale";
 // from the button as from F1 in a field. The dialog stays.
-TEST_F(DialogueCommandeBoutons, AideDuPrototype) {
+TEST_F(DialogueCommandeModeles, AideDuPrototype) {
     detruit(n);
     n = cree(hote.hwnd(), nullptr,
              (std::string(figureABC) +
