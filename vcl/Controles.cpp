@@ -68,7 +68,8 @@ LRESULT CALLBACK Controle::procedureTransmission(HWND hwnd, UINT message, WPARAM
             break;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
-            SendMessageA(GetParent(hwnd), messageSourisControle, message == WM_LBUTTONDOWN ? 1 : 0, l);
+            SendMessageA(GetParent(hwnd), messageSourisControle,
+                         MAKEWPARAM(message == WM_LBUTTONDOWN ? 1 : 0, GetDlgCtrlID(hwnd)), l);
             // The parent may have freed the control meanwhile.
             if (!IsWindow(hwnd)) return 0;
             break;

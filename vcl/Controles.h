@@ -20,9 +20,10 @@ inline constexpr UINT messageDepotListe = WM_APP + 0x31;
 // pressed in it: wParam the key, lParam the control's id. A non-zero answer
 // takes the key (the control does not see it, nor the character it makes).
 inline constexpr UINT messageToucheControle = WM_APP + 0x33;
-// Sent to the same parent for a press (wParam 1) or release (wParam 0) of the
-// left mouse button on the control, lParam the point in the control's client
-// coordinates as the mouse message gave it; the control then handles it as usual.
+// Sent to the same parent for a press (low word of wParam 1) or release (0)
+// of the left mouse button on the control, the control's id in the high word
+// of wParam, lParam the point in the control's client coordinates as the
+// mouse message gave it; the control then handles it as usual.
 inline constexpr UINT messageSourisControle = WM_APP + 0x34;
 
 class Controle {

@@ -35,7 +35,10 @@ constexpr std::int32_t commandeStyles = 88, commandeCopieRappels = 106;
 constexpr int largeurMin = 280, hautListe = 24, margeLignes = 15;
 constexpr int largeurBouton = 75, hauteurBouton = 22;
 // Posted to itself by an annex chooser that ends: freed after the handler.
-constexpr UINT messageLibereChoix = WM_APP + 0x33;
+// Clear of the numbers its controls send it (vcl/Controles.h).
+constexpr UINT messageLibereChoix = WM_APP + 0x40;
+static_assert(messageLibereChoix != vcl::messageToucheControle && messageLibereChoix != vcl::messageSourisControle &&
+              messageLibereChoix != vcl::messageDepotListe);
 
 // A phrase of the current language.
 std::string phrase(TnumeroPhrase n) { return textePhraseDeNumero(n); }
@@ -107,10 +110,16 @@ bool TFenRaPour::initialise(TfigureFlatfig& f) {
     boutonAnnuler_.cree(h, idChoixAnnuler, phrase(phraseAnnuler).c_str(),
                         {80, 1, 80 + largeurBouton, 1 + hauteurBouton});
     boutonAide_.cree(h, idChoixAide, phrase(phraseAide).c_str(), {158, 1, 158 + largeurBouton, 1 + hauteurBouton});
-    for (const vcl::BoutonPoussoir* b : {&boutonOk_, &boutonAnnuler_, &boutonAide_}) b->fixePolice(police_.get());
+    // Esc and F4 end the choice wherever the focus is: the buttons and the
+    // list hand their keys to the window first.
+    for (vcl::BoutonPoussoir* b : {&boutonOk_, &boutonAnnuler_, &boutonAide_}) {
+        b->fixePolice(police_.get());
+        b->transmetTouches();
+    }
     // Keyboard-driven object: one line at most.
     liste_.cree(h, idListeChoixRappels, {0, hautListe, 100, hautListe + 100},
                 commande_ != commandePiloterClavier);
+    liste_.transmetTouches();
     remplit(f);
     return true;
 }
@@ -196,14 +205,13 @@ bool TFenRaPour::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
             }
             resultat = 0;
             return true;
-        case WM_VKEYTOITEM:
-            if (LOWORD(w) == VK_ESCAPE || LOWORD(w) == VK_F4) {
-                termine(true, false);
-                resultat = -2;
-                return true;
-            }
-            resultat = -1;
-            return true;
+        case vcl::messageToucheControle:
+        case WM_KEYDOWN: {
+            const bool annule = w == VK_ESCAPE || w == VK_F4;
+            if (annule) termine(true, false);
+            resultat = annule ? 1 : 0;
+            return annule || message == vcl::messageToucheControle;
+        }
         case WM_SIZE:
             MoveWindow(liste_.handle(), 0, hautListe, std::max(LOWORD(l) - 2, 0), std::max(HIWORD(l) - hautListe - 2, 0),
                        TRUE);

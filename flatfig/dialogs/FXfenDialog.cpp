@@ -175,7 +175,15 @@ void TFenDialog::dispose() {
     termine_ = false;
     construitDialogueCommande(*f);
     if (!f->dialogueCommande) return;
-    copie_ = *f->dialogueCommande;
+    TdialogueCommande& decrit = *f->dialogueCommande;
+    decrit.modelesVisibles = 1;
+    // Laid out again for the object command 91 chose: a length unit of the
+    // object's own stands in the second combo, and is applied with it.
+    const int redefini = f->objetARedefinir;
+    if (enchaine_ && decrit.avecSecondeListe != 0 && redefini >= 1 && redefini < nombreEntreesObjets &&
+        f->objets[redefini].uniteLongueur != 0)
+        decrit.secondeListeVisible = 1;
+    copie_ = decrit;
     const int n = nombreChamps();
     // The combos' widths in dialog units, from their lists.
     TchampDialogue& slot0 = copie_.champsDialogue[0];
@@ -593,14 +601,19 @@ bool TFenDialog::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
             touche(static_cast<UINT>(w), 0);
             return true;
         case vcl::messageSourisControle: {
-            // "* *" shows the note while it is held.
-            if (GetFocus() == nullptr || textes_.note.empty()) return true;
-            if (w == 1 && GetCapture() == boutonNote_.handle()) {
+            // "* *" shows the note while it is held, with the mouse captured
+            // by the button. The press comes here before the button has taken
+            // the capture itself.
+            if (HIWORD(w) != idNoteDialogue || textes_.note.empty()) return true;
+            const HWND note = boutonNote_.handle();
+            if (LOWORD(w) == 1) {
+                SetCapture(note);
                 POINT p{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
-                clientVersEcran(boutonNote_.handle(), p);
+                clientVersEcran(note, p);
                 afficheInfoObj(p.x, p.y, textes_.note);
-            } else if (w == 0) {
+            } else {
                 fermeInfoObj();
+                if (GetCapture() == note) ReleaseCapture();
             }
             return true;
         }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "commun/FXmessages.h"
+#include "test/support/FigureHote.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
 
@@ -27,53 +28,24 @@ const char* const figureABC =
     "C point de coordonn\xE9" "es (1,6) dans le rep\xE8re Vovi\r\n";
 const std::string milieuAB = "I milieu du segment [AB]";
 constexpr const char* classeDialogue = "TFenDialog";
-constexpr std::uint32_t commandeMilieu = 15, commandeRedefinir = 91, commandeAnnuler = 93;
-constexpr int idRappels = 12, idAnnuler = 14, idOk = 15;
+constexpr std::uint32_t commandeMilieu = 15, commandeRedefinir = 91, commandeAnnuler = 93, commandeDessinEnBloc = 62,
+                        commandeCopie = 124, commandeTexte = 126, commandeGraphe = 154, commandePrototype1 = 1001;
+constexpr int idExpression = 11, idRappels = 12, idAide = 13, idAnnuler = 14, idOk = 15, idPremiereListe = 16,
+              idSecondeListe = 17, idNote = 18;
 constexpr const char* classeChoix = "FXChoixRappels";
 constexpr int idChoixOk = 1, idListeChoix = 4;
 
-HWND fenetreDialogue(HWND hote) { return tests::fenetreDeClasse(hote, classeDialogue); }
 std::string texteDe(HWND h) { return tests::texteFenetre(h); }
 
 bool ouverte(HWND h) { return IsWindow(h) && IsWindowVisible(h); }
 
-class DialogueCommandeHote : public testing::Test {
+class DialogueCommandeHote : public tests::FigureHote {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dll.chargee());
-        cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
-        detruit = EXPORT_DE(dll, FXDetruitFigure);
-        texteFigure = EXPORT_DE(dll, FXTexteFigure);
-        traiteMessage = EXPORT_DE(dll, traiteMessageFXParNumero);
-        ASSERT_TRUE(cree && detruit && texteFigure && traiteMessage);
-        n = cree(hote.hwnd(), nullptr, figureABC, "");
-        ASSERT_GT(n, 0);
-        tests::pompeMessages();
-    }
-    void TearDown() override {
-        detruit(n);
-        tests::pompeMessages();
-    }
-    std::uint8_t commande(std::uint32_t c) {
-        flatfig::TMessageFigure m;
-        m.message = WM_COMMAND;
-        m.wParam = c;
-        return traiteMessage(n, flatfig::versHote(&m));
-    }
-    std::string texte(std::int16_t numero = 0) {
-        if (numero == 0) numero = n;
-        std::string t(static_cast<std::size_t>(texteFigure(numero, nullptr)) + 1, '\0');
-        texteFigure(numero, t.data());
-        t.resize(t.size() - 1);
-        return t;
-    }
+    DialogueCommandeHote() : FigureHote(figureABC) {}
     // The command as the figure's menu gives it; the window comes once the loop has run.
     HWND ouvre(std::uint32_t c) {
         EXPECT_EQ(commande(c), 1);
-        HWND h = nullptr;
-        tests::pompeMessagesJusqua([&] { return (h = fenetreDialogue(hote.hwnd())) != nullptr && IsWindowVisible(h); },
-                                   3000);
-        return h;
+        return attend(classeDialogue);
     }
     static void tape(HWND dialogue, int champ, const std::string& t) {
         HWND edit = GetDlgItem(dialogue, champ);
@@ -84,6 +56,11 @@ protected:
     static void presse(HWND dialogue, int id) {
         SendMessageA(GetDlgItem(dialogue, id), BM_CLICK, 0, 0);
         tests::pompeMessages();
+    }
+    // "&R": the chooser beside the dialog, once the loop has run.
+    HWND ouvreChoix(HWND dialogue) {
+        presse(dialogue, idRappels);
+        return attend(classeChoix);
     }
     bool ferme(HWND dialogue) {
         return tests::pompeMessagesJusqua([&] { return !ouverte(dialogue); }, 2000);
@@ -104,13 +81,7 @@ protected:
         return pas - etapesChargement;
     }
 
-    tests::BibliothequeChargee dll{"flatfig.dll"};
-    tests::FenetreHote hote, autreHote;
-    std::int16_t n = 0;
-    decltype(EXPORT_DE(dll, FXCreeFigEtRenvoieNumero)) cree = nullptr;
-    decltype(EXPORT_DE(dll, FXDetruitFigure)) detruit = nullptr;
-    decltype(EXPORT_DE(dll, FXTexteFigure)) texteFigure = nullptr;
-    decltype(EXPORT_DE(dll, traiteMessageFXParNumero)) traiteMessage = nullptr;
+    tests::FenetreHote autreHote;
 };
 
 // Suites of their own: each program run stays within its time limit.
@@ -261,6 +232,71 @@ TEST_F(DialogueCommandeRedefinition, ParLaCommande91) {
     EXPECT_EQ(texte().find(milieuAB), std::string::npos) << texte();
 }
 
+// After command 91 the object's own command is laid out again; a point
+// given in a length unit of its own shows the second combo with that unit
+// first, and validated keeps it. A point without one leaves the combo hidden.
+TEST_F(DialogueCommandeRedefinition, UniteDeLongueurPropre) {
+    detruit(n);
+    const std::string pointM =
+        "M point de coordonn\xE9" "es (AB,1) dans le rep\xE8re Vovi (unit\xE9 de longueur u)";
+    const std::string longueurL = "l longueur du segment [AB] (unit\xE9 de longueur u)";
+    n = cree(hote.hwnd(), nullptr,
+             (std::string(figureABC) + "vec(v) = vec(A,B)\r\nu unit\xE9 de longueur (vecteur unitaire vec(v))\r\n" +
+              pointM + "\r\n" + longueurL + "\r\n")
+                 .c_str(),
+             "");
+    ASSERT_GT(n, 0);
+    ASSERT_NE(texte().find(pointM), std::string::npos) << texte();
+    ASSERT_NE(texte().find(longueurL), std::string::npos) << texte();
+    // The object's own dialog, after its name was given to command 91.
+    const auto redefinit = [&](const char* nom) {
+        HWND d = ouvre(commandeRedefinir);
+        if (d == nullptr) return d;
+        const std::string legende91 = texteDe(d);
+        tape(d, 1, nom);
+        presse(d, idOk);
+        tests::pompeMessagesJusqua([&] { return ouverte(d) && texteDe(d) != legende91; }, 3000);
+        return ouverte(d) ? d : nullptr;
+    };
+    HWND d = redefinit("A");
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, idSecondeListe))) << "A has no unit of its own";
+    presse(d, idAnnuler);
+    EXPECT_TRUE(ferme(d));
+
+    d = redefinit("M");
+    ASSERT_NE(d, nullptr);
+    const HWND unites = GetDlgItem(d, idSecondeListe);
+    ASSERT_TRUE(IsWindowVisible(unites)) << "M has a unit of its own";
+    EXPECT_EQ(texteDe(unites), "u") << "its unit chosen";
+    EXPECT_EQ(texteDe(GetDlgItem(d, 1)), "AB");
+    tape(d, 1, "AC");
+    {
+        tests::RepondeurBoites r(IDYES, 2);
+        presse(d, idOk);
+        EXPECT_EQ(r.nombreReponses(), 1) << (r.textes().empty() ? "" : r.textes().back());
+    }
+    EXPECT_TRUE(ferme(d));
+    EXPECT_NE(texte().find("M point de coordonn\xE9" "es (AC,1) dans le rep\xE8re Vovi (unit\xE9 de longueur u)"),
+              std::string::npos)
+        << texte();
+
+    // A length in a unit of its own: the unit leads the first combo.
+    d = redefinit("l");
+    ASSERT_NE(d, nullptr);
+    const HWND premiere = GetDlgItem(d, idPremiereListe);
+    ASSERT_TRUE(IsWindowVisible(premiere));
+    EXPECT_EQ(texteDe(premiere), "u");
+    tape(d, 1, "[AC]");
+    {
+        tests::RepondeurBoites r(IDYES, 2);
+        presse(d, idOk);
+        EXPECT_EQ(r.nombreReponses(), 1) << (r.textes().empty() ? "" : r.textes().back());
+    }
+    EXPECT_TRUE(ferme(d));
+    EXPECT_NE(texte().find("l longueur du segment [AC] (unit\xE9 de longueur u)"), std::string::npos) << texte();
+}
+
 // Clicks on the figure while the dialog is open: two points picked for a
 // field of length 8 go in one after the other and the field stays current; a
 // segment picked replaces the text and the next field becomes current.
@@ -332,17 +368,9 @@ namespace {
 TEST_F(DialogueCommandeRappels, ChoixADroiteDuDialogue) {
     const HWND d = ouvre(commandeMilieu);
     ASSERT_NE(d, nullptr);
-    const auto ouvreChoix = [&] {
-        presse(d, idRappels);
-        HWND choix = nullptr;
-        tests::pompeMessagesJusqua(
-            [&] { return (choix = tests::fenetreDeClasse(hote.hwnd(), classeChoix)) != nullptr && ouverte(choix); },
-            3000);
-        return choix;
-    };
     tape(d, 1, "");
     SetFocus(GetDlgItem(d, 1));
-    HWND choix = ouvreChoix();
+    HWND choix = ouvreChoix(d);
     ASSERT_NE(choix, nullptr);
     RECT rd{}, rc{};
     GetWindowRect(d, &rd);
@@ -352,20 +380,10 @@ TEST_F(DialogueCommandeRappels, ChoixADroiteDuDialogue) {
     EXPECT_EQ(coin.x, rd.right - rd.left + 1) << "beside the dialog";
     // A line per point the field may take, its definition as math text.
     const HWND liste = GetDlgItem(choix, idListeChoix);
-    const auto ligneDe = [&](const char* nom) {
-        const std::string debut = std::string("\\") + nom + ";";
-        for (int i = 0; i < SendMessageA(liste, LB_GETCOUNT, 0, 0); ++i) {
-            char t[512] = {};
-            if (SendMessageA(liste, LB_GETTEXTLEN, i, 0) < static_cast<LRESULT>(sizeof t))
-                SendMessageA(liste, LB_GETTEXT, i, reinterpret_cast<LPARAM>(t));
-            if (std::string(t).rfind(debut, 0) == 0) return i;
-        }
-        return -1;
-    };
-    const int a = ligneDe("A"), b = ligneDe("B");
+    const int a = tests::ligneDeObjet(liste, "A"), b = tests::ligneDeObjet(liste, "B");
     ASSERT_GE(a, 0);
     ASSERT_GE(b, 0);
-    EXPECT_GE(ligneDe("C"), 0);
+    EXPECT_GE(tests::ligneDeObjet(liste, "C"), 0);
     SendMessageA(liste, LB_SETSEL, TRUE, a);
     SendMessageA(liste, LB_SETSEL, TRUE, b);
     presse(choix, idChoixOk);
@@ -374,12 +392,219 @@ TEST_F(DialogueCommandeRappels, ChoixADroiteDuDialogue) {
     EXPECT_EQ(texteDe(GetDlgItem(d, 1)), "AB");
     EXPECT_TRUE(ouverte(d));
 
-    choix = ouvreChoix();
+    choix = ouvreChoix(d);
     ASSERT_NE(choix, nullptr);
     presse(d, idAnnuler);
     EXPECT_TRUE(ferme(d));
     EXPECT_FALSE(ouverte(choix)) << "closed with the dialog";
     EXPECT_EQ(texte().find(milieuAB), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+class DialogueCommandeBoutons : public DialogueCommandeHote {};
+class DialogueCommandeModeles : public DialogueCommandeHote {};
+class DialogueCommandeCopie : public DialogueCommandeHote {};
+
+// "&E" shows the current field as a formula in the expression window, at
+// the dialog's top right corner; on an empty field it shows nothing.
+TEST_F(DialogueCommandeBoutons, BoutonExpression) {
+    const HWND d = ouvre(commandeTexte);
+    ASSERT_NE(d, nullptr);
+    const HWND bouton = GetDlgItem(d, idExpression);
+    ASSERT_TRUE(IsWindowVisible(bouton)) << "field 1 takes formulas";
+    tape(d, 1, "");
+    presse(d, idExpression);
+    const auto fenetreExpression = [&] {
+        const HWND e = tests::fenetreDeClasse(hote.hwnd(), "FXFenetreExpression");
+        return e != nullptr && IsWindowVisible(e) ? e : nullptr;
+    };
+    EXPECT_EQ(fenetreExpression(), nullptr) << "an empty field shows nothing";
+    tape(d, 1, "x=\\1/2\\");
+    presse(d, idExpression);
+    const HWND e = fenetreExpression();
+    ASSERT_NE(e, nullptr);
+    RECT rd{}, re{};
+    GetWindowRect(d, &rd);
+    GetWindowRect(e, &re);
+    EXPECT_EQ(re.left, rd.right);
+    EXPECT_EQ(re.top, rd.top);
+    presse(d, idAnnuler);
+    EXPECT_TRUE(ferme(d));
+    EXPECT_EQ(fenetreExpression(), nullptr) << "closed with the dialog";
+}
+
+// The template cells under the buttons insert their formula at the caret of
+// a field that takes formulas, and nothing into one that does not.
+TEST_F(DialogueCommandeModeles, CellulesDeModeles) {
+    const HWND d = ouvre(commandeTexte);
+    ASSERT_NE(d, nullptr);
+    RECT client{}, ok{};
+    GetClientRect(d, &client);
+    GetWindowRect(GetDlgItem(d, idOk), &ok);
+    MapWindowPoints(nullptr, d, reinterpret_cast<POINT*>(&ok), 2);
+    // Cells of 30 x 22, 3 apart from x = 5, in a row 10 below the buttons.
+    ASSERT_EQ(client.bottom, ok.bottom + 10 + 22 + 10) << "the cells' row under the buttons";
+    const auto cellule = [&](int k) {
+        SendMessageA(d, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5 + 33 * k + 15, ok.bottom + 10 + 11));
+        SendMessageA(d, WM_LBUTTONUP, 0, MAKELPARAM(5 + 33 * k + 15, ok.bottom + 10 + 11));
+        tests::pompeMessages();
+    };
+    const HWND champ1 = GetDlgItem(d, 1), champ2 = GetDlgItem(d, 2);
+    tape(d, 1, "2*");
+    SetFocus(champ1);
+    SendMessageA(champ1, EM_SETSEL, 2, 2);
+    cellule(0);
+    EXPECT_EQ(texteDe(champ1), "2*PI");
+    SendMessageA(champ1, EM_SETSEL, 0, 0);
+    cellule(5);
+    EXPECT_EQ(texteDe(champ1), "vec(A,B)2*PI") << "at the caret";
+    SetFocus(champ2);
+    const std::string avant = texteDe(champ2);
+    cellule(1);
+    EXPECT_EQ(texteDe(champ2), avant) << "the name takes no formula";
+    EXPECT_EQ(texteDe(champ1), "vec(A,B)2*PI");
+    presse(d, idAnnuler);
+    EXPECT_TRUE(ferme(d));
+}
+
+// "* *" shows the command's note while it is held, and no longer once released.
+TEST_F(DialogueCommandeBoutons, NoteTenue) {
+    const HWND d = ouvre(commandeGraphe);
+    ASSERT_NE(d, nullptr);
+    const HWND note = GetDlgItem(d, idNote);
+    ASSERT_TRUE(IsWindowVisible(note));
+    const auto bulle = [&] {
+        const HWND b = tests::fenetreDeClasse(hote.hwnd(), "FXInfoObj");
+        return b != nullptr && IsWindowVisible(b);
+    };
+    EXPECT_FALSE(bulle());
+    SendMessageA(note, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    tests::pompeMessages();
+    EXPECT_TRUE(bulle()) << "held";
+    EXPECT_EQ(GetCapture(), note);
+    SendMessageA(note, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    tests::pompeMessages();
+    EXPECT_FALSE(bulle()) << "released";
+    EXPECT_NE(GetCapture(), note);
+    presse(d, idAnnuler);
+    EXPECT_TRUE(ferme(d));
+}
+
+// The help of a prototype's command is an alert with the prototype's help
+// text, titled "Aide pour prototype", with "Fermer" and "Aide g\xE9n\xE9rale";
+// from the button as from F1 in a field. The dialog stays.
+TEST_F(DialogueCommandeModeles, AideDuPrototype) {
+    detruit(n);
+    n = cree(hote.hwnd(), nullptr,
+             (std::string(figureABC) +
+              "D\xE9" "but de [Sym]\r\nP point donn\xE9\r\nO point donn\xE9\r\n"
+              "S image de P par la sym\xE9trie de centre O\r\nDescription de l'interface\r\n"
+              "S sym de P par rapport \xE0 O\r\nPoint:\r\nCentre:\r\nImage:\r\nLe sym\xE9trique.\r\n"
+              "Fin de [Sym]\r\n")
+                 .c_str(),
+             "");
+    ASSERT_GT(n, 0);
+    const HWND d = ouvre(commandePrototype1);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(IsWindowVisible(GetDlgItem(d, 3))) << "three fields: point, centre, image";
+    for (bool parF1 : {false, true}) {
+        std::vector<std::string> boutons;
+        tests::RepondeurBoites r(11);
+        r.avantReponse([&](HWND boite) {
+            for (int id = 11; id <= 15; ++id)
+                if (HWND b = GetDlgItem(boite, id); b != nullptr) boutons.push_back(texteDe(b));
+        });
+        if (parF1)
+            SendMessageA(GetDlgItem(d, 1), WM_KEYDOWN, VK_F1, 0);
+        else
+            presse(d, idAide);
+        ASSERT_TRUE(r.aRepondu()) << "F1: " << parF1;
+        EXPECT_EQ(r.titre(), "Aide pour prototype");
+        EXPECT_EQ(boutons, (std::vector<std::string>{"Fermer", "Aide g\xE9n\xE9rale"}));
+        EXPECT_TRUE(ouverte(d));
+    }
+    presse(d, idAnnuler);
+    EXPECT_TRUE(ferme(d));
+}
+
+// Command 124: the type, size and reference unit chosen, Ok puts the
+// figure's picture on the clipboard in that type and size, and the host is told.
+TEST_F(DialogueCommandeCopie, CopieVectoriseeALaTailleDemandee) {
+    const HWND d = ouvre(commandeCopie);
+    ASSERT_NE(d, nullptr);
+    const HWND type = GetDlgItem(d, idPremiereListe), unite = GetDlgItem(d, idSecondeListe);
+    ASSERT_TRUE(IsWindowVisible(type));
+    ASSERT_TRUE(IsWindowVisible(unite));
+    ASSERT_NE(SendMessageA(type, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                           reinterpret_cast<LPARAM>("Vectoris\xE9" "e en couleur")),
+              CB_ERR);
+    ASSERT_NE(SendMessageA(unite, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                           reinterpret_cast<LPARAM>("largeur de l'image")),
+              CB_ERR);
+    tape(d, 1, "100");
+    ASSERT_TRUE(OpenClipboard(hote.hwnd()));
+    EmptyClipboard();
+    CloseClipboard();
+    const std::size_t avis = hote.nombre(WM_KEYUP, flatfig::avisFigureModifiee);
+    presse(d, idOk);
+    EXPECT_TRUE(ferme(d));
+    EXPECT_GT(hote.nombre(WM_KEYUP, flatfig::avisFigureModifiee), avis);
+    ASSERT_TRUE(OpenClipboard(hote.hwnd()));
+    const HENHMETAFILE image = static_cast<HENHMETAFILE>(GetClipboardData(CF_ENHMETAFILE));
+    ENHMETAHEADER entete{};
+    const bool lu = image != nullptr && GetEnhMetaFileHeader(image, sizeof entete, &entete) != 0;
+    CloseClipboard();
+    ASSERT_TRUE(lu) << "an enhanced metafile on the clipboard";
+    // The frame is in hundredths of a millimetre: 100 mm wide.
+    EXPECT_NEAR(entete.rclFrame.right - entete.rclFrame.left, 10000, 2);
+    EXPECT_GT(entete.nRecords, 10u) << "the figure drawn";
+}
+
+// Beside the dialog, the chooser fills a field of 80 that asks for objects
+// of any kind: names with blanks between them, after the text typed (and a
+// blank); a double click adds its objects and leaves the chooser open, its
+// cancel leaves the field.
+TEST_F(DialogueCommandeRappels, AjoutEtDoubleClic) {
+    const HWND d = ouvre(commandeDessinEnBloc);
+    ASSERT_NE(d, nullptr);
+    const HWND champ1 = GetDlgItem(d, 1);
+    tape(d, 1, "C");
+    SetFocus(champ1);
+    SendMessageA(champ1, EM_SETSEL, 1, 1);
+    const auto choisit = [&](HWND choix, std::initializer_list<const char*> noms) {
+        const HWND liste = GetDlgItem(choix, idListeChoix);
+        for (const char* nom : noms) {
+            const int i = tests::ligneDeObjet(liste, nom);
+            EXPECT_GE(i, 0) << nom;
+            SendMessageA(liste, LB_SETSEL, TRUE, i);
+        }
+    };
+    HWND choix = ouvreChoix(d);
+    ASSERT_NE(choix, nullptr);
+    choisit(choix, {"A", "B"});
+    presse(choix, idChoixOk);
+    tests::pompeMessagesJusqua([&] { return !ouverte(choix); }, 2000);
+    EXPECT_FALSE(ouverte(choix));
+    EXPECT_EQ(texteDe(champ1), "C A B");
+
+    choix = ouvreChoix(d);
+    ASSERT_NE(choix, nullptr);
+    choisit(choix, {"C"});
+    SendMessageA(choix, WM_COMMAND, MAKEWPARAM(idListeChoix, LBN_DBLCLK),
+                 reinterpret_cast<LPARAM>(GetDlgItem(choix, idListeChoix)));
+    tests::pompeMessages();
+    EXPECT_EQ(texteDe(champ1), "C A B C");
+    EXPECT_TRUE(ouverte(choix)) << "a double click leaves it open";
+    presse(choix, 2);  // Annuler
+    tests::pompeMessagesJusqua([&] { return !ouverte(choix); }, 2000);
+    EXPECT_FALSE(ouverte(choix));
+    EXPECT_EQ(texteDe(champ1), "C A B C");
+    EXPECT_TRUE(ouverte(d));
+    presse(d, idAnnuler);
+    EXPECT_TRUE(ferme(d));
 }
 
 }  // namespace

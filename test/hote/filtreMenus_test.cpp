@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "commun/FXmessages.h"
+#include "test/support/FigureHote.h"
 #include "test/support/HoteDll.h"
 
 namespace {
@@ -30,66 +31,28 @@ bool permise(const std::vector<std::uint8_t>& etat, int commande) {
 // The filter window of this test, wherever the library put it.
 HWND fenetreFiltre(HWND hote) { return tests::fenetreDeClasse(hote, classeFiltre); }
 
-std::string titre(HWND h) {
-    char t[256] = {};
-    GetWindowTextA(h, t, sizeof t);
-    return t;
-}
+std::vector<std::string> lignes(HWND liste) { return tests::lignesListe(liste); }
 
-std::vector<std::string> lignes(HWND liste) {
-    std::vector<std::string> r;
-    const int n = static_cast<int>(SendMessageA(liste, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; ++i) {
-        std::string t(static_cast<std::size_t>(SendMessageA(liste, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0)) + 1, '\0');
-        SendMessageA(liste, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(t.data()));
-        t.resize(t.size() - 1);
-        r.push_back(t);
-    }
-    return r;
-}
-
-class FiltreMenusHote : public testing::Test {
+class FiltreMenusHote : public tests::FigureHote {
 protected:
+    FiltreMenusHote() : FigureHote(figureA) {}
     void SetUp() override {
-        ASSERT_TRUE(dll.chargee());
-        cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
-        detruit = EXPORT_DE(dll, FXDetruitFigure);
-        texteFigure = EXPORT_DE(dll, FXTexteFigure);
-        traiteMessage = EXPORT_DE(dll, traiteMessageFXParNumero);
+        FigureHote::SetUp();
+        if (HasFatalFailure()) return;
         etatMenus = EXPORT_DE(dll, FXmiseAjourMenus);
-        ASSERT_TRUE(cree && detruit && texteFigure && traiteMessage && etatMenus);
-        n = cree(hote.hwnd(), nullptr, figureA, "");
-        ASSERT_GT(n, 0);
-    }
-    void TearDown() override {
-        detruit(n);
-        tests::pompeMessages();
-    }
-    std::uint8_t commande(std::uint32_t c) {
-        flatfig::TMessageFigure m;
-        m.message = WM_COMMAND;
-        m.wParam = c;
-        return traiteMessage(n, flatfig::versHote(&m));
+        ASSERT_TRUE(etatMenus);
     }
     std::vector<std::uint8_t> menus() {
         std::vector<std::uint8_t> r(896, 0xEE);
         etatMenus(n, r.data());
         return r;
     }
-    std::string texte() {
-        std::string t(static_cast<std::size_t>(texteFigure(n, nullptr)) + 1, '\0');
-        texteFigure(n, t.data());
-        t.resize(t.size() - 1);
-        return t;
-    }
     // Command 114 as the figure's menu gives it; the window comes once the
     // loop has run.
     HWND ouvreFiltre() {
         EXPECT_EQ(commande(commandeFiltre), 1);
         EXPECT_EQ(fenetreFiltre(hote.hwnd()), nullptr) << "opened inside the handler that asked";
-        HWND h = nullptr;
-        tests::pompeMessagesJusqua([&] { return (h = fenetreFiltre(hote.hwnd())) != nullptr; }, 3000);
-        return h;
+        return attend(classeFiltre);
     }
     // Chooses the line of the list that shows that menu path, as a click would.
     static void choisit(HWND liste, const std::string& chemin) {
@@ -108,13 +71,6 @@ protected:
         tests::pompeMessages();
     }
 
-    tests::BibliothequeChargee dll{"flatfig.dll"};
-    tests::FenetreHote hote;
-    std::int16_t n = 0;
-    decltype(EXPORT_DE(dll, FXCreeFigEtRenvoieNumero)) cree = nullptr;
-    decltype(EXPORT_DE(dll, FXDetruitFigure)) detruit = nullptr;
-    decltype(EXPORT_DE(dll, FXTexteFigure)) texteFigure = nullptr;
-    decltype(EXPORT_DE(dll, traiteMessageFXParNumero)) traiteMessage = nullptr;
     decltype(EXPORT_DE(dll, FXmiseAjourMenus)) etatMenus = nullptr;
 };
 

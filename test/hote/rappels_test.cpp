@@ -11,7 +11,9 @@
 #include <string>
 
 #include "commun/FXmessages.h"
+#include "test/support/FigureHote.h"
 #include "test/support/HoteDll.h"
+#include "test/support/RepondeurBoites.h"
 
 namespace {
 
@@ -44,62 +46,25 @@ public:
 private:
     HWND hwnd_ = nullptr;
 };
-constexpr std::uint32_t commandeAnnuler = 93, commandePalette = 88, commandePiloter = 77;
-constexpr int idListeRappels = 1, idListeChoix = 4;
+constexpr std::uint32_t commandeAnnuler = 93, commandePalette = 88, commandePiloter = 77, commandeSupprimer = 92,
+                        commandeCopieRappels = 106, commandeDeproteger = 111;
+constexpr int idListeRappels = 1, idChoixOk = 1, idChoixAnnuler = 2, idListeChoix = 4;
+constexpr const char* classeChoix = "FXChoixRappels";
 
-std::string ligne(HWND liste, int i) {
-    std::string t(static_cast<std::size_t>(SendMessageA(liste, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0)) + 1, '\0');
-    SendMessageA(liste, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(t.data()));
-    t.resize(t.size() - 1);
-    return t;
-}
+std::string ligne(HWND liste, int i) { return tests::ligneListe(liste, i); }
 
-class RappelsHote : public testing::Test {
+class RappelsHote : public tests::FigureHote {
 protected:
+    RappelsHote() : FigureHote(figureLongue()) {}
     void SetUp() override {
-        ASSERT_TRUE(dll.chargee());
-        cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
-        detruit = EXPORT_DE(dll, FXDetruitFigure);
-        texteFigure = EXPORT_DE(dll, FXTexteFigure);
-        traiteMessage = EXPORT_DE(dll, traiteMessageFXParNumero);
+        FigureHote::SetUp();
+        if (HasFatalFailure()) return;
         afficheRappels = EXPORT_DE(dll, FXAfficheRappels);
-        ASSERT_TRUE(cree && detruit && texteFigure && traiteMessage && afficheRappels);
-        n = cree(panneau.hwnd(), nullptr, texteFigure_.c_str(), "");
-        ASSERT_GT(n, 0);
-        tests::pompeMessages();
+        ASSERT_TRUE(afficheRappels);
     }
-    void TearDown() override {
-        detruit(n);
-        tests::pompeMessages();
-    }
-    std::uint8_t envoie(UINT message, std::uint32_t w, int x = 0, int y = 0) {
-        flatfig::TMessageFigure m;
-        m.message = message;
-        m.wParam = w;
-        m.x = static_cast<std::int16_t>(x);
-        m.y = static_cast<std::int16_t>(y);
-        return traiteMessage(n, flatfig::versHote(&m));
-    }
-    std::string texte() {
-        std::string t(static_cast<std::size_t>(texteFigure(n, nullptr)) + 1, '\0');
-        t.resize(static_cast<std::size_t>(texteFigure(n, t.data())));
-        return t;
-    }
-    HWND attend(const char* classe) {
-        HWND h = nullptr;
-        tests::pompeMessagesJusqua([&] { return (h = tests::fenetreDeClasse(hote.hwnd(), classe)) != nullptr; }, 3000);
-        return h;
-    }
+    HWND fenetreFigure() const override { return panneau.hwnd(); }
 
-    tests::BibliothequeChargee dll{"flatfig.dll"};
-    tests::FenetreHote hote{640, 480};
     PanneauHote panneau{hote.hwnd()};
-    std::string texteFigure_ = figureLongue();
-    std::int16_t n = 0;
-    decltype(EXPORT_DE(dll, FXCreeFigEtRenvoieNumero)) cree = nullptr;
-    decltype(EXPORT_DE(dll, FXDetruitFigure)) detruit = nullptr;
-    decltype(EXPORT_DE(dll, FXTexteFigure)) texteFigure = nullptr;
-    decltype(EXPORT_DE(dll, traiteMessageFXParNumero)) traiteMessage = nullptr;
     decltype(EXPORT_DE(dll, FXAfficheRappels)) afficheRappels = nullptr;
 };
 
@@ -150,6 +115,108 @@ TEST_F(RappelsHote, ClicDeStyleAvecUneAnnulation) {
     EXPECT_TRUE(IsWindow(palette)) << "the palette stays";
     EXPECT_EQ(envoie(WM_COMMAND, commandeAnnuler), 1);
     EXPECT_EQ(texte(), avant) << "one undo step takes the click back";
+}
+
+
+class ChoixRappelsHote : public RappelsHote {};
+
+// Esc and F4 end the chooser without applying anything, whichever of its
+// controls has the focus, or the window itself.
+TEST_F(ChoixRappelsHote, EchapEtF4OuQueSoitLeFocus) {
+    const std::string avant = texte();
+    struct Cas {
+        int controle;  // 0: the window itself
+        WPARAM touche;
+    };
+    for (const Cas c : {Cas{idListeChoix, VK_ESCAPE}, Cas{idChoixOk, VK_ESCAPE}, Cas{idChoixAnnuler, VK_F4},
+                        Cas{idListeChoix, VK_F4}, Cas{0, VK_ESCAPE}}) {
+        EXPECT_EQ(envoie(WM_COMMAND, commandeSupprimer), 1);
+        const HWND choix = attend(classeChoix);
+        ASSERT_NE(choix, nullptr) << c.controle;
+        const HWND liste = GetDlgItem(choix, idListeChoix);
+        SendMessageA(liste, LB_SETSEL, TRUE, tests::ligneDeObjet(liste, "d"));
+        const HWND cible = c.controle == 0 ? choix : GetDlgItem(choix, c.controle);
+        SendMessageA(cible, WM_KEYDOWN, c.touche, 0);
+        EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(choix); }, 2000))
+            << "control " << c.controle << ", key " << c.touche;
+        EXPECT_EQ(texte(), avant) << "nothing deleted";
+    }
+}
+
+// Command 106 puts the chosen descriptions on the clipboard as one
+// metafile picture, a line each; with nothing chosen Ok does nothing and
+// the chooser stays.
+TEST_F(ChoixRappelsHote, CopieDesRappelsEnImage) {
+    const auto vide = [&] {
+        ASSERT_TRUE(OpenClipboard(hote.hwnd()));
+        EmptyClipboard();
+        CloseClipboard();
+    };
+    // The picture's extent, in hundredths of a millimetre; zero when none.
+    const auto taille = [&] {
+        SIZE s{};
+        if (!OpenClipboard(hote.hwnd())) return s;
+        if (HANDLE bloc = GetClipboardData(CF_METAFILEPICT); bloc != nullptr) {
+            if (const auto* image = static_cast<const METAFILEPICT*>(GlobalLock(bloc)); image != nullptr) {
+                EXPECT_EQ(image->mm, MM_ANISOTROPIC);
+                EXPECT_NE(image->hMF, nullptr);
+                s = {image->xExt, image->yExt};
+                GlobalUnlock(bloc);
+            }
+        }
+        CloseClipboard();
+        return s;
+    };
+    const auto copie = [&](std::initializer_list<const char*> noms) {
+        EXPECT_EQ(envoie(WM_COMMAND, commandeCopieRappels), 1);
+        const HWND choix = attend(classeChoix);
+        EXPECT_NE(choix, nullptr);
+        if (choix == nullptr) return SIZE{};
+        const HWND liste = GetDlgItem(choix, idListeChoix);
+        for (const char* nom : noms) {
+            const int i = tests::ligneDeObjet(liste, nom);
+            EXPECT_GE(i, 0) << nom;
+            SendMessageA(liste, LB_SETSEL, TRUE, i);
+        }
+        SendMessageA(GetDlgItem(choix, idChoixOk), BM_CLICK, 0, 0);
+        EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(choix); }, 2000)) << "ends after the copy";
+        return taille();
+    };
+
+    vide();
+    EXPECT_EQ(envoie(WM_COMMAND, commandeCopieRappels), 1);
+    HWND choix = attend(classeChoix);
+    ASSERT_NE(choix, nullptr);
+    SendMessageA(GetDlgItem(choix, idChoixOk), BM_CLICK, 0, 0);
+    tests::pompeMessages();
+    EXPECT_TRUE(IsWindowVisible(choix)) << "nothing chosen: the chooser stays";
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_METAFILEPICT));
+    SendMessageA(GetDlgItem(choix, idChoixAnnuler), BM_CLICK, 0, 0);
+    ASSERT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(choix); }, 2000));
+
+    vide();
+    const SIZE une = copie({"A"});
+    ASSERT_GT(une.cx, 0);
+    ASSERT_GT(une.cy, 0);
+    EXPECT_EQ(une.cx % 27, 0) << "27 hundredths of a millimetre a pixel";
+    EXPECT_EQ(une.cy % 27, 0);
+    vide();
+    const SIZE trois = copie({"A", "B", "d"});
+    EXPECT_GE(trois.cx, une.cx);
+    EXPECT_GT(trois.cy, 2 * une.cy) << "three lines";
+    EXPECT_LT(trois.cy, 4 * une.cy) << "three lines";
+}
+
+// A command with no object to act on says so and opens nothing.
+TEST_F(ChoixRappelsHote, AucunObjetDisponible) {
+    tests::RepondeurBoites r(IDOK);
+    envoie(WM_COMMAND, commandeDeproteger);
+    tests::pompeMessagesJusqua([&] { return r.aRepondu(); }, 2000);
+    ASSERT_TRUE(r.aRepondu());
+    EXPECT_EQ(r.texteStatique(), "Aucun objet disponible");
+    EXPECT_EQ(r.titre(), "Erreur");
+    tests::pompeMessages();
+    EXPECT_EQ(tests::fenetreDeClasse(hote.hwnd(), classeChoix), nullptr);
 }
 
 // The library unloads with each of its windows open.
