@@ -10,6 +10,7 @@
 #include "volfig/language/VXreferencesObjets.h"
 #include "volfig/model/VXcontexteFormule.h"
 #include "volfig/model/VXconstructions.h"
+#include "volfig/model/VXformulesConstruction.h"
 #include "volfig/model/VXerreurs.h"
 #include "volfig/model/VXstyleObjet.h"
 #include "volfig/model/VXtype.h"
@@ -341,7 +342,8 @@ void lisPairesDePoints(const TfigureVolfig& f, TnumeroConstruction c, std::strin
             return;
         }
         if (c != construction::segmentDeuxPoints && erreur == 0 && f.objets[a].indefini == 0 &&
-            f.objets[b].indefini == 0 && pointsConfondus(f, a, b))
+            f.objets[b].indefini == 0 &&
+            pointsConfondus(f, static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b)))
             erreur = avertissementPointsConfondus;
     }
 }

@@ -7,6 +7,7 @@
 #include "volfig/language/VXnomsObjets.h"
 #include "volfig/model/VXcontexteFormule.h"
 #include "volfig/model/VXerreurs.h"
+#include "volfig/model/VXformulesConstruction.h"
 #include "volfig/model/VXsolides.h"
 #include "volfig/model/VXstyleObjet.h"
 #include "volfig/model/VXtype.h"
@@ -114,10 +115,6 @@ void objetNomme(const TfigureVolfig& f, int n, std::string_view texte, TnumeroPh
 }
 
 }  // namespace
-
-bool pointsConfondus(const TfigureVolfig& f, int a, int b) {
-    return distanceObjets(f, static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b)) < toleranceConfondus;
-}
 
 // ------------------------------------------------------------- one name
 
@@ -250,7 +247,8 @@ void deuxPointsDistinctsDeTexte(const TfigureVolfig& f, std::string_view texte, 
 void deuxPointsNonConfondus(const TfigureVolfig& f, std::string_view texte, std::uint8_t mode,
                             TnumeroPhrase& erreur, int& premier, int& second) {
     deuxPointsDistinctsDeTexte(f, texte, mode, erreur, premier, second);
-    if (erreur == 0 && mode >= modeChargementFichier && pointsConfondus(f, premier, second))
+    if (erreur == 0 && mode >= modeChargementFichier &&
+        pointsConfondus(f, static_cast<std::uint8_t>(premier), static_cast<std::uint8_t>(second)))
         erreur = avertissementPointsConfondus;
 }
 
@@ -285,7 +283,9 @@ void angleDeTexte(const TfigureVolfig& f, std::string_view texte, std::uint8_t m
     if (erreurBloquante(erreur)) return;
     if (sommet == premier || sommet == troisieme)
         erreur = erreurAngleNonDefini;
-    else if (erreur == 0 && (pointsConfondus(f, sommet, premier) || pointsConfondus(f, sommet, troisieme)))
+    else if (erreur == 0 &&
+             (pointsConfondus(f, static_cast<std::uint8_t>(sommet), static_cast<std::uint8_t>(premier)) ||
+              pointsConfondus(f, static_cast<std::uint8_t>(sommet), static_cast<std::uint8_t>(troisieme))))
         erreur = avertissementAngleNonDefini;
 }
 

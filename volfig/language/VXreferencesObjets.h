@@ -44,11 +44,6 @@ inline constexpr TnumeroPhrase erreurAccesInterdit = 584;
 inline constexpr TnumeroPhrase erreurObjetNonLibre = 588;
 inline constexpr TnumeroPhrase erreurPlanIncorrect = 674;
 
-// Two points closer than this are at the same place.
-inline constexpr double toleranceConfondus = 1e-6;
-// The two point objects lie at the same place.
-bool pointsConfondus(const TfigureVolfig& f, int a, int b);
-
 // ------------------------------------------------------------- one name
 
 // The existing object of that name (lines, rays and segments named by their

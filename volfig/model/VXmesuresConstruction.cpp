@@ -8,6 +8,8 @@
 #include "commun/FXBasCal.h"
 #include "commun/baseProc.h"
 #include "volfig/model/VXformulesConstruction.h"
+#include "volfig/model/VXoperationsSolides.h"
+#include "volfig/model/VXsolides.h"
 #include "volfig/model/VXstyleObjet.h"
 #include "volfig/model/VXvaleursObjets.h"
 
@@ -140,13 +142,30 @@ bool distancePlan(TfigureVolfig& f, std::uint8_t n, double& v) {
     return true;
 }
 
+// The solid's own measures; a solid without a record measures 0.
+bool volume(TfigureVolfig& f, std::uint8_t n, double& v) {
+    const double l = valeurUnite(f, n);
+    v = volumeSolide(f, parent1(f, n)) / (l * l * l);
+    return true;
+}
+
+bool aire(TfigureVolfig& f, std::uint8_t n, double& v) {
+    const double l = valeurUnite(f, n);
+    v = aireSolide(f, parent1(f, n)) / (l * l);
+    return true;
+}
+
+bool perimetre(TfigureVolfig& f, std::uint8_t n, double& v) {
+    const TsolidePolyedre* polygone = solideDeObjet<TsolidePolyedre>(f, parent1(f, n));
+    v = polygone != nullptr ? perimetrePolygone(*polygone) / valeurUnite(f, n) : 0;
+    return true;
+}
+
 struct TligneMesure {
     TnumeroConstruction construction;
     Tmesure calcule;
 };
 
-// The volume, area and perimeter of solids (163, 165, 208) are measured by
-// the solids' own operations.
 constexpr TligneMesure mesures[] = {
     {46, rayon},
     {47, aireTriangle},
@@ -156,11 +175,14 @@ constexpr TligneMesure mesures[] = {
     {51, coordonneeVecteur<0>},
     {52, coordonneeVecteur<1>},
     {60, affichageCoordonnees},
+    {163, volume},
     {164, distancePlan},
+    {165, aire},
     {167, coordonneePoint<0>},
     {168, coordonneePoint<1>},
     {185, coordonneePoint<2>},
     {186, coordonneeVecteur<2>},
+    {208, perimetre},
 };
 
 constexpr bool mesuresEnOrdre() {

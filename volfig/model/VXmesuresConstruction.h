@@ -15,7 +15,8 @@ namespace volfig {
 // point's coordinates as values 4-6), by its construction: 46 radius, 47
 // area of a triangle, 48 distance to a line, 49 abscissa on a graduated
 // line, 50 angle, 51, 52, 186 coordinates of a vector in a frame, 60, 167,
-// 168, 185 coordinates of a point, 164 distance to a plane. Lengths are in
+// 168, 185 coordinates of a point, 164 distance to a plane, 163 volume and
+// 165 area of a solid, 208 perimeter of a polygon. Lengths are in
 // the object's unit of length. Other constructions change nothing and answer
 // false.
 bool calculeMesure(TfigureVolfig& f, std::uint8_t n);

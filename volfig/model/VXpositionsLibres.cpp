@@ -6,6 +6,8 @@
 #include "commun/FXBasCal.h"
 #include "volfig/model/VXerreurs.h"
 #include "volfig/model/VXformulesConstruction.h"
+#include "volfig/model/VXoperationsSolides.h"
+#include "volfig/model/VXpointsPolygone.h"
 #include "volfig/model/VXstyleObjet.h"
 #include "volfig/model/VXvaleursObjets.h"
 
@@ -24,7 +26,7 @@ struct Tparametres {
     double t1 = 0, t2 = 0, t3 = 0;
 };
 
-using Tplacement = TnumeroPhrase (*)(const TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tparametres& t);
+using Tplacement = TnumeroPhrase (*)(TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tparametres& t);
 
 Tvecteur moins(const Tvecteur& a, const Tvecteur& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 
@@ -36,7 +38,7 @@ double rapportSurDirection(const Tvecteur& w, const Tvecteur& v) {
 }
 
 // Constructions 1, 3, 4 and 5: a point on a line, segment or half-line.
-TnumeroPhrase surLigne(const TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tparametres& t) {
+TnumeroPhrase surLigne(TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tparametres& t) {
     const std::uint8_t a = parent1(f, n), b = parent2(f, n);
     Tvecteur v;
     vecteurEntreObjets(f, a, b, v);
@@ -59,7 +61,7 @@ TnumeroPhrase surLigne(const TfigureVolfig& f, std::uint8_t n, const Tvecteur& p
 }
 
 // Construction 2: integer coordinates in frame P1.
-TnumeroPhrase coordonneesEntieres(const TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tparametres& t) {
+TnumeroPhrase coordonneesEntieres(TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tparametres& t) {
     const std::uint8_t r = parent1(f, n);
     double a = 0, b = 0, c = 0;
     if (!antecedentParTransformation(f, r, r == 1 ? p : moins(p, vecteurValeurs(f, r, 1)), a, b, c)) {
@@ -69,7 +71,7 @@ TnumeroPhrase coordonneesEntieres(const TfigureVolfig& f, std::uint8_t n, const 
     return 0;
 }
 
-TnumeroPhrase surCercle(const TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tparametres& t) {
+TnumeroPhrase surCercle(TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tparametres& t) {
     const Tcercle c = cercleDeObjet(f, parent1(f, n));
     const Tvecteur cp = moins(p, c.centre);
     const double distance = norme(cp);
@@ -86,7 +88,7 @@ TnumeroPhrase surCercle(const TfigureVolfig& f, std::uint8_t n, const Tvecteur& 
 // The arc's points are centre + cos a U + sin a (normal x U): the angle is
 // negative on the side of U x normal, and the arc's parameter is a over the
 // arc's angle.
-TnumeroPhrase surArc(const TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tparametres& t) {
+TnumeroPhrase surArc(TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tparametres& t) {
     const std::uint8_t arc = parent1(f, n);
     const Tvecteur centre = vecteurValeurs(f, arc, 1), normale = vecteurValeurs(f, arc, 4);
     const double rayon = valeur7(f, arc), ouverture = valeur11(f, arc);
@@ -113,7 +115,7 @@ TnumeroPhrase borneUnique(double x, double haute, Tparametres& t) {
     return 0;
 }
 
-TnumeroPhrase entierIntervalle(const TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tparametres& t) {
+TnumeroPhrase entierIntervalle(TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tparametres& t) {
     const double basse = valeur2(f, n), haute = valeur3(f, n), ecart = haute - basse;
     if (std::fabs(ecart) < toleranceNulle) return borneUnique(p.x, haute, t);
     if (std::fabs(p.x) > plusGrandeValeurEntiere) return erreurAffectationImpossible;
@@ -134,7 +136,7 @@ TnumeroPhrase entierIntervalle(const TfigureVolfig& f, std::uint8_t n, const Tve
     return 0;
 }
 
-TnumeroPhrase reelIntervalle(const TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tparametres& t) {
+TnumeroPhrase reelIntervalle(TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tparametres& t) {
     const double basse = valeur2(f, n), haute = valeur3(f, n), ecart = haute - basse;
     if (std::fabs(ecart) < toleranceNulle) return borneUnique(p.x, haute, t);
     double u = (p.x - basse) / ecart;
@@ -151,25 +153,25 @@ TnumeroPhrase reelIntervalle(const TfigureVolfig& f, std::uint8_t n, const Tvect
     return 0;
 }
 
-TnumeroPhrase reelLibre(const TfigureVolfig&, std::uint8_t, const Tvecteur& p, Tparametres& t) {
+TnumeroPhrase reelLibre(TfigureVolfig&, std::uint8_t, const Tvecteur& p, Tparametres& t) {
     t.t1 = p.x;
     return 0;
 }
 
-TnumeroPhrase entierLibre(const TfigureVolfig&, std::uint8_t, const Tvecteur& p, Tparametres& t) {
+TnumeroPhrase entierLibre(TfigureVolfig&, std::uint8_t, const Tvecteur& p, Tparametres& t) {
     const double k = arrondiBorne(p.x);
     if (std::fabs(k - p.x) > 0.5) return erreurAffectationImpossible;
     t.t1 = k;
     return 0;
 }
 
-TnumeroPhrase pointEspace(const TfigureVolfig&, std::uint8_t, const Tvecteur& p, Tparametres& t) {
+TnumeroPhrase pointEspace(TfigureVolfig&, std::uint8_t, const Tvecteur& p, Tparametres& t) {
     t = {p.x, p.y, p.z};
     return 0;
 }
 
 // Construction 148: the inverse of pointDuPlanParCoordonnees, in the same frame of the plane.
-TnumeroPhrase surPlan(const TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tparametres& t) {
+TnumeroPhrase surPlan(TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tparametres& t) {
     const std::uint8_t a = parent1(f, n), b = parent2(f, n), c = parent3(f, n);
     Tplan plan;
     std::uint8_t nonValide = 0;
@@ -196,7 +198,7 @@ TnumeroPhrase surPlan(const TfigureVolfig& f, std::uint8_t n, const Tvecteur& p,
 }
 
 // Construction 206: longitude t1 and latitude t2 in degrees.
-TnumeroPhrase surSphere(const TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tparametres& t) {
+TnumeroPhrase surSphere(TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tparametres& t) {
     Tvecteur centre;
     double rayon = 0;
     sphereDeObjet(f, parent1(f, n), centre, rayon);
@@ -214,18 +216,25 @@ TnumeroPhrase surSphere(const TfigureVolfig& f, std::uint8_t n, const Tvecteur& 
     return 0;
 }
 
+// Construction 189: a place inside the polygon, given by its (u, v) in the
+// polygon's frame (rebuilt on the way, hence the figure is not const).
+TnumeroPhrase dansPolygone(TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tparametres& t) {
+    if (!pointDansSolide(f, parent1(f, n), p.x, p.y, p.z)) return erreurAffectationImpossible;
+    Tvecteur q = p;
+    if (!coordonneesDansPolygone(f, n, q, t.t1, t.t2)) return erreurAffectationImpossible;
+    return 0;
+}
+
 struct TligneLibre {
     TnumeroConstruction construction;
     Tplacement place;
 };
 
-// A free point in a polygon (construction 189) is placed by the polygon's
-// own frame, with the polygons' tests.
 constexpr TligneLibre libres[] = {
     {1, surLigne},         {2, coordonneesEntieres}, {3, surLigne},    {4, surLigne},
     {5, surLigne},         {6, surCercle},           {7, surArc},      {44, entierIntervalle},
     {45, reelIntervalle},  {74, reelLibre},          {75, entierLibre}, {132, pointEspace},
-    {148, surPlan},        {206, surSphere},
+    {148, surPlan},        {189, dansPolygone},      {206, surSphere},
 };
 
 constexpr bool libresEnOrdre() {
@@ -256,7 +265,7 @@ double nombreEntiersIntervalle(const TfigureVolfig& f, std::uint8_t a, double& p
     return nombre > 0 ? nombre : 0;
 }
 
-void positionSurObjet(const TfigureVolfig& f, std::uint8_t n, double x, double y, double z, TnumeroPhrase& erreur,
+void positionSurObjet(TfigureVolfig& f, std::uint8_t n, double x, double y, double z, TnumeroPhrase& erreur,
                       double& t1, double& t2, double& t3) {
     if (erreurBloquante(erreur)) return;
     argumentMessage1 = nomObjet(f, n).vue();

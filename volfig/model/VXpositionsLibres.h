@@ -17,7 +17,7 @@ inline constexpr TnumeroPhrase erreurAffectationImpossible = 589;  // "Affectati
 // be reached (off its support, outside its interval, a degenerate support,
 // an undefined object, a position that is not a finite number). "#1" of the
 // message is n's name. Nothing once erreur holds a stopping error.
-void positionSurObjet(const TfigureVolfig& f, std::uint8_t n, double x, double y, double z, TnumeroPhrase& erreur,
+void positionSurObjet(TfigureVolfig& f, std::uint8_t n, double x, double y, double z, TnumeroPhrase& erreur,
                       double& t1, double& t2, double& t3);
 
 // The integers of object a's interval [value 2, value 3] (bounds in either

@@ -18,7 +18,9 @@
 #include "test/support/VerifieEnveloppe.h"
 #include "test/volfig/model/FigureVolfigEssai.h"
 #include "volfig/model/VXenveloppe.h"
+#include "volfig/model/VXmesuresConstruction.h"
 #include "volfig/model/VXoperationsSolides.h"
+#include "volfig/model/VXpositionsLibres.h"
 #include "volfig/model/VXvaleursObjets.h"
 
 namespace {
@@ -120,6 +122,48 @@ TEST_F(PointsPolygone, CoordonneesDesSommetsEtRetourSurLeBord) {
     // Stored coordinates outside the polygon are pulled back by the evaluation.
     const auto dehors = point(carre, 3, 3);
     EXPECT_TRUE(volfig::pointDansPolyedre(s, position(dehors)));
+}
+
+// A drag asks for the parameters of a place: inside the polygon they are its
+// (u, v) in the frame; off the polygon's plane or outside it, 589.
+TEST_F(PointsPolygone, PositionDemandeeParSesCoordonnees) {
+    const auto carre = polygone({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}});
+    const auto m = point(carre, 0.25, 0.5);
+    const auto& k = cadre(m);
+    struct Cas {
+        Tvecteur voulu;
+        flatfig::TnumeroPhrase erreur;
+    };
+    const Cas cas[] = {
+        {{0.6, 1.2, 0}, 0}, {{2, 2, 0}, 0}, {{1, 1, 0.5}, volfig::erreurAffectationImpossible},
+        {{3, 1, 0}, volfig::erreurAffectationImpossible},
+    };
+    for (const Cas& c : cas) {
+        flatfig::TnumeroPhrase erreur = 0;
+        double t1 = -1, t2 = -1, t3 = -1;
+        volfig::positionSurObjet(*f, m, c.voulu.x, c.voulu.y, c.voulu.z, erreur, t1, t2, t3);
+        EXPECT_EQ(erreur, c.erreur) << c.voulu.x << " " << c.voulu.y << " " << c.voulu.z;
+        if (c.erreur != 0) continue;
+        attendProche(c.voulu,
+                     {k.origine.x + t1 * k.premiereArete.x + t2 * k.derniereArete.x,
+                      k.origine.y + t1 * k.premiereArete.y + t2 * k.derniereArete.y,
+                      k.origine.z + t1 * k.premiereArete.z + t2 * k.derniereArete.z},
+                     1e-12, "the place from its parameters");
+    }
+}
+
+// The measures of a polygon: its perimeter, its area, and no volume.
+TEST_F(PointsPolygone, MesuresDuPolygone) {
+    const auto carre = polygone({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}});
+    struct Cas {
+        volfig::TnumeroConstruction construction;
+        double attendu;
+    };
+    for (const Cas& c : {Cas{208, 8}, Cas{165, 4}, Cas{163, 0}}) {
+        const auto n = tests::ajoute(*f, TgenreObjet::reel, c.construction, "", {-1}, {carre});
+        ASSERT_TRUE(volfig::calculeMesure(*f, n)) << c.construction;
+        EXPECT_NEAR(volfig::valeur1(*f, n), c.attendu, 1e-12) << c.construction;
+    }
 }
 
 TEST_F(PointsPolygone, LePointSuitSonPolygone) {
