@@ -12,6 +12,7 @@
 #include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/dialogs/FXalerte.h"
 #include "flatfig/dialogs/FXrappels.h"
+#include "flatfig/dialogs/FXtableauDeValeurs.h"
 #include "flatfig/formula/Arbana.h"
 #include "flatfig/formula/ArbanaMesure.h"
 #include "flatfig/formula/Partiesr.h"

@@ -292,6 +292,8 @@ void WINAPI FXconfigureImprimante(void);
 /* The window that lists the definitions of the figure's objects (figure
  * number in the low 16 bits); nothing for a number of no figure. */
 void WINAPI FXAfficheRappels(uint32_t numeroFigure);
+/* Closes the table of values when one is open; nothing otherwise. */
+void WINAPI DemandeFermetureFenetreDuTableauDeValeurs(void);
 /* FLATFIG_VERSION into the buffer (may be null): 7. */
 int32_t WINAPI FXNumeroVersion(char* tampon);
 int32_t WINAPI FX32NumeroVersion(char* tampon);

@@ -12,6 +12,7 @@
 #include "flatfig/dialogs/FXfenDialog.h"
 #include "flatfig/dialogs/FXfiltreMenus.h"
 #include "flatfig/dialogs/FXrappels.h"
+#include "flatfig/dialogs/FXtableauDeValeurs.h"
 #include "flatfig/model/FXdemandesSelection.h"
 #include "flatfig/window/FXfenMer.h"
 #include "vcl/SousClasseFenetre.h"
@@ -33,7 +34,6 @@ constexpr TentreeNonConstruite entreesNonConstruites[] = {
     {TgenreDemandeAnnexe::editeurFigure, "afficheEditeurFigure", "figure-text editor"},
     {TgenreDemandeAnnexe::editeurCommentaire, "ouvreEditeurCommentaire", "comment editor"},
     {TgenreDemandeAnnexe::fonctionParValeurs, "ouvreFenetreValFon", "function by values window"},
-    {TgenreDemandeAnnexe::tableauValeurs, "ouvreTableauDeValeurs", "table of values window"},
     {TgenreDemandeAnnexe::fermeAnnexe, "fermeAnnexe", "annex window of that kind"},
     {TgenreDemandeAnnexe::remontreAnnexe, "remontreAnnexe", "annex window of that kind"},
 };
@@ -58,6 +58,7 @@ constexpr TannexeConstruite annexesConstruites[] = {
     {annexeStyle, fenetreStyle, fermeFenetreStyle, remontreFenetreStyle},
     {annexeFiltreMenus, fenetreFiltreMenus, fermeFiltreMenus, remontreFiltreMenus},
     {annexeDialogue, fenetreDialogue, fermeDialogue, remontreDialogue},
+    {annexeTableauValeurs, fenetreTableauDeValeurs, fermeTableauDeValeurs, montreTableauDeValeurs},
 };
 
 // The window a close or show-again request names, when it is still the open
@@ -105,6 +106,9 @@ void sertDemandeAnnexe(const TdemandeAnnexe& d) {
             return;
         case TgenreDemandeAnnexe::paletteStyles:
             ouvreFenetreStyle(d.numeroFigure);
+            return;
+        case TgenreDemandeAnnexe::tableauValeurs:
+            ouvreTableauDeValeurs(d.numeroFigure, d.argument);
             return;
         case TgenreDemandeAnnexe::choixRappels:
             // From the figure's menu: the chooser is the figure's annex window.

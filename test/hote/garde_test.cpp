@@ -441,6 +441,9 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         ASSERT_TRUE(rappels);
         for (std::uint32_t numero : {0u, 0xFFFFFFFFu, 64u, 65u, 0x10000u})
             appelle("rappels sans figure", [&] { rappels(numero); });
+        auto fermeTableau = EXPORT_APPELE(*flatfig, DemandeFermetureFenetreDuTableauDeValeurs);
+        ASSERT_TRUE(fermeTableau);
+        appelle("tableau de valeurs absent", [&] { fermeTableau(); });
         const flatfig::Chaine255 articles(std::string(255, ';')), comboVide;
         appelle("combo", [&] { return largeurCombo(flatfig::versHote(&articles)); });
         appelle("combo vide", [&] { return largeurCombo(flatfig::versHote(&comboVide)); });

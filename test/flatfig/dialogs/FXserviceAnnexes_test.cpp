@@ -63,11 +63,9 @@ TEST_F(ServiceAnnexes, DemandesServiesApresLeMessage) {
     ui.lignesJournal.clear();
     const TensembleCommandes permises = f->commandesAutorisees;
     demande(TgenreDemandeAnnexe::commentaire);
-    demande(TgenreDemandeAnnexe::tableauValeurs, 9);
     tests::pompeMessages();
     EXPECT_EQ(ui.lignesJournal, (std::vector<std::string>{
-                                    "flatfig: afficheCommentaire not available (comment window absent)",
-                                    "flatfig: ouvreTableauDeValeurs not available (table of values window absent)"}));
+                                    "flatfig: afficheCommentaire not available (comment window absent)"}));
     EXPECT_EQ(f->commandesAutorisees, permises);
     EXPECT_EQ(fenetreFiltreMenus(), filtre);
 
