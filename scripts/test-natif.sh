@@ -25,7 +25,7 @@ cmake --build build/fuzz -j"$jobs"
 # Smoke runs on copies of the corpora, so the runs add nothing to the sources.
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
-for cible in FXreconnaissance FXctExpr Arbana FXexeTex FXdesignation VXreconnaissance VXenveloppe VXcompilateurFormules; do
+for cible in FXreconnaissance FXctExpr Arbana FXexeTex FXdesignation FXcouplesValeurs VXreconnaissance VXenveloppe VXcompilateurFormules; do
   mkdir -p "$corpus/$cible"
   cp test/fuzz/corpus/$cible/* "$corpus/$cible"/
   build/fuzz/bin/${cible}_fuzz -max_total_time=5 -timeout=10 -rss_limit_mb=2048 \

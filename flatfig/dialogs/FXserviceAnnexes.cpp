@@ -9,6 +9,7 @@
 #include "commun/ValeurProvisoire.h"
 #include "flatfig/dialogs/FXchoixRappels.h"
 #include "flatfig/dialogs/FXfenetreStyle.h"
+#include "flatfig/dialogs/FXfenetreValFon.h"
 #include "flatfig/dialogs/FXfenDialog.h"
 #include "flatfig/dialogs/FXfiltreMenus.h"
 #include "flatfig/dialogs/FXrappels.h"
@@ -33,7 +34,6 @@ constexpr TentreeNonConstruite entreesNonConstruites[] = {
     {TgenreDemandeAnnexe::commentaire, "afficheCommentaire", "comment window"},
     {TgenreDemandeAnnexe::editeurFigure, "afficheEditeurFigure", "figure-text editor"},
     {TgenreDemandeAnnexe::editeurCommentaire, "ouvreEditeurCommentaire", "comment editor"},
-    {TgenreDemandeAnnexe::fonctionParValeurs, "ouvreFenetreValFon", "function by values window"},
     {TgenreDemandeAnnexe::fermeAnnexe, "fermeAnnexe", "annex window of that kind"},
     {TgenreDemandeAnnexe::remontreAnnexe, "remontreAnnexe", "annex window of that kind"},
 };
@@ -59,6 +59,7 @@ constexpr TannexeConstruite annexesConstruites[] = {
     {annexeFiltreMenus, fenetreFiltreMenus, fermeFiltreMenus, remontreFiltreMenus},
     {annexeDialogue, fenetreDialogue, fermeDialogue, remontreDialogue},
     {annexeTableauValeurs, fenetreTableauDeValeurs, fermeTableauDeValeurs, montreTableauDeValeurs},
+    {annexeValFon, fenetreValFon, fermeFenetreValFon, remontreFenetreValFon},
 };
 
 // The window a close or show-again request names, when it is still the open
@@ -109,6 +110,9 @@ void sertDemandeAnnexe(const TdemandeAnnexe& d) {
             return;
         case TgenreDemandeAnnexe::tableauValeurs:
             ouvreTableauDeValeurs(d.numeroFigure, d.argument);
+            return;
+        case TgenreDemandeAnnexe::fonctionParValeurs:
+            ouvreFenetreValFon(d.numeroFigure);
             return;
         case TgenreDemandeAnnexe::choixRappels:
             // From the figure's menu: the chooser is the figure's annex window.
