@@ -64,6 +64,10 @@ if(FIGURES_FUZZ)
   add_executable(FXdesignation_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/FXdesignation_fuzz.cpp)
   target_link_libraries(FXdesignation_fuzz PRIVATE flatfig_coeur)
   target_link_options(FXdesignation_fuzz PRIVATE -fsanitize=fuzzer)
+  #   build/fuzz/bin/FXcouplesValeurs_fuzz -max_total_time=60 test/fuzz/corpus/FXcouplesValeurs
+  add_executable(FXcouplesValeurs_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/FXcouplesValeurs_fuzz.cpp)
+  target_link_libraries(FXcouplesValeurs_fuzz PRIVATE flatfig_coeur)
+  target_link_options(FXcouplesValeurs_fuzz PRIVATE -fsanitize=fuzzer)
   #   build/fuzz/bin/VXreconnaissance_fuzz -max_total_time=60 test/fuzz/corpus/VXreconnaissance
   add_executable(VXreconnaissance_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/VXreconnaissance_fuzz.cpp)
   target_link_libraries(VXreconnaissance_fuzz PRIVATE volfig_coeur)

@@ -14,6 +14,7 @@
 #include "flatfig/dialogs/FXfenCommentaire.h"
 #include "flatfig/dialogs/FXediteurFigure.h"
 #include "flatfig/dialogs/FXrappels.h"
+#include "flatfig/dialogs/FXtableauDeValeurs.h"
 #include "flatfig/formula/Arbana.h"
 #include "flatfig/formula/ArbanaMesure.h"
 #include "flatfig/formula/Partiesr.h"

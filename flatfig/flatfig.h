@@ -300,6 +300,8 @@ void WINAPI FXAfficheCommentaire(uint32_t numeroFigure);
  * a figure refused at load (FLATFIG_MESSAGE_FICHIER_REFUSE) is applied at
  * once, its faulty line selected. Nothing for a number of no figure. */
 void WINAPI FXAfficheEditeurFigure(int16_t numeroFigure);
+/* Closes the table of values when one is open; nothing otherwise. */
+void WINAPI DemandeFermetureFenetreDuTableauDeValeurs(void);
 /* FLATFIG_VERSION into the buffer (may be null): 7. */
 int32_t WINAPI FXNumeroVersion(char* tampon);
 int32_t WINAPI FX32NumeroVersion(char* tampon);

@@ -2,10 +2,11 @@
 # The engine core built natively on Linux: its unit tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer (g++, build/natif), then the
 # recognizer's, the expression compiler's, the formula notation's, the
-# interpreter's, the hit test's, the space recognizer's, the space hull's,
-# the space formula compiler's, the space definition arguments' and the space
-# solids' questions' fuzz targets (clang's libFuzzer, build/fuzz), each with a
-# smoke run of a few seconds. Any sanitizer report fails the run.
+# interpreter's, the hit test's, the pasted pairs' reader's, the space
+# recognizer's, the space hull's, the space formula compiler's, the space
+# definition arguments' and the space solids' questions' fuzz targets
+# (clang's libFuzzer, build/fuzz), each with a smoke run of a few seconds.
+# Any sanitizer report fails the run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -26,7 +27,7 @@ cmake --build build/fuzz -j"$jobs"
 # Smoke runs on copies of the corpora, so the runs add nothing to the sources.
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
-for cible in FXreconnaissance FXctExpr Arbana FXexeTex FXdesignation VXreconnaissance VXenveloppe VXcompilateurFormules VXargumentsDefinition VXoperationsSolides; do
+for cible in FXreconnaissance FXctExpr Arbana FXexeTex FXdesignation FXcouplesValeurs VXreconnaissance VXenveloppe VXcompilateurFormules VXargumentsDefinition VXoperationsSolides; do
   mkdir -p "$corpus/$cible"
   cp test/fuzz/corpus/$cible/* "$corpus/$cible"/
   build/fuzz/bin/${cible}_fuzz -max_total_time=5 -timeout=10 -rss_limit_mb=2048 \

@@ -9,12 +9,14 @@
 #include "commun/ValeurProvisoire.h"
 #include "flatfig/dialogs/FXchoixRappels.h"
 #include "flatfig/dialogs/FXediteurCommentaire.h"
-#include "flatfig/dialogs/FXfenCommentaire.h"
 #include "flatfig/dialogs/FXediteurFigure.h"
-#include "flatfig/dialogs/FXfenetreStyle.h"
+#include "flatfig/dialogs/FXfenCommentaire.h"
 #include "flatfig/dialogs/FXfenDialog.h"
+#include "flatfig/dialogs/FXfenetreStyle.h"
+#include "flatfig/dialogs/FXfenetreValFon.h"
 #include "flatfig/dialogs/FXfiltreMenus.h"
 #include "flatfig/dialogs/FXrappels.h"
+#include "flatfig/dialogs/FXtableauDeValeurs.h"
 #include "flatfig/model/FXdemandesSelection.h"
 #include "flatfig/window/FXfenMer.h"
 #include "vcl/SousClasseFenetre.h"
@@ -32,8 +34,6 @@ struct TentreeNonConstruite {
 };
 
 constexpr TentreeNonConstruite entreesNonConstruites[] = {
-    {TgenreDemandeAnnexe::fonctionParValeurs, "ouvreFenetreValFon", "function by values window"},
-    {TgenreDemandeAnnexe::tableauValeurs, "ouvreTableauDeValeurs", "table of values window"},
     {TgenreDemandeAnnexe::fermeAnnexe, "fermeAnnexe", "annex window of that kind"},
     {TgenreDemandeAnnexe::remontreAnnexe, "remontreAnnexe", "annex window of that kind"},
 };
@@ -61,6 +61,8 @@ constexpr TannexeConstruite annexesConstruites[] = {
     {annexeCommentaire, fenetreCommentaire, fermeFenetreCommentaire, montreFenetreCommentaire},
     {annexeEditeurCommentaire, fenetreEditeurCommentaire, fermeEditeurCommentaire, remontreEditeurCommentaire},
     {annexeEditeurFigure, fenetreEditeurFigure, fermeEditeurFigure, remontreEditeurFigure},
+    {annexeTableauValeurs, fenetreTableauDeValeurs, fermeTableauDeValeurs, montreTableauDeValeurs},
+    {annexeValFon, fenetreValFon, fermeFenetreValFon, remontreFenetreValFon},
 };
 
 // The window a close or show-again request names, when it is still the open
@@ -111,6 +113,12 @@ void sertDemandeAnnexe(const TdemandeAnnexe& d) {
             return;
         case TgenreDemandeAnnexe::editeurFigure:
             afficheEditeurFigure(d.numeroFigure);
+            return;
+        case TgenreDemandeAnnexe::tableauValeurs:
+            ouvreTableauDeValeurs(d.numeroFigure, d.argument);
+            return;
+        case TgenreDemandeAnnexe::fonctionParValeurs:
+            ouvreFenetreValFon(d.numeroFigure);
             return;
         case TgenreDemandeAnnexe::choixRappels:
             // From the figure's menu: the chooser is the figure's annex window.

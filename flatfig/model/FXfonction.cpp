@@ -688,22 +688,26 @@ bool ajoutePointFonction(TfonctionNumerique& r, double x, double y) {
     constexpr double e = toleranceAbscisseTable;
     const int n = r.nombrePoints;
     auto& xs = r.abscisses;
+    // Compared through their differences: beside a large abscissa, xs[k] + 1e-6
+    // is xs[k] itself, and the same abscissa given twice would be inserted twice.
+    const auto auDela = [&](int k) { return x - xs[k] > e; };   // beyond xs[k] + e
+    const auto enDeca = [&](int k) { return xs[k] - x >= e; };  // at or below xs[k] - e
     bool accepte = true;
     if (!std::isfinite(x) || !std::isfinite(y)) return false;
     if (n == 0) {
         accepte = inserePoint(r, 1, x, y);
-    } else if (x > xs[n] + e) {
+    } else if (auDela(n)) {
         accepte = inserePoint(r, n + 1, x, y);
-    } else if (x >= xs[1] - e) {
-        if (x > xs[n] - e) {
+    } else if (xs[1] - x <= e) {
+        if (!enDeca(n)) {
             r.ordonnees[n] = y;
-        } else if (x < xs[1] + e) {
+        } else if (x - xs[1] < e) {
             r.ordonnees[1] = y;
         } else {
             int i = 1;
             while (i < n - 1 && x > xs[i + 1]) ++i;
-            if (x < xs[i] + e) r.ordonnees[i] = y;
-            else if (x <= xs[i + 1] - e) accepte = inserePoint(r, i + 1, x, y);
+            if (x - xs[i] < e) r.ordonnees[i] = y;
+            else if (enDeca(i + 1)) accepte = inserePoint(r, i + 1, x, y);
             else r.ordonnees[i + 1] = y;
         }
     } else {

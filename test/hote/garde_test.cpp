@@ -449,6 +449,9 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         ASSERT_TRUE(editeur);
         for (std::int16_t numero : {0, -1, 64, 65, 32767})
             appelle("editeur sans figure", [&] { editeur(numero); });
+        auto fermeTableau = EXPORT_APPELE(*flatfig, DemandeFermetureFenetreDuTableauDeValeurs);
+        ASSERT_TRUE(fermeTableau);
+        appelle("tableau de valeurs absent", [&] { fermeTableau(); });
         const flatfig::Chaine255 articles(std::string(255, ';')), comboVide;
         appelle("combo", [&] { return largeurCombo(flatfig::versHote(&articles)); });
         appelle("combo vide", [&] { return largeurCombo(flatfig::versHote(&comboVide)); });

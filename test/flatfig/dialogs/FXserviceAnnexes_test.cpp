@@ -59,13 +59,16 @@ TEST_F(ServiceAnnexes, DemandesServiesApresLeMessage) {
     const HWND filtre = fenetreFiltreMenus();
     ASSERT_NE(filtre, nullptr);
 
-    // Windows the library does not have: their line, nothing else; the figure stays as it was.
+    // A kind of window the library does not have (7 names none): its line,
+    // nothing else; the figure and the open window stay as they were.
     ui.lignesJournal.clear();
     const TensembleCommandes permises = f->commandesAutorisees;
-    demande(TgenreDemandeAnnexe::tableauValeurs, 9);
+    demande(TgenreDemandeAnnexe::fermeAnnexe, 7, filtre);
+    demande(TgenreDemandeAnnexe::remontreAnnexe, 7, filtre);
     tests::pompeMessages();
-    EXPECT_EQ(ui.lignesJournal, (std::vector<std::string>{
-                                    "flatfig: ouvreTableauDeValeurs not available (table of values window absent)"}));
+    EXPECT_EQ(ui.lignesJournal,
+              (std::vector<std::string>{"flatfig: fermeAnnexe not available (annex window of that kind absent)",
+                                        "flatfig: remontreAnnexe not available (annex window of that kind absent)"}));
     EXPECT_EQ(f->commandesAutorisees, permises);
     EXPECT_EQ(fenetreFiltreMenus(), filtre);
 

@@ -1,0 +1,32 @@
+#pragma once
+// A function defined by values stored into a figure from an edited table:
+// the object of that name gets the table (a function already defined by
+// values keeps its number and only takes the new points), or a new object of
+// construction 128 is made, or the object of that name of another
+// construction becomes one. Each change is one undo step of the figure.
+#include <string_view>
+
+#include "commun/BaseType.h"
+
+namespace flatfig {
+
+struct TfigureFlatfig;
+struct TfonctionNumerique;
+
+struct TresultatFonctionValeurs {
+    // 0 stored; 518 the user declined the redefinition (nothing to say);
+    // any other error, with its "#1", for the caller to show.
+    TnumeroPhrase erreur = 0;
+    int objet = 0;
+    // Objects follow it: their values must be computed and drawn again.
+    bool suivants = false;
+};
+
+// The name is cut to 10 characters and trimmed; the interpolation flag goes
+// into the stored table. A name in use by another kind gives 522; a new
+// object beyond the last number, or no free function record, 519; the
+// figure is then unchanged.
+TresultatFonctionValeurs appliqueFonctionParValeurs(TfigureFlatfig& f, std::string_view nom,
+                                                    const TfonctionNumerique& table, bool interpolation);
+
+}  // namespace flatfig

@@ -1,0 +1,160 @@
+// The table of values as a host sees it: the key of a table command opens
+// the window once the loop runs; its grid shows the variable's values with
+// the decimal comma, Page Down on the last row goes on from there, the menu
+// turns the comma off and copies the table as tab-separated text; the
+// figure's text is the same after each filling. The host's export closes it,
+// and the library unloads with the window open.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "commun/FXmessages.h"
+#include "test/support/ControlesHote.h"
+#include "test/support/HoteDll.h"
+
+namespace {
+
+const char* const figureTableau =
+    "Figure Flatfig\r\nx r\xE9" "el libre\r\nObjet libre x, param\xE8tre: 7\r\ny = 2*x - 1\r\n"
+    "t (touche T) tableau de (x, 1) (y, 2) \xE0 partir de 0 (pas 0.5) (4 lignes)\r\n";
+constexpr const char* classeTableau = "FXTableauDeValeurs";
+constexpr int idCopier = 1, idVirgule = 2, idGrille = 3;
+
+std::string cellule(HWND grille, int ligne, int colonne) { return tests::celluleGrille(grille, ligne, colonne); }
+
+// The cell's number, a decimal comma read as a point.
+double nombre(std::string t) {
+    for (char& c : t)
+        if (c == ',') c = '.';
+    return std::strtod(t.c_str(), nullptr);
+}
+
+// The figure's table command run by its key, as a person's key press.
+std::uint8_t toucheT(decltype(&::traiteMessageFXParNumero) traite, std::int16_t n) {
+    flatfig::TMessageFigure m;
+    m.message = WM_CHAR;
+    m.wParam = 'T';
+    return traite(n, flatfig::versHote(&m));
+}
+
+class TableauValeursHote : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dll.chargee());
+        cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
+        detruit = EXPORT_DE(dll, FXDetruitFigure);
+        texteFigure = EXPORT_DE(dll, FXTexteFigure);
+        traiteMessage = EXPORT_DE(dll, traiteMessageFXParNumero);
+        ferme = EXPORT_DE(dll, DemandeFermetureFenetreDuTableauDeValeurs);
+        ASSERT_TRUE(cree && detruit && texteFigure && traiteMessage && ferme);
+        n = cree(hote.hwnd(), nullptr, figureTableau, "");
+        ASSERT_GT(n, 0);
+    }
+    void TearDown() override {
+        detruit(n);
+        tests::pompeMessages();
+    }
+    std::string texte() {
+        std::string t(static_cast<std::size_t>(texteFigure(n, nullptr)) + 1, '\0');
+        texteFigure(n, t.data());
+        t.resize(t.size() - 1);
+        return t;
+    }
+    HWND ouvre() {
+        EXPECT_EQ(toucheT(traiteMessage, n), 1);
+        HWND h = nullptr;
+        tests::pompeMessagesJusqua([&] { return (h = tests::fenetreDeClasse(hote.hwnd(), classeTableau)) != nullptr; },
+                                   3000);
+        return h;
+    }
+    std::vector<double> colonne(HWND grille, int c) {
+        std::vector<double> v;
+        const int lignes = static_cast<int>(SendMessageA(grille, LVM_GETITEMCOUNT, 0, 0));
+        for (int i = 0; i < lignes; ++i) v.push_back(nombre(cellule(grille, i, c)));
+        return v;
+    }
+
+    tests::BibliothequeChargee dll{"flatfig.dll"};
+    tests::FenetreHote hote;
+    std::int16_t n = 0;
+    decltype(EXPORT_DE(dll, FXCreeFigEtRenvoieNumero)) cree = nullptr;
+    decltype(EXPORT_DE(dll, FXDetruitFigure)) detruit = nullptr;
+    decltype(EXPORT_DE(dll, FXTexteFigure)) texteFigure = nullptr;
+    decltype(EXPORT_DE(dll, traiteMessageFXParNumero)) traiteMessage = nullptr;
+    decltype(EXPORT_DE(dll, DemandeFermetureFenetreDuTableauDeValeurs)) ferme = nullptr;
+};
+
+TEST_F(TableauValeursHote, ValeursPagesEtCopie) {
+    ferme();  // no table yet: nothing
+    const std::string avant = texte();
+    const HWND tableau = ouvre();
+    ASSERT_NE(tableau, nullptr);
+    const HWND grille = GetDlgItem(tableau, idGrille);
+    ASSERT_NE(grille, nullptr);
+    EXPECT_EQ(colonne(grille, 0), (std::vector<double>{0, 0.5, 1, 1.5}));
+    EXPECT_EQ(colonne(grille, 1), (std::vector<double>{-1, 0, 1, 2}));
+    EXPECT_NE(cellule(grille, 1, 0).find("0,5"), std::string::npos) << cellule(grille, 1, 0);
+    EXPECT_EQ(texte(), avant);
+
+    // Page Down on the last row goes on from 2.
+    LVITEMA focus{};
+    focus.stateMask = focus.state = LVIS_FOCUSED | LVIS_SELECTED;
+    SendMessageA(grille, LVM_SETITEMSTATE, 3, reinterpret_cast<LPARAM>(&focus));
+    SendMessageA(grille, WM_KEYDOWN, VK_NEXT, 0);
+    EXPECT_EQ(colonne(grille, 0), (std::vector<double>{2, 2.5, 3, 3.5}));
+    EXPECT_EQ(texte(), avant);
+    // Page Down on another row only moves in the grid.
+    SendMessageA(grille, LVM_SETITEMSTATE, 1, reinterpret_cast<LPARAM>(&focus));
+    SendMessageA(grille, WM_KEYDOWN, VK_NEXT, 0);
+    EXPECT_EQ(nombre(cellule(grille, 0, 0)), 2);
+
+    SendMessageA(tableau, WM_COMMAND, idVirgule, 0);
+    EXPECT_NE(cellule(grille, 1, 0).find("2.5"), std::string::npos) << cellule(grille, 1, 0);
+    SendMessageA(tableau, WM_COMMAND, idCopier, 0);
+    const std::string copie = tests::textePressePapiers();
+    // The headers first, then each row as shown; CR LF after every row.
+    ASSERT_GE(copie.size(), 2u);
+    EXPECT_EQ(copie.substr(copie.size() - 2), "\r\n");
+    std::vector<std::string> lignes;
+    for (std::size_t debut = 0, fin; (fin = copie.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
+        lignes.push_back(copie.substr(debut, fin - debut));
+    ASSERT_EQ(lignes.size(), 5u) << copie;
+    EXPECT_NE(lignes[0].find("x\t"), std::string::npos) << lignes[0];
+    EXPECT_NE(lignes[0].find('y'), std::string::npos) << lignes[0];
+    EXPECT_EQ(lignes[2], cellule(grille, 1, 0) + "\t" + cellule(grille, 1, 1));
+    EXPECT_EQ(texte(), avant);
+
+    ferme();
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(tableau); }, 2000));
+}
+
+// The library unloads with the table open, and a second load in the same
+// process opens it again.
+TEST(TableauValeursChargement, DechargeAvecLaFenetreOuverte) {
+    tests::FenetreHote hote;
+    for (int tour = 0; tour < 2; ++tour) {
+        HWND tableau = nullptr;
+        {
+            tests::BibliothequeChargee dll("flatfig.dll");
+            ASSERT_TRUE(dll.chargee());
+            const auto cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
+            const auto traite = EXPORT_DE(dll, traiteMessageFXParNumero);
+            const std::int16_t n = cree(hote.hwnd(), nullptr, figureTableau, "");
+            ASSERT_GT(n, 0);
+            toucheT(traite, n);
+            tests::pompeMessagesJusqua(
+                [&] { return (tableau = tests::fenetreDeClasse(hote.hwnd(), classeTableau)) != nullptr; }, 3000);
+            EXPECT_NE(tableau, nullptr) << "opened, round " << tour;
+        }
+        EXPECT_FALSE(IsWindow(tableau)) << "the window goes with the library, round " << tour;
+        tests::pompeMessages();
+    }
+}
+
+}  // namespace

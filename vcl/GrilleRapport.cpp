@@ -1,0 +1,126 @@
+#include "vcl/GrilleRapport.h"
+
+#include <commctrl.h>
+
+namespace vcl {
+
+bool GrilleRapport::cree(HWND parent, int id, RECT r, bool choixMultiple) {
+    INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&classes);
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER;
+    if (!choixMultiple) style |= LVS_SINGLESEL;
+    if (!creeControle(WC_LISTVIEWA, "", style, parent, id, r)) return false;
+    const DWORD etendu = LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES;
+    SendMessageA(hwnd_, LVM_SETEXTENDEDLISTVIEWSTYLE, etendu, etendu);
+    return true;
+}
+
+void GrilleRapport::fixeColonnes(const std::vector<std::string>& titres, const std::vector<int>& largeurs) const {
+    if (hwnd_ == nullptr) return;
+    while (SendMessageA(hwnd_, LVM_DELETECOLUMN, 0, 0) != 0) {
+    }
+    for (std::size_t c = 0; c < titres.size(); ++c) {
+        LVCOLUMNA colonne{};
+        colonne.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+        colonne.fmt = LVCFMT_LEFT;
+        colonne.cx = c < largeurs.size() ? largeurs[c] : 80;
+        colonne.pszText = const_cast<char*>(titres[c].c_str());
+        SendMessageA(hwnd_, LVM_INSERTCOLUMNA, c, reinterpret_cast<LPARAM>(&colonne));
+    }
+}
+
+void GrilleRapport::fixeTitre(int colonne, const std::string& titre) const {
+    if (hwnd_ == nullptr) return;
+    LVCOLUMNA c{};
+    c.mask = LVCF_TEXT;
+    c.pszText = const_cast<char*>(titre.c_str());
+    SendMessageA(hwnd_, LVM_SETCOLUMNA, static_cast<WPARAM>(colonne), reinterpret_cast<LPARAM>(&c));
+}
+
+void GrilleRapport::remplit(const std::vector<std::vector<std::string>>& lignes) const {
+    if (hwnd_ == nullptr) return;
+    SendMessageA(hwnd_, WM_SETREDRAW, FALSE, 0);
+    const int avant = nombreLignes();
+    const int apres = static_cast<int>(lignes.size());
+    // Rows kept where they are: the focus and the selection stay on their row.
+    for (int i = avant; i > apres; --i) SendMessageA(hwnd_, LVM_DELETEITEM, static_cast<WPARAM>(i - 1), 0);
+    for (int i = 0; i < apres; ++i) {
+        const std::vector<std::string>& ligne = lignes[static_cast<std::size_t>(i)];
+        LVITEMA item{};
+        item.mask = LVIF_TEXT;
+        item.iItem = i;
+        const std::string vide;
+        item.pszText = const_cast<char*>(ligne.empty() ? vide.c_str() : ligne[0].c_str());
+        if (i >= avant)
+            SendMessageA(hwnd_, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+        else
+            SendMessageA(hwnd_, LVM_SETITEMTEXTA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        for (std::size_t c = 1; c < ligne.size(); ++c) {
+            LVITEMA cellule{};
+            cellule.iSubItem = static_cast<int>(c);
+            cellule.pszText = const_cast<char*>(ligne[c].c_str());
+            SendMessageA(hwnd_, LVM_SETITEMTEXTA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&cellule));
+        }
+    }
+    SendMessageA(hwnd_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+int GrilleRapport::nombreLignes() const {
+    return hwnd_ != nullptr ? static_cast<int>(SendMessageA(hwnd_, LVM_GETITEMCOUNT, 0, 0)) : 0;
+}
+
+std::string GrilleRapport::texte(int ligne, int colonne) const {
+    if (hwnd_ == nullptr) return {};
+    char tampon[512] = {};
+    LVITEMA item{};
+    item.iSubItem = colonne;
+    item.pszText = tampon;
+    item.cchTextMax = sizeof tampon;
+    SendMessageA(hwnd_, LVM_GETITEMTEXTA, static_cast<WPARAM>(ligne), reinterpret_cast<LPARAM>(&item));
+    return tampon;
+}
+
+int GrilleRapport::ligneFocalisee() const {
+    if (hwnd_ == nullptr) return -1;
+    return static_cast<int>(SendMessageA(hwnd_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+}
+
+void GrilleRapport::focaliseLigne(int ligne) const {
+    if (hwnd_ == nullptr) return;
+    LVITEMA item{};
+    item.stateMask = LVIS_FOCUSED | LVIS_SELECTED;
+    item.state = LVIS_FOCUSED | LVIS_SELECTED;
+    SendMessageA(hwnd_, LVM_SETITEMSTATE, static_cast<WPARAM>(ligne), reinterpret_cast<LPARAM>(&item));
+    SendMessageA(hwnd_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(ligne), FALSE);
+}
+
+std::vector<int> GrilleRapport::selection() const {
+    std::vector<int> lignes;
+    if (hwnd_ == nullptr) return lignes;
+    int i = -1;
+    while ((i = static_cast<int>(SendMessageA(hwnd_, LVM_GETNEXTITEM, static_cast<WPARAM>(i), LVNI_SELECTED))) >= 0)
+        lignes.push_back(i);
+    return lignes;
+}
+
+void GrilleRapport::selectionne(int debut, int fin) const {
+    if (hwnd_ == nullptr) return;
+    const int n = nombreLignes();
+    for (int i = 0; i < n; ++i) {
+        LVITEMA item{};
+        item.stateMask = LVIS_SELECTED;
+        item.state = i >= debut && i <= fin ? LVIS_SELECTED : 0;
+        SendMessageA(hwnd_, LVM_SETITEMSTATE, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    }
+}
+
+int GrilleRapport::hauteurLigne() const {
+    if (hwnd_ == nullptr || nombreLignes() == 0) return 0;
+    RECT r{};
+    r.left = LVIR_BOUNDS;
+    SendMessageA(hwnd_, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&r));
+    return r.bottom - r.top;
+}
+
+}  // namespace vcl
