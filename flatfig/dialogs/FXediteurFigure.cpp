@@ -471,8 +471,8 @@ bool TFenetreEditeur::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat
             resultat = 0;
             return true;
         case vcl::messageSourisControle:
-            // Only the tree hands its presses on.
-            if (w == 1) presseArbre(POINT{GET_X_LPARAM(l), GET_Y_LPARAM(l)});
+            // Only the tree hands its presses on (low word 1; its id in the high word).
+            if (LOWORD(w) == 1) presseArbre(POINT{GET_X_LPARAM(l), GET_Y_LPARAM(l)});
             resultat = 0;
             return true;
         case WM_SIZE:
