@@ -482,9 +482,11 @@ TEST_F(DialogueCommandeBoutons, NoteTenue) {
     };
     EXPECT_FALSE(bulle());
     SendMessageA(note, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    // Read before any message is pumped: a window of another program of the
+    // run becoming active would cancel the capture, as it does on a desktop.
+    EXPECT_EQ(GetCapture(), note);
     tests::pompeMessages();
     EXPECT_TRUE(bulle()) << "held";
-    EXPECT_EQ(GetCapture(), note);
     SendMessageA(note, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
     tests::pompeMessages();
     EXPECT_FALSE(bulle()) << "released";
