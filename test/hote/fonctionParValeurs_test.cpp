@@ -14,6 +14,7 @@
 
 #include "commun/FXmessages.h"
 #include "test/support/ControlesHote.h"
+#include "test/support/FigureHote.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
 
@@ -29,34 +30,9 @@ const char* const phraseFonction = "f fonction d\xE9" "finie par valeurs";
 
 std::string cellule(HWND grille, int ligne, int colonne) { return tests::celluleGrille(grille, ligne, colonne); }
 
-class FonctionParValeursHote : public testing::Test {
+class FonctionParValeursHote : public tests::FigureHote {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dll.chargee());
-        cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
-        detruit = EXPORT_DE(dll, FXDetruitFigure);
-        texteFigure = EXPORT_DE(dll, FXTexteFigure);
-        traiteMessage = EXPORT_DE(dll, traiteMessageFXParNumero);
-        ASSERT_TRUE(cree && detruit && texteFigure && traiteMessage);
-        n = cree(hote.hwnd(), nullptr, figureA, "");
-        ASSERT_GT(n, 0);
-    }
-    void TearDown() override {
-        detruit(n);
-        tests::pompeMessages();
-    }
-    std::uint8_t commande(std::uint32_t c) {
-        flatfig::TMessageFigure m;
-        m.message = WM_COMMAND;
-        m.wParam = c;
-        return traiteMessage(n, flatfig::versHote(&m));
-    }
-    std::string texte() {
-        std::string t(static_cast<std::size_t>(texteFigure(n, nullptr)) + 1, '\0');
-        texteFigure(n, t.data());
-        t.resize(t.size() - 1);
-        return t;
-    }
+    FonctionParValeursHote() : FigureHote(figureA) {}
     HWND ouvre() {
         EXPECT_EQ(commande(commandeValFon), 1);
         HWND h = nullptr;
@@ -72,13 +48,6 @@ protected:
         return (GetMenuState(GetMenu(fenetre), idDefaire, MF_BYCOMMAND) & MF_GRAYED) == 0;
     }
 
-    tests::BibliothequeChargee dll{"flatfig.dll"};
-    tests::FenetreHote hote;
-    std::int16_t n = 0;
-    decltype(EXPORT_DE(dll, FXCreeFigEtRenvoieNumero)) cree = nullptr;
-    decltype(EXPORT_DE(dll, FXDetruitFigure)) detruit = nullptr;
-    decltype(EXPORT_DE(dll, FXTexteFigure)) texteFigure = nullptr;
-    decltype(EXPORT_DE(dll, traiteMessageFXParNumero)) traiteMessage = nullptr;
 };
 
 TEST_F(FonctionParValeursHote, SaisieCollageAnnulationsEtOk) {

@@ -16,6 +16,7 @@
 
 #include "commun/FXmessages.h"
 #include "test/support/ControlesHote.h"
+#include "test/support/FigureHote.h"
 #include "test/support/HoteDll.h"
 
 namespace {
@@ -43,28 +44,14 @@ std::uint8_t toucheT(decltype(&::traiteMessageFXParNumero) traite, std::int16_t 
     return traite(n, flatfig::versHote(&m));
 }
 
-class TableauValeursHote : public testing::Test {
+class TableauValeursHote : public tests::FigureHote {
 protected:
+    TableauValeursHote() : FigureHote(figureTableau) {}
     void SetUp() override {
-        ASSERT_TRUE(dll.chargee());
-        cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
-        detruit = EXPORT_DE(dll, FXDetruitFigure);
-        texteFigure = EXPORT_DE(dll, FXTexteFigure);
-        traiteMessage = EXPORT_DE(dll, traiteMessageFXParNumero);
+        FigureHote::SetUp();
+        if (HasFatalFailure()) return;
         ferme = EXPORT_DE(dll, DemandeFermetureFenetreDuTableauDeValeurs);
-        ASSERT_TRUE(cree && detruit && texteFigure && traiteMessage && ferme);
-        n = cree(hote.hwnd(), nullptr, figureTableau, "");
-        ASSERT_GT(n, 0);
-    }
-    void TearDown() override {
-        detruit(n);
-        tests::pompeMessages();
-    }
-    std::string texte() {
-        std::string t(static_cast<std::size_t>(texteFigure(n, nullptr)) + 1, '\0');
-        texteFigure(n, t.data());
-        t.resize(t.size() - 1);
-        return t;
+        ASSERT_TRUE(ferme);
     }
     HWND ouvre() {
         EXPECT_EQ(toucheT(traiteMessage, n), 1);
@@ -80,13 +67,6 @@ protected:
         return v;
     }
 
-    tests::BibliothequeChargee dll{"flatfig.dll"};
-    tests::FenetreHote hote;
-    std::int16_t n = 0;
-    decltype(EXPORT_DE(dll, FXCreeFigEtRenvoieNumero)) cree = nullptr;
-    decltype(EXPORT_DE(dll, FXDetruitFigure)) detruit = nullptr;
-    decltype(EXPORT_DE(dll, FXTexteFigure)) texteFigure = nullptr;
-    decltype(EXPORT_DE(dll, traiteMessageFXParNumero)) traiteMessage = nullptr;
     decltype(EXPORT_DE(dll, DemandeFermetureFenetreDuTableauDeValeurs)) ferme = nullptr;
 };
 
