@@ -32,15 +32,18 @@ if(NOT EXISTS "${suites_cache}" OR "${suites_executable}" IS_NEWER_THAN "${suite
   endif()
 endif()
 
-set(suites_premier_plan FenetreMere FormeFigure)
+# Suites that read the keyboard focus, the mouse capture or the real cursor
+# (one of each for the whole display) after pumping messages.
+set(suites_premier_plan FenetreMere FormeFigure Souris EditeurFigureHote
+  DialogueCommandeBoutons DialogueCommandeDesignations DialogueCommandeErreurs
+  DialogueCommandeNavigation)
 file(STRINGS "${suites_cache}" suites)
 foreach(suite IN LISTS suites)
   add_test("${suites_programme}.${suite}" ${suites_runner} "${suites_executable}"
     ${suites_args} "--gtest_filter=${suite}.*")
   set_tests_properties("${suites_programme}.${suite}" PROPERTIES TIMEOUT ${suites_timeout})
-  # Suites that give a form the keyboard focus and check what follows run
-  # alone: a window of another test program on the same display would take
-  # the focus from them.
+  # Those suites run alone: a window of another test program on the same
+  # display would take the focus or the capture from them, or move the cursor.
   list(FIND suites_premier_plan "${suite}" rang_premier_plan)
   if(NOT rang_premier_plan EQUAL -1)
     set_tests_properties("${suites_programme}.${suite}" PROPERTIES RUN_SERIAL TRUE)

@@ -4,8 +4,8 @@
 // items of the arguments are looked up. Each line must end in a template of
 // 2000..2446 other than 2276, or in error 600 (a coded line is read back as
 // it stands), and a recognised line's coded form must read back as the same
-// phrase and slots (unless an argument holds ";\;" itself); never out of
-// bounds. The run's -timeout bounds the slowest line.
+// phrase and slots (unless an argument holds ";\;", or ends in ";\" before
+// another); never out of bounds. The run's -timeout bounds the slowest line.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -60,10 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
             flatfig::Chaine80 mot;
             for (int n = 0; n < 20 && !argument.empty(); ++n) volfig::separeArgument(argument, mot);
         }
-        // An argument holding the separator itself has no coded form.
+        // An argument holding the separator, or ending in ";\" so that the
+        // separator after it is found one step early, has no coded form.
         bool codable = true;
-        for (int k = 1; k <= a.nombreArguments; ++k)
-            if (a.arguments[static_cast<std::size_t>(k)].vue().find(";\\;") != std::string_view::npos) codable = false;
+        for (int k = 1; k <= a.nombreArguments; ++k) {
+            const std::string_view arg = a.arguments[static_cast<std::size_t>(k)].vue();
+            if (arg.find(";\\;") != std::string_view::npos) codable = false;
+            if (k < a.nombreArguments && arg.size() >= 2 && arg.substr(arg.size() - 2) == ";\\") codable = false;
+        }
         if (a.erreur == 0 && !lueCodee && codable) {
             flatfig::Chaine255 codee;
             volfig::formeCodeeLigne(a, codee);
