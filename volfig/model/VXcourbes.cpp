@@ -6,6 +6,7 @@
 #include "commun/GardeFlottant.h"
 #include "volfig/model/VXcalculObjet.h"
 #include "volfig/model/VXechantillons.h"
+#include "volfig/model/VXoperationsVecteurs.h"
 #include "volfig/model/VXstyleObjet.h"
 #include "volfig/model/VXvaleursObjets.h"
 
@@ -54,8 +55,8 @@ bool reperePlan(const TfigureVolfig& f, u8 n, TrepereCourbe& repere) {
     repere.identite = false;
     if (b != 0) {
         repere.o = vecteurValeurs(f, a, 1);
-        repere.i = difference(repere.o, vecteurValeurs(f, b, 1));
-        repere.j = difference(repere.o, vecteurValeurs(f, parent3(f, n), 1));
+        repere.i = difference(vecteurValeurs(f, b, 1), repere.o);
+        repere.j = difference(vecteurValeurs(f, parent3(f, n), 1), repere.o);
         return !colineaires(repere.i, repere.j);
     }
     repere.i = vecteurValeurs(f, a, 5);
@@ -189,8 +190,8 @@ void echantillonneCourbe(TfigureVolfig& f, u8 n) {
     const auto testMilieu = [&](double t, const Tvecteur& p) {
         Tvecteur milieu;
         if (!courbe.point((tPrecedent + t) / 2, milieu)) return Tsuite::unPoint;
-        Tvecteur h1 = difference(precedent, milieu);
-        Tvecteur h2 = difference(milieu, p);
+        Tvecteur h1 = difference(milieu, precedent);
+        Tvecteur h2 = difference(p, milieu);
         const bool n1 = normaliseSiPossible(h1);
         const bool n2 = normaliseSiPossible(h2);
         if (n2) direction = h2;
@@ -210,7 +211,7 @@ void echantillonneCourbe(TfigureVolfig& f, u8 n) {
             case Tsuite::aucune: suite = Tsuite::unPoint; break;
             case Tsuite::unPoint: suite = testMilieu(t, p); break;
             case Tsuite::direction: {
-                Tvecteur nouvelle = difference(precedent, p);
+                Tvecteur nouvelle = difference(p, precedent);
                 if (!normaliseSiPossible(nouvelle)) break;  // the same point: joined
                 if (directionsProches(nouvelle, direction)) direction = nouvelle;
                 else suite = testMilieu(t, p);

@@ -40,7 +40,4 @@ TpointEchantillon lisEchantillon(const TfigureVolfig& f, std::uint8_t n, int k);
 // Whether the dot product of two unit vectors exceeds 0.95.
 bool directionsProches(const Tvecteur& u, const Tvecteur& v);
 
-// b - a.
-inline Tvecteur difference(const Tvecteur& a, const Tvecteur& b) { return {b.x - a.x, b.y - a.y, b.z - a.z}; }
-
 }  // namespace volfig

@@ -5,6 +5,7 @@
 
 #include "volfig/model/VXcalculVectoriel.h"
 #include "volfig/model/VXechantillons.h"
+#include "volfig/model/VXoperationsVecteurs.h"
 #include "volfig/model/VXstyleObjet.h"
 #include "volfig/model/VXvaleursObjets.h"
 
@@ -122,8 +123,8 @@ void calculeLieuPoint(TfigureVolfig& f, u8 n, RoutineCalcul recalcule) {
     const auto testMilieu = [&](double t, const Tvecteur& p) {
         Tvecteur milieu;
         if (!point(t - h / 2, milieu)) return Tsuite::unPoint;
-        Tvecteur h1 = difference(precedent, milieu);
-        Tvecteur h2 = difference(milieu, p);
+        Tvecteur h1 = difference(milieu, precedent);
+        Tvecteur h2 = difference(p, milieu);
         if (!normaliseSiPossible(h1) || !normaliseSiPossible(h2) || !directionsProches(h1, h2)) return Tsuite::unPoint;
         direction = h2;
         return Tsuite::direction;
@@ -148,7 +149,7 @@ void calculeLieuPoint(TfigureVolfig& f, u8 n, RoutineCalcul recalcule) {
                 case Tsuite::unPoint: suite = entier ? Tsuite::direction : testMilieu(t, p); break;
                 case Tsuite::direction: {
                     if (entier) break;
-                    Tvecteur nouvelle = difference(precedent, p);
+                    Tvecteur nouvelle = difference(p, precedent);
                     if (!normaliseSiPossible(nouvelle)) {
                         // The point did not move: dropped, and the run broken.
                         suite = Tsuite::unPoint;
@@ -291,6 +292,11 @@ void calculeLieuSurfaceDans(TfigureVolfig& f, u8 n, TmaillageLieu& m, RoutineCal
     f.balayageLieu = 0;
 }
 
-void calculeLieuSurface(TfigureVolfig& f, u8 n) { rendIndefini(f, n, phraseCalculImpossible); }
+void calculeLieuSurface(TfigureVolfig& f, u8 n) {
+    // An undefined driver is told as such; the sweep itself waits for the
+    // figure's mesh store.
+    const bool pilotes = piloteValide(f, parent1(f, n), n) && piloteValide(f, parent2(f, n), n);
+    rendIndefini(f, n, pilotes ? phraseCalculImpossible : phrasePiloteNonValide);
+}
 
 }  // namespace volfig

@@ -76,8 +76,8 @@ void calculeLieuSurfaceDans(TfigureVolfig& f, std::uint8_t n, TmaillageLieu& m,
                             RoutineCalcul recalcule = calculeObjet);
 
 // Surface locus n in its figure. Its mesh record lives in the figure's mesh
-// table, which this library does not hold yet: the locus is not computable
-// (425) until it does.
+// table, which this library does not hold yet: an undefined driver gives
+// 456, and otherwise the locus is not computable (425) until it does.
 void calculeLieuSurface(TfigureVolfig& f, std::uint8_t n);
 
 }  // namespace volfig
