@@ -110,6 +110,7 @@ void calculeLieuPoint(TfigureVolfig& f, u8 n, RoutineCalcul recalcule) {
 
     const Tbalayage balayage{f, recalcule};
     const double sauve = f.valeurs[positionParametre(f, d)];
+    const std::uint8_t balayageAvant = f.balayageLieu;
     f.balayageLieu = 1;
     // The traced point at parameter t, when defined and within the bounds.
     const auto point = [&](double t, Tvecteur& p) {
@@ -168,10 +169,8 @@ void calculeLieuPoint(TfigureVolfig& f, u8 n, RoutineCalcul recalcule) {
         precedent = p;
     }
 
-    f.valeurs[positionParametre(f, d)] = sauve;
-    recalcule(f, d);
-    for (u8 a : liste) recalcule(f, a);
-    f.balayageLieu = 0;
+    balayage.place(d, liste, sauve);
+    f.balayageLieu = balayageAvant;
     ecritValeurs(f, n, 2, {static_cast<double>(ranges)});
     if (ranges == 0) rendIndefini(f, n, phraseCourbeSansPoint);
 }
@@ -271,6 +270,7 @@ void calculeLieuSurfaceDans(TfigureVolfig& f, u8 n, TmaillageLieu& m, RoutineCal
         f.valeurs[position] = t;
         for (u8 a : liste) recalcule(f, a);
     };
+    const std::uint8_t balayageAvant = f.balayageLieu;
     f.balayageLieu = 1;
     m.compteurPoints = 1;
     for (int i = 0; i < nu; ++i) {
@@ -289,7 +289,7 @@ void calculeLieuSurfaceDans(TfigureVolfig& f, u8 n, TmaillageLieu& m, RoutineCal
     }
     place(m.positionParametre1, liste1, m.parametreSauve1);
     place(m.positionParametre2, liste2, m.parametreSauve2);
-    f.balayageLieu = 0;
+    f.balayageLieu = balayageAvant;
 }
 
 void calculeLieuSurface(TfigureVolfig& f, u8 n) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <string>
 
 #include "test/volfig/model/FigureCalculEssai.h"
@@ -309,6 +310,61 @@ TEST_F(Lieux, PhrasesParLEntreeDuCalcul) {
     calculeObjet(f, n);
     EXPECT_EQ(f.objets[n].indefini, 0);
     EXPECT_EQ(valeurDe(f, n, 2), 7);
+}
+
+// Seeded random circles of space traced by a point: every stored sample lies
+// on its circle (within the integer scale's rounding), and a circle sampled
+// finely enough is one run.
+TEST_F(Lieux, CerclesAleatoires) {
+    struct Cercle {
+        Tvecteur centre, u, w, normale;
+        double rayon = 0;
+    };
+    static Cercle cercle;
+    Modele::trace = [](double t, double) {
+        const double a = 2 * std::numbers::pi * t;
+        const double cu = cercle.rayon * std::cos(a), cw = cercle.rayon * std::sin(a);
+        return Tvecteur{cercle.centre.x + cu * cercle.u.x + cw * cercle.w.x,
+                        cercle.centre.y + cu * cercle.u.y + cw * cercle.w.y,
+                        cercle.centre.z + cu * cercle.u.z + cw * cercle.w.z};
+    };
+    std::mt19937 alea(20261215);
+    std::uniform_real_distribution<double> coordonnee(-20, 20), rayon(1, 20);
+    std::uniform_int_distribution<int> nombre(21, 300);
+    const std::uint8_t d = pilote("d", 0);
+    const std::uint8_t m = point("M", {d});
+    const double tolerance = 1.0 / f.echelleEntiere;
+    for (int essai = 0; essai < 20; ++essai) {
+        // An orthonormal frame of the circle's plane, by Gram-Schmidt.
+        Tvecteur n{coordonnee(alea), coordonnee(alea), coordonnee(alea)};
+        Tvecteur e{1, 0, 0};
+        const auto norme = [](const Tvecteur& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); };
+        const auto scalaire = [](const Tvecteur& a, const Tvecteur& b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
+        const double ln = norme(n);
+        n = {n.x / ln, n.y / ln, n.z / ln};
+        if (std::fabs(n.x) > 0.9) e = {0, 1, 0};
+        const double p = scalaire(e, n);
+        Tvecteur u{e.x - p * n.x, e.y - p * n.y, e.z - p * n.z};
+        const double lu = norme(u);
+        u = {u.x / lu, u.y / lu, u.z / lu};
+        cercle = {{coordonnee(alea), coordonnee(alea), coordonnee(alea)},
+                  u,
+                  {n.y * u.z - n.z * u.y, n.z * u.x - n.x * u.z, n.x * u.y - n.y * u.x},
+                  n,
+                  rayon(alea)};
+        const int echantillons = nombre(alea);
+        const std::uint8_t l = lieu(m, d, std::to_string(echantillons), true, 300);
+        calculeLieuPoint(f, l, Modele::recalcule);
+        ASSERT_EQ(valeurDe(f, l, 2), echantillons) << essai;
+        for (int k = 0; k < echantillons; ++k) {
+            const TpointEchantillon e = lisEchantillon(f, l, k);
+            const Tvecteur q{e.x / f.echelleEntiere - cercle.centre.x, e.y / f.echelleEntiere - cercle.centre.y,
+                             e.z / f.echelleEntiere - cercle.centre.z};
+            EXPECT_NEAR(norme(q), cercle.rayon, tolerance) << essai << " " << k;
+            EXPECT_NEAR(scalaire(q, cercle.normale), 0, tolerance) << essai << " " << k;
+            EXPECT_EQ(e.debutTrait, k == 0 ? 1 : 0) << essai << " " << k;
+        }
+    }
 }
 
 // ------------------------------------------------------- surface locus
