@@ -6,6 +6,7 @@
 #include "commun/GardeFlottant.h"
 #include "volfig/model/VXcontexteFormule.h"
 #include "volfig/model/VXexecutionProgramme.h"
+#include "volfig/model/VXlieux.h"
 #include "volfig/model/VXoperationsSolides.h"
 #include "volfig/model/VXstyleObjet.h"
 #include "volfig/model/VXvaleursObjets.h"
@@ -77,9 +78,11 @@ void calculeSousGarde(TfigureVolfig& f, u8 n) {
             controleAntecedents(f, n);
             if (o.indefini == 0) rendIndefini(f, n, phraseCalculImpossible);
         } else if (o.construction == lieuPoint || o.construction == lieuSurface) {
-            // The sweeps of loci are not computed by this library yet.
+            // A locus sweeps its drivers once its dependencies are checked.
             controleAntecedents(f, n);
-            if (o.indefini == 0) rendIndefini(f, n, phraseCalculImpossible);
+            if (o.indefini != 0) o.phraseErreur = phraseAntecedentNonValide;
+            else if (o.construction == lieuPoint) calculeLieuPoint(f, n);
+            else calculeLieuSurface(f, n);
         } else {
             calculeObjetSelonConstruction(f, n);
         }
