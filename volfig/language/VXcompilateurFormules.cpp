@@ -676,17 +676,6 @@ void enleveEspaces(Chaine255& t) {
 
 }  // namespace
 
-int tailleValeur(TgenreObjet genre) {
-    switch (genre) {
-        case G::point:
-        case G::vecteur: return 3;
-        case G::complexe: return 2;
-        case G::reel:
-        case G::relation: return 1;
-        default: return 0;
-    }
-}
-
 void compileProgramme(const TfigureVolfig&, TcontexteFormule& c, TnumeroPhrase& erreur) {
     c.constante = false;
     c.longueurProgramme = 0;

@@ -45,10 +45,6 @@ extern char nomSuiteEnDefinition;
 
 inline constexpr std::size_t longueurMaxMorceau = 80;
 
-// Registers a value of the kind takes: 3 for points and vectors, 2 for
-// complex numbers, 1 for reals and relations, 0 for the callable kinds.
-int tailleValeur(TgenreObjet genre);
-
 // Compiles the formula text of a context whose free variables, expected
 // kind and mode are set. The error word (0 on entry) gets the warning 421 and
 // goes on, or the first error of 517 and above and stops, the context then

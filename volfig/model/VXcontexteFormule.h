@@ -30,6 +30,20 @@ inline constexpr std::uint8_t modeChargementFichier = 2;
 inline constexpr std::uint8_t modeTexte = 1;
 inline constexpr std::uint8_t modeDialogue = 4;
 
+// Registers a value of the kind takes in a program: 3 for points and
+// vectors, 2 for complex numbers, 1 for reals and relations, 0 for the
+// callable kinds (reached by call instructions) and every other kind.
+constexpr int tailleValeur(TgenreObjet genre) {
+    switch (genre) {
+        case TgenreObjet::point:
+        case TgenreObjet::vecteur: return 3;
+        case TgenreObjet::complexe: return 2;
+        case TgenreObjet::reel:
+        case TgenreObjet::relation: return 1;
+        default: return 0;
+    }
+}
+
 struct TcontexteFormule {
     // Result kind, n, m, then objects, variable kinds and instructions.
     std::array<std::uint8_t, capaciteProgrammeFormule> programme{};
