@@ -45,6 +45,7 @@ extern char nomSuiteEnDefinition;
 
 inline constexpr std::size_t longueurMaxMorceau = 80;
 
+
 // Compiles the formula text of a context whose free variables, expected
 // kind and mode are set. The error word (0 on entry) gets the warning 421 and
 // goes on, or the first error of 517 and above and stops, the context then

@@ -30,9 +30,8 @@ inline constexpr std::uint8_t modeChargementFichier = 2;
 inline constexpr std::uint8_t modeTexte = 1;
 inline constexpr std::uint8_t modeDialogue = 4;
 
-// Registers a value of the kind takes in a program: 3 for points and
-// vectors, 2 for complex numbers, 1 for reals and relations, 0 for the
-// callable kinds (reached by call instructions) and every other kind.
+// Registers a value of the kind takes: 3 for points and vectors, 2 for
+// complex numbers, 1 for reals and relations, 0 for the callable kinds.
 constexpr int tailleValeur(TgenreObjet genre) {
     switch (genre) {
         case TgenreObjet::point:
