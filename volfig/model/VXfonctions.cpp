@@ -147,8 +147,17 @@ void libereFonctionObjet(TfigureVolfig& f, int objet) {
     TobjetVolfig& o = f.objets[static_cast<std::size_t>(objet)];
     if (!genreAFonction(o.genre) || o.emplacementFonction == 0) return;
     TtableFonctions* table = tableFonctions(f);
-    if (table != nullptr && emplacementValide(o.emplacementFonction))
+    if (table != nullptr && emplacementValide(o.emplacementFonction)) {
+        // The records that call this one lose their link: until they are
+        // prepared again, a call through it is not computable instead of
+        // reading a freed record.
+        const TfonctionNumerique* liberee = table->places[o.emplacementFonction].get();
+        for (auto& r : table->places)
+            if (r)
+                for (TfonctionNumerique*& lien : r->appelees)
+                    if (lien == liberee) lien = nullptr;
         libereFonction(table->places[o.emplacementFonction]);
+    }
     o.emplacementFonction = 0;
 }
 

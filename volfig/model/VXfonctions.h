@@ -116,7 +116,9 @@ int premiereFonctionLibre(const TtableFonctions& table);
 // made when the figure has none): the slot, or 0 when the 100 slots are used.
 int creeFonctionPourObjet(TfigureVolfig& f, TnumeroConstruction construction);
 // For an object of a callable kind with a slot: the record freed, the slot
-// emptied and the object's slot cleared.
+// emptied and the object's slot cleared. The other records of the table
+// that call it lose their link (their calls fail until they are prepared
+// again).
 void libereFonctionObjet(TfigureVolfig& f, int objet);
 // The record of the object's slot; null without one.
 TfonctionNumerique* fonctionDeObjet(const TfigureVolfig& f, int objet);

@@ -136,10 +136,11 @@ TEST(Fonctions, AppelsNonCalculables) {
     fig.fonction("q", 54, G::fonction, {0}, {"x;r(x)+1"});
     const std::uint8_t sans = fig.fonction("s", 54, G::fonction, {0}, {"x;x+1"});
     const std::uint8_t autre = fig.fonction("t", 60, G::fonction, {0}, {"x;x+2"});
+    fig.fonction("p", 54, G::fonction, {0}, {"x;exp(x)"});  // overflows past 709.78
     EXPECT_EQ(fig.record(autre).genre, TgenreFonction::autre);
     volfig::libereFonctionObjet(*fig.f, sans);
     EXPECT_EQ(fig.f->objets[sans].emplacementFonction, 0);
-    for (const char* texte : {"r(-1)", "q(-4)", "s(1)", "t(1)", "2+r(-1)*0"}) {
+    for (const char* texte : {"r(-1)", "q(-4)", "s(1)", "t(1)", "2+r(-1)*0", "1+p(1000)", "p(700)*p(700)"}) {
         flatfig::TnumeroPhrase erreur = 0;
         volfig::valeurExpressionTexte(*fig.f, texte, volfig::modeTexte, erreur);
         EXPECT_EQ(erreur, 550) << texte;
@@ -162,6 +163,23 @@ TEST(Fonctions, AppelsNonCalculables) {
     volfig::evalueFonction(nullptr, erreur, v, 1);
     EXPECT_NE(erreur, 0);
     EXPECT_EQ(v, 0);
+}
+
+// A function whose callee's record is freed (the callee deleted or
+// redefined) fails its calls until it is prepared again; it never reads the
+// freed record.
+TEST(Fonctions, AppeleeLiberee) {
+    Figure fig;
+    const std::uint8_t f = fig.fonction("f", 54, G::fonction, {0}, {"x;x*a"});
+    const std::uint8_t h = fig.fonction("h", 54, G::fonction, {0}, {"x;f(x)+1"});
+    volfig::libereFonctionObjet(*fig.f, f);
+    double v = 0;
+    EXPECT_FALSE(fig.appelle(h, v, 2));
+    fig.f->objets[f].emplacementFonction = static_cast<std::uint8_t>(volfig::creeFonctionPourObjet(*fig.f, 54));
+    fig.prepare(f);
+    fig.prepare(h);
+    ASSERT_TRUE(fig.appelle(h, v, 2));
+    EXPECT_EQ(v, 7);
 }
 
 // A record linked to itself is refused at the inner call, not followed down
