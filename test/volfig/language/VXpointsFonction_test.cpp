@@ -88,6 +88,9 @@ TEST(FonctionsValeurs, AjoutEtEffacement) {
         EXPECT_EQ(erreur, 0) << c.texte;
         EXPECT_EQ(t.points(), c.reste) << c.texte;
     }
+    Table deux("(0,0) (1,10)");
+    volfig::effacePointsTableFonction(*deux.f, deux.emplacement, "-inf..0.5", erreur);
+    EXPECT_EQ(deux.points(), "(1.000,10.0)");
     Table u("(0,0) (1,10) (2,20)");
     volfig::effacePointsTableFonction(*u.f, u.emplacement, "1..1, zz", erreur);
     EXPECT_NE(erreur, 0);
