@@ -16,6 +16,7 @@
 #include "volfig/language/VXcompilateurFormules.h"
 #include "volfig/model/VXcodesFigure.h"
 #include "volfig/model/VXexecutionProgramme.h"
+#include "volfig/model/VXfigureVide.h"
 
 namespace {
 
@@ -277,6 +278,21 @@ TEST(Fonctions, SuppressionLibereLesRecords) {
     double v = 0;
     ASSERT_TRUE(fig.appelle(g, v, 2));
     EXPECT_EQ(v, 6);
+}
+
+}  // namespace
+
+namespace {
+
+// The reset frees the function table with its records (a leak under the
+// sanitizer otherwise); the next function object makes a new one.
+TEST(Fonctions, ReinitialisationLibereLaTable) {
+    auto f = tests::figureVideVolfig();
+    ASSERT_EQ(volfig::creeFonctionPourObjet(*f, 54), 1);
+    volfig::reinitialiseFigure(*f);
+    EXPECT_EQ(volfig::tableFonctions(*f), nullptr);
+    EXPECT_EQ(volfig::creeFonctionPourObjet(*f, 101), 1);
+    volfig::libereListeFonctions(*f);
 }
 
 }  // namespace
