@@ -5,6 +5,7 @@
 #include <span>
 
 #include "commun/FXBasCal.h"
+#include "commun/GardeExecution.h"
 #include "flatfig/model/FXcalculObjet.h"
 #include "commun/FXenteteProgramme.h"
 #include "flatfig/model/FXsauvegardeFigure.h"
@@ -21,23 +22,6 @@ constexpr double toleranceTermeNul = 1e-10;
 // complex sequence), then u(n-2).
 constexpr int registreIndice = registrePremierArgument;
 constexpr int registreTermePrecedent = 5;
-
-// The run of one record, refused while the same record runs: its registers
-// and cache belong to that run.
-class GardeExecution {
-public:
-    explicit GardeExecution(TfonctionNumerique& f) : fonction_(f), admise_(!f.enCours) { fonction_.enCours = true; }
-    ~GardeExecution() {
-        if (admise_) fonction_.enCours = false;
-    }
-    GardeExecution(const GardeExecution&) = delete;
-    GardeExecution& operator=(const GardeExecution&) = delete;
-    bool admise() const { return admise_; }
-
-private:
-    TfonctionNumerique& fonction_;
-    bool admise_;
-};
 
 std::int32_t indiceArrondi(double x) {
     const std::int64_t n = arrondiEntierLong(x);
@@ -635,105 +619,11 @@ void premierTermeNul(const TfigureFlatfig& f, int objet, std::uint8_t& erreur, s
 }
 
 void valeurFonctionParValeurs(const TfonctionNumerique& r, std::uint8_t& erreur, double& resultat, double x) {
-    const int n = r.nombrePoints;
-    const auto& xs = r.abscisses;
-    const auto& ys = r.ordonnees;
-    if (n == 0 || !std::isfinite(x) || x < xs[1] - toleranceAbscisseTable || x > xs[n] + toleranceAbscisseTable) {
-        erreur = 1;
-        return;
-    }
-    if (x <= xs[1]) {
-        resultat = ys[1];
-        return;
-    }
-    if (x >= xs[n]) {
-        resultat = ys[n];
-        return;
-    }
-    int i = 2;
-    while (x > xs[i]) ++i;  // stops at n at the latest: x < xs[n] here
-    if (r.interpolation) {
-        const double v = ys[i - 1] + (ys[i] - ys[i - 1]) * (x - xs[i - 1]) / (xs[i] - xs[i - 1]);
-        if (!std::isfinite(v)) erreur = 1;
-        else resultat = v;
-        return;
-    }
-    // Without interpolation only the tabulated abscissas (within 1e-6) have a value.
-    if (x < xs[i - 1] + toleranceAbscisseTable) resultat = ys[i - 1];
-    else if (x <= xs[i] - toleranceAbscisseTable) erreur = 1;
-    else resultat = ys[i];
+    valeurTablePoints(r, erreur, resultat, x);
 }
 
-namespace {
-void bornesTable(TfonctionNumerique& r) {
-    r.premiereAbscisse = r.nombrePoints > 0 ? r.abscisses[1] : 0.0;
-    r.derniereAbscisse = r.nombrePoints > 0 ? r.abscisses[r.nombrePoints] : 0.0;
-}
+bool ajoutePointFonction(TfonctionNumerique& r, double x, double y) { return ajoutePointTable(r, x, y); }
 
-// Moves points i.. one place up and writes (x, y) at i; false when full.
-bool inserePoint(TfonctionNumerique& r, int i, double x, double y) {
-    if (r.nombrePoints >= nombreMaxPointsTable) return false;
-    for (int j = r.nombrePoints; j >= i; --j) {
-        r.abscisses[j + 1] = r.abscisses[j];
-        r.ordonnees[j + 1] = r.ordonnees[j];
-    }
-    r.abscisses[i] = x;
-    r.ordonnees[i] = y;
-    ++r.nombrePoints;
-    return true;
-}
-}  // namespace
-
-bool ajoutePointFonction(TfonctionNumerique& r, double x, double y) {
-    constexpr double e = toleranceAbscisseTable;
-    const int n = r.nombrePoints;
-    auto& xs = r.abscisses;
-    // Compared through their differences: beside a large abscissa, xs[k] + 1e-6
-    // is xs[k] itself, and the same abscissa given twice would be inserted twice.
-    const auto auDela = [&](int k) { return x - xs[k] > e; };   // beyond xs[k] + e
-    const auto enDeca = [&](int k) { return xs[k] - x >= e; };  // at or below xs[k] - e
-    bool accepte = true;
-    if (!std::isfinite(x) || !std::isfinite(y)) return false;
-    if (n == 0) {
-        accepte = inserePoint(r, 1, x, y);
-    } else if (auDela(n)) {
-        accepte = inserePoint(r, n + 1, x, y);
-    } else if (xs[1] - x <= e) {
-        if (!enDeca(n)) {
-            r.ordonnees[n] = y;
-        } else if (x - xs[1] < e) {
-            r.ordonnees[1] = y;
-        } else {
-            int i = 1;
-            while (i < n - 1 && x > xs[i + 1]) ++i;
-            if (x - xs[i] < e) r.ordonnees[i] = y;
-            else if (enDeca(i + 1)) accepte = inserePoint(r, i + 1, x, y);
-            else r.ordonnees[i + 1] = y;
-        }
-    } else {
-        accepte = inserePoint(r, 1, x, y);
-    }
-    bornesTable(r);
-    return accepte;
-}
-
-void effacePointsIntervalle(TfonctionNumerique& r, double a, double b) {
-    constexpr double e = toleranceAbscisseTable;
-    const double lo = std::min(a, b), hi = std::max(a, b);
-    const int n = r.nombrePoints;
-    if (n == 0 || !(lo <= r.abscisses[n] + e) || !(hi >= r.abscisses[1] - e)) return;
-    int premier = 1;
-    while (premier <= n && r.abscisses[premier] + e < lo) ++premier;
-    int dernier = n;
-    while (dernier >= 1 && r.abscisses[dernier] - e > hi) --dernier;
-    if (premier > dernier) return;
-    const int retires = dernier - premier + 1;
-    for (int j = dernier + 1; j <= n; ++j) {
-        r.abscisses[j - retires] = r.abscisses[j];
-        r.ordonnees[j - retires] = r.ordonnees[j];
-    }
-    r.nombrePoints = static_cast<std::uint16_t>(n - retires);
-    bornesTable(r);
-}
+void effacePointsIntervalle(TfonctionNumerique& r, double a, double b) { effacePointsTable(r, a, b); }
 
 }  // namespace flatfig

@@ -20,14 +20,13 @@
 
 #include "commun/FXenteteProgramme.h"
 #include "commun/FXmachine.h"
+#include "commun/FXtablePoints.h"
 #include "flatfig/model/FXprogrammeFigure.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {
 
 inline constexpr int nombreMaxFonctions = 100;
-inline constexpr int nombreMaxPointsTable = 500;
-inline constexpr double toleranceAbscisseTable = 1e-6;
 // The most terms one request may compute: a recurrent sequence asked at a far
 // index fails past it rather than run one program per term for minutes, and
 // the search of a first null term stops at the same index.

@@ -6,6 +6,9 @@
 
 #include "commun/FXcodesCalcul.h"
 #include "commun/FXenteteProgramme.h"
+#include "volfig/model/VXfonctions.h"
+#include "volfig/model/VXpointsPolygone.h"
+#include "volfig/model/VXsolides.h"
 #include "volfig/model/VXvaleursObjets.h"
 
 namespace volfig {
@@ -48,6 +51,19 @@ constexpr char pointVirguleProtege = static_cast<char>(255);  // ";" inside the 
 
 bool estMajuscule(char c) { return c >= 'A' && c <= 'Z'; }
 
+// The object's record in its side table: a frame of a free point in a
+// polygon, or a solid. A mesh's slot (constructions 218, 219) is one of the
+// mesh table, which this library does not keep yet: it is left alone, so
+// that it never frees the solid of the same slot number.
+void libereAnnexeObjet(TfigureVolfig& f, int n) {
+    TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];
+    if (o.emplacementAnnexe == 0) return;
+    if (o.construction == pointLibreDansPolygone) liberePlacePolygone(f, o.emplacementAnnexe);
+    else if (o.construction == construction::grapheMaillage || o.construction == construction::lieuMaillage) return;
+    else liberePlaceSolide(f, o.emplacementAnnexe);
+    o.emplacementAnnexe = 0;
+}
+
 }  // namespace
 
 void retireTexteCode(TfigureVolfig& f, int e) { flatfig::codes_figure::retireTexteCode<MagasinEspace>(f, e); }
@@ -70,6 +86,8 @@ void supprimeCodeObjet(TfigureVolfig& f, int n) {
     if (f.cellules.size() > static_cast<std::size_t>(f.cellulesUtilisees))
         retireRunObjet<MagasinEspace>(f, n, f.cellules.data(), f.cellulesUtilisees, &TobjetVolfig::nombreCellules,
                                       &TobjetVolfig::debutCellules);
+    libereAnnexeObjet(f, n);
+    libereFonctionObjet(f, n);
 }
 
 void renumeroteObjetsCodes(TfigureVolfig& f, const TrenumerotationObjets& nouveau) {

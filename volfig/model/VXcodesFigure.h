@@ -37,10 +37,12 @@ void rangeCodeObjet(TfigureVolfig& f, int e, const TcodeARanger& code, TnumeroPh
 
 // Removes everything user object n owns in the pools: values, code entries
 // (with their constants, texts and instructions), parents, name and work
-// cells; every other object's starts follow. n's own entry, counts
-// included, is left for the caller to remove or renumber. The object's
-// records in the figure's polygon, mesh, solid and function tables are not
-// freed here: the record holds none of those tables yet.
+// cells; every other object's starts follow. Then frees its record in the
+// polygon table or the solid store (its side-table slot cleared; a mesh's
+// slot is left, the mesh table not being kept by this library yet) and its
+// function record (libereFonctionObjet), clearing the two slots of n's
+// entry; the rest of the entry, counts included, is left for the caller to
+// remove or renumber.
 void supprimeCodeObjet(TfigureVolfig& f, int n);
 
 // Gives the objects listed in the head of every stored program the number

@@ -4,6 +4,7 @@
 
 #include "commun/GardeFlottant.h"
 #include "volfig/model/VXcalculVectoriel.h"
+#include "volfig/model/VXfonctions.h"
 
 namespace volfig {
 namespace {
@@ -103,9 +104,13 @@ bool chargeProgrammeEspace(flatfig::TprogrammeCalcul& calcul, const std::uint8_t
     return flatfig::chargeProgramme(calcul, octets, longueur, flatfig::formatProgrammeEspace);
 }
 
-void executeProgramme(TprogrammeEspace& programme, std::uint8_t& erreur) {
+namespace {
+
+// The instruction loop over a loaded program; `appelle(emplacement, erreur,
+// resultat, x, y, z)` runs the user function of call slot 1..26.
+template <class Appel>
+void executeBoucle(flatfig::TprogrammeCalcul& p, std::uint8_t& erreur, const Appel& appelle) {
     if (erreur != 0) return;
-    flatfig::TprogrammeCalcul& p = programme.calcul;
     double* const registres = p.registres.data();
     // One guard for the whole run; the status flags are read once, at the end.
     flatfig::SuiviFautes suivi;
@@ -119,13 +124,59 @@ void executeProgramme(TprogrammeEspace& programme, std::uint8_t& erreur) {
             position += 2 + operandesDe(code);
             continue;
         }
-        if (code >= flatfig::premierCodeAppel && code <= flatfig::dernierCodeAppel) break;
+        if (code >= flatfig::premierCodeAppel && code <= flatfig::dernierCodeAppel) {
+            // Destination, argument count k (1..3), then the k argument
+            // registers, all checked at load; missing arguments are 0.
+            const u8* o = p.code.data() + position + 1;
+            const int nombre = o[1];
+            double arguments[3] = {0, 0, 0};
+            for (int i = 0; i < nombre; ++i) arguments[i] = registres[o[2 + i]];
+            p.codeOperation = code;
+            p.nombreArgumentsAppel = static_cast<u8>(nombre);
+            std::uint8_t echec = 0;
+            double resultat = 0;
+            {
+                // The callee answers for its own arithmetic through its flag:
+                // what it leaves in the status flags is not this run's fault.
+                flatfig::SuiviFautes appel;
+                appelle(code - 200, echec, resultat, arguments[0], arguments[1], arguments[2]);
+            }
+            if (echec != 0 || !std::isfinite(resultat)) break;
+            registres[o[0]] = resultat;
+            position += 3 + nombre;
+            continue;
+        }
         const int suivante = flatfig::pasMachineCalcul(p, position);
         if (suivante == 0 || suivante == position) break;
         position = suivante;
     }
     p.position = static_cast<u8>(position);
     if (position < fin || suivi.fautesFinales()) erreur = 1;
+}
+
+}  // namespace
+
+void executeProgramme(TprogrammeEspace& programme, std::uint8_t& erreur) {
+    const TfigureVolfig* figure = programme.figure;
+    const flatfig::TprogrammeCalcul& calcul = programme.calcul;
+    executeBoucle(programme.calcul, erreur,
+                  [figure, &calcul](int emplacement, std::uint8_t& echec, double& resultat, double x, double y,
+                                    double z) {
+                      if (figure == nullptr) {
+                          echec = 1;
+                          return;
+                      }
+                      appelleFonctionUtilisateur(*figure, flatfig::objetAppele(calcul, emplacement), echec, resultat,
+                                                 x, y, z);
+                  });
+}
+
+void executeProgrammeFonction(TfonctionNumerique& fonction, std::uint8_t& erreur) {
+    executeBoucle(fonction.calcul, erreur,
+                  [&fonction](int emplacement, std::uint8_t& echec, double& resultat, double x, double y, double z) {
+                      evalueFonction(fonction.appelees[static_cast<std::size_t>(emplacement - 1)], echec, resultat,
+                                     x, y, z);
+                  });
 }
 
 void operationEspace(flatfig::TprogrammeCalcul& calcul, std::uint8_t& erreur) {

@@ -5,7 +5,8 @@
 // cross products, distances, sums, differences, real times vector, vector
 // over real, vector between two points, equality), every other operation
 // going to the machine's step. Register 0 holds the length unit by which
-// norms, distances and products are divided.
+// norms, distances and products are divided. Calls of user functions run
+// the function records of the figure (VXfonctions.h).
 #include <cstdint>
 
 #include "commun/FXmachine.h"
@@ -13,6 +14,7 @@
 namespace volfig {
 
 struct TfigureVolfig;
+struct TfonctionNumerique;
 
 // A calculation record as the one-shot evaluation of a text and the formulas
 // of objects run it: the figure whose objects it reads, and the mark that
@@ -30,10 +32,17 @@ bool chargeProgrammeEspace(flatfig::TprogrammeCalcul& calcul, const std::uint8_t
 
 // Runs the loaded program from its start to its end; stops at the first
 // instruction that sets the error flag, and does nothing when it is set on
-// entry. A call of a user function (opcodes 201..226) cannot be computed
-// yet: the figure's numeric functions are not evaluated by this library,
-// and the run answers not computable.
+// entry. A call of a user function (opcodes 201..226) runs the function
+// record of the object at that place of the program's head in the figure's
+// table (appelleFonctionUtilisateur, VXfonctions.h) on the registers of its
+// operands (missing arguments 0) and writes the real result into its
+// destination; a call that fails, or a program without a figure, is not
+// computable.
 void executeProgramme(TprogrammeEspace& programme, std::uint8_t& erreur);
+
+// The same loop over a function record's program; a call runs the record
+// linked at that call slot (evalueFonction).
+void executeProgrammeFonction(TfonctionNumerique& fonction, std::uint8_t& erreur);
 
 // The current instruction alone: its opcode in codeOperation, the position on
 // its destination byte (the position is not moved). Every register is

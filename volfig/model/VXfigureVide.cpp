@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "commun/BaseType.h"
+#include "volfig/model/VXfonctions.h"
 #include "volfig/model/VXprojection.h"
 
 namespace volfig {
@@ -70,6 +71,9 @@ void initialiseFigureVide(TfigureVolfig& f) {
 }
 
 void reinitialiseFigure(TfigureVolfig& f) {
+    // The function table goes with its records; the first function object
+    // of the new figure makes a new one.
+    libereListeFonctions(f);
     // A default record holds every empty-figure value, its new work buffer
     // included; on the heap, as the record holds its pools.
     auto neuve = std::make_unique<TfigureVolfig>();

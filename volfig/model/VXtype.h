@@ -57,6 +57,8 @@ inline constexpr TnumeroConstruction axe = 71;
 inline constexpr TnumeroConstruction temps = 74;
 inline constexpr TnumeroConstruction origine = 133;
 inline constexpr TnumeroConstruction planDeBase = 166;
+inline constexpr TnumeroConstruction grapheMaillage = 218;  // meshes: their side-table slot is one of the mesh table
+inline constexpr TnumeroConstruction lieuMaillage = 219;
 inline constexpr TnumeroConstruction droiteDirectionAlternee = 242;
 }  // namespace construction
 
