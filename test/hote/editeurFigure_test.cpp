@@ -334,17 +334,22 @@ TEST_F(EditeurFigureHote, EnregistrerEffaceModification) {
     EXPECT_FALSE(r.aRepondu()) << "asked " << r.texteStatique();
 }
 
+// The file dialogs are slow under the emulated 32-bit Wine: the tests that
+// open them have a suite of their own, each well within its time limit.
+class EditeurFigureFichiersHote : public EditeurFigureHote {};
+
+BOOL CALLBACK compteEditeur(HWND h, LPARAM total) {
+    char classe[64] = {};
+    GetClassNameA(h, classe, sizeof classe);
+    if (std::strcmp(classe, classeEditeur) == 0) ++*reinterpret_cast<int*>(total);
+    return TRUE;
+}
+
 // The editors of this thread: its top-level windows and the host's children.
 int nombreEditeurs(HWND hote) {
     int n = 0;
-    const WNDENUMPROC compte = [](HWND h, LPARAM total) {
-        char classe[64] = {};
-        GetClassNameA(h, classe, sizeof classe);
-        if (std::strcmp(classe, classeEditeur) == 0) ++*reinterpret_cast<int*>(total);
-        return TRUE;
-    };
-    EnumThreadWindows(GetCurrentThreadId(), compte, reinterpret_cast<LPARAM>(&n));
-    EnumChildWindows(hote, compte, reinterpret_cast<LPARAM>(&n));
+    EnumThreadWindows(GetCurrentThreadId(), compteEditeur, reinterpret_cast<LPARAM>(&n));
+    EnumChildWindows(hote, compteEditeur, reinterpret_cast<LPARAM>(&n));
     return n;
 }
 
@@ -399,7 +404,7 @@ TEST_F(EditeurFigureHote, RaccourcisAuMenu) {
 // "Ouvrir" puts a file's text in place of the editor's: an incorrect one
 // only after its question (the file's name, then why, under "Attention !"),
 // where No leaves the text as it was; the text loaded is a change.
-TEST_F(EditeurFigureHote, ChargerFichierIncorrect) {
+TEST_F(EditeurFigureFichiersHote, ChargerFichierIncorrect) {
     affiche(n);
     const HWND h = editeur();
     ASSERT_NE(h, nullptr);
@@ -444,7 +449,7 @@ TEST_F(EditeurFigureHote, ChargerFichierIncorrect) {
 // Closing a changed auxiliary text asks whether to save it: Cancel keeps
 // it, No closes it unsaved, Yes writes it to its file first; closed, its
 // pane goes and its items are disabled.
-TEST_F(EditeurFigureHote, FermerAutreTexteDemande) {
+TEST_F(EditeurFigureFichiersHote, FermerAutreTexteDemande) {
     affiche(n);
     const HWND h = editeur();
     ASSERT_NE(h, nullptr);
@@ -500,7 +505,7 @@ TEST_F(EditeurFigureHote, FermerAutreTexteDemande) {
 // Printing the main text (with its margin) and the auxiliary text leaves
 // both as they were, changes nothing the editor would ask about, and
 // whatever the machine's printers, shows no error.
-TEST_F(EditeurFigureHote, ImprimerLaisseLesTextes) {
+TEST_F(EditeurFigureFichiersHote, ImprimerLaisseLesTextes) {
     affiche(n);
     const HWND h = editeur();
     ASSERT_NE(h, nullptr);
