@@ -36,7 +36,7 @@ endif()
 # (one of each for the whole display) after pumping messages.
 set(suites_premier_plan FenetreMere FormeFigure Souris EditeurFigureHote
   DialogueCommandeBoutons DialogueCommandeDesignations DialogueCommandeErreurs
-  DialogueCommandeNavigation)
+  DialogueCommandeNavigation FonctionParValeursCurseur)
 file(STRINGS "${suites_cache}" suites)
 foreach(suite IN LISTS suites)
   add_test("${suites_programme}.${suite}" ${suites_runner} "${suites_executable}"

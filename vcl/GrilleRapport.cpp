@@ -124,3 +124,67 @@ int GrilleRapport::hauteurLigne() const {
 }
 
 }  // namespace vcl
+
+namespace vcl {
+
+void GrilleRapport::fixeHauteurLigne(int hauteur) const {
+    if (hwnd_ == nullptr || hauteur <= 0) return;
+    // A report's row is as high as the taller of its font and its small
+    // images, plus a margin of the platform's own: an image list one pixel
+    // wide, of the height measured to give the row wanted, sets it.
+    const bool provisoire = nombreLignes() == 0;
+    if (provisoire) {
+        LVITEMA item{};
+        item.mask = LVIF_TEXT;
+        item.pszText = const_cast<char*>("");
+        SendMessageA(hwnd_, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    int image = hauteur;
+    for (int essai = 0; essai < 3 && image > 0; ++essai) {
+        const HIMAGELIST liste = ImageList_Create(1, image, ILC_COLOR, 0, 1);
+        // The grid frees the list it holds when it goes, not one it lets go.
+        if (const auto ancienne = reinterpret_cast<HIMAGELIST>(
+                SendMessageA(hwnd_, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(liste))))
+            ImageList_Destroy(ancienne);
+        const int mesuree = hauteurLigne();
+        if (mesuree == hauteur || mesuree <= 0) break;
+        image += hauteur - mesuree;
+    }
+    if (provisoire) SendMessageA(hwnd_, LVM_DELETEITEM, 0, 0);
+}
+
+int GrilleRapport::ligneEn(POINT p) const {
+    if (hwnd_ == nullptr) return -1;
+    LVHITTESTINFO essai{};
+    essai.pt = p;
+    const LRESULT ligne = SendMessageA(hwnd_, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&essai));
+    return (essai.flags & LVHT_ONITEM) != 0 ? static_cast<int>(ligne) : -1;
+}
+
+void GrilleRapport::deplaceLigne(int de, int vers) const {
+    const int n = nombreLignes();
+    if (hwnd_ == nullptr || de == vers || de < 0 || vers < 0 || de >= n || vers >= n) return;
+    const HWND entetes = reinterpret_cast<HWND>(SendMessageA(hwnd_, LVM_GETHEADER, 0, 0));
+    const int colonnes = entetes != nullptr ? static_cast<int>(SendMessageA(entetes, HDM_GETITEMCOUNT, 0, 0)) : 1;
+    const auto lis = [&](int ligne) {
+        std::vector<std::string> cellules;
+        for (int c = 0; c < colonnes; ++c) cellules.push_back(texte(ligne, c));
+        return cellules;
+    };
+    const auto ecris = [&](int ligne, const std::vector<std::string>& cellules) {
+        for (std::size_t c = 0; c < cellules.size(); ++c) {
+            LVITEMA cellule{};
+            cellule.iSubItem = static_cast<int>(c);
+            cellule.pszText = const_cast<char*>(cellules[c].c_str());
+            SendMessageA(hwnd_, LVM_SETITEMTEXTA, static_cast<WPARAM>(ligne), reinterpret_cast<LPARAM>(&cellule));
+        }
+    };
+    const std::vector<std::string> deplacee = lis(de);
+    const int pas = de < vers ? 1 : -1;
+    for (int i = de; i != vers; i += pas) ecris(i, lis(i + pas));
+    ecris(vers, deplacee);
+    selectionne(vers, vers);
+    focaliseLigne(vers);
+}
+
+}  // namespace vcl

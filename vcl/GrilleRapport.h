@@ -33,6 +33,13 @@ public:
     void selectionne(int debut, int fin) const;
     // The pixel height of a row with the current font.
     int hauteurLigne() const;
+    // Rows of that many pixels (never lower than the font's): set after the font.
+    void fixeHauteurLigne(int hauteur) const;
+    // The row under a point of the grid's client area, -1 for none.
+    int ligneEn(POINT p) const;
+    // The cells of row `de` go to row `vers`, the rows between moving up or
+    // down by one; the moved row is selected at its new place.
+    void deplaceLigne(int de, int vers) const;
 };
 
 }  // namespace vcl

@@ -5,9 +5,11 @@
 namespace vcl {
 
 bool ZoneTexte::cree(HWND parent, int id, RECT r, bool multiligne, std::size_t longueurMax,
-                     std::function<bool(UINT)> touche) {
-    const DWORD style = WS_BORDER | WS_TABSTOP |
-                        (multiligne ? ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL : ES_AUTOHSCROLL);
+                     std::function<bool(UINT)> touche, Tlignes lignes) {
+    DWORD style = WS_BORDER | WS_TABSTOP |
+                  (multiligne ? ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL : ES_AUTOHSCROLL);
+    // A multi-line edit wraps unless it may scroll sideways.
+    if (multiligne && lignes == Tlignes::entieres) style |= ES_AUTOHSCROLL;
     if (!creeControle("EDIT", "", style, parent, id, r)) return false;
     SendMessageA(hwnd_, EM_LIMITTEXT, static_cast<WPARAM>(longueurMax), 0);
     touche_ = std::move(touche);
@@ -53,6 +55,23 @@ std::string ZoneTexte::texte() const {
     const int lus = GetWindowTextA(hwnd_, t.data(), static_cast<int>(t.size()));
     t.resize(lus > 0 ? static_cast<std::size_t>(lus) : 0);
     return t;
+}
+
+void ZoneTexte::fixeTexteLignes(const std::string& texte) const {
+    std::string t;
+    t.reserve(texte.size() + texte.size() / 8);
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') {
+            t += "\r\n";
+            ++i;
+        } else if (c == '\r' || c == '\n') {
+            t += "\r\n";
+        } else {
+            t += c;
+        }
+    }
+    fixeTexte(t);
 }
 
 std::size_t ZoneTexte::longueur() const {

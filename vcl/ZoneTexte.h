@@ -15,10 +15,17 @@ namespace vcl {
 
 class ZoneTexte : public Controle {
 public:
+    // How a memo lays out a line wider than itself: cut into several rows,
+    // or kept on one row that scrolls sideways as the caret moves.
+    enum class Tlignes : unsigned char { coupees, entieres };
+
     // `touche` sees every key pressed in the control first; true keeps the
     // key (and the character it would type) from the control.
     bool cree(HWND parent, int id, RECT r, bool multiligne, std::size_t longueurMax,
-              std::function<bool(UINT)> touche = {});
+              std::function<bool(UINT)> touche = {}, Tlignes lignes = Tlignes::coupees);
+    // The text, every bare CR or LF shown as the line break it stands for
+    // (the control breaks lines at CR LF only).
+    void fixeTexteLignes(const std::string& texte) const;
     std::string texte() const;
     std::size_t longueur() const;
     // Selection's start and end (characters).

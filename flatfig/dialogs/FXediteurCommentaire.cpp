@@ -129,13 +129,15 @@ bool TFenEditCom::initialise(const TfigureFlatfig& f) {
     enLigne_.fixePolice(policeEtiquettes_.get());
     dessinee_.fixePolice(policeEtiquettes_.get());
     if (!zone_.cree(h, idZoneCommentaire, {0, 0, 1, 1}, true, longueurMaxCommentaire,
-                    [this](UINT t) { return touche(t); }))
+                    [this](UINT t) { return touche(t); }, vcl::ZoneTexte::Tlignes::entieres))
         return false;
     zone_.fixePolice(policeZone_.get());
     if (!apercu_.cree(h, {0, 0, 1, 1}, blanc, [this](HDC dc) { peintApercu(dc); })) return false;
     dispose();
 
-    zone_.fixeTexte(f.texteCommentaire);
+    // A comment may come from a text whose lines end with a bare LF (or CR):
+    // each shows as the line break the preview draws.
+    zone_.fixeTexteLignes(f.texteCommentaire);
     lis();
     attacheAFenetreHote(numeroFigure_, h);
     apercu_.montre(!texte_.empty());

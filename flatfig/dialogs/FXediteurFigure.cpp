@@ -48,7 +48,6 @@ constexpr const char* extensionFigures = "k2f";
 // The text of a file read: 65,536 characters and the NUL.
 constexpr int tailleLectureFichier = 65537;
 constexpr std::size_t longueurMaxTexteNoeud = 255;
-constexpr const char* margeImpression = "     ";
 
 std::string phrase(TnumeroPhrase n) { return textePhraseDeNumero(n); }
 std::string phraseSansEt(TnumeroPhrase n) {
@@ -67,14 +66,17 @@ bool fichierPresent(const std::string& nom) {
 struct TarticleMenu {
     int id;
     TnumeroPhrase legende;
+    // The key shown beside the caption, which the menu's command answers too.
+    const char* raccourci = nullptr;
+    WPARAM touche = 0;
 };
 constexpr TarticleMenu articlesAutreTexte[] = {
     {idOuvrirAutreTexte, 11374}, {idEnregistrerAutreTexte, 11007}, {idEnregistrerSousAutreTexte, 11006},
     {idImprimerAutreTexte, 11053}, {idFermerAutreTexte, 11412},
 };
 constexpr TarticleMenu articlesEditer[] = {
-    {idAnnulerEdition, 93}, {idCouper, 11010}, {idCopier, 11011}, {idColler, 11012},
-    {idSupprimer, 11014},   {idSelectionnerTout, 11002},
+    {idAnnulerEdition, 93, "Ctrl+Z", 'Z'}, {idCouper, 11010, "Ctrl+X", 'X'}, {idCopier, 11011, "Ctrl+C", 'C'},
+    {idColler, 11012, "Ctrl+V", 'V'},      {idSupprimer, 11014},             {idSelectionnerTout, 11002, "Ctrl+A", 'A'},
 };
 constexpr TarticleMenu articlesAide[] = {{idAideEditeur, 11050}, {idListeDesPhrases, 11004}};
 // Enabled only while an auxiliary text is open.
@@ -85,7 +87,9 @@ constexpr const char* legendeAide = "?";
 
 vcl::MenuSurgissant sousMenu(const TarticleMenu* debut, const TarticleMenu* fin) {
     vcl::MenuSurgissant m;
-    for (const TarticleMenu* a = debut; a != fin; ++a) m.ajouteCommande(static_cast<UINT>(a->id), phrase(a->legende));
+    for (const TarticleMenu* a = debut; a != fin; ++a)
+        m.ajouteCommande(static_cast<UINT>(a->id),
+                         a->raccourci == nullptr ? phrase(a->legende) : phrase(a->legende) + "\t" + a->raccourci);
     return m;
 }
 
@@ -112,6 +116,8 @@ public:
 private:
     bool traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) override;
     bool commande(int id);
+    // A shortcut of the Editer menu pressed where no text edits it itself.
+    bool raccourci(WPARAM touche);
     bool creeMenus();
     void remplitArborescencePhrases();
     void dispose() const;
@@ -133,7 +139,8 @@ private:
     const vcl::TexteRiche& texteActif() const {
         return autreTexte_.aLeFocus() ? autreTexte_ : texte_;
     }
-    void changeArticle(int id, UINT etat) const;
+    void activeArticle(int id, bool actif) const;
+    void cocheArticle(int id, bool coche) const;
 
     std::int32_t numeroFigure_;
     bool texteModifie_ = false, autreTexteModifie_ = false;
@@ -169,16 +176,17 @@ bool TFenetreEditeur::creeMenus() {
     barre.ajouteCommande(idAppliquer, phrase(phraseAppliquer));
     barre.ajouteSousMenu(sousMenu(std::begin(articlesAide), std::end(articlesAide)), legendeAide);
     if (!barre.donneA(handle())) return false;
-    for (int id : articlesAutreTexteOuvert) changeArticle(id, MF_GRAYED);
+    for (int id : articlesAutreTexteOuvert) activeArticle(id, false);
     return true;
 }
 
-void TFenetreEditeur::changeArticle(int id, UINT etat) const {
-    const HMENU barre = GetMenu(handle());
-    if (etat == MF_CHECKED || etat == MF_UNCHECKED)
-        CheckMenuItem(barre, static_cast<UINT>(id), MF_BYCOMMAND | etat);
-    else
-        EnableMenuItem(barre, static_cast<UINT>(id), MF_BYCOMMAND | etat);
+// Two calls: MF_ENABLED and MF_UNCHECKED are both 0, so one flag cannot tell them apart.
+void TFenetreEditeur::activeArticle(int id, bool actif) const {
+    EnableMenuItem(GetMenu(handle()), static_cast<UINT>(id), MF_BYCOMMAND | (actif ? MF_ENABLED : MF_GRAYED));
+}
+
+void TFenetreEditeur::cocheArticle(int id, bool coche) const {
+    CheckMenuItem(GetMenu(handle()), static_cast<UINT>(id), MF_BYCOMMAND | (coche ? MF_CHECKED : MF_UNCHECKED));
 }
 
 bool TFenetreEditeur::initialise(const TfigureFlatfig& f, const std::string& texte) {
@@ -259,7 +267,7 @@ void TFenetreEditeur::montreVolets(Tvolets volets, int largeurTexte) {
     arbre_.montre(volets == Tvolets::arbre);
     etiquetteNomAutreTexte_.montre(volets == Tvolets::autreTexte);
     autreTexte_.montre(volets == Tvolets::autreTexte);
-    changeArticle(idListeDesPhrases, volets == Tvolets::arbre ? MF_CHECKED : MF_UNCHECKED);
+    cocheArticle(idListeDesPhrases, volets == Tvolets::arbre);
     dispose();
 }
 
@@ -360,7 +368,7 @@ void TFenetreEditeur::charger(bool autre) {
     elargit();
     etiquetteNomAutreTexte_.fixeTexte(nomAutreTexteAffiche(nom));
     nomAutreTexte_ = nom;
-    for (int id : articlesAutreTexteOuvert) changeArticle(id, MF_ENABLED);
+    for (int id : articlesAutreTexteOuvert) activeArticle(id, true);
     autreTexteModifie_ = false;
     montreVolets(Tvolets::autreTexte, largeurClient() / 2);
 }
@@ -389,14 +397,9 @@ void TFenetreEditeur::imprimer(bool autre) {
     }
     // The main text with a margin, printed from a hidden copy: the text
     // edited, its undo and its modified flag stay as they are.
-    std::string marge = margeImpression;
-    const std::string texte = texte_.texteCRLF();
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        marge += texte[i];
-        if (texte[i] == '\n') marge += margeImpression;
-    }
+    const std::string marge = texteAvecMargeImpression(texte_.texteCRLF());
     vcl::TexteRiche copie;
-    if (!copie.cree(handle(), 0, {0, 0, 1, 1}, longueurMaxTexteEditeur + 5 * longueurMaxTexteEditeur)) return;
+    if (!copie.cree(handle(), 0, {0, 0, 1, 1}, marge.size() + 1)) return;
     copie.montre(false);
     copie.fixeFormat("MS Sans Serif", pointsTexte, couleurTexte);
     copie.fixeTexte(marge);
@@ -412,7 +415,7 @@ bool TFenetreEditeur::fermerAutreTexte() {
         autreTexteModifie_ = false;
     }
     montreVolets(Tvolets::texteSeul, 0);
-    for (int id : articlesAutreTexteOuvert) changeArticle(id, MF_GRAYED);
+    for (int id : articlesAutreTexteOuvert) activeArticle(id, false);
     return true;
 }
 
@@ -457,8 +460,19 @@ bool TFenetreEditeur::commande(int id) {
     return true;
 }
 
+bool TFenetreEditeur::raccourci(WPARAM touche) {
+    if ((GetKeyState(VK_CONTROL) & 0x8000) == 0 || (GetKeyState(VK_MENU) & 0x8000) != 0) return false;
+    for (const TarticleMenu& a : articlesEditer)
+        if (a.touche != 0 && a.touche == touche) return commande(a.id);
+    return false;
+}
+
 bool TFenetreEditeur::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
     switch (message) {
+        // The tree's keys: the texts answer the same shortcuts themselves.
+        case vcl::messageToucheControle:
+            resultat = raccourci(w) ? 1 : 0;
+            return true;
         case WM_COMMAND:
             if (l != 0) {
                 if (HIWORD(w) != EN_CHANGE || remplissage_) return false;

@@ -1,13 +1,17 @@
 #include "flatfig/dialogs/FXfenetreValFon.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commun/BaseType.h"
 #include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/catalogues/FxNumero.h"
+#include "flatfig/dialogs/FXchoixRappels.h"
 #include "flatfig/dialogs/FXlibereAnnexe.h"
 #include "flatfig/language/FXcouplesValeurs.h"
 #include "flatfig/language/FXcreationFonctionValeurs.h"
@@ -15,6 +19,8 @@
 #include "flatfig/model/FXvariablesPartagees.h"
 #include "flatfig/window/FXcharge.h"
 #include "flatfig/window/FXfenMer.h"
+#include "flatfig/window/FXfenetreExpression.h"
+#include "flatfig/window/FXinterf.h"
 #include "flatfig/window/FXtraces.h"
 #include "flatfig/window/FXtypeFenetre.h"
 #include "flatfig/window/FxNumeroAide.h"
@@ -37,7 +43,7 @@ constexpr TnumeroPhrase phraseTitre = 4628, phraseNom = 11173, phraseInterpolati
 constexpr TnumeroPhrase erreurValeurIncorrecte = 608;
 constexpr std::int32_t commandeValFon = 128;
 constexpr std::uint16_t contexteAide = 128;
-constexpr int largeurClient = 296, hauteurClient = 360, largeurColonne = 120, lignesMin = 8;
+constexpr int largeurClient = 296, hauteurClient = 360, largeurColonne = 120, hauteurLigne = 22, lignesMin = 8;
 constexpr int longueurNom = 4, longueurCouple = 30;
 constexpr DWORD styleFenetre = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 
@@ -67,9 +73,13 @@ private:
     void valide();
     void termine();
     bool touche(WPARAM vk, int controle);
+    bool raccourci(WPARAM vk);
+    void sourisGrille(bool presse, POINT p);
 
     std::int32_t numeroFigure_;
     TeditionCouples edition_;
+    // The row being dragged to another place, -1 when none.
+    int ligneGlissee_ = -1;
     vcl::Police police_;
     vcl::Etiquette inviteNom_, inviteCouple_;
     vcl::ChampSaisie nom_, couple_;
@@ -126,6 +136,7 @@ bool TFenetreValFon::initialise(TfigureFlatfig& f) {
         c->fixePolice(police_.get());
     for (vcl::Controle* c : std::initializer_list<vcl::Controle*>{&nom_, &couple_, &grille_}) c->transmetTouches();
     grille_.fixeColonnes({phrase(phraseAntecedents), phrase(phraseImages)}, {largeurColonne, largeurColonne});
+    grille_.fixeHauteurLigne(hauteurLigne);
 
     // The function the redefinition command chose, taken once.
     const int redefini = std::exchange(f.objetParValeursARedefinir, 0);
@@ -220,9 +231,27 @@ void TFenetreValFon::termine() {
         demandeFermetureAnnexe(*partage, handle());
 }
 
+// The menu's shortcuts, which act on the table from any of the three input
+// controls; true takes the key.
+bool TFenetreValFon::raccourci(WPARAM vk) {
+    if ((GetKeyState(VK_CONTROL) & 0x8000) == 0) return false;
+    const bool alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
+    int commande = 0;
+    switch (vk) {
+        case 'Z': commande = alt ? idRefaireCouples : idDefaireCouples; break;
+        case 'A': commande = idSelectionnerCouples; break;
+        case 'C': commande = idCopierCouples; break;
+        case 'V': commande = idCollerCouples; break;
+        case VK_DELETE: commande = idSupprimerCouples; break;
+        default: return false;
+    }
+    if (alt && vk != 'Z') return false;
+    SendMessageA(handle(), WM_COMMAND, static_cast<WPARAM>(commande), 0);
+    return true;
+}
+
 // The keys of the three input controls; true takes the key.
 bool TFenetreValFon::touche(WPARAM vk, int controle) {
-    const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0, alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
     switch (vk) {
         case VK_ESCAPE:
         case VK_F4:
@@ -234,6 +263,7 @@ bool TFenetreValFon::touche(WPARAM vk, int controle) {
         default:
             break;
     }
+    if (raccourci(vk)) return true;
     if (controle == idNomFonction && (vk == VK_RETURN || vk == VK_DOWN)) {
         couple_.focalise();
         return true;
@@ -246,21 +276,22 @@ bool TFenetreValFon::touche(WPARAM vk, int controle) {
         nom_.focalise();
         return true;
     }
-    if (controle != idGrilleCouples) return false;
-    if (vk == VK_DELETE) {
+    if (controle == idGrilleCouples && vk == VK_DELETE) {
         supprimeSelection();
         return true;
     }
-    if (!ctrl) return false;
-    switch (vk) {
-        case 'Z':
-            if (alt ? edition_.refait() : edition_.annule()) afficheTableau();
-            return true;
-        case 'A': selectionneTout(); return true;
-        case 'C': copie(); return true;
-        case 'V': colle(); return true;
-        default: return false;
-    }
+    return false;
+}
+
+// A row dragged in the grid goes where the button is released; only the
+// grid's cells move, until the table is shown again. A press starts afresh,
+// so that a drag whose release was lost moves nothing later.
+void TFenetreValFon::sourisGrille(bool presse, POINT p) {
+    const int de = std::exchange(ligneGlissee_, -1);
+    if (presse || de < 0) return;
+    if (GetCapture() == grille_.handle()) ReleaseCapture();
+    const int vers = grille_.ligneEn(p);
+    if (vers >= 0) grille_.deplaceLigne(de, vers);
 }
 
 bool TFenetreValFon::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
@@ -288,6 +319,20 @@ bool TFenetreValFon::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat)
         case vcl::messageToucheControle:
             resultat = touche(w, static_cast<int>(l)) ? 1 : 0;
             return true;
+        case vcl::messageSourisControle:
+            if (HIWORD(w) == idGrilleCouples)
+                sourisGrille(LOWORD(w) == 1, POINT{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))});
+            resultat = 0;
+            return true;
+        case WM_NOTIFY: {
+            const auto* avis = reinterpret_cast<const NMLISTVIEW*>(l);
+            if (avis->hdr.idFrom != idGrilleCouples || avis->hdr.code != LVN_BEGINDRAG) return false;
+            // The release comes to the grid wherever the button is let go.
+            ligneGlissee_ = avis->iItem;
+            SetCapture(grille_.handle());
+            resultat = 0;
+            return true;
+        }
         case WM_CLOSE: {
             TtableDesVariablesPartagees* partage = tablePartagee();
             if (partage != nullptr && partage->fermetureAnnexeEnCours) return false;
@@ -310,7 +355,9 @@ void ouvreFenetreValFon(std::int32_t numeroFigure) {
     if (partage != nullptr && !inscritAnnexe(*partage, fenetreFigure(*f), numeroFigure)) return;
     fermeFenetreValFon();
     auto fenetre = std::make_unique<TFenetreValFon>(numeroFigure);
+    fenetreValFonOuverte() = true;
     if (!fenetre->initialise(*f)) {
+        fenetreValFonOuverte() = false;
         if (partage != nullptr) partage->genreAnnexe = annexeAucune;
         return;
     }
@@ -321,7 +368,16 @@ void ouvreFenetreValFon(std::int32_t numeroFigure) {
     instance() = std::move(fenetre);
 }
 
-void fermeFenetreValFon() { libereFenetreAnnexe(instance()); }
+void fermeFenetreValFon() {
+    if (instance() == nullptr) return;
+    // The windows that served the entry go with it.
+    if (const TtableDesVariablesPartagees* partage = tablePartagee(); partage != nullptr) {
+        if (partage->fenetreExpressionOuverte) fermeFenetreExpression();
+        if (partage->rappelsEnChoix) fermeFenetreRappels();
+    }
+    libereFenetreAnnexe(instance());
+    fenetreValFonOuverte() = false;
+}
 
 void remontreFenetreValFon() {
     if (instance() != nullptr) instance()->montre();

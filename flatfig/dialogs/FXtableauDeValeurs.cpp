@@ -23,7 +23,7 @@ namespace flatfig {
 namespace {
 
 constexpr TnumeroPhrase phraseTableau = 11166, phraseCopier = 11167, phraseOption = 11168, phraseVirgule = 11169;
-constexpr int hauteurNormale = 300, hauteurEpaisse = 500;
+constexpr int hauteurNormale = 300, hauteurEpaisse = 500, hauteurLigneNormale = 24, hauteurLigneEpaisse = 64;
 constexpr DWORD styleFenetre = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
 
 std::string phrase(TnumeroPhrase n) { return textePhraseDeNumero(n); }
@@ -74,6 +74,7 @@ bool TFenetreDuTableauDeValeurs::initialise(TfigureFlatfig& f, int commande) {
                                       FIXED_PITCH | FF_MODERN, "Courier New"));
     grille_.cree(h, idGrilleTableauDeValeurs, {0, 0, 100, 100}, false);
     grille_.fixePolice(police_.get());
+    grille_.fixeHauteurLigne(epais ? hauteurLigneEpaisse : hauteurLigneNormale);
     grille_.transmetTouches();
     remplitTableauValeurs(f, tableau_);
     affiche();

@@ -175,24 +175,28 @@ bool ligneNormalisee(std::string_view ligne, Chaine255& resultat) {
     return true;
 }
 
-// Start and end (0-based, end exclusive) of the first line of texte[0, fin)
-// whose whole normalised content is phrase n; npos when there is none. A
-// phrase met inside a longer line (a comment, a display) does not count.
-std::pair<std::size_t, std::size_t> ligneDePhrase(std::string_view texte, TnumeroPhrase n) {
+// Start and end (0-based, end exclusive) of the first line of the text
+// (the last one with `derniere`) whose whole normalised content is phrase n;
+// npos when there is none. A phrase met inside a longer line (a comment, a
+// display) does not count.
+std::pair<std::size_t, std::size_t> ligneDePhrase(std::string_view texte, TnumeroPhrase n, bool derniere = false) {
     Chaine255 cherchee, phrase;
     phraseDeNumero(n, phrase);
-    if (!ligneNormalisee(phrase.vue(), cherchee) || cherchee.empty()) return {std::string_view::npos, 0};
+    std::pair<std::size_t, std::size_t> trouvee{std::string_view::npos, 0};
+    if (!ligneNormalisee(phrase.vue(), cherchee) || cherchee.empty()) return trouvee;
     std::size_t debut = 0;
     while (debut < texte.size()) {
         std::size_t fin = texte.find_first_of("\r\n", debut);
         if (fin == std::string_view::npos) fin = texte.size();
         Chaine255 ligne;
         if (fin - debut >= cherchee.size() && ligneNormalisee(texte.substr(debut, fin - debut), ligne) &&
-            ligne == cherchee)
-            return {debut, fin};
+            ligne == cherchee) {
+            trouvee = {debut, fin};
+            if (!derniere) return trouvee;
+        }
         debut = fin + 1;
     }
-    return {std::string_view::npos, 0};
+    return trouvee;
 }
 
 // Just after the last character before `position` that is not CR, LF or blank.
@@ -202,10 +206,16 @@ std::size_t apresDernierSignificatif(std::string_view texte, std::size_t positio
 }
 
 // Where the text stops being executed: before a "Fin de la figure" line, and
-// before an empty "Commentaire" part that ends there.
+// before an empty "Commentaire" part that ends there. The comment is the
+// user's free text and may hold a line that reads as the end line: once a
+// "Commentaire" line comes before the first end line, the text ends at the
+// last end line, the one the writer puts after the comment, so that a saved
+// comment is read back whole rather than cut at its own line.
 std::size_t positionCoupure(std::string_view texte) {
-    const auto fin = ligneDePhrase(texte, phraseFinFigure);
+    auto fin = ligneDePhrase(texte, phraseFinFigure);
     if (fin.first == std::string_view::npos) return texte.size();
+    if (ligneDePhrase(texte.substr(0, fin.first), phraseCommentaire).first != std::string_view::npos)
+        fin = ligneDePhrase(texte, phraseFinFigure, true);
     std::size_t coupure = apresDernierSignificatif(texte, fin.first);
     const auto commentaire = ligneDePhrase(texte.substr(0, coupure), phraseCommentaire);
     if (commentaire.first != std::string_view::npos &&

@@ -79,4 +79,18 @@ std::string nomAutreTexteAffiche(std::string_view nom) {
     return "..." + std::string(nom.substr(nom.size() - longueurFinNomAffiche));
 }
 
+std::string texteAvecMargeImpression(std::string_view texte) {
+    constexpr std::string_view marge = "     ";
+    std::string resultat;
+    resultat.reserve(texte.size() + marge.size() * 64);
+    bool debutDeLigne = true;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        if (debutDeLigne) resultat += marge;
+        resultat += texte[i];
+        // CR LF, CR or LF ends a line; the CR of a CR LF waits for its LF.
+        debutDeLigne = texte[i] == '\n' || (texte[i] == '\r' && (i + 1 >= texte.size() || texte[i + 1] != '\n'));
+    }
+    return resultat;
+}
+
 }  // namespace flatfig

@@ -42,6 +42,10 @@ struct TissueApplication {
 };
 TissueApplication issueApplication(bool succes, int ligneFautive, std::string_view texte);
 
+// The main text as it is printed: each of its lines after a margin of five
+// blanks (a break that ends the text starts no line; an empty text stays empty).
+std::string texteAvecMargeImpression(std::string_view texte);
+
 // The auxiliary file's name as its label shows it: whole up to 50
 // characters, else "..." and its last 48.
 std::string nomAutreTexteAffiche(std::string_view nom);

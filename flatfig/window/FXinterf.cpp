@@ -428,12 +428,21 @@ HGLOBAL FX_STDCALL ParamEncombr(const char* texte) {
     });
 }
 
+namespace flatfig {
+
+bool& fenetreValFonOuverte() {
+    static bool ouverte = false;
+    return ouverte;
+}
+
+}  // namespace flatfig
+
 void FX_STDCALL CurseurFX(const char* nom) {
     appelGarde([&] {
         if (nom == nullptr) return;
+        if (fenetreValFonOuverte()) return;
         if (const TtableDesVariablesPartagees* partage = tablePartagee();
-            partage != nullptr && (partage->genreAnnexe == annexeDialogue || partage->genreAnnexe == annexeStyle ||
-                                   partage->genreAnnexe == annexeValFon))
+            partage != nullptr && (partage->genreAnnexe == annexeDialogue || partage->genreAnnexe == annexeStyle))
             return;
         struct Curseur {
             std::string_view nom;

@@ -33,6 +33,11 @@ void appliqueOptionsFigure(TfigureFlatfig& f, std::string_view options);
 // hold none), and the direct-execution box lent to the dispatcher.
 void demarreFXinterf();
 
+// Raised by the function-by-values window for as long as it exists (set at
+// its creation, lowered when it is freed): CurseurFX leaves the cursor alone
+// meanwhile.
+bool& fenetreValFonOuverte();
+
 }  // namespace flatfig
 
 extern "C" {

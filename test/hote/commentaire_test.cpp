@@ -16,6 +16,7 @@
 
 #include "commun/FXmessages.h"
 #include "test/support/Encre.h"
+#include "test/support/FigureHote.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
 
@@ -65,36 +66,16 @@ std::string longCommentaire(int lignes) {
     return t;
 }
 
-class CommentaireHote : public testing::Test {
+class CommentaireHote : public tests::FigureHote {
 protected:
+    explicit CommentaireHote(const std::string& texteFigure = figureCommentee) : FigureHote(texteFigure) {}
     void SetUp() override {
-        ASSERT_TRUE(dll.chargee());
-        cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
-        detruit = EXPORT_DE(dll, FXDetruitFigure);
-        texteFigure = EXPORT_DE(dll, FXTexteFigure);
-        traiteMessage = EXPORT_DE(dll, traiteMessageFXParNumero);
+        FigureHote::SetUp();
+        if (HasFatalFailure()) return;
         afficheCommentaire = EXPORT_DE(dll, FXAfficheCommentaire);
         sauve = EXPORT_DE(dll, FXsauveFigure);
         modifiee = EXPORT_DE(dll, FXfigureModifiee);
-        ASSERT_TRUE(cree && detruit && texteFigure && traiteMessage && afficheCommentaire && sauve && modifiee);
-        n = cree(hote.hwnd(), nullptr, figureCommentee, "");
-        ASSERT_GT(n, 0);
-    }
-    void TearDown() override {
-        detruit(n);
-        tests::pompeMessages();
-    }
-    std::uint8_t commande(std::int16_t figure, std::uint32_t c) {
-        flatfig::TMessageFigure m;
-        m.message = WM_COMMAND;
-        m.wParam = c;
-        return traiteMessage(figure, flatfig::versHote(&m));
-    }
-    std::string texte(std::int16_t figure) {
-        std::string t(static_cast<std::size_t>(texteFigure(figure, nullptr)) + 1, '\0');
-        texteFigure(figure, t.data());
-        t.resize(t.size() - 1);
-        return t;
+        ASSERT_TRUE(afficheCommentaire && sauve && modifiee);
     }
     // The comment part of a figure text: what follows its "Commentaire" line.
     static std::string commentaireDe(const std::string& t) {
@@ -103,9 +84,9 @@ protected:
         if (debut == std::string::npos || fin == std::string::npos || fin < debut + 15) return "(none)";
         return t.substr(debut + 15, fin - debut - 15);
     }
-    // Command 120 of figure n; the editor comes once the loop has run.
-    HWND ouvreEditeur(std::int16_t figure) {
-        EXPECT_EQ(commande(figure, commandeEditeur), 1);
+    // Command 120 of the figure; the editor comes once the loop has run.
+    HWND ouvreEditeur() {
+        EXPECT_EQ(commande(commandeEditeur), 1);
         HWND h = nullptr;
         tests::pompeMessagesJusqua([&] { return (h = tests::fenetreDeClasse(hote.hwnd(), classeEditeur)) != nullptr; },
                                    3000);
@@ -122,13 +103,6 @@ protected:
         return tests::pompeMessagesJusqua([&] { return !IsWindow(h) || !IsWindowVisible(h); }, 3000);
     }
 
-    tests::BibliothequeChargee dll{"flatfig.dll"};
-    tests::FenetreHote hote;
-    std::int16_t n = 0;
-    decltype(EXPORT_DE(dll, FXCreeFigEtRenvoieNumero)) cree = nullptr;
-    decltype(EXPORT_DE(dll, FXDetruitFigure)) detruit = nullptr;
-    decltype(EXPORT_DE(dll, FXTexteFigure)) texteFigure = nullptr;
-    decltype(EXPORT_DE(dll, traiteMessageFXParNumero)) traiteMessage = nullptr;
     decltype(EXPORT_DE(dll, FXAfficheCommentaire)) afficheCommentaire = nullptr;
     decltype(EXPORT_DE(dll, FXsauveFigure)) sauve = nullptr;
     decltype(EXPORT_DE(dll, FXfigureModifiee)) modifiee = nullptr;
@@ -138,11 +112,18 @@ protected:
 // emulated 32-bit Wine.
 class CommentaireLongHote : public CommentaireHote {};
 class CommentaireFenetreHote : public CommentaireHote {};
+// A comment whose lines end with LF, CR or CR LF, the last one long.
+class CommentaireLignesHote : public CommentaireHote {
+protected:
+    CommentaireLignesHote()
+        : CommentaireHote(std::string(figureSansCommentaire) + "Commentaire\r\nun\ndeux\rtrois\r\n" + longue) {}
+    static inline const std::string longue = std::string(300, 'x');
+};
 
 // Opened on the figure's comment, with the preview drawn; a template click
 // inserts at the caret; the window keeps at least 400 x 400.
 TEST_F(CommentaireHote, EditeurOuvertSurLeCommentaire) {
-    const HWND editeur = ouvreEditeur(n);
+    const HWND editeur = ouvreEditeur();
     ASSERT_NE(editeur, nullptr);
     EXPECT_NE(texteDe(editeur).find("Edition du commentaire"), std::string::npos) << texteDe(editeur);
     const HWND zone = GetDlgItem(editeur, idZone);
@@ -196,7 +177,7 @@ TEST_F(CommentaireHote, EditeurOuvertSurLeCommentaire) {
 // its text, Yes closes it with nothing stored. Without a change nothing is asked.
 TEST_F(CommentaireHote, FermetureApresChangementDemande) {
     const std::string avant = texte(n);
-    HWND editeur = ouvreEditeur(n);
+    HWND editeur = ouvreEditeur();
     ASSERT_NE(editeur, nullptr);
     const HWND zone = GetDlgItem(editeur, idZone);
     remplaceTout(zone, "chang\xE9");
@@ -222,7 +203,7 @@ TEST_F(CommentaireHote, FermetureApresChangementDemande) {
     // when the figure form loses the activation).
     EXPECT_EQ(hote.nombre(WM_KEYUP, avisSecond), 0u);
 
-    editeur = ouvreEditeur(n);
+    editeur = ouvreEditeur();
     ASSERT_NE(editeur, nullptr);
     tests::RepondeurBoites r(IDNO);
     SendMessageA(editeur, WM_CLOSE, 0, 0);
@@ -230,7 +211,7 @@ TEST_F(CommentaireHote, FermetureApresChangementDemande) {
     EXPECT_FALSE(r.aRepondu()) << "no question without a change";
 
     // Esc on the window cancels a change without a question.
-    editeur = ouvreEditeur(n);
+    editeur = ouvreEditeur();
     ASSERT_NE(editeur, nullptr);
     remplaceTout(GetDlgItem(editeur, idZone), "annul\xE9");
     tests::RepondeurBoites echap(IDYES);
@@ -245,7 +226,7 @@ TEST_F(CommentaireHote, FermetureApresChangementDemande) {
 TEST_F(CommentaireLongHote, ActualiserStockeEtSurvitALaSauvegarde) {
     const std::string commentaire = longCommentaire(260);
     ASSERT_GT(commentaire.size(), 26000u);
-    const HWND editeur = ouvreEditeur(n);
+    const HWND editeur = ouvreEditeur();
     ASSERT_NE(editeur, nullptr);
     remplaceTout(GetDlgItem(editeur, idZone), commentaire + "\r\n\r\n");
     SendMessageA(editeur, WM_COMMAND, idAppliquer, 0);
@@ -272,7 +253,7 @@ TEST_F(CommentaireLongHote, ActualiserStockeEtSurvitALaSauvegarde) {
     DeleteFileA(nom.c_str());
 
     // An empty text stores an empty comment.
-    const HWND encore = ouvreEditeur(n);
+    const HWND encore = ouvreEditeur();
     ASSERT_NE(encore, nullptr);
     remplaceTout(GetDlgItem(encore, idZone), "");
     SendMessageA(encore, WM_COMMAND, idAppliquer, 0);
@@ -285,7 +266,7 @@ TEST_F(CommentaireLongHote, ActualiserStockeEtSurvitALaSauvegarde) {
 // keeps the editor open with nothing stored.
 TEST_F(CommentaireLongHote, TropLongPourLaFigureDemandeConfirmation) {
     const std::string avant = texte(n);
-    const HWND editeur = ouvreEditeur(n);
+    const HWND editeur = ouvreEditeur();
     ASSERT_NE(editeur, nullptr);
     const HWND zone = GetDlgItem(editeur, idZone);
     const std::string commentaire = longCommentaire(642);
@@ -313,6 +294,41 @@ TEST_F(CommentaireLongHote, TropLongPourLaFigureDemandeConfirmation) {
     EXPECT_TRUE(commentaireDe(texte(n)) == commentaire.substr(0, 20000)) << commentaireDe(texte(n)).size();
 }
 
+// The text box keeps each line of the comment on one row, however long, and
+// shows a line ended by a bare LF or CR as the line it is.
+TEST_F(CommentaireLignesHote, UneLigneParLigneDuCommentaire) {
+    const HWND editeur = ouvreEditeur();
+    ASSERT_NE(editeur, nullptr);
+    const HWND zone = GetDlgItem(editeur, idZone);
+    EXPECT_EQ(SendMessageA(zone, EM_GETLINECOUNT, 0, 0), 4) << texteDe(zone);
+    EXPECT_EQ(texteDe(zone), "un\r\ndeux\r\ntrois\r\n" + longue);
+    EXPECT_EQ(SendMessageA(zone, EM_LINELENGTH, static_cast<WPARAM>(SendMessageA(zone, EM_LINEINDEX, 3, 0)), 0), 300)
+        << "the long line on one row";
+    remplaceTout(zone, longue + longue);
+    EXPECT_EQ(SendMessageA(zone, EM_GETLINECOUNT, 0, 0), 1);
+    SendMessageA(editeur, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(partie(editeur));
+}
+
+// A comment line that reads as the figure's end line is kept with the
+// comment: the saved figure loads with the whole comment.
+TEST_F(CommentaireLignesHote, LigneDeFinDansLeCommentaire) {
+    const std::string commentaire = "Avant\r\nFin de la figure\r\nApr\xE8s";
+    const HWND editeur = ouvreEditeur();
+    ASSERT_NE(editeur, nullptr);
+    remplaceTout(GetDlgItem(editeur, idZone), commentaire);
+    SendMessageA(editeur, WM_COMMAND, idAppliquer, 0);
+    EXPECT_TRUE(partie(editeur));
+    EXPECT_EQ(commentaireDe(texte()), commentaire);
+    const std::string nom = tests::fichierTemporaire("commentaire-fin.k2f", "");
+    ASSERT_EQ(sauve(n, nom.c_str()), 0);
+    const std::int16_t relue = cree(hote.hwnd(), nom.c_str(), nullptr, "");
+    ASSERT_GT(relue, 0);
+    EXPECT_EQ(commentaireDe(texte(relue)), commentaire);
+    detruit(relue);
+    DeleteFileA(nom.c_str());
+}
+
 // The comment window shows the comment drawn, sized to it; opened twice it
 // stays one window; it shows the comment as it was at its opening, and the
 // next opening follows the new one.
@@ -335,7 +351,7 @@ TEST_F(CommentaireFenetreHote, FenetreMontreLeCommentaire) {
     // show it again); a long comment is written in the editor.
     SendMessageA(fenetre, WM_CLOSE, 0, 0);
     EXPECT_TRUE(partie(fenetre));
-    const HWND editeur = ouvreEditeur(n);
+    const HWND editeur = ouvreEditeur();
     ASSERT_NE(editeur, nullptr);
     remplaceTout(GetDlgItem(editeur, idZone), longCommentaire(40));
     SendMessageA(editeur, WM_COMMAND, idAppliquer, 0);
@@ -373,7 +389,7 @@ TEST_F(CommentaireFenetreHote, SansCommentaireRien) {
 TEST_F(CommentaireFenetreHote, FenetreDUneAutreFigureFermeLEditeur) {
     const std::int16_t autre = cree(hote.hwnd(), nullptr, figureCommentee, "");
     ASSERT_GT(autre, 0);
-    const HWND editeur = ouvreEditeur(n);
+    const HWND editeur = ouvreEditeur();
     ASSERT_NE(editeur, nullptr);
     const HWND fenetre = ouvreFenetre(autre);
     EXPECT_NE(fenetre, nullptr);

@@ -12,9 +12,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "commun/FXmessages.h"
+#include "test/support/FigureHote.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
 
@@ -24,7 +27,10 @@ const std::string figureA = "Figure Flatfig\r\nA point de coordonn\xE9" "es (1,2
 const std::string figureB = "Figure Flatfig\r\nB point de coordonn\xE9" "es (3,4) dans le rep\xE8re Vovi\r\n";
 constexpr const char* classeEditeur = "FXEditeurFigure";
 constexpr int idTexte = 1, idAutreTexte = 2, idArbre = 3, idNomAutreTexte = 4;
-constexpr int idEnregistrer = 102, idOuvrirAutreTexte = 105, idAppliquer = 117, idListeDesPhrases = 119;
+constexpr int idCharger = 101, idEnregistrer = 102, idImprimer = 104, idOuvrirAutreTexte = 105,
+              idEnregistrerAutreTexte = 106, idImprimerAutreTexte = 108, idFermerAutreTexte = 109,
+              idAnnulerEdition = 111, idCopier = 113, idSelectionnerTout = 116, idAppliquer = 117,
+              idListeDesPhrases = 119;
 constexpr std::uint32_t commandeEditeur = 118;
 
 std::string texteControle(HWND h) {
@@ -79,25 +85,20 @@ HTREEITEM noeudDeTexte(HWND arbre, HTREEITEM depuis, const std::string& texte) {
     return nullptr;
 }
 
-class EditeurFigureHote : public testing::Test {
+class EditeurFigureHote : public tests::FigureHote {
 protected:
+    EditeurFigureHote() : FigureHote(figureA) {}
     void SetUp() override {
-        ASSERT_TRUE(dll.chargee());
-        cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
-        detruit = EXPORT_DE(dll, FXDetruitFigure);
-        texteFigure = EXPORT_DE(dll, FXTexteFigure);
+        FigureHote::SetUp();
+        if (HasFatalFailure()) return;
         affiche = EXPORT_DE(dll, FXAfficheEditeurFigure);
-        ASSERT_TRUE(cree && detruit && texteFigure && affiche);
+        ASSERT_TRUE(affiche);
     }
-    void TearDown() override {
-        if (n > 0) detruit(n);
+    // The fixture's figure replaced by one created from that file.
+    void recreeDepuis(const std::string& fichier) {
+        detruit(n);
+        n = cree(hote.hwnd(), fichier.c_str(), nullptr, "");
         tests::pompeMessages();
-    }
-    std::string texte() {
-        std::string t(static_cast<std::size_t>(texteFigure(n, nullptr)) + 1, '\0');
-        texteFigure(n, t.data());
-        t.resize(t.size() - 1);
-        return t;
     }
     HWND editeur() { return tests::fenetreDeClasse(hote.hwnd(), classeEditeur); }
     int ajusteFond(COLORREF couleur) {
@@ -124,14 +125,8 @@ protected:
         DeleteDC(memoire);
         return pixel;
     }
-    static void commande(HWND fenetre, int id) { SendMessageA(fenetre, WM_COMMAND, static_cast<WPARAM>(id), 0); }
+    static void choisit(HWND fenetre, int id) { SendMessageA(fenetre, WM_COMMAND, static_cast<WPARAM>(id), 0); }
 
-    tests::BibliothequeChargee dll{"flatfig.dll"};
-    tests::FenetreHote hote;
-    std::int16_t n = 0;
-    decltype(EXPORT_DE(dll, FXCreeFigEtRenvoieNumero)) cree = nullptr;
-    decltype(EXPORT_DE(dll, FXDetruitFigure)) detruit = nullptr;
-    decltype(EXPORT_DE(dll, FXTexteFigure)) texteFigure = nullptr;
     decltype(EXPORT_DE(dll, FXAfficheEditeurFigure)) affiche = nullptr;
 };
 
@@ -141,9 +136,8 @@ protected:
 TEST_F(EditeurFigureHote, TexteRefuseLigneFautiveSelectionnee) {
     const std::string refuse = figureA + "C cercle de centre Z et de rayon 2\r\n" + "A milieu de B et D\r\n";
     const std::string fichier = tests::fichierTemporaire("editeur-refuse.k2f", refuse);
-    n = cree(hote.hwnd(), fichier.c_str(), nullptr, "");
+    recreeDepuis(fichier);
     ASSERT_GT(n, 0);
-    tests::pompeMessages();
     HWND h = nullptr;
     {
         tests::RepondeurBoites r(IDOK, 2);
@@ -157,6 +151,14 @@ TEST_F(EditeurFigureHote, TexteRefuseLigneFautiveSelectionnee) {
     EXPECT_EQ(selectionControle(memo), "C cercle de centre Z et de rayon 2");
     EXPECT_EQ(GetFocus(), memo);
     EXPECT_EQ(texte().find("cercle"), std::string::npos);
+    // The refused text was the editor's once: closed and opened again, the
+    // editor shows the figure's own text.
+    SendMessageA(h, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(h); }, 3000));
+    affiche(n);
+    const HWND encore = editeur();
+    ASSERT_NE(encore, nullptr);
+    EXPECT_EQ(texteControle(GetDlgItem(encore, idTexte)), texte());
 }
 
 // A refused text longer than what a user may write in the editor (65,000
@@ -167,9 +169,8 @@ TEST_F(EditeurFigureHote, TexteLongGardeEntier) {
     refuse += "C cercle de centre Z et de rayon 2\r\n";
     ASSERT_LT(refuse.size(), 65536u);
     const std::string fichier = tests::fichierTemporaire("editeur-long.k2f", refuse);
-    n = cree(hote.hwnd(), fichier.c_str(), nullptr, "");
+    recreeDepuis(fichier);
     ASSERT_GT(n, 0);
-    tests::pompeMessages();
     tests::RepondeurBoites r(IDOK, 2);
     affiche(n);
     const HWND h = editeur();
@@ -183,8 +184,6 @@ TEST_F(EditeurFigureHote, TexteLongGardeEntier) {
 // editor closes without a question although its text changed, and the
 // host's background colour stays.
 TEST_F(EditeurFigureHote, TexteCorrectApplique) {
-    n = cree(hote.hwnd(), nullptr, figureA.c_str(), "");
-    ASSERT_GT(n, 0);
     constexpr COLORREF fond = RGB(255, 255, 0);
     EXPECT_GT(ajusteFond(fond), 0);
     affiche(n);
@@ -196,7 +195,7 @@ TEST_F(EditeurFigureHote, TexteCorrectApplique) {
     {
         // Refused at the question: the figure as it was, the editor open, nothing selected.
         tests::RepondeurBoites r(IDNO);
-        commande(h, idAppliquer);
+        choisit(h, idAppliquer);
         EXPECT_TRUE(r.aRepondu());
     }
     tests::pompeMessages();
@@ -205,7 +204,7 @@ TEST_F(EditeurFigureHote, TexteCorrectApplique) {
     EXPECT_EQ(selectionControle(memo), "");
     {
         tests::RepondeurBoites r(IDYES);
-        commande(h, idAppliquer);
+        choisit(h, idAppliquer);
         EXPECT_TRUE(r.aRepondu()) << "the replacement was confirmed";
         EXPECT_NE(r.texteStatique().find("Remplacer la figure actuelle?"), std::string::npos) << r.texteStatique();
     }
@@ -221,13 +220,11 @@ TEST_F(EditeurFigureHote, TexteCorrectApplique) {
 // puts the word in place of the selection. The clipboard keeps what the user
 // had put there.
 TEST_F(EditeurFigureHote, ArbreInsere) {
-    n = cree(hote.hwnd(), nullptr, figureA.c_str(), "");
-    ASSERT_GT(n, 0);
     affiche(n);
     const HWND h = editeur();
     ASSERT_NE(h, nullptr);
     const HWND memo = GetDlgItem(h, idTexte), arbre = GetDlgItem(h, idArbre);
-    commande(h, idListeDesPhrases);
+    choisit(h, idListeDesPhrases);
     EXPECT_TRUE(IsWindowVisible(arbre));
     metPressePapiers("le presse-papiers de l'utilisateur");
 
@@ -277,14 +274,12 @@ int largeurClient(HWND h) {
 // 600 wide, the text 350 of it; an auxiliary text then takes the tree's
 // place and half the width, its long file name shown by its end.
 TEST_F(EditeurFigureHote, Volets) {
-    n = cree(hote.hwnd(), nullptr, figureA.c_str(), "");
-    ASSERT_GT(n, 0);
     affiche(n);
     const HWND h = editeur();
     ASSERT_NE(h, nullptr);
     const HWND memo = GetDlgItem(h, idTexte), arbre = GetDlgItem(h, idArbre), autre = GetDlgItem(h, idAutreTexte);
     SetWindowPos(h, nullptr, 0, 0, 400, 300, SWP_NOZORDER | SWP_NOMOVE);
-    commande(h, idListeDesPhrases);
+    choisit(h, idListeDesPhrases);
     EXPECT_EQ(largeurClient(h), 600);
     EXPECT_EQ(largeur(memo), 350);
     EXPECT_TRUE(IsWindowVisible(arbre));
@@ -295,7 +290,7 @@ TEST_F(EditeurFigureHote, Volets) {
     ASSERT_GT(fichier.size(), 50u);
     {
         tests::RepondeurBoites r(IDOK, fichier);
-        commande(h, idOuvrirAutreTexte);
+        choisit(h, idOuvrirAutreTexte);
         EXPECT_TRUE(r.aRepondu()) << "the open dialog was answered";
     }
     EXPECT_FALSE(IsWindowVisible(arbre)) << "the tree makes way";
@@ -310,7 +305,7 @@ TEST_F(EditeurFigureHote, Volets) {
 // change, and closing asks nothing.
 TEST_F(EditeurFigureHote, EnregistrerEffaceModification) {
     const std::string fichier = tests::fichierTemporaire("editeur-enregistre.k2f", figureA);
-    n = cree(hote.hwnd(), fichier.c_str(), nullptr, "");
+    recreeDepuis(fichier);
     ASSERT_GT(n, 0);
     affiche(n);
     const HWND h = editeur();
@@ -326,13 +321,217 @@ TEST_F(EditeurFigureHote, EnregistrerEffaceModification) {
     }
     tests::pompeMessages();
     ASSERT_TRUE(IsWindow(h));
-    commande(h, idEnregistrer);
+    choisit(h, idEnregistrer);
     std::string ecrit(4096, '\0');
     if (std::FILE* f = std::fopen(fichier.c_str(), "rb")) {
         ecrit.resize(std::fread(ecrit.data(), 1, ecrit.size(), f));
         std::fclose(f);
     }
     EXPECT_EQ(ecrit, figureB);
+    tests::RepondeurBoites r(IDNO);
+    SendMessageA(h, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(h); }, 3000));
+    EXPECT_FALSE(r.aRepondu()) << "asked " << r.texteStatique();
+}
+
+// The file dialogs are slow under the emulated 32-bit Wine: the tests that
+// open them have a suite of their own, each well within its time limit.
+class EditeurFigureFichiersHote : public EditeurFigureHote {};
+
+BOOL CALLBACK compteEditeur(HWND h, LPARAM total) {
+    char classe[64] = {};
+    GetClassNameA(h, classe, sizeof classe);
+    if (std::strcmp(classe, classeEditeur) == 0) ++*reinterpret_cast<int*>(total);
+    return TRUE;
+}
+
+// The editors of this thread: its top-level windows and the host's children.
+int nombreEditeurs(HWND hote) {
+    int n = 0;
+    EnumThreadWindows(GetCurrentThreadId(), compteEditeur, reinterpret_cast<LPARAM>(&n));
+    EnumChildWindows(hote, compteEditeur, reinterpret_cast<LPARAM>(&n));
+    return n;
+}
+
+bool active(HWND fenetre, int id) { return (GetMenuState(GetMenu(fenetre), id, MF_BYCOMMAND) & MF_GRAYED) == 0; }
+
+std::string contenuFichier(const std::string& nom) {
+    std::string t(1 << 16, '\0');
+    if (std::FILE* f = std::fopen(nom.c_str(), "rb")) {
+        t.resize(std::fread(t.data(), 1, t.size(), f));
+        std::fclose(f);
+    } else {
+        t.clear();
+    }
+    return t;
+}
+
+// A second opening for the same figure shows the open editor again,
+// restored from its icon, with its text as edited, and makes no other.
+TEST_F(EditeurFigureHote, SecondeOuvertureMontreLaMeme) {
+    affiche(n);
+    const HWND h = editeur();
+    ASSERT_NE(h, nullptr);
+    SetWindowTextA(GetDlgItem(h, idTexte), figureB.c_str());
+    ShowWindow(h, SW_MINIMIZE);
+    affiche(n);
+    tests::pompeMessages();
+    EXPECT_EQ(editeur(), h);
+    EXPECT_EQ(nombreEditeurs(hote.hwnd()), 1);
+    EXPECT_FALSE(IsIconic(h));
+    EXPECT_TRUE(IsWindowVisible(h));
+    EXPECT_EQ(texteControle(GetDlgItem(h, idTexte)), figureB);
+}
+
+// The menu shows the keys of the editing commands.
+TEST_F(EditeurFigureHote, RaccourcisAuMenu) {
+    affiche(n);
+    const HWND h = editeur();
+    ASSERT_NE(h, nullptr);
+    const auto legende = [&](int id) {
+        char t[128] = {};
+        GetMenuStringA(GetMenu(h), static_cast<UINT>(id), t, sizeof t, MF_BYCOMMAND);
+        return std::string(t);
+    };
+    const struct {
+        int id;
+        const char* texte;
+    } cas[] = {{idAnnulerEdition, "&Annuler\tCtrl+Z"}, {112, "&Couper\tCtrl+X"}, {idCopier, "C&opier\tCtrl+C"},
+               {114, "Co&ller\tCtrl+V"}, {115, "&Supprimer"}, {idSelectionnerTout, "Selectionner &tout\tCtrl+A"}};
+    for (const auto& c : cas) EXPECT_EQ(legende(c.id), c.texte);
+}
+
+// "Ouvrir" puts a file's text in place of the editor's: an incorrect one
+// only after its question (the file's name, then why, under "Attention !"),
+// where No leaves the text as it was; the text loaded is a change.
+TEST_F(EditeurFigureFichiersHote, ChargerFichierIncorrect) {
+    affiche(n);
+    const HWND h = editeur();
+    ASSERT_NE(h, nullptr);
+    const HWND memo = GetDlgItem(h, idTexte);
+    const std::string avant = texteControle(memo);
+    const std::string incorrect = figureB + "C cercle de centre Z et de rayon 2\r\n";
+    const std::string fichier = tests::fichierTemporaire("editeur-incorrect.k2f", incorrect);
+    for (const int reponse : {IDNO, IDCANCEL, IDYES}) {
+        std::optional<tests::RepondeurBoites> question;
+        {
+            tests::RepondeurBoites ouvrir(IDOK, fichier);
+            ouvrir.avantReponse([&](HWND) { question.emplace(reponse); });
+            choisit(h, idCharger);
+            EXPECT_TRUE(ouvrir.aRepondu());
+        }
+        ASSERT_TRUE(question && question->aRepondu()) << reponse;
+        EXPECT_EQ(question->titre(), "Attention !");
+        EXPECT_NE(question->texteStatique().find(fichier), std::string::npos) << question->texteStatique();
+        EXPECT_NE(question->texteStatique().find("Le texte contenu dans ce fichier"), std::string::npos)
+            << question->texteStatique();
+        EXPECT_EQ(texteControle(memo), reponse == IDYES ? incorrect : avant) << reponse;
+    }
+    // A correct file loads without a question.
+    const std::string correct = tests::fichierTemporaire("editeur-correct.k2f", figureB);
+    {
+        tests::RepondeurBoites ouvrir(IDOK, correct);
+        std::optional<tests::RepondeurBoites> question;
+        ouvrir.avantReponse([&](HWND) { question.emplace(IDNO); });
+        choisit(h, idCharger);
+        tests::pompeMessages();
+        EXPECT_FALSE(question && question->aRepondu()) << question->texteStatique();
+    }
+    EXPECT_EQ(texteControle(memo), figureB);
+    EXPECT_NE(texte().find("A point"), std::string::npos) << "loaded, not applied";
+    tests::RepondeurBoites fermeture(IDNO);
+    SendMessageA(h, WM_CLOSE, 0, 0);
+    tests::pompeMessages();
+    EXPECT_TRUE(fermeture.aRepondu()) << "the loaded text is a change";
+    EXPECT_TRUE(IsWindow(h));
+}
+
+// Closing a changed auxiliary text asks whether to save it: Cancel keeps
+// it, No closes it unsaved, Yes writes it to its file first; closed, its
+// pane goes and its items are disabled.
+TEST_F(EditeurFigureFichiersHote, FermerAutreTexteDemande) {
+    affiche(n);
+    const HWND h = editeur();
+    ASSERT_NE(h, nullptr);
+    const HWND autre = GetDlgItem(h, idAutreTexte);
+    const std::string fichier = tests::fichierTemporaire("editeur-auxiliaire.k2f", figureB);
+    const auto ouvre = [&] {
+        tests::RepondeurBoites r(IDOK, fichier);
+        choisit(h, idOuvrirAutreTexte);
+        EXPECT_TRUE(r.aRepondu());
+        EXPECT_TRUE(IsWindowVisible(autre));
+        EXPECT_TRUE(active(h, idFermerAutreTexte));
+    };
+    ouvre();
+    // Unchanged, it closes without a question.
+    {
+        tests::RepondeurBoites r(IDCANCEL);
+        choisit(h, idFermerAutreTexte);
+        tests::pompeMessages();
+        EXPECT_FALSE(r.aRepondu());
+    }
+    EXPECT_FALSE(IsWindowVisible(autre));
+    for (const int id : {idEnregistrerAutreTexte, idImprimerAutreTexte, idFermerAutreTexte}) EXPECT_FALSE(active(h, id));
+
+    ouvre();
+    const std::string change = figureA;
+    SetWindowTextA(autre, change.c_str());
+    for (const int reponse : {IDCANCEL, IDNO}) {
+        tests::RepondeurBoites r(reponse);
+        choisit(h, idFermerAutreTexte);
+        EXPECT_TRUE(r.aRepondu()) << reponse;
+        EXPECT_NE(r.texteStatique().find("Le texte auxiliaire a \xE9t\xE9 modifi\xE9"), std::string::npos)
+            << r.texteStatique();
+        EXPECT_EQ(IsWindowVisible(autre) != FALSE, reponse == IDCANCEL) << reponse;
+    }
+    EXPECT_EQ(contenuFichier(fichier), figureB) << "No saves nothing";
+
+    ouvre();
+    SetWindowTextA(autre, change.c_str());
+    {
+        tests::RepondeurBoites r(IDYES);
+        choisit(h, idFermerAutreTexte);
+        EXPECT_TRUE(r.aRepondu());
+    }
+    EXPECT_FALSE(IsWindowVisible(autre));
+    EXPECT_EQ(contenuFichier(fichier), change);
+    // Nothing left to ask about when the editor closes.
+    tests::RepondeurBoites r(IDNO);
+    SendMessageA(h, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(h); }, 3000));
+    EXPECT_FALSE(r.aRepondu()) << r.texteStatique();
+}
+
+// Printing the main text (with its margin) and the auxiliary text leaves
+// both as they were, changes nothing the editor would ask about, and
+// whatever the machine's printers, shows no error.
+TEST_F(EditeurFigureFichiersHote, ImprimerLaisseLesTextes) {
+    affiche(n);
+    const HWND h = editeur();
+    ASSERT_NE(h, nullptr);
+    const HWND memo = GetDlgItem(h, idTexte), autre = GetDlgItem(h, idAutreTexte);
+    const std::string principal = texteControle(memo);
+    const std::string fichier = tests::fichierTemporaire("editeur-imprime.k2f", figureB);
+    {
+        tests::RepondeurBoites r(IDOK, fichier);
+        choisit(h, idOuvrirAutreTexte);
+        EXPECT_TRUE(r.aRepondu());
+    }
+    CHARRANGE selection{3, 9};
+    SendMessageA(memo, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+    {
+        tests::RepondeurBoites r(IDCANCEL, 4);
+        choisit(h, idImprimer);
+        choisit(h, idImprimerAutreTexte);
+        tests::pompeMessages();
+        EXPECT_FALSE(r.aRepondu()) << r.titre() << ": " << r.texteStatique();
+    }
+    EXPECT_EQ(texteControle(memo), principal);
+    EXPECT_EQ(texteControle(autre), figureB);
+    CHARRANGE apres{};
+    SendMessageA(memo, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&apres));
+    EXPECT_EQ(apres.cpMin, 3);
+    EXPECT_EQ(apres.cpMax, 9);
     tests::RepondeurBoites r(IDNO);
     SendMessageA(h, WM_CLOSE, 0, 0);
     EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(h); }, 3000));

@@ -10,8 +10,11 @@
 #include <commctrl.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "commun/BaseType.h"
 #include "commun/FXmessages.h"
 #include "test/support/ControlesHote.h"
 #include "test/support/FigureHote.h"
@@ -25,10 +28,49 @@ const char* const figureA =
 constexpr const char* classeValFon = "FXFenetreValFon";
 constexpr std::uint32_t commandeValFon = 128, commandeAnnuler = 93;
 constexpr int idNom = 101, idCouple = 102, idAjouter = 104, idOk = 105, idGrille = 108, idDefaire = 111,
-              idColler = 115;
+              idCopier = 114, idColler = 115;
 const char* const phraseFonction = "f fonction d\xE9" "finie par valeurs";
 
 std::string cellule(HWND grille, int ligne, int colonne) { return tests::celluleGrille(grille, ligne, colonne); }
+
+// The first column of the grid's first rows.
+std::vector<std::string> antecedents(HWND grille, int lignes) {
+    std::vector<std::string> v;
+    for (int i = 0; i < lignes; ++i) v.push_back(cellule(grille, i, 0));
+    return v;
+}
+
+// Ctrl (and Alt) held in this thread's keyboard state for the keys sent meanwhile.
+class TouchesTenues {
+public:
+    explicit TouchesTenues(bool alt = false) {
+        GetKeyboardState(avant_);
+        BYTE etat[256];
+        std::memcpy(etat, avant_, sizeof etat);
+        etat[VK_CONTROL] = etat[VK_LCONTROL] = 0x80;
+        if (alt) etat[VK_MENU] = etat[VK_LMENU] = 0x80;
+        SetKeyboardState(etat);
+    }
+    ~TouchesTenues() { SetKeyboardState(avant_); }
+    TouchesTenues(const TouchesTenues&) = delete;
+    TouchesTenues& operator=(const TouchesTenues&) = delete;
+
+private:
+    BYTE avant_[256];
+};
+
+// A key with its character, as the keyboard sends them to a box.
+void frappe(HWND boite, WPARAM touche, WPARAM caractere) {
+    SendMessageA(boite, WM_KEYDOWN, touche, 0);
+    if (caractere != 0) SendMessageA(boite, WM_CHAR, caractere, 0);
+}
+
+POINT milieuLigne(HWND grille, int ligne) {
+    RECT r{};
+    r.left = LVIR_BOUNDS;
+    SendMessageA(grille, LVM_GETITEMRECT, static_cast<WPARAM>(ligne), reinterpret_cast<LPARAM>(&r));
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
 
 class FonctionParValeursHote : public tests::FigureHote {
 protected:
@@ -46,6 +88,11 @@ protected:
     }
     static bool defaireActif(HWND fenetre) {
         return (GetMenuState(GetMenu(fenetre), idDefaire, MF_BYCOMMAND) & MF_GRAYED) == 0;
+    }
+    // Three pairs pasted: rows 1, 2 and 3.
+    static void colleTroisCouples(HWND fenetre) {
+        ASSERT_TRUE(tests::ecritPressePapiers("1\t10\r\n2\t20\r\n3\t30\r\n"));
+        SendMessageA(fenetre, WM_COMMAND, idColler, 0);
     }
 
 };
@@ -111,6 +158,110 @@ TEST_F(FonctionParValeursHote, NomDUnPointRefuse) {
     SendMessageA(fenetre, WM_CLOSE, 0, 0);
     EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(fenetre); }, 2000));
     EXPECT_EQ(texte(), avant);
+}
+
+// The keys of the Edit menu act on the table from the name and pair boxes
+// as from the grid; the boxes themselves neither paste nor undo then.
+TEST_F(FonctionParValeursHote, RaccourcisDepuisLesChamps) {
+    const HWND fenetre = ouvre();
+    ASSERT_NE(fenetre, nullptr);
+    const HWND grille = GetDlgItem(fenetre, idGrille), nom = GetDlgItem(fenetre, idNom),
+               couple = GetDlgItem(fenetre, idCouple);
+    SetWindowTextA(couple, "1 2");
+    ASSERT_TRUE(tests::ecritPressePapiers("1\t10\r\n2\t20\r\n3\t30\r\n"));
+    {
+        const TouchesTenues ctrl;
+        frappe(couple, 'V', 0x16);
+    }
+    EXPECT_EQ(tests::texteFenetre(couple), "1 2") << "pasted into the table, not the box";
+    EXPECT_EQ(antecedents(grille, 4), (std::vector<std::string>{"1", "2", "3", ""}));
+    {
+        const TouchesTenues ctrl;
+        frappe(nom, 'A', 0x01);
+        EXPECT_EQ(SendMessageA(grille, LVM_GETSELECTEDCOUNT, 0, 0), 3);
+        frappe(nom, 'C', 0x03);
+        EXPECT_EQ(tests::textePressePapiers(), "1\t10\r\n2\t20\r\n3\t30\r\n");
+        frappe(nom, VK_DELETE, 0);
+        EXPECT_EQ(cellule(grille, 0, 0), "") << "Ctrl+Suppr deletes the selected pairs";
+        frappe(couple, 'Z', 0x1A);
+        EXPECT_EQ(antecedents(grille, 3), (std::vector<std::string>{"1", "2", "3"})) << "Ctrl+Z undoes";
+    }
+    {
+        const TouchesTenues ctrlAlt(true);
+        frappe(nom, 'Z', 0);
+        EXPECT_EQ(cellule(grille, 0, 0), "") << "Ctrl+Alt+Z redoes";
+    }
+    // Without Ctrl the boxes keep their keys.
+    SendMessageA(couple, EM_SETSEL, 3, 3);
+    frappe(couple, 'X', 'x');
+    EXPECT_EQ(tests::texteFenetre(couple), "1 2x");
+}
+
+// The grid's rows are 22 pixels high; a row dragged to another place moves
+// there in the grid only: the table, as copied, keeps its order, and shows
+// it again at the next change.
+TEST_F(FonctionParValeursHote, LignesGlisseesEtHauteur) {
+    const HWND fenetre = ouvre();
+    ASSERT_NE(fenetre, nullptr);
+    const HWND grille = GetDlgItem(fenetre, idGrille);
+    colleTroisCouples(fenetre);
+    RECT ligne{};
+    ligne.left = LVIR_BOUNDS;
+    SendMessageA(grille, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&ligne));
+    EXPECT_EQ(ligne.bottom - ligne.top, 22);
+
+    const POINT depart = milieuLigne(grille, 0), arrivee = milieuLigne(grille, 2);
+    // The press watches for a move beyond the drag distance, which waits in the queue.
+    PostMessageA(grille, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(depart.x, depart.y + 8));
+    SendMessageA(grille, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(depart.x, depart.y));
+    tests::pompeMessages();
+    SendMessageA(grille, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(arrivee.x, arrivee.y));
+    SendMessageA(grille, WM_LBUTTONUP, 0, MAKELPARAM(arrivee.x, arrivee.y));
+    tests::pompeMessages();
+    EXPECT_EQ(antecedents(grille, 3), (std::vector<std::string>{"2", "3", "1"}));
+    EXPECT_EQ(cellule(grille, 2, 1), "10") << "the row moves whole";
+    SendMessageA(fenetre, WM_COMMAND, idCopier, 0);
+    EXPECT_EQ(tests::textePressePapiers(), "1\t10\r\n2\t20\r\n3\t30\r\n");
+    tape(fenetre, "4 40");
+    EXPECT_EQ(antecedents(grille, 4), (std::vector<std::string>{"1", "2", "3", "4"}));
+}
+
+// The expression window goes with the function-by-values window.
+TEST_F(FonctionParValeursHote, FermeLaFenetreDExpression) {
+    flatfig::TtableDesVariablesPartagees* partage = flatfig::depuisHote(EXPORT_DE(dll, FXTableDesVariablesPartagees)());
+    ASSERT_NE(partage, nullptr);
+    const HWND fenetre = ouvre();
+    ASSERT_NE(fenetre, nullptr);
+    const FXChaine255 formule = tests::chaineHote("\\x^2+1\\");
+    EXPORT_DE(dll, montreExpression)(hote.hwnd(), &formule, 30, FLATFIG_PILE(40));
+    tests::pompeMessages();
+    ASSERT_TRUE(partage->fenetreExpressionOuverte);
+    frappe(GetDlgItem(fenetre, idNom), VK_ESCAPE, 0x1B);
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(fenetre); }, 2000));
+    EXPECT_FALSE(partage->fenetreExpressionOuverte);
+    EXPECT_EQ(FindWindowA(nullptr, "Dessin d'une expression"), nullptr);
+}
+
+// While the window is open the host's cursor requests change nothing; once
+// it is closed they do again. (Reads the real cursor: a suite that runs alone.)
+class FonctionParValeursCurseur : public FonctionParValeursHote {};
+
+TEST_F(FonctionParValeursCurseur, CurseurHoteIgnoreTantQueOuverte) {
+    const auto curseur = EXPORT_DE(dll, CurseurFX);
+    ASSERT_NE(curseur, nullptr);
+    const HCURSOR fleche = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)),
+                  attente = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT));
+    const HWND fenetre = ouvre();
+    ASSERT_NE(fenetre, nullptr);
+    SetCursor(fleche);
+    curseur("WAIT");
+    EXPECT_EQ(GetCursor(), fleche);
+    SendMessageA(fenetre, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(fenetre); }, 2000));
+    SetCursor(fleche);
+    curseur("WAIT");
+    EXPECT_EQ(GetCursor(), attente);
+    SetCursor(fleche);
 }
 
 TEST(FonctionParValeursChargement, DechargeAvecLaFenetreOuverte) {

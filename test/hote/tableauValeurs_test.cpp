@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commun/FXmessages.h"
@@ -112,6 +113,25 @@ TEST_F(TableauValeursHote, ValeursPagesEtCopie) {
 
     ferme();
     EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(tableau); }, 2000));
+}
+
+// The grid's rows are 24 pixels high, 64 in the figure's thick mode.
+TEST_F(TableauValeursHote, HauteurDesLignes) {
+    const std::string epaisse = std::string(figureTableau) + "D\xE9marrer avec l'affichage en gros caract\xE8res\r\n";
+    for (const auto& [texteFigure, hauteur] : {std::pair{std::string(figureTableau), 24}, std::pair{epaisse, 64}}) {
+        detruit(n);
+        n = cree(hote.hwnd(), nullptr, texteFigure.c_str(), "");
+        ASSERT_GT(n, 0);
+        tests::pompeMessages();
+        const HWND tableau = ouvre();
+        ASSERT_NE(tableau, nullptr) << hauteur;
+        RECT ligne{};
+        ligne.left = LVIR_BOUNDS;
+        SendMessageA(GetDlgItem(tableau, idGrille), LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&ligne));
+        EXPECT_EQ(ligne.bottom - ligne.top, hauteur);
+        ferme();
+        EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(tableau); }, 2000));
+    }
 }
 
 // The library unloads with the table open, and a second load in the same

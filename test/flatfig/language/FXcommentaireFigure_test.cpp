@@ -40,6 +40,9 @@ TEST_F(CommentaireTest, StockeCommeIlSeRelit) {
         {"Un cercle \\rac(2)\\", "Un cercle \\rac(2)\\"},
         {"Deux\r\nlignes\r\n\r\n", "Deux\r\nlignes"},
         {"\r\n  retrait et fin  \r\n", "\r\n  retrait et fin"},
+        // Lines that read as the figure's end line or its comment line stay the comment's.
+        {"Avant\r\nFin de la figure\r\nCommentaire\r\nFin de la figure\r\napr\xE8s", "Avant\r\nFin de la figure\r\nCommentaire\r\nFin de la figure\r\napr\xE8s"},
+        {"Fin de la figure\r\n", "Fin de la figure"},
     };
     for (const Cas& c : cas) {
         const std::string stocke = commentaireAStocker(c.tape);

@@ -126,6 +126,13 @@ TEST_F(ExeTexTest, SeuleUneLigneEntiereFinitLaFigureOuOuvreLeCommentaire) {
          "Fin de la figure sans retour\r\n"},
         // An empty comment part is cut off with the "Commentaire" line.
         {std::string(pointsAB) + "Commentaire\r\n  \r\n\r\nFin de la figure", true, ""},
+        // A comment line that reads as the end line is the comment's: the
+        // comment runs to the last end line, which the writer puts after it.
+        {std::string(pointsAB) + "Commentaire\r\nAvant\r\n  fin de la FIGURE \r\nApr\xE8s\r\nFin de la figure\r\n",
+         true, "Avant\r\n  fin de la FIGURE \r\nApr\xE8s"},
+        {std::string(pointsAB) + "Commentaire\r\nFin de la figure\r\nFin de la figure", true, "Fin de la figure"},
+        // Without a comment before it, the first end line ends everything.
+        {std::string(pointsAB) + "Fin de la figure\r\nCommentaire\r\nperdu\r\nFin de la figure", true, ""},
     };
     for (const auto& c : cas) {
         initialiseFigureVide(*f);

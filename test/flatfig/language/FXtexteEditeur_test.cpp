@@ -82,6 +82,20 @@ TEST(TexteEditeur, IssueApplication) {
     EXPECT_FALSE(issueApplication(false, 40, texte).selection) << "a line past the text";
 }
 
+TEST(TexteEditeur, MargeImpression) {
+    const struct {
+        const char* texte;
+        const char* imprime;
+    } cas[] = {
+        {"", ""},
+        {"a", "     a"},
+        {"a\r\nb", "     a\r\n     b"},
+        {"a\r\n\r\nb\r\n", "     a\r\n     \r\n     b\r\n"},
+        {"a\rb\nc", "     a\r     b\n     c"},
+    };
+    for (const auto& c : cas) EXPECT_EQ(texteAvecMargeImpression(c.texte), c.imprime) << c.texte;
+}
+
 TEST(TexteEditeur, NomAutreTexte) {
     const std::string court(50, 'a');
     EXPECT_EQ(nomAutreTexteAffiche(court), court);
