@@ -131,6 +131,17 @@ std::string sansBlancs(std::string_view t) {
 
 }  // namespace
 
+TdialogueCommande* dialogueOuvert(const TfigureVolfig& f) { return static_cast<TdialogueCommande*>(f.dialogue); }
+
+void compteArgumentDialogue(const TfigureVolfig& f, TnumeroPhrase erreur) {
+    TdialogueCommande* dialogue = dialogueOuvert(f);
+    if (dialogue == nullptr) return;
+    if (erreurBloquante(erreur))
+        dialogue->ligneEnFaute = dialogue->ligneArgumentCourante;
+    else
+        ++dialogue->ligneArgumentCourante;
+}
+
 bool lisGroupesArgument(std::string_view texte, TnumeroPhrase& erreur, std::vector<TgroupeArgument>& groupes) {
     if (erreurBloquante(erreur)) return false;
     std::size_t i = 0;
@@ -261,6 +272,7 @@ void preparerFormule(const TfigureVolfig& f, TdemandeCreation& d, int genreFormu
     TnumeroPhrase e = 0;
     compileExpressionObjet(f, c, false, e);
     fusionne(d, e);
+    if (!refuse(d) && c.utiliseLongueur) d.uniteNecessaire = 1;
 }
 
 void lisBornes(const TfigureVolfig& f, TdemandeCreation& d, std::string_view texte, int v, int fo) {
@@ -286,8 +298,9 @@ void lisBornes(const TfigureVolfig& f, TdemandeCreation& d, std::string_view tex
     }
 }
 
-void lisPointsPonderes(const TfigureVolfig& f, TdemandeCreation& d) {
-    if (refuse(d)) return;
+namespace {
+
+void lisGroupesPointsPonderes(const TfigureVolfig& f, TdemandeCreation& d) {
     const Chaine255 argument = prendArgument(d);
     d.nombreListe = 0;
     d.nombreFormules = 0;
@@ -320,8 +333,17 @@ void lisPointsPonderes(const TfigureVolfig& f, TdemandeCreation& d) {
     if (constants && somme == 0.0) d.erreur = erreurSommeCoefficientsNulle;
 }
 
-void lisVariablesTableau(const TfigureVolfig& f, TdemandeCreation& d) {
+}  // namespace
+
+void lisPointsPonderes(const TfigureVolfig& f, TdemandeCreation& d) {
     if (refuse(d)) return;
+    lisGroupesPointsPonderes(f, d);
+    compteArgumentDialogue(f, d.erreur);
+}
+
+namespace {
+
+void lisGroupesVariablesTableau(const TfigureVolfig& f, TdemandeCreation& d) {
     const Chaine255 argument = prendArgument(d);
     d.nombreListe = 0;
     std::vector<TgroupeArgument> groupes;
@@ -361,8 +383,17 @@ void lisVariablesTableau(const TfigureVolfig& f, TdemandeCreation& d) {
     d.modele.nombreValeurs = d.modele.nombreCodes;
 }
 
-void lisValeursAffectees(const TfigureVolfig& f, TdemandeCreation& d) {
+}  // namespace
+
+void lisVariablesTableau(const TfigureVolfig& f, TdemandeCreation& d) {
     if (refuse(d)) return;
+    lisGroupesVariablesTableau(f, d);
+    compteArgumentDialogue(f, d.erreur);
+}
+
+namespace {
+
+void lisGroupesValeursAffectees(const TfigureVolfig& f, TdemandeCreation& d) {
     const Chaine255 argument = prendArgument(d);
     const std::vector<std::string> items = itemsDeListe(argument.vue());
     const std::size_t parents = d.nombreListe;
@@ -393,6 +424,14 @@ void lisValeursAffectees(const TfigureVolfig& f, TdemandeCreation& d) {
     }
     d.modele.nombreCodes = d.nombreFormules;
     d.modele.nombreValeurs = d.nombreFormules;
+}
+
+}  // namespace
+
+void lisValeursAffectees(const TfigureVolfig& f, TdemandeCreation& d) {
+    if (refuse(d)) return;
+    lisGroupesValeursAffectees(f, d);
+    compteArgumentDialogue(f, d.erreur);
 }
 
 void lisArgument(TfigureVolfig& f, TdemandeCreation& d, int k, int x, int y, int z, std::string_view texteDonne) {
