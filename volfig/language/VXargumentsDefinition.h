@@ -47,6 +47,13 @@ struct TgroupeArgument {
 // on refusal.
 bool lisGroupesArgument(std::string_view texte, TnumeroPhrase& erreur, std::vector<TgroupeArgument>& groupes);
 
+// The request's error word takes e when it holds no stop yet and e is a
+// stop or the first reason.
+void fusionneErreur(TdemandeCreation& d, TnumeroPhrase e);
+// Takes the next argument off the request's list (up to its first ';'), its
+// bytes 255 made ';' again.
+Chaine255 prendArgumentSuivant(TdemandeCreation& d);
+
 // The command dialog record open on the figure (its `dialogue`), or null.
 TdialogueCommande* dialogueOuvert(const TfigureVolfig& f);
 // The open dialog's count of the arguments read: one more after an argument

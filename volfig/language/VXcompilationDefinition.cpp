@@ -69,10 +69,7 @@ void compileSuite(const TfigureVolfig& f, TdemandeCreation& d) {
     }
     const char nom = nomTrim[0];
 
-    Chaine255 argument;
-    flatfig::lisJusquaPointVirgule(d.definition, argument);
-    flatfig::restaurePointsVirgules(argument);
-    std::string expression = argument.texte();
+    std::string expression = prendArgumentSuivant(d).texte();
     const std::string tete = std::string(1, nom) + "(n)=";
     if (d.origine == 1) {
         if (!expression.starts_with(tete)) {
@@ -135,19 +132,6 @@ constexpr std::uint8_t uniteDeLaFigure = 2;  // Uxyz, the built-in unit of lengt
 
 bool refuse(const TdemandeCreation& d) { return erreurBloquante(d.erreur); }
 std::size_t k(int i) { return static_cast<std::size_t>(i); }
-
-// Keeps the first refusal, or the first reason when there is none yet.
-void fusionne(TdemandeCreation& d, TnumeroPhrase e) {
-    if (e == 0 || refuse(d)) return;
-    if (erreurBloquante(e) || d.erreur == 0) d.erreur = e;
-}
-
-Chaine255 prendArgument(TdemandeCreation& d) {
-    Chaine255 argument;
-    flatfig::lisJusquaPointVirgule(d.definition, argument);
-    flatfig::restaurePointsVirgules(argument);
-    return argument;
-}
 
 bool blanc(std::string_view t) { return t.find_first_not_of(' ') == std::string_view::npos; }
 
@@ -212,7 +196,7 @@ void copieListe(TdemandeCreation& d, const TlisteObjets& liste) {
 template <typename Lecteur>
 void lisListeArgument(const TfigureVolfig& f, TdemandeCreation& d, Lecteur lecteur) {
     if (refuse(d)) return;
-    const Chaine255 argument = prendArgument(d);
+    const Chaine255 argument = prendArgumentSuivant(d);
     argumentMessage1 = argument;
     TlisteObjets liste;
     lecteur(argument.vue(), liste);
@@ -232,13 +216,13 @@ void lisPaires(const TfigureVolfig& f, TdemandeCreation& d) {
 
 void lisEquationPlan(const TfigureVolfig& f, TdemandeCreation& d) {
     if (refuse(d)) return;
-    const Chaine255 argument = prendArgument(d);
+    const Chaine255 argument = prendArgumentSuivant(d);
     argumentMessage1 = argument;
     TequationPlanCompilee equation;
     TnumeroPhrase e = 0;
     // The compiler counts the argument in the dialog itself.
     compileEquationPlan(f, argument.vue(), d.mode, equation, e, dialogueOuvert(f));
-    fusionne(d, e);
+    fusionneErreur(d, e);
     if (refuse(d)) return;
     for (std::size_t i = 0; i < equation.formules.size(); ++i) d.formules[i + 1] = equation.formules[i];
     for (std::size_t i = 0; i < equation.valeurs.size(); ++i)
@@ -555,7 +539,7 @@ void signaleErreurArgument(const TfigureVolfig& f, TdemandeCreation& d, TnumeroP
 
 void lisEtapeArgument(TfigureVolfig& f, TdemandeCreation& d, int genre, int x, int y, int z) {
     if (refuse(d)) return;
-    const Chaine255 argument = prendArgument(d);
+    const Chaine255 argument = prendArgumentSuivant(d);
     lisTexteArgument(f, d, genre, x, y, z, argument.vue());
 }
 

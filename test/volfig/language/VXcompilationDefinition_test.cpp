@@ -249,6 +249,29 @@ TEST_F(Definitions, FormulesEtModele) {
     ASSERT_EQ(r->erreur, 0);
     EXPECT_EQ(parents(*r), (std::vector<int>{A, B, C, D}));
     EXPECT_TRUE(r->nom.empty());
+
+    // "#2 = #1" with a name written vec(...) defines a vector.
+    r = compile(53, "2*vec(i);vec(w)");
+    ASSERT_EQ(r->erreur, 0);
+    EXPECT_EQ(r->construction, 57);
+    EXPECT_EQ(r->modele.genre, G::vecteur);
+    EXPECT_EQ(r->nom.vue(), "w");
+
+    // A point locus driven by a free integer is drawn in its own style.
+    const auto parReel = compile(37, "M;A;100;lc");
+    const auto parEntier = compile(37, "n;A;100;lc");
+    ASSERT_EQ(parEntier->erreur, 0);
+    EXPECT_EQ(parEntier->modele.nombreCellules, 100);
+    EXPECT_NE(parEntier->modele.style.motStyle, parReel->modele.style.motStyle);
+
+    // Objects made by a prototype are not read until the figure has
+    // prototypes: refused, not created without their given objects.
+    r = std::make_unique<TdemandeCreation>();
+    r->construction = 26;
+    r->modele.prototype = 1;
+    r->definition = "A;B;I";
+    volfig::compileDefinitionObjet(*f, *r);
+    EXPECT_EQ(r->erreur, 547);
 }
 
 // The refusals of the checks proper to constructions, with the argument the
