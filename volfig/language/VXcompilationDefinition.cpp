@@ -533,8 +533,7 @@ bool sansNom(int construction) {
 void signaleErreurArgument(const TfigureVolfig& f, TdemandeCreation& d, TnumeroPhrase phrase, int index) {
     if (refuse(d)) return;
     d.erreur = phrase;
-    if (TdialogueCommande* dialogue = dialogueOuvert(f))
-        dialogue->ligneEnFaute = static_cast<std::uint8_t>(std::max<int>(dialogue->premiereLigneArguments, 1) + index - 1);
+    if (TdialogueCommande* dialogue = dialogueOuvert(f)) dialogue->ligneEnFaute = static_cast<std::uint8_t>(index);
 }
 
 void lisEtapeArgument(TfigureVolfig& f, TdemandeCreation& d, int genre, int x, int y, int z) {

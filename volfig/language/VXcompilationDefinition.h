@@ -56,8 +56,9 @@ void compileDefinitionObjet(TfigureVolfig& f, TdemandeCreation& d);
 // request holds a refusal.
 void lisEtapeArgument(TfigureVolfig& f, TdemandeCreation& d, int k, int x, int y, int z);
 // The error word becomes the phrase unless it holds a refusal already, and
-// the open dialog's line at fault the line of argument `index` (1 the first
-// argument).
+// the open dialog's field at fault becomes `index`: the dialog numbers its
+// fields as it counts the arguments, from 0 when a combo (a unit) comes
+// first, else from 1.
 void signaleErreurArgument(const TfigureVolfig& f, TdemandeCreation& d, TnumeroPhrase phrase, int index);
 // A unit of length into the template, then the request's unit-read flag.
 void lisUniteArgument(TfigureVolfig& f, TdemandeCreation& d);

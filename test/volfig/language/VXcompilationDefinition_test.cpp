@@ -127,10 +127,10 @@ protected:
     static std::vector<int> parents(const TdemandeCreation& d) {
         return {d.liste.begin() + 1, d.liste.begin() + 1 + d.nombreListe};
     }
-    // A command dialog open on the figure, its count at the first argument line.
-    void ouvreDialogue() {
-        dialogue.premiereLigneArguments = 1;
-        dialogue.ligneArgumentCourante = 1;
+    // A command dialog open on the figure, its count at the first field
+    // (0, the unit's combo, when `combo`).
+    void ouvreDialogue(bool combo = false) {
+        dialogue.ligneArgumentCourante = combo ? 0 : 1;
         dialogue.ligneEnFaute = 0;
         f->dialogue = &dialogue;
     }
@@ -316,7 +316,7 @@ TEST_F(Definitions, ControlesParConstruction) {
         {115, "0", 592, 1},
     };
     for (const Cas& e : cas) {
-        ouvreDialogue();
+        ouvreDialogue(std::string_view(e.arguments).starts_with("Uxyz"));
         const auto r = compile(e.construction, e.arguments);
         EXPECT_EQ(r->erreur, e.erreur) << e.construction << " " << e.arguments;
         if (e.ligne != 0) {
@@ -551,6 +551,12 @@ TEST_F(Definitions, CompteDuDialogue) {
     EXPECT_EQ(r->erreur, volfig::erreurNomInconnu);
     EXPECT_EQ(dialogue.ligneEnFaute, 3);
     EXPECT_EQ(volfig::argumentMessage1.vue(), "Z9");
+    // With the unit's combo first, the fields are counted from 0: the
+    // argument refused and the check refused point at the same field.
+    ouvreDialogue(true);
+    r = compile(211, "Uxyz;AB;2;C;Z9;pr");
+    EXPECT_GT(r->erreur, 516);
+    EXPECT_EQ(dialogue.ligneEnFaute, 4);
     ouvreDialogue();
     r = compile(13, "c;;P1");
     EXPECT_EQ(r->erreur, volfig::erreurDonneeManquante);
