@@ -567,7 +567,10 @@ void compileDefinitionObjet(TfigureVolfig& f, TdemandeCreation& d) {
         d.erreur = erreurSyntaxeDefinition;
         return;
     }
-    if (const TligneEtapes* ligne = etapesDeConstruction(static_cast<TnumeroConstruction>(d.construction)))
+    // Construction numbers are bytes: a larger one has no steps of its own.
+    const TligneEtapes* ligne =
+        d.construction <= 255 ? etapesDeConstruction(static_cast<TnumeroConstruction>(d.construction)) : nullptr;
+    if (ligne != nullptr)
         for (const TetapeDefinition& e : ligne->etapes) lisEtape(f, d, e);
     apresEtapes(f, d);
     if (!refuse(d)) {

@@ -587,12 +587,13 @@ TEST_F(Definitions, ToucheDejaUtilisee) {
     EXPECT_EQ(ui.boites.size(), 2u);
 }
 
-// Every construction with argument lists short, long and odd: an error
-// phrase or success, never a crash, and nothing read once refused.
+// Every construction number, those past a byte too, with argument lists
+// short, long and odd, in three modes: success or an error phrase, never a
+// crash nor a read or write out of the request.
 TEST_F(Definitions, AucuneConstructionNeCasse) {
     const char* listes[] = {"", ";", "A", "A;B;C;D;E;F;G;H;I;J", "(A,1) (B,2);2;3;X9",
                             "Rxyz;t;t;t;t;0 1;30;z", "m;;;;;;", "vec(i);vec(j);2;3;4;w"};
-    for (int c = 0; c <= 255; ++c)
+    for (int c = 0; c <= 300; ++c)
         for (const char* l : listes)
             for (std::uint8_t mode : {std::uint8_t{0}, std::uint8_t{1}, volfig::modeChargementFichier}) {
                 const auto r = compile(c, l, mode);
