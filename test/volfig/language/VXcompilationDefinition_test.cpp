@@ -530,37 +530,36 @@ TEST_F(Definitions, ValeursDeDepart) {
 // The dialog counts the arguments the user gave: a hidden argument is not
 // one of them, a list read by its own reader is one.
 TEST_F(Definitions, CompteDuDialogue) {
-    ouvreDialogue();
-    auto r = compile(5, "d;P1");
-    ASSERT_EQ(r->erreur, 0);
-    EXPECT_EQ(dialogue.ligneArgumentCourante, 3);
-    EXPECT_EQ(dialogue.ligneEnFaute, 0);
-
-    ouvreDialogue();
-    r = compile(21, "(A,1) (B,2);G1");
-    ASSERT_EQ(r->erreur, 0);
-    EXPECT_EQ(dialogue.ligneArgumentCourante, 3);
-    ouvreDialogue();
-    r = compile(21, "(A,1) (B,-1);G1");
-    EXPECT_EQ(r->erreur, 528);
-    EXPECT_EQ(dialogue.ligneEnFaute, 1);
-
-    // A refused argument is the one at fault.
-    ouvreDialogue();
-    r = compile(12, "(AB);c;Z9;P1");
-    EXPECT_EQ(r->erreur, volfig::erreurNomInconnu);
-    EXPECT_EQ(dialogue.ligneEnFaute, 3);
+    struct Cas {
+        int construction;
+        const char* arguments;
+        bool combo;  // the unit's combo comes first: fields counted from 0
+        flatfig::TnumeroPhrase erreur;  // 999: any refusal
+        int courant, enFaute;
+    };
+    const Cas cas[] = {
+        {5, "d;P1", false, 0, 3, 0},                  // the hidden step 0.1 is no field
+        {21, "(A,1) (B,2);G1", false, 0, 3, 0},       // the weighted points are one field
+        {21, "(A,1) (B,-1);G1", false, 528, 1, 1},
+        {12, "(AB);c;Z9;P1", false, volfig::erreurNomInconnu, 3, 3},
+        {13, "c;;P1", false, volfig::erreurDonneeManquante, 2, 2},
+        // The argument refused and the check refused point at the same field.
+        {211, "Uxyz;AB;2;C;Z9;pr", true, 999, 4, 4},
+        {211, "Uxyz;AB;2;C;41;pr", true, 539, 5, 4},
+    };
+    for (const Cas& e : cas) {
+        ouvreDialogue(e.combo);
+        const auto r = compile(e.construction, e.arguments);
+        if (e.erreur == 999) {
+            EXPECT_GT(r->erreur, 516) << e.arguments;
+        } else {
+            EXPECT_EQ(r->erreur, e.erreur) << e.arguments;
+        }
+        EXPECT_EQ(dialogue.ligneArgumentCourante, e.courant) << e.arguments;
+        EXPECT_EQ(dialogue.ligneEnFaute, e.enFaute) << e.arguments;
+    }
+    compile(12, "(AB);c;Z9;P1");
     EXPECT_EQ(volfig::argumentMessage1.vue(), "Z9");
-    // With the unit's combo first, the fields are counted from 0: the
-    // argument refused and the check refused point at the same field.
-    ouvreDialogue(true);
-    r = compile(211, "Uxyz;AB;2;C;Z9;pr");
-    EXPECT_GT(r->erreur, 516);
-    EXPECT_EQ(dialogue.ligneEnFaute, 4);
-    ouvreDialogue();
-    r = compile(13, "c;;P1");
-    EXPECT_EQ(r->erreur, volfig::erreurDonneeManquante);
-    EXPECT_EQ(dialogue.ligneEnFaute, 2);
 }
 
 // A definition that fills the whole argument list keeps its name when a
