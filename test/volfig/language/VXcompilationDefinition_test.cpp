@@ -159,35 +159,29 @@ TEST_F(Definitions, ArgumentsALeurPlace) {
         const char* nom;
     };
     const Cas cas[] = {
-        {5, "d;P1", {}, {{5, 0.1}}, "P1"},                   // free point on a line: the hidden step 0.1
-        {26, "A;B;I", {}, {}, "I"},                          // point image: "#2" before "#1"
-        {27, "A; 2 ;B;H", {}, {{4, 2}}, "H"},
-        {35, "ABD;c2", {}, {}, "c2"},
-        {31, "BAD;t", {}, {}, "t"},
-        {157, "A;oxy;Q2", {}, {}, "Q2"},
-        {156, "(AB);C;5;W1", {}, {{1, 5}}, "W1"},
-        {211, "Uxyz;AB;2;C;6;pr", {}, {{1, 2}, {2, 6}}, "pr"},
-        {41, "A;3;h", {}, {{2, 3}, {7, 3}, {12, 3}, {3, 0}, {11, 0}}, "h"},
+        {5, "d;P1", {d, 0}, {{5, 0.1}}, "P1"},               // free point on a line: the hidden step 0.1
+        {26, "A;B;I", {B, A}, {}, "I"},                      // "#2" into parent slot 1, "#1" into 2
+        {27, "A; 2 ;B;H", {B, A}, {{4, 2}}, "H"},
+        {35, "ABD;c2", {A, B, D}, {}, "c2"},
+        {31, "BAD;t", {B, A, D}, {}, "t"},
+        {157, "A;oxy;Q2", {A, 11, 0, 0}, {}, "Q2"},
+        {156, "(AB);C;5;W1", {A, B, C}, {{1, 5}}, "W1"},
+        {211, "Uxyz;AB;2;C;6;pr", {A, B, C}, {{1, 2}, {2, 6}}, "pr"},
+        {41, "A;3;h", {A}, {{2, 3}, {7, 3}, {12, 3}, {3, 0}, {11, 0}}, "h"},
         {38, "vec(i);tr", {}, {{2, 1}, {7, 1}, {12, 1}, {4, 0}}, "tr"},
         {44, "10 0;k2", {}, {{1, 0}, {2, 0}, {3, 10}, {5, 1}}, "k2"},  // bounds put in order
         {53, "2*3;a", {}, {{1, 6}}, "a"},
-        {59, "x;2;af", {}, {{3, 2}}, "af"},
-        {62, "A B;Y;cm1", {}, {}, "cm1"},
-        {73, "m;Y;cm2", {}, {}, "cm2"},
-        {23, "Rxyz;t;cos(t);sin(t);t;0 6;100;cb", {}, {{1, 100}, {3, 0}, {4, 6}}, "cb"},
-        {218, "Rxyz;g;0 1;20;-1 1;30;ms", {}, {{1, 20}, {2, 30}, {3, 0}, {4, 1}, {5, -1}, {6, 1}}, "ms"},
+        {59, "x;2;af", {x}, {{3, 2}}, "af"},
+        {62, "A B;Y;cm1", {A, B}, {}, "cm1"},
+        {73, "m;Y;cm2", {k}, {}, "cm2"},
+        {23, "Rxyz;t;cos(t);sin(t);t;0 6;100;cb", {1}, {{1, 100}, {3, 0}, {4, 6}}, "cb"},
+        {218, "Rxyz;g;0 1;20;-1 1;30;ms", {1, g}, {{1, 20}, {2, 30}, {3, 0}, {4, 1}, {5, -1}, {6, 1}}, "ms"},
         {101, "0;u(n)=2n;u", {}, {{1, 0}}, "u"},
     };
-    const std::vector<std::vector<int>> attendus = {
-        {d, 0}, {B, A}, {B, A}, {A, B, D}, {B, A, D}, {A, 11, 0, 0}, {A, B, C}, {A, B, C}, {A}, {},
-        {}, {}, {x}, {A, B}, {k}, {1}, {1, g}, {},
-    };
-    ASSERT_EQ(std::size(cas), attendus.size());
-    for (std::size_t i = 0; i < std::size(cas); ++i) {
-        const Cas& e = cas[i];
+    for (const Cas& e : cas) {
         const auto r = compile(e.construction, e.arguments);
         EXPECT_EQ(r->erreur, 0) << e.arguments << " " << volfig::argumentMessage1.texte();
-        EXPECT_EQ(parents(*r), attendus[i]) << e.arguments;
+        EXPECT_EQ(parents(*r), e.parents) << e.arguments;
         for (const Valeur& v : e.valeurs) EXPECT_DOUBLE_EQ(r->valeurs[v.slot], v.valeur) << e.arguments << " " << v.slot;
         EXPECT_EQ(r->nom.vue(), e.nom) << e.arguments;
         EXPECT_EQ(r->cible, f->nombreObjets + 1) << e.arguments;
