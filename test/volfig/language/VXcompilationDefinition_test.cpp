@@ -493,6 +493,9 @@ TEST_F(Definitions, ValeursDeDepart) {
         EXPECT_EQ(r->valeurs[4], std::round(r->valeurs[4]));
         EXPECT_GE(r->valeurs[4], -3);
         EXPECT_LE(r->valeurs[4], 0);
+        r = compile(5, "d;P1");
+        EXPECT_GE(r->valeurs[4], 0);
+        EXPECT_LT(r->valeurs[4], 1);
         r = compile(6, "c;P1");
         EXPECT_LE(std::abs(r->valeurs[4]), 3.14159266);
         EXPECT_TRUE(volfig::etatBit0(r->modele));
