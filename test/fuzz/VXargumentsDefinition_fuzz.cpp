@@ -4,7 +4,8 @@
 // small figure with objects of the kinds the arguments name. Each read must
 // end in an error number or a request whose parent list holds only objects
 // of the figure, with the figure's object table unchanged; the group readers
-// (barycentre, table of values, assigned values) run on the same text.
+// (barycentre, table of values, assigned values) run on the same text, and
+// so does the compilation of a whole definition of construction x.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,8 @@
 
 #include "commun/baseProc.h"
 #include "volfig/language/VXargumentsDefinition.h"
+#include "volfig/language/VXcompilationDefinition.h"
+#include "volfig/model/VXconstructions.h"
 #include "volfig/model/VXerreurs.h"
 #include "volfig/model/VXtype.h"
 
@@ -84,6 +87,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         if (lecteur == 2) volfig::lisValeursAffectees(*f, g);
         verifie(*f, g);
     }
+
+    volfig::TdemandeCreation c;
+    c.mode = d.mode;
+    c.construction = donnees[1];
+    c.definition = texte;
+    flatfig::TnumeroPhrase phrase = 0;
+    volfig::descripteurConstruction(donnees[1], phrase, c.modele.nombreValeurs, c.modele.nombreParents,
+                                    c.modele.genre, c.modele.nombreCodes);
+    c.modele.construction = donnees[1];
+    volfig::compileDefinitionObjet(*f, c);
+    verifie(*f, c);
+
     if (f->nombreObjets != objetsAvant) __builtin_trap();
     return 0;
 }

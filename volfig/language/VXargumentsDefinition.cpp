@@ -9,6 +9,7 @@
 #include "commun/baseProc.h"
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/language/VXcompilateurFormules.h"
+#include "volfig/language/VXetapesDefinition.h"
 #include "volfig/language/VXlistesObjets.h"
 #include "volfig/language/VXnomsObjets.h"
 #include "volfig/language/VXreferencesObjets.h"
@@ -72,11 +73,6 @@ void refusCitant(TdemandeCreation& d, TnumeroPhrase numero, std::string_view cit
     d.erreur = numero;
 }
 
-// Keeps the first stop, or the first reason when there is none yet.
-void fusionne(TdemandeCreation& d, TnumeroPhrase e) {
-    if (e == 0 || refuse(d)) return;
-    if (erreurBloquante(e) || d.erreur == 0) d.erreur = e;
-}
 
 bool parentValide(int x) { return x >= 1 && x <= nombreListeDemande; }
 bool formuleValide(int n) { return n >= 1 && n <= nombreFormulesDemande; }
@@ -114,13 +110,6 @@ void formule(const TfigureVolfig& f, TdemandeCreation& d, int genreFormule, int 
     if (!refuse(d) && c.constante && v > 0) d.valeurs[static_cast<std::size_t>(v)] = valeurConstante(c);
 }
 
-// Takes the next argument off the request's list, its bytes 255 made ';' again.
-Chaine255 prendArgument(TdemandeCreation& d) {
-    Chaine255 argument;
-    flatfig::lisJusquaPointVirgule(d.definition, argument);
-    flatfig::restaurePointsVirgules(argument);
-    return argument;
-}
 
 std::string sansBlancs(std::string_view t) {
     std::string r;
@@ -130,6 +119,29 @@ std::string sansBlancs(std::string_view t) {
 }
 
 }  // namespace
+
+void fusionneErreur(TdemandeCreation& d, TnumeroPhrase e) {
+    if (e == 0 || erreurBloquante(d.erreur)) return;
+    if (erreurBloquante(e) || d.erreur == 0) d.erreur = e;
+}
+
+Chaine255 prendArgumentSuivant(TdemandeCreation& d) {
+    Chaine255 argument;
+    flatfig::lisJusquaPointVirgule(d.definition, argument);
+    flatfig::restaurePointsVirgules(argument);
+    return argument;
+}
+
+TdialogueCommande* dialogueOuvert(const TfigureVolfig& f) { return static_cast<TdialogueCommande*>(f.dialogue); }
+
+void compteArgumentDialogue(const TfigureVolfig& f, TnumeroPhrase erreur) {
+    TdialogueCommande* dialogue = dialogueOuvert(f);
+    if (dialogue == nullptr) return;
+    if (erreurBloquante(erreur))
+        dialogue->ligneEnFaute = dialogue->ligneArgumentCourante;
+    else
+        ++dialogue->ligneArgumentCourante;
+}
 
 bool lisGroupesArgument(std::string_view texte, TnumeroPhrase& erreur, std::vector<TgroupeArgument>& groupes) {
     if (erreurBloquante(erreur)) return false;
@@ -214,10 +226,6 @@ void lisLettreVariable(TdemandeCreation& d, int rang, int x, int y, std::string_
     }
 }
 
-bool estGenreFormule(int k) {
-    return k == 63 || k == 74 || k == 76 || k == 78 || k == 80 || k == 84 || k == 94 || k == 109 || k == 110;
-}
-
 // The slot numbers a kind uses must be in the request's ranges.
 bool slotsValides(int k, int x, int y) {
     switch (k) {
@@ -235,7 +243,7 @@ bool slotsValides(int k, int x, int y) {
         case 95:
             return formuleValide(x) && formuleValide(x + 1) && valeurValide(y) && valeurValide(y + 1);
         default:
-            return !estGenreFormule(k) || (formuleValide(x) && valeurValide(y));
+            return !genreFormule(k) || (formuleValide(x) && valeurValide(y));
     }
 }
 
@@ -260,7 +268,8 @@ void preparerFormule(const TfigureVolfig& f, TdemandeCreation& d, int genreFormu
     if (d.construction == constructionCourbeYX) d.formules[4].lettresVariables[0] = 'X';
     TnumeroPhrase e = 0;
     compileExpressionObjet(f, c, false, e);
-    fusionne(d, e);
+    fusionneErreur(d, e);
+    if (!refuse(d) && c.utiliseLongueur) d.uniteNecessaire = 1;
 }
 
 void lisBornes(const TfigureVolfig& f, TdemandeCreation& d, std::string_view texte, int v, int fo) {
@@ -286,9 +295,10 @@ void lisBornes(const TfigureVolfig& f, TdemandeCreation& d, std::string_view tex
     }
 }
 
-void lisPointsPonderes(const TfigureVolfig& f, TdemandeCreation& d) {
-    if (refuse(d)) return;
-    const Chaine255 argument = prendArgument(d);
+namespace {
+
+void lisGroupesPointsPonderes(const TfigureVolfig& f, TdemandeCreation& d) {
+    const Chaine255 argument = prendArgumentSuivant(d);
     d.nombreListe = 0;
     d.nombreFormules = 0;
     std::vector<TgroupeArgument> groupes;
@@ -320,9 +330,18 @@ void lisPointsPonderes(const TfigureVolfig& f, TdemandeCreation& d) {
     if (constants && somme == 0.0) d.erreur = erreurSommeCoefficientsNulle;
 }
 
-void lisVariablesTableau(const TfigureVolfig& f, TdemandeCreation& d) {
+}  // namespace
+
+void lisPointsPonderes(const TfigureVolfig& f, TdemandeCreation& d) {
     if (refuse(d)) return;
-    const Chaine255 argument = prendArgument(d);
+    lisGroupesPointsPonderes(f, d);
+    compteArgumentDialogue(f, d.erreur);
+}
+
+namespace {
+
+void lisGroupesVariablesTableau(const TfigureVolfig& f, TdemandeCreation& d) {
+    const Chaine255 argument = prendArgumentSuivant(d);
     d.nombreListe = 0;
     std::vector<TgroupeArgument> groupes;
     if (!lisGroupesArgument(argument.vue(), d.erreur, groupes)) return;
@@ -361,9 +380,18 @@ void lisVariablesTableau(const TfigureVolfig& f, TdemandeCreation& d) {
     d.modele.nombreValeurs = d.modele.nombreCodes;
 }
 
-void lisValeursAffectees(const TfigureVolfig& f, TdemandeCreation& d) {
+}  // namespace
+
+void lisVariablesTableau(const TfigureVolfig& f, TdemandeCreation& d) {
     if (refuse(d)) return;
-    const Chaine255 argument = prendArgument(d);
+    lisGroupesVariablesTableau(f, d);
+    compteArgumentDialogue(f, d.erreur);
+}
+
+namespace {
+
+void lisGroupesValeursAffectees(const TfigureVolfig& f, TdemandeCreation& d) {
+    const Chaine255 argument = prendArgumentSuivant(d);
     const std::vector<std::string> items = itemsDeListe(argument.vue());
     const std::size_t parents = d.nombreListe;
     if (items.empty() || items.size() < parents) {
@@ -395,6 +423,14 @@ void lisValeursAffectees(const TfigureVolfig& f, TdemandeCreation& d) {
     d.modele.nombreValeurs = d.nombreFormules;
 }
 
+}  // namespace
+
+void lisValeursAffectees(const TfigureVolfig& f, TdemandeCreation& d) {
+    if (refuse(d)) return;
+    lisGroupesValeursAffectees(f, d);
+    compteArgumentDialogue(f, d.erreur);
+}
+
 void lisArgument(TfigureVolfig& f, TdemandeCreation& d, int k, int x, int y, int z, std::string_view texteDonne) {
     if (refuse(d)) return;
     Chaine255 texteCourt(texteDonne);
@@ -417,7 +453,7 @@ void lisArgument(TfigureVolfig& f, TdemandeCreation& d, int k, int x, int y, int
         if (k == 62 && f.dialogue != nullptr) f.repereParDefaut = static_cast<std::uint8_t>(n);
         return;
     }
-    if (estGenreFormule(k)) {
+    if (genreFormule(k)) {
         int genreFormule = k;
         if (d.origine == 1 && d.construction == constructionNombre && d.definition.size() >= 3 &&
             (d.definition[0] | 0x20) == 'v' && (d.definition[1] | 0x20) == 'e' && (d.definition[2] | 0x20) == 'c') {

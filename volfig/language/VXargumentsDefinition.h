@@ -15,6 +15,7 @@
 
 #include "commun/BaseType.h"
 #include "volfig/language/VXdemandeCreation.h"
+#include "volfig/model/VXdialogueCommande.h"
 
 namespace volfig {
 
@@ -46,6 +47,20 @@ struct TgroupeArgument {
 // on refusal.
 bool lisGroupesArgument(std::string_view texte, TnumeroPhrase& erreur, std::vector<TgroupeArgument>& groupes);
 
+// The request's error word takes e when it holds no stop yet and e is a
+// stop or the first reason.
+void fusionneErreur(TdemandeCreation& d, TnumeroPhrase e);
+// Takes the next argument off the request's list (up to its first ';'), its
+// bytes 255 made ';' again.
+Chaine255 prendArgumentSuivant(TdemandeCreation& d);
+
+// The command dialog record open on the figure (its `dialogue`), or null.
+TdialogueCommande* dialogueOuvert(const TfigureVolfig& f);
+// The open dialog's count of the arguments read: one more after an argument
+// read without refusal; after a refusal, the count becomes the argument at
+// fault. Nothing without a dialog.
+void compteArgumentDialogue(const TfigureVolfig& f, TnumeroPhrase erreur);
+
 // Reads one argument text as that kind into the request.
 void lisArgument(TfigureVolfig& f, TdemandeCreation& d, int genreArgument, int x, int y, int z,
                  std::string_view texte);
@@ -57,6 +72,8 @@ void preparerFormule(const TfigureVolfig& f, TdemandeCreation& d, int genreFormu
 // increasing order when both are constant. 523 empty, 556 one bound.
 void lisBornes(const TfigureVolfig& f, TdemandeCreation& d, std::string_view texte, int premiereValeur,
                int premiereFormule);
+// The three readers below take their argument off the request's list
+// themselves, and count it in the open dialog as one argument.
 // The next argument of the request's list: '(A,1) (B,2)...', the points of a
 // barycentre into the parent list and their weights into formulas 1..10
 // (value slots 4..13). 547 a group that is not '(point,weight)', 523 none,

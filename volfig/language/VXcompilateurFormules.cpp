@@ -661,6 +661,18 @@ void Compilateur::fonction3(std::string_view t, u8 lettre, TsousExpression& r) {
     r.registre = nouvelle(opcodeAppel(lettre), G::reel, {a.registre, b.registre, d.registre});
 }
 
+// The operations the machine divides by the unit of length (register 0):
+// norm, square of a vector, dot product, distance, cross product.
+bool mesureLongueurs(const flatfig::TlisteInstructions& liste) {
+    for (int i = 0; i < liste.nombre(); ++i) {
+        switch (liste[i].opcode) {
+            case 111: case 112: case 113: case 116: case 134: return true;
+            default: break;
+        }
+    }
+    return false;
+}
+
 void metLettresVariablesDevant(TcontexteFormule& c, Chaine255& copie) {
     c.texte.clear();
     for (int v = 0; v < c.nombreVariables; ++v) c.texte.ajoute(c.lettresVariables[static_cast<std::size_t>(v)]);
@@ -679,10 +691,14 @@ void enleveEspaces(Chaine255& t) {
 void compileProgramme(const TfigureVolfig&, TcontexteFormule& c, TnumeroPhrase& erreur) {
     c.constante = false;
     c.longueurProgramme = 0;
+    c.utiliseLongueur = false;
     Compilateur compilateur(c, erreur);
     TsousExpression racine;
     compilateur.compile(c.texte.vue(), racine);
     if (bloquant(erreur)) return;
+    // Looked at before the folding: a length between constant points is
+    // still a length, and the object's unit still scales it.
+    c.utiliseLongueur = mesureLongueurs(compilateur.liste());
     c.operateurPrincipal = racine.classe;
     if (controleTypeFormule && racine.genre != c.typeAttendu) {
         if (c.typeAttendu == G::reel) erreur = erreurPasNumerique;

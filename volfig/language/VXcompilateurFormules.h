@@ -54,7 +54,8 @@ inline constexpr std::size_t longueurMaxMorceau = 80;
 // taken after the '²' and 'AB' rewrites when `apresReecritures` is set.
 void compileExpressionObjet(const TfigureVolfig& f, TcontexteFormule& c, bool apresReecritures,
                             TnumeroPhrase& erreur);
-// The last stage alone, on a text already coded, named and pre-passed.
+// The last stage alone, on a text already coded, named and pre-passed. It
+// also tells whether the formula measures lengths (utiliseLongueur).
 void compileProgramme(const TfigureVolfig& f, TcontexteFormule& c, TnumeroPhrase& erreur);
 
 // The math-text form of a formula, which the math writer displays:

@@ -61,6 +61,9 @@ struct TcontexteFormule {
     bool constante = false;                  // the value is register 13, no program
     std::uint8_t mode = modeTexte;
     std::uint8_t operateurPrincipal = 0;  // class character of the whole formula
+    // The formula measures lengths (a norm, a distance, a dot or cross
+    // product, a vector's square): its value depends on the unit of length.
+    bool utiliseLongueur = false;
 };
 
 }  // namespace volfig
