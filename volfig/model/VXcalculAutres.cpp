@@ -18,9 +18,6 @@ namespace {
 
 using u8 = std::uint8_t;
 
-constexpr TnumeroPhrase rayonNonPositif = 476;     // "Le rayon doit etre strictement positif."
-constexpr TnumeroPhrase hauteurNonPositive = 499;  // "La hauteur doit etre positive."
-constexpr TnumeroPhrase horsLimites = 452;         // "Une valeur donnee est hors limites."
 constexpr double rayonMin = 1e-10;
 constexpr double hauteurMin = 1e-6;
 
@@ -38,7 +35,7 @@ void calculePolyedre(TfigureVolfig& f, u8 n) {
 void calculeSphereCentreRayon(TfigureVolfig& f, u8 n) {
     double rayon = 0;
     if (!formuleEnValeur(f, n, 1, 5, rayon)) return;
-    if (!(rayon >= rayonMin)) return rendIndefini(f, n, rayonNonPositif);
+    if (!(rayon >= rayonMin)) return rendIndefini(f, n, erreurSolideRond::rayonNonPositif);
     ecritVecteur(f, n, 1, vecteurValeurs(f, parent1(f, n), 1));
     ecritValeur(f, n, 4, rayon * valeurUnite(f, n));
     calculeSphere(f, n);
@@ -47,7 +44,7 @@ void calculeSphereCentreRayon(TfigureVolfig& f, u8 n) {
 void calculeObjetPatron(TfigureVolfig& f, u8 n) {
     double ouverture = 0;
     if (!formuleEnValeur(f, n, 1, 1, ouverture)) return;
-    if (!(ouverture >= 0 && ouverture <= 1)) return rendIndefini(f, n, horsLimites);
+    if (!(ouverture >= 0 && ouverture <= 1)) return rendIndefini(f, n, erreurPatron::horsLimites);
     calculePatron(f, n);
 }
 
@@ -63,7 +60,7 @@ void calculeObjetRond(TfigureVolfig& f, u8 n) {
 void calculePrismeOuPyramide(TfigureVolfig& f, u8 n) {
     double hauteur = 0, cotes = 0;
     if (!formuleEnValeur(f, n, 1, 1, hauteur) || !formuleEnValeur(f, n, 2, 2, cotes)) return;
-    if (!(hauteur >= hauteurMin)) return rendIndefini(f, n, hauteurNonPositive);
+    if (!(hauteur >= hauteurMin)) return rendIndefini(f, n, erreurSolideRond::hauteurNonPositive);
     ecritValeur(f, n, 3, hauteur * valeurUnite(f, n));
     calculePolyedre(f, n);
 }
