@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -167,6 +168,30 @@ TEST_F(SolidesCalcules, NonCalculables) {
     EXPECT_EQ(calcule(objet(207, {c, p, q, c, s})), sansPhrase);
     EXPECT_EQ(calcule(objet(216, {}, {"xy;x+y"})), 425);
     EXPECT_EQ(calcule(objet(217, {}, {"xyz;x+y+z"})), 425);
+}
+
+// Every row on degenerate input, its parents all one point and its
+// formulas all one number: 0, then not-a-number, then huge, then negative.
+// Each object ends undefined or with finite values; the sanitizers see
+// every read and write.
+TEST_F(SolidesCalcules, BalayageSansPlantage) {
+    for (double x : {0.0, std::nan(""), 1e300, -1.0}) {
+        volfig::placeObjetsDeBase(fig);
+        reel("h", x);
+        const auto p = point({0, 0, 0});
+        for (const volfig::TcalculConstruction& l : volfig::calculsAutresObjets()) {
+            flatfig::TnumeroPhrase phrase = 0;
+            std::uint8_t valeurs = 0, parents = 0, codes = 0;
+            TgenreObjet genre = TgenreObjet::aucun;
+            volfig::descripteurConstruction(l.construction, phrase, valeurs, parents, genre, codes);
+            const auto o = objet(l.construction, std::vector<std::uint8_t>(parents, p),
+                                 std::vector<std::string>(codes, "h"));
+            calcule(o);
+            if (fig.objets[o].indefini != 0) continue;
+            for (int k = 1; k <= fig.objets[o].nombreValeurs; ++k)
+                EXPECT_TRUE(std::isfinite(v(o, k))) << +l.construction << " value " << k << " for " << x;
+        }
+    }
 }
 
 TEST(TableAutres, HorsDesAutresFamilles) {
