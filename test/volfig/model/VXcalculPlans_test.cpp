@@ -159,8 +159,38 @@ TEST_F(Plans, Refus) {
 }
 
 // Random point and line, random pairs of crossing lines: the plane holds
-// the point and the whole line, or both lines.
+// the point and the whole line, or both lines. A random equation in a
+// random frame: the points whose frame coordinates satisfy it lie on the
+// plane in space.
 TEST_F(Plans, PlansAuHasard) {
+    Hasard pourEquations(7);
+    const auto cadre = repere({}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1});
+    const auto pa = reel("p", 0), pb = reel("q", 0), pc = reel("r", 0), pd = reel("s", 0);
+    const auto equation = objet(214, {cadre}, {"0", "p", "q", "r", "s"});
+    for (int essai = 0; essai < 100; ++essai) {
+        const Tvecteur o = pourEquations.vecteur(3), i = pourEquations.vecteur(2), j = pourEquations.vecteur(2);
+        const Tvecteur k = pourEquations.vecteur(2);
+        if (std::fabs(scal(i, vect(j, k))) < 0.1) continue;
+        ecrit(cadre, 1, o);
+        ecrit(cadre, 4, i);
+        ecrit(cadre, 7, j);
+        ecrit(cadre, 10, k);
+        // aX + bY + cZ + d, c kept away from 0 to solve for Z.
+        const double a = pourEquations.entre(-2, 2), b = pourEquations.entre(-2, 2);
+        const double c = pourEquations.entre(0.5, 2), d = pourEquations.entre(-2, 2);
+        fixe(pa, 1, a + d);
+        fixe(pb, 1, b + d);
+        fixe(pc, 1, c + d);
+        fixe(pd, 1, d);
+        ASSERT_EQ(calcule(equation), 0);
+        EXPECT_NEAR(longueur(normale(equation)), 1, 1e-12);
+        for (int n = 0; n < 4; ++n) {
+            const double x = pourEquations.entre(-3, 3), y = pourEquations.entre(-3, 3);
+            const double z = -(a * x + b * y + d) / c;
+            EXPECT_NEAR(surPlan(equation, o + x * i + y * j + z * k), 0, 1e-9);
+        }
+    }
+
     Hasard hasard(151215);
     const auto p = point({}, "P"), a = point({}, "A"), b = point({}, "B"), c = point({}, "C");
     const auto pointDroite = objet(204, {p, a, b});
