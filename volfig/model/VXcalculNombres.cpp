@@ -7,9 +7,11 @@
 #include "commun/FXBasCal.h"
 #include "volfig/model/VXcalculAutres.h"
 #include "volfig/model/VXcalculObjet.h"
+#include "volfig/model/VXfonctions.h"
 #include "volfig/model/VXformulesConstruction.h"
 #include "volfig/model/VXmesuresConstruction.h"
 #include "volfig/model/VXstyleObjet.h"
+#include "volfig/model/VXsuites.h"
 #include "volfig/model/VXvaleursObjets.h"
 
 namespace volfig {
@@ -46,7 +48,13 @@ double enRadiansSiDegres(const TfigureVolfig& f, u8 n, double angle) {
 // The function records (their table, their preparation before each use and
 // the search of a zero term) are not in this library yet: an object that
 // needs one cannot be computed.
-void sansTableDeFonctions(TfigureVolfig& f, u8 n) { rendIndefini(f, n, phraseCalculImpossible); }
+// The object's function record, which its creation gives it; an object
+// without one cannot be computed.
+bool aUnRecord(TfigureVolfig& f, u8 n) {
+    if (fonctionDeObjet(f, n) != nullptr) return true;
+    rendIndefini(f, n, phraseCalculImpossible);
+    return false;
+}
 
 // The axis of a rotation command as values 1-3, its angle as value 4.
 void ecritRotation(TfigureVolfig& f, u8 n, Tvecteur axe, double angle) {
@@ -107,7 +115,9 @@ void calculeNombre(TfigureVolfig& f, u8 n) {
     formuleEnValeur(f, n, 1, 1, x);
 }
 
-void calculeFonction(TfigureVolfig& f, u8 n) { sansTableDeFonctions(f, n); }
+void calculeFonction(TfigureVolfig& f, u8 n) {
+    if (aUnRecord(f, n)) prepareFonctionFormule(f, n);
+}
 
 void calculeVecteur(TfigureVolfig& f, u8 n) {
     Tvecteur w;
@@ -146,7 +156,9 @@ void calculeSuite(TfigureVolfig& f, u8 n) {
         ecritValeurs(f, n, 3, {0, premier + 1, u1});
         ecritValeur(f, n, 8, u0);
     }
-    sansTableDeFonctions(f, n);
+    if (!aUnRecord(f, n)) return;
+    if (c == suitePremierTerme || c == suiteDeuxPremiersTermes) prepareSuiteRecurrente(f, n);
+    else prepareSuiteExplicite(f, n);
 }
 
 // Start, step and row count, then one decimal count for each tabulated
@@ -169,7 +181,13 @@ void calculeTableau(TfigureVolfig& f, u8 n) {
     }
 }
 
-void calculePremierTermeNul(TfigureVolfig& f, u8 n) { sansTableDeFonctions(f, n); }
+void calculePremierTermeNul(TfigureVolfig& f, u8 n) {
+    std::uint8_t erreur = 0;
+    std::int32_t indice = 0;
+    premierTermeNul(f, parent1(f, n), erreur, indice);
+    if (erreur != 0) return rendIndefini(f, n, phrase::premierTermeNulIntrouvable);
+    ecritValeur(f, n, 1, indice);
+}
 
 void calculeRotationAbsolue(TfigureVolfig& f, u8 n) {
     double v[4] = {};

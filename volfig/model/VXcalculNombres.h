@@ -20,6 +20,7 @@ namespace phraseNombre {
 inline constexpr TnumeroPhrase bornesIncorrectes = 449;  // "Bornes incorrectes."
 inline constexpr TnumeroPhrase horsLimites = 452;        // "Une valeur donnee est hors limites."
 inline constexpr TnumeroPhrase indicePremierTerme = 453; // the index of the first term is not in 0..30000
+inline constexpr TnumeroPhrase premierTermeNulIntrouvable = 460;  // no zero term found
 inline constexpr TnumeroPhrase vecteurAxialNul = 480;    // "Le vecteur axial ne doit pas etre nul."
 }  // namespace phraseNombre
 

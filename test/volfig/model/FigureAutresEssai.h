@@ -14,6 +14,7 @@
 #include "test/volfig/model/GeometrieEssai.h"
 #include "volfig/model/VXcalculObjet.h"
 #include "volfig/model/VXconstructions.h"
+#include "volfig/model/VXfonctions.h"
 #include "volfig/model/VXsolides.h"
 
 namespace tests {
@@ -26,7 +27,10 @@ struct FigureAutres : ::testing::Test, FigureGeometrie {
     volfig::TfigureVolfig& fig = *f;
 
     void SetUp() override { volfig::creeTableSolides(fig); }
-    void TearDown() override { volfig::libereTableSolides(fig); }
+    void TearDown() override {
+        volfig::libereListeFonctions(fig);
+        volfig::libereTableSolides(fig);
+    }
 
     std::uint8_t reel(const char* nom, double v) { return ajoute(fig, TgenreObjet::reel, 53, nom, {v}); }
     std::uint8_t vecteur(const char* nom, const Tvecteur& w) {
@@ -47,6 +51,8 @@ struct FigureAutres : ::testing::Test, FigureGeometrie {
         const std::uint8_t o = ajoute(fig, genre, c, "x", std::move(valeurs), std::move(parents));
         if (avecSolide(genre))
             fig.objets[o].emplacementAnnexe = static_cast<std::uint8_t>(volfig::creeSolidePourObjet(fig, genre));
+        if (avecFonction && appelable(genre))
+            fig.objets[o].emplacementFonction = static_cast<std::uint8_t>(volfig::creeFonctionPourObjet(fig, c));
         for (const std::string& texte : formules)
             ajouteFormuleTexte(fig, o, texte,
                                texte.find("vec(") != std::string::npos ? TgenreObjet::vecteur : TgenreObjet::reel);
@@ -76,6 +82,12 @@ struct FigureAutres : ::testing::Test, FigureGeometrie {
     Tvecteur normale(std::uint8_t o) const { return lit(o, 1); }
     double surPlan(std::uint8_t o, const Tvecteur& p) const { return scal(normale(o), p) + v(o, 4); }
 
+    // Whether callable objects get the function record their creation gives them.
+    bool avecFonction = true;
+    static bool appelable(TgenreObjet g) {
+        using G = TgenreObjet;
+        return g == G::fonction || g == G::suite || g == G::fonction2Variables || g == G::fonction3Variables;
+    }
     static bool avecSolide(TgenreObjet g) {
         using G = TgenreObjet;
         return g == G::polyedreConvexe || g == G::polygoneConvexe || g == G::sphere || g == G::cylindre ||

@@ -161,13 +161,14 @@ TEST_F(SolidesCalcules, SolidesRonds) {
 }
 
 // What cannot be computed yet: the cap of a sphere and a half-space (no
-// phrase), and functions, whose records this library does not hold.
+// phrase). Functions of two and three variables are prepared from their
+// records.
 TEST_F(SolidesCalcules, NonCalculables) {
     const auto c = point({0, 0, 0}), p = point({1, 0, 0}), q = point({0, 1, 0});
     const auto s = ajoute(fig, TgenreObjet::sphere, 172, "s", {0, 0, 0, 1, 1});
     EXPECT_EQ(calcule(objet(207, {c, p, q, c, s})), sansPhrase);
-    EXPECT_EQ(calcule(objet(216, {}, {"xy;x+y"})), 425);
-    EXPECT_EQ(calcule(objet(217, {}, {"xyz;x+y+z"})), 425);
+    EXPECT_EQ(calcule(objet(216, {}, {"xy;x+y"})), 0);
+    EXPECT_EQ(calcule(objet(217, {}, {"xyz;x+y+z"})), 0);
 }
 
 // Every row on degenerate input, its parents all one point and its

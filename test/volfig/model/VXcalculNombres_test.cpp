@@ -13,6 +13,7 @@
 #include "test/volfig/model/FigureAutresEssai.h"
 #include "volfig/model/VXmesuresConstruction.h"
 #include "volfig/model/VXstyleObjet.h"
+#include "volfig/model/VXsuites.h"
 
 namespace {
 
@@ -207,9 +208,10 @@ TEST_F(Nombres, NombresEtVecteurs) {
 }
 
 // The first index of a sequence, an integer from 0 to 30000, and its first
-// terms into the values that start its cache. The function records the
-// sequences need are not in this library yet: the sequence is then
-// reported not computable.
+// terms into the values that start its cache, then its record prepared:
+// its terms are computed from it. The first zero term of a sequence, 460
+// when there is none. A callable object without its record cannot be
+// computed.
 TEST_F(Nombres, Suites) {
     const auto q = reel("q", 0);
     reel("u", 5);
@@ -219,22 +221,37 @@ TEST_F(Nombres, Suites) {
         EXPECT_EQ(calcule(objet(101, {}, {"q", "1"})), 453) << indice;
     }
     fixe(q, 1, 3);
-    const auto explicite = objet(101, {}, {"q", "1"});
-    EXPECT_EQ(calcule(explicite), 425);
+    const auto explicite = objet(101, {}, {"q", "n;n-5"});
+    EXPECT_EQ(calcule(explicite), 0);
     EXPECT_EQ(v(explicite, 1), 3);
+    std::uint8_t erreur = 0;
+    double terme = 0;
+    volfig::termeSuiteExplicite(*volfig::fonctionDeObjet(fig, explicite), erreur, terme, 7);
+    EXPECT_EQ(erreur, 0);
+    EXPECT_EQ(terme, 2);
     const auto recurrente = objet(102, {}, {"q", "1", "u"});
-    EXPECT_EQ(calcule(recurrente), 425);
+    EXPECT_EQ(calcule(recurrente), 0);
     EXPECT_EQ((std::vector<double>{v(recurrente, 3), v(recurrente, 4), v(recurrente, 5), v(recurrente, 6)}),
               (std::vector<double>{0, 3, 5, 5}));
     const auto deuxTermes = objet(103, {}, {"q", "1", "u", "w"});
-    EXPECT_EQ(calcule(deuxTermes), 425);
+    EXPECT_EQ(calcule(deuxTermes), 0);
     EXPECT_EQ((std::vector<double>{v(deuxTermes, 3), v(deuxTermes, 4), v(deuxTermes, 5), v(deuxTermes, 6),
                                    v(deuxTermes, 7), v(deuxTermes, 8)}),
               (std::vector<double>{0, 4, 7, 5, 7, 5}));
+
+    const auto zero = objet(129, {explicite});
+    EXPECT_EQ(calcule(zero), 0);
+    EXPECT_EQ(v(zero, 1), 5) << "u(5) = 0";
+    fig.objets[explicite].indefini = 1;
     EXPECT_EQ(calcule(objet(129, {explicite})), 421) << "built on a sequence that cannot be computed";
     fig.objets[explicite].indefini = 0;
-    EXPECT_EQ(calcule(objet(129, {explicite})), 425);
-    EXPECT_EQ(calcule(objet(54, {}, {"x;x+1"})), 425);
+    EXPECT_EQ(calcule(objet(129, {recurrente})), 460) << "constant 1: no zero term";
+    const auto f = objet(54, {}, {"x;x+1"});
+    EXPECT_EQ(calcule(f), 0);
+
+    avecFonction = false;
+    EXPECT_EQ(calcule(objet(54, {}, {"x;x+1"})), 425) << "no record";
+    EXPECT_EQ(calcule(objet(101, {}, {"q", "n;n"})), 425);
 }
 
 }  // namespace
