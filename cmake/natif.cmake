@@ -7,7 +7,10 @@
 option(FIGURES_SANITISEURS "Build with AddressSanitizer and UndefinedBehaviorSanitizer" ON)
 option(FIGURES_FUZZ "Build the libFuzzer targets (clang only)" OFF)
 
-set(sanitiseurs -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+set(sanitiseurs -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)# The space evaluation's (same tree, target VXcalculObjet_bench).
+add_executable(VXcalculObjet_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/VXcalculObjet_bench.cpp)
+target_link_libraries(VXcalculObjet_bench PRIVATE volfig_coeur)
+
 if(FIGURES_FUZZ)
   set(sanitiseurs -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 endif()

@@ -134,14 +134,14 @@ void controleAntecedents(TfigureVolfig& f, u8 n) {
         o.indefini = 1;
         return;
     }
-    TensembleObjets dependances = ensembleDependances(f, n);
-    if (o.construction == commandeTableau)
-        for (int k = 1; k <= o.nombreParents; ++k) dependances.reset(parent(f, n, k));
-    for (int a = 1; a < n; ++a)
-        if (dependances.test(static_cast<std::size_t>(a)) && indefini(f, static_cast<u8>(a))) {
-            o.indefini = 1;
-            break;
-        }
+    if (o.construction == commandeTableau) {
+        // Its tabulated objects (its parents) are not antecedents.
+        TensembleObjets parents;
+        for (int k = 1; k <= o.nombreParents; ++k) parents.set(parent(f, n, k));
+        o.indefini = uneDependance(f, n, [&](u8 b) { return b < n && !parents.test(b) && indefini(f, b); });
+    } else {
+        o.indefini = uneDependance(f, n, [&](u8 b) { return b < n && indefini(f, b); });
+    }
     // A locus is swept over its driver's range whatever the traced point's
     // state at the driver's current position; the sweep judges the driver.
     if (o.indefini != 0 && o.construction == lieuPoint && o.prototype == 0 && indefini(f, parent1(f, n)))
@@ -184,7 +184,7 @@ void recalculeDependants(TfigureVolfig& f, const TensembleObjets& depart, Tensem
     const flatfig::GardeEvaluation garde;
     for (int a = premier; a <= f.nombreObjets; ++a) {
         const auto n = static_cast<u8>(a);
-        if (!depart.test(n) && (ensembleDependances(f, n) & recalcules).none()) continue;
+        if (!depart.test(n) && !uneDependance(f, n, [&recalcules](u8 b) { return recalcules.test(b); })) continue;
         recalcules.set(n);
         calculeSousGarde(f, n);
     }

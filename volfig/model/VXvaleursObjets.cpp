@@ -229,21 +229,10 @@ std::uint8_t chercheObjetParNomEcrit(const TfigureVolfig& f, std::string_view te
 
 TensembleObjets ensembleDependances(const TfigureVolfig& f, std::uint8_t a) {
     TensembleObjets e;
-    const TobjetVolfig& o = f.objets[a];
-    e.set(o.uniteLongueur);
-    for (int k = 1; k <= o.nombreParents; ++k) e.set(parent(f, a, k));
-    // The objects each compiled formula refers to, listed in its head.
-    for (int k = 0; k < o.nombreCodes; ++k) {
-        const int entree = o.debutCodes + k;
-        if (entree < 1 || entree > capaciteCodes) break;
-        const auto& code = f.codes[static_cast<std::size_t>(entree)];
-        const int debut = code.debutInstructions;
-        if (code.nombreInstructions == 0 || debut < 1 || debut + code.nombreInstructions - 1 > capaciteInstructions)
-            continue;
-        for (std::uint8_t objet : flatfig::objetsLus({f.instructions.data() + debut, code.nombreInstructions}))
-            e.set(objet);
-    }
-    e.reset(0);
+    uneDependance(f, a, [&e](std::uint8_t b) {
+        e.set(b);
+        return false;
+    });
     return e;
 }
 

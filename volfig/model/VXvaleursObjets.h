@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commun/ChaineCourte.h"
+#include "commun/FXenteteProgramme.h"
 #include "volfig/model/VXcalculVectoriel.h"
 #include "volfig/model/VXtype.h"
 
@@ -98,6 +99,28 @@ std::uint8_t chercheObjetParNomEcrit(const TfigureVolfig& f, std::string_view te
 // The objects a depends on directly: its unit of length, its parents and
 // the objects its compiled formulas refer to (object 0 left out).
 TensembleObjets ensembleDependances(const TfigureVolfig& f, std::uint8_t a);
+// Whether `test` holds for one of the objects a depends on directly (as
+// ensembleDependances lists them, object 0 left out), stopping at the first.
+template <class Test>
+bool uneDependance(const TfigureVolfig& f, std::uint8_t a, Test test) {
+    const TobjetVolfig& o = f.objets[a];
+    if (o.uniteLongueur != 0 && test(o.uniteLongueur)) return true;
+    for (int k = 1; k <= o.nombreParents; ++k) {
+        const std::uint8_t b = parent(f, a, k);
+        if (b != 0 && test(b)) return true;
+    }
+    for (int k = 0; k < o.nombreCodes; ++k) {
+        const int entree = o.debutCodes + k;
+        if (entree < 1 || entree > capaciteCodes) break;
+        const auto& code = f.codes[static_cast<std::size_t>(entree)];
+        const int debut = code.debutInstructions;
+        if (code.nombreInstructions == 0 || debut < 1 || debut + code.nombreInstructions - 1 > capaciteInstructions)
+            continue;
+        for (std::uint8_t b : flatfig::objetsLus({f.instructions.data() + debut, code.nombreInstructions}))
+            if (b != 0 && test(b)) return true;
+    }
+    return false;
+}
 // The same below a, in increasing order.
 std::vector<std::uint8_t> listeDependances(const TfigureVolfig& f, std::uint8_t a);
 // The dependency test of the selection request that asks for it: true for
