@@ -157,7 +157,7 @@ TEST_F(CalculLignes, DroitesDeFormules) {
     EXPECT_VECTEUR_NEAR(lit(d, 1), (Tvecteur{4, 2, 3}), 0);
     EXPECT_VECTEUR_NEAR(lit(d, 4), (Tvecteur{0, 0.6, 0.8}), precision);
 
-    const std::uint8_t k = tests::ajoute(*f, TgenreObjet::reel, 53, "k", {0.5});
+    tests::ajoute(*f, TgenreObjet::reel, 53, "k", {0.5});
     const std::uint8_t g = objet(71, {A});
     tests::ajouteFormuleTexte(*f, g, "vec(w)", TgenreObjet::vecteur);
     tests::ajouteFormuleTexte(*f, g, "k");
@@ -168,7 +168,6 @@ TEST_F(CalculLignes, DroitesDeFormules) {
     EXPECT_VECTEUR_NEAR(lit(g, 4), (Tvecteur{0, 0.6, 0.8}), precision);
     EXPECT_VECTEUR_NEAR(lit(g, 7), (Tvecteur{0, 3, 4}), 0);
     EXPECT_VECTEUR_NEAR(lit(g, 10), (Tvecteur{0.5, -5, 5}), 0);
-    (void)k;
 }
 
 // Circles and arcs: centre, unit normal, radius, a point of the circle,
@@ -257,13 +256,12 @@ TEST_F(CalculLignes, ErreursSurDonneesDegenerees) {
     const std::uint8_t s1 = sphere({0, 0, 0}, 5), s1bis = sphere({0, 0, 0}, 3), s3 = sphere({0, 0, 10}, 5),
                        s4 = sphere({0, 0, 11}, 5);
     const std::uint8_t plan5 = plan({0, 0, 1}, {0, 0, 5}), plan6 = plan({0, 0, 1}, {0, 0, 6});
-    const std::uint8_t zero = tests::ajoute(*f, TgenreObjet::vecteur, 57, "zero", {0, 0, 0});
+    tests::ajoute(*f, TgenreObjet::vecteur, 57, "zero", {0, 0, 0});
     const std::uint8_t aplatit =
         tests::ajoute(*f, TgenreObjet::transformation, 43, "T0", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1});
     tests::ajoute(*f, TgenreObjet::reel, 53, "rd", {2});
     tests::ajoute(*f, TgenreObjet::reel, 53, "rnul", {0});
     tests::ajoute(*f, TgenreObjet::reel, 53, "rneg", {-1});
-    (void)zero;
     struct Cas {
         TnumeroConstruction construction;
         std::vector<std::uint8_t> parents;
@@ -315,9 +313,9 @@ TEST_F(CalculLignes, ErreursSurDonneesDegenerees) {
     for (const Cas& k : cas) {
         SCOPED_TRACE(testing::Message() << "construction " << int(k.construction) << " expecting " << k.attendue);
         const std::uint8_t o = objet(k.construction, k.parents);
-        if (k.formule != nullptr) tests::ajouteFormuleTexte(*f, o, k.formule, k.construction == 146
-                                                                                     ? TgenreObjet::reel
-                                                                                     : TgenreObjet::vecteur);
+        // The radius of 146 is a real; the other formulas are vectors.
+        const TgenreObjet type = k.construction == 146 ? TgenreObjet::reel : TgenreObjet::vecteur;
+        if (k.formule != nullptr) tests::ajouteFormuleTexte(*f, o, k.formule, type);
         const auto debut = f->objets[o].debutValeurs;
         for (int i = 0; i < 3; ++i) f->valeurs[debut + i] = 77;  // what it had
         f->objets[o].phraseErreur = 1;                            // stands for "no phrase written"
@@ -376,7 +374,7 @@ TEST_F(CalculLignes, PolygonesConfiesAuxSolides) {
 
     std::vector<std::uint8_t> huit = cube;
     const std::uint8_t solide = objet(213, std::move(huit));
-    ASSERT_EQ(volfig::polyedreDePlace(*f, f->objets[solide].emplacementAnnexe) != nullptr, true);
+    ASSERT_NE(volfig::polyedreDePlace(*f, f->objets[solide].emplacementAnnexe), nullptr);
     volfig::TargumentsSolide arguments;
     volfig::calculeSolide(*f, solide, arguments);
     ASSERT_EQ(f->objets[solide].indefini, 0);
