@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <variant>
@@ -339,6 +340,24 @@ TEST_F(CalculLignes, PointSurLAxeAuxArrondisPres) {
     const std::uint8_t n = point(presDuCentre, "n");
     const std::uint8_t plat = plan({0, 0, 1}, a);
     EXPECT_EQ(calcul(objet(147, {plat, 0, 0, pa, n})), 488);
+}
+
+// A point at infinity or not a number makes every construction on it not
+// computable, never a line or a circle with non-finite values.
+TEST_F(CalculLignes, EntreesNonFinies) {
+    const double infini = std::numeric_limits<double>::infinity();
+    for (double x : {infini, -infini, std::numeric_limits<double>::quiet_NaN()}) {
+        const std::uint8_t m = point({x, 0, 3}, "M");
+        const std::vector<std::pair<TnumeroConstruction, std::vector<std::uint8_t>>> cas = {
+            {30, {A, m}}, {31, {B, A, m}}, {142, {A, B, m}}, {147, {horizontal, 0, 0, A, m}},
+            {151, {A, Q, m}}, {162, {A, B, m, P}}, {184, {A, B, m, horizontal, 0, 0}}, {182, {A, m}},
+        };
+        for (const auto& [construction, parents] : cas) {
+            const std::uint8_t o = objet(construction, parents);
+            volfig::calculeObjet(*f, o);
+            EXPECT_EQ(f->objets[o].indefini, 1) << int(construction) << " with " << x;
+        }
+    }
 }
 
 // An object that fails comes back when its input does, and what depends on
