@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "volfig/model/VXcalculObjet.h"
+#include "volfig/model/VXcourbes.h"
 #include "volfig/model/VXerreurs.h"
 #include "volfig/model/VXformulesConstruction.h"
 #include "volfig/model/VXmesuresConstruction.h"
@@ -299,13 +300,13 @@ void polygoneRegulier(TfigureVolfig& f, u8 n) {
 
 // ------------------------------------------------------------ not built
 
-// Sampled curves (23, 131) and graphs (218) are computed by units this
-// library does not hold yet: they stay not computable rather than keep
-// values nothing has computed.
+// Graphs (218) are computed on a mesh grid, which this library does not
+// hold yet: they stay not computable rather than keep values nothing has
+// computed.
 void pasEncoreCalcule(TfigureVolfig& f, u8 n) { rendIndefini(f, n, phraseCalculImpossible); }
 
 constexpr TcalculConstruction lignes[] = {
-    {23, pasEncoreCalcule},       // curve X=, Y=, Z= of a parameter
+    {23, calculeCourbe},          // curve X=, Y=, Z= of a parameter
     {30, droiteParDeuxPoints},    // line (A B)
     {31, bissectrice},            // bisector of an angle
     {32, imageDroite},            // image of a line by a transformation
@@ -315,7 +316,7 @@ constexpr TcalculConstruction lignes[] = {
     {71, droiteAvecRepere},       // line with a frame
     {125, droiteParDeuxPoints},   // line (#1)
     {130, droiteParDeuxPoints},   // half-line of origin A through B
-    {131, pasEncoreCalcule},      // curve Y = f(X)
+    {131, calculeCourbe},         // curve Y = f(X)
     {135, polygone},              // convex hull polygon
     {138, polygone},              // section of a polyhedron by a plane
     {141, parallele},             // parallel through a point

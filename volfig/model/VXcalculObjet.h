@@ -62,7 +62,9 @@ void recalculeDependants(TfigureVolfig& f, const TensembleObjets& depart, Tensem
 // ------------------------------------------------------- family tables
 
 // One computation row: the routine of a construction. Each family keeps
-// its rows sorted by construction number, checked at compile time.
+// its rows sorted by construction number, checked at compile time. (Whether
+// a routine defined in another unit is null is not a constant expression
+// for every compiler, so the check leaves the routines alone.)
 using RoutineCalcul = void (*)(TfigureVolfig& f, std::uint8_t n);
 struct TcalculConstruction {
     TnumeroConstruction construction;
@@ -71,8 +73,8 @@ struct TcalculConstruction {
 
 constexpr bool tableTriee(std::span<const TcalculConstruction> table) {
     for (std::size_t i = 1; i < table.size(); ++i)
-        if (table[i - 1].construction >= table[i].construction || table[i].routine == nullptr) return false;
-    return table.empty() || table[0].routine != nullptr;
+        if (table[i - 1].construction >= table[i].construction) return false;
+    return true;
 }
 
 // The rows of the three families (their own units).

@@ -420,10 +420,10 @@ TEST_F(CalculLignes, PolygonesConfiesAuxSolides) {
     EXPECT_EQ(volfig::argumentMessage1.vue(), "J");
 }
 
-// Sampled curves and graphs are not computed by this family yet: they are
-// reported not computable rather than left looking computed.
-TEST_F(CalculLignes, CourbesEtGraphesPasEncoreCalcules) {
-    for (TnumeroConstruction c : {23, 131, 218}) {
+// Graphs are not computed by this family yet: they are reported not
+// computable rather than left looking computed.
+TEST_F(CalculLignes, GraphesPasEncoreCalcules) {
+    for (TnumeroConstruction c : {218}) {
         const std::uint8_t o = tests::ajoute(*f, volfig::genreDeConstruction(c), c, "", std::vector<double>(7, 0.0), {});
         EXPECT_EQ(calcul(o), volfig::phraseCalculImpossible) << c;
     }
