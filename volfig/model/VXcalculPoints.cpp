@@ -25,15 +25,15 @@ using u8 = std::uint8_t;
 // The phrases of these rows that the shared formulas do not name.
 namespace phrase {
 constexpr TnumeroPhrase demiDroiteNonValide = 417;    // "Demi-droite non valide:points confondus."
-constexpr TnumeroPhrase pointsNonAlignes = 420;       // "Les points ne sont pas alignés."
+constexpr TnumeroPhrase pointsNonAlignes = 420;       // "Les points ne sont pas alignÃ©s."
 constexpr TnumeroPhrase rapportNul = 423;             // the homothety's ratio cannot be null
-constexpr TnumeroPhrase distanceNegative = 424;       // "Une distance ne peut pas être négative."
+constexpr TnumeroPhrase distanceNegative = 424;       // "Une distance ne peut pas Ãªtre nÃ©gative."
 constexpr TnumeroPhrase rapportIncalculable = 457;    // the ratio cannot be computed (points confounded)
 constexpr TnumeroPhrase rapportHorsLimites = 458;     // the ratio is out of bounds
-constexpr TnumeroPhrase droitesParalleles = 479;      // "Les deux droites sont parallèles."
+constexpr TnumeroPhrase droitesParalleles = 479;      // "Les deux droites sont parallÃ¨les."
 constexpr TnumeroPhrase droitesNonCoplanaires = 481;  // "Les droites ne sont pas coplanaires."
 constexpr TnumeroPhrase planDroiteNonSecants = 482;   // the plane and the line do not meet
-constexpr TnumeroPhrase droiteParallelePlan = 483;    // "La droite est parallèle au plan."
+constexpr TnumeroPhrase droiteParallelePlan = 483;    // "La droite est parallÃ¨le au plan."
 }  // namespace phrase
 
 // Below this the ratio of a homothety is null, above its inverse out of bounds.
