@@ -162,9 +162,9 @@ bool formuleEnVecteur(TfigureVolfig& f, u8 n, int k, int v, Tvecteur& w) {
     return f.objets[n].indefini == 0;
 }
 
-bool droiteArgument(TfigureVolfig& f, u8 n, int k, Tdroite& d) {
+bool droiteArgument(TfigureVolfig& f, u8 n, int k, Tdroite& d, TnumeroPhrase echec) {
     if (droiteDeParents(f, parent(f, n, k), parent(f, n, k + 1), d)) return true;
-    rendIndefini(f, n, phraseFormule::droiteNonValide);
+    rendIndefini(f, n, echec);
     return false;
 }
 

@@ -21,8 +21,10 @@ bool formuleEnValeur(TfigureVolfig& f, std::uint8_t n, int k, int v, double& x);
 bool formuleEnVecteur(TfigureVolfig& f, std::uint8_t n, int k, int v, Tvecteur& w);
 
 // The line of n's parent bytes k, k + 1 (the line followed by 0, or two
-// points); false, n undefined with 438, when its direction is null.
-bool droiteArgument(TfigureVolfig& f, std::uint8_t n, int k, Tdroite& d);
+// points); false, n undefined with `echec` (438 unless said), when its
+// direction is null. These helpers serve the points' and lines' rows too.
+bool droiteArgument(TfigureVolfig& f, std::uint8_t n, int k, Tdroite& d,
+                    TnumeroPhrase echec = phraseFormule::droiteNonValide);
 // The plane of n's parent bytes k, k + 1, k + 2 (the plane followed by two
 // 0, or three points), with a unit normal; false, n undefined with 478,
 // when the three points are aligned.

@@ -8,6 +8,7 @@
 // checked, so a degenerate input never raises a floating-point fault.
 #include <cmath>
 
+#include "volfig/model/VXcalculAutres.h"
 #include "volfig/model/VXcalculObjet.h"
 #include "volfig/model/VXcourbes.h"
 #include "volfig/model/VXerreurs.h"
@@ -41,23 +42,6 @@ constexpr TnumeroPhrase spheresNonSecantes = 509;     // "Les spheres ne sont pa
 // ------------------------------------------------------------ arguments
 
 Tvecteur pointParent(const TfigureVolfig& f, u8 n, int k) { return vecteurValeurs(f, parent(f, n, k), 1); }
-
-// The line of parents k, k + 1; n undefined with `echec` when its direction is null.
-bool droiteArgument(TfigureVolfig& f, u8 n, int k, Tdroite& d, TnumeroPhrase echec) {
-    if (droiteDeParents(f, parent(f, n, k), parent(f, n, k + 1), d)) return true;
-    rendIndefini(f, n, echec);
-    return false;
-}
-
-// The plane of parents k .. k + 2, unit normal; n undefined with 478 when
-// three points are aligned.
-bool planArgument(TfigureVolfig& f, u8 n, int k, Tplan& p) {
-    std::uint8_t aligne = 0;
-    equationDuPlan(f, parent(f, n, k), parent(f, n, k + 1), parent(f, n, k + 2), p, aligne);
-    if (aligne == 0) return true;
-    rendIndefini(f, n, phraseFormule::planNonValide);
-    return false;
-}
 
 // Formula k into value v; false when it failed (n is then undefined with 425).
 bool formule(TfigureVolfig& f, u8 n, int k, int v) {

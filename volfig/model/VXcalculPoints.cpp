@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "volfig/model/VXcalculAutres.h"
 #include "volfig/model/VXcalculObjet.h"
 #include "volfig/model/VXformulesConstruction.h"
 #include "volfig/model/VXoperationsVecteurs.h"
@@ -42,31 +43,6 @@ constexpr double rapportMaximal = 1e10;
 
 Tvecteur coordonnees(const TfigureVolfig& f, u8 a) { return vecteurValeurs(f, a, 1); }
 Tvecteur parentPoint(const TfigureVolfig& f, u8 n, int k) { return coordonnees(f, parent(f, n, k)); }
-bool defini(const TfigureVolfig& f, u8 n) { return f.objets[n].indefini == 0; }
-
-// Formula k into value v; false when it failed (n then undefined with 425).
-bool formule(TfigureVolfig& f, u8 n, int k, int v, double& x) {
-    x = valeurFormuleObjet(f, n, k, v);
-    return defini(f, n);
-}
-
-// The line given by parent bytes k, k + 1: origin and unit direction. A
-// null direction makes n undefined with the phrase given.
-bool droiteArgument(TfigureVolfig& f, u8 n, int k, Tdroite& d, TnumeroPhrase erreur = phraseFormule::droiteNonValide) {
-    if (droiteDeParents(f, parent(f, n, k), parent(f, n, k + 1), d)) return true;
-    rendIndefini(f, n, erreur);
-    return false;
-}
-
-// The plane given by parent bytes k, k + 1, k + 2: unit normal and constant;
-// three aligned points make n undefined with 478.
-bool planArgument(TfigureVolfig& f, u8 n, int k, Tplan& p) {
-    std::uint8_t aligne = 0;
-    equationDuPlan(f, parent(f, n, k), parent(f, n, k + 1), parent(f, n, k + 2), p, aligne);
-    if (aligne == 0) return true;
-    rendIndefini(f, n, phraseFormule::planNonValide);
-    return false;
-}
 
 // The foot of P on the line.
 Tvecteur pied(const Tdroite& d, const Tvecteur& p) {
@@ -180,14 +156,14 @@ void pointLibreDansEspace(TfigureVolfig&, u8) {}
 // 8: abscissa x (formula 1 -> value 4) on a graduated line.
 void pointAbscisseSurDroite(TfigureVolfig& f, u8 n) {
     double x = 0;
-    if (formule(f, n, 1, 4, x)) pointParAbscisse(f, n, x);
+    if (formuleEnValeur(f, n, 1, 4, x)) pointParAbscisse(f, n, x);
 }
 
 // 9: at the distance d (formula 1 -> value 4, in the object's unit) from
 // the origin of the half-line.
 void pointADistanceSurDemiDroite(TfigureVolfig& f, u8 n) {
     double d = 0;
-    if (!formule(f, n, 1, 4, d)) return;
+    if (!formuleEnValeur(f, n, 1, 4, d)) return;
     if (d < 0) {
         rendIndefini(f, n, phrase::distanceNegative);
         return;
@@ -200,14 +176,14 @@ void pointADistanceSurDemiDroite(TfigureVolfig& f, u8 n) {
 // 133: coordinates (formulas 1-3 -> values 4-6) in the frame of parent 1.
 void pointParCoordonneesRepere(TfigureVolfig& f, u8 n) {
     double x = 0, y = 0, z = 0;
-    if (!formule(f, n, 1, 4, x) || !formule(f, n, 2, 5, y) || !formule(f, n, 3, 6, z)) return;
+    if (!formuleEnValeur(f, n, 1, 4, x) || !formuleEnValeur(f, n, 2, 5, y) || !formuleEnValeur(f, n, 3, 6, z)) return;
     ecritPoint(f, n, imagePointParObjet(f, parent1(f, n), x, y, z));
 }
 
 // 134: plane coordinates (formulas 1, 2 -> values 4, 5) in the plane of parents 1-3.
 void pointParCoordonneesPlan(TfigureVolfig& f, u8 n) {
     double u = 0, v = 0;
-    if (!formule(f, n, 1, 4, u) || !formule(f, n, 2, 5, v)) return;
+    if (!formuleEnValeur(f, n, 1, 4, u) || !formuleEnValeur(f, n, 2, 5, v)) return;
     pointDuPlanParCoordonnees(f, parent1(f, n), parent2(f, n), parent3(f, n), n);
 }
 
@@ -306,7 +282,7 @@ void barycentreListe(TfigureVolfig& f, u8 n) {
     double poids = 0;
     for (int i = 1; i <= nombre; ++i) {
         double w = 0;
-        if (!formule(f, n, i, i + 3, w)) return;
+        if (!formuleEnValeur(f, n, i, i + 3, w)) return;
         s = somme(s, multiple(w, parentPoint(f, n, i)));
         poids += w;
     }
@@ -323,7 +299,7 @@ void barycentreListe(TfigureVolfig& f, u8 n) {
 // 24: translation by the vector of formula 1 (values 4-6).
 void imageTranslationVecteur(TfigureVolfig& f, u8 n) {
     double x = 0;
-    if (!formule(f, n, 1, 4, x)) return;
+    if (!formuleEnValeur(f, n, 1, 4, x)) return;
     ecritPoint(f, n, somme(parentPoint(f, n, 1), vecteurValeurs(f, n, 4)));
 }
 
@@ -343,7 +319,7 @@ void imageSymetrieCentrale(TfigureVolfig& f, u8 n) {
 // 27: homothety of centre parent 2 and ratio formula 1 (value 4).
 void imageHomothetieRapport(TfigureVolfig& f, u8 n) {
     double k = 0;
-    if (!formule(f, n, 1, 4, k)) return;
+    if (!formuleEnValeur(f, n, 1, 4, k)) return;
     if (!(std::fabs(k) >= rapportMinimal)) {
         rendIndefini(f, n, phrase::rapportNul);
         return;
@@ -380,7 +356,7 @@ void projectionDroite(TfigureVolfig& f, u8 n) {
 // (value 4; degrees when status bit 0 is set).
 void imageRotation(TfigureVolfig& f, u8 n) {
     double a = 0;
-    if (!formule(f, n, 1, 4, a)) return;
+    if (!formuleEnValeur(f, n, 1, 4, a)) return;
     if (etatBit0(f.objets[n])) a *= std::numbers::pi / 180;
     Tdroite d;
     if (!droiteArgument(f, n, 2, d)) return;
