@@ -1,0 +1,8 @@
+#include "volfig/language/VXlectureTexte.h"
+
+namespace volfig {
+
+bool commandesDemarrageAutorisees = false;
+flatfig::Chaine255 derniereLigneRefusee;
+
+}  // namespace volfig
