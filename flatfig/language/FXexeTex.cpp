@@ -18,6 +18,7 @@
 #include "commun/BaseType.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXcreObj.h"
+#include "commun/FXlectureTexteCommun.h"
 #include "commun/GardeExport.h"
 #include "commun/baseProc.h"
 #include "commun/ValeurProvisoire.h"
@@ -79,19 +80,6 @@ Traitement traitementDe(TnumeroPhrase n) {
 void appelleGestionnaire(TfigureFlatfig& f, TphraseAnalysee& ligne) {
     const TgestionnairePhrase g = gestionnaireDePhrase(ligne.numeroPhrase);
     if (g != nullptr) g(f, ligne);
-}
-
-bool estGuillemet(char c) { return c == '"' || c == '\''; }
-
-// Quotes around the line go; a pair of apostrophes inside becomes a double quote.
-void oteGuillemets(Chaine255& ligne) {
-    std::string t(ligne.vue());
-    if (!t.empty() && estGuillemet(t.front())) {
-        t.erase(0, 1);
-        if (!t.empty() && estGuillemet(t.back())) t.pop_back();
-    }
-    for (std::size_t p = t.find("''"); p != std::string::npos; p = t.find("''", p + 1)) t.replace(p, 2, "\"");
-    ligne = t;
 }
 
 // A creation sentence: two graph sentences are read as their fuller forms
@@ -161,67 +149,13 @@ void montreLigneIncorrecte(std::string_view ligne) {
     messageInformation(Chaine255(ligne), titre);
 }
 
-bool blancOuFinDeLigne(char c) { return c == ' ' || c == '\r' || c == '\n'; }
-
-// The line as the recognizer compares it: blanks and tabs off both ends,
-// blanks normalised, a..z upper-cased. False for a line too long to be a phrase.
-bool ligneNormalisee(std::string_view ligne, Chaine255& resultat) {
-    while (!ligne.empty() && (ligne.front() == ' ' || ligne.front() == '\t')) ligne.remove_prefix(1);
-    while (!ligne.empty() && (ligne.back() == ' ' || ligne.back() == '\t')) ligne.remove_suffix(1);
-    if (ligne.size() > Chaine255::capacite) return false;
-    Chaine255 t(ligne);
-    normaliseEspacesLigne(t);
-    majuscules(t, resultat);
-    return true;
-}
-
-// Start and end (0-based, end exclusive) of the first line of the text
-// (the last one with `derniere`) whose whole normalised content is phrase n;
-// npos when there is none. A phrase met inside a longer line (a comment, a
-// display) does not count.
-std::pair<std::size_t, std::size_t> ligneDePhrase(std::string_view texte, TnumeroPhrase n, bool derniere = false) {
-    Chaine255 cherchee, phrase;
-    phraseDeNumero(n, phrase);
-    std::pair<std::size_t, std::size_t> trouvee{std::string_view::npos, 0};
-    if (!ligneNormalisee(phrase.vue(), cherchee) || cherchee.empty()) return trouvee;
-    std::size_t debut = 0;
-    while (debut < texte.size()) {
-        std::size_t fin = texte.find_first_of("\r\n", debut);
-        if (fin == std::string_view::npos) fin = texte.size();
-        Chaine255 ligne;
-        if (fin - debut >= cherchee.size() && ligneNormalisee(texte.substr(debut, fin - debut), ligne) &&
-            ligne == cherchee) {
-            trouvee = {debut, fin};
-            if (!derniere) return trouvee;
-        }
-        debut = fin + 1;
-    }
-    return trouvee;
-}
-
-// Just after the last character before `position` that is not CR, LF or blank.
-std::size_t apresDernierSignificatif(std::string_view texte, std::size_t position) {
-    while (position > 0 && blancOuFinDeLigne(texte[position - 1])) --position;
-    return position;
-}
-
-// Where the text stops being executed: before a "Fin de la figure" line, and
-// before an empty "Commentaire" part that ends there. The comment is the
-// user's free text and may hold a line that reads as the end line: once a
-// "Commentaire" line comes before the first end line, the text ends at the
-// last end line, the one the writer puts after the comment, so that a saved
-// comment is read back whole rather than cut at its own line.
+// Where the text stops being executed, with this language's end and
+// comment lines.
 std::size_t positionCoupure(std::string_view texte) {
-    auto fin = ligneDePhrase(texte, phraseFinFigure);
-    if (fin.first == std::string_view::npos) return texte.size();
-    if (ligneDePhrase(texte.substr(0, fin.first), phraseCommentaire).first != std::string_view::npos)
-        fin = ligneDePhrase(texte, phraseFinFigure, true);
-    std::size_t coupure = apresDernierSignificatif(texte, fin.first);
-    const auto commentaire = ligneDePhrase(texte.substr(0, coupure), phraseCommentaire);
-    if (commentaire.first != std::string_view::npos &&
-        apresDernierSignificatif(texte, commentaire.second) == coupure)
-        coupure = apresDernierSignificatif(texte, commentaire.first);
-    return coupure;
+    Chaine255 fin, commentaire;
+    phraseDeNumero(phraseFinFigure, fin);
+    phraseDeNumero(phraseCommentaire, commentaire);
+    return flatfig::positionCoupure(texte, fin.vue(), commentaire.vue());
 }
 
 // The character replaced by the zero of the cut, put back on every exit.

@@ -5,6 +5,8 @@
 
 #include "commun/BaseType.h"
 #include "volfig/model/VXfonctions.h"
+#include "volfig/model/VXpointsPolygone.h"
+#include "volfig/model/VXsolides.h"
 #include "volfig/model/VXprojection.h"
 
 namespace volfig {
@@ -70,10 +72,16 @@ void initialiseFigureVide(TfigureVolfig& f) {
     reinitialiseFigure(f);
 }
 
-void reinitialiseFigure(TfigureVolfig& f) {
-    // The function table goes with its records; the first function object
-    // of the new figure makes a new one.
+void libereTablesFigure(TfigureVolfig& f) {
     libereListeFonctions(f);
+    libereTableSolides(f);
+    libereTablePolygones(f);
+}
+
+void reinitialiseFigure(TfigureVolfig& f) {
+    // The side tables go with their records; the first object of the new
+    // figure that needs one makes a new one.
+    libereTablesFigure(f);
     // A default record holds every empty-figure value, its new work buffer
     // included; on the heap, as the record holds its pools.
     auto neuve = std::make_unique<TfigureVolfig>();

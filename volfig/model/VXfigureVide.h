@@ -20,9 +20,12 @@ void initialiseFigureVide(TfigureVolfig& f);
 // handles, the file path, the host's window colour, the background picture,
 // the caption, the drawing tables and view history of the window layer, the
 // ticked commands, whether the time runs, the text kept from a failed load
-// and the owner; the function table is freed with its records; everything
+// and the owner; the side tables are freed with their records; everything
 // else takes its empty-figure value. Callers that
 // hold kept lines, a pop-up menu or shared variables release them first.
 void reinitialiseFigure(TfigureVolfig& f);
+// Frees the side tables the objects own (functions, solids, polygon frames)
+// and forgets them: what a figure holds besides its window's resources.
+void libereTablesFigure(TfigureVolfig& f);
 
 }  // namespace volfig

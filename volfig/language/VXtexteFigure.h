@@ -1,0 +1,39 @@
+#pragma once
+// A whole space figure text read into a figure, line after line: the text's
+// own language for the time of the reading, the end line and an empty
+// comment part cut off, comment lines ('%') and refused start-up commands
+// kept with the figure, the comment stored, the first failing line shown
+// and its number answered. Also the kept start-up commands run once the
+// figure is installed, and the trial of a text in a scratch figure.
+//
+// The reader works on its own copy of the text: a caller's buffer, a host's
+// included, is never written.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace volfig {
+
+struct TfigureVolfig;
+
+// Longest line of a figure text, trailing blanks not counted: the longest
+// line the writer writes.
+inline constexpr std::size_t longueurMaxLigneTexte = 255;
+// Room for the kept lines of one text.
+inline constexpr std::size_t capaciteLignesGardees = 20000;
+
+// Executes the text into the figure with the argument analysis's checking
+// mode (2 when a file is loaded, 1 otherwise): 0 when the whole text ran,
+// else the number of the failing line (lines count the CR met between them
+// from 1, and each comment line). What the lines before a failure did stays.
+int executeTexteFigure(TfigureVolfig& f, std::string_view texte, std::uint8_t mode);
+
+// Runs the figure's kept lines, start-up commands acting now; stops at the
+// first failing line, shown. False when the figure keeps no line.
+bool executeLignesDifferees(TfigureVolfig& f);
+
+// Tries the text in a scratch figure with messages off: 0 when it runs
+// without error, else the failing line. No figure is changed.
+int verifieTexteFigure(std::string_view texte);
+
+}  // namespace volfig
