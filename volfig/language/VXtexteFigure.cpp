@@ -121,17 +121,19 @@ int executeTexteFigure(TfigureVolfig& f, std::string_view source, std::uint8_t m
     while (!echec && lignes.chercheLigne()) {
         std::string_view ligne = lignes.lis();
         // A comment line is kept and counted; the next line is read at once.
-        while (!echec && !ligne.empty() && ligne.front() == '%') {
-            echec = !garde(gardees, ligne);
-            lignes.compte();
-            ligne = lignes.lis();
+        while (!echec) {
+            if (ligne.size() > longueurMaxLigneTexte) {
+                montreLigneIncorrecte(ligne.substr(0, longueurMaxLigneTexte));
+                echec = true;
+            } else if (!ligne.empty() && ligne.front() == '%') {
+                echec = !garde(gardees, ligne);
+                lignes.compte();
+                ligne = lignes.lis();
+            } else {
+                break;
+            }
         }
         if (echec || ligne.empty()) continue;
-        if (ligne.size() > longueurMaxLigneTexte) {
-            montreLigneIncorrecte(ligne.substr(0, longueurMaxLigneTexte));
-            echec = true;
-            break;
-        }
         switch (executePhraseFigure(f, Chaine255(ligne), mode)) {
             case 0: break;
             case signalLigneTest:

@@ -37,6 +37,16 @@ std::vector<std::string> coutureVidesVX() {
     return vides;
 }
 
+std::array<TfigureVolfig*, nombreMaxFigures> figuresDeLaTable() {
+    std::array<TfigureVolfig*, nombreMaxFigures> figures{};
+    if (figuresInstallee == nullptr) {
+        signaleCoutureVideVX(TcoutureFiguresVX::proprietaire, "figuresDeLaTable");
+        return figures;
+    }
+    for (int n = 1; n <= nombreMaxFigures; ++n) figures[static_cast<std::size_t>(n - 1)] = figuresInstallee->figureDeNumero(n);
+    return figures;
+}
+
 bool numeroFigureValide(int numero) {
     return numero >= 1 && numero <= nombreMaxFigures && coutureFigures().figureDeNumero(numero) != nullptr;
 }

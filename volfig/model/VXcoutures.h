@@ -10,12 +10,14 @@
 //
 //   interface              owner
 //   TcoutureFiguresVX      the window layer's table of figures 1..64
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
+#include "volfig/model/VXtype.h"
 
 namespace volfig {
 
@@ -44,5 +46,9 @@ std::vector<std::string> coutureVidesVX();
 
 // The figure numbered 1..64 exists in the table of figures.
 bool numeroFigureValide(int numero);
+// The 64 slots of the table of figures in slot order (element i - 1 for
+// figure i, null for a free number); all null, said once, while the table's
+// owner is absent.
+std::array<TfigureVolfig*, nombreMaxFigures> figuresDeLaTable();
 
 }  // namespace volfig

@@ -207,7 +207,8 @@ struct TfigureVolfig {
     std::string lignesGardees;
     std::uint8_t importationActive = 0;
     flatfig::TlisteVariablesPartagees* variablesPartagees = nullptr;
-    std::uint8_t annulationPossible = 0, derniereEstRetablissement = 0;
+    // A snapshot may be restored; the figure's newest snapshot is its redo.
+    bool annulationPossible = false, retablissementPossible = false;
     std::array<std::uint8_t, 4> historique{};
     std::uint16_t periodeTemps = 100;
     std::uint8_t periodeDonnee = 0;
