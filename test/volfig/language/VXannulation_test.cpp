@@ -1,0 +1,90 @@
+// Undo and redo of space figures: a snapshot is the figure's text, executed
+// again into the emptied figure; the flags follow, a change after an undo
+// drops the redo, and the figure's own running time and large characters
+// survive a restore. The eviction rule is the common store's, tested there.
+#include "volfig/language/VXannulation.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "test/volfig/language/LangueEssai.h"
+#include "volfig/language/VXexecutionLigne.h"
+#include "volfig/model/VXfigureVide.h"
+#include "volfig/model/VXtype.h"
+#include "volfig/model/VXvaleursObjets.h"
+
+namespace {
+
+class AnnulationVX : public tests::LangueFrancaiseVX {
+protected:
+    void SetUp() override {
+        LangueFrancaiseVX::SetUp();
+        volfig::videAnnulation();
+        f = std::make_unique<volfig::TfigureVolfig>();
+        volfig::initialiseFigureVide(*f);
+    }
+    void TearDown() override {
+        volfig::oublieEtatsFigure(*f);
+        volfig::libereTablesFigure(*f);
+        LangueFrancaiseVX::TearDown();
+    }
+    // A change with its undo point, as the actions make it.
+    void change(std::string_view ligne) {
+        ASSERT_TRUE(volfig::memoriseEtatFigure(*f, *f));
+        ASSERT_EQ(volfig::executePhraseFigure(*f, flatfig::Chaine255(ligne), 1), 0) << ligne;
+    }
+    int objets() const { return f->nombreObjets - volfig::nombreObjetsDeBase; }
+    std::unique_ptr<volfig::TfigureVolfig> f;
+};
+
+TEST_F(AnnulationVX, AnnulerPuisRefaire) {
+    change("A point libre dans l'espace");
+    change("B point libre dans l'espace");
+    EXPECT_EQ(volfig::nombreEtatsFigure(*f), 2);
+    EXPECT_TRUE(volfig::annuleDerniereAction(*f));
+    EXPECT_EQ(objets(), 1);
+    EXPECT_EQ(volfig::nomObjet(*f, volfig::nombreObjetsDeBase + 1).vue(), "A");
+    EXPECT_TRUE(f->retablissementPossible);
+    EXPECT_TRUE(f->annulationPossible);
+    EXPECT_TRUE(volfig::refaitAction(*f));
+    EXPECT_EQ(objets(), 2);
+    EXPECT_FALSE(f->retablissementPossible);
+    EXPECT_FALSE(volfig::refaitAction(*f));
+    EXPECT_TRUE(volfig::annuleDerniereAction(*f));
+    EXPECT_TRUE(volfig::annuleDerniereAction(*f));
+    EXPECT_EQ(objets(), 0);
+    EXPECT_FALSE(f->annulationPossible);
+    EXPECT_FALSE(volfig::annuleDerniereAction(*f));
+}
+
+TEST_F(AnnulationVX, UnChangementApresAnnulerOublieLeRetablissement) {
+    change("A point libre dans l'espace");
+    ASSERT_TRUE(volfig::annuleDerniereAction(*f));
+    ASSERT_TRUE(f->retablissementPossible);
+    change("C point libre dans l'espace");
+    EXPECT_FALSE(f->retablissementPossible);
+    EXPECT_FALSE(volfig::refaitAction(*f));
+    EXPECT_EQ(volfig::nombreEtatsFigure(*f), 1);
+}
+
+TEST_F(AnnulationVX, UneSeuleSauvegarde) {
+    change("A point libre dans l'espace");
+    EXPECT_TRUE(volfig::annuleDerniereAction(*f));
+    EXPECT_EQ(objets(), 0);
+    EXPECT_FALSE(volfig::annuleDerniereAction(*f));
+}
+
+TEST_F(AnnulationVX, LaFigureGardeSonTempsEtSesGrandsCaracteres) {
+    change("A point libre dans l'espace");
+    f->tempsActif = 1;
+    f->grandsCaracteres = 1;
+    f->doubleCadreAffiche = 1;
+    ASSERT_TRUE(volfig::annuleDerniereAction(*f));
+    EXPECT_EQ(f->tempsActif, 1);
+    EXPECT_EQ(f->grandsCaracteres, 1);
+    EXPECT_EQ(f->doubleCadreAffiche, 1);
+    EXPECT_EQ(f->modifiee, 1);
+}
+
+}  // namespace
