@@ -260,6 +260,8 @@ void modifieParametresPilotage(TfigureVolfig& f, TdemandeCreation& d) {
         }
     }
     const bool modifiable = !texte.empty() && texte[0] == '1';
+    const Chaine80 nom = objetUtilisateur(f, n) ? nomObjet(f, u8(n)) : Chaine80();
+    const G genre = objetUtilisateur(f, n) ? f.objets[u8(n)].genre : G::aucun;
     if (d.erreur == 0) {
         d.definition = pas;
         compileDefinitionObjet(f, d);
@@ -296,7 +298,9 @@ void modifieParametresPilotage(TfigureVolfig& f, TdemandeCreation& d) {
         signaleResultatCreation(d.erreur, d.nom, false);
         return;
     }
-    calculeObjet(f, u8(n));
+    // A step read from later objects moves the driven object after them.
+    const std::uint8_t place = chercheObjetParNom(f, nom.vue(), genre);
+    calculeObjet(f, place != 0 ? place : u8(n));
 }
 
 // ------------------------------------------------------------ entry points

@@ -364,12 +364,12 @@ TEST_F(Creation, PointsDIntersection) {
 // The keyboard step of the driven free object.
 TEST_F(Creation, PilotageAuClavier) {
     flatfig::messagesSupprimes = false;
-    ASSERT_TRUE(cree(74, "m"));
+    ASSERT_TRUE(cree(45, "0 10;m"));  // a free real of [0, 10]: its step is its third formula, its fifth value
     ASSERT_TRUE(cree(53, "3;x"));
     const std::uint8_t m = numero("m");
     f->objetClavier = m;
     ASSERT_TRUE(dialogue(115, "1;0.5"));
-    EXPECT_DOUBLE_EQ(v("m", 2), 0.5);
+    EXPECT_DOUBLE_EQ(v("m", 5), 0.5);
     EXPECT_FALSE(volfig::etatBit5(f->objets[m]));
 
     const EtatFigure avant = etat(*f);
@@ -386,10 +386,13 @@ TEST_F(Creation, PilotageAuClavier) {
     EXPECT_EQ(volfig::argumentMessage1.vue(), "1;2*x");
     EXPECT_EQ(etat(*f), avant);
 
+    // A step read from x: m moves after x, the keyboard object with it.
     ASSERT_TRUE(dialogue(115, "0;2*x;1"));
-    EXPECT_TRUE(volfig::etatBit5(f->objets[m]));
-    EXPECT_TRUE(volfig::etatBit4(f->objets[m]));
-    EXPECT_DOUBLE_EQ(v("m", 2), 2 * v("x", 1));
+    EXPECT_GT(numero("m"), numero("x"));
+    EXPECT_EQ(f->objetClavier, numero("m"));
+    EXPECT_TRUE(volfig::etatBit5(f->objets[numero("m")]));
+    EXPECT_TRUE(volfig::etatBit4(f->objets[numero("m")]));
+    EXPECT_DOUBLE_EQ(v("m", 5), 2 * v("x", 1));
 }
 
 // The 251st object is refused, and nothing of it stays.
