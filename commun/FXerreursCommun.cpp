@@ -1,5 +1,7 @@
 #include "commun/FXerreursCommun.h"
 
+#include "commun/baseProc.h"
+
 namespace flatfig {
 
 void remplitArgumentsMessage(std::string_view modele, std::string_view argument1, std::string_view argument2,
@@ -15,6 +17,23 @@ void remplitArgumentsMessage(std::string_view modele, std::string_view argument1
         if (i + 1 < modele.size()) ++i;
         message.ajoute(second ? argument2 : argument1);
     }
+}
+
+TnumeroPhrase reponseObjetNonValide(const Chaine255& motif, const Chaine255& titre, const Chaine255& question,
+                                    const Chaine255& legende, bool demander) {
+    constexpr TnumeroPhrase refusee = 518;
+    Chaine255 texte;
+    if (demander) {
+        texte = motif.vue();
+        texte.ajoute("\r\n\r\n");
+        texte.ajoute(question.vue());
+        return questionAvecStyle(texte, titre, MB_YESNO | MB_TASKMODAL) == IDYES ? 0 : refusee;
+    }
+    texte = titre.vue();
+    texte.ajoute("\r\n\r\n");
+    texte.ajoute(motif.vue());
+    messageAvecStyle(texte, legende, MB_ICONSTOP | MB_TASKMODAL);
+    return refusee;
 }
 
 }  // namespace flatfig

@@ -5,6 +5,8 @@
 // the one-shot silence after load stay each engine's own.
 #include <string_view>
 
+#include "commun/BaseType.h"
+
 #include "commun/ChaineCourte.h"
 
 namespace flatfig {
@@ -14,5 +16,13 @@ namespace flatfig {
 // argument 1. Cut to 255 characters.
 void remplitArgumentsMessage(std::string_view modele, std::string_view argument1, std::string_view argument2,
                              Chaine255& message);
+
+// The answer both engines give about an object that would not be
+// computable. With `demander`, a task-modal Yes/No box shows the reason, a
+// blank line and the question under `titre` ("... serait non valide."): 0
+// for Yes, 518 for No. Otherwise a task-modal stop box shows the title, a
+// blank line and the reason under `legende`, and the answer is 518.
+TnumeroPhrase reponseObjetNonValide(const Chaine255& motif, const Chaine255& titre, const Chaine255& question,
+                                    const Chaine255& legende, bool demander);
 
 }  // namespace flatfig

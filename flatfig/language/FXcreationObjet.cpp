@@ -16,6 +16,7 @@
 #include "flatfig/model/FXmobile.h"
 #include "commun/FXenteteProgramme.h"
 #include "flatfig/model/FXfonction.h"
+#include "commun/FXerreursCommun.h"
 #include "commun/baseProc.h"
 #include "commun/ValeurProvisoire.h"
 
@@ -546,23 +547,10 @@ void signaleProblemeCreation(TnumeroPhrase& erreur, const Chaine80& nom, bool no
         const ValeurProvisoire argument(argumentMessage1, Chaine255(nom.vue()));
         remplitArgumentsMessage(modele, titre);
     }
-    Chaine255 texte;
-    if (nonValidesPermis) {
-        Chaine255 question;
-        phraseDeNumero(phraseConfirmeCreation, question);
-        texte = avertissement.vue();
-        texte.ajoute("\r\n\r\n");
-        texte.ajoute(question.vue());
-        erreur = questionAvecStyle(texte, titre, MB_YESNO | MB_TASKMODAL) == IDYES ? 0 : erreurRefusee;
-    } else {
-        Chaine255 legende;
-        phraseDeNumero(phraseNonValidesInterdits, legende);
-        texte = titre.vue();
-        texte.ajoute("\r\n\r\n");
-        texte.ajoute(avertissement.vue());
-        messageAvecStyle(texte, legende, MB_ICONSTOP | MB_TASKMODAL);
-        erreur = erreurRefusee;
-    }
+    Chaine255 question, legende;
+    phraseDeNumero(phraseConfirmeCreation, question);
+    phraseDeNumero(phraseNonValidesInterdits, legende);
+    erreur = reponseObjetNonValide(avertissement, titre, question, legende, nonValidesPermis);
 }
 
 TnumeroPhrase creeUnObjet(TfigureFlatfig& f, TdemandeCreation& d) {

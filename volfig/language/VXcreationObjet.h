@@ -11,6 +11,8 @@
 #include <string_view>
 
 #include "commun/ChaineCourte.h"
+#include "volfig/language/VXinscriptionObjet.h"
+#include "volfig/language/VXverificationsCreation.h"
 #include "volfig/language/VXdemandeCreation.h"
 
 namespace volfig {
@@ -34,5 +36,38 @@ bool creeObjetDepuisTexte(TfigureVolfig& f, std::string_view texte, std::uint8_t
 // The command dialog's request (mode 4): the construction is the figure's
 // current command or the result of the dialog's prototype. True on success.
 bool executeDemandeDialogue(TfigureVolfig& f, std::string_view texte);
+
+// The request's template prepared (initialiseEntreeObjet, with the figure's
+// style code in the dialog), then the request made by its family: the
+// intersection points (11, 13, 202), the lists of images (24..29, 105, 136,
+// 137, 139, 140, 192), the keyboard step (115) or one object.
+void creeObjetSelonConstruction(TfigureVolfig& f, TdemandeCreation& d);
+
+// One object created or redefined: compiled, placed, checked, put back in
+// dependency order, computed and reported. Answers the error word before
+// the reasons below 516 are cleared from the request; the request's error
+// word is 0 on success. A refused request leaves the figure exactly as it
+// was (every pool, slot and counter).
+TnumeroPhrase creeOuRedefinitObjet(TfigureVolfig& f, TdemandeCreation& d);
+
+// Reports the outcome of a creation (nothing for 0 or while
+// signalerCreations is clear). A reason below 517 (the object would not be
+// computable) asks whether to keep it when `demander` is set (Yes: the
+// error word becomes 0, No: 518), else shows a stop box and makes it 518;
+// 518 shows nothing; any other error is shown by its phrase.
+void signaleResultatCreation(TnumeroPhrase& erreur, const Chaine80& nom, bool demander);
+
+// Two intersection points: "1;" or "2;" before the definition makes the
+// first or the second alone; otherwise the last field names one or two
+// points, made the first and then the second.
+void creePointsIntersection(TfigureVolfig& f, TdemandeCreation& d);
+// Images of a list of objects: the last two fields are the objects and
+// their images' names, paired one by one (586 when the counts differ,
+// nothing made); one object per pair, the first error stopping the list.
+void creeImagesListe(TfigureVolfig& f, TdemandeCreation& d);
+// Keyboard driving of the free object d.cible from "m;step[;o]": m '1'
+// lets + and - change it (then the step must be constant: 612), '0' not;
+// o the option bit.
+void modifieParametresPilotage(TfigureVolfig& f, TdemandeCreation& d);
 
 }  // namespace volfig

@@ -190,6 +190,10 @@ struct TfigureVolfig {
     std::uint8_t partiesCacheesPointillees = 0;
     void* etatGlisse = nullptr;
     std::uint8_t objetClavier = 0;
+    // The command whose dialog is open, and the style code the styles
+    // palette gives the objects a dialog makes.
+    std::uint16_t commandeCourante = 0;
+    std::uint16_t styleCourant = 0;
     std::uint8_t dernierObjetDeplace = 0;
     std::array<std::uint8_t, 4> pasClavier{};
     void* dialogue = nullptr;

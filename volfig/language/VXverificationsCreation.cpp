@@ -1,0 +1,226 @@
+#include "volfig/language/VXverificationsCreation.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "volfig/language/VXnomsObjets.h"
+#include "volfig/model/VXcoutures.h"
+#include "volfig/model/VXerreurs.h"
+#include "volfig/model/VXstyleObjet.h"
+#include "volfig/model/VXtype.h"
+#include "volfig/model/VXvaleursObjets.h"
+
+namespace volfig {
+
+namespace {
+
+using G = TgenreObjet;
+
+constexpr TnumeroConstruction lieuPoint = 37, lieuDeuxPilotes = 219;
+constexpr TnumeroConstruction commandeIteration = 61, commandeAffectation = 65, commandePositions = 66,
+                              commandeHasard = 67, commandePilotage = 73;
+
+std::uint8_t u8(int n) { return static_cast<std::uint8_t>(n); }
+const TobjetVolfig& entree(const TfigureVolfig& f, int n) { return f.objets[static_cast<std::size_t>(n)]; }
+
+bool deuxPoints(TnumeroConstruction c) {
+    return c == construction::droiteDeuxPoints || c == construction::demiDroiteDeuxPoints ||
+           c == construction::segmentDeuxPoints;
+}
+
+// A pilot must stay a free object that varies on an interval.
+bool pilotePossible(const TobjetVolfig& o) {
+    const TnumeroConstruction c = o.construction;
+    return objetLibre(o) && (c == 3 || c == 6 || c == 7 || c == 44 || c == 45);
+}
+
+TnumeroPhrase echec(const TfigureVolfig& f, TnumeroPhrase erreur, int a, int autre) {
+    argumentMessage1 = nomEcritObjet(f, u8(a)).vue();
+    if (autre != 0) argumentMessage2 = nomEcritObjet(f, u8(autre)).vue();
+    return erreur;
+}
+
+// The iteration command i still reproduces what depends on its lists: each
+// of its p objects to reproduce depends on one of the listed objects, and
+// each object to replace is used by one of the objects to reproduce.
+bool iterationCoherente(const TfigureVolfig& f, int i) {
+    const TobjetVolfig& o = entree(f, i);
+    const int p = std::min<int>(o.debutCellules, o.nombreParents);
+    const int q = (o.nombreParents - p) / 2;
+    TensembleObjets listes, dependancesReproduits;
+    for (int j = 1; j <= p + q; ++j) listes.set(parent(f, u8(i), j));
+    for (int j = 1; j <= p; ++j) {
+        const TensembleObjets dep = ensembleDependances(f, parent(f, u8(i), j));
+        dependancesReproduits |= dep;
+        if ((dep & listes).none()) return false;
+    }
+    for (int j = p + 1; j <= p + q; ++j)
+        if (!dependancesReproduits.test(parent(f, u8(i), j))) return false;
+    return true;
+}
+
+// The letters an object's definition binds: its dummy variables, written in
+// front of the text of the formula that uses them.
+std::string_view texteFormule(const TfigureVolfig& f, int n, int k) {
+    const TobjetVolfig& o = entree(f, n);
+    if (k > o.nombreCodes) return {};
+    const int e = o.debutCodes + k - 1;
+    if (e < 1 || e > capaciteCodes) return {};
+    const auto& code = f.codes[static_cast<std::size_t>(e)];
+    if (code.debutTexte == 0 || code.debutTexte - 1u + code.longueurTexte > f.texteCodes.size()) return {};
+    return std::string_view(f.texteCodes).substr(code.debutTexte - 1u, code.longueurTexte);
+}
+
+std::string lettresMuettes(const TfigureVolfig& f, int n) {
+    const TobjetVolfig& o = entree(f, n);
+    if (o.prototype != 0) return {};
+    switch (o.construction) {
+        case 23: return "XYZ" + std::string(texteFormule(f, n, 4).substr(0, 1));
+        case 54: return std::string(texteFormule(f, n, 1).substr(0, 1));
+        case 214: return "XYZ";
+        case 216: return std::string(texteFormule(f, n, 1).substr(0, 2));
+        case 217: return std::string(texteFormule(f, n, 1).substr(0, 3));
+        default: return {};
+    }
+}
+
+Chaine80 nomEcrit10(const TfigureVolfig& f, int n) {
+    Chaine80 nom = nomEcritObjet(f, u8(n));
+    if (nom.size() > 10) nom.tronque(10);
+    return nom;
+}
+
+TnumeroPhrase verifieNomUnObjet(const TfigureVolfig& f, int i) {
+    const TobjetVolfig& o = entree(f, i);
+    const Chaine80 ecrit = nomEcrit10(f, i);
+    Chaine80 nom = ecrit;
+    TnumeroPhrase erreur = 0;
+    if (o.genre == G::vecteur) extraitNomVecteur(nom, erreur);
+    verifieNomObjet(o.genre, nom.vue(), erreur);
+    if (erreur != 0) return erreur;
+
+    if (o.genre == G::suite && nom.size() == 1) {
+        for (int j = premierObjetUtilisateur; j <= f.nombreObjets; ++j) {
+            const Chaine80 autre = nomEcrit10(f, j);
+            if (j != i && autre.size() > 1 && autre[0] == nom[0]) {
+                argumentMessage1 = nom.vue();
+                argumentMessage2 = autre.vue();
+                return erreurNomGenantSuite;
+            }
+        }
+    }
+
+    const std::string lettres = lettresMuettes(f, i);
+    if (o.construction == 23 && lettres.size() == 4 && lettres.find(lettres[3]) < 3) {
+        argumentMessage1 = std::string_view(&lettres[3], 1);
+        argumentMessage2 = ecrit.vue();
+        return erreurLettreDeuxSens;
+    }
+    if (!lettres.empty()) {
+        for (const std::uint8_t b : listeDependances(f, u8(i))) {
+            const Chaine80 lie = nomEcrit10(f, b);
+            if (lie.size() == 1 && lettres.find(lie[0]) != std::string::npos) {
+                argumentMessage1 = lie.vue();
+                argumentMessage2 = ecrit.vue();
+                return erreurLettreDeuxSens;
+            }
+        }
+    }
+
+    for (int j = 1; j < i; ++j) {
+        if (deuxPoints(entree(f, j).construction)) continue;
+        if (nomEcrit10(f, j).vue() == ecrit.vue()) {
+            argumentMessage1 = ecrit.vue();
+            return erreurNomExistant;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+TnumeroPhrase verifieRedefinitionCommandes(const TfigureVolfig& f, int a) {
+    if (a < premierObjetUtilisateur || a > f.nombreObjets) return 0;
+    const TobjetVolfig& redefini = entree(f, a);
+    const bool libre = objetLibre(redefini);
+    for (int i = premierObjetUtilisateur; i <= f.nombreObjets; ++i) {
+        const TobjetVolfig& o = entree(f, i);
+        switch (o.construction) {
+            case lieuPoint:
+                if (o.prototype == 0 && parent2(f, u8(i)) == a && !pilotePossible(redefini))
+                    return echec(f, erreurPiloteLieu, a, 0);
+                break;
+            case lieuDeuxPilotes:
+                if (o.prototype == 0 && (parent1(f, u8(i)) == a || parent2(f, u8(i)) == a) &&
+                    !pilotePossible(redefini))
+                    return echec(f, erreurPiloteLieu, a, 0);
+                break;
+            case commandeAffectation: {
+                const int cibles = (o.nombreParents + o.nombreCodes) / 2;
+                for (int j = 1; j <= cibles; ++j)
+                    if (parent(f, u8(i), j) == a && !libre) return echec(f, erreurCommandeLibre, a, 0);
+                break;
+            }
+            case commandePositions:
+            case commandeHasard:
+                if (!libre && ensembleDependances(f, u8(i)).test(static_cast<std::size_t>(a)))
+                    return echec(f, erreurCommandeLibre, a, 0);
+                break;
+            case commandePilotage:
+                if (parent1(f, u8(i)) == a && !libre) return echec(f, erreurCommandeLibre, a, 0);
+                break;
+            case commandeIteration:
+                if (!iterationCoherente(f, i)) return echec(f, erreurIterationRedefinie, a, i);
+                break;
+            default:
+                break;
+        }
+    }
+    return 0;
+}
+
+TnumeroPhrase verifieDroitesAvecRepere(const TfigureVolfig& f, int a) {
+    for (int i = a + 1; i <= f.nombreObjets; ++i) {
+        const TobjetVolfig& o = entree(f, i);
+        if (o.prototype != 0) {
+            // Which given line of a prototype needs its frame is read from
+            // the prototype, which the figure does not keep yet.
+            signaleCoutureVideVX("prototypes", "verifieDroitesAvecRepere");
+            continue;
+        }
+        const bool parRepere = ((o.construction == 1 || o.construction == 8) && parent1(f, u8(i)) == a) ||
+                               (o.construction == 49 && parent2(f, u8(i)) == a);
+        if (parRepere) return echec(f, erreurDroiteAvecRepere, a, i);
+    }
+    return 0;
+}
+
+TnumeroPhrase verifiePlansAvecRepere(const TfigureVolfig& f, int a) {
+    for (int i = a + 1; i <= f.nombreObjets; ++i) {
+        const TobjetVolfig& o = entree(f, i);
+        if (o.prototype != 0) {
+            signaleCoutureVideVX("prototypes", "verifiePlansAvecRepere");
+            continue;
+        }
+        if (o.construction == 134 && parent1(f, u8(i)) == a) return echec(f, erreurPlanAvecRepere, a, i);
+    }
+    return 0;
+}
+
+TnumeroPhrase verifieNomsSansSignaler(const TfigureVolfig& f) {
+    for (int i = premierObjetUtilisateur; i <= f.nombreObjets; ++i) {
+        if (deuxPoints(entree(f, i).construction)) continue;
+        const TnumeroPhrase e = verifieNomUnObjet(f, i);
+        if (e != 0) return e;
+    }
+    return 0;
+}
+
+TnumeroPhrase verifieNomsObjets(const TfigureVolfig& f) {
+    const TnumeroPhrase e = verifieNomsSansSignaler(f);
+    if (e != 0) afficheErreurParNumero(e);
+    return e;
+}
+
+}  // namespace volfig
