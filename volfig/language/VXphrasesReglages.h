@@ -15,4 +15,9 @@ struct TfigureVolfig;
 // being installed. What the sentence changed before an error stays.
 void executePhraseReglage(TfigureVolfig& f, TphraseAnalysee& ligne);
 
+// "Paramètres pour #1: #2" fills a command object's values over consecutive
+// lines; the whole-text reader calls this at the start of each run so that a
+// new text starts afresh.
+void recommenceParametresCommande(TfigureVolfig& f);
+
 }  // namespace volfig

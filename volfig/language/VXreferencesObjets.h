@@ -18,6 +18,7 @@
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
 #include "commun/FXgenreObjet.h"
+#include "volfig/model/VXpositionsLibres.h"  // erreurObjetNonLibre (588)
 
 namespace volfig {
 
@@ -41,7 +42,6 @@ inline constexpr TnumeroPhrase erreurAngleNonDefini = 535;
 inline constexpr TnumeroPhrase erreurObjetNeConvientPas = 580;
 inline constexpr TnumeroPhrase erreurPointPasDroite = 583;
 inline constexpr TnumeroPhrase erreurAccesInterdit = 584;
-inline constexpr TnumeroPhrase erreurObjetNonLibre = 588;
 inline constexpr TnumeroPhrase erreurPlanIncorrect = 674;
 
 // ------------------------------------------------------------- one name

@@ -110,6 +110,40 @@ struct TpointEntier {
     std::int32_t x = 0, y = 0, z = 0;
 };
 
+// ------------------------------------------------------- window requests
+
+// What a sentence of the figure text asks of the window the figure draws
+// into, once it has set the record's fields itself. The language layer only
+// records the requests, in order, in the figure (demandesFenetre); the window
+// layer applies and clears them after every call it makes that can run a
+// line. Applied in order, a text that starts then stops the time leaves it
+// stopped, as its sentences read.
+enum class TactionFenetreVolfig : std::uint8_t {
+    miseAJourMenus,           // check marks and greyed items of the pop-up menu
+    detruitMenu,              // pop-up menu destroyed; built again when next shown
+    redessineFigure,          // opaque solids collected again, drawing data rebuilt, repaint
+    grandsCaracteres,         // WM_COMMAND 117 posted to the figure's window
+    historique,               // WM_COMMAND 94 posted to the drawing window
+    demarreTemps,             // timer 271 on the drawing window with periodeTemps
+    arreteTemps,              // timer 271 killed
+    entreModeTrace,           // modeTrace was just set: trace buffers
+    entreModeTraceALaDemande, // traceALaDemande was just set
+    quitteModeTrace,          // both trace modes were just cleared: traces freed, repaint
+    afficheCommentaire,       // the figure's comment window opened
+    inscritVariables,         // importationActive was just set: shared variables registered
+    desinscritVariables,      // importationActive was just cleared: registration withdrawn
+    mobileClavier,            // objetClavier becomes the keyboard moves' mobile, its dependants rebuilt
+    executeCommandesTouche,   // `fois` times, every command object of key `touche`
+    executeCommandes,         // `fois` times, each command object of `objets` in order
+};
+
+struct TdemandeFenetreVolfig {
+    TactionFenetreVolfig action = TactionFenetreVolfig::miseAJourMenus;
+    std::uint16_t fois = 0;
+    std::uint8_t touche = 0;
+    std::vector<std::uint8_t> objets;
+};
+
 // ----------------------------------------------------------- figure record
 
 struct TfigureVolfig {
@@ -260,6 +294,14 @@ struct TfigureVolfig {
     TensembleObjets directionsAlternees;  // construction 242 read from values 7..9
     std::array<std::int32_t, 3> dernierMessage{};
     TensembleObjets libresAvecValeurs;
+    // Window requests of the sentences run since the window layer last
+    // applied them.
+    std::vector<TdemandeFenetreVolfig> demandesFenetre;
+    // "Paramètres pour": the command object whose values consecutive lines
+    // are filling, and how many of them are filled; 0 when the next such
+    // line starts afresh.
+    std::uint8_t objetParametres = 0;
+    std::uint8_t compteurParametres = 0;
 };
 
 // The figure that owns f: itself, or the figure holding the prototype whose
