@@ -23,7 +23,7 @@ struct TfigureVolfig;
 
 // The most bytes a figure text takes, its terminating zero included.
 inline constexpr std::size_t tailleMaxTexteFigure = 65536;
-// "Structure saturée": the answer when the text does not fit.
+// Phrase 519, the structure is full: the answer when the text does not fit.
 inline constexpr flatfig::TnumeroPhrase erreurTexteTropLong = 519;
 
 // The writer's mode, one for all figures. True (at load): the displays and
