@@ -82,4 +82,24 @@ std::string remplitMarques(std::string_view phrase, std::string_view arguments) 
     return t;
 }
 
+std::string remplitModeleSimple(std::string_view modele, std::string_view arguments) {
+    std::string t(modele);
+    std::string_view reste = arguments;
+    for (int k = 1; !reste.empty(); ++k) {
+        const std::string cle = "#" + std::to_string(k);
+        std::string_view item;
+        if (std::count(t.begin(), t.end(), '#') == 1) {
+            item = reste;
+            reste = {};
+        } else {
+            const std::size_t q = reste.find(';');
+            item = reste.substr(0, q);
+            reste = q == std::string_view::npos ? std::string_view{} : reste.substr(q + 1);
+        }
+        for (std::size_t p = t.find(cle); p != std::string::npos; p = t.find(cle, p + item.size()))
+            t.replace(p, cle.size(), item);
+    }
+    return t;
+}
+
 }  // namespace flatfig

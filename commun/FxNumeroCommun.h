@@ -87,4 +87,12 @@ bool phraseDeLangue(const DescriptionPhrases& d, TcodeLangue langue, TnumeroPhra
 // is. Placeholders beyond the parts stay; the result is not cut.
 std::string remplitMarques(std::string_view phrase, std::string_view arguments);
 
+// The plain filling of a sentence template: "#1", "#2"... replaced in turn by
+// the ";"-separated items of `arguments`, taken as they are (no byte 255
+// turned back). The item that fills the last remaining "#" of the text takes
+// all the rest, ";" included. An item is never searched for its own key, but
+// the later keys are searched in the whole text, items already put in
+// included; a key absent from the text consumes its item all the same. Not cut.
+std::string remplitModeleSimple(std::string_view modele, std::string_view arguments);
+
 }  // namespace flatfig

@@ -9,6 +9,7 @@
 #include "flatfig/language/FXservicesExpression.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/FXcodesCalcul.h"
+#include "commun/FxNumeroCommun.h"
 #include "flatfig/model/FXconstructions.h"
 #include "commun/FXenteteProgramme.h"
 #include "flatfig/model/FXfonction.h"
@@ -613,22 +614,7 @@ TnumeroPhrase phraseModeleObjet(const TfigureFlatfig& f, int a) {
 }
 
 void remplitParametresModele(std::string_view modele, std::string_view parametres, std::string& texte) {
-    texte = modele;
-    std::string reste(parametres);
-    for (int k = 1; !reste.empty(); ++k) {
-        const std::string jeton = "#" + std::to_string(k);
-        std::string valeur;
-        if (std::count(texte.begin(), texte.end(), '#') == 1) {
-            valeur = reste;
-            reste.clear();
-        } else {
-            const std::size_t pv = reste.find(';');
-            valeur = reste.substr(0, pv);
-            reste = pv == std::string::npos ? std::string() : reste.substr(pv + 1);
-        }
-        for (std::size_t p = texte.find(jeton); p != std::string::npos; p = texte.find(jeton, p + valeur.size()))
-            texte.replace(p, jeton.size(), valeur);
-    }
+    texte = remplitModeleSimple(modele, parametres);
 }
 
 void construitParametres(const TfigureFlatfig& f, int a, std::string& texte, bool& enBoucle, bool formeDialogue,

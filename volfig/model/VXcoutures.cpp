@@ -14,9 +14,15 @@ TfigureVolfig* TcoutureFiguresVX::figureDeNumero(int) {
     return nullptr;
 }
 
+bool TcoutureMenusVX::cheminsOptionsInterdites(const std::bitset<256>&, std::vector<std::string>&) {
+    signaleCoutureVideVX(proprietaire, "cheminsOptionsInterdites");
+    return false;
+}
+
 namespace {
 
 TcoutureFiguresVX* figuresInstallee = nullptr;
+TcoutureMenusVX* menusInstallee = nullptr;
 
 }  // namespace
 
@@ -31,9 +37,21 @@ TcoutureFiguresVX* installeCoutureFigures(TcoutureFiguresVX* implementation) {
     return avant;
 }
 
+TcoutureMenusVX& coutureMenus() {
+    static TcoutureMenusVX defaut;
+    return menusInstallee != nullptr ? *menusInstallee : defaut;
+}
+
+TcoutureMenusVX* installeCoutureMenus(TcoutureMenusVX* implementation) {
+    TcoutureMenusVX* avant = menusInstallee;
+    menusInstallee = implementation;
+    return avant;
+}
+
 std::vector<std::string> coutureVidesVX() {
     std::vector<std::string> vides;
     if (figuresInstallee == nullptr) vides.emplace_back(TcoutureFiguresVX::proprietaire);
+    if (menusInstallee == nullptr) vides.emplace_back(TcoutureMenusVX::proprietaire);
     return vides;
 }
 

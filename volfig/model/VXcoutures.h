@@ -10,7 +10,9 @@
 //
 //   interface              owner
 //   TcoutureFiguresVX      the window layer's table of figures 1..64
+//   TcoutureMenusVX        the window layer's menu tree of a space figure
 #include <array>
+#include <bitset>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +42,19 @@ TcoutureFiguresVX& coutureFigures();
 // Installs an implementation (null puts the default back); answers the one
 // it replaces. The owner's object lives until it installs null again.
 TcoutureFiguresVX* installeCoutureFigures(TcoutureFiguresVX* implementation);
+class TcoutureMenusVX {
+public:
+    static constexpr const char* proprietaire = "space menu tree";
+    virtual ~TcoutureMenusVX() = default;
+    // The menu paths ("2-1-1-9") of the commands the set does not allow, in
+    // menu order, a submenu none of whose commands is allowed by its own
+    // path. False when not done.
+    virtual bool cheminsOptionsInterdites(const std::bitset<256>& permises, std::vector<std::string>& chemins);
+};
+
+TcoutureMenusVX& coutureMenus();
+TcoutureMenusVX* installeCoutureMenus(TcoutureMenusVX* implementation);
+
 // The owners of the seams still left to their defaults, for the start-up's
 // report.
 std::vector<std::string> coutureVidesVX();
