@@ -5,6 +5,7 @@
 
 #include "commun/FXpileAnnulation.h"
 #include "commun/ValeurProvisoire.h"
+#include "volfig/language/VXecritureFigure.h"
 #include "volfig/language/VXlectureTexte.h"
 #include "volfig/language/VXtexteFigure.h"
 #include "volfig/model/VXcontexteFormule.h"
@@ -14,9 +15,14 @@
 
 namespace volfig {
 
-bool ecritTexteFigureCreation(const TfigureVolfig& f, std::string& texte);  // MERGE: the writer
-
 namespace {
+
+// The figure's text with every object in number order, so that executing it
+// again gives each its former number.
+bool ecritTexteFigureCreation(const TfigureVolfig& f, std::string& texte) {
+    const ValeurProvisoire ordreCreation(ecritureGroupee, false);
+    return ecritTexteFigure(f, texte) == 0;
+}
 
 constexpr flatfig::DescriptionAnnulation<TfigureVolfig> description{
     nombreMaxEtats, tailleBlocEtat, &TfigureVolfig::annulationPossible, &TfigureVolfig::retablissementPossible};

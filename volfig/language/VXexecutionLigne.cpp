@@ -12,6 +12,7 @@
 #include "volfig/catalogues/VXreconnaissance.h"
 #include "volfig/language/VXargumentsDefinition.h"
 #include "volfig/language/VXcreationObjet.h"
+#include "volfig/language/VXecritureFigure.h"
 #include "volfig/language/VXlectureTexte.h"
 #include "volfig/language/VXphrasesObjets.h"
 #include "volfig/language/VXphrasesReglages.h"
@@ -22,8 +23,6 @@
 #include "volfig/model/VXvaleursObjets.h"
 
 namespace volfig {
-
-bool ecritTexteFigureRequete(const TfigureVolfig& f, std::string& texte);  // MERGE: the writer
 
 flatfig::Chaine255 derniereLigneTest;
 
@@ -120,7 +119,11 @@ std::uint16_t repondRequete(TfigureVolfig& f, const TphraseAnalysee& ligne) {
     switch (ligne.numeroPhrase) {
         case phraseTexteFigure: {
             std::string texte;
-            if (!ecritTexteFigureRequete(f, texte)) return erreurStructureSaturee;
+            if (ecritTexteFigure(f, texte) != 0) {
+                if (f.tamponRequete != nullptr) f.tamponRequete[0] = '\0';
+                afficheErreurParNumero(erreurTexteTropLong);
+                return erreurTexteTropLong;
+            }
             return ecritReponse(f, texte);
         }
         case phraseCreationDe: {

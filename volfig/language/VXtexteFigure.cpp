@@ -12,6 +12,7 @@
 #include "volfig/language/VXexecutionLigne.h"
 #include "volfig/language/VXlangue.h"
 #include "volfig/language/VXlectureTexte.h"
+#include "volfig/language/VXphrasesReglages.h"
 #include "volfig/model/VXerreurs.h"
 #include "volfig/model/VXfigureVide.h"
 #include "volfig/model/VXtype.h"
@@ -114,6 +115,7 @@ bool garde(std::string& gardees, std::string_view ligne) {
 int executeTexteFigure(TfigureVolfig& f, std::string_view source, std::uint8_t mode) {
     const std::string copie(source.substr(0, source.find('\0')));
     const LangueDuTexte langue(f, copie);
+    recommenceParametresCommande(f);
     const std::string_view texte = std::string_view(copie).substr(0, positionCoupure(copie));
     std::string gardees;
     Lignes lignes(texte);

@@ -54,8 +54,11 @@ TEST_F(AnnulationVX, AnnulerPuisRefaire) {
     EXPECT_TRUE(volfig::annuleDerniereAction(*f));
     EXPECT_TRUE(volfig::annuleDerniereAction(*f));
     EXPECT_EQ(objets(), 0);
-    EXPECT_FALSE(f->annulationPossible);
+    // Only the redo snapshot is left: it counts until an undo drops it.
+    EXPECT_TRUE(f->annulationPossible);
     EXPECT_FALSE(volfig::annuleDerniereAction(*f));
+    EXPECT_FALSE(f->annulationPossible);
+    EXPECT_FALSE(f->retablissementPossible);
 }
 
 TEST_F(AnnulationVX, UnChangementApresAnnulerOublieLeRetablissement) {

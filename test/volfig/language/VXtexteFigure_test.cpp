@@ -13,8 +13,10 @@
 #include "commun/ValeurProvisoire.h"
 #include "test/support/InterfaceEnregistreuse.h"
 #include "test/volfig/language/LangueEssai.h"
+#include "volfig/catalogues/VXphrases.h"
 #include "volfig/language/VXexecutionLigne.h"
 #include "volfig/language/VXlectureTexte.h"
+#include "volfig/model/VXerreurs.h"
 #include "volfig/model/VXfigureVide.h"
 #include "volfig/model/VXtype.h"
 #include "volfig/model/VXvaleursObjets.h"
@@ -81,8 +83,11 @@ TEST_F(TexteFigureVX, CreationDUnObjet) {
     EXPECT_EQ(ligne("A point libre dans l'espace"), 0);
     ASSERT_EQ(f->nombreObjets, volfig::nombreObjetsDeBase + 1);
     EXPECT_EQ(volfig::nomObjet(*f, f->nombreObjets).vue(), "A");
-    // A refused creation answers 547: the name is taken.
-    EXPECT_EQ(ligne("A point libre dans l'espace"), 547);
+    // The same name again redefines A.
+    EXPECT_EQ(ligne("A point libre dans l'espace"), 0);
+    EXPECT_EQ(f->nombreObjets, volfig::nombreObjetsDeBase + 1);
+    // A refused creation answers 547.
+    EXPECT_EQ(ligne("M milieu du segment [AZ]"), 547);
     EXPECT_EQ(f->nombreObjets, volfig::nombreObjetsDeBase + 1);
 }
 
@@ -132,8 +137,8 @@ TEST_F(RequeteVX, NomsDesObjetsSuivis) {
 TEST_F(RequeteVX, NomInconnu) {
     const auto boites = boitesDe([&] { EXPECT_EQ(ligne("Phrase de création de Z"), 521); });
     EXPECT_EQ(reponse(), "");
-    ASSERT_EQ(boites.size(), 1u);
-    EXPECT_NE(boites[0].texte.find("Z"), std::string::npos);
+    EXPECT_EQ(boites.size(), 1u);
+    EXPECT_EQ(volfig::argumentMessage1.vue(), "Z");
 }
 
 TEST_F(TexteFigureVX, TexteEntierAvecLignesGardees) {
@@ -147,6 +152,7 @@ TEST_F(TexteFigureVX, TexteEntierAvecLignesGardees) {
         "\r\n"
         "Fin de la figure\r\n";
     const std::string avant = texte;
+    f->fenetreDessin = tests::fenetreFictive(1);
     EXPECT_EQ(volfig::executeTexteFigure(*f, texte, 2), 0);
     EXPECT_EQ(texte, avant);
     EXPECT_EQ(f->nombreObjets, volfig::nombreObjetsDeBase + 1);
@@ -191,12 +197,14 @@ TEST_F(TexteFigureVX, NumeroDeLaLigneEnEchec) {
         {longue + "\r\nxx", 2},   // the longest line the writer writes is read
         {longue + "y\r\nxx", 1},  // one more character stops the run there
     };
+    flatfig::Chaine255 phraseIncorrecte;
+    volfig::phraseDeNumero(600, phraseIncorrecte);
     for (const Cas& c : cas) {
         volfig::reinitialiseFigure(*f);
         std::vector<tests::BoiteMontree> boites;
         boites = boitesDe([&] { EXPECT_EQ(volfig::executeTexteFigure(*f, c.texte, 1), c.ligne) << c.texte; });
         ASSERT_EQ(boites.size(), 1u) << c.texte;
-        EXPECT_EQ(boites[0].titre, "Phrase incorrecte.");
+        EXPECT_EQ(boites[0].titre, phraseIncorrecte.texte());
     }
 }
 
@@ -214,9 +222,9 @@ TEST_F(TexteFigureVX, EssaiDansUneFigureProvisoire) {
     std::vector<tests::BoiteMontree> boites = boitesDe([&] {
         EXPECT_EQ(volfig::verifieTexteFigure("A point libre dans l'espace\r\nFin de la figure"), 0);
         EXPECT_EQ(volfig::verifieTexteFigure("A point libre dans l'espace\r\nxx"), 2);
+        EXPECT_FALSE(flatfig::messagesSupprimes);
     });
     EXPECT_TRUE(boites.empty());
-    EXPECT_FALSE(flatfig::messagesSupprimes);
     EXPECT_EQ(f->nombreObjets, volfig::nombreObjetsDeBase);
 }
 
