@@ -65,6 +65,15 @@ flatfig::TcodeLangue langueDeEnteteFigure(const char* texte) {
         phraseDeNumero(e.phrase, enTete);
         if (flatfig::motDansPremiereLigne(enTete, texte)) return e.langue;
     }
+    // The Italian catalogue names its own header (and the English one)
+    // otherwise than the three others: a text is also known by the header its
+    // own language writes, so that every written text reads back whatever
+    // the current language.
+    for (const EnTeteLangue& e : enTetesLangues) {
+        flatfig::Chaine255 enTete;
+        phraseDeLangue(e.langue, e.phrase, enTete);
+        if (flatfig::motDansPremiereLigne(enTete, texte)) return e.langue;
+    }
     return 0;
 }
 

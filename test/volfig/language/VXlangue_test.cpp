@@ -41,12 +41,14 @@ TEST_F(LangueVX, LangueDeLEnTete) {
         {1, "Figure Volfig\r\n", 1},
         {1, "Volfig Figur (Deutsch)\nx", 3},
         {1, "Volfig Figura (Italiano)", 4},
-        // The Italian catalogue's header, unknown to the others.
-        {1, "Figura Volfig (Italiano)\r\n", 0},
-        {2, "Figura Volfig (Italiano)\r\n", 0},
-        {3, "Figura Volfig (Italiano)\r\n", 0},
+        // The header each language writes is known whatever the current
+        // language, the Italian catalogue's own names included.
+        {1, "Figura Volfig (Italiano)\r\n", 4},
+        {2, "Figura Volfig (Italiano)\r\n", 4},
+        {3, "Figura Volfig (Italiano)\r\n", 4},
         {4, "Figura Volfig (Italiano)\r\n", 4},
-        {4, "Volfig figure (English)\r\n", 0},
+        {4, "Volfig figure (English)\r\n", 2},
+        {4, "Volfig figura (English)\r\n", 2},
         // Only the first line counts.
         {1, "\r\nVolfig figure (English)", 0},
         {1, "", 0},

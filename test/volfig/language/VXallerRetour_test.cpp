@@ -1,0 +1,112 @@
+// Space figure texts read, written, read again: the second writing is the
+// first byte for byte and every value is kept, in each of the four
+// languages (the text written in one language reads back in it, whatever
+// the current language).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "test/volfig/language/LangueEssai.h"
+#include "volfig/language/VXecritureFigure.h"
+#include "volfig/language/VXlangue.h"
+#include "volfig/language/VXtexteFigure.h"
+#include "volfig/model/VXfigureVide.h"
+#include "volfig/model/VXtype.h"
+
+namespace {
+
+using volfig::TfigureVolfig;
+
+class AllerRetourVX : public tests::LangueFrancaiseVX {
+protected:
+    std::unique_ptr<TfigureVolfig> nouvelle() {
+        auto f = std::make_unique<TfigureVolfig>();
+        volfig::initialiseFigureVide(*f);
+        return f;
+    }
+    // Reads the text into a new figure, which the test frees.
+    std::unique_ptr<TfigureVolfig> lis(const std::string& texte) {
+        auto f = nouvelle();
+        EXPECT_EQ(volfig::executeTexteFigure(*f, texte, 2), 0) << texte;
+        return f;
+    }
+    static std::string ecris(const TfigureVolfig& f) {
+        std::string t;
+        EXPECT_EQ(volfig::ecritTexteFigure(f, t), 0);
+        return t;
+    }
+    // Values read from one text are equal; written with 12 significant
+    // digits, they are close to those they were written from.
+    static void valeursEgales(const TfigureVolfig& a, const TfigureVolfig& b, double ecart = 0) {
+        ASSERT_EQ(a.nombreObjets, b.nombreObjets);
+        ASSERT_EQ(a.valeursUtilisees, b.valeursUtilisees);
+        for (int v = 1; v <= a.valeursUtilisees; ++v)
+            EXPECT_NEAR(a.valeurs[v], b.valeurs[v], ecart * (1 + std::abs(a.valeurs[v]))) << "value " << v;
+        for (int n = 1; n <= a.nombreObjets; ++n) EXPECT_EQ(a.objets[n].indefini, b.objets[n].indefini) << n;
+    }
+    void TearDown() override {
+        for (auto* f : {premiere.get(), seconde.get()})
+            if (f != nullptr) volfig::libereTablesFigure(*f);
+        LangueFrancaiseVX::TearDown();
+    }
+    std::unique_ptr<TfigureVolfig> premiere, seconde;
+};
+
+// Sentences of several families, with a free object's values, a style, a
+// kept start-up command and a comment.
+const char* const texteFigure =
+    "Figure Volfig\r\n"
+    "A point libre dans l'espace\r\n"
+    "B point libre dans l'espace\r\n"
+    "C point libre dans l'espace\r\n"
+    "M milieu du segment [AB]\r\n"
+    "d droite (AB)\r\n"
+    "P plan (ABC)\r\n"
+    "D droite perpendiculaire au plan P passant par M\r\n"
+    "r réel libre de [0,10]\r\n"
+    "f fonction: x|->r*x^2+1\r\n"
+    "N image de M par l'homothétie de centre A et de rapport -2\r\n"
+    "s sphère de centre A et de rayon r (unité de longueur Uxyz)\r\n"
+    "T affichage du texte: bonjour  à tous\r\n"
+    "% une note\r\n"
+    "Commentaire\r\n"
+    "deux lignes\r\n"
+    "de commentaire\r\n"
+    "Fin de la figure\r\n";
+
+TEST_F(AllerRetourVX, LireEcrireRelireEnQuatreLangues) {
+    const auto depart = lis(texteFigure);
+    for (const flatfig::TcodeLangue langue : {1, 2, 3, 4}) {
+        volfig::appliqueLangueEspace(langue);
+        const std::string t1 = ecris(*depart);
+        volfig::appliqueLangueEspace(1);
+        premiere = lis(t1);
+        const std::string t2 = [&] {
+            volfig::appliqueLangueEspace(langue);
+            const std::string t = ecris(*premiere);
+            volfig::appliqueLangueEspace(1);
+            return t;
+        }();
+        EXPECT_EQ(t2, t1) << "language " << int{langue};
+        valeursEgales(*depart, *premiere, 1e-10);
+        seconde = lis(t2);
+        valeursEgales(*premiere, *seconde);
+        EXPECT_EQ(premiere->commentaire, "deux lignes\r\nde commentaire");
+        EXPECT_EQ(premiere->lignesGardees, "\r\n% une note");
+        for (auto* f : {premiere.get(), seconde.get()}) volfig::libereTablesFigure(*f);
+        premiere.reset();
+        seconde.reset();
+    }
+    volfig::libereTablesFigure(*depart);
+}
+
+TEST_F(AllerRetourVX, FigureVide) {
+    premiere = nouvelle();
+    const std::string t1 = ecris(*premiere);
+    seconde = lis(t1);
+    EXPECT_EQ(ecris(*seconde), t1);
+}
+
+}  // namespace
