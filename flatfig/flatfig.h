@@ -127,11 +127,15 @@
 #define FLATFIG_MESSAGE_IMPRESSION 0x7F1       /* the user asked to print */
 
 /* --- records */
-/* A short string: a length byte, then at most 255 bytes (no zero). */
+/* A short string: a length byte, then at most 255 bytes (no zero). volfig.h
+ * declares the same record under the same guard. */
+#ifndef FXCHAINE255_DEFINI
+#define FXCHAINE255_DEFINI
 typedef struct FXChaine255 {
     uint8_t longueur;
     char car[255];
 } FXChaine255;
+#endif
 
 /* One window event handed to a figure's dispatcher (traiteMessageFXParNumero):
  * message WM_SIZE, WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_COMMAND, WM_TIMER,

@@ -57,4 +57,27 @@ public:
     }
 };
 
+// The save dialog of figure files: confirms overwriting, adds the extension
+// to a name typed without one, filters "<type> (*.<extension>)", titled
+// "<proposed name> : <enregistrer>". It comes back, starting from the name
+// chosen, until `enregistre` saves under a chosen name (that name) or the
+// user cancels (nothing).
+template <class Enregistre>
+std::optional<std::string> enregistreFigureSous(std::string_view propose, std::string_view extension,
+                                                std::string_view type, std::string_view enregistrer,
+                                                Enregistre enregistre) {
+    DialogueEnregistrer dialogue;
+    dialogue.fixeConfirmeEcrasement(true);
+    dialogue.fixeExtensionParDefaut(extension);
+    const std::string motif = "*." + std::string(extension);
+    dialogue.fixeFiltre(std::string(type) + " (" + motif + ")|" + motif);
+    dialogue.fixeTitre(std::string(propose) + " : " + std::string(enregistrer));
+    dialogue.fixeNomInitial(propose);
+    for (;;) {
+        std::optional<std::string> nom = dialogue.execute();
+        if (!nom || enregistre(*nom)) return nom;
+        dialogue.fixeNomInitial(*nom);
+    }
+}
+
 }  // namespace vcl

@@ -6,6 +6,8 @@
 // lack (volfig.cpp catches one the header lacks).
 #include "volfig/window/VXinterf.h"
 #include "volfig/window/VXlangueFenetre.h"
+#include "volfig/window/VXsauveFigure.h"
+#include "volfig/window/VXtexteFigureNouvelle.h"
 
 #include "volfig/volfig.h"
 

@@ -24,6 +24,8 @@
 #include "volfig/window/VXexportsPlans.h"
 #include "volfig/window/VXinterf.h"
 #include "volfig/window/VXlangueFenetre.h"
+#include "volfig/window/VXsauveFigure.h"
+#include "volfig/window/VXtexteFigureNouvelle.h"
 
 namespace {
 

@@ -6,10 +6,11 @@
  * and take the exports by name. Loading volfig.dll loads flatfig.dll, the
  * plane library, which it is linked to by name: keep both in one folder.
  *
- * The space library is only its frame yet: it answers its version, changes
- * the language of both libraries, opens its help, and hands on the plane
- * library's FXNumeroVersion under its own name (the same function as
- * flatfig.dll's, declared alike in flatfig.h).
+ * The space library answers its version, changes the language of both
+ * libraries, opens its help, saves its figures, installs the text of new
+ * space figures, and hands on the plane library's FXNumeroVersion under its
+ * own name (the same function as flatfig.dll's, declared alike in
+ * flatfig.h).
  *
  * Exports marked WINAPI (stdcall) are for any host; every export runs on the
  * host's user-interface thread, never on another.
@@ -38,6 +39,17 @@
 #define VOLFIG_AVEC_REGISTRE 1
 #endif
 
+/* --- records */
+/* A short string: a length byte, then at most 255 bytes (no zero); the
+ * record of flatfig.h, declared under the same guard. */
+#ifndef FXCHAINE255_DEFINI
+#define FXCHAINE255_DEFINI
+typedef struct FXChaine255 {
+    uint8_t longueur;
+    char car[255];
+} FXChaine255;
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -55,6 +67,19 @@ void VOLFIG_REGISTRE VXappliqueLangue(uint16_t langue);
  * VolfigIT.HLP with the command and data given; else volfig.chm's default
  * topic): what the system's help call answers. */
 intptr_t VOLFIG_REGISTRE AppelAideVX32(HWND fenetre, uint16_t commande, uint16_t donnee);
+/* Reads the figure file (at most 65,535 characters) and checks its text; when
+ * both succeed the text becomes that of every new space figure: 1, else 0. */
+uint8_t VOLFIG_REGISTRE VXInstalleTexteFigureNouvelle(const FXChaine255* nomFichier);
+/* Saves figure n (1..64) under the zero-ended name, its first 255
+ * characters: 0 saved (the figure takes the file's name and is unmodified),
+ * 1 not saved. */
+int32_t VOLFIG_REGISTRE VXsauveFigure(int32_t numeroFigure, const char* nomFichier);
+/* The save dialog, shown again until a save succeeds or the user cancels:
+ * the zero-ended name saved to, or "" when cancelled; valid until the next
+ * call. */
+const char* VOLFIG_REGISTRE VXsauveFigureSous(int32_t numeroFigure, const FXChaine255* nomPropose);
+/* 1 when figure n changed since it was loaded or saved, else 0. */
+int32_t VOLFIG_REGISTRE VXfigureModifiee(int32_t numeroFigure);
 #endif
 
 #ifdef __cplusplus

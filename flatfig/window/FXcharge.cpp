@@ -153,11 +153,6 @@ TfigureFlatfig* creeFigureDansFenetre(HWND fenetre, const Chaine255& nomFichier,
     return &f;
 }
 
-std::string_view dossierDuFichier(std::string_view nomFichier) {
-    const std::size_t barre = nomFichier.rfind('\\');
-    return barre == std::string_view::npos ? std::string_view() : nomFichier.substr(0, barre + 1);
-}
-
 PbitmapFenetre possedeBitmap(HBITMAP bitmap) {
     return PbitmapFenetre(bitmap, {[](std::remove_pointer_t<HBITMAP>* b) { DeleteObject(b); }});
 }

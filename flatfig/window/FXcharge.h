@@ -3,6 +3,7 @@
 // same-named ".jpg" background), figures that live in a window owned by the
 // caller, the background picture of a figure, and a figure drawn from a text
 // alone.
+#include "commun/FXnomsFichiers.h"
 #include <windows.h>
 
 #include <cstdint>
@@ -41,9 +42,6 @@ TfigureFlatfig* creeFigureDansFenetre(HWND fenetre, const Chaine255& nomFichier,
 // Posts the deferred lines of figure n to the mother window.
 void demandeLignesDifferees(std::int32_t n);
 
-// The folder of a file name: up to and including its last "\"; empty when
-// the name holds none.
-std::string_view dossierDuFichier(std::string_view nomFichier);
 
 // Reads f.imageFond into the figure's background bitmap, which replaces the
 // old one. On failure the old one stays, the name is emptied and a box shows "Chargement impossible"

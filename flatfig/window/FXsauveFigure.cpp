@@ -7,6 +7,7 @@
 #include "flatfig/language/FXtexFig.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/BaseType.h"
+#include "commun/FXnomsFichiers.h"
 #include "commun/GardeExport.h"
 #include "flatfig/window/FXcharge.h"
 #include "flatfig/window/FXservicesTexte.h"
@@ -21,18 +22,6 @@ constexpr TnumeroPhrase phraseEnregistrerSous = 11006;
 
 // The name chosen by the last FXsauveFigureSous, handed to the host.
 std::string nomChoisi;
-
-// The file's own name: without drive (up to the first ":"), folders (up to the
-// last "\") and extension (from the last "." of what is left, so dots in
-// folder names do not count).
-std::string nomFigureDuFichier(std::string_view nomFichier) {
-    std::string_view nom = nomFichier;
-    if (const std::size_t deuxPoints = nom.find(':'); deuxPoints != std::string_view::npos)
-        nom.remove_prefix(deuxPoints + 1);
-    if (const std::size_t barre = nom.rfind('\\'); barre != std::string_view::npos) nom.remove_prefix(barre + 1);
-    if (const std::size_t point = nom.rfind('.'); point != std::string_view::npos) nom = nom.substr(0, point);
-    return std::string(nom);
-}
 
 }  // namespace
 
@@ -81,21 +70,11 @@ const char* FX_REGISTRE FXsauveFigureSous(std::int16_t numeroFigure, const FXCha
         Chaine255 figure, enregistrer;
         phraseSansEtCommercial(phraseFigureFlatfig, figure);
         phraseSansEtCommercial(phraseEnregistrerSous, enregistrer);
-        vcl::DialogueEnregistrer dialogue;
-        dialogue.fixeConfirmeEcrasement(true);
-        dialogue.fixeExtensionParDefaut("k2f");
-        dialogue.fixeFiltre(std::string(figure.vue()) + " (*.k2f)|*.k2f");
-        dialogue.fixeTitre(std::string(propose) + " : " + std::string(enregistrer.vue()));
-        dialogue.fixeNomInitial(propose);
-        for (;;) {
-            const std::optional<std::string> nom = dialogue.execute();
-            if (!nom) return nomChoisi.c_str();
-            if (sauveFigure(numeroFigure, *nom) == 0) {
-                nomChoisi = *nom;
-                return nomChoisi.c_str();
-            }
-            dialogue.fixeNomInitial(*nom);
-        }
+        const std::optional<std::string> nom = vcl::enregistreFigureSous(
+            propose, "k2f", figure.vue(), enregistrer.vue(),
+            [numeroFigure](const std::string& choisi) { return sauveFigure(numeroFigure, choisi) == 0; });
+        if (nom) nomChoisi = *nom;
+        return nomChoisi.c_str();
     });
 }
 

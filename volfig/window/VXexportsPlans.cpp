@@ -25,6 +25,11 @@ std::string importeExportsPlans(HMODULE bibliothequePlane) {
     TexportsPlans trouves;
     trouves.inscrit = trouve<decltype(trouves.inscrit)>(bibliothequePlane, "inscription", manquants);
     trouves.desinscrit = trouve<decltype(trouves.desinscrit)>(bibliothequePlane, "desinscription", manquants);
+    trouves.enregistreTexte = trouve<TenregistreTexte>(bibliothequePlane, "FXEnregistreTexte", manquants);
+    trouves.phraseSansEtCommercial =
+        trouve<TphraseSansEtCommercial>(bibliothequePlane, "FXphraseSansEtCommercial", manquants);
+    trouves.installeTexteFigureNouvelle = trouve<TinstalleTexteFigureNouvelle>(
+        bibliothequePlane, "FXInstalleTexteFigureNouvelleEspace", manquants);
     if (manquants.empty()) installes = trouves;
     return manquants;
 }

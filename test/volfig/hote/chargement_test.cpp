@@ -47,13 +47,14 @@ TEST(ChargementVolfig, ChargeLaBibliothequePlaneParSonNom) {
 }
 
 // The plane library's exports the space library reaches by name: the shared
-// record and the registration of shared variables.
+// record, the registration of shared variables, text files and phrases.
 TEST(ChargementVolfig, ExportsPlanesDuPartage) {
     tests::BibliothequeChargee volfig("volfig.dll");
     ASSERT_TRUE(volfig.chargee());
     const HMODULE plan = GetModuleHandleA("flatfig.dll");
     ASSERT_NE(plan, nullptr);
-    for (const char* nom : {"FXTableDesVariablesPartagees", "inscription", "desinscription"})
+    for (const char* nom : {"FXTableDesVariablesPartagees", "inscription", "desinscription", "FXEnregistreTexte",
+                            "FXphraseSansEtCommercial", "FXInstalleTexteFigureNouvelleEspace"})
         EXPECT_NE(GetProcAddress(plan, nom), nullptr) << nom;
 }
 

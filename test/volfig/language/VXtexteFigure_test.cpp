@@ -57,6 +57,8 @@ TEST_F(TexteFigureVX, ReponsesDUneLigne) {
         {"Fin de la figure", 0},
         {"Numéro de version: 2", 0},
         {";\\;9999", 0},
+        // A coded line with more parts than any sentence: the rest is dropped.
+        {";\\;2245;\\;1;\\;2;\\;3;\\;4;\\;5;\\;6;\\;7;\\;8;\\;9;\\;10;\\;11;\\;12;\\;13;\\;14;\\;15;\\;16", 0},
         {"Commentaire", volfig::signalCommentaire},
         {"Description de l'interface", volfig::signalDescriptionInterface},
         {"Début de milieu", volfig::signalDebutPrototype},

@@ -11,8 +11,10 @@ namespace {
 
 TEST(ExportsPlans, ManquantsNommesEtRienDInstalle) {
     volfig::oublieExportsPlans();
-    EXPECT_EQ(volfig::importeExportsPlans(GetModuleHandleA("kernel32.dll")), "inscription, desinscription");
-    EXPECT_EQ(volfig::importeExportsPlans(nullptr), "inscription, desinscription");
+    const char* const tous = "inscription, desinscription, FXEnregistreTexte, FXphraseSansEtCommercial, "
+                             "FXInstalleTexteFigureNouvelleEspace";
+    EXPECT_EQ(volfig::importeExportsPlans(GetModuleHandleA("kernel32.dll")), tous);
+    EXPECT_EQ(volfig::importeExportsPlans(nullptr), tous);
     EXPECT_EQ(volfig::exportsPlans().inscrit, nullptr);
     EXPECT_EQ(volfig::exportsPlans().desinscrit, nullptr);
 }
@@ -26,6 +28,9 @@ TEST(ExportsPlans, TrouvesDansLaBibliothequePlane) {
     const volfig::TexportsPlans& e = volfig::exportsPlans();
     ASSERT_NE(e.inscrit, nullptr);
     ASSERT_NE(e.desinscrit, nullptr);
+    EXPECT_NE(e.enregistreTexte, nullptr);
+    EXPECT_NE(e.phraseSansEtCommercial, nullptr);
+    EXPECT_NE(e.installeTexteFigureNouvelle, nullptr);
     flatfig::TtableDesVariablesPartagees* partage =
         flatfig::depuisHote(EXPORT_DE(plane, FXTableDesVariablesPartagees)());
     ASSERT_NE(partage, nullptr);
