@@ -720,6 +720,48 @@ void essaiFigureModifiee(Banc& banc, const void* f, Constat& c) {
     c.exige((b.eaxRendu & 0xFF) == 0, "AL is not false for figure 65");
 }
 
+// The space library's saving and template exports, on figure numbers that
+// name no space figure (hosts create space figures with a later export).
+void essaiSauveFigureVX(Banc&, const void* f, Constat& c) {
+    const std::string chemin = cheminTemporaire("volfig_convention_figure.k3f");
+    const AppelRegistre a = appelle(c, f, {70, mot(chemin.c_str())});
+    c.exige(a.eaxRendu == 1, "EAX is not 1 for figure 70");
+    c.exige(GetFileAttributesA(chemin.c_str()) == INVALID_FILE_ATTRIBUTES, "a file was written for figure 70");
+}
+
+void essaiSauveFigureSousVX(Banc&, const void* f, Constat& c) {
+    const flatfig::Chaine255 propose(cheminTemporaire("volfig_convention_sous.k3f"));
+    AppelRegistre a{};
+    {
+        tests::RepondeurBoites r(IDCANCEL);
+        a = appelle(c, f, {70, mot(&propose)});
+        c.exige(r.aRepondu(), "no save dialog");
+    }
+    const char* rendu = reinterpret_cast<const char*>(static_cast<std::uintptr_t>(a.eaxRendu));
+    c.exige(rendu != nullptr && *rendu == '\0', "EAX is not the empty text after a cancel");
+}
+
+void essaiFigureModifieeVX(Banc&, const void* f, Constat& c) {
+    const AppelRegistre a = appelle(c, f, {70});
+    c.exige(a.eaxRendu == 0, "EAX is not 0 for figure 70");
+}
+
+void essaiTexteNouvellesFiguresVX(Banc& banc, const void* f, Constat& c) {
+    const std::string chemin = cheminTemporaire("volfig_convention_modele.k3f");
+    const std::string texte = "Figure Volfig\r\nA point libre dans l'espace";
+    if (std::FILE* fichier = std::fopen(chemin.c_str(), "wb")) {
+        std::fwrite(texte.data(), 1, texte.size(), fichier);
+        std::fclose(fichier);
+    }
+    flatfig::Chaine255 nom(chemin);
+    const AppelRegistre a = appelle(c, f, {mot(&nom)});
+    std::remove(chemin.c_str());
+    c.exige((a.eaxRendu & 0xFF) == 1, "AL is not true for a valid file named by EAX");
+    c.exige(banc.partage->texteFigureNouvelleEspace != nullptr &&
+                std::string(banc.partage->texteFigureNouvelleEspace) == texte,
+            "the text of new space figures is not the file's");
+}
+
 // ------------------------------------------------------------ pictures
 
 void videPressePapiers() {
@@ -993,6 +1035,10 @@ const LigneConvention exportsRegistre[] = {
     {"FXsauveFigure", essaiSauveFigure},
     {"FXsauveFigureSous", essaiSauveFigureSous},
     {"FXfigureModifiee", essaiFigureModifiee},
+    {"VXsauveFigure", essaiSauveFigureVX},
+    {"VXsauveFigureSous", essaiSauveFigureSousVX},
+    {"VXfigureModifiee", essaiFigureModifieeVX},
+    {"VXInstalleTexteFigureNouvelle", essaiTexteNouvellesFiguresVX},
     {"enregistreImageJpegFigureFlatvol", essaiJpegEnAttente},
     {"remplitBitmapImpressionCopie", essaiRemplitImage},
     {"copieAjusteeBitmapFigureFlatvol", essaiCopieAjusteeAttente},

@@ -129,6 +129,7 @@ int executeTexteFigure(TfigureVolfig& f, std::string_view source, std::uint8_t m
                 echec = true;
             } else if (!ligne.empty() && ligne.front() == '%') {
                 echec = !garde(gardees, ligne);
+                if (echec) break;
                 lignes.compte();
                 ligne = lignes.lis();
             } else {

@@ -168,6 +168,22 @@ TEST_F(TexteFigureVX, TexteEntierAvecLignesGardees) {
     EXPECT_EQ(f->lignesGardees, "\r\n% une note\r\n;\\;2272");
 }
 
+// Kept lines have 20,000 bytes of room: the line that would pass it stops
+// the run (519), and the figure keeps the kept lines it had.
+TEST_F(TexteFigureVX, LignesGardeesAuDelaDeLeurPlace) {
+    f->lignesGardees = "\r\n% avant";
+    std::string texte;
+    const std::string note = "%" + std::string(97, 'n');  // 100 bytes kept with its CR LF
+    for (int i = 0; i < 200; ++i) texte += note + "\r\n";
+    EXPECT_EQ(volfig::executeTexteFigure(*f, texte, 1), 0);
+    EXPECT_EQ(f->lignesGardees.size(), 20000u);
+    texte += note + "\r\n";
+    f->lignesGardees = "\r\n% avant";
+    const auto boites = boitesDe([&] { EXPECT_EQ(volfig::executeTexteFigure(*f, texte, 1), 201); });
+    EXPECT_EQ(boites.size(), 1u);
+    EXPECT_EQ(f->lignesGardees, "\r\n% avant");
+}
+
 TEST_F(TexteFigureVX, Commentaire) {
     EXPECT_EQ(volfig::executeTexteFigure(*f,
                                          "A point libre dans l'espace\r\nCommentaire\r\nune ligne\r\n"
