@@ -17,6 +17,12 @@ namespace volfig {
 
 namespace {
 
+void demande(TfigureVolfig& f, TactionFenetreVolfig action) {
+    TdemandeFenetreVolfig d;
+    d.action = action;
+    f.demandesFenetre.push_back(std::move(d));
+}
+
 // The figure's text with every object in number order, so that executing it
 // again gives each its former number.
 bool ecritTexteFigureCreation(const TfigureVolfig& f, std::string& texte) {
@@ -42,22 +48,29 @@ bool ecritCourant(const TfigureVolfig& f, std::string& texte) { return ecritText
 
 // The snapshot executed into the emptied figure, start-up commands deferred;
 // the double frame, large characters and whether the time runs stay the
-// figure's (the window restarts the clock when the restored period differs).
+// figure's. The window is asked to build the pop-up menu again, to restart
+// the clock when the restored period differs, to repaint and to tell the
+// host.
 void restaure(TfigureVolfig& f, const std::string& texte) {
     const std::uint8_t doubleCadre = f.doubleCadreAffiche;
     const std::uint8_t grands = f.grandsCaracteres;
     const std::uint8_t temps = f.tempsActif;
+    const std::uint16_t periode = f.periodeTemps;
     f.commentaire.clear();
     f.lignesGardees.clear();
     reinitialiseFigure(f);
+    demande(f, TactionFenetreVolfig::detruitMenu);
     {
         const ValeurProvisoire installation(commandesDemarrageAutorisees, false);
         executeTexteFigure(f, texte, modeTexte);
     }
     f.doubleCadreAffiche = doubleCadre;
     f.tempsActif = temps;
+    if (temps != 0 && f.periodeTemps != periode) demande(f, TactionFenetreVolfig::demarreTemps);
     f.grandsCaracteres = grands;
     f.modifiee = 1;
+    demande(f, TactionFenetreVolfig::redessineFigure);
+    demande(f, TactionFenetreVolfig::previentHote);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 // every object its former number; undo and redo reset the figure and execute
 // a snapshot with the start-up commands deferred. What the window does
 // around them (the pop-up menu, the clock's timer, the repaint, the notice
-// to the host) is its caller's.
+// to the host) is recorded in the figure's window requests.
 #include <cstddef>
 
 namespace volfig {

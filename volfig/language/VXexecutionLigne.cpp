@@ -41,7 +41,7 @@ inline constexpr TnumeroPhrase phraseSphere = 2118;
 inline constexpr TnumeroConstruction constructionAffichage = 126;
 inline constexpr TnumeroPhrase erreurStructureSaturee = 519;
 
-enum class Traitement : std::uint8_t { rien, creation, reglage, interface, commentaire, prototype, test };
+enum class Traitement : std::uint8_t { rien, creation, reglage, descriptionInterface, commentaire, prototype, test };
 
 // What the executor does with each recognised phrase 2000..2446.
 consteval std::array<Traitement, nombreModeles> construitTraitements() {
@@ -57,7 +57,7 @@ consteval std::array<Traitement, nombreModeles> construitTraitements() {
                         {2246, 2249}, {2255, 2256}, {2261, 2275}, {2277, 2296}, {2299, 2302}, {2304, 2316},
                         {2421, 2421}})
         fixe(a, b, Traitement::reglage);
-    fixe(2250, 2250, Traitement::interface);
+    fixe(2250, 2250, Traitement::descriptionInterface);
     fixe(2251, 2251, Traitement::commentaire);
     fixe(2252, 2252, Traitement::prototype);
     fixe(premierModeleTest, dernierModeleTest, Traitement::test);
@@ -179,7 +179,7 @@ std::uint16_t executePhraseFigure(TfigureVolfig& f, const Chaine255& texte, std:
             executePhraseReglage(f, *ligne);
             if (ligne->erreur == signalLigneDifferee) formeCodeeLigne(*ligne, derniereLigneRefusee);
             break;
-        case Traitement::interface: return signalDescriptionInterface;
+        case Traitement::descriptionInterface: return signalDescriptionInterface;
         case Traitement::commentaire: return signalCommentaire;
         case Traitement::prototype: return signalDebutPrototype;
         case Traitement::test: derniereLigneTest = ligne->ligne; return signalLigneTest;

@@ -135,6 +135,7 @@ enum class TactionFenetreVolfig : std::uint8_t {
     mobileClavier,            // objetClavier becomes the keyboard moves' mobile, its dependants rebuilt
     executeCommandesTouche,   // `fois` times, every command object of key `touche`
     executeCommandes,         // `fois` times, each command object of `objets` in order
+    previentHote,             // the host's window told that the figure changed (second notice)
 };
 
 struct TdemandeFenetreVolfig {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "test/volfig/language/LangueEssai.h"
 #include "volfig/language/VXexecutionLigne.h"
@@ -88,6 +89,32 @@ TEST_F(AnnulationVX, LaFigureGardeSonTempsEtSesGrandsCaracteres) {
     EXPECT_EQ(f->grandsCaracteres, 1);
     EXPECT_EQ(f->doubleCadreAffiche, 1);
     EXPECT_EQ(f->modifiee, 1);
+}
+
+// The window is asked to rebuild the menu, restart the clock when the
+// restored period differs, repaint and tell the host.
+TEST_F(AnnulationVX, DemandesALaFenetre) {
+    using A = volfig::TactionFenetreVolfig;
+    const auto actions = [&] {
+        std::vector<A> a;
+        for (const auto& d : f->demandesFenetre) a.push_back(d.action);
+        f->demandesFenetre.clear();
+        return a;
+    };
+    change("A point libre dans l'espace");
+    f->tempsActif = 1;
+    f->periodeTemps = 250;
+    f->demandesFenetre.clear();
+    ASSERT_TRUE(volfig::annuleDerniereAction(*f));
+    EXPECT_EQ(f->periodeTemps, 100);
+    EXPECT_EQ(actions(), (std::vector<A>{A::detruitMenu, A::demarreTemps, A::redessineFigure, A::previentHote}));
+    ASSERT_TRUE(volfig::refaitAction(*f));
+    EXPECT_EQ(f->periodeTemps, 250);
+    EXPECT_EQ(actions(), (std::vector<A>{A::detruitMenu, A::demarreTemps, A::redessineFigure, A::previentHote}));
+    // With the clock stopped, nothing is restarted.
+    f->tempsActif = 0;
+    ASSERT_TRUE(volfig::annuleDerniereAction(*f));
+    EXPECT_EQ(actions(), (std::vector<A>{A::detruitMenu, A::redessineFigure, A::previentHote}));
 }
 
 }  // namespace
