@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "volfig/language/VXargumentsDefinition.h"
 #include "volfig/language/VXlistesObjets.h"
 #include "volfig/model/VXcalculObjet.h"
 #include "volfig/model/VXcodesFigure.h"
@@ -234,8 +235,13 @@ void placeEntreeObjet(TfigureVolfig& f, TdemandeCreation& d) {
         placeCouples(f, d);
         return;
     }
-    if (d.cible < premierObjetUtilisateur || d.cible > nombreMaxObjetsCrees) {
+    if (d.cible > nombreMaxObjetsCrees) {
         d.erreur = erreurStructureSaturee;
+        return;
+    }
+    if (d.cible < premierObjetUtilisateur) {
+        // Only the pairs of points make objects without a name to define.
+        d.erreur = erreurSyntaxe;
         return;
     }
     const bool redefinition = d.cible <= f.nombreObjets;

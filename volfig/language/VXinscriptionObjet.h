@@ -34,9 +34,9 @@ TnumeroPhrase inscritObjetDansFigure(TfigureVolfig& f, TdemandeCreation& d);
 
 // Places the request: for a redefinition the old object's bits, label,
 // protection, style and pool room are dealt with first; a target above 250
-// is refused with 519 before anything is stored; the pairs of 30, 33, 34
-// make one object each, 543 ("#1" the written name) when one already
-// exists. The outcome is in the request's error word.
+// is refused with 519 (below 14 with 547) before anything is stored; the
+// pairs of 30, 33, 34 make one object each, 543 ("#1" the written name)
+// when one already exists. The outcome is in the request's error word.
 void placeEntreeObjet(TfigureVolfig& f, TdemandeCreation& d);
 
 // The figure's state before a request: its record and deep copies of its

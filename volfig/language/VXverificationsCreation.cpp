@@ -180,32 +180,37 @@ TnumeroPhrase verifieRedefinitionCommandes(const TfigureVolfig& f, int a) {
     return 0;
 }
 
-TnumeroPhrase verifieDroitesAvecRepere(const TfigureVolfig& f, int a) {
+namespace {
+
+// The first later object that needs a's frame: made by the figure and
+// meeting `besoinRepere`. Which given object of a prototype needs its frame
+// is read from the prototype, which the figure does not keep yet.
+template <class Condition>
+TnumeroPhrase verifieRepereConserve(const TfigureVolfig& f, int a, TnumeroPhrase erreur, std::string_view appelant,
+                                    Condition besoinRepere) {
     for (int i = a + 1; i <= f.nombreObjets; ++i) {
         const TobjetVolfig& o = entree(f, i);
-        if (o.prototype != 0) {
-            // Which given line of a prototype needs its frame is read from
-            // the prototype, which the figure does not keep yet.
-            signaleCoutureVideVX("prototypes", "verifieDroitesAvecRepere");
-            continue;
-        }
-        const bool parRepere = ((o.construction == 1 || o.construction == 8) && parent1(f, u8(i)) == a) ||
-                               (o.construction == 49 && parent2(f, u8(i)) == a);
-        if (parRepere) return echec(f, erreurDroiteAvecRepere, a, i);
+        if (o.prototype != 0) signaleCoutureVideVX("prototypes", appelant);
+        else if (besoinRepere(o, u8(i))) return echec(f, erreur, a, i);
     }
     return 0;
 }
 
+}  // namespace
+
+TnumeroPhrase verifieDroitesAvecRepere(const TfigureVolfig& f, int a) {
+    return verifieRepereConserve(f, a, erreurDroiteAvecRepere, "verifieDroitesAvecRepere",
+                                 [&](const TobjetVolfig& o, std::uint8_t i) {
+                                     return ((o.construction == 1 || o.construction == 8) && parent1(f, i) == a) ||
+                                            (o.construction == 49 && parent2(f, i) == a);
+                                 });
+}
+
 TnumeroPhrase verifiePlansAvecRepere(const TfigureVolfig& f, int a) {
-    for (int i = a + 1; i <= f.nombreObjets; ++i) {
-        const TobjetVolfig& o = entree(f, i);
-        if (o.prototype != 0) {
-            signaleCoutureVideVX("prototypes", "verifiePlansAvecRepere");
-            continue;
-        }
-        if (o.construction == 134 && parent1(f, u8(i)) == a) return echec(f, erreurPlanAvecRepere, a, i);
-    }
-    return 0;
+    return verifieRepereConserve(f, a, erreurPlanAvecRepere, "verifiePlansAvecRepere",
+                                 [&](const TobjetVolfig& o, std::uint8_t i) {
+                                     return o.construction == 134 && parent1(f, i) == a;
+                                 });
 }
 
 TnumeroPhrase verifieNomsSansSignaler(const TfigureVolfig& f) {

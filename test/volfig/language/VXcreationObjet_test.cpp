@@ -414,6 +414,15 @@ TEST_F(Creation, DeuxCentCinquanteEtUnieme) {
 // The names of all objects after a change: two objects named alike, a
 // sequence's letter beginning a longer name.
 TEST_F(Creation, VerificationDesNoms) {
+    // A curve's parameter may not be one of the letters X, Y, Z it binds:
+    // the curve is made, then refused by the name check with all it took.
+    const EtatFigure avant = etat(*f);
+    EXPECT_FALSE(cree(23, "Rxyz;Y;cos(Y);sin(Y);Y;0 6;100;cb"));
+    EXPECT_EQ(volfig::argumentMessage1.vue(), "Y");
+    EXPECT_EQ(volfig::argumentMessage2.vue(), "cb");
+    EXPECT_EQ(etat(*f), avant);
+    EXPECT_TRUE(cree(23, "Rxyz;t;cos(t);sin(t);t;0 6;100;cb"));
+
     EXPECT_EQ(volfig::verifieNomsSansSignaler(*f), 0);
     tests::ajoute(*f, G::reel, 53, "A", {1});
     EXPECT_EQ(volfig::verifieNomsSansSignaler(*f), 522);
