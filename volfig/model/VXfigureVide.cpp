@@ -5,6 +5,7 @@
 
 #include "commun/BaseType.h"
 #include "volfig/model/VXfonctions.h"
+#include "volfig/model/VXmaillages.h"
 #include "volfig/model/VXprojection.h"
 
 namespace volfig {
@@ -71,9 +72,10 @@ void initialiseFigureVide(TfigureVolfig& f) {
 }
 
 void reinitialiseFigure(TfigureVolfig& f) {
-    // The function table goes with its records; the first function object
-    // of the new figure makes a new one.
+    // The function and mesh tables go with their records; the first object
+    // of the new figure that needs one makes a new one.
     libereListeFonctions(f);
+    libereTableMaillages(f);
     // A default record holds every empty-figure value, its new work buffer
     // included; on the heap, as the record holds its pools.
     auto neuve = std::make_unique<TfigureVolfig>();

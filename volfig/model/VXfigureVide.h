@@ -20,7 +20,8 @@ void initialiseFigureVide(TfigureVolfig& f);
 // handles, the file path, the host's window colour, the background picture,
 // the caption, the drawing tables and view history of the window layer, the
 // ticked commands, whether the time runs, the text kept from a failed load
-// and the owner; the function table is freed with its records; everything
+// and the owner; the function and mesh tables are freed with their records
+// (none until an object needs one); everything
 // else takes its empty-figure value. Callers that
 // hold kept lines, a pop-up menu or shared variables release them first.
 void reinitialiseFigure(TfigureVolfig& f);
