@@ -13,6 +13,7 @@
 #include "volfig/model/VXcourbes.h"
 #include "volfig/model/VXerreurs.h"
 #include "volfig/model/VXformulesConstruction.h"
+#include "volfig/model/VXmaillages.h"
 #include "volfig/model/VXmesuresConstruction.h"
 #include "volfig/model/VXoperationsVecteurs.h"
 #include "volfig/model/VXpolyedres.h"
@@ -282,12 +283,15 @@ void polygoneRegulier(TfigureVolfig& f, u8 n) {
     if (formule(f, n, 1, 1)) polygone(f, n);
 }
 
-// ------------------------------------------------------------ not built
+// ------------------------------------------------------------ graphs
 
-// Graphs (218) are computed on a mesh grid, which this library does not
-// hold yet: they stay not computable rather than keep values nothing has
-// computed.
-void pasEncoreCalcule(TfigureVolfig& f, u8 n) { rendIndefini(f, n, phraseCalculImpossible); }
+// 218: graph of a function of two variables; formulas 1..6 into values 1..6
+// (nu, nv, x1, x2, y1, y2), then its mesh grid.
+void grapheMaillage(TfigureVolfig& f, u8 n) {
+    for (int k = 1; k <= 6; ++k)
+        if (!formule(f, n, k, k)) return;
+    calculeMaillageGraphe(f, n);
+}
 
 constexpr TcalculConstruction lignes[] = {
     {23, calculeCourbe},          // curve X=, Y=, Z= of a parameter
@@ -318,7 +322,7 @@ constexpr TcalculConstruction lignes[] = {
     {184, intersectionPlans},     // line common to two planes
     {209, polygone},              // image of a polygon
     {210, intersectionSpheres},   // circle common to two spheres
-    {218, pasEncoreCalcule},      // graph of a function of two variables
+    {218, grapheMaillage},        // graph of a function of two variables
 };
 static_assert(tableTriee(lignes));
 

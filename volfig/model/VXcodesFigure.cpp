@@ -7,6 +7,7 @@
 #include "commun/FXcodesCalcul.h"
 #include "commun/FXenteteProgramme.h"
 #include "volfig/model/VXfonctions.h"
+#include "volfig/model/VXmaillages.h"
 #include "volfig/model/VXpointsPolygone.h"
 #include "volfig/model/VXsolides.h"
 #include "volfig/model/VXvaleursObjets.h"
@@ -52,14 +53,13 @@ constexpr char pointVirguleProtege = static_cast<char>(255);  // ";" inside the 
 bool estMajuscule(char c) { return c >= 'A' && c <= 'Z'; }
 
 // The object's record in its side table: a frame of a free point in a
-// polygon, or a solid. A mesh's slot (constructions 218, 219) is one of the
-// mesh table, which this library does not keep yet: it is left alone, so
-// that it never frees the solid of the same slot number.
+// polygon, a mesh (constructions 218, 219) or a solid.
 void libereAnnexeObjet(TfigureVolfig& f, int n) {
     TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];
     if (o.emplacementAnnexe == 0) return;
     if (o.construction == pointLibreDansPolygone) liberePlacePolygone(f, o.emplacementAnnexe);
-    else if (o.construction == construction::grapheMaillage || o.construction == construction::lieuMaillage) return;
+    else if (o.construction == construction::grapheMaillage || o.construction == construction::lieuMaillage)
+        liberePlaceMaillage(f, o.emplacementAnnexe);
     else liberePlaceSolide(f, o.emplacementAnnexe);
     o.emplacementAnnexe = 0;
 }

@@ -38,9 +38,8 @@ void rangeCodeObjet(TfigureVolfig& f, int e, const TcodeARanger& code, TnumeroPh
 // Removes everything user object n owns in the pools: values, code entries
 // (with their constants, texts and instructions), parents, name and work
 // cells; every other object's starts follow. Then frees its record in the
-// polygon table or the solid store (its side-table slot cleared; a mesh's
-// slot is left, the mesh table not being kept by this library yet) and its
-// function record (libereFonctionObjet), clearing the two slots of n's
+// polygon table, the mesh table or the solid store (its side-table slot
+// cleared) and its function record (libereFonctionObjet), clearing the two slots of n's
 // entry; the rest of the entry, counts included, is left for the caller to
 // remove or renumber.
 void supprimeCodeObjet(TfigureVolfig& f, int n);

@@ -5,6 +5,7 @@
 
 #include "commun/BaseType.h"
 #include "volfig/model/VXfonctions.h"
+#include "volfig/model/VXmaillages.h"
 #include "volfig/model/VXpointsPolygone.h"
 #include "volfig/model/VXsolides.h"
 #include "volfig/model/VXprojection.h"
@@ -76,6 +77,7 @@ void libereTablesFigure(TfigureVolfig& f) {
     libereListeFonctions(f);
     libereTableSolides(f);
     libereTablePolygones(f);
+    libereTableMaillages(f);
 }
 
 void reinitialiseFigure(TfigureVolfig& f) {

@@ -24,7 +24,8 @@ void initialiseFigureVide(TfigureVolfig& f);
 // else takes its empty-figure value. Callers that
 // hold kept lines, a pop-up menu or shared variables release them first.
 void reinitialiseFigure(TfigureVolfig& f);
-// Frees the side tables the objects own (functions, solids, polygon frames)
+// Frees the side tables the objects own (functions, solids, polygon frames,
+// meshes)
 // and forgets them: what a figure holds besides its window's resources.
 void libereTablesFigure(TfigureVolfig& f);
 

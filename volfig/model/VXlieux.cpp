@@ -20,7 +20,6 @@ using u8 = std::uint8_t;
 constexpr TnumeroConstruction pointLibreSurCercle = 6;
 constexpr TnumeroConstruction entierLibre = 44;
 constexpr int valeurParametre = 4;  // a driver's parameter is its fourth value
-constexpr double toleranceTaille = 1e-6;
 
 bool indefini(const TfigureVolfig& f, u8 a) { return f.objets[a].indefini != 0; }
 
@@ -179,14 +178,6 @@ void calculeLieuPoint(TfigureVolfig& f, u8 n, RoutineCalcul recalcule) {
 
 namespace {
 
-// A grid size: within 1e-6 of an integer in 1..10000.
-bool tailleGrille(double v, std::int32_t& taille) {
-    const double arrondi = std::nearbyint(v);
-    if (!(std::fabs(v - arrondi) <= toleranceTaille) || arrondi < 1 || arrondi > capaciteNoeudsLieu) return false;
-    taille = static_cast<std::int32_t>(arrondi);
-    return true;
-}
-
 void rangeListe(const TensembleObjets& ensemble, std::array<u8, capaciteListeLieu>& liste, u8& longueur,
                 std::vector<u8>& copie) {
     longueur = 0;
@@ -215,7 +206,7 @@ void calculeLieuSurfaceDans(TfigureVolfig& f, u8 n, TmaillageLieu& m, RoutineCal
     const double v2 = valeurFormuleObjet(f, n, 2, 2);
     if (o.indefini != 0) return;
     std::int32_t nu = 0, nv = 0;
-    if (!tailleGrille(v1, nu) || !tailleGrille(v2, nv) || nu * nv > capaciteNoeudsLieu || nu * nv == 1) {
+    if (!tailleGrilleMaillage(v1, nu) || !tailleGrilleMaillage(v2, nv) || !grilleMaillageValide(nu, nv)) {
         rendIndefini(f, n, phraseNombrePointsLieu);
         return;
     }
@@ -226,7 +217,7 @@ void calculeLieuSurfaceDans(TfigureVolfig& f, u8 n, TmaillageLieu& m, RoutineCal
     }
     m.nu = nu;
     m.nv = nv;
-    m.courbe = nu == 1 || nv == 1 ? 1 : 0;
+    m.ligne = nu == 1 || nv == 1 ? 1 : 0;
     m.pilote1 = p1;
     m.pilote2 = p2;
     m.point = point;
@@ -277,13 +268,7 @@ void calculeLieuSurfaceDans(TfigureVolfig& f, u8 n, TmaillageLieu& m, RoutineCal
         place(m.positionParametre1, liste1, i * m.pas1);
         for (int j = 0; j < nv; ++j) {
             place(m.positionParametre2, liste2, j * m.pas2);
-            const auto k = static_cast<std::size_t>(m.compteurPoints - 1);
-            m.indefinis[k] = indefini(f, point) ? 1 : 0;
-            if (m.indefinis[k] == 0) {
-                m.x[k] = static_cast<float>(valeur1(f, point));
-                m.y[k] = static_cast<float>(valeur2(f, point));
-                m.z[k] = static_cast<float>(valeur3(f, point));
-            }
+            rangeCoordonneesNoeud(m, m.compteurPoints, indefini(f, point), coordonnees(f, point));
             ++m.compteurPoints;
         }
     }
@@ -293,10 +278,9 @@ void calculeLieuSurfaceDans(TfigureVolfig& f, u8 n, TmaillageLieu& m, RoutineCal
 }
 
 void calculeLieuSurface(TfigureVolfig& f, u8 n) {
-    // An undefined driver is told as such; the sweep itself waits for the
-    // figure's mesh store.
-    const bool pilotes = piloteValide(f, parent1(f, n), n) && piloteValide(f, parent2(f, n), n);
-    rendIndefini(f, n, pilotes ? phraseCalculImpossible : phrasePiloteNonValide);
+    TmaillageLieu* m = lieuDePlace(f, f.objets[n].emplacementAnnexe);
+    if (m == nullptr) return rendIndefini(f, n, phraseCalculImpossible);
+    calculeLieuSurfaceDans(f, n, *m);
 }
 
 }  // namespace volfig

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "volfig/model/VXcalculObjet.h"
+#include "volfig/model/VXmaillages.h"
 #include "volfig/model/VXtype.h"
 
 namespace volfig {
@@ -42,42 +43,17 @@ void calculeLieuPoint(TfigureVolfig& f, std::uint8_t n, RoutineCalcul recalcule 
 
 // ------------------------------------------------------- surface locus
 
-inline constexpr int capaciteNoeudsLieu = 10000;
-inline constexpr int capaciteListeLieu = 250;
-
-// The mesh record of a surface locus. Its first fields are those of a
-// graph's mesh record, so that both are drawn alike; point k (from 1) is
-// element k - 1 of the arrays.
-struct TmaillageLieu {
-    std::uint8_t genre = 219;
-    std::int32_t nu = 0, nv = 0;
-    std::uint8_t pilotesEchanges = 0;  // the first parent had the higher number
-    std::uint8_t courbe = 0;           // nu or nv is 1
-    std::int32_t nombreNoeudsGraphe = 0;
-    std::array<float, capaciteNoeudsLieu> x{}, y{}, z{};
-    std::array<std::uint8_t, capaciteNoeudsLieu> indefinis{};  // coordinates not written there
-    std::uint8_t pilote1 = 0, pilote2 = 0, point = 0;          // pilote1 < pilote2
-    TensembleObjets brouillon, descendants, ascendants, ensemble1, ensemble2;
-    std::array<std::uint8_t, capaciteListeLieu> liste1{}, liste2{};  // S1 and S2, increasing
-    std::uint8_t longueurListe2 = 0, longueurListe1 = 0;
-    std::uint16_t positionParametre1 = 0, positionParametre2 = 0;
-    std::uint16_t positionX = 0, positionY = 0, positionZ = 0;
-    double parametreSauve1 = 0, parametreSauve2 = 0;
-    double pas1 = 0, pas2 = 0;
-    std::int32_t compteurPoints = 0;  // nu x nv + 1 once swept
-};
-
-// Surface locus n into its mesh record m: parents the first driver, the
-// second driver and the traced point; formulas 1 and 2 the grid sizes nu
-// and nv (values 1, 2). Either driver undefined: 456; a size not within
-// 1e-6 of an integer in 1..10000, nu x nv above 10000 or equal to 1: 435;
-// the point independent of a driver: 455.
+// Surface locus n into its mesh record m (VXmaillages.h): parents the first
+// driver, the second driver and the traced point; formulas 1 and 2 the grid
+// sizes nu and nv (values 1, 2). Either driver undefined: 456; a size not
+// within 1e-6 of an integer in 1..10000, nu x nv above 10000 or equal to 1:
+// 435; the point independent of a driver: 455. Point k of the sweep is node
+// k of the record, undefined where the traced point is.
 void calculeLieuSurfaceDans(TfigureVolfig& f, std::uint8_t n, TmaillageLieu& m,
                             RoutineCalcul recalcule = calculeObjet);
 
-// Surface locus n in its figure. Its mesh record lives in the figure's mesh
-// table, which this library does not hold yet: an undefined driver gives
-// 456, and otherwise the locus is not computable (425) until it does.
+// Surface locus n into the record of its slot in the figure's mesh table;
+// not computable (425) when the slot holds no record of kind 219.
 void calculeLieuSurface(TfigureVolfig& f, std::uint8_t n);
 
 }  // namespace volfig

@@ -371,6 +371,7 @@ TEST_F(Lieux, CerclesAleatoires) {
 
 struct LieuxSurface : Lieux {
     std::unique_ptr<TmaillageLieu> maillage = std::make_unique<TmaillageLieu>();
+    void TearDown() override { libereTableMaillages(f); }
     std::uint8_t surface(std::uint8_t p, std::uint8_t q, std::uint8_t m, const std::string& nu, const std::string& nv) {
         const std::uint8_t n = ajoute(f, TgenreObjet::maillage, lieuSurface, "s", {0, 0}, {p, q, m});
         formule(n, 1, nu);
@@ -400,7 +401,7 @@ TEST_F(LieuxSurface, GrilleDesDeuxPilotes) {
         EXPECT_EQ(g.pilotesEchanges, echange ? 1 : 0);
         EXPECT_EQ(g.nu, 4);
         EXPECT_EQ(g.nv, 3);
-        EXPECT_EQ(g.courbe, 0);
+        EXPECT_EQ(g.ligne, 0);
         EXPECT_EQ(g.pilote1, p1);
         EXPECT_EQ(g.compteurPoints, 13);
         for (int i = 0; i < 4; ++i)
@@ -455,7 +456,7 @@ TEST_F(LieuxSurface, TaillesEtPilotes) {
             EXPECT_EQ(f.objets[n].phraseErreur, c.phrase) << c.nu << " x " << c.nv;
         }
     }
-    EXPECT_EQ(maillage->courbe, 1);
+    EXPECT_EQ(maillage->ligne, 1);
     EXPECT_EQ(maillage->nu, 1);
     EXPECT_EQ(maillage->nv, 50);
 
@@ -465,6 +466,7 @@ TEST_F(LieuxSurface, TaillesEtPilotes) {
 
     // Through the evaluation entry, an undefined driver is told as such.
     const std::uint8_t n = surface(p1, p2, m, "3", "3");
+    f.objets[n].emplacementAnnexe = creeMaillagePourObjet(f, lieuSurface);
     f.objets[p2].indefini = 1;
     f.objets[m].indefini = 1;
     calculeObjet(f, n);
