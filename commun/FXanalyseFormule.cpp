@@ -307,7 +307,8 @@ void TconstructeurNoeuds::fonction(const TnoeudFormule& a, const TnoeudFormule& 
     if (!refuseNonLineaire({a.registre, b.registre, c.registre})) return;
     r.classe = lettre;
     r.genre = TgenreObjet::reel;
-    r.registre = nouvelle(opcodeAppel(lettre, nombreVariables_), TgenreObjet::reel, {a.registre, b.registre, c.registre});
+    r.registre =
+        nouvelle(opcodeAppel(lettre, nombreVariables_), TgenreObjet::reel, {a.registre, b.registre, c.registre});
 }
 
 }  // namespace flatfig

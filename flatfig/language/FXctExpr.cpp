@@ -181,7 +181,8 @@ private:
         return liste_.ajoute(opcode, genre, arguments, erreur_);
     }
     bool arguments(std::string_view t, std::size_t nombre, std::array<TsousExpression, 3>& a) {
-        return noeuds_.compileArguments(t, nombre, a, [this](std::string_view texte, TsousExpression& n) { sous(texte, n); });
+        return noeuds_.compileArguments(t, nombre, a,
+                                        [this](std::string_view texte, TsousExpression& n) { sous(texte, n); });
     }
     // The record holds the constants as the figure's code store reads them.
     void rendConstantes() {

@@ -96,7 +96,8 @@ constexpr TformatCompilation formatEssai = formatCompilation(3, 1, dernierRegist
 // A builder on a fresh list, with one free variable (letter A, register 4)
 // that varies while `suivi` is set; the letters after A are objects.
 struct Noeuds {
-    explicit Noeuds(const TdescriptionNoeuds& d, bool suiviVariation = false) : suivi(suiviVariation), b(d, liste, constantes, suivi, erreur) {
+    explicit Noeuds(const TdescriptionNoeuds& d, bool suiviVariation = false)
+        : suivi(suiviVariation), b(d, liste, constantes, suivi, erreur) {
         b.commenceFormule({4}, 1);
     }
     TconstantesFormule constantes;
@@ -268,11 +269,12 @@ TEST(NoeudsAppels, CompilationDesArguments) {
         Noeuds n(descriptionEssai);
         std::vector<std::string_view> compiles;
         std::array<TnoeudFormule, 3> arguments;
-        const bool compile = n.b.compileArguments(c.appel, c.nombre, arguments, [&](std::string_view t, TnoeudFormule& a) {
+        const auto compileUn = [&](std::string_view t, TnoeudFormule& a) {
             compiles.push_back(t);
             a.registre = static_cast<std::uint8_t>(40 + compiles.size());
             if (t == c.faux) n.erreur = 547;
-        });
+        };
+        const bool compile = n.b.compileArguments(c.appel, c.nombre, arguments, compileUn);
         EXPECT_EQ(compile, c.erreur == 0) << c.appel;
         EXPECT_EQ(n.erreur, c.erreur) << c.appel;
         EXPECT_EQ(compiles, c.compiles) << c.appel;

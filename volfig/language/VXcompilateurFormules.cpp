@@ -487,7 +487,8 @@ private:
     void fonction2(std::string_view t, u8 code, TsousExpression& r);
     void fonction3(std::string_view t, u8 lettre, TsousExpression& r);
     bool arguments(std::string_view t, std::size_t nombre, std::array<TsousExpression, 3>& a) {
-        return noeuds_.compileArguments(t, nombre, a, [this](std::string_view texte, TsousExpression& n) { sous(texte, n); });
+        return noeuds_.compileArguments(t, nombre, a,
+                                        [this](std::string_view texte, TsousExpression& n) { sous(texte, n); });
     }
 
     TcontexteFormule& c_;
