@@ -12,6 +12,11 @@ constexpr TnumeroPhrase dernierAvertissement = 516;
 constexpr TnumeroPhrase erreurSyntaxe = 547;
 constexpr TnumeroPhrase erreurOperationNonDefinie = 569;
 constexpr TnumeroPhrase erreurTypes = 570;
+constexpr TnumeroPhrase erreurRelationArgument = 574;
+constexpr TnumeroPhrase erreurMuSansRelation = 575;
+constexpr TnumeroPhrase erreurVecteurMalEcrit = 576;
+constexpr TnumeroPhrase erreurVirguleManquante = 577;
+constexpr TnumeroPhrase erreurVirguleManquante3 = 649;
 bool bloquant(TnumeroPhrase e) { return e > dernierAvertissement; }
 bool estChiffre(std::uint8_t c) { return c >= '0' && c <= '9'; }
 bool estMajuscule(std::uint8_t c) { return c >= 'A' && c <= 'Z'; }
@@ -117,12 +122,50 @@ std::string_view motInconnu(std::string_view t, std::size_t p) {
     return t.substr(p, std::min(fin, t.size()) - p);
 }
 
+// ------------------------------------------------------------------ calls
+
+bool estFormeAppel(std::string_view t) {
+    if (t.size() < 4 || t[1] != '(') return false;
+    int profondeur = 0;
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        if (t[i] == '(') ++profondeur;
+        if (t[i] == ')' && --profondeur == 0) return i + 1 == t.size();
+    }
+    return false;
+}
+
+std::string_view interieurAppel(std::string_view appel) { return appel.substr(2, appel.size() - 3); }
+
+TnumeroPhrase separeArguments(std::string_view interieur, std::size_t nombre,
+                              std::array<std::string_view, 3>& arguments) {
+    // From the right: the last argument, then the one before it.
+    for (std::size_t k = nombre; k-- > 1;) {
+        const std::size_t v = derniereVirgule(interieur);
+        if (v == std::string_view::npos) return nombre == 3 ? erreurVirguleManquante3 : erreurVirguleManquante;
+        arguments[k] = interieur.substr(v + 1);
+        interieur = interieur.substr(0, v);
+    }
+    arguments[0] = interieur;
+    return 0;
+}
+
+std::uint8_t opcodeAppel(std::uint8_t lettre, int nombreVariables) {
+    const int k = lettre - 'A' - nombreVariables + 1;
+    return k >= 1 ? static_cast<std::uint8_t>(200 + k) : static_cast<std::uint8_t>(lettre + 136);
+}
+
+TnumeroPhrase erreurArgumentRelation(std::uint8_t code, TgenreObjet genre) {
+    if (code == codes::mu) return genre == TgenreObjet::relation ? 0 : erreurMuSansRelation;
+    return genre == TgenreObjet::relation ? erreurRelationArgument : 0;
+}
+
 // ------------------------------------------------------------------ nodes
 
-void TconstructeurNoeuds::commenceFormule(std::initializer_list<std::uint8_t> registres) {
+void TconstructeurNoeuds::commenceFormule(std::initializer_list<std::uint8_t> registres, int nombreVariables) {
     varie_.reset();
     for (const std::uint8_t r : registres) varie_.set(r);
     uniteLongueur_ = false;
+    nombreVariables_ = nombreVariables;
 }
 
 bool TconstructeurNoeuds::refuseNonLineaire(std::initializer_list<std::uint8_t> registres) {
@@ -209,6 +252,63 @@ void TconstructeurNoeuds::unaire(const TnoeudFormule& a, std::uint8_t symbole, T
     if (opcode == 112) uniteLongueur_ = true;
     r.registre = nouvelle(opcode, genre, {a.registre});
     if (!bloquant(erreur_) && varie(a.registre)) marqueVarie(r.registre);
+}
+
+void TconstructeurNoeuds::fonction(const TnoeudFormule& a, std::uint8_t code, bool nomSeul, TnoeudFormule& r) {
+    r.classe = code;
+    if (!refuseNonLineaire({a.registre})) return;
+    if (const TnumeroPhrase e = erreurArgumentRelation(code, a.genre); e != 0) {
+        echec(e);
+        return;
+    }
+    if (code == codes::mu) {
+        r.registre = a.registre;
+        r.genre = TgenreObjet::reel;
+        return;
+    }
+    if (code == codes::vec) {
+        if (!nomSeul || a.genre != TgenreObjet::vecteur) {
+            echec(erreurVecteurMalEcrit);
+            return;
+        }
+        r.registre = a.registre;
+        r.genre = TgenreObjet::vecteur;
+        return;
+    }
+    if (code == codes::norm) uniteLongueur_ = true;
+    std::uint8_t opcode = 0;
+    TgenreObjet genre = a.genre;
+    typeFonction(a.genre, code, opcode, genre, erreur_);
+    if (bloquant(erreur_)) return;
+    if (estMajuscule(code)) opcode = opcodeAppel(code, nombreVariables_);
+    r.genre = genre;
+    r.registre = nouvelle(opcode, genre, {a.registre});
+}
+
+void TconstructeurNoeuds::fonction(const TnoeudFormule& a, const TnoeudFormule& b, std::uint8_t code,
+                                   TnoeudFormule& r) {
+    if (!refuseNonLineaire({a.registre, b.registre})) return;
+    if (code == codes::dist) uniteLongueur_ = true;
+    std::uint8_t opcode = 0;
+    TgenreObjet genre = a.genre;
+    typeOperationBinaire(a.genre, b.genre, code, opcode, genre, erreur_);
+    if (bloquant(erreur_)) return;
+    if (estMajuscule(code)) {
+        opcode = opcodeAppel(code, nombreVariables_);
+        if (description_.appelReel) genre = TgenreObjet::reel;
+    }
+    r.classe = code;
+    r.genre = genre;
+    r.registre = nouvelle(opcode, genre, {a.registre, b.registre});
+}
+
+void TconstructeurNoeuds::fonction(const TnoeudFormule& a, const TnoeudFormule& b, const TnoeudFormule& c,
+                                   std::uint8_t lettre, TnoeudFormule& r) {
+    if (!refuseNonLineaire({a.registre, b.registre, c.registre})) return;
+    r.classe = lettre;
+    r.genre = TgenreObjet::reel;
+    r.registre =
+        nouvelle(opcodeAppel(lettre, nombreVariables_), TgenreObjet::reel, {a.registre, b.registre, c.registre});
 }
 
 }  // namespace flatfig

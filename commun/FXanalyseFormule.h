@@ -4,8 +4,9 @@
 // products, the numbers of the text, the commas of a call, the comparison
 // chains, the ambiguous chains A/B*C, A/B/C, A^B^C, the opcode of a constant
 // power, the first-degree rule of an equation and the word an unknown name
-// quotes; and the nodes both compilers build alike from analysed operands:
-// operations with their comparison chains, and unary operators. What a
+// quotes; the shape of a call and the splitting of its arguments; and the
+// nodes both compilers build alike from analysed operands: operations with
+// their comparison chains, unary operators and calls of functions. What a
 // letter stands for is the engine's: it passes it in, and a constant
 // description of what differs in the nodes.
 #include <array>
@@ -65,6 +66,31 @@ bool operationLineaire(std::uint8_t opcode, bool gaucheVarie, bool droiteVarie);
 // the letters, digits and quotes that follow it.
 std::string_view motInconnu(std::string_view texte, std::size_t position);
 
+// ------------------------------------------------------------------ calls
+
+// Whether t has a call's shape: a function code or letter, '(' second, the
+// ')' that closes it last, and something between them.
+bool estFormeAppel(std::string_view t);
+
+// The text between the parentheses of a call of that shape.
+std::string_view interieurAppel(std::string_view appel);
+
+// The `nombre` (1 to 3) arguments written in `interieur`, split at the
+// commas at depth 0 furthest right: a comma further left stays in the first
+// argument, which then fails as a comma. 577 when a second argument, 649
+// when a third one is missing its comma.
+TnumeroPhrase separeArguments(std::string_view interieur, std::size_t nombre,
+                              std::array<std::string_view, 3>& arguments);
+
+// The opcode that calls letter `lettre`: the k-th object read, behind the
+// formula's free variables, is 200 + k; a callable variable keeps the
+// letter's own code (its code + 136).
+std::uint8_t opcodeAppel(std::uint8_t lettre, int nombreVariables);
+
+// A relation is the argument of µ alone (574 for another function) and µ
+// reads nothing else (575); 0 when the argument fits.
+TnumeroPhrase erreurArgumentRelation(std::uint8_t code, TgenreObjet genreArgument);
+
 // ------------------------------------------------------------------ nodes
 
 // A piece of formula once compiled: the register of its value, its kind, the
@@ -83,6 +109,7 @@ struct TdescriptionNoeuds {
     TnumeroPhrase erreurNonLineaire = 0;  // a node that breaks an equation's first degree
     bool inverseAdmis = false;            // x^-1 is the machine's inverse (2)
     bool paragrapheRefuse = false;        // the product '§' has no operation (569)
+    bool appelReel = false;               // a call of a user function is a real whatever its arguments
 };
 
 // Appends the nodes' instructions to the list. While `suiviVariation` (the
@@ -100,8 +127,9 @@ public:
           erreur_(erreur) {}
 
     // A new formula: the registers of its unknowns the only ones varying, no
-    // length read yet.
-    void commenceFormule(std::initializer_list<std::uint8_t> registres);
+    // length read yet, its first `nombreVariables` letters its free
+    // variables and the others the objects it reads.
+    void commenceFormule(std::initializer_list<std::uint8_t> registres, int nombreVariables);
     bool varie(std::uint8_t r) const { return suivi_ && varie_.test(r); }
     void marqueVarie(std::uint8_t r) {
         if (suivi_) varie_.set(r);
@@ -116,7 +144,33 @@ public:
     // A prefix or postfix operator (+, -, '!', '²') on its operand.
     void unaire(const TnoeudFormule& a, std::uint8_t symbole, TnoeudFormule& r);
 
+    // The arguments of a call of `nombre` (separeArguments), each compiled
+    // by compile(text, node) from the left; false at the first error.
+    template <class Compile>
+    bool compileArguments(std::string_view appel, std::size_t nombre, std::array<TnoeudFormule, 3>& arguments,
+                          Compile&& compile) {
+        std::array<std::string_view, 3> textes;
+        if (const TnumeroPhrase e = separeArguments(interieurAppel(appel), nombre, textes); e != 0) return echec(e);
+        for (std::size_t i = 0; i < nombre; ++i) {
+            compile(textes[i], arguments[i]);
+            if (erreur_ > dernierAvertissement) return false;
+        }
+        return true;
+    }
+    // f(a), f a function code or a user function's letter: µ reads its
+    // relation as a real and vec(u) is the vector u itself (`nomSeul`: the
+    // argument is written as one name, else 576), neither with an
+    // instruction; any other is one instruction typed by typeFonction.
+    void fonction(const TnoeudFormule& a, std::uint8_t code, bool nomSeul, TnoeudFormule& r);
+    // f(a, b): min, max, Anp, Cnp, dist, vec(A,B) or a user function of two
+    // variables, typed by typeOperationBinaire.
+    void fonction(const TnoeudFormule& a, const TnoeudFormule& b, std::uint8_t code, TnoeudFormule& r);
+    // f(a, b, c): a user function of three variables, a real.
+    void fonction(const TnoeudFormule& a, const TnoeudFormule& b, const TnoeudFormule& c, std::uint8_t lettre,
+                  TnoeudFormule& r);
+
 private:
+    static constexpr TnumeroPhrase dernierAvertissement = 516;
     bool echec(TnumeroPhrase n) {
         erreur_ = n;
         return false;
@@ -132,6 +186,7 @@ private:
     TnumeroPhrase& erreur_;
     std::bitset<256> varie_;
     bool uniteLongueur_ = false;
+    int nombreVariables_ = 0;
 };
 
 }  // namespace flatfig

@@ -40,14 +40,9 @@ constexpr TnumeroPhrase erreurSuiteNMoins2 = 567;
 constexpr TnumeroPhrase erreurEcrireVec = 568;
 constexpr TnumeroPhrase erreurOperationNonDefinie = 569;
 constexpr TnumeroPhrase erreurTypes = 570;
-constexpr TnumeroPhrase erreurRelationArgument = 574;
-constexpr TnumeroPhrase erreurMuSansRelation = 575;
-constexpr TnumeroPhrase erreurVecteurMalEcrit = 576;
-constexpr TnumeroPhrase erreurVirguleManquante = 577;
 constexpr TnumeroPhrase erreurVirgule = 578;
 constexpr TnumeroPhrase erreurOubliMajusculeX = 615;
 constexpr TnumeroPhrase erreurParentheses = 646;
-constexpr TnumeroPhrase erreurVirguleManquante3 = 649;
 
 bool bloquant(TnumeroPhrase erreur) { return erreur > erreurAvertissementMax; }
 bool estMajuscule(u8 c) { return c >= 'A' && c <= 'Z'; }
@@ -133,9 +128,10 @@ bool lettreDeGenre(const TexpressionCompilee& e, u8 c, G genre) {
 
 using TsousExpression = TnoeudFormule;
 
-// The plane's nodes: "§" is no operation of the plane, and the inverse of a
-// real is written 1/x.
-constexpr TdescriptionNoeuds noeudsPlan = {erreurEquationDroite, false, true};
+// The plane's nodes: "§" is no operation of the plane, the inverse of a
+// real is written 1/x, and a call of a user function of two variables takes
+// the kind of its first argument.
+constexpr TdescriptionNoeuds noeudsPlan = {erreurEquationDroite, false, true, false};
 
 // The plane layout: points, vectors and complex numbers take two registers;
 // literal numbers take 13..28, and 29..40 are left for folded results; a
@@ -152,7 +148,7 @@ public:
         e_.uniteLongueurRequise = false;
         e_.dernierRegistreConstant = 12;
         e_.longueurProgramme = 0;
-        noeuds_.commenceFormule({4, 5});
+        noeuds_.commenceFormule({4, 5}, e_.nombreVariables);
         sous(texte, r, limite);
         rendConstantes();
         return !bloquant(erreur_);
@@ -184,19 +180,17 @@ private:
     u8 nouvelle(u8 opcode, G genre, std::initializer_list<u8> arguments) {
         return liste_.ajoute(opcode, genre, arguments, erreur_);
     }
-    double constante(u8 r) const { return constantes_.valeur(r); }
+    bool arguments(std::string_view t, std::size_t nombre, std::array<TsousExpression, 3>& a) {
+        return noeuds_.compileArguments(t, nombre, a,
+                                        [this](std::string_view texte, TsousExpression& n) { sous(texte, n); });
+    }
     // The record holds the constants as the figure's code store reads them.
     void rendConstantes() {
         e_.constantes = constantes_.valeurs;
         e_.dernierRegistreConstant = constantes_.dernierRegistre;
     }
-    bool depend(u8 r) const { return noeuds_.varie(r); }
-    u8 opcodeAppel(u8 lettre) const {
-        // The k-th object read is called by 200 + k; a callable variable (a
-        // sequence named in a math text only) keeps the letter's own code.
-        const int k = lettre - 'A' - e_.nombreVariables + 1;
-        return k >= 1 ? static_cast<u8>(200 + k) : static_cast<u8>(lettre + 136);
-    }
+    // A callable variable is a sequence named in a math text only.
+    u8 opcodeAppel(u8 lettre) const { return flatfig::opcodeAppel(lettre, e_.nombreVariables); }
 
     // A dot product, a norm, a distance or a vector's square reads lengths.
     void noteUnite() {
@@ -222,8 +216,6 @@ bool Compilateur::ecritProgramme(u8 registreRacine) {
     e_.longueurProgramme = static_cast<u8>(n);
     return true;
 }
-
-std::string_view interieur(std::string_view t) { return t.substr(2, t.size() - 3); }
 
 void Compilateur::sous(std::string_view t, TsousExpression& r, std::size_t limite) {
     while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
@@ -301,121 +293,30 @@ void Compilateur::operation(std::string_view t, std::size_t p, u8 op, TsousExpre
 }
 
 void Compilateur::fonctionUnArgument(std::string_view t, u8 code, TsousExpression& r) {
-    TsousExpression a;
-    const std::string_view arg = interieur(t);
-    sous(arg, a);
-    if (bloquant(erreur_)) return;
-    if (depend(a.registre)) {
-        echec(erreurEquationDroite);
-        return;
-    }
-    r.classe = code;
-    if (a.genre == G::relation && code != codes::mu) {
-        echec(erreurRelationArgument);
-        return;
-    }
-    if (code == codes::mu) {
-        if (a.genre != G::relation) {
-            echec(erreurMuSansRelation);
-            return;
-        }
-        r.registre = a.registre;
-        r.genre = G::reel;
-        return;
-    }
-    if (code == codes::vec) {
-        if (arg.size() != 1 || a.genre != G::vecteur) {
-            echec(erreurVecteurMalEcrit);
-            return;
-        }
-        r.registre = a.registre;
-        r.genre = G::vecteur;
-        return;
-    }
-    if (code == codes::norm) e_.uniteLongueurRequise = true;
-    u8 opcode = 0;
-    G genre = a.genre;
-    typeFonction(a.genre, code, opcode, genre, erreur_);
-    if (bloquant(erreur_)) return;
-    if (estMajuscule(code)) opcode = opcodeAppel(code);
-    r.genre = genre;
-    r.registre = nouvelle(opcode, genre, {a.registre});
+    std::array<TsousExpression, 3> a;
+    if (arguments(t, 1, a)) noeuds_.fonction(a[0], code, interieurAppel(t).size() == 1, r);
+    noteUnite();
 }
 
 void Compilateur::deuxArguments(std::string_view t, u8 code, TsousExpression& r) {
-    const std::string_view dedans = interieur(t);
-    if (dedans.size() > static_cast<std::size_t>(longueurMaxSousExpression)) {
-        echec(erreurSyntaxe);
-        return;
-    }
-    const TclasseExpression c = classeExpression(e_, dedans);
-    if (c.forme != TformeExpression::virgule) {
-        echec(erreurVirguleManquante);
-        return;
-    }
-    TsousExpression a, b;
-    sous(dedans.substr(0, c.position), a);
-    if (bloquant(erreur_)) return;
-    sous(dedans.substr(c.position + 1), b);
-    if (bloquant(erreur_)) return;
-    if (depend(a.registre) || depend(b.registre)) {
-        echec(erreurEquationDroite);
-        return;
-    }
-    if (code == codes::dist) e_.uniteLongueurRequise = true;
-    u8 opcode = 0;
-    G genre = a.genre;
-    typeOperationBinaire(a.genre, b.genre, code, opcode, genre, erreur_);
-    if (bloquant(erreur_)) return;
-    if (estMajuscule(code)) opcode = opcodeAppel(code);
-    r.classe = code;
-    r.genre = genre;
-    r.registre = nouvelle(opcode, genre, {a.registre, b.registre});
+    std::array<TsousExpression, 3> a;
+    if (arguments(t, 2, a)) noeuds_.fonction(a[0], a[1], code, r);
+    noteUnite();
 }
 
 void Compilateur::troisArguments(std::string_view t, u8 lettre, TsousExpression& r) {
-    std::string_view dedans = interieur(t);
-    while (!dedans.empty() && dedans.front() == ' ') dedans.remove_prefix(1);
-    while (!dedans.empty() && dedans.back() == ' ') dedans.remove_suffix(1);
-    const std::size_t v2 = derniereVirgule(dedans);
-    if (v2 == std::string_view::npos) {
-        echec(erreurVirguleManquante3);
-        return;
-    }
-    const std::size_t v1 = derniereVirgule(dedans.substr(0, v2));
-    if (v1 == std::string_view::npos) {
-        echec(erreurVirguleManquante3);
-        return;
-    }
-    TsousExpression a, b, c;
-    sous(dedans.substr(0, v1), a);
-    if (bloquant(erreur_)) return;
-    sous(dedans.substr(v1 + 1, v2 - v1 - 1), b);
-    if (bloquant(erreur_)) return;
-    sous(dedans.substr(v2 + 1), c);
-    if (bloquant(erreur_)) return;
-    if (depend(a.registre) || depend(b.registre) || depend(c.registre)) {
-        echec(erreurEquationDroite);
-        return;
-    }
-    r.classe = lettre;
-    r.genre = G::reel;
-    r.registre = nouvelle(opcodeAppel(lettre), G::reel, {a.registre, b.registre, c.registre});
+    std::array<TsousExpression, 3> a;
+    if (arguments(t, 3, a)) noeuds_.fonction(a[0], a[1], a[2], lettre, r);
 }
 
 void Compilateur::appelComplexe(std::string_view t, u8 lettre, TsousExpression& r) {
-    TsousExpression a;
-    sous(interieur(t), a);
-    if (bloquant(erreur_)) return;
-    if (depend(a.registre)) {
-        echec(erreurEquationDroite);
-        return;
-    }
-    u8 argument = a.registre;
-    if (a.genre == G::reel) {
-        argument = nouvelle(94, G::complexe, {a.registre});
+    std::array<TsousExpression, 3> a;
+    if (!arguments(t, 1, a) || !noeuds_.refuseNonLineaire({a[0].registre})) return;
+    u8 argument = a[0].registre;
+    if (a[0].genre == G::reel) {
+        argument = nouvelle(94, G::complexe, {a[0].registre});
         if (bloquant(erreur_)) return;
-    } else if (a.genre != G::complexe) {
+    } else if (a[0].genre != G::complexe) {
         echec(erreurSyntaxe);
         return;
     }
@@ -425,24 +326,19 @@ void Compilateur::appelComplexe(std::string_view t, u8 lettre, TsousExpression& 
 }
 
 void Compilateur::suiteComplexe(std::string_view t, u8 lettre, TsousExpression& r) {
-    TsousExpression a;
-    sous(interieur(t), a);
-    if (bloquant(erreur_)) return;
-    if (depend(a.registre)) {
-        echec(erreurEquationDroite);
-        return;
-    }
-    if (a.genre == G::relation) {
-        echec(erreurRelationArgument);
+    std::array<TsousExpression, 3> a;
+    if (!arguments(t, 1, a) || !noeuds_.refuseNonLineaire({a[0].registre})) return;
+    if (const TnumeroPhrase e = erreurArgumentRelation(lettre, a[0].genre); e != 0) {
+        echec(e);
         return;
     }
     u8 opcode = 0;
-    G genre = a.genre;
-    typeFonction(a.genre, lettre, opcode, genre, erreur_);
+    G genre = a[0].genre;
+    typeFonction(a[0].genre, lettre, opcode, genre, erreur_);
     if (bloquant(erreur_)) return;
     r.classe = lettre;
     r.genre = G::complexe;
-    r.registre = nouvelle(opcodeAppel(lettre), G::complexe, {a.registre});
+    r.registre = nouvelle(opcodeAppel(lettre), G::complexe, {a[0].registre});
 }
 
 }  // namespace
@@ -530,8 +426,7 @@ TclasseExpression classeExpression(const TexpressionCompilee& e, std::string_vie
         c.position = n - 1;
         return c;
     }
-    // A call: first "(" second, closed by the last character.
-    const bool formeAppel = n >= 4 && t[1] == '(' && dernier == ')' && fermeturePremiere == n - 1;
+    const bool formeAppel = estFormeAppel(t);
     if (estCodeFonction(premier)) {
         const bool deux = premier == codes::min || premier == codes::max || premier == codes::anp ||
                           premier == codes::cnp || premier == codes::dist || premier == codes::vecDeuxPoints;

@@ -42,16 +42,12 @@ constexpr TnumeroPhrase erreurSuiteNMoins1 = 566;
 constexpr TnumeroPhrase erreurSuiteNMoins2 = 567;
 constexpr TnumeroPhrase erreurEcrireVec = 568;
 constexpr TnumeroPhrase erreurTypes = 570;
-constexpr TnumeroPhrase erreurRelationArgument = 574;
-constexpr TnumeroPhrase erreurMuSansRelation = 575;
 constexpr TnumeroPhrase erreurVecteurMalEcrit = 576;
-constexpr TnumeroPhrase erreurVirguleManquante = 577;
 constexpr TnumeroPhrase erreurVirgule = 578;
 constexpr TnumeroPhrase erreurAccesInterdit = 584;
 constexpr TnumeroPhrase erreurPasRelation = 606;
 constexpr TnumeroPhrase erreurOubliMajusculeX = 615;
 constexpr TnumeroPhrase erreurParentheses = 646;
-constexpr TnumeroPhrase erreurVirguleManquante3 = 649;
 constexpr TnumeroPhrase erreurEquationPlan = 669;
 constexpr TnumeroPhrase erreurOubliMajusculeZ = 675;
 
@@ -345,15 +341,11 @@ bool deuxArgumentsCode(u8 code) {
            code == codes::dist || code == codes::vecDeuxPoints;
 }
 
-// Whether t is c '(' ... ')' with the ')' closing the first '(' and something inside.
+// A call without its '(' is 564; one whose parentheses are otherwise
+// misplaced or empty is a syntax error.
 TnumeroPhrase formeAppel(std::string_view t) {
     if (t.size() < 2 || t[1] != '(') return erreurArgumentSansParentheses;
-    int profondeur = 0;
-    for (std::size_t i = 1; i < t.size(); ++i) {
-        if (t[i] == '(') ++profondeur;
-        if (t[i] == ')' && --profondeur == 0) return i + 1 == t.size() && t.size() >= 4 ? 0 : erreurSyntaxe;
-    }
-    return erreurSyntaxe;
+    return flatfig::estFormeAppel(t) ? 0 : erreurSyntaxe;
 }
 
 Tanalyse analyseNoeud(const TcontexteFormule& c, std::string_view t) {
@@ -468,15 +460,16 @@ Tanalyse analyseNoeud(const TcontexteFormule& c, std::string_view t) {
 
 using TsousExpression = flatfig::TnoeudFormule;
 
-// The space's nodes: "§" is the cross product, x^-1 the machine's inverse.
-constexpr flatfig::TdescriptionNoeuds noeudsEspace = {erreurEquationPlan, true, false};
+// The space's nodes: "§" is the cross product, x^-1 the machine's inverse,
+// and a user function's call a real.
+constexpr flatfig::TdescriptionNoeuds noeudsEspace = {erreurEquationPlan, true, false, true};
 
 class Compilateur {
 public:
     Compilateur(TcontexteFormule& c, TnumeroPhrase& erreur)
         : c_(c), erreur_(erreur), liste_(formatEspace, c.constantes) {
         c_.constantes = {};
-        noeuds_.commenceFormule({4, 5, 6});
+        noeuds_.commenceFormule({4, 5, 6}, c.nombreVariables);
     }
 
     void compile(std::string_view t, TsousExpression& r) { sous(t, r); }
@@ -493,15 +486,10 @@ private:
     void fonction1(std::string_view t, u8 code, TsousExpression& r);
     void fonction2(std::string_view t, u8 code, TsousExpression& r);
     void fonction3(std::string_view t, u8 lettre, TsousExpression& r);
-    u8 nouvelle(u8 opcode, G genre, std::initializer_list<u8> operandes) {
-        return liste_.ajoute(opcode, genre, operandes, erreur_);
+    bool arguments(std::string_view t, std::size_t nombre, std::array<TsousExpression, 3>& a) {
+        return noeuds_.compileArguments(t, nombre, a,
+                                        [this](std::string_view texte, TsousExpression& n) { sous(texte, n); });
     }
-    u8 opcodeAppel(u8 lettre) const {
-        const int k = lettre - 'A' - c_.nombreVariables + 1;
-        return k >= 1 ? static_cast<u8>(200 + k) : static_cast<u8>(lettre + 136);
-    }
-    // Linearity of a plane equation: registers depending on X, Y or Z.
-    bool refuseNonLineaire(std::initializer_list<u8> registres) { return noeuds_.refuseNonLineaire(registres); }
 
     TcontexteFormule& c_;
     TnumeroPhrase& erreur_;
@@ -572,93 +560,24 @@ void Compilateur::unaire(std::string_view t, u8 symbole, TsousExpression& r) {
 }
 
 void Compilateur::fonction1(std::string_view t, u8 code, TsousExpression& r) {
-    const std::string_view argument = t.substr(2, t.size() - 3);
-    r.classe = code;
-    if (code == codes::vec) {
-        // vec(u): one vector name, read where it lies.
-        if (argument.size() != 1 || genreLettre(c_, octet(argument[0])) != G::vecteur) {
-            echec(erreurVecteurMalEcrit);
-            return;
-        }
-        const int i = indexLettre(c_, octet(argument[0]));
-        r.registre = c_.registreLettre[static_cast<std::size_t>(i)];
-        r.genre = G::vecteur;
+    const std::string_view argument = flatfig::interieurAppel(t);
+    // vec(u): one vector name, refused before anything in it is read.
+    if (code == codes::vec && (argument.size() != 1 || genreLettre(c_, octet(argument[0])) != G::vecteur)) {
+        echec(erreurVecteurMalEcrit);
         return;
     }
-    TsousExpression a;
-    sous(argument, a);
-    if (bloquant(erreur_)) return;
-    if (!refuseNonLineaire({a.registre})) return;
-    if (code == codes::mu) {
-        if (a.genre != G::relation) {
-            echec(erreurMuSansRelation);
-            return;
-        }
-        r.registre = a.registre;
-        r.genre = G::reel;
-        return;
-    }
-    if (a.genre == G::relation) {
-        echec(erreurRelationArgument);
-        return;
-    }
-    u8 opcode = 0;
-    G genre = a.genre;
-    flatfig::typeFonction(a.genre, code, opcode, genre, erreur_);
-    if (bloquant(erreur_)) return;
-    if (estMajuscule(code)) {
-        opcode = opcodeAppel(code);
-        genre = G::reel;
-    }
-    r.genre = genre;
-    r.registre = nouvelle(opcode, genre, {a.registre});
+    std::array<TsousExpression, 3> a;
+    if (arguments(t, 1, a)) noeuds_.fonction(a[0], code, argument.size() == 1, r);
 }
 
 void Compilateur::fonction2(std::string_view t, u8 code, TsousExpression& r) {
-    const std::string_view dedans = t.substr(2, t.size() - 3);
-    const std::size_t v = flatfig::derniereVirgule(dedans);
-    if (v == std::string_view::npos) {
-        echec(erreurVirguleManquante);
-        return;
-    }
-    TsousExpression a, b;
-    sous(dedans.substr(0, v), a);
-    if (bloquant(erreur_)) return;
-    sous(dedans.substr(v + 1), b);
-    if (bloquant(erreur_)) return;
-    if (!refuseNonLineaire({a.registre, b.registre})) return;
-    u8 opcode = 0;
-    G genre = a.genre;
-    flatfig::typeOperationBinaire(a.genre, b.genre, code, opcode, genre, erreur_);
-    if (bloquant(erreur_)) return;
-    if (estMajuscule(code)) {
-        opcode = opcodeAppel(code);
-        genre = G::reel;
-    }
-    r.classe = code;
-    r.genre = genre;
-    r.registre = nouvelle(opcode, genre, {a.registre, b.registre});
+    std::array<TsousExpression, 3> a;
+    if (arguments(t, 2, a)) noeuds_.fonction(a[0], a[1], code, r);
 }
 
 void Compilateur::fonction3(std::string_view t, u8 lettre, TsousExpression& r) {
-    const std::string_view dedans = t.substr(2, t.size() - 3);
-    const std::size_t v2 = flatfig::derniereVirgule(dedans);
-    const std::size_t v1 = v2 == std::string_view::npos ? v2 : flatfig::derniereVirgule(dedans.substr(0, v2));
-    if (v1 == std::string_view::npos) {
-        echec(erreurVirguleManquante3);
-        return;
-    }
-    TsousExpression a, b, d;
-    sous(dedans.substr(0, v1), a);
-    if (bloquant(erreur_)) return;
-    sous(dedans.substr(v1 + 1, v2 - v1 - 1), b);
-    if (bloquant(erreur_)) return;
-    sous(dedans.substr(v2 + 1), d);
-    if (bloquant(erreur_)) return;
-    if (!refuseNonLineaire({a.registre, b.registre, d.registre})) return;
-    r.classe = lettre;
-    r.genre = G::reel;
-    r.registre = nouvelle(opcodeAppel(lettre), G::reel, {a.registre, b.registre, d.registre});
+    std::array<TsousExpression, 3> a;
+    if (arguments(t, 3, a)) noeuds_.fonction(a[0], a[1], a[2], lettre, r);
 }
 
 // The operations the machine divides by the unit of length (register 0):
