@@ -200,6 +200,46 @@ TEST_F(PhrasesObjets, PhrasesSimplesParConstruction) {
          },
          "rep (touche R) répéter 3 fois: A, (AB) (délai 100 ms)"},
         {[&] {
+             const std::uint8_t o = objet(61, "it", {A, B, C, D, E});
+             f.objets[o].debutCellules = 1;  // the first list ends at parent 1
+             volfig::fixeToucheObjet(f.objets[o], 'I');
+             return o;
+         },
+         "it (touche I) itération: A en remplaçant B, C respectivement par D, E"},
+        {[&] {
+             // Two given objects: the point A takes the next parent, the real r the first formula.
+             const std::uint8_t r = objet(53, "r");
+             constante(r, "1");
+             const std::uint8_t o = objet(65, "aff", {A, r, B});
+             constante(o, "5");
+             volfig::fixeToucheObjet(f.objets[o], 'V');
+             return o;
+         },
+         "aff (touche V) valeur(s) de B, 5 affectée(s) à A, r"},
+        {[&] {
+             const std::uint8_t r = objet(53, "r");
+             constante(r, "1");
+             const std::uint8_t o = objet(127, "tab", {r});
+             constante(o, "0");
+             constante(o, "0.5");
+             constante(o, "10");
+             constante(o, "r*2");
+             volfig::fixeToucheObjet(f.objets[o], 'T');
+             return o;
+         },
+         "tab (touche T) tableau de (r,r*2) à partir de 0 (pas 0.5) (10 lignes)"},
+        {[&] {
+             const std::uint8_t o = objet(23, "cp", {1});
+             constante(o, "0");
+             constante(o, "1");
+             constante(o, "50");
+             formule(o, "tcos(A)");
+             formule(o, "tsin(A)");
+             formule(o, "tA");
+             return o;
+         },
+         "cp courbe paramétrée par X=cos(t), Y=sin(t), Z=t, t décrivant [0,1] (50 points, repère Rxyz)"},
+        {[&] {
              const std::uint8_t o = objet(76, "q");
              volfig::fixeToucheObjet(f.objets[o], 130);
              return o;
@@ -240,6 +280,24 @@ TEST_F(PhrasesObjets, EnAnglais) {
     EXPECT_EQ(phrase(d), "Line (AB)");
     EXPECT_EQ(phrase(7), "o origin of coordinate system Rxyz");
     partage_.langue = 1;
+}
+
+TEST_F(PhrasesObjets, FormulesDUnAutreObjetJamaisLues) {
+    const std::uint8_t r = objet(53, "r");
+    constante(r, "7");
+    // An object whose run of formulas is shorter than its sentence asks
+    // reads nothing past it, not the next object's formula.
+    const std::uint8_t k = objet(53, "k");
+    f.objets[k].debutCodes = f.objets[r].debutCodes;
+    EXPECT_EQ(phrase(k), "k = ");
+}
+
+TEST_F(PhrasesObjets, ObjetFaitParUnPrototypeSansTableDePrototypes) {
+    const std::uint8_t M = objet(15, "M", {A, B});
+    f.objets[M].prototype = 1;
+    EXPECT_EQ(phrase(M), "");
+    EXPECT_EQ(description(M), "");
+    EXPECT_EQ(parametres(M), "");
 }
 
 TEST_F(PhrasesObjets, NumeroHorsFigureDonneUnTexteVide) {
