@@ -192,13 +192,13 @@ TEST_F(PhrasesObjets, PhrasesSimplesParConstruction) {
          },
          "g fonction définie par valeurs (avec interpolation)"},
         {[&] {
-             const std::uint8_t o = objet(22, "rep", {A, AB});
+             const std::uint8_t o = objet(22, "rep", {A, AB, objet(33, "x", {A, C}), objet(34, "x", {B, C})});
              constante(o, "3");
              constante(o, "100");
              volfig::fixeToucheObjet(f.objets[o], 'R');
              return o;
          },
-         "rep (touche R) répéter 3 fois: A, (AB) (délai 100 ms)"},
+         "rep (touche R) répéter 3 fois: A, (AB), [AC), [BC] (délai 100 ms)"},
         {[&] {
              const std::uint8_t o = objet(61, "it", {A, B, C, D, E});
              f.objets[o].debutCellules = 1;  // the first list ends at parent 1
@@ -290,6 +290,15 @@ TEST_F(PhrasesObjets, FormulesDUnAutreObjetJamaisLues) {
     const std::uint8_t k = objet(53, "k");
     f.objets[k].debutCodes = f.objets[r].debutCodes;
     EXPECT_EQ(phrase(k), "k = ");
+}
+
+TEST_F(PhrasesObjets, IterationAuPartageHorsDeSesParents) {
+    // The field that ends the first list of an iteration past the parent
+    // count: the first list takes every parent, the others none.
+    const std::uint8_t o = objet(61, "it", {A, B, C});
+    f.objets[o].debutCellules = 200;
+    volfig::fixeToucheObjet(f.objets[o], 'I');
+    EXPECT_EQ(phrase(o), "it (touche I) itération: A, B, C en remplaçant  respectivement par ");
 }
 
 TEST_F(PhrasesObjets, ObjetFaitParUnPrototypeSansTableDePrototypes) {
