@@ -502,9 +502,10 @@ TEST_F(EcritureFigureVX, DessinsLimitesAUnConvexe) {
 }
 
 // Kept lines: a coded line with arguments becomes its sentence after an
-// empty line; without arguments, and a comment line, directly.
+// empty line; without arguments, and a comment line, directly; a coded line
+// that names no phrase number stays as it is.
 TEST_F(EcritureFigureVX, LignesGardees) {
-    f->lignesGardees = "% premier\r\n  ;\\;2270;\\;2;\\;Z\r\n;\\;2268   \r\n\r\n";
+    f->lignesGardees = "% premier\r\n  ;\\;2270;\\;2;\\;Z\r\n;\\;2268   \r\n;\\;99999\n;\\;12a\r\n\r\n";
     const std::vector<std::string> l = lignesEcrites();
     const int p = position(l, "% premier");
     ASSERT_GE(p, 0);
@@ -514,6 +515,8 @@ TEST_F(EcritureFigureVX, LignesGardees) {
         "",
         "Démarrer en exécutant 2 fois la ou les commandes associées à la touche Z",
         "Démarrer en mode trace",
+        ";\\;99999",  // no phrase number: kept as it is
+        ";\\;12a",
         "",
         "Fin de la figure",
     };
