@@ -49,40 +49,13 @@ bool phraseDeLangue(const DescriptionPhrases& d, TcodeLangue langue, TnumeroPhra
     return true;
 }
 
-std::string remplitMarques(std::string_view phrase, std::string_view arguments) {
-    // Worked on at full length: a short argument put in early may pull text
-    // that lay past a caller's cut back within it.
-    std::string t(phrase);
-    std::string_view reste = arguments;
-    for (int k = 1; !reste.empty(); ++k) {
-        const std::string jeton = "#" + std::to_string(k);
-        std::string_view partie;
-        if (std::count(t.begin(), t.end(), '#') == 1) {
-            partie = reste;
-            reste = {};
-        } else {
-            const std::size_t q = reste.find(';');
-            partie = reste.substr(0, q);
-            reste = q == std::string_view::npos ? std::string_view{} : reste.substr(q + 1);
-        }
-        std::string argument;
-        for (char c : partie) {
-            if (c == '\xFF')
-                argument += ';';
-            else if (c == '#')
-                argument.append(2, protectionDiese);
-            else
-                argument += c;
-        }
-        for (std::size_t p = t.find(jeton); p != std::string::npos; p = t.find(jeton, p + argument.size()))
-            t.replace(p, jeton.size(), argument);
-    }
-    const std::string paire(2, protectionDiese);
-    for (std::size_t p = t.find(paire); p != std::string::npos; p = t.find(paire, p + 1)) t.replace(p, 2, "#");
-    return t;
-}
+namespace {
 
-std::string remplitModeleSimple(std::string_view modele, std::string_view arguments) {
+// The filling both forms share: item after item taken off `arguments` (the
+// whole rest for the last remaining "#"), put in by `ecrit` in place of
+// every "#k", the search going on after the item just put in.
+template <class Ecrit>
+std::string remplitCles(std::string_view modele, std::string_view arguments, Ecrit ecrit) {
     std::string t(modele);
     std::string_view reste = arguments;
     for (int k = 1; !reste.empty(); ++k) {
@@ -96,10 +69,37 @@ std::string remplitModeleSimple(std::string_view modele, std::string_view argume
             item = reste.substr(0, q);
             reste = q == std::string_view::npos ? std::string_view{} : reste.substr(q + 1);
         }
-        for (std::size_t p = t.find(cle); p != std::string::npos; p = t.find(cle, p + item.size()))
-            t.replace(p, cle.size(), item);
+        const std::string texteItem = ecrit(item);
+        for (std::size_t p = t.find(cle); p != std::string::npos; p = t.find(cle, p + texteItem.size()))
+            t.replace(p, cle.size(), texteItem);
     }
     return t;
+}
+
+}  // namespace
+
+std::string remplitMarques(std::string_view phrase, std::string_view arguments) {
+    // Worked on at full length: a short argument put in early may pull text
+    // that lay past a caller's cut back within it.
+    std::string t = remplitCles(phrase, arguments, [](std::string_view partie) {
+        std::string argument;
+        for (char c : partie) {
+            if (c == '\xFF')
+                argument += ';';
+            else if (c == '#')
+                argument.append(2, protectionDiese);
+            else
+                argument += c;
+        }
+        return argument;
+    });
+    const std::string paire(2, protectionDiese);
+    for (std::size_t p = t.find(paire); p != std::string::npos; p = t.find(paire, p + 1)) t.replace(p, 2, "#");
+    return t;
+}
+
+std::string remplitModeleSimple(std::string_view modele, std::string_view arguments) {
+    return remplitCles(modele, arguments, [](std::string_view item) { return std::string(item); });
 }
 
 }  // namespace flatfig

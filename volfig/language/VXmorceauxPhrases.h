@@ -30,7 +30,7 @@ enum class TmorceauPhrase : std::uint8_t {
     intervalle,           // stored arguments a, a+1 as "a,b"
     fonction1, fonction2, fonction3,  // stored argument a: a function of 1..3 variables
     variable1, variable2, variable3,  // first, second, third character of stored argument a
-    uniteAngle,           // "degré" or "radian" by status bit 0
+    uniteAngle,           // "degre" or "radian" (phrases 2482, 2483) by status bit 0
     chiffreIntersection,  // "1" or "2" by status bit 4
     touche,               // the object's key
     liste,                // parents a..last, lines through two points in brackets, separated by ", "

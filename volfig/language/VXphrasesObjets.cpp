@@ -9,6 +9,7 @@
 #include "volfig/language/VXmorceauxPhrases.h"
 #include "volfig/model/VXcodesFigure.h"
 #include "volfig/model/VXconstructions.h"
+#include "volfig/model/VXcoutures.h"
 #include "volfig/model/VXfonctions.h"
 #include "volfig/model/VXstyleObjet.h"
 #include "volfig/model/VXtype.h"
@@ -305,6 +306,15 @@ TnumeroPhrase modeleObjet(const TobjetVolfig& o) {
     return phraseDeConstruction(o.construction, o.uniteLongueur != 0 && aFormeUniteLongueur(o.construction));
 }
 
+// The template and argument map of an object made by a prototype are in the
+// prototype's record, which this figure does not hold yet: the sentence is
+// left empty and the missing seam reported.
+bool faitParPrototype(const TobjetVolfig& o, std::string_view entree) {
+    if (o.prototype == 0) return false;
+    signaleCoutureVideVX("prototypes", entree);
+    return true;
+}
+
 bool pilotageEnBoucle(const TobjetVolfig& o) {
     return (o.construction == 44 || o.construction == 45) && o.prototype == 0 && etatBit4(o);
 }
@@ -348,7 +358,7 @@ void texteArgumentsObjet(const TfigureVolfig& f, int n, std::size_t longueurMax,
         return;
     }
     const TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];
-    if (o.prototype != 0) return;
+    if (faitParPrototype(o, "texteArgumentsObjet")) return;
     texte = coupe(Arguments(f, n, formeMath, listeParametres).construit(), longueurMax);
     enBoucle = formeMath && pilotageEnBoucle(o);
 }
@@ -357,7 +367,7 @@ void texteDefinitionObjet(const TfigureVolfig& f, int n, flatfig::Chaine255& tex
     texte.clear();
     if (!existe(f, n)) return;
     const TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];
-    if (o.prototype != 0) return;
+    if (faitParPrototype(o, "texteDefinitionObjet")) return;
     std::string arguments;
     bool enBoucle = false;
     texteArgumentsObjet(f, n, longueurMaxPhraseObjet, false, false, arguments, enBoucle);
@@ -390,7 +400,7 @@ void texteDescriptionObjet(const TfigureVolfig& f, int n, std::string& texte) {
         if (o.genre != G::vecteur) texte += ";s:" + ecrit;
         texte += "\\ " + phrase(phraseDeTypeObjet(o.genre));
     } else {
-        if (o.prototype != 0) return;
+        if (faitParPrototype(o, "texteDescriptionObjet")) return;
         std::string arguments;
         bool enBoucle = false;
         texteArgumentsObjet(f, n, longueurMaxPhraseObjet, true, false, arguments, enBoucle);

@@ -11,7 +11,8 @@
 // lists of a formula, a display's text) is held as the byte 255.
 //
 // Objects made by a prototype: this library does not keep the prototype
-// table yet, so their sentence, description and parameter list are empty.
+// table yet, so their sentence, description and parameter list are empty and
+// the missing seam is reported on the debug output.
 #include <cstddef>
 #include <string>
 #include <string_view>
