@@ -23,6 +23,7 @@
 #include "volfig/language/VXlangue.h"
 #include "volfig/language/VXphrasesObjets.h"
 #include "volfig/model/VXcodesFigure.h"
+#include "volfig/model/VXconstructions.h"
 #include "volfig/model/VXcoutures.h"
 #include "volfig/model/VXfigureVide.h"
 #include "volfig/model/VXfonctions.h"
@@ -502,9 +503,10 @@ TEST_F(EcritureFigureVX, DessinsLimitesAUnConvexe) {
 }
 
 // Kept lines: a coded line with arguments becomes its sentence after an
-// empty line; without arguments, and a comment line, directly.
+// empty line; without arguments, and a comment line, directly; a coded line
+// that names no phrase number stays as it is.
 TEST_F(EcritureFigureVX, LignesGardees) {
-    f->lignesGardees = "% premier\r\n  ;\\;2270;\\;2;\\;Z\r\n;\\;2268   \r\n\r\n";
+    f->lignesGardees = "% premier\r\n  ;\\;2270;\\;2;\\;Z\r\n;\\;2268   \r\n;\\;99999\n;\\;12a\r\n\r\n";
     const std::vector<std::string> l = lignesEcrites();
     const int p = position(l, "% premier");
     ASSERT_GE(p, 0);
@@ -514,6 +516,8 @@ TEST_F(EcritureFigureVX, LignesGardees) {
         "",
         "Démarrer en exécutant 2 fois la ou les commandes associées à la touche Z",
         "Démarrer en mode trace",
+        ";\\;99999",  // no phrase number: kept as it is
+        ";\\;12a",
         "",
         "Fin de la figure",
     };
@@ -596,6 +600,33 @@ TEST_F(EcritureFigureVX, TexteTropLongRefuse) {
     EXPECT_EQ(std::string(tampon.data()), t);
     EXPECT_EQ(tampon[t.size() + 1], '#');
     EXPECT_EQ(volfig::ecritTexteFigure(*f, nullptr, 100), volfig::erreurTexteTropLong);
+}
+
+// Every construction of the catalogue, its parents a point, its status and
+// style bits all set, written in both orders: each line within 255
+// characters, the text whole.
+TEST_F(EcritureFigureVX, BalayageDesConstructions) {
+    const auto lignesCatalogue = volfig::lignesCatalogue();
+    for (std::size_t debut = 0; debut < lignesCatalogue.size(); debut += 100) {
+        volfig::initialiseFigureVide(*f);
+        const std::uint8_t A = point("A");
+        for (std::size_t i = debut; i < std::min(debut + 100, lignesCatalogue.size()); ++i) {
+            const volfig::TligneConstruction& c = lignesCatalogue[i];
+            const std::uint8_t n = tests::ajoute(*f, c.genre, c.construction, "Objet" + std::to_string(i),
+                                                 std::vector<double>(c.nombreValeurs, 0.5),
+                                                 std::vector<std::uint8_t>(c.nombreParents, A));
+            f->objets[n].etat = 0xFF;
+            f->objets[n].style.motStyle = 0xFFFF;
+            f->objets[n].convexeLimitant = A;
+            f->selectionTrace.set(n);
+        }
+        for (bool groupe : {true, false}) {
+            ValeurProvisoire mode(volfig::ecritureGroupee, groupe);
+            const std::string t = texte();
+            ASSERT_TRUE(t.ends_with("\r\nFin de la figure")) << debut;
+            for (const std::string& l : lignes(t)) EXPECT_LE(l.size(), 253u) << l;
+        }
+    }
 }
 
 }  // namespace
