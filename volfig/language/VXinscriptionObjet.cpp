@@ -11,6 +11,7 @@
 #include "volfig/model/VXcoutures.h"
 #include "volfig/model/VXerreurs.h"
 #include "volfig/model/VXfonctions.h"
+#include "volfig/model/VXmaillages.h"
 #include "volfig/model/VXpointsPolygone.h"
 #include "volfig/model/VXsolides.h"
 #include "volfig/model/VXstyleObjet.h"
@@ -65,8 +66,10 @@ TnumeroPhrase prendAnnexe(TfigureVolfig& f, TobjetVolfig& m) {
         m.emplacementAnnexe = creePolygonePourObjet(f, m.construction);
         return m.emplacementAnnexe == 0 ? erreurStructureSaturee : 0;
     }
-    if (m.construction == construction::grapheMaillage || m.construction == construction::lieuMaillage)
-        signaleCoutureVideVX("mesh table", "inscritObjetDansFigure");
+    if (m.construction == construction::grapheMaillage || m.construction == construction::lieuMaillage) {
+        m.emplacementAnnexe = creeMaillagePourObjet(f, m.construction);
+        return m.emplacementAnnexe == 0 ? erreurStructureSaturee : 0;
+    }
     return 0;
 }
 
@@ -266,26 +269,31 @@ SauvegardeCreation::SauvegardeCreation(TfigureVolfig& f) : f_(f), copie_(std::ma
     copie_->tableFonctions = nullptr;
     copie_->tableSolides = nullptr;
     copie_->tablePolygones = nullptr;
+    copie_->tableMaillages = nullptr;
     copieListeFonctions(f, *copie_);
     copieTableSolides(f, *copie_);
     copieTablePolygones(f, *copie_);
+    copieTableMaillages(f, *copie_);
 }
 
 SauvegardeCreation::~SauvegardeCreation() {
     libereListeFonctions(*copie_);
     libereTableSolides(*copie_);
     libereTablePolygones(*copie_);
+    libereTableMaillages(*copie_);
 }
 
 void SauvegardeCreation::restaure() {
     libereListeFonctions(f_);
     libereTableSolides(f_);
     libereTablePolygones(f_);
+    libereTableMaillages(f_);
     f_ = *copie_;
     // The tables now belong to the figure; the keeper holds none.
     copie_->tableFonctions = nullptr;
     copie_->tableSolides = nullptr;
     copie_->tablePolygones = nullptr;
+    copie_->tableMaillages = nullptr;
 }
 
 }  // namespace volfig

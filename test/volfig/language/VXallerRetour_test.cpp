@@ -69,6 +69,10 @@ const char* const texteFigure =
     "f fonction: x|->r*x^2+1\r\n"
     "N image de M par l'homothétie de centre A et de rapport -2\r\n"
     "s sphère de centre A et de rayon r (unité de longueur Uxyz)\r\n"
+    "g fonction: (x,y)|->x*y\r\n"
+    "G graphe de g sur [0,1] x [0,2] (3 x 5 points, repère Rxyz)\r\n"
+    // The grouped writer puts displays after the other objects: the
+    // display comes last here, so that numbers and values keep their places.
     "T affichage du texte: bonjour  à tous\r\n"
     "% une note\r\n"
     "Commentaire\r\n"

@@ -93,6 +93,19 @@ TEST_F(TexteFigureVX, CreationDUnObjet) {
     EXPECT_EQ(f->nombreObjets, volfig::nombreObjetsDeBase + 1);
 }
 
+// A graph takes its mesh record when it is created, and gives it back with
+// the figure.
+TEST_F(TexteFigureVX, GrapheAvecSonMaillage) {
+    ASSERT_EQ(volfig::executeTexteFigure(*f,
+                                         "g fonction: (x,y)|->x*y\r\n"
+                                         "G graphe de g sur [0,1] x [0,2] (3 x 5 points, repère Rxyz)\r\n",
+                                         1),
+              0);
+    const volfig::TobjetVolfig& graphe = f->objets[f->nombreObjets];
+    EXPECT_NE(graphe.emplacementAnnexe, 0);
+    EXPECT_FALSE(graphe.indefini);
+}
+
 TEST_F(TexteFigureVX, AffichageGardeSesBlancsEtSesGuillemets) {
     EXPECT_EQ(ligne("'T affichage du texte: l''angle  de  deux'"), 0);
     ASSERT_EQ(f->nombreObjets, volfig::nombreObjetsDeBase + 1);
