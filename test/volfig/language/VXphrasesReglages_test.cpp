@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "test/volfig/language/FigureNomsEssai.h"
+#ifdef _WIN32
+#include "test/support/HoteDll.h"
+#endif
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/catalogues/VXreconnaissance.h"
 #include "volfig/language/VXlectureTexte.h"
@@ -428,8 +431,12 @@ TEST_F(Reglages, ParticularitesDuDessin) {
     EXPECT_EQ(execute("Dessins limités au convexe A: B"), 672);
 }
 
-// "couleur RVB(" is the plane library's phrase: these run where it is loaded.
+// "couleur RVB(" is the plane library's phrase: these run where it can be
+// loaded (the Windows builds), and are skipped natively.
 TEST_F(Reglages, CouleursRVB) {
+#ifdef _WIN32
+    tests::BibliothequeChargee plane{"flatfig.dll"};
+#endif
     flatfig::Chaine255 motif;
     volfig::phraseDeNumero(volfig::phraseCouleurRVBDebut, motif);
     if (motif.empty()) GTEST_SKIP() << "no plane library in this process";
@@ -448,7 +455,8 @@ TEST_F(Reglages, CouleursRVB) {
     EXPECT_EQ(s.objetRouge + s.objetBleu, 0);
     EXPECT_EQ(execute("Dessin de A: couleur RVB(255, 0)"), 653);
     EXPECT_EQ(execute("Dessin de A: couleur RVB(255, Zz, 0)"), 521);
-    EXPECT_EQ(execute("Dessin de A: couleur RVB(255, 0, 0"), 653);
+    // Components not separated by commas.
+    EXPECT_EQ(execute("Dessin de A: couleur RVB(255 0 0)"), 653);
 }
 
 TEST_F(Reglages, ServicesAVenirSignalesCommeAbsents) {
