@@ -38,7 +38,6 @@ constexpr TnumeroPhrase phraseNonValidesInterdits = 515;
 constexpr TnumeroPhrase phraseSeraitNonValide = 595;  // "#1 serait non valide."
 constexpr TnumeroPhrase phraseConfirmeCreation = 10078;
 constexpr TnumeroPhrase erreurPasParametre = 612;
-constexpr std::uint16_t commandePilotageClavier = 115;
 constexpr std::int32_t hauteurZoneAffichageDefaut = 50;
 constexpr std::uint16_t bitOption = 1u << 4;
 constexpr std::uint16_t bitNonModifiable = 1u << 5;

@@ -19,6 +19,9 @@ namespace volfig {
 
 struct TfigureVolfig;
 
+// The command of a request that sets the keyboard step of a free object.
+inline constexpr std::uint16_t commandePilotageClavier = 115;
+
 // Creations are reported (set at load; the property tests clear it while
 // they make their scratch objects silently).
 extern bool signalerCreations;

@@ -3,7 +3,10 @@
 // of the point a free point sticks to, and of the point tables of functions
 // defined by values.
 #include <cmath>
+#include <memory>
+#include <string>
 
+#include "volfig/language/VXcreationObjet.h"
 #include "volfig/language/VXlistesObjets.h"
 #include "volfig/language/VXpointsFonction.h"
 #include "volfig/language/VXreferencesObjets.h"
@@ -22,6 +25,17 @@ constexpr TnumeroPhrase erreurPilotageInterdit = 605;  // "Le pilotage de l'obje
 constexpr TnumeroPhrase erreurPasParValeurs = 650;     // "#1 n'est pas définie par valeurs."
 constexpr TnumeroConstruction constructionFonctionParValeurs = 128;
 constexpr TnumeroConstruction constructionPointLibreEspace = 132;
+
+// Keywords of the keyboard step's options.
+constexpr TnumeroPhrase motModifiable = 2484;
+constexpr TnumeroPhrase motNonModifiable = 2485;
+constexpr TnumeroPhrase motSurArc = 2487;
+constexpr TnumeroPhrase motSurCercle = 2488;
+constexpr TnumeroPhrase motSurSegment = 2489;
+constexpr TnumeroPhrase motRepereDemiDroite = 2490;
+constexpr TnumeroPhrase motSurUxyz = 2491;
+constexpr TnumeroPhrase motEnBoucle = 2492;
+constexpr TnumeroPhrase motRepereDroite = 2493;
 
 constexpr std::uint16_t bitProtege = 1u << 1;
 constexpr std::uint16_t bitAccesInterdit = 1u << 2;
@@ -112,10 +126,40 @@ void objetClavier(TfigureVolfig& f, TphraseAnalysee& ligne) {
     demandeFenetre(f, TactionFenetreVolfig::mobileClavier);
 }
 
-// The keyboard step of a free object is a creation request for it (command
-// 115), which belongs to the creation unit.
-void pasPilotageClavier(TfigureVolfig&, TphraseAnalysee& ligne) {
-    serviceAbsent(ligne, "object creation", "modifieParametresPilotage");
+// The keyboard step of a free object: the keywords of #3 make the request
+// "m;step;o" of command 115 for the object (m: modifiable or not, o: the
+// reference the step is measured on), which the creation unit carries out
+// and reports.
+void pasPilotageClavier(TfigureVolfig& f, TphraseAnalysee& ligne) {
+    TnumeroPhrase erreur = 0;
+    const int n = chercheObjetLibre(f, argument(ligne, 1), ligne.modeControle, erreur);
+    if (echec(ligne, erreur)) return;
+    std::string prefixe;
+    std::string texte = std::string(argument(ligne, 2)) + ";";
+    Chaine255 reste(argument(ligne, 3));
+    while (!reste.empty()) {
+        flatfig::Chaine80 mot;
+        const TnumeroPhrase cle = separeArgument(reste, mot);
+        if (mot.empty()) continue;
+        switch (cle) {
+            case 0: echecCite(ligne, erreurMotNonReconnu, mot.vue()); return;
+            case motModifiable: prefixe = "1;"; break;
+            case motNonModifiable: prefixe = "0;"; break;
+            case motSurArc: case motSurCercle: case motSurSegment: case motRepereDemiDroite: case motEnBoucle:
+            case motRepereDroite: texte += "0"; break;
+            case motSurUxyz: texte += "1"; break;
+            default: break;
+        }
+    }
+    if (texte.back() == ';') texte += "1";
+    auto d = std::make_unique<TdemandeCreation>();
+    d->origine = 1;
+    d->mode = ligne.modeControle;
+    d->construction = commandePilotageClavier;
+    d->cible = n;
+    d->definition = prefixe + texte;
+    modifieParametresPilotage(f, *d);
+    ligne.erreur = d->erreur;
 }
 
 // ------------------------------------------------------- free objects

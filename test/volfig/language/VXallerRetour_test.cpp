@@ -66,6 +66,7 @@ const char* const texteFigure =
     "P plan (ABC)\r\n"
     "D droite perpendiculaire au plan P passant par M\r\n"
     "r réel libre de [0,10]\r\n"
+    "Pas de pilotage au clavier de r: 0.5 (modifiable)\r\n"
     "f fonction: x|->r*x^2+1\r\n"
     "N image de M par l'homothétie de centre A et de rapport -2\r\n"
     "s sphère de centre A et de rayon r (unité de longueur Uxyz)\r\n"

@@ -106,6 +106,19 @@ TEST_F(TexteFigureVX, GrapheAvecSonMaillage) {
     EXPECT_FALSE(graphe.indefini);
 }
 
+// The keyboard step sentence makes the command-115 request of the object.
+TEST_F(TexteFigureVX, PasDePilotageAuClavier) {
+    ASSERT_EQ(ligne("r réel libre de [0,10]"), 0);
+    const volfig::TobjetVolfig& r = f->objets[f->nombreObjets];
+    EXPECT_EQ(ligne("Pas de pilotage au clavier de r: 0.5 (modifiable)"), 0);
+    EXPECT_EQ(f->valeurs[r.debutValeurs + r.nombreValeurs - 1], 0.5);
+    EXPECT_EQ(ligne("Pas de pilotage au clavier de r: 0.25 (non modifiable)"), 0);
+    EXPECT_EQ(f->valeurs[r.debutValeurs + r.nombreValeurs - 1], 0.25);
+    EXPECT_EQ(ligne("Pas de pilotage au clavier de r: 0.5 (volant)"), 604);
+    EXPECT_EQ(volfig::argumentMessage1.vue(), "volant");
+    EXPECT_EQ(f->valeurs[r.debutValeurs + r.nombreValeurs - 1], 0.25);
+}
+
 TEST_F(TexteFigureVX, AffichageGardeSesBlancsEtSesGuillemets) {
     EXPECT_EQ(ligne("'T affichage du texte: l''angle  de  deux'"), 0);
     ASSERT_EQ(f->nombreObjets, volfig::nombreObjetsDeBase + 1);
