@@ -91,6 +91,10 @@ if(FIGURES_FUZZ)
   add_executable(VXoperationsSolides_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/VXoperationsSolides_fuzz.cpp)
   target_link_libraries(VXoperationsSolides_fuzz PRIVATE volfig_coeur)
   target_link_options(VXoperationsSolides_fuzz PRIVATE -fsanitize=fuzzer)
+  #   build/fuzz/bin/VXtexteFigure_fuzz -max_total_time=60 test/fuzz/corpus/VXtexteFigure
+  add_executable(VXtexteFigure_fuzz ${CMAKE_SOURCE_DIR}/test/fuzz/VXtexteFigure_fuzz.cpp)
+  target_link_libraries(VXtexteFigure_fuzz PRIVATE volfig_coeur)
+  target_link_options(VXtexteFigure_fuzz PRIVATE -fsanitize=fuzzer)
   return()
 endif()
 

@@ -4,7 +4,8 @@
 # recognizer's, the expression compiler's, the formula notation's, the
 # interpreter's, the hit test's, the pasted pairs' reader's, the space
 # recognizer's, the space hull's, the space formula compiler's, the space
-# definition arguments' and the space solids' questions' fuzz targets
+# definition arguments', the space solids' questions' and the space
+# figure-text reader's fuzz targets
 # (clang's libFuzzer, build/fuzz), each with a smoke run of a few seconds.
 # Any sanitizer report fails the run.
 set -euo pipefail
@@ -27,7 +28,7 @@ cmake --build build/fuzz -j"$jobs"
 # Smoke runs on copies of the corpora, so the runs add nothing to the sources.
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
-for cible in FXreconnaissance FXctExpr Arbana FXexeTex FXdesignation FXcouplesValeurs VXreconnaissance VXenveloppe VXcompilateurFormules VXargumentsDefinition VXoperationsSolides; do
+for cible in FXreconnaissance FXctExpr Arbana FXexeTex FXdesignation FXcouplesValeurs VXreconnaissance VXenveloppe VXcompilateurFormules VXargumentsDefinition VXoperationsSolides VXtexteFigure; do
   mkdir -p "$corpus/$cible"
   cp test/fuzz/corpus/$cible/* "$corpus/$cible"/
   build/fuzz/bin/${cible}_fuzz -max_total_time=5 -timeout=10 -rss_limit_mb=2048 \

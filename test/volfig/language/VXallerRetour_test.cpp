@@ -54,8 +54,8 @@ protected:
     std::unique_ptr<TfigureVolfig> premiere, seconde;
 };
 
-// Sentences of several families, with a free object's values, a style, a
-// kept start-up command and a comment.
+// Sentences of several families, with free objects and a keyboard step, a
+// function defined by values, a style, a kept line and a comment.
 const char* const texteFigure =
     "Figure Volfig\r\n"
     "A point libre dans l'espace\r\n"
@@ -72,6 +72,9 @@ const char* const texteFigure =
     "s sphère de centre A et de rayon r (unité de longueur Uxyz)\r\n"
     "g fonction: (x,y)|->x*y\r\n"
     "G graphe de g sur [0,1] x [0,2] (3 x 5 points, repère Rxyz)\r\n"
+    "v fonction définie par valeurs (avec interpolation)\r\n"
+    "Valeurs pour v: (0,0) (1,2.5) (3,5)\r\n"
+    "Dessin de d: rouge, tireté\r\n"
     // The grouped writer puts displays after the other objects: the
     // display comes last here, so that numbers and values keep their places.
     "T affichage du texte: bonjour  à tous\r\n"

@@ -1,0 +1,64 @@
+// Fuzz target of the space figure-text reader: any bytes are a whole figure
+// text installed into a fresh empty figure, start-up commands kept for later.
+// The run must end with 0 or a line number within the text, the caller's
+// text unchanged, without reading or writing out of bounds and without
+// leaking what the figure owns once it is freed. A figure the text built is
+// written back, and that text must read again into a fresh figure and write
+// back the same.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "commun/BaseType.h"
+#include "commun/baseProc.h"
+#include "volfig/language/VXecritureFigure.h"
+#include "volfig/language/VXlangue.h"
+#include "volfig/language/VXlectureTexte.h"
+#include "volfig/language/VXtexteFigure.h"
+#include "volfig/model/VXfigureVide.h"
+#include "volfig/model/VXtype.h"
+
+namespace {
+
+flatfig::TtableDesVariablesPartagees partage{};
+
+bool demarre() {
+    partage.langue = 1;
+    partage.langueSauvegardee = 1;
+    flatfig::fixeTablePartagee(&partage);
+    flatfig::messagesSupprimes = true;  // no interface here: every box stays quiet
+    volfig::demarreVXlangue();
+    volfig::commandesDemarrageAutorisees = false;
+    return true;
+}
+
+struct Figure {
+    std::unique_ptr<volfig::TfigureVolfig> f = std::make_unique<volfig::TfigureVolfig>();
+    Figure() { volfig::initialiseFigureVide(*f); }
+    ~Figure() { volfig::libereTablesFigure(*f); }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+    static const bool pret = demarre();
+    (void)pret;
+    const std::string texte(reinterpret_cast<const char*>(donnees), taille);
+    const std::string original = texte;
+    Figure premiere;
+    const int ligne = volfig::executeTexteFigure(*premiere.f, texte, 2);
+    const auto retours = std::count(texte.begin(), texte.end(), '\r');
+    if (ligne < 0 || ligne > retours + 1) __builtin_trap();
+    if (texte != original) __builtin_trap();
+    if (premiere.f->nombreObjets > volfig::nombreMaxObjets) __builtin_trap();
+    if (ligne != 0) return 0;
+    std::string ecrit;
+    if (volfig::ecritTexteFigure(*premiere.f, ecrit) != 0) return 0;
+    Figure seconde;
+    if (volfig::executeTexteFigure(*seconde.f, ecrit, 2) != 0) __builtin_trap();
+    std::string reecrit;
+    if (volfig::ecritTexteFigure(*seconde.f, reecrit) != 0 || reecrit != ecrit) __builtin_trap();
+    return 0;
+}
