@@ -19,7 +19,7 @@ namespace volfig::reglages {
 
 namespace {
 
-// π to the precision of the extended type, as the angles of a figure text
+// pi to the precision of the extended type, as the angles of a figure text
 // have always been converted.
 constexpr long double piEtendu = 3.1415926535897932385L;
 
