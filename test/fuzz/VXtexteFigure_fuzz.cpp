@@ -49,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const std::string original = texte;
     Figure premiere;
     const int ligne = volfig::executeTexteFigure(*premiere.f, texte, 2);
-    const auto retours = std::count(texte.begin(), texte.end(), '\r');
-    if (ligne < 0 || ligne > retours + 1) __builtin_trap();
+    // Lines count the CR met between them and each comment line ('%').
+    const auto lignes = std::count(texte.begin(), texte.end(), '\r') + std::count(texte.begin(), texte.end(), '%');
+    if (ligne < 0 || ligne > lignes + 1) __builtin_trap();
     if (texte != original) __builtin_trap();
     if (premiere.f->nombreObjets > volfig::nombreMaxObjets) __builtin_trap();
     if (ligne != 0) return 0;

@@ -402,9 +402,14 @@ void ecritLignesGardees(const TfigureVolfig& f, TredactionTexte& r) {
 
 void ecritFin(const TfigureVolfig& f, TredactionTexte& r) {
     r.blanche();
-    if (!f.commentaire.empty()) {
+    // The reader stops the text at the last character before the end line
+    // that is no CR, LF or blank, and drops a comment made only of them: the
+    // comment is written as it will read back.
+    std::string_view commentaire = f.commentaire;
+    commentaire = commentaire.substr(0, commentaire.find_last_not_of("\r\n ") + 1);
+    if (!commentaire.empty()) {
         r.phrase(phraseCommentaire);
-        r.ligneBrute(f.commentaire);
+        r.ligneBrute(commentaire);
     }
     r.phrase(phraseFin);
 }

@@ -110,6 +110,21 @@ TEST_F(AllerRetourVX, LireEcrireRelireEnQuatreLangues) {
     volfig::libereTablesFigure(*depart);
 }
 
+// A comment is written as it reads back: without the CR, LF and blanks that
+// end it, and not at all when it holds nothing else.
+TEST_F(AllerRetourVX, CommentairesSansFinDeFigure) {
+    for (const char* texte : {"A point libre dans l'espace\r\nCommentaire\r\nabc\r\n  \r\n",
+                              "A point libre dans l'espace\r\nCommentaire\r\n\n\r\n"}) {
+        premiere = lis(texte);
+        const std::string t1 = ecris(*premiere);
+        seconde = lis(t1);
+        EXPECT_EQ(ecris(*seconde), t1) << texte;
+        for (auto* f : {premiere.get(), seconde.get()}) volfig::libereTablesFigure(*f);
+        premiere.reset();
+        seconde.reset();
+    }
+}
+
 TEST_F(AllerRetourVX, FigureVide) {
     premiere = nouvelle();
     const std::string t1 = ecris(*premiere);
