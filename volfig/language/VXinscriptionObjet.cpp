@@ -8,6 +8,7 @@
 #include "volfig/model/VXcalculObjet.h"
 #include "volfig/model/VXcodesFigure.h"
 #include "volfig/model/VXconstructions.h"
+#include "volfig/model/VXcopiesFigure.h"
 #include "volfig/model/VXcoutures.h"
 #include "volfig/model/VXerreurs.h"
 #include "volfig/model/VXfonctions.h"
@@ -264,36 +265,10 @@ void placeEntreeObjet(TfigureVolfig& f, TdemandeCreation& d) {
 
 // ------------------------------------------------------------ keeping
 
-SauvegardeCreation::SauvegardeCreation(TfigureVolfig& f) : f_(f), copie_(std::make_unique<TfigureVolfig>(f)) {
-    // The copy owns copies of the tables, not the figure's own.
-    copie_->tableFonctions = nullptr;
-    copie_->tableSolides = nullptr;
-    copie_->tablePolygones = nullptr;
-    copie_->tableMaillages = nullptr;
-    copieListeFonctions(f, *copie_);
-    copieTableSolides(f, *copie_);
-    copieTablePolygones(f, *copie_);
-    copieTableMaillages(f, *copie_);
-}
+SauvegardeCreation::SauvegardeCreation(TfigureVolfig& f) : f_(f), copie_(copieCompleteFigure(f)) {}
 
-SauvegardeCreation::~SauvegardeCreation() {
-    libereListeFonctions(*copie_);
-    libereTableSolides(*copie_);
-    libereTablePolygones(*copie_);
-    libereTableMaillages(*copie_);
-}
+SauvegardeCreation::~SauvegardeCreation() { libereCopieFigure(*copie_); }
 
-void SauvegardeCreation::restaure() {
-    libereListeFonctions(f_);
-    libereTableSolides(f_);
-    libereTablePolygones(f_);
-    libereTableMaillages(f_);
-    f_ = *copie_;
-    // The tables now belong to the figure; the keeper holds none.
-    copie_->tableFonctions = nullptr;
-    copie_->tableSolides = nullptr;
-    copie_->tablePolygones = nullptr;
-    copie_->tableMaillages = nullptr;
-}
+void SauvegardeCreation::restaure() { restaureDepuisCopie(f_, *copie_); }
 
 }  // namespace volfig

@@ -1,0 +1,129 @@
+// Full copies of a space figure: push, change, restore gives the figure back
+// with its values, names, function records and solids; a dropped copy
+// leaves the change; nested pushes restore in order; a full stack refuses a
+// push rather than drop a copy; a temporary copy owns its work buffer and
+// tables. The sanitizers check that no table is shared or leaked.
+#include "volfig/model/VXcopiesFigure.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "test/volfig/model/FigureAutresEssai.h"
+#include "volfig/model/VXconstructions.h"
+#include "volfig/model/VXfonctions.h"
+#include "volfig/model/VXsolides.h"
+#include "volfig/model/VXvaleursObjets.h"
+
+namespace {
+
+using volfig::TfigureVolfig;
+
+struct CopiesFigure : tests::FigureAutres {
+    void TearDown() override {
+        while (volfig::nombreCopiesFigure() > 0) volfig::libereSauvegardeFigure();
+        FigureAutres::TearDown();
+    }
+    // What a restore must give back.
+    struct Etat {
+        int objets;
+        std::string noms;
+        std::vector<double> valeurs;
+        std::vector<int> fonctions, solides;
+    };
+    Etat etat() const {
+        Etat e{fig.nombreObjets, fig.texteNoms, {}, {}, {}};
+        e.valeurs.assign(fig.valeurs.begin(), fig.valeurs.begin() + fig.valeursUtilisees + 1);
+        for (int n = 1; n <= fig.nombreObjets; ++n) {
+            const auto a = static_cast<std::uint8_t>(n);
+            e.fonctions.push_back(volfig::fonctionDeObjet(fig, a) != nullptr ? fig.objets[a].emplacementFonction : 0);
+            e.solides.push_back(fig.objets[a].emplacementAnnexe != 0 &&
+                                        volfig::solideDePlace(fig, fig.objets[a].emplacementAnnexe) != nullptr
+                                    ? fig.objets[a].emplacementAnnexe
+                                    : 0);
+        }
+        return e;
+    }
+    static void egaux(const Etat& a, const Etat& b) {
+        EXPECT_EQ(a.objets, b.objets);
+        EXPECT_EQ(a.noms, b.noms);
+        EXPECT_EQ(a.valeurs, b.valeurs);
+        EXPECT_EQ(a.fonctions, b.fonctions);
+        EXPECT_EQ(a.solides, b.solides);
+    }
+    // Adds a point, a function defined by values and a sphere.
+    void change(const char* nom, double x) {
+        const std::uint8_t p = tests::ajoutePoint(fig, nom, x, 0, 0);
+        objet(128, {});
+        objet(volfig::constructionDePhrase(2118), {p}, {"2"});
+    }
+};
+
+TEST_F(CopiesFigure, SauverChangerRestaurer) {
+    change("A", 1);
+    const Etat avant = etat();
+    ASSERT_TRUE(volfig::sauvegardeFigure(fig));
+    change("B", 2);
+    volfig::ecritValeur(fig, 14, 1, 9.5);
+    volfig::restaureFigure(fig);
+    egaux(etat(), avant);
+    EXPECT_EQ(volfig::nombreCopiesFigure(), 0);
+    // The figure's tables are its own again: a change after the restore works.
+    change("C", 3);
+    EXPECT_EQ(fig.nombreObjets, avant.objets + 3);
+}
+
+TEST_F(CopiesFigure, SauverChangerAbandonner) {
+    ASSERT_TRUE(volfig::sauvegardeFigure(fig));
+    change("A", 1);
+    const Etat apres = etat();
+    volfig::libereSauvegardeFigure();
+    egaux(etat(), apres);
+    EXPECT_EQ(volfig::nombreCopiesFigure(), 0);
+    // Nothing on an empty stack.
+    volfig::restaureFigure(fig);
+    volfig::libereSauvegardeFigure();
+    egaux(etat(), apres);
+}
+
+TEST_F(CopiesFigure, OnzeSauvegardesImbriquees) {
+    std::vector<Etat> etats;
+    for (int k = 0; k < 11; ++k) {
+        etats.push_back(etat());
+        ASSERT_TRUE(volfig::sauvegardeFigure(fig));
+        change(("P" + std::to_string(k)).c_str(), k);
+    }
+    EXPECT_EQ(volfig::nombreCopiesFigure(), 11);
+    for (int k = 10; k >= 0; --k) {
+        volfig::restaureFigure(fig);
+        egaux(etat(), etats[static_cast<std::size_t>(k)]);
+    }
+    EXPECT_EQ(volfig::nombreCopiesFigure(), 0);
+}
+
+TEST_F(CopiesFigure, PilepleineRefuse) {
+    for (int k = 0; k < volfig::nombreMaxCopies; ++k) ASSERT_TRUE(volfig::sauvegardeFigure(fig));
+    change("A", 1);
+    EXPECT_FALSE(volfig::sauvegardeFigure(fig));
+    EXPECT_EQ(volfig::nombreCopiesFigure(), volfig::nombreMaxCopies);
+    // The newest copy is still the state of the last push that succeeded.
+    volfig::restaureFigure(fig);
+    EXPECT_EQ(fig.nombreObjets, volfig::nombreObjetsDeBase);
+}
+
+TEST_F(CopiesFigure, CopieTemporaireIndependante) {
+    change("A", 1);
+    std::unique_ptr<TfigureVolfig> copie;
+    volfig::copieTemporaireFigure(fig, copie);
+    volfig::copieTemporaireFigure(fig, copie);  // the first copy is freed
+    ASSERT_NE(copie, nullptr);
+    EXPECT_NE(copie->cellules.data(), fig.cellules.data());
+    EXPECT_EQ(copie->cellules.size(), fig.cellules.size());
+    EXPECT_NE(copie->tableSolides, fig.tableSolides);
+    EXPECT_NE(copie->tableFonctions, fig.tableFonctions);
+    EXPECT_EQ(copie->texteNoms, fig.texteNoms);
+    volfig::libereCopieFigure(*copie);
+}
+
+}  // namespace

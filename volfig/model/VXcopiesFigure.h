@@ -1,0 +1,42 @@
+#pragma once
+// Full copies of a space figure for tentative changes: a copy owns its own
+// pools, work buffer, texts and side tables (functions, solids, polygon
+// frames, meshes), so that the figure can be put back exactly as it was. The
+// copy stack serves the operations that change a figure and may take the
+// change back; nested operations push and pop in last-in, first-out order.
+#include <memory>
+
+#include "volfig/model/VXtype.h"
+
+namespace volfig {
+
+// A copy of f that owns copies of its side tables; the window-side pointers
+// (drawing tables, drag state, dialog, view history, prototype table) are
+// copied as they are and stay the figure's.
+std::unique_ptr<TfigureVolfig> copieCompleteFigure(const TfigureVolfig& f);
+// Frees the side tables a full copy owns (the record goes with its owner).
+void libereCopieFigure(TfigureVolfig& copie);
+// f becomes the copy again, side tables included; the copy keeps its own.
+void restaureDepuisCopie(TfigureVolfig& f, const TfigureVolfig& copie);
+
+// Most copies the stack holds. A push beyond is refused, so that no copy an
+// operation will restore is ever dropped.
+inline constexpr int nombreMaxCopies = 64;
+
+// Pushes a full copy of the figure; false, nothing pushed, when the stack is
+// full (the caller does not start its tentative change). The window is
+// asked to withdraw the figure's shared variables.
+bool sauvegardeFigure(TfigureVolfig& f);
+// The figure becomes the newest copy, which is dropped; nothing when the
+// stack is empty. The window is asked to register the figure's shared
+// variables again.
+void restaureFigure(TfigureVolfig& f);
+// Drops the newest copy; nothing when the stack is empty.
+void libereSauvegardeFigure();
+int nombreCopiesFigure();
+
+// An independent copy of the figure for a caller that keeps it (a figure
+// already held by `copie` is freed first). It has its own work buffer.
+void copieTemporaireFigure(const TfigureVolfig& f, std::unique_ptr<TfigureVolfig>& copie);
+
+}  // namespace volfig
