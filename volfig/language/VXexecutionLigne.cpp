@@ -53,10 +53,7 @@ consteval std::array<Traitement, nombreModeles> construitTraitements() {
     fixe(2003, 2201, Traitement::creation);
     fixe(2424, 2446, Traitement::creation);
     fixe(2422, 2422, Traitement::creation);
-    for (auto [a, b] : {std::pair{2001, 2002}, {2202, 2206}, {2209, 2218}, {2220, 2223}, {2225, 2235}, {2237, 2244},
-                        {2246, 2249}, {2255, 2256}, {2261, 2275}, {2277, 2296}, {2299, 2302}, {2304, 2316},
-                        {2421, 2421}})
-        fixe(a, b, Traitement::reglage);
+    for (const TplageReglages& p : phrasesReglages) fixe(p.premiere, p.derniere, Traitement::reglage);
     fixe(2250, 2250, Traitement::descriptionInterface);
     fixe(2251, 2251, Traitement::commentaire);
     fixe(2252, 2252, Traitement::prototype);

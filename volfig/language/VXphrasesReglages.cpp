@@ -128,22 +128,13 @@ constexpr std::array tableReglages = {
     TligneReglage{2421, dessinObjet},
 };
 
-// The phrases the line executor hands over: each must have its row.
-struct Tplage {
-    TnumeroPhrase premiere, derniere;
-};
-constexpr std::array phrasesReglages = {
-    Tplage{2001, 2002}, Tplage{2202, 2206}, Tplage{2209, 2218}, Tplage{2220, 2223}, Tplage{2225, 2235},
-    Tplage{2237, 2244}, Tplage{2246, 2249}, Tplage{2255, 2256}, Tplage{2261, 2275}, Tplage{2277, 2296},
-    Tplage{2299, 2302}, Tplage{2304, 2316}, Tplage{2421, 2421},
-};
-
+// Each phrase the line executor hands over has its row.
 constexpr bool tableReglagesValide() {
     std::size_t attendues = 0;
-    for (const Tplage& p : phrasesReglages) attendues += static_cast<std::size_t>(p.derniere - p.premiere + 1);
+    for (const TplageReglages& p : phrasesReglages) attendues += static_cast<std::size_t>(p.derniere - p.premiere + 1);
     if (attendues != tableReglages.size()) return false;
     std::size_t i = 0;
-    for (const Tplage& p : phrasesReglages)
+    for (const TplageReglages& p : phrasesReglages)
         for (int n = p.premiere; n <= p.derniere; ++n, ++i)
             if (tableReglages[i].phrase != n) return false;
     return true;
