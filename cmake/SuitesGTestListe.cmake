@@ -33,10 +33,11 @@ if(NOT EXISTS "${suites_cache}" OR "${suites_executable}" IS_NEWER_THAN "${suite
 endif()
 
 # Suites that read the keyboard focus, the mouse capture or the real cursor
-# (one of each for the whole display) after pumping messages.
+# (one of each for the whole display) after pumping messages, or that find
+# their windows by title among every window of the display.
 set(suites_premier_plan FenetreMere FormeFigure Souris EditeurFigureHote
   DialogueCommandeBoutons DialogueCommandeDesignations DialogueCommandeErreurs
-  DialogueCommandeNavigation FonctionParValeursCurseur)
+  DialogueCommandeNavigation FonctionParValeursCurseur FenetresMaths)
 file(STRINGS "${suites_cache}" suites)
 foreach(suite IN LISTS suites)
   add_test("${suites_programme}.${suite}" ${suites_runner} "${suites_executable}"
