@@ -9,7 +9,7 @@
 #include "volfig/language/VXlectureTexte.h"
 #include "volfig/language/VXtexteFigure.h"
 #include "volfig/model/VXcontexteFormule.h"
-#include "volfig/model/VXcoutures.h"
+#include "volfig/model/VXtableFigures.h"
 #include "volfig/model/VXfigureVide.h"
 #include "volfig/model/VXtype.h"
 

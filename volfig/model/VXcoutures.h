@@ -9,9 +9,7 @@
 // and the seam's methods go.
 //
 //   interface              owner
-//   TcoutureFiguresVX      the window layer's table of figures 1..64
 //   TcoutureMenusVX        the window layer's menu tree of a space figure
-#include <array>
 #include <bitset>
 #include <string>
 #include <string_view>
@@ -29,19 +27,6 @@ struct TfigureVolfig;
 // debug output: what every default does.
 void signaleCoutureVideVX(std::string_view proprietaire, std::string_view entree);
 
-class TcoutureFiguresVX {
-public:
-    static constexpr const char* proprietaire = "space figure table";
-    virtual ~TcoutureFiguresVX() = default;
-    // The record of figure `numero` (1..64); null for a free number.
-    virtual TfigureVolfig* figureDeNumero(int numero);
-};
-
-// The installed implementation, or the reporting default.
-TcoutureFiguresVX& coutureFigures();
-// Installs an implementation (null puts the default back); answers the one
-// it replaces. The owner's object lives until it installs null again.
-TcoutureFiguresVX* installeCoutureFigures(TcoutureFiguresVX* implementation);
 class TcoutureMenusVX {
 public:
     static constexpr const char* proprietaire = "space menu tree";
@@ -59,11 +44,5 @@ TcoutureMenusVX* installeCoutureMenus(TcoutureMenusVX* implementation);
 // report.
 std::vector<std::string> coutureVidesVX();
 
-// The figure numbered 1..64 exists in the table of figures.
-bool numeroFigureValide(int numero);
-// The 64 slots of the table of figures in slot order (element i - 1 for
-// figure i, null for a free number); all null, said once, while the table's
-// owner is absent.
-std::array<TfigureVolfig*, nombreMaxFigures> figuresDeLaTable();
 
 }  // namespace volfig

@@ -19,6 +19,8 @@
 
 namespace volfig {
 
+struct TtablePrototypes;
+
 using flatfig::Chaine255;
 using flatfig::Chaine80;
 using flatfig::TensembleObjets;
@@ -285,7 +287,7 @@ struct TfigureVolfig {
     HWND fenetreHote = nullptr;
     HWND fenetreFiche = nullptr;
     HWND fenetreHoteRacine = nullptr;
-    void* tablePrototypes = nullptr;
+    TtablePrototypes* tablePrototypes = nullptr;  // owned; VXprototype.h
     void* tableFonctions = nullptr;
     char* tamponRequete = nullptr;
     std::uint8_t modeRequete = 0;

@@ -2,15 +2,11 @@
 
 #include "commun/BaseType.h"
 #include "commun/FXmessages.h"
-#include "volfig/model/VXcoutures.h"
+#include "volfig/model/VXtableFigures.h"
 
 namespace volfig {
 
 namespace {
-
-TfigureVolfig* figure(int numero) {
-    return numero >= 1 && numero <= nombreMaxFigures ? coutureFigures().figureDeNumero(numero) : nullptr;
-}
 
 // The window whose client area a figure's dialogs lay themselves out in.
 HWND fenetreDeReference(const TfigureVolfig& f) {
@@ -28,27 +24,27 @@ bool figureAutonome(const TfigureVolfig& f) { return f.fenetreHote == nullptr; }
 HWND fenetreFigure(const TfigureVolfig& f) { return figureAutonome(f) ? f.fenetreDessin : f.fenetreFiche; }
 
 void fixeParentFenetre(int numeroFigure, HWND fenetre) {
-    const TfigureVolfig* f = figure(numeroFigure);
+    const TfigureVolfig* f = figureDeNumero(numeroFigure);
     if (f == nullptr || fenetre == nullptr) return;
     const HWND parent = fenetreDeReference(*f);
     if (parent != nullptr) SetParent(fenetre, parent);
 }
 
 void activeFenetreHote(int numeroFigure) {
-    const TfigureVolfig* f = figure(numeroFigure);
+    const TfigureVolfig* f = figureDeNumero(numeroFigure);
     if (f == nullptr || figureAutonome(*f) || f->fenetreHoteRacine == nullptr) return;
     SetActiveWindow(f->fenetreHoteRacine);
 }
 
 bool rectangleClientFigure(int numeroFigure, RECT& rectangle) {
     rectangle = {};
-    const TfigureVolfig* f = figure(numeroFigure);
+    const TfigureVolfig* f = figureDeNumero(numeroFigure);
     const HWND fenetre = f != nullptr ? fenetreDeReference(*f) : nullptr;
     return fenetre != nullptr && GetClientRect(fenetre, &rectangle) != FALSE;
 }
 
 void previentHote(int numeroFigure, bool secondAvis) {
-    const TfigureVolfig* f = figure(numeroFigure);
+    const TfigureVolfig* f = figureDeNumero(numeroFigure);
     if (f == nullptr || figureAutonome(*f)) return;
     SendMessageA(f->fenetreHote, WM_KEYUP, flatfig::avisFigureModifiee, 0);
     if (secondAvis) SendMessageA(f->fenetreHote, WM_KEYUP, flatfig::avisSecondAvis, 0);

@@ -9,7 +9,7 @@
 #include "commun/GardeExport.h"
 #include "vcl/DialogueOuvrir.h"
 #include "volfig/language/VXecritureFigure.h"
-#include "volfig/model/VXcoutures.h"
+#include "volfig/model/VXtableFigures.h"
 #include "volfig/window/VXexportsPlans.h"
 #include "volfig/window/VXfenetresFigure.h"
 
@@ -22,10 +22,6 @@ constexpr flatfig::TnumeroPhrase phraseEnregistrerSous = 11006;
 
 // The name chosen by the last VXsauveFigureSous, handed to the host.
 std::string nomChoisi;
-
-TfigureVolfig* figureDeNumero(std::int32_t numero) {
-    return numero >= 1 && numero <= nombreMaxFigures ? coutureFigures().figureDeNumero(numero) : nullptr;
-}
 
 // A plane phrase without its "&"; empty without the plane library.
 std::string phraseSansEtCommercial(flatfig::TnumeroPhrase numero) {

@@ -162,14 +162,15 @@ TEST(FigureVideVolfig, ReinitialisationApresChangements) {
 TEST(FigureVideVolfig, PointeursEffaces) {
     auto f = std::make_unique<volfig::TfigureVolfig>();
     int bidon = 0;
-    f->tablePolygones = f->tableSolides = f->tableMaillages = f->tablePrototypes = f->tableFonctions = &bidon;
+    f->tablePolygones = f->tableSolides = f->tableMaillages = f->tableFonctions = &bidon;
+    f->tablePrototypes = reinterpret_cast<volfig::TtablePrototypes*>(&bidon);
     f->tablesDessin = {&bidon, &bidon, &bidon};
     f->etatGlisse = f->dialogue = f->historiqueVues = &bidon;
     f->blocAuxiliaire.assign(8, 1);
     f->commentaire = "c";
     volfig::effacePointeursFigure(*f);
     EXPECT_TRUE(f->cellules.empty());
-    for (void* p : {f->tablePolygones, f->tableSolides, f->tableMaillages, f->tablePrototypes, f->tableFonctions,
+    for (void* p : {f->tablePolygones, f->tableSolides, f->tableMaillages, static_cast<void*>(f->tablePrototypes), f->tableFonctions,
                     f->tablesDessin[0], f->tablesDessin[1], f->tablesDessin[2], f->etatGlisse, f->dialogue,
                     f->historiqueVues})
         EXPECT_EQ(p, nullptr);

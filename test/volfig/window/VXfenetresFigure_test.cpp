@@ -1,33 +1,20 @@
 // The windows of a space figure: the host's notices, the owner of its
 // dialogs, the parent and rectangle they take, for hosted and standalone
-// figures found through the table of figures (a recorder here).
+// figures found through the table of figures.
 #include "volfig/window/VXfenetresFigure.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 
 #include "commun/BaseType.h"
 #include "test/support/HoteDll.h"
-#include "volfig/model/VXcoutures.h"
+#include "volfig/model/VXtableFigures.h"
 
 namespace {
 
 using volfig::TfigureVolfig;
 
-// The table of figures as a test fills it, counting the look-ups.
-struct TableFiguresEssai : volfig::TcoutureFiguresVX {
-    std::map<int, TfigureVolfig*> figures;
-    int demandes = 0;
-    TfigureVolfig* figureDeNumero(int numero) override {
-        ++demandes;
-        auto i = figures.find(numero);
-        return i == figures.end() ? nullptr : i->second;
-    }
-};
-
 struct FenetresFigure : ::testing::Test {
-    TableFiguresEssai table;
     std::unique_ptr<TfigureVolfig> hebergee = std::make_unique<TfigureVolfig>();
     std::unique_ptr<TfigureVolfig> autonome = std::make_unique<TfigureVolfig>();
     tests::FenetreHote hote{300, 200};
@@ -40,13 +27,14 @@ struct FenetresFigure : ::testing::Test {
         hebergee->fenetreHoteRacine = hote.hwnd();
         hebergee->fenetreFiche = reinterpret_cast<HWND>(0x1234);
         autonome->fenetreDessin = reinterpret_cast<HWND>(0x5678);
-        table.figures = {{3, hebergee.get()}, {64, autonome.get()}};
-        volfig::installeCoutureFigures(&table);
+        volfig::tableDesFigures[3].reset(hebergee.get());
+        volfig::tableDesFigures[64].reset(autonome.get());
         partage.fenetreParenteAutonome = application.hwnd();
         flatfig::fixeTablePartagee(&partage);
     }
     void TearDown() override {
-        volfig::installeCoutureFigures(nullptr);
+        (void)volfig::tableDesFigures[3].release();
+        (void)volfig::tableDesFigures[64].release();
         flatfig::fixeTablePartagee(partageAvant);
     }
 };
@@ -64,16 +52,13 @@ TEST_F(FenetresFigure, AvisAuHote) {
         if (m.message == WM_KEYUP) touches.push_back(m);
     EXPECT_EQ(touches, (std::vector<tests::MessageRecu>{{WM_KEYUP, 1025, 0}, {WM_KEYUP, 1088, 0}}));
 
-    // Standalone, unknown and out-of-range figures: nothing, and numbers out
-    // of 1..64 are not even looked up.
+    // Standalone, unknown and out-of-range figures: nothing.
     hote.recus.clear();
-    table.demandes = 0;
     volfig::previentHote(64, true);
     volfig::previentHote(7, true);
     volfig::previentHote(0, true);
     volfig::previentHote(65, true);
     EXPECT_EQ(hote.nombre(WM_KEYUP), 0u);
-    EXPECT_EQ(table.demandes, 2);
 }
 
 TEST_F(FenetresFigure, FenetresDesDialogues) {

@@ -10,7 +10,6 @@
 #include <windows.h>
 
 #include <fstream>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -20,7 +19,7 @@
 #include "test/volfig/language/LangueEssai.h"
 #include "volfig/language/VXecritureFigure.h"
 #include "volfig/language/VXexecutionLigne.h"
-#include "volfig/model/VXcoutures.h"
+#include "volfig/model/VXtableFigures.h"
 #include "volfig/model/VXfigureVide.h"
 #include "volfig/window/VXexportsPlans.h"
 #include "volfig/window/VXtexteFigureNouvelle.h"
@@ -28,14 +27,6 @@
 namespace {
 
 using volfig::TfigureVolfig;
-
-struct TableFiguresEssai : volfig::TcoutureFiguresVX {
-    std::map<int, TfigureVolfig*> figures;
-    TfigureVolfig* figureDeNumero(int numero) override {
-        auto i = figures.find(numero);
-        return i == figures.end() ? nullptr : i->second;
-    }
-};
 
 std::string dossierTemporaire() {
     char temp[MAX_PATH];
@@ -62,12 +53,13 @@ protected:
             f->modifiee = 1;
         }
         hebergee->fenetreHote = reinterpret_cast<HWND>(0x1234);
-        table.figures = {{3, hebergee.get()}, {64, autonome.get()}};
-        volfig::installeCoutureFigures(&table);
+        volfig::tableDesFigures[3].reset(hebergee.get());
+        volfig::tableDesFigures[64].reset(autonome.get());
         partage_.dossierFigures = "C:\\avant\\";
     }
     void TearDown() override {
-        volfig::installeCoutureFigures(nullptr);
+        (void)volfig::tableDesFigures[3].release();
+        (void)volfig::tableDesFigures[64].release();
         volfig::oublieExportsPlans();
         for (auto* f : {hebergee.get(), autonome.get()}) volfig::libereTablesFigure(*f);
         for (const std::string& c : crees) DeleteFileA(c.c_str());
@@ -78,7 +70,6 @@ protected:
         return crees.back();
     }
     tests::BibliothequeChargee plane{"flatfig.dll"};
-    TableFiguresEssai table;
     std::unique_ptr<TfigureVolfig> hebergee = std::make_unique<TfigureVolfig>();
     std::unique_ptr<TfigureVolfig> autonome = std::make_unique<TfigureVolfig>();
     std::vector<std::string> crees;
