@@ -11,6 +11,7 @@
 #include "volfig/language/VXpointsFonction.h"
 #include "volfig/language/VXreferencesObjets.h"
 #include "volfig/language/VXreglagesGestionnaires.h"
+#include "volfig/language/VXsuppression.h"
 #include "volfig/model/VXcalculObjet.h"
 #include "volfig/model/VXerreurs.h"
 #include "volfig/model/VXpositionsLibres.h"
@@ -317,10 +318,11 @@ void effaceValeursFonction(TfigureVolfig& f, TphraseAnalysee& ligne) {
 void renomme(TfigureVolfig&, TphraseAnalysee& ligne) {
     serviceAbsent(ligne, "command dialog actions", "renommeObjetsSecurise");
 }
-// Unknown names are dropped: a sentence that names no object does nothing.
+// The objects named and their dependants go, with no protection check and
+// no undo point; unknown names are dropped, so a sentence that names no
+// object does nothing.
 void supprime(TfigureVolfig& f, TphraseAnalysee& ligne) {
-    if (ensembleObjetsDeTexte(f, argument(ligne, 1)).none()) return;
-    serviceAbsent(ligne, "deletion of objects", "supprimeEnsembleObjets");
+    supprimeEnsembleObjetsDirect(f, ensembleObjetsDeTexte(f, argument(ligne, 1)));
 }
 
 }  // namespace volfig::reglages

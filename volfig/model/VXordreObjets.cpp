@@ -21,9 +21,7 @@ bool placeUtilisateur(const TfigureVolfig& f, int n) { return n >= premierObjetU
 
 }  // namespace
 
-void deplaceObjet(TfigureVolfig& f, int a, int b) {
-    if (a == b || !placeUtilisateur(f, a) || !placeUtilisateur(f, b)) return;
-    const flatfig::TrenumerotationObjets nouveau = flatfig::renumerotationDeplacement(a, b);
+void renumeroteReferences(TfigureVolfig& f, const flatfig::TrenumerotationObjets& nouveau) {
     const auto renumerote = [&nouveau](std::uint8_t& k) { k = nouveau[k]; };
 
     for (TensembleObjets* e : {&f.selectionTrace, &f.placementsAleatoires, &f.objetsExecutionDirecte,
@@ -35,8 +33,12 @@ void deplaceObjet(TfigureVolfig& f, int a, int b) {
     renumerote(f.repereParDefaut);
     for (std::uint8_t& k : f.planFrontal) renumerote(k);
     for (std::uint8_t& k : f.planIsoleObjets) renumerote(k);
+    renumerote(f.objetParametres);
+    if (f.objetParametres == 0) f.compteurParametres = 0;
 
-    for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
+    // Built-in objects refer only to built-in objects, which keep their
+    // numbers, except for the colour drivers a style sentence may give them.
+    for (int n = 1; n <= f.nombreObjets; ++n) {
         TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];
         renumerote(o.uniteLongueur);
         renumerote(o.convexeLimitant);
@@ -48,6 +50,11 @@ void deplaceObjet(TfigureVolfig& f, int a, int b) {
             for (std::size_t p = 0; p < o.nombreParents; ++p) renumerote(f.parents[o.debutParents + p]);
     }
     renumeroteObjetsCodes(f, nouveau);
+}
+
+void deplaceObjet(TfigureVolfig& f, int a, int b) {
+    if (a == b || !placeUtilisateur(f, a) || !placeUtilisateur(f, b)) return;
+    renumeroteReferences(f, flatfig::renumerotationDeplacement(a, b));
 
     const auto debut = f.objets.begin();
     if (a < b)

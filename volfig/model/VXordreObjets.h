@@ -16,15 +16,20 @@ namespace volfig {
 // 0 (no object) stays 0.
 using flatfig::renumeroteReference;
 
+// Gives every object number the record holds the number the table maps it
+// to: the trace selection and the record's other sets of objects (random
+// placements, direct execution, alternate directions, free objects given
+// values; a member mapped to 0 leaves its set), the keyboard object, the
+// last moved object, the default unit and frame, the front and isolated
+// planes, the command object being given parameters (its count of values
+// cleared when it maps to 0), and for each object its unit of length,
+// limiting convex, colour drivers, stuck-to point, parents and the objects
+// its stored programs read. Entries do not move.
+void renumeroteReferences(TfigureVolfig& f, const flatfig::TrenumerotationObjets& nouveau);
+
 // Moves user object a to place b (both in 14..count); the objects between
 // shift by one place towards a's old place. Every object number the record
-// holds follows: the trace selection and the record's other sets of objects
-// (random placements, direct execution, alternate directions, free objects
-// given values), the keyboard object, the last moved object, the default
-// unit and frame, the front and isolated planes, and for each user object
-// its unit of length, limiting convex, colour drivers, stuck-to point,
-// parents and the objects its stored programs read. An entry keeps its pool
-// runs. Anything else is left alone.
+// holds follows (renumeroteReferences). An entry keeps its pool runs.
 void deplaceObjet(TfigureVolfig& f, int a, int b);
 
 // True when moving object a to place b keeps every object after its
