@@ -101,11 +101,22 @@ TEST_F(SuppressionVX, UnPointEmporteSonSegmentEtLeMilieu) {
                            "Segment [AB]\r\n"
                            "M milieu du segment [AB]\r\n");
     ASSERT_NE(numero(f, "[AB]"), 0);
+    f.importationActive = 1;
+    const std::string avant = ecris(f);
     ASSERT_TRUE(volfig::supprimeEnsembleObjets(f, ensemble(f, {"A"})));
+    EXPECT_EQ(f.modifiee, 1);
+    // The shared variables registered again under their new numbers, then
+    // the repaint.
+    using A = volfig::TactionFenetreVolfig;
+    std::vector<A> demandes;
+    for (const auto& d : f.demandesFenetre) demandes.push_back(d.action);
+    EXPECT_EQ(demandes, (std::vector<A>{A::inscritVariables, A::redessineFigure}));
+    f.importationActive = 0;
     EXPECT_EQ(noms(f), noms(lis(reste)));
     memeFigure(f, lis(reste));
-    EXPECT_EQ(f.modifiee, 1);
-    EXPECT_EQ(volfig::nombreEtatsFigure(f), 1) << "one undo point";
+    // The undo point was taken before the change.
+    ASSERT_TRUE(volfig::annuleDerniereAction(f));
+    EXPECT_EQ(ecris(f), avant);
 }
 
 // After deleting object 20, object 25 is 24 in every reference the figure
