@@ -151,11 +151,17 @@ TEST_F(SuppressionVX, LesReferencesSuiventLaRenumerotation) {
                "Unité de longueur par défaut: U\r\n";
     };
     // The colour sentence's keyword is a phrase of the plane library, which
-    // the core alone does not hold: the drivers are given in the record.
+    // the core alone does not hold: the drivers are given in the record,
+    // one of them to a built-in plane, with the record's other references
+    // that no sentence of this text sets.
+    constexpr std::uint8_t oxy = 11;
     const auto colore = [](TfigureVolfig& g) {
         auto& style = g.objets[numero(g, "S")].style;
         style.objetRouge = numero(g, "r");
         style.objetVert = numero(g, "x");
+        g.objets[oxy].style.objetBleu = numero(g, "x");
+        g.dernierObjetDeplace = numero(g, "K");
+        g.placementsAleatoires.set(numero(g, "H"));
     };
     TfigureVolfig& f = lis(lignes(true));
     colore(f);
@@ -178,6 +184,9 @@ TEST_F(SuppressionVX, LesReferencesSuiventLaRenumerotation) {
     const auto& style = f.objets[numero(f, "S")].style;
     EXPECT_EQ(style.objetRouge, 21);
     EXPECT_EQ(style.objetVert, 26);
+    EXPECT_EQ(f.objets[oxy].style.objetBleu, 26);
+    EXPECT_EQ(f.dernierObjetDeplace, 24);
+    EXPECT_EQ(f.placementsAleatoires, ensemble(f, {"H"}));
     EXPECT_EQ(volfig::ensembleDependances(f, numero(f, "x")), ensemble(f, {"r", "t"}));
     EXPECT_EQ(H.indefini, 0);
     TfigureVolfig& sansE = lis(lignes(false));
