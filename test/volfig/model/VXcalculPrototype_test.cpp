@@ -39,13 +39,10 @@ protected:
         LangueFrancaiseVX::SetUp();
         f = std::make_unique<TfigureVolfig>();
         initialiseFigureVide(*f);
-        f->tablePrototypes = &table;
+        creeTablePrototypes(*f);
     }
     void TearDown() override {
-        for (auto& p : table.places)
-            if (p && p->figureInterne) libereTablesFigure(*p->figureInterne);
-        f->tablePrototypes = nullptr;
-        libereTablesFigure(*f);
+        libereTablesFigure(*f);  // the prototypes with their inner figures
         LangueFrancaiseVX::TearDown();
     }
 
@@ -75,8 +72,8 @@ protected:
         p->placeResultat = g.objets[d].debutValeurs;
         if (p->nombreMuettes > 0) fonctionDesMuettes(*p, g);
         p->enDefinition = 0;
-        table.places[static_cast<std::size_t>(s)] = std::move(p);
-        return *table.places[static_cast<std::size_t>(s)];
+        f->tablePrototypes->places[static_cast<std::size_t>(s)] = std::move(p);
+        return *prototypeDeNumero(*f, s);
     }
 
     // What varies with the dummies, what the result needs of it and what
@@ -104,7 +101,7 @@ protected:
     // The object a call of prototype s makes, as its creation enters it.
     u8 faitParPrototype(int s, TgenreObjet genre, std::string_view nom, int nombreValeurs, std::vector<u8> parents,
                         std::uint16_t cellules = 0) {
-        TprototypeFigure& p = *table.places[static_cast<std::size_t>(s)];
+        TprototypeFigure& p = *prototypeDeNumero(*f, s);
         flatfig::TnumeroPhrase erreur = 0;
         const u8 n = ajouteObjet(*f,
                                  {genre, p.constructionResultat, nom, std::vector<double>(nombreValeurs, 0.0),
@@ -138,7 +135,6 @@ protected:
         "B point donné\r\n"
         "M milieu du segment [AB]\r\n";
 
-    TtablePrototypes table;
     std::unique_ptr<TfigureVolfig> f;
 };
 
@@ -204,11 +200,11 @@ TEST_F(CalculPrototype, ArgumentNumeriqueEtEchecs) {
     calculeObjet(*f, n);
     EXPECT_EQ(f->objets[n].indefini, 0) << "back once the argument is";
 
-    table.places[1]->enDefinition = 1;
+    prototypeDeNumero(*f, 1)->enDefinition = 1;
     calculeObjet(*f, n);
     EXPECT_EQ(f->objets[n].indefini, 1);
     EXPECT_EQ(f->objets[n].phraseErreur, phraseCalculImpossible);
-    table.places[1]->enDefinition = 0;
+    prototypeDeNumero(*f, 1)->enDefinition = 0;
 
     f->objets[n].prototype = 7;  // no such slot
     calculeObjet(*f, n);
@@ -218,7 +214,7 @@ TEST_F(CalculPrototype, ArgumentNumeriqueEtEchecs) {
     // An inner object made by the prototype that holds it: refused, no
     // endless descent.
     f->objets[n].prototype = 1;
-    TfigureVolfig& g = *table.places[1]->figureInterne;
+    TfigureVolfig& g = *prototypeDeNumero(*f, 1)->figureInterne;
     g.objets[g.nombreObjets].prototype = 1;
     calculeObjet(*f, n);
     EXPECT_EQ(f->objets[n].indefini, 1);
