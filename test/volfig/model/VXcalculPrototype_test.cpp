@@ -172,6 +172,66 @@ TEST_F(CalculPrototype, MilieuSuitSesPointsDonnes) {
     EXPECT_NEAR(valeur(*f, m, 2), 3, 1e-12);
 }
 
+// Each kind of given object receives its argument as the evaluation hands
+// it over: a line with its direction made unit
+// (its parent byte 0: the line's own), a plane with its equation, a
+// function's record; the result is compared with the same construction made
+// directly in the figure.
+TEST_F(CalculPrototype, GenresDonnes) {
+    ligne("P point libre dans l'espace");
+    ligne("Q point libre dans l'espace");
+    ligne("R point libre dans l'espace");
+    place(objet("P"), 1, 2, 3);
+    place(objet("Q"), -4, 7, 0.5);
+    place(objet("R"), 2, -3, 6);
+    ligne("d droite (PQ)");
+    ligne("pl plan (PQR)");
+    ligne("g fonction: x|->x^2-1");
+    struct Cas {
+        const char* interne;
+        const char* arguments;  // the object's parents
+        const char* directe;    // the same result made in the figure
+        TgenreObjet genre;
+        int nombreValeurs;
+    };
+    const Cas cas[] = {
+        {"D droite donnée\r\nA point donné\r\nH projeté orthogonal de A sur la droite D\r\n", "d 0 R",
+         "H1 projeté orthogonal de R sur la droite d", TgenreObjet::point, 3},
+        {"p plan donné\r\nA point donné\r\nH projeté orthogonal de A sur le plan p\r\n", "pl 0 0 Q",
+         "H2 projeté orthogonal de Q sur le plan pl", TgenreObjet::point, 3},
+        {"f fonction donnée\r\ny = f(3)+f(0)\r\n", "g", "y1 = g(3)+g(0)", TgenreObjet::reel, 1},
+    };
+    int s = 1;
+    std::vector<u8> faits;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.interne);
+        prototype(s, c.interne);
+        ligne(c.directe);
+        const u8 directe = f->nombreObjets;
+        std::vector<u8> parents;
+        for (std::string_view reste = c.arguments; !reste.empty();) {
+            const std::size_t blanc = std::min(reste.find(' '), reste.size());
+            const std::string_view nom = reste.substr(0, blanc);
+            parents.push_back(nom == "0" ? 0 : objet(nom));
+            reste.remove_prefix(std::min(blanc + 1, reste.size()));
+        }
+        const u8 n = faitParPrototype(s, c.genre, "n" + std::to_string(s), c.nombreValeurs, parents);
+        faits.push_back(n);
+        calculeObjet(*f, n);
+        ASSERT_EQ(f->objets[n].indefini, 0);
+        for (int k = 1; k <= c.nombreValeurs; ++k) EXPECT_NEAR(valeur(*f, n, k), valeur(*f, directe, k), 1e-12) << k;
+        ++s;
+    }
+    // A line whose direction cannot be made unit: undefined, its phrase left.
+    const u8 d = objet("d");
+    for (int k = 4; k <= 6; ++k) f->valeurs[static_cast<std::size_t>(f->objets[d].debutValeurs + k - 1)] = 0;
+    const u8 projete = faits[0];
+    f->objets[projete].phraseErreur = 0;
+    calculeObjet(*f, projete);
+    EXPECT_EQ(f->objets[projete].indefini, 1);
+    EXPECT_EQ(f->objets[projete].phraseErreur, 0);
+}
+
 // A numeric argument is the object's formula, run into its values after the
 // result's; a failing inner object makes the result fail with the inner
 // phrase; a missing prototype, one being read, or one that reaches itself
