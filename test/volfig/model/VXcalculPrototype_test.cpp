@@ -232,6 +232,39 @@ TEST_F(CalculPrototype, GenresDonnes) {
     EXPECT_EQ(f->objets[projete].phraseErreur, 0);
 }
 
+// A result whose colour a given real drives: the object takes the colour
+// the inner result gets, or the colour-undefined bit when the driver is out
+// of range.
+TEST_F(CalculPrototype, CouleurPiloteeDuResultat) {
+    TprototypeFigure& p = prototype(1,
+                                    "a réel donné\r\n"
+                                    "A point donné\r\n"
+                                    "B point donné\r\n"
+                                    "M milieu du segment [AB]\r\n");
+    TfigureVolfig& g = *p.figureInterne;
+    g.objets[g.nombreObjets].style.objetVert = premierObjetUtilisateur;  // a
+    p.couleurResultatPilotee = 1;
+    ligne("P point libre dans l'espace");
+    ligne("Q point libre dans l'espace");
+    ligne("r réel libre de [0,300]");
+    const u8 r = objet("r");
+    const u8 n = faitParPrototype(1, TgenreObjet::point, "N", 4, {objet("P"), objet("Q")});
+    tests::ajouteFormuleTexte(*f, n, "r");
+    fixe(r, 120.5);
+    calculeObjet(*f, n);
+    ASSERT_EQ(f->objets[n].indefini, 0);
+    EXPECT_EQ(f->objets[n].style.vert, 120) << "halves to even";
+    EXPECT_EQ(f->objets[n].style.motStyle & 1u, 0u);
+    fixe(r, 300);
+    calculeObjet(*f, n);
+    EXPECT_EQ(f->objets[n].style.motStyle & 1u, 1u);
+    EXPECT_EQ(f->objets[n].style.vert, 120) << "kept while undefined";
+    fixe(r, 7);
+    calculeObjet(*f, n);
+    EXPECT_EQ(f->objets[n].style.motStyle & 1u, 0u);
+    EXPECT_EQ(f->objets[n].style.vert, 7);
+}
+
 // A numeric argument is the object's formula, run into its values after the
 // result's; a failing inner object makes the result fail with the inner
 // phrase; a missing prototype, one being read, or one that reaches itself
