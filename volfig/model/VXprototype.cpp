@@ -11,6 +11,12 @@ TprototypeFigure* prototypeDeNumero(TfigureVolfig& f, int n) {
     return table->places[static_cast<std::size_t>(n)].get();
 }
 
+const TprototypeFigure* prototypeDeNumero(const TfigureVolfig& f, int n) {
+    const TfigureVolfig& p = f.proprietaireExterne != nullptr ? *f.proprietaireExterne : f;
+    if (p.tablePrototypes == nullptr || n < 1 || n > nombreMaxPrototypes) return nullptr;
+    return p.tablePrototypes->places[static_cast<std::size_t>(n)].get();
+}
+
 void creeTablePrototypes(TfigureVolfig& f) {
     liberePrototypes(f);
     f.tablePrototypes = new TtablePrototypes{};

@@ -74,6 +74,7 @@ struct TtablePrototypes {
 // The prototype of slot n (1..50) of the table of the figure that owns f;
 // null when there is no table, no such slot or no prototype in it.
 TprototypeFigure* prototypeDeNumero(TfigureVolfig& f, int n);
+const TprototypeFigure* prototypeDeNumero(const TfigureVolfig& f, int n);
 
 // A new empty table for the figure (the one it held is freed first).
 void creeTablePrototypes(TfigureVolfig& f);
