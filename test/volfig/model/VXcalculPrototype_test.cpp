@@ -476,21 +476,23 @@ TEST_F(CalculPrototype, CourbeAvecSesCellules) {
 }
 
 // A figure text with a prototype block and a function block, read, called
-// and computed as a file is: the midpoint follows its points, the function
+// and computed as a file is: the centroid follows its points, the function
 // made by the block answers in a formula of the figure.
 TEST_F(CalculPrototype, DepuisUnTexteDeFigure) {
     const std::string texte =
         "Figure Volfig\r\n"
-        "Début de [milieu]\r\n"
+        "Début de [isobarycentre]\r\n"
         "A point donné\r\n"
         "B point donné\r\n"
-        "M milieu du segment [AB]\r\n"
+        "C point donné\r\n"
+        "G centre de gravité du triangle ABC\r\n"
         "Description de l'interface\r\n"
-        "M milieu de AB\r\n"
-        "Antécédent 1 (point):\r\n"
-        "Antécédent 2 (point):\r\n"
-        "Résultat (point):\r\n"
-        "Fin de [milieu]\r\n"
+        "G isobarycentre de ABC\r\n"
+        "Premier sommet:\r\n"
+        "Deuxième sommet:\r\n"
+        "Troisième sommet:\r\n"
+        "Isobarycentre:\r\n"
+        "Fin de [isobarycentre]\r\n"
         "Début de [carre]\r\n"
         "x variable muette\r\n"
         "y = x^2+1\r\n"
@@ -502,7 +504,9 @@ TEST_F(CalculPrototype, DepuisUnTexteDeFigure) {
         "   Objet libre P, paramètres: 1, 2, 3\r\n"
         "Q point libre dans l'espace\r\n"
         "   Objet libre Q, paramètres: 3, -2, 5\r\n"
-        "N milieu de PQ\r\n"
+        "R point libre dans l'espace\r\n"
+        "   Objet libre R, paramètres: -1, 3, 1\r\n"
+        "N isobarycentre de PQR\r\n"
         "g carre plus un\r\n"
         "v = g(3)+g(-0.5)\r\n";
     ASSERT_EQ(executeTexteFigure(*f, texte, 2), 0);
@@ -511,14 +515,14 @@ TEST_F(CalculPrototype, DepuisUnTexteDeFigure) {
     ASSERT_NE(g, 0);
     ASSERT_NE(v, 0);
     EXPECT_EQ(f->objets[n].indefini, 0);
-    EXPECT_EQ((std::array{valeur(*f, n, 1), valeur(*f, n, 2), valeur(*f, n, 3)}), (std::array{2.0, 0.0, 4.0}));
+    EXPECT_EQ((std::array{valeur(*f, n, 1), valeur(*f, n, 2), valeur(*f, n, 3)}), (std::array{1.0, 1.0, 3.0}));
     EXPECT_EQ(f->objets[g].indefini, 0);
     EXPECT_EQ(f->objets[v].indefini, 0);
     EXPECT_DOUBLE_EQ(valeur(*f, v, 1), 10 + 1.25);
 
-    place(objet("P"), -3, 0, 1);
+    place(objet("P"), -2, 2, 0);
     calculeObjet(*f, n);
-    EXPECT_EQ((std::array{valeur(*f, n, 1), valeur(*f, n, 2), valeur(*f, n, 3)}), (std::array{0.0, -1.0, 3.0}));
+    EXPECT_EQ((std::array{valeur(*f, n, 1), valeur(*f, n, 2), valeur(*f, n, 3)}), (std::array{0.0, 1.0, 2.0}));
 }
 
 }  // namespace
