@@ -24,6 +24,7 @@
 #include "volfig/model/VXfigureVide.h"
 #include "volfig/model/VXfonctions.h"
 #include "volfig/model/VXprototype.h"
+#include "volfig/model/VXsolides.h"
 #include "volfig/model/VXvaleursObjets.h"
 
 namespace {
@@ -264,6 +265,43 @@ TEST_F(CalculPrototype, CouleurPiloteeDuResultat) {
     calculeObjet(*f, n);
     EXPECT_EQ(f->objets[n].style.motStyle & 1u, 0u);
     EXPECT_EQ(f->objets[n].style.vert, 7);
+}
+
+// A solid result: the object's own solid record becomes a copy of the inner
+// result's, which follows the given centre and radius.
+TEST_F(CalculPrototype, SphereResultat) {
+    prototype(1,
+              "a réel donné\r\n"
+              "A point donné\r\n"
+              "S sphère de centre A et de rayon a (unité de longueur Uxyz)\r\n");
+    ligne("P point libre dans l'espace");
+    ligne("r réel libre de [0,10]");
+    const u8 r = objet("r");
+    place(objet("P"), 1, -2, 4);
+    fixe(r, 3);
+    const u8 n = faitParPrototype(1, TgenreObjet::sphere, "T", 6, {objet("P")});
+    if (tableSolides(*f) == nullptr) creeTableSolides(*f);
+    f->objets[n].emplacementAnnexe = static_cast<u8>(creeSolidePourObjet(*f, TgenreObjet::sphere));
+    ASSERT_NE(f->objets[n].emplacementAnnexe, 0);
+    tests::ajouteFormuleTexte(*f, n, "r");
+    calculeObjet(*f, n);
+    ASSERT_EQ(f->objets[n].indefini, 0);
+    const auto* sphere = solideDeObjet<TsolideSphere>(*f, n);
+    ASSERT_NE(sphere, nullptr);
+    EXPECT_DOUBLE_EQ(sphere->rayon, 3);
+    EXPECT_DOUBLE_EQ(sphere->centre.y, -2);
+    fixe(r, 5);
+    place(objet("P"), 0, 0, 7);
+    calculeObjet(*f, n);
+    EXPECT_DOUBLE_EQ(sphere->rayon, 5);
+    EXPECT_DOUBLE_EQ(sphere->centre.z, 7);
+    EXPECT_DOUBLE_EQ(valeur(*f, n, 3), 7);
+
+    // Without a record of its own the object cannot take the result's.
+    liberePlaceSolide(*f, f->objets[n].emplacementAnnexe);
+    calculeObjet(*f, n);
+    EXPECT_EQ(f->objets[n].indefini, 1);
+    EXPECT_EQ(f->objets[n].phraseErreur, phraseCalculImpossible);
 }
 
 // A numeric argument is the object's formula, run into its values after the
