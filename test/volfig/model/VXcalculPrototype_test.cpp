@@ -18,6 +18,7 @@
 
 #include "test/volfig/language/LangueEssai.h"
 #include "test/volfig/model/FigureCalculEssai.h"
+#include "volfig/language/VXecritureFigure.h"
 #include "volfig/language/VXexecutionLigne.h"
 #include "volfig/language/VXtexteFigure.h"
 #include "volfig/model/VXcalculObjet.h"
@@ -563,4 +564,51 @@ TEST_F(CalculPrototype, DepuisUnTexteDeFigure) {
     EXPECT_EQ((std::array{valeur(*f, n, 1), valeur(*f, n, 2), valeur(*f, n, 3)}), (std::array{0.0, 1.0, 2.0}));
 }
 
+// Numeric arguments written in calls of a figure text: their values follow
+// the result's in the object made, and the function made by a block with a
+// given real follows that real.
+TEST_F(CalculPrototype, ArgumentsNumeriquesDepuisUnTexte) {
+    const std::string texte =
+        "Figure Volfig\r\n"
+        "Début de [affine]\r\n"
+        "a réel donné\r\n"
+        "x variable muette\r\n"
+        "y = a*x+1\r\n"
+        "Description de l'interface\r\n"
+        "h pente a\r\n"
+        "Pente:\r\n"
+        "Résultat (fonction):\r\n"
+        "Fin de [affine]\r\n"
+        "Début de [double]\r\n"
+        "a réel donné\r\n"
+        "b = 2*a+1\r\n"
+        "Description de l'interface\r\n"
+        "b double de a\r\n"
+        "Nombre:\r\n"
+        "Résultat (réel):\r\n"
+        "Fin de [double]\r\n"
+        "r réel libre de [0,10]\r\n"
+        "   Objet libre r, paramètre: 3\r\n"
+        "g pente r+1\r\n"
+        "c double de r-1\r\n"
+        "v = g(2)\r\n";
+    ASSERT_EQ(executeTexteFigure(*f, texte, 2), 0);
+    const u8 r = objet("r"), c = objet("c"), v = objet("v");
+    ASSERT_NE(c, 0);
+    ASSERT_NE(v, 0);
+    ASSERT_EQ(f->objets[c].indefini, 0);
+    EXPECT_DOUBLE_EQ(valeur(*f, c, 1), 5);
+    EXPECT_DOUBLE_EQ(valeur(*f, c, 2), 2) << "its argument's value after the result's";
+    ASSERT_EQ(f->objets[v].indefini, 0);
+    EXPECT_DOUBLE_EQ(valeur(*f, v, 1), 9);
+    fixe(r, 0.5);
+    for (const u8 a : {c, objet("g"), v}) calculeObjet(*f, a);
+    EXPECT_DOUBLE_EQ(valeur(*f, c, 1), 0);
+    EXPECT_DOUBLE_EQ(valeur(*f, v, 1), 4);
+    // The calls are written back as they were read.
+    std::string ecrit;
+    ASSERT_EQ(ecritTexteFigure(*f, ecrit), 0);
+    EXPECT_NE(ecrit.find("g pente r+1\r\n"), std::string::npos) << ecrit;
+    EXPECT_NE(ecrit.find("c double de r-1\r\n"), std::string::npos) << ecrit;
+}
 }  // namespace
