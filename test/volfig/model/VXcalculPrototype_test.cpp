@@ -611,4 +611,22 @@ TEST_F(CalculPrototype, ArgumentsNumeriquesDepuisUnTexte) {
     EXPECT_NE(ecrit.find("g pente r+1\r\n"), std::string::npos) << ecrit;
     EXPECT_NE(ecrit.find("c double de r-1\r\n"), std::string::npos) << ecrit;
 }
+// A record copied in place from one of the records it owns (a function's
+// copy taking the content of the copy of a function it calls): the source
+// is read whole before the target's copies go.
+TEST_F(CalculPrototype, CopieDansLeRecordQuiPossedeLaSource) {
+    ligne("f1 fonction: x|->x+1");
+    ligne("f2 fonction: x|->f1(x)*2");
+    const auto copie = copieFonction(*fonctionDeObjet(*f, objet("f2")));
+    const auto lien = std::find_if(copie->appelees.begin(), copie->appelees.end(),
+                                   [](const TfonctionNumerique* r) { return r != nullptr; });
+    ASSERT_NE(lien, copie->appelees.end());
+    copieFonctionDans(**lien, *copie);
+    u8 erreur = 0;
+    double v = 0;
+    evalueFonction(copie.get(), erreur, v, 3);
+    EXPECT_EQ(erreur, 0);
+    EXPECT_DOUBLE_EQ(v, 4) << "f1 now";
+}
+
 }  // namespace
