@@ -134,6 +134,11 @@ TEST_F(PrototypesVX, BlocLuPuisAppele) {
     EXPECT_EQ(volfig::parent(*f, n, 1), objet(*f, "P"));
     EXPECT_EQ(volfig::parent(*f, n, 2), objet(*f, "Q"));
     EXPECT_EQ(phrase(*f, "N"), "N milieu de PQ");
+    // Computed through the prototype's inner figure: the midpoint of
+    // P(1, 2, 3) and Q(3, -2, 5).
+    EXPECT_EQ(o.indefini, 0);
+    const double milieu[] = {2, 0, 4};
+    for (int k = 1; k <= 3; ++k) EXPECT_NEAR(volfig::valeur(*f, n, k), milieu[k - 1], 1e-12) << k;
     // Points written apart are matched too; the same name twice is refused.
     EXPECT_EQ(ligne(*f, "K milieu de QP"), 0);
     EXPECT_EQ(phrase(*f, "K"), "K milieu de QP");
