@@ -14,6 +14,7 @@
 #include "test/volfig/language/LangueEssai.h"
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/language/VXannulation.h"
+#include "volfig/language/VXcreationObjet.h"
 #include "volfig/language/VXecritureFigure.h"
 #include "volfig/language/VXexecutionLigne.h"
 #include "volfig/language/VXlangue.h"
@@ -133,6 +134,11 @@ TEST_F(PrototypesVX, BlocLuPuisAppele) {
     EXPECT_EQ(volfig::parent(*f, n, 1), objet(*f, "P"));
     EXPECT_EQ(volfig::parent(*f, n, 2), objet(*f, "Q"));
     EXPECT_EQ(phrase(*f, "N"), "N milieu de PQ");
+    // Computed through the prototype's inner figure: the midpoint of
+    // P(1, 2, 3) and Q(3, -2, 5).
+    EXPECT_EQ(o.indefini, 0);
+    const double milieu[] = {2, 0, 4};
+    for (int k = 1; k <= 3; ++k) EXPECT_NEAR(volfig::valeur(*f, n, k), milieu[k - 1], 1e-12) << k;
     // Points written apart are matched too; the same name twice is refused.
     EXPECT_EQ(ligne(*f, "K milieu de QP"), 0);
     EXPECT_EQ(phrase(*f, "K"), "K milieu de QP");
@@ -314,6 +320,53 @@ TEST_F(PrototypesVX, PrototypeDuDialogue) {
     ASSERT_EQ(ligne(*f, "N milieu de RP"), 0);
     EXPECT_EQ(f->objets[objet(*f, "N")].prototype, 1);
     EXPECT_EQ(phrase(*f, "N"), "N milieu de RP");
+}
+
+// A block that styles its result: the objects the prototype makes take that
+// style, and their own style line leaves out what they took from it.
+TEST_F(PrototypesVX, StyleDuResultat) {
+    std::string bloc = blocMilieu;
+    bloc.insert(bloc.find("Description"), "Dessin de M: rouge, marque épaisse\r\n");
+    const std::string texte = "Figure Volfig\r\n" + bloc + pointsPQ + "N milieu de PQ\r\nK milieu de QP\r\n" +
+                              "Dessin de K: vert\r\nFin de la figure\r\n";
+    ASSERT_EQ(volfig::executeTexteFigure(*f, texte, 2), 0);
+    const volfig::TprototypeFigure* p = volfig::prototypeDeNumero(*f, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->styleResultatDonne, 1);
+    EXPECT_EQ(p->couleurResultatPilotee, 0);
+    const volfig::TstyleObjet& n = f->objets[objet(*f, "N")].style;
+    EXPECT_EQ(n.rouge, 255);
+    EXPECT_EQ(n.vert, 0);
+    EXPECT_EQ(n.motStyle, p->figureInterne->objets[p->figureInterne->nombreObjets].style.motStyle);
+    const std::string t1 = ecris(*f);
+    EXPECT_NE(t1.find("Dessin de M: rouge"), std::string::npos) << t1;
+    // N keeps the result's colour, written nowhere; its mark is written as
+    // the sentence reads it, the style being reset first.
+    EXPECT_NE(t1.find("Dessin de N: marque épaisse\r\n"), std::string::npos) << t1;
+    EXPECT_NE(t1.find("Dessin de K: vert"), std::string::npos) << t1;
+    TfigureVolfig* relue = nouvelle();
+    ASSERT_EQ(volfig::executeTexteFigure(*relue, t1, 2), 0);
+    EXPECT_EQ(ecris(*relue), t1);
+    EXPECT_EQ(relue->objets[objet(*relue, "N")].style.rouge, 255);
+}
+
+// The command dialog of a prototype creates the object it produces from the
+// given objects' names and the result's name.
+TEST_F(PrototypesVX, CreationParLeDialogueDUnPrototype) {
+    ASSERT_EQ(volfig::executeTexteFigure(*f, "Figure Volfig\r\n" + blocMilieu + pointsPQ, 1), 0);
+    volfig::TdialogueCommande dialogue;
+    dialogue.selonPrototype = 1;
+    dialogue.numeroPrototype = 1;
+    f->dialogue = &dialogue;
+    EXPECT_TRUE(volfig::executeDemandeDialogue(*f, "P;Q;N"));
+    dialogue.numeroPrototype = 2;  // no such prototype
+    EXPECT_FALSE(volfig::executeDemandeDialogue(*f, "P;Q;K"));
+    f->dialogue = nullptr;
+    const std::uint8_t n = objet(*f, "N");
+    ASSERT_NE(n, 0);
+    EXPECT_EQ(f->objets[n].prototype, 1);
+    EXPECT_EQ(phrase(*f, "N"), "N milieu de PQ");
+    EXPECT_EQ(objet(*f, "K"), 0);
 }
 
 }  // namespace
