@@ -24,6 +24,7 @@
 #include "volfig/model/VXcalculObjet.h"
 #include "volfig/model/VXfigureVide.h"
 #include "volfig/model/VXfonctions.h"
+#include "volfig/model/VXlieux.h"
 #include "volfig/model/VXprototype.h"
 #include "volfig/model/VXsolides.h"
 #include "volfig/model/VXvaleursObjets.h"
@@ -343,6 +344,20 @@ TEST_F(CalculPrototype, ArgumentNumeriqueEtEchecs) {
     calculeObjet(*f, n);
     EXPECT_EQ(f->objets[n].indefini, 1);
     EXPECT_EQ(f->objets[n].phraseErreur, phraseCalculImpossible);
+
+    // A locus made by a prototype whose arguments cannot be handed over
+    // leaves the locus-join switch as every other evaluation finds it.
+    TobjetVolfig& o = f->objets[n];
+    const auto construction = o.construction;
+    o.construction = 37;
+    o.style.motStyle = static_cast<std::uint16_t>(o.style.motStyle | (1u << 11));
+    o.prototype = 1;
+    o.nombreCodes = 0;  // its real argument missing
+    calculeObjet(*f, n);
+    EXPECT_EQ(o.indefini, 1);
+    EXPECT_EQ(interrupteurJonctionLieu, 1);
+    o.construction = construction;
+    o.nombreCodes = 1;
 
     // An inner object made by the prototype that holds it: refused, no
     // endless descent.
