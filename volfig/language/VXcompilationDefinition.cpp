@@ -16,6 +16,7 @@
 #include "volfig/language/VXreferencesObjets.h"
 #include "volfig/model/VXcoutures.h"
 #include "volfig/model/VXerreurs.h"
+#include "volfig/model/VXprototype.h"
 #include "volfig/model/VXstyleObjet.h"
 #include "volfig/model/VXtype.h"
 #include "volfig/model/VXvaleursObjets.h"
@@ -557,14 +558,88 @@ void annuleCompteArgument(const TfigureVolfig& f) {
     if (dialogue != nullptr && dialogue->ligneArgumentCourante > 0) --dialogue->ligneArgumentCourante;
 }
 
+namespace {
+
+// The step that reads a given object of each kind: its argument kind (the
+// line's and the plane's when the prototype took their direction from their
+// values), the parent slots it fills, and whether it is a formula (a real
+// or a vector: one formula and as many value slots as the object has).
+struct TetapeDonnee {
+    TgenreObjet genre;
+    std::uint8_t argument, argumentAlterne, parents, valeurs;
+};
+constexpr TetapeDonnee etapesDonnees[] = {
+    {G::point, 51, 51, 1, 0},          {G::segment, 89, 89, 2, 0},         {G::droite, 55, 75, 2, 0},
+    {G::demiDroite, 72, 72, 2, 0},     {G::cercle, 60, 60, 1, 0},          {G::arc, 61, 61, 1, 0},
+    {G::repere, 62, 62, 1, 0},         {G::reel, 63, 63, 0, 1},            {G::fonction, 64, 64, 1, 0},
+    {G::uniteLongueur, 65, 65, 1, 0},  {G::vecteur, 76, 76, 0, 3},         {G::transformation, 68, 68, 1, 0},
+    {G::suite, 96, 96, 1, 0},          {G::fonction2Variables, 102, 102, 1, 0},
+    {G::fonction3Variables, 103, 103, 1, 0}, {G::polyedreConvexe, 70, 70, 1, 0},
+    {G::polygoneConvexe, 98, 98, 1, 0}, {G::sphere, 97, 97, 1, 0},         {G::plan, 66, 67, 3, 0},
+    {G::cylindre, 105, 105, 1, 0},     {G::cone, 104, 104, 1, 0},          {G::troncCone, 106, 106, 1, 0},
+};
+
+const TetapeDonnee* etapeDonnee(TgenreObjet g) {
+    for (const TetapeDonnee& e : etapesDonnees)
+        if (e.genre == g) return &e;
+    return nullptr;
+}
+
+// An object made by a prototype: its given objects, read in order, fill the
+// parent slots and formulas one after the other; the prototype records
+// where each one's argument went, which the evaluation and the object's
+// sentence read back. Then its name.
+void compileSelonPrototype(TfigureVolfig& f, TdemandeCreation& d) {
+    TprototypeFigure* p = prototypeDeNumero(f, d.modele.prototype);
+    if (p == nullptr || p->enDefinition != 0 || p->figureInterne == nullptr) {
+        d.erreur = erreurSyntaxeDefinition;
+        return;
+    }
+    const TfigureVolfig& interne = *p->figureInterne;
+    const TobjetVolfig& dernier = interne.objets[interne.nombreObjets];
+    d.modele.nombreParents = 0;
+    d.modele.nombreCodes = 0;
+    if (p->nombreMuettes == 0) d.modele.nombreValeurs = dernier.nombreValeurs;
+    d.modele.nombreCellules = dernier.nombreCellules;
+    // The values of its numeric arguments come after the result's.
+    int parent = 1, formule = 1, valeur = d.modele.nombreValeurs + 1;
+    for (int k = 1; k <= p->nombreDonnes && !refuse(d); ++k) {
+        const std::size_t i = static_cast<std::size_t>(k - 1);
+        const TetapeDonnee* e = etapeDonnee(static_cast<TgenreObjet>(p->genresDonnes[i]));
+        if (e == nullptr) continue;
+        const bool alterne = p->directionsAlternees.test(static_cast<std::size_t>(nombreObjetsDeBase + k));
+        const int argument = alterne ? e->argumentAlterne : e->argument;
+        if (e->valeurs != 0) {
+            p->argumentsDonnes[i] = static_cast<std::uint8_t>(formule);
+            lisEtapeArgument(f, d, argument, formule, valeur, 0);
+            ++formule;
+            valeur += e->valeurs;
+            continue;
+        }
+        p->argumentsDonnes[i] = static_cast<std::uint8_t>(parent);
+        lisEtapeArgument(f, d, argument, parent, e->parents >= 2 ? parent + 1 : 0, e->parents >= 3 ? parent + 2 : 0);
+        // The unit read is also the object's parent.
+        if (e->genre == G::uniteLongueur && !refuse(d)) {
+            d.liste[static_cast<std::size_t>(parent)] = d.modele.uniteLongueur;
+            d.nombreListe = std::max<std::uint8_t>(d.nombreListe, static_cast<std::uint8_t>(parent));
+        }
+        parent += e->parents;
+    }
+    d.modele.nombreParents = static_cast<std::uint8_t>(parent - 1);
+    d.modele.nombreValeurs = static_cast<std::uint8_t>(valeur - 1);
+    d.modele.nombreCodes = static_cast<std::uint8_t>(formule - 1);
+    d.nombreFormules = static_cast<std::uint8_t>(formule - 1);
+    const int genre = static_cast<int>(d.modele.genre);
+    if (genre >= 1 && genre <= 50) lisEtapeArgument(f, d, genre, 0, 0, 0);
+}
+
+}  // namespace
+
 void compileDefinitionObjet(TfigureVolfig& f, TdemandeCreation& d) {
     d.erreur = 0;
     if (d.mode != 0) hasardsPartages = {flatfig::hasard(), flatfig::hasard()};
     if (d.modele.prototype != 0) {
-        // The given objects of a prototype are read from the prototype's
-        // record, which this figure does not hold yet.
-        signaleCoutureVideVX("prototypes", "compileDefinitionObjet");
-        d.erreur = erreurSyntaxeDefinition;
+        compileSelonPrototype(f, d);
         return;
     }
     // Construction numbers are bytes: a larger one has no steps of its own.

@@ -44,8 +44,8 @@ extern std::array<double, 2> hasardsPartages;
 // entry template (prepared from the construction table); the outcome is the
 // request's error word: 0 or a reason up to 516 (the object may be created),
 // above 516 a refusal whose message arguments are set, 518 a refusal the
-// user already answered. A template made by a prototype is refused with 547
-// while the figure has no prototypes to read its given objects from.
+// user already answered. A template made by a prototype reads the
+// prototype's given objects (547 when its owner holds no such prototype).
 // For construction 115 (the keyboard step of a free object, no name), the
 // request's target is the free object.
 void compileDefinitionObjet(TfigureVolfig& f, TdemandeCreation& d);

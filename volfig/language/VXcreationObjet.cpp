@@ -18,6 +18,7 @@
 #include "volfig/model/VXcoutures.h"
 #include "volfig/model/VXdialogueCommande.h"
 #include "volfig/model/VXerreurs.h"
+#include "volfig/model/VXprototype.h"
 #include "volfig/model/VXordreObjets.h"
 #include "volfig/model/VXstyleObjet.h"
 #include "volfig/model/VXvaleursObjets.h"
@@ -368,10 +369,14 @@ bool executeDemandeDialogue(TfigureVolfig& f, std::string_view texte) {
     d->mode = modeDialogue;
     TdialogueCommande* dialogue = dialogueOuvert(f);
     if (dialogue != nullptr && dialogue->selonPrototype != 0) {
-        // The construction a prototype produces is read from the prototype,
-        // which the figure does not keep yet.
-        signaleCoutureVideVX("prototypes", "executeDemandeDialogue");
-        d->erreur = erreurSyntaxe;
+        // The construction the dialog's prototype produces, with its number.
+        const TprototypeFigure* p = prototypeDeNumero(f, dialogue->numeroPrototype);
+        if (p == nullptr || p->enDefinition != 0) {
+            d->erreur = erreurSyntaxe;
+        } else {
+            d->construction = p->constructionResultat;
+            d->modele.prototype = dialogue->numeroPrototype;
+        }
     } else {
         d->construction = f.commandeCourante;
     }

@@ -10,6 +10,7 @@
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/language/VXecritureObjets.h"
 #include "volfig/language/VXphrasesObjets.h"
+#include "volfig/language/VXprototypes.h"
 #include "volfig/language/VXredactionTexte.h"
 #include "volfig/model/VXcoutures.h"
 #include "volfig/model/VXstyleObjet.h"
@@ -353,6 +354,8 @@ void ecritOptionsInterdites(const TfigureVolfig& f, TredactionTexte& r) {
     liste.termine();
 }
 
+}  // namespace
+
 // A kept line in its written form: a coded line ";\;n;\;a;\;b" becomes
 // sentence n of the current language with its arguments (after an empty
 // line, as the sentence is made with its CR LF), or the sentence's text
@@ -383,6 +386,19 @@ std::string ligneGardeeEcrite(std::string_view ligne) {
     flatfig::Chaine255 faite;
     ligneAvecArguments(n, arguments, 0, faite);
     return faite.texte();
+}
+
+namespace {
+
+// The blocks of the figure's prototypes, in slot order.
+void ecritPrototypes(const TfigureVolfig& f, TredactionTexte& r) {
+    if (f.tablePrototypes == nullptr) return;
+    for (const auto& p : f.tablePrototypes->places) {
+        if (p == nullptr) continue;
+        std::string bloc;
+        ecritPrototype(*p, bloc);
+        r.ligneFaite(bloc);
+    }
 }
 
 void ecritLignesGardees(const TfigureVolfig& f, TredactionTexte& r) {
@@ -422,7 +438,7 @@ flatfig::TnumeroPhrase ecritTexteFigure(const TfigureVolfig& f, std::string& tex
     ecritEntete(r);
     r.phrase(phraseVersion, std::to_string(f.numeroVersion));
     r.blanche();
-    // The prototype blocks come here; a figure has no prototype table yet.
+    ecritPrototypes(f, r);
     ecritVue(f, r);
     ecritObjets(f, r);
     ecritAffichages(f, r);

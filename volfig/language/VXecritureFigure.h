@@ -14,6 +14,7 @@
 // is refused whole: a cut text would read back as another figure.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "commun/BaseType.h"
 
@@ -41,5 +42,10 @@ extern bool ecritureGroupee;
 flatfig::TnumeroPhrase ecritTexteFigure(const TfigureVolfig& f, char* tampon, std::size_t taille);
 // The same into a string (empty when refused).
 flatfig::TnumeroPhrase ecritTexteFigure(const TfigureVolfig& f, std::string& texte);
+
+// A kept line in its written form: a coded line ";\;n;\;a" becomes sentence
+// n of the current language with its arguments, any other line is kept as
+// it is.
+std::string ligneGardeeEcrite(std::string_view ligne);
 
 }  // namespace volfig

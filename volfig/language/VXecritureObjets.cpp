@@ -11,6 +11,7 @@
 #include "volfig/language/VXcompilateurFormules.h"
 #include "volfig/model/VXcodesFigure.h"
 #include "volfig/model/VXfonctions.h"
+#include "volfig/model/VXprototype.h"
 #include "volfig/model/VXstyleObjet.h"
 #include "volfig/model/VXvaleursObjets.h"
 
@@ -210,6 +211,21 @@ void ecritLignePasClavier(const TfigureVolfig& f, std::uint8_t n, TredactionText
     redaction.phrase(phrasePasClavier, nomObjet(f, n).texte() + ";" + pas + ";" + precisions, 3);
 }
 
+namespace {
+
+// The inner result of the prototype that made o, when the prototype's
+// block gave that result its style; none otherwise.
+const TobjetVolfig* resultatStylePrototype(const TfigureVolfig& f, const TobjetVolfig& o) {
+    if (o.prototype == 0) return nullptr;
+    const TprototypeFigure* p = prototypeDeNumero(f, o.prototype);
+    if (p == nullptr || p->styleResultatDonne == 0 || p->figureInterne == nullptr) return nullptr;
+    const TfigureVolfig& interne = *p->figureInterne;
+    if (interne.nombreObjets <= nombreObjetsDeBase) return nullptr;
+    return &interne.objets[interne.nombreObjets];
+}
+
+}  // namespace
+
 std::string motsStyleObjet(const TfigureVolfig& f, std::uint8_t n) {
     const TobjetVolfig& o = f.objets[n];
     const TstyleObjet& s = o.style;
@@ -222,7 +238,15 @@ std::string motsStyleObjet(const TfigureVolfig& f, std::uint8_t n) {
     };
     auto ajouteMot = [&ajoute](TnumeroPhrase numero) { ajoute(textePhrase(numero)); };
 
-    ajoute(motCouleur(f, n));
+    // An object made by a prototype whose block styled its result was
+    // created with that style: its colour is not written when it is the
+    // result's, or when the result's colour was driven by inner objects.
+    const TobjetVolfig* resultat = resultatStylePrototype(f, o);
+    const bool couleurDuPrototype =
+        resultat != nullptr && (prototypeDeNumero(f, o.prototype)->couleurResultatPilotee != 0 ||
+                                (s.rouge == resultat->style.rouge && s.vert == resultat->style.vert &&
+                                 s.bleu == resultat->style.bleu));
+    if (!couleurDuPrototype) ajoute(motCouleur(f, n));
     if (genre == TgenreObjet::point) {
         if (bitStyle(s, 4)) ajouteMot(motNomDessus);
         else if (bitStyle(s, 5)) ajouteMot(motNomDessous);

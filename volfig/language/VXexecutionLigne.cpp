@@ -16,6 +16,7 @@
 #include "volfig/language/VXlectureTexte.h"
 #include "volfig/language/VXphrasesObjets.h"
 #include "volfig/language/VXphrasesReglages.h"
+#include "volfig/language/VXprototypes.h"
 #include "volfig/language/VXreferencesObjets.h"
 #include "volfig/model/VXconstructions.h"
 #include "volfig/model/VXerreurs.h"
@@ -82,6 +83,7 @@ void creeObjetDeLaLigne(TfigureVolfig& f, TphraseAnalysee& ligne) {
     }
     flatfig::joindreArgumentsLigne(ligne);
     ligne.reponsesCreation = {};
+    styleDernierObjetDonne = false;
     const bool cree = creeObjetDepuisTexte(f, ligne.argumentsJoints.vue(), ligne.modeControle,
                                            ligne.reponsesCreation[0], ligne.nomCourt, c);
     ligne.erreur = cree ? 0 : erreurSyntaxe;
@@ -164,8 +166,7 @@ std::uint16_t executePhraseFigure(TfigureVolfig& f, const Chaine255& texte, std:
     ligne->ligne = texte;
     flatfig::oteGuillemets(ligne->ligne);
     flatfig::initialiseLigneAnalyse(*ligne);
-    if (proprietaire(f).tablePrototypes != nullptr)
-        flatfig::journalCoutureVide("volfig", "prototypes", "appelPrototype");
+    if (proprietaire(f).tablePrototypes != nullptr && appelPrototype(f, *ligne)) return ligne->erreur;
     reconnaitPhrase(*ligne);
     if (ligne->erreur != 0) return ligne->erreur;
     if (f.modeRequete != 0) return repondRequete(f, *ligne);

@@ -11,6 +11,7 @@
 #include "volfig/model/VXcopiesFigure.h"
 #include "volfig/model/VXcoutures.h"
 #include "volfig/model/VXerreurs.h"
+#include "volfig/model/VXprototype.h"
 #include "volfig/model/VXfonctions.h"
 #include "volfig/model/VXmaillages.h"
 #include "volfig/model/VXpointsPolygone.h"
@@ -211,6 +212,18 @@ void reprendAncienObjet(TfigureVolfig& f, TdemandeCreation& d) {
     }
 }
 
+// A new drawn object made by a prototype whose block styled its result takes
+// that style, without the result's colour-driving objects (they are objects
+// of the inner figure).
+void styleSelonPrototype(const TfigureVolfig& f, TobjetVolfig& m) {
+    const TprototypeFigure* p = prototypeDeNumero(f, m.prototype);
+    if (p == nullptr || p->styleResultatDonne == 0 || p->figureInterne == nullptr) return;
+    if (!genreObjetDansTable(m.construction)) return;
+    const TfigureVolfig& interne = *p->figureInterne;
+    m.style = interne.objets[interne.nombreObjets].style;
+    m.style.objetRouge = m.style.objetVert = m.style.objetBleu = 0;
+}
+
 }  // namespace
 
 void initialiseEntreeObjet(const TfigureVolfig& /*f*/, std::uint16_t codeStyle, TobjetVolfig& entree) {
@@ -256,9 +269,7 @@ void placeEntreeObjet(TfigureVolfig& f, TdemandeCreation& d) {
         d.erreur = e;
         return;
     }
-    // Objects made by a prototype are refused by the definition compile
-    // until the figure keeps prototypes: none gets here to take the style
-    // of the prototype's result.
+    if (!redefinition && m.prototype != 0) styleSelonPrototype(f, m);
     if (!redefinition) f.nombreObjets = static_cast<std::uint8_t>(f.nombreObjets + 1);
     f.objets[static_cast<std::size_t>(d.cible)] = m;
 }

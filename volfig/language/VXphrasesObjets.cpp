@@ -11,6 +11,7 @@
 #include "volfig/model/VXconstructions.h"
 #include "volfig/model/VXcoutures.h"
 #include "volfig/model/VXfonctions.h"
+#include "volfig/model/VXprototype.h"
 #include "volfig/model/VXstyleObjet.h"
 #include "volfig/model/VXtype.h"
 #include "volfig/model/VXvaleursObjets.h"
@@ -103,6 +104,53 @@ public:
         else
             t += reference(n_);
         if (o_.uniteLongueur != 0 && aFormeUniteLongueur(c)) t += ";" + reference(o_.uniteLongueur);
+        return t;
+    }
+
+    // An object made by a prototype, from the prototype's argument map: the
+    // result's marker stands for the object, a given object's marker for the
+    // argument its step filled (a line by its two parents in brackets, a
+    // real or a vector by its formula, a plane by its parents). The
+    // parameter list lists the given objects in order, then the object.
+    std::string selonPrototype(const TprototypeFigure& proto) const {
+        const int donnes = proto.nombreDonnes;
+        const auto argument = [&](int k) { return static_cast<int>(proto.argumentsDonnes[static_cast<std::size_t>(k - 1)]); };
+        const auto genre = [&](int k) { return static_cast<G>(proto.genresDonnes[static_cast<std::size_t>(k - 1)]); };
+        std::string t;
+        if (parametres_) {
+            for (int k = 1; k <= donnes; ++k) {
+                const int x = argument(k);
+                switch (genre(k)) {
+                    case G::droite: t += p(x) + (parentK(x + 1) != 0 ? p(x + 1) : std::string()) + ";"; break;
+                    case G::reel: case G::vecteur: t += formule(x) + ";"; break;
+                    case G::plan: t += plan(x); break;
+                    default: t += p(x) + ";"; break;
+                }
+            }
+            return t + reference(n_);
+        }
+        for (const char octet : proto.carteArguments.vue()) {
+            if (octet == ';') {
+                t += ';';
+                continue;
+            }
+            const int m = static_cast<unsigned char>(octet);
+            if (m < 1 || m > donnes + 1) continue;
+            if (m == donnes + 1) {
+                t += reference(n_);
+                continue;
+            }
+            const int x = argument(m);
+            std::string morceau;
+            switch (genre(m)) {
+                case G::droite: morceau = deuxParents(x, "(", ")"); break;
+                case G::reel: case G::vecteur: morceau = formule(x); break;
+                case G::plan: morceau = plan(x); break;
+                default: morceau = p(x); break;
+            }
+            if (!morceau.empty() && morceau.back() == ';') morceau.pop_back();
+            t += morceau;
+        }
         return t;
     }
 
@@ -306,13 +354,16 @@ TnumeroPhrase modeleObjet(const TobjetVolfig& o) {
     return phraseDeConstruction(o.construction, o.uniteLongueur != 0 && aFormeUniteLongueur(o.construction));
 }
 
-// The template and argument map of an object made by a prototype are in the
-// prototype's record, which this figure does not hold yet: the sentence is
-// left empty and the missing seam reported.
-bool faitParPrototype(const TobjetVolfig& o, std::string_view entree) {
-    if (o.prototype == 0) return false;
-    signaleCoutureVideVX("prototypes", entree);
-    return true;
+// The record of the prototype that made the object, in the table of the
+// figure's owner; none for an object made by the figure (and for one whose
+// prototype is gone, whose sentence is then empty).
+const TprototypeFigure* prototypeDeObjet(const TfigureVolfig& f, const TobjetVolfig& o) {
+    return o.prototype == 0 ? nullptr : prototypeDeNumero(f, o.prototype);
+}
+
+// The numbered template of the prototype filled with the argument text.
+std::string phraseSelonPrototype(const TprototypeFigure& proto, std::string_view arguments) {
+    return flatfig::remplitModeleSimple(proto.phraseNumerotee.vue(), arguments);
 }
 
 bool pilotageEnBoucle(const TobjetVolfig& o) {
@@ -358,7 +409,11 @@ void texteArgumentsObjet(const TfigureVolfig& f, int n, std::size_t longueurMax,
         return;
     }
     const TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];
-    if (faitParPrototype(o, "texteArgumentsObjet")) return;
+    if (o.prototype != 0) {
+        if (const TprototypeFigure* proto = prototypeDeObjet(f, o))
+            texte = coupe(Arguments(f, n, formeMath, listeParametres).selonPrototype(*proto), longueurMax);
+        return;
+    }
     texte = coupe(Arguments(f, n, formeMath, listeParametres).construit(), longueurMax);
     enBoucle = formeMath && pilotageEnBoucle(o);
 }
@@ -367,10 +422,14 @@ void texteDefinitionObjet(const TfigureVolfig& f, int n, flatfig::Chaine255& tex
     texte.clear();
     if (!existe(f, n)) return;
     const TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];
-    if (faitParPrototype(o, "texteDefinitionObjet")) return;
     std::string arguments;
     bool enBoucle = false;
     texteArgumentsObjet(f, n, longueurMaxPhraseObjet, false, false, arguments, enBoucle);
+    if (o.prototype != 0) {
+        if (const TprototypeFigure* proto = prototypeDeObjet(f, o))
+            texte = coupe("\r\n" + phraseSelonPrototype(*proto, arguments), longueurMaxPhraseObjet);
+        return;
+    }
     if (estObjetDeBase(n)) {
         texte = "\r\n" + arguments;
         return;
@@ -400,11 +459,16 @@ void texteDescriptionObjet(const TfigureVolfig& f, int n, std::string& texte) {
         if (o.genre != G::vecteur) texte += ";s:" + ecrit;
         texte += "\\ " + phrase(phraseDeTypeObjet(o.genre));
     } else {
-        if (faitParPrototype(o, "texteDescriptionObjet")) return;
         std::string arguments;
         bool enBoucle = false;
         texteArgumentsObjet(f, n, longueurMaxPhraseObjet, true, false, arguments, enBoucle);
-        texte = phraseRemplieEnBoucle(modeleObjet(o), arguments, enBoucle);
+        if (o.prototype != 0) {
+            const TprototypeFigure* proto = prototypeDeObjet(f, o);
+            if (proto == nullptr) return;
+            texte = coupe(phraseSelonPrototype(*proto, arguments), longueurMaxPhraseObjet);
+        } else {
+            texte = phraseRemplieEnBoucle(modeleObjet(o), arguments, enBoucle);
+        }
     }
     std::replace(texte.begin(), texte.end(), pointVirguleProtege, ';');
     if (texte.size() > longueurDescriptionSansCoupure) coupeLignesTexteMath(texte);

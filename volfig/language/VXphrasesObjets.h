@@ -10,9 +10,9 @@
 // argument text is built, a ";" that belongs to an item (the ";s:" and ";f:"
 // lists of a formula, a display's text) is held as the byte 255.
 //
-// Objects made by a prototype: this library does not keep the prototype
-// table yet, so their sentence, description and parameter list are empty and
-// the missing seam is reported on the debug output.
+// Objects made by a prototype: the prototype's numbered template filled from
+// its argument map (the record in the table of the figure's owner); their
+// sentence is empty when that record is gone.
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -29,6 +29,11 @@ inline constexpr std::array phrasesReglages = {
 // being installed. What the sentence changed before an error stays.
 void executePhraseReglage(TfigureVolfig& f, TphraseAnalysee& ligne);
 
+// Set when a drawing sentence styles the figure's last object, cleared by
+// every creation sentence: a prototype reads from it whether its block gave
+// its result a style of its own.
+extern bool styleDernierObjetDonne;
+
 // "Paramètres pour #1: #2" fills a command object's values over consecutive
 // lines; the whole-text reader calls this at the start of each run so that a
 // new text starts afresh.

@@ -8,12 +8,17 @@
 #include <string>
 
 #include "volfig/language/VXlistesObjets.h"
+#include "volfig/language/VXphrasesReglages.h"
 #include "volfig/language/VXreferencesObjets.h"
 #include "volfig/language/VXreglagesGestionnaires.h"
 #include "volfig/model/VXcalculObjet.h"
 #include "volfig/model/VXerreurs.h"
 #include "volfig/model/VXstyleObjet.h"
 #include "volfig/model/VXvaleursObjets.h"
+
+namespace volfig {
+bool styleDernierObjetDonne = false;
+}
 
 namespace volfig::reglages {
 
@@ -180,6 +185,7 @@ void styleInitial(TobjetVolfig& o, int n) {
 void appliqueParticularites(TfigureVolfig& f, TphraseAnalysee& ligne, int n, std::string_view a, bool reinitialise) {
     TobjetVolfig& o = objet(f, n);
     const bool etaitCache = !objetVisible(o.style);
+    if (n == f.nombreObjets) styleDernierObjetDonne = true;
     if (reinitialise) styleInitial(o, n);
     std::string texte(sansBlancs(a));
     std::size_t longueur = 0;

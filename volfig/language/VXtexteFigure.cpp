@@ -13,6 +13,7 @@
 #include "volfig/language/VXlangue.h"
 #include "volfig/language/VXlectureTexte.h"
 #include "volfig/language/VXphrasesReglages.h"
+#include "volfig/language/VXprototypes.h"
 #include "volfig/model/VXerreurs.h"
 #include "volfig/model/VXfigureVide.h"
 #include "volfig/model/VXtype.h"
@@ -77,6 +78,7 @@ public:
     std::string_view lis() {
         while (p_ < texte_.size() && separateur(texte_[p_])) ++p_;
         const std::size_t debut = p_;
+        debutLigne_ = debut;
         while (p_ < texte_.size() && !finDeLigne(texte_[p_])) ++p_;
         std::size_t fin = p_;
         while (fin > debut && texte_[fin - 1] == ' ') --fin;
@@ -91,10 +93,19 @@ public:
         return texte_.substr(p_);
     }
     void finit() { p_ = texte_.size(); }
+    // The prototype reader reads a block from the start of its opening line
+    // and leaves the reading after the block, its lines counted.
+    std::string_view texte() const { return texte_; }
+    std::size_t debutLigne() const { return debutLigne_; }
+    void reprend(std::size_t position, int numero) {
+        p_ = position;
+        numero_ = numero;
+    }
 
 private:
     std::string_view texte_;
     std::size_t p_ = 0;
+    std::size_t debutLigne_ = 0;
     int numero_ = 1;
 };
 
@@ -108,6 +119,25 @@ bool garde(std::string& gardees, std::string_view ligne) {
     gardees += "\r\n";
     gardees += ligne;
     return true;
+}
+
+// A prototype block from the line that opens it, read into the table of the
+// figure's owner (made for the block when the figure has none, and freed
+// again when the block fails). The reader has shown its error.
+bool lisBlocPrototype(TfigureVolfig& f, Lignes& lignes) {
+    TfigureVolfig& p = proprietaire(f);
+    const bool tableCreee = p.tablePrototypes == nullptr;
+    if (tableCreee) creeTablePrototypes(p);
+    std::size_t position = lignes.debutLigne();
+    int numero = lignes.numero();
+    const bool lu = definitPrototype(*p.tablePrototypes, f, lignes.texte(), position, numero) != 0;
+    if (lu) {
+        lignes.reprend(position, numero);
+    } else {
+        lignes.reprend(lignes.debutLigne(), numero);
+        if (tableCreee) liberePrototypes(p);
+    }
+    return lu;
 }
 
 }  // namespace
@@ -144,11 +174,7 @@ int executeTexteFigure(TfigureVolfig& f, std::string_view source, std::uint8_t m
                 // the text themselves; this reader passes it over.
                 flatfig::journalCoutureVide("volfig", "space property tests", "VXTestParTexte");
                 break;
-            case signalDebutPrototype:
-                flatfig::journalCoutureVide("volfig", "prototypes", "definitPrototype");
-                montreLigneIncorrecte(ligne);
-                echec = true;
-                break;
+            case signalDebutPrototype: echec = !lisBlocPrototype(f, lignes); break;
             case signalCommentaire:
             case signalDescriptionInterface:
                 f.commentaire = std::string(lignes.reste());

@@ -7,6 +7,7 @@
 #include "volfig/language/VXnomsObjets.h"
 #include "volfig/model/VXcoutures.h"
 #include "volfig/model/VXerreurs.h"
+#include "volfig/model/VXprototype.h"
 #include "volfig/model/VXstyleObjet.h"
 #include "volfig/model/VXtype.h"
 #include "volfig/model/VXvaleursObjets.h"
@@ -182,16 +183,32 @@ TnumeroPhrase verifieRedefinitionCommandes(const TfigureVolfig& f, int a) {
 
 namespace {
 
-// The first later object that needs a's frame: made by the figure and
-// meeting `besoinRepere`. Which given object of a prototype needs its frame
-// is read from the prototype, which the figure does not keep yet.
+// Whether the object made by a prototype uses a with its frame: a given
+// object of that kind whose direction the prototype took from its values
+// (its alternate-direction set) and whose argument is a.
+bool prototypeUtiliseRepere(const TfigureVolfig& f, std::uint8_t i, int a, TgenreObjet genre) {
+    const TobjetVolfig& o = entree(f, i);
+    const TprototypeFigure* p = prototypeDeNumero(f, o.prototype);
+    if (p == nullptr) return false;
+    for (int k = 1; k <= p->nombreDonnes; ++k) {
+        const std::size_t j = static_cast<std::size_t>(k - 1);
+        if (static_cast<TgenreObjet>(p->genresDonnes[j]) != genre ||
+            !p->directionsAlternees.test(static_cast<std::size_t>(nombreObjetsDeBase + k)))
+            continue;
+        if (parent(f, i, p->argumentsDonnes[j]) == a) return true;
+    }
+    return false;
+}
+
+// The first later object that needs a's frame: one made by a prototype that
+// uses a with its frame, or one made by the figure meeting `besoinRepere`.
 template <class Condition>
-TnumeroPhrase verifieRepereConserve(const TfigureVolfig& f, int a, TnumeroPhrase erreur, std::string_view appelant,
+TnumeroPhrase verifieRepereConserve(const TfigureVolfig& f, int a, TnumeroPhrase erreur, TgenreObjet genre,
                                     Condition besoinRepere) {
     for (int i = a + 1; i <= f.nombreObjets; ++i) {
         const TobjetVolfig& o = entree(f, i);
-        if (o.prototype != 0) signaleCoutureVideVX("prototypes", appelant);
-        else if (besoinRepere(o, u8(i))) return echec(f, erreur, a, i);
+        const bool besoin = o.prototype != 0 ? prototypeUtiliseRepere(f, u8(i), a, genre) : besoinRepere(o, u8(i));
+        if (besoin) return echec(f, erreur, a, i);
     }
     return 0;
 }
@@ -199,7 +216,7 @@ TnumeroPhrase verifieRepereConserve(const TfigureVolfig& f, int a, TnumeroPhrase
 }  // namespace
 
 TnumeroPhrase verifieDroitesAvecRepere(const TfigureVolfig& f, int a) {
-    return verifieRepereConserve(f, a, erreurDroiteAvecRepere, "verifieDroitesAvecRepere",
+    return verifieRepereConserve(f, a, erreurDroiteAvecRepere, TgenreObjet::droite,
                                  [&](const TobjetVolfig& o, std::uint8_t i) {
                                      return ((o.construction == 1 || o.construction == 8) && parent1(f, i) == a) ||
                                             (o.construction == 49 && parent2(f, i) == a);
@@ -207,7 +224,7 @@ TnumeroPhrase verifieDroitesAvecRepere(const TfigureVolfig& f, int a) {
 }
 
 TnumeroPhrase verifiePlansAvecRepere(const TfigureVolfig& f, int a) {
-    return verifieRepereConserve(f, a, erreurPlanAvecRepere, "verifiePlansAvecRepere",
+    return verifieRepereConserve(f, a, erreurPlanAvecRepere, TgenreObjet::plan,
                                  [&](const TobjetVolfig& o, std::uint8_t i) {
                                      return o.construction == 134 && parent1(f, i) == a;
                                  });

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "commun/GardeFlottant.h"
+#include "volfig/model/VXcalculPrototype.h"
 #include "volfig/model/VXcontexteFormule.h"
 #include "volfig/model/VXexecutionProgramme.h"
 #include "volfig/model/VXlieux.h"
@@ -73,10 +74,7 @@ void calculeSousGarde(TfigureVolfig& f, u8 n) {
     flatfig::SuiviFautes suivi;
     try {
         if (o.prototype != 0) {
-            // Objects made by a prototype are recomputed through its inner
-            // figure, which this library does not hold yet: not computable.
-            controleAntecedents(f, n);
-            if (o.indefini == 0) rendIndefini(f, n, phraseCalculImpossible);
+            calculeObjetPrototype(f, n);
         } else if (o.construction == lieuPoint || o.construction == lieuSurface) {
             // A locus sweeps its drivers once its dependencies are checked.
             controleAntecedents(f, n);

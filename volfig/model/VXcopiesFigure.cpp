@@ -6,14 +6,22 @@
 #include "volfig/model/VXfonctions.h"
 #include "volfig/model/VXmaillages.h"
 #include "volfig/model/VXpointsPolygone.h"
+#include "volfig/model/VXprototype.h"
 #include "volfig/model/VXsolides.h"
 
 namespace volfig {
 
 namespace {
 
-std::vector<std::unique_ptr<TfigureVolfig>>& pile() {
-    static std::vector<std::unique_ptr<TfigureVolfig>> copies;
+// A held copy; it owns the prototype table it refers to only once the
+// figure has let go of it.
+struct CopieTenue {
+    std::unique_ptr<TfigureVolfig> figure;
+    bool gardePrototypes = false;
+};
+
+std::vector<CopieTenue>& pile() {
+    static std::vector<CopieTenue> copies;
     return copies;
 }
 
@@ -59,6 +67,7 @@ void libereCopieFigure(TfigureVolfig& copie) { libereTables(copie); }
 
 void restaureDepuisCopie(TfigureVolfig& f, const TfigureVolfig& copie) {
     libereTables(f);
+    if (f.tablePrototypes != copie.tablePrototypes) libereTablePrototypes(f.tablePrototypes);
     f = copie;
     oublieTables(f);
     copieTables(copie, f);
@@ -66,7 +75,7 @@ void restaureDepuisCopie(TfigureVolfig& f, const TfigureVolfig& copie) {
 
 bool sauvegardeFigure(TfigureVolfig& f) {
     if (static_cast<int>(pile().size()) >= nombreMaxCopies) return false;
-    pile().push_back(copieCompleteFigure(f));
+    pile().push_back(CopieTenue{copieCompleteFigure(f)});
     demande(f, TactionFenetreVolfig::desinscritVariables);
     return true;
 }
@@ -74,7 +83,10 @@ bool sauvegardeFigure(TfigureVolfig& f) {
 void restaureFigure(TfigureVolfig& f) {
     if (pile().empty()) return;
     std::vector<TdemandeFenetreVolfig> demandes = std::move(f.demandesFenetre);
-    restaureDepuisCopie(f, *pile().back());
+    restaureDepuisCopie(f, *pile().back().figure);
+    // The figure owns the restored table again.
+    for (CopieTenue& c : pile())
+        if (c.figure->tablePrototypes == f.tablePrototypes) c.gardePrototypes = false;
     f.demandesFenetre = std::move(demandes);
     demande(f, TactionFenetreVolfig::inscritVariables);
     libereSauvegardeFigure();
@@ -82,11 +94,23 @@ void restaureFigure(TfigureVolfig& f) {
 
 void libereSauvegardeFigure() {
     if (pile().empty()) return;
-    libereCopieFigure(*pile().back());
+    CopieTenue& c = pile().back();
+    libereCopieFigure(*c.figure);
+    if (c.gardePrototypes) libereTablePrototypes(c.figure->tablePrototypes);
     pile().pop_back();
 }
 
 int nombreCopiesFigure() { return static_cast<int>(pile().size()); }
+
+bool confiePrototypesAuxCopies(const TfigureVolfig& f) {
+    if (f.tablePrototypes == nullptr) return false;
+    for (CopieTenue& c : pile())
+        if (c.figure->tablePrototypes == f.tablePrototypes) {
+            c.gardePrototypes = true;
+            return true;
+        }
+    return false;
+}
 
 void copieTemporaireFigure(const TfigureVolfig& f, std::unique_ptr<TfigureVolfig>& copie) {
     if (copie != nullptr) libereCopieFigure(*copie);

@@ -11,12 +11,14 @@
 namespace volfig {
 
 // A copy of f that owns copies of its side tables; the window-side pointers
-// (drawing tables, drag state, dialog, view history, prototype table) are
-// copied as they are and stay the figure's.
+// (drawing tables, drag state, dialog, view history) and the prototype table
+// are copied as they are and stay the figure's.
 std::unique_ptr<TfigureVolfig> copieCompleteFigure(const TfigureVolfig& f);
 // Frees the side tables a full copy owns (the record goes with its owner).
 void libereCopieFigure(TfigureVolfig& copie);
 // f becomes the copy again, side tables included; the copy keeps its own.
+// A prototype table f took while the copy was held is freed: f gets back the
+// copy's.
 void restaureDepuisCopie(TfigureVolfig& f, const TfigureVolfig& copie);
 
 // Most copies the stack holds. A push beyond is refused, so that no copy an
@@ -34,6 +36,11 @@ void restaureFigure(TfigureVolfig& f);
 // Drops the newest copy; nothing when the stack is empty.
 void libereSauvegardeFigure();
 int nombreCopiesFigure();
+// When a copy the stack holds refers to f's prototype table, the oldest such
+// copy takes the table over (it frees it when dropped, gives it back when
+// restored): true then. A figure lets go of its prototypes through this, so
+// that no held copy is left pointing at a freed table.
+bool confiePrototypesAuxCopies(const TfigureVolfig& f);
 
 // An independent copy of the figure for a caller that keeps it (a figure
 // already held by `copie` is freed first). It has its own work buffer.

@@ -7,6 +7,7 @@
 #include "volfig/model/VXfonctions.h"
 #include "volfig/model/VXmaillages.h"
 #include "volfig/model/VXpointsPolygone.h"
+#include "volfig/model/VXprototype.h"
 #include "volfig/model/VXsolides.h"
 #include "volfig/model/VXprojection.h"
 
@@ -78,6 +79,7 @@ void libereTablesFigure(TfigureVolfig& f) {
     libereTableSolides(f);
     libereTablePolygones(f);
     libereTableMaillages(f);
+    liberePrototypes(f);
 }
 
 void reinitialiseFigure(TfigureVolfig& f) {

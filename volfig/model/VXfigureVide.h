@@ -25,8 +25,7 @@ void initialiseFigureVide(TfigureVolfig& f);
 // hold kept lines, a pop-up menu or shared variables release them first.
 void reinitialiseFigure(TfigureVolfig& f);
 // Frees the side tables the objects own (functions, solids, polygon frames,
-// meshes)
-// and forgets them: what a figure holds besides its window's resources.
+// meshes) and the figure's prototypes, and forgets them: what a figure holds besides its window's resources.
 void libereTablesFigure(TfigureVolfig& f);
 
 }  // namespace volfig

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "commun/FXcodesFigureCommun.h"
+#include "volfig/model/VXcalculPrototype.h"
+#include "volfig/model/VXcopiesFigure.h"
 #include "volfig/model/VXcontexteFormule.h"
 #include "volfig/model/VXexecutionProgramme.h"
 #include "volfig/model/VXfonctionsValeurs.h"
@@ -16,6 +18,13 @@ using G = TgenreObjet;
 using K = TgenreFonction;
 
 bool emplacementValide(int s) { return s >= 1 && s <= nombreMaxFonctions; }
+
+// Whether r owns x among its copies, at any depth.
+bool possede(const TfonctionNumerique& r, const TfonctionNumerique& x) {
+    for (const auto& copie : r.copies.places)
+        if (copie != nullptr && (copie.get() == &x || possede(*copie, x))) return true;
+    return false;
+}
 
 void valeurFonctionFormule(TfonctionNumerique& r, std::uint8_t& erreur, double& resultat, double x, double y,
                            double z) {
@@ -79,6 +88,32 @@ TcopiesAppelees& TcopiesAppelees::operator=(const TcopiesAppelees& autre) {
 }
 TcopiesAppelees::~TcopiesAppelees() = default;
 
+TfigurePrivee::TfigurePrivee() = default;
+TfigurePrivee::TfigurePrivee(const TfigurePrivee& autre) {
+    if (autre.figure_) copieDe(*autre.figure_);
+}
+TfigurePrivee& TfigurePrivee::operator=(const TfigurePrivee& autre) {
+    if (this == &autre) return *this;
+    if (autre.figure_) copieDe(*autre.figure_);
+    else libere();
+    return *this;
+}
+TfigurePrivee::~TfigurePrivee() { libere(); }
+
+void TfigurePrivee::copieDe(const TfigureVolfig& f) {
+    // The copy is made before the old figure goes: f may be held by a
+    // record that this figure owns.
+    std::unique_ptr<TfigureVolfig> copie;
+    copieTemporaireFigure(f, copie);
+    libere();
+    figure_ = std::move(copie);
+}
+
+void TfigurePrivee::libere() {
+    if (figure_) libereCopieFigure(*figure_);
+    figure_.reset();
+}
+
 void nouvelleFonction(TgenreFonction genre, std::unique_ptr<TfonctionNumerique>& fonction) {
     fonction.reset();
     fonction = std::make_unique<TfonctionNumerique>();
@@ -89,15 +124,28 @@ void nouvelleFonction(TgenreFonction genre, std::unique_ptr<TfonctionNumerique>&
 void libereFonction(std::unique_ptr<TfonctionNumerique>& fonction) { fonction.reset(); }
 
 std::unique_ptr<TfonctionNumerique> copieFonction(const TfonctionNumerique& source) {
-    // The record is copied whole; its copies start empty and are made below.
-    auto copie = std::make_unique<TfonctionNumerique>(source);
-    copie->enCours = false;
-    for (std::size_t k = 0; k < copie->appelees.size(); ++k) {
-        if (copie->appelees[k] == nullptr) continue;
-        copie->copies.places[k] = copieFonction(*copie->appelees[k]);
-        copie->appelees[k] = copie->copies.places[k].get();
-    }
+    auto copie = std::make_unique<TfonctionNumerique>();
+    copieFonctionDans(source, *copie);
     return copie;
+}
+
+void copieFonctionDans(const TfonctionNumerique& source, TfonctionNumerique& cible) {
+    if (&source == &cible) return;
+    if (possede(cible, source)) {
+        // The assignment below frees the target's copies, this source among them.
+        const auto intermediaire = copieFonction(source);
+        copieFonctionDans(*intermediaire, cible);
+        return;
+    }
+    // The record is copied whole (a private figure too); its copies start
+    // empty and are made below, from the records the source links to.
+    cible = source;
+    cible.enCours = false;
+    for (std::size_t k = 0; k < cible.appelees.size(); ++k) {
+        if (cible.appelees[k] == nullptr) continue;
+        cible.copies.places[k] = copieFonction(*cible.appelees[k]);
+        cible.appelees[k] = cible.copies.places[k].get();
+    }
 }
 
 // ------------------------------------------------------------ the table
@@ -268,7 +316,8 @@ void evalueFonction(TfonctionNumerique* fonction, std::uint8_t& erreur, double& 
         case K::suiteExplicite: termeSuiteExplicite(*fonction, echec, valeur, x); break;
         case K::suiteRecurrente: termeSuiteRecurrente(*fonction, echec, valeur, x); break;
         case K::parValeurs: valeurFonctionTable(*fonction, echec, valeur, x); break;
-        default: echec = 1; break;  // kind 5, and prototypes (see the header)
+        case K::prototype: valeurFonctionPrototype(*fonction, echec, valeur, x, y, z); break;
+        default: echec = 1; break;  // kind 5
     }
     if (echec != 0 || !std::isfinite(valeur)) {
         erreur = 1;

@@ -53,6 +53,24 @@ struct TcopiesAppelees {
     ~TcopiesAppelees();
 };
 
+// The private figure of a function made by a prototype, owned with its side
+// tables. Copying the holder copies the figure (copieTemporaireFigure): a
+// copied record never shares the figure its calls recompute.
+class TfigurePrivee {
+public:
+    TfigurePrivee();
+    TfigurePrivee(const TfigurePrivee& autre);
+    TfigurePrivee& operator=(const TfigurePrivee& autre);
+    ~TfigurePrivee();
+    TfigureVolfig* get() const { return figure_.get(); }
+    // The holder's figure (freed first) becomes an independent copy of f.
+    void copieDe(const TfigureVolfig& f);
+    void libere();
+
+private:
+    std::unique_ptr<TfigureVolfig> figure_;
+};
+
 struct TfonctionNumerique {
     flatfig::TprogrammeCalcul calcul;
     TgenreFonction genre = TgenreFonction::autre;
@@ -85,6 +103,16 @@ struct TfonctionNumerique {
     std::uint16_t nombrePoints = 0;
     std::array<double, flatfig::nombreMaxPointsTable + 1> ordonnees{};
     std::array<double, flatfig::nombreMaxPointsTable + 1> abscisses{};
+
+    // Function made by a prototype (kind 6): each call puts its arguments
+    // into the private figure's variables, recomputes `objetsRecalcules`
+    // from `premierRecalcule` on, and reads the value at `placeResultat`.
+    std::uint8_t nombreMuettes = 0;                        // 1..3
+    std::array<std::uint16_t, 3> placesMuettes{};          // value-pool indexes of the variables
+    TensembleObjets objetsRecalcules;
+    std::uint16_t placeResultat = 0;                       // value-pool index of the result
+    std::uint8_t premierRecalcule = 0;
+    TfigurePrivee figurePrivee;
 };
 
 // Slots 1..100 (slot 0 unused); a slot owns its record.
@@ -133,6 +161,9 @@ void libereFonction(std::unique_ptr<TfonctionNumerique>& fonction);
 // A record of the same kind and content; every function it calls is copied
 // into a record the copy owns (recursively).
 std::unique_ptr<TfonctionNumerique> copieFonction(const TfonctionNumerique& source);
+// The target becomes such a copy in place: its address is kept, so the
+// records that call it keep their link.
+void copieFonctionDans(const TfonctionNumerique& source, TfonctionNumerique& cible);
 
 // ------------------------------------------------------------ preparation
 
@@ -167,9 +198,9 @@ bool programmePret(const TfonctionNumerique& r);
 using GardeExecutionFonction = flatfig::GardeExecution<TfonctionNumerique>;
 
 // The value at (x, y, z), by the record's kind; a sequence takes x as its
-// index. No record, kind 5 or a failure: erreur set, resultat 0. A record of
-// a function made by a prototype is not evaluated by this library: the
-// private figure it needs is not kept here, and it answers not computable.
+// index. No record, kind 5 or a failure: erreur set, resultat 0. A function
+// made by a prototype is computed in its private figure
+// (valeurFonctionPrototype, VXcalculPrototype.h).
 void evalueFonction(TfonctionNumerique* fonction, std::uint8_t& erreur, double& resultat, double x, double y = 0,
                     double z = 0);
 // evalueFonction on the record of the figure's object.

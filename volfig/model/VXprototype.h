@@ -74,5 +74,18 @@ struct TtablePrototypes {
 // The prototype of slot n (1..50) of the table of the figure that owns f;
 // null when there is no table, no such slot or no prototype in it.
 TprototypeFigure* prototypeDeNumero(TfigureVolfig& f, int n);
+const TprototypeFigure* prototypeDeNumero(const TfigureVolfig& f, int n);
+
+// A new empty table for the figure (the one it held is freed first).
+void creeTablePrototypes(TfigureVolfig& f);
+// Frees prototype n (1..50): its inner figure with the side tables that
+// figure holds, then the record; the slot becomes empty.
+void liberePrototype(TtablePrototypes& table, int n);
+// Frees every prototype of the table and the table itself (none: nothing).
+void libereTablePrototypes(TtablePrototypes* table);
+// The figure lets go of its prototypes: they are freed, unless a copy the
+// copy stack holds still refers to them (the copy then keeps them, so that
+// restoring it gives them back). The figure holds no table afterwards.
+void liberePrototypes(TfigureVolfig& f);
 
 }  // namespace volfig

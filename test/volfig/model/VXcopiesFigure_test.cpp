@@ -12,7 +12,9 @@
 
 #include "test/volfig/model/FigureAutresEssai.h"
 #include "volfig/model/VXconstructions.h"
+#include "volfig/model/VXfigureVide.h"
 #include "volfig/model/VXfonctions.h"
+#include "volfig/model/VXprototype.h"
 #include "volfig/model/VXsolides.h"
 #include "volfig/model/VXvaleursObjets.h"
 
@@ -124,6 +126,41 @@ TEST_F(CopiesFigure, CopieTemporaireIndependante) {
     EXPECT_NE(copie->tableFonctions, fig.tableFonctions);
     EXPECT_EQ(copie->texteNoms, fig.texteNoms);
     volfig::libereCopieFigure(*copie);
+}
+
+// The prototype table is the figure's, shared by its copies: a copy held
+// while the figure lets go of its prototypes (a reset under a tentative
+// change) keeps them, gives them back when restored and frees them when
+// dropped; a table the figure took meanwhile goes with the restore. The
+// sanitizers see any table freed twice, read after its free or leaked.
+TEST_F(CopiesFigure, PrototypesGardesParLesCopies) {
+    const auto ajoutePrototype = [](TfigureVolfig& f) {
+        f.tablePrototypes->places[1] = std::make_unique<volfig::TprototypeFigure>();
+        f.tablePrototypes->places[1]->titre = "milieu";
+    };
+    volfig::creeTablePrototypes(fig);
+    ajoutePrototype(fig);
+    volfig::TtablePrototypes* const table = fig.tablePrototypes;
+
+    ASSERT_TRUE(volfig::sauvegardeFigure(fig));
+    ASSERT_TRUE(volfig::sauvegardeFigure(fig));
+    volfig::libereTablesFigure(fig);  // what the reset does first
+    EXPECT_EQ(fig.tablePrototypes, nullptr);
+    volfig::creeTablePrototypes(fig);  // a new text brings its own blocks
+    ajoutePrototype(fig);
+    volfig::restaureFigure(fig);
+    ASSERT_EQ(fig.tablePrototypes, table);
+    EXPECT_EQ(volfig::prototypeDeNumero(fig, 1)->titre.vue(), "milieu");
+    // The oldest copy no longer owns the table the figure holds again.
+    volfig::libereSauvegardeFigure();
+    EXPECT_EQ(volfig::prototypeDeNumero(fig, 1)->titre.vue(), "milieu");
+
+    // Let go under a copy that is then dropped: the copy frees the table.
+    ASSERT_TRUE(volfig::sauvegardeFigure(fig));
+    volfig::liberePrototypes(fig);
+    volfig::libereSauvegardeFigure();
+    EXPECT_EQ(fig.tablePrototypes, nullptr);
+    EXPECT_EQ(volfig::prototypeDeNumero(fig, 1), nullptr);
 }
 
 }  // namespace
