@@ -21,6 +21,7 @@
 #include "volfig/language/VXphrasesObjets.h"
 #include "volfig/language/VXtexteFigure.h"
 #include "volfig/model/VXdialogueCommande.h"
+#include "volfig/model/VXerreurs.h"
 #include "volfig/model/VXfigureVide.h"
 #include "volfig/model/VXtype.h"
 #include "volfig/model/VXvaleursObjets.h"
@@ -214,6 +215,33 @@ TEST_F(PrototypesVX, FonctionDeVariableMuette) {
     EXPECT_EQ(f->objets[g].genre, flatfig::TgenreObjet::fonction);
     EXPECT_EQ(phrase(*f, "g"), "g carré");
     EXPECT_NEAR(volfig::valeur(*f, objet(*f, "r"), 1), 18, 1e-12);
+}
+
+// A given line the block uses with its frame must be a line with a frame
+// when the prototype is called.
+TEST_F(PrototypesVX, DroiteDonneeAvecRepere) {
+    const std::string texte = "Figure Volfig\r\n"
+                              "Début de [sur]\r\n"
+                              "d droite donnée\r\n"
+                              "M point d'abscisse 2 dans le repère d\r\n"
+                              "Description de l'interface\r\n"
+                              "M sur d\r\n"
+                              "l\r\n"
+                              "r\r\n"
+                              "Fin de [sur]\r\n" +
+                              pointsPQ + "g droite (PQ)\r\n";
+    ASSERT_EQ(volfig::executeTexteFigure(*f, texte, 1), 0);
+    const TprototypeFigure* p = volfig::prototypeDeNumero(*f, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->directionsAlternees.test(volfig::nombreObjetsDeBase + 1));
+    EXPECT_EQ(ligne(*f, "K sur g"), 547);  // a line without a frame
+    EXPECT_EQ(objet(*f, "K"), 0);
+    // Two points give the line and its frame.
+    ASSERT_EQ(ligne(*f, "L sur (PQ)"), 0);
+    EXPECT_EQ(volfig::parent(*f, objet(*f, "L"), 2), objet(*f, "Q"));
+    ASSERT_EQ(ligne(*f, "N sur ox"), 0);
+    EXPECT_EQ(volfig::parent(*f, objet(*f, "N"), 1), objet(*f, "ox"));
+    EXPECT_EQ(phrase(*f, "N"), "N sur ox");
 }
 
 // The closing line is the first later line holding the bracketed title:
