@@ -601,7 +601,8 @@ void compileSelonPrototype(TfigureVolfig& f, TdemandeCreation& d) {
     d.modele.nombreCodes = 0;
     if (p->nombreMuettes == 0) d.modele.nombreValeurs = dernier.nombreValeurs;
     d.modele.nombreCellules = dernier.nombreCellules;
-    int parent = 1, formule = 1, valeur = 1;
+    // The values of its numeric arguments come after the result's.
+    int parent = 1, formule = 1, valeur = d.modele.nombreValeurs + 1;
     for (int k = 1; k <= p->nombreDonnes && !refuse(d); ++k) {
         const std::size_t i = static_cast<std::size_t>(k - 1);
         const TetapeDonnee* e = etapeDonnee(static_cast<TgenreObjet>(p->genresDonnes[i]));
@@ -625,6 +626,7 @@ void compileSelonPrototype(TfigureVolfig& f, TdemandeCreation& d) {
         parent += e->parents;
     }
     d.modele.nombreParents = static_cast<std::uint8_t>(parent - 1);
+    d.modele.nombreValeurs = static_cast<std::uint8_t>(valeur - 1);
     d.modele.nombreCodes = static_cast<std::uint8_t>(formule - 1);
     d.nombreFormules = static_cast<std::uint8_t>(formule - 1);
     const int genre = static_cast<int>(d.modele.genre);

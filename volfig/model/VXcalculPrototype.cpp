@@ -317,9 +317,10 @@ void copieResultat(TfigureVolfig& f, u8 n, TfigureVolfig& g) {
             std::copy_n(g.cellules.begin() + static_cast<std::ptrdiff_t>(de), w,
                         f.cellules.begin() + static_cast<std::ptrdiff_t>(vers));
     }
+    // The inner result's side record, when it has one, is the object's too.
     bool copie = true;
-    if (o.genre == G::maillage) copie = copieMaillageObjet(g, d, f, n);
-    else if (genreSolideDeObjet(o.genre) != TgenreSolide::aucun && o.emplacementAnnexe != 0)
+    if (resultat.emplacementAnnexe != 0 && resultat.genre == G::maillage) copie = copieMaillageObjet(g, d, f, n);
+    else if (resultat.emplacementAnnexe != 0 && genreSolideDeObjet(resultat.genre) != TgenreSolide::aucun)
         copie = copieSolideObjet(g, d, f, n);
     if (!copie) rendIndefini(f, n, phraseCalculImpossible);
 }

@@ -19,6 +19,13 @@ using K = TgenreFonction;
 
 bool emplacementValide(int s) { return s >= 1 && s <= nombreMaxFonctions; }
 
+// Whether r owns x among its copies, at any depth.
+bool possede(const TfonctionNumerique& r, const TfonctionNumerique& x) {
+    for (const auto& copie : r.copies.places)
+        if (copie != nullptr && (copie.get() == &x || possede(*copie, x))) return true;
+    return false;
+}
+
 void valeurFonctionFormule(TfonctionNumerique& r, std::uint8_t& erreur, double& resultat, double x, double y,
                            double z) {
     if (r.constante) {
@@ -124,13 +131,12 @@ std::unique_ptr<TfonctionNumerique> copieFonction(const TfonctionNumerique& sour
 
 void copieFonctionDans(const TfonctionNumerique& source, TfonctionNumerique& cible) {
     if (&source == &cible) return;
-    for (const auto& possedee : cible.copies.places)
-        if (possedee.get() == &source) {
-            // The assignment below frees the target's copies, this source among them.
-            const auto intermediaire = copieFonction(source);
-            copieFonctionDans(*intermediaire, cible);
-            return;
-        }
+    if (possede(cible, source)) {
+        // The assignment below frees the target's copies, this source among them.
+        const auto intermediaire = copieFonction(source);
+        copieFonctionDans(*intermediaire, cible);
+        return;
+    }
     // The record is copied whole (a private figure too); its copies start
     // empty and are made below, from the records the source links to.
     cible = source;

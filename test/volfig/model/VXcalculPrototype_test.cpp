@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -17,12 +18,15 @@
 
 #include "test/volfig/language/LangueEssai.h"
 #include "test/volfig/model/FigureCalculEssai.h"
+#include "volfig/language/VXecritureFigure.h"
 #include "volfig/language/VXexecutionLigne.h"
 #include "volfig/language/VXtexteFigure.h"
 #include "volfig/model/VXcalculObjet.h"
 #include "volfig/model/VXfigureVide.h"
 #include "volfig/model/VXfonctions.h"
+#include "volfig/model/VXlieux.h"
 #include "volfig/model/VXprototype.h"
+#include "volfig/model/VXsolides.h"
 #include "volfig/model/VXvaleursObjets.h"
 
 namespace {
@@ -265,6 +269,43 @@ TEST_F(CalculPrototype, CouleurPiloteeDuResultat) {
     EXPECT_EQ(f->objets[n].style.vert, 7);
 }
 
+// A solid result: the object's own solid record becomes a copy of the inner
+// result's, which follows the given centre and radius.
+TEST_F(CalculPrototype, SphereResultat) {
+    prototype(1,
+              "a réel donné\r\n"
+              "A point donné\r\n"
+              "S sphère de centre A et de rayon a (unité de longueur Uxyz)\r\n");
+    ligne("P point libre dans l'espace");
+    ligne("r réel libre de [0,10]");
+    const u8 r = objet("r");
+    place(objet("P"), 1, -2, 4);
+    fixe(r, 3);
+    const u8 n = faitParPrototype(1, TgenreObjet::sphere, "T", 6, {objet("P")});
+    if (tableSolides(*f) == nullptr) creeTableSolides(*f);
+    f->objets[n].emplacementAnnexe = static_cast<u8>(creeSolidePourObjet(*f, TgenreObjet::sphere));
+    ASSERT_NE(f->objets[n].emplacementAnnexe, 0);
+    tests::ajouteFormuleTexte(*f, n, "r");
+    calculeObjet(*f, n);
+    ASSERT_EQ(f->objets[n].indefini, 0);
+    const auto* sphere = solideDeObjet<TsolideSphere>(*f, n);
+    ASSERT_NE(sphere, nullptr);
+    EXPECT_DOUBLE_EQ(sphere->rayon, 3);
+    EXPECT_DOUBLE_EQ(sphere->centre.y, -2);
+    fixe(r, 5);
+    place(objet("P"), 0, 0, 7);
+    calculeObjet(*f, n);
+    EXPECT_DOUBLE_EQ(sphere->rayon, 5);
+    EXPECT_DOUBLE_EQ(sphere->centre.z, 7);
+    EXPECT_DOUBLE_EQ(valeur(*f, n, 3), 7);
+
+    // Without a record of its own the object cannot take the result's.
+    liberePlaceSolide(*f, f->objets[n].emplacementAnnexe);
+    calculeObjet(*f, n);
+    EXPECT_EQ(f->objets[n].indefini, 1);
+    EXPECT_EQ(f->objets[n].phraseErreur, phraseCalculImpossible);
+}
+
 // A numeric argument is the object's formula, run into its values after the
 // result's; a failing inner object makes the result fail with the inner
 // phrase; a missing prototype, one being read, or one that reaches itself
@@ -303,6 +344,20 @@ TEST_F(CalculPrototype, ArgumentNumeriqueEtEchecs) {
     calculeObjet(*f, n);
     EXPECT_EQ(f->objets[n].indefini, 1);
     EXPECT_EQ(f->objets[n].phraseErreur, phraseCalculImpossible);
+
+    // A locus made by a prototype whose arguments cannot be handed over
+    // leaves the locus-join switch as every other evaluation finds it.
+    TobjetVolfig& o = f->objets[n];
+    const auto construction = o.construction;
+    o.construction = 37;
+    o.style.motStyle = static_cast<std::uint16_t>(o.style.motStyle | (1u << 11));
+    o.prototype = 1;
+    o.nombreCodes = 0;  // its real argument missing
+    calculeObjet(*f, n);
+    EXPECT_EQ(o.indefini, 1);
+    EXPECT_EQ(interrupteurJonctionLieu, 1);
+    o.construction = construction;
+    o.nombreCodes = 1;
 
     // An inner object made by the prototype that holds it: refused, no
     // endless descent.
@@ -472,6 +527,121 @@ TEST_F(CalculPrototype, CourbeAvecSesCellules) {
     ASSERT_EQ(f->objets[n].indefini, 0);
     EXPECT_FALSE(memesCellules(cellules(*f, n), avant)) << "another radius, other points";
     EXPECT_TRUE(memesCellules(cellules(*f, n), cellules(g, d)));
+}
+
+// A figure text with a prototype block and a function block, read, called
+// and computed as a file is: the centroid follows its points, the function
+// made by the block answers in a formula of the figure.
+TEST_F(CalculPrototype, DepuisUnTexteDeFigure) {
+    const std::string texte =
+        "Figure Volfig\r\n"
+        "Début de [isobarycentre]\r\n"
+        "A point donné\r\n"
+        "B point donné\r\n"
+        "C point donné\r\n"
+        "G centre de gravité du triangle ABC\r\n"
+        "Description de l'interface\r\n"
+        "G isobarycentre de ABC\r\n"
+        "Premier sommet:\r\n"
+        "Deuxième sommet:\r\n"
+        "Troisième sommet:\r\n"
+        "Isobarycentre:\r\n"
+        "Fin de [isobarycentre]\r\n"
+        "Début de [carre]\r\n"
+        "x variable muette\r\n"
+        "y = x^2+1\r\n"
+        "Description de l'interface\r\n"
+        "h carre plus un\r\n"
+        "Résultat (fonction):\r\n"
+        "Fin de [carre]\r\n"
+        "P point libre dans l'espace\r\n"
+        "   Objet libre P, paramètres: 1, 2, 3\r\n"
+        "Q point libre dans l'espace\r\n"
+        "   Objet libre Q, paramètres: 3, -2, 5\r\n"
+        "R point libre dans l'espace\r\n"
+        "   Objet libre R, paramètres: -1, 3, 1\r\n"
+        "N isobarycentre de PQR\r\n"
+        "g carre plus un\r\n"
+        "v = g(3)+g(-0.5)\r\n";
+    ASSERT_EQ(executeTexteFigure(*f, texte, 2), 0);
+    const u8 n = objet("N"), g = objet("g"), v = objet("v");
+    ASSERT_NE(n, 0);
+    ASSERT_NE(g, 0);
+    ASSERT_NE(v, 0);
+    EXPECT_EQ(f->objets[n].indefini, 0);
+    EXPECT_EQ((std::array{valeur(*f, n, 1), valeur(*f, n, 2), valeur(*f, n, 3)}), (std::array{1.0, 1.0, 3.0}));
+    EXPECT_EQ(f->objets[g].indefini, 0);
+    EXPECT_EQ(f->objets[v].indefini, 0);
+    EXPECT_DOUBLE_EQ(valeur(*f, v, 1), 10 + 1.25);
+
+    place(objet("P"), -2, 2, 0);
+    calculeObjet(*f, n);
+    EXPECT_EQ((std::array{valeur(*f, n, 1), valeur(*f, n, 2), valeur(*f, n, 3)}), (std::array{0.0, 1.0, 2.0}));
+}
+
+// Numeric arguments written in calls of a figure text: their values follow
+// the result's in the object made, and the function made by a block with a
+// given real follows that real.
+TEST_F(CalculPrototype, ArgumentsNumeriquesDepuisUnTexte) {
+    const std::string texte =
+        "Figure Volfig\r\n"
+        "Début de [affine]\r\n"
+        "a réel donné\r\n"
+        "x variable muette\r\n"
+        "y = a*x+1\r\n"
+        "Description de l'interface\r\n"
+        "h pente a\r\n"
+        "Pente:\r\n"
+        "Résultat (fonction):\r\n"
+        "Fin de [affine]\r\n"
+        "Début de [double]\r\n"
+        "a réel donné\r\n"
+        "b = 2*a+1\r\n"
+        "Description de l'interface\r\n"
+        "b double de a\r\n"
+        "Nombre:\r\n"
+        "Résultat (réel):\r\n"
+        "Fin de [double]\r\n"
+        "r réel libre de [0,10]\r\n"
+        "   Objet libre r, paramètre: 3\r\n"
+        "g pente r+1\r\n"
+        "c double de r-1\r\n"
+        "v = g(2)\r\n";
+    ASSERT_EQ(executeTexteFigure(*f, texte, 2), 0);
+    const u8 r = objet("r"), c = objet("c"), v = objet("v");
+    ASSERT_NE(c, 0);
+    ASSERT_NE(v, 0);
+    ASSERT_EQ(f->objets[c].indefini, 0);
+    EXPECT_DOUBLE_EQ(valeur(*f, c, 1), 5);
+    EXPECT_DOUBLE_EQ(valeur(*f, c, 2), 2) << "its argument's value after the result's";
+    ASSERT_EQ(f->objets[v].indefini, 0);
+    EXPECT_DOUBLE_EQ(valeur(*f, v, 1), 9);
+    fixe(r, 0.5);
+    for (const u8 a : {c, objet("g"), v}) calculeObjet(*f, a);
+    EXPECT_DOUBLE_EQ(valeur(*f, c, 1), 0);
+    EXPECT_DOUBLE_EQ(valeur(*f, v, 1), 4);
+    // The calls are written back as they were read.
+    std::string ecrit;
+    ASSERT_EQ(ecritTexteFigure(*f, ecrit), 0);
+    EXPECT_NE(ecrit.find("g pente r+1\r\n"), std::string::npos) << ecrit;
+    EXPECT_NE(ecrit.find("c double de r-1\r\n"), std::string::npos) << ecrit;
+}
+// A record copied in place from one of the records it owns (a function's
+// copy taking the content of the copy of a function it calls): the source
+// is read whole before the target's copies go.
+TEST_F(CalculPrototype, CopieDansLeRecordQuiPossedeLaSource) {
+    ligne("f1 fonction: x|->x+1");
+    ligne("f2 fonction: x|->f1(x)*2");
+    const auto copie = copieFonction(*fonctionDeObjet(*f, objet("f2")));
+    const auto lien = std::find_if(copie->appelees.begin(), copie->appelees.end(),
+                                   [](const TfonctionNumerique* r) { return r != nullptr; });
+    ASSERT_NE(lien, copie->appelees.end());
+    copieFonctionDans(**lien, *copie);
+    u8 erreur = 0;
+    double v = 0;
+    evalueFonction(copie.get(), erreur, v, 3);
+    EXPECT_EQ(erreur, 0);
+    EXPECT_DOUBLE_EQ(v, 4) << "f1 now";
 }
 
 }  // namespace
