@@ -15,6 +15,7 @@
 #include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXcreObj.h"
+#include "commun/FXprototypesCommun.h"
 
 namespace flatfig {
 
@@ -26,22 +27,13 @@ using G = TgenreObjet;
 // Constructions a prototype may make, and those a given object of the
 // dialog may have been made by (the result set less the constructions that
 // depend on the view or on an iteration).
-consteval std::array<bool, derniereConstruction + 1> construitEnsemble(
-    std::initializer_list<std::pair<int, int>> plages, std::initializer_list<int> exclues = {}) {
-    std::array<bool, derniereConstruction + 1> e{};
-    for (const auto& [premiere, derniere] : plages)
-        for (int c = premiere; c <= derniere; ++c) e[static_cast<std::size_t>(c)] = true;
-    for (int c : exclues) e[static_cast<std::size_t>(c)] = false;
-    return e;
-}
-
 constexpr std::initializer_list<std::pair<int, int>> plagesResultat = {
     {1, 21},    {23, 29},   {31, 32},   {35, 58},   {71, 71},   {74, 75},   {101, 105}, {125, 125},
     {128, 169}, {173, 177}, {182, 190}, {216, 217}, {238, 240}, {253, 253},
 };
-constexpr auto constructionsResultat = construitEnsemble(plagesResultat);
+constexpr auto constructionsResultat = ensembleConstructions<derniereConstruction + 1>(plagesResultat);
 constexpr auto constructionsDonnees =
-    construitEnsemble(plagesResultat, {23, 37, 131, 154, 155, 156, 157, 158, 169, 173, 174, 175, 177, 182});
+    ensembleConstructions<derniereConstruction + 1>(plagesResultat, {23, 37, 131, 154, 155, 156, 157, 158, 169, 173, 174, 175, 177, 182});
 
 bool dansEnsemble(const std::array<bool, derniereConstruction + 1>& e, TnumeroConstruction c) {
     return c <= derniereConstruction && e[c];
@@ -103,30 +95,10 @@ constexpr int valeurCode(char c) { return static_cast<unsigned char>(c); }
 // a "%" further on cuts the line. False at the end of the text; 547 for a
 // line longer than 250 characters.
 bool lisLigneBloc(const char*& c, int& numeroLigne, std::string_view& ligne, TnumeroPhrase& erreur) {
-    for (;;) {
-        while (*c == ' ' || *c == '\t' || *c == '\r' || *c == '\n') {
-            if (*c == '\r') ++numeroLigne;
-            ++c;
-        }
-        if (*c == '\0') return false;
-        const char* debut = c;
-        while (*c != '\0' && *c != '\r' && *c != '\n') ++c;
-        std::string_view l(debut, static_cast<std::size_t>(c - debut));
-        if (l.front() == '%') continue;
-        l = l.substr(0, l.find('%'));
-        while (!l.empty() && (l.back() == ' ' || l.back() == '\t')) l.remove_suffix(1);
-        if (l.size() > longueurMaxLigneTexte) {
-            erreur = erreurSyntaxe;
-            return false;
-        }
-        ligne = l;
-        return true;
-    }
-}
-
-bool caractereNom(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '"' || c == '\'' ||
-           c == 0xE0 || c == 0xE8 || c == 0xE9 || c == 0xEA || c == 0xF4 || c == 0xF9;
+    std::size_t position = 0;
+    const bool lu = flatfig::lisLigneBloc(std::string_view(c), position, numeroLigne, erreur, ligne);
+    c += position;
+    return lu;
 }
 
 bool lettre(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0xC0; }
@@ -166,26 +138,11 @@ private:
     }
 
     TnumeroPhrase remplaceVec(std::string& t) const {
-        for (;;) {
-            Chaine255 copie(t), majuscule;
-            majuscules(copie, majuscule);
-            const std::string_view m = majuscule.vue();
-            const std::size_t debut = m.find("VEC(");
-            if (debut == std::string_view::npos) return 0;
-            const std::size_t fin = m.find(')', debut);
-            if (fin == std::string_view::npos) return erreurVec;
-            const std::string groupe = t.substr(debut, fin - debut + 1);
-            std::string_view interieur = std::string_view(groupe).substr(4, groupe.size() - 5);
-            while (!interieur.empty() && interieur.front() == ' ') interieur.remove_prefix(1);
-            while (!interieur.empty() && interieur.back() == ' ') interieur.remove_suffix(1);
-            int code = codeDuNom(groupe);
-            if (code == 0) code = codeDuNom(interieur);
-            if (code == 0) {
-                argumentMessage1 = groupe;
-                return erreurNomInconnuModele;
-            }
-            t.replace(debut, groupe.size(), 1, codeObjet(code));
-        }
+        std::string nomInconnu;
+        const TnumeroPhrase e = remplaceVecModele(
+            t, [this](std::string_view nom) { return codeDuNom(nom); }, erreurVec, erreurNomInconnuModele, nomInconnu);
+        if (e == erreurNomInconnuModele) argumentMessage1 = nomInconnu;
+        return e;
     }
 
     TnumeroPhrase remplaceNoms(std::string& t) const {
@@ -198,7 +155,7 @@ private:
                 continue;
             }
             std::size_t j = i + 1;
-            while (j < t.size() && caractereNom(static_cast<unsigned char>(t[j]))) ++j;
+            while (j < t.size() && caractereNomModele(static_cast<unsigned char>(t[j]))) ++j;
             const std::string mot = t.substr(i, j - i);
             if (i == 0 && p_.nombreVariablesMuettes > 0) {
                 r += codeObjet(codeResultat());

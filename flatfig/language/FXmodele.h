@@ -16,31 +16,13 @@
 #include "flatfig/catalogues/FXreconnaissance.h"
 #include "flatfig/model/FXprototype.h"
 #include "commun/ChaineCourte.h"
+#include "commun/FXprototypesCommun.h"
 #include "flatfig/model/FXobjet.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {
 
-// Errors of prototype blocks and of the prototype dialog.
-inline constexpr TnumeroPhrase erreurTitreBloc = 696;           // no "[title]" on the first line
-inline constexpr TnumeroPhrase erreurFinBlocManquante = 697;
-inline constexpr TnumeroPhrase erreurBlocTropLong = 698;
-inline constexpr TnumeroPhrase erreurPrototypeSansObjet = 699;
-inline constexpr TnumeroPhrase erreurDonneeApresObjets = 700;
-inline constexpr TnumeroPhrase erreurResultatInterdit = 701;    // "Un prototype ne peut créer #1"
-inline constexpr TnumeroPhrase erreurSansInterface = 702;
-inline constexpr TnumeroPhrase erreurModeleManquant = 703;
-inline constexpr TnumeroPhrase erreurVec = 704;
-inline constexpr TnumeroPhrase erreurNomInconnuModele = 705;
-inline constexpr TnumeroPhrase erreurModeleSansResultat = 706;
-inline constexpr TnumeroPhrase erreurCodesAccoles = 707;
-inline constexpr TnumeroPhrase erreurDonneeAbsenteModele = 708;
-inline constexpr TnumeroPhrase erreurDonneeInterdite = 709;
-inline constexpr TnumeroPhrase erreurCaracteresTitre = 710;
-inline constexpr TnumeroPhrase erreurDonneeInutile = 711;
-inline constexpr TnumeroPhrase erreurResultatDonne = 712;
-inline constexpr TnumeroPhrase erreurVariablesMuettes = 713;
-inline constexpr TnumeroPhrase erreurInviteManquante = 714;
+// Errors of prototype blocks and of the prototype dialog: commun/FXprototypesCommun.h.
 
 // Reads the block whose first line ("Début de [title]") starts at the cursor
 // into the first free slot of the figure's table: the slot number, or 0 after

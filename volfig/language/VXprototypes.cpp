@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "commun/FXprototypesCommun.h"
 #include "commun/baseProc.h"
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/language/VXcreationObjet.h"
@@ -35,23 +36,14 @@ constexpr TnumeroConstruction constructionVariableMuette = 241;
 
 using TensembleConstructions = std::array<bool, 256>;
 
-consteval TensembleConstructions construitEnsemble(std::initializer_list<std::pair<int, int>> plages,
-                                                   std::initializer_list<int> exclues = {}) {
-    TensembleConstructions e{};
-    for (const auto& [premiere, derniere] : plages)
-        for (int c = premiere; c <= derniere; ++c) e[static_cast<std::size_t>(c)] = true;
-    for (int c : exclues) e[static_cast<std::size_t>(c)] = false;
-    return e;
-}
-
 constexpr std::initializer_list<std::pair<int, int>> plagesResultat = {
     {1, 21},    {23, 29},   {31, 32},   {35, 58},   {71, 71},   {74, 75},   {101, 105}, {125, 125},
     {128, 144}, {146, 148}, {150, 151}, {153, 153}, {155, 168}, {172, 176}, {181, 182}, {184, 192},
     {197, 197}, {201, 206}, {208, 214}, {216, 219}, {227, 227}, {238, 240}, {244, 249},
 };
-constexpr TensembleConstructions constructionsResultat = construitEnsemble(plagesResultat);
+constexpr TensembleConstructions constructionsResultat = flatfig::ensembleConstructions<256>(plagesResultat);
 constexpr TensembleConstructions constructionsDonnees =
-    construitEnsemble(plagesResultat, {23, 37, 131, 175, 218, 219});
+    flatfig::ensembleConstructions<256>(plagesResultat, {23, 37, 131, 175, 218, 219});
 static_assert(constructionsResultat[37] && !constructionsDonnees[37] && !constructionsResultat[22]);
 
 // The constructions of the given-object sentences 2424..2446.
@@ -112,10 +104,6 @@ constexpr bool estMarqueur(char c) { return c >= 1 && c <= maxObjetsDonnes + 1; 
 constexpr int valeurMarqueur(char c) { return static_cast<unsigned char>(c); }
 
 bool debutNom(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool suiteNom(unsigned char c) {
-    return debutNom(c) || (c >= '0' && c <= '9') || c == '"' || c == '\'' || c == 0xE0 || c == 0xE8 || c == 0xE9 ||
-           c == 0xEA || c == 0xF4 || c == 0xF9;
-}
 
 // --------------------------------------------------------- the template
 
@@ -151,26 +139,11 @@ private:
     }
 
     TnumeroPhrase remplaceVec(std::string& t) const {
-        for (;;) {
-            std::string majuscule = t;
-            for (char& c : majuscule)
-                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-            const std::size_t debut = majuscule.find("VEC(");
-            if (debut == std::string::npos) return 0;
-            const std::size_t fin = majuscule.find(')', debut);
-            if (fin == std::string::npos) return erreurVec;
-            const std::string groupe = t.substr(debut, fin - debut + 1);
-            std::string_view nom = std::string_view(groupe).substr(4, groupe.size() - 5);
-            while (!nom.empty() && nom.front() == ' ') nom.remove_prefix(1);
-            while (!nom.empty() && nom.back() == ' ') nom.remove_suffix(1);
-            int m = marqueurNom(groupe);
-            if (m == 0) m = marqueurNom(nom);
-            if (m == 0) {
-                argumentMessage1 = nom;
-                return erreurNomInconnuModele;
-            }
-            t.replace(debut, groupe.size(), 1, marqueur(m));
-        }
+        std::string nomInconnu;
+        const TnumeroPhrase e = flatfig::remplaceVecModele(
+            t, [this](std::string_view nom) { return marqueurNom(nom); }, erreurVec, erreurNomInconnuModele, nomInconnu);
+        if (e == erreurNomInconnuModele) argumentMessage1 = nomInconnu;
+        return e;
     }
 
     void remplaceNoms(std::string& t) const {
@@ -182,7 +155,7 @@ private:
                 continue;
             }
             std::size_t j = i + 1;
-            while (j < t.size() && suiteNom(static_cast<unsigned char>(t[j]))) ++j;
+            while (j < t.size() && flatfig::caractereNomModele(static_cast<unsigned char>(t[j]))) ++j;
             const std::string mot = t.substr(i, j - i);
             if (premier && p_.nombreMuettes > 0) r += marqueur(marqueurResultat());
             else if (const int m = marqueurNom(mot); m != 0) r += marqueur(m);
@@ -232,7 +205,7 @@ private:
             for (std::size_t k = i + 1; k < j; ++k) {
                 if (valeurMarqueur(t[k - 1]) == marqueurResultat() || valeurMarqueur(t[k]) == marqueurResultat())
                     return erreurModeleSansResultat;
-                if (!marqueurPoint(t[k - 1]) || !marqueurPoint(t[k])) return erreurNomsAccoles;
+                if (!marqueurPoint(t[k - 1]) || !marqueurPoint(t[k])) return erreurCodesAccoles;
             }
             if (++numero > flatfig::maxArgumentsModele) return erreurSyntaxePrototype;
             if (!carte.empty()) carte += ';';
@@ -408,26 +381,8 @@ TnumeroPhrase phraseDonneeDeGenre(TgenreObjet genre) {
 }
 
 bool lisLignePrototype(std::string_view texte, std::size_t& position, TnumeroPhrase& erreur, std::string_view& ligne) {
-    ligne = {};
-    for (;;) {
-        while (position < texte.size() &&
-               (texte[position] == ' ' || texte[position] == '\t' || texte[position] == '\r' || texte[position] == '\n'))
-            ++position;
-        if (position >= texte.size() || texte[position] == '\0') return false;
-        const std::size_t debut = position;
-        while (position < texte.size() && texte[position] != '\0' && texte[position] != '\r' && texte[position] != '\n')
-            ++position;
-        std::string_view l = texte.substr(debut, position - debut);
-        if (l.front() == '%') continue;
-        l = l.substr(0, l.find('%'));
-        while (!l.empty() && (l.back() == ' ' || l.back() == '\t')) l.remove_suffix(1);
-        if (l.size() > longueurMaxLignePrototype) {
-            erreur = erreurSyntaxePrototype;
-            return false;
-        }
-        ligne = l;
-        return true;
-    }
+    int retours = 0;
+    return flatfig::lisLigneBloc(texte, position, retours, erreur, ligne);
 }
 
 bool lisPrototype(TprototypeFigure& p, std::string_view texte, std::size_t& position, TnumeroPhrase& erreur,
@@ -449,26 +404,26 @@ bool lisPrototype(TprototypeFigure& p, std::string_view texte, std::size_t& posi
     std::size_t curseur = position;
     std::string_view premiere;
     TnumeroPhrase e = 0;
-    if (!lisLignePrototype(texte, curseur, e, premiere)) return echec(e != 0 ? e : erreurTitrePrototype);
+    if (!lisLignePrototype(texte, curseur, e, premiere)) return echec(e != 0 ? e : erreurTitreBloc);
     const std::size_t debutBloc = static_cast<std::size_t>(premiere.data() - texte.data());
     const std::size_t finPremiere = curseur;
     const std::size_t ouvrant = premiere.find('[');
     const std::size_t fermant = ouvrant == std::string_view::npos ? ouvrant : premiere.find(']', ouvrant);
-    if (fermant == std::string_view::npos) return echec(erreurTitrePrototype);
+    if (fermant == std::string_view::npos) return echec(erreurTitreBloc);
     const std::string_view titre = premiere.substr(ouvrant, fermant - ouvrant + 1);
 
     // The block ends at the first occurrence of the bracketed title after
     // the opening line: the closing line.
     const std::size_t occurrence = texte.find(titre, finPremiere);
-    if (occurrence == std::string_view::npos) return echec(erreurFinPrototypeManquante);
+    if (occurrence == std::string_view::npos) return echec(erreurFinBlocManquante);
     const std::size_t finBloc = occurrence + titre.size();
     const std::size_t longueurBloc = finBloc - debutBloc;
     if (longueurBloc >= tailleTexteBloc - 1) return echec(erreurBlocTropLong);
     const std::string_view bloc = texte.substr(debutBloc, longueurBloc);
-    if (bloc.find('\0') != std::string_view::npos) return echec(erreurFinPrototypeManquante);
+    if (bloc.find('\0') != std::string_view::npos) return echec(erreurFinBlocManquante);
     bloc.copy(p.texteBloc.data(), longueurBloc);
     p.texteBloc[longueurBloc] = '\0';
-    if (titre.size() - 2 > flatfig::Chaine80::capacite) return echec(erreurTitrePrototype);
+    if (titre.size() - 2 > flatfig::Chaine80::capacite) return echec(erreurTitreBloc);
     p.titre = titre.substr(1, titre.size() - 2);
 
     if (bloc.find(phraseTexte(phraseDescriptionInterface)) == std::string_view::npos) {

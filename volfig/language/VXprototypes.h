@@ -17,40 +17,39 @@
 #include <string_view>
 
 #include "commun/BaseType.h"
+#include "commun/FXprototypesCommun.h"
 #include "volfig/catalogues/VXreconnaissance.h"
 #include "volfig/language/VXprototypeDialogue.h"
 #include "volfig/model/VXprototype.h"
 
 namespace volfig {
 
-// Errors of prototype blocks and of the prototype dialog.
-inline constexpr TnumeroPhrase erreurTitrePrototype = 696;        // no "[title]" on the opening line
-inline constexpr TnumeroPhrase erreurFinPrototypeManquante = 697;
-inline constexpr TnumeroPhrase erreurBlocTropLong = 698;
-inline constexpr TnumeroPhrase erreurPrototypeSansObjet = 699;
-inline constexpr TnumeroPhrase erreurDonneeApresObjets = 700;
-inline constexpr TnumeroPhrase erreurResultatInterdit = 701;      // "Un prototype ne peut créer #1."
-inline constexpr TnumeroPhrase erreurSansInterface = 702;
-inline constexpr TnumeroPhrase erreurModeleManquant = 703;
-inline constexpr TnumeroPhrase erreurVec = 704;
-inline constexpr TnumeroPhrase erreurNomInconnuModele = 705;
-inline constexpr TnumeroPhrase erreurModeleSansResultat = 706;
-inline constexpr TnumeroPhrase erreurNomsAccoles = 707;
-inline constexpr TnumeroPhrase erreurDonneeAbsenteModele = 708;
-inline constexpr TnumeroPhrase erreurDonneeInterdite = 709;
-inline constexpr TnumeroPhrase erreurCaracteresTitre = 710;
-inline constexpr TnumeroPhrase erreurDonneeInutile = 711;
-inline constexpr TnumeroPhrase erreurResultatDonne = 712;
-inline constexpr TnumeroPhrase erreurVariablesMuettes = 713;
-inline constexpr TnumeroPhrase erreurInviteManquante = 714;
+// Errors of prototype blocks and of the prototype dialog, 696..714, as
+// the plane library numbers them.
+using flatfig::erreurTitreBloc;
+using flatfig::erreurFinBlocManquante;
+using flatfig::erreurBlocTropLong;
+using flatfig::erreurPrototypeSansObjet;
+using flatfig::erreurDonneeApresObjets;
+using flatfig::erreurResultatInterdit;
+using flatfig::erreurSansInterface;
+using flatfig::erreurModeleManquant;
+using flatfig::erreurVec;
+using flatfig::erreurNomInconnuModele;
+using flatfig::erreurModeleSansResultat;
+using flatfig::erreurCodesAccoles;
+using flatfig::erreurDonneeAbsenteModele;
+using flatfig::erreurDonneeInterdite;
+using flatfig::erreurCaracteresTitre;
+using flatfig::erreurDonneeInutile;
+using flatfig::erreurResultatDonne;
+using flatfig::erreurVariablesMuettes;
+using flatfig::erreurInviteManquante;
 
 inline constexpr TnumeroPhrase phraseDescriptionInterface = 2250;  // "Description de l'interface"
 inline constexpr TnumeroPhrase phraseDebutPrototype = 2252;        // "Début de #1"
 inline constexpr TnumeroPhrase phraseFinPrototype = 2253;          // "Fin de #1"
 inline constexpr TnumeroPhrase phrasePrototypeHorsMenu = 2275;
-
-// Longest line of a block, trailing blanks not counted.
-inline constexpr std::size_t longueurMaxLignePrototype = 250;
 
 // Constructions a prototype may make, and those a given object of the
 // prototype dialog may have (the first set less the sampled curves and
@@ -61,11 +60,9 @@ bool constructionDonneePrototype(TnumeroConstruction c);
 // cannot be given.
 TnumeroPhrase phraseDonneeDeGenre(TgenreObjet genre);
 
-// The next line of a block from `position`: blanks, tabs, CR and LF
-// skipped, up to the next zero, CR or LF; lines beginning with "%" passed
-// over; a "%" further on cuts the line with the blanks and tabs before it;
-// trailing blanks and tabs removed. False at the end of the text (the line
-// empty), or with 547 in `erreur` for a line of more than 250 characters.
+// The next line of a block from `position` (flatfig::lisLigneBloc): false
+// at the end of the text, or with 547 in `erreur` for a line of more than
+// 250 characters.
 bool lisLignePrototype(std::string_view texte, std::size_t& position, TnumeroPhrase& erreur,
                        std::string_view& ligne);
 

@@ -21,6 +21,7 @@
 #include "volfig/language/VXphrasesObjets.h"
 #include "volfig/language/VXtexteFigure.h"
 #include "volfig/model/VXdialogueCommande.h"
+#include "volfig/model/VXerreurs.h"
 #include "volfig/model/VXfigureVide.h"
 #include "volfig/model/VXtype.h"
 #include "volfig/model/VXvaleursObjets.h"
@@ -176,6 +177,71 @@ TEST_F(PrototypesVX, ErreursDUnBloc) {
          713},
     };
     for (const Cas& c : cas) EXPECT_EQ(erreurDuBloc(*f, c.texte), c.erreur) << c.texte;
+}
+
+// A block with a dummy variable defines a function of it: its template's
+// first word stands for the result, and a call creates a function made by
+// the prototype, which formulas call.
+TEST_F(PrototypesVX, FonctionDeVariableMuette) {
+    const std::string texte = "Figure Volfig\r\n"
+                              "Début de [carré]\r\n"
+                              "x variable muette\r\n"
+                              "a réel libre de [0,10]\r\n"
+                              "   Objet libre a, paramètre: 2\r\n"
+                              "y = a*x^2\r\n"
+                              "Description de l'interface\r\n"
+                              "y carré\r\n"
+                              "Résultat:\r\n"
+                              "Fin de [carré]\r\n"
+                              "g carré\r\n"
+                              "r = g(3)\r\n";
+    ASSERT_EQ(volfig::executeTexteFigure(*f, texte, 1), 0);
+    const TprototypeFigure* p = volfig::prototypeDeNumero(*f, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->nombreDonnes, 0);
+    EXPECT_EQ(p->nombreMuettes, 1);
+    EXPECT_EQ(p->constructionResultat, 240);
+    EXPECT_EQ(p->genreResultat, static_cast<std::uint8_t>(flatfig::TgenreObjet::fonction));
+    EXPECT_EQ(p->classeResultat, 0);
+    EXPECT_EQ(p->carteArguments.vue(), std::string("\x01"));
+    // y varies with the dummy x and is recomputed at each call; a does not.
+    const int x = volfig::nombreObjetsDeBase + 1, a = x + 1, y = x + 2;
+    EXPECT_TRUE(p->objetsVariables.test(x) && p->objetsVariables.test(y) && !p->objetsVariables.test(a));
+    EXPECT_TRUE(p->objetsRecalcules.test(y) && !p->objetsRecalcules.test(x));
+    EXPECT_TRUE(p->objetsConstants.test(a) && !p->objetsConstants.test(x));
+    EXPECT_EQ(p->premierRecalcule, y);
+    const std::uint8_t g = objet(*f, "g");
+    ASSERT_NE(g, 0);
+    EXPECT_EQ(f->objets[g].genre, flatfig::TgenreObjet::fonction);
+    EXPECT_EQ(phrase(*f, "g"), "g carré");
+    EXPECT_NEAR(volfig::valeur(*f, objet(*f, "r"), 1), 18, 1e-12);
+}
+
+// A given line the block uses with its frame must be a line with a frame
+// when the prototype is called.
+TEST_F(PrototypesVX, DroiteDonneeAvecRepere) {
+    const std::string texte = "Figure Volfig\r\n"
+                              "Début de [sur]\r\n"
+                              "d droite donnée\r\n"
+                              "M point d'abscisse 2 dans le repère d\r\n"
+                              "Description de l'interface\r\n"
+                              "M sur d\r\n"
+                              "l\r\n"
+                              "r\r\n"
+                              "Fin de [sur]\r\n" +
+                              pointsPQ + "g droite (PQ)\r\n";
+    ASSERT_EQ(volfig::executeTexteFigure(*f, texte, 1), 0);
+    const TprototypeFigure* p = volfig::prototypeDeNumero(*f, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->directionsAlternees.test(volfig::nombreObjetsDeBase + 1));
+    EXPECT_EQ(ligne(*f, "K sur g"), 547);  // a line without a frame
+    EXPECT_EQ(objet(*f, "K"), 0);
+    // Two points give the line and its frame.
+    ASSERT_EQ(ligne(*f, "L sur (PQ)"), 0);
+    EXPECT_EQ(volfig::parent(*f, objet(*f, "L"), 2), objet(*f, "Q"));
+    ASSERT_EQ(ligne(*f, "N sur ox"), 0);
+    EXPECT_EQ(volfig::parent(*f, objet(*f, "N"), 1), objet(*f, "ox"));
+    EXPECT_EQ(phrase(*f, "N"), "N sur ox");
 }
 
 // The closing line is the first later line holding the bracketed title:
