@@ -88,6 +88,8 @@ void libereSauvegardeFigure() {
 
 int nombreCopiesFigure() { return static_cast<int>(pile().size()); }
 
+const TfigureVolfig* derniereCopieFigure() { return pile().empty() ? nullptr : pile().back().get(); }
+
 void copieTemporaireFigure(const TfigureVolfig& f, std::unique_ptr<TfigureVolfig>& copie) {
     if (copie != nullptr) libereCopieFigure(*copie);
     copie = copieCompleteFigure(f);

@@ -34,6 +34,8 @@ void restaureFigure(TfigureVolfig& f);
 // Drops the newest copy; nothing when the stack is empty.
 void libereSauvegardeFigure();
 int nombreCopiesFigure();
+// The newest copy (the state before the tentative change); null when none.
+const TfigureVolfig* derniereCopieFigure();
 
 // An independent copy of the figure for a caller that keeps it (a figure
 // already held by `copie` is freed first). It has its own work buffer.
