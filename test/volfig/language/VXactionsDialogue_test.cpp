@@ -265,6 +265,15 @@ TEST_F(ActionsDialogue, TailleImpression) {
     EXPECT_EQ(partage_.hauteurCopie, f->hauteurFenetre);
     EXPECT_EQ(partage_.pointsParPouce, std::lround(f->largeurFenetre / (90 / 25.4)));
 
+    // Measured by the unit of a figure without a view: no width, nothing fits.
+    f->referenceLargeurImage = 0;
+    f->pixelsParUnite = 0;
+    ui.boites.clear();
+    EXPECT_FALSE(volfig::verifieTailleImpression(*f));
+    EXPECT_EQ(ui.boites.size(), 1u);
+    EXPECT_EQ(partage_.largeurCopieMm, 90) << "no width that is no number in the shared record";
+    f->referenceLargeurImage = 1;
+
     // Measured by the unit: 10 pixels a unit make a picture of 49.1 units.
     f->pixelsParUnite = 10;
     ui.boites.clear();
@@ -324,14 +333,29 @@ TEST_F(ActionsDialogue, Renommer) {
     EXPECT_EQ(volfig::nomObjet(*f, n("B")).vue(), "B");
     EXPECT_FALSE(applique(volfig::commandeRenommer, {"[AB] A", "s K"})) << "a segment named by its points";
 
-    const std::uint8_t a = n("A"), droite = n("(AB)");
+    // A names text with no room for the longer name: refused as a whole.
+    const std::size_t longueur = f->texteNoms.size();
+    f->texteNoms.resize(volfig::capaciteNoms, ' ');
+    ui.boites.clear();
+    EXPECT_EQ(volfig::renommeObjetsSecurise(*f, 1, "B C;Bb Cc"), 519);
+    EXPECT_EQ(ui.boites.size(), 1u);
+    EXPECT_EQ(volfig::nomObjet(*f, n("B")).vue(), "B");
+    EXPECT_EQ(f->texteNoms.size(), static_cast<std::size_t>(volfig::capaciteNoms));
+    f->texteNoms.resize(longueur);
+
+    const std::uint8_t a = n("A"), droite = n("(AB)"), segment = n("[AB]");
+    std::vector<std::string> avant;
+    for (int k = 1; k <= f->nombreObjets; ++k) avant.push_back(volfig::nomObjet(*f, static_cast<std::uint8_t>(k)).texte());
     ASSERT_TRUE(applique(volfig::commandeRenommer, {"A (AB)", "K    d"}));
     EXPECT_EQ(volfig::nomObjet(*f, a).vue(), "K");
     EXPECT_EQ(volfig::secondMotNomObjet(*f, a).vue(), "sommet") << "a point keeps its label";
     EXPECT_EQ(volfig::nomObjet(*f, droite).vue(), "d");
     EXPECT_EQ(f->objets[droite].construction, 125) << "the line has a name of its own";
     // The slices after the old ones moved down: every other name reads as before.
-    for (const char* nom : {"B", "C", "D", "F", "T", "I", "P", "R", "m", "Af"}) EXPECT_NE(n(nom), 0) << nom;
+    for (int k = 1; k <= f->nombreObjets; ++k)
+        if (k != a && k != droite && k != segment)
+            EXPECT_EQ(volfig::nomObjet(*f, static_cast<std::uint8_t>(k)).vue(), avant[static_cast<std::size_t>(k - 1)]);
+    EXPECT_EQ(volfig::nomObjet(*f, segment).vue(), "KB") << "named by its points";
     EXPECT_EQ(f->modifiee, 1);
     EXPECT_TRUE(demande(A::publieVariables));
     EXPECT_TRUE(demande(A::redessineFigure));
@@ -486,9 +510,12 @@ TEST_F(ActionsDialogue, ObjetsLibresPlaces) {
         const char* cite;
     };
     ASSERT_EQ(volfig::executePhraseFigure(*f, flatfig::Chaine255("Objets libres bloqués: D"), 1), 0);
+    // An undefined point has no place to give.
+    f->objets[n("C")].indefini = 1;
     for (const Cas& c : {Cas{volfig::commandeAffectePointSurPoint, {"I", "B"}, 588, 1, "I"},
                          Cas{volfig::commandeAffectePointSurPoint, {"D", "B"}, 605, 1, "D"},
                          Cas{volfig::commandeAffectePointSurPoint, {"B", "Zz"}, 521, 2, "Zz"},
+                         Cas{volfig::commandeAffectePointSurPoint, {"B", "C"}, 589, 2, "C"},
                          Cas{volfig::commandeAffecteVariable, {"m", "1/0"}, 550, 2, "1/0"}}) {
         const std::string texte = texteFigure();
         EXPECT_FALSE(applique(c.commande, c.champs));
