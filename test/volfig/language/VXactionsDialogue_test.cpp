@@ -527,6 +527,29 @@ TEST_F(ActionsDialogue, ObjetsLibresPlaces) {
     }
 }
 
+// Malformed fields for every command: an answer, never a crash or an
+// overrun, and a refusal leaves the figure's text as it was.
+TEST_F(ActionsDialogue, ChampsMalFormes) {
+    const std::vector<std::vector<std::string>> champs = {
+        {},
+        {"", ""},
+        {std::string(80, 'x'), std::string(80, ';')},
+        {"(((", ")))", "1e999", "-"},
+        {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"},
+    };
+    for (const std::uint16_t commande : {26, 68, 69, 70, 89, 90, 91, 95, 100, 124, 194, 198, 199, 301}) {
+        for (const char marque : {'-', '.', '1'}) {
+            for (const auto& c : champs) {
+                const std::string texte = texteFigure();
+                if (!applique(commande, c, marque, marque == '-' ? "" : "R")) {
+                    EXPECT_EQ(texteFigure(), texte) << commande << " " << marque << " " << c.size();
+                }
+                f->demandesFenetre.clear();
+            }
+        }
+    }
+}
+
 // ------------------------------------------------ the sentences of a text
 
 TEST_F(ActionsDialogue, PhrasesRenommerEtAffecter) {
