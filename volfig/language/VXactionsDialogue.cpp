@@ -576,6 +576,7 @@ bool isolePlan(TfigureVolfig& f, std::uint8_t mode, std::string_view texte, std:
     f.constantePlanIsoleEchelle = constante * f.echelleEntiere;
     f.planIsole = 1;
     f.planIsoleIndefini = 0;
+    f.planIsoleModifie = 0;
     // Nothing hides anything while a plane is isolated.
     if (TtableSolides* solides = tableSolides(f)) solides->listeOpaques.fill(0);
     demande(f, TactionFenetreVolfig::prepareTraces);

@@ -274,6 +274,9 @@ struct TfigureVolfig {
     double constantePlanIsoleEchelle = 0;  // d × integer scale
     std::uint8_t planIsole = 0;
     std::uint8_t planIsoleIndefini = 0;
+    // Set by the drawing's recompute when the isolated plane became
+    // undefined, defined again or moved; cleared when a plane is isolated.
+    std::uint8_t planIsoleModifie = 0;
     std::uint8_t planFrontalFace = 0;
     std::uint8_t placementAleatoire = 0;
     TensembleObjets placementsAleatoires;

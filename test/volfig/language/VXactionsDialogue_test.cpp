@@ -27,6 +27,7 @@
 #include "volfig/model/VXerreurs.h"
 #include "volfig/model/VXfigureVide.h"
 #include "volfig/model/VXformulesConstruction.h"
+#include "volfig/model/VXsolides.h"
 #include "volfig/model/VXstyleObjet.h"
 #include "volfig/model/VXtype.h"
 #include "volfig/model/VXvaleursObjets.h"
@@ -424,8 +425,13 @@ TEST_F(ActionsDialogue, PlanIsole) {
     EXPECT_EQ(ui.boites[0].texte, texteDe(478));
     EXPECT_EQ(f->planIsole, 0);
 
+    f->planIsoleIndefini = f->planIsoleModifie = 1;
+    ASSERT_NE(volfig::tableSolides(*f), nullptr);
+    volfig::tableSolides(*f)->listeOpaques[0] = 1;
     ASSERT_TRUE(applique(volfig::commandeIsolePlan, {"P"}, '1', "Non"));
     EXPECT_EQ(f->planIsole, 1);
+    EXPECT_EQ(f->planIsoleIndefini + f->planIsoleModifie, 0);
+    EXPECT_EQ(volfig::tableSolides(*f)->listeOpaques[0], 0) << "nothing hides anything";
     EXPECT_EQ(f->planFrontalFace, 0);
     EXPECT_EQ(f->planIsoleObjets[0], n("P"));
     EXPECT_NEAR(std::fabs(f->equationPlanIsole[2]), 1, 1e-12);
