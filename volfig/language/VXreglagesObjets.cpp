@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "volfig/language/VXactionsDialogue.h"
+#include "volfig/language/VXaffectations.h"
 #include "volfig/language/VXcreationObjet.h"
 #include "volfig/language/VXlistesObjets.h"
 #include "volfig/language/VXpointsFonction.h"
@@ -22,7 +24,6 @@ namespace volfig::reglages {
 
 namespace {
 
-constexpr TnumeroPhrase erreurPilotageInterdit = 605;  // "Le pilotage de l'objet libre #1 est interdit."
 constexpr TnumeroPhrase erreurPasParValeurs = 650;     // "#1 n'est pas définie par valeurs."
 constexpr TnumeroConstruction constructionFonctionParValeurs = 128;
 constexpr TnumeroConstruction constructionPointLibreEspace = 132;
@@ -244,17 +245,26 @@ void parametresObjetLibre(TfigureVolfig& f, TphraseAnalysee& ligne) {
     placeParametres(f, n, p, nombre);
 }
 
-// Moving a free point onto a point or to coordinates in a frame, and giving
-// a numeric variable its value, are requests of the creation unit and of the
-// command dialog's actions.
-void affecteVariable(TfigureVolfig&, TphraseAnalysee& ligne) {
-    serviceAbsent(ligne, "command dialog actions", "affecteValeurVariable");
+// Giving a numeric variable its value and moving a free point onto a point
+// or to coordinates in a frame: the error is reported here.
+void affecteVariable(TfigureVolfig& f, TphraseAnalysee& ligne) {
+    TnumeroPhrase erreur = 0;
+    bool affecte = false;
+    affecteValeurVariable(f, argument(ligne, 1), argument(ligne, 2), erreur, affecte, ligne.modeControle);
+    echecNonNul(ligne, erreur);
 }
-void affectePointSurPoint(TfigureVolfig&, TphraseAnalysee& ligne) {
-    serviceAbsent(ligne, "object creation", "placePointSurPoint");
+void affectePointSurPoint(TfigureVolfig& f, TphraseAnalysee& ligne) {
+    TnumeroPhrase erreur = 0;
+    bool affecte = false;
+    placePointSurPoint(f, argument(ligne, 1), argument(ligne, 2), erreur, affecte, ligne.modeControle);
+    echecNonNul(ligne, erreur);
 }
-void affectePointDansRepere(TfigureVolfig&, TphraseAnalysee& ligne) {
-    serviceAbsent(ligne, "object creation", "placePointDansRepere");
+void affectePointDansRepere(TfigureVolfig& f, TphraseAnalysee& ligne) {
+    TnumeroPhrase erreur = 0;
+    bool affecte = false;
+    placePointDansRepere(f, argument(ligne, 1), argument(ligne, 5), erreur, affecte, ligne.modeControle,
+                         argument(ligne, 2), argument(ligne, 3), argument(ligne, 4));
+    echecNonNul(ligne, erreur);
 }
 
 void colleAuPoint(TfigureVolfig& f, TphraseAnalysee& ligne) {
@@ -313,10 +323,13 @@ void effaceValeursFonction(TfigureVolfig& f, TphraseAnalysee& ligne) {
     echecNonNul(ligne, erreur);
 }
 
-// Renaming goes through a temporary copy of the figure, and deleting through
-// the deletion of objects with their dependants: both units are to come.
-void renomme(TfigureVolfig&, TphraseAnalysee& ligne) {
-    serviceAbsent(ligne, "command dialog actions", "renommeObjetsSecurise");
+// Renaming goes through a temporary copy of the figure, which reports its
+// errors itself.
+void renomme(TfigureVolfig& f, TphraseAnalysee& ligne) {
+    std::string texte(argument(ligne, 1));
+    texte += ';';
+    texte += argument(ligne, 2);
+    ligne.erreur = renommeObjetsSecurise(f, ligne.modeControle, texte);
 }
 // The objects named and their dependants go, with no protection check and
 // no undo point; unknown names are dropped, so a sentence that names no

@@ -112,6 +112,8 @@ bool confiePrototypesAuxCopies(const TfigureVolfig& f) {
     return false;
 }
 
+const TfigureVolfig* derniereCopieFigure() { return pile().empty() ? nullptr : pile().back().figure.get(); }
+
 void copieTemporaireFigure(const TfigureVolfig& f, std::unique_ptr<TfigureVolfig>& copie) {
     if (copie != nullptr) libereCopieFigure(*copie);
     copie = copieCompleteFigure(f);

@@ -41,6 +41,8 @@ int nombreCopiesFigure();
 // restored): true then. A figure lets go of its prototypes through this, so
 // that no held copy is left pointing at a freed table.
 bool confiePrototypesAuxCopies(const TfigureVolfig& f);
+// The newest copy (the state before the tentative change); null when none.
+const TfigureVolfig* derniereCopieFigure();
 
 // An independent copy of the figure for a caller that keeps it (a figure
 // already held by `copie` is freed first). It has its own work buffer.

@@ -138,6 +138,15 @@ enum class TactionFenetreVolfig : std::uint8_t {
     executeCommandesTouche,   // `fois` times, every command object of key `touche`
     executeCommandes,         // `fois` times, each command object of `objets` in order
     previentHote,             // the host's window told that the figure changed (second notice)
+    tourneVueVersDirection,   // animated turn bringing `direction` towards the viewer in `fois` steps
+    empileVueHistorique,      // the current view angles appended to the view history
+    prepareTraces,            // the traced objects' current positions appended to their traces
+    reconstruitDessins,       // drawing data rebuilt and the window refreshed (opaque solids left as they are)
+    publieVariables,          // exported values copied into the shared record, importing figures told
+    signaleMouvement,         // the host told that objets[0] moved (WM_KEYUP 1032 + `mouvement`)
+    remplitImageImpression,   // the plane library's print bitmap copy refilled
+    objetAModifier,           // objets[0] becomes the object the command dialog redefines
+    fenetreValeurs,           // objets[0], a function defined by values, given to the values window
 };
 
 struct TdemandeFenetreVolfig {
@@ -145,6 +154,8 @@ struct TdemandeFenetreVolfig {
     std::uint16_t fois = 0;
     std::uint8_t touche = 0;
     std::vector<std::uint8_t> objets;
+    std::array<double, 3> direction{};
+    std::uint8_t mouvement = 0;
 };
 
 // ----------------------------------------------------------- figure record
@@ -263,6 +274,9 @@ struct TfigureVolfig {
     double constantePlanIsoleEchelle = 0;  // d × integer scale
     std::uint8_t planIsole = 0;
     std::uint8_t planIsoleIndefini = 0;
+    // Set by the drawing's recompute when the isolated plane became
+    // undefined, defined again or moved; cleared when a plane is isolated.
+    std::uint8_t planIsoleModifie = 0;
     std::uint8_t planFrontalFace = 0;
     std::uint8_t placementAleatoire = 0;
     TensembleObjets placementsAleatoires;

@@ -463,7 +463,7 @@ TEST_F(Reglages, ServicesAVenirSignalesCommeAbsents) {
     // Sentences whose units this library does not hold yet answer 602
     // rather than do nothing as if done; naming no object, deleting does
     // nothing at all.
-    for (const char* texte : {"Options interdites: 2-1", "Renommer A: A2", "Affecter le point libre A, valeur: B"})
+    for (const char* texte : {"Options interdites: 2-1"})
         EXPECT_EQ(execute(texte), 602) << texte;
     EXPECT_EQ(execute("Supprimer Zz"), 0);
 }
