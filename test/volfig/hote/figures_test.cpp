@@ -201,6 +201,7 @@ TEST_F(FiguresVX, DetruireDeuxFoisMontreLaBoiteUneFois) {
 TEST_F(FiguresVX, FigureCreeeAvecUnTexte) {
     const std::int16_t n = nouvelle(nullptr, texteDeuxPoints);
     ASSERT_EQ(n, 1);
+    EXPECT_EQ(hote.nombre(WM_KEYUP), 0u) << "no notice while the figure is being created";
     const std::string texte = texteDe(n);
     for (const char* ligne : {"A point libre dans l'espace", "B point libre dans l'espace", "M milieu du segment [AB]"})
         EXPECT_NE(texte.find(ligne), std::string::npos) << ligne << " in\n" << texte;
@@ -221,6 +222,48 @@ TEST_F(FiguresVX, FigureCreeeAvecUnTexte) {
     // A slot without form is not made anew.
     recree(40, nullptr, texteDeuxPoints, "");
     EXPECT_FALSE(existe(40));
+}
+
+// Activated (0x821, as the figure's own messages do), the form lies over the
+// host window and shows the figure's background colour; VXSize lays it over
+// the host's new size; invalid numbers change nothing.
+TEST_F(FiguresVX, FormeActiveeSurLHoteASaCouleur) {
+    const auto taille = EXPORT_DE(dll, VXSize);
+    const auto couleur = EXPORT_DE(dll, VXChangeCouleurFondFigure);
+    ASSERT_TRUE(taille && couleur);
+    const std::int16_t n = nouvelle(nullptr, nullptr);
+    ASSERT_EQ(n, 1);
+    const HWND forme = tests::fenetreDeClasse(hote.hwnd(), "FXFormeSansBord");
+    ASSERT_NE(forme, nullptr);
+    EXPECT_FALSE(IsWindowVisible(forme)) << "hidden until the figure is activated";
+    for (std::int16_t faux : {0, -1, 2, 65}) {
+        taille(faux, 0);
+        couleur(faux, RGB(255, 0, 0));
+    }
+    couleur(n, RGB(0, 0, 255));
+    PostMessageA(forme, 0x821, 0, 0);
+    tests::pompeMessages();
+    ASSERT_TRUE(IsWindowVisible(forme));
+    EXPECT_EQ(GetParent(forme), hote.hwnd());
+    const auto couvreHote = [&] {
+        RECT h, f;
+        GetWindowRect(hote.hwnd(), &h);
+        GetWindowRect(forme, &f);
+        return f.right - f.left == h.right - h.left && f.bottom - f.top == h.bottom - h.top;
+    };
+    EXPECT_TRUE(couvreHote());
+    UpdateWindow(forme);
+    RECT client;
+    GetClientRect(forme, &client);
+    HDC dc = GetDC(forme);
+    const COLORREF centre = GetPixel(dc, client.right / 2, client.bottom / 2);
+    ReleaseDC(forme, dc);
+    EXPECT_EQ(centre, RGB(0, 0, 255)) << std::hex << centre;
+    SetWindowPos(hote.hwnd(), nullptr, 0, 0, 500, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    taille(n, 0);
+    tests::pompeMessages();
+    EXPECT_TRUE(IsWindowVisible(forme));
+    EXPECT_TRUE(couvreHote());
 }
 
 // Every WM_TIMER of the thread met while pumping, by window and id, with the
