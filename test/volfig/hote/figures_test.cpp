@@ -266,6 +266,62 @@ TEST_F(FiguresVX, FormeActiveeSurLHoteASaCouleur) {
     EXPECT_TRUE(couvreHote());
 }
 
+HWND mereEspace() {
+    const HMODULE plan = GetModuleHandleA("flatfig.dll");
+    auto table = reinterpret_cast<decltype(&FXTableDesVariablesPartagees)>(
+        reinterpret_cast<void*>(GetProcAddress(plan, "FXTableDesVariablesPartagees")));
+    const flatfig::TtableDesVariablesPartagees* partage = table != nullptr ? flatfig::depuisHote(table()) : nullptr;
+    return partage != nullptr ? partage->fenetreMereEspace : nullptr;
+}
+
+// A 2 x 2 picture of 24-bit pixels as a BMP file.
+std::string imageBmp() {
+    BITMAPFILEHEADER fichier{};
+    BITMAPINFOHEADER entete{};
+    const std::string pixels(16, '\x7F');  // two rows of 6 bytes, each padded to 8
+    entete.biSize = sizeof entete;
+    entete.biWidth = 2;
+    entete.biHeight = 2;
+    entete.biPlanes = 1;
+    entete.biBitCount = 24;
+    fichier.bfType = 0x4D42;
+    fichier.bfOffBits = sizeof fichier + sizeof entete;
+    fichier.bfSize = static_cast<DWORD>(fichier.bfOffBits + pixels.size());
+    return std::string(reinterpret_cast<const char*>(&fichier), sizeof fichier) +
+           std::string(reinterpret_cast<const char*>(&entete), sizeof entete) + pixels;
+}
+
+// A background picture the options name is loaded without a word; one that
+// cannot be loaded is told in a box, and the figure is made all the same.
+TEST_F(FiguresVX, ImageDeFondDesOptions) {
+    const std::string image = fichier("fond.bmp", imageBmp());
+    tests::RepondeurBoites r(IDOK, 3);
+    EXPECT_EQ(nouvelle(nullptr, nullptr, ("Nom=Cube;BitMap=" + image).c_str()), 1);
+    EXPECT_EQ(r.nombreReponses(), 0);
+    const std::string absente = tests::cheminWindows("/nulle/part/fond.bmp");
+    EXPECT_EQ(nouvelle(nullptr, nullptr, ("Nom=Cube;BitMap=" + absente).c_str()), 2);
+    ASSERT_EQ(r.nombreReponses(), 1);
+    EXPECT_EQ(r.titres()[0], "Erreur");
+    EXPECT_NE(r.textes()[0].find("Chargement impossible"), std::string::npos) << r.textes()[0];
+    EXPECT_NE(r.textes()[0].find("fond.bmp"), std::string::npos) << r.textes()[0];
+    EXPECT_TRUE(existe(2));
+}
+
+// The space mother window applies the language 0x822 names, in both libraries.
+TEST_F(FiguresVX, MereAppliqueLaLangue) {
+    ASSERT_EQ(nouvelle(nullptr, nullptr), 1);  // the mother window is made at the first call
+    const HWND mere = mereEspace();
+    ASSERT_NE(mere, nullptr);
+    const HMODULE plan = GetModuleHandleA("flatfig.dll");
+    auto table = reinterpret_cast<decltype(&FXTableDesVariablesPartagees)>(
+        reinterpret_cast<void*>(GetProcAddress(plan, "FXTableDesVariablesPartagees")));
+    const flatfig::TtableDesVariablesPartagees* partage = flatfig::depuisHote(table());
+    SendMessageA(mere, 0x822, 0, 2);
+    EXPECT_EQ(partage->langue, 2);
+    SendMessageA(mere, 0x822, 0, 1);
+    EXPECT_EQ(partage->langue, 1);
+}
+
 // Every WM_TIMER of the thread met while pumping, by window and id, with the
 // time since the start.
 struct TopTimer {
@@ -297,13 +353,6 @@ std::size_t compte(const std::vector<TopTimer>& tops, HWND fenetre, UINT_PTR id)
 const char* const texteTempsActif =
     "Figure Volfig\r\nA point libre dans l'espace\r\nD\xE9marrer avec le temps actif\r\n";
 
-HWND mereEspace() {
-    const HMODULE plan = GetModuleHandleA("flatfig.dll");
-    auto table = reinterpret_cast<decltype(&FXTableDesVariablesPartagees)>(
-        reinterpret_cast<void*>(GetProcAddress(plan, "FXTableDesVariablesPartagees")));
-    const flatfig::TtableDesVariablesPartagees* partage = table != nullptr ? flatfig::depuisHote(table()) : nullptr;
-    return partage != nullptr ? partage->fenetreMereEspace : nullptr;
-}
 
 // The start-up command of the text runs once, on the mother window's tenth
 // 100 ms tick: the clock it starts ticks on the figure's form from then on,
