@@ -30,6 +30,15 @@ const char* const texteDeuxPoints =
     "Figure Volfig\r\nA point libre dans l'espace\r\nB point libre dans l'espace\r\n"
     "M milieu du segment [AB]\r\n";
 
+// The process's shared record, as the plane library gives it.
+flatfig::TtableDesVariablesPartagees* partageDe() {
+    const HMODULE plan = GetModuleHandleA("flatfig.dll");
+    auto table = plan != nullptr ? reinterpret_cast<decltype(&FXTableDesVariablesPartagees)>(reinterpret_cast<void*>(
+                                       GetProcAddress(plan, "FXTableDesVariablesPartagees")))
+                                 : nullptr;
+    return table != nullptr ? flatfig::depuisHote(table()) : nullptr;
+}
+
 std::string contenu(const std::string& chemin) {
     std::ifstream f(chemin, std::ios::binary);
     std::ostringstream s;
@@ -241,8 +250,12 @@ TEST_F(FiguresVX, FormeActiveeSurLHoteASaCouleur) {
         couleur(faux, RGB(255, 0, 0));
     }
     couleur(n, RGB(0, 0, 255));
+    flatfig::TtableDesVariablesPartagees* partage = partageDe();
+    ASSERT_NE(partage, nullptr);
+    partage->suiviActivation = true;
     PostMessageA(forme, 0x821, 0, 0);
     tests::pompeMessages();
+    EXPECT_EQ(partage->derniereFigureActive, forme);
     ASSERT_TRUE(IsWindowVisible(forme));
     EXPECT_EQ(GetParent(forme), hote.hwnd());
     const auto couvreHote = [&] {
@@ -264,13 +277,14 @@ TEST_F(FiguresVX, FormeActiveeSurLHoteASaCouleur) {
     tests::pompeMessages();
     EXPECT_TRUE(IsWindowVisible(forme));
     EXPECT_TRUE(couvreHote());
+    // Destroyed, the form is no longer the active figure window of the record.
+    fin(n);
+    EXPECT_EQ(partage->derniereFigureActive, nullptr);
+    partage->suiviActivation = false;
 }
 
 HWND mereEspace() {
-    const HMODULE plan = GetModuleHandleA("flatfig.dll");
-    auto table = reinterpret_cast<decltype(&FXTableDesVariablesPartagees)>(
-        reinterpret_cast<void*>(GetProcAddress(plan, "FXTableDesVariablesPartagees")));
-    const flatfig::TtableDesVariablesPartagees* partage = table != nullptr ? flatfig::depuisHote(table()) : nullptr;
+    const flatfig::TtableDesVariablesPartagees* partage = partageDe();
     return partage != nullptr ? partage->fenetreMereEspace : nullptr;
 }
 
@@ -312,10 +326,7 @@ TEST_F(FiguresVX, MereAppliqueLaLangue) {
     ASSERT_EQ(nouvelle(nullptr, nullptr), 1);  // the mother window is made at the first call
     const HWND mere = mereEspace();
     ASSERT_NE(mere, nullptr);
-    const HMODULE plan = GetModuleHandleA("flatfig.dll");
-    auto table = reinterpret_cast<decltype(&FXTableDesVariablesPartagees)>(
-        reinterpret_cast<void*>(GetProcAddress(plan, "FXTableDesVariablesPartagees")));
-    const flatfig::TtableDesVariablesPartagees* partage = flatfig::depuisHote(table());
+    const flatfig::TtableDesVariablesPartagees* partage = partageDe();
     SendMessageA(mere, 0x822, 0, 2);
     EXPECT_EQ(partage->langue, 2);
     SendMessageA(mere, 0x822, 0, 1);
