@@ -182,6 +182,19 @@ TEST_F(FiguresVX, FichierQuiNeSeChargePas) {
     }
 }
 
+// What a figure's sentences ask of its window (here the view history's
+// command) goes to the figure's own form, never to the host window, whether
+// the text comes from a file or from the host.
+TEST_F(FiguresVX, DemandesDeLaFigureSurSaPropreFenetre) {
+    const std::string texte = "Figure Volfig\r\nA point libre dans l'espace\r\nHistorique\r\n";
+    const std::string chemin = fichier("historique.k3f", texte);
+    ASSERT_EQ(nouvelle(chemin.c_str(), nullptr), 1);
+    ASSERT_EQ(nouvelle(nullptr, texte.c_str()), 2);
+    tests::pompeMessages();
+    EXPECT_EQ(hote.nombre(WM_COMMAND), 0u);
+    EXPECT_NE(texteDe(1).find("A point libre"), std::string::npos);
+}
+
 TEST_F(FiguresVX, DetruireDeuxFoisMontreLaBoiteUneFois) {
     const std::int16_t n = nouvelle(nullptr, texteDeuxPoints);
     const std::int16_t autre = nouvelle(nullptr, nullptr);
