@@ -4,6 +4,9 @@
 // build; GCC lets a later declaration that leaves out a calling convention
 // inherit it, so this order catches a convention the engine's declarations
 // lack (volfig.cpp catches one the header lacks).
+#include "volfig/window/VXcharge.h"
+#include "volfig/window/VXclose.h"
+#include "volfig/window/VXcreationFigures.h"
 #include "volfig/window/VXinterf.h"
 #include "volfig/window/VXlangueFenetre.h"
 #include "volfig/window/VXsauveFigure.h"

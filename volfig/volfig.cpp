@@ -21,7 +21,11 @@
 #include "vcl/InterfaceWindows.h"
 #include "volfig/language/VXlangue.h"
 #include "volfig/model/VXcoutures.h"
+#include "volfig/window/VXcharge.h"
+#include "volfig/window/VXclose.h"
+#include "volfig/window/VXcreationFigures.h"
 #include "volfig/window/VXexportsPlans.h"
+#include "volfig/window/VXfenMer.h"
 #include "volfig/window/VXinterf.h"
 #include "volfig/window/VXlangueFenetre.h"
 #include "volfig/window/VXsauveFigure.h"
@@ -30,8 +34,11 @@
 namespace {
 
 struct EtapeDemarrage {
-    void (*demarre)();  // at load, under the loader lock
+    void (*demarre)();  // at load, under the loader lock; may be null
     void (*arrete)();   // may be null
+    // At the first export call (windows are not made under the loader
+    // lock); may be null.
+    void (*demarreDiffere)() = nullptr;
 };
 
 // What the plane library lacks for this one to run: its shared record, or
@@ -55,10 +62,18 @@ void arretePartage() {
 
 // The seams of the core still left to their defaults, named in the
 // debugger's output: what this build of the library does not do yet.
+// The units the window layer reports missing when a figure needs them.
+constexpr const char* unitesFenetreAbsentes[] = {
+    "space message dispatcher", "space drawing block", "space view history", "space traces",
+    "space pop-up menu",        "space command objects", "space keyboard moves", "space mouse dragging",
+    "space annex windows",      "space comment window", "space text execution for hosts",
+};
+
 void signaleCouturesVides() {
     for (const std::string& proprietaire : volfig::coutureVidesVX()) {
         flatfig::ecritJournal("volfig: start-up, absent: " + proprietaire);
     }
+    for (const char* unite : unitesFenetreAbsentes) flatfig::ecritJournal(std::string("volfig: start-up, absent: ") + unite);
 }
 
 constexpr std::array etapes = {
@@ -68,14 +83,25 @@ constexpr std::array etapes = {
     EtapeDemarrage{demarrePartage, arretePartage},
     // The keyword atoms and templates of the language then current.
     EtapeDemarrage{volfig::demarreVXlangue, volfig::arreteVXlangue},
+    // The mother window, whose handle the shared record publishes.
+    EtapeDemarrage{nullptr, volfig::arreteVXfenMer, volfig::demarreVXfenMerDiffere},
     EtapeDemarrage{signaleCouturesVides, nullptr},
 };
 
 // Without the plane library's shared record and exports the space units
 // cannot run: the load fails and the debugger output says why.
+void demarreUnitesDifferees() {
+    for (const EtapeDemarrage& e : etapes)
+        if (e.demarreDiffere != nullptr) e.demarreDiffere();
+}
+
 BOOL demarreUnites() {
-    for (const EtapeDemarrage& e : etapes) e.demarre();
-    if (manquesPlans.empty()) return TRUE;
+    for (const EtapeDemarrage& e : etapes)
+        if (e.demarre != nullptr) e.demarre();
+    if (manquesPlans.empty()) {
+        flatfig::armeDemarrageDiffere(demarreUnitesDifferees);
+        return TRUE;
+    }
     flatfig::ecritJournal("volfig: start-up incomplete, missing: " + manquesPlans);
     return FALSE;
 }
@@ -92,6 +118,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD raison, LPVOID reserve) {
         case DLL_PROCESS_ATTACH:
             return flatfig::appelGarde(FALSE, demarreUnites, flatfig::EntreeGardee::sansDemarrage);
         case DLL_PROCESS_DETACH:
+            flatfig::armeDemarrageDiffere(nullptr);
             if (reserve == nullptr) flatfig::appelGarde(arreteUnites, flatfig::EntreeGardee::sansDemarrage);
             break;
         default:

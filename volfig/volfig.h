@@ -59,6 +59,22 @@ int32_t WINAPI VXNumeroVersion(char* tampon);
 /* The plane library's version, handed on: "1.6.0.0" into the buffer: 7. */
 int32_t WINAPI FXNumeroVersion(char* tampon);
 
+/* --- space figures of a host: numbers 1..64; a number out of range or of
+ * an empty slot does nothing. */
+/* A figure in the host window, loaded from the figure file or made from the
+ * figure text (zero-ended, null for none); options "Nom=<title>" and
+ * "BitMap=<picture file>": its number, 0 when all 64 slots are taken. */
+int16_t WINAPI VXCreeFigEtRenvoieNumero(HWND hote, const char* nomFichier, const char* texte, const char* options);
+/* Makes figure n anew behind the window VXCreeFigEtRenvoieNumero gave it. */
+void WINAPI VXCreeFig(int16_t numeroFigure, const char* nomFichier, const char* texte, const char* options);
+/* Destroys figure n and its window; a figure already destroyed shows its
+ * number in a box and nothing else happens. */
+void WINAPI VXDetruitFigure(int16_t numeroFigure);
+/* Figure n follows its host window's new place and size. */
+void WINAPI VXSize(int16_t numeroFigure, int32_t inutilise);
+/* The background colour of figure n (the nearest one its window shows). */
+void WINAPI VXChangeCouleurFondFigure(int16_t numeroFigure, COLORREF couleur);
+
 #if VOLFIG_AVEC_REGISTRE
 /* The language of both libraries for good: 1 French, 2 English, 3 German,
  * 4 Italian; 0 changes nothing. */
@@ -80,6 +96,13 @@ int32_t VOLFIG_REGISTRE VXsauveFigure(int32_t numeroFigure, const char* nomFichi
 const char* VOLFIG_REGISTRE VXsauveFigureSous(int32_t numeroFigure, const FXChaine255* nomPropose);
 /* 1 when figure n changed since it was loaded or saved, else 0. */
 int32_t VOLFIG_REGISTRE VXfigureModifiee(int32_t numeroFigure);
+/* A figure in a window of the caller's own (no host notices), loaded from
+ * the zero-ended file name (null: none) on that background colour: its
+ * number, 0 when all 64 slots are taken. */
+int32_t VOLFIG_REGISTRE creeFigureVXPourFenetreExterne(HWND fenetre, const char* nomFichier, COLORREF couleur);
+/* Destroys figure n's record; the window VXCreeFigEtRenvoieNumero gave it
+ * stays. */
+void VOLFIG_REGISTRE VXdetruitFigureMeme(int32_t numeroFigure);
 #endif
 
 #ifdef __cplusplus

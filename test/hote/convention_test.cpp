@@ -746,6 +746,26 @@ void essaiFigureModifieeVX(Banc&, const void* f, Constat& c) {
     c.exige(a.eaxRendu == 0, "EAX is not 0 for figure 70");
 }
 
+// A space figure in an outside window takes the first free slot; destroyed
+// by number in EAX, its slot is the next one given again.
+void essaiCreeExterneVX(Banc& banc, const void* f, Constat& c) {
+    tests::FenetreHote fenetre;
+    const AppelRegistre a = appelle(c, f, {mot(fenetre.hwnd()), 0, RGB(10, 20, 30)});
+    c.exige(a.eaxRendu == 1, "EAX is not the first figure number: " + std::to_string(a.eaxRendu));
+    EXPORT_DE(banc, VXdetruitFigureMeme)(static_cast<std::int32_t>(a.eaxRendu));
+}
+
+void essaiDetruitMemeVX(Banc& banc, const void* f, Constat& c) {
+    tests::FenetreHote fenetre;
+    const auto cree = EXPORT_DE(banc, creeFigureVXPourFenetreExterne);
+    const std::int32_t n = cree(fenetre.hwnd(), nullptr, 0);
+    const std::int32_t autre = cree(fenetre.hwnd(), nullptr, 0);
+    appelle(c, f, {static_cast<std::uint32_t>(n)});
+    c.exige(cree(fenetre.hwnd(), nullptr, 0) == n, "the slot in EAX was not emptied");
+    EXPORT_DE(banc, VXdetruitFigureMeme)(n);
+    EXPORT_DE(banc, VXdetruitFigureMeme)(autre);
+}
+
 void essaiTexteNouvellesFiguresVX(Banc& banc, const void* f, Constat& c) {
     const std::string chemin = cheminTemporaire("volfig_convention_modele.k3f");
     const std::string texte = "Figure Volfig\r\nA point libre dans l'espace";
@@ -1038,6 +1058,8 @@ const LigneConvention exportsRegistre[] = {
     {"VXsauveFigure", essaiSauveFigureVX},
     {"VXsauveFigureSous", essaiSauveFigureSousVX},
     {"VXfigureModifiee", essaiFigureModifieeVX},
+    {"creeFigureVXPourFenetreExterne", essaiCreeExterneVX},
+    {"VXdetruitFigureMeme", essaiDetruitMemeVX},
     {"VXInstalleTexteFigureNouvelle", essaiTexteNouvellesFiguresVX},
     {"enregistreImageJpegFigureFlatvol", essaiJpegEnAttente},
     {"remplitBitmapImpressionCopie", essaiRemplitImage},

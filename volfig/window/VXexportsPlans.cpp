@@ -30,6 +30,8 @@ std::string importeExportsPlans(HMODULE bibliothequePlane) {
         trouve<TphraseSansEtCommercial>(bibliothequePlane, "FXphraseSansEtCommercial", manquants);
     trouves.installeTexteFigureNouvelle = trouve<TinstalleTexteFigureNouvelle>(
         bibliothequePlane, "FXInstalleTexteFigureNouvelleEspace", manquants);
+    trouves.versionParDefaut = trouve<decltype(trouves.versionParDefaut)>(
+        bibliothequePlane, "setVersionCompriseFX0VX0Defaut", manquants);
     if (manquants.empty()) installes = trouves;
     return manquants;
 }

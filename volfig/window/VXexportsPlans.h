@@ -29,6 +29,8 @@ struct TexportsPlans {
     TenregistreTexte enregistreTexte = nullptr;
     TphraseSansEtCommercial phraseSansEtCommercial = nullptr;
     TinstalleTexteFigureNouvelle installeTexteFigureNouvelle = nullptr;
+    // The shared version marker back to its default.
+    decltype(&::setVersionCompriseFX0VX0Defaut) versionParDefaut = nullptr;
 };
 
 // Looks the exports up in the module; answers the names it did not find,

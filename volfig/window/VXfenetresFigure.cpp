@@ -19,6 +19,8 @@ HWND fenetreDeReference(const TfigureVolfig& f) {
 
 }  // namespace
 
+bool creationEnCours = false;
+
 bool figureAutonome(const TfigureVolfig& f) { return f.fenetreHote == nullptr; }
 
 HWND fenetreFigure(const TfigureVolfig& f) { return figureAutonome(f) ? f.fenetreDessin : f.fenetreFiche; }
@@ -28,6 +30,12 @@ void fixeParentFenetre(int numeroFigure, HWND fenetre) {
     if (f == nullptr || fenetre == nullptr) return;
     const HWND parent = fenetreDeReference(*f);
     if (parent != nullptr) SetParent(fenetre, parent);
+}
+
+HWND fenetreRacine(HWND fenetre) {
+    if (fenetre == nullptr || IsWindow(fenetre) == FALSE) return nullptr;
+    const HWND racine = GetAncestor(fenetre, GA_ROOT);
+    return racine == fenetre ? nullptr : racine;
 }
 
 void activeFenetreHote(int numeroFigure) {
@@ -45,7 +53,7 @@ bool rectangleClientFigure(int numeroFigure, RECT& rectangle) {
 
 void previentHote(int numeroFigure, bool secondAvis) {
     const TfigureVolfig* f = figureDeNumero(numeroFigure);
-    if (f == nullptr || figureAutonome(*f)) return;
+    if (f == nullptr || figureAutonome(*f) || creationEnCours) return;
     SendMessageA(f->fenetreHote, WM_KEYUP, flatfig::avisFigureModifiee, 0);
     if (secondAvis) SendMessageA(f->fenetreHote, WM_KEYUP, flatfig::avisSecondAvis, 0);
 }

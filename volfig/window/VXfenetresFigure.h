@@ -20,14 +20,21 @@ HWND fenetreFigure(const TfigureVolfig& f);
 // the shared record) or of the host's top-level window once it is known;
 // nothing for an unknown figure.
 void fixeParentFenetre(int numeroFigure, HWND fenetre);
+// The top-level window that holds the window; null for a top-level window
+// itself or no window.
+HWND fenetreRacine(HWND fenetre);
 // Activates the host's top-level window of a hosted figure.
 void activeFenetreHote(int numeroFigure);
 // The client rectangle of the standalone application's window or of the
 // host's top-level window; false, rectangle emptied, when there is none.
 bool rectangleClientFigure(int numeroFigure, RECT& rectangle);
+// Raised by the creating exports for their whole call: no figure tells its
+// host anything meanwhile.
+extern bool creationEnCours;
 // Tells the host window that the figure changed (WM_KEYUP 1025, then 1088
 // when the second notice is asked), sent so that the host has handled it
-// when this returns; nothing for a standalone or unknown figure.
+// when this returns; nothing for a standalone or unknown figure, nor while a
+// creation runs.
 void previentHote(int numeroFigure, bool secondAvis);
 
 // The window extent as height × 65536 + width.

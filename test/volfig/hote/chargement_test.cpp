@@ -54,7 +54,8 @@ TEST(ChargementVolfig, ExportsPlanesDuPartage) {
     const HMODULE plan = GetModuleHandleA("flatfig.dll");
     ASSERT_NE(plan, nullptr);
     for (const char* nom : {"FXTableDesVariablesPartagees", "inscription", "desinscription", "FXEnregistreTexte",
-                            "FXphraseSansEtCommercial", "FXInstalleTexteFigureNouvelleEspace"})
+                            "FXphraseSansEtCommercial", "FXInstalleTexteFigureNouvelleEspace",
+                            "setVersionCompriseFX0VX0Defaut"})
         EXPECT_NE(GetProcAddress(plan, nom), nullptr) << nom;
 }
 

@@ -12,7 +12,7 @@ namespace {
 TEST(ExportsPlans, ManquantsNommesEtRienDInstalle) {
     volfig::oublieExportsPlans();
     const char* const tous = "inscription, desinscription, FXEnregistreTexte, FXphraseSansEtCommercial, "
-                             "FXInstalleTexteFigureNouvelleEspace";
+                             "FXInstalleTexteFigureNouvelleEspace, setVersionCompriseFX0VX0Defaut";
     EXPECT_EQ(volfig::importeExportsPlans(GetModuleHandleA("kernel32.dll")), tous);
     EXPECT_EQ(volfig::importeExportsPlans(nullptr), tous);
     EXPECT_EQ(volfig::exportsPlans().inscrit, nullptr);
@@ -31,6 +31,7 @@ TEST(ExportsPlans, TrouvesDansLaBibliothequePlane) {
     EXPECT_NE(e.enregistreTexte, nullptr);
     EXPECT_NE(e.phraseSansEtCommercial, nullptr);
     EXPECT_NE(e.installeTexteFigureNouvelle, nullptr);
+    EXPECT_NE(e.versionParDefaut, nullptr);
     flatfig::TtableDesVariablesPartagees* partage =
         flatfig::depuisHote(EXPORT_DE(plane, FXTableDesVariablesPartagees)());
     ASSERT_NE(partage, nullptr);

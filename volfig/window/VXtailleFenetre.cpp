@@ -1,0 +1,35 @@
+#include "volfig/window/VXtailleFenetre.h"
+
+#include <windows.h>
+
+#include "volfig/model/VXcalculObjet.h"
+#include "volfig/model/VXcoutures.h"
+#include "volfig/model/VXprojection.h"
+
+namespace volfig {
+
+namespace {
+
+constexpr const char* uniteDessin = "space drawing block";
+
+}  // namespace
+
+void ajusteFigureAFenetre(TfigureVolfig& f) {
+    RECT client{};
+    if (f.fenetreDessin != nullptr && GetClientRect(f.fenetreDessin, &client) != FALSE && client.right > 0 &&
+        client.bottom > 0) {
+        f.largeurFenetre = client.right;
+        f.hauteurFenetre = client.bottom;
+    }
+    calculeParametresPerspective(f);
+    recalculeObjetsLiesALaVue(f);
+    signaleCoutureVideVX(uniteDessin, "recalculeFigureEtDessins");
+    rafraichitFenetreFigure(f);
+}
+
+void rafraichitFenetreFigure(const TfigureVolfig& f) {
+    signaleCoutureVideVX(uniteDessin, "peintTampon");
+    if (f.fenetreDessin != nullptr) InvalidateRect(f.fenetreDessin, nullptr, TRUE);
+}
+
+}  // namespace volfig
