@@ -20,9 +20,12 @@ namespace {
 
 using flatfig::Tdirective;
 
+// The header phrases of figure texts are read in the catalogues.
+class LignesHoteVX : public tests::LangueFrancaiseVX {};
+
 // A directive is the whole text or its leading keyword, never a word inside
 // a sentence: a text object reading "English" must not switch the language.
-TEST(LignesHoteVX, DirectiveSeulementEntiereOuEnTete) {
+TEST_F(LignesHoteVX, DirectiveSeulementEntiereOuEnTete) {
     const struct {
         const char* texte;
         Tdirective directive;
@@ -43,12 +46,15 @@ TEST(LignesHoteVX, DirectiveSeulementEntiereOuEnTete) {
         {"\tImage=fond.jpg", Tdirective::image},
         {"BitMap=", Tdirective::image},
         {"Dialog: 2 - 1-1 -9", Tdirective::dialogue},
+        {"Figure Volfig\r\nA point libre dans l'espace", Tdirective::texteFigure},
+        {"  Volfig figure (English)\nA free point in space", Tdirective::texteFigure},
         // The plane library's short words are not the space library's.
         {"EN", Tdirective::aucune},
         {"DE", Tdirective::aucune},
         {"Italiano", Tdirective::aucune},
         // Sentences that hold a directive's words run as sentences.
         {"t affichage du texte: English", Tdirective::aucune},
+        {"t affichage du texte: Figure Volfig\r\nA point libre dans l'espace", Tdirective::aucune},
         {"English\r\nA point libre dans l'espace", Tdirective::aucune},
         {"A point libre dans l'espace\r\nActiver la figure", Tdirective::aucune},
         {"t affichage du texte: BitMap=fond.bmp", Tdirective::aucune},
@@ -60,7 +66,7 @@ TEST(LignesHoteVX, DirectiveSeulementEntiereOuEnTete) {
     EXPECT_EQ(volfig::directiveHote(nullptr), Tdirective::aucune);
 }
 
-TEST(LignesHoteVX, ArgumentDirective) {
+TEST_F(LignesHoteVX, ArgumentDirective) {
     EXPECT_EQ(volfig::argumentDirective(" BitMap=C:\\fond.bmp \r\n").vue(), "C:\\fond.bmp");
     EXPECT_EQ(volfig::argumentDirective("Image=").vue(), "");
     EXPECT_EQ(volfig::argumentDirective("Dialog: 2 - 1").vue(), " 2 - 1");
