@@ -37,7 +37,7 @@ endif()
 # their windows by title among every window of the display.
 set(suites_premier_plan FenetreMere FormeFigure Souris EditeurFigureHote
   DialogueCommandeBoutons DialogueCommandeDesignations DialogueCommandeErreurs
-  DialogueCommandeNavigation FonctionParValeursCurseur FenetresMaths)
+  DialogueCommandeNavigation FonctionParValeursCurseur FenetresMaths FiguresVX)
 file(STRINGS "${suites_cache}" suites)
 foreach(suite IN LISTS suites)
   add_test("${suites_programme}.${suite}" ${suites_runner} "${suites_executable}"

@@ -70,29 +70,6 @@ void prendImprimante(HDC imprimante) {
         static_cast<std::int32_t>(std::nearbyint((hauteurPage - 2.0 * margeY) * papierY / hauteurPage));
 }
 
-bool TFenetreMereDLL::demarreTimer(UINT_PTR id) {
-    auto libre = std::find(tableTimers.begin(), tableTimers.end(), id);  // the same work asked again
-    if (libre == tableTimers.end()) libre = std::find(tableTimers.begin(), tableTimers.end(), UINT_PTR{0});
-    if (libre == tableTimers.end()) return false;
-    if (!fixeMinuterie(id, periodeTravailDiffere)) return false;
-    *libre = id;
-    return true;
-}
-
-void TFenetreMereDLL::termineTimer(UINT_PTR id) {
-    auto slot = std::find(tableTimers.begin(), tableTimers.end(), id);
-    if (id == 0 || slot == tableTimers.end()) return;
-    *slot = 0;
-    tueMinuterie(id);
-}
-
-void TFenetreMereDLL::termineTousLesTimers() {
-    for (UINT_PTR& id : tableTimers) {
-        if (id != 0) tueMinuterie(id);
-        id = 0;
-    }
-}
-
 void TFenetreMereDLL::travailDiffere(LPARAM parametre) {
     const auto id = static_cast<UINT_PTR>(parametre);
     const std::int32_t n = numeroDuParametre(id);

@@ -23,6 +23,7 @@
 #include "flatfig/model/FXtype.h"
 #include "commun/FXmessages.h"
 #include "vcl/Fenetre.h"
+#include "vcl/TableMinuteries.h"
 
 namespace flatfig {
 
@@ -50,15 +51,15 @@ inline constexpr std::int32_t ticksAvantLignesDifferees = 10;
 class TFenetreMereDLL final : public vcl::FenetreMessages {
 public:
     // Timer ids (figure number * 65536 + action); 0 = free.
-    std::array<UINT_PTR, capaciteTimersMere> tableTimers{};
+    vcl::TableMinuteries<capaciteTimersMere> tableTimers;
     // Countdown of the deferred lines by figure number 1..64.
     std::array<std::int32_t, nombreMaxFigures + 1> comptesARebours{};
 
     // Starts the 100 ms timer `id` in the first free slot; false when full.
-    bool demarreTimer(UINT_PTR id);
+    bool demarreTimer(UINT_PTR id) { return tableTimers.ajoute(*this, id, periodeTravailDiffere); }
     // Ends timer `id` when the table holds it.
-    void termineTimer(UINT_PTR id);
-    void termineTousLesTimers();
+    void termineTimer(UINT_PTR id) { tableTimers.ote(*this, id); }
+    void termineTousLesTimers() { tableTimers.tueTout(*this); }
 
 private:
     bool traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) override;

@@ -173,6 +173,10 @@ void libereFormeFigure(std::int32_t numero) {
     auto& emplacement = tableDesFenetresFigures[static_cast<std::size_t>(numero)];
     if (emplacement == nullptr) return;
     emplacement->tueMinuterie(flatfig::timerSuiviHote);
+    // The shared record must not hand a later activation a window that is gone.
+    if (flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+        partage != nullptr && partage->derniereFigureActive == emplacement->handle())
+        partage->derniereFigureActive = nullptr;
     emplacement.reset();
 }
 
@@ -199,7 +203,10 @@ void activeFigure(std::int32_t numero) {
     forme->ignoreClicSuivant = false;
     forme->montre();
     rafraichitFenetreFigure(*f);
-    if (partage != nullptr) flatfig::changeFigureActive(*partage, forme->handle());
+    // Activated again (its host moved or changed size), a figure that is the
+    // active one already must not be told to hide.
+    if (partage != nullptr && partage->derniereFigureActive != forme->handle())
+        flatfig::changeFigureActive(*partage, forme->handle());
     forme->cacheeOuEnActivation = false;
 }
 

@@ -67,7 +67,6 @@ void executeModeleFiguresNouvelles(TfigureVolfig& f) {
     if (!figureAutonome(f) || partage == nullptr || partage->texteFigureNouvelleEspace == nullptr) return;
     const std::string modele = partage->texteFigureNouvelleEspace;
     executeTexteFigure(f, modele, modeTexte);
-    appliqueDemandesFenetre(f);
 }
 
 }  // namespace
@@ -112,7 +111,6 @@ std::uint16_t chargeFigure(TfigureVolfig& f, const Chaine255& nomFichier) {
         if (f.fenetreDessin != nullptr) PostMessageA(f.fenetreDessin, flatfig::messageFichierRefuse, 0, 0);
         return lu ? static_cast<std::uint16_t>(ligne) : resultatFichierIllisible;
     }
-    appliqueDemandesFenetre(f);
     memoriseVueInitiale(f);
     if (f.variablesPartagees != nullptr) signaleCoutureVideVX(uniteMobile, "publieVariablesPartagees");
     return 0;
@@ -159,6 +157,7 @@ std::int32_t FX_REGISTRE creeFigureVXPourFenetreExterne(HWND fenetre, const char
             f.grandsCaracteres = 1;
         f.modifiee = 0;
         tableDesFigures[static_cast<std::size_t>(n)] = std::move(nouvelle);
+        appliqueDemandesFenetre(f);
         ajusteFigureAFenetre(f);
         const std::string titre = nom.empty() ? "Figure Volfig " + std::to_string(n) : std::string(f.nomFigure.vue());
         f.legende = Chaine80(titre + " : ");

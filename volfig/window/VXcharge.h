@@ -29,7 +29,9 @@ void prepareFigureVierge(TfigureVolfig& f);
 // figure with its load-failed flag set and no file title or path, so that no
 // later save writes over the user's file, keeps the text read for the
 // figure-text editor, posts 0x7F0 to the window the figure draws into, and
-// shows no box.
+// shows no box. The window requests of the text stay recorded: the creating
+// caller carries them out once the figure's windows are set, so that nothing
+// of the figure lands on a host's window.
 std::uint16_t chargeFigure(TfigureVolfig& f, const flatfig::Chaine255& nomFichier);
 
 // Makes the record of slot n drawing into the window, loads the file into

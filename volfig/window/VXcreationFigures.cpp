@@ -14,6 +14,7 @@
 #include "volfig/model/VXtableFigures.h"
 #include "volfig/window/VXappliqueTexte.h"
 #include "volfig/window/VXcharge.h"
+#include "volfig/window/VXdemandesFenetre.h"
 #include "volfig/window/VXclose.h"
 #include "volfig/window/VXexportsPlans.h"
 #include "volfig/window/VXFenFig.h"
@@ -60,6 +61,7 @@ void changeImageFond(TfigureVolfig& f, HBITMAP image) {
 void installeFigureHote(TfigureVolfig& f, const TVXFen& forme, const char* nomFichier, const char* texte) {
     f.fenetreHote = forme.fenetreHoteForme;
     f.fenetreFiche = forme.handle();
+    appliqueDemandesFenetre(f);
     f.couleurFenetre = forme.couleur();
     if (texte != nullptr && texte[0] != '\0') {
         if (const flatfig::TcodeLangue langue = langueDeEnteteFigure(texte); langue != 0) appliqueLangueVX(langue);

@@ -52,7 +52,7 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
             poste(fenetreFigure(f), commandeGrandsCaracteres);
             break;
         case TactionFenetreVolfig::historique:
-            poste(f.fenetreDessin, commandeHistorique);
+            poste(fenetreFigure(f), commandeHistorique);
             break;
         case TactionFenetreVolfig::demarreTemps:
             if (HWND fenetre = fenetreFigure(f); fenetre != nullptr)

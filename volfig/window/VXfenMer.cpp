@@ -1,6 +1,5 @@
 #include "volfig/window/VXfenMer.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "commun/BaseType.h"
@@ -56,29 +55,6 @@ void demandeFermeture(WPARAM w) {
 }
 
 }  // namespace
-
-bool TFenetreMereDLL::ajouteTemps(UINT_PTR identifiant, UINT periodeMs) {
-    auto place = std::find(tableTemps.begin(), tableTemps.end(), identifiant);
-    if (place == tableTemps.end()) place = std::find(tableTemps.begin(), tableTemps.end(), UINT_PTR{0});
-    if (identifiant == 0 || place == tableTemps.end()) return false;
-    if (!fixeMinuterie(identifiant, periodeMs)) return false;
-    *place = identifiant;
-    return true;
-}
-
-void TFenetreMereDLL::oteTemps(UINT_PTR identifiant) {
-    auto place = std::find(tableTemps.begin(), tableTemps.end(), identifiant);
-    if (identifiant == 0 || place == tableTemps.end()) return;
-    *place = 0;
-    tueMinuterie(identifiant);
-}
-
-void TFenetreMereDLL::tueTousLesTemps() {
-    for (UINT_PTR& identifiant : tableTemps) {
-        if (identifiant != 0) tueMinuterie(identifiant);
-        identifiant = 0;
-    }
-}
 
 void TFenetreMereDLL::travailDiffere(LPARAM parametre) {
     const auto identifiant = static_cast<UINT_PTR>(static_cast<std::uint32_t>(parametre));

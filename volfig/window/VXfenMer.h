@@ -15,6 +15,7 @@
 #include "commun/FXmessages.h"
 #include "volfig/model/VXtype.h"
 #include "vcl/Fenetre.h"
+#include "vcl/TableMinuteries.h"
 
 namespace volfig {
 
@@ -27,17 +28,17 @@ inline constexpr std::int32_t ticksAvantLignesDifferees = 10;
 class TFenetreMereDLL final : public vcl::FenetreMessages {
 public:
     // Timer identifiers (figure number * 65536 + action), 0 = free slot.
-    std::array<UINT_PTR, capaciteTempsMere> tableTemps{};
+    vcl::TableMinuteries<capaciteTempsMere> tableTemps;
     // Ticks left before the deferred lines, by figure number 1..64.
     std::array<std::int32_t, nombreMaxFigures + 1> comptesARebours{};
 
     // Starts the timer in the slot that already holds it, else in the first
     // free one; false, nothing started, when all 100 slots are taken.
-    bool ajouteTemps(UINT_PTR identifiant, UINT periodeMs);
+    bool ajouteTemps(UINT_PTR identifiant, UINT periodeMs) { return tableTemps.ajoute(*this, identifiant, periodeMs); }
     // Clears the slot that holds it and kills the timer; nothing when none.
-    void oteTemps(UINT_PTR identifiant);
+    void oteTemps(UINT_PTR identifiant) { tableTemps.ote(*this, identifiant); }
     // Kills and clears every slot.
-    void tueTousLesTemps();
+    void tueTousLesTemps() { tableTemps.tueTout(*this); }
 
 private:
     bool traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) override;

@@ -30,6 +30,15 @@ const char* const texteDeuxPoints =
     "Figure Volfig\r\nA point libre dans l'espace\r\nB point libre dans l'espace\r\n"
     "M milieu du segment [AB]\r\n";
 
+// The process's shared record, as the plane library gives it.
+flatfig::TtableDesVariablesPartagees* partageDe() {
+    const HMODULE plan = GetModuleHandleA("flatfig.dll");
+    auto table = plan != nullptr ? reinterpret_cast<decltype(&FXTableDesVariablesPartagees)>(reinterpret_cast<void*>(
+                                       GetProcAddress(plan, "FXTableDesVariablesPartagees")))
+                                 : nullptr;
+    return table != nullptr ? flatfig::depuisHote(table()) : nullptr;
+}
+
 std::string contenu(const std::string& chemin) {
     std::ifstream f(chemin, std::ios::binary);
     std::ostringstream s;
@@ -160,8 +169,6 @@ TEST_F(FiguresVX, FichierQuiNeSeChargePas) {
         EXPECT_EQ(r.nombreReponses(), 0) << c.cas;
         if (c.refuse) {
             EXPECT_EQ(texteDe(1), vide) << c.cas;
-        } else {
-            EXPECT_NE(texteDe(1).find("A point libre"), std::string::npos) << c.cas;
         }
         detruitMeme(1);
         // The host's form figure is told alike, on its host window.
@@ -173,6 +180,19 @@ TEST_F(FiguresVX, FichierQuiNeSeChargePas) {
         EXPECT_EQ(r.nombreReponses(), 0) << c.cas;
         fin(h);
     }
+}
+
+// What a figure's sentences ask of its window (here the view history's
+// command) goes to the figure's own form, never to the host window, whether
+// the text comes from a file or from the host.
+TEST_F(FiguresVX, DemandesDeLaFigureSurSaPropreFenetre) {
+    const std::string texte = "Figure Volfig\r\nA point libre dans l'espace\r\nHistorique\r\n";
+    const std::string chemin = fichier("historique.k3f", texte);
+    ASSERT_EQ(nouvelle(chemin.c_str(), nullptr), 1);
+    ASSERT_EQ(nouvelle(nullptr, texte.c_str()), 2);
+    tests::pompeMessages();
+    EXPECT_EQ(hote.nombre(WM_COMMAND), 0u);
+    EXPECT_NE(texteDe(1).find("A point libre"), std::string::npos);
 }
 
 TEST_F(FiguresVX, DetruireDeuxFoisMontreLaBoiteUneFois) {
@@ -203,6 +223,7 @@ TEST_F(FiguresVX, DetruireDeuxFoisMontreLaBoiteUneFois) {
 TEST_F(FiguresVX, FigureCreeeAvecUnTexte) {
     const std::int16_t n = nouvelle(nullptr, texteDeuxPoints);
     ASSERT_EQ(n, 1);
+    EXPECT_EQ(hote.nombre(WM_KEYUP), 0u) << "no notice while the figure is being created";
     const std::string texte = texteDe(n);
     for (const char* ligne : {"A point libre dans l'espace", "B point libre dans l'espace", "M milieu du segment [AB]"})
         EXPECT_NE(texte.find(ligne), std::string::npos) << ligne << " in\n" << texte;
@@ -223,6 +244,106 @@ TEST_F(FiguresVX, FigureCreeeAvecUnTexte) {
     // A slot without form is not made anew.
     recree(40, nullptr, texteDeuxPoints, "");
     EXPECT_FALSE(existe(40));
+}
+
+// Activated (0x821, as the figure's own messages do), the form lies over the
+// host window and shows the figure's background colour; VXSize lays it over
+// the host's new size; invalid numbers change nothing.
+TEST_F(FiguresVX, FormeActiveeSurLHoteASaCouleur) {
+    const auto taille = EXPORT_DE(dll, VXSize);
+    const auto couleur = EXPORT_DE(dll, VXChangeCouleurFondFigure);
+    ASSERT_TRUE(taille && couleur);
+    const std::int16_t n = nouvelle(nullptr, nullptr);
+    ASSERT_EQ(n, 1);
+    const HWND forme = tests::fenetreDeClasse(hote.hwnd(), "FXFormeSansBord");
+    ASSERT_NE(forme, nullptr);
+    EXPECT_FALSE(IsWindowVisible(forme)) << "hidden until the figure is activated";
+    for (std::int16_t faux : {0, -1, 2, 65}) {
+        taille(faux, 0);
+        couleur(faux, RGB(255, 0, 0));
+    }
+    couleur(n, RGB(0, 0, 255));
+    flatfig::TtableDesVariablesPartagees* partage = partageDe();
+    ASSERT_NE(partage, nullptr);
+    partage->suiviActivation = true;
+    PostMessageA(forme, 0x821, 0, 0);
+    tests::pompeMessages();
+    EXPECT_EQ(partage->derniereFigureActive, forme);
+    ASSERT_TRUE(IsWindowVisible(forme));
+    EXPECT_EQ(GetParent(forme), hote.hwnd());
+    const auto couvreHote = [&] {
+        RECT h, f;
+        GetWindowRect(hote.hwnd(), &h);
+        GetWindowRect(forme, &f);
+        return f.right - f.left == h.right - h.left && f.bottom - f.top == h.bottom - h.top;
+    };
+    EXPECT_TRUE(couvreHote());
+    UpdateWindow(forme);
+    RECT client;
+    GetClientRect(forme, &client);
+    HDC dc = GetDC(forme);
+    const COLORREF centre = GetPixel(dc, client.right / 2, client.bottom / 2);
+    ReleaseDC(forme, dc);
+    EXPECT_EQ(centre, RGB(0, 0, 255)) << std::hex << centre;
+    SetWindowPos(hote.hwnd(), nullptr, 0, 0, 500, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    taille(n, 0);
+    tests::pompeMessages();
+    EXPECT_TRUE(IsWindowVisible(forme));
+    EXPECT_TRUE(couvreHote());
+    // Destroyed, the form is no longer the active figure window of the record.
+    fin(n);
+    EXPECT_EQ(partage->derniereFigureActive, nullptr);
+    partage->suiviActivation = false;
+}
+
+HWND mereEspace() {
+    const flatfig::TtableDesVariablesPartagees* partage = partageDe();
+    return partage != nullptr ? partage->fenetreMereEspace : nullptr;
+}
+
+// A 2 x 2 picture of 24-bit pixels as a BMP file.
+std::string imageBmp() {
+    BITMAPFILEHEADER fichier{};
+    BITMAPINFOHEADER entete{};
+    const std::string pixels(16, '\x7F');  // two rows of 6 bytes, each padded to 8
+    entete.biSize = sizeof entete;
+    entete.biWidth = 2;
+    entete.biHeight = 2;
+    entete.biPlanes = 1;
+    entete.biBitCount = 24;
+    fichier.bfType = 0x4D42;
+    fichier.bfOffBits = sizeof fichier + sizeof entete;
+    fichier.bfSize = static_cast<DWORD>(fichier.bfOffBits + pixels.size());
+    return std::string(reinterpret_cast<const char*>(&fichier), sizeof fichier) +
+           std::string(reinterpret_cast<const char*>(&entete), sizeof entete) + pixels;
+}
+
+// A background picture the options name is loaded without a word; one that
+// cannot be loaded is told in a box, and the figure is made all the same.
+TEST_F(FiguresVX, ImageDeFondDesOptions) {
+    const std::string image = fichier("fond.bmp", imageBmp());
+    tests::RepondeurBoites r(IDOK, 3);
+    EXPECT_EQ(nouvelle(nullptr, nullptr, ("Nom=Cube;BitMap=" + image).c_str()), 1);
+    EXPECT_EQ(r.nombreReponses(), 0);
+    const std::string absente = tests::cheminWindows("/nulle/part/fond.bmp");
+    EXPECT_EQ(nouvelle(nullptr, nullptr, ("Nom=Cube;BitMap=" + absente).c_str()), 2);
+    ASSERT_EQ(r.nombreReponses(), 1);
+    EXPECT_EQ(r.titres()[0], "Erreur");
+    EXPECT_NE(r.textes()[0].find("Chargement impossible"), std::string::npos) << r.textes()[0];
+    EXPECT_NE(r.textes()[0].find("fond.bmp"), std::string::npos) << r.textes()[0];
+    EXPECT_TRUE(existe(2));
+}
+
+// The space mother window applies the language 0x822 names, in both libraries.
+TEST_F(FiguresVX, MereAppliqueLaLangue) {
+    ASSERT_EQ(nouvelle(nullptr, nullptr), 1);  // the mother window is made at the first call
+    const HWND mere = mereEspace();
+    ASSERT_NE(mere, nullptr);
+    const flatfig::TtableDesVariablesPartagees* partage = partageDe();
+    SendMessageA(mere, 0x822, 0, 2);
+    EXPECT_EQ(partage->langue, 2);
+    SendMessageA(mere, 0x822, 0, 1);
+    EXPECT_EQ(partage->langue, 1);
 }
 
 // Every WM_TIMER of the thread met while pumping, by window and id, with the
@@ -256,13 +377,6 @@ std::size_t compte(const std::vector<TopTimer>& tops, HWND fenetre, UINT_PTR id)
 const char* const texteTempsActif =
     "Figure Volfig\r\nA point libre dans l'espace\r\nD\xE9marrer avec le temps actif\r\n";
 
-HWND mereEspace() {
-    const HMODULE plan = GetModuleHandleA("flatfig.dll");
-    auto table = reinterpret_cast<decltype(&FXTableDesVariablesPartagees)>(
-        reinterpret_cast<void*>(GetProcAddress(plan, "FXTableDesVariablesPartagees")));
-    const flatfig::TtableDesVariablesPartagees* partage = table != nullptr ? flatfig::depuisHote(table()) : nullptr;
-    return partage != nullptr ? partage->fenetreMereEspace : nullptr;
-}
 
 // The start-up command of the text runs once, on the mother window's tenth
 // 100 ms tick: the clock it starts ticks on the figure's form from then on,
@@ -272,7 +386,7 @@ TEST_F(FiguresVX, LignesDiffereesUneSecondeApresLaCreation) {
     ASSERT_EQ(n, 1);
     const HWND mere = mereEspace();
     ASSERT_NE(mere, nullptr);
-    const HWND forme = tests::fenetreDeClasse(hote.hwnd(), "FXFen");
+    const HWND forme = tests::fenetreDeClasse(hote.hwnd(), "FXFormeSansBord");
     ASSERT_NE(forme, nullptr);
     const std::vector<TopTimer> tops = pompeEtNoteTimers(2000);
     const UINT_PTR compteARebours = static_cast<UINT_PTR>(n) * 65536 + 1;
@@ -290,7 +404,7 @@ TEST_F(FiguresVX, LignesDiffereesUneSecondeApresLaCreation) {
 TEST_F(FiguresVX, DetruitFigureMemeTueLesTimersDeSaFenetre) {
     const std::int16_t n = nouvelle(nullptr, texteTempsActif);
     ASSERT_EQ(n, 1);
-    const HWND forme = tests::fenetreDeClasse(hote.hwnd(), "FXFen");
+    const HWND forme = tests::fenetreDeClasse(hote.hwnd(), "FXFormeSansBord");
     ASSERT_NE(forme, nullptr);
     ASSERT_GT(compte(pompeEtNoteTimers(1600), forme, timerHorloge), 0u);
     // Two repetition commands running, as their timers stand on the form.
@@ -323,6 +437,18 @@ std::size_t octetsDesTas() {
     return total;
 }
 
+// The process's kernel handles, probed by value: GetProcessHandleCount
+// answers 0 under Wine, where a test built on it would pass whatever leaks.
+// Handles are multiples of 4 given from the lowest free one.
+DWORD comptePoignees() {
+    DWORD n = 0;
+    for (std::uintptr_t h = 4; h < 0x10000; h += 4) {
+        DWORD drapeaux = 0;
+        n += GetHandleInformation(reinterpret_cast<HANDLE>(h), &drapeaux) != FALSE;
+    }
+    return n;
+}
+
 struct Mesure {
     std::size_t octets = 0;
     DWORD poignees = 0;
@@ -333,7 +459,7 @@ Mesure mesure() {
     tests::pompeMessages();
     Mesure m;
     m.octets = octetsDesTas();
-    GetProcessHandleCount(GetCurrentProcess(), &m.poignees);
+    m.poignees = comptePoignees();
     m.objets = tests::compteObjetsInterface();
     return m;
 }

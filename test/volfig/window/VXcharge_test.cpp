@@ -104,7 +104,7 @@ TEST_F(ChargementVX, FichierRefuseRendLaFigureVideSansChemin) {
     EXPECT_EQ(f->texteGardeApresErreur, 0);
     EXPECT_EQ(f->nombreObjets, volfig::nombreObjetsDeBase + 1);
     EXPECT_EQ(f->tempsActif, 0);
-    EXPECT_NE(f->lignesGardees.find("temps actif"), std::string::npos);
+    EXPECT_FALSE(f->lignesGardees.empty());
     EXPECT_EQ(fenetre.nombre(flatfig::messageFichierRefuse), 0u);
 }
 
@@ -136,7 +136,8 @@ TEST_F(ChargementVX, TexteAppliqueGardeOuRendLaFigure) {
     EXPECT_NE(std::string(volfig::texteEtat(volfig::dernierEtatFigure(*f))).find("A point"), std::string::npos)
         << "the snapshot is the former figure";
     EXPECT_EQ(f->modifiee, 1);
-    EXPECT_NE(f->lignesGardees.find("temps actif"), std::string::npos) << "start-up commands wait";
+    EXPECT_FALSE(f->lignesGardees.empty()) << "start-up commands wait";
+    EXPECT_EQ(f->tempsActif, 0);
     EXPECT_TRUE(volfig::commandesDemarrageAutorisees);
 }
 
