@@ -108,6 +108,14 @@ TEST(ValeursVolfig, LignesEtDirectives) {
     EXPORT_DE(volfig, VXExecuteLigneFigEtRedessine)(n, "French");
     EXPORT_DE(volfig, VXTexteFigure)(n, texte.data());
     EXPECT_EQ(texte.rfind("Figure Volfig", 0), 0u) << texte.substr(0, 40);
+
+    // A whole figure text replaces the figure, by either export.
+    EXPORT_DE(volfig, VXExecuteLigneFigEtRedessine)(n, "Figure Volfig\r\nB point libre dans l'espace\r\n");
+    EXPECT_EQ(EXPORT_DE(volfig, VXObjetValide)(n, "B"), 1);
+    EXPECT_EQ(EXPORT_DE(volfig, VXObjetValide)(n, "t"), 0);
+    EXPORT_DE(volfig, VXExecuterTexte)(n, "Figure Volfig\r\nC point libre dans l'espace\r\n");
+    EXPECT_EQ(EXPORT_DE(volfig, VXObjetValide)(n, "C"), 1);
+    EXPECT_EQ(EXPORT_DE(volfig, VXObjetValide)(n, "B"), 0);
     EXPORT_DE(volfig, VXDetruitFigure)(n);
 }
 
