@@ -7,6 +7,8 @@
 #include "volfig/window/VXcharge.h"
 #include "volfig/window/VXclose.h"
 #include "volfig/window/VXcreationFigures.h"
+#include "volfig/window/VXexportsTextes.h"
+#include "volfig/window/VXexportsValeurs.h"
 #include "volfig/window/VXinterf.h"
 #include "volfig/window/VXlangueFenetre.h"
 #include "volfig/window/VXsauveFigure.h"
@@ -17,3 +19,5 @@
 #include <string_view>
 
 static_assert(std::string_view(VOLFIG_VERSION) == volfig::numeroVersion);
+static_assert(VOLFIG_REEL_INDEFINI == flatfig::valeurReelIndefini);
+static_assert(VOLFIG_REEL_ABSENT == flatfig::valeurReelAbsent);

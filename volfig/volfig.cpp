@@ -25,6 +25,8 @@
 #include "volfig/window/VXclose.h"
 #include "volfig/window/VXcreationFigures.h"
 #include "volfig/window/VXexportsPlans.h"
+#include "volfig/window/VXexportsTextes.h"
+#include "volfig/window/VXexportsValeurs.h"
 #include "volfig/window/VXfenMer.h"
 #include "volfig/window/VXinterf.h"
 #include "volfig/window/VXlangueFenetre.h"

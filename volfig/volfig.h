@@ -8,9 +8,14 @@
  *
  * The space library answers its version, changes the language of both
  * libraries, opens its help, saves its figures, installs the text of new
- * space figures, and hands on the plane library's FXNumeroVersion under its
- * own name (the same function as flatfig.dll's, declared alike in
- * flatfig.h).
+ * space figures, reads and sets the values of its figures, gives their texts
+ * and runs the lines a host sends them. It hands on 47 of the plane
+ * library's exports under their own names (the same functions as
+ * flatfig.dll's, declared alike in flatfig.h): a host that loads volfig.dll
+ * reaches plane figures, the math writing and the text-file routines too.
+ *
+ * Every export that takes a figure number (1..64) does nothing for a number
+ * of no living figure, and answers 0, an empty text or VOLFIG_REEL_ABSENT.
  *
  * Exports marked WINAPI (stdcall) are for any host; every export runs on the
  * host's user-interface thread, never on another.
@@ -23,6 +28,11 @@
 
 /* The version text VXNumeroVersion copies (7 characters). */
 #define VOLFIG_VERSION "1.6.0.0"
+
+/* What VXValeurScalaireDouble answers for an undefined numeric object, and
+ * for a name that names none (or no living figure): these doubles exactly. */
+#define VOLFIG_REEL_INDEFINI ((double)1.430175116073)
+#define VOLFIG_REEL_ABSENT ((double)2.430733063294)
 
 /* --- calling conventions
  * Exports marked VOLFIG_REGISTRE use the register convention of the plane
@@ -56,8 +66,89 @@ extern "C" {
 
 /* VOLFIG_VERSION and its zero into the buffer (nothing for a null buffer): 7. */
 int32_t WINAPI VXNumeroVersion(char* tampon);
-/* The plane library's version, handed on: "1.6.0.0" into the buffer: 7. */
+
+/* --- values of a space figure (figure numbers 1..64) */
+/* "rotVerticale", "rotHorizontale", "rotFrontale": the view angles in
+ * radians; else the numeric object of that name (first 10 characters): its
+ * value, VOLFIG_REEL_INDEFINI when undefined, VOLFIG_REEL_ABSENT when none. */
+double WINAPI VXValeurScalaireDouble(int16_t numeroFigure, const char* nom);
+/* Gives a free real of that name the value (a finite one) and recomputes its
+ * dependants; anything else is left alone. The result means nothing. */
+int16_t WINAPI VXAffecteScalaire(int16_t numeroFigure, const char* nom, double valeur);
+/* 1 when the name names an object that is defined, else 0. */
+uint8_t WINAPI VXObjetValide(int16_t numeroFigure, const char* nom);
+/* The name of the keyboard-driven free object, or of the last free object
+ * moved, into the buffer (81 bytes; nothing for a null one): its length. */
+int32_t WINAPI VXNomLibreActif(int16_t numeroFigure, char* tampon);
+int32_t WINAPI VXDernierLibreBouge(int16_t numeroFigure, char* tampon);
+
+/* --- texts and lines */
+/* The whole figure text into the buffer (65,537 bytes), or only measured for
+ * a null buffer: its length. */
+int32_t WINAPI VXTexteFigure(int16_t numeroFigure, char* tampon);
+/* Runs the query sentence and copies its answer into the buffer (65,537
+ * bytes): its length, 0 when the sentence failed. */
+int32_t WINAPI VXfournitTexte(int16_t numeroFigure, const char* phrase, char* tampon);
+/* Replaces the figure by the whole text when it runs without error (the
+ * former figure kept for undo); else the figure stays and a box tells it. */
+void WINAPI VXExecuterTexte(int16_t numeroFigure, const char* texte);
+/* Runs the lines in the figure and recomputes what they changed; the first
+ * wrong line stops the run with a box. */
+void WINAPI VXExecuteLigneFig(int16_t numeroFigure, const char* texte);
+/* A host directive as the whole text ("Activer la figure", the notices to
+ * re-read the figure text, the language words "French", "English", "German"
+ * and their French and German names) or as its leading keyword ("BitMap=",
+ * "Image=", "Dialog:"); else the lines as VXExecuteLigneFig, with a repaint. */
+void WINAPI VXExecuteLigneFigEtRedessine(int16_t numeroFigure, const char* texte);
+
+/* --- the plane library's exports handed on (flatfig.h tells them) */
+void WINAPI FXDetruitFigure(int16_t numeroFigure);
+void WINAPI FXSize(int16_t numeroFigure, int32_t inutilise);
+void WINAPI FXCreeFig(int16_t numeroFigure, const char* nomFichier, const char* texte, const char* options);
+int16_t WINAPI FXCreeFigEtRenvoieNumero(HWND hote, const char* nomFichier, const char* texte, const char* options);
+void WINAPI FXMouseDown(int16_t numeroFigure, int16_t bouton, int16_t action, float x, float y);
+void WINAPI FXRepeintFigure(int16_t numeroFigure, HDC dc);
+void WINAPI DemandeFermetureFenetreDuTableauDeValeurs(void);
+int32_t WINAPI RenvoieNomFichier(const char* dossierInitial, const char* filtre, char* tampon);
+int32_t WINAPI LitFichierEtRenvoieTexte(const char* filtre, char* tampon);
+char* WINAPI ListeDesVariables(const char* formule);
+void WINAPI CurseurFX(const char* nom);
+void WINAPI FXDessineFigureEnTexte(HDC dc, int16_t largeur, int16_t hauteur, const char* texte);
+int32_t WINAPI EnregistreTexteSous(const char* texte, const char* extension, char* tampon);
+int32_t WINAPI Syntax(const char* texte);
+int32_t WINAPI Alerte(const char* message, const char* titre, const char* boutons);
 int32_t WINAPI FXNumeroVersion(char* tampon);
+int32_t WINAPI AudessousExpression(const char* texte, int32_t classe);
+int32_t WINAPI LargeurExpression(const char* texte, int32_t classe);
+int32_t WINAPI AudessusExpression(const char* texte, int32_t classe);
+int32_t WINAPI HauteurExpression(const char* texte, int32_t classe);
+int32_t WINAPI TermineEditeurTexteMathematique(char* tampon);
+int32_t WINAPI TermineEditeurExpression(char* tampon);
+int32_t WINAPI AfficheEditeurTexteMathematique(HWND hote, const char* texte);
+int32_t WINAPI AfficheEditeurExpression(HWND hote, const char* texte);
+void WINAPI PeindreFenNotaformDansWord(HWND fenetre, HDC dc, const char* texte, int32_t couleur, int32_t style);
+void WINAPI PeindreFenNotaform(HWND fenetre, HDC dc, const char* texte, int32_t couleur, int32_t style);
+int32_t WINAPI FXfournitTexte(int16_t numeroFigure, const char* phrase, char* tampon);
+uint8_t WINAPI FXObjetValide(int16_t numeroFigure, const char* nom);
+int32_t WINAPI FXDernierLibreBouge(int16_t numeroFigure, char* tampon);
+int32_t WINAPI FXNomLibreActif(int16_t numeroFigure, char* tampon);
+uint8_t WINAPI FXTestParTexte(int16_t numeroFigure, const char* phrase);
+void WINAPI FXAfficheRappels(uint32_t numeroFigure);
+void WINAPI FXAfficheEditeurFigure(int16_t numeroFigure);
+void WINAPI FXAfficheCommentaire(uint32_t numeroFigure);
+int16_t WINAPI FXAffecteScalaire(int16_t numeroFigure, const char* nom, double valeur);
+void WINAPI FXChangeCouleurFondFigure(int16_t numeroFigure, COLORREF couleur);
+HGLOBAL WINAPI ParamEncombr(const char* texte);
+void WINAPI EcritExpr(HDC dc, const char* texte, uint16_t x, uint16_t y);
+int32_t WINAPI FXTexteFigure(int16_t numeroFigure, char* tampon);
+void WINAPI FXCopierDessinAjuste(int16_t numeroFigure, int16_t largeur);
+void WINAPI FXCopierDessin(int16_t numeroFigure);
+double WINAPI FXValeurScalaireDouble(int16_t numeroFigure, const char* nom);
+void WINAPI FXRedessineBrutal(int16_t numeroFigure);
+void WINAPI FXExecuteCommande(int16_t numeroFigure, const char* nom);
+void WINAPI FXExecuterTexte(int16_t numeroFigure, const char* texte);
+void WINAPI FXExecuteLigneFigEtRedessine(int16_t numeroFigure, const char* texte);
+void WINAPI FXExecuteLigneFig(int16_t numeroFigure, const char* texte);
 
 /* --- space figures of a host: numbers 1..64; a number out of range or of
  * an empty slot does nothing. */
@@ -76,6 +167,9 @@ void WINAPI VXSize(int16_t numeroFigure, int32_t inutilise);
 void WINAPI VXChangeCouleurFondFigure(int16_t numeroFigure, COLORREF couleur);
 
 #if VOLFIG_AVEC_REGISTRE
+/* Phrase n of the current language (the plane catalogues above 10000) into
+ * the short string; nothing for a null one. */
+void VOLFIG_REGISTRE VXPhraseDeNumero(uint16_t numero, FXChaine255* texte);
 /* The language of both libraries for good: 1 French, 2 English, 3 German,
  * 4 Italian; 0 changes nothing. */
 void VOLFIG_REGISTRE VXappliqueLangue(uint16_t langue);

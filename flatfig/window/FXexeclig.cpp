@@ -43,41 +43,10 @@ constexpr TnumeroPhrase phraseAttention = 11308;
 constexpr TnumeroPhrase phraseTexteIncorrect = 11158;  // "texte incorrect non appliqué."
 constexpr TnumeroPhrase phraseLigneIncorrecte = 600;   // "Phrase incorrecte."
 
-bool blanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-std::string_view sansBlancs(std::string_view t) {
-    while (!t.empty() && blanc(t.front())) t.remove_prefix(1);
-    while (!t.empty() && blanc(t.back())) t.remove_suffix(1);
-    return t;
-}
-
-struct LigneDirective {
-    std::string_view texte;
-    Tdirective directive;
-};
-
-// Directives recognised as the whole trimmed text.
-constexpr std::array directivesEntieres = {
-    LigneDirective{"Activer la figure", Tdirective::activer},
-    LigneDirective{"Affecter la propri\xE9t\xE9 TexteDeLaFigure", Tdirective::proprieteTexte},
-    LigneDirective{"Affecter toutes les propri\xE9t\xE9s TexteDeLaFigure", Tdirective::toutesProprietes},
-    LigneDirective{"Fran\xE7" "ais", Tdirective::francais},
-    LigneDirective{"Franz\xF6sisch", Tdirective::francais},
-    LigneDirective{"French", Tdirective::francais},
-    LigneDirective{"Anglais", Tdirective::anglais},
-    LigneDirective{"Englisch", Tdirective::anglais},
-    LigneDirective{"English", Tdirective::anglais},
-    LigneDirective{"EN", Tdirective::anglais},
-    LigneDirective{"Allemand", Tdirective::allemand},
-    LigneDirective{"Deutsch", Tdirective::allemand},
-    LigneDirective{"German", Tdirective::allemand},
-    LigneDirective{"DE", Tdirective::allemand},
-};
-// Directives recognised by their leading keyword.
-constexpr std::array directivesEnTete = {
-    LigneDirective{"Image=", Tdirective::image},
-    LigneDirective{"BitMap=", Tdirective::image},
-    LigneDirective{"Dialog:", Tdirective::dialogue},
+// The plane library's own short language words, besides those both engines know.
+constexpr LigneDirective motsPlans[] = {
+    {"EN", Tdirective::anglais},
+    {"DE", Tdirective::allemand},
 };
 
 void appliqueLangueSiAutre(TcodeLangue langue) {
@@ -123,12 +92,7 @@ void executeDirective(std::int32_t n, Tdirective directive, std::string_view tex
 Tdirective directiveDuTexte(const char* texte) {
     if (texte == nullptr) return Tdirective::aucune;
     if (langueDuTexte(texte) != 0) return Tdirective::texteFigure;
-    const std::string_view t = sansBlancs(texte);
-    for (const LigneDirective& d : directivesEnTete)
-        if (t.substr(0, d.texte.size()) == d.texte) return d.directive;
-    for (const LigneDirective& d : directivesEntieres)
-        if (t == d.texte) return d.directive;
-    return Tdirective::aucune;
+    return directiveDeTexte(texte, motsPlans);
 }
 
 ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bool confirmation) {
@@ -190,22 +154,6 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
     }
     publieVariablesPartagees(f);
     return r;
-}
-
-void lisLigneSuivante(const char*& position, Chaine255& ligne) {
-    for (;;) {
-        ligne.clear();
-        while (*position == '\t' || *position == '\n' || *position == '\r' || *position == ' ') ++position;
-        const char* debut = position;
-        while (*position != '\0' && *position != '\n' && *position != '\r') ++position;
-        std::string_view texte(debut, static_cast<std::size_t>(position - debut));
-        if (texte.empty()) return;
-        if (texte.front() == '%') continue;
-        texte = texte.substr(0, texte.find('%'));
-        while (!texte.empty() && (texte.back() == ' ' || texte.back() == '\t')) texte.remove_suffix(1);
-        ligne = texte.substr(0, 255);
-        return;
-    }
 }
 
 void executeLignesFigure(std::int32_t n, const char* texte, bool repeindre) {

@@ -7,6 +7,7 @@
 
 #include "commun/ChaineCourte.h"
 #include "commun/ConventionAppel.h"
+#include "commun/FXexecligCommun.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {
@@ -24,33 +25,14 @@ struct ResultatApplication {
 // failure. The host is told on success.
 ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bool confirmation);
 
-// The next line of a host text from `position` (left after it): blanks and
-// line ends skipped, the line up to its end, trailing blanks dropped, cut at
-// 255 characters, comment lines ("%" first) skipped and the part from a "%"
-// on dropped. Empty at the end of the text.
-void lisLigneSuivante(const char*& position, Chaine255& ligne);
-
 // Runs the host lines in figure n, stopping at the first error (a box with
 // the line); at the end recomputes what they assigned, repaints when asked
 // and tells the host.
 void executeLignesFigure(std::int32_t n, const char* texte, bool repeindre);
 
-// The directive of a host text, or none (the text then runs as lines).
-enum class Tdirective : std::uint8_t {
-    aucune,
-    texteFigure,          // a whole figure text (it holds a header phrase)
-    activer,              // "Activer la figure"
-    image,                // "Image=..." or "BitMap=..."
-    proprieteTexte,       // this figure's host re-reads the figure text
-    toutesProprietes,     // every host re-reads its figure's text
-    francais,
-    anglais,
-    allemand,
-    dialogue,             // "Dialog:" and a menu path
-};
-// A directive is recognised only as the whole trimmed text or, for "Image=",
-// "BitMap=" and "Dialog:", as its leading keyword: a sentence that merely
-// contains "DE" or "Image=" runs as a sentence.
+// The directive of a host text (FXexecligCommun.h), "Image=", "BitMap=" and
+// "Dialog:" by their leading keyword: a sentence that merely contains "DE" or
+// "Image=" runs as a sentence.
 Tdirective directiveDuTexte(const char* texte);
 
 // The direct-execution box for figure n: the line typed (at most 255

@@ -51,17 +51,9 @@ TFXFen* formeDeFigure(std::int32_t n) { return figureDeNumero(n) != nullptr ? fo
 
 std::string_view texteOuVide(const char* t) { return t != nullptr ? std::string_view(t) : std::string_view(); }
 
-std::int32_t copieTexte(std::string_view texte, char* tampon) {
-    if (tampon != nullptr) {
-        std::memcpy(tampon, texte.data(), texte.size());
-        tampon[texte.size()] = '\0';
-    }
-    return static_cast<std::int32_t>(texte.size());
-}
-
 HGLOBAL blocDeTexte(std::string_view texte) {
     HGLOBAL bloc = GlobalAlloc(GMEM_FIXED, texte.size() + 1);
-    if (bloc != nullptr) copieTexte(texte, static_cast<char*>(bloc));
+    if (bloc != nullptr) copieTexteHote(texte, static_cast<char*>(bloc));
     return bloc;
 }
 
@@ -319,7 +311,7 @@ std::int32_t copieNomObjet(std::int16_t numeroFigure, char* tampon, std::uint8_t
     if (f == nullptr || tampon == nullptr) return 0;
     ChaineCourte<80> nom;
     if (const int objet = f->*champ; objet != 0) nomObjet(*f, objet, nom);
-    return copieTexte(nom.vue(), tampon);
+    return copieTexteHote(nom.vue(), tampon);
 }
 
 }  // namespace
@@ -349,7 +341,7 @@ std::int32_t FX_STDCALL FXTexteFigure(std::int16_t numeroFigure, char* tampon) {
         if (f == nullptr) return 0;
         std::string texte;
         if (!ecritTexteFigure(*f, texte)) return 0;
-        return copieTexte(texte, tampon);
+        return copieTexteHote(texte, tampon);
     });
 }
 
@@ -476,7 +468,7 @@ std::int32_t FX_STDCALL FXphraseDeNumeroEx(std::int16_t numero, char* tampon) {
         if (tampon == nullptr) return 0;
         Chaine255 texte;
         phraseDeNumero(static_cast<std::uint16_t>(numero), texte);
-        return copieTexte(texte.vue(), tampon);
+        return copieTexteHote(texte.vue(), tampon);
     });
 }
 
@@ -506,7 +498,7 @@ std::int32_t FX_STDCALL EnregistreTexteEtRenvoieLongueur(HGLOBAL bloc, const cha
 
 std::int32_t FX_STDCALL FXNumeroVersion(char* tampon) {
     return appelGarde(0, [&] {
-        copieTexte(numeroVersion, tampon);
+        copieTexteHote(numeroVersion, tampon);
         return static_cast<std::int32_t>(std::strlen(numeroVersion));
     });
 }

@@ -15,14 +15,13 @@
 
 #include "commun/ChaineCourte.h"
 #include "commun/ConventionAppel.h"
+#include "commun/ReponsesHote.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {
 
-// What FXValeurScalaireDouble answers for an undefined real, and for a name
-// that names no real (nor any living figure).
-inline constexpr double valeurReelIndefini = 1.430175116073;
-inline constexpr double valeurReelAbsent = 2.430733063294;
+// FXValeurScalaireDouble answers valeurReelIndefini for an undefined real and
+// valeurReelAbsent for a name that names no real (commun/ReponsesHote.h).
 inline constexpr const char* numeroVersion = "1.6.0.0";
 
 // Title and background picture from the creation options ("Nom=", "Image=",

@@ -766,6 +766,17 @@ void essaiDetruitMemeVX(Banc& banc, const void* f, Constat& c) {
     EXPORT_DE(banc, VXdetruitFigureMeme)(autre);
 }
 
+// The space phrase numbered in AX (the rest of EAX is not read), and one
+// above 10000 from the plane catalogue, into EDX's short string.
+void essaiPhraseVX(Banc&, const void* f, Constat& c) {
+    flatfig::Chaine255 texte;
+    texte = "inchang\xE9";
+    appelle(c, f, {dechet(0xDEAD, 2196), mot(&texte)});
+    c.exige(texte.texte() == "#1 r\xE9" "el libre", "phrase 2196 not written to EDX's string: " + texte.texte());
+    appelle(c, f, {dechet(0xBEEF, 11112), mot(&texte)});
+    c.exige(texte.texte() == "Chargement impossible", "phrase 11112 not written to EDX's string: " + texte.texte());
+}
+
 void essaiTexteNouvellesFiguresVX(Banc& banc, const void* f, Constat& c) {
     const std::string chemin = cheminTemporaire("volfig_convention_modele.k3f");
     const std::string texte = "Figure Volfig\r\nA point libre dans l'espace";
@@ -1061,6 +1072,7 @@ const LigneConvention exportsRegistre[] = {
     {"creeFigureVXPourFenetreExterne", essaiCreeExterneVX},
     {"VXdetruitFigureMeme", essaiDetruitMemeVX},
     {"VXInstalleTexteFigureNouvelle", essaiTexteNouvellesFiguresVX},
+    {"VXPhraseDeNumero", essaiPhraseVX},
     {"enregistreImageJpegFigureFlatvol", essaiJpegEnAttente},
     {"remplitBitmapImpressionCopie", essaiRemplitImage},
     {"copieAjusteeBitmapFigureFlatvol", essaiCopieAjusteeAttente},

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "test/support/HoteDll.h"
+#include "test/support/ImagePE.h"
 
 namespace {
 
@@ -53,87 +54,8 @@ constexpr const char* exportsConnus[] = {
     "setVersionCompriseFX0VX0Defaut",
 };
 
-std::vector<char> litFichier(const std::string& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-// A PE file (32- or 64-bit) read as data: its headers, data directories and
-// the file offsets of addresses.
-class ImagePE {
-public:
-    explicit ImagePE(std::vector<char> octets) : image_(std::move(octets)) {
-        IMAGE_DOS_HEADER dos{};
-        DWORD signature = 0;
-        if (!lit(0, dos) || dos.e_magic != IMAGE_DOS_SIGNATURE) return;
-        const std::size_t pe = static_cast<std::size_t>(dos.e_lfanew);
-        if (!lit(pe, signature) || signature != IMAGE_NT_SIGNATURE || !lit(pe + 4, entete_)) return;
-        const std::size_t optionnel = pe + 4 + sizeof(IMAGE_FILE_HEADER);
-        WORD magique = 0;
-        lit(optionnel, magique);
-        if (magique == IMAGE_NT_OPTIONAL_HDR32_MAGIC) {
-            IMAGE_OPTIONAL_HEADER32 o{};
-            if (!lit(optionnel, o)) return;
-            std::copy(std::begin(o.DataDirectory), std::end(o.DataDirectory), repertoires_);
-        } else {
-            IMAGE_OPTIONAL_HEADER64 o{};
-            if (!lit(optionnel, o)) return;
-            std::copy(std::begin(o.DataDirectory), std::end(o.DataDirectory), repertoires_);
-        }
-        sections_ = optionnel + entete_.SizeOfOptionalHeader;
-        valide_ = true;
-    }
-    bool valide() const { return valide_; }
-    DWORD repertoire(int index) const { return repertoires_[index].VirtualAddress; }
-
-    template <typename T>
-    bool lit(std::size_t pos, T& valeur) const {
-        if (pos > image_.size() || sizeof(valeur) > image_.size() - pos) return false;
-        std::memcpy(&valeur, image_.data() + pos, sizeof(valeur));
-        return true;
-    }
-    std::size_t versFichier(DWORD rva) const {
-        for (WORD i = 0; i < entete_.NumberOfSections; ++i) {
-            IMAGE_SECTION_HEADER s{};
-            lit(sections_ + i * sizeof(s), s);
-            if (rva >= s.VirtualAddress && rva < s.VirtualAddress + std::max(s.Misc.VirtualSize, s.SizeOfRawData))
-                return rva - s.VirtualAddress + s.PointerToRawData;
-        }
-        return image_.size();
-    }
-    // The zero-ended text at an address; false when it lies outside the file.
-    bool chaine(DWORD rva, std::string& texte) const {
-        const std::size_t pos = versFichier(rva);
-        if (pos >= image_.size()) return false;
-        const char* debut = image_.data() + pos;
-        texte.assign(debut, strnlen(debut, image_.size() - pos));
-        return true;
-    }
-
-private:
-    std::vector<char> image_;
-    IMAGE_FILE_HEADER entete_{};
-    IMAGE_DATA_DIRECTORY repertoires_[IMAGE_NUMBEROF_DIRECTORY_ENTRIES]{};
-    std::size_t sections_ = 0;
-    bool valide_ = false;
-};
-
-bool nomsExportes(const ImagePE& image, std::set<std::string>& noms, std::string& erreur) {
-    const DWORD rva = image.repertoire(IMAGE_DIRECTORY_ENTRY_EXPORT);
-    IMAGE_EXPORT_DIRECTORY exports{};
-    if (rva == 0 || !image.lit(image.versFichier(rva), exports)) return erreur = "no export directory", false;
-    const std::size_t tableNoms = image.versFichier(exports.AddressOfNames);
-    for (DWORD i = 0; i < exports.NumberOfNames; ++i) {
-        DWORD rvaNom = 0;
-        std::string nom;
-        if (!image.lit(tableNoms + 4 * i, rvaNom) || !image.chaine(rvaNom, nom)) return erreur = "bad name table", false;
-        noms.insert(nom);
-    }
-    return true;
-}
-
 // Names of the DLLs the image imports, lower-cased.
-std::set<std::string> bibliothequesImportees(const ImagePE& image) {
+std::set<std::string> bibliothequesImportees(const tests::ImagePE& image) {
     std::set<std::string> noms;
     const DWORD rva = image.repertoire(IMAGE_DIRECTORY_ENTRY_IMPORT);
     if (rva == 0) return noms;
@@ -152,11 +74,11 @@ void verifieBibliotheque(const std::string& cheminDll, const std::string& chemin
     SCOPED_TRACE(cheminDll);
     const std::set<std::string> declares = tests::nomsDeclares(tests::cheminWindows(cheminDef));
     ASSERT_FALSE(declares.empty()) << "no export declared in " << cheminDef;
-    const ImagePE image(litFichier(cheminDll));
+    const tests::ImagePE image(tests::litFichier(cheminDll));
     ASSERT_TRUE(image.valide()) << "library not built";
     std::set<std::string> exportes;
     std::string erreur;
-    ASSERT_TRUE(nomsExportes(image, exportes, erreur)) << erreur;
+    ASSERT_TRUE(tests::nomsExportes(image, exportes, erreur)) << erreur;
     // The runtime is linked statically: no mingw DLL has to travel with it.
     for (const std::string& dll : bibliothequesImportees(image)) {
         EXPECT_EQ(dll.find("libstdc++"), std::string::npos) << dll;

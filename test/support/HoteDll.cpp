@@ -184,9 +184,9 @@ std::string dossierProgramme() {
     return barre == std::string::npos ? std::string() : s.substr(0, barre + 1);
 }
 
-std::set<std::string> nomsDeclares(const std::string& cheminDef) {
+std::vector<EntreeExport> entreesDeclarees(const std::string& cheminDef) {
     std::ifstream f(cheminDef);
-    std::set<std::string> noms;
+    std::vector<EntreeExport> entrees;
     std::string ligne;
     bool dansExports = false;
     while (std::getline(f, ligne)) {
@@ -197,8 +197,23 @@ std::set<std::string> nomsDeclares(const std::string& cheminDef) {
             dansExports = true;
             continue;
         }
-        if (dansExports) noms.insert(mot);
+        if (!dansExports) continue;
+        EntreeExport e;
+        e.nom = mot;
+        while (mots >> mot) {
+            if (mot == "=") mots >> e.renvoi;
+            else if (mot[0] == '@') e.ordinal = static_cast<DWORD>(std::stoul(mot.substr(1)));
+            else if (mot == "NONAME") e.nom.clear();
+        }
+        entrees.push_back(e);
     }
+    return entrees;
+}
+
+std::set<std::string> nomsDeclares(const std::string& cheminDef) {
+    std::set<std::string> noms;
+    for (const EntreeExport& e : entreesDeclarees(cheminDef))
+        if (!e.nom.empty()) noms.insert(e.nom);
     return noms;
 }
 

@@ -107,7 +107,23 @@ std::string fichierTemporaire(const char* nom, const std::string& contenu);
 // Folder of the running test program, ending with a backslash.
 std::string dossierProgramme();
 
-// The export names a module-definition file declares.
+// One entry of an export table: its ordinal (0 when the module-definition
+// file gives none), its name (empty for an entry exported by ordinal only)
+// and, for a forwarder, the "dll.Name" it forwards to (empty otherwise).
+struct EntreeExport {
+    DWORD ordinal = 0;
+    std::string nom;
+    std::string renvoi;
+    bool operator==(const EntreeExport&) const = default;
+};
+inline void PrintTo(const EntreeExport& e, std::ostream* os) {
+    *os << "{@" << e.ordinal << " " << e.nom << (e.renvoi.empty() ? "" : " = " + e.renvoi) << "}";
+}
+// The entries a module-definition file declares, in its order: "Name",
+// "Name @n", "Name = dll.Target @n", with NONAME for no name.
+std::vector<EntreeExport> entreesDeclarees(const std::string& cheminDef);
+// The export names a module-definition file declares (not the entries exported
+// by ordinal only).
 std::set<std::string> nomsDeclares(const std::string& cheminDef);
 // The functions a public header declares (after its WINAPI, FLATFIG_REGISTRE
 // or VOLFIG_REGISTRE), and the folder a host author takes of a library of this

@@ -55,21 +55,6 @@ void changeImageFond(TfigureVolfig& f, HBITMAP image) {
     f.imageFond = image;
 }
 
-void chargeImageFond(TfigureVolfig& f, const std::string& nom) {
-    vcl::Bitmap image = vcl::chargeImage(nom);
-    if (image) {
-        f.fichierImageFond = Chaine255(nom);
-        changeImageFond(f, image.detache());
-        return;
-    }
-    Chaine255 texte, titre;
-    phraseDeNumero(phraseChargementImpossible, texte);
-    texte.ajoute("\r\n");
-    texte.ajoute(std::string_view(nom).substr(0, Chaine255::capacite));
-    phraseDeNumero(phraseErreur, titre);
-    flatfig::messageInformation(texte, titre);
-}
-
 // What the creation exports do once the record is in its slot: the host's
 // windows, the colour of the form, the text or the visible frame, the
 // options, the size of the window.
@@ -93,6 +78,23 @@ Chaine255 nomCourt(const char* nomFichier) {
 }
 
 }  // namespace
+
+bool chargeImageFond(TfigureVolfig& f, const std::string& nom, bool deuxPoints) {
+    vcl::Bitmap image = vcl::chargeImage(nom);
+    if (image) {
+        f.fichierImageFond = Chaine255(nom);
+        changeImageFond(f, image.detache());
+        return true;
+    }
+    Chaine255 texte, titre;
+    phraseDeNumero(phraseChargementImpossible, texte);
+    if (deuxPoints) texte.ajoute(":");
+    texte.ajoute("\r\n");
+    texte.ajoute(std::string_view(nom).substr(0, Chaine255::capacite));
+    phraseDeNumero(phraseErreur, titre);
+    flatfig::messageInformation(texte, titre);
+    return false;
+}
 
 std::string nomDesOptions(std::string_view options) { return std::string(apres(options, "Nom=", ",/;")); }
 

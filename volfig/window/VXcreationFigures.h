@@ -23,6 +23,12 @@ std::string imageDesOptions(std::string_view options);
 // "Figure-Volfig" with the number sign and the number, followed by " : ".
 std::string titreFigure(std::string_view options, std::int32_t numero);
 
+// The picture file becomes the figure's background picture and its name
+// the picture's name: true. A file that cannot be loaded leaves both as they
+// were and is told in a box ("Chargement impossible", a ":" when asked, then
+// the name): false.
+bool chargeImageFond(TfigureVolfig& f, const std::string& nom, bool deuxPoints = false);
+
 // Applies the options kept in figure n's form: its title, its background
 // picture (a picture that cannot be loaded is told in a box and leaves none),
 // and the shared version marker back to its default.

@@ -12,6 +12,7 @@
 #include "commun/BaseType.h"
 #include "commun/baseProc.h"
 #include "test/support/HoteDll.h"
+#include "test/volfig/window/BibliothequePlaneEssai.h"
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/catalogues/VXreconnaissance.h"
 #include "volfig/language/VXlangue.h"
@@ -20,22 +21,8 @@ namespace {
 
 // The plane library loaded, its shared record read as the space library's
 // start-up reads it, French current.
-class AvecBibliothequePlane : public ::testing::Test {
+class AvecBibliothequePlane : public tests::AvecBibliothequePlaneVX {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(plane_.chargee());
-        partage_ = flatfig::depuisHote(EXPORT_DE(plane_, FXTableDesVariablesPartagees)());
-        ASSERT_NE(partage_, nullptr);
-        flatfig::fixeTablePartagee(partage_);
-        flatfig::messagesSupprimes = true;
-        volfig::appliqueLangueVX(1);
-    }
-    void TearDown() override {
-        volfig::appliqueLangueVX(1);
-        volfig::arreteVXlangue();
-        flatfig::messagesSupprimes = false;
-        flatfig::fixeTablePartagee(nullptr);
-    }
     std::string plane(std::uint16_t n) {
         char tampon[257] = {};
         EXPORT_DE(plane_, FXphraseDeNumeroEx)(static_cast<std::int16_t>(n), tampon);
@@ -46,8 +33,6 @@ protected:
         volfig::phraseDeNumero(n, t);
         return t.texte();
     }
-    tests::BibliothequeChargee plane_{"flatfig.dll"};
-    flatfig::TtableDesVariablesPartagees* partage_ = nullptr;
 };
 
 TEST_F(AvecBibliothequePlane, NumerosDeLaBibliothequePlane) {

@@ -1,0 +1,46 @@
+#pragma once
+// Text a host sends a living space figure, without its window: which host
+// directive a text makes, and lines run one after the other in the figure
+// until the first that the language refuses, with what they changed
+// recomputed afterwards. The window layer applies the directives, repaints
+// and tells the host.
+#include <cstdint>
+
+#include "commun/ChaineCourte.h"
+#include "commun/FXexecligCommun.h"
+
+namespace volfig {
+
+struct TfigureVolfig;
+
+// Codes a host line may answer and still let the next run: 0, the signals of
+// the language, the warnings. Above it the run stops.
+inline constexpr std::uint16_t derniereReponseAcceptee = 516;
+
+// The directive of a host text: a whole figure text when its first line
+// begins with a header phrase of the space catalogues; else "Activer la figure",
+// "Affecter la propriété TexteDeLaFigure", "Affecter toutes les propriétés
+// TexteDeLaFigure" and the language words as the whole text, "BitMap=",
+// "Image=" and "Dialog:" as its leading keyword; none for a null text.
+flatfig::Tdirective directiveHote(const char* texte);
+
+// The argument after a leading keyword ending in "=" or ":" ("BitMap=", "Dialog:"),
+// cut to 255 characters; empty when the text has none.
+flatfig::Chaine255 argumentDirective(const char* texte);
+
+struct TresultatLignesHote {
+    bool arret = false;           // a line was refused: the run stopped there
+    std::uint16_t reponse = 0;    // the refusing line's code
+    flatfig::Chaine255 ligne;     // the refusing line
+};
+
+// Runs the lines of the host's text (read from a copy) in the figure with
+// the host-lines flag raised: names of a list that name no object are passed
+// over, and objects whose point tables a line fills or clears are marked.
+// Each line is run with lookup mode 1. The first line answering above 516
+// stops the run; the lines before it stay in effect. When every line ran,
+// the marked objects and their dependants are recomputed. Either way the
+// flag is lowered and the marks emptied.
+TresultatLignesHote executeLignesHote(TfigureVolfig& f, const char* texte);
+
+}  // namespace volfig
