@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "test/volfig/language/LangueEssai.h"
+#include "test/volfig/model/FigureVolfigEssai.h"
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/language/VXannulation.h"
 #include "volfig/language/VXcreationObjet.h"
@@ -20,6 +21,7 @@
 #include "volfig/language/VXlangue.h"
 #include "volfig/language/VXphrasesObjets.h"
 #include "volfig/language/VXtexteFigure.h"
+#include "volfig/language/VXverificationsCreation.h"
 #include "volfig/model/VXdialogueCommande.h"
 #include "volfig/model/VXerreurs.h"
 #include "volfig/model/VXfigureVide.h"
@@ -242,6 +244,17 @@ TEST_F(PrototypesVX, DroiteDonneeAvecRepere) {
     ASSERT_EQ(ligne(*f, "N sur ox"), 0);
     EXPECT_EQ(volfig::parent(*f, objet(*f, "N"), 1), objet(*f, "ox"));
     EXPECT_EQ(phrase(*f, "N"), "N sur ox");
+
+    // A user line with its frame that an object made by the prototype uses
+    // with that frame must keep its frame: 527 names the line and the
+    // object; g, which nothing uses with a frame, is free to change.
+    const std::uint8_t h =
+        tests::ajoute(*f, flatfig::TgenreObjet::droite, 71, "h", {0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0});
+    ASSERT_EQ(ligne(*f, "K sur h"), 0);
+    EXPECT_EQ(volfig::verifieDroitesAvecRepere(*f, h), 527);
+    EXPECT_EQ(volfig::argumentMessage1.vue(), "h");
+    EXPECT_EQ(volfig::argumentMessage2.vue(), "K");
+    EXPECT_EQ(volfig::verifieDroitesAvecRepere(*f, objet(*f, "g")), 0);
 }
 
 // The closing line is the first later line holding the bracketed title:
