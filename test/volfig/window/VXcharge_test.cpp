@@ -154,14 +154,16 @@ protected:
         volfig::initialiseFigureVide(*f);
         f->numeroFigure = numero;
         f->fenetreDessin = fenetre.hwnd();
-        {
-            const ValeurProvisoire installation(volfig::commandesDemarrageAutorisees, false);
-            ASSERT_EQ(volfig::executeTexteFigure(*f, entete + "A point libre dans l'espace\r\n" + tempsActif, 1), 0);
-        }
+        // Installed as a loader installs a text: start-up commands held back
+        // during the run, allowed once it ends (they are not at library load).
+        volfig::commandesDemarrageAutorisees = false;
+        ASSERT_EQ(volfig::executeTexteFigure(*f, entete + "A point libre dans l'espace\r\n" + tempsActif, 1), 0);
+        volfig::commandesDemarrageAutorisees = true;
         ASSERT_FALSE(f->lignesGardees.empty());
         volfig::tableDesFigures[numero] = std::move(f);
     }
     void TearDown() override {
+        volfig::commandesDemarrageAutorisees = autoriseesAvant;
         volfig::libereFigure(volfig::tableDesFigures[numero]);
         volfig::arreteVXfenMer();
         ChargementVX::TearDown();
@@ -183,6 +185,7 @@ protected:
         return GetTickCount() - debut;
     }
     static constexpr int numero = 12;
+    const bool autoriseesAvant = volfig::commandesDemarrageAutorisees;
 };
 
 TEST_F(MereVX, LignesDiffereesDixTicksApresLaDerniereDemande) {
