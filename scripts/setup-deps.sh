@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Builds libjpeg-turbo for both mingw targets from Debian's source package, once,
-# into build/deps/<target>. Later runs find the installed library and do nothing.
+# into the cache folder's deps/<target> (scripts/cache.sh), which every clone
+# on the machine shares. Later runs find the installed library and do nothing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-deps="$root/build/deps"
+source "$root/scripts/cache.sh"
+deps="$cache_dir/deps"
+mkdir -p "$deps"
+# Another clone's run may be building it at the same time.
+exec 9> "$deps/.verrou"
+flock 9
 targets=(i686 x86_64)
 
 all_built=1

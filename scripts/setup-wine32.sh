@@ -9,14 +9,20 @@
 # of the machine's amd64 packages to keep multiarch versions equal, so they are
 # downloaded with an apt configuration of their own and unpacked into a private
 # root instead:
-#   build/wine32/apt/   sources list, package lists and downloads
-#   build/wine32/root/  the i386 Wine and its libraries (QEMU_LD_PREFIX)
-#   build/wine32/qemu/  qemu-user of bookworm-backports; usr/bin/qemu-i386
+#   wine32/apt/   sources list, package lists and downloads
+#   wine32/root/  the i386 Wine and its libraries (QEMU_LD_PREFIX)
+#   wine32/qemu/  qemu-user of bookworm-backports; usr/bin/qemu-i386
+# all in the cache folder (scripts/cache.sh), shared by every clone.
 # Last, the kernel is told to hand every i386 ELF file to that qemu-i386: Wine
 # starts its loader again and its services as new 32-bit processes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-base="$root/build/wine32"
+source "$root/scripts/cache.sh"
+base="$cache_dir/wine32"
+mkdir -p "$cache_dir"
+# Another clone's run may be setting it up at the same time.
+exec 9> "$cache_dir/.verrou-wine32"
+flock 9
 apt_dir="$base/apt"
 winroot="$base/root"
 qemu="$base/qemu/usr/bin/qemu-i386"

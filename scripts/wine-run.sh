@@ -3,7 +3,8 @@
 # private prefix:
 #   wine-run.sh win64 PROGRAM [ARGS]  x86_64 build, wine64 (build/wineprefix)
 #   wine-run.sh win32 PROGRAM [ARGS]  i686 build, the 32-bit Wine of
-#                                     build/wine32/root under qemu-i386
+#                                     wine32/root of the cache folder
+#                                     (scripts/cache.sh) under qemu-i386
 #                                     (build/wineprefix32; scripts/setup-wine32.sh)
 # The caller provides DISPLAY (scripts/test.sh starts Xvfb).
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,7 +23,7 @@ case "$1" in
     # The i386 programs and libraries of the root, run by qemu-i386 (the
     # kernel hands it every i386 ELF file); the machine's 64-bit wineserver
     # serves both Wines.
-    export QEMU_LD_PREFIX="$root/build/wine32/root"
+    export QEMU_LD_PREFIX="${FIGURES_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/figures}/wine32/root"
     export WINESERVER=/usr/lib/wine/wineserver64
     exec "$QEMU_LD_PREFIX/usr/lib/wine/wine" "$@"
     ;;
