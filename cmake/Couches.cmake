@@ -39,23 +39,8 @@ function(figures_couche nom)
     set_property(GLOBAL PROPERTY figures_vide_${nom} TRUE)
     return()
   endif()
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    # Clang writes string literals in UTF-8 only: the sources are turned into
-    # Windows-1252 first, so the texts hold the same bytes as the targets'.
-    find_program(ICONV iconv REQUIRED)
-    set(converties)
-    foreach(source ${sources})
-      file(RELATIVE_PATH relatif ${CMAKE_SOURCE_DIR} ${source})
-      set(sortie ${CMAKE_BINARY_DIR}/cp1252/${relatif})
-      get_filename_component(dossier ${sortie} DIRECTORY)
-      add_custom_command(OUTPUT ${sortie}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${dossier}
-        COMMAND ${ICONV} -f UTF-8 -t CP1252 ${source} -o ${sortie}
-        DEPENDS ${source} VERBATIM)
-      list(APPEND converties ${sortie})
-    endforeach()
-    set(sources ${converties})
-  endif()
+  # Compiled from FIGURES_SOURCES (the Windows-1252 copy for clang).
+  list(TRANSFORM sources REPLACE "^${CMAKE_SOURCE_DIR}" "${FIGURES_SOURCES}")
   add_library(${nom} OBJECT ${sources})
   target_link_libraries(${nom} PUBLIC options_projet ${C_SUR} ${C_LIBS})
 endfunction()

@@ -18,8 +18,11 @@ cd "$root"
 
 bash scripts/setup-packages.sh
 bash scripts/setup-deps.sh
+source scripts/cache.sh
 cmake -S . -B build/win64 -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64.cmake" > /dev/null
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64.cmake" -DFIGURES_DEPS="$cache_dir/deps" \
+  -DCMAKE_C_COMPILER_LAUNCHER="$root/scripts/ccache.sh" \
+  -DCMAKE_CXX_COMPILER_LAUNCHER="$root/scripts/ccache.sh" > /dev/null
 cmake --build build/win64 --target flatfig figureEnBmp -j"$(nproc)"
 
 xvfb_pid=""

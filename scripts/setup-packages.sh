@@ -3,6 +3,7 @@
 set -euo pipefail
 packages=(cmake make g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine64 xvfb xauth googletest dpkg-dev
   g++ clang libclang-rt-dev  # the native core build: sanitizers and libFuzzer
+  ccache  # the compiler cache of every build (scripts/ccache.sh)
   python3)  # the layer check (scripts/verifie-couches.py)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,23 +1,38 @@
 #!/usr/bin/env bash
 # Every test (what .ci/run runs). In order:
-#   1. set-up and build: both targets with their test programs
-#      (scripts/build.sh), and meanwhile the 32-bit Wine under qemu-i386
-#      (scripts/setup-wine32.sh);
+#   1. set-up and builds: the i686 and x86_64 targets with their test programs
+#      (scripts/build.sh) and the native core (scripts/test-natif.sh build),
+#      all through the compiler cache, and meanwhile the 32-bit Wine under
+#      qemu-i386 (scripts/setup-wine32.sh);
 #   2. an Xvfb display of its own, stopped at the end;
 #   3. the x86_64 test programs under wine64 (prefix build/wineprefix);
 #   4. the i686 test programs, the delivered build, under the 32-bit Wine
-#      (prefix build/wineprefix32).
+#      (prefix build/wineprefix32);
+#   5. the native core's tests under the sanitizers, and the fuzz smoke runs.
 # Each run goes through CTest, one test per GoogleTest suite. Every run takes
-# place even when an earlier one failed; the script fails if any did.
+# place even when an earlier one failed; the script fails if any did. The
+# time of each stage is printed at the end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 start=$SECONDS
 failed=()
-section() { echo "== $* ($((SECONDS - start)) s)"; }
+# Each stage's time, printed again at the end so a slow one is seen at once.
+stages=() stage_name="" stage_start=$SECONDS
+stage_end() {
+  [ -n "$stage_name" ] && stages+=("$(printf '%6d s  %s' $((SECONDS - stage_start)) "$stage_name")")
+  stage_name="" stage_start=$SECONDS
+}
+section() { stage_end; stage_name=$*; echo "== $* ($((SECONDS - start)) s)"; }
+print_stages() {
+  stage_end
+  echo "== time of each stage:"
+  printf '%s\n' "${stages[@]}"
+  printf '%6d s  in all\n' $((SECONDS - start))
+}
 
-# --- 1. set-up and build ---------------------------------------------------------
-section "set-up and build"
+# --- 1. set-up and builds ------------------------------------------------------
+section "set-up"
 bash scripts/setup-packages.sh
 # The layers: no include runs up (the checker first proves it finds planted
 # faults); the build's layer DLLs check the calls.
@@ -26,10 +41,15 @@ python3 scripts/verifie-couches.py
 mkdir -p build
 bash scripts/setup-wine32.sh > build/setup-wine32.log 2>&1 &
 wine32_pid=$!
-if ! bash scripts/build.sh; then
-  wait "$wine32_pid" || true
-  exit 1
-fi
+bash scripts/setup-deps.sh
+build_failed() { wait "$wine32_pid" || true; exit 1; }
+section "build: i686"
+bash scripts/build.sh win32 || build_failed
+section "build: x86_64"
+bash scripts/build.sh win64 || build_failed
+section "build: native core (clang, sanitizers, fuzz targets)"
+bash scripts/test-natif.sh build || build_failed
+section "set-up: the 32-bit Wine (after the builds)"
 if ! wait "$wine32_pid"; then
   cat build/setup-wine32.log >&2
   echo "the 32-bit Wine could not be set up (scripts/setup-wine32.sh)" >&2
@@ -74,10 +94,20 @@ fi
 # (instead of one per test program) and its service processes, with no output
 # attached: started by a test program they would inherit CTest's pipes and keep
 # it waiting for ever.
+# A prefix ready for the tests is kept in the cache folder (scripts/cache.sh)
+# for this Wine version and these settings: a fresh clone copies it instead of
+# creating its own (which takes minutes for the 32-bit Wine under emulation).
 settings=2
+source scripts/cache.sh
+wine_version=$(dpkg-query -W -f='${Version}' wine64)
 wine_prefix() {
   local build=$1 prefix=$2
   local run=(bash scripts/wine-run.sh "$build")
+  local modele="$cache_dir/wineprefix-$build-$wine_version-$settings"
+  if [ ! -f "$prefix/system.reg" ] && [ -f "$modele/.figures-pret" ]; then
+    echo "copying the Wine prefix $prefix from $modele"
+    cp -a "$modele" "$prefix"
+  fi
   if [ ! -f "$prefix/system.reg" ]; then
     echo "creating the Wine prefix $prefix"
     "${run[@]}" wineboot -i > /dev/null 2>&1
@@ -92,6 +122,10 @@ wine_prefix() {
     "${run[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f > /dev/null 2>&1
     WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -w
     echo "$settings" > "$prefix/.figures-pret"
+  fi
+  if [ ! -f "$modele/.figures-pret" ]; then
+    rm -rf "$modele.$$"
+    cp -a "$prefix" "$modele.$$" && mv -T "$modele.$$" "$modele" 2> /dev/null || rm -rf "$modele.$$"
   fi
   servers+=("$prefix")
   WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -p > /dev/null 2>&1 || true
@@ -115,11 +149,13 @@ run_ctest "i686 (32-bit Wine)" build/win32
 
 # --- 5. The engine core built natively --------------------------------------------
 # Its unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the
-# recognizer's fuzz smoke run (scripts/test-natif.sh).
-section "native core under the sanitizers, fuzz smoke run"
-bash scripts/test-natif.sh || failed+=("native core")
+# fuzz targets' smoke runs (scripts/test-natif.sh).
+section "native core tests under the sanitizers"
+bash scripts/test-natif.sh tests || failed+=("native core")
+section "fuzz smoke runs"
+bash scripts/test-natif.sh fuzz || failed+=("fuzz smoke runs")
 
-section "done"
+print_stages
 # The failed suites again, at the very end where a short tail of the log still
 # shows them: each one's name, time and the last lines it printed.
 failed_summary() {

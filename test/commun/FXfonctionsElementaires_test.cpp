@@ -232,6 +232,15 @@ private:
 
 // Arguments spread over each function's domain: uniform pieces and
 // magnitudes spread over the exponents.
+// m·2^e with m drawn in [m0, m1) and e in [e0, e1), the exponent drawn first:
+// the arguments of one call would be drawn in an order each compiler picks,
+// and the same seed must give the same arguments on every build.
+double mantisseExposant(Tirage& unif, double m0, double m1, double e0, double e1) {
+    const int e = static_cast<int>(unif(e0, e1));
+    const double m = unif(m0, m1);
+    return std::ldexp(m, e);
+}
+
 std::vector<double> arguments(double (*notre)(double), std::uint64_t graine, int nombre) {
     Tirage unif(graine);
     std::vector<double> x;
@@ -241,24 +250,24 @@ std::vector<double> arguments(double (*notre)(double), std::uint64_t graine, int
         if (notre == exponentielle) {
             x.push_back(genre == 0 ? unif(-745, 709.78) : genre == 1 ? unif(-2, 2) : unif(-40, 40));
         } else if (notre == logarithme) {
-            x.push_back(genre == 0   ? std::ldexp(unif(1, 2), static_cast<int>(unif(-1070, 1023)))
+            x.push_back(genre == 0   ? mantisseExposant(unif, 1, 2, -1070, 1023)
                         : genre == 1 ? unif(0.7, 1.5)
                                      : unif(0, 100));
         } else if (notre == argumentSinusHyperbolique) {
-            x.push_back(genre == 0   ? std::ldexp(unif(-1, 1), static_cast<int>(unif(-40, 40)))
+            x.push_back(genre == 0   ? mantisseExposant(unif, -1, 1, -40, 40)
                         : genre == 1 ? unif(-2, 2)
                         : genre == 2 ? unif(-100, 100)
-                                     : std::ldexp(unif(-1, 1), static_cast<int>(unif(28, 1000))));
+                                     : mantisseExposant(unif, -1, 1, 28, 1000));
         } else if (notre == sinusHyperbolique || notre == cosinusHyperbolique || notre == tangenteHyperbolique) {
-            x.push_back(genre == 0   ? std::ldexp(unif(-1, 1), static_cast<int>(unif(-30, 5)))
+            x.push_back(genre == 0   ? mantisseExposant(unif, -1, 1, -30, 5)
                         : genre == 1 ? unif(-3, 3)
                         : genre == 2 ? unif(-25, 25)
                                      : unif(-710, 710));
         } else if (notre == arcTangente) {
-            x.push_back(genre == 0 ? std::ldexp(unif(-1, 1), static_cast<int>(unif(-40, 60)))
+            x.push_back(genre == 0 ? mantisseExposant(unif, -1, 1, -40, 60)
                                    : genre == 1 ? unif(-3, 3) : unif(-100, 100));
         } else if (genre == 0) {
-            x.push_back(std::ldexp(unif(-1, 1), static_cast<int>(unif(-30, 20))));
+            x.push_back(mantisseExposant(unif, -1, 1, -30, 20));
         } else {
             x.push_back(genre == 1 ? unif(-7, 7) : genre == 2 ? unif(-1e6, 1e6) : unif(-100, 100));
         }
@@ -302,12 +311,12 @@ std::vector<std::pair<double, double>> points(std::uint64_t graine, int nombre) 
     const auto signe = [&] { return unif.signe(); };
     std::vector<std::pair<double, double>> p;
     for (int i = 0; i < nombre; ++i) {
-        const double x = signe() * std::ldexp(unif(1, 2), static_cast<int>(unif(-40, 40)));
+        const double x = signe() * mantisseExposant(unif, 1, 2, -40, 40);
         switch (i % 4) {
-            case 0: p.push_back({signe() * std::ldexp(unif(1, 2), static_cast<int>(unif(-40, 40))), x}); break;
+            case 0: p.push_back({signe() * mantisseExposant(unif, 1, 2, -40, 40), x}); break;
             case 1: p.push_back({unif(-10, 10), unif(-10, 10)}); break;
             case 2: p.push_back({signe() * x * unif(0.4, 2.5), x}); break;
-            default: p.push_back({signe() * std::ldexp(unif(1, 2), static_cast<int>(unif(-1000, 1000))), x}); break;
+            default: p.push_back({signe() * mantisseExposant(unif, 1, 2, -1000, 1000), x}); break;
         }
     }
     return p;

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "test/support/CheminsEssai.h"
 #include "test/support/HoteDll.h"
 #include "test/support/ImagePE.h"
 
@@ -95,11 +96,11 @@ void verifieBibliotheque(const std::string& cheminDll, const std::string& chemin
 }
 
 TEST(Exports, Flatfig64) {
-    verifieBibliotheque(tests::dossierProgramme() + "flatfig.dll", FIGURES_DEF_FLATFIG);
+    verifieBibliotheque(tests::dossierProgramme() + "flatfig.dll", tests::definitionFlatfig());
 }
 
 TEST(Exports, Flatfig32) {
-    verifieBibliotheque(tests::cheminWindows(FIGURES_BIN32) + "\\flatfig.dll", FIGURES_DEF_FLATFIG);
+    verifieBibliotheque(tests::cheminWindows(tests::binaires32()) + "\\flatfig.dll", tests::definitionFlatfig());
 }
 
 // What a host author takes: the DLL, the import library and the header, which
@@ -108,7 +109,7 @@ TEST(Exports, DossierDuHote) {
     const std::string dossier = tests::dossierLivraison("flatfig");
     for (const char* fichier : {"flatfig.dll", "libflatfig.dll.a", "flatfig.h"})
         EXPECT_NE(GetFileAttributesA((dossier + fichier).c_str()), INVALID_FILE_ATTRIBUTES) << dossier << fichier;
-    EXPECT_EQ(tests::nomsEntete(dossier + "flatfig.h"), tests::nomsDeclares(tests::cheminWindows(FIGURES_DEF_FLATFIG)));
+    EXPECT_EQ(tests::nomsEntete(dossier + "flatfig.h"), tests::nomsDeclares(tests::cheminWindows(tests::definitionFlatfig())));
 }
 
 }  // namespace

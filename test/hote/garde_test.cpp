@@ -19,6 +19,7 @@
 
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/BaseType.h"
+#include "test/support/CheminsEssai.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
 #include "vcl/Gdi.h"
@@ -734,7 +735,7 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
     }
     fixeEtat(origine_);
 
-    EXPECT_EQ(exportsAppeles_, tests::nomsDeclares(tests::cheminWindows(FIGURES_DEF_FLATFIG)))
+    EXPECT_EQ(exportsAppeles_, tests::nomsDeclares(tests::cheminWindows(tests::definitionFlatfig())))
         << "every export of the library is called here";
     for (const Releve& r : releves_) EXPECT_EQ(r.etat, etatHote) << "after " << r.appel;
     // The calls did their work.

@@ -5,16 +5,14 @@
 #include <iterator>
 #include <string>
 
-#ifndef FIGURES_FIXTURES
-#error "FIGURES_FIXTURES names the folder of the fixture figure texts"
-#endif
+#include "test/support/CheminsEssai.h"
 
 namespace tests {
 
 // The bytes of fixture file `nom` (empty when it cannot be read: the caller
 // asserts on it). Under Wine the Unix path is reached through drive Z:.
 inline std::string litFixture(const std::string& nom) {
-    std::string chemin = std::string(FIGURES_FIXTURES) + "/" + nom;
+    std::string chemin = dossierFixtures() + "/" + nom;
 #ifdef _WIN32
     if (!chemin.empty() && chemin[0] == '/') chemin = "Z:" + chemin;
 #endif

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "test/support/CheminsEssai.h"
 #include "test/support/HoteDll.h"
 
 namespace {
@@ -140,7 +141,7 @@ TEST(ChargementVolfig, DossierDuHote) {
     const std::string dossier = tests::dossierLivraison("volfig");
     for (const char* fichier : {"volfig.dll", "libvolfig.dll.a", "volfig.h"})
         EXPECT_NE(GetFileAttributesA((dossier + fichier).c_str()), INVALID_FILE_ATTRIBUTES) << dossier << fichier;
-    EXPECT_EQ(tests::nomsEntete(dossier + "volfig.h"), tests::nomsDeclares(tests::cheminWindows(FIGURES_DEF_VOLFIG)));
+    EXPECT_EQ(tests::nomsEntete(dossier + "volfig.h"), tests::nomsDeclares(tests::cheminWindows(tests::definitionVolfig())));
 }
 
 }  // namespace

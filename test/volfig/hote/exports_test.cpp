@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "test/support/CheminsEssai.h"
 #include "test/support/HoteDll.h"
 #include "test/support/ImagePE.h"
 
@@ -64,7 +65,7 @@ void verifieTable(const std::string& cheminDll) {
     std::string erreur;
     ASSERT_TRUE(tests::entreesExportees(image, entrees, erreur)) << erreur;
     std::map<DWORD, tests::EntreeExport> declarees;
-    for (const tests::EntreeExport& e : tests::entreesDeclarees(tests::cheminWindows(FIGURES_DEF_VOLFIG)))
+    for (const tests::EntreeExport& e : tests::entreesDeclarees(tests::cheminWindows(tests::definitionVolfig())))
         declarees[e.ordinal] = e;
     EXPECT_EQ(entrees, declarees);
     for (DWORD n = 1; n <= exportsPlansRenvoyes.size(); ++n) {
@@ -86,7 +87,7 @@ void verifieTable(const std::string& cheminDll) {
 
 TEST(ExportsVolfig, Table64) { verifieTable(tests::dossierProgramme() + "volfig.dll"); }
 
-TEST(ExportsVolfig, Table32) { verifieTable(tests::cheminWindows(FIGURES_BIN32) + "\\volfig.dll"); }
+TEST(ExportsVolfig, Table32) { verifieTable(tests::cheminWindows(tests::binaires32()) + "\\volfig.dll"); }
 
 // Every plane export reached through the space library, by name or by
 // ordinal, is the plane library's own function.
