@@ -10,7 +10,6 @@ namespace flatfig {
 namespace {
 constexpr TnumeroPhrase dernierAvertissement = 516;
 constexpr TnumeroPhrase erreurSyntaxe = 547;
-constexpr TnumeroPhrase erreurOperationNonDefinie = 569;
 constexpr TnumeroPhrase erreurTypes = 570;
 constexpr TnumeroPhrase erreurRelationArgument = 574;
 constexpr TnumeroPhrase erreurMuSansRelation = 575;
@@ -190,10 +189,6 @@ void TconstructeurNoeuds::operation(const TnoeudFormule& g, TnoeudFormule d, std
     TgenreObjet genre = g.genre;
     typeOperationBinaire(g.genre, d.genre, op, opcode, genre, erreur_);
     if (bloquant(erreur_)) return;
-    if (op == codes::paragraphe && description_.paragrapheRefuse) {
-        echec(erreurOperationNonDefinie);
-        return;
-    }
     const bool varieG = varie(g.registre), varieD = varie(d.registre);
     if (!operationLineaire(opcode, varieG, varieD)) {
         echec(description_.erreurNonLineaire);

@@ -108,7 +108,6 @@ struct TnoeudFormule {
 struct TdescriptionNoeuds {
     TnumeroPhrase erreurNonLineaire = 0;  // a node that breaks an equation's first degree
     bool inverseAdmis = false;            // x^-1 is the machine's inverse (2)
-    bool paragrapheRefuse = false;        // the product '§' has no operation (569)
     bool appelReel = false;               // a call of a user function is a real whatever its arguments
 };
 

@@ -38,7 +38,6 @@ constexpr TnumeroPhrase erreurArgumentSansParentheses = 564;
 constexpr TnumeroPhrase erreurSuiteNMoins1 = 566;
 constexpr TnumeroPhrase erreurSuiteNMoins2 = 567;
 constexpr TnumeroPhrase erreurEcrireVec = 568;
-constexpr TnumeroPhrase erreurOperationNonDefinie = 569;
 constexpr TnumeroPhrase erreurTypes = 570;
 constexpr TnumeroPhrase erreurVirgule = 578;
 constexpr TnumeroPhrase erreurOubliMajusculeX = 615;
@@ -128,10 +127,11 @@ bool lettreDeGenre(const TexpressionCompilee& e, u8 c, G genre) {
 
 using TsousExpression = TnoeudFormule;
 
-// The plane's nodes: "§" is no operation of the plane, the inverse of a
-// real is written 1/x, and a call of a user function of two variables takes
-// the kind of its first argument.
-constexpr TdescriptionNoeuds noeudsPlan = {erreurEquationDroite, false, true, false};
+// The plane's nodes: the inverse of a real is written 1/x, and a call of a
+// user function of two variables takes the kind of its first argument. "§"
+// is no operator of the plane: the classifier leaves it inside a name, a
+// number or a call, which refuse it.
+constexpr TdescriptionNoeuds noeudsPlan = {erreurEquationDroite, false, false};
 
 // The plane layout: points, vectors and complex numbers take two registers;
 // literal numbers take 13..28, and 29..40 are left for folded results; a
@@ -390,10 +390,7 @@ TclasseExpression classeExpression(const TexpressionCompilee& e, std::string_vie
             case codes::moins: plusMoins = i; break;
             case codes::fois:
             case codes::divise: foisDivise = i; break;
-            // The "§" product is read at the level of "&" so that it is refused
-            // as an operation instead of as a malformed call.
-            case codes::produitScalaire:
-            case codes::paragraphe: esperluette = i; break;
+            case codes::produitScalaire: esperluette = i; break;
             case codes::puissance: puissance = i; break;
             default: break;
         }

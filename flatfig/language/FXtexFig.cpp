@@ -106,6 +106,18 @@ std::string nomSimple(const TfigureFlatfig& f, int a) {
     return std::string(nom.vue());
 }
 
+// The name of a in an option list: as formulas write it (vec(u) for a
+// vector, the only form by which a list finds a vector), without the
+// brackets of a line, ray or segment through two points, unless that name
+// would read back as another object (the line (AB) beside the segment
+// [AB]); then with its kind's brackets, which name it alone.
+std::string nomDeListe(const TfigureFlatfig& f, int a) {
+    ChaineCourte<80> nom;
+    nomEcritObjet(f, a, nom);
+    if (chercheObjetParNomEcrit(f, nom.vue()) == a) return std::string(nom.vue());
+    return nomCrochets(f, a);
+}
+
 // One more phrase argument: ";" before it, the byte 255 for a ";" inside it.
 void ajouteArgument(std::string& arguments, std::string_view partie, bool premier) {
     if (!premier) arguments += ';';
@@ -415,11 +427,15 @@ bool enFin(const TobjetFlatfig& o) {
 
 // ------------------------------------------------------------ option lists
 
+// The names of the objects from `premier` on that `choix` keeps, each
+// written by `nom`: the selections for trace and the clipped drawings name
+// their objects with brackets, the other option lists by nomDeListe.
 template <class Choix>
-std::vector<std::string> noms(const TfigureFlatfig& f, int premier, Choix&& choix) {
+std::vector<std::string> noms(const TfigureFlatfig& f, int premier, Choix&& choix,
+                              std::string (*nom)(const TfigureFlatfig&, int) = nomDeListe) {
     std::vector<std::string> liste;
     for (int a = premier; a <= f.nombreObjets; ++a)
-        if (choix(objet(f, a), a)) liste.push_back(nomCrochets(f, a));
+        if (choix(objet(f, a), a)) liste.push_back(nom(f, a));
     return liste;
 }
 
@@ -545,8 +561,9 @@ void ecritOptionsObjets(Redaction& r, const TfigureFlatfig& f) {
         r.blanche();
         r.phrase(phraseObjetPilote, {nomSimple(f, f.objetPiloteClavier)});
     }
-    const std::vector<std::string> trace =
-        noms(f, 1, [&](const TobjetFlatfig&, int a) { return f.selectionTrace.test(static_cast<std::size_t>(a)); });
+    const std::vector<std::string> trace = noms(
+        f, 1, [&](const TobjetFlatfig&, int a) { return f.selectionTrace.test(static_cast<std::size_t>(a)); },
+        nomCrochets);
     if (!trace.empty()) {
         r.blanche();
         r.liste(phraseSelectionTrace, phraseSuiteSelection, trace, ", ");
@@ -554,9 +571,9 @@ void ecritOptionsObjets(Redaction& r, const TfigureFlatfig& f) {
     bool cadres = false;
     for (int c = premier; c <= f.nombreObjets; ++c) {
         if (objet(f, c).genre != TgenreObjet::cadre) continue;
-        const std::vector<std::string> limites = noms(f, objetRepere, [&](const TobjetFlatfig& o, int) {
-            return objetDessinable(o) && o.objetDessinLie == c;
-        });
+        const std::vector<std::string> limites = noms(
+            f, objetRepere, [&](const TobjetFlatfig& o, int) { return objetDessinable(o) && o.objetDessinLie == c; },
+            nomCrochets);
         if (limites.empty()) continue;
         if (!cadres) r.blanche();
         cadres = true;
@@ -586,7 +603,7 @@ void ecritCopies(Redaction& r, const TfigureFlatfig& f) {
 void ecritProtections(Redaction& r, const TfigureFlatfig& f) {
     constexpr int premier = nombreObjetsPredefinis + 1;
     std::vector<std::string> proteges;
-    if (etatBit1(objet(f, objetRepere))) proteges.push_back(nomCrochets(f, objetRepere));
+    if (etatBit1(objet(f, objetRepere))) proteges.push_back(nomDeListe(f, objetRepere));
     const std::vector<std::string> autres = noms(f, premier, [](const TobjetFlatfig& o, int) {
         return etatBit1(o) && !etatBit6(o) && !etatBit7(o);
     });

@@ -668,9 +668,23 @@ void echantillonne(TraceCourbe& trace, double bas, double haut, int nombre, Poin
     }
 }
 
-// The number of points (value 1) and the range (values 3, 4), clipped to r's
-// visible abscissas when asked; false, n undefined, when they are refused.
-bool nombreEtBornes(TfigureFlatfig& f, int r, int n, bool decoupe, int& nombre, double& bas, double& haut) {
+// The range, clipped when `decoupees`: false, n undefined, when clipping left
+// nothing of it or it is too short to sample.
+bool bornesRetenues(TfigureFlatfig& f, int n, double bas, double haut, bool decoupees) {
+    if (decoupees && !(bas <= haut)) {
+        rendIndefini(f, n, raisons::grapheHorsFenetre);
+        return false;
+    }
+    if (!(haut - bas >= toleranceBornesCourbe)) {
+        rendIndefini(f, n, raisons::bornesIncorrectes);
+        return false;
+    }
+    return true;
+}
+
+// The number of points (value 1) and the range (values 3, 4) in increasing
+// order; false, n undefined, when the number is refused.
+bool nombreEtBornesDonnes(TfigureFlatfig& f, int n, int& nombre, double& bas, double& haut) {
     const double v = valeur1(f, n);
     if (!(v >= nombreMinPointsCourbe && v <= nombreMaxPointsCourbe) || v != std::floor(v)) {
         rendIndefini(f, n, raisons::nombrePointsIncorrect);
@@ -679,19 +693,18 @@ bool nombreEtBornes(TfigureFlatfig& f, int r, int n, bool decoupe, int& nombre, 
     nombre = static_cast<int>(v);
     bas = std::min(valeur3(f, n), valeur4(f, n));
     haut = std::max(valeur3(f, n), valeur4(f, n));
+    return true;
+}
+
+// The number of points and the range, clipped to r's visible abscissas when
+// asked; false, n undefined, when they are refused.
+bool nombreEtBornes(TfigureFlatfig& f, int r, int n, bool decoupe, int& nombre, double& bas, double& haut) {
+    if (!nombreEtBornesDonnes(f, n, nombre, bas, haut)) return false;
     if (decoupe) {
         bas = std::max(bas, valeur7(f, r));
         haut = std::min(haut, valeur8(f, r));
-        if (!(bas <= haut)) {
-            rendIndefini(f, n, raisons::grapheHorsFenetre);
-            return false;
-        }
     }
-    if (!(haut - bas >= toleranceBornesCourbe)) {
-        rendIndefini(f, n, raisons::bornesIncorrectes);
-        return false;
-    }
-    return true;
+    return bornesRetenues(f, n, bas, haut, decoupe);
 }
 
 // One formula of a curve, prepared once and run at each sample with the
@@ -751,22 +764,17 @@ void grapheFonctionParValeurs(TfigureFlatfig& f, int r, int n) {
         rendIndefini(f, n, raisons::courbeSansPoint);
         return;
     }
+    // The range is clipped to the table and the window before its length is
+    // judged: a range of no length outside them leaves nothing (459).
     int nombre = 0;
     double bas = 0, haut = 0;
-    if (!nombreEtBornes(f, r, n, false, nombre, bas, haut)) return;
+    if (!nombreEtBornesDonnes(f, n, nombre, bas, haut)) return;
     const auto& xs = table->abscisses;
     const auto& ys = table->ordonnees;
     const int dernier = table->nombrePoints;
     bas = std::max({bas, xs[1], valeur7(f, r)});
     haut = std::min({haut, xs[static_cast<std::size_t>(dernier)], valeur8(f, r)});
-    if (!(bas <= haut)) {
-        rendIndefini(f, n, raisons::grapheHorsFenetre);
-        return;
-    }
-    if (!(haut - bas >= toleranceBornesCourbe)) {
-        rendIndefini(f, n, raisons::bornesIncorrectes);
-        return;
-    }
+    if (!bornesRetenues(f, n, bas, haut, true)) return;
     TraceCourbe trace(f, n);
     const bool isoles = !table->interpolation;
     auto stocke = [&](double x, double y) {

@@ -328,17 +328,21 @@ void remplitImageImpression(TfigureFlatfig& f) {
 }
 
 bool enregistreImageFigure(TfigureFlatfig& f, std::string_view nomFichier) {
+    // The copy area comes first, whatever the name: a one-shot copy zone is
+    // used up by this save even when the name is refused, and does not
+    // limit the next copy.
+    const bool cadre = calculeCadreCopie(f);
     if (nomFichier.size() < 4) return false;
     const std::string extension = majuscules(nomFichier.substr(nomFichier.size() - 4));
     const std::string nom(nomFichier);
     if (extension == ".JPG") {
         const HBITMAP tampon = tamponPret(f);
-        if (tampon == nullptr || !calculeCadreCopie(f)) return false;
+        if (tampon == nullptr || !cadre) return false;
         remplitImage(tampon);
         return enregistreJpeg(nom.c_str());
     }
     if (extension == ".EMF") {
-        if (tamponPret(f) == nullptr || !calculeCadreCopie(f)) return false;
+        if (tamponPret(f) == nullptr || !cadre) return false;
         return enregistreMetafichier(f, nom);
     }
     return false;

@@ -88,8 +88,10 @@ std::int32_t pixelY(const TfigureFlatfig& f, int a) { return ligneEcran(f, valeu
 
 // ------------------------------------------------------------ left press
 
+// The object described is one the open request admits: the command dialog's
+// current field, or the style the figure last took from the palette.
 void afficheDescription(TfigureFlatfig& f, const TMessageFigure& m) {
-    const std::uint8_t a = objetSousCurseur(f, m.x, m.y, demandeDesignationLibre);
+    const std::uint8_t a = objetSousCurseur(f, m.x, m.y, demandeDesignation(f, f.fenetre.etat.styleCourantFigure));
     if (a == 0) return;
     std::string texte;
     texteDescriptionEtEtat(f, a, texte);

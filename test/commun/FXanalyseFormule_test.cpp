@@ -107,8 +107,8 @@ struct Noeuds {
     TconstructeurNoeuds b;
 };
 
-constexpr TdescriptionNoeuds descriptionEssai = {594, false, false, false};
-constexpr TdescriptionNoeuds appelsReels = {594, false, false, true};
+constexpr TdescriptionNoeuds descriptionEssai = {594, false, false};
+constexpr TdescriptionNoeuds appelsReels = {594, false, true};
 
 constexpr TnoeudFormule reel{41, G::reel, 'n', 0};
 constexpr TnoeudFormule relation{83, G::relation, codes::inferieur, 42};

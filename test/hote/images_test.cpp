@@ -48,6 +48,15 @@ SIZE tailleBitmap(HBITMAP b) {
     return {info.bmWidth, info.bmHeight};
 }
 
+// The size of the clipboard's bitmap, 0 x 0 when it holds none.
+SIZE tailleBitmapPressePapiers() {
+    if (!OpenClipboard(nullptr)) return {0, 0};
+    const auto bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
+    const SIZE taille = bitmap != nullptr ? tailleBitmap(bitmap) : SIZE{0, 0};
+    CloseClipboard();
+    return taille;
+}
+
 // The pixels of a bitmap, 0x00RRGGBB, top row first.
 std::vector<DWORD> pixels(HBITMAP b, SIZE& taille) {
     taille = tailleBitmap(b);
@@ -137,12 +146,37 @@ TEST_F(ImagesHote, CopieAjusteeDeCentMillimetres) {
     videPressePapiers();
     EXPORT_DE(dll, FXCopierDessin)(static_cast<std::int16_t>(numero));
     EXPECT_EQ(partage->imageCopie, nullptr);
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    const auto ecran = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
-    const SIZE tailleEcran = ecran != nullptr ? tailleBitmap(ecran) : SIZE{0, 0};
-    CloseClipboard();
+    const SIZE tailleEcran = tailleBitmapPressePapiers();
     EXPECT_EQ(tailleEcran.cx, 701);
     EXPECT_EQ(tailleEcran.cy, 501);
+}
+
+// A copy zone given by a sentence lasts for one copy area: a save under a
+// name that is neither JPEG nor metafile computes that area (and writes
+// nothing), so the next screen-size copy is the whole drawing again.
+TEST_F(ImagesHote, ZoneDeCopieUseeParUnNomRefuse) {
+    cree(400, 300);
+    const auto n = static_cast<std::int16_t>(numero);
+    {
+        tests::RepondeurBoites r(IDOK, 5);
+        EXPORT_DE(dll, FXExecuterTexte)(n, "D point de coordonn\xE9" "es (-2,-2) dans le rep\xE8" "re Vovi\r\n"
+                                           "E point de coordonn\xE9" "es (2,2) dans le rep\xE8" "re Vovi\r\n"
+                                           "r cadre de diagonale [DE]\r\n"
+                                           "Param\xE8tres de copie ajust\xE9" "e : couleur, largeur de l'image "
+                                           "\xE9gale \xE0 80 mm, limit\xE9" "e \xE0 r\r\n");
+        EXPECT_EQ(r.nombreReponses(), 0) << (r.textes().empty() ? "" : r.textes()[0]);
+    }
+    const std::string bmp = temporaire("flatfig_images_zone.bmp");
+    std::remove(bmp.c_str());
+    EXPECT_FALSE(EXPORT_DE(dll, FXenregistreImageFigure)(n, bmp.c_str()));
+    EXPECT_FALSE(existe(bmp));
+    EXPECT_GT(partage->largeurCopie, 1) << "the zone's area";
+    EXPECT_LT(partage->largeurCopie, 401) << "the zone's area";
+    videPressePapiers();
+    EXPORT_DE(dll, FXCopierDessin)(n);
+    const SIZE taille = tailleBitmapPressePapiers();
+    EXPECT_EQ(taille.cx, 401);
+    EXPECT_EQ(taille.cy, 301);
 }
 
 // Limited to the page frame (fractions 0.1 and 0.9) on a 400 x 300 drawing,

@@ -76,6 +76,32 @@ protected:
         envoie(n, WM_LBUTTONUP, fin.x, fin.y);
     }
 
+    // A press at p with Ctrl held: the info tip it opened, null when none
+    // came in five attempts (the button is left down). The press reads the
+    // keyboard's global state, which can lag behind the key sent or be
+    // reset by a focus change, so a press is made only once Ctrl reads as
+    // held: a press without it would act on the figure.
+    HWND pressionAvecCtrl(std::int16_t n, POINT p) {
+        auto ctrl = [](bool enfoncee) {
+            INPUT e{};
+            e.type = INPUT_KEYBOARD;
+            e.ki.wVk = VK_CONTROL;
+            e.ki.dwFlags = enfoncee ? 0 : KEYEVENTF_KEYUP;
+            SendInput(1, &e, sizeof e);
+            return tests::pompeMessagesJusqua(
+                [&] { return ((GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0) == enfoncee; }, 2000);
+        };
+        HWND bulle = nullptr;
+        for (int essai = 0; essai < 5 && bulle == nullptr; ++essai) {
+            if (ctrl(true)) {
+                envoie(n, WM_LBUTTONDOWN, p.x, p.y);
+                bulle = FindWindowA(nullptr, "InfoObj");
+                if (bulle == nullptr) envoie(n, WM_LBUTTONUP, p.x, p.y);
+            }
+            ctrl(false);
+        }
+        return bulle;
+    }
     std::string texte(std::int16_t n) {
         std::string t(static_cast<std::size_t>(texteFigure(n, nullptr)) + 1, '\0');
         t.resize(static_cast<std::size_t>(texteFigure(n, t.data())));
@@ -237,30 +263,12 @@ TEST_F(Souris, GlisserLaVue) {
 }
 
 // With Ctrl held, a press shows the description of the object under the
-// cursor in the info tip, at the press; the release closes it. The press
-// reads the keyboard's global state, which another program on the same
-// display can reset (a focus change syncs it with the display's real keys),
-// so an attempt whose Ctrl did not hold is made again.
+// cursor in the info tip, at the press; the release closes it.
 TEST_F(Souris, CtrlMontreLaDescription) {
     const std::int16_t n = nouvelle(texteSegment);
     ASSERT_NE(n, 0);
     const POINT a = vue(n).pixel(-3, 0);
-    auto ctrl = [](bool enfoncee) {
-        INPUT e{};
-        e.type = INPUT_KEYBOARD;
-        e.ki.wVk = VK_CONTROL;
-        e.ki.dwFlags = enfoncee ? 0 : KEYEVENTF_KEYUP;
-        SendInput(1, &e, sizeof e);
-        tests::pompeMessagesJusqua([&] { return ((GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0) == enfoncee; }, 2000);
-    };
-    HWND bulle = nullptr;
-    for (int essai = 0; essai < 5 && bulle == nullptr; ++essai) {
-        ctrl(true);
-        envoie(n, WM_LBUTTONDOWN, a.x, a.y);
-        ctrl(false);
-        bulle = FindWindowA(nullptr, "InfoObj");
-        if (bulle == nullptr) envoie(n, WM_LBUTTONUP, a.x, a.y);
-    }
+    const HWND bulle = pressionAvecCtrl(n, a);
     ASSERT_NE(bulle, nullptr) << "no tip in five presses with Ctrl held";
     RECT r{};
     GetWindowRect(bulle, &r);
@@ -269,6 +277,45 @@ TEST_F(Souris, CtrlMontreLaDescription) {
     EXPECT_LE(std::abs(r.left - p.x) + std::abs(r.top - p.y), 40) << "not at the press";
     envoie(n, WM_LBUTTONUP, a.x, a.y);
     EXPECT_EQ(FindWindowA(nullptr, "InfoObj"), nullptr);
+}
+
+// With Ctrl held, the object described is one the open command dialog's
+// current field asks for: while the dialog of a point on a circle is open,
+// a press on a point of the circle describes the circle, not the point. The
+// tip's size tells which description it shows.
+TEST_F(Souris, CtrlDecritCeQueDemandeLeDialogue) {
+    const std::int16_t n = nouvelle(figure("A point de coordonn\xE9" "es (0,0) dans le rep\xE8" "re Vovi\r\n"
+                                           "B point de coordonn\xE9" "es (3,0) dans le rep\xE8" "re Vovi\r\n"
+                                           "c cercle de centre A passant par B\r\n"));
+    ASSERT_NE(n, 0);
+    const Vue v = vue(n);
+    const POINT b = v.pixel(3, 0), surCercle = v.pixel(0, 3);
+    const auto taille = [&](POINT p) {
+        SIZE s{0, 0};
+        if (const HWND bulle = pressionAvecCtrl(n, p)) {
+            RECT r{};
+            GetWindowRect(bulle, &r);
+            s = {r.right - r.left, r.bottom - r.top};
+        }
+        envoie(n, WM_LBUTTONUP, p.x, p.y);
+        return s;
+    };
+    const SIZE point = taille(b), cercle = taille(surCercle);
+    ASSERT_GT(point.cx, 0);
+    ASSERT_GT(cercle.cx, 0);
+    ASSERT_NE(point.cx, cercle.cx) << "the two descriptions cannot be told apart";
+
+    FXMessageFigure m{};
+    m.message = WM_COMMAND;
+    m.wParam = 6;  // a free point on a circle: its first field asks for a circle
+    EXPECT_EQ(traite(n, &m), 1);
+    HWND dialogue = nullptr;
+    tests::pompeMessagesJusqua(
+        [&] { return (dialogue = FindWindowA("TFenDialog", nullptr)) != nullptr && IsWindowVisible(dialogue); }, 3000);
+    ASSERT_NE(dialogue, nullptr);
+    EXPECT_EQ(taille(b).cx, cercle.cx) << "the point was described";
+    SendMessageA(GetDlgItem(dialogue, 14), BM_CLICK, 0, 0);  // Annuler
+    tests::pompeMessages();
 }
 
 // Two figures sharing a variable: dragging M in the first changes its k,

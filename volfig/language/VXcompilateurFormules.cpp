@@ -462,7 +462,7 @@ using TsousExpression = flatfig::TnoeudFormule;
 
 // The space's nodes: "§" is the cross product, x^-1 the machine's inverse,
 // and a user function's call a real.
-constexpr flatfig::TdescriptionNoeuds noeudsEspace = {erreurEquationPlan, true, false, true};
+constexpr flatfig::TdescriptionNoeuds noeudsEspace = {erreurEquationPlan, true, true};
 
 class Compilateur {
 public:

@@ -263,7 +263,12 @@ TEST(FXctExpr, Refus) {
         {"X;x+1", G::reel, 615, "x"},
         {"XY;X+y", G::reel, 552, "y"},
         {"pr+1", G::reel, 584, "pr"},
-        {"vec(u)" + octets({167}) + "vec(u)", G::vecteur, 569, nullptr},
+        // "§" is no operator of the plane: it is left inside a name or a
+        // number (547), or after a call, which is then malformed (564).
+        {"a" + octets({167}) + "b", G::reel, 547, nullptr},
+        {"2" + octets({167}) + "3", G::reel, 547, nullptr},
+        {"vec(u)" + octets({167}) + "vec(u)", G::vecteur, 564, nullptr},
+        {"sin(a)" + octets({167}) + "b", G::reel, 564, nullptr},
         {"sin(a<b)", G::reel, 574, nullptr},
         {mu + "(a)", G::reel, 575, nullptr},
         {"vec(a)", G::vecteur, 576, nullptr},

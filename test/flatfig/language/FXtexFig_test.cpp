@@ -269,6 +269,31 @@ TEST_F(EcritureTest, LonguesListesCoupeesEtRelues) {
     EXPECT_EQ(ecrit(*relue), t);
 }
 
+TEST_F(EcritureTest, ListesDOptionsParNomsSimples) {
+    // The option lists name objects as formulas do, without the brackets of
+    // lines, rays and segments through two points ([AC] is written AC);
+    // where that name would read back as another object (AB reads as the
+    // line (AB), made after the segment [AB]), the bracketed form is kept,
+    // and a vector stays vec(u), the only name by which a list finds it.
+    const auto f = lue(
+        "Figure Flatfig\r\nA point de coordonnées (1,2) dans le repère Vovi\r\n"
+        "B point de coordonnées (5,2) dans le repère Vovi\r\nC point de coordonnées (1,6) dans le repère Vovi\r\n"
+        "Segment [AC]\r\nSegment [AB]\r\nDroite (AB)\r\nDemi-droite [BC)\r\nvec(u) = vec(A,B)\r\n"
+        "x réel libre de [0,10]\r\nM point libre\r\nObjet libre M, paramètres: 0, 0\r\n"
+        "Pilotage en boucle pour: x\r\nObjets libres bloqués: M\r\n"
+        "Objets protégés: Vovi, [AC], [AB], (AB)\r\nObjets protégés à rappel limité: vec(u)\r\n"
+        "Protéger [BC) sauf d'une redéfinition\r\nObjets d'accès interdit: [AC], C\r\n");
+    const std::string t = ecrit(*f);
+    for (const char* ligne : {"\r\n\r\nPilotage en boucle pour: x\r\n", "\r\n\r\nObjets libres bloqués: M\r\n",
+                              "\r\n\r\nObjets protégés: Vovi, AC, [AB], AB\r\n",
+                              "\r\n\r\nObjets protégés à rappel limité: vec(u)\r\n",
+                              "\r\n\r\nProtéger BC sauf d'une redéfinition\r\n", "\r\n\r\nObjets d'accès interdit: C, AC\r\n"})
+        EXPECT_NE(t.find(ligne), std::string::npos) << ligne << "\n" << t;
+    const auto relue = lue(t);
+    memesObjets(*f, *relue);
+    EXPECT_EQ(ecrit(*relue), t);
+}
+
 TEST_F(EcritureTest, PhraseTropLonguePourLeLecteurRefusee) {
     // Three formulas of 79 characters, each within what a command dialog
     // accepts, make a sequence's sentence too long for the reader: the text

@@ -228,6 +228,10 @@ TEST(FXconstrCourbes, GrapheDUneFonctionParValeurs) {
         {"entre deux points", true, 2.5, 3.5, 0, {{2.5, 1.5}, {3.5, 2.5}}},
         {"entre deux points isoles", false, 2.5, 3.5, raisons::courbeSansPoint, {}},
         {"hors de la table", true, 5, 8, raisons::grapheHorsFenetre, {}},
+        // A range of no length is clipped first: outside the table it leaves
+        // nothing (459); inside, it is too short (449).
+        {"longueur nulle hors de la table", true, 6, 6, raisons::grapheHorsFenetre, {}},
+        {"longueur nulle dans la table", true, 2, 2, raisons::bornesIncorrectes, {}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
