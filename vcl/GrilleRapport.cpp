@@ -4,6 +4,38 @@
 
 namespace vcl {
 
+namespace {
+
+// The list view's own procedure, kept on the grid it was taken from.
+constexpr const char* proprieteProcedure = "vcl.GrilleRapport.procedure";
+
+// A list view adds single rows to its selection with Ctrl on a press or with
+// Ctrl+Space: the grid of a range keeps a press with Ctrl a plain press (Shift
+// still extends the range) and takes no Ctrl+Space.
+LRESULT CALLBACK procedurePlage(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    const auto origine = reinterpret_cast<WNDPROC>(GetPropA(hwnd, proprieteProcedure));
+    if (origine == nullptr) return DefWindowProcA(hwnd, message, w, l);
+    switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            w &= ~static_cast<WPARAM>(MK_CONTROL);
+            break;
+        case WM_KEYDOWN:
+            if (w == VK_SPACE && (GetKeyState(VK_CONTROL) & 0x8000) != 0) return 0;
+            break;
+        case WM_NCDESTROY:
+            SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(origine));
+            RemovePropA(hwnd, proprieteProcedure);
+            break;
+        default:
+            break;
+    }
+    return CallWindowProcA(origine, hwnd, message, w, l);
+}
+
+}  // namespace
+
 bool GrilleRapport::cree(HWND parent, int id, RECT r, bool choixMultiple) {
     INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&classes);
@@ -12,6 +44,10 @@ bool GrilleRapport::cree(HWND parent, int id, RECT r, bool choixMultiple) {
     if (!creeControle(WC_LISTVIEWA, "", style, parent, id, r)) return false;
     const DWORD etendu = LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES;
     SendMessageA(hwnd_, LVM_SETEXTENDEDLISTVIEWSTYLE, etendu, etendu);
+    if (choixMultiple) {
+        SetPropA(hwnd_, proprieteProcedure, reinterpret_cast<HANDLE>(GetWindowLongPtrA(hwnd_, GWLP_WNDPROC)));
+        SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&procedurePlage));
+    }
     return true;
 }
 

@@ -15,7 +15,8 @@ namespace vcl {
 
 class GrilleRapport : public Controle {
 public:
-    // Whole-row selection with grid lines; `choixMultiple` allows a range of rows.
+    // Whole-row selection with grid lines; `choixMultiple` allows a range of
+    // rows, and only one: Ctrl neither adds a row nor a second range to it.
     bool cree(HWND parent, int id, RECT r, bool choixMultiple);
     // Replaces the columns: each heading with its width in pixels.
     void fixeColonnes(const std::vector<std::string>& titres, const std::vector<int>& largeurs) const;

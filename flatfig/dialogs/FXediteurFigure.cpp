@@ -26,6 +26,7 @@
 #include "flatfig/window/FxNumeroAide.h"
 #include "vcl/ArbreVue.h"
 #include "vcl/BarreMenus.h"
+#include "vcl/Bulle.h"
 #include "vcl/Controles.h"
 #include "vcl/Fenetre.h"
 #include "vcl/Menu.h"
@@ -153,6 +154,8 @@ private:
     vcl::Police policeArbre_;
     vcl::TexteRiche texte_, autreTexte_;
     vcl::Etiquette etiquetteNomAutreTexte_;
+    // The label may show only the name's end: its hint gives it whole.
+    vcl::Bulle bulleNomAutreTexte_;
     vcl::ArbreVue arbre_;
 };
 
@@ -204,6 +207,7 @@ bool TFenetreEditeur::initialise(const TfigureFlatfig& f, const std::string& tex
         !etiquetteNomAutreTexte_.cree(h, "", {0, 0, 100, hauteurNomAutreTexte}))
         return false;
     SetWindowLongPtrA(etiquetteNomAutreTexte_.handle(), GWLP_ID, idNomAutreTexte);
+    bulleNomAutreTexte_.cree(h);
     texte_.fixeFormat("MS Sans Serif", pointsTexte, couleurTexte);
     autreTexte_.fixeFormat("MS Sans Serif", pointsTexte, couleurTexte);
     policeArbre_ = vcl::Police(CreateFontA(hauteurPoliceArbre, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
@@ -367,6 +371,7 @@ void TFenetreEditeur::charger(bool autre) {
     montreVolets(Tvolets::texteSeul, 0);
     elargit();
     etiquetteNomAutreTexte_.fixeTexte(nomAutreTexteAffiche(nom));
+    bulleNomAutreTexte_.fixeTexte(etiquetteNomAutreTexte_.handle(), nom);
     nomAutreTexte_ = nom;
     for (int id : articlesAutreTexteOuvert) activeArticle(id, true);
     autreTexteModifie_ = false;
@@ -383,8 +388,10 @@ bool TFenetreEditeur::enregistrer(bool autre, bool sous) {
     const bool ecrit =
         sous ? !enregistreTexteSous(texte.c_str(), nom, extensionFigures).empty() : enregistreTexte(texte.c_str(), nom);
     if (!ecrit) return false;
-    // What is on file is no longer a change to lose.
-    (autre ? autreTexteModifie_ : texteModifie_) = false;
+    // The auxiliary text is only a file: saved, it has no change to lose.
+    // The main text saved is still not the figure's until it is applied, so
+    // closing goes on asking about it.
+    if (autre) autreTexteModifie_ = false;
     return true;
 }
 

@@ -74,6 +74,8 @@ bool TFXFenCommentaire::initialise(const TfigureFlatfig& f) {
 
 void TFXFenCommentaire::peintCommentaire(HDC dc) const {
     OffsetViewportOrgEx(dc, gaucheDessinCommentaire, hautDessinCommentaire, nullptr);
+    // Black, whatever colour the last drawing of the math writing left.
+    fixeCouleurTexteCourante(noirFormule);
     appliqueTailleEtType(0, 0);
     // The comment's drawing has no state of its own to save in this context.
     const bool sauvegarde = autoriseSaveDC();

@@ -244,8 +244,10 @@ void TFenDialog::dispose() {
     // At the host window's top left corner.
     SetWindowPos(handle(), HWND_TOP, 0, 1, cadre.right - cadre.left, cadre.bottom - cadre.top, SWP_NOACTIVATE);
     ShowWindow(handle(), SW_SHOW);
-    champCourant_ = std::clamp<int>(copie_.champCourant, 1, std::max(1, n));
-    changeChampCourant(champCourant_, true);
+    // Every layout starts on the first field, whatever field the description
+    // named: the first edit takes the focus, and the focus makes it current.
+    champCourant_ = 1;
+    changeChampCourant(1, true);
 }
 
 int TFenDialog::longueurPermise(int champ) const {

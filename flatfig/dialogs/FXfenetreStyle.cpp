@@ -135,9 +135,9 @@ bool TFenetreStyle::initialise(TfigureFlatfig& f) {
     SetWindowPos(h, nullptr, 0, 0, largeurPaletteStyle, legende + hauteurUtilePaletteStyle,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     attacheAFenetreHote(numeroFigure_, h);
-    const std::uint8_t code = disposition_.codes[static_cast<std::size_t>(choix_.cellule)];
-    f.fenetre.etat.styleCourantFigure = code;
-    fixeStylePalette(code);
+    // The selected cell is what a click on the figure applies; the figure's
+    // own style code, which "R" applies, changes only when a cell is chosen.
+    fixeStylePalette(disposition_.codes[static_cast<std::size_t>(choix_.cellule)]);
     return true;
 }
 

@@ -134,7 +134,11 @@ bool TFenetreValFon::initialise(TfigureFlatfig& f) {
     for (const vcl::Controle* c : std::initializer_list<const vcl::Controle*>{
              &inviteNom_, &nom_, &interpolation_, &inviteCouple_, &couple_, &ajouter_, &grille_, &ok_, &annuler_, &aide_})
         c->fixePolice(police_.get());
-    for (vcl::Controle* c : std::initializer_list<vcl::Controle*>{&nom_, &couple_, &grille_}) c->transmetTouches();
+    // Every control hands its keys on: the Edit menu's shortcuts act from
+    // wherever the focus stands in the window.
+    for (vcl::Controle* c : std::initializer_list<vcl::Controle*>{&nom_, &couple_, &grille_, &interpolation_, &ajouter_,
+                                                                   &ok_, &annuler_, &aide_})
+        c->transmetTouches();
     grille_.fixeColonnes({phrase(phraseAntecedents), phrase(phraseImages)}, {largeurColonne, largeurColonne});
     grille_.fixeHauteurLigne(hauteurLigne);
 
@@ -197,7 +201,11 @@ void TFenetreValFon::selectionneTout() const {
     if (n > 0) grille_.selectionne(0, n - 1);
 }
 
-void TFenetreValFon::copie() const { vcl::texteAuPressePapiers(handle(), texteCopieCouples(edition_.table())); }
+// An empty table copies nothing: the clipboard keeps what the user put there.
+void TFenetreValFon::copie() const {
+    if (edition_.table().nombrePoints > 0)
+        vcl::texteAuPressePapiers(handle(), texteCopieCouples(edition_.table()));
+}
 
 void TFenetreValFon::colle() {
     edition_.colle(vcl::texteDuPressePapiers(handle()));
@@ -231,8 +239,8 @@ void TFenetreValFon::termine() {
         demandeFermetureAnnexe(*partage, handle());
 }
 
-// The menu's shortcuts, which act on the table from any of the three input
-// controls; true takes the key.
+// The menu's shortcuts, which act on the table from any control of the
+// window and from the window itself; true takes the key.
 bool TFenetreValFon::raccourci(WPARAM vk) {
     if ((GetKeyState(VK_CONTROL) & 0x8000) == 0) return false;
     const bool alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
@@ -250,8 +258,10 @@ bool TFenetreValFon::raccourci(WPARAM vk) {
     return true;
 }
 
-// The keys of the three input controls; true takes the key.
+// The keys of the window's controls; true takes the key. Besides the
+// shortcuts, only the three input controls have keys of their own.
 bool TFenetreValFon::touche(WPARAM vk, int controle) {
+    if (controle != idNomFonction && controle != idCoupleTape && controle != idGrilleCouples) return raccourci(vk);
     switch (vk) {
         case VK_ESCAPE:
         case VK_F4:
@@ -318,6 +328,11 @@ bool TFenetreValFon::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat)
             return true;
         case vcl::messageToucheControle:
             resultat = touche(w, static_cast<int>(l)) ? 1 : 0;
+            return true;
+        case WM_KEYDOWN:
+            // The window itself holds the focus when no control does.
+            if (!raccourci(w)) return false;
+            resultat = 0;
             return true;
         case vcl::messageSourisControle:
             if (HIWORD(w) == idGrilleCouples)

@@ -104,7 +104,7 @@ bool initialiseTableauValeurs(const TfigureFlatfig& f, int commande, TtableauVal
     t.commande = commande;
     t.debut = valeurN(f, commande, 1);
     t.pas = valeurN(f, commande, 2);
-    t.lignes = arrondiBorne(valeurN(f, commande, 3), 1, lignesMaxTableauValeurs);
+    t.lignes = arrondiBorne(valeurN(f, commande, 3), 0, lignesMaxTableauValeurs);
     t.variable = parentN(f, commande, 1);
     const TobjetFlatfig& v = f.objets[static_cast<std::size_t>(t.variable)];
     if (t.variable < 1 || t.variable >= commande || v.nombreValeurs < 1 || v.premiereValeur < 1 ||
@@ -160,6 +160,8 @@ void remplitTableauValeurs(TfigureFlatfig& f, TtableauValeurs& t) {
 }
 
 bool decaleTableauValeurs(TtableauValeurs& t, TtoucheTableau touche, int ligne) {
+    // A table without rows has neither a first nor a last row.
+    if (ligne < 1 || ligne > t.lignes) return false;
     const bool premiere = ligne == 1, derniere = ligne == t.lignes;
     switch (touche) {
         case TtoucheTableau::pageHaut:

@@ -15,7 +15,10 @@ namespace flatfig {
 
 struct TfigureFlatfig;
 
-inline constexpr int lignesMaxTableauValeurs = 500;
+// The rows shown are the command's count, rounded (a count the object's
+// calculation refuses, outside 1..500, still runs). Only a count no one
+// could read is cut, so that the user interface does not stall on it.
+inline constexpr int lignesMaxTableauValeurs = 10000;
 
 struct TcolonneTableau {
     int objet = 0;        // the object shown

@@ -166,7 +166,10 @@ void TformeEditeurMaths::peint(HDC dc) {
 
 bool TformeEditeurMaths::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
     switch (message) {
-        case WM_LBUTTONDOWN: {
+        // A template cell answers a press of any button.
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN: {
             const std::size_t i = modeleSousPoint(description_.hautPalette, static_cast<short>(LOWORD(l)),
                                                   static_cast<short>(HIWORD(l)));
             if (i != 0) insereModele(i);

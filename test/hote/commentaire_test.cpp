@@ -398,6 +398,47 @@ TEST_F(CommentaireFenetreHote, FenetreDUneAutreFigureFermeLEditeur) {
     tests::pompeMessages();
 }
 
+// The comment is drawn in black, whatever colour the figure's drawing left
+// to the math writing (here the red of a point's name).
+TEST_F(CommentaireFenetreHote, CommentaireEnNoirApresUnNomRouge) {
+    const auto repeint = EXPORT_DE(dll, FXRepeintFigure);
+    const auto redessine = EXPORT_DE(dll, FXRedessineBrutal);
+    ASSERT_TRUE(repeint && redessine);
+    const std::string texteRouge = std::string(figureSansCommentaire) +
+                                   "Objet dessinable A, particularit\xE9s: rouge\r\nCommentaire\r\nUn commentaire";
+    const std::int16_t rouge = cree(hote.hwnd(), nullptr, texteRouge.c_str(), "");
+    ASSERT_GT(rouge, 0);
+    tests::pompeMessages();
+    const auto rougeatre = [](DWORD p) {
+        const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        return r > g + 64 && r > b + 64;
+    };
+    const auto nombreRouges = [&](const vcl::ContexteMemoire& m) {
+        int n = 0;
+        for (int y = 0; y < m.hauteur(); ++y)
+            for (int x = 0; x < m.largeur(); ++x) n += rougeatre(m.pixel(x, y)) ? 1 : 0;
+        return n;
+    };
+    redessine(rouge);
+    {
+        vcl::ContexteMemoire figure(640, 480);
+        repeint(rouge, figure.dc());
+        ASSERT_GT(nombreRouges(figure), 0) << "the point's name drawn in red";
+    }
+    const HWND fenetre = ouvreFenetre(rouge);
+    ASSERT_NE(fenetre, nullptr);
+    const HWND boite = enfantDeClasse(fenetre, classeApercu);
+    ASSERT_NE(boite, nullptr);
+    const SIZE taille = tests::tailleClient(boite);
+    vcl::ContexteMemoire copie(taille.cx, taille.cy);
+    tests::copieFenetrePeinte(boite, copie);
+    const RECT e = tests::encre(copie);
+    EXPECT_LT(e.left, e.right) << "the comment drawn";
+    EXPECT_EQ(nombreRouges(copie), 0) << "no red in the comment";
+    detruit(rouge);
+    tests::pompeMessages();
+}
+
 // The library unloads with either window open, and loads again.
 TEST(CommentaireChargement, DechargeAvecChaqueFenetre) {
     tests::FenetreHote hote;

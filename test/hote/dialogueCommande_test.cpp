@@ -29,7 +29,8 @@ const char* const figureABC =
 const std::string milieuAB = "I milieu du segment [AB]";
 constexpr const char* classeDialogue = "TFenDialog";
 constexpr std::uint32_t commandeMilieu = 15, commandeRedefinir = 91, commandeAnnuler = 93, commandeDessinEnBloc = 62,
-                        commandeCopie = 124, commandeTexte = 126, commandeGraphe = 154, commandePrototype1 = 1001;
+                        commandeCopie = 124, commandeTexte = 126, commandeGraphe = 154, commandePrototype1 = 1001,
+                        commandeCourbeParametree = 23, commandeCourbePolaire = 175;
 constexpr int idExpression = 11, idRappels = 12, idAide = 13, idAnnuler = 14, idOk = 15, idPremiereListe = 16,
               idSecondeListe = 17, idNote = 18;
 constexpr const char* classeChoix = "FXChoixRappels";
@@ -201,6 +202,21 @@ TEST_F(DialogueCommandeNavigation, HautBas) {
     SendMessageA(GetDlgItem(d, 2), WM_KEYDOWN, VK_ESCAPE, 0);
     EXPECT_TRUE(ferme(d)) << "ends after Esc";
     EXPECT_EQ(texte(), avant);
+}
+
+// Every dialog opens on its first field, also those whose description names
+// another (the curves' first field holds their variable already): the first
+// edit has the focus and Down goes to the second.
+TEST_F(DialogueCommandeNavigation, OuvertSurLePremierChamp) {
+    for (const std::uint32_t c : {commandeCourbeParametree, commandeCourbePolaire}) {
+        HWND d = ouvre(c);
+        ASSERT_NE(d, nullptr) << c;
+        EXPECT_EQ(GetFocus(), GetDlgItem(d, 1)) << c;
+        SendMessageA(GetFocus(), WM_KEYDOWN, VK_DOWN, 0);
+        EXPECT_EQ(GetFocus(), GetDlgItem(d, 2)) << c;
+        SendMessageA(GetDlgItem(d, 2), WM_KEYDOWN, VK_ESCAPE, 0);
+        EXPECT_TRUE(ferme(d)) << c;
+    }
 }
 
 // Command 91: the object's name chosen, the same window laid out again for the

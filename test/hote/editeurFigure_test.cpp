@@ -270,6 +270,34 @@ int largeurClient(HWND h) {
     return r.right;
 }
 
+BOOL CALLBACK retientBulle(HWND h, LPARAM l) {
+    auto* trouvees = reinterpret_cast<std::vector<HWND>*>(l);
+    char classe[64] = {};
+    GetClassNameA(h, classe, sizeof classe);
+    if (lstrcmpiA(classe, TOOLTIPS_CLASSA) == 0) trouvees->push_back(h);
+    return TRUE;
+}
+
+// The hint a control of a window shows: the text of the hint windows of this
+// thread that know the control as a tool of that window.
+std::string bulle(HWND fenetre, HWND controle) {
+    std::vector<HWND> bulles;
+    EnumThreadWindows(GetCurrentThreadId(), retientBulle, reinterpret_cast<LPARAM>(&bulles));
+    for (HWND b : bulles) {
+        char t[512] = {};
+        TOOLINFOA outil{};
+        outil.cbSize = TTTOOLINFOA_V2_SIZE;
+        outil.hwnd = fenetre;
+        outil.uId = reinterpret_cast<UINT_PTR>(controle);
+        outil.lpszText = t;
+        if (SendMessageA(b, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&outil)) == 0) continue;
+        outil.lpszText = t;
+        SendMessageA(b, TTM_GETTEXTA, sizeof t, reinterpret_cast<LPARAM>(&outil));
+        return t;
+    }
+    return "(no hint)";
+}
+
 // The panes beside the text: the tree widens a narrow editor to a client
 // 600 wide, the text 350 of it; an auxiliary text then takes the tree's
 // place and half the width, its long file name shown by its end.
@@ -298,12 +326,13 @@ TEST_F(EditeurFigureHote, Volets) {
     EXPECT_EQ(largeur(memo), 300);
     EXPECT_EQ(texteControle(autre), figureB);
     EXPECT_EQ(texteControle(GetDlgItem(h, idNomAutreTexte)), "..." + fichier.substr(fichier.size() - 48));
+    EXPECT_EQ(bulle(h, GetDlgItem(h, idNomAutreTexte)), fichier) << "the hint gives the full name";
     EXPECT_EQ(GetMenuState(GetMenu(h), idListeDesPhrases, MF_BYCOMMAND) & MF_CHECKED, 0u);
 }
 
-// Saving the text to the figure's file: what is on file is no longer a
-// change, and closing asks nothing.
-TEST_F(EditeurFigureHote, EnregistrerEffaceModification) {
+// Saving the text to the figure's file leaves it a change to the figure,
+// which only applying it makes: closing still asks.
+TEST_F(EditeurFigureHote, EnregistrerGardeModification) {
     const std::string fichier = tests::fichierTemporaire("editeur-enregistre.k2f", figureA);
     recreeDepuis(fichier);
     ASSERT_GT(n, 0);
@@ -328,10 +357,14 @@ TEST_F(EditeurFigureHote, EnregistrerEffaceModification) {
         std::fclose(f);
     }
     EXPECT_EQ(ecrit, figureB);
-    tests::RepondeurBoites r(IDNO);
-    SendMessageA(h, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(h); }, 3000));
-    EXPECT_FALSE(r.aRepondu()) << "asked " << r.texteStatique();
+    {
+        tests::RepondeurBoites r(IDYES);
+        SendMessageA(h, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(r.aRepondu()) << "saved, still not applied";
+        EXPECT_NE(r.texteStatique().find("Le texte de l'\xE9" "diteur a \xE9t\xE9 modifi\xE9"), std::string::npos)
+            << r.texteStatique();
+    }
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(h); }, 3000)) << "Yes closes";
 }
 
 // The file dialogs are slow under the emulated 32-bit Wine: the tests that

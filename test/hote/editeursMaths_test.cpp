@@ -308,6 +308,25 @@ TEST_F(EditeurTexteHote, MemoPleinSansModeleEtTexteLongCoupe) {
     EXPECT_EQ(longueur, 4999);
 }
 
+// A template cell answers a press of any button, as the form's mouse does.
+TEST_F(EditeurTexteHote, ModelesAuxTroisBoutons) {
+    constexpr int yPaletteTexte = 121 + 11;
+    ouvre("");
+    const struct {
+        UINT presse, relache;
+        WPARAM touches;
+    } boutons[] = {{WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON},
+                   {WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON},
+                   {WM_MBUTTONDOWN, WM_MBUTTONUP, MK_MBUTTON}};
+    std::string attendu;
+    for (const auto& b : boutons) {
+        SendMessageA(editeur, b.presse, b.touches, MAKELPARAM(xPI, yPaletteTexte));
+        SendMessageA(editeur, b.relache, 0, MAKELPARAM(xPI, yPaletteTexte));
+        attendu += "PI";
+        EXPECT_EQ(texteDe(memo), attendu) << b.presse;
+    }
+}
+
 TEST(EditeursMathsDechargement, LaBibliothequeSeDechargeEditeursOuverts) {
     tests::FenetreHote hote;
     for (int fois = 0; fois < 2; ++fois) {

@@ -27,7 +27,7 @@ const char* const figureA =
     "Figure Flatfig\r\nA point de coordonn\xE9" "es (1,2) dans le rep\xE8re Vovi\r\n";
 constexpr const char* classeValFon = "FXFenetreValFon";
 constexpr std::uint32_t commandeValFon = 128, commandeAnnuler = 93;
-constexpr int idNom = 101, idCouple = 102, idAjouter = 104, idOk = 105, idGrille = 108, idDefaire = 111,
+constexpr int idNom = 101, idCouple = 102, idInterpolation = 103, idAjouter = 104, idOk = 105, idGrille = 108, idDefaire = 111,
               idCopier = 114, idColler = 115;
 const char* const phraseFonction = "f fonction d\xE9" "finie par valeurs";
 
@@ -195,6 +195,61 @@ TEST_F(FonctionParValeursHote, RaccourcisDepuisLesChamps) {
     SendMessageA(couple, EM_SETSEL, 3, 3);
     frappe(couple, 'X', 'x');
     EXPECT_EQ(tests::texteFenetre(couple), "1 2x");
+}
+
+// The Edit menu's keys act on the table wherever the focus stands in the
+// window: on the check box, on a button, on the window itself.
+TEST_F(FonctionParValeursHote, RaccourcisDepuisToutLaFenetre) {
+    const HWND fenetre = ouvre();
+    ASSERT_NE(fenetre, nullptr);
+    const HWND grille = GetDlgItem(fenetre, idGrille);
+    int attendus = 0;
+    for (const HWND cible : {GetDlgItem(fenetre, idInterpolation), GetDlgItem(fenetre, idOk), fenetre}) {
+        ++attendus;
+        ASSERT_TRUE(tests::ecritPressePapiers(std::to_string(attendus) + "\t10\r\n"));
+        {
+            const TouchesTenues ctrl;
+            frappe(cible, 'V', 0x16);
+        }
+        EXPECT_EQ(cellule(grille, attendus - 1, 0), std::to_string(attendus)) << "pasted from " << attendus;
+    }
+}
+
+// The grid selects one range of rows: Ctrl on a click selects only that row,
+// so that Delete removes what is shown selected and nothing between.
+TEST_F(FonctionParValeursHote, CtrlClicNeSelectionnePasDeuxPlages) {
+    const HWND fenetre = ouvre();
+    ASSERT_NE(fenetre, nullptr);
+    const HWND grille = GetDlgItem(fenetre, idGrille);
+    ASSERT_TRUE(tests::ecritPressePapiers("1\t10\r\n2\t20\r\n3\t30\r\n4\t40\r\n5\t50\r\n"));
+    SendMessageA(fenetre, WM_COMMAND, idColler, 0);
+    const auto clique = [&](int ligne, WPARAM touches) {
+        const POINT p = milieuLigne(grille, ligne);
+        // Should the press wait for a drag, the release already waits in the queue.
+        PostMessageA(grille, WM_LBUTTONUP, touches & ~MK_LBUTTON, MAKELPARAM(p.x, p.y));
+        SendMessageA(grille, WM_LBUTTONDOWN, touches, MAKELPARAM(p.x, p.y));
+        tests::pompeMessages();
+    };
+    clique(0, MK_LBUTTON);
+    {
+        const TouchesTenues ctrl;
+        clique(4, MK_LBUTTON | MK_CONTROL);
+    }
+    std::vector<int> choisies;
+    for (int i = -1; (i = static_cast<int>(SendMessageA(grille, LVM_GETNEXTITEM, static_cast<WPARAM>(i), LVNI_SELECTED))) >= 0;)
+        choisies.push_back(i);
+    EXPECT_EQ(choisies, std::vector<int>{4});
+    frappe(grille, VK_DELETE, 0);
+    EXPECT_EQ(antecedents(grille, 5), (std::vector<std::string>{"1", "2", "3", "4", ""}));
+}
+
+// Copying an empty table leaves the clipboard as it was.
+TEST_F(FonctionParValeursHote, CopieDUneTableVideLaissePressePapiers) {
+    const HWND fenetre = ouvre();
+    ASSERT_NE(fenetre, nullptr);
+    ASSERT_TRUE(tests::ecritPressePapiers("texte de l'utilisateur"));
+    SendMessageA(fenetre, WM_COMMAND, idCopier, 0);
+    EXPECT_EQ(tests::textePressePapiers(), "texte de l'utilisateur");
 }
 
 // The grid's rows are 22 pixels high; a row dragged to another place moves

@@ -48,7 +48,8 @@ private:
 };
 constexpr std::uint32_t commandeAnnuler = 93, commandePalette = 88, commandePiloter = 77, commandeSupprimer = 92,
                         commandeCopieRappels = 106, commandeDeproteger = 111;
-constexpr int idListeRappels = 1, idChoixOk = 1, idChoixAnnuler = 2, idListeChoix = 4;
+constexpr int idListeRappels = 1, idChoixOk = 1, idChoixAnnuler = 2, idListeChoix = 4, idStyleRappels = 1,
+              idStyleFermer = 3;
 constexpr const char* classeChoix = "FXChoixRappels";
 
 std::string ligne(HWND liste, int i) { return tests::ligneListe(liste, i); }
@@ -115,6 +116,33 @@ TEST_F(RappelsHote, ClicDeStyleAvecUneAnnulation) {
     EXPECT_TRUE(IsWindow(palette)) << "the palette stays";
     EXPECT_EQ(envoie(WM_COMMAND, commandeAnnuler), 1);
     EXPECT_EQ(texte(), avant) << "one undo step takes the click back";
+}
+
+
+// The palette opens on its cell 43 without taking its code: until a cell is
+// chosen, "R" applies the figure's own style code, here the red chosen in
+// the palette's previous opening.
+TEST_F(RappelsHote, RAvantToutChoixGardeLeStyleDeLaFigure) {
+    EXPECT_EQ(envoie(WM_COMMAND, commandePalette), 1);
+    HWND palette = attend("FXStyles");
+    ASSERT_NE(palette, nullptr);
+    SendMessageA(palette, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(12, 28));  // cell 6, red
+    SendMessageA(GetDlgItem(palette, idStyleFermer), BM_CLICK, 0, 0);
+    ASSERT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(palette); }, 2000));
+
+    EXPECT_EQ(envoie(WM_COMMAND, commandePalette), 1);
+    palette = attend("FXStyles");
+    ASSERT_NE(palette, nullptr);
+    SendMessageA(GetDlgItem(palette, idStyleRappels), BM_CLICK, 0, 0);
+    const HWND choix = attend(classeChoix);
+    ASSERT_NE(choix, nullptr);
+    const HWND liste = GetDlgItem(choix, idListeChoix);
+    const int a = tests::ligneDeObjet(liste, "A");
+    ASSERT_GE(a, 0) << "a colour applies to points";
+    SendMessageA(liste, LB_SETSEL, TRUE, a);
+    SendMessageA(GetDlgItem(choix, idChoixOk), BM_CLICK, 0, 0);
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(choix); }, 2000));
+    EXPECT_NE(texte().find("Objet dessinable A, particularit\xE9s: rouge"), std::string::npos) << texte();
 }
 
 

@@ -19,6 +19,7 @@
 #include "test/support/ControlesHote.h"
 #include "test/support/FigureHote.h"
 #include "test/support/HoteDll.h"
+#include "test/support/RepondeurBoites.h"
 
 namespace {
 
@@ -131,6 +132,29 @@ TEST_F(TableauValeursHote, HauteurDesLignes) {
         EXPECT_EQ(ligne.bottom - ligne.top, hauteur);
         ferme();
         EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(tableau); }, 2000));
+    }
+}
+
+// A table command holds any row count its expression gives (the object is
+// undefined outside 1..500, and still runs): its window shows that many rows.
+TEST_F(TableauValeursHote, NombreDeLignesDeLaCommande) {
+    const std::string debut = "Figure Flatfig\r\nx r\xE9" "el libre\r\nObjet libre x, param\xE8tre: 7\r\n"
+                              "k r\xE9" "el libre\r\nObjet libre k, param\xE8tre: ";
+    const std::string fin = "\r\ny = 2*x\r\nt (touche T) tableau de (x, 1) (y, 1) \xE0 partir de 0 (pas 1) (k lignes)\r\n";
+    for (const int lignes : {0, 600}) {
+        detruit(n);
+        tests::RepondeurBoites r(IDOK, 5);
+        n = cree(hote.hwnd(), nullptr, (debut + std::to_string(lignes) + fin).c_str(), "");
+        ASSERT_GT(n, 0) << lignes;
+        tests::pompeMessages();
+        const HWND tableau = ouvre();
+        EXPECT_EQ(r.nombreReponses(), 0) << "loaded and run without a message: " << r.texteStatique();
+        ASSERT_NE(tableau, nullptr) << lignes;
+        const HWND grille = GetDlgItem(tableau, idGrille);
+        EXPECT_EQ(SendMessageA(grille, LVM_GETITEMCOUNT, 0, 0), lignes);
+        if (lignes > 0) EXPECT_EQ(nombre(cellule(grille, lignes - 1, 0)), lignes - 1);
+        ferme();
+        EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(tableau); }, 2000)) << lignes;
     }
 }
 

@@ -46,16 +46,27 @@ inline RECT encreDifferente(const vcl::ContexteMemoire& a, const vcl::ContexteMe
     return r;
 }
 
+// The window's client area, once painted (its children too), copied into
+// `copie` from its top left corner.
+inline void copieFenetrePeinte(HWND fenetre, const vcl::ContexteMemoire& copie) {
+    RedrawWindow(fenetre, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const HDC dc = GetDC(fenetre);
+    BitBlt(copie.dc(), 0, 0, copie.largeur(), copie.hauteur(), dc, 0, 0, SRCCOPY);
+    ReleaseDC(fenetre, dc);
+}
+
+inline SIZE tailleClient(HWND fenetre) {
+    RECT r{};
+    GetClientRect(fenetre, &r);
+    return {r.right, r.bottom};
+}
+
 // Whether the window's client area, once painted (its children too), holds
 // a pixel that is not white.
 inline bool fenetreEncree(HWND fenetre) {
-    RedrawWindow(fenetre, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    RECT r{};
-    GetClientRect(fenetre, &r);
-    vcl::ContexteMemoire copie(r.right, r.bottom);
-    const HDC dc = GetDC(fenetre);
-    BitBlt(copie.dc(), 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
-    ReleaseDC(fenetre, dc);
+    const SIZE taille = tailleClient(fenetre);
+    vcl::ContexteMemoire copie(taille.cx, taille.cy);
+    copieFenetrePeinte(fenetre, copie);
     const RECT e = encre(copie);
     return e.left < e.right;
 }
