@@ -16,6 +16,7 @@
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/language/VXexecutionLigne.h"
 #include "volfig/language/VXlectureTexte.h"
+#include "volfig/language/VXphrasesObjets.h"
 #include "volfig/model/VXerreurs.h"
 #include "volfig/model/VXfigureVide.h"
 #include "volfig/model/VXoperationsSolides.h"
@@ -127,6 +128,9 @@ TEST_F(TexteFigureVX, CylindreDAxeDonne) {
         EXPECT_NEAR(volfig::volumeSolide(*f, n), pi * 4 * 4, 1e-9) << nom;
         EXPECT_NEAR(volfig::aireSolide(*f, n), 2 * pi * 2 * (2 + 4), 1e-9) << nom;
     }
+    Chaine255 phrase;
+    volfig::texteDefinitionObjetSansSaut(*f, volfig::chercheObjetParNomEcrit(*f, "cy"), phrase);
+    EXPECT_EQ(phrase.vue(), "cy cylindre de rayon 2 et d'axe le segment [AB] (unité de longueur Uxyz)");
 }
 
 // The keyboard step sentence makes the command-115 request of the object.
