@@ -16,6 +16,7 @@ constexpr TnumeroPhrase erreurMuSansRelation = 575;
 constexpr TnumeroPhrase erreurVecteurMalEcrit = 576;
 constexpr TnumeroPhrase erreurVirguleManquante = 577;
 constexpr TnumeroPhrase erreurVirguleManquante3 = 649;
+constexpr TnumeroPhrase erreurNonNumerique = 555;
 bool bloquant(TnumeroPhrase e) { return e > dernierAvertissement; }
 bool estChiffre(std::uint8_t c) { return c >= '0' && c <= '9'; }
 bool estMajuscule(std::uint8_t c) { return c >= 'A' && c <= 'Z'; }
@@ -160,6 +161,12 @@ TnumeroPhrase erreurArgumentRelation(std::uint8_t code, TgenreObjet genre) {
 
 // ------------------------------------------------------------------ nodes
 
+bool TconstructeurNoeuds::argumentsReels(std::initializer_list<TnoeudFormule> arguments) {
+    for (const TnoeudFormule& a : arguments)
+        if (a.genre != TgenreObjet::reel) return echec(erreurNonNumerique);
+    return true;
+}
+
 void TconstructeurNoeuds::commenceFormule(std::initializer_list<std::uint8_t> registres, int nombreVariables) {
     varie_.reset();
     for (const std::uint8_t r : registres) varie_.set(r);
@@ -233,15 +240,17 @@ void TconstructeurNoeuds::unaire(const TnoeudFormule& a, std::uint8_t symbole, T
     TgenreObjet genre = a.genre;
     typeFonction(a.genre, symbole, opcode, genre, erreur_);
     if (bloquant(erreur_)) return;
+    r.genre = genre;
+    r.classe = symbole;
+    // A leading '+' is no operation: its operand stays what it was, first
+    // degree included.
+    if (symbole == codes::plus) {
+        r.registre = a.registre;
+        return;
+    }
     // Only a change of sign keeps the first degree.
     if (varie(a.registre) && opcode != 1) {
         echec(description_.erreurNonLineaire);
-        return;
-    }
-    r.genre = genre;
-    r.classe = symbole;
-    if (symbole == codes::plus) {
-        r.registre = a.registre;
         return;
     }
     if (opcode == 112) uniteLongueur_ = true;
@@ -289,8 +298,10 @@ void TconstructeurNoeuds::fonction(const TnoeudFormule& a, const TnoeudFormule& 
     typeOperationBinaire(a.genre, b.genre, code, opcode, genre, erreur_);
     if (bloquant(erreur_)) return;
     if (estMajuscule(code)) {
+        // The body reads one register per argument: a point or a vector
+        // would be read as its x alone.
+        if (description_.appelArgumentsReels && !argumentsReels({a, b})) return;
         opcode = opcodeAppel(code, nombreVariables_);
-        if (description_.appelReel) genre = TgenreObjet::reel;
     }
     r.classe = code;
     r.genre = genre;
@@ -300,6 +311,7 @@ void TconstructeurNoeuds::fonction(const TnoeudFormule& a, const TnoeudFormule& 
 void TconstructeurNoeuds::fonction(const TnoeudFormule& a, const TnoeudFormule& b, const TnoeudFormule& c,
                                    std::uint8_t lettre, TnoeudFormule& r) {
     if (!refuseNonLineaire({a.registre, b.registre, c.registre})) return;
+    if (description_.appelArgumentsReels && !argumentsReels({a, b, c})) return;
     r.classe = lettre;
     r.genre = TgenreObjet::reel;
     r.registre =

@@ -108,7 +108,7 @@ struct TnoeudFormule {
 struct TdescriptionNoeuds {
     TnumeroPhrase erreurNonLineaire = 0;  // a node that breaks an equation's first degree
     bool inverseAdmis = false;            // x^-1 is the machine's inverse (2)
-    bool appelReel = false;               // a call of a user function is a real whatever its arguments
+    bool appelArgumentsReels = false;     // a user function of two or three variables takes reals only (555)
 };
 
 // Appends the nodes' instructions to the list. While `suiviVariation` (the
@@ -135,6 +135,8 @@ public:
     }
     // False, with the description's error, when one of them varies.
     bool refuseNonLineaire(std::initializer_list<std::uint8_t> registres);
+    // False, with 555, when one of a user function's arguments is no real.
+    bool argumentsReels(std::initializer_list<TnoeudFormule> arguments);
     // A dot product or a vector's square was compiled: lengths are measured.
     bool uniteLongueurRequise() const { return uniteLongueur_; }
 

@@ -108,7 +108,7 @@ struct Noeuds {
 };
 
 constexpr TdescriptionNoeuds descriptionEssai = {594, false, false};
-constexpr TdescriptionNoeuds appelsReels = {594, false, true};
+constexpr TdescriptionNoeuds appelsReels = {594, false, true};  // calls take reals only
 
 constexpr TnoeudFormule reel{41, G::reel, 'n', 0};
 constexpr TnoeudFormule relation{83, G::relation, codes::inferieur, 42};
@@ -176,9 +176,12 @@ TEST(NoeudsAppels, DeuxEtTroisArguments) {
         {"vec(A,B)", descriptionEssai, point1, point2, codes::vecDeuxPoints, 0, 122, G::vecteur},
         {"min of a point", descriptionEssai, point1, reel, codes::min, 570, 0, G::reel},
         // A user function's two arguments are not typed: the call takes its
-        // first argument's kind, or is a real where the engine says so.
+        // first argument's kind, or, where the engine says so, takes reals
+        // only (its body would read a point or a vector as its x alone).
         {"C(u,x)", descriptionEssai, vecteur, reel, 'C', 0, 202, G::vecteur},
-        {"C(u,x), calls real", appelsReels, vecteur, reel, 'C', 0, 202, G::reel},
+        {"C(x,x), calls real", appelsReels, reel, reel, 'C', 0, 202, G::reel},
+        {"C(u,x), calls real", appelsReels, vecteur, reel, 'C', 555, 0, G::reel},
+        {"C(x,A), calls real", appelsReels, reel, point1, 'C', 555, 0, G::reel},
     };
     for (const Cas& c : cas) {
         Noeuds n(c.description);
@@ -208,6 +211,11 @@ TEST(NoeudsAppels, DeuxEtTroisArguments) {
     EXPECT_EQ(n.liste[0].operandes, (std::array<std::uint8_t, 3>{41, 4, 83}));
     EXPECT_EQ(r.genre, G::reel);
     EXPECT_EQ(r.classe, 'E');
+    // Three arguments where calls take reals only: a relation is refused too.
+    Noeuds m(appelsReels);
+    m.b.fonction(reel, variable, relation, 'E', r);
+    EXPECT_EQ(m.erreur, 555);
+    EXPECT_EQ(m.liste.nombre(), 0);
 }
 
 // A norm and a distance measure lengths; while the variation is followed an

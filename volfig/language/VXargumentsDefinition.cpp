@@ -274,7 +274,7 @@ void preparerFormule(const TfigureVolfig& f, TdemandeCreation& d, int genreFormu
 
 void lisBornes(const TfigureVolfig& f, TdemandeCreation& d, std::string_view texte, int v, int fo) {
     if (refuse(d)) return;
-    const std::vector<std::string> items = itemsDeListe(texte);
+    const std::vector<std::string> items = itemsHorsParentheses(texte);
     if (items.empty()) {
         d.erreur = erreurDonneeManquante;
         return;
@@ -392,14 +392,19 @@ namespace {
 
 void lisGroupesValeursAffectees(const TfigureVolfig& f, TdemandeCreation& d) {
     const Chaine255 argument = prendArgumentSuivant(d);
-    const std::vector<std::string> items = itemsDeListe(argument.vue());
+    const std::vector<std::string> items = itemsHorsParentheses(argument.vue());
     const std::size_t parents = d.nombreListe;
-    if (items.empty() || items.size() < parents) {
+    if (items.empty()) {
         d.erreur = erreurDonneeManquante;
         return;
     }
     d.nombreFormules = 0;
+    // Item by item: a wrong item before the missing one is the error met.
     for (std::size_t i = 0; i < parents; ++i) {
+        if (i >= items.size()) {
+            d.erreur = erreurDonneeManquante;
+            return;
+        }
         const std::uint8_t cible = d.liste[i + 1];
         if (f.objets[cible].genre == G::point) {
             const int point = chercheObjetPoint(f, items[i], d.mode, d.erreur);

@@ -50,7 +50,7 @@ bool estPoint(const TfigureVolfig& f, std::string_view nom) {
 void baliseListe(const TfigureVolfig& f, Chaine255& champ, std::size_t longueurMax, TnumeroPhrase& erreur,
                  bool pointsBalises) {
     if (erreurBloquante(erreur)) return;
-    const std::vector<std::string> items = itemsDeListe(champ.vue());
+    const std::vector<std::string> items = itemsHorsParentheses(champ.vue());
     if (items.empty()) {
         erreur = erreurDonneeManquante;
         return;

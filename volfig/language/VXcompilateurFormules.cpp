@@ -461,7 +461,7 @@ Tanalyse analyseNoeud(const TcontexteFormule& c, std::string_view t) {
 using TsousExpression = flatfig::TnoeudFormule;
 
 // The space's nodes: "§" is the cross product, x^-1 the machine's inverse,
-// and a user function's call a real.
+// and a user function's call takes reals and gives a real.
 constexpr flatfig::TdescriptionNoeuds noeudsEspace = {erreurEquationPlan, true, true};
 
 class Compilateur {
@@ -915,6 +915,11 @@ void valeurComplexeTexte(const TfigureVolfig& f, std::string_view texte, std::ui
     enleveEspaces(sansEspaces);
     std::unique_ptr<TcontexteFormule> c = compileTexteExpression(f, sansEspaces.vue(), mode, erreur, G::complexe);
     if (c == nullptr) return;
+    // A point or a vector has no value to show: its x alone would pass for it.
+    if (tailleValeur(c->typeAttendu) == 3) {
+        erreur = erreurPasNumerique;
+        return;
+    }
     const bool complexe = c->typeAttendu == G::complexe;
     if (c->constante) {
         reel = c->constantes.valeur(flatfig::premierRegistreConstante);

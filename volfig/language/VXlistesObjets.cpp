@@ -96,15 +96,13 @@ void lisItems(const TfigureVolfig& f, std::string_view texte, TnumeroPhrase& err
     }
 }
 
-}  // namespace
-
-std::vector<std::string> itemsDeListe(std::string_view texte) {
+std::vector<std::string> decoupeItems(std::string_view texte, bool horsParentheses) {
     std::vector<std::string> items;
     std::string courant;
     int profondeur = 0;
     for (char c : texte) {
-        if (c == '(') ++profondeur;
-        if (c == ')' && profondeur > 0) --profondeur;
+        if (horsParentheses && c == '(') ++profondeur;
+        if (horsParentheses && c == ')' && profondeur > 0) --profondeur;
         if (profondeur == 0 && (c == ',' || c == ' ')) {
             if (!courant.empty()) items.push_back(std::move(courant));
             courant.clear();
@@ -115,6 +113,12 @@ std::vector<std::string> itemsDeListe(std::string_view texte) {
     if (!courant.empty()) items.push_back(std::move(courant));
     return items;
 }
+
+}  // namespace
+
+std::vector<std::string> itemsDeListe(std::string_view texte) { return decoupeItems(texte, false); }
+
+std::vector<std::string> itemsHorsParentheses(std::string_view texte) { return decoupeItems(texte, true); }
 
 void lisListeObjets(const TfigureVolfig& f, std::string_view texte, std::uint8_t mode, TnumeroPhrase& erreur,
                     TlisteObjets& liste) {

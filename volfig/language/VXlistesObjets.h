@@ -42,8 +42,12 @@ inline constexpr TnumeroPhrase erreurPresentDeuxFois = 639;
 inline constexpr TnumeroPhrase erreurNonRenommable = 647;
 inline constexpr TnumeroPhrase erreurSommetDeuxFois = 668;
 
-// The items of a list: separated by blanks and commas outside parentheses.
+// The items of a list of names or values: every comma is a blank first,
+// then the items between blanks ("max(1,2)" is two items, "max(1" and "2)").
 std::vector<std::string> itemsDeListe(std::string_view texte);
+// The items of a list of formulas of a definition (bounds, values given,
+// math-text fields): separated by blanks and commas outside parentheses.
+std::vector<std::string> itemsHorsParentheses(std::string_view texte);
 
 // Each item by written name (521, 584); stops at the first refusal.
 void lisListeObjets(const TfigureVolfig& f, std::string_view texte, std::uint8_t mode, TnumeroPhrase& erreur,

@@ -24,7 +24,6 @@ using flatfig::Chaine255;
 
 constexpr TnumeroPhrase erreurDonneeManquante = 523;
 constexpr TnumeroPhrase erreurRefusee = 518;
-constexpr TnumeroPhrase erreurStructureSaturee = 519;
 constexpr TnumeroPhrase phraseAntecedent = 9932;
 constexpr TnumeroPhrase phraseAideNonEcrite = 9933;
 constexpr TnumeroPhrase phraseResultat = 9934;
@@ -154,14 +153,20 @@ TnumeroPhrase ecritBloc(const TfigureVolfig& f, TdialogueCommande& dialogue, std
 bool definitPrototypeDialogue(TfigureVolfig& f) {
     TdialogueCommande* dialogue = dialogueOuvert(f);
     if (dialogue == nullptr) return false;
+    // A slot first: a full table is the error, whatever the fields hold.
+    const bool tableCreee = f.tablePrototypes == nullptr;
+    if (tableCreee) creeTablePrototypes(f);
+    if (premierePlaceLibre(*f.tablePrototypes) == 0) {
+        afficheErreurParNumero(erreurStructureSaturee);
+        return false;
+    }
     std::string bloc;
     const TnumeroPhrase erreur = ecritBloc(f, *dialogue, bloc);
     if (erreur != 0) {
         if (erreur != erreurRefusee) afficheErreurParNumero(erreur);
+        if (tableCreee) liberePrototypes(f);
         return false;
     }
-    const bool tableCreee = f.tablePrototypes == nullptr;
-    if (tableCreee) creeTablePrototypes(f);
     std::size_t position = 0;
     int numeroLigne = 1;
     if (definitPrototype(*f.tablePrototypes, f, bloc, position, numeroLigne) != 0) {

@@ -466,9 +466,8 @@ bool lisPrototype(TprototypeFigure& p, std::string_view texte, std::size_t& posi
 
 int definitPrototype(TtablePrototypes& table, TfigureVolfig& f, std::string_view texte, std::size_t& position,
                      int& numeroLigne) {
-    int n = 1;
-    while (n <= nombreMaxPrototypes && table.places[static_cast<std::size_t>(n)] != nullptr) ++n;
-    if (n > nombreMaxPrototypes) {
+    const int n = premierePlaceLibre(table);
+    if (n == 0) {
         afficheErreurParNumero(structureSaturee);
         return 0;
     }
@@ -557,7 +556,9 @@ void ecritPrototype(const TprototypeFigure& p, std::string& texte) {
         Chaine255 phrase;
         texteDefinitionObjetSansSaut(interne, a, phrase);
         texte += phrase.vue();
-        if (objetLibre(interne.objets[n])) {
+        // Only the values the block gave by sentences: another free object
+        // keeps the value its own sentence makes.
+        if (objetLibre(interne.objets[n]) && interne.libresAvecValeurs.test(n)) {
             TredactionTexte valeurs(Chaine255::capacite + 2);
             ecritLigneObjetLibre(interne, n, valeurs);
             texte += valeurs.texte();

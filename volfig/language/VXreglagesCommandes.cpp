@@ -18,13 +18,11 @@ namespace {
 constexpr TnumeroConstruction constructionPositionMemorisee = 66;
 constexpr TnumeroConstruction constructionVueMemorisee = 149;
 
-// #1 times: a whole number 1..32000, else `erreur` quoting it.
+// #1 times: a whole number 1..32000, else the evaluation's error or
+// `erreur` quoting it.
 bool nombreDeFois(const TfigureVolfig& f, TphraseAnalysee& ligne, TnumeroPhrase erreur, std::uint16_t& fois) {
     double n = 0;
-    if (!entierEntre(f, ligne, 1, 1, 32000, n)) {
-        echecCite(ligne, erreur, argument(ligne, 1));
-        return false;
-    }
+    if (!entierEntre(f, ligne, 1, 1, 32000, erreur, n)) return false;
     fois = static_cast<std::uint16_t>(n);
     return true;
 }
@@ -61,10 +59,7 @@ void commandesListe(TfigureVolfig& f, TphraseAnalysee& ligne, bool demarrage) {
 
 void periodeTemps(TfigureVolfig& f, TphraseAnalysee& ligne) {
     double periode = 0;
-    if (!entierEntre(f, ligne, 1, 50, 60000, periode)) {
-        echecCite(ligne, erreurValeurIncorrecte, argument(ligne, 1));
-        return;
-    }
+    if (!entierEntre(f, ligne, 1, 50, 60000, erreurValeurIncorrecte, periode)) return;
     f.periodeTemps = static_cast<std::uint16_t>(periode);
     f.periodeDonnee = 1;
 }

@@ -70,11 +70,16 @@ bool evalue(const TfigureVolfig& f, TphraseAnalysee& ligne, int k, double& valeu
     return evalue(f, ligne, k, true, valeur, code);
 }
 
-bool entierEntre(const TfigureVolfig& f, const TphraseAnalysee& ligne, int k, double min, double max,
-                 double& valeur) {
-    TnumeroPhrase code = 0;
-    valeur = valeurExpressionTexte(f, argument(ligne, k), ligne.modeControle, code);
-    return code == 0 && std::isfinite(valeur) && valeur == std::trunc(valeur) && valeur >= min && valeur <= max;
+bool estEntierEntre(double valeur, double min, double max) {
+    return std::isfinite(valeur) && valeur == std::trunc(valeur) && valeur >= min && valeur <= max;
+}
+
+bool entierEntre(const TfigureVolfig& f, TphraseAnalysee& ligne, int k, double min, double max,
+                 TnumeroPhrase horsBornes, double& valeur) {
+    if (!evalue(f, ligne, k, valeur)) return false;
+    if (estEntierEntre(valeur, min, max)) return true;
+    echecCite(ligne, horsBornes, argument(ligne, k));
+    return false;
 }
 
 TnumeroPhrase motCle(std::string_view texte) { return numeroMotCle(sansBlancs(texte)); }

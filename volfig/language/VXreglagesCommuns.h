@@ -50,10 +50,13 @@ void echecCite(TphraseAnalysee& ligne, TnumeroPhrase erreur, std::string_view ci
 bool evalue(const TfigureVolfig& f, TphraseAnalysee& ligne, int k, bool toutCode, double& valeur,
             TnumeroPhrase& code);
 bool evalue(const TfigureVolfig& f, TphraseAnalysee& ligne, int k, double& valeur);
-// Argument k evaluated without error to a whole number within [min, max].
-// Nothing is reported: the caller chooses the error.
-bool entierEntre(const TfigureVolfig& f, const TphraseAnalysee& ligne, int k, double min, double max,
-                 double& valeur);
+// Argument k evaluated to a whole number within [min, max]; false, reported
+// into the line, when it is not: the evaluation's own error when it fails,
+// else `horsBornes` quoting the argument.
+bool entierEntre(const TfigureVolfig& f, TphraseAnalysee& ligne, int k, double min, double max,
+                 TnumeroPhrase horsBornes, double& valeur);
+// A finite whole number within [min, max].
+bool estEntierEntre(double valeur, double min, double max);
 
 // The keyword (2447..2540 of the current language) a text is; 0 for none.
 TnumeroPhrase motCle(std::string_view texte);

@@ -23,13 +23,11 @@ constexpr std::size_t longueurMaxTexteCouleur = 80;
 
 double borne(double v, double min, double max) { return std::min(std::max(v, min), max); }
 
-// Argument k a whole number in 1..max, else 608 quoting it.
+// Argument k a whole number in 1..max, else the evaluation's error or 608
+// quoting it.
 bool tailleMm(TfigureVolfig& f, TphraseAnalysee& ligne, int k, double max) {
     double taille = 0;
-    if (!entierEntre(f, ligne, k, 1, max, taille)) {
-        echecCite(ligne, erreurValeurIncorrecte, argument(ligne, k));
-        return false;
-    }
+    if (!entierEntre(f, ligne, k, 1, max, erreurValeurIncorrecte, taille)) return false;
     f.tailleReferenceMm = static_cast<std::int32_t>(taille);
     return true;
 }
@@ -51,10 +49,7 @@ void positionAffichage(TfigureVolfig& f, TphraseAnalysee& ligne) {
     if (echec(ligne, erreur)) return;
     std::array<double, 2> xy{};
     for (int k : {2, 3}) {
-        if (!entierEntre(f, ligne, k, 0, 30000, xy[static_cast<std::size_t>(k - 2)])) {
-            echecCite(ligne, erreurValeurIncorrecte, argument(ligne, k));
-            return;
-        }
+        if (!entierEntre(f, ligne, k, 0, 30000, erreurValeurIncorrecte, xy[static_cast<std::size_t>(k - 2)])) return;
     }
     const double x = std::max(std::min(xy[0], static_cast<double>(f.largeurFenetre - 20)), 2.0);
     const double y = std::max(std::min(xy[1], static_cast<double>(f.hauteurFenetre - 20)), 1.0);
@@ -110,7 +105,8 @@ void couleurDuFond(TfigureVolfig& f, TphraseAnalysee& ligne) {
     } else {
         double v = 0;
         // A colour is a 32-bit value: anything beyond is no colour.
-        if (!entierEntre(f, ligne, 1, 0, 4294967295.0, v)) {
+        if (!evalue(f, ligne, 1, v)) return;
+        if (!estEntierEntre(v, 0, 4294967295.0)) {
             echecCite(ligne, erreurDonneeIncorrecte, texte);
             return;
         }

@@ -216,11 +216,12 @@ int verifieTexteFigure(std::string_view texte) {
     auto essai = std::make_unique<TfigureVolfig>();
     initialiseFigureVide(*essai);
     essai->numeroFigure = 0;
-    int r = 0;
-    {
-        const ValeurProvisoire installation(commandesDemarrageAutorisees, false);
-        r = executeTexteFigure(*essai, texte, modeTexte);
-    }
+    // Like every installation of a text, the check ends with the start-up
+    // commands allowed, whatever the state before it: a host's first call
+    // may be this check, before any figure was loaded.
+    commandesDemarrageAutorisees = false;
+    const int r = executeTexteFigure(*essai, texte, modeTexte);
+    commandesDemarrageAutorisees = true;
     libereTablesFigure(*essai);
     return r;
 }

@@ -33,7 +33,8 @@ int executeTexteFigure(TfigureVolfig& f, std::string_view texte, std::uint8_t mo
 bool executeLignesDifferees(TfigureVolfig& f);
 
 // Tries the text in a scratch figure with messages off: 0 when it runs
-// without error, else the failing line. No figure is changed.
+// without error, else the failing line. No figure is changed; the start-up
+// commands are allowed afterwards, as after every installation of a text.
 int verifieTexteFigure(std::string_view texte);
 
 }  // namespace volfig

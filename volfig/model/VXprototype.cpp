@@ -22,6 +22,12 @@ void creeTablePrototypes(TfigureVolfig& f) {
     f.tablePrototypes = new TtablePrototypes{};
 }
 
+int premierePlaceLibre(const TtablePrototypes& table) {
+    for (int n = 1; n <= nombreMaxPrototypes; ++n)
+        if (table.places[static_cast<std::size_t>(n)] == nullptr) return n;
+    return 0;
+}
+
 void liberePrototype(TtablePrototypes& table, int n) {
     if (n < 1 || n > nombreMaxPrototypes) return;
     std::unique_ptr<TprototypeFigure>& place = table.places[static_cast<std::size_t>(n)];

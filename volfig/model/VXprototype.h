@@ -78,6 +78,8 @@ const TprototypeFigure* prototypeDeNumero(const TfigureVolfig& f, int n);
 
 // A new empty table for the figure (the one it held is freed first).
 void creeTablePrototypes(TfigureVolfig& f);
+// The first empty slot of the table (1..50); 0 when the table is full.
+int premierePlaceLibre(const TtablePrototypes& table);
 // Frees prototype n (1..50): its inner figure with the side tables that
 // figure holds, then the record; the slot becomes empty.
 void liberePrototype(TtablePrototypes& table, int n);

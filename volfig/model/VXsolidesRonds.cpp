@@ -151,7 +151,8 @@ void calculeSolideRond(TfigureVolfig& f, std::uint8_t objet) {
     Tvecteur c1, c2;
     double r1 = valeur1(f, objet) * unite, r2 = r1;
     switch (o.construction) {
-    case constructionSolideRond::cylindre: coordonneesDeuxObjets(f, p1, 0, c1, c2); break;
+    // The axis: two points, or a segment (second parent 0) and its two ends.
+    case constructionSolideRond::cylindre: coordonneesDeuxObjets(f, p1, p2, c1, c2); break;
     case constructionSolideRond::cone:
         coordonneesDeuxObjets(f, p2, p1, c1, c2);  // the base, then the apex
         r2 = 0;

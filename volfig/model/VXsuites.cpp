@@ -141,11 +141,13 @@ void termeSuiteRecurrente(TfonctionNumerique& r, std::uint8_t& erreur, double& r
     } else if (r.deuxTermes && i == r.indiceCache - 1) {
         resultat = r.termePrecedent;
     } else {
-        if (i < r.indiceCache) cacheAuDebut(r);
-        if (static_cast<std::int64_t>(i) - r.indiceCache > limiteTermesSuite) {
+        // The bound is on the index, not on the terms left beyond the cache:
+        // the answer must not depend on the indexes asked before.
+        if (static_cast<std::int64_t>(i) - r.premierIndice > limiteTermesSuite) {
             erreur = 1;
             return;
         }
+        if (i < r.indiceCache) cacheAuDebut(r);
         while (r.indiceCache < i)
             if (!termeSuivant(r)) {
                 erreur = 1;

@@ -10,9 +10,10 @@
 
 namespace volfig {
 
-// The most terms one request computes: the search of a first zero term
-// stops there, and a recurrent sequence asked an index further than that
-// beyond its cache answers not computable rather than run for minutes.
+// The most terms computed from the first index: the search of a first zero
+// term stops there, and a recurrent sequence asked an index further than
+// that from its first answers not computable rather than run for minutes on
+// the interface thread, whatever indexes were asked before.
 inline constexpr std::int32_t limiteTermesSuite = 1048320;
 
 // Refresh the record from the object: its first index (the first value,
@@ -25,7 +26,8 @@ void prepareSuiteRecurrente(TfigureVolfig& f, int objet);
 // The term of index x: not computable (erreur set) when x is not within
 // 1e-6 of an integer at least the first index, or the body fails.
 void termeSuiteExplicite(TfonctionNumerique& r, std::uint8_t& erreur, double& resultat, double x);
-// The same for a recurrent sequence, from its cache; a failing term is kept
+// The same for a recurrent sequence, from its cache (not computable beyond
+// limiteTermesSuite terms after the first index); a failing term is kept
 // as the first failing index, and every index from it on fails without a
 // run until the next preparation.
 void termeSuiteRecurrente(TfonctionNumerique& r, std::uint8_t& erreur, double& resultat, double x);

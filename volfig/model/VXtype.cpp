@@ -157,7 +157,13 @@ std::uint8_t ajouteObjet(TfigureVolfig& f, const TnouvelObjet& objet, TnumeroPhr
 }
 
 TnumeroPhrase reserveCodes(TfigureVolfig& f, int nombre, std::uint16_t& debut) {
-    return reserve(f.codesUtilises, capaciteCodes, nombre, debut);
+    if (const TnumeroPhrase e = reserve(f.codesUtilises, capaciteCodes, nombre, debut)) return e;
+    // Entries removed before (a redefined object's) leave copies of the
+    // entries that moved down over them: storing a formula empties its entry
+    // first, which must not give back the pool slices of those copies'
+    // owners.
+    std::fill_n(f.codes.begin() + debut, nombre, TfigureVolfig::TentreeCode{});
+    return 0;
 }
 TnumeroPhrase reserveConstantes(TfigureVolfig& f, int nombre, std::uint16_t& debut) {
     return reserve(f.constantesUtilisees, capaciteConstantes, nombre, debut);

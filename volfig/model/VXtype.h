@@ -354,7 +354,8 @@ struct TnouvelObjet {
 std::uint8_t ajouteObjet(TfigureVolfig& f, const TnouvelObjet& objet, TnumeroPhrase& erreur);
 
 // Room for `nombre` entries at the end of a pool of the code store: the
-// first index in debut, or 519 and nothing reserved.
+// first index in debut, or 519 and nothing reserved. Reserved directory
+// entries are empty.
 TnumeroPhrase reserveCodes(TfigureVolfig& f, int nombre, std::uint16_t& debut);
 TnumeroPhrase reserveConstantes(TfigureVolfig& f, int nombre, std::uint16_t& debut);
 TnumeroPhrase reserveInstructions(TfigureVolfig& f, int nombre, std::uint16_t& debut);

@@ -486,6 +486,9 @@ TEST(FXctExpr, EquationsDeDroites) {
          }(),
          0, 18, 0, -1},
         {"X+" + std::string(78, '0') + "1=0", 547, 0, 0, 0},
+        // A leading '+' on a variable keeps the first degree.
+        {"+X+Y=1", 0, 0, 0, -1},
+        {"Y=+X", 0, -1, 1, 0},
     };
     for (const Long& l : longues) {
         erreur = 0;

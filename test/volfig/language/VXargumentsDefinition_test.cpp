@@ -263,6 +263,19 @@ TEST_F(Arguments, TableauxEtValeursAffectees) {
     d.definition = "B";
     volfig::lisValeursAffectees(*f, d);
     EXPECT_EQ(d.erreur, 523);
+    // The items are read in turn: a wrong item before the missing one is the
+    // error met (no point Zz), and a formula's own error likewise.
+    d.nombreListe = 2;
+    d.erreur = 0;
+    d.definition = "Zz";
+    volfig::lisValeursAffectees(*f, d);
+    EXPECT_EQ(d.erreur, 624);
+    d.liste[1] = k;
+    d.nombreListe = 2;
+    d.erreur = 0;
+    d.definition = "zz+1";
+    volfig::lisValeursAffectees(*f, d);
+    EXPECT_EQ(d.erreur, 521);
 }
 
 }  // namespace

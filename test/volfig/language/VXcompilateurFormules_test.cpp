@@ -21,7 +21,8 @@ using G = flatfig::TgenreObjet;
 using volfig::TcontexteFormule;
 
 // Reals a = 3, b = 5, c = 7; points A (1,2,3), B (4,6,3); vectors u (6,0,0)
-// and w (6,0,1); objects 14..20; a function f.
+// and w (6,0,1); objects 14..20; a function f; functions g of two variables
+// and h of three.
 struct Figure {
     std::unique_ptr<volfig::TfigureVolfig> f = tests::figureVideVolfig();
     std::uint8_t a, b, c, A, B, u, w;
@@ -34,6 +35,8 @@ struct Figure {
         u = tests::ajoute(*f, G::vecteur, 1, "u", {6, 0, 0});
         w = tests::ajoute(*f, G::vecteur, 1, "w", {6, 0, 1});
         tests::ajoute(*f, G::fonction, 1, "f", {});
+        tests::ajoute(*f, G::fonction2Variables, 1, "g", {});
+        tests::ajoute(*f, G::fonction3Variables, 1, "h", {});
     }
 };
 
@@ -132,6 +135,9 @@ TEST(CompilateurFormules, Refus) {
         {"sin()", G::reel, 547},       {"µ(a)", G::reel, 575},        {"sin(a<b)", G::reel, 574},
         {"a+", G::reel, 547},          {"a<b", G::reel, 555},         {"a", G::vecteur, 554},
         {"a+1", G::relation, 606},     {"ln(0)", G::reel, 550},       {"vec(a)", G::vecteur, 576},
+        // A user function takes reals only.
+        {"g(A,1)", G::reel, 555},      {"g(1,vec(u))+1", G::reel, 555}, {"h(a,A,b)", G::reel, 555},
+        {"f(A)", G::reel, 547},
     };
     for (const Cas& k : cas) {
         const Resultat r = compile(*fig.f, k.texte, k.attendu);
@@ -140,6 +146,7 @@ TEST(CompilateurFormules, Refus) {
     // The name quoted by "#1".
     EXPECT_EQ(compile(*fig.f, "2*u").erreur, 568);
     EXPECT_EQ(volfig::argumentMessage1.vue(), "u");
+    EXPECT_EQ(compile(*fig.f, "g(a,b)+h(a,b,c)").erreur, 0);
     EXPECT_EQ(compile(*fig.f, "a+qq2").erreur, 521);
     EXPECT_EQ(volfig::argumentMessage1.vue(), "qq2");
 }
@@ -293,6 +300,10 @@ TEST(CompilateurFormules, EquationPlan) {
         {"X<1", 617, {}},
         {"x+Y=1", 615, {}},
         {"X+Y=Z=1", 570, {}},
+        // A leading '+' on a variable keeps the first degree.
+        {"+X+Y+Z=1", 0, {0, 0, 0, -1}},
+        {"Z=+X", 0, {-1, 0, 1, 0}},
+        {"+X*Y=1", 669, {}},
     };
     for (const Cas& k : cas) {
         volfig::TequationPlanCompilee e;
@@ -353,6 +364,9 @@ TEST(CompilateurFormules, Val) {
         {"val() val(2)", "val() val(2)", false},
         {"val(,2)", "val(,2)", false},
         {"val(i) val(2+3i,1)", "i 2+3i", false},
+        // A point or a vector has no single value to show.
+        {"val(vec(u)) val(2)", "val(vec(u)) val(2)", true},
+        {"val(A)", "val(A)", true},
     };
     for (const Cas& k : cas) {
         flatfig::Chaine255 t(k.texte);

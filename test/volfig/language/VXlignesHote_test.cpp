@@ -11,6 +11,7 @@
 #include "test/support/InterfaceEnregistreuse.h"
 #include "test/volfig/language/LangueEssai.h"
 #include "volfig/language/VXexecutionLigne.h"
+#include "volfig/language/VXphrasesObjets.h"
 #include "volfig/language/VXtexteFigure.h"
 #include "volfig/model/VXfigureVide.h"
 #include "volfig/model/VXtype.h"
@@ -145,6 +146,32 @@ TEST_F(LignesHote, RecalculeLesTablesChangees) {
     EXPECT_EQ(volfig::valeur1(*f, y), 7);
     EXPECT_TRUE(f->objetsExecutionDirecte.none());
     EXPECT_EQ(f->executionDirecte, 0);
+}
+
+// A sequence redefined by a host line: its dependants take the new terms,
+// a term asked at an index written near an integer included.
+TEST_F(LignesHote, SuiteRedefinieEtSesDependants) {
+    ASSERT_EQ(volfig::executeTexteFigure(*f,
+                                         "u suite d\xE9" "finie \xE0 partir de 0 par u(n)=2*u(n-1)+1 et le premier terme 1\r\n"
+                                         "d3 = u(2.0000001)\r\n"
+                                         "d5 = u(5)\r\n",
+                                         1),
+              0);
+    const std::uint8_t d3 = objet("d3"), d5 = objet("d5");
+    ASSERT_NE(d3, 0);
+    EXPECT_EQ(f->objets[d3].indefini, 0);
+    EXPECT_EQ(volfig::valeur1(*f, d3), 7);
+    const volfig::TresultatLignesHote r = volfig::executeLignesHote(
+        *f, "u suite d\xE9" "finie \xE0 partir de 0 par u(n)=2*u(n-1)+1 et le premier terme 2");
+    EXPECT_FALSE(r.arret) << r.reponse;
+    EXPECT_EQ(f->objets[d5].indefini, 0);
+    EXPECT_EQ(volfig::valeur1(*f, d5), 95);
+    EXPECT_EQ(f->objets[d3].indefini, 0);
+    EXPECT_EQ(volfig::valeur1(*f, d3), 11);
+    // Their formulas are their own still.
+    flatfig::Chaine255 phrase;
+    volfig::texteDefinitionObjetSansSaut(*f, d3, phrase);
+    EXPECT_EQ(phrase.vue(), "d3 = u(2.0000001)");
 }
 
 }  // namespace

@@ -170,9 +170,13 @@ TEST_F(Listes, EnsemblesEtValeurs) {
 
     erreur = 0;
     std::vector<double> valeurs;
-    volfig::lisListeValeurs(*f, "1, m+1 max(2,3)", 1, erreur, valeurs);
+    volfig::lisListeValeurs(*f, "1, m+1 (2+3)", 1, erreur, valeurs);
     EXPECT_EQ(erreur, 0);
-    EXPECT_EQ(valeurs, (std::vector<double>{1, 3, 3}));
+    EXPECT_EQ(valeurs, (std::vector<double>{1, 3, 5}));
+    // Every comma separates values, inside parentheses too: "max(2" is no value.
+    volfig::lisListeValeurs(*f, "max(2,3) 1", 1, erreur, valeurs);
+    EXPECT_EQ(erreur, 646);
+    erreur = 0;
     std::string quarante;
     for (int i = 0; i < 41; ++i) quarante += "1 ";
     volfig::lisListeValeurs(*f, quarante, 1, erreur, valeurs);

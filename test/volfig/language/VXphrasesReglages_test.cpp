@@ -219,6 +219,11 @@ TEST_F(Reglages, ImpressionCopiesEtFond) {
         {"Type de copie : autre", 0, [](T g) { return g.typeCopie == 1; }},
         {"Couleur du fond: 65280", 0, [](T g) { return g.couleurFond == 65280; }},
         {"Couleur du fond: -1", 517, [](T g) { return g.couleurFond == 0 && g.texteCouleurFond.empty(); }, "-1"},
+        // A whole number that does not evaluate reports the evaluation's error.
+        {"Position de l'affichage Af: (3,zz)", 521, nullptr, "zz"},
+        {"Unité de référence : largeur de l'image égale à zz mm", 521, nullptr, "zz"},
+        {"Paramètres de copie ajustée : couleur, largeur de l'image égale à 1/0 mm", 550, nullptr},
+        {"Couleur du fond: zz", 521, [](T g) { return g.texteCouleurFond.empty(); }, "zz"},
     });
 }
 
@@ -232,6 +237,10 @@ TEST_F(Reglages, TempsEtCommandes) {
         {"Heure mise à jour toutes les 50 ms", 0, [](T g) { return g.periodeTemps == 50 && g.periodeDonnee == 1; }},
         {"Heure mise à jour toutes les 60000 ms", 0, [](T g) { return g.periodeTemps == 60000; }},
         {"Heure mise à jour toutes les 60001 ms", 608, nullptr},
+        // A whole number that does not evaluate reports the evaluation's error.
+        {"Heure mise à jour toutes les zz ms", 521, [](T g) { return g.periodeDonnee == 0; }, "zz"},
+        {"Exécuter 1/0 fois les commandes K", 550, nullptr},
+        {"Démarrer en exécutant zz fois les commandes K", 521, nullptr, "zz"},
         // Time runs on a window timer: nothing without a window.
         {"Temps actif", 0, [](T g) { return g.tempsActif == 0 && g.demandesFenetre.empty(); }},
         {"Exécuter 0 fois la ou les commandes associées à la touche Z", 608, [](T g) { return g.demandesFenetre.empty(); },

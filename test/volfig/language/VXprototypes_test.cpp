@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "commun/ValeurProvisoire.h"
+#include "test/support/InterfaceEnregistreuse.h"
 #include "test/volfig/language/LangueEssai.h"
 #include "test/volfig/model/FigureVolfigEssai.h"
 #include "volfig/catalogues/VXphrases.h"
@@ -334,6 +336,27 @@ TEST_F(PrototypesVX, AllerRetourEnQuatreLangues) {
     }
 }
 
+// A block writes back the value lines it was given, and no value line for
+// a free object that had none.
+TEST_F(PrototypesVX, ValeursDesObjetsLibresDuBloc) {
+    const std::string bloc =
+        "Début de [libres]\r\n"
+        "A point donné\r\n"
+        "Q point libre dans l'espace\r\n"
+        "P point libre dans l'espace\r\n"
+        "   Objet libre P, paramètres: 1, 2, 3\r\n"
+        "M milieu du segment [AP]\r\n"
+        "Description de l'interface\r\n"
+        "M milieu de A et du point fixe\r\n"
+        "Antécédent 1 (point):\r\n"
+        "Résultat (point):\r\n"
+        "Fin de [libres]\r\n";
+    ASSERT_EQ(volfig::executeTexteFigure(*f, "Figure Volfig\r\n" + bloc, 2), 0);
+    const std::string t = ecris(*f);
+    EXPECT_NE(t.find("   Objet libre P, paramètres: 1, 2, 3\r\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Objet libre Q"), std::string::npos) << t;
+}
+
 TEST_F(PrototypesVX, AnnulerUnAppel) {
     volfig::videAnnulation();
     ASSERT_EQ(volfig::executeTexteFigure(*f, "Figure Volfig\r\n" + blocMilieu + pointsPQ, 1), 0);
@@ -399,6 +422,19 @@ TEST_F(PrototypesVX, PrototypeDuDialogue) {
     ASSERT_EQ(ligne(*f, "N milieu de RP"), 0);
     EXPECT_EQ(f->objets[objet(*f, "N")].prototype, 1);
     EXPECT_EQ(phrase(*f, "N"), "N milieu de RP");
+
+    // A full table is the error (519, one box) before any field is checked:
+    // the empty title is not reached.
+    for (int n = 2; n <= volfig::nombreMaxPrototypes; ++n)
+        f->tablePrototypes->places[static_cast<std::size_t>(n)] = std::make_unique<TprototypeFigure>();
+    f->dialogue = &dialogue;
+    dialogue.champEnEssai = 0;
+    tests::InterfaceEnregistreuse ui;
+    const ValeurProvisoire montre(flatfig::messagesSupprimes, false);
+    EXPECT_FALSE(essaie("  ", "P, Q", "M", "M milieu de PQ"));
+    f->dialogue = nullptr;
+    EXPECT_EQ(ui.boites.size(), 1u);
+    EXPECT_EQ(dialogue.champEnEssai, 0);
 }
 
 // A block that styles its result: the objects the prototype makes take that

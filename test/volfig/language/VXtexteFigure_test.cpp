@@ -16,8 +16,10 @@
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/language/VXexecutionLigne.h"
 #include "volfig/language/VXlectureTexte.h"
+#include "volfig/language/VXphrasesObjets.h"
 #include "volfig/model/VXerreurs.h"
 #include "volfig/model/VXfigureVide.h"
+#include "volfig/model/VXoperationsSolides.h"
 #include "volfig/model/VXtype.h"
 #include "volfig/model/VXvaleursObjets.h"
 
@@ -104,6 +106,31 @@ TEST_F(TexteFigureVX, GrapheAvecSonMaillage) {
     const volfig::TobjetVolfig& graphe = f->objets[f->nombreObjets];
     EXPECT_NE(graphe.emplacementAnnexe, 0);
     EXPECT_FALSE(graphe.indefini);
+}
+
+// A cylinder's axis, given by its two points or as a segment object, joins
+// its base centres: the same solid as the frustum of equal radii.
+TEST_F(TexteFigureVX, CylindreDAxeDonne) {
+    ASSERT_EQ(volfig::executeTexteFigure(*f,
+                                         "A point de coordonnées (1,0,0) dans le repère Rxyz\r\n"
+                                         "B point de coordonnées (1,0,4) dans le repère Rxyz\r\n"
+                                         "cy cylindre de rayon 2 et d'axe le segment [AB] (unité de longueur Uxyz)\r\n"
+                                         "tc tronc de cône de bases (A, 2) et (B, 2) (unité de longueur Uxyz)\r\n"
+                                         "s segment [AB]\r\n"
+                                         "cs cylindre de rayon 2 et d'axe le segment s (unité de longueur Uxyz)\r\n",
+                                         1),
+              0);
+    const double pi = 3.141592653589793;
+    for (const char* nom : {"cy", "tc", "cs"}) {
+        const std::uint8_t n = volfig::chercheObjetParNomEcrit(*f, nom);
+        ASSERT_NE(n, 0) << nom;
+        ASSERT_EQ(f->objets[n].indefini, 0) << nom;
+        EXPECT_NEAR(volfig::volumeSolide(*f, n), pi * 4 * 4, 1e-9) << nom;
+        EXPECT_NEAR(volfig::aireSolide(*f, n), 2 * pi * 2 * (2 + 4), 1e-9) << nom;
+    }
+    Chaine255 phrase;
+    volfig::texteDefinitionObjetSansSaut(*f, volfig::chercheObjetParNomEcrit(*f, "cy"), phrase);
+    EXPECT_EQ(phrase.vue(), "cy cylindre de rayon 2 et d'axe le segment [AB] (unité de longueur Uxyz)");
 }
 
 // The keyboard step sentence makes the command-115 request of the object.
@@ -270,6 +297,19 @@ TEST_F(TexteFigureVX, EssaiDansUneFigureProvisoire) {
     });
     EXPECT_TRUE(boites.empty());
     EXPECT_EQ(f->nombreObjets, volfig::nombreObjetsDeBase);
+}
+
+// Checking a text ends an installation: a host whose first call checks the
+// template of new figures then gets that template's start-up commands
+// carried out when a figure is made from it, as after any load.
+TEST_F(TexteFigureVX, EssaiPuisCommandesDeDemarrage) {
+    const ValeurProvisoire auDemarrage(volfig::commandesDemarrageAutorisees, false);
+    const char* modele = "Démarrer avec le temps actif\r\nFin de la figure";
+    f->fenetreDessin = tests::fenetreFictive(1);
+    ASSERT_EQ(volfig::verifieTexteFigure(modele), 0);
+    EXPECT_TRUE(volfig::commandesDemarrageAutorisees);
+    EXPECT_EQ(volfig::executeTexteFigure(*f, modele, 1), 0);
+    EXPECT_EQ(f->tempsActif, 1);
 }
 
 }  // namespace

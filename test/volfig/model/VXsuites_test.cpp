@@ -98,6 +98,19 @@ TEST(SuitesNumeriques, Cache) {
     verifie(fig, u, {{102, true, 1102}}, "after the far index");
 }
 
+// How far a recurrent sequence is computed is a property of the index alone:
+// limiteTermesSuite terms after the first index, whatever was asked before.
+TEST(SuitesNumeriques, IndiceLointain) {
+    tests::FigureFonctions fig;
+    constexpr double limite = volfig::limiteTermesSuite;
+    const std::uint8_t u = recurrente(fig, 0, "nvw;v+1", 0);
+    verifie(fig, u, {{limite + 1, false, 0}, {limite, true, limite}, {limite + 1, false, 0}, {2e6, false, 0}},
+            "from 0");
+    // Counted from the first index.
+    const std::uint8_t v = recurrente(fig, -1000, "nvw;v+1", 0);
+    verifie(fig, v, {{limite - 999, false, 0}, {limite - 1000, true, limite}}, "from -1000");
+}
+
 // A failing term at 37 fails every later index without a run, until the
 // object is prepared again.
 TEST(SuitesNumeriques, IndiceEchec) {
