@@ -60,9 +60,4 @@ void etapePrecedenteHistorique(TfigureFlatfig& f) {
     rafraichitFigure(f);
 }
 
-std::uint8_t objetEtapeHistorique(const TfigureFlatfig& f) {
-    if (!f.fenetre.etat.modeHistorique || f.fenetre.etat.etapeHistorique < 1 || f.fenetre.etat.etapeHistorique > f.fenetre.etat.nombreEtapesHistorique) return 0;
-    return f.fenetre.etat.etapesHistorique[f.fenetre.etat.etapeHistorique];
-}
-
 }  // namespace flatfig

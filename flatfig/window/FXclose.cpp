@@ -10,7 +10,6 @@
 #include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXcharge.h"
 #include "commun/FXmessages.h"
-#include "flatfig/window/FXtraces.h"
 
 namespace flatfig {
 

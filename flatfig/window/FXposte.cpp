@@ -21,7 +21,8 @@
 #include "flatfig/window/FXimages.h"
 #include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXsouris.h"
-#include "flatfig/window/FXtraces.h"
+#include "flatfig/window/FXapresChangement.h"
+#include "flatfig/window/FXmodesTrace.h"
 #include "flatfig/window/FxNumeroAide.h"
 #include "commun/ValeurProvisoire.h"
 
