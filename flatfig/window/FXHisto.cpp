@@ -3,7 +3,6 @@
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/baseProc.h"
 #include "flatfig/window/FXmenuFigure.h"
-#include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
 
 namespace flatfig {

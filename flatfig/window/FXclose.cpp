@@ -8,7 +8,6 @@
 #include "flatfig/model/FXvariablesPartagees.h"
 #include "commun/GardeExport.h"
 #include "flatfig/window/FXpreDes.h"
-#include "flatfig/window/FXcharge.h"
 #include "commun/FXmessages.h"
 
 namespace flatfig {
