@@ -25,8 +25,7 @@ struct TrepereCourbe {
     Tvecteur o, i, j, k;
     Tvecteur image(double a, double b, double c) const {
         if (identite) return {a, b, c};
-        return {o.x + a * i.x + b * j.x + c * k.x, o.y + a * i.y + b * j.y + c * k.y,
-                o.z + a * i.z + b * j.z + c * k.z};
+        return o + a * i + b * j + c * k;
     }
 };
 

@@ -135,7 +135,7 @@ void equationDuPlan(const TfigureVolfig& f, std::uint8_t a, std::uint8_t b, std:
         return;
     }
     const Tvecteur o = troisValeurs(f, a, 1);
-    p.d = -(n.x * o.x + n.y * o.y + n.z * o.z);
+    p.d = -produitScalaire(n, o);
 }
 
 C nomObjet(const TfigureVolfig& f, std::uint8_t a) {
