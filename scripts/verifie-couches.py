@@ -4,8 +4,10 @@ only headers of its own layer or of the layers below it, and an engine never
 includes the other engine's headers (the space library reaches the plane
 library through its exports only). The engine cores (every layer below the
 window layer, and the common layer but its platform header) include neither
-<windows.h> nor the stand-in vcl/: they build natively. The link check of
-each layer is in cmake/Couches.cmake.
+<windows.h> nor the stand-in vcl/: they build natively. Inside the plane
+window layer no unit reaches itself again through the units it includes (a
+unit is a .h/.cpp pair). The link check of each layer is in
+cmake/Couches.cmake.
 
   verifie-couches.py [ROOT]   checks the tree (default: the repository);
                               prints every include that runs up and fails.
@@ -37,6 +39,8 @@ PLATEFORME = "commun/Plateforme.h"
 SYSTEME = re.compile(r'^\s*#\s*include\s*<\s*windows\.h\s*>', re.M | re.I)
 MOTEURS = ("flatfig", "volfig")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+# Folders whose units include one another without a circle.
+SANS_CERCLE = ("flatfig/window",)
 
 
 def couche(chemin):
@@ -87,6 +91,48 @@ def fautes(racine):
                     elif vers[1] > de[1] or (de[0] is None and vers[2] != de[2] and vers[1] >= de[1]):
                         trouvees.append(f"{chemin}:{ligne}: includes {m.group(1)}: "
                                         f"{de[2]} stands below {vers[2]}")
+    return trouvees + cercles(racine)
+
+
+def cercles(racine):
+    """One fault for each circle of units inside a folder of SANS_CERCLE."""
+    trouvees = []
+    for dossier in SANS_CERCLE:
+        chemin = os.path.join(racine, dossier)
+        if not os.path.isdir(chemin):
+            continue
+        liens = {}
+        for nom in sorted(os.listdir(chemin)):
+            unite, ext = os.path.splitext(nom)
+            if ext not in (".h", ".cpp"):
+                continue
+            with open(os.path.join(chemin, nom), encoding="latin-1") as f:
+                for m in INCLUDE.finditer(f.read()):
+                    vers = m.group(1)
+                    if os.path.dirname(vers) == dossier and os.path.splitext(os.path.basename(vers))[0] != unite:
+                        liens.setdefault(unite, set()).add(os.path.splitext(os.path.basename(vers))[0])
+            liens.setdefault(unite, set())
+        # Depth-first search; a unit met again on the current path closes a circle.
+        etat, chemins = {}, []
+
+        def visite(u, pile):
+            etat[u] = 1
+            pile.append(u)
+            for v in sorted(liens.get(u, ())):
+                if v not in liens:
+                    continue
+                if etat.get(v) == 1:
+                    chemins.append(pile[pile.index(v):] + [v])
+                elif v not in etat:
+                    visite(v, pile)
+            pile.pop()
+            etat[u] = 2
+
+        for u in sorted(liens):
+            if u not in etat:
+                visite(u, [])
+        for c in chemins:
+            trouvees.append(f"{dossier}: a circle of units: {' -> '.join(c)}")
     return trouvees
 
 
@@ -100,7 +146,9 @@ def essai():
         "commun/Plateforme.h": "#include <windows.h>\n",
         "flatfig/screen/S.h": '#include "flatfig/proprietes/P.h"\n',
         "flatfig/proprietes/P.h": '#include "flatfig/model/M.h"\n',
-        "flatfig/window/W.cpp": '#include <windows.h>\n#include "vcl/V.h"\n#include "flatfig/screen/S.h"\n',
+        "flatfig/window/W.cpp": '#include <windows.h>\n#include "vcl/V.h"\n#include "flatfig/screen/S.h"\n'
+                                '#include "flatfig/window/W2.h"\n',
+        "flatfig/window/W2.h": "",
         "flatfig/flatfig.cpp": '#include "flatfig/window/W.h"\n',
         "volfig/model/N.h": '#include "commun/A.h"\n',
     }
@@ -115,6 +163,7 @@ def essai():
         "the model includes the stand-in": ("flatfig/model/M3.cpp", '#include "vcl/V.h"\n'),
         "common includes <windows.h>": ("commun/B2.cpp", "#include <windows.h>\n"),
         "space includes plane": ("volfig/model/N2.h", '#include "flatfig/model/M.h"\n'),
+        "two window units include each other": ("flatfig/window/W2.cpp", '#include "flatfig/window/W.h"\n'),
     }
     bon = True
 
@@ -146,9 +195,9 @@ def main():
     for t in trouvees:
         print(t)
     if trouvees:
-        print(f"{len(trouvees)} include(s) run up a layer")
+        print(f"{len(trouvees)} include(s) run up a layer or close a circle")
         return 1
-    print("layers: no include runs up")
+    print("layers: no include runs up, no circle of units in " + ", ".join(SANS_CERCLE))
     return 0
 
 

@@ -21,7 +21,7 @@
 #include "flatfig/window/FXfenMer.h"
 #include "flatfig/window/FXfenetreExpression.h"
 #include "flatfig/window/FXinterf.h"
-#include "flatfig/window/FXtraces.h"
+#include "flatfig/window/FXapresChangement.h"
 #include "flatfig/window/FXtypeFenetre.h"
 #include "flatfig/window/FxNumeroAide.h"
 #include "vcl/BarreMenus.h"

@@ -66,4 +66,10 @@ TrectangleImpression rectangleImpression(std::int32_t largeurPage, std::int32_t 
     return {gauche, haut, gauche + a, haut + b};
 }
 
+std::uint8_t objetEtapeHistorique(const TfigureFlatfig& f) {
+    const TetatFenetreFigure& e = f.fenetre.etat;
+    if (!e.modeHistorique || e.etapeHistorique < 1 || e.etapeHistorique > e.nombreEtapesHistorique) return 0;
+    return e.etapesHistorique[e.etapeHistorique];
+}
+
 }  // namespace flatfig

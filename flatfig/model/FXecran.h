@@ -45,4 +45,8 @@ TrectangleImpression rectangleImpression(std::int32_t largeurPage, std::int32_t 
                                          double largeurImageMm, std::int32_t largeurImage,
                                          std::int32_t hauteurImage);
 
+// The object of the construction history's current step; 0 outside the
+// history mode. The painter draws the objects up to it.
+std::uint8_t objetEtapeHistorique(const TfigureFlatfig& f);
+
 }  // namespace flatfig

@@ -3,7 +3,7 @@
 // dependants, recomputed with the stick-to constraint of free points, and the
 // parameters of a set's free objects read and written as one list of numbers,
 // in increasing object number. Values only: what is redrawn after a change is
-// the window layer's choice (metAjourDependants, FXtraces.h).
+// the window layer's choice (metAjourDependants, FXapresChangement.h).
 #include <array>
 #include <cstdint>
 

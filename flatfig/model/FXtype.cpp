@@ -344,6 +344,10 @@ bool numeroFigureValide(std::int32_t numero) {
     return numero >= 1 && numero <= nombreMaxFigures && tableDesFigures[static_cast<std::size_t>(numero)] != nullptr;
 }
 
+TfigureFlatfig* figureDeNumero(std::int32_t n) {
+    return numeroFigureValide(n) ? tableDesFigures[static_cast<std::size_t>(n)].get() : nullptr;
+}
+
 HWND fenetreFigure(const TfigureFlatfig& f) { return f.fenetre.fenetreHote != nullptr ? f.fenetre.fenetreFiche : f.fenetre.fenetreDessin; }
 bool figureAutonome(const TfigureFlatfig& f) { return f.fenetre.fenetreHote == nullptr; }
 

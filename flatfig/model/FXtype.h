@@ -418,6 +418,8 @@ bool testeDependances(const TfigureFlatfig& f, int a);
 
 // Figures and their windows.
 bool numeroFigureValide(std::int32_t numero);
+// The figure of that number, null when the number names no living figure.
+TfigureFlatfig* figureDeNumero(std::int32_t n);
 HWND fenetreFigure(const TfigureFlatfig& f);
 bool figureAutonome(const TfigureFlatfig& f);
 // Records a window action for the window layer to apply (TactionFenetreFigure).

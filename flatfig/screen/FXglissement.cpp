@@ -6,8 +6,11 @@
 
 #include "commun/FXBasCal.h"
 #include "flatfig/model/FXcalculObjet.h"
+#include "flatfig/model/FXconstr.h"
 #include "flatfig/model/FXconstructions.h"
 #include "flatfig/model/FXecran.h"
+#include "flatfig/model/FXensembles.h"
+#include "flatfig/model/FXmobile.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/screen/FXdessinTypes.h"
 
@@ -267,6 +270,74 @@ std::uint8_t affichageSousCurseur(const TfigureFlatfig& f, std::int32_t x, std::
         if (d->c1 < x && x < d->c1 + d->c3 && d->c2 < y && y < d->c2 + d->c4) return static_cast<std::uint8_t>(a);
     }
     return 0;
+}
+
+namespace {
+
+double& valeur(TfigureFlatfig& f, int a, int j) {
+    return f.valeurs[static_cast<std::size_t>(f.objets[static_cast<std::size_t>(a)].premiereValeur) + j - 1];
+}
+
+// The point lies strictly inside the world bounds of the window (Vovi's values 7 to 10).
+bool visibleDansFenetre(const TfigureFlatfig& f, int a) {
+    const double x = valeur1(f, a), y = valeur2(f, a);
+    return valeurN(f, objetRepere, 7) < x && x < valeurN(f, objetRepere, 8) && valeurN(f, objetRepere, 9) < y &&
+           y < valeurN(f, objetRepere, 10);
+}
+
+}  // namespace
+
+TpasGlissement pasGlissement(TfigureFlatfig& f, double p, double q) {
+    TpasGlissement pas;
+    const int m = f.objetPiloteClavier;
+    const TnumeroConstruction c = f.objets[m].construction;
+    const int s = c == 132 ? f.objets[m].objetAttache : 0;
+    const double ancienX = valeur1(f, m), ancienY = valeur2(f, m);
+    const bool colle = s != 0 && !f.objets[s].indefini && pointsConfondus(f, m, s);
+    if (c == 132) {
+        valeur(f, m, 1) = p;
+        valeur(f, m, 2) = q;
+    } else if (c == 2 || c == 133) {
+        valeur(f, m, 3) = p;
+        valeur(f, m, 4) = q;
+    } else {
+        valeur(f, m, 3) = p;
+    }
+    if (s == 0) {
+        TensembleObjets mobile;
+        mobile.set(static_cast<std::size_t>(m));
+        pas.suite = TsuiteGlissement::dependants;
+        pas.ensemble = recalculeEnsemble(f, mobile);
+        return pas;
+    }
+    recalculeApresMobile(f);
+    if (f.objets[s].indefini ||
+        !dansMargesGlissement(f, colonneEcran(f, valeur1(f, s)), ligneEcran(f, valeur2(f, s)))) {
+        if (colle) {
+            valeur(f, m, 1) = ancienX;
+            valeur(f, m, 2) = ancienY;
+            recalculeApresMobile(f);
+            pas.suite = TsuiteGlissement::retenu;
+            return pas;
+        }
+        pas.suite = TsuiteGlissement::variables;
+        return pas;
+    }
+    const double nouveauX = valeur1(f, m), nouveauY = valeur2(f, m);
+    valeur(f, m, 1) = valeur1(f, s);
+    valeur(f, m, 2) = valeur2(f, s);
+    recalculeApresMobile(f);
+    if (!f.objets[s].indefini && pointsConfondus(f, m, s)) {
+        pas.suite = TsuiteGlissement::colle;
+        pas.curseurSurPoint = visibleDansFenetre(f, m);
+        ensembleApresMouvement(f, pas.ensemble);
+        return pas;
+    }
+    valeur(f, m, 1) = nouveauX;
+    valeur(f, m, 2) = nouveauY;
+    recalculeApresMobile(f);
+    pas.suite = TsuiteGlissement::variables;
+    return pas;
 }
 
 }  // namespace flatfig

@@ -3,10 +3,12 @@
 // free point, page-frame side, band line or display box a press grabs; the
 // values a drag of a free point needs, taken once at the grab; and the
 // parameters of the dragged point for a cursor position, by its
-// construction. The window layer keeps the capture, the cursors and the
-// messages, and applies what this unit computes.
+// construction, with the stick-to rule of a drag step. The window layer
+// keeps the capture, the cursors and the messages, and shows what this unit
+// decides.
 #include <cstdint>
 
+#include "flatfig/model/FXensembles.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {
@@ -76,5 +78,29 @@ std::uint8_t affichageSousCurseur(const TfigureFlatfig& f, std::int32_t x, std::
 // The top-left corner of a display's text box (its drawing record); false
 // without one.
 bool coinBoiteAffichage(const TfigureFlatfig& f, int objet, std::int32_t& x, std::int32_t& y);
+
+// What the window shows after a drag step of the dragged point (pasGlissement).
+enum class TsuiteGlissement : std::uint8_t {
+    // A point stuck to its target stays while the target is out of sight or
+    // undefined: its old place is back, nothing to show, the step not ended.
+    retenu,
+    // No target: the point was recomputed with its dependants (ensemble).
+    dependants,
+    // Moved freely: what moves with the mobile is redrawn.
+    variables,
+    // Snapped onto its target: what the move changed (ensemble) is redrawn,
+    // the cursor put on the point when it lies inside the window's bounds.
+    colle,
+};
+struct TpasGlissement {
+    TsuiteGlissement suite = TsuiteGlissement::retenu;
+    TensembleObjets ensemble;
+    bool curseurSurPoint = false;
+};
+// A drag step of the keyboard-driven point: its new parameters (p, q) stored
+// by its construction and the figure recomputed. A free point (132) stuck to
+// another (S) snaps onto it while S is defined and inside the drag margins;
+// a point that was on S does not leave while S is out of them.
+TpasGlissement pasGlissement(TfigureFlatfig& f, double p, double q);
 
 }  // namespace flatfig

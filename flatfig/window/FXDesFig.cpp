@@ -6,11 +6,11 @@
 
 #include "flatfig/formula/desText.h"
 #include "commun/FXBasCal.h"
+#include "flatfig/model/FXecran.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/language/FXdescriptions.h"
 #include "flatfig/window/DesExpFenetre.h"
-#include "flatfig/window/FXHisto.h"
-#include "flatfig/window/FXtraces.h"
+#include "flatfig/window/FXbitmapTraces.h"
 #include "flatfig/window/desTextFenetre.h"
 #include "commun/ValeurProvisoire.h"
 

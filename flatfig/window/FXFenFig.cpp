@@ -16,10 +16,6 @@ std::array<std::unique_ptr<TFXFen>, nombreMaxFigures + 1> tableDesFenetresFigure
 
 namespace {
 
-TfigureFlatfig* figureDeNumero(std::int32_t numero) {
-    return numeroFigureValide(numero) ? tableDesFigures[static_cast<std::size_t>(numero)].get() : nullptr;
-}
-
 bool formeValide(std::int32_t numero) { return numero >= 1 && numero <= nombreMaxFigures; }
 
 constexpr std::size_t longueurMaxParametres = 255;

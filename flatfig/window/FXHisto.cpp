@@ -3,7 +3,6 @@
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/baseProc.h"
 #include "flatfig/window/FXmenuFigure.h"
-#include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
 
 namespace flatfig {
@@ -58,11 +57,6 @@ void etapePrecedenteHistorique(TfigureFlatfig& f) {
     if (!f.fenetre.etat.modeHistorique || f.fenetre.etat.etapeHistorique <= 1) return;
     --f.fenetre.etat.etapeHistorique;
     rafraichitFigure(f);
-}
-
-std::uint8_t objetEtapeHistorique(const TfigureFlatfig& f) {
-    if (!f.fenetre.etat.modeHistorique || f.fenetre.etat.etapeHistorique < 1 || f.fenetre.etat.etapeHistorique > f.fenetre.etat.nombreEtapesHistorique) return 0;
-    return f.fenetre.etat.etapesHistorique[f.fenetre.etat.etapeHistorique];
 }
 
 }  // namespace flatfig

@@ -17,9 +17,7 @@ void basculeHistorique(TfigureFlatfig& f);
 // step, and nothing outside the mode.
 void etapeSuivanteHistorique(TfigureFlatfig& f);
 void etapePrecedenteHistorique(TfigureFlatfig& f);
-
-// The object of the current step; 0 outside the mode. The painter draws the
-// objects up to it.
-std::uint8_t objetEtapeHistorique(const TfigureFlatfig& f);
+// The object of the current step is the view's (objetEtapeHistorique,
+// FXecran.h).
 
 }  // namespace flatfig

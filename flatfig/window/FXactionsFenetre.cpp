@@ -11,7 +11,8 @@
 #include "flatfig/window/FXmenuFigure.h"
 #include "flatfig/model/FXtype.h"
 #include "flatfig/window/FXpreDes.h"
-#include "flatfig/window/FXtraces.h"
+#include "flatfig/window/FXapresChangement.h"
+#include "flatfig/window/FXmodesTrace.h"
 
 namespace flatfig {
 

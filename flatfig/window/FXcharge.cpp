@@ -17,7 +17,6 @@
 #include "flatfig/proprietes/fxexetes.h"
 #include "flatfig/window/FXactionsFenetre.h"
 #include "flatfig/window/FXclose.h"
-#include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXtraces.h"
 #include "vcl/Image.h"
@@ -60,10 +59,6 @@ void memoriseVueInitiale(TfigureFlatfig& f) {
 }
 
 }  // namespace
-
-TfigureFlatfig* figureDeNumero(std::int32_t n) {
-    return numeroFigureValide(n) ? tableDesFigures[static_cast<std::size_t>(n)].get() : nullptr;
-}
 
 void prepareFigureVierge(TfigureFlatfig& f) {
     // The empty figure leaves the window part alone: a record that already

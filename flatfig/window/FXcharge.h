@@ -24,8 +24,6 @@ inline constexpr std::int32_t largeurFigureDefaut = 491;
 inline constexpr std::int32_t hauteurFigureDefaut = 263;
 
 
-// The figure of that number, null when the number names no living figure.
-TfigureFlatfig* figureDeNumero(std::int32_t n);
 
 // The default size, the empty figure and a new empty drawing block; the
 // record keeps its number and windows.

@@ -8,9 +8,7 @@
 #include "flatfig/model/FXvariablesPartagees.h"
 #include "commun/GardeExport.h"
 #include "flatfig/window/FXpreDes.h"
-#include "flatfig/window/FXcharge.h"
 #include "commun/FXmessages.h"
-#include "flatfig/window/FXtraces.h"
 
 namespace flatfig {
 

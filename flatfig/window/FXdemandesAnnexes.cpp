@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "commun/FXmessages.h"
-#include "flatfig/window/FXfenMer.h"
 
 namespace flatfig {
 
@@ -13,18 +12,19 @@ std::vector<TdemandeAnnexe> demandes;
 // A message is on its way to the mother window: the next requests join it.
 bool messagePoste = false;
 std::int32_t codeStyle = aucunStylePalette;
+HWND destinataire = nullptr;
 
 }  // namespace
 
 bool demandeAnnexe(const TdemandeAnnexe& demande) {
     if (demandes.size() >= capaciteDemandesAnnexes) return false;
     demandes.push_back(demande);
-    if (!messagePoste) {
-        const TFenetreMereDLL* mere = fenetreMere();
-        messagePoste = mere != nullptr && PostMessageA(mere->handle(), messageDemandesAnnexes, 0, 0) != 0;
-    }
+    if (!messagePoste)
+        messagePoste = destinataire != nullptr && PostMessageA(destinataire, messageDemandesAnnexes, 0, 0) != 0;
     return true;
 }
+
+void fixeDestinataireDemandes(HWND fenetre) { destinataire = fenetre; }
 
 std::vector<TdemandeAnnexe> prendDemandesAnnexes() {
     messagePoste = false;

@@ -50,6 +50,9 @@ inline constexpr std::size_t capaciteDemandesAnnexes = 64;
 // Records a request and, unless one is on its way, posts
 // messageDemandesAnnexes to the mother window; false when the queue is full.
 bool demandeAnnexe(const TdemandeAnnexe& demande);
+// The window that message goes to: the mother window's, set by the mother
+// window for its lifetime (FXfenMer); none before and after.
+void fixeDestinataireDemandes(HWND fenetre);
 // Takes every recorded request, in order, and empties the queue.
 std::vector<TdemandeAnnexe> prendDemandesAnnexes();
 

@@ -22,10 +22,8 @@
 #include "commun/InterfaceUtilisateur.h"
 #include "commun/baseProc.h"
 #include "flatfig/proprietes/fxexetes.h"
-#include "flatfig/window/FXFenFig.h"
 #include "flatfig/window/FXactionsFenetre.h"
 #include "flatfig/window/FXcharge.h"
-#include "flatfig/window/FXclose.h"
 #include "flatfig/window/FXlangueFenetre.h"
 #include "commun/FXmessages.h"
 #include "flatfig/window/FXposte.h"
@@ -62,7 +60,11 @@ void executeDirective(std::int32_t n, Tdirective directive, std::string_view tex
     TfigureFlatfig& f = *tableDesFigures[static_cast<std::size_t>(n)];
     switch (directive) {
         case Tdirective::activer:
-            if (f.fenetre.fenetreHote != nullptr && f.fenetre.fenetreDessin == f.fenetre.fenetreHote) activeFigure(n);
+            // The hosted figure's form activates itself on this message
+            // (FXFenFig), at once, as when the mother window asks it.
+            if (HWND forme = fenetreFigure(f);
+                forme != nullptr && f.fenetre.fenetreHote != nullptr && f.fenetre.fenetreDessin == f.fenetre.fenetreHote)
+                SendMessageA(forme, messageActiveFigure, 0, 0);
             return;
         case Tdirective::proprieteTexte:
             signaleTexteFigure(f);

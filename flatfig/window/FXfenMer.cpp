@@ -13,7 +13,6 @@
 #include "flatfig/window/FXactionsFenetre.h"
 #include "flatfig/window/FXdemandesAnnexes.h"
 #include "flatfig/window/FXfenetreExpression.h"
-#include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXtypeFenetre.h"
 #include "vcl/Imprimante.h"
@@ -24,10 +23,6 @@ namespace flatfig {
 namespace {
 
 std::unique_ptr<TFenetreMereDLL> mere;
-
-TfigureFlatfig* figureDeNumero(std::int32_t numero) {
-    return numeroFigureValide(numero) ? tableDesFigures[static_cast<std::size_t>(numero)].get() : nullptr;
-}
 
 std::int32_t numeroDuParametre(UINT_PTR parametre) { return static_cast<std::int32_t>(parametre >> 16); }
 std::uint16_t actionDuParametre(UINT_PTR parametre) { return static_cast<std::uint16_t>(parametre & 0xFFFF); }
@@ -184,6 +179,7 @@ void demarreFXfenMerDiffere() {
     if (!fenetre->cree("FenetreMereDLL")) return;
     if (TtableDesVariablesPartagees* partage = tablePartagee()) partage->fenetreMerePlan = fenetre->handle();
     mere = std::move(fenetre);
+    fixeDestinataireDemandes(mere->handle());
 }
 
 void arreteFXfenMer() {
@@ -192,6 +188,7 @@ void arreteFXfenMer() {
         if (TtableDesVariablesPartagees* partage = tablePartagee();
             partage != nullptr && partage->fenetreMerePlan == mere->handle())
             partage->fenetreMerePlan = nullptr;
+        fixeDestinataireDemandes(nullptr);
         mere.reset();
     }
     // A library loaded again must not find its old classes with a procedure

@@ -30,7 +30,7 @@
 #include "flatfig/window/FXposte.h"
 #include "flatfig/window/FXimages.h"
 #include "flatfig/window/FXpreDes.h"
-#include "flatfig/window/FXtraces.h"
+#include "flatfig/model/FXensembles.h"
 #include "flatfig/window/baseProcFenetre.h"
 #include "commun/ValeurProvisoire.h"
 
@@ -297,7 +297,10 @@ std::int16_t FX_STDCALL FXAffecteScalaire(std::int16_t numeroFigure, const char*
         f->objets[static_cast<std::size_t>(objet)].indefini = false;
         TensembleObjets ensemble;
         ensemble.set(static_cast<std::size_t>(objet));
-        metAjourDependants(*f, ensemble);
+        // Recomputed in the model; the redraw is asked as data and applied
+        // as after a sentence.
+        demandeRedessinEnsemble(*f, TactionFenetreFigure::redessineDependants, recalculeEnsemble(*f, ensemble));
+        appliqueActionsFenetre(*f);
         f->figureModifiee = true;
         return static_cast<std::int16_t>(0);
     });

@@ -10,8 +10,6 @@
 #include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/model/FXarbreMenus.h"
 #include "flatfig/model/FXetatMenus.h"
-#include "flatfig/window/FXcharge.h"
-#include "flatfig/window/FXposte.h"
 #include "vcl/Menu.h"
 
 namespace flatfig {
@@ -89,31 +87,9 @@ void detruitTousLesMenus() {
         if (TfigureFlatfig* f = tableDesFigures[static_cast<std::size_t>(n)].get()) detruitMenuFigure(*f);
 }
 
-std::int32_t afficheMenuFigure(std::int32_t numeroFigure) {
-    TfigureFlatfig* f = figureDeNumero(numeroFigure);
-    if (f == nullptr || !construitMenuFigure(*f)) return 0;
-    miseAJourMenuFigure(*f);
-    POINT curseur{};
-    GetCursorPos(&curseur);
-    // The choice comes back from the menu itself: a WM_COMMAND waiting in a
-    // queue may be the host's own and is left to it.
-    const UINT choix = vcl::choisitDansMenu(f->fenetre.menuFigure.get(), curseur, fenetreFigure(*f));
-    // The figure may have gone while the menu was open.
-    f = figureDeNumero(numeroFigure);
-    if (choix == 0 || f == nullptr) return 0;
-    TMessageFigure m{};
-    m.message = WM_COMMAND;
-    m.wParam = choix;
-    return traiteMessageFigure(*f, m);
-}
-
 }  // namespace flatfig
 
 using namespace flatfig;
-
-std::int32_t FX_REGISTRE FXAfficheMenu(std::int32_t numeroFigure) {
-    return appelGarde(std::int32_t{0}, [&] { return afficheMenuFigure(numeroFigure); });
-}
 
 HMENU FX_REGISTRE FXMenuDeLaFigure(std::int32_t numeroFigure) {
     return appelGarde(HMENU{nullptr}, [&]() -> HMENU {

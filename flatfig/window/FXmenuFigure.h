@@ -24,19 +24,16 @@ void miseAJourMenuFigure(TfigureFlatfig& f);
 void detruitMenuFigure(TfigureFlatfig& f);
 // The same for every figure (the captions follow a language change).
 void detruitTousLesMenus();
-// Shows the menu of figure n at the cursor and runs the chosen command:
-// the dispatcher's answer, 0 when nothing was chosen or there is no menu.
-std::int32_t afficheMenuFigure(std::int32_t numeroFigure);
+// Shown at the cursor with the chosen command run by the dispatcher:
+// afficheMenuFigure and FXAfficheMenu (FXposte.h).
 
 }  // namespace flatfig
 
 extern "C" {
-// Register convention. FXAfficheMenu: afficheMenuFigure, 0 for an invalid
-// number. FXMenuDeLaFigure: the menu's handle, null when the number is invalid
+// Register convention. FXMenuDeLaFigure: the menu's handle, null when the number is invalid
 // or the menu not built. The two fillers write the host's menu-state record
 // (896 bytes) and button-state record (65 bytes); nothing for an invalid
 // number or a null record.
-std::int32_t FX_REGISTRE FXAfficheMenu(std::int32_t numeroFigure);
 HMENU FX_REGISTRE FXMenuDeLaFigure(std::int32_t numeroFigure);
 void FX_REGISTRE FXmiseAjourMenus(std::int32_t numeroFigure, std::uint8_t* etat);
 void FX_REGISTRE FXmiseAjourBoutons(std::int32_t numeroFigure, std::uint8_t* etat);

@@ -13,15 +13,16 @@
 #include "flatfig/model/FXmobile.h"
 #include "flatfig/window/FXmenuFigure.h"
 #include "commun/GardeExport.h"
+#include "vcl/Menu.h"
 #include "commun/baseProc.h"
 #include "flatfig/window/FXHisto.h"
 #include "flatfig/window/FXactionsFenetre.h"
 #include "flatfig/window/FXdemandesAnnexes.h"
-#include "flatfig/window/FXfenMer.h"
 #include "flatfig/window/FXimages.h"
 #include "flatfig/window/FXpreDes.h"
 #include "flatfig/window/FXsouris.h"
-#include "flatfig/window/FXtraces.h"
+#include "flatfig/window/FXapresChangement.h"
+#include "flatfig/window/FXmodesTrace.h"
 #include "flatfig/window/FxNumeroAide.h"
 #include "commun/ValeurProvisoire.h"
 
@@ -698,7 +699,29 @@ std::uint8_t traiteMessageFigure(TfigureFlatfig& f, const TMessageFigure& m) {
     return reponse;
 }
 
+std::int32_t afficheMenuFigure(std::int32_t numeroFigure) {
+    TfigureFlatfig* f = figureDeNumero(numeroFigure);
+    if (f == nullptr || !construitMenuFigure(*f)) return 0;
+    miseAJourMenuFigure(*f);
+    POINT curseur{};
+    GetCursorPos(&curseur);
+    // The choice comes back from the menu itself: a WM_COMMAND waiting in a
+    // queue may be the host's own and is left to it.
+    const UINT choix = vcl::choisitDansMenu(f->fenetre.menuFigure.get(), curseur, fenetreFigure(*f));
+    // The figure may have gone while the menu was open.
+    f = figureDeNumero(numeroFigure);
+    if (choix == 0 || f == nullptr) return 0;
+    TMessageFigure m{};
+    m.message = WM_COMMAND;
+    m.wParam = choix;
+    return traiteMessageFigure(*f, m);
+}
+
 }  // namespace flatfig
+
+extern "C" std::int32_t FX_REGISTRE FXAfficheMenu(std::int32_t numeroFigure) {
+    return flatfig::appelGarde(std::int32_t{0}, [&] { return flatfig::afficheMenuFigure(numeroFigure); });
+}
 
 extern "C" std::uint8_t FX_REGISTRE traiteMessageFXParNumero(std::int16_t numeroFigure, FXMessageFigure* message) {
     return flatfig::appelGarde(std::uint8_t{1}, [&]() -> std::uint8_t {

@@ -48,6 +48,11 @@ void regleHorlogeFigure(TfigureFlatfig& f);
 bool commandeDeDialogue(std::int32_t commande);
 bool commandeDeRappels(std::int32_t commande);
 
+// Shows the menu of figure n at the cursor (FXmenuFigure) and runs the
+// chosen command: the dispatcher's answer, 0 when nothing was chosen or there
+// is no menu.
+std::int32_t afficheMenuFigure(std::int32_t numeroFigure);
+
 }  // namespace flatfig
 
 extern "C" {
@@ -57,4 +62,6 @@ std::uint8_t FX_REGISTRE traiteMessageFXParNumero(std::int16_t numeroFigure, FXM
 // The shared values marked changed for the figure taken over and redrawn, as
 // on message 0x81A; a number of no figure does nothing.
 void FX_REGISTRE FXimporteMouvement(std::int32_t numeroFigure);
+// afficheMenuFigure for hosts (register convention), 0 for an invalid number.
+std::int32_t FX_REGISTRE FXAfficheMenu(std::int32_t numeroFigure);
 }

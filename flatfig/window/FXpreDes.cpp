@@ -11,7 +11,7 @@
 #include "flatfig/model/FXstyleObjet.h"
 #include "commun/GardeExport.h"
 #include "flatfig/window/FXDesFig.h"
-#include "flatfig/window/FXposte.h"
+#include "flatfig/window/FXbitmapTraces.h"
 #include "flatfig/window/FXtraces.h"
 #include "flatfig/screen/FXdessinsObjets.h"
 #include "flatfig/screen/FXmiseEnPage.h"
@@ -153,6 +153,18 @@ bool metAjourTailleFenetre(TfigureFlatfig& f) {
     calculeTransformationEcran(f);
     recalculeObjetsDependantDeLaFenetre(f);
     return true;
+}
+
+void refaitBitmapTraces(TfigureFlatfig& f) {
+    if (f.fenetre.blocTraces == nullptr) return;
+    TblocTraces& b = *f.fenetre.blocTraces;
+    b.bitmap.reset();
+    refaitBitmap(b, f);
+    b.enReconstruction = true;
+    const ValeurProvisoire cible(f.fenetre.contexteDessin, contexteTraces(f));
+    miseEnPageBloc(f);
+    peintFond(f);
+    peintTraces(f);
 }
 
 void fenetreRedimensionnee(TfigureFlatfig& f) {

@@ -52,6 +52,10 @@ void copieTampon(TfigureFlatfig& f, HDC dc, int x = 0, int y = 0);
 // window for a hosted figure, one pixel less each way); true when it changed,
 // the transform and the window-bound objects then recomputed.
 bool metAjourTailleFenetre(TfigureFlatfig& f);
+// After a resize: a bitmap of the new size with the background and every
+// stored trace replayed; the block stays marked as rebuilding (the resize
+// path clears the mark at its end).
+void refaitBitmapTraces(TfigureFlatfig& f);
 // The resize path: new size, traces rescaled in a trace mode, full rebuild.
 void fenetreRedimensionnee(TfigureFlatfig& f);
 

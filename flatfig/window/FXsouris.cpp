@@ -22,7 +22,7 @@
 #include "flatfig/screen/FXstyleEnsemble.h"
 #include "flatfig/window/FXinfoObj.h"
 #include "flatfig/window/FXpreDes.h"
-#include "flatfig/window/FXtraces.h"
+#include "flatfig/window/FXapresChangement.h"
 #include "vcl/Fenetre.h"
 
 namespace flatfig {
@@ -210,70 +210,26 @@ bool saisitAffichage(TfigureFlatfig& f, const TMessageFigure& m) {
 
 // ------------------------------------------------------------- drag step
 
-bool visibleDansFenetre(const TfigureFlatfig& f, int a) {
-    const double x = valeur1(f, a), y = valeur2(f, a);
-    return valeurN(f, objetRepere, 7) < x && x < valeurN(f, objetRepere, 8) && valeurN(f, objetRepere, 9) < y &&
-           y < valeurN(f, objetRepere, 10);
-}
-
 void finPas(TfigureFlatfig& f) {
     derniersParametres(f, etat.preparation);
     signaleMouvementMobile(f, TcauseMouvement::glisserSouris);
 }
 
-// Stores the new parameters of the mobile and shows the move. A free point
-// stuck to another (S) snaps onto it while S is in sight; a stuck point does
-// not leave while S is out of sight.
+// Stores the new parameters of the mobile (the stick-to rule is the core's,
+// pasGlissement) and shows the move.
 void appliqueParametresMobile(TfigureFlatfig& f, double p, double q) {
-    const int m = f.objetPiloteClavier;
-    const TnumeroConstruction c = f.objets[m].construction;
-    const int s = c == 132 ? f.objets[m].objetAttache : 0;
-    const double ancienX = valeur1(f, m), ancienY = valeur2(f, m);
-    const bool colle = s != 0 && !f.objets[s].indefini && pointsConfondus(f, m, s);
-    if (c == 132) {
-        valeur(f, m, 1) = p;
-        valeur(f, m, 2) = q;
-    } else if (c == 2 || c == 133) {
-        valeur(f, m, 3) = p;
-        valeur(f, m, 4) = q;
-    } else {
-        valeur(f, m, 3) = p;
-    }
-    if (s == 0) {
-        TensembleObjets mobile;
-        mobile.set(static_cast<std::size_t>(m));
-        metAjourDependants(f, mobile);
-        finPas(f);
-        return;
-    }
-    recalculeApresMobile(f);
-    if (f.objets[s].indefini || !dansMargesGlissement(f, pixelX(f, s), pixelY(f, s))) {
-        if (colle) {
-            valeur(f, m, 1) = ancienX;
-            valeur(f, m, 2) = ancienY;
-            recalculeApresMobile(f);
-            return;
+    const TpasGlissement pas = pasGlissement(f, p, q);
+    switch (pas.suite) {
+        case TsuiteGlissement::retenu: return;
+        case TsuiteGlissement::dependants: redessineDependants(f, pas.ensemble); break;
+        case TsuiteGlissement::variables: redessineVariables(f); break;
+        case TsuiteGlissement::colle: {
+            const int m = f.objetPiloteClavier;
+            if (pas.curseurSurPoint) positionneCurseur(f, pixelX(f, m), pixelY(f, m));
+            redessineEnsemble(f, pas.ensemble);
+            break;
         }
-        redessineVariables(f);
-        finPas(f);
-        return;
     }
-    const double nouveauX = valeur1(f, m), nouveauY = valeur2(f, m);
-    valeur(f, m, 1) = valeur1(f, s);
-    valeur(f, m, 2) = valeur2(f, s);
-    recalculeApresMobile(f);
-    if (!f.objets[s].indefini && pointsConfondus(f, m, s)) {
-        if (visibleDansFenetre(f, m)) positionneCurseur(f, pixelX(f, m), pixelY(f, m));
-        TensembleObjets changes;
-        ensembleApresMouvement(f, changes);
-        redessineEnsemble(f, changes);
-        finPas(f);
-        return;
-    }
-    valeur(f, m, 1) = nouveauX;
-    valeur(f, m, 2) = nouveauY;
-    recalculeApresMobile(f);
-    redessineVariables(f);
     finPas(f);
 }
 

@@ -16,11 +16,8 @@ namespace tests {
 
 using volfig::Tvecteur;
 
-inline Tvecteur diff(const Tvecteur& a, const Tvecteur& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline double dot(const Tvecteur& a, const Tvecteur& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline Tvecteur cross(const Tvecteur& a, const Tvecteur& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
+using volfig::produitScalaire;
+using volfig::produitVectoriel;
 
 // The record with the given points and flags, ready for a hull.
 inline void remplitSolide(volfig::TsolidePolyedre& s, const std::vector<Tvecteur>& points, bool polygone = false,
@@ -43,7 +40,7 @@ inline double volumeParFaces(const volfig::TsolidePolyedre& s) {
         for (int k = 1; k + 1 < face.nombreSommets; ++k) {
             const Tvecteur& p1 = s.sommets[face.sommets[k]];
             const Tvecteur& p2 = s.sommets[face.sommets[k + 1]];
-            v += dot(cross(diff(p1, p0), diff(p2, p0)), diff(p0, c)) / 6;
+            v += produitScalaire(produitVectoriel(p1 - p0, p2 - p0), p0 - c) / 6;
         }
     }
     return v;
@@ -61,14 +58,14 @@ inline double volumeForceBrute(const std::vector<Tvecteur>& p) {
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = i + 1; j < n; ++j)
             for (std::size_t k = j + 1; k < n; ++k) {
-                const Tvecteur nrm = cross(diff(p[j], p[i]), diff(p[k], p[i]));
+                const Tvecteur nrm = produitVectoriel(p[j] - p[i], p[k] - p[i]);
                 bool dessus = false, dessous = false;
                 for (std::size_t m = 0; m < n && !(dessus && dessous); ++m) {
                     if (m == i || m == j || m == k) continue;
-                    const double val = dot(nrm, diff(p[m], p[i]));
+                    const double val = produitScalaire(nrm, p[m] - p[i]);
                     (val > 0 ? dessus : dessous) = true;
                 }
-                if (!(dessus && dessous)) v += std::abs(dot(nrm, diff(p[i], c))) / 6;
+                if (!(dessus && dessous)) v += std::abs(produitScalaire(nrm, p[i] - c)) / 6;
             }
     return v;
 }
@@ -99,21 +96,22 @@ inline std::string verifieEnveloppe(const volfig::TsolidePolyedre& s, const std:
             return "face " + std::to_string(f) + " parent";
         cotes += n;
         const Tvecteur nrm{face.plan.a, face.plan.b, face.plan.c};
-        if (std::abs(std::sqrt(dot(nrm, nrm)) - 1) > 1e-9) return "face " + std::to_string(f) + " normal not unit";
+        if (std::abs(std::sqrt(produitScalaire(nrm, nrm)) - 1) > 1e-9)
+            return "face " + std::to_string(f) + " normal not unit";
         for (const auto& q : points) {
-            const double val = dot(nrm, q) + face.plan.d;
+            const double val = produitScalaire(nrm, q) + face.plan.d;
             if (val > tol) return "a point is outside face " + std::to_string(f);
         }
         for (int k = 0; k < n; ++k) {
             const int a = face.sommets[k], b = face.sommets[k + 1], c = face.sommets[(k + 2) % n];
             if (a < 1 || a > V) return "face " + std::to_string(f) + " vertex number";
-            const double val = dot(nrm, s.sommets[a]) + face.plan.d;
+            const double val = produitScalaire(nrm, s.sommets[a]) + face.plan.d;
             if (std::abs(val) > tol) return "face " + std::to_string(f) + " not flat";
             // Counter-clockwise seen from outside: each turn is to the left,
             // or within the tolerance of straight.
-            const Tvecteur ab = diff(s.sommets[b], s.sommets[a]);
-            const double tour = dot(cross(ab, diff(s.sommets[c], s.sommets[b])), nrm);
-            if (tour < -tol * std::sqrt(dot(ab, ab)))
+            const Tvecteur ab = s.sommets[b] - s.sommets[a];
+            const double tour = produitScalaire(produitVectoriel(ab, s.sommets[c] - s.sommets[b]), nrm);
+            if (tour < -tol * std::sqrt(produitScalaire(ab, ab)))
                 return "face " + std::to_string(f) + " not convex or not outward";
             // Its boundary pair is an edge with this face on one side.
             bool arete = false;
@@ -148,14 +146,15 @@ inline std::string verifiePolygone(const volfig::TsolidePolyedre& s, const std::
     for (int k = 1; k <= n; ++k) {
         const auto& side = s.faces[k + 2].plan;
         for (const auto& q : points) {
-            if (std::abs(dot(nrm, q) + f1.plan.d) > tol) return "a point is off the plane";
+            if (std::abs(produitScalaire(nrm, q) + f1.plan.d) > tol) return "a point is off the plane";
             if (side.a * q.x + side.b * q.y + side.c * q.z + side.d > tol) return "a point is outside a side";
         }
         const Tvecteur& a = s.sommets[f1.sommets[k - 1]];
         const Tvecteur& b = s.sommets[f1.sommets[k]];
         const Tvecteur& c = s.sommets[f1.sommets[(k + 1) % n]];
-        const Tvecteur ab = diff(b, a);
-        if (dot(cross(ab, diff(c, b)), nrm) < -tol * std::sqrt(dot(ab, ab))) return "polygon not convex";
+        const Tvecteur ab = b - a;
+        if (produitScalaire(produitVectoriel(ab, c - b), nrm) < -tol * std::sqrt(produitScalaire(ab, ab)))
+            return "polygon not convex";
     }
     return {};
 }

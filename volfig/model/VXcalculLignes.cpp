@@ -10,12 +10,12 @@
 
 #include "volfig/model/VXcalculAutres.h"
 #include "volfig/model/VXcalculObjet.h"
+#include "volfig/model/VXcalculVectoriel.h"
 #include "volfig/model/VXcourbes.h"
 #include "volfig/model/VXerreurs.h"
 #include "volfig/model/VXformulesConstruction.h"
 #include "volfig/model/VXmaillages.h"
 #include "volfig/model/VXmesuresConstruction.h"
-#include "volfig/model/VXoperationsVecteurs.h"
 #include "volfig/model/VXpolyedres.h"
 #include "volfig/model/VXvaleursObjets.h"
 
@@ -67,7 +67,7 @@ void ecritCercle(TfigureVolfig& f, u8 n, const Tvecteur& centre, const Tvecteur&
 // a fixed unit vector across the normal, so that it does not move while the
 // circle stays the same.
 void ecritCercleSansPoint(TfigureVolfig& f, u8 n, const Tvecteur& centre, const Tvecteur& normale, double rayon) {
-    ecritCercle(f, n, centre, normale, rayon, pointSurSegment(centre, rayon, vecteurOrthogonal(normale)));
+    ecritCercle(f, n, centre, normale, rayon, centre + rayon * vecteurOrthogonal(normale));
 }
 
 // ------------------------------------------------------------ lines
@@ -92,7 +92,7 @@ void bissectrice(TfigureVolfig& f, u8 n) {
     vecteurUnitaire(f, o, a, u1, nul);
     vecteurUnitaire(f, o, b, u2, nul);
     if (nul != 0) return rendIndefini(f, n, phrase::angleNonDefini);
-    Tvecteur direction = somme(u1, u2);
+    Tvecteur direction = u1 + u2;
     if (!normaliseSiPossible(direction)) return rendIndefini(f, n, phrase::bissectriceNonDefinie);
     ecritDroite(f, n, vecteurValeurs(f, o, 1), direction);
 }
@@ -136,8 +136,8 @@ void perpendiculaire(TfigureVolfig& f, u8 n) {
     Tdroite d;
     if (!droiteArgument(f, n, 1, d, phraseFormule::droiteNonValide)) return;
     const Tvecteur p = pointParent(f, n, 3);
-    const Tvecteur pied = pointSurSegment(d.origine, produitScalaire(difference(p, d.origine), d.direction), d.direction);
-    Tvecteur direction = difference(pied, p);
+    const Tvecteur pied = d.origine + produitScalaire(p - d.origine, d.direction) * d.direction;
+    Tvecteur direction = pied - p;
     if (!normaliseSiPossible(direction)) return rendIndefini(f, n, phrase::pointSurLaDroite);
     ecritDroite(f, n, p, direction);
 }
@@ -209,7 +209,7 @@ void cercleCentrePoint(TfigureVolfig& f, u8 n) {
     const Tvecteur centre = pointParent(f, n, 4), point = pointParent(f, n, 5);
     if (std::fabs(valeurPlan(p, centre)) > toleranceEgalite) return rendIndefini(f, n, phrase::centreHorsPlan);
     if (std::fabs(valeurPlan(p, point)) > toleranceEgalite) return rendIndefini(f, n, phrase::pointHorsPlan);
-    const double rayon = norme(difference(point, centre));
+    const double rayon = norme(point - centre);
     // A zero length, as everywhere in the figure, is one below 1e-10: a
     // point that rounding alone separates from the centre makes no circle.
     if (!(rayon >= toleranceNulle)) return rendIndefini(f, n, phrase::centreSurPoint);
@@ -221,9 +221,8 @@ void cercleAxePoint(TfigureVolfig& f, u8 n) {
     Tdroite axe;
     if (!droiteArgument(f, n, 1, axe, phraseFormule::droiteNonValide)) return;
     const Tvecteur point = pointParent(f, n, 3);
-    const Tvecteur centre =
-        pointSurSegment(axe.origine, produitScalaire(difference(point, axe.origine), axe.direction), axe.direction);
-    const double rayon = norme(difference(point, centre));
+    const Tvecteur centre = axe.origine + produitScalaire(point - axe.origine, axe.direction) * axe.direction;
+    const double rayon = norme(point - centre);
     // As for 147: a point on the axis up to rounding is on the axis.
     if (!(rayon >= toleranceNulle)) return rendIndefini(f, n, phraseFormule::pointSurAxe);
     ecritCercle(f, n, centre, axe.direction, rayon, point);
@@ -240,7 +239,7 @@ void sectionSphere(TfigureVolfig& f, u8 n) {
     const double s = valeurPlan(p, centre);
     const double h2 = rayon * rayon - s * s;
     if (!(h2 > 0)) return rendIndefini(f, n, phrase::planSphereNonSecants);
-    ecritCercleSansPoint(f, n, pointSurSegment(centre, -s, normale), normale, std::sqrt(h2));
+    ecritCercleSansPoint(f, n, centre - s * normale, normale, std::sqrt(h2));
 }
 
 // 210: the circle common to two spheres (parents 1, 2).
@@ -249,14 +248,14 @@ void intersectionSpheres(TfigureVolfig& f, u8 n) {
     double r1 = 0, r2 = 0;
     sphereDeObjet(f, parent1(f, n), c1, r1);
     sphereDeObjet(f, parent2(f, n), c2, r2);
-    const Tvecteur entre = difference(c2, c1);
+    const Tvecteur entre = c2 - c1;
     const double distance = norme(entre);
     if (!(distance >= toleranceEgalite)) return rendIndefini(f, n, phrase::spheresNonSecantes);
     const double a = (r1 * r1 - r2 * r2 + distance * distance) / (2 * distance);
     const double h2 = r1 * r1 - a * a;
     if (!(h2 > 0)) return rendIndefini(f, n, phrase::spheresNonSecantes);
-    const Tvecteur normale = multiple(1 / distance, entre);
-    ecritCercleSansPoint(f, n, pointSurSegment(c1, a, normale), normale, std::sqrt(h2));
+    const Tvecteur normale = 1 / distance * entre;
+    ecritCercleSansPoint(f, n, c1 + a * normale, normale, std::sqrt(h2));
 }
 
 // 35, 36: circumscribed and inscribed circles of the triangle (parents 1-3).

@@ -5,8 +5,8 @@
 
 #include "volfig/model/VXcalculAutres.h"
 #include "volfig/model/VXcalculObjet.h"
+#include "volfig/model/VXcalculVectoriel.h"
 #include "volfig/model/VXformulesConstruction.h"
-#include "volfig/model/VXoperationsVecteurs.h"
 #include "volfig/model/VXvaleursObjets.h"
 
 namespace volfig {
@@ -104,7 +104,7 @@ void calculePlanPointDroite(TfigureVolfig& f, u8 n) {
     Tdroite d;
     if (!droiteArgument(f, n, 2, d)) return;
     const Tvecteur p = pointParent(f, n, 1);
-    Tvecteur normale = produitVectoriel(d.direction, difference(d.origine, p));
+    Tvecteur normale = produitVectoriel(d.direction, d.origine - p);
     if (!normaliseSiPossible(normale)) return rendIndefini(f, n, phrase::pointSurDroite);
     ecritPlan(f, n, normale, p);
 }
@@ -114,7 +114,7 @@ void calculePlanPointDroite(TfigureVolfig& f, u8 n) {
 void calculePlanDeuxDroites(TfigureVolfig& f, u8 n) {
     Tdroite d1, d2;
     if (!droiteArgument(f, n, 1, d1) || !droiteArgument(f, n, 3, d2)) return;
-    const Tvecteur ecart = difference(d2.origine, d1.origine);
+    const Tvecteur ecart = d2.origine - d1.origine;
     Tvecteur normale = produitVectoriel(d1.direction, d2.direction);
     if (normaliseSiPossible(normale)) {
         if (std::fabs(produitScalaire(normale, ecart)) > toleranceColinearite)
@@ -141,7 +141,7 @@ void calculePlanEquation(TfigureVolfig& f, u8 n) {
     Tvecteur normale = normaleDePlan(p), point;
     const u8 repere = parent1(f, n);
     if (repere == 1) {
-        point = multiple(-p.d, normale);
+        point = -p.d * normale;
     } else {
         Tvecteur e1, e2;
         repereDuPlan(p, point, e1, e2);

@@ -11,8 +11,8 @@
 
 #include "volfig/model/VXcalculAutres.h"
 #include "volfig/model/VXcalculObjet.h"
+#include "volfig/model/VXcalculVectoriel.h"
 #include "volfig/model/VXformulesConstruction.h"
-#include "volfig/model/VXoperationsVecteurs.h"
 #include "volfig/model/VXpointsPolygone.h"
 #include "volfig/model/VXsolides.h"
 #include "volfig/model/VXstyleObjet.h"
@@ -46,7 +46,7 @@ Tvecteur parentPoint(const TfigureVolfig& f, u8 n, int k) { return coordonnees(f
 
 // The foot of P on the line.
 Tvecteur pied(const Tdroite& d, const Tvecteur& p) {
-    return pointSurSegment(d.origine, produitScalaire(difference(p, d.origine), d.direction), d.direction);
+    return d.origine + produitScalaire(p - d.origine, d.direction) * d.direction;
 }
 
 void ecritPoint(TfigureVolfig& f, u8 n, const Tvecteur& p) { ecritVecteur(f, n, 1, p); }
@@ -54,7 +54,7 @@ void ecritPoint(TfigureVolfig& f, u8 n, const Tvecteur& p) { ecritVecteur(f, n, 
 // The ratio k of the homothety of centre C that maps X onto Y, read on the
 // component where X - C is largest.
 bool rapportHomothetie(TfigureVolfig& f, u8 n, const Tvecteur& c, const Tvecteur& x, const Tvecteur& y, double& k) {
-    const Tvecteur u = difference(x, c), v = difference(y, c);
+    const Tvecteur u = x - c, v = y - c;
     if (!(norme(u) >= toleranceNulle) || !(norme(v) >= toleranceNulle)) {
         rendIndefini(f, n, phrase::rapportIncalculable);
         return false;
@@ -84,9 +84,7 @@ bool rapportHomothetie(TfigureVolfig& f, u8 n, const Tvecteur& c, const Tvecteur
     return true;
 }
 
-Tvecteur imageHomothetie(const Tvecteur& c, double k, const Tvecteur& p) {
-    return pointSurSegment(c, k, difference(p, c));
-}
+Tvecteur imageHomothetie(const Tvecteur& c, double k, const Tvecteur& p) { return c + k * (p - c); }
 
 // ----------------------------------------------------- free points
 
@@ -99,7 +97,7 @@ void pointParAbscisse(TfigureVolfig& f, u8 n, double t) {
         rendIndefini(f, n, phraseFormule::droiteNonValide);
         return;
     }
-    ecritPoint(f, n, pointSurSegment(parentPoint(f, n, 1), t, w));
+    ecritPoint(f, n, parentPoint(f, n, 1) + t * w);
 }
 
 // 1, 4, 5: on a line or half-line, t = value 4.
@@ -114,24 +112,24 @@ void pointLibreDansRepere(TfigureVolfig& f, u8 n) {
 void pointLibreSurSegment(TfigureVolfig& f, u8 n) {
     Tvecteur a, b;
     coordonneesDeuxObjets(f, parent1(f, n), parent2(f, n), a, b);
-    ecritPoint(f, n, pointSurSegment(a, valeur4(f, n), difference(b, a)));
+    ecritPoint(f, n, a + valeur4(f, n) * (b - a));
 }
 
 // 6: angle value 4 (radians) in the circle's frame.
 void pointLibreSurCercle(TfigureVolfig& f, u8 n) {
     const Tcercle c = cercleDeObjet(f, parent1(f, n));
     const double a = valeur4(f, n);
-    ecritPoint(f, n, somme(c.centre, somme(multiple(std::cos(a), c.u), multiple(std::sin(a), c.v))));
+    ecritPoint(f, n, c.centre + (std::cos(a) * c.u + std::sin(a) * c.v));
 }
 
 // 7: the fraction value 4 of the arc's angle, from its origin about its axis.
 void pointLibreSurArc(TfigureVolfig& f, u8 n) {
     const u8 arc = parent1(f, n);
     const Tvecteur centre = coordonnees(f, arc);
-    const Tvecteur u = difference(vecteurValeurs(f, arc, 8), centre);
+    const Tvecteur u = vecteurValeurs(f, arc, 8) - centre;
     const Tvecteur w = produitVectoriel(vecteurValeurs(f, arc, 4), u);
     const double a = valeur4(f, n) * valeur11(f, arc);
-    ecritPoint(f, n, somme(centre, somme(multiple(std::cos(a), u), multiple(std::sin(a), w))));
+    ecritPoint(f, n, centre + (std::cos(a) * u + std::sin(a) * w));
 }
 
 // 189: the point keeps its coordinates in a frame of its polygon.
@@ -144,8 +142,7 @@ void pointLibreSurSphere(TfigureVolfig& f, u8 n) {
     sphereDeObjet(f, parent1(f, n), centre, rayon);
     constexpr double degre = std::numbers::pi / 180;
     const double o = valeur4(f, n) * degre, l = valeur5(f, n) * degre;
-    ecritPoint(f, n,
-               somme(centre, multiple(rayon, {std::cos(l) * std::cos(o), std::cos(l) * std::sin(o), std::sin(l)})));
+    ecritPoint(f, n, centre + rayon * Tvecteur{std::cos(l) * std::cos(o), std::cos(l) * std::sin(o), std::sin(l)});
 }
 
 // 132: a free point in space holds its own coordinates.
@@ -170,7 +167,7 @@ void pointADistanceSurDemiDroite(TfigureVolfig& f, u8 n) {
     }
     Tdroite demi;
     if (!droiteArgument(f, n, 1, demi, phrase::demiDroiteNonValide)) return;
-    ecritPoint(f, n, pointSurSegment(demi.origine, d * valeurUnite(f, n), demi.direction));
+    ecritPoint(f, n, demi.origine + d * valeurUnite(f, n) * demi.direction);
 }
 
 // 133: coordinates (formulas 1-3 -> values 4-6) in the frame of parent 1.
@@ -203,7 +200,7 @@ void intersectionDeuxDroites(TfigureVolfig& f, u8 n) {
         rendIndefini(f, n, phrase::droitesParalleles);
         return;
     }
-    const Tvecteur w = difference(d2.origine, d1.origine);
+    const Tvecteur w = d2.origine - d1.origine;
     if (std::fabs(produitScalaire(w, m)) > toleranceColinearite) {
         rendIndefini(f, n, phrase::droitesNonCoplanaires);
         return;
@@ -218,7 +215,7 @@ void intersectionDeuxDroites(TfigureVolfig& f, u8 n) {
         t = wv.y / m.y;
     else
         t = wv.z / m.z;
-    ecritPoint(f, n, pointSurSegment(d1.origine, t, d1.direction));
+    ecritPoint(f, n, d1.origine + t * d1.direction);
 }
 
 // The point p moved along the unit u onto the plane; a direction parallel
@@ -230,7 +227,7 @@ void ecritSurPlanSelon(TfigureVolfig& f, u8 n, const Tplan& plan, const Tvecteur
         rendIndefini(f, n, parallele);
         return;
     }
-    ecritPoint(f, n, pointSurSegment(p, -valeurPlan(plan, p) / k, u));
+    ecritPoint(f, n, p - valeurPlan(plan, p) / k * u);
 }
 
 // 161: the line of parents 1, 2 and the plane of parents 3-5.
@@ -261,15 +258,15 @@ bool triangleNonAplati(TfigureVolfig& f, u8 n, Tvecteur& a, Tvecteur& b, Tvecteu
 
 void centreGravite(TfigureVolfig& f, u8 n) {
     Tvecteur a, b, c;
-    if (triangleNonAplati(f, n, a, b, c)) ecritPoint(f, n, multiple(1.0 / 3, somme(somme(a, b), c)));
+    if (triangleNonAplati(f, n, a, b, c)) ecritPoint(f, n, 1.0 / 3 * (a + b + c));
 }
 
 void centreCercleInscrit(TfigureVolfig& f, u8 n) {
     Tvecteur a, b, c;
     if (!triangleNonAplati(f, n, a, b, c)) return;
-    const double la = norme(difference(c, b)), lb = norme(difference(a, c)), lc = norme(difference(b, a));
-    const Tvecteur s = somme(somme(multiple(la, a), multiple(lb, b)), multiple(lc, c));
-    ecritPoint(f, n, multiple(1 / (la + lb + lc), s));
+    const double la = norme(c - b), lb = norme(a - c), lc = norme(b - a);
+    const Tvecteur s = la * a + lb * b + lc * c;
+    ecritPoint(f, n, 1 / (la + lb + lc) * s);
 }
 
 // 20: the centre of a circle.
@@ -283,14 +280,14 @@ void barycentreListe(TfigureVolfig& f, u8 n) {
     for (int i = 1; i <= nombre; ++i) {
         double w = 0;
         if (!formuleEnValeur(f, n, i, i + 3, w)) return;
-        s = somme(s, multiple(w, parentPoint(f, n, i)));
+        s = s + w * parentPoint(f, n, i);
         poids += w;
     }
     if (!(std::fabs(poids) >= toleranceNulle)) {
         rendIndefini(f, n, phraseFormule::sommeCoefficientsNulle);
         return;
     }
-    ecritPoint(f, n, multiple(1 / poids, s));
+    ecritPoint(f, n, 1 / poids * s);
 }
 
 // ------------------------------------------------------------ images
@@ -300,7 +297,7 @@ void barycentreListe(TfigureVolfig& f, u8 n) {
 void imageTranslationVecteur(TfigureVolfig& f, u8 n) {
     double x = 0;
     if (!formuleEnValeur(f, n, 1, 4, x)) return;
-    ecritPoint(f, n, somme(parentPoint(f, n, 1), vecteurValeurs(f, n, 4)));
+    ecritPoint(f, n, parentPoint(f, n, 1) + vecteurValeurs(f, n, 4));
 }
 
 // 25: reflection in the line of parents 2, 3.
@@ -308,12 +305,12 @@ void imageSymetrieAxiale(TfigureVolfig& f, u8 n) {
     Tdroite d;
     if (!droiteArgument(f, n, 2, d)) return;
     const Tvecteur p = parentPoint(f, n, 1);
-    ecritPoint(f, n, difference(multiple(2, pied(d, p)), p));
+    ecritPoint(f, n, 2 * pied(d, p) - p);
 }
 
 // 26: central symmetry of centre parent 2.
 void imageSymetrieCentrale(TfigureVolfig& f, u8 n) {
-    ecritPoint(f, n, difference(multiple(2, parentPoint(f, n, 2)), parentPoint(f, n, 1)));
+    ecritPoint(f, n, 2 * parentPoint(f, n, 2) - parentPoint(f, n, 1));
 }
 
 // 27: homothety of centre parent 2 and ratio formula 1 (value 4).
@@ -362,9 +359,8 @@ void imageRotation(TfigureVolfig& f, u8 n) {
     if (!droiteArgument(f, n, 2, d)) return;
     const Tvecteur p = parentPoint(f, n, 1);
     const Tvecteur h = pied(d, p);
-    const Tvecteur r = difference(p, h);
-    ecritPoint(f, n,
-               somme(h, somme(multiple(std::cos(a), r), multiple(std::sin(a), produitVectoriel(d.direction, r)))));
+    const Tvecteur r = p - h;
+    ecritPoint(f, n, h + (std::cos(a) * r + std::sin(a) * produitVectoriel(d.direction, r)));
 }
 
 // 139, 140: reflection in and orthogonal projection on the plane of parents 2-4.
@@ -372,7 +368,7 @@ void imageParPlan(TfigureVolfig& f, u8 n, double facteur) {
     Tplan plan;
     if (!planArgument(f, n, 2, plan)) return;
     const Tvecteur p = parentPoint(f, n, 1);
-    ecritPoint(f, n, pointSurSegment(p, -facteur * valeurPlan(plan, p), normaleDePlan(plan)));
+    ecritPoint(f, n, p - facteur * valeurPlan(plan, p) * normaleDePlan(plan));
 }
 void imageSymetriePlan(TfigureVolfig& f, u8 n) { imageParPlan(f, n, 2); }
 void projectionPlan(TfigureVolfig& f, u8 n) { imageParPlan(f, n, 1); }

@@ -6,8 +6,8 @@
 #include "commun/FXBasCal.h"
 #include "volfig/model/VXcalculAutres.h"
 #include "volfig/model/VXcalculObjet.h"
+#include "volfig/model/VXcalculVectoriel.h"
 #include "volfig/model/VXformulesConstruction.h"
-#include "volfig/model/VXoperationsVecteurs.h"
 #include "volfig/model/VXvaleursObjets.h"
 
 namespace volfig {
@@ -35,7 +35,7 @@ void ecritAffine(TfigureVolfig& f, u8 n, const Taffine& t) {
 Taffine homothetie(const Tvecteur& c, double k) {
     Taffine t;
     for (int i = 0; i < 3; ++i) t.lineaire[static_cast<std::size_t>(i)][static_cast<std::size_t>(i)] = k;
-    t.translation = multiple(1 - k, c);
+    t.translation = (1 - k) * c;
     return t;
 }
 
@@ -76,7 +76,7 @@ void calculeSymetrieDroite(TfigureVolfig& f, u8 n) {
         for (int c = 0; c < 3; ++c)
             t.lineaire[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
                 2 * composante(u, r) * composante(u, c) - (r == c ? 1 : 0);
-    t.translation = multiple(2, difference(d.origine, multiple(produitScalaire(d.origine, u), u)));
+    t.translation = 2 * (d.origine - produitScalaire(d.origine, u) * u);
     ecritAffine(f, n, t);
 }
 
@@ -93,8 +93,8 @@ void calculeHomothetieRapport(TfigureVolfig& f, u8 n) {
 
 void calculeHomothetiePoints(TfigureVolfig& f, u8 n) {
     const Tvecteur c = vecteurValeurs(f, parent1(f, n), 1);
-    const Tvecteur u = difference(vecteurValeurs(f, parent2(f, n), 1), c);
-    const Tvecteur v = difference(vecteurValeurs(f, parent3(f, n), 1), c);
+    const Tvecteur u = vecteurValeurs(f, parent2(f, n), 1) - c;
+    const Tvecteur v = vecteurValeurs(f, parent3(f, n), 1) - c;
     double k = 0;
     if (const TnumeroPhrase e = rapportHomothetie(u, v, k)) return rendIndefini(f, n, e);
     ecritAffine(f, n, homothetie(c, k));
@@ -118,7 +118,7 @@ void calculeComposition(TfigureVolfig& f, u8 n) {
 }
 
 void calculeTranslationPoints(TfigureVolfig& f, u8 n) {
-    ecritAffine(f, n, translation(difference(vecteurValeurs(f, parent2(f, n), 1), vecteurValeurs(f, parent1(f, n), 1))));
+    ecritAffine(f, n, translation(vecteurValeurs(f, parent2(f, n), 1) - vecteurValeurs(f, parent1(f, n), 1)));
 }
 
 void calculeRotationAxeAngle(TfigureVolfig& f, u8 n) {
@@ -136,8 +136,8 @@ void calculeRotationAxePoints(TfigureVolfig& f, u8 n) {
     Tdroite d;
     if (!droiteArgument(f, n, 1, d)) return;
     const Tvecteur& u = d.direction;
-    Tvecteur w1 = produitVectoriel(u, difference(vecteurValeurs(f, parent3(f, n), 1), d.origine));
-    Tvecteur w2 = produitVectoriel(u, difference(vecteurValeurs(f, parent4(f, n), 1), d.origine));
+    Tvecteur w1 = produitVectoriel(u, vecteurValeurs(f, parent3(f, n), 1) - d.origine);
+    Tvecteur w2 = produitVectoriel(u, vecteurValeurs(f, parent4(f, n), 1) - d.origine);
     if (!normaliseSiPossible(w1) || !normaliseSiPossible(w2)) return rendIndefini(f, n, phrase::angleNonDefini);
     double angle = flatfig::arcCosinus(produitScalaire(w1, w2));
     if (determinant3(u, w1, w2) < 0) angle = -angle;
@@ -155,7 +155,7 @@ void calculeSymetriePlan(TfigureVolfig& f, u8 n) {
         for (int c = 0; c < 3; ++c)
             t.lineaire[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
                 (r == c ? 1 : 0) - 2 * composante(normale, r) * composante(normale, c);
-    t.translation = multiple(-2 * p.d, normale);
+    t.translation = -2 * p.d * normale;
     ecritAffine(f, n, t);
 }
 

@@ -11,12 +11,6 @@ double determinant3(const Tvecteur& a, const Tvecteur& b, const Tvecteur& c) {
     return a.x * (b.y * c.z - b.z * c.y) - a.y * (b.x * c.z - b.z * c.x) + a.z * (b.x * c.y - b.y * c.x);
 }
 
-Tvecteur produitVectoriel(const Tvecteur& u, const Tvecteur& v) {
-    return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-}
-
-double produitScalaire(const Tvecteur& u, const Tvecteur& v) { return u.x * v.x + u.y * v.y + u.z * v.z; }
-
 double norme(const Tvecteur& v) { return std::sqrt(produitScalaire(v, v)); }
 
 void normalise(Tvecteur& v) {

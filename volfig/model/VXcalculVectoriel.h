@@ -1,5 +1,7 @@
 #pragma once
-// Vector calculus in space: products, norms, determinants and 3 x 3 systems,
+// Vector calculus in space: the arithmetic of vectors (the one vocabulary
+// the engine writes it in: a + b, a - b, k * a, produitScalaire and
+// produitVectoriel), norms, determinants and 3 x 3 systems,
 // collinearity and plane tests with their fixed tolerances, rotations of
 // vectors and frames, the three view angles of a rotated frame, two numeric
 // conversions of the space engine, and the third vector component that the
@@ -16,14 +18,20 @@ struct Tvecteur {
     double x = 0, y = 0, z = 0;
 };
 
+constexpr Tvecteur operator+(const Tvecteur& a, const Tvecteur& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+constexpr Tvecteur operator-(const Tvecteur& a, const Tvecteur& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+constexpr Tvecteur operator*(double k, const Tvecteur& a) { return {k * a.x, k * a.y, k * a.z}; }
+constexpr double produitScalaire(const Tvecteur& u, const Tvecteur& v) { return u.x * v.x + u.y * v.y + u.z * v.z; }
+constexpr Tvecteur produitVectoriel(const Tvecteur& u, const Tvecteur& v) {
+    return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+}
+
 // Tolerances.
 inline constexpr double toleranceNulle = 1e-10;       // zero norms and determinants
 inline constexpr double toleranceColinearite = 1e-8;  // each component of u x v
 inline constexpr double toleranceEgalite = 1e-6;      // lengths, plane coefficients, membership
 
 double determinant3(const Tvecteur& a, const Tvecteur& b, const Tvecteur& c);
-Tvecteur produitVectoriel(const Tvecteur& u, const Tvecteur& v);
-double produitScalaire(const Tvecteur& u, const Tvecteur& v);
 double norme(const Tvecteur& v);
 // No check: a zero vector gives not-a-number components.
 void normalise(Tvecteur& v);
@@ -62,6 +70,9 @@ void completeBase(const Tvecteur& v, Tvecteur& u, Tvecteur& w);
 struct Tplan {
     double a = 0, b = 0, c = 0, d = 0;
 };
+// a·x + b·y + c·z + d at the point v: zero on the plane, its sign the side.
+constexpr double valeurPlan(const Tplan& p, const Tvecteur& v) { return p.a * v.x + p.b * v.y + p.c * v.z + p.d; }
+constexpr Tvecteur normaleDePlan(const Tplan& p) { return {p.a, p.b, p.c}; }
 Tvecteur pointDuPlan(const Tplan& p);
 void repereDuPlan(const Tplan& p, Tvecteur& point, Tvecteur& u, Tvecteur& w);
 bool normeEgale(const Tvecteur& v, double longueur);

@@ -5,8 +5,9 @@
 
 #include "commun/GardeFlottant.h"
 #include "volfig/model/VXcalculObjet.h"
+#include "volfig/model/VXcalculVectoriel.h"
 #include "volfig/model/VXechantillons.h"
-#include "volfig/model/VXoperationsVecteurs.h"
+#include "volfig/model/VXformulesConstruction.h"
 #include "volfig/model/VXstyleObjet.h"
 #include "volfig/model/VXvaleursObjets.h"
 
@@ -24,14 +25,9 @@ struct TrepereCourbe {
     Tvecteur o, i, j, k;
     Tvecteur image(double a, double b, double c) const {
         if (identite) return {a, b, c};
-        return {o.x + a * i.x + b * j.x + c * k.x, o.y + a * i.y + b * j.y + c * k.y,
-                o.z + a * i.z + b * j.z + c * k.z};
+        return o + a * i + b * j + c * k;
     }
 };
-
-Tvecteur vecteurValeurs(const TfigureVolfig& f, u8 a, int premier) {
-    return {valeur(f, a, premier), valeur(f, a, premier + 1), valeur(f, a, premier + 2)};
-}
 
 // The frame of a curve of a parameter: its first parent, object 1 (or none)
 // standing for the identity.
@@ -47,22 +43,14 @@ TrepereCourbe repereParametre(const TfigureVolfig& f, u8 n) {
     return repere;
 }
 
-// The plane of a curve Y = f(X): three points, or a plane object's frame
-// (its second parent byte 0). False for three aligned points.
+// The plane of a curve Y = f(X): three points, or a plane object's frame as
+// it holds it (its second parent byte 0). False for three aligned points,
+// which span no plane to draw in.
 bool reperePlan(const TfigureVolfig& f, u8 n, TrepereCourbe& repere) {
-    const u8 a = parent1(f, n);
-    const u8 b = parent2(f, n);
     repere.identite = false;
-    if (b != 0) {
-        repere.o = vecteurValeurs(f, a, 1);
-        repere.i = difference(vecteurValeurs(f, b, 1), repere.o);
-        repere.j = difference(vecteurValeurs(f, parent3(f, n), 1), repere.o);
-        return !colineaires(repere.i, repere.j);
-    }
-    repere.i = vecteurValeurs(f, a, 5);
-    repere.j = vecteurValeurs(f, a, 8);
-    repere.o = vecteurValeurs(f, a, 11);
-    return true;
+    repereDuPlanArgument(f, parent1(f, n), parent2(f, n), parent3(f, n), repere.o, repere.i, repere.j,
+                         TrepereObjetPlan::tenu);
+    return parent2(f, n) == 0 || !colineaires(repere.i, repere.j);
 }
 
 // The curve's point at parameter t from its prepared formulas.
@@ -190,8 +178,8 @@ void echantillonneCourbe(TfigureVolfig& f, u8 n) {
     const auto testMilieu = [&](double t, const Tvecteur& p) {
         Tvecteur milieu;
         if (!courbe.point((tPrecedent + t) / 2, milieu)) return Tsuite::unPoint;
-        Tvecteur h1 = difference(milieu, precedent);
-        Tvecteur h2 = difference(p, milieu);
+        Tvecteur h1 = milieu - precedent;
+        Tvecteur h2 = p - milieu;
         const bool n1 = normaliseSiPossible(h1);
         const bool n2 = normaliseSiPossible(h2);
         if (n2) direction = h2;
@@ -211,7 +199,7 @@ void echantillonneCourbe(TfigureVolfig& f, u8 n) {
             case Tsuite::aucune: suite = Tsuite::unPoint; break;
             case Tsuite::unPoint: suite = testMilieu(t, p); break;
             case Tsuite::direction: {
-                Tvecteur nouvelle = difference(p, precedent);
+                Tvecteur nouvelle = p - precedent;
                 if (!normaliseSiPossible(nouvelle)) break;  // the same point: joined
                 if (directionsProches(nouvelle, direction)) direction = nouvelle;
                 else suite = testMilieu(t, p);

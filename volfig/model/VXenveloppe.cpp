@@ -21,14 +21,8 @@ int plusPetit(const TensembleSommets& e) {
     return 0;
 }
 
-double valeurPlan(const Tplan& p, const Tvecteur& v) { return p.a * v.x + p.b * v.y + p.c * v.z + p.d; }
-
-Tvecteur moins(const Tvecteur& a, const Tvecteur& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-
 // Plane of unit normal n through point p.
 Tplan planPar(const Tvecteur& n, const Tvecteur& p) { return {n.x, n.y, n.z, -produitScalaire(n, p)}; }
-
-Tvecteur normale(const Tplan& p) { return {p.a, p.b, p.c}; }
 
 // The state of one hull run over a record.
 class Enveloppe {
@@ -44,7 +38,7 @@ public:
 private:
     bool imposePolyedre() const { return s_.sommetsImposes != 0 && s_.polygone == 0; }
     const Tvecteur& P(int k) const { return s_.sommets[k]; }
-    bool confondus(int a, int b) const { return norme(moins(P(a), P(b))) < tolerance; }
+    bool confondus(int a, int b) const { return norme(P(a) - P(b)) < tolerance; }
 
     void ajouteArete(int v, int w, int f);
     bool completeArete(int v, int w, int f);
@@ -134,7 +128,7 @@ TnumeroPhrase Enveloppe::premiereFace() {
             }
             for (int i = d + 1; i <= n && !trouve; ++i) {
                 if (s_.ecartes.test(i)) continue;
-                Tvecteur nrm = produitVectoriel(moins(P(d), P(g)), moins(P(i), P(g)));
+                Tvecteur nrm = produitVectoriel(P(d) - P(g), P(i) - P(g));
                 if (norme(nrm) < tolerance) continue;
                 normalise(nrm);
                 face1.plan = planPar(nrm, P(g));
@@ -166,7 +160,7 @@ TnumeroPhrase Enveloppe::premiereFace() {
     }
     if (!trouve) return erreurEnveloppe::alignes;
     if (auDessus) face1.plan = {-face1.plan.a, -face1.plan.b, -face1.plan.c, -face1.plan.d};
-    const Tvecteur n1 = normale(face1.plan);
+    const Tvecteur n1 = normaleDePlan(face1.plan);
 
     // The first edge: two candidates with every other candidate on one side.
     int g = 0, d = 0;
@@ -184,7 +178,7 @@ TnumeroPhrase Enveloppe::premiereFace() {
                 s_.candidats.reset(b);
                 continue;
             }
-            Tvecteur m = produitVectoriel(moins(P(b), P(a)), n1);
+            Tvecteur m = produitVectoriel(P(b) - P(a), n1);
             normalise(m);
             const Tplan ligne = planPar(m, P(a));
             bool dessus = false, dessous = false;
@@ -208,9 +202,9 @@ TnumeroPhrase Enveloppe::premiereFace() {
     // Points on that line: keep its two extreme ones.
     for (int k = 1; k <= n; ++k) {
         if (!s_.surArete.test(k)) continue;
-        const Tvecteur e = moins(P(d), P(g));
-        const bool apresG = produitScalaire(moins(P(k), P(g)), e) >= 0;
-        const bool avantD = produitScalaire(moins(P(d), P(k)), e) >= 0;
+        const Tvecteur e = P(d) - P(g);
+        const bool apresG = produitScalaire(P(k) - P(g), e) >= 0;
+        const bool avantD = produitScalaire(P(d) - P(k), e) >= 0;
         int ecarte = k;
         if (apresG && !avantD) {
             ecarte = d;
@@ -246,7 +240,7 @@ TnumeroPhrase Enveloppe::premiereFace() {
 
 TnumeroPhrase Enveloppe::parcourtFace(int a) {
     TfacePolyedre& face = s_.faces[a];
-    const Tvecteur nf = normale(face.plan);
+    const Tvecteur nf = normaleDePlan(face.plan);
     int r = face.sommets[0], sv = face.sommets[1];
     const int premier = r;
     int compte = 1;
@@ -274,7 +268,7 @@ TnumeroPhrase Enveloppe::parcourtFace(int a) {
                 else p = k;
             }
             if (p == 0) return erreurEnveloppe::alignes;
-            Tvecteur e = moins(P(p), P(sv));
+            Tvecteur e = P(p) - P(sv);
             auto ligneVers = [&](const Tvecteur& dir) {
                 Tvecteur m = produitVectoriel(dir, nf);
                 normalise(m);
@@ -288,18 +282,18 @@ TnumeroPhrase Enveloppe::parcourtFace(int a) {
                     // A point to the right: it becomes p, and the points
                     // found on the old line are not on the new one.
                     p = k;
-                    e = moins(P(p), P(sv));
+                    e = P(p) - P(sv);
                     ligne = ligneVers(e);
                     s_.surArete.reset();
                     for (int j = 1; j < k; ++j)
                         if (c.test(j) && confondus(j, sv)) s_.surArete.set(j);
                 } else if (val >= -tolerance) {
-                    if (norme(moins(P(k), P(sv))) <= norme(e)) {
+                    if (norme(P(k) - P(sv)) <= norme(e)) {
                         s_.surArete.set(k);
                     } else {
                         s_.surArete.set(p);
                         p = k;
-                        e = moins(P(p), P(sv));
+                        e = P(p) - P(sv);
                     }
                 }
             }
@@ -377,7 +371,7 @@ TnumeroPhrase Enveloppe::faceAuDelaArete(int v, int w, int parente, int position
 // The plane through the edge (v, w) and candidate i: the next candidate
 // when a point lies beyond it, else the face, walked.
 TnumeroPhrase Enveloppe::planCandidat(int face, int v, int w, int i, int& suivant) {
-    Tvecteur nrm = produitVectoriel(moins(P(w), P(v)), moins(P(i), P(v)));
+    Tvecteur nrm = produitVectoriel(P(w) - P(v), P(i) - P(v));
     // A candidate on the edge's line spans no plane (a point the walks left
     // within the tolerance of the edge but off its face).
     if (!normaliseSiPossible(nrm)) return erreurEnveloppe::alignes;
@@ -421,19 +415,19 @@ bool Enveloppe::facesConvexes(int premiere, int derniere) const {
         const TfacePolyedre& face = s_.faces[f];
         const int n = face.nombreSommets;
         if (n < 3) return false;
-        const Tvecteur nf = normale(face.plan);
+        const Tvecteur nf = normaleDePlan(face.plan);
         for (int k = 0; k < n; ++k) {
             const Tvecteur& a = P(face.sommets[k]);
             const Tvecteur& b = P(face.sommets[k + 1]);
             const Tvecteur& c = P(face.sommets[(k + 2) % n]);
-            const Tvecteur ab = moins(b, a);
+            const Tvecteur ab = b - a;
             if (std::abs(valeurPlan(face.plan, a)) > marge) return false;
-            if (produitScalaire(produitVectoriel(ab, moins(c, b)), nf) < -marge * norme(ab)) return false;
+            if (produitScalaire(produitVectoriel(ab, c - b), nf) < -marge * norme(ab)) return false;
             // A polygon's points also lie inside each side.
             if (s_.polygone != 0) {
                 const Tvecteur cote = produitVectoriel(ab, nf);
                 for (int j = 1; j <= s_.nombreSommets; ++j)
-                    if (produitScalaire(cote, moins(P(j), a)) > marge * norme(ab)) return false;
+                    if (produitScalaire(cote, P(j) - a) > marge * norme(ab)) return false;
             }
         }
         for (int k = 1; k <= s_.nombreSommets; ++k)
@@ -501,10 +495,10 @@ TnumeroPhrase hullPolygone(TsolidePolyedre& s) {
         s.aretes[a].secondeFace = 2;
         s.aretes[a].visible = 1;
     }
-    const Tvecteur n1 = normale(face1.plan);
+    const Tvecteur n1 = normaleDePlan(face1.plan);
     for (int k = 1; k <= n; ++k) {
         const Tvecteur& pa = s.sommets[face1.sommets[k - 1]];
-        Tvecteur e = moins(s.sommets[face1.sommets[k]], pa);
+        Tvecteur e = s.sommets[face1.sommets[k]] - pa;
         normalise(e);
         const Tvecteur m = produitVectoriel(e, n1);
         s.faces[k + 2].plan = planPar(m, pa);

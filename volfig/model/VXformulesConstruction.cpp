@@ -18,24 +18,20 @@ constexpr TnumeroConstruction cercleInscrit = 36;
 constexpr TnumeroConstruction orthocentre = 19;
 constexpr TnumeroConstruction planDonne = 250;
 
-Tvecteur plus(const Tvecteur& a, const Tvecteur& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Tvecteur moins(const Tvecteur& a, const Tvecteur& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Tvecteur fois(double k, const Tvecteur& a) { return {k * a.x, k * a.y, k * a.z}; }
-
 bool enSecond(const TfigureVolfig& f, std::uint8_t n) { return secondePointIntersection(f.objets[n]); }
 
 // The known point of constructions 12 and 203 lies on the line.
-bool surDroite(const Tdroite& d, const Tvecteur& k) { return colineaires(moins(k, d.origine), d.direction); }
+bool surDroite(const Tdroite& d, const Tvecteur& k) { return colineaires(k - d.origine, d.direction); }
 
 bool surCercle(const Tcercle& c, const Tvecteur& k) {
     return std::fabs(produitScalaire(c.normale, k) + c.constante) <= tolerance &&
-           std::fabs(norme(moins(k, c.centre)) - c.rayon) <= tolerance;
+           std::fabs(norme(k - c.centre) - c.rayon) <= tolerance;
 }
 
 // K mirrored in the plane through the centre orthogonal to the unit m: the
 // other end of the chord of K along m.
 Tvecteur autreExtremite(const Tvecteur& k, const Tvecteur& centre, const Tvecteur& m) {
-    return moins(k, fois(2 * produitScalaire(moins(k, centre), m), m));
+    return k - 2 * produitScalaire(k - centre, m) * m;
 }
 
 // w of a chord below zero by at most the tolerance touches: it is taken as 0.
@@ -130,7 +126,7 @@ Tcercle cercleDeObjet(const TfigureVolfig& f, std::uint8_t objet) {
     c.normale = vecteurValeurs(f, objet, 4);
     c.rayon = valeur7(f, objet);
     c.constante = -produitScalaire(c.normale, c.centre);
-    c.u = moins(vecteurValeurs(f, objet, 8), c.centre);
+    c.u = vecteurValeurs(f, objet, 8) - c.centre;
     c.v = produitVectoriel(c.normale, c.u);
     return c;
 }
@@ -152,7 +148,7 @@ void sphereDeObjet(const TfigureVolfig& f, std::uint8_t objet, Tvecteur& centre,
 Tvecteur milieuSegment(const TfigureVolfig& f, std::uint8_t a, std::uint8_t b) {
     Tvecteur p, q;
     coordonneesDeuxObjets(f, a, b, p, q);
-    return fois(0.5, plus(p, q));
+    return 0.5 * (p + q);
 }
 
 void barycentreDeux(TfigureVolfig& f, std::uint8_t a, std::uint8_t b, std::uint8_t destination, double pa,
@@ -168,19 +164,19 @@ void barycentreTrois(TfigureVolfig& f, std::uint8_t a, std::uint8_t b, std::uint
         marqueIndefini(f, destination, phraseFormule::sommeCoefficientsNulle);
         return;
     }
-    Tvecteur s = plus(fois(pa, vecteurValeurs(f, a, 1)), fois(pb, vecteurValeurs(f, b, 1)));
-    if (c != 0) s = plus(s, fois(pc, vecteurValeurs(f, c, 1)));
-    ecritVecteur(f, destination, 1, fois(1 / somme, s));
+    Tvecteur s = pa * vecteurValeurs(f, a, 1) + pb * vecteurValeurs(f, b, 1);
+    if (c != 0) s = s + pc * vecteurValeurs(f, c, 1);
+    ecritVecteur(f, destination, 1, 1 / somme * s);
 }
 
 bool pointsConfondus(const TfigureVolfig& f, std::uint8_t a, std::uint8_t b) {
-    return norme(moins(vecteurValeurs(f, a, 1), vecteurValeurs(f, b, 1))) < tolerance;
+    return norme(vecteurValeurs(f, a, 1) - vecteurValeurs(f, b, 1)) < tolerance;
 }
 
 bool segmentsProches(const TfigureVolfig& f, std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d,
                      double toleranceEcart) {
     auto proches = [&](std::uint8_t p, std::uint8_t q) {
-        return norme(moins(vecteurValeurs(f, p, 1), vecteurValeurs(f, q, 1))) < toleranceEcart;
+        return norme(vecteurValeurs(f, p, 1) - vecteurValeurs(f, q, 1)) < toleranceEcart;
     };
     return (proches(a, c) && proches(b, d)) || (proches(a, d) && proches(b, c));
 }
@@ -199,19 +195,18 @@ void pointDroiteCercle(TfigureVolfig& f, std::uint8_t n) {
             marqueIndefini(f, n, phraseFormule::droiteCercleNonSecants);
             return;
         }
-        const Tvecteur ac = moins(d.origine, c.centre);
+        const Tvecteur ac = d.origine - c.centre;
         const double v = produitScalaire(d.direction, ac);
         double w = v * v + c.rayon * c.rayon - produitScalaire(ac, ac);
         if (!racineCorde(w)) {
             marqueIndefini(f, n, phraseFormule::droiteCercleNonSecants);
             return;
         }
-        point = plus(d.origine, fois(enSecond(f, n) ? w - v : -v - w, d.direction));
+        point = d.origine + (enSecond(f, n) ? w - v : -v - w) * d.direction;
     } else {
         // Crossing the plane: its one point there must be on the circle.
-        point = moins(d.origine,
-                      fois((produitScalaire(c.normale, d.origine) + c.constante) / traverse, d.direction));
-        if (std::fabs(norme(moins(point, c.centre)) - c.rayon) > tolerance) {
+        point = d.origine - (produitScalaire(c.normale, d.origine) + c.constante) / traverse * d.direction;
+        if (std::fabs(norme(point - c.centre) - c.rayon) > tolerance) {
             marqueIndefini(f, n, phraseFormule::droiteCercleNonSecants);
             return;
         }
@@ -242,7 +237,7 @@ void autrePointDroiteCercle(TfigureVolfig& f, std::uint8_t n) {
 void pointDeuxCercles(TfigureVolfig& f, std::uint8_t n) {
     const Tcercle c1 = cercleDeObjet(f, parent1(f, n));
     const Tcercle c2 = cercleDeObjet(f, parent2(f, n));
-    const Tvecteur entreCentres = moins(c2.centre, c1.centre);
+    const Tvecteur entreCentres = c2.centre - c1.centre;
     const bool second = enSecond(f, n);
     Tvecteur m = produitVectoriel(c1.normale, c2.normale);
     const bool plansSecants = normaliseSiPossible(m);
@@ -251,7 +246,7 @@ void pointDeuxCercles(TfigureVolfig& f, std::uint8_t n) {
         // The planes meet on a line, which cuts the sphere of circle 1; a
         // candidate on circle 2 is the only common point.
         const Tvecteur x0 = pointDeuxPlans(c1, c2, m);
-        const Tvecteur ecart = moins(x0, c1.centre);
+        const Tvecteur ecart = x0 - c1.centre;
         const double v = produitScalaire(m, ecart);
         double w = v * v + c1.rayon * c1.rayon - produitScalaire(ecart, ecart);
         if (!racineCorde(w)) {
@@ -260,8 +255,8 @@ void pointDeuxCercles(TfigureVolfig& f, std::uint8_t n) {
         }
         bool trouve = false;
         for (const double t : {w - v, -v - w}) {
-            const Tvecteur candidat = plus(x0, fois(t, m));
-            if (std::fabs(norme(moins(candidat, c2.centre)) - c2.rayon) <= tolerance) {
+            const Tvecteur candidat = x0 + t * m;
+            if (std::fabs(norme(candidat - c2.centre) - c2.rayon) <= tolerance) {
                 point = candidat;
                 trouve = true;
                 break;
@@ -280,19 +275,19 @@ void pointDeuxCercles(TfigureVolfig& f, std::uint8_t n) {
         // the chords of both circles on that line must agree.
         const Tvecteur e = produitVectoriel(c1.normale, m);
         const double s = -(produitScalaire(c2.normale, c1.centre) + c2.constante) / produitScalaire(c2.normale, e);
-        const Tvecteur x = plus(c1.centre, fois(s, e));
+        const Tvecteur x = c1.centre + s * e;
         double h2 = c1.rayon * c1.rayon - s * s;
         if (h2 < -tolerance) {
             marqueIndefini(f, n, phraseFormule::cerclesNonSecants);
             return;
         }
         if (h2 < 0) h2 = 0;
-        const Tvecteur xc2 = moins(x, c2.centre);
+        const Tvecteur xc2 = x - c2.centre;
         if (std::fabs(c2.rayon * c2.rayon - produitScalaire(xc2, xc2) - h2) > tolerance) {
             marqueIndefini(f, n, phraseFormule::cerclesNonSecants);
             return;
         }
-        point = plus(x, fois(second ? std::sqrt(h2) : -std::sqrt(h2), m));
+        point = x + (second ? std::sqrt(h2) : -std::sqrt(h2)) * m;
     } else {
         // Parallel planes: the circles must be coplanar with distinct centres.
         m = produitVectoriel(c1.normale, entreCentres);
@@ -307,7 +302,7 @@ void pointDeuxCercles(TfigureVolfig& f, std::uint8_t n) {
             marqueIndefini(f, n, phraseFormule::cerclesNonSecants);
             return;
         }
-        point = plus(plus(c1.centre, fois(a / distance, entreCentres)), fois(second ? h : -h, m));
+        point = c1.centre + a / distance * entreCentres + (second ? h : -h) * m;
     }
     ecritVecteur(f, n, 1, point);
 }
@@ -320,7 +315,7 @@ void autrePointDeuxCercles(TfigureVolfig& f, std::uint8_t n) {
         marqueIndefini(f, n, phraseFormule::premierPointHorsIntersection);
         return;
     }
-    const Tvecteur entreCentres = moins(c2.centre, c1.centre);
+    const Tvecteur entreCentres = c2.centre - c1.centre;
     Tvecteur m = produitVectoriel(c1.normale, c2.normale);
     if (normaliseSiPossible(m)) {
         if (std::fabs(produitScalaire(m, entreCentres)) > tolerance) {
@@ -343,14 +338,14 @@ void pointDroiteSphere(TfigureVolfig& f, std::uint8_t n) {
     Tvecteur centre;
     double rayon = 0;
     sphereDeObjet(f, parent3(f, n), centre, rayon);
-    const Tvecteur ac = moins(centre, d.origine);
+    const Tvecteur ac = centre - d.origine;
     const double v = produitScalaire(d.direction, ac);
     double w = v * v + rayon * rayon - produitScalaire(ac, ac);
     if (!racineCorde(w)) {
         marqueIndefini(f, n, phraseFormule::droiteSphereNonSecantes);
         return;
     }
-    ecritVecteur(f, n, 1, plus(d.origine, fois(enSecond(f, n) ? v + w : v - w, d.direction)));
+    ecritVecteur(f, n, 1, d.origine + (enSecond(f, n) ? v + w : v - w) * d.direction);
 }
 
 void autrePointDroiteSphere(TfigureVolfig& f, std::uint8_t n) {
@@ -360,7 +355,7 @@ void autrePointDroiteSphere(TfigureVolfig& f, std::uint8_t n) {
     double rayon = 0;
     sphereDeObjet(f, parent3(f, n), centre, rayon);
     const Tvecteur k = vecteurValeurs(f, parent4(f, n), 1);
-    if (!surDroite(d, k) || std::fabs(norme(moins(k, centre)) - rayon) > tolerance) {
+    if (!surDroite(d, k) || std::fabs(norme(k - centre) - rayon) > tolerance) {
         marqueIndefini(f, n, phraseFormule::premierPointHorsIntersection);
         return;
     }
@@ -380,13 +375,13 @@ void centreTriangle(TfigureVolfig& f, std::uint8_t n) {
     }
     const Tvecteur a = vecteurValeurs(f, pa, 1), b = vecteurValeurs(f, pb, 1), c = vecteurValeurs(f, pc, 1);
     const TnumeroConstruction k = f.objets[n].construction;
-    Tvecteur p = moins(b, a), q = moins(c, a);
+    Tvecteur p = b - a, q = c - a;
     normalise(p);  // the plane exists, so neither side is null
     normalise(q);
     Tvecteur centre;
     if (k == cercleInscrit) {
-        const double la = norme(moins(c, b)), lb = norme(moins(a, c)), lc = norme(moins(b, a));
-        centre = fois(1 / (la + lb + lc), plus(plus(fois(la, a), fois(lb, b)), fois(lc, c)));
+        const double la = norme(c - b), lb = norme(a - c), lc = norme(b - a);
+        centre = 1 / (la + lb + lc) * (la * a + lb * b + lc * c);
     } else {
         // The centre is on the triangle's plane and on two lines across the
         // sides: the perpendicular bisectors, or the altitudes from C and B.
@@ -395,8 +390,8 @@ void centreTriangle(TfigureVolfig& f, std::uint8_t n) {
             e1 = produitScalaire(p, c);
             e2 = produitScalaire(q, b);
         } else {
-            e1 = produitScalaire(p, fois(0.5, plus(a, b)));
-            e2 = produitScalaire(q, fois(0.5, plus(a, c)));
+            e1 = produitScalaire(p, 0.5 * (a + b));
+            e2 = produitScalaire(q, 0.5 * (a + c));
         }
         if (!resoutSysteme3({plan.a, p.x, q.x}, {plan.b, p.y, q.y}, {plan.c, p.z, q.z}, {-plan.d, e1, e2}, centre.x,
                             centre.y, centre.z)) {
@@ -408,10 +403,10 @@ void centreTriangle(TfigureVolfig& f, std::uint8_t n) {
         ecritVecteur(f, n, 1, centre);
         return;
     }
-    const Tvecteur point = k == cercleCirconscrit ? a : plus(a, fois(produitScalaire(moins(centre, a), p), p));
+    const Tvecteur point = k == cercleCirconscrit ? a : (a + produitScalaire(centre - a, p) * p);
     ecritVecteur(f, n, 1, centre);
     ecritVecteur(f, n, 4, {plan.a, plan.b, plan.c});
-    ecritValeur(f, n, 7, norme(moins(point, centre)));
+    ecritValeur(f, n, 7, norme(point - centre));
     ecritVecteur(f, n, 8, point);
 }
 
@@ -421,7 +416,7 @@ double distancePointDroite(const TfigureVolfig& f, std::uint8_t point, std::uint
         nulle = true;
         return 0;
     }
-    return distanceADroite(moins(vecteurValeurs(f, point, 1), d.origine), d.direction);
+    return distanceADroite(vecteurValeurs(f, point, 1) - d.origine, d.direction);
 }
 
 // ---------------------------------------------- transformations and frames
@@ -468,13 +463,12 @@ Tvecteur imageVecteurParTransformation(const TfigureVolfig& f, std::uint8_t t, d
 
 Tvecteur imageVecteurParRepere(const TfigureVolfig& f, std::uint8_t r, double x, double y, double z) {
     if (r == 1) return {x, y, z};
-    return plus(plus(fois(x, vecteurValeurs(f, r, 4)), fois(y, vecteurValeurs(f, r, 7))),
-                fois(z, vecteurValeurs(f, r, 10)));
+    return x * vecteurValeurs(f, r, 4) + y * vecteurValeurs(f, r, 7) + z * vecteurValeurs(f, r, 10);
 }
 
 Tvecteur imagePointParObjet(const TfigureVolfig& f, std::uint8_t r, double x, double y, double z) {
     if (r == 1) return {x, y, z};
-    return plus(vecteurValeurs(f, r, 1), imageVecteurParRepere(f, r, x, y, z));
+    return vecteurValeurs(f, r, 1) + imageVecteurParRepere(f, r, x, y, z);
 }
 
 bool antecedentParTransformation(const TfigureVolfig& f, std::uint8_t r, const Tvecteur& w, double& x, double& y,
@@ -501,18 +495,18 @@ bool antecedentParTransformation(const TfigureVolfig& f, std::uint8_t r, const T
 bool coordonneesDansRepere(const TfigureVolfig& f, std::uint8_t point, std::uint8_t r, double& x, double& y,
                            double& z) {
     const Tvecteur p = vecteurValeurs(f, point, 1);
-    return antecedentParTransformation(f, r, r == 1 ? p : moins(p, vecteurValeurs(f, r, 1)), x, y, z);
+    return antecedentParTransformation(f, r, r == 1 ? p : (p - vecteurValeurs(f, r, 1)), x, y, z);
 }
 
 bool repereDuPlanArgument(const TfigureVolfig& f, std::uint8_t p0, std::uint8_t p1, std::uint8_t p2, Tvecteur& origine,
-                          Tvecteur& premiere, Tvecteur& seconde) {
+                          Tvecteur& premiere, Tvecteur& seconde, TrepereObjetPlan lecture) {
     if (p1 != 0) {
         origine = vecteurValeurs(f, p0, 1);
-        premiere = moins(vecteurValeurs(f, p1, 1), origine);
-        seconde = moins(vecteurValeurs(f, p2, 1), origine);
+        premiere = vecteurValeurs(f, p1, 1) - origine;
+        seconde = vecteurValeurs(f, p2, 1) - origine;
         return true;
     }
-    if (f.objets[p0].construction == construction::planDeBase ||
+    if (lecture == TrepereObjetPlan::tenu || f.objets[p0].construction == construction::planDeBase ||
         (f.objets[p0].construction == planDonne && f.directionsAlternees.test(p0))) {
         origine = vecteurValeurs(f, p0, 11);
         premiere = vecteurValeurs(f, p0, 5);
@@ -533,7 +527,7 @@ void pointDuPlanParCoordonnees(TfigureVolfig& f, std::uint8_t p0, std::uint8_t p
         marqueIndefini(f, n, phraseFormule::planNonValide);
         return;
     }
-    ecritVecteur(f, n, 1, plus(plus(origine, fois(valeur4(f, n), premiere)), fois(valeur5(f, n), seconde)));
+    ecritVecteur(f, n, 1, origine + valeur4(f, n) * premiere + valeur5(f, n) * seconde);
 }
 
 }  // namespace volfig

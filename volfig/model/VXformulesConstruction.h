@@ -134,16 +134,28 @@ bool antecedentParTransformation(const TfigureVolfig& f, std::uint8_t r, const T
 bool coordonneesDansRepere(const TfigureVolfig& f, std::uint8_t point, std::uint8_t r, double& x, double& y,
                            double& z);
 
-// Constructions 134 and 148: point n from its plane coordinates (values 4
-// and 5) in the plane of three points (p0, p1, p2), or of the plane object
-// p0 (p1 = 0): its stored frame for construction 166 and for 250 in the
-// alternate-direction set, else the frame of its equation. 478 when the
-// plane has none.
-// The origin and two directions that place a point by its plane
-// coordinates, for the plane argument (p0, p1, p2) as above; false when a
-// plane object has no equation.
+// How the frame of a plane object is read.
+enum class TrepereObjetPlan : std::uint8_t {
+    // The frame the plane keeps, for construction 166 and for 250 in the
+    // alternate-direction set, else the frame of its equation: a point by
+    // plane coordinates (134, 148) is placed in any plane 148 admits.
+    selonConstruction,
+    // Values 5-13 as they stand: the curve Y = f(X) (131) admits only a
+    // plane that keeps a frame and draws in that frame as stored, without
+    // asking the plane for an equation (so it never fails there).
+    tenu,
+};
+
+// The origin and two directions of the plane argument (p0, p1, p2): p0 and
+// the vectors from p0 to p1 and p2 for three points (aligned or not), the
+// frame of the plane object p0 read as said above when p1 = 0; false when
+// a plane object has no equation.
 bool repereDuPlanArgument(const TfigureVolfig& f, std::uint8_t p0, std::uint8_t p1, std::uint8_t p2, Tvecteur& origine,
-                          Tvecteur& premiere, Tvecteur& seconde);
+                          Tvecteur& premiere, Tvecteur& seconde,
+                          TrepereObjetPlan lecture = TrepereObjetPlan::selonConstruction);
+// Constructions 134 and 148: point n from its plane coordinates (values 4
+// and 5) in the frame of its plane argument (p0, p1, p2). 478 when the
+// plane has none.
 void pointDuPlanParCoordonnees(TfigureVolfig& f, std::uint8_t p0, std::uint8_t p1, std::uint8_t p2, std::uint8_t n);
 
 }  // namespace volfig

@@ -5,7 +5,6 @@
 
 #include "volfig/model/VXcalculVectoriel.h"
 #include "volfig/model/VXechantillons.h"
-#include "volfig/model/VXoperationsVecteurs.h"
 #include "volfig/model/VXstyleObjet.h"
 #include "volfig/model/VXvaleursObjets.h"
 
@@ -123,8 +122,8 @@ void calculeLieuPoint(TfigureVolfig& f, u8 n, RoutineCalcul recalcule) {
     const auto testMilieu = [&](double t, const Tvecteur& p) {
         Tvecteur milieu;
         if (!point(t - h / 2, milieu)) return Tsuite::unPoint;
-        Tvecteur h1 = difference(milieu, precedent);
-        Tvecteur h2 = difference(p, milieu);
+        Tvecteur h1 = milieu - precedent;
+        Tvecteur h2 = p - milieu;
         if (!normaliseSiPossible(h1) || !normaliseSiPossible(h2) || !directionsProches(h1, h2)) return Tsuite::unPoint;
         direction = h2;
         return Tsuite::direction;
@@ -149,7 +148,7 @@ void calculeLieuPoint(TfigureVolfig& f, u8 n, RoutineCalcul recalcule) {
                 case Tsuite::unPoint: suite = entier ? Tsuite::direction : testMilieu(t, p); break;
                 case Tsuite::direction: {
                     if (entier) break;
-                    Tvecteur nouvelle = difference(p, precedent);
+                    Tvecteur nouvelle = p - precedent;
                     if (!normaliseSiPossible(nouvelle)) {
                         // The point did not move: dropped, and the run broken.
                         suite = Tsuite::unPoint;

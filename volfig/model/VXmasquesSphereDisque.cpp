@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "volfig/model/VXoperationsVecteurs.h"
+#include "volfig/model/VXcalculVectoriel.h"
 
 namespace volfig {
 
@@ -23,7 +23,7 @@ bool corde(const Tvecteur& f, const Tvecteur& d, double r2, double seuil, double
     return true;
 }
 
-Tvecteur sansComposante(const Tvecteur& w, const Tvecteur& v) { return pointSurSegment(w, -produitScalaire(w, v), v); }
+Tvecteur sansComposante(const Tvecteur& w, const Tvecteur& v) { return w - produitScalaire(w, v) * v; }
 
 }  // namespace
 
@@ -32,7 +32,7 @@ Tvecteur sansComposante(const Tvecteur& w, const Tvecteur& v) { return pointSurS
 void prepareSphereVue(TsolideSphere& s, const TfigureVolfig& f) {
     const double e = f.echelleEntiere;
     s.directionVue = vueDe(f);
-    s.centreEchelle = multiple(e, s.centre);
+    s.centreEchelle = e * s.centre;
     s.rayonEchelleCarre = s.rayon * e * s.rayon * e;
     s.rayonMoinsUn = s.rayon * e - 1;
     s.rayonMoinsUnCarre = s.rayonMoinsUn * s.rayonMoinsUn;
@@ -46,7 +46,7 @@ bool pointCacheParSphere(const TsolideSphere& s, const TpointEntier& point) {
     const Tvecteur p = enVecteur(point);
     const double x = std::abs(produitScalaire(s.travers1, p) + s.constanteTravers1);
     const double y = std::abs(produitScalaire(s.travers2, p) + s.constanteTravers2);
-    const double z = produitScalaire(s.directionVue, difference(p, s.centreEchelle));  // towards the viewer
+    const double z = produitScalaire(s.directionVue, p - s.centreEchelle);  // towards the viewer
     const double r = s.rayonMoinsUn;
     if (!(x <= r && y <= r && z <= r)) return false;
     const double rho2 = x * x + y * y;
@@ -56,12 +56,12 @@ bool pointCacheParSphere(const TsolideSphere& s, const TpointEntier& point) {
 bool cacheSegmentParSphere(const TsolideSphere& s, const Tvecteur& origine, const Tvecteur& direction, double& tmin,
                            double& tmax) {
     const Tvecteur& v = s.directionVue;
-    const Tvecteur f = difference(origine, s.centreEchelle);
+    const Tvecteur f = origine - s.centreEchelle;
     double w1 = 0, w2 = 0;
     if (!corde(sansComposante(f, v), sansComposante(direction, v), s.rayonEchelleCarre, 1, w1, w2)) return false;
     if (w1 >= 1 || w2 <= 0) return false;
     // In front of the centre plane the sphere hides only through the ball.
-    auto devant = [&](double t) { return produitScalaire(v, pointSurSegment(f, t, direction)) > 1; };
+    auto devant = [&](double t) { return produitScalaire(v, f + t * direction) > 1; };
     if (devant(w1) || devant(w2)) {
         double t1 = 0, t2 = 0;
         if (!corde(f, direction, s.rayonEchelleCarre, 1, t1, t2)) return false;
@@ -83,10 +83,10 @@ void prepareDisqueVue(TsolideDisque& s, const TfigureVolfig& f) {
     s.planVersObservateur = k > 0 ? s.plan : Tplan{-s.plan.a, -s.plan.b, -s.plan.c, -s.plan.d};
     k = std::abs(k);
     s.produitVue = k;
-    s.vueSurProduit = s.deFace != 0 ? multiple(1 / k, v) : Tvecteur{};
+    s.vueSurProduit = s.deFace != 0 ? (1 / k * v) : Tvecteur{};
     s.planVersObservateur.d *= e;
     s.rayonEchelleCarre = s.rayon * e * s.rayon * e;
-    s.centreEchelle = multiple(e, s.centre);
+    s.centreEchelle = e * s.centre;
 }
 
 bool pointCacheParDisque(const TsolideDisque& s, const TpointEntier& point) {
@@ -94,8 +94,8 @@ bool pointCacheParDisque(const TsolideDisque& s, const TpointEntier& point) {
     const Tvecteur p = enVecteur(point);
     const double val = valeurPlan(s.planVersObservateur, p);
     if (!(val <= -1)) return false;
-    const Tvecteur surPlan = pointSurSegment(p, -val, s.vueSurProduit);
-    const Tvecteur d = difference(surPlan, s.centreEchelle);
+    const Tvecteur surPlan = p - val * s.vueSurProduit;
+    const Tvecteur d = surPlan - s.centreEchelle;
     return produitScalaire(d, d) < s.rayonEchelleCarre;
 }
 
@@ -120,8 +120,8 @@ bool cacheSegmentParDisque(const TsolideDisque& s, const Tvecteur& origine, cons
         return false;
     }
     // Projected along the view onto the plane, relative to the centre.
-    const Tvecteur f = pointSurSegment(difference(origine, s.centreEchelle), -b, s.vueSurProduit);
-    const Tvecteur g = pointSurSegment(direction, -a, s.vueSurProduit);
+    const Tvecteur f = origine - s.centreEchelle - b * s.vueSurProduit;
+    const Tvecteur g = direction - a * s.vueSurProduit;
     double t1 = 0, t2 = 0;
     if (!corde(f, g, s.rayonEchelleCarre, 1, t1, t2)) return false;
     tmin = std::max(tmin, t1);

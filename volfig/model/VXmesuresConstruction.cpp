@@ -21,9 +21,6 @@ constexpr double toleranceCoefficientNul = 5e-4;  // a coefficient shown as 0
 constexpr double toleranceEntier = 1e-5;          // a multiple that reads as an integer
 constexpr int multiplicateurMax = 20;
 
-Tvecteur moins(const Tvecteur& a, const Tvecteur& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Tvecteur fois(double k, const Tvecteur& a) { return {k * a.x, k * a.y, k * a.z}; }
-
 double enDegresSiDemande(const TfigureVolfig& f, std::uint8_t n, double angle) {
     return etatBit0(f.objets[n]) ? angle * 180 / std::numbers::pi : angle;
 }
@@ -39,8 +36,8 @@ bool rayon(TfigureVolfig& f, std::uint8_t n, double& v) {
 
 bool aireTriangle(TfigureVolfig& f, std::uint8_t n, double& v) {
     const Tvecteur a = vecteurValeurs(f, parent1(f, n), 1);
-    const Tvecteur ab = moins(vecteurValeurs(f, parent2(f, n), 1), a);
-    const Tvecteur ac = moins(vecteurValeurs(f, parent3(f, n), 1), a);
+    const Tvecteur ab = vecteurValeurs(f, parent2(f, n), 1) - a;
+    const Tvecteur ac = vecteurValeurs(f, parent3(f, n), 1) - a;
     const double l = valeurUnite(f, n);
     v = norme(produitVectoriel(ab, ac)) / 2 / (l * l);
     return true;
@@ -62,7 +59,7 @@ bool abscisse(TfigureVolfig& f, std::uint8_t n, double& v) {
     const std::uint8_t ligne = parent2(f, n);
     Tvecteur w;
     vecteurEntreObjets(f, ligne, parent3(f, n), w);
-    const Tvecteur p = moins(vecteurValeurs(f, parent1(f, n), 1), vecteurValeurs(f, ligne, 1));
+    const Tvecteur p = vecteurValeurs(f, parent1(f, n), 1) - vecteurValeurs(f, ligne, 1);
     if (!colineaires(p, w)) {
         marqueIndefini(f, n, phraseFormule::pointHorsDroite);
         return false;
@@ -225,8 +222,8 @@ void calculeArcAxe(TfigureVolfig& f, std::uint8_t n) {
     const Tvecteur extremite = vecteurValeurs(f, parent4(f, n), 1);
     // The plane through the origin across the axis, and the centre on the axis.
     const double d = -produitScalaire(u, origine);
-    const Tvecteur centre = moins(axe.origine, fois(produitScalaire(u, axe.origine) + d, u));
-    const double r = norme(moins(origine, centre));
+    const Tvecteur centre = axe.origine - (produitScalaire(u, axe.origine) + d) * u;
+    const double r = norme(origine - centre);
     if (!(r >= toleranceNulle)) {
         marqueIndefini(f, n, phraseFormule::pointSurAxe);
         return;
@@ -235,12 +232,12 @@ void calculeArcAxe(TfigureVolfig& f, std::uint8_t n) {
         marqueIndefini(f, n, phraseFormule::extremitesHorsPlan);
         return;
     }
-    const Tvecteur e2 = fois(1 / r, moins(extremite, centre));
+    const Tvecteur e2 = 1 / r * (extremite - centre);
     if (!(std::fabs(norme(e2) - 1) < toleranceEgalite)) {
         marqueIndefini(f, n, phraseFormule::extremitesNonEquidistantes);
         return;
     }
-    const Tvecteur e1 = fois(1 / r, moins(origine, centre));
+    const Tvecteur e1 = 1 / r * (origine - centre);
     double ouverture = flatfig::arcCosinus(produitScalaire(e1, e2));
     if (produitScalaire(produitVectoriel(u, e1), e2) < 0) ouverture = 2 * std::numbers::pi - ouverture;
     ecritVecteur(f, n, 1, centre);
@@ -304,7 +301,7 @@ void calculeEquationPlanAffichee(TfigureVolfig& f, std::uint8_t n) {
         // The plane seen from the frame: its point and directions in the
         // frame's coordinates, the normal rebuilt from them.
         Tvecteur d1, d2, p;
-        if (!antecedentParTransformation(f, repere, moins(point, vecteurValeurs(f, repere, 1)), p.x, p.y, p.z) ||
+        if (!antecedentParTransformation(f, repere, point - vecteurValeurs(f, repere, 1), p.x, p.y, p.z) ||
             !antecedentParTransformation(f, repere, e1, d1.x, d1.y, d1.z) ||
             !antecedentParTransformation(f, repere, e2, d2.x, d2.y, d2.z)) {
             marqueIndefini(f, n, phraseFormule::repereNonValide);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "volfig/model/VXoperationsVecteurs.h"
+#include "volfig/model/VXcalculVectoriel.h"
 #include "volfig/model/VXsolidesRonds.h"
 #include "volfig/model/VXvaleursObjets.h"
 
@@ -36,7 +36,7 @@ double aireEventail(const Sommets& sommets, int nombreSommets, const Liste& list
     const Tvecteur& a = sommets[liste[debut]];
     double aire = 0;
     for (int k = debut + 1; k + 1 < debut + n; ++k)
-        aire += norme(produitVectoriel(difference(sommets[liste[k]], a), difference(sommets[liste[k + 1]], a)));
+        aire += norme(produitVectoriel(sommets[liste[k]] - a, sommets[liste[k + 1]] - a));
     return aire / 2;
 }
 
@@ -51,7 +51,7 @@ double aireTotalePatron(const TsolidePatron& s) {
 // The parameters [t1, t2] of the segment p + t d inside the sphere (c, r):
 // false when the reduced discriminant is below 1e-4 or the chord misses [0, 1].
 bool cordeSphere(const Tvecteur& c, double r, const Tvecteur& p, const Tvecteur& d, double& t1, double& t2) {
-    const Tvecteur f = difference(p, c);
+    const Tvecteur f = p - c;
     const double dd = produitScalaire(d, d), fd = produitScalaire(f, d);
     const double discriminant = fd * fd - dd * (produitScalaire(f, f) - r * r);
     if (!(discriminant >= 1e-4) || dd == 0) return false;
@@ -62,11 +62,11 @@ bool cordeSphere(const Tvecteur& c, double r, const Tvecteur& p, const Tvecteur&
 }
 
 void garde(Tvecteur& p, Tvecteur& q, double t1, double t2) {
-    const Tvecteur d = difference(q, p);
+    const Tvecteur d = q - p;
     t1 = std::max(t1, 0.0);
     t2 = std::min(t2, 1.0);
-    if (t2 < 1) q = pointSurSegment(p, t2, d);
-    if (t1 > 0) p = pointSurSegment(p, t1, d);
+    if (t2 < 1) q = p + t2 * d;
+    if (t1 > 0) p = p + t1 * d;
 }
 
 Tvecteur valeursEnVecteur(const TfigureVolfig& f, std::uint8_t objet, int premiere) {
@@ -91,7 +91,7 @@ bool pointDansPolyedre(const TsolidePolyedre& s, const Tvecteur& p) {
 
 void decoupeSegmentParPolyedre(const TsolidePolyedre& s, Tvecteur& p, Tvecteur& q, bool& rienNeReste) {
     rienNeReste = true;
-    const Tvecteur d = difference(q, p);
+    const Tvecteur d = q - p;
     double tmin = 0, tmax = 1;
     const int n = nombrePlansFrontiere(s);
     for (int k = 1; k <= n; ++k) {
@@ -112,8 +112,8 @@ void decoupeSegmentParPolyedre(const TsolidePolyedre& s, Tvecteur& p, Tvecteur& 
         }
     }
     rienNeReste = false;
-    q = pointSurSegment(p, tmax, d);
-    p = pointSurSegment(p, tmin, d);
+    q = p + tmax * d;
+    p = p + tmin * d;
 }
 
 double aireFace(const TsolidePolyedre& s, int k) {
@@ -145,7 +145,7 @@ double perimetrePolygone(const TsolidePolyedre& s) {
         // The list repeats its first vertex after the last one.
         const int a = face.sommets[k], b = face.sommets[k + 1 < n ? k + 1 : 0];
         if (a < 1 || a > sommets || b < 1 || b > sommets) return 0;
-        longueur += norme(difference(s.sommets[b], s.sommets[a]));
+        longueur += norme(s.sommets[b] - s.sommets[a]);
     }
     return longueur;
 }
@@ -159,13 +159,11 @@ void calculeSphere(TfigureVolfig& f, std::uint8_t objet) {
     s->rayon = valeur4(f, objet);
 }
 
-bool pointDansSphere(const TsolideSphere& s, const Tvecteur& p) {
-    return norme(difference(p, s.centre)) < s.rayon + tolerance;
-}
+bool pointDansSphere(const TsolideSphere& s, const Tvecteur& p) { return norme(p - s.centre) < s.rayon + tolerance; }
 
 void decoupeSegmentParSphere(const TsolideSphere& s, Tvecteur& p, Tvecteur& q, bool& rienNeReste) {
     double t1 = 0, t2 = 0;
-    rienNeReste = !cordeSphere(s.centre, s.rayon, p, difference(q, p), t1, t2);
+    rienNeReste = !cordeSphere(s.centre, s.rayon, p, q - p, t1, t2);
     if (!rienNeReste) garde(p, q, t1, t2);
 }
 
@@ -182,19 +180,19 @@ void calculeDisque(TfigureVolfig& f, std::uint8_t objet) {
     s->plan = {n.x, n.y, n.z, -produitScalaire(n, s->centre)};
     s->rayon = valeur7(f, objet);
     s->pointCercle = valeursEnVecteur(f, objet, 8);
-    s->rayonVecteur = difference(s->pointCercle, s->centre);
+    s->rayonVecteur = s->pointCercle - s->centre;
     s->normaleFoisRayon = produitVectoriel(n, s->rayonVecteur);
 }
 
 bool pointDansDisque(const TsolideDisque& s, const Tvecteur& p) {
-    return std::abs(valeurPlan(s.plan, p)) < tolerance && norme(difference(p, s.centre)) < s.rayon + tolerance;
+    return std::abs(valeurPlan(s.plan, p)) < tolerance && norme(p - s.centre) < s.rayon + tolerance;
 }
 
 void decoupeSegmentParDisque(const TsolideDisque& s, Tvecteur& p, Tvecteur& q, bool& rienNeReste) {
     rienNeReste = true;
     if (!(std::abs(valeurPlan(s.plan, p)) < tolerance && std::abs(valeurPlan(s.plan, q)) < tolerance)) return;
     double t1 = 0, t2 = 0;
-    if (!cordeSphere(s.centre, s.rayon, p, difference(q, p), t1, t2)) return;
+    if (!cordeSphere(s.centre, s.rayon, p, q - p, t1, t2)) return;
     rienNeReste = false;
     garde(p, q, t1, t2);
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "commun/FXBasCal.h"
-#include "volfig/model/VXoperationsVecteurs.h"
+#include "volfig/model/VXcalculVectoriel.h"
 #include "volfig/model/VXvaleursObjets.h"
 
 namespace volfig {
@@ -52,7 +52,7 @@ Tmouvement rotation(const Tvecteur& a, const Tvecteur& u, double angle, std::arr
     m.l = {{{t * u.x * u.x + c, t * u.x * u.y - s * u.z, t * u.x * u.z + s * u.y},
             {t * u.x * u.y + s * u.z, t * u.y * u.y + c, t * u.y * u.z - s * u.x},
             {t * u.x * u.z - s * u.y, t * u.y * u.z + s * u.x, t * u.z * u.z + c}}};
-    m.t = somme(somme(multiple(t, a), multiple(s, produitVectoriel(a, u))), multiple(-t * produitScalaire(u, a), u));
+    m.t = t * a + s * produitVectoriel(a, u) - t * produitScalaire(u, a) * u;
     travail = {c, s, t, a.x, a.y, a.z, u.x, u.y, u.z, angle, 0, 0, 0};
     return m;
 }
@@ -129,7 +129,7 @@ public:
         const Tmouvement m = lit(face);
         for (int i = 3; i <= n; ++i) {
             const Tvecteur& sommet = p_.sommets[source.sommets[i - 1]];
-            if (const TnumeroPhrase e = ajouteSommet(somme(applique(m.l, sommet), m.t), face.sommets[i])) return e;
+            if (const TnumeroPhrase e = ajouteSommet(applique(m.l, sommet) + m.t, face.sommets[i])) return e;
             if (const TnumeroPhrase e = ajouteArete(face.sommets[i - 1], face.sommets[i], j)) return e;
         }
         face.sommets[n + 1] = face.sommets[1];
@@ -186,12 +186,12 @@ TnumeroPhrase construitPatron(const TsolidePolyedre& p, double k, TsolidePatron&
             k * flatfig::arcCosinus(produitScalaire(normaleDePlan(source.plan), normaleDePlan(parente.plan)));
         n.faces[j].angle = angle;
         const Tvecteur& a = p.sommets[source.sommets[0]];
-        Tvecteur u = difference(p.sommets[source.sommets[1]], a);
+        Tvecteur u = p.sommets[source.sommets[1]] - a;
         if (!normaliseSiPossible(u)) return antecedentNonValide;
         Tmouvement m = rotation(a, u, angle, n.travailPliage);
         if (source.faceParente != 1) {
             const Tmouvement mp = lit(n.faces[source.faceParente]);
-            m.t = somme(applique(mp.l, m.t), mp.t);
+            m.t = applique(mp.l, m.t) + mp.t;
             m.l = produit(mp.l, m.l);
         }
         range(m, n.faces[j]);
@@ -231,7 +231,7 @@ namespace {
 
 // The plane through the edge a -> b containing the view direction.
 Tplan planParArete(const Tvecteur& a, const Tvecteur& b, const Tvecteur& vue) {
-    Tvecteur normale = produitVectoriel(difference(b, a), vue);
+    Tvecteur normale = produitVectoriel(b - a, vue);
     // An edge along the view (its face nearly edge-on): a plane that bounds nothing.
     if (!normaliseSiPossible(normale)) return {0, 0, 0, -1};
     return {normale.x, normale.y, normale.z, -produitScalaire(normale, a)};

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "commun/baseProc.h"
-#include "volfig/model/VXoperationsVecteurs.h"
+#include "volfig/model/VXcalculVectoriel.h"
 #include "volfig/model/VXvaleursObjets.h"
 
 namespace volfig {
@@ -31,7 +31,7 @@ const TsolidePolyedre* polygoneDe(const TfigureVolfig& f, std::uint8_t objet) {
 const Tvecteur& sommet(const TsolidePolyedre& s, int i) { return s.sommets[s.faces[1].sommets[i - 1]]; }
 
 Tvecteur pointDuCadre(const TcadrePolygone& c, double u, double v) {
-    return somme(c.origine, somme(multiple(u, c.premiereArete), multiple(v, c.derniereArete)));
+    return c.origine + (u * c.premiereArete + v * c.derniereArete);
 }
 
 double ligne(const std::array<double, 4>& m, const Tvecteur& p) { return m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3]; }
@@ -44,8 +44,8 @@ bool construitRepere(TcadrePolygone& c, const TsolidePolyedre& s) {
     c.nombreSommets = static_cast<std::uint8_t>(n);
     c.plan = s.faces[1].plan;
     c.origine = sommet(s, 1);
-    c.premiereArete = difference(sommet(s, 2), c.origine);
-    c.derniereArete = difference(sommet(s, n), c.origine);
+    c.premiereArete = sommet(s, 2) - c.origine;
+    c.derniereArete = sommet(s, n) - c.origine;
     const double a = std::abs(c.plan.a), b = std::abs(c.plan.b), cz = std::abs(c.plan.c);
     // Kept coordinates i and j (0 x, 1 y, 2 z).
     int i = 1, j = 2;
@@ -92,7 +92,7 @@ void ramene(const TsolidePolyedre& s, TcadrePolygone& c, Tvecteur& p) {
         const double g = -valeurPlan(cote, s.centre);
         if (!(g > 0)) continue;  // a damaged record: its centre is not inside
         c.distances = {d, g};
-        p = multiple(1 / (d + g), somme(multiple(d, s.centre), multiple(g, p)));
+        p = 1 / (d + g) * (d * s.centre + g * p);
     }
 }
 
@@ -123,7 +123,7 @@ void construitTableaux(const TsolidePolyedre& s, TcadrePolygone& c) {
     c.sommetsV[n] = 1;
     double total = 0;
     for (int i = 2; i <= n - 1; ++i) {
-        total += norme(produitVectoriel(difference(sommet(s, i), c.origine), difference(sommet(s, i + 1), c.origine)));
+        total += norme(produitVectoriel(sommet(s, i) - c.origine, sommet(s, i + 1) - c.origine));
         c.airesCumulees[i] = total;
     }
     c.total = total;

@@ -14,8 +14,6 @@ namespace {
 
 constexpr double tolerance = 1e-6;
 
-double valeurPlan(const Tplan& p, const Tvecteur& v) { return p.a * v.x + p.b * v.y + p.c * v.z + p.d; }
-
 void echoue(TfigureVolfig& f, std::uint8_t objet, TnumeroPhrase erreur) {
     f.objets[objet].indefini = 1;
     f.objets[objet].phraseErreur = erreur;

@@ -28,8 +28,6 @@ struct Tparametres {
 
 using Tplacement = TnumeroPhrase (*)(TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tparametres& t);
 
-Tvecteur moins(const Tvecteur& a, const Tvecteur& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-
 // The parameter along v of w, on its first component that v has.
 double rapportSurDirection(const Tvecteur& w, const Tvecteur& v) {
     if (std::fabs(v.x) > toleranceNulle) return w.x / v.x;
@@ -42,7 +40,7 @@ TnumeroPhrase surLigne(TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tpar
     const std::uint8_t a = parent1(f, n), b = parent2(f, n);
     Tvecteur v;
     vecteurEntreObjets(f, a, b, v);
-    const Tvecteur w = moins(p, vecteurValeurs(f, a, 1));
+    const Tvecteur w = p - vecteurValeurs(f, a, 1);
     if (!(norme(v) >= toleranceColinearite) || !colineaires(v, w)) return erreurAffectationImpossible;
     double u = rapportSurDirection(w, v);
     switch (f.objets[n].construction) {
@@ -64,7 +62,7 @@ TnumeroPhrase surLigne(TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tpar
 TnumeroPhrase coordonneesEntieres(TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tparametres& t) {
     const std::uint8_t r = parent1(f, n);
     double a = 0, b = 0, c = 0;
-    if (!antecedentParTransformation(f, r, r == 1 ? p : moins(p, vecteurValeurs(f, r, 1)), a, b, c)) {
+    if (!antecedentParTransformation(f, r, r == 1 ? p : (p - vecteurValeurs(f, r, 1)), a, b, c)) {
         return erreurAffectationImpossible;
     }
     t = {arrondiDemiPair(a), arrondiDemiPair(b), arrondiDemiPair(c)};
@@ -73,7 +71,7 @@ TnumeroPhrase coordonneesEntieres(TfigureVolfig& f, std::uint8_t n, const Tvecte
 
 TnumeroPhrase surCercle(TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tparametres& t) {
     const Tcercle c = cercleDeObjet(f, parent1(f, n));
-    const Tvecteur cp = moins(p, c.centre);
+    const Tvecteur cp = p - c.centre;
     const double distance = norme(cp);
     if (std::fabs(produitScalaire(c.normale, p) + c.constante) > tolerance ||
         std::fabs(distance - c.rayon) > tolerance || !(distance >= toleranceNulle)) {
@@ -92,13 +90,13 @@ TnumeroPhrase surArc(TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tparam
     const std::uint8_t arc = parent1(f, n);
     const Tvecteur centre = vecteurValeurs(f, arc, 1), normale = vecteurValeurs(f, arc, 4);
     const double rayon = valeur7(f, arc), ouverture = valeur11(f, arc);
-    const Tvecteur cp = moins(p, centre);
+    const Tvecteur cp = p - centre;
     const double distance = norme(cp);
     if (std::fabs(produitScalaire(normale, cp)) > tolerance || std::fabs(distance - rayon) > tolerance ||
         !(distance >= toleranceNulle) || !(std::fabs(ouverture) >= toleranceNulle)) {
         return erreurAffectationImpossible;
     }
-    const Tvecteur u = moins(vecteurValeurs(f, arc, 8), centre);
+    const Tvecteur u = vecteurValeurs(f, arc, 8) - centre;
     double angle = arcCosinus(produitScalaire(u, cp) / distance / rayon);
     if (produitScalaire(produitVectoriel(normale, u), cp) < 0) angle = -angle;
     if (angle < 0) angle += 2 * std::numbers::pi;
@@ -181,7 +179,7 @@ TnumeroPhrase surPlan(TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tpara
     }
     Tvecteur origine, u, v;
     if (!repereDuPlanArgument(f, a, b, c, origine, u, v)) return erreurAffectationImpossible;
-    const Tvecteur w = moins(p, origine);
+    const Tvecteur w = p - origine;
     const double couples[3][6] = {
         {u.x, v.x, w.x, u.y, v.y, w.y},
         {u.x, v.x, w.x, u.z, v.z, w.z},
@@ -202,7 +200,7 @@ TnumeroPhrase surSphere(TfigureVolfig& f, std::uint8_t n, const Tvecteur& p, Tpa
     Tvecteur centre;
     double rayon = 0;
     sphereDeObjet(f, parent1(f, n), centre, rayon);
-    const Tvecteur cp = moins(p, centre);
+    const Tvecteur cp = p - centre;
     const double distance = norme(cp);
     if (std::fabs(distance - rayon) > tolerance || !(distance >= toleranceNulle)) return erreurAffectationImpossible;
     const double latitude = 90 - arcCosinus(cp.z / distance) * degres;

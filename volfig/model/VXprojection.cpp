@@ -50,8 +50,8 @@ void calculeParametresPerspective(TfigureVolfig& f) {
     f.directionVue = {vue.x, vue.y, vue.z};
     if (f.projectionOblique != 0) {
         const auto [a1, a2] = f.parametresObliques;
-        colonne2 = {colonne2.x + a1 * colonne1.x, colonne2.y + a1 * colonne1.y, colonne2.z + a1 * colonne1.z};
-        colonne3 = {colonne3.x + a2 * colonne1.x, colonne3.y + a2 * colonne1.y, colonne3.z + a2 * colonne1.z};
+        colonne2 = colonne2 + a1 * colonne1;
+        colonne3 = colonne3 + a2 * colonne1;
     }
     const double k = f.pixelsParUnite / f.echelleEntiere;  // pixels per integer unit
     f.premiereLigneProjection = {k * colonne2.x, k * colonne2.y, k * colonne2.z};

@@ -11,9 +11,6 @@ namespace {
 
 constexpr TnumeroConstruction prismeRegulier = 211;
 
-Tvecteur plus(const Tvecteur& a, const Tvecteur& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Tvecteur fois(double k, const Tvecteur& a) { return {k * a.x, k * a.y, k * a.z}; }
-
 void echoue(TfigureVolfig& f, std::uint8_t objet, TnumeroPhrase erreur) {
     f.objets[objet].indefini = 1;
     f.objets[objet].phraseErreur = erreur;
@@ -39,7 +36,7 @@ int nombreCotesRegulier(double s) {
 
 Tvecteur TbaseReguliere::sommet(int i) const {
     const double angle = 2 * std::numbers::pi * i / nombreCotes;
-    return plus(centre, plus(fois(std::cos(angle), rayon), fois(-std::sin(angle), travers)));
+    return centre + (std::cos(angle) * rayon - std::sin(angle) * travers);
 }
 
 TnumeroPhrase baseReguliere(const Tvecteur& o, const Tvecteur& u, const Tvecteur& v, double s, TbaseReguliere& base) {
@@ -47,9 +44,8 @@ TnumeroPhrase baseReguliere(const Tvecteur& o, const Tvecteur& u, const Tvecteur
     if (!normaliseSiPossible(base.axe)) return erreurRegulier::axeNonValide;
     base.nombreCotes = nombreCotesRegulier(s);
     if (base.nombreCotes == 0) return erreurRegulier::nombreCotes;
-    const Tvecteur ov{v.x - o.x, v.y - o.y, v.z - o.z};
-    base.centre = plus(o, fois(produitScalaire(ov, base.axe), base.axe));
-    base.rayon = {v.x - base.centre.x, v.y - base.centre.y, v.z - base.centre.z};
+    base.centre = o + produitScalaire(v - o, base.axe) * base.axe;
+    base.rayon = v - base.centre;
     if (norme(base.rayon) < toleranceEgalite) return erreurRegulier::sommetSurAxe;
     base.travers = produitVectoriel(base.axe, base.rayon);
     return 0;
@@ -64,19 +60,19 @@ void placePolygoneRegulier(const TbaseReguliere& base, TsolidePolyedre& s) {
 void placePyramideReguliere(const TbaseReguliere& base, double hauteur, TsolidePolyedre& s) {
     const int n = base.nombreCotes;
     s.nombreSommets = static_cast<std::uint8_t>(n + 1);
-    s.sommets[1] = plus(base.centre, fois(hauteur, base.axe));
+    s.sommets[1] = base.centre + hauteur * base.axe;
     for (int i = 0; i < n; ++i) s.sommets[i + 2] = base.sommet(i);
 }
 
 void placePrismeRegulier(const TbaseReguliere& base, double hauteur, TsolidePolyedre& s) {
     const int n = base.nombreCotes;
-    const Tvecteur haut = fois(hauteur, base.axe);
+    const Tvecteur haut = hauteur * base.axe;
     s.nombreSommets = static_cast<std::uint8_t>(2 * n);
     for (int i = 0; i < n; ++i) s.sommets[i + 2] = base.sommet(i);
     // The top: over the first base vertex, then the copies of base vertices
     // 3..n+1 in reverse order, at 2n down to n+2.
-    s.sommets[1] = plus(s.sommets[2], haut);
-    for (int j = 3; j <= n + 1; ++j) s.sommets[2 * n + 3 - j] = plus(s.sommets[j], haut);
+    s.sommets[1] = s.sommets[2] + haut;
+    for (int j = 3; j <= n + 1; ++j) s.sommets[2 * n + 3 - j] = s.sommets[j] + haut;
 }
 
 void polygoneRegulier(TfigureVolfig& f, std::uint8_t objet) {

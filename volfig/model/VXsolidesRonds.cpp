@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "volfig/model/VXoperationsVecteurs.h"
+#include "volfig/model/VXcalculVectoriel.h"
 #include "volfig/model/VXvaleursObjets.h"
 
 namespace volfig {
@@ -35,7 +35,7 @@ bool restreint(double& debut, double& fin, double t1, double t2) {
 bool restreintLateral(const TsolideRond& s, const Tvecteur& p, const Tvecteur& d, double& debut, double& fin) {
     if (s.cylindre != 0) {
         // Distance to the axis, from the coordinates along b1 and b2.
-        const Tvecteur f = difference(p, s.centre1);
+        const Tvecteur f = p - s.centre1;
         const double fx = produitScalaire(s.b1, f), fy = produitScalaire(s.b2, f);
         const double dx = produitScalaire(s.b1, d), dy = produitScalaire(s.b2, d);
         const double a = dx * dx + dy * dy;
@@ -50,7 +50,7 @@ bool restreintLateral(const TsolideRond& s, const Tvecteur& p, const Tvecteur& d
     }
     // Inside the cone of apex S: (u.w)^2 >= cos^2 |w|^2 with w = P - S. Within
     // the bases u.w >= e >= 0, so only the cone's own nappe counts.
-    const Tvecteur w = difference(p, s.sommet);
+    const Tvecteur w = p - s.sommet;
     const double uw = produitScalaire(s.u, w), ud = produitScalaire(s.u, d);
     const double a = s.cosAlphaCarre * produitScalaire(d, d) - ud * ud;
     const double b = s.cosAlphaCarre * produitScalaire(w, d) - uw * ud;
@@ -97,7 +97,7 @@ TnumeroPhrase construitSolideRond(const Tvecteur& c1, double r1, const Tvecteur&
     if (!(r1 >= 1e-10) || !std::isfinite(r1)) return erreurSolideRond::rayonNonPositif;
     if (std::abs(r2) < 1e-10) r2 = 0;
     if (!(r2 >= 0)) return erreurSolideRond::rayonNonPositif;
-    s.axe = difference(s.centre1, s.centre2);
+    s.axe = s.centre1 - s.centre2;
     s.hauteur = norme(s.axe);
     if (!(s.hauteur >= 1e-10) || !std::isfinite(s.hauteur)) return erreurSolideRond::hauteurNonPositive;
     const double h = s.hauteur;
@@ -112,24 +112,26 @@ TnumeroPhrase construitSolideRond(const Tvecteur& c1, double r1, const Tvecteur&
     } else {
         s.ecart = r2 * h / (r1 - r2);
         s.hauteurSommet = h + s.ecart;
-        s.sommet = pointSurSegment(s.centre1, s.hauteurSommet / h, difference(s.centre2, s.centre1));
+        s.sommet = s.centre1 + s.hauteurSommet / h * (s.centre2 - s.centre1);
     }
     s.r1 = r1;
     s.r1Carre = r1 * r1;
     s.r2 = r2;
     s.r2Carre = r2 * r2;
-    s.u = multiple(1 / h, s.axe);
+    s.u = 1 / h * s.axe;
     s.constanteBase = -produitScalaire(s.u, s.centre1);
     s.b1 = vecteurOrthogonal(s.u);
     s.b2 = produitVectoriel(s.u, s.b1);
     s.constanteB1 = -produitScalaire(s.b1, s.centre1);
     s.constanteB2 = -produitScalaire(s.b2, s.centre2);
-    s.aidesDessin = {pointSurSegment(s.centre1, r1, s.b1), pointSurSegment(s.centre1, r1, s.b2),
-                     pointSurSegment(s.centre2, r2, s.b1), pointSurSegment(s.centre2, r2, s.b2),
-                     multiple(r1, s.b1),
-                     multiple(r1, s.b2),
-                     multiple(r2, s.b1),
-                     multiple(r2, s.b2)};
+    s.aidesDessin = {s.centre1 + r1 * s.b1,
+                     s.centre1 + r1 * s.b2,
+                     s.centre2 + r2 * s.b1,
+                     s.centre2 + r2 * s.b2,
+                     r1 * s.b1,
+                     r1 * s.b2,
+                     r2 * s.b1,
+                     r2 * s.b2};
     if (s.cylindre == 0) {
         const double H = s.hauteurSommet;
         s.cosAlpha = H / std::sqrt(H * H + s.r1Carre);
@@ -183,7 +185,7 @@ double volumeSolideRond(const TsolideRond& s) {
 }
 
 bool pointDansSolideRond(const TsolideRond& s, const Tvecteur& p) {
-    const Tvecteur f = difference(p, s.centre1);
+    const Tvecteur f = p - s.centre1;
     const double a = produitScalaire(s.u, f);
     if (!(a >= -s.hauteur - 1e-6 && a <= 1e-6)) return false;
     const double d2 = produitScalaire(f, f) - a * a;
@@ -194,17 +196,17 @@ bool pointDansSolideRond(const TsolideRond& s, const Tvecteur& p) {
 
 void decoupeSegmentParSolideRond(const TsolideRond& s, Tvecteur& p, Tvecteur& q, bool& rienNeReste) {
     rienNeReste = true;
-    const Tvecteur d = difference(q, p);
-    const double a0 = produitScalaire(s.u, difference(p, s.centre1));
+    const Tvecteur d = q - p;
+    const double a0 = produitScalaire(s.u, p - s.centre1);
     const double pente = produitScalaire(s.u, d);
     double debut = 0, fin = 1;
     if (std::abs(pente) < 1e-6) {
         // Parallel to the bases: the circle of the solid in that plane.
         if (a0 > 1e-6 || a0 < -s.hauteur - 1e-6) return;
         const double rayon = s.cylindre != 0 ? s.r1 : (a0 / s.hauteurSommet + 1) * s.r1;
-        const Tvecteur f = difference(p, s.centre1);
-        const Tvecteur fPerp = pointSurSegment(f, -a0, s.u);
-        const Tvecteur dPerp = pointSurSegment(d, -pente, s.u);
+        const Tvecteur f = p - s.centre1;
+        const Tvecteur fPerp = f - a0 * s.u;
+        const Tvecteur dPerp = d - pente * s.u;
         const double dd = produitScalaire(dPerp, dPerp);
         double t1 = 0, t2 = 0;
         if (dd < 1e-20) {
@@ -223,8 +225,8 @@ void decoupeSegmentParSolideRond(const TsolideRond& s, Tvecteur& p, Tvecteur& q,
     }
     if (!(debut <= fin)) return;
     rienNeReste = false;
-    q = pointSurSegment(p, fin, d);
-    p = pointSurSegment(p, debut, d);
+    q = p + fin * d;
+    p = p + debut * d;
 }
 
 }  // namespace volfig

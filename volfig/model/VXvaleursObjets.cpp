@@ -74,14 +74,12 @@ double valeurUnite(const TfigureVolfig& f, std::uint8_t a) {
 
 void vecteurEntreObjets(const TfigureVolfig& f, std::uint8_t a, std::uint8_t b, Tvecteur& v) {
     if (b != 0) {
-        const Tvecteur p = troisValeurs(f, a, 1), q = troisValeurs(f, b, 1);
-        v = {q.x - p.x, q.y - p.y, q.z - p.z};
+        v = troisValeurs(f, b, 1) - troisValeurs(f, a, 1);
         return;
     }
     switch (f.objets[a].genre) {
         case TgenreObjet::segment: {
-            const Tvecteur p = troisValeurs(f, a, 1), q = troisValeurs(f, a, 4);
-            v = {q.x - p.x, q.y - p.y, q.z - p.z};
+            v = troisValeurs(f, a, 4) - troisValeurs(f, a, 1);
             break;
         }
         case TgenreObjet::droite: v = troisValeurs(f, a, directionEnSeptieme(f, a) ? 7 : 4); break;
@@ -137,7 +135,7 @@ void equationDuPlan(const TfigureVolfig& f, std::uint8_t a, std::uint8_t b, std:
         return;
     }
     const Tvecteur o = troisValeurs(f, a, 1);
-    p.d = -(n.x * o.x + n.y * o.y + n.z * o.z);
+    p.d = -produitScalaire(n, o);
 }
 
 C nomObjet(const TfigureVolfig& f, std::uint8_t a) {

@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "flatfig/model/FXecran.h"
+#include "flatfig/model/FXmobile.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/screen/FXdessinTypes.h"
 #include "test/support/FigureParLignes.h"
@@ -241,6 +242,52 @@ TEST_F(Saisie, BoiteAffichageDuDessus) {
     EXPECT_EQ(x, 40);
     EXPECT_EQ(y, 10);
     libereBlocDessin(t.f->fenetre.blocDessin);
+}
+
+// A drag step of A with the stick-to rule: without a target A goes where it
+// is dragged with its dependants; a target in sight takes A onto it; a
+// target out of sight keeps A where it was when A was on it, and lets A go
+// otherwise.
+TEST_F(Saisie, PasGlissementEtPointColle) {
+    ASSERT_TRUE(t.cree(132, "A S B"));
+    ASSERT_TRUE(t.cree(15, "[AB];I"));
+    t.place("B", {2, 0});
+    t.recalcule();
+    const int a = t.numero("A"), s = t.numero("S");
+    choisitMobile(*t.f, a);
+    ASSERT_EQ(t.f->objetPiloteClavier, a);
+    struct Cas {
+        const char* quoi;
+        std::uint8_t attache;
+        double sx, sy;  // where S is
+        bool surS;      // A starts on S
+        TsuiteGlissement suite;
+        double ax, ay;  // where A ends
+    };
+    const Cas cas[] = {
+        {"no target", 0, 1, 1, false, TsuiteGlissement::dependants, 3, -1},
+        {"target in sight", 1, 1, 1, false, TsuiteGlissement::colle, 1, 1},
+        {"on a target out of sight", 1, 40, 0, true, TsuiteGlissement::retenu, 40, 0},
+        {"off a target out of sight", 1, 40, 0, false, TsuiteGlissement::variables, 3, -1},
+    };
+    for (const Cas& c : cas) {
+        t.objet("A").objetAttache = c.attache != 0 ? static_cast<std::uint8_t>(s) : 0;
+        t.place("S", {c.sx, c.sy});
+        t.place("A", c.surS ? std::initializer_list<double>{c.sx, c.sy} : std::initializer_list<double>{0, 0});
+        t.recalcule();
+        const TpasGlissement pas = pasGlissement(*t.f, 3, -1);
+        EXPECT_EQ(pas.suite, c.suite) << c.quoi;
+        EXPECT_EQ(t.v("A", 1), c.ax) << c.quoi;
+        EXPECT_EQ(t.v("A", 2), c.ay) << c.quoi;
+        EXPECT_DOUBLE_EQ(t.v("I", 1), (c.ax + 2) / 2) << c.quoi << ": the midpoint follows A";
+        if (c.suite == TsuiteGlissement::dependants || c.suite == TsuiteGlissement::colle) {
+            EXPECT_TRUE(pas.ensemble.test(static_cast<std::size_t>(a))) << c.quoi;
+            EXPECT_TRUE(pas.ensemble.test(static_cast<std::size_t>(t.numero("I")))) << c.quoi;
+        }
+        if (c.suite == TsuiteGlissement::colle) {
+            EXPECT_TRUE(pas.curseurSurPoint) << "S lies inside the window";
+        }
+    }
 }
 
 }  // namespace

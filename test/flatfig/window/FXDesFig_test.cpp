@@ -10,7 +10,7 @@
 
 #include "flatfig/formula/desText.h"
 #include "flatfig/model/FXstyleObjet.h"
-#include "flatfig/window/FXtraces.h"
+#include "flatfig/window/FXbitmapTraces.h"
 #include "test/support/ObjetsInterface.h"
 #include "vcl/Gdi.h"
 

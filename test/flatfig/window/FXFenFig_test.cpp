@@ -11,6 +11,7 @@
 #include "commun/BaseType.h"
 #include "flatfig/model/FXtype.h"
 #include "commun/baseProc.h"
+#include "flatfig/window/FXexeclig.h"
 #include "flatfig/window/FXfenMer.h"
 #include "flatfig/window/FXinterf.h"
 #include "flatfig/window/FXposte.h"
@@ -138,6 +139,15 @@ TEST_F(FormeFigure, ActivationEtDesactivation) {
     // Hiding it again by program does not post anything.
     masqueFormeFigure(4);
     EXPECT_FALSE(forme_->visible());
+}
+
+// A host line "Activer la figure" shows the hidden form over its host at
+// once, before any message is pumped.
+TEST_F(FormeFigure, DirectiveActiverLaFigure) {
+    FXExecuteLigneFigEtRedessine(4, "Activer la figure");
+    EXPECT_TRUE(forme_->visible());
+    EXPECT_EQ(f_->fenetre.fenetreDessin, forme_->handle());
+    masqueFormeFigure(4);
 }
 
 // Annex windows of a figure in a top-level host get no parent; in a host

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "flatfig/model/FXconstructions.h"
+#include "flatfig/model/FXecran.h"
 #include "flatfig/window/FXDesFig.h"
 #include "flatfig/screen/FXdessinTypes.h"
 #include "test/support/FigureEssai.h"

@@ -16,7 +16,6 @@
 #include "flatfig/screen/FXdessinTypes.h"
 #include "flatfig/window/FXmenuFigure.h"
 #include "flatfig/window/FXdemandesAnnexes.h"
-#include "flatfig/window/FXtraces.h"
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/model/FXobjet.h"
 #include "test/support/FigureParLignes.h"

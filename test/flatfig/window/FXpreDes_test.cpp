@@ -10,8 +10,11 @@
 #include "flatfig/language/FXfrigo.h"
 #include "flatfig/model/FXstyleObjet.h"
 #include "flatfig/window/FXDesFig.h"
+#include "flatfig/window/FXbitmapTraces.h"
+#include "flatfig/window/FXmodesTrace.h"
 #include "flatfig/window/FXtraces.h"
 #include "test/support/FigureEvaluee.h"
+#include "test/support/FigureParLignes.h"
 #include "test/support/HoteDll.h"
 
 namespace flatfig {
@@ -184,6 +187,35 @@ TEST(Attente, CaptureEtClicsOubliesALaFin) {
     finAttente(fenetre.hwnd());
     debutAttente(nullptr);
     EXPECT_FALSE(enAttente());
+}
+
+// After a resize the trace bitmap is made again at the new size (the
+// histories' arithmetic is the screen layer's, FXempreintes_test), the block
+// marked as rebuilding until the resize path ends.
+TEST(ModesTrace, BitmapRemadeAtTheNewSize) {
+    tests::FigureParLignes t;
+    ASSERT_TRUE(t.cree(132, "A"));
+    t.f->selectionTrace.set(t.numero("A"));
+    nouveauBlocDessin(t.f->fenetre.blocDessin);
+    entreModeTrace(*t.f);
+    ASSERT_NE(t.f->fenetre.blocTraces, nullptr);
+    auto point = nouvelleTrace(TgenreObjet::point);
+    point->nombre = 1;
+    t.f->fenetre.blocTraces->traces[static_cast<std::size_t>(t.numero("A"))] = std::move(point);
+    t.f->largeurDessin = 600;
+    t.f->hauteurDessin = 300;
+    refaitBitmapTraces(*t.f);
+    const TblocTraces& bloc = *t.f->fenetre.blocTraces;
+    EXPECT_TRUE(bloc.enReconstruction);
+    EXPECT_NE(bloc.traces[static_cast<std::size_t>(t.numero("A"))], nullptr) << "the histories stay";
+    ASSERT_NE(bloc.bitmap, nullptr);
+    BITMAP info{};
+    ASSERT_EQ(GetObject(bloc.bitmap->bitmap, sizeof info, &info), static_cast<int>(sizeof info));
+    EXPECT_EQ(info.bmWidth, 600);
+    EXPECT_EQ(info.bmHeight, 300);
+    EXPECT_EQ(GetCurrentObject(bloc.bitmap->dc, OBJ_BITMAP), bloc.bitmap->bitmap);
+    libereBlocTraces(*t.f);
+    libereBlocDessin(t.f->fenetre.blocDessin);
 }
 
 }  // namespace

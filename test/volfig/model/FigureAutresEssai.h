@@ -80,7 +80,7 @@ struct FigureAutres : ::testing::Test, FigureGeometrie {
 
     // The plane o (values 1-4): its unit normal and the value of its left side at p.
     Tvecteur normale(std::uint8_t o) const { return lit(o, 1); }
-    double surPlan(std::uint8_t o, const Tvecteur& p) const { return scal(normale(o), p) + v(o, 4); }
+    double surPlan(std::uint8_t o, const Tvecteur& p) const { return produitScalaire(normale(o), p) + v(o, 4); }
 
     // Whether callable objects get the function record their creation gives them.
     bool avecFonction = true;

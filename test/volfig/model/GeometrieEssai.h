@@ -1,6 +1,6 @@
 #pragma once
-// Space geometry for the tests of the construction formulas: vector
-// arithmetic written out independently of the engine's, seeded random
+// Space geometry for the tests of the construction formulas: lengths and
+// unit vectors over the engine's vector arithmetic, seeded random
 // vectors, and a figure whose supports (lines, circles, arcs, spheres,
 // planes, frames) are objects with the value layouts of the record.
 #include <gtest/gtest.h>
@@ -20,14 +20,10 @@ namespace tests {
 using flatfig::TgenreObjet;
 using volfig::Tvecteur;
 
-inline Tvecteur operator+(const Tvecteur& a, const Tvecteur& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline Tvecteur operator-(const Tvecteur& a, const Tvecteur& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline Tvecteur operator*(double k, const Tvecteur& a) { return {k * a.x, k * a.y, k * a.z}; }
-inline double scal(const Tvecteur& a, const Tvecteur& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline Tvecteur vect(const Tvecteur& a, const Tvecteur& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-inline double longueur(const Tvecteur& a) { return std::sqrt(scal(a, a)); }
+using volfig::produitScalaire;
+using volfig::produitVectoriel;
+
+inline double longueur(const Tvecteur& a) { return std::sqrt(produitScalaire(a, a)); }
 inline Tvecteur unitaire(const Tvecteur& a) { return (1 / longueur(a)) * a; }
 
 #define EXPECT_VECTEUR_NEAR(a, b, precision)         \
@@ -52,7 +48,7 @@ struct Hasard {
         }
     }
     // A unit vector across the unit n.
-    Tvecteur travers(const Tvecteur& n) { return tests::unitaire(vect(n, unitaire())); }
+    Tvecteur travers(const Tvecteur& n) { return tests::unitaire(produitVectoriel(n, unitaire())); }
 };
 
 // The empty figure and objects with the record's value layouts. Values can
@@ -89,8 +85,8 @@ struct FigureGeometrie {
         Tvecteur e1, e2;
         volfig::completeBase(nu, e1, e2);
         return ajoute(*f, TgenreObjet::plan, c, "p",
-                      {nu.x, nu.y, nu.z, -scal(nu, point), e1.x, e1.y, e1.z, e2.x, e2.y, e2.z, point.x, point.y,
-                       point.z});
+                      {nu.x, nu.y, nu.z, -produitScalaire(nu, point), e1.x, e1.y, e1.z, e2.x, e2.y, e2.z, point.x,
+                       point.y, point.z});
     }
     std::uint8_t repere(const Tvecteur& o, const Tvecteur& i, const Tvecteur& j, const Tvecteur& k) {
         return ajoute(*f, TgenreObjet::repere, 55, "R", {o.x, o.y, o.z, i.x, i.y, i.z, j.x, j.y, j.z, k.x, k.y, k.z});

@@ -25,17 +25,14 @@
 namespace {
 
 using flatfig::TgenreObjet;
+using flatfig::TnumeroPhrase;
 using tests::Hasard;
 using tests::longueur;
-using tests::scal;
+using tests::produitScalaire;
+using tests::produitVectoriel;
 using tests::unitaire;
-using tests::vect;
-using flatfig::TnumeroPhrase;
 using volfig::TnumeroConstruction;
 using volfig::Tvecteur;
-using tests::operator+;
-using tests::operator-;
-using tests::operator*;
 
 constexpr double precision = 1e-12;
 const double racine2 = std::sqrt(2.0);
@@ -145,7 +142,7 @@ TEST_F(CalculLignes, DroiteDeDeuxPlansSelonLaPlusGrandeComposante) {
         const std::uint8_t o = objet(184, {p1, 0, 0, p2, 0, 0});
         ASSERT_EQ(calcul(o), 0);
         EXPECT_VECTEUR_NEAR(lit(o, 1), c.origine, precision);
-        EXPECT_VECTEUR_NEAR(lit(o, 4), unitaire(vect(c.n1, c.n2)), precision);
+        EXPECT_VECTEUR_NEAR(lit(o, 4), unitaire(produitVectoriel(c.n1, c.n2)), precision);
     }
 }
 
@@ -207,7 +204,7 @@ TEST_F(CalculLignes, CerclesContreValeursAttendues) {
         // The point of the circle: at the radius from the centre, in its plane.
         const Tvecteur sur = lit(k, 8) - c.centre;
         EXPECT_NEAR(longueur(sur), c.rayon, precision);
-        EXPECT_NEAR(scal(sur, c.normale), 0, precision);
+        EXPECT_NEAR(produitScalaire(sur, c.normale), 0, precision);
         const auto* disque = volfig::solideDeObjet<volfig::TsolideDisque>(*f, k);
         if (f->objets[k].genre == TgenreObjet::cercle) {
             ASSERT_NE(disque, nullptr);
@@ -449,26 +446,26 @@ TEST_F(CalculLignes, ProprietesSurFiguresAuHasard) {
         // The perpendicular from C reaches the line AB at a right angle.
         ASSERT_EQ(calcul(perp), 0);
         const Tvecteur u = unitaire(b - a), w = lit(perp, 4);
-        EXPECT_NEAR(scal(u, w), 0, 1e-9);
-        const Tvecteur pied = a + scal(c - a, u) * u;
-        EXPECT_NEAR(longueur(vect(pied - c, w)), 0, 1e-9) << "the foot is on the perpendicular";
+        EXPECT_NEAR(produitScalaire(u, w), 0, 1e-9);
+        const Tvecteur pied = a + produitScalaire(c - a, u) * u;
+        EXPECT_NEAR(longueur(produitVectoriel(pied - c, w)), 0, 1e-9) << "the foot is on the perpendicular";
         // The bisector makes equal angles with both sides.
         ASSERT_EQ(calcul(biss), 0);
         const Tvecteur e = lit(biss, 4);
-        EXPECT_NEAR(scal(e, unitaire(a - b)), scal(e, unitaire(c - b)), 1e-9);
-        EXPECT_GT(scal(e, unitaire(a - b)), 0);
+        EXPECT_NEAR(produitScalaire(e, unitaire(a - b)), produitScalaire(e, unitaire(c - b)), 1e-9);
+        EXPECT_GT(produitScalaire(e, unitaire(a - b)), 0);
         // The line of the planes ABC and BCD lies in both.
         ASSERT_EQ(calcul(inter), 0);
-        const Tvecteur n1 = unitaire(vect(b - a, c - a)), n2 = unitaire(vect(c - b, d - b));
+        const Tvecteur n1 = unitaire(produitVectoriel(b - a, c - a)), n2 = unitaire(produitVectoriel(c - b, d - b));
         const Tvecteur o = lit(inter, 1), dir = lit(inter, 4);
-        EXPECT_NEAR(scal(n1, o - a), 0, 1e-8);
-        EXPECT_NEAR(scal(n2, o - b), 0, 1e-8);
-        EXPECT_NEAR(scal(n1, dir), 0, 1e-9);
-        EXPECT_NEAR(scal(n2, dir), 0, 1e-9);
+        EXPECT_NEAR(produitScalaire(n1, o - a), 0, 1e-8);
+        EXPECT_NEAR(produitScalaire(n2, o - b), 0, 1e-8);
+        EXPECT_NEAR(produitScalaire(n1, dir), 0, 1e-9);
+        EXPECT_NEAR(produitScalaire(n2, dir), 0, 1e-9);
         // The circle of centre A through B in the plane ABC: radius AB, normal across AC.
         ASSERT_EQ(calcul(cercle), 0);
         EXPECT_NEAR(v(cercle, 7), longueur(b - a), 1e-9);
-        EXPECT_NEAR(scal(lit(cercle, 4), c - a), 0, 1e-8);
+        EXPECT_NEAR(produitScalaire(lit(cercle, 4), c - a), 0, 1e-8);
         // Two spheres: every point of their circle is on both.
         const double r1 = h.entre(0.5, 4), r2 = h.entre(0.5, 4);
         f->valeurs[f->objets[s1].debutValeurs + 3] = r1;

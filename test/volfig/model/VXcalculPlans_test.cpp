@@ -25,7 +25,7 @@ struct Plans : FigureAutres {
         ASSERT_EQ(calcule(o), 0);
         EXPECT_NEAR(longueur(normale(o)), 1, 1e-12);
         for (const Tvecteur& p : points) EXPECT_NEAR(surPlan(o, p), 0, 1e-12);
-        for (const Tvecteur& d : directions) EXPECT_NEAR(scal(normale(o), d), 0, 1e-12);
+        for (const Tvecteur& d : directions) EXPECT_NEAR(produitScalaire(normale(o), d), 0, 1e-12);
     }
 };
 
@@ -38,7 +38,7 @@ TEST_F(Plans, PlansParLeursProprietes) {
     // The mediator plane holds the midpoint and is crossed by AB.
     const auto mediateur = objet(143, {pa, pb});
     verifie(mediateur, {0.5 * (a + b), 0.5 * (a + b) + Tvecteur{0, 1, 0}}, {}, "mediator plane");
-    EXPECT_NEAR(longueur(vect(normale(mediateur), b - a)), 0, 1e-12);
+    EXPECT_NEAR(longueur(produitVectoriel(normale(mediateur), b - a)), 0, 1e-12);
     const auto segment = objet(34, {pa, pb}, {}, {a.x, a.y, a.z, b.x, b.y, b.z});
     verifie(objet(143, {segment, 0}), {0.5 * (a + b)}, {Tvecteur{0, 1, 0}}, "mediator plane of a segment");
 
@@ -48,7 +48,7 @@ TEST_F(Plans, PlansParLeursProprietes) {
     verifie(objet(157, {pp, horizontal, 0, 0}), {p, p + Tvecteur{1, 1, 0}}, {}, "parallel to a plane object");
     const auto perpendiculaire = objet(158, {pp, d1, 0});
     verifie(perpendiculaire, {p}, {}, "perpendicular to a line through P");
-    EXPECT_NEAR(longueur(vect(normale(perpendiculaire), u)), 0, 1e-12);
+    EXPECT_NEAR(longueur(produitVectoriel(normale(perpendiculaire), u)), 0, 1e-12);
     verifie(objet(190, {pc, d1, 0, d2, 0}), {c}, {u, w}, "through C parallel to two lines");
     verifie(objet(204, {pc, d1, 0}), {c, a, a + u}, {}, "point and line");
     verifie(objet(204, {pc, pa, pb}), {c, a, b}, {}, "point and line through two points");
@@ -68,7 +68,7 @@ TEST_F(Plans, PlansParLeursProprietes) {
 
     const auto face = objet(154, {pa, pb, pc}, {"1"});
     ASSERT_EQ(calcule(face), 0);
-    EXPECT_VECTEUR_NEAR(lit(face, 1), unitaire(vect(b - a, c - a)), 1e-12);
+    EXPECT_VECTEUR_NEAR(lit(face, 1), unitaire(produitVectoriel(b - a, c - a)), 1e-12);
 }
 
 // 2X + 4Y + 6Z = 8, its left side minus its right side given at (1,0,0),
@@ -170,7 +170,7 @@ TEST_F(Plans, PlansAuHasard) {
     for (int essai = 0; essai < 100; ++essai) {
         const Tvecteur o = pourEquations.vecteur(3), i = pourEquations.vecteur(2), j = pourEquations.vecteur(2);
         const Tvecteur k = pourEquations.vecteur(2);
-        if (std::fabs(scal(i, vect(j, k))) < 0.1) continue;
+        if (std::fabs(produitScalaire(i, produitVectoriel(j, k))) < 0.1) continue;
         ecrit(cadre, 1, o);
         ecrit(cadre, 4, i);
         ecrit(cadre, 7, j);

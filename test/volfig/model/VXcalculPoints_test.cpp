@@ -93,8 +93,8 @@ struct Essai : FigureGeometrie {
 // An orthonormal pair across a tilted normal, for figures off the axes.
 void paireInclinee(Tvecteur& e1, Tvecteur& e2) {
     const Tvecteur n = unitaire({1, 2, 2});
-    e1 = unitaire(vect(n, {0, 0, 1}));
-    e2 = vect(n, e1);
+    e1 = unitaire(produitVectoriel(n, {0, 0, 1}));
+    e2 = produitVectoriel(n, e1);
 }
 
 struct CasPoint {
@@ -153,7 +153,7 @@ const CasPoint casValeurs[] = {
          const u8 o = e.pointCalcule(6, 5, {cercle});
          volfig::ecritValeur(*e.f, o, 4, pi / 3);
          const Tvecteur e1 = 0.5 * (e.lit(cercle, 8) - c);
-         r = c + 2 * (std::cos(pi / 3) * e1 + std::sin(pi / 3) * vect(n, e1));
+         r = c + 2 * (std::cos(pi / 3) * e1 + std::sin(pi / 3) * produitVectoriel(n, e1));
          return o;
      }},
     {"7 free on an arc: a fraction of its angle",
@@ -710,9 +710,9 @@ TEST(CalculPoints, ProprietesSurFiguresAleatoires) {
 
     auto surDroite = [&](const Tvecteur& q, u8 d) {
         const Tvecteur a = e.lit(d), u = e.lit(d, 4);
-        return longueur(vect(q - a, u));
+        return longueur(produitVectoriel(q - a, u));
     };
-    auto ecartPlan = [&](const Tvecteur& q) { return scal(e.lit(plan), q) + e.v(plan, 4); };
+    auto ecartPlan = [&](const Tvecteur& q) { return produitScalaire(e.lit(plan), q) + e.v(plan, 4); };
 
     for (int essai = 0; essai < 200; ++essai) {
         SCOPED_TRACE(essai);
@@ -726,7 +726,7 @@ TEST(CalculPoints, ProprietesSurFiguresAleatoires) {
         e.ecrit(d2, 4, u2);
         const Tvecteur n = h.unitaire(), surPlan = h.vecteur(10);
         e.ecrit(plan, 1, n);
-        volfig::ecritValeur(*e.f, plan, 4, -scal(n, surPlan));
+        volfig::ecritValeur(*e.f, plan, 4, -produitScalaire(n, surPlan));
         const Tvecteur centre = h.vecteur(10), vers = h.unitaire();
         const double k = h.entre(0.2, 4) * (essai % 2 == 0 ? 1 : -1);
         e.ecrit(c, 1, centre);
@@ -735,7 +735,7 @@ TEST(CalculPoints, ProprietesSurFiguresAleatoires) {
         const double a = h.entre(-3, 3);
         volfig::ecritValeur(*e.f, angle, 1, a);
 
-        if (std::fabs(scal(u1, u2)) < 0.99) {
+        if (std::fabs(produitScalaire(u1, u2)) < 0.99) {
             ASSERT_EQ(e.evalue(intersection), 0);
             EXPECT_LT(surDroite(e.lit(intersection), d1), 1e-8);
             EXPECT_LT(surDroite(e.lit(intersection), d2), 1e-8);
@@ -744,7 +744,7 @@ TEST(CalculPoints, ProprietesSurFiguresAleatoires) {
         ASSERT_EQ(e.evalue(reflexion), 0);
         const Tvecteur r = e.lit(reflexion);
         EXPECT_LT(surDroite(0.5 * (pt + r), d1), 1e-8) << "the midpoint is on the axis";
-        EXPECT_NEAR(scal(r - pt, u1), 0, 1e-8) << "across the axis";
+        EXPECT_NEAR(produitScalaire(r - pt, u1), 0, 1e-8) << "across the axis";
 
         ASSERT_EQ(e.evalue(homothetie), 0);
         EXPECT_VECTEUR_NEAR(e.lit(homothetie) - centre, k * (pt - centre), 1e-7);
@@ -752,28 +752,29 @@ TEST(CalculPoints, ProprietesSurFiguresAleatoires) {
         ASSERT_EQ(e.evalue(projection), 0);
         const Tvecteur h1 = e.lit(projection);
         EXPECT_LT(surDroite(h1, d1), 1e-8);
-        EXPECT_NEAR(scal(pt - h1, u1), 0, 1e-8);
+        EXPECT_NEAR(produitScalaire(pt - h1, u1), 0, 1e-8);
 
         ASSERT_EQ(e.evalue(rotation), 0);
         const Tvecteur q = e.lit(rotation);
         const Tvecteur rp = pt - h1, rq = q - h1;
-        EXPECT_NEAR(scal(q - pt, u1), 0, 1e-8) << "in the plane across the axis";
+        EXPECT_NEAR(produitScalaire(q - pt, u1), 0, 1e-8) << "in the plane across the axis";
         EXPECT_NEAR(longueur(rq), longueur(rp), 1e-8) << "at the same distance from the axis";
         if (longueur(rp) > 1e-3) {
-            EXPECT_NEAR(std::atan2(scal(vect(rp, rq), u1), scal(rp, rq)), a, 1e-8) << "by the angle, counterclockwise";
+            EXPECT_NEAR(std::atan2(produitScalaire(produitVectoriel(rp, rq), u1), produitScalaire(rp, rq)), a, 1e-8)
+                << "by the angle, counterclockwise";
         }
 
         ASSERT_EQ(e.evalue(symetriePlan), 0);
         const Tvecteur s = e.lit(symetriePlan);
         EXPECT_NEAR(ecartPlan(0.5 * (pt + s)), 0, 1e-8);
-        EXPECT_LT(longueur(vect(s - pt, n)), 1e-8);
+        EXPECT_LT(longueur(produitVectoriel(s - pt, n)), 1e-8);
 
         ASSERT_EQ(e.evalue(projectionPlan), 0);
         const Tvecteur hp = e.lit(projectionPlan);
         EXPECT_NEAR(ecartPlan(hp), 0, 1e-8);
-        EXPECT_LT(longueur(vect(pt - hp, n)), 1e-8);
+        EXPECT_LT(longueur(produitVectoriel(pt - hp, n)), 1e-8);
 
-        if (std::fabs(scal(u2, n)) > 0.05) {
+        if (std::fabs(produitScalaire(u2, n)) > 0.05) {
             ASSERT_EQ(e.evalue(traversee), 0);
             EXPECT_NEAR(ecartPlan(e.lit(traversee)), 0, 1e-8);
             EXPECT_LT(surDroite(e.lit(traversee), d2), 1e-7);
@@ -781,7 +782,7 @@ TEST(CalculPoints, ProprietesSurFiguresAleatoires) {
             ASSERT_EQ(e.evalue(projectionOblique), 0);
             const Tvecteur o = e.lit(projectionOblique);
             EXPECT_NEAR(ecartPlan(o), 0, 1e-8);
-            EXPECT_LT(longueur(vect(o - pt, u2)), 1e-7) << "along the line's direction";
+            EXPECT_LT(longueur(produitVectoriel(o - pt, u2)), 1e-7) << "along the line's direction";
         }
     }
 }

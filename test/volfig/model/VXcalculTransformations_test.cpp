@@ -23,9 +23,9 @@ constexpr double pi = std::numbers::pi;
 // Rotation of p about the axis through a along the unit u, by angle t (radians).
 Tvecteur tourne(const Tvecteur& p, const Tvecteur& a, const Tvecteur& u, double t) {
     const Tvecteur r = p - a;
-    const Tvecteur h = scal(r, u) * u;
+    const Tvecteur h = produitScalaire(r, u) * u;
     const Tvecteur w = r - h;
-    return a + h + std::cos(t) * w + std::sin(t) * vect(u, w);
+    return a + h + std::cos(t) * w + std::sin(t) * produitVectoriel(u, w);
 }
 
 struct Transformations : FigureAutres {
@@ -45,7 +45,7 @@ TEST_F(Transformations, ImagesDesPoints) {
     const auto angle = reel("s", 30);
     vecteur("w", {1, -2, 0.5});
     const Tvecteur u = unitaire(b - a);
-    const auto foot = [&](const Tvecteur& p) { return a + scal(p - a, u) * u; };
+    const auto foot = [&](const Tvecteur& p) { return a + produitScalaire(p - a, u) * u; };
 
     verifie(objet(38, {}, {"vec(w)"}), [](const Tvecteur& p) { return p + Tvecteur{1, -2, 0.5}; }, "translation");
     verifie(objet(39, {pa, pb}), [&](const Tvecteur& p) { return 2 * foot(p) - p; }, "reflection in a line");
@@ -74,8 +74,8 @@ TEST_F(Transformations, ImagesDesPoints) {
     // The plane x + y = 2 through three points.
     const auto q1 = point({2, 0, 0}), q2 = point({0, 2, 0}), q3 = point({1, 1, 5});
     const Tvecteur n = unitaire({1, 1, 0});
-    verifie(objet(187, {q1, q2, q3}), [&](const Tvecteur& p) { return p - 2 * (scal(n, p) - std::sqrt(2.0)) * n; },
-            "reflection in a plane");
+    const auto reflexion = [&](const Tvecteur& p) { return p - 2 * (produitScalaire(n, p) - std::sqrt(2.0)) * n; };
+    verifie(objet(187, {q1, q2, q3}), reflexion, "reflection in a plane");
 
     // The composition applies #1 first: a translation then a central symmetry
     // differs from the reverse order.
@@ -166,13 +166,13 @@ TEST_F(Transformations, ProprietesAuHasard) {
         ASSERT_EQ(calcule(reflexion), 0);
         const Tvecteur image = applique(reflexion, v1);
         const Tvecteur milieu = 0.5 * (image + v1);
-        EXPECT_NEAR(longueur(vect(milieu - va, u)), 0, 1e-9) << "the midpoint lies on the line";
-        EXPECT_NEAR(scal(image - v1, u), 0, 1e-9) << "the move is across the line";
+        EXPECT_NEAR(longueur(produitVectoriel(milieu - va, u)), 0, 1e-9) << "the midpoint lies on the line";
+        EXPECT_NEAR(produitScalaire(image - v1, u), 0, 1e-9) << "the move is across the line";
 
         ASSERT_EQ(calcule(rotation), 0);
         const Tvecteur r1 = applique(rotation, v1);
-        const Tvecteur w1 = vect(u, r1 - va), w2 = vect(u, v2 - va);
-        EXPECT_NEAR(longueur(w1), longueur(vect(u, v1 - va)), 1e-9) << "distance to the axis kept";
+        const Tvecteur w1 = produitVectoriel(u, r1 - va), w2 = produitVectoriel(u, v2 - va);
+        EXPECT_NEAR(longueur(w1), longueur(produitVectoriel(u, v1 - va)), 1e-9) << "distance to the axis kept";
         EXPECT_VECTEUR_NEAR(unitaire(w1), unitaire(w2), 1e-7);
 
         ASSERT_EQ(calcule(homothetie), 0);

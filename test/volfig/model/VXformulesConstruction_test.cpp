@@ -19,13 +19,10 @@ namespace {
 using flatfig::TgenreObjet;
 using tests::Hasard;
 using tests::longueur;
-using tests::scal;
-using tests::vect;
+using tests::produitScalaire;
+using tests::produitVectoriel;
 using volfig::Tvecteur;
 namespace ph = volfig::phraseFormule;
-using tests::operator+;
-using tests::operator-;
-using tests::operator*;
 
 constexpr double precision = 1e-7;
 constexpr int essais = 200;
@@ -40,10 +37,10 @@ struct Formules : ::testing::Test, tests::FigureGeometrie {
     }
     bool surCercle(const Tvecteur& x, std::uint8_t c) const {
         const Tvecteur centre = lit(c), n = lit(c, 4);
-        return std::fabs(scal(n, x - centre)) < 1e-6 && std::fabs(longueur(x - centre) - v(c, 7)) < 1e-6;
+        return std::fabs(produitScalaire(n, x - centre)) < 1e-6 && std::fabs(longueur(x - centre) - v(c, 7)) < 1e-6;
     }
     bool surDroite(const Tvecteur& x, const Tvecteur& a, const Tvecteur& u) const {
-        return longueur(vect(x - a, u)) < 1e-6;
+        return longueur(produitVectoriel(x - a, u)) < 1e-6;
     }
 };
 
@@ -60,7 +57,7 @@ TEST_F(Formules, DroiteCercleCoplanaires) {
         const double r = h.entre(0.1, 4);
         fixeCercle(c, centre, n, r);
         // A line of the circle's plane at distance e from the centre.
-        const Tvecteur u = h.travers(n), across = vect(n, u);
+        const Tvecteur u = h.travers(n), across = produitVectoriel(n, u);
         const double e = h.entre(0, 0.99) * r;
         const Tvecteur a = centre + e * across + h.entre(-3, 3) * u;
         ecrit(d, 1, a);
@@ -72,7 +69,7 @@ TEST_F(Formules, DroiteCercleCoplanaires) {
         EXPECT_TRUE(surDroite(p, a, u) && surDroite(q, a, u)) << i;
         // Apart by the chord, the first before the second along the line.
         EXPECT_NEAR(longueur(q - p), 2 * std::sqrt(r * r - e * e), precision) << i;
-        EXPECT_GT(scal(q - p, u), 0) << i;
+        EXPECT_GT(produitScalaire(q - p, u), 0) << i;
         ASSERT_EQ(lance(autre, volfig::autrePointDroiteCercle), 0) << i;
         EXPECT_VECTEUR_NEAR(lit(autre), q, precision);
     }
@@ -88,7 +85,7 @@ TEST_F(Formules, DroiteTangenteAuCercle) {
         const Tvecteur centre = h.vecteur(5), n = h.unitaire();
         const double r = h.entre(0.5, 4);
         fixeCercle(c, centre, n, r);
-        const Tvecteur u = h.travers(n), across = vect(n, u);
+        const Tvecteur u = h.travers(n), across = produitVectoriel(n, u);
         const Tvecteur contact = centre + r * across;
         // w = r^2 - e^2 slightly below 0: e = r + 1e-7 / r gives about -2e-7.
         ecrit(d, 1, centre + (r + h.entre(0, 1e-7) / r) * across + h.entre(-2, 2) * u);
@@ -113,7 +110,7 @@ TEST_F(Formules, DroiteTraversantLePlanSurLeCercle) {
         fixeCercle(c, centre, n, r);
         const Tvecteur x = centre + r * h.travers(n);
         Tvecteur u = h.unitaire();
-        if (std::fabs(scal(u, n)) < 0.1) u = tests::unitaire(u + n);
+        if (std::fabs(produitScalaire(u, n)) < 0.1) u = tests::unitaire(u + n);
         ecrit(d, 1, x + h.entre(-3, 3) * u);
         ecrit(d, 4, u);
         ASSERT_EQ(lance(deuxieme, volfig::pointDroiteCercle), 0) << i;
@@ -174,10 +171,10 @@ TEST_F(Formules, CerclesSymetriquesDePlansSecants) {
         const Tvecteur pied = h.vecteur(5), m = h.unitaire();
         const Tvecteur a1 = h.travers(m);
         Tvecteur a2 = h.travers(m);
-        if (longueur(vect(a1, a2)) < 0.2) a2 = vect(m, a1);
+        if (longueur(produitVectoriel(a1, a2)) < 0.2) a2 = produitVectoriel(m, a1);
         const double s1 = h.entre(-2, 2), s2 = h.entre(-2, 2), demiCorde = h.entre(0.1, 2);
-        fixeCercle(c1, pied + s1 * a1, vect(m, a1), std::hypot(s1, demiCorde));
-        fixeCercle(c2, pied + s2 * a2, vect(m, a2), std::hypot(s2, demiCorde));
+        fixeCercle(c1, pied + s1 * a1, produitVectoriel(m, a1), std::hypot(s1, demiCorde));
+        fixeCercle(c2, pied + s2 * a2, produitVectoriel(m, a2), std::hypot(s2, demiCorde));
         ASSERT_EQ(lance(premier, volfig::pointDeuxCercles), 0) << i;
         ASSERT_EQ(lance(deuxieme, volfig::pointDeuxCercles), 0) << i;
         const Tvecteur p = lit(premier), q = lit(deuxieme);
@@ -200,16 +197,16 @@ TEST_F(Formules, CerclesDePlansSecantsEnUnPoint) {
     for (int i = 0; i < essais; ++i) {
         const Tvecteur x = h.vecteur(5), n1 = h.unitaire();
         Tvecteur n2 = h.unitaire();
-        if (longueur(vect(n1, n2)) < 0.3) n2 = h.travers(n1);
+        if (longueur(produitVectoriel(n1, n2)) < 0.3) n2 = h.travers(n1);
         // Each centre in its own plane through x, placed so that the centres
         // are not symmetric about the planes' line.
-        const Tvecteur m = tests::unitaire(vect(n1, n2));
+        const Tvecteur m = tests::unitaire(produitVectoriel(n1, n2));
         const double r1 = h.entre(0.5, 3), r2 = h.entre(0.5, 3);
         const Tvecteur d1 = tests::unitaire(h.travers(n1) + 0.5 * m);
         const Tvecteur d2 = tests::unitaire(h.travers(n2) - 0.5 * m);
         fixeCercle(c1, x + r1 * d1, n1, r1);
         fixeCercle(c2, x + r2 * d2, n2, r2);
-        if (std::fabs(scal(m, lit(c2) - lit(c1))) < 0.05) continue;
+        if (std::fabs(produitScalaire(m, lit(c2) - lit(c1))) < 0.05) continue;
         ecrit(commun, 1, x);
         ASSERT_EQ(lance(deuxieme, volfig::pointDeuxCercles), 0) << i;
         EXPECT_VECTEUR_NEAR(lit(deuxieme), x, 1e-6);
@@ -240,7 +237,7 @@ TEST_F(Formules, DroiteSphere) {
         EXPECT_NEAR(longueur(p - centre), r, 1e-7) << i;
         EXPECT_NEAR(longueur(q - centre), r, 1e-7) << i;
         EXPECT_TRUE(surDroite(p, a, u) && surDroite(q, a, u)) << i;
-        EXPECT_NEAR(scal(q - p, u), 2 * std::sqrt(r * r - e * e), precision) << i;
+        EXPECT_NEAR(produitScalaire(q - p, u), 2 * std::sqrt(r * r - e * e), precision) << i;
         ASSERT_EQ(lance(autre, volfig::autrePointDroiteSphere), 0) << i;
         EXPECT_VECTEUR_NEAR(lit(autre), p, precision);
     }
@@ -289,7 +286,7 @@ TEST_F(Formules, CentresDeTriangles) {
     const std::uint8_t cercleInscrit = calcule(TgenreObjet::cercle, 36, 10, {a, b, c});
     for (int i = 0; i < essais; ++i) {
         const Tvecteur pa = h.vecteur(5), pb = h.vecteur(5), pc = h.vecteur(5);
-        const Tvecteur n = vect(pb - pa, pc - pa);
+        const Tvecteur n = produitVectoriel(pb - pa, pc - pa);
         if (longueur(n) < 0.5) continue;
         ecrit(a, 1, pa);
         ecrit(b, 1, pb);
@@ -299,20 +296,20 @@ TEST_F(Formules, CentresDeTriangles) {
         const Tvecteur o = lit(circonscrit), hh = lit(orthocentre);
         EXPECT_NEAR(longueur(o - pa), longueur(o - pb), 1e-7) << i;
         EXPECT_NEAR(longueur(o - pa), longueur(o - pc), 1e-7) << i;
-        EXPECT_NEAR(scal(n, o - pa), 0, 1e-7) << i;
-        EXPECT_NEAR(scal(hh - pa, pb - pc), 0, 1e-6) << i;
-        EXPECT_NEAR(scal(hh - pb, pc - pa), 0, 1e-6) << i;
-        EXPECT_NEAR(scal(n, hh - pa), 0, 1e-6) << i;
+        EXPECT_NEAR(produitScalaire(n, o - pa), 0, 1e-7) << i;
+        EXPECT_NEAR(produitScalaire(hh - pa, pb - pc), 0, 1e-6) << i;
+        EXPECT_NEAR(produitScalaire(hh - pb, pc - pa), 0, 1e-6) << i;
+        EXPECT_NEAR(produitScalaire(n, hh - pa), 0, 1e-6) << i;
         // Euler: H = A + B + C - 2 O.
         EXPECT_VECTEUR_NEAR(hh, pa + pb + pc - 2 * o, 1e-6);
         EXPECT_VECTEUR_NEAR(lit(cercleCirconscrit), o, 1e-9);
         EXPECT_NEAR(v(cercleCirconscrit, 7), longueur(o - pa), 1e-7);
-        EXPECT_NEAR(std::fabs(scal(lit(cercleCirconscrit, 4), tests::unitaire(n))), 1, 1e-9);
+        EXPECT_NEAR(std::fabs(produitScalaire(lit(cercleCirconscrit, 4), tests::unitaire(n))), 1, 1e-9);
         // The inscribed circle touches the three sides' lines.
         const Tvecteur i0 = lit(cercleInscrit);
         const double r = v(cercleInscrit, 7);
         for (const auto& [p, q] : {std::pair{pa, pb}, std::pair{pb, pc}, std::pair{pc, pa}})
-            EXPECT_NEAR(longueur(vect(i0 - p, tests::unitaire(q - p))), r, 1e-7) << i;
+            EXPECT_NEAR(longueur(produitVectoriel(i0 - p, tests::unitaire(q - p))), r, 1e-7) << i;
         EXPECT_TRUE(surCercle(lit(cercleInscrit, 8), cercleInscrit)) << i;
         EXPECT_TRUE(surDroite(lit(cercleInscrit, 8), pa, pb - pa)) << i;
     }
@@ -333,11 +330,13 @@ TEST_F(Formules, RotationAutourDUnAxe) {
         volfig::rotationAxeAngle(*f, inverse, -angle, u);
         const Tvecteur image = volfig::imageParTransformation(*f, t, x.x, x.y, x.z);
         // Same height along the axis, same distance to it, turned by the angle.
-        const Tvecteur r0 = x - p0 - scal(x - p0, u) * u, r1 = image - p0 - scal(image - p0, u) * u;
-        EXPECT_NEAR(scal(image - p0, u), scal(x - p0, u), 1e-9) << i;
+        const Tvecteur r0 = x - p0 - produitScalaire(x - p0, u) * u,
+                       r1 = image - p0 - produitScalaire(image - p0, u) * u;
+        EXPECT_NEAR(produitScalaire(image - p0, u), produitScalaire(x - p0, u), 1e-9) << i;
         EXPECT_NEAR(longueur(r1), longueur(r0), 1e-9) << i;
-        EXPECT_NEAR(scal(r0, r1), longueur(r0) * longueur(r0) * std::cos(angle), 1e-8) << i;
-        EXPECT_NEAR(scal(vect(r0, r1), u), longueur(r0) * longueur(r0) * std::sin(angle), 1e-8) << i;
+        EXPECT_NEAR(produitScalaire(r0, r1), longueur(r0) * longueur(r0) * std::cos(angle), 1e-8) << i;
+        EXPECT_NEAR(produitScalaire(produitVectoriel(r0, r1), u), longueur(r0) * longueur(r0) * std::sin(angle), 1e-8)
+            << i;
         const Tvecteur retour = volfig::imageParTransformation(*f, inverse, image.x, image.y, image.z);
         EXPECT_VECTEUR_NEAR(retour, x, 1e-9);
         const Tvecteur w = volfig::imageVecteurParTransformation(*f, t, u.x, u.y, u.z);
@@ -356,7 +355,7 @@ TEST_F(Formules, ImageEtAntecedentDansUnRepere) {
     const std::uint8_t p = point({});
     for (int i = 0; i < essais; ++i) {
         const Tvecteur o = h.vecteur(5), ei = h.vecteur(2), ej = h.vecteur(2), ek = h.vecteur(2);
-        if (std::fabs(scal(vect(ei, ej), ek)) < 0.1) continue;
+        if (std::fabs(produitScalaire(produitVectoriel(ei, ej), ek)) < 0.1) continue;
         ecrit(r, 1, o);
         ecrit(r, 4, ei);
         ecrit(r, 7, ej);
@@ -433,12 +432,42 @@ TEST_F(Formules, PointDuPlanParCoordonnees) {
         EXPECT_VECTEUR_NEAR(lit(parRepere), o + u * b + w * c, 1e-12);
         // Any other plane: a point of its equation's frame, at distance |(u, w)| from the plane's point.
         ecrit(quelconque, 1, n);
-        volfig::ecritValeur(*f, quelconque, 4, -scal(n, o));
+        volfig::ecritValeur(*f, quelconque, 4, -produitScalaire(n, o));
         ASSERT_EQ(place(parPlan), 0);
         const Tvecteur x = lit(parPlan);
-        EXPECT_NEAR(scal(n, x - o), 0, 1e-9);
-        const Tvecteur origine = volfig::pointDuPlan({n.x, n.y, n.z, -scal(n, o)});
+        EXPECT_NEAR(produitScalaire(n, x - o), 0, 1e-9);
+        const Tvecteur origine = volfig::pointDuPlan({n.x, n.y, n.z, -produitScalaire(n, o)});
         EXPECT_NEAR(longueur(x - origine), std::hypot(u, w), 1e-9);
+    }
+}
+
+// A plane that keeps no frame of its own (construction 157): a point by
+// plane coordinates reads the frame of its equation, the curve Y = f(X) the
+// values 5-13 as they stand; three points give the same frame either way.
+TEST_F(Formules, RepereDuPlanArgumentSelonLecture) {
+    using volfig::TrepereObjetPlan;
+    const std::uint8_t p = plan({0, 0, 1}, {});
+    ecrit(p, 5, {1, 2, 0});
+    ecrit(p, 8, {0, 3, 0});
+    ecrit(p, 11, {4, 5, 0});
+    Tvecteur o, u, v;
+    ASSERT_TRUE(volfig::repereDuPlanArgument(*f, p, 0, 0, o, u, v, TrepereObjetPlan::tenu));
+    EXPECT_VECTEUR_NEAR(o, (Tvecteur{4, 5, 0}), 0);
+    EXPECT_VECTEUR_NEAR(u, (Tvecteur{1, 2, 0}), 0);
+    EXPECT_VECTEUR_NEAR(v, (Tvecteur{0, 3, 0}), 0);
+    Tvecteur eo, eu, ev;
+    volfig::repereDuPlan({0, 0, 1, 0}, eo, eu, ev);
+    ASSERT_TRUE(volfig::repereDuPlanArgument(*f, p, 0, 0, o, u, v));
+    EXPECT_VECTEUR_NEAR(o, eo, 0);
+    EXPECT_VECTEUR_NEAR(u, eu, 0);
+    EXPECT_VECTEUR_NEAR(v, ev, 0);
+
+    const std::uint8_t a = point({1, 1, 1}), b = point({2, 2, 2}), c = point({3, 3, 3});
+    for (const TrepereObjetPlan lecture : {TrepereObjetPlan::tenu, TrepereObjetPlan::selonConstruction}) {
+        ASSERT_TRUE(volfig::repereDuPlanArgument(*f, a, b, c, o, u, v, lecture)) << "aligned points are no failure here";
+        EXPECT_VECTEUR_NEAR(o, (Tvecteur{1, 1, 1}), 0);
+        EXPECT_VECTEUR_NEAR(u, (Tvecteur{1, 1, 1}), 0);
+        EXPECT_VECTEUR_NEAR(v, (Tvecteur{2, 2, 2}), 0);
     }
 }
 

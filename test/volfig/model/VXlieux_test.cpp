@@ -349,7 +349,7 @@ TEST_F(Lieux, CerclesAleatoires) {
         u = {u.x / lu, u.y / lu, u.z / lu};
         cercle = {{coordonnee(alea), coordonnee(alea), coordonnee(alea)},
                   u,
-                  {n.y * u.z - n.z * u.y, n.z * u.x - n.x * u.z, n.x * u.y - n.y * u.x},
+                  volfig::produitVectoriel(n, u),
                   n,
                   rayon(alea)};
         const int echantillons = nombre(alea);

@@ -14,12 +14,9 @@ namespace {
 
 using flatfig::TgenreObjet;
 using tests::Hasard;
-using tests::scal;
+using tests::produitScalaire;
 using volfig::Tvecteur;
 namespace ph = volfig::phraseFormule;
-using tests::operator+;
-using tests::operator-;
-using tests::operator*;
 
 constexpr double pi = std::numbers::pi;
 

@@ -205,13 +205,13 @@ std::vector<volfig::Tplan> facettes(const std::vector<Tvecteur>& p) {
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j)
             for (int k = j + 1; k < n; ++k) {
-                Tvecteur nrm = tests::cross(tests::diff(p[j], p[i]), tests::diff(p[k], p[i]));
-                const double l = std::sqrt(tests::dot(nrm, nrm));
+                Tvecteur nrm = produitVectoriel(p[j] - p[i], p[k] - p[i]);
+                const double l = std::sqrt(produitScalaire(nrm, nrm));
                 nrm = {nrm.x / l, nrm.y / l, nrm.z / l};
-                const double d = -tests::dot(nrm, p[i]);
+                const double d = -produitScalaire(nrm, p[i]);
                 int dessus = 0, dessous = 0;
                 for (const Tvecteur& q : p) {
-                    const double v = tests::dot(nrm, q) + d;
+                    const double v = produitScalaire(nrm, q) + d;
                     dessus += v > 1e-9;
                     dessous += v < -1e-9;
                 }
@@ -256,7 +256,7 @@ TEST(OperationsSolidesAleatoires, PointDansSolideEtDecoupeSelonLesDemiEspaces) {
         }
         for (int k = 0; k < 50; ++k) {
             Tvecteur p{2 * u(alea), 2 * u(alea), 2 * u(alea)}, q{2 * u(alea), 2 * u(alea), 2 * u(alea)};
-            const Tvecteur p0 = p, d = tests::diff(q, p);
+            const Tvecteur p0 = p, d = q - p;
             bool rien = false;
             volfig::decoupeSegmentParSolide(*figure, o, p, q, rien);
             // Independently: sample the segment and find where it is inside.
@@ -271,7 +271,7 @@ TEST(OperationsSolidesAleatoires, PointDansSolideEtDecoupeSelonLesDemiEspaces) {
             if (tmax < 0) {
                 // Nothing sampled inside: a graze at most.
                 if (!rien) {
-                    EXPECT_LT(tests::dot(tests::diff(q, p), tests::diff(q, p)), 1e-4);
+                    EXPECT_LT(produitScalaire(q - p, q - p), 1e-4);
                 }
                 continue;
             }
@@ -279,9 +279,9 @@ TEST(OperationsSolidesAleatoires, PointDansSolideEtDecoupeSelonLesDemiEspaces) {
             ++coupes;
             EXPECT_LT(marge(plans, p), 1e-9);
             EXPECT_LT(marge(plans, q), 1e-9);
-            const double longueur = std::sqrt(tests::dot(d, d));
-            const double t1 = std::sqrt(tests::dot(tests::diff(p, p0), tests::diff(p, p0))) / longueur;
-            const double t2 = std::sqrt(tests::dot(tests::diff(q, p0), tests::diff(q, p0))) / longueur;
+            const double longueur = std::sqrt(produitScalaire(d, d));
+            const double t1 = std::sqrt(produitScalaire(p - p0, p - p0)) / longueur;
+            const double t2 = std::sqrt(produitScalaire(q - p0, q - p0)) / longueur;
             EXPECT_LE(t1, tmin + 1e-9);
             EXPECT_GT(t1, tmin - 2.01e-3);
             EXPECT_GE(t2, tmax - 1e-9);

@@ -43,7 +43,7 @@ std::vector<Tvecteur> cube() {
     return p;
 }
 
-double distance(const Tvecteur& a, const Tvecteur& b) { return std::sqrt(tests::dot(tests::diff(a, b), tests::diff(a, b))); }
+double distance(const Tvecteur& a, const Tvecteur& b) { return std::sqrt(produitScalaire(a - b, a - b)); }
 
 // Each net face against its polyhedron face: same edge lengths in order,
 // same diagonals from the first vertex (so the same shape and area), its
@@ -63,7 +63,7 @@ void verifieFaces(const TsolidePolyedre& p, const TsolidePatron& n, double tol) 
             EXPECT_NEAR(distance(n.sommets[fn.sommets[1]], a), distance(p.sommets[fp.sommets[0]], p.sommets[fp.sommets[i]]),
                         tol)
                 << "face " << j << " diagonal " << i;
-            EXPECT_NEAR(tests::dot({fn.plan.a, fn.plan.b, fn.plan.c}, a) + fn.plan.d, 0, tol) << "face " << j;
+            EXPECT_NEAR(produitScalaire({fn.plan.a, fn.plan.b, fn.plan.c}, a) + fn.plan.d, 0, tol) << "face " << j;
         }
         if (j == 1) continue;
         const auto& parente = n.faces[fn.faceParente];
@@ -131,18 +131,18 @@ TEST(Patrons, CubeOuvertSixCarresSansChevauchement) {
     EXPECT_EQ(n.toutOuvert, 1);
     const auto& plan1 = n.faces[1].plan;
     for (int v = 1; v <= n.nombreSommets; ++v)
-        EXPECT_NEAR(tests::dot({plan1.a, plan1.b, plan1.c}, n.sommets[v]) + plan1.d, 0, 1e-12) << v;
+        EXPECT_NEAR(produitScalaire({plan1.a, plan1.b, plan1.c}, n.sommets[v]) + plan1.d, 0, 1e-12) << v;
     // Flat and all facing the same way: face normals equal face 1's.
     std::vector<std::vector<std::array<double, 2>>> carres;
     const Tvecteur n1{plan1.a, plan1.b, plan1.c};
-    const Tvecteur e1 = volfig::vecteurOrthogonal(n1), e2 = tests::cross(n1, e1);
+    const Tvecteur e1 = volfig::vecteurOrthogonal(n1), e2 = produitVectoriel(n1, e1);
     for (int j = 1; j <= 6; ++j) {
-        EXPECT_NEAR(tests::dot({n.faces[j].plan.a, n.faces[j].plan.b, n.faces[j].plan.c}, n1), 1, 1e-12) << j;
+        EXPECT_NEAR(produitScalaire({n.faces[j].plan.a, n.faces[j].plan.b, n.faces[j].plan.c}, n1), 1, 1e-12) << j;
         EXPECT_NEAR(volfig::aireFace(*p, j), 1, 1e-12);
         std::vector<std::array<double, 2>> carre;
         for (int i = 1; i <= 4; ++i) {
             const Tvecteur& s = n.sommets[n.faces[j].sommets[i]];
-            carre.push_back({tests::dot(s, e1), tests::dot(s, e2)});
+            carre.push_back({produitScalaire(s, e1), produitScalaire(s, e2)});
         }
         carres.push_back(carre);
     }

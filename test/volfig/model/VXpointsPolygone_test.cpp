@@ -114,7 +114,7 @@ TEST_F(PointsPolygone, CoordonneesDesSommetsEtRetourSurLeBord) {
         ASSERT_TRUE(volfig::coordonneesDansPolygone(*f, m, p, u, v));
         attendProche(p, c.attendu, 1e-12, "pulled back");
         const auto& k = cadre(m);
-        attendProche(tests::diff(p, k.origine),
+        attendProche(p - k.origine,
                      {u * k.premiereArete.x + v * k.derniereArete.x, u * k.premiereArete.y + v * k.derniereArete.y,
                       u * k.premiereArete.z + v * k.derniereArete.z},
                      1e-12, "its coordinates");
@@ -225,10 +225,10 @@ TEST_F(PointsPolygone, AleatoiresLesCoordonneesRendentLePoint) {
     for (int n : {3, 4, 5, 7, 12, 37, 38, 39, 40}) {
         for (int repetition = 0; repetition < 4; ++repetition) {
             Tvecteur e1{u(alea), u(alea), u(alea)}, e2{u(alea), u(alea), u(alea)};
-            e2 = tests::cross(e1, e2);
-            e1 = {e1.x / std::sqrt(tests::dot(e1, e1)), e1.y / std::sqrt(tests::dot(e1, e1)),
-                  e1.z / std::sqrt(tests::dot(e1, e1))};
-            const double l2 = std::sqrt(tests::dot(e2, e2));
+            e2 = produitVectoriel(e1, e2);
+            e1 = {e1.x / std::sqrt(produitScalaire(e1, e1)), e1.y / std::sqrt(produitScalaire(e1, e1)),
+                  e1.z / std::sqrt(produitScalaire(e1, e1))};
+            const double l2 = std::sqrt(produitScalaire(e2, e2));
             e2 = {e2.x / l2, e2.y / l2, e2.z / l2};
             const double rayon = r(alea);
             // A regular polygon stretched along e1: still convex.
@@ -240,7 +240,7 @@ TEST_F(PointsPolygone, AleatoiresLesCoordonneesRendentLePoint) {
                 return m;
             }();
             for (auto& p : sommets) {
-                const double a = tests::dot(tests::diff(p, centre), e1) * (etire - 1);
+                const double a = produitScalaire(p - centre, e1) * (etire - 1);
                 p = {p.x + a * e1.x, p.y + a * e1.y, p.z + a * e1.z};
             }
             const auto poly = polygone(sommets);

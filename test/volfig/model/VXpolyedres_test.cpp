@@ -60,11 +60,10 @@ double airePolygone(const volfig::TsolidePolyedre& s) {
     Tvecteur somme;
     for (int k = 1; k + 1 < face.nombreSommets; ++k) {
         const Tvecteur& p0 = s.sommets[face.sommets[0]];
-        const Tvecteur t = tests::cross(tests::diff(s.sommets[face.sommets[k]], p0),
-                                        tests::diff(s.sommets[face.sommets[k + 1]], p0));
-        somme = {somme.x + t.x, somme.y + t.y, somme.z + t.z};
+        const Tvecteur t = produitVectoriel(s.sommets[face.sommets[k]] - p0, s.sommets[face.sommets[k + 1]] - p0);
+        somme = somme + t;
     }
-    return 0.5 * std::sqrt(tests::dot(somme, somme));
+    return 0.5 * std::sqrt(produitScalaire(somme, somme));
 }
 
 TEST_F(FigureSolides, EnveloppeDePointsEtDeSolides) {
@@ -127,8 +126,8 @@ TEST_F(FigureSolides, Sections) {
     ASSERT_EQ(h.faces[1].nombreSommets, 6);
     EXPECT_NEAR(airePolygone(h), 3 * std::sqrt(3.0) / 4, 1e-12);
     for (int k = 0; k < 6; ++k) {
-        const Tvecteur cote = tests::diff(h.sommets[h.faces[1].sommets[k + 1]], h.sommets[h.faces[1].sommets[k]]);
-        EXPECT_NEAR(std::sqrt(tests::dot(cote, cote)), std::sqrt(0.5), 1e-12);
+        const Tvecteur cote = h.sommets[h.faces[1].sommets[k + 1]] - h.sommets[h.faces[1].sommets[k]];
+        EXPECT_NEAR(std::sqrt(produitScalaire(cote, cote)), std::sqrt(0.5), 1e-12);
     }
     // A plane holding a face: that face.
     const auto face = solide(TgenreObjet::polygoneConvexe, c::section, {cubeO, cube[1], cube[3], cube[5]});
@@ -281,7 +280,7 @@ TEST_F(FigureSolides, PlansAleatoires) {
         const auto p2 = point(q.x + a.x, q.y + a.y, q.z + a.z);
         const auto p3 = point(q.x + b.x, q.y + b.y, q.z + b.z);
         double volume = 0, aire = 0;
-        partieSousPlan(n, tests::dot(n, q), volume, aire);
+        partieSousPlan(n, produitScalaire(n, q), volume, aire);
         // The kept side is the one of q - n.
         const auto cote = point(q.x - n.x, q.y - n.y, q.z - n.z);
         const auto tronque = solide(TgenreObjet::polyedreConvexe, c::troncature, {p1, p2, p3, cote, cubeO});

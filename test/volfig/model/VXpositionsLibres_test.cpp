@@ -18,12 +18,9 @@ namespace {
 using flatfig::TgenreObjet;
 using tests::Hasard;
 using tests::longueur;
-using tests::scal;
-using tests::vect;
+using tests::produitScalaire;
+using tests::produitVectoriel;
 using volfig::Tvecteur;
-using tests::operator+;
-using tests::operator-;
-using tests::operator*;
 
 constexpr double pi = std::numbers::pi;
 constexpr flatfig::TnumeroPhrase refus = volfig::erreurAffectationImpossible;
@@ -166,7 +163,7 @@ TEST_F(Positions, AllerRetourSurLesSupports) {
         const double r = h.entre(0.2, 4);
         // Circle: centre + cos a U + sin a V, V = n x U.
         fixeCercle(c, centre, n, r);
-        const Tvecteur u = lit(c, 8) - centre, v = vect(n, u);
+        const Tvecteur u = lit(c, 8) - centre, v = produitVectoriel(n, u);
         const double a = h.entre(-pi + 1e-3, pi - 1e-3);
         Resultat res = place(surCercle, centre + std::cos(a) * u + std::sin(a) * v);
         ASSERT_EQ(res.erreur, 0) << i;
@@ -226,16 +223,16 @@ TEST_F(Positions, AllerRetourDansUnPlan) {
     const std::uint8_t parRepere = libre(148, {avecRepere, 0, 0}, 6);
     for (int i = 0; i < 200; ++i) {
         const Tvecteur a = h.vecteur(5), b = h.vecteur(5), c = h.vecteur(5), n = h.unitaire(), o = h.vecteur(5);
-        if (longueur(vect(b - a, c - a)) < 0.5) continue;
+        if (longueur(produitVectoriel(b - a, c - a)) < 0.5) continue;
         ecrit(p0, 1, a);
         ecrit(p1, 1, b);
         ecrit(p2, 1, c);
         ecrit(quelconque, 1, n);
-        volfig::ecritValeur(*f, quelconque, 4, -scal(n, o));
+        volfig::ecritValeur(*f, quelconque, 4, -produitScalaire(n, o));
         // The plane with a frame: normal, d, its two directions and origin.
-        const Tvecteur e1 = h.travers(n), e2 = 1.5 * tests::unitaire(e1 + vect(n, e1));
+        const Tvecteur e1 = h.travers(n), e2 = 1.5 * tests::unitaire(e1 + produitVectoriel(n, e1));
         ecrit(avecRepere, 1, n);
-        volfig::ecritValeur(*f, avecRepere, 4, -scal(n, o));
+        volfig::ecritValeur(*f, avecRepere, 4, -produitScalaire(n, o));
         ecrit(avecRepere, 5, e1);
         ecrit(avecRepere, 8, e2);
         ecrit(avecRepere, 11, o);

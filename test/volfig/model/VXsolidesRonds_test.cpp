@@ -119,11 +119,11 @@ TEST(SolidesRonds, AiresEtVolumesSelonLesFormules) {
 // Independent inside test: the point's axial place between the bases and
 // its distance to the axis against the radius interpolated there.
 double margeRond(const Tvecteur& c1, double r1, const Tvecteur& c2, double r2, const Tvecteur& p) {
-    const Tvecteur axe = tests::diff(c2, c1);
-    const double h2 = tests::dot(axe, axe);
-    const double t = tests::dot(tests::diff(p, c1), axe) / h2;  // 0 at c1, 1 at c2
+    const Tvecteur axe = c2 - c1;
+    const double h2 = produitScalaire(axe, axe);
+    const double t = produitScalaire(p - c1, axe) / h2;  // 0 at c1, 1 at c2
     const Tvecteur pied{c1.x + t * axe.x, c1.y + t * axe.y, c1.z + t * axe.z};
-    const double d = std::sqrt(tests::dot(tests::diff(p, pied), tests::diff(p, pied)));
+    const double d = std::sqrt(produitScalaire(p - pied, p - pied));
     const double h = std::sqrt(h2);
     return std::max({-t * h, (t - 1) * h, d - (r1 + t * (r2 - r1))});
 }
@@ -148,11 +148,11 @@ TEST(SolidesRonds, AleatoiresSelonLeRayonInterpole) {
             Tvecteur p{2 * u(alea), 2 * u(alea), 2 * u(alea)}, q{2 * u(alea), 2 * u(alea), 2 * u(alea)};
             if (k % 4 == 0) {
                 // Along the axis, and across it parallel to the bases.
-                const Tvecteur axe = tests::diff(c2, c1);
+                const Tvecteur axe = c2 - c1;
                 p = {c1.x - axe.x + 0.1 * u(alea), c1.y - axe.y, c1.z - axe.z};
                 q = {c2.x + axe.x, c2.y + axe.y, c2.z + axe.z};
             }
-            const Tvecteur p0 = p, d = tests::diff(q, p);
+            const Tvecteur p0 = p, d = q - p;
             bool rien = false;
             volfig::decoupeSegmentParSolideRond(s, p, q, rien);
             double tmin = 2, tmax = -1;
@@ -165,15 +165,15 @@ TEST(SolidesRonds, AleatoiresSelonLeRayonInterpole) {
             }
             if (tmax < 0) {
                 if (!rien) {
-                    EXPECT_LT(tests::dot(tests::diff(q, p), tests::diff(q, p)), 1e-3) << essai << " " << k;
+                    EXPECT_LT(produitScalaire(q - p, q - p), 1e-3) << essai << " " << k;
                 }
                 continue;
             }
             ASSERT_FALSE(rien) << essai << " " << k;
             ++coupes;
-            const double longueur = std::sqrt(tests::dot(d, d));
-            const double t1 = std::sqrt(tests::dot(tests::diff(p, p0), tests::diff(p, p0))) / longueur;
-            const double t2 = std::sqrt(tests::dot(tests::diff(q, p0), tests::diff(q, p0))) / longueur;
+            const double longueur = std::sqrt(produitScalaire(d, d));
+            const double t1 = std::sqrt(produitScalaire(p - p0, p - p0)) / longueur;
+            const double t2 = std::sqrt(produitScalaire(q - p0, q - p0)) / longueur;
             EXPECT_LE(t1, tmin + 1e-6) << essai << " " << k;
             EXPECT_GT(t1, tmin - 2.01e-3) << essai << " " << k;
             EXPECT_GE(t2, tmax - 1e-6) << essai << " " << k;
