@@ -1,5 +1,6 @@
 #include "commun/FXlectureTexteCommun.h"
 
+#include <algorithm>
 #include <string>
 
 #include "commun/FXreconnaissanceCommun.h"
@@ -70,5 +71,9 @@ std::size_t positionCoupure(std::string_view texte, std::string_view finFigure, 
         coupure = apresDernierSignificatif(texte, ligneCommentaire.first);
     return coupure;
 }
+
+bool texteSansLigne(std::string_view texte) { return texte.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+int nombreLignes(std::string_view texte) { return 1 + static_cast<int>(std::count(texte.begin(), texte.end(), '\r')); }
 
 }  // namespace flatfig

@@ -1,7 +1,8 @@
 #pragma once
 // What the two engines' figure-text readers do alike: the quotes around a
-// line, the whole-line search of a phrase in a text, and where a text stops
-// being executed (before its end line, and before an empty comment part).
+// line, the whole-line search of a phrase in a text, where a text stops
+// being executed (before its end line, and before an empty comment part),
+// and what a whole text refused is answered.
 // Each engine gives the texts of its own phrases in its current language.
 #include <cstddef>
 #include <string_view>
@@ -39,5 +40,15 @@ std::size_t apresDernierSignificatif(std::string_view texte, std::size_t positio
 // ends at the last end line, the one the writer puts after the comment, so
 // that a saved comment is read back whole rather than cut at its own line.
 std::size_t positionCoupure(std::string_view texte, std::string_view finFigure, std::string_view commentaire);
+
+// True for a text of blanks, tabs and line ends only, or none: it holds no
+// line, so no figure. A reader refuses it as a whole text, like any other
+// text that is not a figure, rather than take it for the empty figure.
+bool texteSansLigne(std::string_view texte);
+
+// The lines of a text as the readers number them: 1, and one more for each
+// CR. A whole text refused after it ran (its figure could not be written
+// back) is answered with its last line.
+int nombreLignes(std::string_view texte);
 
 }  // namespace flatfig

@@ -142,6 +142,19 @@ double texteEnReelControle(const Chaine255& texte, bool& correct);
 
 // Shortest text of x, at most 11 decimals.
 void reelEnTexte(Chaine255& texte, double x);
+
+// Bounds of what a number keeps in a figure text of either engine: the
+// writers put a value's plain digits by reelEnTexte (an integer's whole
+// expansion: 1e80 has 81 of them), with no exponent form, and both readers
+// take back any number of at most 80 characters, its minus sign included.
+inline constexpr double valeurMaxEcrite = 1e80;   // 80 digits below it
+inline constexpr double valeurMinEcrite = -1e79;  // a sign and 79 digits above it
+
+// True for a value the figure text writes and reads back as the same double:
+// strictly between valeurMinEcrite and valeurMaxEcrite (false for NaN and the
+// infinities). What sets a free object's value refuses any other, so that no
+// figure holds a value its own text loses.
+inline bool valeurEcrivable(double x) { return x > valeurMinEcrite && x < valeurMaxEcrite; }
 // x with n decimals (n cut to 0..11), halves away from zero, or an exponent
 // form 1.23E+06 / 1.23E-04. The exponent form is taken from 1E+06 on when
 // decimals are asked, beyond 9E+18 always, and from 10^exposantFormeLongue on

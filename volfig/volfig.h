@@ -30,7 +30,8 @@
 #define VOLFIG_VERSION "1.6.0.0"
 
 /* What VXValeurScalaireDouble answers for an undefined numeric object, and
- * for a name that names none (or no living figure): these doubles exactly. */
+ * for a name that names none or a number of no living figure: these doubles
+ * exactly. */
 #define VOLFIG_REEL_INDEFINI ((double)1.430175116073)
 #define VOLFIG_REEL_ABSENT ((double)2.430733063294)
 
@@ -70,10 +71,14 @@ int32_t WINAPI VXNumeroVersion(char* tampon);
 /* --- values of a space figure (figure numbers 1..64) */
 /* "rotVerticale", "rotHorizontale", "rotFrontale": the view angles in
  * radians; else the numeric object of that name (first 10 characters): its
- * value, VOLFIG_REEL_INDEFINI when undefined, VOLFIG_REEL_ABSENT when none. */
+ * value, VOLFIG_REEL_INDEFINI when undefined, VOLFIG_REEL_ABSENT when none.
+ * A number of no living figure holds no real either: VOLFIG_REEL_ABSENT, not
+ * 0, which a host would take for a value. */
 double WINAPI VXValeurScalaireDouble(int16_t numeroFigure, const char* nom);
-/* Gives a free real of that name the value (a finite one) and recomputes its
- * dependants; anything else is left alone. The result means nothing. */
+/* Gives a free real of that name the value and recomputes its dependants;
+ * anything else is left alone. A value the figure text could not hold (NaN,
+ * an infinity, or a value not above -1e79 and below 1e80: the text writes
+ * plain digits) is not assigned. The result means nothing. */
 int16_t WINAPI VXAffecteScalaire(int16_t numeroFigure, const char* nom, double valeur);
 /* 1 when the name names an object that is defined, else 0. */
 uint8_t WINAPI VXObjetValide(int16_t numeroFigure, const char* nom);
@@ -84,24 +89,39 @@ int32_t WINAPI VXDernierLibreBouge(int16_t numeroFigure, char* tampon);
 
 /* --- texts and lines */
 /* The whole figure text into the buffer (65,537 bytes), or only measured for
- * a null buffer: its length. */
+ * a null buffer: its length (at most 65,535: a figure whose text would be
+ * longer is refused when it is loaded). */
 int32_t WINAPI VXTexteFigure(int16_t numeroFigure, char* tampon);
 /* Runs the query sentence and copies its answer into the buffer (65,537
  * bytes): its length, 0 when the sentence failed. */
 int32_t WINAPI VXfournitTexte(int16_t numeroFigure, const char* phrase, char* tampon);
 /* Replaces the figure by the whole text when it runs without error (the
- * former figure kept for undo); else the figure stays and a box tells it. */
+ * former figure kept for undo); else the figure stays and a box tells it. A
+ * text that is not a figure (an empty one, or blanks only, too), or whose
+ * figure could not be written back within the 65,535 characters of a figure
+ * text, is refused so; such a file or text given at creation leaves the new
+ * figure empty. */
 void WINAPI VXExecuterTexte(int16_t numeroFigure, const char* texte);
 /* Runs the lines in the figure and recomputes what they changed; the first
  * wrong line stops the run with a box. */
 void WINAPI VXExecuteLigneFig(int16_t numeroFigure, const char* texte);
-/* A host directive as the whole text ("Activer la figure", the notices to
- * re-read the figure text, the language words "French", "English", "German"
- * and their French and German names) or as its leading keyword ("BitMap=",
- * "Image=", "Dialog:"); else the lines as VXExecuteLigneFig, with a repaint. */
+/* A whole figure text (a first line beginning with a figure header such as
+ * "Figure Volfig", and at least one line after it) replaces the figure as
+ * VXExecuterTexte does; a header line alone is no whole text and runs as a
+ * line, which does nothing. Else a host directive as the whole text
+ * ("Activer la figure", the notices to re-read the figure text, the language
+ * words "French", "English", "German" and their French and German names) or
+ * as its leading keyword ("BitMap=", "Image=", "Dialog:"); else the lines as
+ * VXExecuteLigneFig, with a repaint. */
 void WINAPI VXExecuteLigneFigEtRedessine(int16_t numeroFigure, const char* texte);
 
-/* --- the plane library's exports handed on (flatfig.h tells them) */
+/* --- the plane library's exports handed on (flatfig.h tells them), each at
+ * its fixed ordinal 1..48. FXMouseDown stands at two ordinals: an export
+ * table names a function once, so it has its name at ordinal 5, and ordinal
+ * 15, the same function, is reached by ordinal only:
+ * GetProcAddress(module, MAKEINTRESOURCEA(VOLFIG_ORDINAL_FXMOUSEDOWN_BIS)). */
+#define VOLFIG_ORDINAL_FXMOUSEDOWN 5
+#define VOLFIG_ORDINAL_FXMOUSEDOWN_BIS 15
 void WINAPI FXDetruitFigure(int16_t numeroFigure);
 void WINAPI FXSize(int16_t numeroFigure, int32_t inutilise);
 void WINAPI FXCreeFig(int16_t numeroFigure, const char* nomFichier, const char* texte, const char* options);

@@ -239,13 +239,6 @@ namespace {
 constexpr TnumeroPhrase phraseTexteTropGrand = 11111;  // "Fichier trop grand."
 constexpr TnumeroPhrase phraseErreur = 11114;          // "Erreur"
 
-int nombreLignes(const char* texte) {
-    int n = 1;
-    for (const char* c = texte; *c != '\0'; ++c)
-        if (*c == '\r') ++n;
-    return n;
-}
-
 bool figureEntiere(const TfigureFlatfig& f) { return f.figureDesPrototypes == &f; }
 
 // A figure whose text the writer refuses (longer than 65,536 characters, a
@@ -287,7 +280,7 @@ TlecteurTexteFigure::TlecteurTexteFigure(TfigureFlatfig& f, char* texte) : figur
     if (texte == nullptr) return;
     // A text with no line at all holds no figure: it is refused like any
     // other text that is not one, rather than taken for the empty figure.
-    if (figureEntiere(f) && std::strspn(texte, " \t\r\n") == std::strlen(texte)) {
+    if (figureEntiere(f) && texteSansLigne(texte)) {
         resultat_ = 1;
         termine_ = true;
         return;

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 
+#include "commun/baseProc.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {
@@ -20,19 +21,8 @@ struct TprototypeFigure;
 // Longest figure text (the callers' buffers hold it and the zero).
 inline constexpr std::size_t longueurMaxTexteFigure = 65536;
 
-// Bounds of what a number keeps in a figure text: the writer puts a value's
-// plain digits (an integer's whole expansion: 1e80 has 81 of them), and the
-// reader takes at most 80 characters for one number, its minus sign
-// included, with no exponent form.
-inline constexpr double valeurMaxEcrite = 1e80;   // 80 digits below it
-inline constexpr double valeurMinEcrite = -1e79;  // a sign and 79 digits above it
-
-// True for a value the figure text writes and reads back as the same double:
-// strictly between valeurMinEcrite and valeurMaxEcrite (false for NaN and the
-// infinities). What sets a free object's value (a host, a sentence, a
-// dialog) refuses any other, so that no figure holds a value its own text
-// loses.
-inline bool valeurEcrivable(double x) { return x > valeurMinEcrite && x < valeurMaxEcrite; }
+// The bounds of a value the text keeps (valeurEcrivable) are the common
+// layer's (baseProc.h): the space engine's texts write numbers alike.
 
 // True for normal writing: displays and commands are written in their own
 // sections after the other objects. The undo store clears it while it writes

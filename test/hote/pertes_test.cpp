@@ -161,12 +161,7 @@ TEST_F(Pertes, TextesEtFichiersQuiNePeuventEtreReecritsRefuses) {
     };
     for (const auto& c : cas) {
         std::string texte = texteDeLongueur(ecrit, c.longueur);
-        if (c.finLF) {
-            std::string lf;
-            for (char ch : texte)
-                if (ch != '\r') lf += ch;
-            texte = lf + std::string(c.longueur - lf.size(), 'x');
-        }
+        if (c.finLF) texte = tests::finsDeLigneLF(texte, c.longueur);
         ASSERT_EQ(texte.size(), c.longueur);
         const std::string message = std::to_string(c.longueur) + (c.finLF ? " bytes with LF" : " bytes");
 

@@ -176,6 +176,14 @@ std::string fichierTemporaire(const char* nom, const std::string& contenu) {
     return chemin;
 }
 
+std::string finsDeLigneLF(const std::string& texte, std::size_t longueur) {
+    std::string lf;
+    for (char c : texte)
+        if (c != '\r') lf += c;
+    if (lf.size() < longueur) lf += std::string(longueur - lf.size(), 'x');
+    return lf;
+}
+
 std::string dossierProgramme() {
     char chemin[MAX_PATH] = {};
     const DWORD n = GetModuleFileNameA(nullptr, chemin, MAX_PATH);

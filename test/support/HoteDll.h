@@ -104,6 +104,10 @@ void pompeMessages();
 std::string cheminWindows(const std::string& cheminUnix);
 // Writes the bytes into a file of that name in the temporary folder; its full name.
 std::string fichierTemporaire(const char* nom, const std::string& contenu);
+// The text with its CRs taken out, then 'x' up to `longueur` bytes: the same
+// lines ended by LF alone, which a reader takes and a writer gives back
+// longer, with CR LF.
+std::string finsDeLigneLF(const std::string& texte, std::size_t longueur);
 // Folder of the running test program, ending with a backslash.
 std::string dossierProgramme();
 

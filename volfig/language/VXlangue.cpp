@@ -26,7 +26,9 @@ constexpr EnTeteLangue enTetesLangues[] = {
 
 }  // namespace
 
-void demarreVXlangue() {
+void demarreVXlangue() { suitLangueCouranteEspace(); }
+
+void suitLangueCouranteEspace() {
     suitLangue(langueCouranteVX());
     verifieOrdreModeles();
 }

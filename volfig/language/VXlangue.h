@@ -13,6 +13,11 @@ namespace volfig {
 void demarreVXlangue();
 void arreteVXlangue();
 
+// The atoms and the template block of the shared record's current language
+// again, and the template order checked: the plane library may have changed
+// the language while the space engine could not hear of it.
+void suitLangueCouranteEspace();
+
 // The core of a change the host asks for (0 does nothing): the code becomes
 // the current and the saved language word, the atoms and the template block
 // follow, and the template order is checked again.

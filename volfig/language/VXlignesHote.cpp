@@ -40,11 +40,21 @@ bool commenceParEntete(const char* texte) {
     return false;
 }
 
+// Some line follows the first: a header line alone is no whole figure text.
+bool suiteApresPremiereLigne(const char* texte) {
+    const std::string_view t(texte);
+    const std::size_t fin = t.find_first_of("\r\n");
+    return fin != std::string_view::npos && !flatfig::sansBlancs(t.substr(fin)).empty();
+}
+
 }  // namespace
 
 Tdirective directiveHote(const char* texte) {
     if (texte == nullptr) return Tdirective::aucune;
-    if (langueDeEnteteFigure(texte) != 0 && commenceParEntete(texte)) return Tdirective::texteFigure;
+    // A host's single line never replaces the figure: the header sentence
+    // alone runs as a line, and does nothing.
+    if (langueDeEnteteFigure(texte) != 0 && commenceParEntete(texte) && suiteApresPremiereLigne(texte))
+        return Tdirective::texteFigure;
     return flatfig::directiveDeTexte(texte);
 }
 

@@ -9,6 +9,7 @@
 #include "commun/baseProc.h"
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/language/VXargumentsDefinition.h"
+#include "volfig/language/VXecritureFigure.h"
 #include "volfig/language/VXexecutionLigne.h"
 #include "volfig/language/VXlangue.h"
 #include "volfig/language/VXlectureTexte.h"
@@ -27,6 +28,8 @@ using flatfig::Chaine255;
 inline constexpr TnumeroPhrase phraseFinFigure = 2245;    // "Fin de la figure"
 inline constexpr TnumeroPhrase phraseCommentaire = 2251;  // "Commentaire"
 inline constexpr TnumeroPhrase erreurStructureSaturee = 519;
+inline constexpr TnumeroPhrase phraseTexteTropGrand = 11111;  // "Fichier trop grand."
+inline constexpr TnumeroPhrase phraseErreur = 11114;          // "Erreur"
 
 // The text's own language for the time of the reading, for a figure that is
 // its own owner (a prototype's inner figure reads in its owner's language).
@@ -140,10 +143,10 @@ bool lisBlocPrototype(TfigureVolfig& f, Lignes& lignes) {
     return lu;
 }
 
-}  // namespace
-
-int executeTexteFigure(TfigureVolfig& f, std::string_view source, std::uint8_t mode) {
-    const std::string copie(source.substr(0, source.find('\0')));
+// The lines of the whole text (cut at its first zero) run into the figure,
+// in the text's own language: 0, or the number of the failing line.
+int installeLignes(TfigureVolfig& f, std::string_view source, std::uint8_t mode) {
+    const std::string copie(source);
     const LangueDuTexte langue(f, copie);
     recommenceParametresCommande(f);
     const std::string_view texte = std::string_view(copie).substr(0, positionCoupure(copie));
@@ -190,6 +193,37 @@ int executeTexteFigure(TfigureVolfig& f, std::string_view source, std::uint8_t m
     if (echec) return lignes.numero();
     if (!gardees.empty()) f.lignesGardees = gardees;
     return 0;
+}
+
+// A figure that is its own owner takes a whole text; a prototype's inner
+// figure reads the lines of its block.
+bool figureEntiere(const TfigureVolfig& f) { return f.proprietaireExterne == nullptr; }
+
+// A figure whose text the writer refuses (longer than the 65,535 characters
+// of a figure text) could be neither read by a host, nor saved, nor undone:
+// it is refused as soon as it is installed, while the caller can still keep
+// what it had. Written in the current language, as every save is.
+bool texteReecrit(const TfigureVolfig& f) {
+    std::string ecrit;
+    if (ecritTexteFigure(f, ecrit) == 0) return true;
+    Chaine255 message, titre;
+    phraseDeNumero(phraseTexteTropGrand, message);
+    phraseDeNumero(phraseErreur, titre);
+    flatfig::messageInformation(message, titre);
+    return false;
+}
+
+}  // namespace
+
+int executeTexteFigure(TfigureVolfig& f, std::string_view source, std::uint8_t mode) {
+    const std::string_view texte = source.substr(0, source.find('\0'));
+    const bool entiere = figureEntiere(f);
+    // A text with no line at all holds no figure: it is refused like any
+    // other text that is not one, rather than taken for the empty figure.
+    if (entiere && flatfig::texteSansLigne(texte)) return 1;
+    const int r = installeLignes(f, texte, mode);
+    if (r != 0 || !entiere || texteReecrit(f)) return r;
+    return flatfig::nombreLignes(texte);
 }
 
 bool executeLignesDifferees(TfigureVolfig& f) {

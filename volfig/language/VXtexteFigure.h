@@ -26,6 +26,10 @@ inline constexpr std::size_t capaciteLignesGardees = 20000;
 // mode (2 when a file is loaded, 1 otherwise): 0 when the whole text ran,
 // else the number of the failing line (lines count the CR met between them
 // from 1, and each comment line). What the lines before a failure did stays.
+// A figure that is its own owner refuses a text with no line (answer 1) and
+// a text whose figure the writer could not write back, said in a box
+// "Fichier trop grand." (answer its last line): no figure holds what its
+// own text would lose.
 int executeTexteFigure(TfigureVolfig& f, std::string_view texte, std::uint8_t mode);
 
 // Runs the figure's kept lines, start-up commands acting now; stops at the

@@ -1,9 +1,9 @@
 #include "volfig/window/VXexportsValeurs.h"
 
-#include <cmath>
 #include <string_view>
 
 #include "commun/GardeExport.h"
+#include "commun/baseProc.h"
 #include "volfig/model/VXcalculObjet.h"
 #include "volfig/model/VXtableFigures.h"
 #include "volfig/model/VXvaleursObjets.h"
@@ -83,10 +83,11 @@ std::int16_t FX_STDCALL VXAffecteScalaire(std::int16_t numeroFigure, const char*
         if (f == nullptr || nom == nullptr) return std::int16_t{0};
         const std::uint8_t objet = reelDeNom(*f, nom);
         if (objet == 0 || f->objets[objet].construction != constructionReelLibre) return std::int16_t{0};
-        // A value that is no number would be written back as no number: the
-        // figure would be lost at its next save or undo.
+        // A value the figure text could not write back (not a number, an
+        // infinity, a magnitude past what the reader takes) is not assigned:
+        // the figure would be lost at its next save or undo.
         const TobjetVolfig& o = f->objets[objet];
-        if (!std::isfinite(valeur) || o.nombreValeurs == 0 || o.debutValeurs == 0) return std::int16_t{0};
+        if (!flatfig::valeurEcrivable(valeur) || o.nombreValeurs == 0 || o.debutValeurs == 0) return std::int16_t{0};
         f->valeurs[o.debutValeurs] = valeur;
         recalculeApresAffectation(*f, objet);
         f->modifiee = 1;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "commun/BaseType.h"
+#include "volfig/language/VXlangue.h"
 #include "volfig/language/VXtexteFigure.h"
 #include "volfig/model/VXcoutures.h"
 #include "volfig/model/VXtableFigures.h"
@@ -126,10 +127,15 @@ void fermeFenetreAnnexe() {
 
 void demarreVXfenMerDiffere() {
     auto fenetre = std::make_unique<TFenetreMereDLL>();
-    if (!fenetre->cree("FenetreMereDLL")) return;
-    if (flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee())
-        partage->fenetreMereEspace = fenetre->handle();
-    mere = std::move(fenetre);
+    if (fenetre->cree("FenetreMereDLL")) {
+        if (flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee())
+            partage->fenetreMereEspace = fenetre->handle();
+        mere = std::move(fenetre);
+    }
+    // Until now the plane library changed the language alone: the engine
+    // takes the one of the shared record. From now on a change reaches it
+    // through the window (0x822).
+    suitLangueCouranteEspace();
 }
 
 void arreteVXfenMer() {

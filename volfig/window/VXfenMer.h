@@ -58,7 +58,9 @@ void demandeLignesDifferees(std::int32_t numeroFigure);
 void fermeFenetreAnnexe();
 
 // Start-up: the window is made at the first export call (no window is made
-// under the loader lock) and its handle published; the stop kills its timers,
+// under the loader lock) and its handle published, and the engine takes the
+// shared record's language, which the plane library may have changed alone
+// before; the stop kills its timers,
 // withdraws the handle, frees it and this library's window classes.
 void demarreVXfenMerDiffere();
 void arreteVXfenMer();

@@ -36,7 +36,11 @@ constexpr std::array<std::string_view, 48> exportsPlansRenvoyes = {
     "FXCopierDessin", "FXValeurScalaireDouble", "FXRedessineBrutal", "FXExecuteCommande", "FXExecuterTexte",
     "FXExecuteLigneFigEtRedessine", "FXExecuteLigneFig",
 };
-constexpr DWORD ordinalSansNom = 15;
+// The second FXMouseDown: a name is exported once, so the public header
+// gives hosts this ordinal to reach it by.
+constexpr DWORD ordinalSansNom = VOLFIG_ORDINAL_FXMOUSEDOWN_BIS;
+static_assert(exportsPlansRenvoyes[VOLFIG_ORDINAL_FXMOUSEDOWN - 1] == "FXMouseDown");
+static_assert(exportsPlansRenvoyes[ordinalSansNom - 1] == "FXMouseDown");
 
 // The space library's own exports and their fixed ordinals; those a build
 // does not have yet are absent from its table, never elsewhere.

@@ -134,9 +134,11 @@ TEST_F(FiguresVX, FigureHoteNePrendPasLaPlaceDUneFigureHorsFenetre) {
 }
 
 // A figure file that does not load leaves the empty figure, posts 0x7F0 once
-// to the window the figure draws into, and shows no box; a file at the
-// longest length loads. Files unreadable or too long are load failures too,
-// so that the figure holds no path a save could write the empty figure to.
+// to the window the figure draws into, and shows no box. Files unreadable,
+// too long, or whose figure the writer would write back longer than a figure
+// text (here the header and view lines it adds to a file of the longest
+// length) are load failures too, so that the figure holds no path a save
+// could write the empty figure to.
 TEST_F(FiguresVX, FichierQuiNeSeChargePas) {
     const std::string entete = "Figure Volfig\r\n";
     std::string ligne7 = entete;
@@ -154,7 +156,8 @@ TEST_F(FiguresVX, FichierQuiNeSeChargePas) {
         {"line 7 wrong", fichier("ligne7.k3f", ligne7), true},
         {"65536 characters", fichier("long.k3f", deLongueur(65536)), true},
         {"no such file", tests::cheminWindows("/nulle/part/absent.k3f"), true},
-        {"65535 characters", fichier("juste.k3f", deLongueur(65535)), false},
+        {"65535 characters, written back longer", fichier("juste.k3f", deLongueur(65535)), true},
+        {"60000 characters", fichier("court.k3f", deLongueur(60000)), false},
     };
     ASSERT_EQ(externe(hote.hwnd(), nullptr, RGB(255, 255, 255)), 1);
     const std::string vide = texteDe(1);

@@ -95,9 +95,11 @@ TEST_F(ChargementVX, FichierRefuseRendLaFigureVideSansChemin) {
         }
         EXPECT_TRUE(volfig::commandesDemarrageAutorisees) << c.cas << ": start-up commands act again";
     }
-    // The longest file loads, named after itself; its start-up command waits.
+    // A long file loads, named after itself; its start-up command waits. (A
+    // file of the longest length is refused when the writer would write its
+    // figure back longer, with the lines it adds: the host tests try it.)
     const std::string juste = fichier("juste.k3f", bon.substr(0, bon.size() - 13) + tempsActif + "Commentaire\r\n" +
-                                                      std::string(65535 - bon.size() - tempsActif.size(), 'x'));
+                                                      std::string(60000 - bon.size() - tempsActif.size(), 'x'));
     EXPECT_EQ(charge(juste), 0);
     EXPECT_EQ(f->cheminFichier.texte(), juste);
     EXPECT_EQ(f->nomFigure.texte(), "juste");
