@@ -221,7 +221,6 @@ int verifieTexteFigure(std::string_view texte) {
         const ValeurProvisoire installation(commandesDemarrageAutorisees, false);
         r = executeTexteFigure(*essai, texte, modeTexte);
     }
-    libereTablesFigure(*essai);
     return r;
 }
 
