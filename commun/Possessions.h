@@ -7,8 +7,10 @@
 // - PossessionFenetre: a block of the window layer, handed over with its
 //   deleter, so that a record can be destroyed in the layers below.
 // A record then copies and assigns itself whole (no field can be forgotten)
-// and never shares a block it would free.
+// and never shares a block it would free; a reset assigns a default-built
+// record over it, keeping only the fields it names (assigneEnGardant).
 #include <memory>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -103,5 +105,16 @@ template <class T>
 using PossessionFenetre = std::unique_ptr<T, LibereBlocFenetre<T>>;
 using PbitmapFenetre = PossessionFenetre<std::remove_pointer_t<HBITMAP>>;
 using PmenuFenetre = PossessionFenetre<std::remove_pointer_t<HMENU>>;
+
+// Assigns `neuve` over `record`, but for the fields `champs` names: a
+// callable answering, for a record, std::tie of those fields. They keep the
+// record's values (moved out before the assignment and back after it, so an
+// owner among them is neither freed nor copied).
+template <class Record, class Champs>
+void assigneEnGardant(Record& record, Record&& neuve, Champs champs) {
+    auto gardes = std::apply([](auto&... champ) { return std::make_tuple(std::move(champ)...); }, champs(record));
+    record = std::move(neuve);
+    champs(record) = std::move(gardes);
+}
 
 }  // namespace flatfig

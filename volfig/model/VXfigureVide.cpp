@@ -1,6 +1,7 @@
 #include "volfig/model/VXfigureVide.h"
 
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include "commun/BaseType.h"
@@ -12,28 +13,6 @@
 #include "volfig/model/VXprojection.h"
 
 namespace volfig {
-
-namespace {
-
-// What a reset keeps of the model part: the record's place among the figures
-// and the host (its number, file, caption, owner), the ticked commands and
-// the running time the window shows, the text kept from a failed load, and
-// the shared variables the window layer registered. The window part stays by
-// itself.
-void gardeEnReinitialisant(TfigureVolfig& neuve, TfigureVolfig& f) {
-    neuve.numeroFigure = f.numeroFigure;
-    neuve.cheminFichier = f.cheminFichier;
-    neuve.fichierImageFond = f.fichierImageFond;
-    neuve.legende = f.legende;
-    neuve.commandesCochees = f.commandesCochees;
-    neuve.tempsActif = f.tempsActif;
-    neuve.texteGardeApresErreur = f.texteGardeApresErreur;
-    neuve.texteEchecChargement = std::move(f.texteEchecChargement);
-    neuve.proprietaireExterne = f.proprietaireExterne;
-    neuve.variablesPartagees = std::move(f.variablesPartagees);
-}
-
-}  // namespace
 
 void initialiseFigureVide(TfigureVolfig& f) {
     f.fenetre.largeurFenetre = 491;
@@ -63,12 +42,19 @@ void reinitialiseFigure(TfigureVolfig& f) {
     // object of the new figure that needs one makes a new one) and leaves
     // the window part as it is, but for its state.
     auto neuve = std::make_unique<TfigureVolfig>();
-    gardeEnReinitialisant(*neuve, f);
     // The shared record keeps its load value for the life of the process.
     const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
     neuve->creationNonValidesPermise = partage == nullptr || partage->nonValidesParDefaut ? 1 : 0;
     placeObjetsDeBase(*neuve);
-    f = std::move(*neuve);
+    // What the model part keeps: the record's place among the figures and
+    // the host (its number, file, caption, owner), the ticked commands and
+    // the running time the window shows, the text kept from a failed load,
+    // and the shared variables the window layer registered.
+    flatfig::assigneEnGardant(f, std::move(*neuve), [](TfigureVolfig& g) {
+        return std::tie(g.numeroFigure, g.cheminFichier, g.fichierImageFond, g.legende, g.commandesCochees,
+                        g.tempsActif, g.texteGardeApresErreur, g.texteEchecChargement, g.proprietaireExterne,
+                        g.variablesPartagees);
+    });
     f.fenetre.etat = TetatFenetreVolfig{};
     calculeParametresPerspective(f);
     f.rotationsSauvees = f.rotations;
