@@ -54,9 +54,8 @@ constexpr std::array<ObjetPredefini, nombreObjetsPredefinis> objetsPredefinis = 
     {objetTemps, TgenreObjet::reel, constructions::reelLibre, 13, 4, 17, 1},
 }};
 
-// Pool slots 1..17; slots 7..10 hold Vovi's visible window, set by the view.
-constexpr int premiereValeurFenetre = 7;
-constexpr int derniereValeurFenetre = 10;
+// Pool slots 1..17; slots 7..10 hold Vovi's visible window, set by the view
+// (calculeTransformationEcran).
 constexpr std::array<double, valeursPredefinies + 1> valeursInitiales = {
     0,                    // slot 0 unused
     0, 0, 1, 0, 0, 1,     // origin, i, j
