@@ -6,6 +6,8 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "flatfig/language/FXexeTex.h"
 #include "flatfig/language/FXmodele.h"
@@ -52,9 +54,8 @@ constexpr std::array<ObjetPredefini, nombreObjetsPredefinis> objetsPredefinis = 
     {objetTemps, TgenreObjet::reel, constructions::reelLibre, 13, 4, 17, 1},
 }};
 
-// Pool slots 1..17; slots 7..10 hold Vovi's visible window, set by the view.
-constexpr int premiereValeurFenetre = 7;
-constexpr int derniereValeurFenetre = 10;
+// Pool slots 1..17; slots 7..10 hold Vovi's visible window, set by the view
+// (calculeTransformationEcran).
 constexpr std::array<double, valeursPredefinies + 1> valeursInitiales = {
     0,                    // slot 0 unused
     0, 0, 1, 0, 0, 1,     // origin, i, j
@@ -85,18 +86,36 @@ void installeObjetsPredefinis(TfigureFlatfig& f) {
     style.estCourbe = false;
 }
 
+// The empty figure's settings where they differ from a default-built record's.
+void regleFigureVide(TfigureFlatfig& f) {
+    f.versionTexte = versionTexteCourante;
+    f.tamponTravail = std::make_unique<TpointCourbe[]>(capaciteCellules + 1);
+    nouvelleListeFonctions(f.tableFonctions);
+    f.periodeHorloge = periodeHorlogeParDefaut;
+    f.tailleEstLargeur = true;
+    f.typeCopie = typeCopieParDefaut;
+    f.cadreCopie = {0.1, 0.1, 0.9, 0.9};
+    f.zoom = f.zoomInitial = zoomParDefaut;
+    f.uniteLongueurParDefaut = objetUnite;
+    f.repereParDefaut = objetRepere;
+    std::copy(valeursInitiales.begin(), valeursInitiales.end(), f.valeurs.begin());
+    installeObjetsPredefinis(f);
+    f.nomsPointsAffiches = true;
+    f.nombreObjets = nombreObjetsPredefinis;
+    f.valeursUtilisees = valeursPredefinies;
+    f.commandesAutorisees.set();
+    f.exportationAutorisee = true;
+    // The shared record keeps its load value (true) for the life of the process.
+    const TtableDesVariablesPartagees* partage = tablePartagee();
+    f.creationObjetsNonValides = partage != nullptr ? partage->nonValidesParDefaut : true;
+}
+
 }  // namespace
 
 void initialiseFigureVide(TfigureFlatfig& f) {
     // The window part is the window layer's: a record just allocated has an
-    // empty one, and a living record keeps its windows and blocks.
-    f.texteNoms.clear();
-    f.tamponTravail.reset();
-    f.prototypes.reset();
-    f.listeVariablesPartagees.reset();
-    f.tableFonctions.reset();
-    f.texteCommentaire.clear();
-    f.lignesConservees.clear();
+    // empty one, and a living record keeps its windows and blocks. What the
+    // reset keeps of the model part starts here.
     f.figureDesPrototypes = &f;
     f.modeQuestion = false;
     f.imageFond.clear();
@@ -106,90 +125,27 @@ void initialiseFigureVide(TfigureFlatfig& f) {
 }
 
 void reinitialiseFigure(TfigureFlatfig& f) {
-    f.versionTexte = versionTexteCourante;
-
-    f.tamponTravail.reset();
+    // The shared variables are unregistered, and the function table freed
+    // before the prototypes.
     desinscritVariablesFigure(f);
-    f.listeVariablesPartagees.reset();
-    nouvelleListeFonctions(f.tableFonctions);
-    f.tamponTravail = std::make_unique<TpointCourbe[]>(capaciteCellules + 1);
-
-    f.modeTrace = false;
-    f.modeTraceALaDemande = false;
-    f.figureModifiee = false;
-    f.cadrageInterdit = false;
-    f.demarrerGrosCaracteres = false;
-    f.traitsEpais = false;
-    f.annulationPossible = false;
-    f.retablissementPossible = false;
-    f.selectionTrace.reset();
-    f.droitesDonneesDirigees.reset();
-
-    f.periodeHorloge = periodeHorlogeParDefaut;
-    f.tailleCopie = 0;
-    f.tailleEstLargeur = true;
-    f.objetCadreImage = 0;
-    f.typeCopie = typeCopieParDefaut;
-    f.cadreImageActif = false;
-    f.cadreCopie = {0.1, 0.1, 0.9, 0.9};
-
-    f.zoom = zoomParDefaut;
-    f.decalageX = 0;
-    f.decalageY = 0;
-    f.uniteBase = std::min(f.largeurDessin, f.hauteurDessin) / 200.0;
-    f.zoomInitial = f.zoom;
-    f.decalageXInitial = f.decalageX;
-    f.decalageYInitial = f.decalageY;
-
-    f.uniteLongueurParDefaut = objetUnite;
-    f.repereParDefaut = objetRepere;
-    f.anglesEnDegres = false;
-
-    for (int i = 1; i <= valeursPredefinies; ++i)
-        if (i < premiereValeurFenetre || i > derniereValeurFenetre)
-            f.valeurs[static_cast<std::size_t>(i)] = valeursInitiales[static_cast<std::size_t>(i)];
-    installeObjetsPredefinis(f);
-
-    f.nomsPointsAffiches = true;
-    f.nomFigure.clear();
-    f.nombreObjets = nombreObjetsPredefinis;
-    f.valeursUtilisees = valeursPredefinies;
-    f.cellulesUtilisees = 0;
-    f.parentsUtilises = 0;
-    f.codesUtilises = 0;
-    f.constantesUtilisees = 0;
-    f.octetsCodeUtilises = 0;
-    f.texteCodes.clear();
-
-    f.commandesAutorisees.set();
-    f.objetPiloteClavier = 0;
-    f.dernierLibreBouge = 0;
-    f.objetARedefinir = 0;
-    f.objetParValeursARedefinir = 0;
-    f.commandeCourante = 0;
-    f.couleurCourante = 0;
-    f.dialogueCommande.reset();
-    f.hauteurZoneAffichages = 0;
-
+    f.tableFonctions.reset();
+    // A default-built record with the empty figure's settings, on the heap as
+    // the record holds its pools. Assigned over the figure, it frees what the
+    // figure owned (shared variables, prototypes, dialog, work cells) and
+    // leaves the window part as it is.
+    auto neuve = std::make_unique<TfigureFlatfig>();
+    regleFigureVide(*neuve);
+    // What the model part keeps: the record's place among the figures and
+    // the host (its number, file, title, background picture, the figure that
+    // serves its prototypes), the drawing's size the view is computed from,
+    // the text kept from a failed install, and the state of the run that
+    // resets it (host lines, deferred lines, tolerant execution, questions).
+    assigneEnGardant(f, std::move(*neuve), [](TfigureFlatfig& g) {
+        return std::tie(g.numeroFigure, g.nomFichier, g.titre, g.imageFond, g.figureDesPrototypes, g.largeurDessin,
+                        g.hauteurDessin, g.texteRefuse, g.lignesHoteEnCours, g.objetsAffectes,
+                        g.lignesDiffereesEnAttente, g.executionTolerante, g.modeQuestion);
+    });
     calculeTransformationEcran(f);
-
-    f.texteCommentaire.clear();
-    f.lignesConservees.clear();
-    f.importationActive = false;
-    f.prototypes.reset();
-    f.exportationAutorisee = true;
-    f.optionGrosCaracteresDonnee = false;
-    f.optionNonValidesDonnee = false;
-    // The shared record keeps its load value (true) for the life of the process.
-    const TtableDesVariablesPartagees* partage = tablePartagee();
-    f.creationObjetsNonValides = partage != nullptr ? partage->nonValidesParDefaut : true;
-    f.couleurFond = 0;
-    f.couleurFondDonnee = false;
-    f.texteCouleurFond.clear();
-    f.prototypesHorsMenu = false;
-    f.redemarrerHorloge = false;
-    f.objetsModifiesParLigne.reset();
-    f.parametresDonnesParTexte.reset();
     // The window layer's state of the figure shown goes with it; the windows,
     // the blocks, the background picture and the clock's timer stay.
     f.fenetre.etat = TetatFenetreFigure{};

@@ -25,15 +25,18 @@ inline constexpr int valeursPredefinies = 17;
 // (empty in a new record, the windows and blocks of a living one). Prototypes
 // are served by the figure itself.
 void initialiseFigureVide(TfigureFlatfig& f);
-// Empty figure of a living record: frees what the figure owns and resets it,
-// keeping its number, windows, drawing block, file name, title, background
-// picture and window colour; the window state of the figure shown (history,
-// step box, last event) is emptied. The clock's timer is left running. The reset
+// Empty figure of a living record: a default-built record with the empty
+// figure's settings assigned over it, which frees what the figure owns. It
+// keeps its number, file name, title, background picture, drawing size and
+// the figure serving its prototypes, and the window part (windows, drawing
+// block, window colour); the window state of the figure shown (history, step
+// box, last event) is emptied. The clock's timer is left running. The reset
 // calls nothing of the window layer: the window layer destroys the figure's
 // pop-up menu first, then calls it. It unregisters the shared variables
-// (FXvariablesPartagees.h) and frees them, empties the function
-// table, computes the view again (calculeTransformationEcran) and then frees
-// the prototypes with their table, in that order.
+// (FXvariablesPartagees.h), frees the function table, then the rest of what
+// the figure owned (the shared variables, the prototypes with their table,
+// the dialog, the work cells) with the record assigned over, and computes
+// the view again (calculeTransformationEcran).
 void reinitialiseFigure(TfigureFlatfig& f);
 
 // ------------------------------------------------------------ undo store

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "commun/ChaineCourte.h"
 #include "flatfig/model/FXobjet.h"
 #include "commun/Plateforme.h"
+#include "commun/Possessions.h"
 #include "commun/baseProc.h"
 
 namespace flatfig {
@@ -72,28 +72,6 @@ struct TcacheGdiFigure;
 struct TtableFonctions;
 struct TtablePrototypes;
 
-// A block a record owns that a copy of the record does not take: a copy
-// starts without it, and a record assigned over a living one keeps its own.
-// The backup copy and the private copies of a figure, and the copies of a
-// function record, copy their record whole this way (no field can be
-// forgotten), then say for each owned block whether it is duplicated or stays
-// with the original.
-template <class T, class D = std::default_delete<T>>
-class PossessionNonCopiee : public std::unique_ptr<T, D> {
-    using Base = std::unique_ptr<T, D>;
-
-public:
-    using Base::Base;
-    using Base::operator=;
-    PossessionNonCopiee() noexcept = default;
-    PossessionNonCopiee(Base&& p) noexcept : Base(std::move(p)) {}
-    PossessionNonCopiee(PossessionNonCopiee&&) noexcept = default;
-    PossessionNonCopiee& operator=(PossessionNonCopiee&&) noexcept = default;
-    PossessionNonCopiee(const PossessionNonCopiee&) noexcept : Base() {}
-    PossessionNonCopiee& operator=(const PossessionNonCopiee&) noexcept { return *this; }
-    ~PossessionNonCopiee() = default;
-};
-
 // The figure owns its function table and its prototypes. Their records belong
 // to units above this one (FXfonction, FXmodele), which define the deleters:
 // a figure can be destroyed wherever those records are incomplete.
@@ -105,23 +83,6 @@ struct LibereTablePrototypes {
 };
 using PtableFonctions = PossessionNonCopiee<TtableFonctions, LibereTableFonctions>;
 using PtablePrototypes = PossessionNonCopiee<TtablePrototypes, LibereTablePrototypes>;
-
-// A block of the window layer owned by a figure's window part. Its type is
-// complete only up there, so the window layer hands each block over with its
-// deleter: a figure (and any copy of it) can then be destroyed in the layers
-// below, which never name the window layer's code. An owner without a deleter
-// holds nothing.
-template <class T>
-struct LibereBlocFenetre {
-    void (*libere)(T*) = nullptr;
-    void operator()(T* bloc) const noexcept {
-        if (libere != nullptr) libere(bloc);
-    }
-};
-template <class T>
-using PossessionFenetre = std::unique_ptr<T, LibereBlocFenetre<T>>;
-using PbitmapFenetre = PossessionFenetre<std::remove_pointer_t<HBITMAP>>;
-using PmenuFenetre = PossessionFenetre<std::remove_pointer_t<HMENU>>;
 
 // What the core asks of the window a figure draws into, after it has set the
 // record's fields itself: the sentences of the figure text (clock, trace
@@ -229,18 +190,7 @@ struct TfenetreFigure {
 // backup copy, the undo store's snapshots and the private copies never hold
 // or take the living window's handles and blocks. Only assigning a
 // TfenetreFigure replaces it.
-struct TpartieFenetre : TfenetreFigure {
-    TpartieFenetre() = default;
-    TpartieFenetre(const TpartieFenetre&) noexcept : TfenetreFigure() {}
-    TpartieFenetre(TpartieFenetre&&) noexcept : TfenetreFigure() {}
-    TpartieFenetre& operator=(const TpartieFenetre&) noexcept { return *this; }
-    TpartieFenetre& operator=(TpartieFenetre&&) noexcept { return *this; }
-    TpartieFenetre& operator=(TfenetreFigure&& autre) noexcept {
-        TfenetreFigure::operator=(std::move(autre));
-        return *this;
-    }
-    ~TpartieFenetre() = default;
-};
+using TpartieFenetre = PartieNonCopiee<TfenetreFigure>;
 
 struct TfigureFlatfig {
     std::uint8_t nombreObjets = 0;

@@ -106,7 +106,7 @@ void demandeObjet(TfigureVolfig& f, TactionFenetreVolfig action, std::uint8_t n,
     d.action = action;
     d.objets = {n};
     d.mouvement = mouvement;
-    f.demandesFenetre.push_back(std::move(d));
+    f.fenetre.etat.demandesFenetre.push_back(std::move(d));
 }
 
 void demandeTour(TfigureVolfig& f, const Tvecteur& direction, std::uint8_t etapes) {
@@ -114,7 +114,7 @@ void demandeTour(TfigureVolfig& f, const Tvecteur& direction, std::uint8_t etape
     d.action = TactionFenetreVolfig::tourneVueVersDirection;
     d.fois = etapes;
     d.direction = {direction.x, direction.y, direction.z};
-    f.demandesFenetre.push_back(std::move(d));
+    f.fenetre.etat.demandesFenetre.push_back(std::move(d));
     demande(f, TactionFenetreVolfig::empileVueHistorique);
 }
 
@@ -605,7 +605,7 @@ bool affecteDepuisDialogue(TfigureVolfig& f, std::string_view texte, std::uint8_
 }
 
 TrectangleImpression rectangleImpression(const TfigureVolfig& f) {
-    const std::int32_t w = std::max(f.largeurFenetre, 0), h = std::max(f.hauteurFenetre, 0);
+    const std::int32_t w = std::max(f.fenetre.largeurFenetre, 0), h = std::max(f.fenetre.hauteurFenetre, 0);
     if (f.doubleCadreAffiche == 0) return {0, 0, w, h};
     // Inside the double line of the frame.
     const auto bord = [](std::int32_t taille, double part) {

@@ -20,7 +20,7 @@ namespace {
 void demande(TfigureVolfig& f, TactionFenetreVolfig action) {
     TdemandeFenetreVolfig d;
     d.action = action;
-    f.demandesFenetre.push_back(std::move(d));
+    f.fenetre.etat.demandesFenetre.push_back(std::move(d));
 }
 
 // The figure's text with every object in number order, so that executing it

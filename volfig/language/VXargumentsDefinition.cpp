@@ -132,7 +132,7 @@ Chaine255 prendArgumentSuivant(TdemandeCreation& d) {
     return argument;
 }
 
-TdialogueCommande* dialogueOuvert(const TfigureVolfig& f) { return static_cast<TdialogueCommande*>(f.dialogue); }
+TdialogueCommande* dialogueOuvert(const TfigureVolfig& f) { return f.dialogue.get(); }
 
 void compteArgumentDialogue(const TfigureVolfig& f, TnumeroPhrase erreur) {
     TdialogueCommande* dialogue = dialogueOuvert(f);

@@ -515,7 +515,7 @@ void etapesFinales(TfigureVolfig& f, TdemandeCreation& d) {
             d.valeurs[1] = 2;
             d.valeurs[2] = 1;
         } else if (d.cible < 1 || d.cible > f.nombreObjets) {
-            d.valeurs[1] = 2 + flatfig::hasardEntier(f.largeurFenetre - 100);
+            d.valeurs[1] = 2 + flatfig::hasardEntier(f.fenetre.largeurFenetre - 100);
             d.valeurs[2] = 1;
         } else {
             d.valeurs[1] = valeur1(f, static_cast<std::uint8_t>(d.cible));

@@ -93,14 +93,14 @@ void creeObjetDeLaLigne(TfigureVolfig& f, TphraseAnalysee& ligne) {
 // not fit the host's buffer is refused (519) and the buffer stays empty,
 // rather than cut in the middle of a sentence.
 std::uint16_t ecritReponse(TfigureVolfig& f, std::string_view reponse) {
-    if (f.tamponRequete == nullptr) return 0;
-    f.tamponRequete[0] = '\0';
+    if (f.fenetre.etat.tamponRequete == nullptr) return 0;
+    f.fenetre.etat.tamponRequete[0] = '\0';
     if (reponse.size() >= tailleTamponRequete) {
         afficheErreurParNumero(erreurStructureSaturee);
         return erreurStructureSaturee;
     }
-    reponse.copy(f.tamponRequete, reponse.size());
-    f.tamponRequete[reponse.size()] = '\0';
+    reponse.copy(f.fenetre.etat.tamponRequete, reponse.size());
+    f.fenetre.etat.tamponRequete[reponse.size()] = '\0';
     return 0;
 }
 
@@ -119,14 +119,14 @@ std::uint16_t repondRequete(TfigureVolfig& f, const TphraseAnalysee& ligne) {
         case phraseTexteFigure: {
             std::string texte;
             if (ecritTexteFigure(f, texte) != 0) {
-                if (f.tamponRequete != nullptr) f.tamponRequete[0] = '\0';
+                if (f.fenetre.etat.tamponRequete != nullptr) f.fenetre.etat.tamponRequete[0] = '\0';
                 afficheErreurParNumero(erreurTexteTropLong);
                 return erreurTexteTropLong;
             }
             return ecritReponse(f, texte);
         }
         case phraseCreationDe: {
-            if (f.tamponRequete != nullptr) f.tamponRequete[0] = '\0';
+            if (f.fenetre.etat.tamponRequete != nullptr) f.fenetre.etat.tamponRequete[0] = '\0';
             const std::uint8_t a = objetDeRequete(f, ligne);
             if (a == 0) return erreurNomInconnu;
             Chaine255 phrase;
@@ -134,7 +134,7 @@ std::uint16_t repondRequete(TfigureVolfig& f, const TphraseAnalysee& ligne) {
             return ecritReponse(f, phrase.vue());
         }
         case phraseCreationsApres: {
-            if (f.tamponRequete != nullptr) f.tamponRequete[0] = '\0';
+            if (f.fenetre.etat.tamponRequete != nullptr) f.fenetre.etat.tamponRequete[0] = '\0';
             const std::uint8_t a = objetDeRequete(f, ligne);
             if (a == 0) return erreurNomInconnu;
             std::string texte;

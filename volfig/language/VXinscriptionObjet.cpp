@@ -276,10 +276,15 @@ void placeEntreeObjet(TfigureVolfig& f, TdemandeCreation& d) {
 
 // ------------------------------------------------------------ keeping
 
-SauvegardeCreation::SauvegardeCreation(TfigureVolfig& f) : f_(f), copie_(copieCompleteFigure(f)) {}
+SauvegardeCreation::SauvegardeCreation(TfigureVolfig& f)
+    : f_(f), copie_(copieCompleteFigure(f)), demandes_(f.fenetre.etat.demandesFenetre.size()) {}
 
-SauvegardeCreation::~SauvegardeCreation() { libereCopieFigure(*copie_); }
+SauvegardeCreation::~SauvegardeCreation() = default;
 
-void SauvegardeCreation::restaure() { restaureDepuisCopie(f_, *copie_); }
+void SauvegardeCreation::restaure() {
+    restaureDepuisCopie(f_, *copie_);
+    // The window requests the refused request recorded go with it.
+    if (f_.fenetre.etat.demandesFenetre.size() > demandes_) f_.fenetre.etat.demandesFenetre.resize(demandes_);
+}
 
 }  // namespace volfig

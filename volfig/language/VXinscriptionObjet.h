@@ -39,9 +39,9 @@ TnumeroPhrase inscritObjetDansFigure(TfigureVolfig& f, TdemandeCreation& d);
 // when one already exists. The outcome is in the request's error word.
 void placeEntreeObjet(TfigureVolfig& f, TdemandeCreation& d);
 
-// The figure's state before a request: its record and deep copies of its
-// function, solid and polygon tables. `restaure` puts all of it back; the
-// copies are freed with the keeper.
+// The figure's state before a request: a copy of its record (with its own
+// side tables) and the count of its window requests. `restaure` puts all of
+// it back.
 class SauvegardeCreation {
 public:
     explicit SauvegardeCreation(TfigureVolfig& f);
@@ -53,6 +53,7 @@ public:
 private:
     TfigureVolfig& f_;
     std::unique_ptr<TfigureVolfig> copie_;
+    std::size_t demandes_;
 };
 
 }  // namespace volfig

@@ -362,7 +362,6 @@ TnumeroPhrase lisInterface(TprototypeFigure& p, std::size_t longueurBloc) {
 
 void videPrototype(TprototypeFigure& p) {
     TfigureVolfig* proprietaire = p.proprietaireFigure;
-    if (p.figureInterne != nullptr) libereTablesFigure(*p.figureInterne);
     p = TprototypeFigure{};
     p.proprietaireFigure = proprietaire;
 }
@@ -486,7 +485,7 @@ int definitPrototype(TtablePrototypes& table, TfigureVolfig& f, std::string_view
 }
 
 bool appelPrototype(TfigureVolfig& f, TphraseAnalysee& ligne) {
-    TtablePrototypes* table = proprietaire(f).tablePrototypes;
+    TtablePrototypes* table = proprietaire(f).tablePrototypes.get();
     if (table == nullptr) return false;
     for (int n = 1; n <= nombreMaxPrototypes; ++n) {
         const TprototypeFigure* p = table->places[static_cast<std::size_t>(n)].get();

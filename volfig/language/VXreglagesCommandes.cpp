@@ -42,7 +42,7 @@ void commandesTouche(TfigureVolfig& f, TphraseAnalysee& ligne, bool demarrage) {
     TnumeroPhrase erreur = 0;
     d.touche = lisTouche(argument(ligne, 2), erreur);
     if (echecNonNul(ligne, erreur) || differee(ligne, demarrage)) return;
-    f.demandesFenetre.push_back(std::move(d));
+    f.fenetre.etat.demandesFenetre.push_back(std::move(d));
 }
 
 void commandesListe(TfigureVolfig& f, TphraseAnalysee& ligne, bool demarrage) {
@@ -52,7 +52,7 @@ void commandesListe(TfigureVolfig& f, TphraseAnalysee& ligne, bool demarrage) {
     TnumeroPhrase erreur = 0;
     lisListeCommandes(f, argument(ligne, 2), ligne.modeControle, erreur, d.objets);
     if (echecNonNul(ligne, erreur) || differee(ligne, demarrage)) return;
-    f.demandesFenetre.push_back(std::move(d));
+    f.fenetre.etat.demandesFenetre.push_back(std::move(d));
 }
 
 }  // namespace
@@ -66,14 +66,14 @@ void periodeTemps(TfigureVolfig& f, TphraseAnalysee& ligne) {
 
 // Time runs on a timer of the drawing window: nothing without one.
 void tempsActif(TfigureVolfig& f, TphraseAnalysee&) {
-    if (f.tempsActif != 0 || f.fenetreDessin == nullptr) return;
+    if (f.tempsActif != 0 || f.fenetre.fenetreDessin == nullptr) return;
     demandeFenetre(f, TactionFenetreVolfig::demarreTemps);
     f.tempsActif = 1;
     metAJourMenus(f);
 }
 
 void tempsInactif(TfigureVolfig& f, TphraseAnalysee&) {
-    if (f.tempsActif == 0 || f.fenetreDessin == nullptr) return;
+    if (f.tempsActif == 0 || f.fenetre.fenetreDessin == nullptr) return;
     demandeFenetre(f, TactionFenetreVolfig::arreteTemps);
     f.tempsActif = 0;
     metAJourMenus(f);

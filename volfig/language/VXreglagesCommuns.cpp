@@ -130,7 +130,7 @@ bool composantesRVB(const TfigureVolfig& f, TphraseAnalysee& ligne, std::string_
 void demandeFenetre(TfigureVolfig& f, TactionFenetreVolfig action) {
     TdemandeFenetreVolfig d;
     d.action = action;
-    f.demandesFenetre.push_back(std::move(d));
+    f.fenetre.etat.demandesFenetre.push_back(std::move(d));
 }
 
 void serviceAbsent(TphraseAnalysee& ligne, std::string_view proprietaire, std::string_view entree) {

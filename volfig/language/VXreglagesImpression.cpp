@@ -39,7 +39,7 @@ void hauteurZoneAffichages(TfigureVolfig& f, TphraseAnalysee& ligne) {
     if (!evalue(f, ligne, 1, h)) return;
     if (std::isnan(h)) h = 4;
     h = std::max(h, 4.0);
-    h = std::min(h, static_cast<double>(f.hauteurFenetre - 10));
+    h = std::min(h, static_cast<double>(f.fenetre.hauteurFenetre - 10));
     f.hauteurZoneAffichage = static_cast<std::int32_t>(std::nearbyint(h));
 }
 
@@ -51,8 +51,8 @@ void positionAffichage(TfigureVolfig& f, TphraseAnalysee& ligne) {
     for (int k : {2, 3}) {
         if (!entierEntre(f, ligne, k, 0, 30000, erreurValeurIncorrecte, xy[static_cast<std::size_t>(k - 2)])) return;
     }
-    const double x = std::max(std::min(xy[0], static_cast<double>(f.largeurFenetre - 20)), 2.0);
-    const double y = std::max(std::min(xy[1], static_cast<double>(f.hauteurFenetre - 20)), 1.0);
+    const double x = std::max(std::min(xy[0], static_cast<double>(f.fenetre.largeurFenetre - 20)), 2.0);
+    const double y = std::max(std::min(xy[1], static_cast<double>(f.fenetre.hauteurFenetre - 20)), 1.0);
     const TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];
     if (o.nombreValeurs < 2 || o.debutValeurs == 0) return;
     f.valeurs[o.debutValeurs] = x;
@@ -67,7 +67,8 @@ void doubleCadre(TfigureVolfig& f, TphraseAnalysee& ligne) {
         if (std::isnan(v)) v = 0.01;
         v = std::nearbyint(borne(v, 0.01, 0.99) * 100) / 100;
     }
-    if (std::fabs(c[3] - c[1]) * f.largeurFenetre < 20 || std::fabs(c[4] - c[2]) * f.hauteurFenetre < 20) {
+    if (std::fabs(c[3] - c[1]) * f.fenetre.largeurFenetre < 20 ||
+        std::fabs(c[4] - c[2]) * f.fenetre.hauteurFenetre < 20) {
         echecCite(ligne, erreurValeurIncorrecte, ligne.argumentsJoints.vue());
         return;
     }

@@ -236,10 +236,10 @@ void prototypesHorsMenu(TfigureVolfig& f, TphraseAnalysee&) { f.prototypesHorsMe
 // ------------------------------------------------- the window's part
 
 void grandsCaracteres(TfigureVolfig& f, TphraseAnalysee&) {
-    if (f.fenetreDessin != nullptr) demandeFenetre(f, TactionFenetreVolfig::grandsCaracteres);
+    if (f.fenetre.fenetreDessin != nullptr) demandeFenetre(f, TactionFenetreVolfig::grandsCaracteres);
 }
 void historique(TfigureVolfig& f, TphraseAnalysee&) {
-    if (f.fenetreDessin != nullptr) demandeFenetre(f, TactionFenetreVolfig::historique);
+    if (f.fenetre.fenetreDessin != nullptr) demandeFenetre(f, TactionFenetreVolfig::historique);
 }
 
 // The menu paths name commands of the space menu tree, which belongs to the

@@ -1,7 +1,9 @@
 #pragma once
 // Full copies of a space figure for tentative changes: a copy owns its own
 // pools, work buffer, texts and side tables (functions, solids, polygon
-// frames, meshes), so that the figure can be put back exactly as it was. The
+// frames, meshes), and shares the prototype table, so that the figure can be
+// put back exactly as it was. The record's owners make the copy: a copy of
+// the record is a full copy, and assigning one puts it back. The
 // copy stack serves the operations that change a figure and may take the
 // change back; nested operations push and pop in last-in, first-out order.
 #include <memory>
@@ -10,15 +12,14 @@
 
 namespace volfig {
 
-// A copy of f that owns copies of its side tables; the window-side pointers
-// (drawing tables, drag state, dialog, view history) and the prototype table
-// are copied as they are and stay the figure's.
+// A copy of f that owns copies of its side tables and shares its prototype
+// table; the window layer's blocks, the dialog and the shared variables stay
+// the figure's (the copy holds none).
 std::unique_ptr<TfigureVolfig> copieCompleteFigure(const TfigureVolfig& f);
-// Frees the side tables a full copy owns (the record goes with its owner).
-void libereCopieFigure(TfigureVolfig& copie);
 // f becomes the copy again, side tables included; the copy keeps its own.
-// A prototype table f took while the copy was held is freed: f gets back the
-// copy's.
+// A prototype table f took while the copy was held is freed (unless another
+// copy holds it): f gets back the copy's. f keeps its window layer's blocks,
+// its dialog and its shared variables.
 void restaureDepuisCopie(TfigureVolfig& f, const TfigureVolfig& copie);
 
 // Most copies the stack holds. A push beyond is refused, so that no copy an
@@ -36,11 +37,6 @@ void restaureFigure(TfigureVolfig& f);
 // Drops the newest copy; nothing when the stack is empty.
 void libereSauvegardeFigure();
 int nombreCopiesFigure();
-// When a copy the stack holds refers to f's prototype table, the oldest such
-// copy takes the table over (it frees it when dropped, gives it back when
-// restored): true then. A figure lets go of its prototypes through this, so
-// that no held copy is left pointing at a freed table.
-bool confiePrototypesAuxCopies(const TfigureVolfig& f);
 // The newest copy (the state before the tentative change); null when none.
 const TfigureVolfig* derniereCopieFigure();
 

@@ -1,6 +1,7 @@
 #include "volfig/model/VXfigureVide.h"
 
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include "commun/BaseType.h"
@@ -13,63 +14,15 @@
 
 namespace volfig {
 
-namespace {
-
-// What a reset keeps: the record's place among the windows and the host,
-// and what its callers own.
-void gardeEnReinitialisant(TfigureVolfig& neuve, TfigureVolfig& f) {
-    neuve.largeurFenetre = f.largeurFenetre;
-    neuve.hauteurFenetre = f.hauteurFenetre;
-    neuve.numeroFigure = f.numeroFigure;
-    neuve.fenetreDessin = f.fenetreDessin;
-    neuve.fenetreHote = f.fenetreHote;
-    neuve.fenetreFiche = f.fenetreFiche;
-    neuve.fenetreHoteRacine = f.fenetreHoteRacine;
-    neuve.cheminFichier = f.cheminFichier;
-    neuve.couleurFenetre = f.couleurFenetre;
-    neuve.imageFond = f.imageFond;
-    neuve.fichierImageFond = f.fichierImageFond;
-    neuve.legende = f.legende;
-    neuve.tablesDessin = f.tablesDessin;
-    neuve.historiqueVues = f.historiqueVues;
-    neuve.commandesCochees = f.commandesCochees;
-    neuve.tempsActif = f.tempsActif;
-    neuve.texteGardeApresErreur = f.texteGardeApresErreur;
-    neuve.texteEchecChargement = std::move(f.texteEchecChargement);
-    neuve.proprietaireExterne = f.proprietaireExterne;
-}
-
-}  // namespace
-
-void effacePointeursFigure(TfigureVolfig& f) {
-    f.cellules = {};
-    f.tablePolygones = nullptr;
-    f.tablePrototypes = nullptr;
-    f.tableSolides = nullptr;
-    f.tablesDessin = {};
-    f.tableFonctions = nullptr;
-    f.etatGlisse = nullptr;
-    f.dialogue = nullptr;
-    f.blocAuxiliaire = {};
-    f.commentaire = {};
-    f.historiqueVues = nullptr;
-    f.variablesPartagees = nullptr;
-    f.tableMaillages = nullptr;
-}
-
 void initialiseFigureVide(TfigureVolfig& f) {
-    f.largeurFenetre = 491;
-    f.hauteurFenetre = 263;
-    effacePointeursFigure(f);
-    f.couleurFenetre = RGB(255, 255, 255);
+    f.fenetre.largeurFenetre = 491;
+    f.fenetre.hauteurFenetre = 263;
+    f.fenetre.couleurFenetre = RGB(255, 255, 255);
     f.tempsActif = 0;
     f.texteGardeApresErreur = 0;
     f.texteEchecChargement = {};
     f.legende.clear();
     f.proprietaireExterne = nullptr;  // its own owner
-    f.texteNoms.clear();
-    f.texteCodes.clear();
-    f.imageFond = nullptr;
     f.fichierImageFond.clear();
     reinitialiseFigure(f);
 }
@@ -83,20 +36,28 @@ void libereTablesFigure(TfigureVolfig& f) {
 }
 
 void reinitialiseFigure(TfigureVolfig& f) {
-    // The side tables go with their records; the first object of the new
-    // figure that needs one makes a new one.
-    libereTablesFigure(f);
     // A default record holds every empty-figure value, its new work buffer
-    // included; on the heap, as the record holds its pools.
+    // included; on the heap, as the record holds its pools. Assigned over
+    // the figure, it frees the side tables with their records (the first
+    // object of the new figure that needs one makes a new one) and leaves
+    // the window part as it is, but for its state.
     auto neuve = std::make_unique<TfigureVolfig>();
-    gardeEnReinitialisant(*neuve, f);
     // The shared record keeps its load value for the life of the process.
     const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
     neuve->creationNonValidesPermise = partage == nullptr || partage->nonValidesParDefaut ? 1 : 0;
-    calculeParametresPerspective(*neuve);
-    neuve->rotationsSauvees = neuve->rotations;
     placeObjetsDeBase(*neuve);
-    f = std::move(*neuve);
+    // What the model part keeps: the record's place among the figures and
+    // the host (its number, file, caption, owner), the ticked commands and
+    // the running time the window shows, the text kept from a failed load,
+    // and the shared variables the window layer registered.
+    flatfig::assigneEnGardant(f, std::move(*neuve), [](TfigureVolfig& g) {
+        return std::tie(g.numeroFigure, g.cheminFichier, g.fichierImageFond, g.legende, g.commandesCochees,
+                        g.tempsActif, g.texteGardeApresErreur, g.texteEchecChargement, g.proprietaireExterne,
+                        g.variablesPartagees);
+    });
+    f.fenetre.etat = TetatFenetreVolfig{};
+    calculeParametresPerspective(f);
+    f.rotationsSauvees = f.rotations;
 }
 
 }  // namespace volfig

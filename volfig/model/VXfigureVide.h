@@ -8,21 +8,20 @@
 
 namespace volfig {
 
-// Forgets every pointer a freshly allocated record holds (work buffer, side
-// tables, drawing tables, drag state, dialog record, auxiliary block,
-// comment, view history, shared variables); frees nothing.
-void effacePointeursFigure(TfigureVolfig& f);
-// First set-up of a new record: a 491 x 263 window, no pointers, a white
-// window, the time stopped, no text kept from a failed load, no caption, no
-// names, no background picture, the record its own owner; then the reset.
+// First set-up of a new record: a 491 x 263 window, a white window, the time
+// stopped, no text kept from a failed load, no caption, no background
+// picture, the record its own owner; then the reset. The window handles set
+// before stay.
 void initialiseFigureVide(TfigureVolfig& f);
-// The reset. It keeps the window size, the figure number, the window
-// handles, the file path, the host's window colour, the background picture,
-// the caption, the drawing tables and view history of the window layer, the
-// ticked commands, whether the time runs, the text kept from a failed load
-// and the owner; the side tables are freed with their records; everything
-// else takes its empty-figure value. Callers that
-// hold kept lines, a pop-up menu or shared variables release them first.
+// The reset: a default-built record assigned over the figure. The window
+// part stays (the window size, handles and colour, the pop-up menu, the
+// background picture, the drawing tables and view history), but for its
+// state (window requests, last event, request buffer, drag); the record
+// keeps the figure number, the file path, the caption, the ticked commands,
+// whether the time runs, the text kept from a failed load, the owner and the
+// registered shared variables; the side tables are freed with their records;
+// everything else takes its empty-figure value. Callers that hold kept lines
+// or a pop-up menu release them first.
 void reinitialiseFigure(TfigureVolfig& f);
 // Frees the side tables the objects own (functions, solids, polygon frames,
 // meshes) and the figure's prototypes, and forgets them: what a figure holds besides its window's resources.

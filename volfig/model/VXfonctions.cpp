@@ -110,7 +110,6 @@ void TfigurePrivee::copieDe(const TfigureVolfig& f) {
 }
 
 void TfigurePrivee::libere() {
-    if (figure_) libereCopieFigure(*figure_);
     figure_.reset();
 }
 
@@ -150,30 +149,23 @@ void copieFonctionDans(const TfonctionNumerique& source, TfonctionNumerique& cib
 
 // ------------------------------------------------------------ the table
 
-TtableFonctions* tableFonctions(TfigureVolfig& f) { return static_cast<TtableFonctions*>(f.tableFonctions); }
-const TtableFonctions* tableFonctions(const TfigureVolfig& f) {
-    return static_cast<const TtableFonctions*>(f.tableFonctions);
+void ReglesTablesFigure::libere(TtableFonctions* table) { delete table; }  // each slot frees its record
+
+TtableFonctions* ReglesTablesFigure::duplique(const TtableFonctions& de) {
+    auto vers = std::make_unique<TtableFonctions>();
+    for (int s = 1; s <= nombreMaxFonctions; ++s)
+        if (de.places[static_cast<std::size_t>(s)])
+            vers->places[static_cast<std::size_t>(s)] = copieFonction(*de.places[static_cast<std::size_t>(s)]);
+    return vers.release();
 }
 
-void nouvelleListeFonctions(TfigureVolfig& f) {
-    libereListeFonctions(f);
-    f.tableFonctions = new TtableFonctions();
-}
-
-void libereListeFonctions(TfigureVolfig& f) {
-    delete tableFonctions(f);  // each slot frees its record
-    f.tableFonctions = nullptr;
-}
+TtableFonctions* tableFonctions(TfigureVolfig& f) { return f.tableFonctions.get(); }
+const TtableFonctions* tableFonctions(const TfigureVolfig& f) { return f.tableFonctions.get(); }
+void nouvelleListeFonctions(TfigureVolfig& f) { f.tableFonctions.reset(new TtableFonctions()); }
+void libereListeFonctions(TfigureVolfig& f) { f.tableFonctions.reset(); }
 
 void copieListeFonctions(const TfigureVolfig& source, TfigureVolfig& cible) {
-    libereListeFonctions(cible);
-    const TtableFonctions* de = tableFonctions(source);
-    if (de == nullptr) return;
-    nouvelleListeFonctions(cible);
-    TtableFonctions& vers = *tableFonctions(cible);
-    for (int s = 1; s <= nombreMaxFonctions; ++s)
-        if (de->places[static_cast<std::size_t>(s)])
-            vers.places[static_cast<std::size_t>(s)] = copieFonction(*de->places[static_cast<std::size_t>(s)]);
+    cible.tableFonctions = source.tableFonctions;
 }
 
 int premiereFonctionLibre(const TtableFonctions& table) {

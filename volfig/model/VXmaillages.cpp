@@ -37,32 +37,25 @@ bool tientEnSimple(double c) { return std::fabs(c) <= std::numeric_limits<float>
 
 // ------------------------------------------------------------ the table
 
-TtableMaillages* tableMaillages(TfigureVolfig& f) { return static_cast<TtableMaillages*>(f.tableMaillages); }
-const TtableMaillages* tableMaillages(const TfigureVolfig& f) {
-    return static_cast<const TtableMaillages*>(f.tableMaillages);
+void ReglesTablesFigure::libere(TtableMaillages* table) { delete table; }  // each slot frees its record
+
+TtableMaillages* ReglesTablesFigure::duplique(const TtableMaillages& de) {
+    auto vers = std::make_unique<TtableMaillages>();
+    for (int place = 1; place <= nombreMaxMaillages; ++place) {
+        const TplaceMaillage& origine = de.places[place];
+        const TnoeudsMaillage* m = noeudsDe(origine);
+        if (m != nullptr && alloueMaillage(m->genre, vers->places[place])) copieMaillage(origine, vers->places[place]);
+    }
+    return vers.release();
 }
 
-void creeTableMaillages(TfigureVolfig& f) {
-    libereTableMaillages(f);
-    f.tableMaillages = new TtableMaillages();
-}
-
-void libereTableMaillages(TfigureVolfig& f) {
-    delete tableMaillages(f);  // each slot frees its record
-    f.tableMaillages = nullptr;
-}
+TtableMaillages* tableMaillages(TfigureVolfig& f) { return f.tableMaillages.get(); }
+const TtableMaillages* tableMaillages(const TfigureVolfig& f) { return f.tableMaillages.get(); }
+void creeTableMaillages(TfigureVolfig& f) { f.tableMaillages.reset(new TtableMaillages()); }
+void libereTableMaillages(TfigureVolfig& f) { f.tableMaillages.reset(); }
 
 void copieTableMaillages(const TfigureVolfig& source, TfigureVolfig& cible) {
-    const TtableMaillages* de = tableMaillages(source);
-    if (de == nullptr) return;
-    if (tableMaillages(cible) == nullptr) creeTableMaillages(cible);
-    TtableMaillages& vers = *tableMaillages(cible);
-    for (int place = 1; place <= nombreMaxMaillages; ++place) {
-        libereMaillage(vers.places[place]);
-        const TplaceMaillage& origine = de->places[place];
-        const TnoeudsMaillage* m = noeudsDe(origine);
-        if (m != nullptr && alloueMaillage(m->genre, vers.places[place])) copieMaillage(origine, vers.places[place]);
-    }
+    if (source.tableMaillages != nullptr) cible.tableMaillages = source.tableMaillages;
 }
 
 std::uint8_t premierePlaceMaillage(const TtableMaillages& table) {

@@ -6,8 +6,8 @@ namespace volfig {
 
 void videMessagesEnAttente(const TfigureVolfig& f, UINT message) {
     flatfig::InterfaceUtilisateur* ui = flatfig::interfaceUtilisateur();
-    if (ui == nullptr || f.fenetreDessin == nullptr) return;
-    while (ui->retireMessageEnAttente(f.fenetreDessin, message)) {
+    if (ui == nullptr || f.fenetre.fenetreDessin == nullptr) return;
+    while (ui->retireMessageEnAttente(f.fenetre.fenetreDessin, message)) {
     }
 }
 

@@ -137,31 +137,23 @@ void construitTableaux(const TsolidePolyedre& s, TcadrePolygone& c) {
 
 // ------------------------------------------------------------ the table
 
-TtablePolygones* tablePolygones(TfigureVolfig& f) { return static_cast<TtablePolygones*>(f.tablePolygones); }
-const TtablePolygones* tablePolygones(const TfigureVolfig& f) {
-    return static_cast<const TtablePolygones*>(f.tablePolygones);
+void ReglesTablesFigure::libere(TtablePolygones* table) { delete table; }
+
+TtablePolygones* ReglesTablesFigure::duplique(const TtablePolygones& de) {
+    auto vers = std::make_unique<TtablePolygones>();
+    for (int place = 1; place <= nombreMaxPolygones; ++place)
+        if (de.places[place] && allouePolygone(de.places[place]->genre, vers->places[place]))
+            copiePolygone(*de.places[place], *vers->places[place]);
+    return vers.release();
 }
 
-void creeTablePolygones(TfigureVolfig& f) {
-    libereTablePolygones(f);
-    f.tablePolygones = new TtablePolygones();
-}
-
-void libereTablePolygones(TfigureVolfig& f) {
-    delete tablePolygones(f);
-    f.tablePolygones = nullptr;
-}
+TtablePolygones* tablePolygones(TfigureVolfig& f) { return f.tablePolygones.get(); }
+const TtablePolygones* tablePolygones(const TfigureVolfig& f) { return f.tablePolygones.get(); }
+void creeTablePolygones(TfigureVolfig& f) { f.tablePolygones.reset(new TtablePolygones()); }
+void libereTablePolygones(TfigureVolfig& f) { f.tablePolygones.reset(); }
 
 void copieTablePolygones(const TfigureVolfig& source, TfigureVolfig& cible) {
-    const TtablePolygones* de = tablePolygones(source);
-    if (de == nullptr) return;
-    if (tablePolygones(cible) == nullptr) creeTablePolygones(cible);
-    TtablePolygones& vers = *tablePolygones(cible);
-    for (int place = 1; place <= nombreMaxPolygones; ++place) {
-        liberePolygone(vers.places[place]);
-        if (de->places[place] && allouePolygone(de->places[place]->genre, vers.places[place]))
-            copiePolygone(*de->places[place], *vers.places[place]);
-    }
+    if (source.tablePolygones != nullptr) cible.tablePolygones = source.tablePolygones;
 }
 
 std::uint8_t premierePlacePolygone(const TtablePolygones& table) {

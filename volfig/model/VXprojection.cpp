@@ -30,9 +30,9 @@ bool calculeEchellesVue(TfigureVolfig& f) {
     f.borneInferieure = -demiEtendue;
     f.echelleEntiere = etendueEntiere / demiEtendue;
     f.pasFin = pasFinParRapport / f.rapportUnite;
-    f.centreEcranX = f.largeurFenetre * f.positionX;
-    f.centreEcranY = f.hauteurFenetre * f.positionY;
-    f.pixelsParUnite = std::min(f.largeurFenetre, f.hauteurFenetre) * f.rapportUnite;
+    f.centreEcranX = f.fenetre.largeurFenetre * f.positionX;
+    f.centreEcranY = f.fenetre.hauteurFenetre * f.positionY;
+    f.pixelsParUnite = std::min(f.fenetre.largeurFenetre, f.fenetre.hauteurFenetre) * f.rapportUnite;
     return true;
 }
 
@@ -79,7 +79,7 @@ std::int32_t projeteY(const TfigureVolfig& f, const TpointEntier& p) {
 }
 
 bool horsFenetre(const TfigureVolfig& f, std::int32_t x, std::int32_t y) {
-    return x < 0 || x > f.largeurFenetre || y < 0 || y > f.hauteurFenetre;
+    return x < 0 || x > f.fenetre.largeurFenetre || y < 0 || y > f.fenetre.hauteurFenetre;
 }
 
 bool pointDansPlanIsole(const TfigureVolfig& f, std::int32_t x, std::int32_t y, std::int32_t z) {

@@ -1,12 +1,9 @@
 #include "volfig/model/VXprototype.h"
 
-#include "volfig/model/VXcopiesFigure.h"
-#include "volfig/model/VXfigureVide.h"
-
 namespace volfig {
 
 TprototypeFigure* prototypeDeNumero(TfigureVolfig& f, int n) {
-    const TtablePrototypes* table = proprietaire(f).tablePrototypes;
+    const TtablePrototypes* table = proprietaire(f).tablePrototypes.get();
     if (table == nullptr || n < 1 || n > nombreMaxPrototypes) return nullptr;
     return table->places[static_cast<std::size_t>(n)].get();
 }
@@ -17,10 +14,7 @@ const TprototypeFigure* prototypeDeNumero(const TfigureVolfig& f, int n) {
     return p.tablePrototypes->places[static_cast<std::size_t>(n)].get();
 }
 
-void creeTablePrototypes(TfigureVolfig& f) {
-    liberePrototypes(f);
-    f.tablePrototypes = new TtablePrototypes{};
-}
+void creeTablePrototypes(TfigureVolfig& f) { f.tablePrototypes = std::make_shared<TtablePrototypes>(); }
 
 int premierePlaceLibre(const TtablePrototypes& table) {
     for (int n = 1; n <= nombreMaxPrototypes; ++n)
@@ -31,23 +25,9 @@ int premierePlaceLibre(const TtablePrototypes& table) {
 void liberePrototype(TtablePrototypes& table, int n) {
     if (n < 1 || n > nombreMaxPrototypes) return;
     std::unique_ptr<TprototypeFigure>& place = table.places[static_cast<std::size_t>(n)];
-    if (place == nullptr) return;
-    // The inner figure's side tables are raw pointers the record does not
-    // free by itself.
-    if (place->figureInterne != nullptr) libereTablesFigure(*place->figureInterne);
-    place.reset();
+    place.reset();  // the inner figure with its side tables
 }
 
-void libereTablePrototypes(TtablePrototypes* table) {
-    if (table == nullptr) return;
-    for (int n = 1; n <= nombreMaxPrototypes; ++n) liberePrototype(*table, n);
-    delete table;
-}
-
-void liberePrototypes(TfigureVolfig& f) {
-    if (f.tablePrototypes == nullptr) return;
-    if (!confiePrototypesAuxCopies(f)) libereTablePrototypes(f.tablePrototypes);
-    f.tablePrototypes = nullptr;
-}
+void liberePrototypes(TfigureVolfig& f) { f.tablePrototypes.reset(); }
 
 }  // namespace volfig

@@ -65,8 +65,8 @@ struct TprototypeFigure {
     TensembleObjets directionsAlternees;    // copy of the inner figure's
 };
 
-// A figure's table (TfigureVolfig::tablePrototypes, owned by the figure and
-// freed with its prototypes).
+// A figure's table (TfigureVolfig::tablePrototypes, shared by the figure and
+// the copies held of it, and freed with its prototypes by the last of them).
 struct TtablePrototypes {
     std::array<std::unique_ptr<TprototypeFigure>, nombreMaxPrototypes + 1> places;  // slot 0 unused
 };
@@ -83,8 +83,6 @@ int premierePlaceLibre(const TtablePrototypes& table);
 // Frees prototype n (1..50): its inner figure with the side tables that
 // figure holds, then the record; the slot becomes empty.
 void liberePrototype(TtablePrototypes& table, int n);
-// Frees every prototype of the table and the table itself (none: nothing).
-void libereTablePrototypes(TtablePrototypes* table);
 // The figure lets go of its prototypes: they are freed, unless a copy the
 // copy stack holds still refers to them (the copy then keeps them, so that
 // restoring it gives them back). The figure holds no table afterwards.

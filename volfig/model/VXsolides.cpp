@@ -63,31 +63,23 @@ TgenreSolide genreSolideDeObjet(TgenreObjet genre) {
     return TgenreSolide::aucun;
 }
 
-TtableSolides* tableSolides(TfigureVolfig& f) { return static_cast<TtableSolides*>(f.tableSolides); }
-const TtableSolides* tableSolides(const TfigureVolfig& f) {
-    return static_cast<const TtableSolides*>(f.tableSolides);
+void ReglesTablesFigure::libere(TtableSolides* table) { delete table; }  // the records go with their owners
+
+TtableSolides* ReglesTablesFigure::duplique(const TtableSolides& de) {
+    auto vers = std::make_unique<TtableSolides>();
+    vers->listeOpaques = de.listeOpaques;
+    for (int place = 1; place <= nombreMaxSolides; ++place)
+        if (de.places[place]) vers->places[place] = std::make_unique<Tsolide>(*de.places[place]);
+    return vers.release();
 }
 
-void creeTableSolides(TfigureVolfig& f) {
-    libereTableSolides(f);
-    f.tableSolides = new TtableSolides();
-}
-
-void libereTableSolides(TfigureVolfig& f) {
-    delete tableSolides(f);  // the records go with their owners
-    f.tableSolides = nullptr;
-}
+TtableSolides* tableSolides(TfigureVolfig& f) { return f.tableSolides.get(); }
+const TtableSolides* tableSolides(const TfigureVolfig& f) { return f.tableSolides.get(); }
+void creeTableSolides(TfigureVolfig& f) { f.tableSolides.reset(new TtableSolides()); }
+void libereTableSolides(TfigureVolfig& f) { f.tableSolides.reset(); }
 
 void copieTableSolides(const TfigureVolfig& source, TfigureVolfig& cible) {
-    const TtableSolides* de = tableSolides(source);
-    if (de == nullptr) return;
-    if (tableSolides(cible) == nullptr) creeTableSolides(cible);
-    TtableSolides& vers = *tableSolides(cible);
-    vers.listeOpaques = de->listeOpaques;
-    for (int place = 1; place <= nombreMaxSolides; ++place) {
-        vers.places[place].reset();
-        if (de->places[place]) vers.places[place] = std::make_unique<Tsolide>(*de->places[place]);
-    }
+    if (source.tableSolides != nullptr) cible.tableSolides = source.tableSolides;
 }
 
 std::uint8_t premierePlaceSolideLibre(const TtableSolides& table) {

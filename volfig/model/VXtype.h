@@ -6,6 +6,7 @@
 // figure as it was.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <string_view>
@@ -15,17 +16,23 @@
 #include "commun/ChaineCourte.h"
 #include "commun/FXgenreObjet.h"
 #include "commun/Plateforme.h"
+#include "commun/Possessions.h"
 #include "commun/baseProc.h"
+#include "volfig/model/VXdialogueCommande.h"
 
 namespace volfig {
-
-struct TtablePrototypes;
 
 using flatfig::Chaine255;
 using flatfig::Chaine80;
 using flatfig::TensembleObjets;
 using flatfig::TgenreObjet;
 using flatfig::TnumeroPhrase;
+using flatfig::PbitmapFenetre;
+using flatfig::PmenuFenetre;
+using flatfig::PossessionDupliquee;
+using flatfig::PossessionFenetre;
+using flatfig::PossessionNonCopiee;
+using flatfig::PartieNonCopiee;
 
 // ------------------------------------------------------------ capacities
 
@@ -158,6 +165,85 @@ struct TdemandeFenetreVolfig {
     std::uint8_t mouvement = 0;
 };
 
+// ------------------------------------------------------------ side tables
+
+// The tables the objects keep their records in (functions, solids, polygon
+// frames, meshes) and the figure's prototypes. Their records are defined by
+// the units that build them (VXfonctions, VXsolides, VXpointsPolygone,
+// VXmaillages, VXprototype), which also define how a table is freed and
+// duplicated.
+struct TtableFonctions;
+struct TtableSolides;
+struct TtablePolygones;
+struct TtableMaillages;
+struct TtablePrototypes;
+
+struct ReglesTablesFigure {
+    static void libere(TtableFonctions* table);
+    static TtableFonctions* duplique(const TtableFonctions& table);
+    static void libere(TtableSolides* table);
+    static TtableSolides* duplique(const TtableSolides& table);
+    static void libere(TtablePolygones* table);
+    static TtablePolygones* duplique(const TtablePolygones& table);
+    static void libere(TtableMaillages* table);
+    static TtableMaillages* duplique(const TtableMaillages& table);
+};
+
+// A copy of the record owns copies of its side tables.
+using PtableFonctions = PossessionDupliquee<TtableFonctions, ReglesTablesFigure>;
+using PtableSolides = PossessionDupliquee<TtableSolides, ReglesTablesFigure>;
+using PtablePolygones = PossessionDupliquee<TtablePolygones, ReglesTablesFigure>;
+using PtableMaillages = PossessionDupliquee<TtableMaillages, ReglesTablesFigure>;
+// The prototype table is shared by the figure and the copies held of it,
+// and freed with the last of them: a figure that lets go of its prototypes
+// (a new text brings its own) gets them back when a copy taken before is
+// restored.
+using PtablePrototypes = std::shared_ptr<TtablePrototypes>;
+
+// ------------------------------------------------------------ window part
+
+// Blocks of the window layer (built there, freed through their deleters).
+struct TtableDessin;
+struct TetatGlisse;
+struct ThistoriqueVues;
+
+// What the window layer holds of the figure shown that a new figure text
+// starts without (reinitialiseFigure assigns an empty one).
+struct TetatFenetreVolfig {
+    // Window requests of the sentences run since the window layer last
+    // applied them.
+    std::vector<TdemandeFenetreVolfig> demandesFenetre;
+    std::array<std::int32_t, 3> dernierMessage{};  // the last event the dispatcher took
+    // The caller's buffer the question sentences answer into, lent for one line.
+    char* tamponRequete = nullptr;
+    PossessionFenetre<TetatGlisse> etatGlisse;  // a drag with the mouse
+};
+
+// The figure's window part: its windows, the blocks and picture the window
+// layer made for it, the window's size and colour, and the window state.
+// Only handles and owners of the window layer's blocks: the record is
+// declared here so that the figure owns it, and the core reads what it
+// needs (the drawing window to post to, the size the camera fits).
+struct TfenetreFigureVolfig {
+    HWND fenetreDessin = nullptr;
+    HWND fenetreHote = nullptr;
+    HWND fenetreFiche = nullptr;
+    HWND fenetreHoteRacine = nullptr;
+    std::int32_t largeurFenetre = 491, hauteurFenetre = 263;
+    COLORREF couleurFenetre = RGB(255, 255, 255);
+    // The pop-up menu, built at its first showing.
+    PmenuFenetre menuSurgissant;
+    // The background picture read from the figure's fichierImageFond.
+    PbitmapFenetre imageFond;
+    std::array<PossessionFenetre<TtableDessin>, 3> tablesDessin;
+    PossessionFenetre<ThistoriqueVues> historiqueVues;
+    TetatFenetreVolfig etat;
+};
+
+// The window part as a member of the figure record: a copy of the record
+// starts with an empty one, and a record assigned over keeps its own.
+using TpartieFenetreVolfig = PartieNonCopiee<TfenetreFigureVolfig>;
+
 // ----------------------------------------------------------- figure record
 
 struct TfigureVolfig {
@@ -227,16 +313,12 @@ struct TfigureVolfig {
     std::uint8_t modeTrace = 0, traceALaDemande = 0;
     std::uint8_t repetitionsEnCours = 0;
     std::uint8_t modifiee = 0;
-    void* tablePolygones = nullptr;  // side tables, owned by their units once built
-    void* tableSolides = nullptr;
-    void* tableMaillages = nullptr;
-    std::array<void*, 3> tablesDessin{};
-    std::int32_t largeurFenetre = 491, hauteurFenetre = 263;
-    HWND fenetreDessin = nullptr;
+    PtablePolygones tablePolygones;  // side tables, built by the first object that needs one
+    PtableSolides tableSolides;
+    PtableMaillages tableMaillages;
     std::uint8_t filDeFer = 0;
     std::uint8_t creationNonValidesPermise = 0;
     std::uint8_t partiesCacheesPointillees = 0;
-    void* etatGlisse = nullptr;
     std::uint8_t objetClavier = 0;
     // The command whose dialog is open, and the style code the styles
     // palette gives the objects a dialog makes.
@@ -244,7 +326,8 @@ struct TfigureVolfig {
     std::uint16_t styleCourant = 0;
     std::uint8_t dernierObjetDeplace = 0;
     std::array<std::uint8_t, 4> pasClavier{};
-    void* dialogue = nullptr;
+    // The description of the command dialog while one is open (null otherwise).
+    PossessionNonCopiee<TdialogueCommande> dialogue;
     std::uint8_t uniteParDefaut = 2;
     std::uint8_t repereParDefaut = 1;
     std::uint8_t anglesEnDegresParDefaut = 0;
@@ -258,7 +341,8 @@ struct TfigureVolfig {
     std::string commentaire;
     std::string lignesGardees;
     std::uint8_t importationActive = 0;
-    flatfig::TlisteVariablesPartagees* variablesPartagees = nullptr;
+    // The list registered with the shared record while the figure imports.
+    PossessionNonCopiee<flatfig::TlisteVariablesPartagees> variablesPartagees;
     // A snapshot may be restored; the figure's newest snapshot is its redo.
     bool annulationPossible = false, retablissementPossible = false;
     std::array<std::uint8_t, 4> historique{};
@@ -266,7 +350,6 @@ struct TfigureVolfig {
     std::uint8_t periodeDonnee = 0;
     std::uint8_t tempsActif = 0;
     std::uint8_t cadrageInterdit = 0;
-    void* historiqueVues = nullptr;
     std::array<std::uint8_t, 3> planFrontal{};
     std::uint8_t pasPlanFrontal = 1;
     std::array<std::uint8_t, 3> planIsoleObjets{};
@@ -283,14 +366,11 @@ struct TfigureVolfig {
     std::uint8_t balayageLieu = 0;
     std::uint8_t exportationPermise = 1;
     std::uint8_t changementVuePermis = 1;
-    COLORREF couleurFenetre = RGB(255, 255, 255);
     COLORREF couleurFond = 0;
     Chaine80 texteCouleurFond;
     std::uint8_t rotationsExportees = 0, rotationsImportees = 0;
     std::int32_t numeroFigure = 0;
-    void* menuSurgissant = nullptr;
     Chaine255 legende;
-    void* imageFond = nullptr;
     Chaine255 fichierImageFond;
     std::uint8_t grandsCaracteresAuDebut = 0;
     std::uint8_t reglageNonValidesDonne = 0;
@@ -298,27 +378,20 @@ struct TfigureVolfig {
     // a figure that owns itself (proprietaire), so a copy of the record still
     // owns itself.
     TfigureVolfig* proprietaireExterne = nullptr;
-    HWND fenetreHote = nullptr;
-    HWND fenetreFiche = nullptr;
-    HWND fenetreHoteRacine = nullptr;
-    TtablePrototypes* tablePrototypes = nullptr;  // owned; VXprototype.h
-    void* tableFonctions = nullptr;
-    char* tamponRequete = nullptr;
+    PtablePrototypes tablePrototypes;  // VXprototype.h
+    PtableFonctions tableFonctions;
     std::uint8_t modeRequete = 0;
     std::uint8_t prototypesHorsMenu = 0;
     std::uint8_t executionDirecte = 0;
     TensembleObjets objetsExecutionDirecte;
     TensembleObjets directionsAlternees;  // construction 242 read from values 7..9
-    std::array<std::int32_t, 3> dernierMessage{};
     TensembleObjets libresAvecValeurs;
-    // Window requests of the sentences run since the window layer last
-    // applied them.
-    std::vector<TdemandeFenetreVolfig> demandesFenetre;
     // "Paramètres pour": the command object whose values consecutive lines
     // are filling, and how many of them are filled; 0 when the next such
     // line starts afresh.
     std::uint8_t objetParametres = 0;
     std::uint8_t compteurParametres = 0;
+    TpartieFenetreVolfig fenetre;
 };
 
 // The figure that owns f: itself, or the figure holding the prototype whose

@@ -92,7 +92,7 @@ void TVXFen::peint(HDC dc) {
     if (f == nullptr) return;
     RECT client{};
     GetClientRect(handle(), &client);
-    const vcl::Brosse fond(CreateSolidBrush(f->couleurFenetre));
+    const vcl::Brosse fond(CreateSolidBrush(f->fenetre.couleurFenetre));
     FillRect(dc, &client, fond.get());
 }
 
@@ -195,9 +195,9 @@ void activeFigure(std::int32_t numero) {
     }
     forme->cacheeOuEnActivation = true;
     const HWND hote = forme->fenetreHoteForme;
-    if (f->fenetreHoteRacine == nullptr && hote != nullptr) f->fenetreHoteRacine = fenetreRacine(hote);
+    if (f->fenetre.fenetreHoteRacine == nullptr && hote != nullptr) f->fenetre.fenetreHoteRacine = fenetreRacine(hote);
     GetWindowRect(hote, &forme->rectangleHote);
-    f->fenetreDessin = forme->handle();
+    f->fenetre.fenetreDessin = forme->handle();
     forme->poseSur(hote, forme->rectangleHote.right - forme->rectangleHote.left,
                    forme->rectangleHote.bottom - forme->rectangleHote.top);
     forme->ignoreClicSuivant = false;
@@ -214,7 +214,7 @@ void desactiveFigure(std::int32_t numero) {
     TVXFen* forme = formeFigure(numero);
     if (forme == nullptr) return;
     forme->cacheeOuEnActivation = true;
-    if (TfigureVolfig* f = figureDeNumero(numero)) f->fenetreDessin = f->fenetreHote;
+    if (TfigureVolfig* f = figureDeNumero(numero)) f->fenetre.fenetreDessin = f->fenetre.fenetreHote;
     forme->cache();
 }
 

@@ -32,7 +32,7 @@ constexpr TnumeroPhrase phraseTexteIncorrect = 11158;   // "texte incorrect non 
 constexpr const char* uniteMenuSurgissant = "space pop-up menu";
 
 void detruitMenu(const TfigureVolfig& f) {
-    if (f.menuSurgissant != nullptr) signaleCoutureVideVX(uniteMenuSurgissant, "detruitMenuFigure");
+    if (f.fenetre.menuSurgissant != nullptr) signaleCoutureVideVX(uniteMenuSurgissant, "detruitMenuFigure");
 }
 
 bool confirmeRemplacement() {
@@ -62,7 +62,7 @@ void garde(TfigureVolfig& f, TfigureVolfig& ancienne) {
 void rends(TfigureVolfig& f, const TfigureVolfig& ancienne, bool demande) {
     detruitMenu(f);
     restaureDepuisCopie(f, ancienne);
-    f.demandesFenetre.clear();
+    f.fenetre.etat.demandesFenetre.clear();
     if (f.importationActive != 0) inscritVariablesPartagees(f);
     if (demande) return;
     Chaine255 texte;
@@ -88,12 +88,11 @@ ResultatApplication appliqueTexteFigure(TfigureVolfig& f, std::string_view texte
         commandesDemarrageAutorisees = true;
     }
     resultat.applique = resultat.ligneFautive == 0;
-    if (resultat.applique && demande && f.fenetreDessin != nullptr) resultat.applique = confirmeRemplacement();
+    if (resultat.applique && demande && f.fenetre.fenetreDessin != nullptr) resultat.applique = confirmeRemplacement();
     if (resultat.applique)
         garde(f, *ancienne);
     else
         rends(f, *ancienne, demande);
-    libereCopieFigure(*ancienne);
     if (f.variablesPartagees != nullptr) signaleCoutureVideVX("space keyboard moves", "publieVariablesPartagees");
     return resultat;
 }

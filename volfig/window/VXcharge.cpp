@@ -54,7 +54,7 @@ void memoriseVueInitiale(TfigureVolfig& f) {
 // stays, not even its name.
 void rendFigureVide(TfigureVolfig& f) {
     signaleCoutureVideVX(uniteDessin, "nouveauBlocDessin");
-    f.demandesFenetre.clear();
+    f.fenetre.etat.demandesFenetre.clear();
     f.lignesGardees.clear();
     reinitialiseFigure(f);
     f.nomFigure.clear();
@@ -108,7 +108,8 @@ std::uint16_t chargeFigure(TfigureVolfig& f, const Chaine255& nomFichier) {
         rendFigureVide(f);
         if (lu) f.texteEchecChargement.assign(texte.begin(), texte.begin() + static_cast<std::ptrdiff_t>(
                                                                     std::string_view(texte.data()).size() + 1));
-        if (f.fenetreDessin != nullptr) PostMessageA(f.fenetreDessin, flatfig::messageFichierRefuse, 0, 0);
+        if (f.fenetre.fenetreDessin != nullptr)
+            PostMessageA(f.fenetre.fenetreDessin, flatfig::messageFichierRefuse, 0, 0);
         return lu ? static_cast<std::uint16_t>(ligne) : resultatFichierIllisible;
     }
     memoriseVueInitiale(f);
@@ -126,7 +127,7 @@ TfigureVolfig& creeFigurePourFenetre(HWND fenetre, const Chaine255& nomFichier, 
     const vcl::Attente attente(fenetre);
     auto nouvelle = std::make_unique<TfigureVolfig>();
     TfigureVolfig& f = *nouvelle;
-    f.fenetreDessin = fenetre;
+    f.fenetre.fenetreDessin = fenetre;
     f.numeroFigure = numero;
     chargeFigure(f, nomFichier);
     f.modifiee = 0;
@@ -147,11 +148,11 @@ std::int32_t FX_REGISTRE creeFigureVXPourFenetreExterne(HWND fenetre, const char
         const vcl::Attente attente(fenetre);
         auto nouvelle = std::make_unique<TfigureVolfig>();
         TfigureVolfig& f = *nouvelle;
-        f.fenetreDessin = fenetre;
+        f.fenetre.fenetreDessin = fenetre;
         f.numeroFigure = n;
         const Chaine255 nom(nomFichier != nullptr ? std::string_view(nomFichier) : std::string_view());
         chargeFigure(f, nom);
-        f.couleurFenetre = couleur;
+        f.fenetre.couleurFenetre = couleur;
         if (const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
             partage != nullptr && partage->traitsEpaisNouvellesFigures)
             f.grandsCaracteres = 1;

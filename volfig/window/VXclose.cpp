@@ -42,17 +42,17 @@ void arreteTempsFigure(const TfigureVolfig& f) {
 
 void libereFigure(std::unique_ptr<TfigureVolfig>& f) {
     if (f == nullptr) return;
-    if (f->imageFond != nullptr) DeleteObject(static_cast<HBITMAP>(f->imageFond));
-    f->imageFond = nullptr;
+    f->fenetre.imageFond.reset();
     desinscritVariablesPartagees(*f);
     arreteTempsFigure(*f);
-    for (const void* table : f->tablesDessin) signaleSiPresent(table, "space drawing block", "libereTableDessins");
+    for (const auto& table : f->fenetre.tablesDessin)
+        signaleSiPresent(table.get(), "space drawing block", "libereTableDessins");
     libereTablesFigure(*f);
-    signaleSiPresent(f->etatGlisse, "space mouse dragging", "libereEtatGlisse");
+    signaleSiPresent(f->fenetre.etat.etatGlisse.get(), "space mouse dragging", "libereEtatGlisse");
     libereBlocAuxiliaire(*f);
-    signaleSiPresent(f->historiqueVues, "space view history", "libereHistoriqueVues");
-    signaleSiPresent(f->dialogue, "space command dialog", "libereDialogue");
-    signaleSiPresent(f->tablePrototypes, "prototypes", "libereTablePrototypes");
+    signaleSiPresent(f->fenetre.historiqueVues.get(), "space view history", "libereHistoriqueVues");
+    signaleSiPresent(f->dialogue.get(), "space command dialog", "libereDialogue");
+    signaleSiPresent(f->tablePrototypes.get(), "prototypes", "libereTablePrototypes");
     oublieEtatsFigure(*f);
     // The pools, the work buffer, the texts and the kept lines go with it.
     f.reset();
@@ -66,7 +66,7 @@ void FX_REGISTRE VXdetruitFigureMeme(std::int32_t numeroFigure) {
     flatfig::appelGarde([&] {
         if (!numeroFigureValide(numeroFigure)) return;
         std::unique_ptr<TfigureVolfig>& f = tableDesFigures[static_cast<std::size_t>(numeroFigure)];
-        signaleSiPresent(f->menuSurgissant, "space pop-up menu", "detruitMenuFigure");
+        signaleSiPresent(f->fenetre.menuSurgissant.get(), "space pop-up menu", "detruitMenuFigure");
         const HWND fenetre = fenetreFigure(*f);
         if (const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
             partage != nullptr && fenetre != nullptr && flatfig::annexeInscrite(*partage) &&

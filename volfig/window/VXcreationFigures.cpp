@@ -1,6 +1,7 @@
 #include "volfig/window/VXcreationFigures.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "commun/BaseType.h"
 #include "commun/FXmessages.h"
@@ -51,18 +52,17 @@ std::int32_t emplacementLibre() {
 }
 
 void changeImageFond(TfigureVolfig& f, HBITMAP image) {
-    if (f.imageFond != nullptr) DeleteObject(static_cast<HBITMAP>(f.imageFond));
-    f.imageFond = image;
+    f.fenetre.imageFond = PbitmapFenetre(image, {[](std::remove_pointer_t<HBITMAP>* b) { DeleteObject(b); }});
 }
 
 // What the creation exports do once the record is in its slot: the host's
 // windows, the colour of the form, the text or the visible frame, the
 // options, the size of the window.
 void installeFigureHote(TfigureVolfig& f, const TVXFen& forme, const char* nomFichier, const char* texte) {
-    f.fenetreHote = forme.fenetreHoteForme;
-    f.fenetreFiche = forme.handle();
+    f.fenetre.fenetreHote = forme.fenetreHoteForme;
+    f.fenetre.fenetreFiche = forme.handle();
     appliqueDemandesFenetre(f);
-    f.couleurFenetre = forme.couleur();
+    f.fenetre.couleurFenetre = forme.couleur();
     if (texte != nullptr && texte[0] != '\0') {
         if (const flatfig::TcodeLangue langue = langueDeEnteteFigure(texte); langue != 0) appliqueLangueVX(langue);
         appliqueTexteFigure(f, texte, false);
@@ -130,7 +130,7 @@ std::int16_t FX_STDCALL VXCreeFigEtRenvoieNumero(HWND hote, const char* nomFichi
         TVXFen* forme = creeFormeFigure(n, hote, options != nullptr ? std::string_view(options) : std::string_view());
         if (forme == nullptr) return 0;
         TfigureVolfig& f = creeFigurePourFenetre(hote, nomCourt(nomFichier), n);
-        f.fenetreHoteRacine = nullptr;
+        f.fenetre.fenetreHoteRacine = nullptr;
         installeFigureHote(f, *forme, nomFichier, texte);
         forme->fixeMinuterie(flatfig::timerSuiviHote, flatfig::periodeSuiviHote);
         return static_cast<std::int16_t>(n);
@@ -148,7 +148,7 @@ void FX_STDCALL VXCreeFig(std::int16_t numeroFigure, const char* nomFichier, con
         const HWND fenetre = forme->visible() ? forme->handle() : forme->fenetreHoteForme;
         TfigureVolfig& f = creeFigurePourFenetre(fenetre, nomCourt(nomFichier), numeroFigure);
         installeFigureHote(f, *forme, nomFichier, texte);
-        f.fenetreHoteRacine = fenetreRacine(f.fenetreHote);
+        f.fenetre.fenetreHoteRacine = fenetreRacine(f.fenetre.fenetreHote);
     });
 }
 
@@ -190,7 +190,7 @@ void FX_STDCALL VXChangeCouleurFondFigure(std::int16_t numeroFigure, COLORREF co
             ReleaseDC(forme->handle(), dc);
         }
         forme->fixeCouleur(couleur);
-        f->couleurFenetre = couleur;
+        f->fenetre.couleurFenetre = couleur;
         ajusteFigureAFenetre(*f);
     });
 }

@@ -28,7 +28,7 @@ constexpr const char* uniteMobile = "space keyboard moves";
 constexpr const char* uniteCommandes = "space command objects";
 
 void invalide(const TfigureVolfig& f) {
-    if (f.fenetreDessin != nullptr) InvalidateRect(f.fenetreDessin, nullptr, FALSE);
+    if (f.fenetre.fenetreDessin != nullptr) InvalidateRect(f.fenetre.fenetreDessin, nullptr, FALSE);
 }
 
 void poste(HWND fenetre, WPARAM commande) {
@@ -42,7 +42,7 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
             break;
         case TactionFenetreVolfig::detruitMenu:
             // No menu is ever built without the pop-up menu unit.
-            if (f.menuSurgissant != nullptr) signaleCoutureVideVX(uniteMenuSurgissant, "detruitMenuFigure");
+            if (f.fenetre.menuSurgissant != nullptr) signaleCoutureVideVX(uniteMenuSurgissant, "detruitMenuFigure");
             break;
         case TactionFenetreVolfig::redessineFigure:
             signaleCoutureVideVX(uniteDessin, "recalculeEtRedessineFigure");
@@ -98,7 +98,7 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
 void appliqueDemandesFenetre(TfigureVolfig& f) {
     // Taken out first: a request may run code that records new ones, which
     // wait for the next call.
-    const std::vector<TdemandeFenetreVolfig> demandes = std::exchange(f.demandesFenetre, {});
+    const std::vector<TdemandeFenetreVolfig> demandes = std::exchange(f.fenetre.etat.demandesFenetre, {});
     for (const TdemandeFenetreVolfig& d : demandes) applique(f, d);
 }
 

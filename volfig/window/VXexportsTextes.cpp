@@ -38,7 +38,7 @@ constexpr std::uint8_t modeRequeteHote = 1;
 // The host of the figure told to read the figure text again (sent: handled
 // when this returns); nothing for a figure without host.
 void signaleTexteFigure(const TfigureVolfig& f) {
-    if (f.fenetreHote != nullptr) SendMessageA(f.fenetreHote, WM_KEYUP, flatfig::avisTexteFigure, 0);
+    if (f.fenetre.fenetreHote != nullptr) SendMessageA(f.fenetre.fenetreHote, WM_KEYUP, flatfig::avisTexteFigure, 0);
 }
 
 void appliqueLangueSiAutre(flatfig::TcodeLangue langue) {
@@ -69,12 +69,13 @@ void lignesHoteFigure(std::int16_t n, const char* texte, bool redessine) {
 // figure window is brought to the front and repainted at once; a figure
 // drawing into its host window is activated.
 void activeFigureHote(std::int16_t n, const TfigureVolfig& f) {
-    if (f.fenetreHote == nullptr) return;
+    if (f.fenetre.fenetreHote == nullptr) return;
     const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
-    if (partage != nullptr && f.fenetreDessin != nullptr && partage->derniereFigureActive == f.fenetreDessin) {
-        SetActiveWindow(f.fenetreDessin);
-        RedrawWindow(f.fenetreDessin, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    } else if (f.fenetreDessin == f.fenetreHote) {
+    if (partage != nullptr && f.fenetre.fenetreDessin != nullptr &&
+        partage->derniereFigureActive == f.fenetre.fenetreDessin) {
+        SetActiveWindow(f.fenetre.fenetreDessin);
+        RedrawWindow(f.fenetre.fenetreDessin, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    } else if (f.fenetre.fenetreDessin == f.fenetre.fenetreHote) {
         activeFigure(n);
     }
 }
@@ -132,7 +133,7 @@ std::int32_t FX_STDCALL VXfournitTexte(std::int16_t numeroFigure, const char* ph
         TfigureVolfig* f = figureDeNumero(numeroFigure);
         if (f == nullptr || tampon == nullptr || phrase == nullptr) return 0;
         // The query sentences answer into the host's buffer for this line only.
-        const ValeurProvisoire reponse(f->tamponRequete, tampon);
+        const ValeurProvisoire reponse(f->fenetre.etat.tamponRequete, tampon);
         const ValeurProvisoire requete(f->modeRequete, std::uint8_t{1});
         const Chaine255 ligne(std::string_view(phrase).substr(0, Chaine255::capacite));
         if (executeLigneEtSignale(*f, ligne, modeRequeteHote) != 0) {

@@ -56,7 +56,7 @@ std::int32_t copieNomObjet(std::int16_t numeroFigure, char* tampon, std::uint8_t
 void redessineParDemande(TfigureVolfig& f) {
     TdemandeFenetreVolfig demande;
     demande.action = TactionFenetreVolfig::redessineFigure;
-    f.demandesFenetre.push_back(demande);
+    f.fenetre.etat.demandesFenetre.push_back(demande);
     appliqueDemandesFenetre(f);
 }
 

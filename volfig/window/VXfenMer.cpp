@@ -44,7 +44,7 @@ void demandeFermeture(WPARAM w) {
         return;
     }
     const TfigureVolfig* f = figureDeNumero(partage->figureAnnexe);
-    const bool hebergee = f != nullptr && f->fenetreHote != nullptr;
+    const bool hebergee = f != nullptr && f->fenetre.fenetreHote != nullptr;
     if (partage->suiviActivation && partage->derniereFigureActive != nullptr)
         SetActiveWindow(partage->derniereFigureActive);
     else if (hebergee)

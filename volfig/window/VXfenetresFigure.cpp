@@ -14,16 +14,18 @@ HWND fenetreDeReference(const TfigureVolfig& f) {
         const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
         return partage != nullptr ? partage->fenetreParenteAutonome : nullptr;
     }
-    return f.fenetreHoteRacine;
+    return f.fenetre.fenetreHoteRacine;
 }
 
 }  // namespace
 
 bool creationEnCours = false;
 
-bool figureAutonome(const TfigureVolfig& f) { return f.fenetreHote == nullptr; }
+bool figureAutonome(const TfigureVolfig& f) { return f.fenetre.fenetreHote == nullptr; }
 
-HWND fenetreFigure(const TfigureVolfig& f) { return figureAutonome(f) ? f.fenetreDessin : f.fenetreFiche; }
+HWND fenetreFigure(const TfigureVolfig& f) {
+    return figureAutonome(f) ? f.fenetre.fenetreDessin : f.fenetre.fenetreFiche;
+}
 
 void fixeParentFenetre(int numeroFigure, HWND fenetre) {
     const TfigureVolfig* f = figureDeNumero(numeroFigure);
@@ -40,8 +42,8 @@ HWND fenetreRacine(HWND fenetre) {
 
 void activeFenetreHote(int numeroFigure) {
     const TfigureVolfig* f = figureDeNumero(numeroFigure);
-    if (f == nullptr || figureAutonome(*f) || f->fenetreHoteRacine == nullptr) return;
-    SetActiveWindow(f->fenetreHoteRacine);
+    if (f == nullptr || figureAutonome(*f) || f->fenetre.fenetreHoteRacine == nullptr) return;
+    SetActiveWindow(f->fenetre.fenetreHoteRacine);
 }
 
 bool rectangleClientFigure(int numeroFigure, RECT& rectangle) {
@@ -54,8 +56,8 @@ bool rectangleClientFigure(int numeroFigure, RECT& rectangle) {
 void previentHote(int numeroFigure, bool secondAvis) {
     const TfigureVolfig* f = figureDeNumero(numeroFigure);
     if (f == nullptr || figureAutonome(*f) || creationEnCours) return;
-    SendMessageA(f->fenetreHote, WM_KEYUP, flatfig::avisFigureModifiee, 0);
-    if (secondAvis) SendMessageA(f->fenetreHote, WM_KEYUP, flatfig::avisSecondAvis, 0);
+    SendMessageA(f->fenetre.fenetreHote, WM_KEYUP, flatfig::avisFigureModifiee, 0);
+    if (secondAvis) SendMessageA(f->fenetre.fenetreHote, WM_KEYUP, flatfig::avisSecondAvis, 0);
 }
 
 std::int32_t etendueFenetre(HDC dc) {

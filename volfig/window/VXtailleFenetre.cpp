@@ -16,10 +16,10 @@ constexpr const char* uniteDessin = "space drawing block";
 
 void ajusteFigureAFenetre(TfigureVolfig& f) {
     RECT client{};
-    if (f.fenetreDessin != nullptr && GetClientRect(f.fenetreDessin, &client) != FALSE && client.right > 0 &&
-        client.bottom > 0) {
-        f.largeurFenetre = client.right;
-        f.hauteurFenetre = client.bottom;
+    if (f.fenetre.fenetreDessin != nullptr && GetClientRect(f.fenetre.fenetreDessin, &client) != FALSE &&
+        client.right > 0 && client.bottom > 0) {
+        f.fenetre.largeurFenetre = client.right;
+        f.fenetre.hauteurFenetre = client.bottom;
     }
     calculeParametresPerspective(f);
     recalculeObjetsLiesALaVue(f);
@@ -29,7 +29,7 @@ void ajusteFigureAFenetre(TfigureVolfig& f) {
 
 void rafraichitFenetreFigure(const TfigureVolfig& f) {
     signaleCoutureVideVX(uniteDessin, "peintTampon");
-    if (f.fenetreDessin != nullptr) InvalidateRect(f.fenetreDessin, nullptr, TRUE);
+    if (f.fenetre.fenetreDessin != nullptr) InvalidateRect(f.fenetre.fenetreDessin, nullptr, TRUE);
 }
 
 }  // namespace volfig

@@ -13,21 +13,17 @@ void inscritVariablesPartagees(TfigureVolfig& f) {
     if (liste == nullptr || plans.inscrit == nullptr) return;
     // The figure holds its list before the registration gathers the values
     // of every figure, as the plane library expects of the list it registers.
-    f.variablesPartagees = liste.release();
-    plans.inscrit(flatfig::versHote(f.variablesPartagees));
-    if (f.variablesPartagees->emplacement == 0) {
-        // Refused: the plane table holds no pointer to it.
-        delete f.variablesPartagees;
-        f.variablesPartagees = nullptr;
-    }
+    f.variablesPartagees = std::move(liste);
+    plans.inscrit(flatfig::versHote(f.variablesPartagees.get()));
+    // Refused: the plane table holds no pointer to it.
+    if (f.variablesPartagees->emplacement == 0) f.variablesPartagees.reset();
 }
 
 void desinscritVariablesPartagees(TfigureVolfig& f) {
     if (f.variablesPartagees == nullptr) return;
     const TexportsPlans& plans = exportsPlans();
     if (plans.desinscrit != nullptr) plans.desinscrit(f.variablesPartagees->emplacement);
-    delete f.variablesPartagees;
-    f.variablesPartagees = nullptr;
+    f.variablesPartagees.reset();
 }
 
 }  // namespace volfig

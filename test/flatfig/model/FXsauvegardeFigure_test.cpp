@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,45 @@ TEST_F(SauvegardeTest, CopiePourFonction) {
     appelleFonctionUtilisateur(copie, h, erreur, 3, 0, 0, re, im);
     EXPECT_EQ(erreur, 0);
     EXPECT_EQ(re, 12);
+}
+
+// A copy of the record shares nothing it would free: the blocks the figure
+// owns (work cells, functions, prototypes, dialog, shared variables) and its
+// window part (windows, blocks) stay with it, the copy starting without
+// them; freeing the copy frees none of them (the sanitizers see a block
+// freed twice or read after its free).
+int blocsFenetreLiberes = 0;
+
+TEST_F(SauvegardeTest, CopieNePartageRienQuElleLibererait) {
+    creeTablePrototypes(*t.f);
+    t.f->dialogueCommande = std::make_unique<TdialogueCommande>();
+    t.f->listeVariablesPartagees = std::make_unique<TlisteVariablesPartagees>();
+    static int bloc = 0;
+    t.f->fenetre.blocDessin = PossessionFenetre<TblocDessin>(reinterpret_cast<TblocDessin*>(&bloc),
+                                                             {[](TblocDessin*) { ++blocsFenetreLiberes; }});
+    t.f->fenetre.fenetreDessin = reinterpret_cast<HWND>(&bloc);
+    blocsFenetreLiberes = 0;
+
+    auto copie = std::make_unique<TfigureFlatfig>(*t.f);
+    EXPECT_EQ(copie->nombreObjets, t.f->nombreObjets);
+    EXPECT_EQ(copie->tamponTravail, nullptr);
+    EXPECT_EQ(copie->tableFonctions, nullptr);
+    EXPECT_EQ(copie->prototypes, nullptr);
+    EXPECT_EQ(copie->dialogueCommande, nullptr);
+    EXPECT_EQ(copie->listeVariablesPartagees, nullptr);
+    EXPECT_EQ(copie->fenetre.blocDessin, nullptr);
+    EXPECT_EQ(copie->fenetre.fenetreDessin, nullptr);
+    copie.reset();
+    EXPECT_EQ(blocsFenetreLiberes, 0);
+    EXPECT_NE(t.f->tamponTravail, nullptr);
+    EXPECT_NE(t.f->tableFonctions, nullptr);
+    EXPECT_NE(t.f->prototypes, nullptr);
+    EXPECT_NE(t.f->dialogueCommande, nullptr);
+    EXPECT_NE(t.f->listeVariablesPartagees, nullptr);
+    t.f->fenetre.blocDessin.reset();
+    EXPECT_EQ(blocsFenetreLiberes, 1);
+    t.f->fenetre.fenetreDessin = nullptr;
+    t.f->listeVariablesPartagees.reset();
 }
 
 }  // namespace

@@ -60,13 +60,13 @@ protected:
                  "R repère (A,2*vec(i),vec(j),vec(k))", "m réel libre", "Objet libre m, paramètre: 1",
                  "Af affichage des coordonnées du point A (repère Rxyz) (2 décimales)", "Droite AB", "Segment AB"})
             ASSERT_EQ(volfig::executePhraseFigure(*f, flatfig::Chaine255(ligne), 1), 0) << ligne;
-        f->demandesFenetre.clear();
+        f->fenetre.etat.demandesFenetre.clear();
         f->modifiee = 0;
         flatfig::messagesSupprimes = false;
     }
     void TearDown() override {
         EXPECT_EQ(volfig::nombreCopiesFigure(), 0) << "every action drops or restores its copy";
-        f->dialogue = nullptr;
+        f->dialogue.reset();
         volfig::oublieEtatsFigure(*f);
         volfig::libereTablesFigure(*f);
         LangueFrancaiseVX::TearDown();
@@ -76,7 +76,8 @@ protected:
     // answered.
     volfig::TdialogueCommande& ouvre(std::uint16_t commande, char marque, std::string_view premier,
                                      const std::vector<std::string>& champs) {
-        dialogue_ = volfig::TdialogueCommande{};
+        f->dialogue = std::make_unique<volfig::TdialogueCommande>();
+        volfig::TdialogueCommande& dialogue_ = *f->dialogue;
         dialogue_.genreListe = marque;
         dialogue_.champsDialogue[0].texteChamp = premier;
         for (std::size_t i = 0; i < champs.size(); ++i) {
@@ -85,7 +86,6 @@ protected:
         }
         dialogue_.nombreChamps = static_cast<std::uint8_t>(champs.size());
         f->commandeCourante = commande;
-        f->dialogue = &dialogue_;
         return dialogue_;
     }
     bool applique(std::uint16_t commande, const std::vector<std::string>& champs, char marque = '-',
@@ -99,7 +99,7 @@ protected:
     double v(std::string_view nom, int k) const { return volfig::valeur(*f, n(nom), k); }
     std::vector<A> actions() const {
         std::vector<A> a;
-        for (const auto& d : f->demandesFenetre) a.push_back(d.action);
+        for (const auto& d : f->fenetre.etat.demandesFenetre) a.push_back(d.action);
         return a;
     }
     bool demande(A a) const {
@@ -115,7 +115,8 @@ protected:
     }
 
     std::unique_ptr<TfigureVolfig> f;
-    volfig::TdialogueCommande dialogue_;
+    // The dialog the figure holds open.
+    const volfig::TdialogueCommande& dialogue_() const { return *f->dialogue; }
     tests::InterfaceEnregistreuse ui;
 };
 
@@ -185,13 +186,13 @@ TEST_F(ActionsDialogue, PeriodeDuTemps) {
             ASSERT_EQ(ui.boites.size(), 1u) << c.valeur;
             EXPECT_EQ(ui.boites[0].texte, texteDe(608)) << c.valeur;
             EXPECT_EQ(volfig::argumentMessage1.vue(), c.valeur);
-            EXPECT_EQ(dialogue_.ligneCurseur, 1);
+            EXPECT_EQ(dialogue_().ligneCurseur, 1);
             EXPECT_EQ(volfig::nombreEtatsFigure(*f), etats);
         }
     }
     // A running clock takes the new period at once.
     f->tempsActif = 1;
-    f->demandesFenetre.clear();
+    f->fenetre.etat.demandesFenetre.clear();
     ASSERT_TRUE(applique(volfig::commandePeriodeTemps, {"200"}));
     EXPECT_EQ(actions(), std::vector<A>{A::demarreTemps});
 }
@@ -207,7 +208,7 @@ TEST_F(ActionsDialogue, ProjectionOblique) {
         EXPECT_FALSE(applique(volfig::commandeProjectionOblique, c.champs));
         ASSERT_EQ(ui.boites.size(), 1u);
         EXPECT_EQ(ui.boites[0].texte, texteDe(c.erreur)) << c.champs[0] << " " << c.champs[1];
-        EXPECT_EQ(dialogue_.ligneCurseur, c.champ) << c.champs[0] << " " << c.champs[1];
+        EXPECT_EQ(dialogue_().ligneCurseur, c.champ) << c.champs[0] << " " << c.champs[1];
         EXPECT_EQ(f->parametresObliques, (std::array<double, 2>{-0.3, -0.3}));
     }
     ASSERT_TRUE(applique(volfig::commandeProjectionOblique, {"0.5", "-2"}));
@@ -218,24 +219,23 @@ TEST_F(ActionsDialogue, ProjectionOblique) {
 // The picture settings take no copy and leave no undo snapshot: a figure
 // importing shared variables is not withdrawn from the shared record.
 TEST_F(ActionsDialogue, ReglagesImageSansCopieNiEtat) {
-    flatfig::TlisteVariablesPartagees liste{};
-    f->variablesPartagees = &liste;
+    f->variablesPartagees = std::make_unique<flatfig::TlisteVariablesPartagees>();
     const int etats = volfig::nombreEtatsFigure(*f);
     ASSERT_TRUE(applique(volfig::commandeReglagesImage, {"25"}, '3', "autre"));
     EXPECT_EQ(f->tailleReferenceMm, 25);
     EXPECT_EQ(f->typeCopie, 1);
     EXPECT_EQ(f->modifiee, 1);
     EXPECT_EQ(volfig::nombreEtatsFigure(*f), etats);
-    EXPECT_TRUE(f->demandesFenetre.empty());
+    EXPECT_TRUE(f->fenetre.etat.demandesFenetre.empty());
     f->modifiee = 0;
     EXPECT_FALSE(applique(volfig::commandeReglagesImage, {"901"}, '3', "autre"));
     EXPECT_EQ(f->tailleReferenceMm, 25);
-    EXPECT_EQ(dialogue_.ligneCurseur, 1);
+    EXPECT_EQ(dialogue_().ligneCurseur, 1);
     EXPECT_EQ(f->modifiee, 0);
     // A command under a copy: withdrawn before, registered again after.
     ASSERT_TRUE(applique(volfig::commandePeriodeTemps, {"300"}));
     EXPECT_EQ(actions(), (std::vector<A>{A::desinscritVariables, A::inscritVariables}));
-    f->variablesPartagees = nullptr;
+    f->variablesPartagees.reset();
 }
 
 TEST_F(ActionsDialogue, TailleImpression) {
@@ -263,9 +263,9 @@ TEST_F(ActionsDialogue, TailleImpression) {
     partage_.hauteurImprimable = 100;
     EXPECT_TRUE(volfig::verifieTailleImpression(*f));
     EXPECT_EQ(partage_.largeurCopieMm, 90);
-    EXPECT_EQ(partage_.largeurCopie, f->largeurFenetre);
-    EXPECT_EQ(partage_.hauteurCopie, f->hauteurFenetre);
-    EXPECT_EQ(partage_.pointsParPouce, std::lround(f->largeurFenetre / (90 / 25.4)));
+    EXPECT_EQ(partage_.largeurCopie, f->fenetre.largeurFenetre);
+    EXPECT_EQ(partage_.hauteurCopie, f->fenetre.hauteurFenetre);
+    EXPECT_EQ(partage_.pointsParPouce, std::lround(f->fenetre.largeurFenetre / (90 / 25.4)));
 
     // Measured by the unit of a figure without a view: no width, nothing fits.
     f->referenceLargeurImage = 0;
@@ -283,7 +283,7 @@ TEST_F(ActionsDialogue, TailleImpression) {
     EXPECT_EQ(ui.boites.size(), 1u);
     EXPECT_EQ(f->tailleReferenceMm, 90) << "the old scale comes back";
     EXPECT_EQ(f->referenceLargeurImage, 1);
-    EXPECT_EQ(dialogue_.ligneCurseur, 1);
+    EXPECT_EQ(dialogue_().ligneCurseur, 1);
     const int etats = volfig::nombreEtatsFigure(*f);
     ASSERT_TRUE(applique(volfig::commandeEchelleImpression, {"2"}, '4', "unité"));
     EXPECT_EQ(f->tailleReferenceMm, 2);
@@ -325,7 +325,7 @@ TEST_F(ActionsDialogue, Renommer) {
     EXPECT_FALSE(applique(volfig::commandeRenommer, {"A B", "X"}));
     ASSERT_EQ(ui.boites.size(), 1u);
     EXPECT_EQ(ui.boites[0].texte, texteDe(586));
-    EXPECT_EQ(dialogue_.ligneCurseur, 2);
+    EXPECT_EQ(dialogue_().ligneCurseur, 2);
     EXPECT_EQ(f->texteNoms, noms);
     EXPECT_EQ(volfig::nomObjet(*f, n("A")).vue(), "A");
 
@@ -384,9 +384,9 @@ TEST_F(ActionsDialogue, ObjetAModifier) {
     }
     const int etats = volfig::nombreEtatsFigure(*f);
     ASSERT_TRUE(applique(volfig::commandeModifierObjet, {"I"}));
-    ASSERT_EQ(f->demandesFenetre.size(), 1u);
-    EXPECT_EQ(f->demandesFenetre[0].action, A::objetAModifier);
-    EXPECT_EQ(f->demandesFenetre[0].objets, std::vector<std::uint8_t>{n("I")});
+    ASSERT_EQ(f->fenetre.etat.demandesFenetre.size(), 1u);
+    EXPECT_EQ(f->fenetre.etat.demandesFenetre[0].action, A::objetAModifier);
+    EXPECT_EQ(f->fenetre.etat.demandesFenetre[0].objets, std::vector<std::uint8_t>{n("I")});
     EXPECT_EQ(volfig::nombreEtatsFigure(*f), etats) << "nothing changed, nothing to undo";
 }
 
@@ -419,7 +419,7 @@ TEST_F(ActionsDialogue, DessinsLimitesAuConvexe) {
         EXPECT_FALSE(applique(volfig::commandeDessinsLimites, c.champs));
         ASSERT_EQ(ui.boites.size(), 1u);
         EXPECT_EQ(ui.boites[0].texte, texteDe(c.erreur)) << c.champs[0] << ";" << c.champs[1];
-        EXPECT_EQ(dialogue_.ligneCurseur, c.champ);
+        EXPECT_EQ(dialogue_().ligneCurseur, c.champ);
         EXPECT_EQ(f->objets[n("B")].convexeLimitant, 0) << "nothing of a refused action remains";
     }
     const int etats = volfig::nombreEtatsFigure(*f);
@@ -451,14 +451,14 @@ TEST_F(ActionsDialogue, PlanIsole) {
     EXPECT_EQ(actions(), (std::vector<A>{A::prepareTraces, A::reconstruitDessins, A::miseAJourMenus}));
 
     // An empty yes/no field keeps the plane facing: the view turns at once.
-    f->demandesFenetre.clear();
+    f->fenetre.etat.demandesFenetre.clear();
     ASSERT_TRUE(applique(volfig::commandeIsolePlan, {"BCD"}, '1', ""));
     EXPECT_EQ(f->planFrontalFace, 1);
     EXPECT_NEAR(f->equationPlanIsole[3] * f->equationPlanIsole[3], 1.0 / 3, 1e-12);
     EXPECT_EQ(f->constantePlanIsoleEchelle, f->equationPlanIsole[3] * f->echelleEntiere);
     EXPECT_EQ(actions(),
               (std::vector<A>{A::prepareTraces, A::tourneVueVersDirection, A::empileVueHistorique, A::miseAJourMenus}));
-    EXPECT_EQ(f->demandesFenetre[1].fois, 1);
+    EXPECT_EQ(f->fenetre.etat.demandesFenetre[1].fois, 1);
 }
 
 TEST_F(ActionsDialogue, VueDeFace) {
@@ -472,7 +472,7 @@ TEST_F(ActionsDialogue, VueDeFace) {
         EXPECT_FALSE(applique(volfig::commandeVueDeFace, c.champs));
         ASSERT_EQ(ui.boites.size(), 1u);
         EXPECT_EQ(ui.boites[0].texte, texteDe(c.erreur)) << c.champs[0];
-        EXPECT_EQ(dialogue_.ligneCurseur, c.champ) << c.champs[0];
+        EXPECT_EQ(dialogue_().ligneCurseur, c.champ) << c.champs[0];
         EXPECT_EQ(volfig::argumentMessage1.vue(), c.champs[static_cast<std::size_t>(c.champ - 1)]);
     }
     ASSERT_TRUE(applique(volfig::commandeVueDeFace, {"P", "5"}));
@@ -483,17 +483,17 @@ TEST_F(ActionsDialogue, VueDeFace) {
     // The view turns to the plane's normal on the viewer's side.
     for (const double vue : {1.0, -1.0}) {
         f->directionVue = {0, 0.1, vue};
-        f->demandesFenetre.clear();
+        f->fenetre.etat.demandesFenetre.clear();
         volfig::metPlanDeFace(*f);
         ASSERT_EQ(actions(), (std::vector<A>{A::tourneVueVersDirection, A::empileVueHistorique}));
-        EXPECT_EQ(f->demandesFenetre[0].fois, 5);
-        EXPECT_EQ(f->demandesFenetre[0].direction, (std::array<double, 3>{0, 0, vue}));
+        EXPECT_EQ(f->fenetre.etat.demandesFenetre[0].fois, 5);
+        EXPECT_EQ(f->fenetre.etat.demandesFenetre[0].direction, (std::array<double, 3>{0, 0, vue}));
     }
     // Outside the dialog the view turns as soon as the plane is set.
-    f->demandesFenetre.clear();
+    f->fenetre.etat.demandesFenetre.clear();
     std::uint8_t champ = 0;
     ASSERT_TRUE(volfig::vueDeFaceSurPlan(*f, 1, "ABD;2", champ));
-    EXPECT_EQ(f->demandesFenetre.at(0).fois, 2);
+    EXPECT_EQ(f->fenetre.etat.demandesFenetre.at(0).fois, 2);
 }
 
 // ----------------------------------------------------- free objects placed
@@ -503,8 +503,8 @@ TEST_F(ActionsDialogue, ObjetsLibresPlaces) {
     EXPECT_EQ(v("m", 1), 3);
     EXPECT_EQ(f->modifiee, 1);
     EXPECT_EQ(f->dernierObjetDeplace, n("m"));
-    ASSERT_FALSE(f->demandesFenetre.empty());
-    const auto& signal = f->demandesFenetre.back();
+    ASSERT_FALSE(f->fenetre.etat.demandesFenetre.empty());
+    const auto& signal = f->fenetre.etat.demandesFenetre.back();
     EXPECT_EQ(signal.action, A::signaleMouvement);
     EXPECT_EQ(signal.mouvement, 6);
     EXPECT_EQ(signal.objets, std::vector<std::uint8_t>{n("m")});
@@ -512,13 +512,13 @@ TEST_F(ActionsDialogue, ObjetsLibresPlaces) {
     ASSERT_TRUE(applique(volfig::commandeAffectePointSurPoint, {"A", "C"}));
     EXPECT_EQ((std::array{v("A", 1), v("A", 2), v("A", 3)}), (std::array{0.0, 1.0, 0.0}));
     EXPECT_EQ((std::array{v("I", 1), v("I", 2)}), (std::array{0.5, 0.5})) << "what depends on A follows it";
-    EXPECT_EQ(f->demandesFenetre.back().mouvement, 7);
+    EXPECT_EQ(f->fenetre.etat.demandesFenetre.back().mouvement, 7);
 
     // The frame R of origin A, now at C's place.
     ASSERT_TRUE(applique(volfig::commandeAffectePointDansRepere, {"F", "1", "2", "3"}, '.', "R"));
     const volfig::Tvecteur attendu = volfig::imagePointParObjet(*f, n("R"), 1, 2, 3);
     EXPECT_EQ((std::array{v("F", 1), v("F", 2), v("F", 3)}), (std::array{attendu.x, attendu.y, attendu.z}));
-    EXPECT_EQ(f->demandesFenetre.back().mouvement, 8);
+    EXPECT_EQ(f->fenetre.etat.demandesFenetre.back().mouvement, 8);
 
     struct Cas {
         std::uint16_t commande;
@@ -539,7 +539,7 @@ TEST_F(ActionsDialogue, ObjetsLibresPlaces) {
         EXPECT_FALSE(applique(c.commande, c.champs));
         ASSERT_EQ(ui.boites.size(), 1u) << c.champs[0];
         EXPECT_EQ(ui.boites[0].texte, texteDe(c.erreur)) << c.champs[0];
-        EXPECT_EQ(dialogue_.ligneCurseur, c.champ) << c.champs[0];
+        EXPECT_EQ(dialogue_().ligneCurseur, c.champ) << c.champs[0];
         EXPECT_EQ(volfig::argumentMessage1.vue(), c.cite);
         EXPECT_EQ(texteFigure(), texte);
     }
@@ -562,7 +562,7 @@ TEST_F(ActionsDialogue, ChampsMalFormes) {
                 if (!applique(commande, c, marque, marque == '-' ? "" : "R")) {
                     EXPECT_EQ(texteFigure(), texte) << commande << " " << marque << " " << c.size();
                 }
-                f->demandesFenetre.clear();
+                f->fenetre.etat.demandesFenetre.clear();
             }
         }
     }

@@ -97,14 +97,14 @@ TEST_F(AnnulationVX, DemandesALaFenetre) {
     using A = volfig::TactionFenetreVolfig;
     const auto actions = [&] {
         std::vector<A> a;
-        for (const auto& d : f->demandesFenetre) a.push_back(d.action);
-        f->demandesFenetre.clear();
+        for (const auto& d : f->fenetre.etat.demandesFenetre) a.push_back(d.action);
+        f->fenetre.etat.demandesFenetre.clear();
         return a;
     };
     change("A point libre dans l'espace");
     f->tempsActif = 1;
     f->periodeTemps = 250;
-    f->demandesFenetre.clear();
+    f->fenetre.etat.demandesFenetre.clear();
     ASSERT_TRUE(volfig::annuleDerniereAction(*f));
     EXPECT_EQ(f->periodeTemps, 100);
     EXPECT_EQ(actions(), (std::vector<A>{A::detruitMenu, A::demarreTemps, A::redessineFigure, A::previentHote}));

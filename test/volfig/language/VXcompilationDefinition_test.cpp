@@ -130,16 +130,17 @@ protected:
     // A command dialog open on the figure, its count at the first field
     // (0, the unit's combo, when `combo`).
     void ouvreDialogue(bool combo = false) {
-        dialogue.ligneArgumentCourante = combo ? 0 : 1;
-        dialogue.ligneEnFaute = 0;
-        f->dialogue = &dialogue;
+        f->dialogue = std::make_unique<volfig::TdialogueCommande>();
+        f->dialogue->ligneArgumentCourante = combo ? 0 : 1;
+        f->dialogue->ligneEnFaute = 0;
     }
     void TearDown() override {
-        f->dialogue = nullptr;
+        f->dialogue.reset();
         FigureNomsVX::TearDown();
     }
 
-    volfig::TdialogueCommande dialogue;
+    // The dialog the figure holds open.
+    const volfig::TdialogueCommande& dialogue() const { return *f->dialogue; }
     std::uint8_t n{}, g{}, M{};
 };
 
@@ -314,7 +315,7 @@ TEST_F(Definitions, ControlesParConstruction) {
         const auto r = compile(e.construction, e.arguments);
         EXPECT_EQ(r->erreur, e.erreur) << e.construction << " " << e.arguments;
         if (e.ligne != 0) {
-            EXPECT_EQ(dialogue.ligneEnFaute, e.ligne) << e.construction << " " << e.arguments;
+            EXPECT_EQ(dialogue().ligneEnFaute, e.ligne) << e.construction << " " << e.arguments;
         }
     }
     EXPECT_EQ(volfig::argumentMessage1.vue(), "0");  // "#1" still quotes the last argument read
@@ -519,7 +520,7 @@ TEST_F(Definitions, ValeursDeDepart) {
     for (int essai = 0; essai < 20; ++essai) {
         r = compile(126, "Bonjour;af");
         EXPECT_GE(r->valeurs[1], 2);
-        EXPECT_LE(r->valeurs[1], f->largeurFenetre - 99);
+        EXPECT_LE(r->valeurs[1], f->fenetre.largeurFenetre - 99);
         EXPECT_EQ(r->valeurs[2], 1);
     }
 }
@@ -552,8 +553,8 @@ TEST_F(Definitions, CompteDuDialogue) {
         } else {
             EXPECT_EQ(r->erreur, e.erreur) << e.arguments;
         }
-        EXPECT_EQ(dialogue.ligneArgumentCourante, e.courant) << e.arguments;
-        EXPECT_EQ(dialogue.ligneEnFaute, e.enFaute) << e.arguments;
+        EXPECT_EQ(dialogue().ligneArgumentCourante, e.courant) << e.arguments;
+        EXPECT_EQ(dialogue().ligneEnFaute, e.enFaute) << e.arguments;
     }
     compile(12, "(AB);c;Z9;P1");
     EXPECT_EQ(volfig::argumentMessage1.vue(), "Z9");

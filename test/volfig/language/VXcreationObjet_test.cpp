@@ -83,7 +83,7 @@ protected:
         D = tests::ajoute(*f, G::point, 132, "D", {1, 1, 1, 0.1});
     }
     void TearDown() override {
-        f->dialogue = nullptr;
+        f->dialogue.reset();
         volfig::libereListeFonctions(*f);
         volfig::libereTableSolides(*f);
         volfig::libereTablePolygones(*f);
@@ -108,7 +108,7 @@ protected:
     // A command-dialog request for the figure's current command.
     bool dialogue(int commande, std::string_view texte) {
         f->commandeCourante = static_cast<std::uint16_t>(commande);
-        f->dialogue = &dialogue_;
+        if (f->dialogue == nullptr) f->dialogue = std::make_unique<volfig::TdialogueCommande>();
         return volfig::executeDemandeDialogue(*f, texte);
     }
     std::uint8_t numero(std::string_view nom) const { return volfig::chercheObjetParNomEcrit(*f, nom); }
@@ -122,7 +122,6 @@ protected:
 
     std::unique_ptr<TfigureVolfig> f = tests::figureVideVolfig();
     tests::InterfaceEnregistreuse ui;
-    volfig::TdialogueCommande dialogue_;
     std::uint8_t creeNonValide = 0;
     std::uint8_t A{}, B{}, C{}, D{};
 };
@@ -325,7 +324,7 @@ TEST_F(Creation, ImagesDUneListe) {
     const EtatFigure avant = etat(*f);
     EXPECT_FALSE(dialogue(26, "A;B C D;I J"));
     EXPECT_EQ(etat(*f), avant);
-    EXPECT_EQ(dialogue_.ligneEnFaute, 3);  // the list of images ran out first
+    EXPECT_EQ(f->dialogue->ligneEnFaute, 3);  // the list of images ran out first
     ASSERT_EQ(ui.boites.size(), 1u);
     EXPECT_EQ(ui.boites[0].texte, volfig::texteErreur(586).vue());
     EXPECT_EQ(refus(26, "A;B;C D E;I J"), 586);

@@ -85,7 +85,7 @@ protected:
         return v;
     }
     static bool demande(const TfigureVolfig& g, TactionFenetreVolfig a) {
-        for (const auto& d : g.demandesFenetre)
+        for (const auto& d : g.fenetre.etat.demandesFenetre)
             if (d.action == a) return true;
         return false;
     }
@@ -101,6 +101,7 @@ protected:
     void verifieCas(const std::vector<Cas>& cas) {
         for (const Cas& c : cas) {
             *f = *modele_;
+            f->fenetre = volfig::TfenetreFigureVolfig{};  // the record's copy keeps its window part
             volfig::argumentMessage1 = "";
             EXPECT_EQ(execute(c.texte), c.reponse) << c.texte;
             if (c.verifie) {
@@ -163,11 +164,11 @@ TEST_F(Reglages, VueEtOptionsDeLaFigure) {
          [](T g) { return g.grandsCaracteres == 1 && g.grandsCaracteresAuDebut == 1; }},
         {"Prototype non accessible par le menu", 0, [](T g) { return g.prototypesHorsMenu == 1; }},
         // Without a window there is nothing to post to.
-        {"Affichage en gros caractères", 0, [](T g) { return g.demandesFenetre.empty(); }},
+        {"Affichage en gros caractères", 0, [](T g) { return g.fenetre.etat.demandesFenetre.empty(); }},
         {"Importation active", 0,
          [](T g) { return g.importationActive == 1 && demande(g, TactionFenetreVolfig::inscritVariables); }},
         // Importing was not on: nothing to withdraw.
-        {"Importation inactive", 0, [](T g) { return g.demandesFenetre.empty(); }},
+        {"Importation inactive", 0, [](T g) { return g.fenetre.etat.demandesFenetre.empty(); }},
     });
 }
 
@@ -188,7 +189,7 @@ TEST_F(Reglages, PlanIsoleEtSaSuppression) {
 
 TEST_F(Reglages, ImpressionCopiesEtFond) {
     using T = const TfigureVolfig&;
-    const double largeur = f->largeurFenetre, hauteur = f->hauteurFenetre;
+    const double largeur = f->fenetre.largeurFenetre, hauteur = f->fenetre.hauteurFenetre;
     verifieCas({
         {"Hauteur de la zone des affichages: 1", 0, [](T g) { return g.hauteurZoneAffichage == 4; }},
         {"Hauteur de la zone des affichages: 100.5", 0, [](T g) { return g.hauteurZoneAffichage == 100; }},
@@ -230,7 +231,8 @@ TEST_F(Reglages, ImpressionCopiesEtFond) {
 TEST_F(Reglages, TempsEtCommandes) {
     using T = const TfigureVolfig&;
     const auto commandes = [](T g, TactionFenetreVolfig a, int fois) {
-        return g.demandesFenetre.size() == 1 && g.demandesFenetre[0].action == a && g.demandesFenetre[0].fois == fois;
+        const auto& demandes = g.fenetre.etat.demandesFenetre;
+        return demandes.size() == 1 && demandes[0].action == a && demandes[0].fois == fois;
     };
     verifieCas({
         {"Heure mise à jour toutes les 40 ms", 608, [](T g) { return g.periodeDonnee == 0; }, "40"},
@@ -242,40 +244,42 @@ TEST_F(Reglages, TempsEtCommandes) {
         {"Exécuter 1/0 fois les commandes K", 550, nullptr},
         {"Démarrer en exécutant zz fois les commandes K", 521, nullptr, "zz"},
         // Time runs on a window timer: nothing without a window.
-        {"Temps actif", 0, [](T g) { return g.tempsActif == 0 && g.demandesFenetre.empty(); }},
-        {"Exécuter 0 fois la ou les commandes associées à la touche Z", 608, [](T g) { return g.demandesFenetre.empty(); },
+        {"Temps actif", 0, [](T g) { return g.tempsActif == 0 && g.fenetre.etat.demandesFenetre.empty(); }},
+        {"Exécuter 0 fois la ou les commandes associées à la touche Z", 608,
+         [](T g) { return g.fenetre.etat.demandesFenetre.empty(); },
          "0"},
         {"Démarrer en exécutant 0 fois la ou les commandes associées à la touche Z", 517, nullptr, "0"},
         {"Exécuter 3 fois la ou les commandes associées à la touche Z", 0,
          [=](T g) {
-             return commandes(g, TactionFenetreVolfig::executeCommandesTouche, 3) && g.demandesFenetre[0].touche == 'Z';
+             return commandes(g, TactionFenetreVolfig::executeCommandesTouche, 3) &&
+                    g.fenetre.etat.demandesFenetre[0].touche == 'Z';
          }},
         {"Exécuter 2 fois la ou les commandes associées à la touche éé", 581, nullptr, "éé"},
         {"Exécuter 32000 fois les commandes K", 0,
          [=, this](T g) {
              return commandes(g, TactionFenetreVolfig::executeCommandes, 32000) &&
-                    g.demandesFenetre[0].objets == std::vector<std::uint8_t>{K};
+                    g.fenetre.etat.demandesFenetre[0].objets == std::vector<std::uint8_t>{K};
          }},
         {"Exécuter 32001 fois les commandes K", 608, nullptr},
-        {"Exécuter 2 fois les commandes K A", 580, [](T g) { return g.demandesFenetre.empty(); }},
+        {"Exécuter 2 fois les commandes K A", 580, [](T g) { return g.fenetre.etat.demandesFenetre.empty(); }},
         {"Démarrer en exécutant 2 fois les commandes K", 0,
          [=](T g) { return commandes(g, TactionFenetreVolfig::executeCommandes, 2); }},
     });
 }
 
 TEST_F(Reglages, TempsSurLaFenetreDeDessin) {
-    f->fenetreDessin = fenetreFactice;
+    f->fenetre.fenetreDessin = fenetreFactice;
     EXPECT_EQ(execute("Temps actif"), 0);
     EXPECT_EQ(f->tempsActif, 1);
     EXPECT_EQ(execute("Temps actif"), 0);
     EXPECT_EQ(execute("Temps inactif"), 0);
     EXPECT_EQ(f->tempsActif, 0);
     std::vector<TactionFenetreVolfig> actions;
-    for (const auto& d : f->demandesFenetre) actions.push_back(d.action);
+    for (const auto& d : f->fenetre.etat.demandesFenetre) actions.push_back(d.action);
     // Started once, then stopped, in the order of the lines.
     EXPECT_EQ(actions, (std::vector{TactionFenetreVolfig::demarreTemps, TactionFenetreVolfig::miseAJourMenus,
                                     TactionFenetreVolfig::arreteTemps, TactionFenetreVolfig::miseAJourMenus}));
-    f->demandesFenetre.clear();
+    f->fenetre.etat.demandesFenetre.clear();
     EXPECT_EQ(execute("Affichage en gros caractères"), 0);
     EXPECT_EQ(execute("Historique"), 0);
     EXPECT_TRUE(demande(*f, TactionFenetreVolfig::grandsCaracteres));
@@ -284,7 +288,7 @@ TEST_F(Reglages, TempsSurLaFenetreDeDessin) {
 
 TEST_F(Reglages, CommandesDeDemarragePendantUneInstallation) {
     volfig::commandesDemarrageAutorisees = false;
-    f->fenetreDessin = fenetreFactice;
+    f->fenetre.fenetreDessin = fenetreFactice;
     f->selectionTrace.set(A);
     struct Attendu {
         const char* texte;
@@ -310,7 +314,7 @@ TEST_F(Reglages, CommandesDeDemarragePendantUneInstallation) {
     f->exportationPermise = 0;
     for (const Attendu& c : cas) EXPECT_EQ(execute(c.texte), c.reponse) << c.texte;
     EXPECT_EQ(f->modeTrace + f->traceALaDemande + f->tempsActif + f->nomsPointsAffiches + f->exportationPermise, 0);
-    EXPECT_TRUE(f->demandesFenetre.empty());
+    EXPECT_TRUE(f->fenetre.etat.demandesFenetre.empty());
 
     volfig::commandesDemarrageAutorisees = true;
     EXPECT_EQ(execute("Démarrer en mode trace"), 0);

@@ -380,8 +380,8 @@ TEST_F(PrototypesVX, PrototypeDuDialogue) {
                                              "M milieu du segment [PQ]\r\n",
                                          1),
               0);
-    volfig::TdialogueCommande dialogue;
-    f->dialogue = &dialogue;
+    f->dialogue = std::make_unique<volfig::TdialogueCommande>();
+    volfig::TdialogueCommande& dialogue = *f->dialogue;
     const auto essaie = [&](const char* titre, const char* donnes, const char* resultat, const char* modele) {
         dialogue.champsDialogue[1].texteChamp = titre;
         dialogue.champsDialogue[2].texteChamp = donnes;
@@ -401,7 +401,7 @@ TEST_F(PrototypesVX, PrototypeDuDialogue) {
     EXPECT_EQ(f->tablePrototypes, nullptr);
 
     ASSERT_TRUE(essaie(" mil ", "P, Q", "M", "M milieu de PQ"));
-    f->dialogue = nullptr;
+    f->dialogue.reset();
     const TprototypeFigure* p = volfig::prototypeDeNumero(*f, 1);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->titre.vue(), "mil");
@@ -469,14 +469,14 @@ TEST_F(PrototypesVX, StyleDuResultat) {
 // given objects' names and the result's name.
 TEST_F(PrototypesVX, CreationParLeDialogueDUnPrototype) {
     ASSERT_EQ(volfig::executeTexteFigure(*f, "Figure Volfig\r\n" + blocMilieu + pointsPQ, 1), 0);
-    volfig::TdialogueCommande dialogue;
+    f->dialogue = std::make_unique<volfig::TdialogueCommande>();
+    volfig::TdialogueCommande& dialogue = *f->dialogue;
     dialogue.selonPrototype = 1;
     dialogue.numeroPrototype = 1;
-    f->dialogue = &dialogue;
     EXPECT_TRUE(volfig::executeDemandeDialogue(*f, "P;Q;N"));
     dialogue.numeroPrototype = 2;  // no such prototype
     EXPECT_FALSE(volfig::executeDemandeDialogue(*f, "P;Q;K"));
-    f->dialogue = nullptr;
+    f->dialogue.reset();
     const std::uint8_t n = objet(*f, "N");
     ASSERT_NE(n, 0);
     EXPECT_EQ(f->objets[n].prototype, 1);

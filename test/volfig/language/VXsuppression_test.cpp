@@ -109,7 +109,7 @@ TEST_F(SuppressionVX, UnPointEmporteSonSegmentEtLeMilieu) {
     // the repaint.
     using A = volfig::TactionFenetreVolfig;
     std::vector<A> demandes;
-    for (const auto& d : f.demandesFenetre) demandes.push_back(d.action);
+    for (const auto& d : f.fenetre.etat.demandesFenetre) demandes.push_back(d.action);
     EXPECT_EQ(demandes, (std::vector<A>{A::inscritVariables, A::redessineFigure}));
     f.importationActive = 0;
     EXPECT_EQ(noms(f), noms(lis(reste)));
@@ -249,7 +249,7 @@ TEST_F(SuppressionVX, UnDependantProtegeRefuseTout) {
         EXPECT_EQ(f.nombreObjets, objets);
         EXPECT_EQ(ecris(f), avant);
         EXPECT_EQ(volfig::nombreEtatsFigure(f), 0);
-        EXPECT_TRUE(f.demandesFenetre.empty());
+        EXPECT_TRUE(f.fenetre.etat.demandesFenetre.empty());
         ASSERT_EQ(ui.boites.size(), 2u);
         EXPECT_EQ(volfig::argumentMessage1.vue(), "A") << "the object asked for, not the segment";
         EXPECT_EQ(ui.boites[0].texte, volfig::texteErreur(volfig::erreurSuppressionObjetProtege).texte());
@@ -301,8 +301,8 @@ TEST_F(SuppressionVX, ReglagesQuiNommentUnObjetSupprime) {
     EXPECT_EQ(f.planIsole, 0);
     EXPECT_EQ(f.objetClavier, 0);
     EXPECT_EQ(noms(f), (std::vector<std::string>{"A", "C", "vec(u)"}));
-    ASSERT_FALSE(f.demandesFenetre.empty());
-    EXPECT_EQ(f.demandesFenetre.back().action, volfig::TactionFenetreVolfig::miseAJourMenus);
+    ASSERT_FALSE(f.fenetre.etat.demandesFenetre.empty());
+    EXPECT_EQ(f.fenetre.etat.demandesFenetre.back().action, volfig::TactionFenetreVolfig::miseAJourMenus);
 }
 
 // Unprotecting ends both protections; protecting sets the plain one.

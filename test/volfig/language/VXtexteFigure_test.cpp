@@ -157,7 +157,7 @@ protected:
     void SetUp() override {
         TexteFigureVX::SetUp();
         tampon.assign(volfig::tailleTamponRequete, 'x');
-        f->tamponRequete = tampon.data();
+        f->fenetre.etat.tamponRequete = tampon.data();
         f->modeRequete = 1;
     }
     std::string reponse() const { return tampon.data(); }
@@ -207,7 +207,7 @@ TEST_F(TexteFigureVX, TexteEntierAvecLignesGardees) {
         "\r\n"
         "Fin de la figure\r\n";
     const std::string avant = texte;
-    f->fenetreDessin = tests::fenetreFictive(1);
+    f->fenetre.fenetreDessin = tests::fenetreFictive(1);
     EXPECT_EQ(volfig::executeTexteFigure(*f, texte, 2), 0);
     EXPECT_EQ(texte, avant);
     EXPECT_EQ(f->nombreObjets, volfig::nombreObjetsDeBase + 1);

@@ -9,11 +9,14 @@
 
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "test/volfig/model/FigureAutresEssai.h"
 #include "volfig/model/VXconstructions.h"
 #include "volfig/model/VXfigureVide.h"
 #include "volfig/model/VXfonctions.h"
+#include "volfig/model/VXmaillages.h"
+#include "volfig/model/VXpointsPolygone.h"
 #include "volfig/model/VXprototype.h"
 #include "volfig/model/VXsolides.h"
 #include "volfig/model/VXvaleursObjets.h"
@@ -125,7 +128,65 @@ TEST_F(CopiesFigure, CopieTemporaireIndependante) {
     EXPECT_NE(copie->tableSolides, fig.tableSolides);
     EXPECT_NE(copie->tableFonctions, fig.tableFonctions);
     EXPECT_EQ(copie->texteNoms, fig.texteNoms);
-    volfig::libereCopieFigure(*copie);
+}
+
+// A copy of the record shares nothing it would free: every side table is
+// its own duplicate, record by record; the dialog, the shared variables and
+// the window part (handles, blocks, requests) stay with the figure, and
+// putting the copy back leaves them there. Freeing the copy frees none of
+// the figure's blocks (the sanitizers see a block freed twice or read after
+// its free).
+int blocsFenetreLiberes = 0;
+
+TEST_F(CopiesFigure, CopieNePartageRienQuElleLibererait) {
+    change("A", 1);
+    volfig::creeTablePolygones(fig);
+    volfig::creeTableMaillages(fig);
+    volfig::tableMaillages(fig)->places[1] = std::make_unique<volfig::TmaillageGraphe>();
+    ASSERT_NE(volfig::tableSolides(fig)->places[1], nullptr);
+    ASSERT_NE(volfig::tableFonctions(fig)->places[1], nullptr);
+    fig.dialogue = std::make_unique<volfig::TdialogueCommande>();
+    fig.variablesPartagees = std::make_unique<flatfig::TlisteVariablesPartagees>();
+    static int bloc = 0;
+    fig.fenetre.tablesDessin[0] = volfig::PossessionFenetre<volfig::TtableDessin>(
+        reinterpret_cast<volfig::TtableDessin*>(&bloc), {[](volfig::TtableDessin*) { ++blocsFenetreLiberes; }});
+    fig.fenetre.fenetreDessin = reinterpret_cast<HWND>(&bloc);
+    fig.fenetre.etat.demandesFenetre.emplace_back();
+    blocsFenetreLiberes = 0;
+
+    auto copie = std::make_unique<TfigureVolfig>(fig);
+    EXPECT_NE(copie->tablePolygones, fig.tablePolygones);
+    EXPECT_NE(copie->tableMaillages, fig.tableMaillages);
+    EXPECT_NE(volfig::tableSolides(*copie)->places[1], volfig::tableSolides(fig)->places[1]);
+    EXPECT_NE(volfig::tableFonctions(*copie)->places[1], volfig::tableFonctions(fig)->places[1]);
+    EXPECT_NE(std::get<1>(volfig::tableMaillages(*copie)->places[1]), nullptr);
+    EXPECT_EQ(copie->dialogue, nullptr);
+    EXPECT_EQ(copie->variablesPartagees, nullptr);
+    EXPECT_EQ(copie->fenetre.tablesDessin[0], nullptr);
+    EXPECT_EQ(copie->fenetre.fenetreDessin, nullptr);
+    EXPECT_TRUE(copie->fenetre.etat.demandesFenetre.empty());
+
+    // Put back over the figure, the copy gives its tables, not its empty parts.
+    change("B", 2);
+    volfig::restaureDepuisCopie(fig, *copie);
+    EXPECT_EQ(fig.nombreObjets, copie->nombreObjets);
+    EXPECT_NE(fig.tableSolides, copie->tableSolides);
+    EXPECT_NE(fig.dialogue, nullptr);
+    EXPECT_NE(fig.variablesPartagees, nullptr);
+    EXPECT_NE(fig.fenetre.tablesDessin[0], nullptr);
+    EXPECT_EQ(fig.fenetre.fenetreDessin, reinterpret_cast<HWND>(&bloc));
+    EXPECT_EQ(fig.fenetre.etat.demandesFenetre.size(), 1u);
+
+    copie.reset();
+    EXPECT_EQ(blocsFenetreLiberes, 0);
+    EXPECT_NE(volfig::tableSolides(fig)->places[1], nullptr);
+    fig.fenetre.tablesDessin[0].reset();
+    EXPECT_EQ(blocsFenetreLiberes, 1);
+    fig.fenetre.fenetreDessin = nullptr;
+    fig.dialogue.reset();
+    fig.variablesPartagees.reset();
+    volfig::libereTablePolygones(fig);
+    volfig::libereTableMaillages(fig);
 }
 
 // The prototype table is the figure's, shared by its copies: a copy held
@@ -140,7 +201,7 @@ TEST_F(CopiesFigure, PrototypesGardesParLesCopies) {
     };
     volfig::creeTablePrototypes(fig);
     ajoutePrototype(fig);
-    volfig::TtablePrototypes* const table = fig.tablePrototypes;
+    volfig::TtablePrototypes* const table = fig.tablePrototypes.get();
 
     ASSERT_TRUE(volfig::sauvegardeFigure(fig));
     ASSERT_TRUE(volfig::sauvegardeFigure(fig));
@@ -149,7 +210,7 @@ TEST_F(CopiesFigure, PrototypesGardesParLesCopies) {
     volfig::creeTablePrototypes(fig);  // a new text brings its own blocks
     ajoutePrototype(fig);
     volfig::restaureFigure(fig);
-    ASSERT_EQ(fig.tablePrototypes, table);
+    ASSERT_EQ(fig.tablePrototypes.get(), table);
     EXPECT_EQ(volfig::prototypeDeNumero(fig, 1)->titre.vue(), "milieu");
     // The oldest copy no longer owns the table the figure holds again.
     volfig::libereSauvegardeFigure();

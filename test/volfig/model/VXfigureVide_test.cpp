@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 #include "test/volfig/model/FigureVolfigEssai.h"
+#include "volfig/model/VXfonctions.h"
+#include "volfig/model/VXmaillages.h"
+#include "volfig/model/VXpointsPolygone.h"
+#include "volfig/model/VXprototype.h"
+#include "volfig/model/VXsolides.h"
 #include "volfig/model/VXstyleObjet.h"
 
 namespace {
@@ -80,7 +86,6 @@ void verifieFigureVide(const volfig::TfigureVolfig& f) {
     EXPECT_EQ(f.tableMaillages, nullptr);
     EXPECT_EQ(f.tableFonctions, nullptr);
     EXPECT_EQ(f.tablePrototypes, nullptr);
-    EXPECT_EQ(f.variablesPartagees, nullptr);
     EXPECT_EQ(f.dialogue, nullptr);
     // Without a shared record invalid objects may be created.
     EXPECT_EQ(f.creationNonValidesPermise, 1);
@@ -88,19 +93,20 @@ void verifieFigureVide(const volfig::TfigureVolfig& f) {
 
 TEST(FigureVideVolfig, PremiereInitialisation) {
     auto f = std::make_unique<volfig::TfigureVolfig>();
-    f->largeurFenetre = 17;
-    f->couleurFenetre = 0;
+    f->fenetre.largeurFenetre = 17;
+    f->fenetre.couleurFenetre = 0;
     f->tempsActif = 1;
     f->legende = "ancienne";
     f->texteNoms = "abc";
     volfig::initialiseFigureVide(*f);
     verifieFigureVide(*f);
-    EXPECT_EQ(f->largeurFenetre, 491);
-    EXPECT_EQ(f->hauteurFenetre, 263);
-    EXPECT_EQ(f->couleurFenetre, RGB(255, 255, 255));
+    EXPECT_EQ(f->fenetre.largeurFenetre, 491);
+    EXPECT_EQ(f->fenetre.hauteurFenetre, 263);
+    EXPECT_EQ(f->fenetre.couleurFenetre, RGB(255, 255, 255));
     EXPECT_EQ(f->tempsActif, 0);
     EXPECT_TRUE(f->legende.texte().empty());
     EXPECT_EQ(&volfig::proprietaire(*f), f.get());
+    EXPECT_EQ(f->variablesPartagees, nullptr);
     // The camera of a 491 x 263 window.
     EXPECT_DOUBLE_EQ(f->pixelsParUnite, 26.3);
     EXPECT_EQ(f->centreEcranX, 245.5);
@@ -132,23 +138,23 @@ TEST(FigureVideVolfig, ReinitialisationApresChangements) {
     f->couleurFond = RGB(1, 2, 3);
     f->uniteParDefaut = 15;
     // Kept by the reset:
-    f->largeurFenetre = 600;
-    f->hauteurFenetre = 400;
+    f->fenetre.largeurFenetre = 600;
+    f->fenetre.hauteurFenetre = 400;
     f->numeroFigure = 5;
     f->cheminFichier = "c:\\figures\\essai.k3f";
     f->legende = "Essai";
-    f->couleurFenetre = RGB(10, 20, 30);
+    f->fenetre.couleurFenetre = RGB(10, 20, 30);
     f->tempsActif = 1;
     f->commandesCochees.set(3);
 
     volfig::reinitialiseFigure(*f);
     verifieFigureVide(*f);
-    EXPECT_EQ(f->largeurFenetre, 600);
-    EXPECT_EQ(f->hauteurFenetre, 400);
+    EXPECT_EQ(f->fenetre.largeurFenetre, 600);
+    EXPECT_EQ(f->fenetre.hauteurFenetre, 400);
     EXPECT_EQ(f->numeroFigure, 5);
     EXPECT_EQ(f->cheminFichier.texte(), "c:\\figures\\essai.k3f");
     EXPECT_EQ(f->legende.texte(), "Essai");
-    EXPECT_EQ(f->couleurFenetre, RGB(10, 20, 30));
+    EXPECT_EQ(f->fenetre.couleurFenetre, RGB(10, 20, 30));
     EXPECT_EQ(f->tempsActif, 1);
     EXPECT_TRUE(f->commandesCochees.test(3));
     // The camera follows the kept window size.
@@ -159,24 +165,46 @@ TEST(FigureVideVolfig, ReinitialisationApresChangements) {
     verifieFigureVide(*f);
 }
 
-TEST(FigureVideVolfig, PointeursEffaces) {
+// The reset frees the side tables, the prototypes and the dialog with the
+// record they belong to, and empties the window state; the window part's
+// handles and blocks and the registered shared variables stay (the
+// sanitizers see a block leaked or freed twice).
+TEST(FigureVideVolfig, ReinitialisationLibereLesBlocs) {
     auto f = std::make_unique<volfig::TfigureVolfig>();
-    int bidon = 0;
-    f->tablePolygones = f->tableSolides = f->tableMaillages = f->tableFonctions = &bidon;
-    f->tablePrototypes = reinterpret_cast<volfig::TtablePrototypes*>(&bidon);
-    f->tablesDessin = {&bidon, &bidon, &bidon};
-    f->etatGlisse = f->dialogue = f->historiqueVues = &bidon;
+    volfig::initialiseFigureVide(*f);
+    volfig::creeTablePolygones(*f);
+    volfig::creeTableSolides(*f);
+    volfig::creeTableMaillages(*f);
+    volfig::nouvelleListeFonctions(*f);
+    volfig::creeTablePrototypes(*f);
+    f->dialogue = std::make_unique<volfig::TdialogueCommande>();
+    f->variablesPartagees = std::make_unique<flatfig::TlisteVariablesPartagees>();
+    const flatfig::TlisteVariablesPartagees* const liste = f->variablesPartagees.get();
+    static int bloc = 0;
+    static int liberes = 0;
+    f->fenetre.historiqueVues = volfig::PossessionFenetre<volfig::ThistoriqueVues>(
+        reinterpret_cast<volfig::ThistoriqueVues*>(&bloc), {[](volfig::ThistoriqueVues*) { ++liberes; }});
+    f->fenetre.etat.etatGlisse = volfig::PossessionFenetre<volfig::TetatGlisse>(
+        reinterpret_cast<volfig::TetatGlisse*>(&bloc), {[](volfig::TetatGlisse*) { ++liberes; }});
+    f->fenetre.etat.demandesFenetre.emplace_back();
+    char tampon[4] = {};
+    f->fenetre.etat.tamponRequete = tampon;
+    f->fenetre.etat.dernierMessage = {1, 2, 3};
     f->blocAuxiliaire.assign(8, 1);
     f->commentaire = "c";
-    volfig::effacePointeursFigure(*f);
-    EXPECT_TRUE(f->cellules.empty());
-    for (void* p : {f->tablePolygones, f->tableSolides, f->tableMaillages, static_cast<void*>(f->tablePrototypes), f->tableFonctions,
-                    f->tablesDessin[0], f->tablesDessin[1], f->tablesDessin[2], f->etatGlisse, f->dialogue,
-                    f->historiqueVues})
-        EXPECT_EQ(p, nullptr);
+
+    volfig::reinitialiseFigure(*f);
+    verifieFigureVide(*f);
     EXPECT_TRUE(f->blocAuxiliaire.empty());
-    EXPECT_TRUE(f->commentaire.empty());
-    EXPECT_EQ(f->variablesPartagees, nullptr);
+    EXPECT_EQ(f->variablesPartagees.get(), liste);
+    EXPECT_NE(f->fenetre.historiqueVues, nullptr);
+    EXPECT_EQ(f->fenetre.etat.etatGlisse, nullptr);
+    EXPECT_EQ(liberes, 1) << "the drag state goes with the window state";
+    EXPECT_TRUE(f->fenetre.etat.demandesFenetre.empty());
+    EXPECT_EQ(f->fenetre.etat.tamponRequete, nullptr);
+    EXPECT_EQ(f->fenetre.etat.dernierMessage, (std::array<std::int32_t, 3>{}));
+    f->fenetre.historiqueVues.reset();
+    EXPECT_EQ(liberes, 2);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST(MessagesFigureVX, VideLaFileDUnNumero) {
     // Without a window, nothing is dropped.
     volfig::videMessagesEnAttente(*f, vise);
     EXPECT_EQ(ui.messages.size(), 7u);
-    f->fenetreDessin = dessin;
+    f->fenetre.fenetreDessin = dessin;
     volfig::videMessagesEnAttente(*f, vise);
     const std::vector<tests::MessageTransmis> restent = {{dessin, garde, 0, 0, true}};
     EXPECT_EQ(ui.recusPar(dessin), restent);

@@ -76,8 +76,8 @@ TEST(ProjectionVolfig, EchelleEtProjection) {
 
 TEST(ProjectionVolfig, BordsDeLaFenetre) {
     volfig::TfigureVolfig f;
-    f.largeurFenetre = 491;
-    f.hauteurFenetre = 263;
+    f.fenetre.largeurFenetre = 491;
+    f.fenetre.hauteurFenetre = 263;
     EXPECT_FALSE(volfig::horsFenetre(f, 0, 0));
     EXPECT_FALSE(volfig::horsFenetre(f, 491, 263));
     EXPECT_TRUE(volfig::horsFenetre(f, 492, 0));
@@ -188,7 +188,7 @@ TEST(PerspectiveVolfig, VueSansRotation) {
 // doubles the integer scale; an isolated plane's constant follows the scale.
 TEST(PerspectiveVolfig, FenetreZoomEtPlanIsole) {
     volfig::TfigureVolfig f;
-    f.largeurFenetre = f.hauteurFenetre = 300;
+    f.fenetre.largeurFenetre = f.fenetre.hauteurFenetre = 300;
     f.planIsole = 1;
     f.equationPlanIsole = {0, 0, 1, -2};
     volfig::calculeParametresPerspective(f);
@@ -241,8 +241,8 @@ TEST(PerspectiveVolfig, ProjectionEgaleRotationPuisProjection) {
     for (int essai = 0; essai < 200; ++essai) {
         volfig::TfigureVolfig f;
         f.rotations = {angle(hasard), angle(hasard), angle(hasard)};
-        f.largeurFenetre = cote(hasard);
-        f.hauteurFenetre = cote(hasard);
+        f.fenetre.largeurFenetre = cote(hasard);
+        f.fenetre.hauteurFenetre = cote(hasard);
         f.rapportUnite = 0.05 + 0.3 * (unite(hasard) + 1);
         f.positionX = 0.5 + 0.4 * unite(hasard);
         f.projectionOblique = essai % 2;

@@ -54,7 +54,7 @@ protected:
     }
     std::uint16_t charge(const std::string& nom) {
         f = std::make_unique<TfigureVolfig>();
-        f->fenetreDessin = fenetre.hwnd();
+        f->fenetre.fenetreDessin = fenetre.hwnd();
         fenetre.recus.clear();
         const std::uint16_t r = volfig::chargeFigure(*f, flatfig::Chaine255(nom));
         tests::pompeMessages();
@@ -155,7 +155,7 @@ protected:
         f = std::make_unique<TfigureVolfig>();
         volfig::initialiseFigureVide(*f);
         f->numeroFigure = numero;
-        f->fenetreDessin = fenetre.hwnd();
+        f->fenetre.fenetreDessin = fenetre.hwnd();
         // Installed as a loader installs a text: start-up commands held back
         // during the run, allowed once it ends (they are not at library load).
         volfig::commandesDemarrageAutorisees = false;

@@ -67,8 +67,8 @@ protected:
         ASSERT_EQ(volfig::importeExportsPlans(plane_.module()), "");
         for (auto* f : {figure.get(), autre.get()}) volfig::initialiseFigureVide(*f);
         ASSERT_EQ(volfig::executeTexteFigure(*figure, texteFigure, 1), 0);
-        figure->fenetreHote = hote.hwnd();
-        autre->fenetreHote = hoteAutre.hwnd();
+        figure->fenetre.fenetreHote = hote.hwnd();
+        autre->fenetre.fenetreHote = hoteAutre.hwnd();
         volfig::tableDesFigures[numero].reset(figure.get());
         volfig::tableDesFigures[numeroAutre].reset(autre.get());
     }
@@ -176,7 +176,7 @@ TEST_F(ExportsHoteVX, PhrasesDeRequete) {
     EXPECT_EQ(objet("B"), 0);
     EXPECT_EQ(VXfournitTexte(numero, "n'importe quoi", tampon.data()), 0);
     EXPECT_EQ(figure->modeRequete, 0);
-    EXPECT_EQ(figure->tamponRequete, nullptr);
+    EXPECT_EQ(figure->fenetre.etat.tamponRequete, nullptr);
     EXPECT_EQ(VXfournitTexte(numero, "Texte de la figure", nullptr), 0);
 }
 
@@ -223,11 +223,11 @@ TEST_F(ExportsHoteVX, LignesExecutees) {
     EXPECT_NE(objet("B"), 0);
     EXPECT_NE(objet("C"), 0);
     EXPECT_EQ(avis(hote), (std::vector<WPARAM>{flatfig::avisFigureModifiee, flatfig::avisSecondAvis}));
-    EXPECT_TRUE(figure->demandesFenetre.empty());
+    EXPECT_TRUE(figure->fenetre.etat.demandesFenetre.empty());
     VXExecuteLigneFigEtRedessine(numero, "D point libre dans l'espace");
     EXPECT_NE(objet("D"), 0);
     EXPECT_EQ(hote.nombre(WM_KEYUP, flatfig::avisFigureModifiee), 2u);
-    EXPECT_TRUE(figure->demandesFenetre.empty());
+    EXPECT_TRUE(figure->fenetre.etat.demandesFenetre.empty());
 }
 
 // The second of three lines is wrong: the first stays, the third never runs,

@@ -23,10 +23,10 @@ struct FenetresFigure : ::testing::Test {
     flatfig::TtableDesVariablesPartagees* partageAvant = flatfig::tablePartagee();
 
     void SetUp() override {
-        hebergee->fenetreHote = hote.hwnd();
-        hebergee->fenetreHoteRacine = hote.hwnd();
-        hebergee->fenetreFiche = reinterpret_cast<HWND>(0x1234);
-        autonome->fenetreDessin = reinterpret_cast<HWND>(0x5678);
+        hebergee->fenetre.fenetreHote = hote.hwnd();
+        hebergee->fenetre.fenetreHoteRacine = hote.hwnd();
+        hebergee->fenetre.fenetreFiche = reinterpret_cast<HWND>(0x1234);
+        autonome->fenetre.fenetreDessin = reinterpret_cast<HWND>(0x5678);
         volfig::tableDesFigures[3].reset(hebergee.get());
         volfig::tableDesFigures[64].reset(autonome.get());
         partage.fenetreParenteAutonome = application.hwnd();
@@ -82,7 +82,7 @@ TEST_F(FenetresFigure, FenetresDesDialogues) {
     EXPECT_FALSE(volfig::rectangleClientFigure(5, r));
     EXPECT_EQ(r.right, 0);
     // The host's top-level window not found yet: no rectangle.
-    hebergee->fenetreHoteRacine = nullptr;
+    hebergee->fenetre.fenetreHoteRacine = nullptr;
     EXPECT_FALSE(volfig::rectangleClientFigure(3, r));
 }
 
@@ -92,7 +92,7 @@ TEST_F(FenetresFigure, ParentDesDialogues) {
     EXPECT_EQ(GetAncestor(dialogue.hwnd(), GA_PARENT), application.hwnd());
     volfig::fixeParentFenetre(3, dialogue.hwnd());
     EXPECT_EQ(GetAncestor(dialogue.hwnd(), GA_PARENT), hote.hwnd());
-    hebergee->fenetreHoteRacine = nullptr;  // not known yet: left as it is
+    hebergee->fenetre.fenetreHoteRacine = nullptr;  // not known yet: left as it is
     volfig::fixeParentFenetre(3, dialogue.hwnd());
     EXPECT_EQ(GetAncestor(dialogue.hwnd(), GA_PARENT), hote.hwnd());
     SetParent(dialogue.hwnd(), nullptr);

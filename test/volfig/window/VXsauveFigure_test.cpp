@@ -52,7 +52,7 @@ protected:
             ASSERT_EQ(volfig::executePhraseFigure(*f, flatfig::Chaine255("A point libre dans l'espace"), 1), 0);
             f->modifiee = 1;
         }
-        hebergee->fenetreHote = reinterpret_cast<HWND>(0x1234);
+        hebergee->fenetre.fenetreHote = reinterpret_cast<HWND>(0x1234);
         volfig::tableDesFigures[3].reset(hebergee.get());
         volfig::tableDesFigures[64].reset(autonome.get());
         partage_.dossierFigures = "C:\\avant\\";
