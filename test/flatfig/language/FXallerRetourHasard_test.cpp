@@ -323,8 +323,9 @@ protected:
     // The defining sentences of some of the figure's objects, sent again as
     // a host sends lines: each redefines its object as it stands, so that
     // every object keeps its sentence.
-    static void redefinitParLignesHote(TfigureFlatfig& f, Hasard& h) {
-        if (f.nombreObjets <= nombreObjetsPredefinis) return;
+    // Answers the lines sent.
+    static std::string redefinitParLignesHote(TfigureFlatfig& f, Hasard& h) {
+        if (f.nombreObjets <= nombreObjetsPredefinis) return {};
         const std::vector<std::string> avant = phrasesObjets(f);
         std::vector<std::string> lignes;
         for (int i = entierAuHasard(h, 1, 4); i > 0; --i) {
@@ -346,6 +347,7 @@ protected:
         std::string envoyees;
         for (const std::string& l : lignes) envoyees += l + "\n";
         EXPECT_EQ(phrasesObjets(f), avant) << "host lines:\n" << envoyees;
+        return envoyees;
     }
 
     tests::InterfaceEnregistreuse ui;
@@ -365,8 +367,7 @@ TEST_F(AllerRetourHasard, FiguresDeToutesLesPhrases) {
         ASSERT_EQ(echec, 0) << (ui.boites.empty() ? "" : ui.boites.back().texte);
         allerRetour(*f);
         if (pile(h, 50)) {
-            redefinitParLignesHote(*f, h);
-            SCOPED_TRACE("after host lines");
+            SCOPED_TRACE("after host lines:\n" + redefinitParLignesHote(*f, h));
             allerRetour(*f);
         }
         if (HasFatalFailure() || HasNonfatalFailure()) return;
