@@ -238,7 +238,12 @@ void retireCodesObjet(typename D::Figure& f, int n) {
         auto& x = objets[static_cast<std::size_t>(a)];
         if (a != n && x.*D::debutCodes > premier) x.*D::debutCodes = static_cast<std::uint16_t>(x.*D::debutCodes - nombre);
     }
-    retireTranche((f.*D::repertoire).data(), f.*D::codesUtilises, premier, nombre);
+    auto& repertoire = f.*D::repertoire;
+    retireTranche(repertoire.data(), f.*D::codesUtilises, premier, nombre);
+    // The entries freed at the end still describe the slices of the entries
+    // moved down: emptied, so that filling them again (which first removes
+    // what an entry owns) does not take those slices from their owners.
+    for (std::size_t k = 1; k <= nombre; ++k) repertoire[static_cast<std::size_t>(f.*D::codesUtilises) + k] = {};
 }
 
 // Gives the objects read by every stored program the number the table maps

@@ -790,7 +790,9 @@ void valeursInitiales(Analyse& x) {
     auto& v = x.d.valeurs;
     switch (x.d.construction) {
         case k::pointAbscisseEntiere: v[3] = std::round(3 * hasard() - 3); break;
-        case k::pointLibreCoordonneesEntieres:
+        // Integer coordinates are whole numbers from the start, as the
+        // dialog places them: the text writes them and reads back only those.
+        case k::pointLibreCoordonneesEntieres: v[3] = std::round(6 * x.r1 - 3); v[4] = std::round(6 * x.r2 - 3); break;
         case k::pointLibreDansCadre: v[3] = x.r1; v[4] = x.r2; break;
         case k::pointLibreSurSegment:
         case k::pointLibreSurDemiDroite:

@@ -696,8 +696,11 @@ void texteSuiteDepuisCode(const TfigureFlatfig& f, int a, int d, int lettres, bo
 
 void texteEquationDepuisCode(const TfigureFlatfig& f, int d, bool formeMath, std::string& texte) {
     const std::array<std::string, 2> variables = {"X", "Y"};
+    // The compiled text begins with the letters of its variables, as a function's does.
+    std::string_view source = sourceCode(f, d);
+    if (source.starts_with("XY")) source.remove_prefix(2);
     Reecriture r;
-    reecritLettres(f, d, sourceCode(f, d), variables, formeMath, r);
+    reecritLettres(f, d, source, variables, formeMath, r);
     texte = formeMath ? enFormuleMath(r, "X,Y") : r.texte;
 }
 

@@ -118,7 +118,8 @@ bool parcourtMotsCles(TphraseAnalysee& ligne, std::string_view texte, Chaque&& c
     while (!reste.empty()) {
         Chaine80 mot;
         TnumeroPhrase cle = 0;
-        separeArgument(reste, longueurMaxElement, mot, cle);
+        // The rest keeps its whole length: only each word is cut to 80.
+        separeArgument(reste, Chaine255::capacite, mot, cle);
         if (mot.empty()) continue;
         if (cle == 0) {
             echecCite(ligne, erreurMotNonReconnu, mot.vue());
@@ -938,12 +939,19 @@ void appliqueParticularites(TfigureFlatfig& f, TphraseAnalysee& ligne, int n, bo
     // becomes visible here has points to recompute.
     const bool etaitCache = !objetVisible(objet(f, n).style);
     if (reinitialise) styleParDefaut(f, n);
-    if (n == f.nombreObjets) styleDernierObjetLu = true;
+    // The last object's lines are kept as read, for a prototype block to write back.
+    TligneDessinLue* lue = nullptr;
+    if (n == f.nombreObjets) {
+        styleDernierObjetLu = true;
+        lue = &dessinsDernierObjetLus.emplace_back();
+        lue->phrase = ligne.numeroPhrase;
+    }
     std::string texte(argument(ligne, 2));
     std::size_t longueur = 0;
     const std::size_t p = positionCouleurRVB(texte, longueur);
     if (p != std::string::npos) {
         const std::size_t fin = texte.find(')', p + longueur);
+        if (lue != nullptr && fin != std::string::npos) lue->couleur = texte.substr(p + longueur, fin - p - longueur);
         std::array<std::uint8_t, 3> rvb{}, pilotes{};
         if (fin == std::string::npos ||
             !composantesRVB(f, std::string_view(texte).substr(p + longueur), ligne.valeurAppelant, rvb, &pilotes)) {
@@ -959,6 +967,7 @@ void appliqueParticularites(TfigureFlatfig& f, TphraseAnalysee& ligne, int n, bo
     }
     const bool lu = parcourtMotsCles(ligne, texte, [&](TnumeroPhrase cle) {
         if (const EffetMotStyle* e = effetMot(cle)) appliqueEffet(f, n, *e);
+        if (lue != nullptr) lue->mots.push_back(cle);
     });
     if (!lu) return;
     const TobjetFlatfig& o = objet(f, n);

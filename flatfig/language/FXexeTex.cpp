@@ -29,6 +29,12 @@ bool executionImmediate = true;
 Chaine255 derniereLigneCodee;
 Chaine255 derniereLigneTest;
 bool styleDernierObjetLu = false;
+std::vector<TligneDessinLue> dessinsDernierObjetLus;
+
+void oublieDessinsDernierObjet() {
+    styleDernierObjetLu = false;
+    dessinsDernierObjetLus.clear();
+}
 
 namespace {
 
@@ -107,7 +113,7 @@ void creeObjetDeLaLigne(TfigureFlatfig& f, TphraseAnalysee& ligne) {
     const bool cree = creeObjetDepuisTexte(f, ligne.argumentsJoints.vue(), modeTexte, c, ligne.resultatsCreation[0],
                                            ligne.resultatsCreation[1], ligne.nomObjetCree);
     ligne.erreur = cree ? 0 : erreurSyntaxe;
-    styleDernierObjetLu = false;
+    oublieDessinsDernierObjet();
 }
 
 void executeAction(TfigureFlatfig& f, TphraseAnalysee& ligne) {
@@ -418,7 +424,7 @@ void demarreFXexeTex() {
     executionImmediate = true;
     derniereLigneCodee.clear();
     derniereLigneTest.clear();
-    styleDernierObjetLu = false;
+    oublieDessinsDernierObjet();
 }
 
 }  // namespace flatfig

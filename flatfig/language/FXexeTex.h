@@ -20,6 +20,7 @@
 #include "flatfig/catalogues/FXreconnaissance.h"
 #include "commun/ChaineCourte.h"
 #include "commun/ConventionAppel.h"
+#include "flatfig/model/FXprototype.h"
 #include "flatfig/model/FXtype.h"
 
 namespace flatfig {
@@ -56,8 +57,11 @@ extern Chaine255 derniereLigneCodee;
 // The last line that answered signalLigneTest, as the property tests read it.
 extern Chaine255 derniereLigneTest;
 // Set by a drawing-particularities line on the figure's last object, cleared
-// by every creation; the prototype reader reads it.
+// by every creation; the prototype reader reads it, with those lines.
 extern bool styleDernierObjetLu;
+extern std::vector<TligneDessinLue> dessinsDernierObjetLus;
+// Forgets both: a new last object has none yet.
+void oublieDessinsDernierObjet();
 
 // Executes one line in the figure: its result (see above). A test line does
 // nothing here and answers signalLigneTest.

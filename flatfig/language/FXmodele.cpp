@@ -420,11 +420,12 @@ bool litPrototype(TprototypeFigure& p, const char*& curseur, TnumeroPhrase& erre
     p.figure->hauteurDessin = hauteurFigurePrototype;
     initialiseFigureVide(*p.figure);
     p.figure->figureDesPrototypes = proprietaire;
-    styleDernierObjetLu = false;
+    oublieDessinsDernierObjet();
     std::string corps = p.texte.substr(static_cast<std::size_t>(finPremiere - debutBloc));
     const int ligneBloc = executeTexteFigure(*p.figure, corps.data());
     p.styleDernierObjet = styleDernierObjetLu;
-    styleDernierObjetLu = false;
+    p.dessinsDernierObjet = std::move(dessinsDernierObjetLus);
+    oublieDessinsDernierObjet();
     if (ligneBloc != 0) {
         ligneEnEchec = numeroLigne + ligneBloc - 1;
         nonSignalee = false;
@@ -519,7 +520,7 @@ bool appelPrototype(TfigureFlatfig& f, TphraseAnalysee& ligne) {
                                                        ligne.nomObjetCree)
                            ? 0
                            : erreurSyntaxe;
-        styleDernierObjetLu = false;
+        oublieDessinsDernierObjet();
         return true;
     }
     return false;

@@ -28,7 +28,7 @@ namespace {
 
 // Sentences and keywords the writer fills.
 constexpr TnumeroPhrase phraseAfficherALaPlace = 2001, phraseAfficherEnGrand = 2002;
-constexpr TnumeroPhrase phraseDessin = 2003;
+constexpr TnumeroPhrase phraseDessin = 2003, phraseDessinCourte = 2377;
 constexpr TnumeroPhrase phraseParametreLibre = 2004, phraseParametresLibres = 2005;
 constexpr TnumeroPhrase phrasePeriodeHorloge = 2195, phraseAnglesEnDegres = 2196;
 constexpr TnumeroPhrase phraseCadrageInterdit = 2197, phrasePositionVovi = 2198, phraseVersion = 2199;
@@ -50,7 +50,7 @@ constexpr TnumeroPhrase phraseGrosCaracteres = 2243, phraseCouleurFond = 2250, p
 
 constexpr TnumeroPhrase motMarqueNonDessinee = 2396, motNomNonDessine = 2397, motTirete = 2398;
 constexpr TnumeroPhrase motTraitEpais = 2399, motNonGradue = 2400, motMarquesNumeriques = 2401;
-constexpr TnumeroPhrase motQuadrillage = 2402, motNonDessine = 2410, motPointsNonLies = 2412;
+constexpr TnumeroPhrase motQuadrillage = 2402, motNonDessine = 2410, motPointsNonLies = 2412, motPointsLies = 2428;
 constexpr TnumeroPhrase motDessine = 2427, motPointsFins = 2429, motMarqueFine = 2430;
 constexpr TnumeroPhrase motMarqueEpaisse = 2431, motNomDessus = 2432, motNomDessous = 2433;
 constexpr TnumeroPhrase motNomDroite = 2434, motNomGauche = 2435;
@@ -271,7 +271,9 @@ std::string particularites(const TfigureFlatfig& f, int a) {
             if (!bit(stylePointsEpais)) ajouteMot(mots, mot(motPointsFins));
         } else {
             if (bit(styleTraitEpais)) ajouteMot(mots, mot(motTraitEpais));
+            // A new locus's points are not joined: joined ones say so.
             if (!bit(stylePointsLies)) ajouteMot(mots, mot(motPointsNonLies));
+            else if (o.construction == constructions::lieu) ajouteMot(mots, mot(motPointsLies));
         }
     } else if (o.genre == TgenreObjet::repere) {
         if (bit(styleQuadrillage)) ajouteMot(mots, mot(motQuadrillage));
@@ -286,11 +288,17 @@ std::string particularites(const TfigureFlatfig& f, int a) {
             if (bit(styleNonGradue)) ajouteMot(mots, mot(motNonGradue));
             if (bit(styleMarquesNumeriques)) ajouteMot(mots, mot(motMarquesNumeriques));
         }
+        // The field has four bits, of which a pattern uses three: a name
+        // placement word read for a surface may have set the fourth.
         if (genreRemplissable(o.genre) && bit(styleRempli))
-            ajouteMot(mots, mot(motsMotifs[static_cast<std::size_t>((s.motStyle & styleChampMotif) >> decalageMotif)]));
+            ajouteMot(mots, mot(motsMotifs[static_cast<std::size_t>((s.motStyle & styleChampMotif) >> decalageMotif) %
+                                           motsMotifs.size()]));
     }
     // A hidden object of any kind keeps its state through the text.
     if (!objetVisible(s)) ajouteMot(mots, mot(motNonDessine));
+    // A half-plane is made filled, and a drawing line's reset empties it:
+    // an empty one needs a line, whose word changes nothing else.
+    if (mots.empty() && o.genre == TgenreObjet::demiPlan && !bit(styleRempli)) ajouteMot(mots, mot(motDessine));
     return mots;
 }
 
@@ -694,10 +702,16 @@ void ecritPrototype(const TprototypeFigure& p, std::string& texte) {
             ligneCreation(r, privee, a);
             if (privee.parametresDonnesParTexte.test(static_cast<std::size_t>(a))) ligneParametresLibre(r, privee, a);
         }
-        if (p.styleDernierObjet && privee.nombreObjets > nombreObjetsPredefinis) {
-            const std::string mots = particularites(privee, privee.nombreObjets);
-            r.phrase(phraseDessin, {nomCrochets(privee, privee.nombreObjets), mots}, 3);
-        }
+        // The last object's drawing lines as they were read, in the language written.
+        if (privee.nombreObjets > nombreObjetsPredefinis)
+            for (const TligneDessinLue& d : p.dessinsDernierObjet) {
+                std::string mots;
+                if (!d.couleur.empty()) ajouteMot(mots, std::string(mot(phraseCouleurRVBDebut)) + d.couleur + ")");
+                for (TnumeroPhrase m : d.mots) ajouteMot(mots, mot(m));
+                // "Dessin de" is French only; the sentence of every language does the same.
+                const TnumeroPhrase phrase = d.phrase == phraseDessinCourte ? phraseDessin : d.phrase;
+                if (!mots.empty()) r.phrase(phrase, {nomCrochets(privee, privee.nombreObjets), mots}, 3);
+            }
         if (privee.prototypesHorsMenu) r.phrase(phraseHorsMenu, {});
         lignesConservees(r, privee.lignesConservees);
         texte += bloc;

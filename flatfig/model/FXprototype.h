@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "commun/ChaineCourte.h"
 #include "flatfig/catalogues/FXreconnaissance.h"
@@ -24,6 +25,16 @@ inline constexpr int nombreMaxVariablesMuettes = 3;
 inline constexpr std::size_t longueurMaxTextePrototype = 4999;
 inline constexpr std::int32_t largeurFigurePrototype = 491;
 inline constexpr std::int32_t hauteurFigurePrototype = 263;
+
+// A drawing-particularities line read for the last object of a block, kept
+// apart from the language it was read in: its sentence (2003, 2377 or
+// 2280), the components between "couleur RVB(" and ")" when it gave a
+// colour, and its keywords in order.
+struct TligneDessinLue {
+    TnumeroPhrase phrase = 0;
+    std::string couleur;
+    std::vector<TnumeroPhrase> mots;
+};
 
 struct TprototypeFigure {
     Chaine80 titre;  // between the square brackets of the block's first line
@@ -63,6 +74,7 @@ struct TprototypeFigure {
     std::unique_ptr<TfigureFlatfig> figure;  // the private figure, 491 x 263
     std::string texte;                       // the whole block
     bool styleDernierObjet = false;          // the last object had a drawing-particularities line
+    std::vector<TligneDessinLue> dessinsDernierObjet;  // those lines, written back as they were read
     bool couleurDernierPilotee = false;      // and its colour is driven by objects
     TensembleObjets droitesDonneesDirigees;  // the private figure's, after reading
     bool muetteComplexe = false;

@@ -86,7 +86,9 @@ TnumeroPhrase numeroMotCle(std::string_view mot) {
 
 TnumeroPhrase separeArgument(flatfig::Chaine255& texte, flatfig::Chaine80& mot) {
     TnumeroPhrase motCle = 0;
-    flatfig::separeArgument(descriptionReconnaissance, tableAtomesMotsCles, texte, longueurMaxMot, mot, motCle);
+    // The rest keeps its whole length: only each word is cut.
+    flatfig::separeArgument(descriptionReconnaissance, tableAtomesMotsCles, texte, flatfig::Chaine255::capacite, mot,
+                            motCle);
     return motCle;
 }
 

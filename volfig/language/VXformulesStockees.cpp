@@ -172,7 +172,10 @@ std::string texteSuiteStockee(const TfigureVolfig& f, int n, bool formeMath, boo
 std::string texteEquationStockee(const TfigureVolfig& f, int e, bool formeMath) {
     const std::array<std::string, 3> variables = {"X", "Y", "Z"};
     const EntreeLue lue = litEntree(f, e);
-    const Reecriture r = reecrit(f, lue, texteLu(lue, formeMath), variables, formeMath);
+    // The stored text begins with the letters of its variables, as a function's does.
+    std::string texte = texteLu(lue, formeMath);
+    if (texte.starts_with("XYZ")) texte.erase(0, 3);
+    const Reecriture r = reecrit(f, lue, texte, variables, formeMath);
     if (!formeMath) return r.expression + ";";
     return enFormule(r, "X,Y,Z") + ";";
 }

@@ -147,9 +147,14 @@ void pasPilotageClavier(TfigureVolfig& f, TphraseAnalysee& ligne) {
             case 0: echecCite(ligne, erreurMotNonReconnu, mot.vue()); return;
             case motModifiable: prefixe = "1;"; break;
             case motNonModifiable: prefixe = "0;"; break;
-            case motSurArc: case motSurCercle: case motSurSegment: case motRepereDemiDroite: case motEnBoucle:
-            case motRepereDroite: texte += "0"; break;
-            case motSurUxyz: texte += "1"; break;
+            // The option of the request is 1 for a step measured on the
+            // object's own line or curve, 0 on Uxyz (the request inverts it
+            // into status bit 4 for the points on a segment, circle or arc),
+            // so that each word gives the bit the writer writes it for.
+            case motSurArc: case motSurCercle: case motSurSegment: case motRepereDemiDroite:
+            case motRepereDroite: texte += "1"; break;
+            case motEnBoucle: texte += "0"; break;
+            case motSurUxyz: texte += "0"; break;
             default: break;
         }
     }

@@ -7,8 +7,6 @@
 // crash, overrun (the native run has the sanitizers) or hang.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,59 +15,16 @@
 #include "flatfig/catalogues/FXreconnaissance.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/model/FXconstructions.h"
-#include "test/support/FixturesFigures.h"
+#include "test/support/Balayage.h"
 #include "test/support/TexteEssai.h"
 #include "test/support/InterfaceEnregistreuse.h"
 
 namespace flatfig {
 namespace {
 
-struct LigneBalayage {
-    TnumeroPhrase phrase;
-    std::vector<std::string> arguments;  // #1, #2...
-};
-
-std::vector<LigneBalayage> lignesBalayage() {
-    std::istringstream entree(tests::litFixture("balayage.txt"));
-    std::vector<LigneBalayage> lignes;
-    std::string ligne;
-    while (std::getline(entree, ligne)) {
-        if (ligne.empty() || ligne[0] == '#') continue;
-        std::istringstream champs(ligne);
-        std::string champ;
-        std::getline(champs, champ, '\t');
-        LigneBalayage l{static_cast<TnumeroPhrase>(std::stoi(champ)), {}};
-        while (std::getline(champs, champ, '\t')) l.arguments.push_back(champ);
-        lignes.push_back(l);
-    }
-    return lignes;
-}
-
-// "{n}" in an argument is keyword phrase n of that language.
-std::string motsCles(std::string argument, TcodeLangue langue) {
-    for (std::size_t p; (p = argument.find('{')) != std::string::npos;) {
-        const std::size_t fin = argument.find('}', p);
-        const auto n = static_cast<TnumeroPhrase>(std::stoi(argument.substr(p + 1, fin - p - 1)));
-        argument.replace(p, fin - p + 1, textePhraseDeLangue(langue, n));
-    }
-    return argument;
-}
-
-// The template of that language with "#k" replaced by argument k.
-std::string phraseRemplie(const LigneBalayage& l, TcodeLangue langue) {
-    const std::string modele = textePhraseDeLangue(langue, l.phrase);
-    std::string resultat;
-    for (std::size_t i = 0; i < modele.size(); ++i) {
-        const char c = modele[i];
-        if (c == '#' && i + 1 < modele.size() && modele[i + 1] >= '1' && modele[i + 1] <= '9') {
-            const std::size_t k = static_cast<std::size_t>(modele[++i] - '1');
-            resultat += k < l.arguments.size() ? motsCles(l.arguments[k], langue) : std::string("?");
-        } else {
-            resultat += c;
-        }
-    }
-    return resultat;
-}
+using tests::LigneBalayage;
+using tests::lignesBalayage;
+using tests::phraseRemplie;
 
 bool signal(std::uint16_t r) {
     return r == resultatHorsQuestion || r == signalDebutPrototype || r == signalLigneDifferee ||

@@ -225,6 +225,101 @@ TEST_F(EcritureTest, CouleursMarquesEtMotifsRelusTelsQuels) {
     }
 }
 
+// A prototype block keeps the drawing lines of its last object as they were
+// read, each in its own sentence ("Dessin de", French only, as "Objet
+// dessinable"), in the language the text is written in;
+// the figure made from its text then reads back, and so do the objects it
+// makes. A line whose words give nothing to rebuild ("dessiné" on a
+// circle) is written too.
+TEST_F(EcritureTest, BlocDePrototypeGardeLesLignesDeDessinDeSonResultat) {
+    const std::string debut = "Figure Flatfig\r\n\r\nDébut de [Cercle]\r\nA point donné\r\nB point donné\r\n"
+                              "C cercle de centre A passant par B\r\n";
+    const std::string fin = "Description de l'interface\r\nC cercle bloc de A et B\r\nCentre:\r\nPoint:\r\n"
+                            "Cercle:\r\nFin de [Cercle]\r\nP point libre\r\nQ point libre\r\nk cercle bloc de P et Q\r\n";
+    const struct {
+        const char* lignes;  // the drawing lines of C in the block
+        const char* ecrites;
+    } cas[] = {
+        {"   Objet dessinable C, particularités: dessiné\r\n", "\r\n   Objet dessinable C, particularités: dessiné\r\n"},
+        {"   Objet dessinable C, particularités: rouge, tireté\r\nDessin de C: nom au-dessus\r\n"
+         "Changer le dessin de C, particularités: couleur RVB(1,2,3), trait épais\r\n",
+         "\r\n   Objet dessinable C, particularités: rouge, tireté\r\n   Objet dessinable C, particularités: nom au-dessus\r\n"
+         "   Changer le dessin de C, particularités: couleur RVB(1,2,3), trait épais\r\n"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.lignes);
+        const auto f = lue(debut + c.lignes + fin);
+        const std::string t = ecrit(*f);
+        EXPECT_NE(t.find(c.ecrites), std::string::npos) << t;
+        EXPECT_EQ(t.find("#2"), std::string::npos) << t;
+        const auto relue = lue(t);
+        EXPECT_EQ(ecrit(*relue), t);
+        memesObjets(*f, *relue);
+        // Written in English, read with French current: the block's lines are English too.
+        appliqueLangue(2);
+        const std::string anglais = ecrit(*f);
+        appliqueLangue(francais);
+        EXPECT_EQ(anglais.find("particularités"), std::string::npos) << anglais;
+        memesObjets(*f, *lue(anglais));
+    }
+    // Without a drawing line the block writes none.
+    const std::string sans = ecrit(*lue(debut + fin));
+    EXPECT_EQ(sans.find("Objet dessinable C"), std::string::npos) << sans;
+}
+
+// A locus whose points are joined says so: a new locus's are not.
+TEST_F(EcritureTest, LieuAuxPointsLiesRelu) {
+    const std::string figure = "Figure Flatfig\r\nA point libre\r\nB point libre\r\ns segment [AB]\r\n"
+                               "M point libre sur le segment s\r\nC point libre\r\nJ milieu du segment [CM]\r\n"
+                               "lj lieu du point J, pilote M (50 points)\r\n";
+    for (const char* dessin : {"", "Objet dessinable lj, particularités: points liés\r\n",
+                               "Objet dessinable lj, particularités: points non liés\r\n"}) {
+        SCOPED_TRACE(dessin);
+        const auto f = lue(figure + dessin);
+        const auto relue = lue(ecrit(*f));
+        memesObjets(*f, *relue);
+        EXPECT_EQ(ecrit(*relue), ecrit(*f));
+    }
+    const std::string t = ecrit(*lue(figure + "Objet dessinable lj, particularités: points liés\r\n"));
+    EXPECT_NE(t.find("\r\n   Objet dessinable lj, particularités: points liés\r\n"), std::string::npos) << t;
+}
+
+// Figures whose text did not read back: each is written, read and written
+// again to the same text, with the same objects.
+TEST_F(EcritureTest, FiguresRelues) {
+    const std::string debut = "Figure Flatfig\r\nA point libre\r\nB point libre\r\nd droite (AB)\r\n";
+    const struct {
+        const char* lignes;
+        bool memeStyle;
+    } cas[] = {
+             // An equation is written without the letters of its variables.
+             {"n droite d'équation 2X-3Y+5=0 (repère Vovi)\r\n", true},
+             {"n demi-plan d'inéquation 2X-3Y+5<0 dans le repère Vovi\r\n", true},
+             // Integer coordinates are integers from the start.
+             {"P point libre à coordonnées entières (repère Vovi)\r\n", true},
+             // A list of words longer than 80 characters is read whole.
+             {"Objet dessinable A, particularités: gris, nom au-dessus, nom à droite, nom à gauche, marque non "
+              "dessinée, nom non dessiné, non dessiné\r\n",
+              true},
+             // A name placement word on a filled surface: the fill is
+             // written by its pattern, the word of no use there is not.
+             {"c cercle de centre A passant par B\r\nObjet dessinable c, particularités: rempli avec la couleur du bord, "
+              "nom à droite, nom au-dessous\r\n",
+              false},
+             // A half-plane emptied by a drawing line.
+             {"h demi-plan ouvert limité par la droite d et contenant A\r\nDessin de h: noir\r\n", true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.lignes);
+        const auto f = lue(debut + c.lignes);
+        const std::string t = ecrit(*f);
+        const auto relue = lue(t);
+        EXPECT_EQ(ecrit(*relue), t);
+        if (c.memeStyle) memesObjets(*f, *relue);
+        else EXPECT_EQ(relue->nombreObjets, f->nombreObjets);
+    }
+}
+
 TEST_F(EcritureTest, LonguesListesCoupeesEtRelues) {
     // 120 points, all protected, selected for trace and forbidden to the
     // user; a memorised-positions command of 20 free points; a function of 60 values.

@@ -125,6 +125,31 @@ TEST_F(AllerRetourVX, CommentairesSansFinDeFigure) {
     }
 }
 
+// Figures whose text did not read back as written: a plane's equation
+// (written without the letters of its variables), the reference of a
+// keyboard step on a segment either way, a list of drawing words longer than
+// 80 characters.
+TEST_F(AllerRetourVX, FiguresRelues) {
+    const std::string debut = "A point libre dans l'espace\r\nB point libre dans l'espace\r\ns segment [AB]\r\n"
+                              "M point libre sur le segment s\r\n";
+    for (const char* lignes :
+         {"p plan d'\xE9quation X+2*Y-Z=1 dans le rep\xE8re Rxyz\r\n",
+          "Pas de pilotage au clavier de M: 0.1 (/ segment, modifiable)\r\n",
+          "Pas de pilotage au clavier de M: 0.1 (/ Uxyz, non modifiable)\r\n",
+          "Dessin de A: gris, nom au-dessus, nom \xE0 droite, nom \xE0 gauche, marque non dessin\xE9" "e, "
+          "nom non dessin\xE9, non dessin\xE9\r\n"}) {
+        SCOPED_TRACE(lignes);
+        premiere = lis(debut + lignes);
+        const std::string t1 = ecris(*premiere);
+        seconde = lis(t1);
+        EXPECT_EQ(ecris(*seconde), t1);
+        valeursEgales(*premiere, *seconde, 1e-10);
+        for (auto* f : {premiere.get(), seconde.get()}) volfig::libereTablesFigure(*f);
+        premiere.reset();
+        seconde.reset();
+    }
+}
+
 TEST_F(AllerRetourVX, FigureVide) {
     premiere = nouvelle();
     const std::string t1 = ecris(*premiere);
