@@ -401,7 +401,8 @@ TEST_F(PrototypesVX, PrototypeDuDialogue) {
     EXPECT_EQ(f->tablePrototypes, nullptr);
 
     ASSERT_TRUE(essaie(" mil ", "P, Q", "M", "M milieu de PQ"));
-    f->dialogue.reset();
+    // The dialog closed, kept alive for the full-table case below.
+    auto dialogueFerme = std::move(f->dialogue);
     const TprototypeFigure* p = volfig::prototypeDeNumero(*f, 1);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->titre.vue(), "mil");
@@ -427,12 +428,12 @@ TEST_F(PrototypesVX, PrototypeDuDialogue) {
     // the empty title is not reached.
     for (int n = 2; n <= volfig::nombreMaxPrototypes; ++n)
         f->tablePrototypes->places[static_cast<std::size_t>(n)] = std::make_unique<TprototypeFigure>();
-    f->dialogue = &dialogue;
+    f->dialogue = std::move(dialogueFerme);
     dialogue.champEnEssai = 0;
     tests::InterfaceEnregistreuse ui;
     const ValeurProvisoire montre(flatfig::messagesSupprimes, false);
     EXPECT_FALSE(essaie("  ", "P, Q", "M", "M milieu de PQ"));
-    f->dialogue = nullptr;
+    dialogueFerme = std::move(f->dialogue);
     EXPECT_EQ(ui.boites.size(), 1u);
     EXPECT_EQ(dialogue.champEnEssai, 0);
 }

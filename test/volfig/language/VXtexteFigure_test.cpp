@@ -305,7 +305,7 @@ TEST_F(TexteFigureVX, EssaiDansUneFigureProvisoire) {
 TEST_F(TexteFigureVX, EssaiPuisCommandesDeDemarrage) {
     const ValeurProvisoire auDemarrage(volfig::commandesDemarrageAutorisees, false);
     const char* modele = "Démarrer avec le temps actif\r\nFin de la figure";
-    f->fenetreDessin = tests::fenetreFictive(1);
+    f->fenetre.fenetreDessin = tests::fenetreFictive(1);
     ASSERT_EQ(volfig::verifieTexteFigure(modele), 0);
     EXPECT_TRUE(volfig::commandesDemarrageAutorisees);
     EXPECT_EQ(volfig::executeTexteFigure(*f, modele, 1), 0);
