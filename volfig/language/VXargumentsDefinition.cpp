@@ -436,6 +436,246 @@ void lisValeursAffectees(const TfigureVolfig& f, TdemandeCreation& d) {
     compteArgumentDialogue(f, d.erreur);
 }
 
+namespace {
+
+// The slots the sentence's step gives with a kind: parent, formula or value
+// slots, as the kind uses them.
+struct TplacesArgument {
+    int x, y, z;
+};
+
+// The readers of the written forms, each leaving its error in the word given.
+using TlectureDeuxPoints = void (*)(const TfigureVolfig&, std::string_view, std::uint8_t, TnumeroPhrase&, int&, int&);
+using TlectureTroisPoints = void (*)(const TfigureVolfig&, std::string_view, std::uint8_t, TnumeroPhrase&, int&, int&,
+                                     int&);
+using TlectureListe = void (*)(const TfigureVolfig&, std::string_view, std::uint8_t, TnumeroPhrase&, TlisteObjets&);
+
+// Two points in a written form into parent slots x and y.
+template <TlectureDeuxPoints lecture>
+void deuxPoints(TfigureVolfig& f, TdemandeCreation& d, TplacesArgument p, const std::string& texte) {
+    int a = 0, b = 0;
+    lecture(f, texte, d.mode, d.erreur, a, b);
+    if (refuse(d)) return;
+    metParent(d, p.x, a);
+    metParent(d, p.y, b);
+}
+
+// Three points in a written form into parent slots x, y and z.
+template <TlectureTroisPoints lecture>
+void troisPoints(TfigureVolfig& f, TdemandeCreation& d, TplacesArgument p, const std::string& texte) {
+    int a = 0, b = 0, c = 0;
+    lecture(f, texte, d.mode, d.erreur, a, b, c);
+    if (refuse(d)) return;
+    metParent(d, p.x, a);
+    metParent(d, p.y, b);
+    metParent(d, p.z, c);
+}
+
+// A list of objects in place of the request's list, or after it.
+template <TlectureListe lecture, bool ajoute = false>
+void listeObjets(TfigureVolfig& f, TdemandeCreation& d, TplacesArgument, const std::string& texte) {
+    TlisteObjets objets;
+    lecture(f, texte, d.mode, d.erreur, objets);
+    if (refuse(d)) return;
+    remplaceListe(d, objets, ajoute);
+}
+
+// A segment, "[AB]", "AB" or a segment's name; with pointsSepares (90) its
+// points must not coincide.
+template <bool pointsSepares>
+void segment(TfigureVolfig& f, TdemandeCreation& d, TplacesArgument p, const std::string& texte) {
+    int a = 0, b = 0;
+    segmentDeTexte(f, texte, d.mode, d.erreur, pointsSepares, a, b);
+    if (refuse(d)) return;
+    metParent(d, p.x, a);
+    metParent(d, p.y, b);
+}
+
+// The letter of the first, second or third free variable (77, 107, 108).
+template <int rang>
+void lettreVariable(TfigureVolfig&, TdemandeCreation& d, TplacesArgument p, const std::string& texte) {
+    lisLettreVariable(d, rang, p.x, p.y, texte);
+}
+
+// ------------------------------------------------------------- one reader a kind
+
+// 65: the unit of length, which a dialog keeps as its default.
+void argumentUniteLongueur(TfigureVolfig& f, TdemandeCreation& d, TplacesArgument, const std::string& texte) {
+    const int n = chercheObjetArgument(f, G::uniteLongueur, texte, d.erreur, d.mode);
+    if (refuse(d)) return;
+    d.modele.uniteLongueur = static_cast<std::uint8_t>(n);
+    if (f.dialogue != nullptr) f.uniteParDefaut = static_cast<std::uint8_t>(n);
+}
+// A plane, as a plane's name or three points, into parent slots x..x+2;
+// avecRepere: a named plane must carry a frame (a plane with a frame, or a
+// given plane, whose directions then alternate).
+void lisPlan(TfigureVolfig& f, TdemandeCreation& d, TplacesArgument p, const std::string& texte, bool avecRepere) {
+    int a = 0, b = 0, c = 0;
+    planDeTexte(f, texte, d.mode, d.erreur, a, b, c);
+    if (refuse(d)) return;
+    if (avecRepere && b == 0 && a >= premierObjetUtilisateur) {
+        const TnumeroConstruction cp = f.objets[a].construction;
+        if (cp != planAvecRepere && cp != planDonne) {
+            refusCitant(d, erreurPlanSansRepere, texte);
+            return;
+        }
+        if (cp == planDonne) f.directionsAlternees.set(static_cast<std::size_t>(a));
+    }
+    metParent(d, p.x, a);
+    metParent(d, p.x + 1, b);
+    metParent(d, p.x + 2, c);
+}
+// 66: a plane.
+void argumentPlan(TfigureVolfig& f, TdemandeCreation& d, TplacesArgument p, const std::string& texte) {
+    lisPlan(f, d, p, texte, false);
+}
+// 67: a plane with a frame.
+void argumentPlanAvecRepere(TfigureVolfig& f, TdemandeCreation& d, TplacesArgument p, const std::string& texte) {
+    lisPlan(f, d, p, texte, true);
+}
+// 73: a free object that drives (a free point on a segment, circle or arc,
+// a free integer or real in an interval).
+void argumentPilote(TfigureVolfig& f, TdemandeCreation& d, TplacesArgument p, const std::string& texte) {
+    lisObjetCondition(f, d, p.x, texte, erreurPasPilote, [](const TobjetVolfig& o) {
+        return objetLibre(o) && dansPlages(constructionsPilotes, o.construction);
+    });
+}
+// 75: a line with a frame: a named line must be an axis or a line whose
+// direction alternates, and then alternates.
+void argumentDroiteAvecRepere(TfigureVolfig& f, TdemandeCreation& d, TplacesArgument p, const std::string& texte) {
+    int a = 0, b = 0;
+    droiteDeTexte(f, texte, d.mode, d.erreur, a, b);
+    if (refuse(d)) return;
+    if (b == 0 && a >= premierObjetUtilisateur) {
+        const TnumeroConstruction cd = f.objets[a].construction;
+        if (cd != construction::axe && cd != construction::droiteDirectionAlternee) {
+            refusCitant(d, erreurDroiteSansRepere, texte);
+            return;
+        }
+        if (cd == construction::droiteDirectionAlternee) f.directionsAlternees.set(static_cast<std::size_t>(a));
+    }
+    metParent(d, p.x, a);
+    metParent(d, p.y, b);
+}
+// 79: the angle unit, degrees or radians, which becomes the default.
+void argumentUniteAngle(TfigureVolfig& f, TdemandeCreation& d, TplacesArgument, const std::string& texte) {
+    if (texte == phrase(phraseDegre)) {
+        f.anglesEnDegresParDefaut = 1;
+        fixeBitsEtat(d.modele, 1u << 0, true);
+    } else if (texte == phrase(phraseRadian)) {
+        f.anglesEnDegresParDefaut = 0;
+        fixeBitsEtat(d.modele, 1u << 0, false);
+    } else {
+        refusCitant(d, erreurUniteAngle, texte);
+    }
+}
+// 85: the object's key.
+void argumentTouche(TfigureVolfig&, TdemandeCreation& d, TplacesArgument, const std::string& texte) {
+    const std::uint8_t touche = lisTouche(texte, d.erreur);
+    if (!refuse(d)) fixeToucheObjet(d.modele, touche);
+}
+// 86: a free object.
+void argumentObjetLibre(TfigureVolfig& f, TdemandeCreation& d, TplacesArgument p, const std::string& texte) {
+    lisObjetCondition(f, d, p.x, texte, erreurObjetNonLibre, [](const TobjetVolfig& o) { return objetLibre(o); });
+}
+// 88: "with" or "without".
+void argumentAvecSans(TfigureVolfig&, TdemandeCreation& d, TplacesArgument, const std::string& texte) {
+    if (texte == phrase(phraseAvec))
+        fixeBitsEtat(d.modele, 1u << 3, false);
+    else if (texte == phrase(phraseSans))
+        fixeBitsEtat(d.modele, 1u << 3, true);
+    else
+        refusCitant(d, erreurAvecSans, texte);
+}
+// 95: an interval's bounds, formulas x and x+1 with their constants in value slots y and y+1.
+void argumentBornes(TfigureVolfig& f, TdemandeCreation& d, TplacesArgument p, const std::string& texte) {
+    lisBornes(f, d, texte, p.y, p.x);
+}
+// 99: a solid.
+void argumentSolide(TfigureVolfig& f, TdemandeCreation& d, TplacesArgument p, const std::string& texte) {
+    lisObjetCondition(f, d, p.x, texte, erreurSolide,
+                      [](const TobjetVolfig& o) { return dansPlages(constructionsSolides, o.construction); });
+}
+// 100: a convex object.
+void argumentObjetConvexe(TfigureVolfig& f, TdemandeCreation& d, TplacesArgument p, const std::string& texte) {
+    lisObjetCondition(f, d, p.x, texte, erreurObjetConvexe,
+                      [](const TobjetVolfig& o) { return dansPlages(constructionsConvexes, o.construction); });
+}
+// 101: the text shown, cut to 80 characters.
+void argumentTexteAffiche(TfigureVolfig&, TdemandeCreation& d, TplacesArgument, const std::string& texte) {
+    d.texteAffiche = std::string_view(texte).substr(0, 80);
+}
+
+// ------------------------------------------------------------- table
+
+using TlecteurArgument = void (*)(TfigureVolfig&, TdemandeCreation&, TplacesArgument, const std::string&);
+struct TligneLecteur {
+    int genre;
+    TlecteurArgument lire;
+};
+
+// The kinds not read above: the names to define (1..50), one existing object
+// of a kind (`objetsParGenre`) and the formulas; 0, 69 and the kinds above
+// 110 read nothing.
+constexpr TligneLecteur lecteurs[] = {
+    {52, deuxPoints<lisDeuxPoints>},
+    {53, deuxPoints<deuxPointsDistinctsDeTexte>},
+    {54, deuxPoints<deuxPointsNonConfondus>},
+    {55, deuxPoints<droiteDeTexte>},
+    {56, troisPoints<lisTroisPoints>},
+    {57, troisPoints<troisPointsDistincts>},
+    {58, troisPoints<angleDeTexte>},
+    {59, troisPoints<triangleDeTexte>},
+    {65, argumentUniteLongueur},
+    {66, argumentPlan},
+    {67, argumentPlanAvecRepere},
+    {72, deuxPoints<demiDroiteDeTexte>},
+    {73, argumentPilote},
+    {75, argumentDroiteAvecRepere},
+    {77, lettreVariable<0>},
+    {79, argumentUniteAngle},
+    {81, listeObjets<lisListeObjetsSansDoublon>},
+    {82, listeObjets<lisListeObjetsOrdonnee>},
+    {83, listeObjets<lisListeObjetsSansDoublon, true>},
+    {85, argumentTouche},
+    {86, argumentObjetLibre},
+    {87, listeObjets<listeObjetsLibresDeTexte>},
+    {88, argumentAvecSans},
+    {89, segment<false>},
+    {90, segment<true>},
+    {91, listeObjets<lisListeObjetsTracables>},
+    {92, listeObjets<lisListeObjetsDessinables>},
+    {93, listeObjets<lisListeCommandes>},
+    {95, argumentBornes},
+    {99, argumentSolide},
+    {100, argumentObjetConvexe},
+    {101, argumentTexteAffiche},
+    {107, lettreVariable<1>},
+    {108, lettreVariable<2>},
+};
+
+// Sorted, each kind once, each with its reader, and none also read as a
+// name, as an object of a kind or as a formula.
+constexpr bool lecteursBienFormes() {
+    for (std::size_t i = 0; i < std::size(lecteurs); ++i) {
+        const TligneLecteur& l = lecteurs[i];
+        if (l.lire == nullptr || l.genre <= dernierGenreNomme || genreFormule(l.genre)) return false;
+        if (i > 0 && lecteurs[i - 1].genre >= l.genre) return false;
+        for (const TgenreLu& g : objetsParGenre)
+            if (g.argument == l.genre) return false;
+    }
+    return true;
+}
+static_assert(lecteursBienFormes(), "argument readers sorted by kind, each kind read one way");
+
+const TligneLecteur* lecteurDuGenre(int k) {
+    const auto* l = std::lower_bound(std::begin(lecteurs), std::end(lecteurs), k,
+                                     [](const TligneLecteur& ligne, int genre) { return ligne.genre < genre; });
+    return l != std::end(lecteurs) && l->genre == k ? l : nullptr;
+}
+
+}  // namespace
+
 void lisArgument(TfigureVolfig& f, TdemandeCreation& d, int k, int x, int y, int z, std::string_view texteDonne) {
     if (refuse(d)) return;
     Chaine255 texteCourt(texteDonne);
@@ -475,121 +715,7 @@ void lisArgument(TfigureVolfig& f, TdemandeCreation& d, int k, int x, int y, int
         return;
     }
 
-    int a = 0, b = 0, c = 0;
-    TlisteObjets liste;
-    switch (k) {
-        case 65: {
-            const int n = chercheObjetArgument(f, G::uniteLongueur, texte, d.erreur, d.mode);
-            if (refuse(d)) return;
-            d.modele.uniteLongueur = static_cast<std::uint8_t>(n);
-            if (f.dialogue != nullptr) f.uniteParDefaut = static_cast<std::uint8_t>(n);
-            return;
-        }
-        case 73:
-            lisObjetCondition(f, d, x, texte, erreurPasPilote, [](const TobjetVolfig& o) {
-                return objetLibre(o) && dansPlages(constructionsPilotes, o.construction);
-            });
-            return;
-        case 86:
-            lisObjetCondition(f, d, x, texte, erreurObjetNonLibre, [](const TobjetVolfig& o) { return objetLibre(o); });
-            return;
-        case 99:
-            lisObjetCondition(f, d, x, texte, erreurSolide,
-                              [](const TobjetVolfig& o) { return dansPlages(constructionsSolides, o.construction); });
-            return;
-        case 100:
-            lisObjetCondition(f, d, x, texte, erreurObjetConvexe,
-                              [](const TobjetVolfig& o) { return dansPlages(constructionsConvexes, o.construction); });
-            return;
-        case 52: lisDeuxPoints(f, texte, d.mode, d.erreur, a, b); break;
-        case 53: deuxPointsDistinctsDeTexte(f, texte, d.mode, d.erreur, a, b); break;
-        case 54: deuxPointsNonConfondus(f, texte, d.mode, d.erreur, a, b); break;
-        case 55:
-        case 75: droiteDeTexte(f, texte, d.mode, d.erreur, a, b); break;
-        case 72: demiDroiteDeTexte(f, texte, d.mode, d.erreur, a, b); break;
-        case 89: segmentDeTexte(f, texte, d.mode, d.erreur, false, a, b); break;
-        case 90: segmentDeTexte(f, texte, d.mode, d.erreur, true, a, b); break;
-        case 56: lisTroisPoints(f, texte, d.mode, d.erreur, a, b, c); break;
-        case 57: troisPointsDistincts(f, texte, d.mode, d.erreur, a, b, c); break;
-        case 58: angleDeTexte(f, texte, d.mode, d.erreur, a, b, c); break;
-        case 59: triangleDeTexte(f, texte, d.mode, d.erreur, a, b, c); break;
-        case 66:
-        case 67: planDeTexte(f, texte, d.mode, d.erreur, a, b, c); break;
-        case 81: lisListeObjetsSansDoublon(f, texte, d.mode, d.erreur, liste); break;
-        case 82: lisListeObjetsOrdonnee(f, texte, d.mode, d.erreur, liste); break;
-        case 83: lisListeObjetsSansDoublon(f, texte, d.mode, d.erreur, liste); break;
-        case 87: listeObjetsLibresDeTexte(f, texte, d.mode, d.erreur, liste); break;
-        case 91: lisListeObjetsTracables(f, texte, d.mode, d.erreur, liste); break;
-        case 92: lisListeObjetsDessinables(f, texte, d.mode, d.erreur, liste); break;
-        case 93: lisListeCommandes(f, texte, d.mode, d.erreur, liste); break;
-        case 77: lisLettreVariable(d, 0, x, y, texte); return;
-        case 107: lisLettreVariable(d, 1, x, y, texte); return;
-        case 108: lisLettreVariable(d, 2, x, y, texte); return;
-        case 79:
-            if (texte == phrase(phraseDegre)) {
-                f.anglesEnDegresParDefaut = 1;
-                fixeBitsEtat(d.modele, 1u << 0, true);
-            } else if (texte == phrase(phraseRadian)) {
-                f.anglesEnDegresParDefaut = 0;
-                fixeBitsEtat(d.modele, 1u << 0, false);
-            } else {
-                refusCitant(d, erreurUniteAngle, texte);
-            }
-            return;
-        case 85: {
-            const std::uint8_t touche = lisTouche(texte, d.erreur);
-            if (!refuse(d)) fixeToucheObjet(d.modele, touche);
-            return;
-        }
-        case 88:
-            if (texte == phrase(phraseAvec))
-                fixeBitsEtat(d.modele, 1u << 3, false);
-            else if (texte == phrase(phraseSans))
-                fixeBitsEtat(d.modele, 1u << 3, true);
-            else
-                refusCitant(d, erreurAvecSans, texte);
-            return;
-        case 95: lisBornes(f, d, texte, y, x); return;
-        case 101: d.texteAffiche = std::string_view(texte).substr(0, 80); return;
-        default: return;  // 0, 69 and above 110 read nothing
-    }
-    if (refuse(d)) return;
-
-    switch (k) {
-        case 81: case 82: case 87: case 91: case 92: case 93: remplaceListe(d, liste, false); return;
-        case 83: remplaceListe(d, liste, true); return;
-        case 66:
-        case 67:
-            if (k == 67 && b == 0 && a >= premierObjetUtilisateur) {
-                const TnumeroConstruction cp = f.objets[a].construction;
-                if (cp != planAvecRepere && cp != planDonne) {
-                    refusCitant(d, erreurPlanSansRepere, texte);
-                    return;
-                }
-                if (cp == planDonne) f.directionsAlternees.set(static_cast<std::size_t>(a));
-            }
-            metParent(d, x, a);
-            metParent(d, x + 1, b);
-            metParent(d, x + 2, c);
-            return;
-        case 56: case 57: case 58: case 59:
-            metParent(d, x, a);
-            metParent(d, y, b);
-            metParent(d, z, c);
-            return;
-        default:
-            if (k == 75 && b == 0 && a >= premierObjetUtilisateur) {
-                const TnumeroConstruction cd = f.objets[a].construction;
-                if (cd != construction::axe && cd != construction::droiteDirectionAlternee) {
-                    refusCitant(d, erreurDroiteSansRepere, texte);
-                    return;
-                }
-                if (cd == construction::droiteDirectionAlternee) f.directionsAlternees.set(static_cast<std::size_t>(a));
-            }
-            metParent(d, x, a);
-            metParent(d, y, b);
-            return;
-    }
+    if (const TligneLecteur* l = lecteurDuGenre(k)) l->lire(f, d, {x, y, z}, texte);
 }
 
 }  // namespace volfig
