@@ -8,7 +8,8 @@
 // Each handler takes the figure and the recognised line, leaves its result in
 // the line's `erreur` and reports its own errors. The interpreter (FXexeTex)
 // finds them in this unit's table (gestionnaireDePhrase), which also holds
-// the renaming and assignment sentences of FXappliqueDialogue. What they ask
+// the renaming and assignment sentences of FXappliqueDialogue; the handlers
+// themselves stand by theme in the FXreglages units (FXreglagesGestionnaires.h). What they ask
 // of the window layer, which stands above, is recorded in the figure's window
 // state (demandeActionFenetre, FXtype.h) for that layer to apply once the
 // core hands back.
