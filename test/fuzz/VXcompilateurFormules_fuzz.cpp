@@ -19,6 +19,7 @@
 #include "commun/baseProc.h"
 #include "volfig/model/VXtype.h"
 #include "volfig/language/VXcompilateurFormules.h"
+#include "volfig/language/VXservicesFormules.h"
 #include "volfig/model/VXerreurs.h"
 #include "volfig/model/VXexecutionProgramme.h"
 

@@ -12,7 +12,7 @@
 #include "volfig/language/VXaffectations.h"
 #include "volfig/language/VXannulation.h"
 #include "volfig/language/VXargumentsDefinition.h"
-#include "volfig/language/VXcompilateurFormules.h"
+#include "volfig/language/VXservicesFormules.h"
 #include "volfig/language/VXcreationObjet.h"
 #include "volfig/language/VXlistesObjets.h"
 #include "volfig/language/VXprototypes.h"

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "volfig/language/VXcompilateurFormules.h"
+#include "volfig/language/VXservicesFormules.h"
 #include "volfig/language/VXreferencesObjets.h"
 #include "volfig/language/VXreglagesCommuns.h"
 #include "volfig/model/VXcalculObjet.h"

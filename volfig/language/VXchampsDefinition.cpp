@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "volfig/language/VXargumentsDefinition.h"
-#include "volfig/language/VXcompilateurFormules.h"
+#include "volfig/language/VXservicesFormules.h"
 #include "volfig/language/VXlistesObjets.h"
 #include "volfig/language/VXnomsObjets.h"
 #include "volfig/language/VXreferencesObjets.h"

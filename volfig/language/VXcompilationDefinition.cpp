@@ -10,6 +10,7 @@
 #include "commun/baseProc.h"
 #include "volfig/language/VXargumentsDefinition.h"
 #include "volfig/language/VXcompilateurFormules.h"
+#include "volfig/language/VXservicesFormules.h"
 #include "volfig/language/VXetapesDefinition.h"
 #include "volfig/language/VXlistesObjets.h"
 #include "volfig/language/VXnomsObjets.h"

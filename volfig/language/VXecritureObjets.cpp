@@ -8,7 +8,7 @@
 
 #include "commun/baseProc.h"
 #include "volfig/catalogues/VXphrases.h"
-#include "volfig/language/VXcompilateurFormules.h"
+#include "volfig/language/VXservicesFormules.h"
 #include "volfig/model/VXcodesFigure.h"
 #include "volfig/model/VXfonctions.h"
 #include "volfig/model/VXprototype.h"

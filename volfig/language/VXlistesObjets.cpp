@@ -5,7 +5,7 @@
 #include <string>
 
 #include "commun/ChaineCourte.h"
-#include "volfig/language/VXcompilateurFormules.h"
+#include "volfig/language/VXservicesFormules.h"
 #include "volfig/language/VXnomsObjets.h"
 #include "volfig/language/VXreferencesObjets.h"
 #include "volfig/model/VXcontexteFormule.h"

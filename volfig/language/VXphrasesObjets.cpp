@@ -6,6 +6,7 @@
 #include "commun/FxNumeroCommun.h"
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/language/VXcompilateurFormules.h"
+#include "volfig/language/VXservicesFormules.h"
 #include "volfig/language/VXmorceauxPhrases.h"
 #include "volfig/model/VXcodesFigure.h"
 #include "volfig/model/VXconstructions.h"

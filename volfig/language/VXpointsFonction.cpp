@@ -5,7 +5,7 @@
 
 #include "commun/FXlecturePoints.h"
 #include "commun/baseProc.h"
-#include "volfig/language/VXcompilateurFormules.h"
+#include "volfig/language/VXservicesFormules.h"
 #include "volfig/model/VXerreurs.h"
 #include "volfig/model/VXfonctionsValeurs.h"
 

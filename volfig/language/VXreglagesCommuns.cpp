@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "volfig/catalogues/VXphrases.h"
-#include "volfig/language/VXcompilateurFormules.h"
+#include "volfig/language/VXservicesFormules.h"
 #include "volfig/language/VXreferencesObjets.h"
 #include "volfig/language/VXlectureTexte.h"
 #include "volfig/model/VXcoutures.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "test/volfig/model/FigureVolfigEssai.h"
-#include "volfig/language/VXcompilateurFormules.h"
+#include "volfig/language/VXservicesFormules.h"
 #include "volfig/model/VXcodesFigure.h"
 #include "volfig/model/VXvaleursObjets.h"
 

@@ -13,7 +13,7 @@
 #include <random>
 
 #include "test/volfig/model/FigureFonctionsEssai.h"
-#include "volfig/language/VXcompilateurFormules.h"
+#include "volfig/language/VXservicesFormules.h"
 #include "volfig/model/VXcodesFigure.h"
 #include "volfig/model/VXexecutionProgramme.h"
 #include "volfig/model/VXfigureVide.h"
