@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "volfig/language/VXservicesFormules.h"
 #include "volfig/language/VXreferencesObjets.h"
 #include "volfig/language/VXreglagesCommuns.h"
+#include "volfig/language/VXservicesFormules.h"
 #include "volfig/model/VXcalculObjet.h"
 #include "volfig/model/VXconstructions.h"
 #include "volfig/model/VXerreurs.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "volfig/language/VXargumentsDefinition.h"
-#include "volfig/language/VXservicesFormules.h"
 #include "volfig/language/VXlistesObjets.h"
 #include "volfig/language/VXnomsObjets.h"
 #include "volfig/language/VXreferencesObjets.h"
+#include "volfig/language/VXservicesFormules.h"
 #include "volfig/model/VXcontexteFormule.h"
 #include "volfig/model/VXerreurs.h"
 

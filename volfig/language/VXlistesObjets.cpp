@@ -5,9 +5,9 @@
 #include <string>
 
 #include "commun/ChaineCourte.h"
-#include "volfig/language/VXservicesFormules.h"
 #include "volfig/language/VXnomsObjets.h"
 #include "volfig/language/VXreferencesObjets.h"
+#include "volfig/language/VXservicesFormules.h"
 #include "volfig/model/VXcontexteFormule.h"
 #include "volfig/model/VXconstructions.h"
 #include "volfig/model/VXformulesConstruction.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "volfig/catalogues/VXphrases.h"
-#include "volfig/language/VXservicesFormules.h"
 #include "volfig/language/VXreferencesObjets.h"
 #include "volfig/language/VXlectureTexte.h"
+#include "volfig/language/VXservicesFormules.h"
 #include "volfig/model/VXcoutures.h"
 #include "volfig/model/VXerreurs.h"
 
