@@ -226,27 +226,6 @@ void lisLettreVariable(TdemandeCreation& d, int rang, int x, int y, std::string_
     }
 }
 
-// The slot numbers a kind uses must be in the request's ranges.
-bool slotsValides(int k, int x, int y) {
-    switch (k) {
-        case 51: case 60: case 61: case 62: case 64: case 68: case 70: case 71: case 73: case 86: case 96:
-        case 97: case 98: case 99: case 100: case 102: case 103: case 104: case 105: case 106:
-            return parentValide(x);
-        case 52: case 53: case 54: case 55: case 72: case 75: case 89: case 90:
-            return parentValide(x) && parentValide(y);
-        case 56: case 57: case 58: case 59:
-            return parentValide(x) && parentValide(y);
-        case 66: case 67:
-            return parentValide(x) && parentValide(x + 2);
-        case 77: case 107: case 108:
-            return formuleValide(x) && (y <= 0 || formuleValide(y + 1));
-        case 95:
-            return formuleValide(x) && formuleValide(x + 1) && valeurValide(y) && valeurValide(y + 1);
-        default:
-            return !genreFormule(k) || (formuleValide(x) && valeurValide(y));
-    }
-}
-
 }  // namespace
 
 void preparerFormule(const TfigureVolfig& f, TdemandeCreation& d, int genreFormule, int n) {
@@ -444,6 +423,33 @@ struct TplacesArgument {
     int x, y, z;
 };
 
+// The slots a kind writes, which must be in the request's ranges.
+enum class Tplaces : std::uint8_t {
+    aucune,        // none of the slots given
+    parent,        // parent x
+    deuxParents,   // parents x and y
+    troisParents,  // parents x, y and z
+    plan,          // parents x to x+2
+    variable,      // formula x, and y+1 with y > 0 (the formulas y and y+1 take the letter too)
+    bornes,        // formulas x and x+1, values y and y+1
+    formule,       // formula x, value y
+};
+
+bool placesValides(Tplaces places, TplacesArgument p) {
+    switch (places) {
+        case Tplaces::aucune: return true;
+        case Tplaces::parent: return parentValide(p.x);
+        case Tplaces::deuxParents: return parentValide(p.x) && parentValide(p.y);
+        case Tplaces::troisParents: return parentValide(p.x) && parentValide(p.y) && parentValide(p.z);
+        case Tplaces::plan: return parentValide(p.x) && parentValide(p.x + 2);
+        case Tplaces::variable: return formuleValide(p.x) && (p.y <= 0 || formuleValide(p.y + 1));
+        case Tplaces::bornes:
+            return formuleValide(p.x) && formuleValide(p.x + 1) && valeurValide(p.y) && valeurValide(p.y + 1);
+        case Tplaces::formule: return formuleValide(p.x) && valeurValide(p.y);
+    }
+    return false;
+}
+
 // The readers of the written forms, each leaving its error in the word given.
 using TlectureDeuxPoints = void (*)(const TfigureVolfig&, std::string_view, std::uint8_t, TnumeroPhrase&, int&, int&);
 using TlectureTroisPoints = void (*)(const TfigureVolfig&, std::string_view, std::uint8_t, TnumeroPhrase&, int&, int&,
@@ -611,47 +617,49 @@ void argumentTexteAffiche(TfigureVolfig&, TdemandeCreation& d, TplacesArgument, 
 using TlecteurArgument = void (*)(TfigureVolfig&, TdemandeCreation&, TplacesArgument, const std::string&);
 struct TligneLecteur {
     int genre;
+    Tplaces places;
     TlecteurArgument lire;
 };
+using P = Tplaces;
 
 // The kinds not read above: the names to define (1..50), one existing object
 // of a kind (`objetsParGenre`) and the formulas; 0, 69 and the kinds above
 // 110 read nothing.
 constexpr TligneLecteur lecteurs[] = {
-    {52, deuxPoints<lisDeuxPoints>},
-    {53, deuxPoints<deuxPointsDistinctsDeTexte>},
-    {54, deuxPoints<deuxPointsNonConfondus>},
-    {55, deuxPoints<droiteDeTexte>},
-    {56, troisPoints<lisTroisPoints>},
-    {57, troisPoints<troisPointsDistincts>},
-    {58, troisPoints<angleDeTexte>},
-    {59, troisPoints<triangleDeTexte>},
-    {65, argumentUniteLongueur},
-    {66, argumentPlan},
-    {67, argumentPlanAvecRepere},
-    {72, deuxPoints<demiDroiteDeTexte>},
-    {73, argumentPilote},
-    {75, argumentDroiteAvecRepere},
-    {77, lettreVariable<0>},
-    {79, argumentUniteAngle},
-    {81, listeObjets<lisListeObjetsSansDoublon>},
-    {82, listeObjets<lisListeObjetsOrdonnee>},
-    {83, listeObjets<lisListeObjetsSansDoublon, true>},
-    {85, argumentTouche},
-    {86, argumentObjetLibre},
-    {87, listeObjets<listeObjetsLibresDeTexte>},
-    {88, argumentAvecSans},
-    {89, segment<false>},
-    {90, segment<true>},
-    {91, listeObjets<lisListeObjetsTracables>},
-    {92, listeObjets<lisListeObjetsDessinables>},
-    {93, listeObjets<lisListeCommandes>},
-    {95, argumentBornes},
-    {99, argumentSolide},
-    {100, argumentObjetConvexe},
-    {101, argumentTexteAffiche},
-    {107, lettreVariable<1>},
-    {108, lettreVariable<2>},
+    {52, P::deuxParents, deuxPoints<lisDeuxPoints>},
+    {53, P::deuxParents, deuxPoints<deuxPointsDistinctsDeTexte>},
+    {54, P::deuxParents, deuxPoints<deuxPointsNonConfondus>},
+    {55, P::deuxParents, deuxPoints<droiteDeTexte>},
+    {56, P::troisParents, troisPoints<lisTroisPoints>},
+    {57, P::troisParents, troisPoints<troisPointsDistincts>},
+    {58, P::troisParents, troisPoints<angleDeTexte>},
+    {59, P::troisParents, troisPoints<triangleDeTexte>},
+    {65, P::aucune, argumentUniteLongueur},
+    {66, P::plan, argumentPlan},
+    {67, P::plan, argumentPlanAvecRepere},
+    {72, P::deuxParents, deuxPoints<demiDroiteDeTexte>},
+    {73, P::parent, argumentPilote},
+    {75, P::deuxParents, argumentDroiteAvecRepere},
+    {77, P::variable, lettreVariable<0>},
+    {79, P::aucune, argumentUniteAngle},
+    {81, P::aucune, listeObjets<lisListeObjetsSansDoublon>},
+    {82, P::aucune, listeObjets<lisListeObjetsOrdonnee>},
+    {83, P::aucune, listeObjets<lisListeObjetsSansDoublon, true>},
+    {85, P::aucune, argumentTouche},
+    {86, P::parent, argumentObjetLibre},
+    {87, P::aucune, listeObjets<listeObjetsLibresDeTexte>},
+    {88, P::aucune, argumentAvecSans},
+    {89, P::deuxParents, segment<false>},
+    {90, P::deuxParents, segment<true>},
+    {91, P::aucune, listeObjets<lisListeObjetsTracables>},
+    {92, P::aucune, listeObjets<lisListeObjetsDessinables>},
+    {93, P::aucune, listeObjets<lisListeCommandes>},
+    {95, P::bornes, argumentBornes},
+    {99, P::parent, argumentSolide},
+    {100, P::parent, argumentObjetConvexe},
+    {101, P::aucune, argumentTexteAffiche},
+    {107, P::variable, lettreVariable<1>},
+    {108, P::variable, lettreVariable<2>},
 };
 
 // Sorted, each kind once, each with its reader, and none also read as a
@@ -674,6 +682,16 @@ const TligneLecteur* lecteurDuGenre(int k) {
     return l != std::end(lecteurs) && l->genre == k ? l : nullptr;
 }
 
+// The slots kind k writes: its row's, one parent for an object of a kind, a
+// formula and a value for a formula; none for a name or a kind that reads
+// nothing.
+Tplaces placesDuGenre(int k) {
+    if (const TligneLecteur* l = lecteurDuGenre(k)) return l->places;
+    for (const TgenreLu& g : objetsParGenre)
+        if (g.argument == k) return Tplaces::parent;
+    return genreFormule(k) ? Tplaces::formule : Tplaces::aucune;
+}
+
 }  // namespace
 
 void lisArgument(TfigureVolfig& f, TdemandeCreation& d, int k, int x, int y, int z, std::string_view texteDonne) {
@@ -681,7 +699,7 @@ void lisArgument(TfigureVolfig& f, TdemandeCreation& d, int k, int x, int y, int
     Chaine255 texteCourt(texteDonne);
     flatfig::supprimeEspacesBords(texteCourt);
     const std::string texte = texteCourt.texte();
-    if (!slotsValides(k, x, y) || (k >= 56 && k <= 59 && !parentValide(z))) {
+    if (!placesValides(placesDuGenre(k), {x, y, z})) {
         refusCitant(d, erreurDonneeIncorrecte, texte);
         return;
     }
