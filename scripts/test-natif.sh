@@ -36,16 +36,38 @@ for etape in "${etapes[@]}"; do
       ctest --test-dir build/natif --output-on-failure -j"$jobs"
       ;;
     fuzz)
-      # Smoke runs on copies of the corpora, so the runs add nothing to the sources.
-      corpus=$(mktemp -d)
-      trap 'rm -rf "$corpus"' EXIT
-      for cible in FXreconnaissance FXctExpr Arbana FXexeTex FXdesignation FXcouplesValeurs VXreconnaissance VXenveloppe VXcompilateurFormules VXargumentsDefinition VXoperationsSolides VXtexteFigure; do
-        mkdir -p "$corpus/$cible"
-        cp test/fuzz/corpus/$cible/* "$corpus/$cible"/
+      # Smoke runs on copies of the corpora, so the runs add nothing to the
+      # sources; as many at a time as there are cores, each one's last lines
+      # printed in order afterwards.
+      travail=$(mktemp -d)
+      trap 'rm -rf "$travail"' EXIT
+      cibles=(FXreconnaissance FXctExpr Arbana FXexeTex FXdesignation FXcouplesValeurs VXreconnaissance
+              VXenveloppe VXcompilateurFormules VXargumentsDefinition VXoperationsSolides VXtexteFigure)
+      fume() {
+        local cible=$1
+        mkdir -p "$travail/$cible"
+        cp test/fuzz/corpus/$cible/* "$travail/$cible"/
+        local code=0
         build/natif/bin/${cible}_fuzz -max_total_time=5 -timeout=10 -rss_limit_mb=2048 \
-          -artifact_prefix=build/natif/ "$corpus/$cible" 2>&1 | tail -n 3
-        echo "fuzz smoke run of $cible: no report"
+          -artifact_prefix=build/natif/ "$travail/$cible" > "$travail/$cible.log" 2>&1 || code=$?
+        echo "$code" > "$travail/$cible.code"
+      }
+      for cible in "${cibles[@]}"; do
+        while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+        fume "$cible" &
       done
+      wait
+      echec=0
+      for cible in "${cibles[@]}"; do
+        tail -n 3 "$travail/$cible.log"
+        if [ "$(cat "$travail/$cible.code")" = 0 ]; then
+          echo "fuzz smoke run of $cible: no report"
+        else
+          echo "fuzz smoke run of $cible: FAILED (its output above; the input in build/natif/)"
+          echec=1
+        fi
+      done
+      [ "$echec" = 0 ]
       ;;
     *) echo "test-natif.sh: unknown step $etape (build, tests or fuzz)" >&2; exit 2 ;;
   esac
