@@ -84,24 +84,11 @@ set_source_files_properties(${FIGURES_SOURCES}/test/support/CheminsEssai.cpp PRO
 set(support_natif ${FIGURES_SOURCES}/test/support/InterfaceEnregistreuse.cpp
                   ${FIGURES_SOURCES}/test/support/CheminsEssai.cpp)
 
-# GoogleTest, which every test unit parses, precompiled once per program
-# (clang: without the timestamp that would keep the compiler cache from
-# serving the units that read it).
-function(figures_entetes_tests cible)
-  target_precompile_headers(${cible} PRIVATE <gtest/gtest.h> <string> <vector> <cstdint> <functional> <memory>)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    target_compile_options(${cible} PRIVATE -Xclang -fno-pch-timestamp)
-  endif()
-  set_source_files_properties(${FIGURES_SOURCES}/test/support/CheminsEssai.cpp TARGET_DIRECTORY ${cible}
-    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-endfunction()
-
 file(GLOB_RECURSE tests_coeur CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/test/commun/*_test.cpp ${CMAKE_SOURCE_DIR}/test/flatfig/*_test.cpp)
 list(FILTER tests_coeur EXCLUDE REGEX "/test/flatfig/(window|dialogs)/")
 list(TRANSFORM tests_coeur REPLACE "^${CMAKE_SOURCE_DIR}" "${FIGURES_SOURCES}")
 add_executable(coeur_unitaires ${tests_coeur} ${support_natif})
 target_link_libraries(coeur_unitaires PRIVATE flatfig_coeur GTest::gtest GTest::gtest_main)
-figures_entetes_tests(coeur_unitaires)
 include(${CMAKE_SOURCE_DIR}/cmake/SuitesGTest.cmake)
 figures_ajoute_suites(TARGET coeur_unitaires TIMEOUT 300 ARGS --gtest_brief=1)
 
@@ -112,5 +99,4 @@ list(FILTER tests_volfig_coeur EXCLUDE REGEX "/test/volfig/(window|hote)/")
 list(TRANSFORM tests_volfig_coeur REPLACE "^${CMAKE_SOURCE_DIR}" "${FIGURES_SOURCES}")
 add_executable(volfig_coeur_unitaires ${tests_volfig_coeur} ${support_natif})
 target_link_libraries(volfig_coeur_unitaires PRIVATE volfig_coeur GTest::gtest GTest::gtest_main)
-figures_entetes_tests(volfig_coeur_unitaires)
 figures_ajoute_suites(TARGET volfig_coeur_unitaires TIMEOUT 300 ARGS --gtest_brief=1)
