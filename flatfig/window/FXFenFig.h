@@ -1,50 +1,34 @@
 #pragma once
-// The figure form TFXFen: one borderless form per figure made for a host
-// window. While the figure is inactive the form is hidden and the figure
-// draws into the host window; activeFigure lays the form over the host window
-// as its child and the figure draws into the form, which then takes the
-// mouse, the keys, menu commands and timers and hands each event to the
-// figure's dispatcher (FXposte.h). Figures in an outside window have no form.
+// The plane figure form TFXFen: the common figure form (vcl/FormeFigure.h)
+// handing its events to the plane dispatcher (FXposte.h). Its own rules: a
+// middle button means nothing to a plane figure, and the form follows no
+// host move by its timer. Figures in an outside window have no form.
 #include <windows.h>
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
 
 #include "flatfig/model/FXtype.h"
-#include "commun/FXmessages.h"
-#include "vcl/Fenetre.h"
+#include "vcl/FormeFigure.h"
 
 namespace flatfig {
 
-class TFXFen final : public vcl::FormeSansBord {
+class TFXFen final : public vcl::FormeFigure {
 public:
     TFXFen(std::int32_t numero, HWND hote, std::string_view parametres);
 
-    std::int32_t numeroFigure;
-    HWND fenetreHoteForme;
-    RECT rectangleHote{};          // screen rectangle of the host window
-    std::string parametresFenetre;  // the creation options, at most 255 characters
-    TMessageFigure messageEnAttente;
-    bool ignoreClicSuivant = false;  // set by a double click
-    // From creation and every hiding until the end of the next activation;
-    // while set the form ignores its own deactivation.
-    bool changementEnCours = true;
-
 private:
-    void sourisEnfoncee(vcl::Bouton bouton, vcl::EtatTouches etat, int x, int y) override;
-    void sourisRelachee(vcl::Bouton bouton, vcl::EtatTouches etat, int x, int y) override;
-    void sourisDeplacee(bool gaucheOuDroit, int x, int y) override;
-    void doubleClic() override;
-    void toucheEnfoncee(UINT touche) override;
-    void toucheRelachee(UINT touche) override;
-    void caractere(UINT code) override;
     void peint(HDC dc) override;
-    void desactivee() override;
-    bool messageForme(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) override;
-    void transmet(std::uint32_t message, std::uint32_t wParam, int x, int y);
+    void envoieMessage() override;
+    void executionDirecteFigure() override;
+    void afficheMenuFigure() override;
+    bool figureModifiee() const override;
+    void importeMouvements() override;
+    void activeParMessage() override;
+    void masqueParMessage() override;
+    void rafraichitFigureActivee() override;
 };
 
 // The forms of the figures by figure number 1..64 (slot 0 unused); filled

@@ -41,12 +41,6 @@ void cacheEtDetacheFiche(HWND fiche) {
     SetParent(fiche, nullptr);
 }
 
-HWND fenetreRacine(HWND fenetre) {
-    if (fenetre == nullptr || !IsWindow(fenetre)) return nullptr;
-    const HWND racine = GetAncestor(fenetre, GA_ROOT);
-    return racine == fenetre ? nullptr : racine;
-}
-
 }  // namespace flatfig
 
 // ------------------------------------------------------------ host exports

@@ -4,6 +4,7 @@
 // Also the two file-dialog exports offered to hosts.
 #include <windows.h>
 
+#include "vcl/FormeFigure.h"
 #include "vcl/Menu.h"
 
 namespace flatfig {
@@ -25,8 +26,8 @@ void ecranVersClient(HWND fenetre, POINT& point);
 bool positionCurseur(POINT& point);
 // Hides the form's window and, when it is a child, makes it top-level again.
 void cacheEtDetacheFiche(HWND fiche);
-// Top-level ancestor through the parent chain; null for a window without parent.
-HWND fenetreRacine(HWND fenetre);
+// The top-level window that holds a window (the figure form's, vcl/FormeFigure.h).
+using vcl::fenetreRacine;
 
 }  // namespace flatfig
 

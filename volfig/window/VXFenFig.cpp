@@ -1,7 +1,6 @@
 #include "volfig/window/VXFenFig.h"
 
 #include "commun/BaseType.h"
-#include "commun/baseProc.h"
 #include "vcl/Gdi.h"
 #include "volfig/model/VXcoutures.h"
 #include "volfig/model/VXtableFigures.h"
@@ -18,12 +17,12 @@ std::array<std::unique_ptr<TVXFen>, nombreMaxFigures + 1>& tableDesFenetresFigur
 
 namespace {
 
-// A white pixel around an active figure's picture.
-constexpr int largeurBordForme = 1;
-
 constexpr const char* uniteDispatcher = "space message dispatcher";
 constexpr const char* uniteMenuSurgissant = "space pop-up menu";
 constexpr const char* uniteExecutionDirecte = "space text execution for hosts";
+
+constexpr vcl::ReglesFormeFigure reglesEspace{
+    .boutonMilieuIgnore = false, .masqueTouche = 0xFFFFu, .masqueCaractere = 0xFFu};
 
 bool numeroDeForme(std::int32_t numero) { return numero >= 1 && numero <= nombreMaxFigures; }
 
@@ -34,57 +33,48 @@ bool memeRectangle(const RECT& a, const RECT& b) {
 }  // namespace
 
 TVXFen::TVXFen(std::int32_t numero, HWND hote, std::string_view options)
-    : numeroFigure(numero), optionsFenetre(options.substr(0, longueurMaxOptionsFenetre)), fenetreHoteForme(hote) {}
+    : vcl::FormeFigure(numero, hote, options, reglesEspace) {}
 
-void TVXFen::transmet(std::uint32_t message, std::uint32_t wParam, int x, int y) {
-    messageEnAttente.message = message;
-    messageEnAttente.wParam = wParam;
-    messageEnAttente.x = static_cast<std::int16_t>(x);
-    messageEnAttente.y = static_cast<std::int16_t>(y);
+void TVXFen::envoieMessage() {
     if (numeroFigureValide(numeroFigure)) signaleCoutureVideVX(uniteDispatcher, "traiteMessageVXParNumero");
 }
 
-void TVXFen::sourisEnfoncee(vcl::Bouton bouton, vcl::EtatTouches etat, int x, int y) {
-    // Another button leaves the recorded message number as it was.
-    if (bouton != vcl::Bouton::milieu)
-        messageEnAttente.message = bouton == vcl::Bouton::gauche ? WM_LBUTTONDOWN : WM_RBUTTONDOWN;
-    messageEnAttente.x = static_cast<std::int16_t>(x);
-    messageEnAttente.y = static_cast<std::int16_t>(y);
-    if (etat.majuscule && etat.controle) {
-        signaleCoutureVideVX(uniteExecutionDirecte, "executionDirecte");
-    } else if (etat.majuscule && etat.alt) {
-        SendMessageA(fenetreHoteForme, WM_KEYUP, flatfig::avisClicMajAlt, 0);
-    } else if (etat.majuscule) {
-        signaleCoutureVideVX(uniteMenuSurgissant, "VXAfficheMenu");
-    } else if (ignoreClicSuivant) {
-        ignoreClicSuivant = false;
-    } else {
-        transmet(messageEnAttente.message, messageEnAttente.wParam, x, y);
-    }
+void TVXFen::executionDirecteFigure() { signaleCoutureVideVX(uniteExecutionDirecte, "executionDirecte"); }
+
+void TVXFen::afficheMenuFigure() { signaleCoutureVideVX(uniteMenuSurgissant, "VXAfficheMenu"); }
+
+bool TVXFen::figureModifiee() const {
+    const TfigureVolfig* f = figureDeNumero(numeroFigure);
+    return f != nullptr && f->modifiee != 0;
 }
 
-void TVXFen::sourisRelachee(vcl::Bouton bouton, vcl::EtatTouches, int x, int y) {
-    std::uint32_t message = messageEnAttente.message;
-    if (bouton != vcl::Bouton::milieu) message = bouton == vcl::Bouton::gauche ? WM_LBUTTONUP : WM_RBUTTONUP;
-    transmet(message, messageEnAttente.wParam, x, y);
+void TVXFen::importeMouvements() {
+    if (numeroFigureValide(numeroFigure)) signaleCoutureVideVX("space keyboard moves", "VXimporteMouvement");
 }
 
-void TVXFen::sourisDeplacee(bool gaucheOuDroit, int x, int y) {
-    if (gaucheOuDroit && active()) transmet(WM_MOUSEMOVE, messageEnAttente.wParam, x, y);
+void TVXFen::activeParMessage() { activeFigure(numeroFigure); }
+
+void TVXFen::masqueParMessage() { desactiveFigure(numeroFigure); }
+
+void TVXFen::rafraichitFigureActivee() {
+    if (TfigureVolfig* f = figureDeNumero(numeroFigure)) rafraichitFenetreFigure(*f);
 }
 
-void TVXFen::doubleClic() {
-    ignoreClicSuivant = true;
-    signaleCoutureVideVX(uniteMenuSurgissant, "VXAfficheMenu");
+void TVXFen::apresActivation() {
+    // Activated again (its host moved or changed size), a figure that is the
+    // active one already must not be told to hide.
+    if (flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+        partage != nullptr && partage->derniereFigureActive != handle())
+        flatfig::changeFigureActive(*partage, handle());
 }
 
-void TVXFen::toucheEnfoncee(UINT touche) {
-    transmet(WM_KEYDOWN, touche & 0xFFFF, messageEnAttente.x, messageEnAttente.y);
+bool TVXFen::garderALaDesactivation() {
+    const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+    if (partage == nullptr || !partage->suiviActivation) return false;
+    // The next figure activated posts the hiding.
+    InvalidateRect(handle(), nullptr, FALSE);
+    return true;
 }
-
-void TVXFen::toucheRelachee(UINT touche) { transmet(WM_KEYUP, touche & 0xFFFF, messageEnAttente.x, messageEnAttente.y); }
-
-void TVXFen::caractere(UINT code) { transmet(WM_CHAR, code & 0xFF, messageEnAttente.x, messageEnAttente.y); }
 
 void TVXFen::peint(HDC dc) {
     // Until the figure's picture is drawn, its background colour.
@@ -94,23 +84,6 @@ void TVXFen::peint(HDC dc) {
     GetClientRect(handle(), &client);
     const vcl::Brosse fond(CreateSolidBrush(f->fenetre.couleurFenetre));
     FillRect(dc, &client, fond.get());
-}
-
-void TVXFen::desactivee() {
-    if (cacheeOuEnActivation) return;
-    const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
-    if (partage != nullptr && partage->infoObjetOuverte) return;
-    if (flatfig::boiteMessageOuverte) return;
-    if (const TfigureVolfig* f = figureDeNumero(numeroFigure); f != nullptr && f->modifiee != 0)
-        PostMessageA(fenetreHoteForme, WM_KEYUP, flatfig::avisFigureModifiee, 0);
-    if (partage != nullptr && partage->suiviActivation) {
-        // The next figure activated posts the hiding.
-        InvalidateRect(handle(), nullptr, FALSE);
-        return;
-    }
-    PostMessageA(handle(), flatfig::messageDesactiveFigure, 0, 0);
-    // Told once: the form may hear of the same loss twice (focus and activation).
-    cacheeOuEnActivation = true;
 }
 
 void TVXFen::suitHote() {
@@ -124,34 +97,6 @@ void TVXFen::suitHote() {
     if (TfigureVolfig* f = figureDeNumero(numeroFigure)) ajusteFigureAFenetre(*f);
 }
 
-bool TVXFen::messageForme(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
-    resultat = 0;
-    switch (message) {
-        case WM_COMMAND:
-            transmet(WM_COMMAND, static_cast<std::uint32_t>(w), static_cast<std::int16_t>(LOWORD(l)),
-                     static_cast<std::int16_t>(HIWORD(l)));
-            return true;
-        case WM_TIMER:
-            if (w == flatfig::timerSuiviHote)
-                suitHote();
-            else
-                transmet(WM_TIMER, static_cast<std::uint32_t>(w), static_cast<std::int16_t>(LOWORD(l)),
-                         static_cast<std::int16_t>(HIWORD(l)));
-            return true;
-        case flatfig::messageFigureImportations:
-            if (numeroFigureValide(numeroFigure)) signaleCoutureVideVX("space keyboard moves", "VXimporteMouvement");
-            return true;
-        case flatfig::messageActiveFigure:
-            activeFigure(numeroFigure);
-            return true;
-        case flatfig::messageDesactiveFigure:
-            desactiveFigure(numeroFigure);
-            return true;
-        default:
-            return false;
-    }
-}
-
 std::int32_t premiereFormeLibre() {
     for (std::int32_t n = 1; n <= nombreMaxFigures; ++n)
         if (tableDesFenetresFigures[static_cast<std::size_t>(n)] == nullptr) return n;
@@ -163,7 +108,7 @@ TVXFen* creeFormeFigure(std::int32_t numero, HWND hote, std::string_view options
     auto& emplacement = tableDesFenetresFigures[static_cast<std::size_t>(numero)];
     if (emplacement != nullptr) return nullptr;
     auto forme = std::make_unique<TVXFen>(numero, hote, options);
-    if (!forme->cree("FXFen", RGB(255, 255, 255), largeurBordForme)) return nullptr;
+    if (!forme->creeForme()) return nullptr;
     emplacement = std::move(forme);
     return emplacement.get();
 }
@@ -188,34 +133,14 @@ void activeFigure(std::int32_t numero) {
     TVXFen* forme = formeFigure(numero);
     TfigureVolfig* f = figureDeNumero(numero);
     if (forme == nullptr || f == nullptr) return;
-    flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
-    if (partage != nullptr && flatfig::annexeInscrite(*partage) && partage->proprietaireAnnexe == forme->handle()) {
-        flatfig::demandeAffichageAnnexe(*partage, forme->handle());
-        return;
-    }
-    forme->cacheeOuEnActivation = true;
-    const HWND hote = forme->fenetreHoteForme;
-    if (f->fenetre.fenetreHoteRacine == nullptr && hote != nullptr) f->fenetre.fenetreHoteRacine = fenetreRacine(hote);
-    GetWindowRect(hote, &forme->rectangleHote);
-    f->fenetre.fenetreDessin = forme->handle();
-    forme->poseSur(hote, forme->rectangleHote.right - forme->rectangleHote.left,
-                   forme->rectangleHote.bottom - forme->rectangleHote.top);
-    forme->ignoreClicSuivant = false;
-    forme->montre();
-    rafraichitFenetreFigure(*f);
-    // Activated again (its host moved or changed size), a figure that is the
-    // active one already must not be told to hide.
-    if (partage != nullptr && partage->derniereFigureActive != forme->handle())
-        flatfig::changeFigureActive(*partage, forme->handle());
-    forme->cacheeOuEnActivation = false;
+    forme->activeSurHote(f->fenetre.fenetreHoteRacine, f->fenetre.fenetreDessin);
 }
 
 void desactiveFigure(std::int32_t numero) {
     TVXFen* forme = formeFigure(numero);
     if (forme == nullptr) return;
-    forme->cacheeOuEnActivation = true;
     if (TfigureVolfig* f = figureDeNumero(numero)) f->fenetre.fenetreDessin = f->fenetre.fenetreHote;
-    forme->cache();
+    forme->masque();
 }
 
 }  // namespace volfig

@@ -1,56 +1,43 @@
 #pragma once
-// The figure form TVXFen: one hidden borderless form per figure a host makes
-// with VXCreeFigEtRenvoieNumero. While the figure is inactive it draws into
-// the host window and the form stays hidden; activeFigure lays the form over
-// the host window as its child and the figure draws into it; then the form
-// takes the mouse, the keys, the commands and the timers and hands each, as
-// a TMessageFigure, to the figure's dispatcher. Its 400 ms timer (272) lets
-// it follow moves and resizes of the host window. Figures in a caller's own
-// window have no form.
+// The space figure form TVXFen: the common figure form (vcl/FormeFigure.h),
+// one per figure a host makes with VXCreeFigEtRenvoieNumero. Its own rules:
+// a middle button keeps the recorded message number (its release sends it
+// again), key codes are kept to 16 bits and characters to 8; its 400 ms
+// timer (272) lets it follow moves and resizes of the host window; while the
+// shared record follows the activation, a lost activation leaves the hiding
+// to the next figure activated, and an activation makes the form the active
+// figure. Figures in a caller's own window have no form.
 #include <windows.h>
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
 
-#include "commun/FXmessages.h"
-#include "vcl/Fenetre.h"
+#include "vcl/FormeFigure.h"
 #include "volfig/model/VXtype.h"
 
 namespace volfig {
 
-inline constexpr std::size_t longueurMaxOptionsFenetre = 255;
-
-class TVXFen final : public vcl::FormeSansBord {
+class TVXFen final : public vcl::FormeFigure {
 public:
     TVXFen(std::int32_t numero, HWND hote, std::string_view options);
 
-    bool ignoreClicSuivant = false;  // set by a double click
-    flatfig::TMessageFigure messageEnAttente;
-    std::int32_t numeroFigure;
-    std::string optionsFenetre;  // the creation options, at most 255 characters
-    HWND fenetreHoteForme;
-    RECT rectangleHote{};         // screen rectangle of the host when last fitted
     RECT rectangleHoteCourant{};  // the timer's reading
-    // From creation and every hiding until the end of the next activation;
-    // while set the form ignores its own deactivation.
-    bool cacheeOuEnActivation = true;
 
 private:
-    void sourisEnfoncee(vcl::Bouton bouton, vcl::EtatTouches etat, int x, int y) override;
-    void sourisRelachee(vcl::Bouton bouton, vcl::EtatTouches etat, int x, int y) override;
-    void sourisDeplacee(bool gaucheOuDroit, int x, int y) override;
-    void doubleClic() override;
-    void toucheEnfoncee(UINT touche) override;
-    void toucheRelachee(UINT touche) override;
-    void caractere(UINT code) override;
     void peint(HDC dc) override;
-    void desactivee() override;
-    bool messageForme(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) override;
-    void suitHote();
-    void transmet(std::uint32_t message, std::uint32_t wParam, int x, int y);
+    void envoieMessage() override;
+    void executionDirecteFigure() override;
+    void afficheMenuFigure() override;
+    bool figureModifiee() const override;
+    void importeMouvements() override;
+    void activeParMessage() override;
+    void masqueParMessage() override;
+    void rafraichitFigureActivee() override;
+    void apresActivation() override;
+    void suitHote() override;
+    bool garderALaDesactivation() override;
 };
 
 // The forms by figure number 1..64 (slot 0 unused); a slot is filled only by

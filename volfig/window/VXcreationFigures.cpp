@@ -110,10 +110,10 @@ void appliqueOptionsFenetre(std::int32_t numero) {
     TfigureVolfig* f = figureDeNumero(numero);
     const TVXFen* forme = formeFigure(numero);
     if (f == nullptr || forme == nullptr) return;
-    f->legende = Chaine255(titreFigure(forme->optionsFenetre, numero));
+    f->legende = Chaine255(titreFigure(forme->parametresFenetre, numero));
     f->fichierImageFond.clear();
-    if (forme->optionsFenetre.find("BitMap=") != std::string::npos)
-        chargeImageFond(*f, imageDesOptions(forme->optionsFenetre));
+    if (forme->parametresFenetre.find("BitMap=") != std::string::npos)
+        chargeImageFond(*f, imageDesOptions(forme->parametresFenetre));
     if (exportsPlans().versionParDefaut != nullptr) exportsPlans().versionParDefaut();
 }
 
@@ -143,8 +143,8 @@ void FX_STDCALL VXCreeFig(std::int16_t numeroFigure, const char* nomFichier, con
         TVXFen* forme = formeFigure(numeroFigure);
         if (forme == nullptr) return;
         VXdetruitFigureMeme(numeroFigure);
-        forme->optionsFenetre =
-            std::string(options != nullptr ? std::string_view(options) : std::string_view()).substr(0, longueurMaxOptionsFenetre);
+        forme->parametresFenetre =
+            std::string(options != nullptr ? std::string_view(options) : std::string_view()).substr(0, vcl::longueurMaxParametresForme);
         const HWND fenetre = forme->visible() ? forme->handle() : forme->fenetreHoteForme;
         TfigureVolfig& f = creeFigurePourFenetre(fenetre, nomCourt(nomFichier), numeroFigure);
         installeFigureHote(f, *forme, nomFichier, texte);

@@ -34,12 +34,6 @@ void fixeParentFenetre(int numeroFigure, HWND fenetre) {
     if (parent != nullptr) SetParent(fenetre, parent);
 }
 
-HWND fenetreRacine(HWND fenetre) {
-    if (fenetre == nullptr || IsWindow(fenetre) == FALSE) return nullptr;
-    const HWND racine = GetAncestor(fenetre, GA_ROOT);
-    return racine == fenetre ? nullptr : racine;
-}
-
 void activeFenetreHote(int numeroFigure) {
     const TfigureVolfig* f = figureDeNumero(numeroFigure);
     if (f == nullptr || figureAutonome(*f) || f->fenetre.fenetreHoteRacine == nullptr) return;

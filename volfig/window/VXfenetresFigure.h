@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "vcl/FormeFigure.h"
 #include "volfig/model/VXtype.h"
 
 namespace volfig {
@@ -20,9 +21,8 @@ HWND fenetreFigure(const TfigureVolfig& f);
 // the shared record) or of the host's top-level window once it is known;
 // nothing for an unknown figure.
 void fixeParentFenetre(int numeroFigure, HWND fenetre);
-// The top-level window that holds the window; null for a top-level window
-// itself or no window.
-HWND fenetreRacine(HWND fenetre);
+// The top-level window that holds the window (the figure form's, vcl/FormeFigure.h).
+using vcl::fenetreRacine;
 // Activates the host's top-level window of a hosted figure.
 void activeFenetreHote(int numeroFigure);
 // The client rectangle of the standalone application's window or of the
