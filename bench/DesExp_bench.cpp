@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <string>
 
-#include "flatfig/formula/ArbanaMesure.h"
-#include "flatfig/formula/desText.h"
-#include "flatfig/window/DesExpFenetre.h"
+#include "flatfig/formule/ArbanaMesure.h"
+#include "flatfig/formule/desText.h"
+#include "flatfig/fenetre/DesExpFenetre.h"
 #include "vcl/Gdi.h"
 
 using namespace flatfig;

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "flatfig/language/FXctExpr.h"
-#include "flatfig/language/FXfrigo.h"
+#include "flatfig/langage/FXctExpr.h"
+#include "flatfig/langage/FXfrigo.h"
 #include "test/support/FigureEssai.h"
 
 using namespace flatfig;

@@ -10,12 +10,12 @@
 #include <memory>
 #include <string>
 
-#include "flatfig/language/FXexeTex.h"
-#include "flatfig/language/FXfrigo.h"
-#include "flatfig/language/FXlangue.h"
+#include "flatfig/langage/FXexeTex.h"
+#include "flatfig/langage/FXfrigo.h"
+#include "flatfig/langage/FXlangue.h"
 #include "commun/BaseType.h"
-#include "flatfig/model/FXtablePartagee.h"
-#include "flatfig/model/FXtype.h"
+#include "flatfig/modele/FXtablePartagee.h"
+#include "flatfig/modele/FXtype.h"
 #include "commun/baseProc.h"
 
 using namespace flatfig;

@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "volfig/model/VXcalculObjet.h"
-#include "volfig/model/VXconstructions.h"
-#include "volfig/model/VXvaleursObjets.h"
+#include "volfig/modele/VXcalculObjet.h"
+#include "volfig/modele/VXconstructions.h"
+#include "volfig/modele/VXvaleursObjets.h"
 
 using namespace volfig;
 using u8 = std::uint8_t;

@@ -18,9 +18,9 @@
 
 #include "bench/Chronometre.h"
 #include "commun/FXmachine.h"
-#include "volfig/language/VXcompilateurFormules.h"
-#include "volfig/model/VXexecutionProgramme.h"
-#include "volfig/model/VXtype.h"
+#include "volfig/langage/VXcompilateurFormules.h"
+#include "volfig/modele/VXexecutionProgramme.h"
+#include "volfig/modele/VXtype.h"
 
 using G = flatfig::TgenreObjet;
 

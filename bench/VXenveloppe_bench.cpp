@@ -11,8 +11,8 @@
 #include <random>
 #include <vector>
 
-#include "volfig/model/VXenveloppe.h"
-#include "volfig/model/VXpolyedres.h"
+#include "volfig/modele/VXenveloppe.h"
+#include "volfig/modele/VXpolyedres.h"
 
 using volfig::TsolidePolyedre;
 using volfig::Tvecteur;

@@ -4,7 +4,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the libFuzzer targets
 # (every object carries the fuzzer's instrumentation, which costs the tests
 # nothing but a little speed). Test sources that need windows
-# (test/flatfig/window/, test/flatfig/dialogs/, test/hote/) run only in the
+# (test/flatfig/fenetre/, test/flatfig/dialogues/, test/hote/) run only in the
 # wine run. The sources are compiled from their Windows-1252 copy
 # (FIGURES_SOURCES, see the top CMakeLists.txt).
 option(FIGURES_SANITISEURS "Build with AddressSanitizer and UndefinedBehaviorSanitizer" ON)
@@ -85,7 +85,7 @@ set(support_natif ${FIGURES_SOURCES}/test/support/InterfaceEnregistreuse.cpp
                   ${FIGURES_SOURCES}/test/support/CheminsEssai.cpp)
 
 file(GLOB_RECURSE tests_coeur CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/test/commun/*_test.cpp ${CMAKE_SOURCE_DIR}/test/flatfig/*_test.cpp)
-list(FILTER tests_coeur EXCLUDE REGEX "/test/flatfig/(window|dialogs)/")
+list(FILTER tests_coeur EXCLUDE REGEX "/test/flatfig/(fenetre|dialogues)/")
 list(TRANSFORM tests_coeur REPLACE "^${CMAKE_SOURCE_DIR}" "${FIGURES_SOURCES}")
 add_executable(coeur_unitaires ${tests_coeur} ${support_natif})
 target_link_libraries(coeur_unitaires PRIVATE flatfig_coeur GTest::gtest GTest::gtest_main)
@@ -93,9 +93,9 @@ include(${CMAKE_SOURCE_DIR}/cmake/SuitesGTest.cmake)
 figures_ajoute_suites(TARGET coeur_unitaires TIMEOUT 300 ARGS --gtest_brief=1)
 
 # The space engine's core tests, apart from those that need windows
-# (test/volfig/window/, test/volfig/hote/).
+# (test/volfig/fenetre/, test/volfig/hote/).
 file(GLOB_RECURSE tests_volfig_coeur CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/test/volfig/*_test.cpp)
-list(FILTER tests_volfig_coeur EXCLUDE REGEX "/test/volfig/(window|hote)/")
+list(FILTER tests_volfig_coeur EXCLUDE REGEX "/test/volfig/(fenetre|hote)/")
 list(TRANSFORM tests_volfig_coeur REPLACE "^${CMAKE_SOURCE_DIR}" "${FIGURES_SOURCES}")
 add_executable(volfig_coeur_unitaires ${tests_volfig_coeur} ${support_natif})
 target_link_libraries(volfig_coeur_unitaires PRIVATE volfig_coeur GTest::gtest GTest::gtest_main)

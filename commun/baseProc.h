@@ -5,7 +5,7 @@
 // go through the user interface (InterfaceUtilisateur.h). The routines of this
 // unit that work on windows (menus found by caption, device-context wrappers,
 // point conversions, cacheEtDetacheFiche, fenetreRacine and the two file
-// dialogs offered to hosts) are in the window layer: flatfig/window/baseProcFenetre.h.
+// dialogs offered to hosts) are in the window layer: flatfig/fenetre/baseProcFenetre.h.
 #include "commun/ChaineCourte.h"
 #include "commun/Plateforme.h"
 

@@ -24,23 +24,23 @@ COUCHES = {
     "commun": (None, 0),
     "vcl": (None, 1),
     "catalogues": ("?", 1),
-    "model": ("?", 2),
-    "formula": ("?", 3),
-    "language": ("?", 4),
+    "modele": ("?", 2),
+    "formule": ("?", 3),
+    "langage": ("?", 4),
     "proprietes": ("?", 5),
-    "screen": ("?", 6),
-    "window": ("?", 7),
-    "dialogs": ("?", 8),
+    "ecran": ("?", 6),
+    "fenetre": ("?", 7),
+    "dialogues": ("?", 8),
 }
 # The highest layer of the engine cores, and the one core file that may
 # include <windows.h>.
-HAUTEUR_COEUR = COUCHES["screen"][1]
+HAUTEUR_COEUR = COUCHES["ecran"][1]
 PLATEFORME = "commun/Plateforme.h"
 SYSTEME = re.compile(r'^\s*#\s*include\s*<\s*windows\.h\s*>', re.M | re.I)
 MOTEURS = ("flatfig", "volfig")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 # Folders whose units include one another without a circle.
-SANS_CERCLE = ("flatfig/window",)
+SANS_CERCLE = ("flatfig/fenetre",)
 
 
 def couche(chemin):
@@ -51,7 +51,7 @@ def couche(chemin):
         return moteur, hauteur, parties[0]
     if parties[0] in MOTEURS:
         if len(parties) == 2:  # the library's entry
-            return parties[0], COUCHES["dialogs"][1] + 1, parties[0] + " entry"
+            return parties[0], COUCHES["dialogues"][1] + 1, parties[0] + " entry"
         if parties[1] in COUCHES:
             return parties[0], COUCHES[parties[1]][1], parties[0] + "/" + parties[1]
     return None
@@ -141,29 +141,29 @@ def essai():
     propre = {
         "commun/A.h": "",
         "vcl/V.h": '#include "commun/A.h"\n',
-        "flatfig/model/M.h": '#include "commun/A.h"\n#include "flatfig/catalogues/C.h"\n',
+        "flatfig/modele/M.h": '#include "commun/A.h"\n#include "flatfig/catalogues/C.h"\n',
         "flatfig/catalogues/C.h": "",
         "commun/Plateforme.h": "#include <windows.h>\n",
-        "flatfig/screen/S.h": '#include "flatfig/proprietes/P.h"\n',
-        "flatfig/proprietes/P.h": '#include "flatfig/model/M.h"\n',
-        "flatfig/window/W.cpp": '#include <windows.h>\n#include "vcl/V.h"\n#include "flatfig/screen/S.h"\n'
-                                '#include "flatfig/window/W2.h"\n',
-        "flatfig/window/W2.h": "",
-        "flatfig/flatfig.cpp": '#include "flatfig/window/W.h"\n',
-        "volfig/model/N.h": '#include "commun/A.h"\n',
+        "flatfig/ecran/S.h": '#include "flatfig/proprietes/P.h"\n',
+        "flatfig/proprietes/P.h": '#include "flatfig/modele/M.h"\n',
+        "flatfig/fenetre/W.cpp": '#include <windows.h>\n#include "vcl/V.h"\n#include "flatfig/ecran/S.h"\n'
+                                '#include "flatfig/fenetre/W2.h"\n',
+        "flatfig/fenetre/W2.h": "",
+        "flatfig/flatfig.cpp": '#include "flatfig/fenetre/W.h"\n',
+        "volfig/modele/N.h": '#include "commun/A.h"\n',
     }
     plantees = {
-        "model includes language": ("flatfig/model/M2.cpp", '#include "flatfig/language/L.h"\n'),
-        "common includes the model": ("commun/B.cpp", '#include "flatfig/model/M.h"\n'),
+        "model includes language": ("flatfig/modele/M2.cpp", '#include "flatfig/langage/L.h"\n'),
+        "common includes the model": ("commun/B.cpp", '#include "flatfig/modele/M.h"\n'),
         "common includes the stand-in": ("commun/B.h", '#include "vcl/V.h"\n'),
-        "the stand-in includes a window unit": ("vcl/V.cpp", '#include "flatfig/window/W.h"\n'),
-        "window includes the entry": ("flatfig/window/W2.h", '#include "flatfig/flatfig.h"\n'),
-        "screen includes the window": ("flatfig/screen/S2.cpp", '#include "flatfig/window/W.h"\n'),
-        "screen includes <windows.h>": ("flatfig/screen/S3.h", "#include <Windows.h>\n"),
-        "the model includes the stand-in": ("flatfig/model/M3.cpp", '#include "vcl/V.h"\n'),
+        "the stand-in includes a window unit": ("vcl/V.cpp", '#include "flatfig/fenetre/W.h"\n'),
+        "window includes the entry": ("flatfig/fenetre/W2.h", '#include "flatfig/flatfig.h"\n'),
+        "screen includes the window": ("flatfig/ecran/S2.cpp", '#include "flatfig/fenetre/W.h"\n'),
+        "screen includes <windows.h>": ("flatfig/ecran/S3.h", "#include <Windows.h>\n"),
+        "the model includes the stand-in": ("flatfig/modele/M3.cpp", '#include "vcl/V.h"\n'),
         "common includes <windows.h>": ("commun/B2.cpp", "#include <windows.h>\n"),
-        "space includes plane": ("volfig/model/N2.h", '#include "flatfig/model/M.h"\n'),
-        "two window units include each other": ("flatfig/window/W2.cpp", '#include "flatfig/window/W.h"\n'),
+        "space includes plane": ("volfig/modele/N2.h", '#include "flatfig/modele/M.h"\n'),
+        "two window units include each other": ("flatfig/fenetre/W2.cpp", '#include "flatfig/fenetre/W.h"\n'),
     }
     bon = True
 

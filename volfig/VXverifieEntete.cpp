@@ -4,15 +4,15 @@
 // build; GCC lets a later declaration that leaves out a calling convention
 // inherit it, so this order catches a convention the engine's declarations
 // lack (volfig.cpp catches one the header lacks).
-#include "volfig/window/VXcharge.h"
-#include "volfig/window/VXclose.h"
-#include "volfig/window/VXcreationFigures.h"
-#include "volfig/window/VXexportsTextes.h"
-#include "volfig/window/VXexportsValeurs.h"
-#include "volfig/window/VXinterf.h"
-#include "volfig/window/VXlangueFenetre.h"
-#include "volfig/window/VXsauveFigure.h"
-#include "volfig/window/VXtexteFigureNouvelle.h"
+#include "volfig/fenetre/VXcharge.h"
+#include "volfig/fenetre/VXclose.h"
+#include "volfig/fenetre/VXcreationFigures.h"
+#include "volfig/fenetre/VXexportsTextes.h"
+#include "volfig/fenetre/VXexportsValeurs.h"
+#include "volfig/fenetre/VXinterf.h"
+#include "volfig/fenetre/VXlangueFenetre.h"
+#include "volfig/fenetre/VXsauveFigure.h"
+#include "volfig/fenetre/VXtexteFigureNouvelle.h"
 
 #include "volfig/volfig.h"
 

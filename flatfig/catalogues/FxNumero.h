@@ -5,7 +5,7 @@
 // catalogues and the model, and any unit (the styles unit too) may call it.
 // Changing the language, which also reloads the recognizer, is the unit
 // above the recognizer: FXlangue.h. The help calls are in the window layer:
-// flatfig/window/FxNumeroAide.h.
+// flatfig/fenetre/FxNumeroAide.h.
 #include <cstdint>
 #include <string>
 #include <string_view>

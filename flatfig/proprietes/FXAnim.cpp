@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "flatfig/model/FXconstructions.h"
-#include "flatfig/model/FXtype.h"
+#include "flatfig/modele/FXconstructions.h"
+#include "flatfig/modele/FXtype.h"
 #include "commun/baseProc.h"
 
 namespace flatfig {

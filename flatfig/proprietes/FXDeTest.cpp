@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "commun/FXBasCal.h"
-#include "flatfig/model/FXconstr.h"
-#include "flatfig/model/FXfonction.h"
-#include "flatfig/model/FXtype.h"
+#include "flatfig/modele/FXconstr.h"
+#include "flatfig/modele/FXfonction.h"
+#include "flatfig/modele/FXtype.h"
 
 namespace flatfig {
 namespace {

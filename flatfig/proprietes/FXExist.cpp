@@ -1,7 +1,7 @@
 #include "flatfig/proprietes/FXExist.h"
 
-#include "flatfig/language/FXnomsObjets.h"
-#include "flatfig/model/FXtype.h"
+#include "flatfig/langage/FXnomsObjets.h"
+#include "flatfig/modele/FXtype.h"
 #include "commun/baseProc.h"
 
 namespace flatfig {

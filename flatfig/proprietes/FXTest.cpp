@@ -5,13 +5,13 @@
 #include <span>
 #include <vector>
 
-#include "flatfig/language/FXreferencesObjets.h"
-#include "flatfig/model/FXcalculObjet.h"
-#include "flatfig/model/FXconstructions.h"
-#include "flatfig/model/FXcreObj.h"
-#include "flatfig/model/FXdetruitObjets.h"
-#include "flatfig/model/FXsauvegardeFigure.h"
-#include "flatfig/model/FXtype.h"
+#include "flatfig/langage/FXreferencesObjets.h"
+#include "flatfig/modele/FXcalculObjet.h"
+#include "flatfig/modele/FXconstructions.h"
+#include "flatfig/modele/FXcreObj.h"
+#include "flatfig/modele/FXdetruitObjets.h"
+#include "flatfig/modele/FXsauvegardeFigure.h"
+#include "flatfig/modele/FXtype.h"
 #include "commun/baseProc.h"
 #include "flatfig/proprietes/FXAnim.h"
 #include "flatfig/proprietes/FXDeTest.h"

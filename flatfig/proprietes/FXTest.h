@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "commun/ChaineCourte.h"
-#include "flatfig/model/FXobjet.h"
+#include "flatfig/modele/FXobjet.h"
 
 namespace flatfig {
 

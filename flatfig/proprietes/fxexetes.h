@@ -15,7 +15,7 @@
 
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
-#include "flatfig/model/FXobjet.h"
+#include "flatfig/modele/FXobjet.h"
 
 namespace flatfig {
 

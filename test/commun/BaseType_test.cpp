@@ -1,5 +1,5 @@
 #include "commun/BaseType.h"
-#include "flatfig/model/FXtablePartagee.h"
+#include "flatfig/modele/FXtablePartagee.h"
 
 #include <gtest/gtest.h>
 

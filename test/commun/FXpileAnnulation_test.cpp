@@ -2,7 +2,7 @@
 // a small test figure whose text is its whole state, the space engine's store
 // (30 snapshots of 65,536 bytes) and smaller ones, to show that capacity,
 // block size and eviction follow the description. The plane's own store is
-// exercised through flatfig/language/FXfrigo.
+// exercised through flatfig/langage/FXfrigo.
 #include "commun/FXpileAnnulation.h"
 
 #include <gtest/gtest.h>

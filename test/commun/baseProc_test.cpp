@@ -1,5 +1,5 @@
 // Base procedures of the core. Boxes go to the recorder of the user
-// interface; the window-layer half is tested in test/flatfig/window/.
+// interface; the window-layer half is tested in test/flatfig/fenetre/.
 #include "commun/baseProc.h"
 
 #include "test/support/InterfaceEnregistreuse.h"

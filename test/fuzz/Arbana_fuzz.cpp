@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "flatfig/formula/Arbana.h"
-#include "flatfig/formula/EVANA.h"
-#include "flatfig/formula/Partiesr.h"
+#include "flatfig/formule/Arbana.h"
+#include "flatfig/formule/EVANA.h"
+#include "flatfig/formule/Partiesr.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "flatfig/language/FXcouplesValeurs.h"
+#include "flatfig/langage/FXcouplesValeurs.h"
 
 namespace {
 

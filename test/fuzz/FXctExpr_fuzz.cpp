@@ -11,14 +11,14 @@
 #include <memory>
 #include <string_view>
 
-#include "flatfig/language/FXctExpr.h"
-#include "flatfig/language/FXfrigo.h"
-#include "flatfig/language/FXservicesExpression.h"
+#include "flatfig/langage/FXctExpr.h"
+#include "flatfig/langage/FXfrigo.h"
+#include "flatfig/langage/FXservicesExpression.h"
 #include "commun/BaseType.h"
-#include "flatfig/model/FXtablePartagee.h"
+#include "flatfig/modele/FXtablePartagee.h"
 #include "commun/FXenteteProgramme.h"
 #include "commun/FXmachine.h"
-#include "flatfig/model/FXprogrammeFigure.h"
+#include "flatfig/modele/FXprogrammeFigure.h"
 #include "commun/baseProc.h"
 #include "test/support/FigureEssai.h"
 

@@ -11,10 +11,10 @@
 #include <limits>
 #include <memory>
 
-#include "flatfig/language/FXfrigo.h"
-#include "flatfig/model/FXdemandesSelection.h"
-#include "flatfig/screen/FXdesignation.h"
-#include "flatfig/screen/FXdessinTypes.h"
+#include "flatfig/langage/FXfrigo.h"
+#include "flatfig/modele/FXdemandesSelection.h"
+#include "flatfig/ecran/FXdesignation.h"
+#include "flatfig/ecran/FXdessinTypes.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "flatfig/language/FXlangue.h"
+#include "flatfig/langage/FXlangue.h"
 #include "flatfig/catalogues/FXreconnaissance.h"
 #include "commun/BaseType.h"
 #include "commun/FXreconnaissanceCommun.h"
-#include "flatfig/model/FXtablePartagee.h"
+#include "flatfig/modele/FXtablePartagee.h"
 #include "commun/baseProc.h"
 
 namespace {

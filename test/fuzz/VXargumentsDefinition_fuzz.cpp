@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "commun/baseProc.h"
-#include "volfig/language/VXargumentsDefinition.h"
-#include "volfig/language/VXcompilationDefinition.h"
-#include "volfig/model/VXconstructions.h"
-#include "volfig/model/VXerreurs.h"
-#include "volfig/model/VXtype.h"
+#include "volfig/langage/VXargumentsDefinition.h"
+#include "volfig/langage/VXcompilationDefinition.h"
+#include "volfig/modele/VXconstructions.h"
+#include "volfig/modele/VXerreurs.h"
+#include "volfig/modele/VXtype.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include "commun/FXenteteProgramme.h"
 #include "commun/FXmachine.h"
 #include "commun/baseProc.h"
-#include "volfig/model/VXtype.h"
-#include "volfig/language/VXcompilateurFormules.h"
-#include "volfig/language/VXservicesFormules.h"
-#include "volfig/model/VXerreurs.h"
-#include "volfig/model/VXexecutionProgramme.h"
+#include "volfig/modele/VXtype.h"
+#include "volfig/langage/VXcompilateurFormules.h"
+#include "volfig/langage/VXservicesFormules.h"
+#include "volfig/modele/VXerreurs.h"
+#include "volfig/modele/VXexecutionProgramme.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <cstring>
 #include <memory>
 
-#include "volfig/model/VXmasquesSphereDisque.h"
-#include "volfig/model/VXoperationsSolides.h"
-#include "volfig/model/VXpatrons.h"
-#include "volfig/model/VXpointsPolygone.h"
-#include "volfig/model/VXsolidesRonds.h"
+#include "volfig/modele/VXmasquesSphereDisque.h"
+#include "volfig/modele/VXoperationsSolides.h"
+#include "volfig/modele/VXpatrons.h"
+#include "volfig/modele/VXpointsPolygone.h"
+#include "volfig/modele/VXsolidesRonds.h"
 
 namespace {
 

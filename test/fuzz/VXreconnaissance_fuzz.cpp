@@ -13,7 +13,7 @@
 #include "commun/BaseType.h"
 #include "commun/baseProc.h"
 #include "volfig/catalogues/VXreconnaissance.h"
-#include "volfig/language/VXlangue.h"
+#include "volfig/langage/VXlangue.h"
 
 namespace {
 

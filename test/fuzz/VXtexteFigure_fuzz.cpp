@@ -13,12 +13,12 @@
 
 #include "commun/BaseType.h"
 #include "commun/baseProc.h"
-#include "volfig/language/VXecritureFigure.h"
-#include "volfig/language/VXlangue.h"
-#include "volfig/language/VXlectureTexte.h"
-#include "volfig/language/VXtexteFigure.h"
-#include "volfig/model/VXfigureVide.h"
-#include "volfig/model/VXtype.h"
+#include "volfig/langage/VXecritureFigure.h"
+#include "volfig/langage/VXlangue.h"
+#include "volfig/langage/VXlectureTexte.h"
+#include "volfig/langage/VXtexteFigure.h"
+#include "volfig/modele/VXfigureVide.h"
+#include "volfig/modele/VXtype.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // it was asked to stamp, in order, with the record each one held then.
 #include <vector>
 
-#include "flatfig/screen/FXempreintes.h"
+#include "flatfig/ecran/FXempreintes.h"
 
 namespace tests {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "flatfig/model/FXtype.h"
+#include "flatfig/modele/FXtype.h"
 
 namespace flatfig {
 

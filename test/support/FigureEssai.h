@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "flatfig/model/FXtype.h"
+#include "flatfig/modele/FXtype.h"
 
 namespace tests {
 

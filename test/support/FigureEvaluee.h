@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "flatfig/language/FXfrigo.h"
-#include "flatfig/model/FXcalculObjet.h"
-#include "flatfig/model/FXconstructions.h"
-#include "flatfig/model/FXtype.h"
+#include "flatfig/langage/FXfrigo.h"
+#include "flatfig/modele/FXcalculObjet.h"
+#include "flatfig/modele/FXconstructions.h"
+#include "flatfig/modele/FXtype.h"
 #include "test/support/FigureALaMain.h"
 
 namespace tests {

@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "flatfig/language/FXcreationObjet.h"
+#include "flatfig/langage/FXcreationObjet.h"
 #include "flatfig/catalogues/FXerreurs.h"
-#include "flatfig/language/FXfrigo.h"
+#include "flatfig/langage/FXfrigo.h"
 #include "commun/BaseType.h"
-#include "flatfig/model/FXtablePartagee.h"
-#include "flatfig/model/FXcalculObjet.h"
-#include "flatfig/model/FXcreObj.h"
-#include "flatfig/model/FXtype.h"
+#include "flatfig/modele/FXtablePartagee.h"
+#include "flatfig/modele/FXcalculObjet.h"
+#include "flatfig/modele/FXcreObj.h"
+#include "flatfig/modele/FXtype.h"
 #include "test/support/InterfaceEnregistreuse.h"
 
 namespace tests {

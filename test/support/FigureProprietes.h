@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "flatfig/language/FXexeTex.h"
+#include "flatfig/langage/FXexeTex.h"
 #include "test/support/FixturesFigures.h"
 #include "test/support/PlaceFigure.h"
 #include "test/support/TestFigureTexte.h"

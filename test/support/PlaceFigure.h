@@ -4,7 +4,7 @@
 // back before that owner goes.
 #include <cstddef>
 
-#include "flatfig/model/FXtype.h"
+#include "flatfig/modele/FXtype.h"
 
 namespace tests {
 

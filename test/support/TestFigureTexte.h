@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "flatfig/model/FXtype.h"
+#include "flatfig/modele/FXtype.h"
 #include "test/support/InterfaceEnregistreuse.h"
 #include "test/support/TexteEssai.h"
 

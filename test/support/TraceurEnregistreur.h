@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "flatfig/formula/desText.h"
+#include "flatfig/formule/desText.h"
 
 namespace tests {
 

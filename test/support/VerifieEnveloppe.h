@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "volfig/model/VXenveloppe.h"
+#include "volfig/modele/VXenveloppe.h"
 
 namespace tests {
 

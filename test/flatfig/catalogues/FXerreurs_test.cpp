@@ -7,7 +7,7 @@
 #include <string>
 
 #include "commun/BaseType.h"
-#include "flatfig/model/FXtablePartagee.h"
+#include "flatfig/modele/FXtablePartagee.h"
 #include "commun/baseProc.h"
 #include "test/support/InterfaceEnregistreuse.h"
 

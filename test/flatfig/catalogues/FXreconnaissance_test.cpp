@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "commun/FXatomes.h"
-#include "flatfig/language/FXlangue.h"
+#include "flatfig/langage/FXlangue.h"
 #include "commun/BaseType.h"
-#include "flatfig/model/FXtablePartagee.h"
+#include "flatfig/modele/FXtablePartagee.h"
 #include "commun/baseProc.h"
 #include "test/support/CasLigne.h"
 #include "test/support/InterfaceEnregistreuse.h"

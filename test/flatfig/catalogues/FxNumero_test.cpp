@@ -1,5 +1,5 @@
 #include "flatfig/catalogues/FxNumero.h"
-#include "flatfig/model/FXtablePartagee.h"
+#include "flatfig/modele/FXtablePartagee.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include "flatfig/catalogues/FXchainesEspagnol.h"
 #include "flatfig/catalogues/FXchainesFrancais.h"
 #include "flatfig/catalogues/FXchainesItalien.h"
-#include "flatfig/language/FXlangue.h"
+#include "flatfig/langage/FXlangue.h"
 #include "flatfig/catalogues/FXreconnaissance.h"
-#include "flatfig/model/FXstyleObjet.h"
+#include "flatfig/modele/FXstyleObjet.h"
 #include "commun/baseProc.h"
 #include "test/support/InterfaceEnregistreuse.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "flatfig/model/FXtype.h"
+#include "flatfig/modele/FXtype.h"
 #include "commun/baseProc.h"
 #include "test/support/TestFigureTexte.h"
 

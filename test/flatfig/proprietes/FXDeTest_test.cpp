@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "flatfig/model/FXcalculObjet.h"
-#include "flatfig/model/FXtype.h"
+#include "flatfig/modele/FXcalculObjet.h"
+#include "flatfig/modele/FXtype.h"
 #include "test/support/FigureALaMain.h"
 #include "test/support/TestFigureTexte.h"
 

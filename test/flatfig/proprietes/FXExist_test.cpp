@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "flatfig/model/FXcalculObjet.h"
-#include "flatfig/model/FXtype.h"
+#include "flatfig/modele/FXcalculObjet.h"
+#include "flatfig/modele/FXtype.h"
 #include "test/support/TestFigureTexte.h"
 
 namespace flatfig {

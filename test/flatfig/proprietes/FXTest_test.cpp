@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "flatfig/language/FXexePhrases.h"
+#include "flatfig/langage/FXexePhrases.h"
 #include "flatfig/catalogues/FxNumero.h"
-#include "flatfig/language/FXexeTex.h"
-#include "flatfig/model/FXtype.h"
+#include "flatfig/langage/FXexeTex.h"
+#include "flatfig/modele/FXtype.h"
 #include "commun/baseProc.h"
 #include "flatfig/proprietes/fxexetes.h"
 #include "test/support/FigureProprietes.h"

@@ -14,8 +14,8 @@
 #include "commun/baseProc.h"
 #include "test/support/CasLigne.h"
 #include "volfig/catalogues/VXphrases.h"
-#include "test/volfig/language/LangueEssai.h"
-#include "volfig/language/VXlangue.h"
+#include "test/volfig/langage/LangueEssai.h"
+#include "volfig/langage/VXlangue.h"
 
 namespace {
 

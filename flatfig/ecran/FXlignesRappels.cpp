@@ -1,0 +1,96 @@
+#include "flatfig/ecran/FXlignesRappels.h"
+
+#include <algorithm>
+
+#include "commun/ChaineCourte.h"
+#include "flatfig/catalogues/FxNumero.h"
+#include "flatfig/langage/FXdescriptions.h"
+#include "flatfig/modele/FXconstructions.h"
+#include "flatfig/modele/FXdemandesSelection.h"
+
+namespace flatfig {
+
+namespace {
+
+constexpr TnumeroPhrase phraseAucun = 4459;
+// Headings of the reminders window's groups, in their order.
+constexpr TnumeroPhrase phrasesTitres[4] = {11322, 11323, 11324, 11325};
+constexpr int groupeCrees = 1;
+// Objects 1..8 are the figure's own: the view's coordinate system and its parts.
+constexpr int premierObjetCree = 9;
+// Objects the reminders window lists: every one not access-forbidden.
+constexpr TgenreDemande demandeNonInterdits = 81;
+constexpr int bordBasHote = 25;
+
+// A phrase of the current language.
+std::string phrase(TnumeroPhrase n) { return textePhraseDeNumero(n); }
+
+TligneRappel ligneObjet(const TfigureFlatfig& f, int a) {
+    TligneRappel l;
+    texteDescriptionMarque(f, a, l.texte);
+    l.objet = static_cast<std::uint8_t>(a);
+    return l;
+}
+
+int groupe(const TfigureFlatfig& f, int a) {
+    const TgenreObjet g = f.objets[a].genre;
+    if (g == TgenreObjet::affichage) return 2;
+    if (g == TgenreObjet::commande) return 3;
+    return a < premierObjetCree ? 0 : groupeCrees;
+}
+
+}  // namespace
+
+std::vector<TligneRappel> lignesDemandeRappels(const TfigureFlatfig& f, TgenreDemande demande) {
+    std::vector<TligneRappel> lignes;
+    const TensembleObjets admis = objetsSelectionnables(f, demande, false);
+    for (int a = 1; a <= f.nombreObjets; ++a)
+        if (admis.test(static_cast<std::size_t>(a))) lignes.push_back(ligneObjet(f, a));
+    return lignes;
+}
+
+TlignesChoix lignesChoixRappels(const TfigureFlatfig& f, std::int32_t commande, TgenreDemande demande) {
+    TlignesChoix choix;
+    if (commande == commandePiloterClavier) choix.lignes.push_back({phrase(phraseAucun), 0});
+    std::vector<TligneRappel> objets = lignesDemandeRappels(f, demande);
+    choix.lignes.insert(choix.lignes.end(), std::make_move_iterator(objets.begin()),
+                        std::make_move_iterator(objets.end()));
+    for (std::size_t i = 0; i < choix.lignes.size(); ++i) {
+        const std::uint8_t a = choix.lignes[i].objet;
+        if (commande == commandePiloterClavier && a == f.objetPiloteClavier) choix.choisies.push_back(i);
+        if (commande == commandeSelectionTrace && a != 0 && f.selectionTrace.test(a)) choix.choisies.push_back(i);
+    }
+    choix.choixUnique = commande == commandePiloterClavier;
+    return choix;
+}
+
+TlignesFigure lignesRappelsFigure(const TfigureFlatfig& f) {
+    TlignesFigure r;
+    const TensembleObjets listes = objetsSelectionnables(f, demandeNonInterdits, false);
+    std::vector<int> groupes[4];
+    for (int a = 1; a <= f.nombreObjets; ++a) {
+        if (!listes.test(static_cast<std::size_t>(a))) continue;
+        const TobjetFlatfig& o = f.objets[a];
+        groupes[groupe(f, a)].push_back(a);
+        r.nonValide = r.nonValide || o.indefini;
+        r.indisponible = r.indisponible || objetDeplacableBloque(o);
+    }
+    for (int g = 0; g < 4; ++g) {
+        if (groupes[g].empty()) continue;
+        if (g == groupeCrees) r.ligneObjetsCrees = static_cast<int>(r.lignes.size());
+        // "$r": the heading in the notation's red.
+        r.lignes.push_back({"$r" + phrase(phrasesTitres[g]), 0});
+        for (int a : groupes[g]) r.lignes.push_back(ligneObjet(f, a));
+    }
+    return r;
+}
+
+TtailleClient tailleDansHote(int x, int y, int largeur, int hauteur, int cadreX, int cadreY, int droiteHote,
+                             int basHote) {
+    TtailleClient t;
+    t.largeur = std::max(0, std::min(largeur, droiteHote - x - cadreX));
+    t.hauteur = std::max(0, std::min(hauteur, basHote - bordBasHote - y - cadreY));
+    return t;
+}
+
+}  // namespace flatfig

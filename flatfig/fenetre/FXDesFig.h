@@ -1,0 +1,105 @@
+#pragma once
+// The painter: a figure's drawing block and screen records turned into pixels
+// on a device context (the back buffer, the trace bitmap or a picture). It
+// owns the paint order, the pens and brushes chosen from each object's style,
+// the clipping of every primitive to the current clip rectangle, the dotted
+// lines drawn by hand, point marks, labels and graduations, the background,
+// the band, the page frame, the keyboard step box and the host frame. It draws
+// only from records and never evaluates an object.
+//
+// The figure routines draw into the figure's contexteDessin, which their
+// caller sets for the paint (nothing is painted while it is null); the
+// primitives take the context. Pens, brushes and label fonts come from the
+// figure's own cache, attached to the context while the outermost paint
+// lasts: they are kept from paint to paint and deleted with the figure's
+// window record; when a paint ends the stock pen, brush and font are back in
+// the context.
+#include <windows.h>
+
+#include <cstdint>
+#include <string_view>
+
+#include "flatfig/modele/FXdecoupe.h"
+#include "flatfig/modele/FXtype.h"
+#include "flatfig/ecran/FXdessinTypes.h"
+#include "vcl/CacheGdi.h"
+
+namespace flatfig {
+
+// The figure's cache of GDI objects, owned by its window record.
+struct TcacheGdiFigure : vcl::CacheGdi {};
+
+// Process-wide painter state: one paint at a time, each paint leaves it as it
+// found it. Scaled mode and the monochrome switch are set around a picture's
+// paint by the picture export, with the figure's peintureImage.
+struct EtatPeintre {
+    TrectanglePixels decoupe;       // current clip rectangle
+    bool pointilleMain = false;     // the current pen asks for dashes drawn by hand
+    bool estampage = false;         // a traced object is stamped: no labels
+    bool modeEchelle = false;       // every coordinate multiplied by facteurEchelle
+    double facteurEchelle = 1.0;
+    std::int32_t largeurStylo = 1;  // width of the last solid pen, for dots
+    COLORREF couleurStylo = 1;      // its colour, for one-pixel dots
+    bool policeEtiquette = false;   // a label-bearing object in thick-lines mode
+    bool videoInverse = false;      // colour 1 and white swapped
+    bool monochrome = false;        // every object in colour 1
+};
+EtatPeintre& etatPeintre();
+
+// The whole figure in paint order; nothing without a context or a block.
+void peintFigure(TfigureFlatfig& f);
+// One object's record with its colour, pen, brush and clip (labels skipped
+// while stamping).
+void peintObjet(TfigureFlatfig& f, int objet);
+// The object's current record stamped into another context (the trace
+// bitmap): painted there without its label, the figure's own context and the
+// stamping switch as they were afterwards.
+void estampeObjet(TfigureFlatfig& f, int objet, HDC dc);
+// The traces: the trace bitmap copied, or, while it is rebuilt or for a
+// picture at another scale, every history replayed (giving way to waiting
+// keyboard and timer input once many stamps were made).
+void peintTraces(TfigureFlatfig& f);
+// Background colour and picture over the drawing rectangle.
+void peintFond(TfigureFlatfig& f);
+// The double page frame.
+void peintCadrePage(TfigureFlatfig& f);
+
+// Colours: the object's colour (colour 1 in monochrome), then colour 1 and
+// white swapped in inverse video.
+COLORREF couleurAffichee(COLORREF couleur);
+COLORREF couleurObjet(const TstyleObjet& style);
+// The background: inverse video colour 1, else the figure's own when set,
+// else the host's.
+COLORREF couleurDuFond(const TfigureFlatfig& f);
+
+// Pens and brushes, selected into the context.
+void stylo(const TfigureFlatfig& f, HDC dc, const TstyleObjet& style, COLORREF couleur);
+void styloCercle(const TfigureFlatfig& f, HDC dc, const TstyleObjet& style, COLORREF couleur);
+void styloTrace(const TfigureFlatfig& f, HDC dc, const TstyleObjet& style, COLORREF couleur);
+void styloPlein(const TfigureFlatfig& f, HDC dc, int largeur, COLORREF couleur);
+void rendStylo(HDC dc);
+void brosse(const TfigureFlatfig& f, HDC dc, const TstyleObjet& style, COLORREF couleur);
+void brosseVide(HDC dc);
+
+// Primitives in pixels, clipped to the current clip rectangle (scaled first in
+// scaled mode, except trait and traitPointille, which draw as given).
+void trait(HDC dc, int x1, int y1, int x2, int y2);
+void traitPointille(HDC dc, int x1, int y1, int x2, int y2);
+void traitDecoupe(HDC dc, int x1, int y1, int x2, int y2);
+void ellipseDecoupee(HDC dc, int gauche, int haut, int droite, int bas, bool rempli);
+void arcDecoupe(HDC dc, int gauche, int haut, int droite, int bas, TpointEcran debut, TpointEcran fin, bool secteur);
+void rectangleDecoupe(HDC dc, int x1, int y1, int x2, int y2, bool rempli);
+// Vertices 1..nombre of the list (1-based, as the records keep them).
+void polygoneDecoupe(HDC dc, int nombre, const TpointEcran* sommets, bool rempli, bool demiPlan, bool bordDessine,
+                     COLORREF couleur);
+void pointCourbe(HDC dc, int x, int y);
+void pointIsole(HDC dc, int x, int y);
+void marquePoint(const TfigureFlatfig& f, HDC dc, int x, int y, int forme, COLORREF couleur);
+// A name (first character, or two when the second is a quote or an
+// apostrophe, then the rest as a subscript) or a math text, in the text colour
+// in force; the text is cut to 80 characters.
+void ecritEtiquette(HDC dc, int x, int y, bool grand, bool estTexte, std::string_view texte);
+// Moves a graduation label off its tick by the axis's direction class.
+void decaleEtiquetteGraduation(std::string_view texte, int classe, int& x, int& y);
+
+}  // namespace flatfig

@@ -1,0 +1,93 @@
+#include "flatfig/fenetre/FXFenFig.h"
+
+#include "commun/BaseType.h"
+#include "flatfig/modele/FXmobile.h"
+#include "flatfig/fenetre/FXactionsFenetre.h"
+#include "flatfig/fenetre/FXexeclig.h"
+#include "flatfig/fenetre/FXmenuFigure.h"
+#include "flatfig/fenetre/FXposte.h"
+#include "flatfig/fenetre/FXpreDes.h"
+
+namespace flatfig {
+
+std::array<std::unique_ptr<TFXFen>, nombreMaxFigures + 1> tableDesFenetresFigures;
+
+namespace {
+
+bool formeValide(std::int32_t numero) { return numero >= 1 && numero <= nombreMaxFigures; }
+
+}  // namespace
+
+TFXFen::TFXFen(std::int32_t numero, HWND hote, std::string_view parametres)
+    : vcl::FormeFigure(numero, hote, parametres, vcl::ReglesFormeFigure{}) {}
+
+void TFXFen::envoieMessage() {
+    if (TfigureFlatfig* f = figureDeNumero(numeroFigure)) traiteMessageFigure(*f, messageEnAttente);
+}
+
+void TFXFen::executionDirecteFigure() { executionDirecte(numeroFigure); }
+
+void TFXFen::afficheMenuFigure() { flatfig::afficheMenuFigure(numeroFigure); }
+
+bool TFXFen::figureModifiee() const {
+    const TfigureFlatfig* f = figureDeNumero(numeroFigure);
+    return f != nullptr && f->figureModifiee;
+}
+
+void TFXFen::importeMouvements() {
+    if (TfigureFlatfig* f = figureDeNumero(numeroFigure)) {
+        appliqueMouvementImporte(*f);
+        appliqueActionsFenetre(*f);
+    }
+}
+
+void TFXFen::activeParMessage() { activeFigure(numeroFigure); }
+
+void TFXFen::masqueParMessage() { masqueFormeFigure(numeroFigure); }
+
+void TFXFen::rafraichitFigureActivee() {
+    if (TfigureFlatfig* f = figureDeNumero(numeroFigure)) rafraichitFigure(*f);
+}
+
+void TFXFen::peint(HDC dc) {
+    if (TfigureFlatfig* f = figureDeNumero(numeroFigure)) copieTampon(*f, dc);
+}
+
+TFXFen* creeFormeFigure(std::int32_t numero, HWND hote, std::string_view parametres) {
+    if (!formeValide(numero)) return nullptr;
+    auto& emplacement = tableDesFenetresFigures[static_cast<std::size_t>(numero)];
+    if (emplacement != nullptr) return nullptr;
+    auto forme = std::make_unique<TFXFen>(numero, hote, parametres);
+    if (!forme->creeForme()) return nullptr;
+    forme->fixeMinuterie(timerSuiviHote, periodeSuiviHote);
+    emplacement = std::move(forme);
+    return emplacement.get();
+}
+
+void libereFormeFigure(std::int32_t numero) {
+    if (!formeValide(numero)) return;
+    auto& emplacement = tableDesFenetresFigures[static_cast<std::size_t>(numero)];
+    if (emplacement == nullptr) return;
+    emplacement->tueMinuterie(timerSuiviHote);
+    emplacement.reset();
+}
+
+TFXFen* formeFigure(std::int32_t numero) {
+    return formeValide(numero) ? tableDesFenetresFigures[static_cast<std::size_t>(numero)].get() : nullptr;
+}
+
+void activeFigure(std::int32_t numero) {
+    TFXFen* forme = formeFigure(numero);
+    TfigureFlatfig* f = figureDeNumero(numero);
+    if (forme == nullptr || f == nullptr) return;
+    forme->activeSurHote(f->fenetre.fenetreHoteRacine, f->fenetre.fenetreDessin);
+}
+
+void masqueFormeFigure(std::int32_t numero) {
+    TFXFen* forme = formeFigure(numero);
+    if (forme == nullptr) return;
+    if (TfigureFlatfig* f = figureDeNumero(numero)) f->fenetre.fenetreDessin = f->fenetre.fenetreHote;
+    forme->masque();
+}
+
+}  // namespace flatfig

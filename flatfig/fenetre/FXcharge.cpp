@@ -1,0 +1,235 @@
+#include "flatfig/modele/FXvariablesPartagees.h"
+#include "flatfig/fenetre/FXcharge.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "flatfig/catalogues/FXerreurs.h"
+#include "flatfig/langage/FXexeTex.h"
+#include "flatfig/langage/FXfrigo.h"
+#include "flatfig/catalogues/FxNumero.h"
+#include "commun/BaseType.h"
+#include "commun/GardeExport.h"
+#include "commun/InterfaceUtilisateur.h"
+#include "commun/baseProc.h"
+#include "flatfig/proprietes/fxexetes.h"
+#include "flatfig/fenetre/FXactionsFenetre.h"
+#include "flatfig/fenetre/FXclose.h"
+#include "flatfig/fenetre/FXpreDes.h"
+#include "flatfig/fenetre/FXtraces.h"
+#include "vcl/Image.h"
+#include "commun/ValeurProvisoire.h"
+
+namespace flatfig {
+
+namespace {
+
+constexpr TnumeroPhrase phraseChargementImpossible = 11112;
+constexpr TnumeroPhrase phraseTitreChargement = 11114;
+
+// The busy state of a window while a figure loads, so that no click reaches
+// a half-built figure; a load inside another keeps the outer one's.
+class Attente {
+public:
+    explicit Attente(HWND fenetre) : fenetre_(fenetre), proprietaire_(!enAttente() && fenetre != nullptr) {
+        debutAttente(fenetre_);
+    }
+    ~Attente() {
+        if (proprietaire_) finAttente(fenetre_);
+    }
+    Attente(const Attente&) = delete;
+    Attente& operator=(const Attente&) = delete;
+
+private:
+    HWND fenetre_;
+    bool proprietaire_;
+};
+
+bool fichierExiste(const Chaine255& nom) {
+    const DWORD attributs = GetFileAttributesA(nom.texte().c_str());
+    return attributs != INVALID_FILE_ATTRIBUTES && (attributs & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+void memoriseVueInitiale(TfigureFlatfig& f) {
+    f.zoomInitial = f.zoom;
+    f.decalageXInitial = f.decalageX;
+    f.decalageYInitial = f.decalageY;
+}
+
+}  // namespace
+
+void prepareFigureVierge(TfigureFlatfig& f) {
+    // The empty figure leaves the window part alone: a record that already
+    // lives in a slot keeps its windows. Its old traces go and the drawing
+    // block is made anew.
+    f.largeurDessin = largeurFigureDefaut;
+    f.hauteurDessin = hauteurFigureDefaut;
+    initialiseFigureVide(f);
+    libereBlocTraces(f);
+    nouveauBlocDessin(f.fenetre.blocDessin);
+}
+
+std::uint16_t chargeFigure(TfigureFlatfig& f, const Chaine255& nomFichier) {
+    prepareFigureVierge(f);
+    Chaine255 court;
+    nomSansCheminNiExtension(nomFichier, court);
+    f.nomFigure = court;
+    f.nomFichier = nomFichier;
+
+    if (nomFichier.empty()) {
+        const TtableDesVariablesPartagees* partage = tablePartagee();
+        if (partage != nullptr && partage->texteFigureNouvellePlan != nullptr) {
+            std::string modele = partage->texteFigureNouvellePlan;
+            executeTexteAvecTests(f, modele.data());
+            appliqueActionsFenetre(f);
+        }
+        memoriseVueInitiale(f);
+        f.figureModifiee = false;
+        return 0;
+    }
+
+    Chaine255 image = nomFichier;
+    image.tronque(image.size() >= 3 ? image.size() - 3 : 0);
+    image.ajoute("jpg");
+    f.imageFond = fichierExiste(image) ? image : Chaine255();
+
+    prochainMessageAffiche = 0;
+    std::vector<char> texte(tailleTamponTexte, '\0');
+    std::uint16_t resultat = resultatFichierIllisible;
+    if (!litFichierTexte(nomFichier, texte.data(), static_cast<int>(texte.size()))) {
+        // Boxes off: a file that fails shows none, and the interpreter reports
+        // a failing line in a box of its own besides the error phrase that the
+        // one-shot silence swallows. Commands met become deferred lines.
+        const ValeurProvisoire silence(messagesSupprimes, true);
+        const ValeurProvisoire differee(executionImmediate, false);
+        resultat = static_cast<std::uint16_t>(executeTexteAvecTests(f, texte.data()));
+    }
+    appliqueActionsFenetre(f);
+
+    // Every box was silenced: the one-shot silence is withdrawn whatever the
+    // outcome, so that it swallows no later report.
+    prochainMessageAffiche = 1;
+    if (resultat != 0 && resultat != resultatFichierIllisible) {
+        prepareFigureVierge(f);
+        f.nomFigure.clear();
+        f.nomFichier.clear();
+        f.texteRefuse = texte.data();
+        if (InterfaceUtilisateur* ui = interfaceUtilisateur(); ui != nullptr && f.fenetre.fenetreDessin != nullptr)
+            ui->posteMessage(f.fenetre.fenetreDessin, messageFichierRefuse, 0, 0);
+        return resultat;
+    }
+    memoriseVueInitiale(f);
+    if (!f.imageFond.empty()) chargeImageFond(f, false);
+    publieVariablesPartagees(f);
+    return resultat;
+}
+
+void demandeLignesDifferees(std::int32_t n) {
+    const TtableDesVariablesPartagees* partage = tablePartagee();
+    InterfaceUtilisateur* ui = interfaceUtilisateur();
+    if (partage == nullptr || ui == nullptr || partage->fenetreMerePlan == nullptr) return;
+    ui->posteMessage(partage->fenetreMerePlan, messageTravailDiffere, 0,
+                     parametreTravailDiffere(n, actionLignesDifferees));
+}
+
+TfigureFlatfig* creeFigureDansFenetre(HWND fenetre, const Chaine255& nomFichier, std::int32_t n) {
+    const Attente attente(fenetre);
+    auto nouvelle = std::make_unique<TfigureFlatfig>();
+    TfigureFlatfig& f = *nouvelle;
+    f.fenetre.fenetreDessin = fenetre;
+    f.numeroFigure = n;
+    // Filled before the load: the figure answers to its number while its text runs.
+    tableDesFigures[static_cast<std::size_t>(n)] = std::move(nouvelle);
+    chargeFigure(f, nomFichier);
+    f.figureModifiee = false;
+    if (f.lignesDiffereesEnAttente) demandeLignesDifferees(n);
+    return &f;
+}
+
+PbitmapFenetre possedeBitmap(HBITMAP bitmap) {
+    return PbitmapFenetre(bitmap, {[](std::remove_pointer_t<HBITMAP>* b) { DeleteObject(b); }});
+}
+
+void libereImageFond(TfigureFlatfig& f) { f.fenetre.bitmapFond.reset(); }
+
+bool chargeImageFond(TfigureFlatfig& f, bool deuxPoints) {
+    if (f.imageFond.empty()) {
+        libereImageFond(f);
+        return true;
+    }
+    vcl::Bitmap image = vcl::chargeImage(f.imageFond.texte());
+    if (image) {
+        f.fenetre.bitmapFond = possedeBitmap(image.detache());
+        return true;
+    }
+    Chaine255 texte, titre;
+    phraseDeNumero(phraseChargementImpossible, texte);
+    if (deuxPoints) texte.ajoute(":");
+    texte.ajoute("\r\n");
+    texte.ajoute(f.imageFond.vue());
+    phraseDeNumero(phraseTitreChargement, titre);
+    f.imageFond.clear();
+    messageInformation(texte, titre);
+    return false;
+}
+
+void dessineFigureEnTexte(HDC dc, int x, int y, const char* texte, int largeur, int hauteur) {
+    auto f = std::make_unique<TfigureFlatfig>();
+    initialiseFigureVide(*f);
+    nouveauBlocDessin(f->fenetre.blocDessin);
+    f->largeurDessin = std::min<int>(static_cast<std::uint16_t>(largeur), coteMaxImageTexte);
+    f->hauteurDessin = std::min<int>(static_cast<std::uint16_t>(hauteur), coteMaxImageTexte);
+    // The empty figure's view was made for no size: the text's objects are
+    // computed in the view of this one.
+    calculeTransformationEcran(*f);
+    std::string copie = texte != nullptr ? texte : "";
+    if (executeTexteFigure(*f, copie.data()) == 0) {
+        construitDessinsFigure(*f);
+        peintTampon(*f);
+        copieTampon(*f, dc, x, y);
+    }
+    libereFigure(f);
+}
+
+}  // namespace flatfig
+
+using namespace flatfig;
+
+std::int32_t FX_REGISTRE creeFigureFXPourFenetreExterne(HWND fenetre, const char* nomFichier, COLORREF couleur) {
+    return appelGarde(0, [&]() -> std::int32_t {
+        std::int32_t n = 1;
+        while (n <= nombreMaxFigures && tableDesFigures[static_cast<std::size_t>(n)] != nullptr) ++n;
+        if (n > nombreMaxFigures) return 0;
+        const Attente attente(fenetre);
+        auto f = std::make_unique<TfigureFlatfig>();
+        f->fenetre.fenetreDessin = fenetre;
+        f->numeroFigure = n;
+        const Chaine255 nom(nomFichier != nullptr ? std::string_view(nomFichier) : std::string_view());
+        chargeFigure(*f, nom);
+        f->fenetre.couleurFenetre = couleur;
+        // A figure in its own window starts in the thick mode the last one was left in.
+        if (const TtableDesVariablesPartagees* partage = tablePartagee();
+            partage != nullptr && partage->traitsEpaisNouvellesFigures)
+            f->traitsEpais = true;
+        f->figureModifiee = false;
+        TfigureFlatfig& figure = *f;
+        tableDesFigures[static_cast<std::size_t>(n)] = std::move(f);
+        fenetreRedimensionnee(figure);
+        Chaine255 titre;
+        if (!nom.empty()) {
+            titre = figure.nomFigure;
+        } else {
+            titre = "Figure Flatfig ";
+            titre.ajoute(std::to_string(n));
+        }
+        titre.ajoute(" : ");
+        figure.titre = titre;
+        if (!nom.empty())
+            if (TtableDesVariablesPartagees* partage = tablePartagee())
+                partage->dossierFigures = dossierDuFichier(nom.vue());
+        if (figure.lignesDiffereesEnAttente) demandeLignesDifferees(n);
+        return n;
+    });
+}

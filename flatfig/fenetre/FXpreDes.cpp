@@ -1,0 +1,300 @@
+#include "flatfig/fenetre/FXpreDes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "flatfig/formule/DesExp.h"
+#include "flatfig/formule/desText.h"
+#include "commun/FXBasCal.h"
+#include "flatfig/modele/FXcalculObjet.h"
+#include "flatfig/modele/FXstyleObjet.h"
+#include "commun/GardeExport.h"
+#include "flatfig/fenetre/FXDesFig.h"
+#include "flatfig/fenetre/FXbitmapTraces.h"
+#include "flatfig/fenetre/FXtraces.h"
+#include "flatfig/ecran/FXdessinsObjets.h"
+#include "flatfig/ecran/FXmiseEnPage.h"
+#include "commun/ValeurProvisoire.h"
+
+namespace flatfig {
+
+namespace {
+
+constexpr int commandeNoms = 80;
+constexpr int commandeRepere = 178;
+constexpr int styleCacher = 40, styleMontrer = 41;
+// The band and the page frame keep these margins, in pixels.
+constexpr std::int32_t margeBandeau = 5, hauteurMinBandeau = 3;
+
+bool enModeTrace(const TfigureFlatfig& f) { return f.modeTrace || f.modeTraceALaDemande; }
+
+std::int32_t arrondi(double v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(arrondiEntierLong(v), INT32_MIN, INT32_MAX)); }
+
+bool occupe = false;
+HCURSOR curseurAvantAttente = nullptr;
+
+// A memory context holding the back buffer for the owner's lifetime.
+class ContexteTampon {
+public:
+    explicit ContexteTampon(HBITMAP tampon) : dc_(CreateCompatibleDC(nullptr)) {
+        if (dc_ != nullptr) ancien_ = SelectObject(dc_, tampon);
+    }
+    ~ContexteTampon() {
+        if (dc_ == nullptr) return;
+        if (ancien_ != nullptr && ancien_ != HGDI_ERROR) SelectObject(dc_, ancien_);
+        DeleteDC(dc_);
+    }
+    ContexteTampon(const ContexteTampon&) = delete;
+    ContexteTampon& operator=(const ContexteTampon&) = delete;
+    HDC dc() const { return dc_; }
+
+private:
+    HDC dc_;
+    HGDIOBJ ancien_ = nullptr;
+};
+
+}  // namespace
+
+void libereTampon(TtamponDessin* tampon) { delete tampon; }
+
+// ---------------------------------------------------------- rebuild paths
+
+double echelleImage() {
+    const EtatPeintre& peintre = etatPeintre();
+    return peintre.modeEchelle ? peintre.facteurEchelle : 1.0;
+}
+
+void miseEnPageBloc(TfigureFlatfig& f) { miseEnPageBloc(f, echelleImage()); }
+
+void construitDessinObjet(TfigureFlatfig& f, int a) { construitDessinObjet(f, a, estampeurTraces()); }
+
+void construitDessinsFigure(TfigureFlatfig& f) { construitDessinsFigure(f, echelleImage(), estampeurTraces()); }
+
+void recalculeEtRepeint(TfigureFlatfig& f) {
+    if (!enModeTrace(f) && f.fenetre.blocDessin != nullptr) libereDessins(*f.fenetre.blocDessin);
+    construitDessinsFigure(f);
+    rafraichitFigure(f);
+}
+
+void repeintSelonMode(TfigureFlatfig& f) {
+    if (!enModeTrace(f)) {
+        recalculeEtRepeint(f);
+        return;
+    }
+    construitDessinsFigure(f);
+    rafraichitFigure(f);
+}
+
+void recalculeVue(TfigureFlatfig& f) {
+    calculeTransformationEcran(f);
+    recalculeObjetsDependantDeLaFenetre(f);
+    recalculeEtRepeint(f);
+}
+
+// ------------------------------------------------------------ back buffer
+
+void peintTampon(TfigureFlatfig& f) {
+    if (f.fenetre.blocDessin == nullptr || f.largeurDessin <= 0 || f.hauteurDessin <= 0) return;
+    PossessionFenetre<TtamponDessin>& t = f.fenetre.blocDessin->tampon;
+    if (t == nullptr) t = PossessionFenetre<TtamponDessin>(new TtamponDessin, {libereTampon});
+    if (!t->bitmap || t->largeur != f.largeurDessin || t->hauteur != f.hauteurDessin) {
+        t->bitmap = vcl::Bitmap(vcl::creeBitmap32(f.largeurDessin, f.hauteurDessin));
+        t->largeur = t->bitmap ? f.largeurDessin : 0;
+        t->hauteur = t->bitmap ? f.hauteurDessin : 0;
+    }
+    if (!t->bitmap) return;
+    const ContexteTampon contexte(t->bitmap.get());
+    if (contexte.dc() == nullptr) return;
+    const ValeurProvisoire cible(f.fenetre.contexteDessin, contexte.dc());
+    // The painter selects its own pens and fonts into a context nobody else
+    // holds: saving and restoring its state around each formula is wasted.
+    const bool sauver = autoriseSaveDC();
+    fixeAutoriseSaveDC(false);
+    peintFigure(f);
+    fixeAutoriseSaveDC(sauver);
+}
+
+void rafraichitFigure(TfigureFlatfig& f) {
+    // A figure being created has no back buffer yet, and no one can see it
+    // before a paint copies it: that copy paints it (copieTampon), from the
+    // same records, instead of a paint here that a later one would replace.
+    const bool premierePeintureDifferee =
+        creationEnCours && (f.fenetre.blocDessin == nullptr || f.fenetre.blocDessin->tampon == nullptr);
+    if (!premierePeintureDifferee) peintTampon(f);
+    if (f.fenetre.fenetreDessin == nullptr) return;
+    InvalidateRect(f.fenetre.fenetreDessin, nullptr, FALSE);
+    UpdateWindow(f.fenetre.fenetreDessin);
+}
+
+void copieTampon(TfigureFlatfig& f, HDC dc, int x, int y) {
+    if (f.fenetre.blocDessin == nullptr || dc == nullptr) return;
+    const PossessionFenetre<TtamponDessin>& t = f.fenetre.blocDessin->tampon;
+    if (t == nullptr || !t->bitmap) peintTampon(f);
+    if (t == nullptr || !t->bitmap) return;
+    const ContexteTampon contexte(t->bitmap.get());
+    if (contexte.dc() != nullptr) BitBlt(dc, x, y, t->largeur, t->hauteur, contexte.dc(), 0, 0, SRCCOPY);
+}
+
+// ----------------------------------------------------------------- resize
+
+bool metAjourTailleFenetre(TfigureFlatfig& f) {
+    if (f.fenetre.fenetreDessin == nullptr) return false;
+    GetClientRect(figureAutonome(f) ? f.fenetre.fenetreDessin : f.fenetre.fenetreHote, &f.fenetre.rectangleClient);
+    const std::int32_t retrait = figureAutonome(f) ? 0 : 1;
+    const std::int32_t w = f.fenetre.rectangleClient.right - f.fenetre.rectangleClient.left - retrait;
+    const std::int32_t h = f.fenetre.rectangleClient.bottom - f.fenetre.rectangleClient.top - retrait;
+    f.fenetre.largeurPrecedente = f.largeurDessin;
+    f.fenetre.hauteurPrecedente = f.hauteurDessin;
+    f.fenetre.uniteBasePrecedente = f.uniteBase;
+    if (w <= 0 || h <= 0 || (w == f.largeurDessin && h == f.hauteurDessin)) return false;
+    f.largeurDessin = w;
+    f.hauteurDessin = h;
+    calculeTransformationEcran(f);
+    recalculeObjetsDependantDeLaFenetre(f);
+    return true;
+}
+
+void refaitBitmapTraces(TfigureFlatfig& f) {
+    if (f.fenetre.blocTraces == nullptr) return;
+    TblocTraces& b = *f.fenetre.blocTraces;
+    b.bitmap.reset();
+    refaitBitmap(b, f);
+    b.enReconstruction = true;
+    const ValeurProvisoire cible(f.fenetre.contexteDessin, contexteTraces(f));
+    miseEnPageBloc(f);
+    peintFond(f);
+    peintTraces(f);
+}
+
+void fenetreRedimensionnee(TfigureFlatfig& f) {
+    metAjourTailleFenetre(f);
+    const bool changee = f.largeurDessin != f.fenetre.largeurPrecedente || f.hauteurDessin != f.fenetre.hauteurPrecedente;
+    if (changee && enModeTrace(f) && f.fenetre.blocTraces != nullptr) {
+        reechelonneTraces(f);
+        refaitBitmapTraces(f);
+    }
+    recalculeEtRepeint(f);
+    if (f.fenetre.blocTraces != nullptr) f.fenetre.blocTraces->enReconstruction = false;
+}
+
+// ---------------------------------------------------------- view commands
+
+bool decaleVue(TfigureFlatfig& f, double dx, double dy) {
+    if (enModeTrace(f) || f.cadrageInterdit) return false;
+    f.decalageX += dx;
+    f.decalageY += dy;
+    recalculeVue(f);
+    f.figureModifiee = true;
+    return true;
+}
+
+bool zoomeVue(TfigureFlatfig& f, double facteur) {
+    if (enModeTrace(f) || f.cadrageInterdit) return false;
+    // The shift is in base units: scaling it with the zoom keeps the window
+    // centre's world point in place.
+    f.zoom *= facteur;
+    f.decalageX *= facteur;
+    f.decalageY *= facteur;
+    recalculeVue(f);
+    f.figureModifiee = true;
+    return true;
+}
+
+void vueInitiale(TfigureFlatfig& f) {
+    if (f.cadrageInterdit) return;
+    f.zoom = f.zoomInitial;
+    f.decalageX = f.decalageXInitial;
+    f.decalageY = f.decalageYInitial;
+    recalculeVue(f);
+    f.figureModifiee = true;
+}
+
+bool basculeNoms(TfigureFlatfig& f) {
+    if (!f.commandesAutorisees.test(commandeNoms)) return false;
+    f.nomsPointsAffiches = !f.nomsPointsAffiches;
+    repeintSelonMode(f);
+    f.figureModifiee = true;
+    return true;
+}
+
+bool basculeRepere(TfigureFlatfig& f) {
+    TobjetFlatfig& repere = f.objets[objetRepere];
+    if (!f.commandesAutorisees.test(commandeRepere) || etatBit1(repere)) return false;
+    appliqueCommandeStyle(repere.style, objetVisible(repere.style) ? styleCacher : styleMontrer);
+    f.figureModifiee = true;
+    repeintSelonMode(f);
+    return true;
+}
+
+void basculeTraitsEpais(TfigureFlatfig& f) {
+    f.traitsEpais = !f.traitsEpais;
+    recalculeEtRepeint(f);
+}
+
+void fixeHauteurBandeau(TfigureFlatfig& f, std::int32_t hauteur) {
+    // Bounded by the height: a band taller than the window would hide the figure.
+    hauteur = std::max(std::min(hauteur, f.hauteurDessin - margeBandeau), hauteurMinBandeau);
+    if (hauteur == f.hauteurZoneAffichages) return;
+    f.hauteurZoneAffichages = hauteur;
+    f.figureModifiee = true;
+    recalculeEtRepeint(f);
+}
+
+void deplaceBordCadre(TfigureFlatfig& f, std::int32_t x, std::int32_t y, std::uint8_t cote) {
+    if (placeBordCadrePage(f, x, y, cote)) recalculeEtRepeint(f);
+}
+
+void deplaceBoiteTexte(TfigureFlatfig& f, std::uint8_t objet, std::int32_t x, std::int32_t y) {
+    if (placeBoiteAffichage(f, objet, x, y)) rafraichitFigure(f);
+}
+
+bool arrangeEtiquettes(TfigureFlatfig& f) {
+    if (!separeEtiquettes(f)) return false;
+    rafraichitFigure(f);
+    return true;
+}
+
+void debutAttente(HWND fenetre) {
+    if (occupe || fenetre == nullptr) return;
+    curseurAvantAttente = SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT)));
+    SetCapture(fenetre);
+    occupe = true;
+}
+
+void finAttente(HWND fenetre) {
+    if (!occupe) return;
+    SetCursor(curseurAvantAttente != nullptr ? curseurAvantAttente
+                                             : LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)));
+    curseurAvantAttente = nullptr;
+    if (fenetre != nullptr && IsWindow(fenetre)) {
+        MSG m;
+        while (PeekMessageA(&m, fenetre, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+        }
+    }
+    ReleaseCapture();
+    occupe = false;
+}
+
+bool enAttente() { return occupe; }
+
+void demarreFXpreDes() {
+    occupe = false;
+    curseurAvantAttente = nullptr;
+}
+
+}  // namespace flatfig
+
+using namespace flatfig;
+
+void FX_REGISTRE FXmetAjourFenetre(std::int32_t numeroFigure) {
+    appelGarde([&] {
+        if (numeroFigureValide(numeroFigure)) rafraichitFigure(*tableDesFigures[static_cast<std::size_t>(numeroFigure)]);
+    });
+}
+
+void FX_REGISTRE repeintFigureFXparNumero(std::int32_t numeroFigure, HDC dc) {
+    appelGarde([&] {
+        if (numeroFigureValide(numeroFigure)) copieTampon(*tableDesFigures[static_cast<std::size_t>(numeroFigure)], dc);
+    });
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Where the comment editor and the comment window put things, as plain
+// arithmetic on pixels and measures: the editor's controls for a client
+// area (text box, palette row, preview), the preview's scroll position that
+// keeps the line being typed near its middle, and the comment window's size
+// for a measured comment. The windows are the dialogs layer's
+// (FXediteurCommentaire, FXfenCommentaire).
+#include <cstddef>
+#include <cstdint>
+
+#include "flatfig/formule/ArbanaMesure.h"
+#include "flatfig/formule/FXediteursMaths.h"
+
+namespace flatfig {
+
+// ------------------------------------------------------ comment editor
+
+inline constexpr std::int32_t largeurEditeurCommentaire = 500, hauteurEditeurCommentaire = 400;
+// Neither side of the editor goes below this (outer pixels).
+inline constexpr std::int32_t tailleMinEditeurCommentaire = 400;
+// The text box's maximum; the comment itself has no other bound than the
+// figure text's.
+inline constexpr std::size_t longueurMaxCommentaire = 65536;
+inline constexpr TrectangleControle etiquetteEnLigneCommentaire{72, 8, 300, 16};
+
+struct TdispositionEditeurCommentaire {
+    TrectangleControle memo, etiquetteDessinee, apercu;
+    std::int32_t hautPalette = 0;
+};
+// The controls for a client area: the text box at (4, 32), 8 narrower than
+// the client and half of what 90 pixels leave; the palette 5 below it; the
+// preview's label 7 below the palette and the preview 28 below it down to
+// 2 above the client's bottom. No size is negative.
+TdispositionEditeurCommentaire dispositionEditeurCommentaire(std::int32_t largeurClient, std::int32_t hauteurClient);
+
+// The preview's scroll position once the caret moved: the height of the
+// text before the caret less half the view, at most the painted height less
+// the view; the position stays as it was unless that is above 0.
+std::int32_t defilementSuiviCurseur(std::int32_t hauteurAvantCurseur, std::int32_t hauteurApercu,
+                                    std::int32_t hauteurVue, std::int32_t positionActuelle);
+
+// ------------------------------------------------------ comment window
+
+// The painted comment's place inside the scroll box.
+inline constexpr std::int32_t gaucheDessinCommentaire = 16, hautDessinCommentaire = 8;
+// A window this high (outer) when the drawing is 280 high or more.
+inline constexpr std::int32_t hauteurMaxFenetreCommentaire = 308;
+
+struct TdispositionFenetreCommentaire {
+    std::int32_t largeurDessin = 0, hauteurDessin = 0;  // the paint box
+    std::int32_t largeurClient = 0;
+    // The client's height, or the window's outer height when `hauteurExterieure`.
+    std::int32_t hauteur = 0;
+    bool hauteurExterieure = false;
+};
+// The paint box is the measure plus 2 across and 8 down; the client 318
+// wide below 280, 38 wider than the box up to 748, 788 beyond; 28 higher
+// than the box below 280, else an outer height of 308.
+TdispositionFenetreCommentaire dispositionFenetreCommentaire(const Encombrement& mesure);
+
+}  // namespace flatfig

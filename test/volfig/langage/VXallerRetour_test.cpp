@@ -1,0 +1,160 @@
+// Space figure texts read, written, read again: the second writing is the
+// first byte for byte and every value is kept, in each of the four
+// languages (the text written in one language reads back in it, whatever
+// the current language).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "test/volfig/langage/LangueEssai.h"
+#include "volfig/langage/VXecritureFigure.h"
+#include "volfig/langage/VXlangue.h"
+#include "volfig/langage/VXtexteFigure.h"
+#include "volfig/modele/VXfigureVide.h"
+#include "volfig/modele/VXtype.h"
+
+namespace {
+
+using volfig::TfigureVolfig;
+
+class AllerRetourVX : public tests::LangueFrancaiseVX {
+protected:
+    std::unique_ptr<TfigureVolfig> nouvelle() {
+        auto f = std::make_unique<TfigureVolfig>();
+        volfig::initialiseFigureVide(*f);
+        return f;
+    }
+    // Reads the text into a new figure, which the test frees.
+    std::unique_ptr<TfigureVolfig> lis(const std::string& texte) {
+        auto f = nouvelle();
+        EXPECT_EQ(volfig::executeTexteFigure(*f, texte, 2), 0) << texte;
+        return f;
+    }
+    static std::string ecris(const TfigureVolfig& f) {
+        std::string t;
+        EXPECT_EQ(volfig::ecritTexteFigure(f, t), 0);
+        return t;
+    }
+    // Values read from one text are equal; written with 12 significant
+    // digits, they are close to those they were written from.
+    static void valeursEgales(const TfigureVolfig& a, const TfigureVolfig& b, double ecart = 0) {
+        ASSERT_EQ(a.nombreObjets, b.nombreObjets);
+        ASSERT_EQ(a.valeursUtilisees, b.valeursUtilisees);
+        for (int v = 1; v <= a.valeursUtilisees; ++v)
+            EXPECT_NEAR(a.valeurs[v], b.valeurs[v], ecart * (1 + std::abs(a.valeurs[v]))) << "value " << v;
+        for (int n = 1; n <= a.nombreObjets; ++n) EXPECT_EQ(a.objets[n].indefini, b.objets[n].indefini) << n;
+    }
+    void TearDown() override {
+        for (auto* f : {premiere.get(), seconde.get()})
+            if (f != nullptr) volfig::libereTablesFigure(*f);
+        LangueFrancaiseVX::TearDown();
+    }
+    std::unique_ptr<TfigureVolfig> premiere, seconde;
+};
+
+// Sentences of several families, with free objects and a keyboard step, a
+// function defined by values, a style, a kept line and a comment.
+const char* const texteFigure =
+    "Figure Volfig\r\n"
+    "A point libre dans l'espace\r\n"
+    "B point libre dans l'espace\r\n"
+    "C point libre dans l'espace\r\n"
+    "M milieu du segment [AB]\r\n"
+    "d droite (AB)\r\n"
+    "P plan (ABC)\r\n"
+    "D droite perpendiculaire au plan P passant par M\r\n"
+    "r réel libre de [0,10]\r\n"
+    "Pas de pilotage au clavier de r: 0.5 (modifiable)\r\n"
+    "f fonction: x|->r*x^2+1\r\n"
+    "N image de M par l'homothétie de centre A et de rapport -2\r\n"
+    "s sphère de centre A et de rayon r (unité de longueur Uxyz)\r\n"
+    "g fonction: (x,y)|->x*y\r\n"
+    "G graphe de g sur [0,1] x [0,2] (3 x 5 points, repère Rxyz)\r\n"
+    "v fonction définie par valeurs (avec interpolation)\r\n"
+    "Valeurs pour v: (0,0) (1,2.5) (3,5)\r\n"
+    "Dessin de d: rouge, tireté\r\n"
+    // The grouped writer puts displays after the other objects: the
+    // display comes last here, so that numbers and values keep their places.
+    "T affichage du texte: bonjour  à tous\r\n"
+    "% une note\r\n"
+    "Commentaire\r\n"
+    "deux lignes\r\n"
+    "de commentaire\r\n"
+    "Fin de la figure\r\n";
+
+TEST_F(AllerRetourVX, LireEcrireRelireEnQuatreLangues) {
+    const auto depart = lis(texteFigure);
+    for (const flatfig::TcodeLangue langue : {1, 2, 3, 4}) {
+        volfig::appliqueLangueEspace(langue);
+        const std::string t1 = ecris(*depart);
+        volfig::appliqueLangueEspace(1);
+        premiere = lis(t1);
+        const std::string t2 = [&] {
+            volfig::appliqueLangueEspace(langue);
+            const std::string t = ecris(*premiere);
+            volfig::appliqueLangueEspace(1);
+            return t;
+        }();
+        EXPECT_EQ(t2, t1) << "language " << int{langue};
+        valeursEgales(*depart, *premiere, 1e-10);
+        seconde = lis(t2);
+        valeursEgales(*premiere, *seconde);
+        EXPECT_EQ(premiere->commentaire, "deux lignes\r\nde commentaire");
+        EXPECT_EQ(premiere->lignesGardees, "\r\n% une note");
+        for (auto* f : {premiere.get(), seconde.get()}) volfig::libereTablesFigure(*f);
+        premiere.reset();
+        seconde.reset();
+    }
+    volfig::libereTablesFigure(*depart);
+}
+
+// A comment is written as it reads back: without the CR, LF and blanks that
+// end it, and not at all when it holds nothing else.
+TEST_F(AllerRetourVX, CommentairesSansFinDeFigure) {
+    for (const char* texte : {"A point libre dans l'espace\r\nCommentaire\r\nabc\r\n  \r\n",
+                              "A point libre dans l'espace\r\nCommentaire\r\n\n\r\n"}) {
+        premiere = lis(texte);
+        const std::string t1 = ecris(*premiere);
+        seconde = lis(t1);
+        EXPECT_EQ(ecris(*seconde), t1) << texte;
+        for (auto* f : {premiere.get(), seconde.get()}) volfig::libereTablesFigure(*f);
+        premiere.reset();
+        seconde.reset();
+    }
+}
+
+// Figures whose text did not read back as written: a plane's equation
+// (written without the letters of its variables), the reference of a
+// keyboard step on a segment either way, a list of drawing words longer than
+// 80 characters.
+TEST_F(AllerRetourVX, FiguresRelues) {
+    const std::string debut = "A point libre dans l'espace\r\nB point libre dans l'espace\r\ns segment [AB]\r\n"
+                              "M point libre sur le segment s\r\n";
+    for (const char* lignes :
+         {"p plan d'\xE9quation X+2*Y-Z=1 dans le rep\xE8re Rxyz\r\n",
+          "Pas de pilotage au clavier de M: 0.1 (/ segment, modifiable)\r\n",
+          "Pas de pilotage au clavier de M: 0.1 (/ Uxyz, non modifiable)\r\n",
+          "Dessin de A: gris, nom au-dessus, nom \xE0 droite, nom \xE0 gauche, marque non dessin\xE9" "e, "
+          "nom non dessin\xE9, non dessin\xE9\r\n"}) {
+        SCOPED_TRACE(lignes);
+        premiere = lis(debut + lignes);
+        const std::string t1 = ecris(*premiere);
+        seconde = lis(t1);
+        EXPECT_EQ(ecris(*seconde), t1);
+        valeursEgales(*premiere, *seconde, 1e-10);
+        for (auto* f : {premiere.get(), seconde.get()}) volfig::libereTablesFigure(*f);
+        premiere.reset();
+        seconde.reset();
+    }
+}
+
+TEST_F(AllerRetourVX, FigureVide) {
+    premiere = nouvelle();
+    const std::string t1 = ecris(*premiere);
+    seconde = lis(t1);
+    EXPECT_EQ(ecris(*seconde), t1);
+}
+
+}  // namespace

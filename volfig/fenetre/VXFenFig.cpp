@@ -1,0 +1,146 @@
+#include "volfig/fenetre/VXFenFig.h"
+
+#include "commun/BaseType.h"
+#include "vcl/Gdi.h"
+#include "volfig/modele/VXcoutures.h"
+#include "volfig/modele/VXtableFigures.h"
+#include "volfig/fenetre/VXdemandesFenetre.h"
+#include "volfig/fenetre/VXfenetresFigure.h"
+#include "volfig/fenetre/VXtailleFenetre.h"
+
+namespace volfig {
+
+// Never destroyed, as the table of figures: a form the host did not destroy
+// stays until the process ends.
+std::array<std::unique_ptr<TVXFen>, nombreMaxFigures + 1>& tableDesFenetresFigures =
+    *new std::array<std::unique_ptr<TVXFen>, nombreMaxFigures + 1>{};
+
+namespace {
+
+constexpr const char* uniteDispatcher = "space message dispatcher";
+constexpr const char* uniteMenuSurgissant = "space pop-up menu";
+constexpr const char* uniteExecutionDirecte = "space text execution for hosts";
+
+constexpr vcl::ReglesFormeFigure reglesEspace{
+    .boutonMilieuIgnore = false, .masqueTouche = 0xFFFFu, .masqueCaractere = 0xFFu};
+
+bool numeroDeForme(std::int32_t numero) { return numero >= 1 && numero <= nombreMaxFigures; }
+
+bool memeRectangle(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+}  // namespace
+
+TVXFen::TVXFen(std::int32_t numero, HWND hote, std::string_view options)
+    : vcl::FormeFigure(numero, hote, options, reglesEspace) {}
+
+void TVXFen::envoieMessage() {
+    if (numeroFigureValide(numeroFigure)) signaleCoutureVideVX(uniteDispatcher, "traiteMessageVXParNumero");
+}
+
+void TVXFen::executionDirecteFigure() { signaleCoutureVideVX(uniteExecutionDirecte, "executionDirecte"); }
+
+void TVXFen::afficheMenuFigure() { signaleCoutureVideVX(uniteMenuSurgissant, "VXAfficheMenu"); }
+
+bool TVXFen::figureModifiee() const {
+    const TfigureVolfig* f = figureDeNumero(numeroFigure);
+    return f != nullptr && f->modifiee != 0;
+}
+
+void TVXFen::importeMouvements() {
+    if (numeroFigureValide(numeroFigure)) signaleCoutureVideVX("space keyboard moves", "VXimporteMouvement");
+}
+
+void TVXFen::activeParMessage() { activeFigure(numeroFigure); }
+
+void TVXFen::masqueParMessage() { desactiveFigure(numeroFigure); }
+
+void TVXFen::rafraichitFigureActivee() {
+    if (TfigureVolfig* f = figureDeNumero(numeroFigure)) rafraichitFenetreFigure(*f);
+}
+
+void TVXFen::apresActivation() {
+    // Activated again (its host moved or changed size), a figure that is the
+    // active one already must not be told to hide.
+    if (flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+        partage != nullptr && partage->derniereFigureActive != handle())
+        flatfig::changeFigureActive(*partage, handle());
+}
+
+bool TVXFen::garderALaDesactivation() {
+    const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+    if (partage == nullptr || !partage->suiviActivation) return false;
+    // The next figure activated posts the hiding.
+    InvalidateRect(handle(), nullptr, FALSE);
+    return true;
+}
+
+void TVXFen::peint(HDC dc) {
+    // Until the figure's picture is drawn, its background colour.
+    const TfigureVolfig* f = figureDeNumero(numeroFigure);
+    if (f == nullptr) return;
+    RECT client{};
+    GetClientRect(handle(), &client);
+    const vcl::Brosse fond(CreateSolidBrush(f->fenetre.couleurFenetre));
+    FillRect(dc, &client, fond.get());
+}
+
+void TVXFen::suitHote() {
+    GetWindowRect(fenetreHoteForme, &rectangleHoteCourant);
+    if (memeRectangle(rectangleHoteCourant, rectangleHote)) return;
+    if (visible()) {
+        desactiveFigure(numeroFigure);
+        return;
+    }
+    rectangleHote = rectangleHoteCourant;
+    if (TfigureVolfig* f = figureDeNumero(numeroFigure)) ajusteFigureAFenetre(*f);
+}
+
+std::int32_t premiereFormeLibre() {
+    for (std::int32_t n = 1; n <= nombreMaxFigures; ++n)
+        if (tableDesFenetresFigures[static_cast<std::size_t>(n)] == nullptr) return n;
+    return 0;
+}
+
+TVXFen* creeFormeFigure(std::int32_t numero, HWND hote, std::string_view options) {
+    if (!numeroDeForme(numero)) return nullptr;
+    auto& emplacement = tableDesFenetresFigures[static_cast<std::size_t>(numero)];
+    if (emplacement != nullptr) return nullptr;
+    auto forme = std::make_unique<TVXFen>(numero, hote, options);
+    if (!forme->creeForme()) return nullptr;
+    emplacement = std::move(forme);
+    return emplacement.get();
+}
+
+void libereFormeFigure(std::int32_t numero) {
+    if (!numeroDeForme(numero)) return;
+    auto& emplacement = tableDesFenetresFigures[static_cast<std::size_t>(numero)];
+    if (emplacement == nullptr) return;
+    emplacement->tueMinuterie(flatfig::timerSuiviHote);
+    // The shared record must not hand a later activation a window that is gone.
+    if (flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+        partage != nullptr && partage->derniereFigureActive == emplacement->handle())
+        partage->derniereFigureActive = nullptr;
+    emplacement.reset();
+}
+
+TVXFen* formeFigure(std::int32_t numero) {
+    return numeroDeForme(numero) ? tableDesFenetresFigures[static_cast<std::size_t>(numero)].get() : nullptr;
+}
+
+void activeFigure(std::int32_t numero) {
+    TVXFen* forme = formeFigure(numero);
+    TfigureVolfig* f = figureDeNumero(numero);
+    if (forme == nullptr || f == nullptr) return;
+    forme->activeSurHote(f->fenetre.fenetreHoteRacine, f->fenetre.fenetreDessin);
+}
+
+void desactiveFigure(std::int32_t numero) {
+    TVXFen* forme = formeFigure(numero);
+    if (forme == nullptr) return;
+    if (TfigureVolfig* f = figureDeNumero(numero)) f->fenetre.fenetreDessin = f->fenetre.fenetreHote;
+    forme->masque();
+}
+
+}  // namespace volfig

@@ -1,0 +1,100 @@
+#include "volfig/fenetre/VXappliqueTexte.h"
+
+#include <windows.h>
+
+#include <memory>
+
+#include "commun/baseProc.h"
+#include "volfig/catalogues/VXphrases.h"
+#include "volfig/langage/VXannulation.h"
+#include "volfig/langage/VXlectureTexte.h"
+#include "volfig/langage/VXtexteFigure.h"
+#include "volfig/modele/VXcontexteFormule.h"
+#include "volfig/modele/VXcopiesFigure.h"
+#include "volfig/modele/VXcoutures.h"
+#include "volfig/modele/VXfigureVide.h"
+#include "volfig/fenetre/VXdemandesFenetre.h"
+#include "volfig/fenetre/VXfenMer.h"
+#include "volfig/fenetre/VXfenetresFigure.h"
+#include "volfig/fenetre/VXtailleFenetre.h"
+#include "volfig/fenetre/VXvariablesPartagees.h"
+
+namespace volfig {
+
+namespace {
+
+using flatfig::Chaine255;
+
+constexpr TnumeroPhrase phraseTexteExecutable = 11157;  // "Ce texte est exécutable.\rRemplacer la figure actuelle?"
+constexpr TnumeroPhrase phraseAttention = 11308;        // "Attention !"
+constexpr TnumeroPhrase phraseTexteIncorrect = 11158;   // "texte incorrect non appliqué."
+
+constexpr const char* uniteMenuSurgissant = "space pop-up menu";
+
+void detruitMenu(const TfigureVolfig& f) {
+    if (f.fenetre.menuSurgissant != nullptr) signaleCoutureVideVX(uniteMenuSurgissant, "detruitMenuFigure");
+}
+
+bool confirmeRemplacement() {
+    Chaine255 texte, titre;
+    phraseDeNumero(phraseTexteExecutable, texte);
+    phraseDeNumero(phraseAttention, titre);
+    return flatfig::questionAvecStyle(texte, titre, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDNO;
+}
+
+// The text ran and stays: the former figure becomes an undo snapshot and the
+// window follows the new figure.
+void garde(TfigureVolfig& f, TfigureVolfig& ancienne) {
+    f.rotationsSauvees = f.rotations;
+    ancienne.proprietaireExterne = nullptr;
+    memoriseEtatFigure(f, ancienne);
+    if (f.importationActive != 0 && f.variablesPartagees == nullptr) inscritVariablesPartagees(f);
+    appliqueDemandesFenetre(f);
+    ajusteFigureAFenetre(f);
+    if (!f.lignesGardees.empty()) demandeLignesDifferees(f.numeroFigure);
+    signaleCoutureVideVX(uniteMenuSurgissant, "miseAJourMenuFigure");
+    f.modifiee = 1;
+    previentHote(f.numeroFigure, true);
+}
+
+// The text is refused: the figure is again exactly the former one, and what
+// the try asked of the window is dropped with it.
+void rends(TfigureVolfig& f, const TfigureVolfig& ancienne, bool demande) {
+    detruitMenu(f);
+    restaureDepuisCopie(f, ancienne);
+    f.fenetre.etat.demandesFenetre.clear();
+    if (f.importationActive != 0) inscritVariablesPartagees(f);
+    if (demande) return;
+    Chaine255 texte;
+    phraseDeNumero(phraseTexteIncorrect, texte);
+    flatfig::messageInformation(texte, f.legende);
+}
+
+}  // namespace
+
+ResultatApplication appliqueTexteFigure(TfigureVolfig& f, std::string_view texte, bool demande) {
+    ResultatApplication resultat;
+    detruitMenu(f);
+    // The registration goes before the copy: neither the copy nor the figure
+    // keeps a list the plane library no longer knows.
+    desinscritVariablesPartagees(f);
+    const std::unique_ptr<TfigureVolfig> ancienne = copieCompleteFigure(f);
+    // The kept lines of the former figure are the copy's.
+    f.lignesGardees.clear();
+    reinitialiseFigure(f);
+    {
+        commandesDemarrageAutorisees = false;
+        resultat.ligneFautive = executeTexteFigure(f, texte, modeTexte);
+        commandesDemarrageAutorisees = true;
+    }
+    resultat.applique = resultat.ligneFautive == 0;
+    if (resultat.applique && demande && f.fenetre.fenetreDessin != nullptr) resultat.applique = confirmeRemplacement();
+    if (resultat.applique)
+        garde(f, *ancienne);
+    else
+        rends(f, *ancienne, demande);
+    if (f.variablesPartagees != nullptr) signaleCoutureVideVX("space keyboard moves", "publieVariablesPartagees");
+    return resultat;
+}
+
+}  // namespace volfig

@@ -1,0 +1,171 @@
+#include "volfig/fenetre/VXcharge.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commun/BaseType.h"
+#include "commun/FXmessages.h"
+#include "commun/FXnomsFichiers.h"
+#include "commun/GardeExport.h"
+#include "commun/ValeurProvisoire.h"
+#include "commun/baseProc.h"
+#include "vcl/Attente.h"
+#include "volfig/langage/VXlectureTexte.h"
+#include "volfig/langage/VXtexteFigure.h"
+#include "volfig/modele/VXcontexteFormule.h"
+#include "volfig/modele/VXcoutures.h"
+#include "volfig/modele/VXerreurs.h"
+#include "volfig/modele/VXfigureVide.h"
+#include "volfig/modele/VXtableFigures.h"
+#include "volfig/fenetre/VXdemandesFenetre.h"
+#include "volfig/fenetre/VXfenMer.h"
+#include "volfig/fenetre/VXfenetresFigure.h"
+#include "volfig/fenetre/VXtailleFenetre.h"
+
+namespace volfig {
+
+namespace {
+
+using flatfig::Chaine255;
+
+constexpr const char* uniteDessin = "space drawing block";
+constexpr const char* uniteHistorique = "space view history";
+constexpr const char* uniteMobile = "space keyboard moves";
+
+// The start-up commands of a text being installed are kept for later; once
+// the installing run ends they may act at once.
+class InstallationTexte {
+public:
+    InstallationTexte() { commandesDemarrageAutorisees = false; }
+    ~InstallationTexte() { commandesDemarrageAutorisees = true; }
+    InstallationTexte(const InstallationTexte&) = delete;
+    InstallationTexte& operator=(const InstallationTexte&) = delete;
+};
+
+// The view the figure starts with, kept for the view commands.
+void memoriseVueInitiale(TfigureVolfig& f) {
+    f.rotationsSauvees = f.rotations;
+    signaleCoutureVideVX(uniteHistorique, "empileVueHistorique");
+}
+
+// The empty figure again after a failed load: nothing of the file's text
+// stays, not even its name.
+void rendFigureVide(TfigureVolfig& f) {
+    signaleCoutureVideVX(uniteDessin, "nouveauBlocDessin");
+    f.fenetre.etat.demandesFenetre.clear();
+    f.lignesGardees.clear();
+    reinitialiseFigure(f);
+    f.nomFigure.clear();
+    f.cheminFichier.clear();
+    f.texteGardeApresErreur = 1;
+}
+
+void executeModeleFiguresNouvelles(TfigureVolfig& f) {
+    const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+    if (!figureAutonome(f) || partage == nullptr || partage->texteFigureNouvelleEspace == nullptr) return;
+    const std::string modele = partage->texteFigureNouvelleEspace;
+    executeTexteFigure(f, modele, modeTexte);
+}
+
+}  // namespace
+
+void prepareFigureVierge(TfigureVolfig& f) {
+    initialiseFigureVide(f);
+    signaleCoutureVideVX(uniteDessin, "creeTableDessins");
+}
+
+std::uint16_t chargeFigure(TfigureVolfig& f, const Chaine255& nomFichier) {
+    prepareFigureVierge(f);
+    Chaine255 titre;
+    flatfig::nomSansCheminNiExtension(nomFichier, titre);
+    f.nomFigure = Chaine80(titre.vue());
+    f.cheminFichier = nomFichier;
+    if (nomFichier.empty()) {
+        executeModeleFiguresNouvelles(f);
+        memoriseVueInitiale(f);
+        f.modifiee = 0;
+        return 0;
+    }
+
+    // Room for the longest file and the zero that ends it; a file that
+    // reaches the whole buffer is too long for a figure text.
+    std::vector<char> texte(longueurMaxFichierFigure + 2, '\0');
+    const bool lu = !flatfig::litFichierTexte(nomFichier, texte.data(), longueurMaxFichierFigure + 1);
+    int ligne = 0;
+    if (lu) {
+        // No box: a file that does not load is told to the window with
+        // 0x7F0, and the editor offers its text at the failing line. The
+        // one-shot silence covers the interpreter's own report.
+        const ValeurProvisoire silence(flatfig::messagesSupprimes, true);
+        afficherErreurs = false;
+        const InstallationTexte installation;
+        ligne = executeTexteFigure(f, std::string_view(texte.data()), modeChargementFichier);
+    }
+    afficherErreurs = true;
+    if (!lu || ligne != 0) {
+        rendFigureVide(f);
+        if (lu) f.texteEchecChargement.assign(texte.begin(), texte.begin() + static_cast<std::ptrdiff_t>(
+                                                                    std::string_view(texte.data()).size() + 1));
+        if (f.fenetre.fenetreDessin != nullptr)
+            PostMessageA(f.fenetre.fenetreDessin, flatfig::messageFichierRefuse, 0, 0);
+        return lu ? static_cast<std::uint16_t>(ligne) : resultatFichierIllisible;
+    }
+    memoriseVueInitiale(f);
+    if (f.variablesPartagees != nullptr) signaleCoutureVideVX(uniteMobile, "publieVariablesPartagees");
+    return 0;
+}
+
+std::int32_t premiereFigureLibre() {
+    for (std::int32_t n = 1; n <= nombreMaxFigures; ++n)
+        if (!numeroFigureValide(n)) return n;
+    return 0;
+}
+
+TfigureVolfig& creeFigurePourFenetre(HWND fenetre, const Chaine255& nomFichier, std::int32_t numero) {
+    const vcl::Attente attente(fenetre);
+    auto nouvelle = std::make_unique<TfigureVolfig>();
+    TfigureVolfig& f = *nouvelle;
+    f.fenetre.fenetreDessin = fenetre;
+    f.numeroFigure = numero;
+    chargeFigure(f, nomFichier);
+    f.modifiee = 0;
+    // Only once loaded: lookups by number do not find a half-loaded figure.
+    tableDesFigures[static_cast<std::size_t>(numero)] = std::move(nouvelle);
+    if (!f.lignesGardees.empty()) demandeLignesDifferees(numero);
+    return f;
+}
+
+}  // namespace volfig
+
+using namespace volfig;
+
+std::int32_t FX_REGISTRE creeFigureVXPourFenetreExterne(HWND fenetre, const char* nomFichier, COLORREF couleur) {
+    return flatfig::appelGarde(0, [&]() -> std::int32_t {
+        const std::int32_t n = premiereFigureLibre();
+        if (n == 0) return 0;
+        const vcl::Attente attente(fenetre);
+        auto nouvelle = std::make_unique<TfigureVolfig>();
+        TfigureVolfig& f = *nouvelle;
+        f.fenetre.fenetreDessin = fenetre;
+        f.numeroFigure = n;
+        const Chaine255 nom(nomFichier != nullptr ? std::string_view(nomFichier) : std::string_view());
+        chargeFigure(f, nom);
+        f.fenetre.couleurFenetre = couleur;
+        if (const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+            partage != nullptr && partage->traitsEpaisNouvellesFigures)
+            f.grandsCaracteres = 1;
+        f.modifiee = 0;
+        tableDesFigures[static_cast<std::size_t>(n)] = std::move(nouvelle);
+        appliqueDemandesFenetre(f);
+        ajusteFigureAFenetre(f);
+        const std::string titre = nom.empty() ? "Figure Volfig " + std::to_string(n) : std::string(f.nomFigure.vue());
+        f.legende = Chaine80(titre + " : ");
+        if (!f.lignesGardees.empty()) demandeLignesDifferees(n);
+        if (!nom.empty())
+            if (flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee())
+                partage->dossierFigures = flatfig::dossierDuFichier(nom.vue());
+        return n;
+    });
+}

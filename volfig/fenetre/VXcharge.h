@@ -1,0 +1,53 @@
+#pragma once
+// A space figure record brought to life: its first set-up, the loading of a
+// figure file (or of the template text of new space figures) into it, its
+// creation in a numbered slot for a window, and the figures made for a
+// window of the caller's own (no host window, no form).
+#include <windows.h>
+
+#include <cstdint>
+
+#include "commun/ChaineCourte.h"
+#include "commun/ConventionAppel.h"
+#include "volfig/modele/VXtype.h"
+
+namespace volfig {
+
+// chargeFigure's answer for a file that cannot be read: missing, unreadable,
+// or of 65,536 characters or more.
+inline constexpr std::uint16_t resultatFichierIllisible = 2000;
+// The longest figure file read, in characters, and the buffer it is read into.
+inline constexpr int longueurMaxFichierFigure = 65535;
+
+// First set-up of a freshly allocated record: the empty space figure at the
+// default size; its window handles and number are left alone.
+void prepareFigureVierge(TfigureVolfig& f);
+
+// Loads the file into the record (an empty name: the template text of new
+// space figures, for a record without host window): 0, resultatFichierIllisible,
+// or the first failing line. A file that does not load leaves the empty
+// figure with its load-failed flag set and no file title or path, so that no
+// later save writes over the user's file, keeps the text read for the
+// figure-text editor, posts 0x7F0 to the window the figure draws into, and
+// shows no box. The window requests of the text stay recorded: the creating
+// caller carries them out once the figure's windows are set, so that nothing
+// of the figure lands on a host's window.
+std::uint16_t chargeFigure(TfigureVolfig& f, const flatfig::Chaine255& nomFichier);
+
+// Makes the record of slot n drawing into the window, loads the file into
+// it, files it (only once loaded) and asks the mother window for its
+// deferred lines, if any. The window is kept busy meanwhile.
+TfigureVolfig& creeFigurePourFenetre(HWND fenetre, const flatfig::Chaine255& nomFichier, std::int32_t numero);
+
+// The first empty slot of the table of figures; 0 when all 64 are taken.
+std::int32_t premiereFigureLibre();
+
+}  // namespace volfig
+
+extern "C" {
+// A figure for a window of the caller's own (no host window, no form, no
+// host notices), loaded from the zero-ended file name (null: none) on that
+// background colour: its number, 0 when all 64 slots are taken (nothing
+// made then). Register convention.
+std::int32_t FX_REGISTRE creeFigureVXPourFenetreExterne(HWND fenetre, const char* nomFichier, COLORREF couleur);
+}

@@ -1,0 +1,81 @@
+#include "volfig/fenetre/VXclose.h"
+
+#include <windows.h>
+
+#include "commun/BaseType.h"
+#include "commun/FXmessages.h"
+#include "commun/GardeExport.h"
+#include "volfig/langage/VXannulation.h"
+#include "volfig/modele/VXcoutures.h"
+#include "volfig/modele/VXfigureVide.h"
+#include "volfig/modele/VXtableFigures.h"
+#include "volfig/fenetre/VXfenMer.h"
+#include "volfig/fenetre/VXfenetresFigure.h"
+#include "volfig/fenetre/VXvariablesPartagees.h"
+
+namespace volfig {
+
+namespace {
+
+// The construction of a repetition command; its running timer's id is kept
+// in its work-cell start.
+constexpr TnumeroConstruction constructionRepetition = 22;
+constexpr UINT_PTR dernierTimerFigure = 255;
+
+// What units this library does not have yet would free: reported when a
+// record holds one (it never does while they are missing).
+void signaleSiPresent(const void* bloc, const char* proprietaire, const char* entree) {
+    if (bloc != nullptr) signaleCoutureVideVX(proprietaire, entree);
+}
+
+void arreteTempsFigure(const TfigureVolfig& f) {
+    const HWND fenetre = fenetreFigure(f);
+    if (fenetre == nullptr) return;
+    if (f.tempsActif != 0) KillTimer(fenetre, flatfig::timerHorloge);
+    for (int a = 1; a <= f.nombreObjets; ++a) {
+        const TobjetVolfig& o = f.objets[static_cast<std::size_t>(a)];
+        if (o.construction == constructionRepetition && o.debutCellules != 0) KillTimer(fenetre, o.debutCellules);
+    }
+}
+
+}  // namespace
+
+void libereFigure(std::unique_ptr<TfigureVolfig>& f) {
+    if (f == nullptr) return;
+    f->fenetre.imageFond.reset();
+    desinscritVariablesPartagees(*f);
+    arreteTempsFigure(*f);
+    for (const auto& table : f->fenetre.tablesDessin)
+        signaleSiPresent(table.get(), "space drawing block", "libereTableDessins");
+    libereTablesFigure(*f);
+    signaleSiPresent(f->fenetre.etat.etatGlisse.get(), "space mouse dragging", "libereEtatGlisse");
+    libereBlocAuxiliaire(*f);
+    signaleSiPresent(f->fenetre.historiqueVues.get(), "space view history", "libereHistoriqueVues");
+    signaleSiPresent(f->dialogue.get(), "space command dialog", "libereDialogue");
+    signaleSiPresent(f->tablePrototypes.get(), "prototypes", "libereTablePrototypes");
+    oublieEtatsFigure(*f);
+    // The pools, the work buffer, the texts and the kept lines go with it.
+    f.reset();
+}
+
+}  // namespace volfig
+
+using namespace volfig;
+
+void FX_REGISTRE VXdetruitFigureMeme(std::int32_t numeroFigure) {
+    flatfig::appelGarde([&] {
+        if (!numeroFigureValide(numeroFigure)) return;
+        std::unique_ptr<TfigureVolfig>& f = tableDesFigures[static_cast<std::size_t>(numeroFigure)];
+        signaleSiPresent(f->fenetre.menuSurgissant.get(), "space pop-up menu", "detruitMenuFigure");
+        const HWND fenetre = fenetreFigure(*f);
+        if (const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+            partage != nullptr && fenetre != nullptr && flatfig::annexeInscrite(*partage) &&
+            partage->proprietaireAnnexe == fenetre)
+            fermeFenetreAnnexe();
+        if (fenetre != nullptr) {
+            for (UINT_PTR id = 0; id <= dernierTimerFigure; ++id) KillTimer(fenetre, id);
+            KillTimer(fenetre, flatfig::timerHorloge);
+        }
+        libereFigure(f);
+    });
+}

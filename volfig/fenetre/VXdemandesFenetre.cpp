@@ -1,0 +1,105 @@
+#include "volfig/fenetre/VXdemandesFenetre.h"
+
+#include <windows.h>
+
+#include <utility>
+#include <vector>
+
+#include "commun/FXmessages.h"
+#include "volfig/modele/VXcoutures.h"
+#include "volfig/fenetre/VXfenetresFigure.h"
+#include "volfig/fenetre/VXvariablesPartagees.h"
+
+namespace volfig {
+
+namespace {
+
+// Menu commands the figure's window answers itself: large characters and
+// the view history.
+constexpr WPARAM commandeGrandsCaracteres = 117;
+constexpr WPARAM commandeHistorique = 94;
+
+// The units that serve the requests this library cannot serve yet.
+constexpr const char* uniteMenuSurgissant = "space pop-up menu";
+constexpr const char* uniteDessin = "space drawing block";
+constexpr const char* uniteTraces = "space traces";
+constexpr const char* uniteCommentaire = "space comment window";
+constexpr const char* uniteMobile = "space keyboard moves";
+constexpr const char* uniteCommandes = "space command objects";
+
+void invalide(const TfigureVolfig& f) {
+    if (f.fenetre.fenetreDessin != nullptr) InvalidateRect(f.fenetre.fenetreDessin, nullptr, FALSE);
+}
+
+void poste(HWND fenetre, WPARAM commande) {
+    if (fenetre != nullptr) PostMessageA(fenetre, WM_COMMAND, commande, 0);
+}
+
+void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
+    switch (d.action) {
+        case TactionFenetreVolfig::miseAJourMenus:
+            signaleCoutureVideVX(uniteMenuSurgissant, "miseAJourMenuFigure");
+            break;
+        case TactionFenetreVolfig::detruitMenu:
+            // No menu is ever built without the pop-up menu unit.
+            if (f.fenetre.menuSurgissant != nullptr) signaleCoutureVideVX(uniteMenuSurgissant, "detruitMenuFigure");
+            break;
+        case TactionFenetreVolfig::redessineFigure:
+            signaleCoutureVideVX(uniteDessin, "recalculeEtRedessineFigure");
+            invalide(f);
+            break;
+        case TactionFenetreVolfig::grandsCaracteres:
+            poste(fenetreFigure(f), commandeGrandsCaracteres);
+            break;
+        case TactionFenetreVolfig::historique:
+            poste(fenetreFigure(f), commandeHistorique);
+            break;
+        case TactionFenetreVolfig::demarreTemps:
+            if (HWND fenetre = fenetreFigure(f); fenetre != nullptr)
+                SetTimer(fenetre, flatfig::timerHorloge, f.periodeTemps, nullptr);
+            break;
+        case TactionFenetreVolfig::arreteTemps:
+            if (HWND fenetre = fenetreFigure(f); fenetre != nullptr) KillTimer(fenetre, flatfig::timerHorloge);
+            break;
+        case TactionFenetreVolfig::entreModeTrace:
+            signaleCoutureVideVX(uniteTraces, "entreModeTrace");
+            break;
+        case TactionFenetreVolfig::entreModeTraceALaDemande:
+            signaleCoutureVideVX(uniteTraces, "entreModeTraceALaDemande");
+            break;
+        case TactionFenetreVolfig::quitteModeTrace:
+            signaleCoutureVideVX(uniteTraces, "libereTableTraces");
+            invalide(f);
+            break;
+        case TactionFenetreVolfig::afficheCommentaire:
+            signaleCoutureVideVX(uniteCommentaire, "afficheCommentaire");
+            break;
+        case TactionFenetreVolfig::inscritVariables:
+            inscritVariablesPartagees(f);
+            break;
+        case TactionFenetreVolfig::desinscritVariables:
+            desinscritVariablesPartagees(f);
+            break;
+        case TactionFenetreVolfig::mobileClavier:
+            signaleCoutureVideVX(uniteMobile, "changeMobile");
+            break;
+        case TactionFenetreVolfig::executeCommandesTouche:
+        case TactionFenetreVolfig::executeCommandes:
+            signaleCoutureVideVX(uniteCommandes, "executeCommande");
+            break;
+        case TactionFenetreVolfig::previentHote:
+            previentHote(f.numeroFigure, true);
+            break;
+    }
+}
+
+}  // namespace
+
+void appliqueDemandesFenetre(TfigureVolfig& f) {
+    // Taken out first: a request may run code that records new ones, which
+    // wait for the next call.
+    const std::vector<TdemandeFenetreVolfig> demandes = std::exchange(f.fenetre.etat.demandesFenetre, {});
+    for (const TdemandeFenetreVolfig& d : demandes) applique(f, d);
+}
+
+}  // namespace volfig

@@ -1,0 +1,16 @@
+#pragma once
+// The window's part of what a figure's sentences asked: the language core
+// records each request in the figure (demandesFenetre) and the window layer
+// carries them out, in order, after every text or line it runs in the
+// figure. A request that needs a unit this library does not have yet is
+// reported as missing (debugger output), never answered as if done.
+#include "volfig/modele/VXtype.h"
+
+namespace volfig {
+
+// Carries out the figure's recorded window requests in their order and
+// clears them; nothing when there are none. Timers go to the figure's own
+// window (its form, or its window when it stands alone), never to a host's.
+void appliqueDemandesFenetre(TfigureVolfig& f);
+
+}  // namespace volfig

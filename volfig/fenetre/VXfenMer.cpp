@@ -1,0 +1,154 @@
+#include "volfig/fenetre/VXfenMer.h"
+
+#include <memory>
+
+#include "commun/BaseType.h"
+#include "volfig/langage/VXlangue.h"
+#include "volfig/langage/VXtexteFigure.h"
+#include "volfig/modele/VXcoutures.h"
+#include "volfig/modele/VXtableFigures.h"
+#include "volfig/fenetre/VXdemandesFenetre.h"
+#include "volfig/fenetre/VXfenetresFigure.h"
+#include "volfig/fenetre/VXlangueFenetre.h"
+
+namespace volfig {
+
+namespace {
+
+std::unique_ptr<TFenetreMereDLL> mere;
+
+constexpr const char* uniteAnnexes = "space annex windows";
+
+std::int32_t numeroDuParametre(UINT_PTR parametre) { return static_cast<std::int32_t>((parametre >> 16) & 0xFFFF); }
+std::uint16_t actionDuParametre(UINT_PTR parametre) { return static_cast<std::uint16_t>(parametre & 0xFFFF); }
+
+// The kind of the open space annex window, 0 when none is open or the plane
+// library's is.
+flatfig::TgenreAnnexe genreAnnexeEspace() {
+    const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+    if (partage == nullptr || !flatfig::annexeInscrite(*partage)) return 0;
+    return (partage->genreAnnexe & flatfig::annexeEspace) != 0 ? partage->genreAnnexe : 0;
+}
+
+void montreFenetreAnnexe() {
+    // No space annex window exists in this build: none can be shown again.
+    if (genreAnnexeEspace() != 0) signaleCoutureVideVX(uniteAnnexes, "remontreFenetreAnnexe");
+}
+
+// The owner figure asks (wParam 0), or the annex window itself (wParam 1),
+// after which its figure gets the activation back.
+void demandeFermeture(WPARAM w) {
+    const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+    if (w != 1 || partage == nullptr) {
+        fermeFenetreAnnexe();
+        return;
+    }
+    const TfigureVolfig* f = figureDeNumero(partage->figureAnnexe);
+    const bool hebergee = f != nullptr && f->fenetre.fenetreHote != nullptr;
+    if (partage->suiviActivation && partage->derniereFigureActive != nullptr)
+        SetActiveWindow(partage->derniereFigureActive);
+    else if (hebergee)
+        activeFenetreHote(f->numeroFigure);
+    const bool suiviFocus = partage->suiviActivation;
+    fermeFenetreAnnexe();
+    if (!suiviFocus && hebergee)
+        if (HWND fenetre = fenetreFigure(*f)) PostMessageA(fenetre, flatfig::messageActiveFigure, 0, 0);
+}
+
+}  // namespace
+
+void TFenetreMereDLL::travailDiffere(LPARAM parametre) {
+    const auto identifiant = static_cast<UINT_PTR>(static_cast<std::uint32_t>(parametre));
+    const std::int32_t n = numeroDuParametre(identifiant);
+    if (actionDuParametre(identifiant) != flatfig::actionLignesDifferees || !numeroFigureValide(n)) return;
+    comptesARebours[static_cast<std::size_t>(n)] = ticksAvantLignesDifferees;
+    ajouteTemps(identifiant, periodeTravailDiffere);
+}
+
+void TFenetreMereDLL::tick(UINT_PTR identifiant) {
+    const std::int32_t n = numeroDuParametre(identifiant);
+    TfigureVolfig* f = figureDeNumero(n);
+    // A figure destroyed during its countdown leaves nothing ticking.
+    if (actionDuParametre(identifiant) != flatfig::actionLignesDifferees || f == nullptr) {
+        oteTemps(identifiant);
+        return;
+    }
+    std::int32_t& compte = comptesARebours[static_cast<std::size_t>(n)];
+    --compte;
+    if (compte > 0) return;
+    // Ended first: a line may show a box whose loop delivers more ticks.
+    oteTemps(identifiant);
+    executeLignesDifferees(*f);
+    // A line may have ended the figure.
+    if (TfigureVolfig* g = figureDeNumero(n)) appliqueDemandesFenetre(*g);
+}
+
+bool TFenetreMereDLL::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
+    resultat = 0;
+    switch (message) {
+        case flatfig::messageTravailDiffere:
+            travailDiffere(l);
+            return true;
+        case flatfig::messageFermeAnnexe:
+            demandeFermeture(w);
+            return true;
+        case flatfig::messageMontreAnnexe:
+            montreFenetreAnnexe();
+            return true;
+        case flatfig::messageRelitPartagesEspace:
+            signaleCoutureVideVX("space keyboard moves", "actualiseVariablesPartagees");
+            return true;
+        case flatfig::messageAppliqueLangue:
+            appliqueLangueVX(static_cast<flatfig::TcodeLangue>(l & 0xFFFF));
+            return true;
+        case WM_TIMER:
+            tick(static_cast<UINT_PTR>(w));
+            return true;
+        default:
+            return false;
+    }
+}
+
+TFenetreMereDLL* fenetreMereVX() { return mere.get(); }
+
+void demandeLignesDifferees(std::int32_t numeroFigure) {
+    const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+    if (partage == nullptr || partage->fenetreMereEspace == nullptr) return;
+    PostMessageA(partage->fenetreMereEspace, flatfig::messageTravailDiffere, 0,
+                 flatfig::parametreTravailDiffere(numeroFigure, flatfig::actionLignesDifferees));
+}
+
+void fermeFenetreAnnexe() {
+    // Each space kind has its own close routine in the unit of its window;
+    // none of those windows exists in this build, so none can be open: the
+    // shared record is left as it stands rather than forgetting a window.
+    if (genreAnnexeEspace() != 0) signaleCoutureVideVX(uniteAnnexes, "fermeFenetreAnnexe");
+}
+
+void demarreVXfenMerDiffere() {
+    auto fenetre = std::make_unique<TFenetreMereDLL>();
+    if (fenetre->cree("FenetreMereDLL")) {
+        if (flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee())
+            partage->fenetreMereEspace = fenetre->handle();
+        mere = std::move(fenetre);
+    }
+    // Until now the plane library changed the language alone: the engine
+    // takes the one of the shared record. From now on a change reaches it
+    // through the window (0x822).
+    suitLangueCouranteEspace();
+}
+
+void arreteVXfenMer() {
+    if (mere != nullptr) {
+        mere->tueTousLesTemps();
+        if (flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+            partage != nullptr && partage->fenetreMereEspace == mere->handle())
+            partage->fenetreMereEspace = nullptr;
+        mere.reset();
+    }
+    // A library loaded again must not meet its old classes with a procedure
+    // of the unloaded image.
+    vcl::desinscritClasses();
+}
+
+}  // namespace volfig

@@ -1,0 +1,35 @@
+#include "volfig/fenetre/VXtailleFenetre.h"
+
+#include <windows.h>
+
+#include "volfig/modele/VXcalculObjet.h"
+#include "volfig/modele/VXcoutures.h"
+#include "volfig/modele/VXprojection.h"
+
+namespace volfig {
+
+namespace {
+
+constexpr const char* uniteDessin = "space drawing block";
+
+}  // namespace
+
+void ajusteFigureAFenetre(TfigureVolfig& f) {
+    RECT client{};
+    if (f.fenetre.fenetreDessin != nullptr && GetClientRect(f.fenetre.fenetreDessin, &client) != FALSE &&
+        client.right > 0 && client.bottom > 0) {
+        f.fenetre.largeurFenetre = client.right;
+        f.fenetre.hauteurFenetre = client.bottom;
+    }
+    calculeParametresPerspective(f);
+    recalculeObjetsLiesALaVue(f);
+    signaleCoutureVideVX(uniteDessin, "recalculeFigureEtDessins");
+    rafraichitFenetreFigure(f);
+}
+
+void rafraichitFenetreFigure(const TfigureVolfig& f) {
+    signaleCoutureVideVX(uniteDessin, "peintTampon");
+    if (f.fenetre.fenetreDessin != nullptr) InvalidateRect(f.fenetre.fenetreDessin, nullptr, TRUE);
+}
+
+}  // namespace volfig

@@ -1,0 +1,97 @@
+#include "volfig/langage/VXlignesHote.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "commun/ValeurProvisoire.h"
+#include "volfig/catalogues/VXphrases.h"
+#include "volfig/langage/VXexecutionLigne.h"
+#include "volfig/langage/VXlangue.h"
+#include "volfig/modele/VXcalculObjet.h"
+#include "volfig/modele/VXtype.h"
+
+namespace volfig {
+
+namespace {
+
+using flatfig::Tdirective;
+
+// The lookup mode of host lines: objects whose access is forbidden may be named.
+constexpr std::uint8_t modeLignesHote = 1;
+
+// The header phrases of the four languages: "Figure Volfig" and the others.
+constexpr TnumeroPhrase premiereEntete = 2257;
+constexpr TnumeroPhrase derniereEntete = 2260;
+constexpr flatfig::TcodeLangue derniereLangue = 4;
+
+// The text's first line, its leading blanks left out, begins with the
+// header phrase of a figure text in one of the catalogues: a sentence that
+// merely quotes a header further on is no figure text.
+bool commenceParEntete(const char* texte) {
+    std::string_view premiere(texte);
+    premiere = flatfig::sansBlancs(premiere.substr(0, std::min(premiere.find('\r'), premiere.find('\n'))));
+    for (flatfig::TcodeLangue langue = 1; langue <= derniereLangue; ++langue)
+        for (TnumeroPhrase phrase = premiereEntete; phrase <= derniereEntete; ++phrase) {
+            flatfig::Chaine255 entete;
+            phraseDeLangue(langue, phrase, entete);
+            if (!entete.empty() && premiere.starts_with(entete.vue())) return true;
+        }
+    return false;
+}
+
+// Some line follows the first: a header line alone is no whole figure text.
+bool suiteApresPremiereLigne(const char* texte) {
+    const std::string_view t(texte);
+    const std::size_t fin = t.find_first_of("\r\n");
+    return fin != std::string_view::npos && !flatfig::sansBlancs(t.substr(fin)).empty();
+}
+
+}  // namespace
+
+Tdirective directiveHote(const char* texte) {
+    if (texte == nullptr) return Tdirective::aucune;
+    // A host's single line never replaces the figure: the header sentence
+    // alone runs as a line, and does nothing.
+    if (langueDeEnteteFigure(texte) != 0 && commenceParEntete(texte) && suiteApresPremiereLigne(texte))
+        return Tdirective::texteFigure;
+    return flatfig::directiveDeTexte(texte);
+}
+
+flatfig::Chaine255 argumentDirective(const char* texte) {
+    if (texte == nullptr) return {};
+    const std::string_view t = flatfig::sansBlancs(texte);
+    const std::size_t p = t.find_first_of("=:");
+    if (p == std::string_view::npos) return {};
+    return flatfig::Chaine255(t.substr(p + 1).substr(0, flatfig::Chaine255::capacite));
+}
+
+TresultatLignesHote executeLignesHote(TfigureVolfig& f, const char* texte) {
+    TresultatLignesHote r;
+    if (texte == nullptr) return r;
+    // A line may make the host change its text: the lines are read from a copy.
+    const std::string copie = texte;
+    const char* position = copie.c_str();
+    {
+        const ValeurProvisoire lignesHote(f.executionDirecte, std::uint8_t{1});
+        for (flatfig::lisLigneSuivante(position, r.ligne); !r.ligne.empty();
+             flatfig::lisLigneSuivante(position, r.ligne)) {
+            r.reponse = executePhraseFigure(f, r.ligne, modeLignesHote);
+            if (r.reponse > derniereReponseAcceptee) {
+                r.arret = true;
+                break;
+            }
+        }
+    }
+    if (!r.arret) {
+        r.ligne.clear();
+        if (f.objetsExecutionDirecte.any()) {
+            TensembleObjets recalcules;
+            recalculeDependants(f, f.objetsExecutionDirecte, recalcules);
+        }
+    }
+    f.objetsExecutionDirecte.reset();
+    return r;
+}
+
+}  // namespace volfig

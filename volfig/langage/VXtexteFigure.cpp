@@ -1,0 +1,263 @@
+#include "volfig/langage/VXtexteFigure.h"
+
+#include <memory>
+#include <string>
+
+#include "commun/FXlectureTexteCommun.h"
+#include "commun/InterfaceUtilisateur.h"
+#include "commun/ValeurProvisoire.h"
+#include "commun/baseProc.h"
+#include "volfig/catalogues/VXphrases.h"
+#include "volfig/langage/VXargumentsDefinition.h"
+#include "volfig/langage/VXecritureFigure.h"
+#include "volfig/langage/VXexecutionLigne.h"
+#include "volfig/langage/VXlangue.h"
+#include "volfig/langage/VXlectureTexte.h"
+#include "volfig/langage/VXphrasesReglages.h"
+#include "volfig/langage/VXprototypes.h"
+#include "volfig/modele/VXerreurs.h"
+#include "volfig/modele/VXfigureVide.h"
+#include "volfig/modele/VXtype.h"
+
+namespace volfig {
+
+namespace {
+
+using flatfig::Chaine255;
+
+inline constexpr TnumeroPhrase phraseFinFigure = 2245;    // "Fin de la figure"
+inline constexpr TnumeroPhrase phraseCommentaire = 2251;  // "Commentaire"
+inline constexpr TnumeroPhrase erreurStructureSaturee = 519;
+inline constexpr TnumeroPhrase phraseTexteTropGrand = 11111;  // "Fichier trop grand."
+inline constexpr TnumeroPhrase phraseErreur = 11114;          // "Erreur"
+
+// The text's own language for the time of the reading, for a figure that is
+// its own owner (a prototype's inner figure reads in its owner's language).
+class LangueDuTexte {
+public:
+    LangueDuTexte(const TfigureVolfig& f, const std::string& texte) {
+        if (f.proprietaireExterne != nullptr) return;
+        const flatfig::TcodeLangue langue = langueDeEnteteFigure(texte.c_str());
+        if (langue == 0) return;
+        installeLangueEspace(langue);
+        active_ = true;
+    }
+    ~LangueDuTexte() {
+        if (active_) desinstalleLangueEspace();
+    }
+    LangueDuTexte(const LangueDuTexte&) = delete;
+    LangueDuTexte& operator=(const LangueDuTexte&) = delete;
+
+private:
+    bool active_ = false;
+};
+
+std::size_t positionCoupure(std::string_view texte) {
+    Chaine255 fin, commentaire;
+    phraseDeNumero(phraseFinFigure, fin);
+    phraseDeNumero(phraseCommentaire, commentaire);
+    return flatfig::positionCoupure(texte, fin.vue(), commentaire.vue());
+}
+
+bool finDeLigne(char c) { return c == '\0' || c == '\r' || c == '\n'; }
+bool separateur(char c) { return c == '\r' || c == '\n' || c == ' ' || c == '\t'; }
+
+// The lines of a text as the reader cuts them: from the first character that
+// is no CR, LF, blank or tab to the end of the line, trailing blanks off.
+class Lignes {
+public:
+    explicit Lignes(std::string_view texte) : texte_(texte) {}
+    // Passes CR (counted), LF and blanks; false at the end of the text.
+    bool chercheLigne() {
+        while (p_ < texte_.size()) {
+            const char c = texte_[p_];
+            if (c == '\r') ++numero_;
+            if (c != '\r' && c != '\n' && c != ' ') break;
+            ++p_;
+        }
+        return p_ < texte_.size();
+    }
+    // The line starting here (separators before it passed without counting).
+    std::string_view lis() {
+        while (p_ < texte_.size() && separateur(texte_[p_])) ++p_;
+        const std::size_t debut = p_;
+        debutLigne_ = debut;
+        while (p_ < texte_.size() && !finDeLigne(texte_[p_])) ++p_;
+        std::size_t fin = p_;
+        while (fin > debut && texte_[fin - 1] == ' ') --fin;
+        return texte_.substr(debut, fin - debut);
+    }
+    int numero() const { return numero_; }
+    void compte() { ++numero_; }
+    // After the character that ends the line and one LF: the rest of the text.
+    std::string_view reste() {
+        if (p_ < texte_.size()) ++p_;
+        if (p_ < texte_.size() && texte_[p_] == '\n') ++p_;
+        return texte_.substr(p_);
+    }
+    void finit() { p_ = texte_.size(); }
+    // The prototype reader reads a block from the start of its opening line
+    // and leaves the reading after the block, its lines counted.
+    std::string_view texte() const { return texte_; }
+    std::size_t debutLigne() const { return debutLigne_; }
+    void reprend(std::size_t position, int numero) {
+        p_ = position;
+        numero_ = numero;
+    }
+
+private:
+    std::string_view texte_;
+    std::size_t p_ = 0;
+    std::size_t debutLigne_ = 0;
+    int numero_ = 1;
+};
+
+// Appends CR LF and the line to the kept lines; false when they would pass
+// their room (519 shown).
+bool garde(std::string& gardees, std::string_view ligne) {
+    if (gardees.size() + 2 + ligne.size() > capaciteLignesGardees) {
+        afficheErreurParNumero(erreurStructureSaturee);
+        return false;
+    }
+    gardees += "\r\n";
+    gardees += ligne;
+    return true;
+}
+
+// A prototype block from the line that opens it, read into the table of the
+// figure's owner (made for the block when the figure has none, and freed
+// again when the block fails). The reader has shown its error.
+bool lisBlocPrototype(TfigureVolfig& f, Lignes& lignes) {
+    TfigureVolfig& p = proprietaire(f);
+    const bool tableCreee = p.tablePrototypes == nullptr;
+    if (tableCreee) creeTablePrototypes(p);
+    std::size_t position = lignes.debutLigne();
+    int numero = lignes.numero();
+    const bool lu = definitPrototype(*p.tablePrototypes, f, lignes.texte(), position, numero) != 0;
+    if (lu) {
+        lignes.reprend(position, numero);
+    } else {
+        lignes.reprend(lignes.debutLigne(), numero);
+        if (tableCreee) liberePrototypes(p);
+    }
+    return lu;
+}
+
+// The lines of the whole text (cut at its first zero) run into the figure,
+// in the text's own language: 0, or the number of the failing line.
+int installeLignes(TfigureVolfig& f, std::string_view source, std::uint8_t mode) {
+    const std::string copie(source);
+    const LangueDuTexte langue(f, copie);
+    recommenceParametresCommande(f);
+    const std::string_view texte = std::string_view(copie).substr(0, positionCoupure(copie));
+    std::string gardees;
+    Lignes lignes(texte);
+    bool echec = false;
+    while (!echec && lignes.chercheLigne()) {
+        std::string_view ligne = lignes.lis();
+        // A comment line is kept and counted; the next line is read at once.
+        while (!echec) {
+            if (ligne.size() > longueurMaxLigneTexte) {
+                montreLigneIncorrecte(ligne.substr(0, longueurMaxLigneTexte));
+                echec = true;
+            } else if (!ligne.empty() && ligne.front() == '%') {
+                echec = !garde(gardees, ligne);
+                if (echec) break;
+                lignes.compte();
+                ligne = lignes.lis();
+            } else {
+                break;
+            }
+        }
+        if (echec || ligne.empty()) continue;
+        switch (executePhraseFigure(f, Chaine255(ligne), mode)) {
+            case 0: break;
+            case signalLigneTest:
+                // The property tests run the line at its place when they read
+                // the text themselves; this reader passes it over.
+                flatfig::journalCoutureVide("volfig", "space property tests", "VXTestParTexte");
+                break;
+            case signalDebutPrototype: echec = !lisBlocPrototype(f, lignes); break;
+            case signalCommentaire:
+            case signalDescriptionInterface:
+                f.commentaire = std::string(lignes.reste());
+                lignes.finit();
+                break;
+            case signalLigneDifferee: echec = !garde(gardees, derniereLigneRefusee.vue()); break;
+            default:
+                montreLigneIncorrecte(ligne);
+                echec = true;
+                break;
+        }
+    }
+    if (echec) return lignes.numero();
+    if (!gardees.empty()) f.lignesGardees = gardees;
+    return 0;
+}
+
+// A figure that is its own owner takes a whole text; a prototype's inner
+// figure reads the lines of its block.
+bool figureEntiere(const TfigureVolfig& f) { return f.proprietaireExterne == nullptr; }
+
+// A figure whose text the writer refuses (longer than the 65,535 characters
+// of a figure text) could be neither read by a host, nor saved, nor undone:
+// it is refused as soon as it is installed, while the caller can still keep
+// what it had. Written in the current language, as every save is.
+bool texteReecrit(const TfigureVolfig& f) {
+    std::string ecrit;
+    if (ecritTexteFigure(f, ecrit) == 0) return true;
+    Chaine255 message, titre;
+    phraseDeNumero(phraseTexteTropGrand, message);
+    phraseDeNumero(phraseErreur, titre);
+    flatfig::messageInformation(message, titre);
+    return false;
+}
+
+}  // namespace
+
+int executeTexteFigure(TfigureVolfig& f, std::string_view source, std::uint8_t mode) {
+    const std::string_view texte = source.substr(0, source.find('\0'));
+    const bool entiere = figureEntiere(f);
+    // A text with no line at all holds no figure: it is refused like any
+    // other text that is not one, rather than taken for the empty figure.
+    if (entiere && flatfig::texteSansLigne(texte)) return 1;
+    const int r = installeLignes(f, texte, mode);
+    if (r != 0 || !entiere || texteReecrit(f)) return r;
+    return flatfig::nombreLignes(texte);
+}
+
+bool executeLignesDifferees(TfigureVolfig& f) {
+    if (f.lignesGardees.empty()) return false;
+    // A line may change the figure's kept lines: the reading goes on in a copy.
+    const std::string copie = f.lignesGardees;
+    Lignes lignes(copie);
+    while (lignes.chercheLigne()) {
+        std::string_view ligne = lignes.lis();
+        if (ligne.empty() || ligne.front() == '%') continue;
+        ligne = ligne.substr(0, ligne.find('%'));
+        while (!ligne.empty() && (ligne.back() == ' ' || ligne.back() == '\t')) ligne.remove_suffix(1);
+        if (ligne.empty()) continue;
+        if (ligne.size() > Chaine255::capacite || executePhraseFigure(f, Chaine255(ligne), modeTexte) != 0) {
+            montreLigneIncorrecte(ligne.substr(0, Chaine255::capacite));
+            break;
+        }
+    }
+    return true;
+}
+
+int verifieTexteFigure(std::string_view texte) {
+    const ValeurProvisoire silence(flatfig::messagesSupprimes, true);
+    auto essai = std::make_unique<TfigureVolfig>();
+    initialiseFigureVide(*essai);
+    essai->numeroFigure = 0;
+    // Like every installation of a text, the check ends with the start-up
+    // commands allowed, whatever the state before it: a host's first call
+    // may be this check, before any figure was loaded.
+    commandesDemarrageAutorisees = false;
+    const int r = executeTexteFigure(*essai, texte, modeTexte);
+    commandesDemarrageAutorisees = true;
+    libereTablesFigure(*essai);
+    return r;
+}
+
+}  // namespace volfig

@@ -1,0 +1,248 @@
+#include "volfig/langage/VXverificationsCreation.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "volfig/langage/VXnomsObjets.h"
+#include "volfig/modele/VXcoutures.h"
+#include "volfig/modele/VXerreurs.h"
+#include "volfig/modele/VXprototype.h"
+#include "volfig/modele/VXstyleObjet.h"
+#include "volfig/modele/VXtype.h"
+#include "volfig/modele/VXvaleursObjets.h"
+
+namespace volfig {
+
+namespace {
+
+using G = TgenreObjet;
+
+constexpr TnumeroConstruction lieuPoint = 37, lieuDeuxPilotes = 219;
+constexpr TnumeroConstruction commandeIteration = 61, commandeAffectation = 65, commandePositions = 66,
+                              commandeHasard = 67, commandePilotage = 73;
+
+std::uint8_t u8(int n) { return static_cast<std::uint8_t>(n); }
+const TobjetVolfig& entree(const TfigureVolfig& f, int n) { return f.objets[static_cast<std::size_t>(n)]; }
+
+bool deuxPoints(TnumeroConstruction c) {
+    return c == construction::droiteDeuxPoints || c == construction::demiDroiteDeuxPoints ||
+           c == construction::segmentDeuxPoints;
+}
+
+// A pilot must stay a free object that varies on an interval.
+bool pilotePossible(const TobjetVolfig& o) {
+    const TnumeroConstruction c = o.construction;
+    return objetLibre(o) && (c == 3 || c == 6 || c == 7 || c == 44 || c == 45);
+}
+
+TnumeroPhrase echec(const TfigureVolfig& f, TnumeroPhrase erreur, int a, int autre) {
+    argumentMessage1 = nomEcritObjet(f, u8(a)).vue();
+    if (autre != 0) argumentMessage2 = nomEcritObjet(f, u8(autre)).vue();
+    return erreur;
+}
+
+// The iteration command i still reproduces what depends on its lists: each
+// of its p objects to reproduce depends on one of the listed objects, and
+// each object to replace is used by one of the objects to reproduce.
+bool iterationCoherente(const TfigureVolfig& f, int i) {
+    const TobjetVolfig& o = entree(f, i);
+    const int p = std::min<int>(o.debutCellules, o.nombreParents);
+    const int q = (o.nombreParents - p) / 2;
+    TensembleObjets listes, dependancesReproduits;
+    for (int j = 1; j <= p + q; ++j) listes.set(parent(f, u8(i), j));
+    for (int j = 1; j <= p; ++j) {
+        const TensembleObjets dep = ensembleDependances(f, parent(f, u8(i), j));
+        dependancesReproduits |= dep;
+        if ((dep & listes).none()) return false;
+    }
+    for (int j = p + 1; j <= p + q; ++j)
+        if (!dependancesReproduits.test(parent(f, u8(i), j))) return false;
+    return true;
+}
+
+// The letters an object's definition binds: its dummy variables, written in
+// front of the text of the formula that uses them.
+std::string_view texteFormule(const TfigureVolfig& f, int n, int k) {
+    const TobjetVolfig& o = entree(f, n);
+    if (k > o.nombreCodes) return {};
+    const int e = o.debutCodes + k - 1;
+    if (e < 1 || e > capaciteCodes) return {};
+    const auto& code = f.codes[static_cast<std::size_t>(e)];
+    if (code.debutTexte == 0 || code.debutTexte - 1u + code.longueurTexte > f.texteCodes.size()) return {};
+    return std::string_view(f.texteCodes).substr(code.debutTexte - 1u, code.longueurTexte);
+}
+
+std::string lettresMuettes(const TfigureVolfig& f, int n) {
+    const TobjetVolfig& o = entree(f, n);
+    if (o.prototype != 0) return {};
+    switch (o.construction) {
+        case 23: return "XYZ" + std::string(texteFormule(f, n, 4).substr(0, 1));
+        case 54: return std::string(texteFormule(f, n, 1).substr(0, 1));
+        case 214: return "XYZ";
+        case 216: return std::string(texteFormule(f, n, 1).substr(0, 2));
+        case 217: return std::string(texteFormule(f, n, 1).substr(0, 3));
+        default: return {};
+    }
+}
+
+Chaine80 nomEcrit10(const TfigureVolfig& f, int n) {
+    Chaine80 nom = nomEcritObjet(f, u8(n));
+    if (nom.size() > 10) nom.tronque(10);
+    return nom;
+}
+
+TnumeroPhrase verifieNomUnObjet(const TfigureVolfig& f, int i) {
+    const TobjetVolfig& o = entree(f, i);
+    const Chaine80 ecrit = nomEcrit10(f, i);
+    Chaine80 nom = ecrit;
+    TnumeroPhrase erreur = 0;
+    if (o.genre == G::vecteur) extraitNomVecteur(nom, erreur);
+    verifieNomObjet(o.genre, nom.vue(), erreur);
+    if (erreur != 0) return erreur;
+
+    if (o.genre == G::suite && nom.size() == 1) {
+        for (int j = premierObjetUtilisateur; j <= f.nombreObjets; ++j) {
+            const Chaine80 autre = nomEcrit10(f, j);
+            if (j != i && autre.size() > 1 && autre[0] == nom[0]) {
+                argumentMessage1 = nom.vue();
+                argumentMessage2 = autre.vue();
+                return erreurNomGenantSuite;
+            }
+        }
+    }
+
+    const std::string lettres = lettresMuettes(f, i);
+    if (o.construction == 23 && lettres.size() == 4 && lettres.find(lettres[3]) < 3) {
+        argumentMessage1 = std::string_view(&lettres[3], 1);
+        argumentMessage2 = ecrit.vue();
+        return erreurLettreDeuxSens;
+    }
+    if (!lettres.empty()) {
+        for (const std::uint8_t b : listeDependances(f, u8(i))) {
+            const Chaine80 lie = nomEcrit10(f, b);
+            if (lie.size() == 1 && lettres.find(lie[0]) != std::string::npos) {
+                argumentMessage1 = lie.vue();
+                argumentMessage2 = ecrit.vue();
+                return erreurLettreDeuxSens;
+            }
+        }
+    }
+
+    for (int j = 1; j < i; ++j) {
+        if (deuxPoints(entree(f, j).construction)) continue;
+        if (nomEcrit10(f, j).vue() == ecrit.vue()) {
+            argumentMessage1 = ecrit.vue();
+            return erreurNomExistant;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+TnumeroPhrase verifieRedefinitionCommandes(const TfigureVolfig& f, int a) {
+    if (a < premierObjetUtilisateur || a > f.nombreObjets) return 0;
+    const TobjetVolfig& redefini = entree(f, a);
+    const bool libre = objetLibre(redefini);
+    for (int i = premierObjetUtilisateur; i <= f.nombreObjets; ++i) {
+        const TobjetVolfig& o = entree(f, i);
+        switch (o.construction) {
+            case lieuPoint:
+                if (o.prototype == 0 && parent2(f, u8(i)) == a && !pilotePossible(redefini))
+                    return echec(f, erreurPiloteLieu, a, 0);
+                break;
+            case lieuDeuxPilotes:
+                if (o.prototype == 0 && (parent1(f, u8(i)) == a || parent2(f, u8(i)) == a) &&
+                    !pilotePossible(redefini))
+                    return echec(f, erreurPiloteLieu, a, 0);
+                break;
+            case commandeAffectation: {
+                const int cibles = (o.nombreParents + o.nombreCodes) / 2;
+                for (int j = 1; j <= cibles; ++j)
+                    if (parent(f, u8(i), j) == a && !libre) return echec(f, erreurCommandeLibre, a, 0);
+                break;
+            }
+            case commandePositions:
+            case commandeHasard:
+                if (!libre && ensembleDependances(f, u8(i)).test(static_cast<std::size_t>(a)))
+                    return echec(f, erreurCommandeLibre, a, 0);
+                break;
+            case commandePilotage:
+                if (parent1(f, u8(i)) == a && !libre) return echec(f, erreurCommandeLibre, a, 0);
+                break;
+            case commandeIteration:
+                if (!iterationCoherente(f, i)) return echec(f, erreurIterationRedefinie, a, i);
+                break;
+            default:
+                break;
+        }
+    }
+    return 0;
+}
+
+namespace {
+
+// Whether the object made by a prototype uses a with its frame: a given
+// object of that kind whose direction the prototype took from its values
+// (its alternate-direction set) and whose argument is a.
+bool prototypeUtiliseRepere(const TfigureVolfig& f, std::uint8_t i, int a, TgenreObjet genre) {
+    const TobjetVolfig& o = entree(f, i);
+    const TprototypeFigure* p = prototypeDeNumero(f, o.prototype);
+    if (p == nullptr) return false;
+    for (int k = 1; k <= p->nombreDonnes; ++k) {
+        const std::size_t j = static_cast<std::size_t>(k - 1);
+        if (static_cast<TgenreObjet>(p->genresDonnes[j]) != genre ||
+            !p->directionsAlternees.test(static_cast<std::size_t>(nombreObjetsDeBase + k)))
+            continue;
+        if (parent(f, i, p->argumentsDonnes[j]) == a) return true;
+    }
+    return false;
+}
+
+// The first later object that needs a's frame: one made by a prototype that
+// uses a with its frame, or one made by the figure meeting `besoinRepere`.
+template <class Condition>
+TnumeroPhrase verifieRepereConserve(const TfigureVolfig& f, int a, TnumeroPhrase erreur, TgenreObjet genre,
+                                    Condition besoinRepere) {
+    for (int i = a + 1; i <= f.nombreObjets; ++i) {
+        const TobjetVolfig& o = entree(f, i);
+        const bool besoin = o.prototype != 0 ? prototypeUtiliseRepere(f, u8(i), a, genre) : besoinRepere(o, u8(i));
+        if (besoin) return echec(f, erreur, a, i);
+    }
+    return 0;
+}
+
+}  // namespace
+
+TnumeroPhrase verifieDroitesAvecRepere(const TfigureVolfig& f, int a) {
+    return verifieRepereConserve(f, a, erreurDroiteAvecRepere, TgenreObjet::droite,
+                                 [&](const TobjetVolfig& o, std::uint8_t i) {
+                                     return ((o.construction == 1 || o.construction == 8) && parent1(f, i) == a) ||
+                                            (o.construction == 49 && parent2(f, i) == a);
+                                 });
+}
+
+TnumeroPhrase verifiePlansAvecRepere(const TfigureVolfig& f, int a) {
+    return verifieRepereConserve(f, a, erreurPlanAvecRepere, TgenreObjet::plan,
+                                 [&](const TobjetVolfig& o, std::uint8_t i) {
+                                     return o.construction == 134 && parent1(f, i) == a;
+                                 });
+}
+
+TnumeroPhrase verifieNomsSansSignaler(const TfigureVolfig& f) {
+    for (int i = premierObjetUtilisateur; i <= f.nombreObjets; ++i) {
+        if (deuxPoints(entree(f, i).construction)) continue;
+        const TnumeroPhrase e = verifieNomUnObjet(f, i);
+        if (e != 0) return e;
+    }
+    return 0;
+}
+
+TnumeroPhrase verifieNomsObjets(const TfigureVolfig& f) {
+    const TnumeroPhrase e = verifieNomsSansSignaler(f);
+    if (e != 0) afficheErreurParNumero(e);
+    return e;
+}
+
+}  // namespace volfig

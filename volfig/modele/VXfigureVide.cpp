@@ -1,0 +1,63 @@
+#include "volfig/modele/VXfigureVide.h"
+
+#include <memory>
+#include <tuple>
+#include <utility>
+
+#include "commun/BaseType.h"
+#include "volfig/modele/VXfonctions.h"
+#include "volfig/modele/VXmaillages.h"
+#include "volfig/modele/VXpointsPolygone.h"
+#include "volfig/modele/VXprototype.h"
+#include "volfig/modele/VXsolides.h"
+#include "volfig/modele/VXprojection.h"
+
+namespace volfig {
+
+void initialiseFigureVide(TfigureVolfig& f) {
+    f.fenetre.largeurFenetre = 491;
+    f.fenetre.hauteurFenetre = 263;
+    f.fenetre.couleurFenetre = RGB(255, 255, 255);
+    f.tempsActif = 0;
+    f.texteGardeApresErreur = 0;
+    f.texteEchecChargement = {};
+    f.legende.clear();
+    f.proprietaireExterne = nullptr;  // its own owner
+    f.fichierImageFond.clear();
+    reinitialiseFigure(f);
+}
+
+void libereTablesFigure(TfigureVolfig& f) {
+    libereListeFonctions(f);
+    libereTableSolides(f);
+    libereTablePolygones(f);
+    libereTableMaillages(f);
+    liberePrototypes(f);
+}
+
+void reinitialiseFigure(TfigureVolfig& f) {
+    // A default record holds every empty-figure value, its new work buffer
+    // included; on the heap, as the record holds its pools. Assigned over
+    // the figure, it frees the side tables with their records (the first
+    // object of the new figure that needs one makes a new one) and leaves
+    // the window part as it is, but for its state.
+    auto neuve = std::make_unique<TfigureVolfig>();
+    // The shared record keeps its load value for the life of the process.
+    const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+    neuve->creationNonValidesPermise = partage == nullptr || partage->nonValidesParDefaut ? 1 : 0;
+    placeObjetsDeBase(*neuve);
+    // What the model part keeps: the record's place among the figures and
+    // the host (its number, file, caption, owner), the ticked commands and
+    // the running time the window shows, the text kept from a failed load,
+    // and the shared variables the window layer registered.
+    flatfig::assigneEnGardant(f, std::move(*neuve), [](TfigureVolfig& g) {
+        return std::tie(g.numeroFigure, g.cheminFichier, g.fichierImageFond, g.legende, g.commandesCochees,
+                        g.tempsActif, g.texteGardeApresErreur, g.texteEchecChargement, g.proprietaireExterne,
+                        g.variablesPartagees);
+    });
+    f.fenetre.etat = TetatFenetreVolfig{};
+    calculeParametresPerspective(f);
+    f.rotationsSauvees = f.rotations;
+}
+
+}  // namespace volfig

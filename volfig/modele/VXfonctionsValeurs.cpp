@@ -1,0 +1,15 @@
+#include "volfig/modele/VXfonctionsValeurs.h"
+
+#include "commun/FXtablePoints.h"
+
+namespace volfig {
+
+void valeurFonctionTable(const TfonctionNumerique& r, std::uint8_t& erreur, double& resultat, double x) {
+    flatfig::valeurTablePoints(r, erreur, resultat, x);
+}
+
+bool ajoutePointFonction(TfonctionNumerique& r, double y, double x) { return flatfig::ajoutePointTable(r, x, y); }
+
+void effacePointsIntervalle(TfonctionNumerique& r, double a, double b) { flatfig::effacePointsTable(r, a, b); }
+
+}  // namespace volfig

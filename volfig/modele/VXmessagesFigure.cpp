@@ -1,0 +1,14 @@
+#include "volfig/modele/VXmessagesFigure.h"
+
+#include "commun/InterfaceUtilisateur.h"
+
+namespace volfig {
+
+void videMessagesEnAttente(const TfigureVolfig& f, UINT message) {
+    flatfig::InterfaceUtilisateur* ui = flatfig::interfaceUtilisateur();
+    if (ui == nullptr || f.fenetre.fenetreDessin == nullptr) return;
+    while (ui->retireMessageEnAttente(f.fenetre.fenetreDessin, message)) {
+    }
+}
+
+}  // namespace volfig

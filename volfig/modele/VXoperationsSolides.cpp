@@ -1,0 +1,267 @@
+#include "volfig/modele/VXoperationsSolides.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "volfig/modele/VXcalculVectoriel.h"
+#include "volfig/modele/VXsolidesRonds.h"
+#include "volfig/modele/VXvaleursObjets.h"
+
+namespace volfig {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+constexpr double tolerance = 1e-6;
+
+// The planes that bound a polyhedron (its faces) or a polygon (its two
+// faces and one side plane per edge, kept in face slots 3..), cut to the
+// record's capacity.
+int nombrePlansFrontiere(const TsolidePolyedre& s) {
+    if (s.polygone == 0) return std::min<int>(s.nombreFaces, nombreMaxFacesSolide);
+    const int cotes = std::min<int>(s.faces[1].nombreSommets, nombreMaxSommetsFace);
+    return std::min(2 + cotes, nombreMaxFacesSolide);
+}
+
+// The fan area of the n vertex numbers of a list from entry debut (0 for a
+// polyhedron's faces, 1 for a net's); 0 when a number names no vertex.
+template <class Sommets, class Liste>
+double aireEventail(const Sommets& sommets, int nombreSommets, const Liste& liste, int debut, int n) {
+    n = std::min<int>(n, static_cast<int>(liste.size()) - debut);
+    if (n < 3) return 0;
+    auto valide = [&](int k) { return liste[k] >= 1 && liste[k] <= nombreSommets; };
+    for (int k = debut; k < debut + n; ++k)
+        if (!valide(k)) return 0;
+    const Tvecteur& a = sommets[liste[debut]];
+    double aire = 0;
+    for (int k = debut + 1; k + 1 < debut + n; ++k)
+        aire += norme(produitVectoriel(sommets[liste[k]] - a, sommets[liste[k + 1]] - a));
+    return aire / 2;
+}
+
+double aireTotalePatron(const TsolidePatron& s) {
+    const int sommets = std::min<int>(s.nombreSommets, nombreMaxSommetsSolide);
+    double aire = 0;
+    for (int k = 1; k <= std::min<int>(s.nombreFaces, nombreMaxFacesSolide); ++k)
+        aire += aireEventail(s.sommets, sommets, s.faces[k].sommets, 1, s.faces[k].nombreSommets);
+    return aire;
+}
+
+// The parameters [t1, t2] of the segment p + t d inside the sphere (c, r):
+// false when the reduced discriminant is below 1e-4 or the chord misses [0, 1].
+bool cordeSphere(const Tvecteur& c, double r, const Tvecteur& p, const Tvecteur& d, double& t1, double& t2) {
+    const Tvecteur f = p - c;
+    const double dd = produitScalaire(d, d), fd = produitScalaire(f, d);
+    const double discriminant = fd * fd - dd * (produitScalaire(f, f) - r * r);
+    if (!(discriminant >= 1e-4) || dd == 0) return false;
+    const double racine = std::sqrt(discriminant);
+    t1 = (-fd - racine) / dd;
+    t2 = (-fd + racine) / dd;
+    return t2 > 0 && t1 < 1;
+}
+
+void garde(Tvecteur& p, Tvecteur& q, double t1, double t2) {
+    const Tvecteur d = q - p;
+    t1 = std::max(t1, 0.0);
+    t2 = std::min(t2, 1.0);
+    if (t2 < 1) q = p + t2 * d;
+    if (t1 > 0) p = p + t1 * d;
+}
+
+Tvecteur valeursEnVecteur(const TfigureVolfig& f, std::uint8_t objet, int premiere) {
+    return {valeur(f, objet, premiere), valeur(f, objet, premiere + 1), valeur(f, objet, premiere + 2)};
+}
+
+void sansRecord(TfigureVolfig& f, std::uint8_t objet) {
+    f.objets[objet].indefini = 1;
+    f.objets[objet].phraseErreur = 519;  // the object was made without its record
+}
+
+}  // namespace
+
+// ------------------------------------------- polyhedra and polygons
+
+bool pointDansPolyedre(const TsolidePolyedre& s, const Tvecteur& p) {
+    const int n = nombrePlansFrontiere(s);
+    for (int k = 1; k <= n; ++k)
+        if (!(valeurPlan(s.faces[k].plan, p) <= tolerance)) return false;
+    return true;
+}
+
+void decoupeSegmentParPolyedre(const TsolidePolyedre& s, Tvecteur& p, Tvecteur& q, bool& rienNeReste) {
+    rienNeReste = true;
+    const Tvecteur d = q - p;
+    double tmin = 0, tmax = 1;
+    const int n = nombrePlansFrontiere(s);
+    for (int k = 1; k <= n; ++k) {
+        const Tplan& plan = s.faces[k].plan;
+        const double den = produitScalaire(normaleDePlan(plan), d);
+        const double num = valeurPlan(plan, p);
+        if (std::abs(den) < tolerance) {
+            if (num >= 1e-4) return;
+            continue;
+        }
+        const double t = -num / den;
+        if (den > 0) {
+            if (t < tmin) return;
+            if (t <= tmax) tmax = t;
+        } else if (t >= tmin) {
+            if (t > tmax) return;
+            tmin = t;
+        }
+    }
+    rienNeReste = false;
+    q = p + tmax * d;
+    p = p + tmin * d;
+}
+
+double aireFace(const TsolidePolyedre& s, int k) {
+    if (k < 1 || k > nombreMaxFacesSolide) return 0;
+    return aireEventail(s.sommets, std::min<int>(s.nombreSommets, nombreMaxSommetsSolide), s.faces[k].sommets, 0,
+                        s.faces[k].nombreSommets);
+}
+
+double aireTotalePolyedre(const TsolidePolyedre& s) {
+    if (s.polygone != 0) return aireFace(s, 1);
+    double aire = 0;
+    for (int k = 1; k <= std::min<int>(s.nombreFaces, nombreMaxFacesSolide); ++k) aire += aireFace(s, k);
+    return aire;
+}
+
+double volumePolyedre(const TsolidePolyedre& s) {
+    double volume = 0;
+    for (int k = 1; k <= std::min<int>(s.nombreFaces, nombreMaxFacesSolide); ++k)
+        volume += std::abs(valeurPlan(s.faces[k].plan, s.centre)) * aireFace(s, k) / 3;
+    return volume;
+}
+
+double perimetrePolygone(const TsolidePolyedre& s) {
+    const auto& face = s.faces[1];
+    const int n = std::min<int>(face.nombreSommets, nombreMaxSommetsFace);
+    const int sommets = std::min<int>(s.nombreSommets, nombreMaxSommetsSolide);
+    double longueur = 0;
+    for (int k = 0; k < n; ++k) {
+        // The list repeats its first vertex after the last one.
+        const int a = face.sommets[k], b = face.sommets[k + 1 < n ? k + 1 : 0];
+        if (a < 1 || a > sommets || b < 1 || b > sommets) return 0;
+        longueur += norme(s.sommets[b] - s.sommets[a]);
+    }
+    return longueur;
+}
+
+// ------------------------------------------------------------ spheres
+
+void calculeSphere(TfigureVolfig& f, std::uint8_t objet) {
+    TsolideSphere* s = solideDeObjet<TsolideSphere>(f, objet);
+    if (s == nullptr) return sansRecord(f, objet);
+    s->centre = valeursEnVecteur(f, objet, 1);
+    s->rayon = valeur4(f, objet);
+}
+
+bool pointDansSphere(const TsolideSphere& s, const Tvecteur& p) { return norme(p - s.centre) < s.rayon + tolerance; }
+
+void decoupeSegmentParSphere(const TsolideSphere& s, Tvecteur& p, Tvecteur& q, bool& rienNeReste) {
+    double t1 = 0, t2 = 0;
+    rienNeReste = !cordeSphere(s.centre, s.rayon, p, q - p, t1, t2);
+    if (!rienNeReste) garde(p, q, t1, t2);
+}
+
+double aireSphere(const TsolideSphere& s) { return 4 * pi * s.rayon * s.rayon; }
+double volumeSphere(const TsolideSphere& s) { return 4 * pi * s.rayon * s.rayon * s.rayon / 3; }
+
+// -------------------------------------------------------------- discs
+
+void calculeDisque(TfigureVolfig& f, std::uint8_t objet) {
+    TsolideDisque* s = solideDeObjet<TsolideDisque>(f, objet);
+    if (s == nullptr) return sansRecord(f, objet);
+    s->centre = valeursEnVecteur(f, objet, 1);
+    const Tvecteur n = valeursEnVecteur(f, objet, 4);
+    s->plan = {n.x, n.y, n.z, -produitScalaire(n, s->centre)};
+    s->rayon = valeur7(f, objet);
+    s->pointCercle = valeursEnVecteur(f, objet, 8);
+    s->rayonVecteur = s->pointCercle - s->centre;
+    s->normaleFoisRayon = produitVectoriel(n, s->rayonVecteur);
+}
+
+bool pointDansDisque(const TsolideDisque& s, const Tvecteur& p) {
+    return std::abs(valeurPlan(s.plan, p)) < tolerance && norme(p - s.centre) < s.rayon + tolerance;
+}
+
+void decoupeSegmentParDisque(const TsolideDisque& s, Tvecteur& p, Tvecteur& q, bool& rienNeReste) {
+    rienNeReste = true;
+    if (!(std::abs(valeurPlan(s.plan, p)) < tolerance && std::abs(valeurPlan(s.plan, q)) < tolerance)) return;
+    double t1 = 0, t2 = 0;
+    if (!cordeSphere(s.centre, s.rayon, p, q - p, t1, t2)) return;
+    rienNeReste = false;
+    garde(p, q, t1, t2);
+}
+
+double aireDisque(const TsolideDisque& s) { return pi * s.rayon * s.rayon; }
+
+// ------------------------------------------------------ spherical caps
+
+void calculeCalotte(TfigureVolfig& f, std::uint8_t objet) {
+    f.objets[objet].indefini = 1;
+    f.objets[objet].phraseErreur = 0;
+}
+
+// ------------------------------------------------------- dispatchers
+
+bool pointDansSolide(const Tsolide& s, const Tvecteur& p) {
+    if (const auto* r = std::get_if<TsolidePolyedre>(&s)) return pointDansPolyedre(*r, p);
+    if (const auto* r = std::get_if<TsolideSphere>(&s)) return pointDansSphere(*r, p);
+    if (const auto* r = std::get_if<TsolideDisque>(&s)) return pointDansDisque(*r, p);
+    if (const auto* r = std::get_if<TsolideRond>(&s)) return pointDansSolideRond(*r, p);
+    return true;  // nets and caps
+}
+
+void decoupeSegmentParSolide(const Tsolide& s, Tvecteur& p, Tvecteur& q, bool& rienNeReste) {
+    if (const auto* r = std::get_if<TsolidePolyedre>(&s)) return decoupeSegmentParPolyedre(*r, p, q, rienNeReste);
+    if (const auto* r = std::get_if<TsolideSphere>(&s)) return decoupeSegmentParSphere(*r, p, q, rienNeReste);
+    if (const auto* r = std::get_if<TsolideDisque>(&s)) return decoupeSegmentParDisque(*r, p, q, rienNeReste);
+    if (const auto* r = std::get_if<TsolideRond>(&s)) return decoupeSegmentParSolideRond(*r, p, q, rienNeReste);
+}
+
+double aireSolide(const Tsolide& s) {
+    if (const auto* r = std::get_if<TsolidePolyedre>(&s)) return aireTotalePolyedre(*r);
+    if (const auto* r = std::get_if<TsolideSphere>(&s)) return aireSphere(*r);
+    if (const auto* r = std::get_if<TsolideDisque>(&s)) return aireDisque(*r);
+    if (const auto* r = std::get_if<TsolideRond>(&s)) return aireSolideRond(*r);
+    // A net's faces are its polyhedron's, moved whole: the same area.
+    if (const auto* r = std::get_if<TsolidePatron>(&s)) return aireTotalePatron(*r);
+    return 0;
+}
+
+double volumeSolide(const Tsolide& s) {
+    if (const auto* r = std::get_if<TsolidePolyedre>(&s)) return volumePolyedre(*r);
+    if (const auto* r = std::get_if<TsolideSphere>(&s)) return volumeSphere(*r);
+    if (const auto* r = std::get_if<TsolideRond>(&s)) return volumeSolideRond(*r);
+    return 0;
+}
+
+bool pointDansSolide(const TfigureVolfig& f, std::uint8_t a, double x, double y, double z) {
+    const Tsolide* s = solideDePlace(f, f.objets[a].emplacementAnnexe);
+    return s == nullptr || pointDansSolide(*s, {x, y, z});
+}
+
+void decoupeSegmentParSolide(const TfigureVolfig& f, std::uint8_t a, Tvecteur& p, Tvecteur& q, bool& rienNeReste) {
+    if (const Tsolide* s = solideDePlace(f, f.objets[a].emplacementAnnexe)) decoupeSegmentParSolide(*s, p, q, rienNeReste);
+}
+
+double aireSolide(const TfigureVolfig& f, std::uint8_t a) {
+    const Tsolide* s = solideDePlace(f, f.objets[a].emplacementAnnexe);
+    if (s == nullptr) return 0;
+    if (std::holds_alternative<TsolidePatron>(*s)) {
+        const TsolidePolyedre* polyedre = solideDeObjet<TsolidePolyedre>(f, parent1(f, a));
+        return polyedre != nullptr ? aireTotalePolyedre(*polyedre) : 0;
+    }
+    return aireSolide(*s);
+}
+
+double volumeSolide(const TfigureVolfig& f, std::uint8_t a) {
+    const Tsolide* s = solideDePlace(f, f.objets[a].emplacementAnnexe);
+    return s != nullptr ? volumeSolide(*s) : 0;
+}
+
+}  // namespace volfig

@@ -1,0 +1,117 @@
+#include "volfig/modele/VXprojection.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "commun/FXBasCal.h"
+#include "volfig/modele/VXcalculVectoriel.h"
+
+namespace volfig {
+
+namespace {
+
+constexpr std::uint8_t plumeLeveeBit = 1, cacheeBit = 2, definieBit = 128;
+constexpr double toleranceSurPlanIsole = 10;  // integer units
+constexpr double huitiemesParPixel = 32;
+
+double ligneFoisPoint(const std::array<double, 3>& ligne, const TpointEntier& p) {
+    return ligne[0] * p.x + ligne[1] * p.y + ligne[2] * p.z;
+}
+
+}  // namespace
+
+bool calculeEchellesVue(TfigureVolfig& f) {
+    constexpr double etendueEntiere = 5.12e5;
+    constexpr double pasFinParRapport = 0.035;
+    if (!(f.taille > 0 && f.rapportUnite > 0 && std::isfinite(f.taille) && std::isfinite(f.rapportUnite))) return false;
+    const double demiEtendue = f.taille / 2 / f.rapportUnite;
+    if (!(demiEtendue > 0 && std::isfinite(demiEtendue))) return false;
+    f.borneSuperieure = demiEtendue;
+    f.borneInferieure = -demiEtendue;
+    f.echelleEntiere = etendueEntiere / demiEtendue;
+    f.pasFin = pasFinParRapport / f.rapportUnite;
+    f.centreEcranX = f.fenetre.largeurFenetre * f.positionX;
+    f.centreEcranY = f.fenetre.hauteurFenetre * f.positionY;
+    f.pixelsParUnite = std::min(f.fenetre.largeurFenetre, f.fenetre.hauteurFenetre) * f.rapportUnite;
+    return true;
+}
+
+void calculeParametresPerspective(TfigureVolfig& f) {
+    if (!calculeEchellesVue(f)) return;
+    // Rows of the rotation are the turned axes; column j holds the j-th
+    // component of each. Column 1 points to the viewer, 2 right, 3 up.
+    Tvecteur v1, v2, v3;
+    matriceDeRotation(f.rotations[0], f.rotations[1], f.rotations[2], v1, v2, v3);
+    const Tvecteur colonne1{v1.x, v2.x, v3.x};
+    Tvecteur colonne2{v1.y, v2.y, v3.y};
+    Tvecteur colonne3{v1.z, v2.z, v3.z};
+    Tvecteur vue = produitVectoriel(colonne2, colonne3);
+    normalise(vue);
+    f.directionVue = {vue.x, vue.y, vue.z};
+    if (f.projectionOblique != 0) {
+        const auto [a1, a2] = f.parametresObliques;
+        colonne2 = colonne2 + a1 * colonne1;
+        colonne3 = colonne3 + a2 * colonne1;
+    }
+    const double k = f.pixelsParUnite / f.echelleEntiere;  // pixels per integer unit
+    f.premiereLigneProjection = {k * colonne2.x, k * colonne2.y, k * colonne2.z};
+    f.secondeLigneProjection = {-k * colonne3.x, -k * colonne3.y, -k * colonne3.z};
+    // Both skewed screen axes scaled alike: their cross product has the
+    // direction of the screen normal whatever k is.
+    Tvecteur profondeur = produitVectoriel(colonne2, colonne3);
+    normalise(profondeur);
+    f.directionProfondeur = {profondeur.x, profondeur.y, profondeur.z};
+    if (f.planIsole != 0) f.constantePlanIsoleEchelle = f.equationPlanIsole[3] * f.echelleEntiere;
+}
+
+std::int32_t echelle(const TfigureVolfig& f, double valeur) { return arrondiBorne(f.echelleEntiere * valeur); }
+
+bool horsLimitesVue(const TfigureVolfig& f, double valeur) {
+    return valeur > f.borneSuperieure || !(valeur >= f.borneInferieure);
+}
+
+std::int32_t projeteX(const TfigureVolfig& f, const TpointEntier& p) {
+    return arrondiBorne(ligneFoisPoint(f.premiereLigneProjection, p) + f.centreEcranX);
+}
+
+std::int32_t projeteY(const TfigureVolfig& f, const TpointEntier& p) {
+    return arrondiBorne(ligneFoisPoint(f.secondeLigneProjection, p) + f.centreEcranY);
+}
+
+bool horsFenetre(const TfigureVolfig& f, std::int32_t x, std::int32_t y) {
+    return x < 0 || x > f.fenetre.largeurFenetre || y < 0 || y > f.fenetre.hauteurFenetre;
+}
+
+bool pointDansPlanIsole(const TfigureVolfig& f, std::int32_t x, std::int32_t y, std::int32_t z) {
+    if (f.planIsoleIndefini != 0) return false;
+    const auto& e = f.equationPlanIsole;
+    return std::fabs(e[0] * x + e[1] * y + e[2] * z + f.constantePlanIsoleEchelle) < toleranceSurPlanIsole;
+}
+
+bool positionPlumeLevee(const TpositionEcran& p) { return (p.drapeaux & plumeLeveeBit) != 0; }
+bool positionCachee(const TpositionEcran& p) { return (p.drapeaux & cacheeBit) != 0; }
+bool positionDefinie(const TpositionEcran& p) { return (p.drapeaux & definieBit) != 0; }
+
+void fixePositionCachee(TpositionEcran& p, bool cachee) {
+    p.drapeaux = static_cast<std::uint8_t>(cachee ? (p.drapeaux | cacheeBit) : (p.drapeaux & ~cacheeBit));
+}
+
+std::int32_t pixelX(const TpositionEcran& p) { return arrondiBorne(p.x / huitiemesParPixel); }
+std::int32_t pixelY(const TpositionEcran& p) { return arrondiBorne(p.y / huitiemesParPixel); }
+double positionX(const TpositionEcran& p) { return p.x / huitiemesParPixel; }
+double positionY(const TpositionEcran& p) { return p.y / huitiemesParPixel; }
+
+void fixePosition(TpositionEcran& p, bool plumeLevee, double x, double y) {
+    p.x = flatfig::arrondiPixel(x * huitiemesParPixel);
+    p.y = flatfig::arrondiPixel(y * huitiemesParPixel);
+    p.drapeaux = plumeLevee ? plumeLeveeBit : 0;
+}
+
+void fixePositionDefinie(TpositionEcran& p, bool indefinie, double x, double y) {
+    p.drapeaux = 0;
+    if (indefinie) return;
+    fixePosition(p, false, x, y);
+    p.drapeaux = definieBit;
+}
+
+}  // namespace volfig
