@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "bench/Chronometre.h"
-#include "commun/FXmachine.h"
+#include "commun/Machine.h"
 #include "volfig/langage/VXcompilateurFormules.h"
 #include "volfig/modele/VXexecutionProgramme.h"
 #include "volfig/modele/VXtype.h"

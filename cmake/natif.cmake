@@ -37,12 +37,12 @@ figures_lie_couches(volfig_coeur volfig_langage)
 # Timing programs, built on demand; for figures worth reading, in a Release
 # tree without the sanitizers:
 #   cmake -S . -B build/natif-bench -DCMAKE_BUILD_TYPE=Release -DFIGURES_SANITISEURS=OFF -DFIGURES_FUZZ=OFF
-#   cmake --build build/natif-bench --target FXmachine_bench
-#   FXmachine_bench, FXexeTex_bench (install of a 250-line figure text) on the
+#   cmake --build build/natif-bench --target Machine_bench
+#   Machine_bench, FXexeTex_bench (install of a 250-line figure text) on the
 #   plane core; VXenveloppe_bench (the space hull), VXcompilateurFormules_bench
 #   (the space formula compiler), VXcalculObjet_bench (the space evaluation)
 #   on the space core.
-foreach(banc FXmachine_bench FXexeTex_bench)
+foreach(banc Machine_bench FXexeTex_bench)
   add_executable(${banc} EXCLUDE_FROM_ALL ${FIGURES_SOURCES}/bench/${banc}.cpp)
   target_link_libraries(${banc} PRIVATE flatfig_coeur)
 endforeach()

@@ -13,7 +13,7 @@
 #include "commun/ChaineCourte.h"
 #include "commun/ConventionAppel.h"
 #include "commun/Plateforme.h"
-#include "commun/FXmessages.h"  // numbers only: the private messages
+#include "commun/Messages.h"  // numbers only: the private messages
 
 namespace flatfig {
 

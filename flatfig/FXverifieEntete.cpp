@@ -8,7 +8,7 @@
 // sentinels and the numbers of what a host window receives against the engine's.
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/dialogues/FXalerte.h"
 #include "flatfig/dialogues/FXfenCommentaire.h"

@@ -23,7 +23,7 @@
 
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "commun/GardeExport.h"
 #include "commun/baseProc.h"
 #include "flatfig/catalogues/FXerreurs.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "vcl/Fenetre.h"
 
 namespace vcl {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "flatfig/catalogues/FxNumero.h"
-#include "commun/FXerreursCommun.h"
+#include "commun/Erreurs.h"
 #include "commun/baseProc.h"
 
 namespace flatfig {

@@ -6,7 +6,7 @@
 // keyword atoms (phrases 2378..2469), the per-language cache of analysed
 // templates, the self-check of the template order, and the coded line form
 // ";\;2022;\;[AB];\;M" that is read back without matching. The algorithms
-// are the common recognizer's (commun/FXreconnaissanceCommun.h) run on the
+// are the common recognizer's (commun/Reconnaissance.h) run on the
 // plane's tables; prototype titles are analysed with analyseModele there, at
 // the plane's full 255 characters.
 //
@@ -21,7 +21,7 @@
 
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/ChaineCourte.h"
-#include "commun/FXreconnaissanceCommun.h"
+#include "commun/Reconnaissance.h"
 
 namespace flatfig {
 
@@ -49,7 +49,7 @@ struct TphraseAnalysee : TreconnaissanceLigne {
     std::uint8_t repeindreApres = 0;
 };
 
-// Atoms (FXatomes.h) of the keywords of the current language, entry n - 2378
+// Atoms (Atomes.h) of the keywords of the current language, entry n - 2378
 // for phrase n; 0 for a keyword that could not be registered. Read it, do not
 // write it.
 using TtableAtomesMotsCles = std::array<std::uint16_t, nombreMotsCles>;

@@ -7,7 +7,7 @@
 
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/dialogues/FXlibereAnnexe.h"
 #include "flatfig/dialogues/FXlisteRappels.h"

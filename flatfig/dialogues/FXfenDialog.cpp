@@ -8,8 +8,8 @@
 
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
-#include "commun/FXgenreObjet.h"
-#include "commun/FXmessages.h"
+#include "commun/GenreObjet.h"
+#include "commun/Messages.h"
 #include "commun/baseProc.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/dialogues/FXalerte.h"

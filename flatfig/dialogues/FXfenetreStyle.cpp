@@ -7,7 +7,7 @@
 
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "commun/baseProc.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/dialogues/FXchoixRappels.h"

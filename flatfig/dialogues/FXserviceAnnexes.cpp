@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "commun/BaseType.h"
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "commun/InterfaceUtilisateur.h"
 #include "commun/ValeurProvisoire.h"
 #include "flatfig/dialogues/FXchoixRappels.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "flatfig/fenetre/FXdemandesAnnexes.h"
 #include "flatfig/fenetre/FXmenuFigure.h"
 #include "flatfig/modele/FXtype.h"

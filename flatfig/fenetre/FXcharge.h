@@ -3,7 +3,7 @@
 // same-named ".jpg" background), figures that live in a window owned by the
 // caller, the background picture of a figure, and a figure drawn from a text
 // alone.
-#include "commun/FXnomsFichiers.h"
+#include "commun/NomsFichiers.h"
 #include <windows.h>
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 
 #include "commun/ConventionAppel.h"
 #include "flatfig/modele/FXtype.h"
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 
 namespace flatfig {
 

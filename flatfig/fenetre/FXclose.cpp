@@ -8,7 +8,7 @@
 #include "flatfig/modele/FXvariablesPartagees.h"
 #include "commun/GardeExport.h"
 #include "flatfig/fenetre/FXpreDes.h"
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 
 namespace flatfig {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 
 namespace flatfig {
 

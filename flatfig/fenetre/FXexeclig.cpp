@@ -25,7 +25,7 @@
 #include "flatfig/fenetre/FXactionsFenetre.h"
 #include "flatfig/fenetre/FXcharge.h"
 #include "flatfig/fenetre/FXlangueFenetre.h"
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "flatfig/fenetre/FXposte.h"
 #include "flatfig/fenetre/FXpreDes.h"
 #include "flatfig/fenetre/FXtraces.h"

@@ -21,7 +21,7 @@
 #include "commun/ChaineCourte.h"
 #include "commun/ConventionAppel.h"
 #include "flatfig/modele/FXtype.h"
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "vcl/Fenetre.h"
 #include "vcl/TableMinuteries.h"
 

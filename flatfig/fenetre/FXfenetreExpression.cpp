@@ -4,7 +4,7 @@
 #include <string>
 
 #include "commun/BaseType.h"
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "commun/GardeExport.h"
 #include "commun/ValeurProvisoire.h"
 #include "flatfig/formule/ArbanaMesure.h"

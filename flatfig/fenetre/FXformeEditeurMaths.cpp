@@ -1,7 +1,7 @@
 #include "flatfig/fenetre/FXformeEditeurMaths.h"
 
 #include "commun/ChaineCourte.h"
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/formule/ArbanaMesure.h"
 #include "flatfig/formule/FXmodelesEditeur.h"

@@ -1,6 +1,6 @@
 #include "flatfig/fenetre/FXlangueFenetre.h"
 
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "commun/GardeExport.h"
 #include "commun/InterfaceUtilisateur.h"
 #include "flatfig/catalogues/FxNumero.h"

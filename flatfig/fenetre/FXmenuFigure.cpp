@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "commun/ChaineCourte.h"
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "commun/GardeExport.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/modele/FXarbreMenus.h"

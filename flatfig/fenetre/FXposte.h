@@ -17,7 +17,7 @@
 
 #include "commun/ConventionAppel.h"
 #include "flatfig/modele/FXtype.h"
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 
 namespace flatfig {
 

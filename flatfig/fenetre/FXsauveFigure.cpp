@@ -7,7 +7,7 @@
 #include "flatfig/langage/FXtexFig.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/BaseType.h"
-#include "commun/FXnomsFichiers.h"
+#include "commun/NomsFichiers.h"
 #include "commun/GardeExport.h"
 #include "flatfig/fenetre/FXcharge.h"
 #include "flatfig/fenetre/FXservicesTexte.h"

@@ -10,7 +10,7 @@
 // The arithmetic is FXglissement's; one figure drags at a time.
 #include <cstdint>
 
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "flatfig/modele/FXtype.h"
 
 namespace flatfig {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "commun/FXenteteProgramme.h"
-#include "commun/FXmessages.h"
+#include "commun/EnteteProgramme.h"
+#include "commun/Messages.h"
 #include "commun/baseProc.h"
 #include "flatfig/langage/FXnomsObjets.h"
 #include "flatfig/langage/FXparametresObjetLibre.h"

@@ -14,9 +14,9 @@
 #include "flatfig/modele/FXconstructions.h"
 #include "flatfig/modele/FXensembles.h"
 #include "flatfig/modele/FXmobile.h"
-#include "commun/FXenteteProgramme.h"
+#include "commun/EnteteProgramme.h"
 #include "flatfig/modele/FXfonction.h"
-#include "commun/FXerreursCommun.h"
+#include "commun/Erreurs.h"
 #include "commun/baseProc.h"
 #include "commun/ValeurProvisoire.h"
 

@@ -10,11 +10,11 @@
 #include <numbers>
 
 #include "flatfig/catalogues/FXerreurs.h"
-#include "commun/FXcodesCalcul.h"
-#include "commun/FXenteteProgramme.h"
-#include "commun/FXlisteInstructions.h"
-#include "commun/FXanalyseFormule.h"
-#include "commun/FXmachine.h"
+#include "commun/CodesCalcul.h"
+#include "commun/EnteteProgramme.h"
+#include "commun/ListeInstructions.h"
+#include "commun/AnalyseFormule.h"
+#include "commun/Machine.h"
 #include "commun/baseProc.h"
 
 namespace flatfig {

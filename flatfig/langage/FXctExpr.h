@@ -1,11 +1,11 @@
 #pragma once
 // The expression compiler: a formula of the figure language becomes a register
-// program of the calculation machine (FXmachine). The front half codes the
+// program of the calculation machine (Machine). The front half codes the
 // function names, replaces the names of objects and variables by capital
 // letters and makes implicit products explicit; the back half splits the
 // letter text at its operator of lowest precedence, types every operation,
 // emits one instruction per operation, merges repeated instructions, folds
-// constant parts and writes the program bytes (head as FXenteteProgramme).
+// constant parts and writes the program bytes (head as EnteteProgramme).
 //
 // Limits of one expression, each refused instead of cut: a sub-expression of
 // at most 80 characters (547), 40 instructions, registers up to 180 and a

@@ -8,10 +8,10 @@
 #include "flatfig/langage/FXmodele.h"
 #include "flatfig/langage/FXservicesExpression.h"
 #include "flatfig/catalogues/FxNumero.h"
-#include "commun/FXcodesCalcul.h"
+#include "commun/CodesCalcul.h"
 #include "commun/FxNumeroCommun.h"
 #include "flatfig/modele/FXconstructions.h"
-#include "commun/FXenteteProgramme.h"
+#include "commun/EnteteProgramme.h"
 #include "flatfig/modele/FXfonction.h"
 #include "flatfig/modele/FXstyleObjet.h"
 

@@ -18,7 +18,7 @@
 #include "commun/BaseType.h"
 #include "flatfig/modele/FXconstructions.h"
 #include "flatfig/modele/FXcreObj.h"
-#include "commun/FXlectureTexteCommun.h"
+#include "commun/LectureTexte.h"
 #include "commun/GardeExport.h"
 #include "commun/baseProc.h"
 #include "commun/ValeurProvisoire.h"

@@ -8,9 +8,9 @@
 #include "flatfig/langage/FXnomsObjets.h"
 #include "flatfig/langage/FXreferencesObjets.h"
 #include "flatfig/langage/FXservicesExpression.h"
-#include "commun/FXcodesCalcul.h"
+#include "commun/CodesCalcul.h"
 #include "flatfig/modele/FXcreObj.h"
-#include "commun/FXenteteProgramme.h"
+#include "commun/EnteteProgramme.h"
 
 namespace flatfig {
 namespace {

@@ -13,7 +13,7 @@
 #include "flatfig/langage/FXmodele.h"
 #include "flatfig/langage/FXtexFig.h"
 #include "commun/BaseType.h"
-#include "commun/FXpileAnnulation.h"
+#include "commun/PileAnnulation.h"
 #include "flatfig/modele/FXconstructions.h"
 #include "flatfig/modele/FXdetruitObjets.h"
 #include "flatfig/modele/FXfonction.h"

@@ -6,7 +6,7 @@
 // The undo store: before a change, the figure text as it was is kept as a
 // snapshot; undo empties the figure and executes that text again. One store
 // of 30 snapshots serves every figure of the library: the common undo store
-// (commun/FXpileAnnulation.h) on the plane's description and figure table.
+// (commun/PileAnnulation.h) on the plane's description and figure table.
 #include <cstddef>
 #include <cstdint>
 

@@ -15,7 +15,7 @@
 #include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/modele/FXconstructions.h"
 #include "flatfig/modele/FXcreObj.h"
-#include "commun/FXprototypesCommun.h"
+#include "commun/Prototypes.h"
 
 namespace flatfig {
 

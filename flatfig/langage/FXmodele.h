@@ -16,13 +16,13 @@
 #include "flatfig/catalogues/FXreconnaissance.h"
 #include "flatfig/modele/FXprototype.h"
 #include "commun/ChaineCourte.h"
-#include "commun/FXprototypesCommun.h"
+#include "commun/Prototypes.h"
 #include "flatfig/modele/FXobjet.h"
 #include "flatfig/modele/FXtype.h"
 
 namespace flatfig {
 
-// Errors of prototype blocks and of the prototype dialog: commun/FXprototypesCommun.h.
+// Errors of prototype blocks and of the prototype dialog: commun/Prototypes.h.
 
 // Reads the block whose first line ("Début de [title]") starts at the cursor
 // into the first free slot of the figure's table: the slot number, or 0 after

@@ -10,7 +10,7 @@
 
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
-#include "commun/FXnomsObjetsCommun.h"
+#include "commun/NomsObjets.h"
 #include "flatfig/modele/FXobjet.h"
 
 namespace flatfig {

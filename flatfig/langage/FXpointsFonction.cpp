@@ -7,7 +7,7 @@
 #include "flatfig/langage/FXtexFig.h"
 #include "flatfig/modele/FXfonction.h"
 #include "flatfig/modele/FXtype.h"
-#include "commun/FXlecturePoints.h"
+#include "commun/LecturePoints.h"
 #include "commun/baseProc.h"
 
 namespace flatfig {

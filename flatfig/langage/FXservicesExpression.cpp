@@ -6,8 +6,8 @@
 
 #include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/modele/FXprogrammeFigure.h"
-#include "commun/FXcodesCalcul.h"
-#include "commun/FXenteteProgramme.h"
+#include "commun/CodesCalcul.h"
+#include "commun/EnteteProgramme.h"
 #include "commun/baseProc.h"
 #include "commun/ValeurProvisoire.h"
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "flatfig/langage/FXctExpr.h"
-#include "commun/FXmachine.h"
+#include "commun/Machine.h"
 #include "flatfig/modele/FXprogrammeFigure.h"
 
 namespace flatfig {

@@ -11,7 +11,7 @@
 
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
-#include "commun/FXchampsDialogue.h"
+#include "commun/ChampsDialogue.h"
 
 namespace flatfig {
 

@@ -13,7 +13,7 @@
 #include "flatfig/modele/FXcalculTransformations.h"
 #include "flatfig/modele/FXconstr.h"
 #include "flatfig/modele/FXconstructions.h"
-#include "commun/FXenteteProgramme.h"
+#include "commun/EnteteProgramme.h"
 #include "commun/GardeFlottant.h"
 
 namespace flatfig {

@@ -4,7 +4,7 @@
 
 #include "commun/FXBasCal.h"
 #include "flatfig/modele/FXconstr.h"
-#include "commun/FXfonctionsElementaires.h"
+#include "commun/FonctionsElementaires.h"
 
 namespace flatfig {
 namespace {

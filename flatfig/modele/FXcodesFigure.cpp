@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "flatfig/catalogues/FXerreurs.h"
-#include "commun/FXenteteProgramme.h"
+#include "commun/EnteteProgramme.h"
 #include "flatfig/modele/FXfonction.h"
 #include "commun/InterfaceUtilisateur.h"
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "commun/BaseType.h"
-#include "commun/FXcodesFigureCommun.h"
-#include "commun/FXordreObjets.h"
+#include "commun/CodesFigure.h"
+#include "commun/OrdreObjets.h"
 #include "flatfig/modele/FXtype.h"
 
 namespace flatfig {

@@ -7,9 +7,9 @@
 
 #include "commun/FXBasCal.h"
 #include "flatfig/modele/FXprogrammeFigure.h"
-#include "commun/FXenteteProgramme.h"
+#include "commun/EnteteProgramme.h"
 #include "flatfig/modele/FXfonction.h"
-#include "commun/FXfonctionsElementaires.h"
+#include "commun/FonctionsElementaires.h"
 
 namespace flatfig {
 namespace {

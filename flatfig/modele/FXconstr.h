@@ -15,7 +15,7 @@
 #include <span>
 
 #include "commun/BaseType.h"
-#include "commun/FXmachine.h"
+#include "commun/Machine.h"
 #include "flatfig/modele/FXprogrammeFigure.h"
 #include "flatfig/modele/FXtype.h"
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "commun/FXindexConstructions.h"
+#include "commun/IndexConstructions.h"
 
 namespace flatfig {
 

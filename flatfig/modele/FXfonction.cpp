@@ -7,7 +7,7 @@
 #include "commun/FXBasCal.h"
 #include "commun/GardeExecution.h"
 #include "flatfig/modele/FXcalculObjet.h"
-#include "commun/FXenteteProgramme.h"
+#include "commun/EnteteProgramme.h"
 #include "flatfig/modele/FXsauvegardeFigure.h"
 
 namespace flatfig {

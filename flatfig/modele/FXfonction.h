@@ -18,9 +18,9 @@
 #include <memory>
 #include <span>
 
-#include "commun/FXenteteProgramme.h"
-#include "commun/FXmachine.h"
-#include "commun/FXtablePoints.h"
+#include "commun/EnteteProgramme.h"
+#include "commun/Machine.h"
+#include "commun/TablePoints.h"
 #include "flatfig/modele/FXprogrammeFigure.h"
 #include "flatfig/modele/FXtype.h"
 

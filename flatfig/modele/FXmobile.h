@@ -16,7 +16,7 @@
 //   74, 75 free number        value 1, step (2)
 #include <cstdint>
 
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "flatfig/modele/FXtype.h"
 
 namespace flatfig {

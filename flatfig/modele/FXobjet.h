@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "commun/BaseType.h"
-#include "commun/FXgenreObjet.h"
+#include "commun/GenreObjet.h"
 
 namespace flatfig {
 

@@ -1,11 +1,11 @@
 #pragma once
 // The program of one expression of a plane figure, run by the calculation
-// machine (commun/FXmachine.h) with its call instructions reaching the
+// machine (commun/Machine.h) with its call instructions reaching the
 // figure's user functions.
 #include <array>
 #include <cstdint>
 
-#include "commun/FXmachine.h"
+#include "commun/Machine.h"
 
 namespace flatfig {
 

@@ -6,7 +6,7 @@
 #include "commun/FXBasCal.h"
 #include "flatfig/modele/FXconstructions.h"
 #include "flatfig/modele/FXstyleObjet.h"
-#include "commun/FXenteteProgramme.h"
+#include "commun/EnteteProgramme.h"
 #include "commun/InterfaceUtilisateur.h"
 
 namespace flatfig {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "commun/FXerreursCommun.h"
+#include "commun/Erreurs.h"
 
 namespace flatfig {
 namespace {

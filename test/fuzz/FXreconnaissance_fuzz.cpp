@@ -13,7 +13,7 @@
 #include "flatfig/langage/FXlangue.h"
 #include "flatfig/catalogues/FXreconnaissance.h"
 #include "commun/BaseType.h"
-#include "commun/FXreconnaissanceCommun.h"
+#include "commun/Reconnaissance.h"
 #include "flatfig/modele/FXtablePartagee.h"
 #include "commun/baseProc.h"
 

@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <span>
 
-#include "commun/FXenteteProgramme.h"
-#include "commun/FXmachine.h"
+#include "commun/EnteteProgramme.h"
+#include "commun/Machine.h"
 #include "commun/baseProc.h"
 #include "volfig/modele/VXtype.h"
 #include "volfig/langage/VXcompilateurFormules.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <utility>
 
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "test/support/Encre.h"
 #include "test/support/FigureHote.h"
 #include "test/support/HoteDll.h"

@@ -13,7 +13,7 @@
 
 #include "commun/BaseType.h"
 #include "commun/ConventionAppel.h"
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "test/support/Encre.h"
 #include "test/support/HoteDll.h"
 #include "test/support/ObjetsInterface.h"

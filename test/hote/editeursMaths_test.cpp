@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "test/support/Encre.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "commun/BaseType.h"
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
 #include "vcl/Gdi.h"

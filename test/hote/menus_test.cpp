@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "test/support/FigureHote.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"

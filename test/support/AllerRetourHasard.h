@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "commun/FXgenreObjet.h"
+#include "commun/GenreObjet.h"
 
 namespace tests {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "commun/FXreconnaissanceCommun.h"
+#include "commun/Reconnaissance.h"
 
 namespace tests {
 

@@ -1,6 +1,6 @@
 #include "test/support/HoteDll.h"
 
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 
 #include <algorithm>
 #include <cstdint>

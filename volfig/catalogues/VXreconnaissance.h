@@ -6,7 +6,7 @@
 // Also the keyword atoms (phrases 2447..2540), the per-language cache of
 // analysed templates, the self-check of the template order and the coded
 // line form ";\;2270;\;2;\;A" read back without matching. The algorithms are
-// the common recognizer's (commun/FXreconnaissanceCommun.h) run on the space
+// the common recognizer's (commun/Reconnaissance.h) run on the space
 // tables.
 //
 // All state is module-wide and used from the user-interface thread only; a
@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "commun/ChaineCourte.h"
-#include "commun/FXreconnaissanceCommun.h"
+#include "commun/Reconnaissance.h"
 
 namespace volfig {
 

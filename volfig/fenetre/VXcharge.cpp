@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "commun/BaseType.h"
-#include "commun/FXmessages.h"
-#include "commun/FXnomsFichiers.h"
+#include "commun/Messages.h"
+#include "commun/NomsFichiers.h"
 #include "commun/GardeExport.h"
 #include "commun/ValeurProvisoire.h"
 #include "commun/baseProc.h"

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "commun/BaseType.h"
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "commun/GardeExport.h"
 #include "volfig/langage/VXannulation.h"
 #include "volfig/modele/VXcoutures.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "volfig/modele/VXcoutures.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXvariablesPartagees.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "commun/GardeExport.h"
 #include "commun/ReponsesHote.h"
 #include "commun/ValeurProvisoire.h"

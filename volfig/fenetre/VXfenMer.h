@@ -12,7 +12,7 @@
 #include <array>
 #include <cstdint>
 
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "volfig/modele/VXtype.h"
 #include "vcl/Fenetre.h"
 #include "vcl/TableMinuteries.h"

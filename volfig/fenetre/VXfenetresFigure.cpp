@@ -1,7 +1,7 @@
 #include "volfig/fenetre/VXfenetresFigure.h"
 
 #include "commun/BaseType.h"
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "volfig/modele/VXtableFigures.h"
 
 namespace volfig {

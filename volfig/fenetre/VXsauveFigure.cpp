@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "commun/BaseType.h"
-#include "commun/FXnomsFichiers.h"
+#include "commun/NomsFichiers.h"
 #include "commun/GardeExport.h"
 #include "vcl/DialogueOuvrir.h"
 #include "volfig/langage/VXecritureFigure.h"

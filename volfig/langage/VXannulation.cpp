@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "commun/FXpileAnnulation.h"
+#include "commun/PileAnnulation.h"
 #include "commun/ValeurProvisoire.h"
 #include "volfig/langage/VXecritureFigure.h"
 #include "volfig/langage/VXlectureTexte.h"

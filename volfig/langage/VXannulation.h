@@ -1,7 +1,7 @@
 #pragma once
 // The undo store of the space library: up to 30 snapshots of figure texts
 // for all space figures together, the common undo store
-// (commun/FXpileAnnulation.h) on the space figure record. A snapshot is the
+// (commun/PileAnnulation.h) on the space figure record. A snapshot is the
 // figure's text written in creation order, so that executing it again gives
 // every object its former number; undo and redo reset the figure and execute
 // a snapshot with the start-up commands deferred. What the window does

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "commun/FXanalyseFormule.h"
-#include "commun/FXcodesCalcul.h"
-#include "commun/FXenteteProgramme.h"
-#include "commun/FXlisteInstructions.h"
-#include "commun/FXmachine.h"
+#include "commun/AnalyseFormule.h"
+#include "commun/CodesCalcul.h"
+#include "commun/EnteteProgramme.h"
+#include "commun/ListeInstructions.h"
+#include "commun/Machine.h"
 #include "commun/baseProc.h"
 #include "volfig/modele/VXerreurs.h"
 #include "volfig/modele/VXstyleObjet.h"

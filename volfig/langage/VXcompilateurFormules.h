@@ -6,7 +6,7 @@
 // reads. Five stages: function words coded to bytes, names replaced by
 // letters, textual pre-passes (squares, two points side by side, implicit
 // products, vector names), recursive compilation into the working list of
-// instructions, and the common back half (commun/FXlisteInstructions.h:
+// instructions, and the common back half (commun/ListeInstructions.h:
 // merging, folding, program bytes). Points and vectors take three registers.
 // The services built on it (math texts, plane equations, a text evaluated at
 // once, val(...) in display texts) are VXservicesFormules. Errors are phrase

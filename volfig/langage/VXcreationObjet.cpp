@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "commun/FXerreursCommun.h"
+#include "commun/Erreurs.h"
 #include "commun/ValeurProvisoire.h"
 #include "commun/baseProc.h"
 #include "volfig/catalogues/VXphrases.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "commun/FXlectureTexteCommun.h"
+#include "commun/LectureTexte.h"
 #include "commun/InterfaceUtilisateur.h"
 #include "commun/baseProc.h"
 #include "volfig/catalogues/VXphrases.h"

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "commun/ChaineCourte.h"
-#include "commun/FXcodesCalcul.h"
-#include "commun/FXcodesFigureCommun.h"
-#include "commun/FXenteteProgramme.h"
+#include "commun/CodesCalcul.h"
+#include "commun/CodesFigure.h"
+#include "commun/EnteteProgramme.h"
 #include "volfig/modele/VXtype.h"
 #include "volfig/modele/VXvaleursObjets.h"
 

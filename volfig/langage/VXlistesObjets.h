@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "commun/BaseType.h"
-#include "commun/FXgenreObjet.h"
+#include "commun/GenreObjet.h"
 #include "commun/baseProc.h"
 
 namespace volfig {

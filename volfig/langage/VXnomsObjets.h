@@ -11,8 +11,8 @@
 
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
-#include "commun/FXgenreObjet.h"
-#include "commun/FXnomsObjetsCommun.h"
+#include "commun/GenreObjet.h"
+#include "commun/NomsObjets.h"
 
 namespace volfig {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "commun/FXlecturePoints.h"
+#include "commun/LecturePoints.h"
 #include "commun/baseProc.h"
 #include "volfig/langage/VXservicesFormules.h"
 #include "volfig/modele/VXerreurs.h"

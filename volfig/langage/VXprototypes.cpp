@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "commun/FXprototypesCommun.h"
+#include "commun/Prototypes.h"
 #include "commun/baseProc.h"
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/langage/VXcreationObjet.h"

@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "commun/BaseType.h"
-#include "commun/FXprototypesCommun.h"
+#include "commun/Prototypes.h"
 #include "volfig/catalogues/VXreconnaissance.h"
 #include "volfig/langage/VXprototypeDialogue.h"
 #include "volfig/modele/VXprototype.h"

@@ -17,7 +17,7 @@
 
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
-#include "commun/FXgenreObjet.h"
+#include "commun/GenreObjet.h"
 #include "volfig/modele/VXpositionsLibres.h"  // erreurObjetNonLibre (588)
 
 namespace volfig {

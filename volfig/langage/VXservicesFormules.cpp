@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "commun/FXcodesCalcul.h"
-#include "commun/FXmachine.h"
+#include "commun/CodesCalcul.h"
+#include "commun/Machine.h"
 #include "commun/baseProc.h"
 #include "volfig/langage/VXcompilateurFormules.h"
 #include "volfig/modele/VXerreurs.h"

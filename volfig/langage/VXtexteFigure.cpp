@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "commun/FXlectureTexteCommun.h"
+#include "commun/LectureTexte.h"
 #include "commun/InterfaceUtilisateur.h"
 #include "commun/ValeurProvisoire.h"
 #include "commun/baseProc.h"

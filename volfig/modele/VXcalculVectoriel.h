@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "commun/ChaineCourte.h"
-#include "commun/FXmachine.h"
+#include "commun/Machine.h"
 
 namespace volfig {
 

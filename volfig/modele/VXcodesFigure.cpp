@@ -4,8 +4,8 @@
 #include <span>
 #include <string_view>
 
-#include "commun/FXcodesCalcul.h"
-#include "commun/FXenteteProgramme.h"
+#include "commun/CodesCalcul.h"
+#include "commun/EnteteProgramme.h"
 #include "volfig/modele/VXfonctions.h"
 #include "volfig/modele/VXmaillages.h"
 #include "volfig/modele/VXpointsPolygone.h"

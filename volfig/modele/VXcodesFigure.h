@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "commun/ChaineCourte.h"
-#include "commun/FXcodesFigureCommun.h"
-#include "commun/FXordreObjets.h"
+#include "commun/CodesFigure.h"
+#include "commun/OrdreObjets.h"
 #include "volfig/modele/VXtype.h"
 
 namespace volfig {

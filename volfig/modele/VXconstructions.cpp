@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "commun/FXindexConstructions.h"
+#include "commun/IndexConstructions.h"
 
 namespace volfig {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "commun/ChaineCourte.h"
-#include "commun/FXgenreObjet.h"
-#include "commun/FXlisteInstructions.h"
+#include "commun/GenreObjet.h"
+#include "commun/ListeInstructions.h"
 
 namespace volfig {
 

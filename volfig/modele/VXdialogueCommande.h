@@ -4,14 +4,14 @@
 // between two optional combos, their default texts) and what the figure
 // model reads back and marks when it applies it. A plain record without
 // windows. Its lines, and the two operations that append and mark a field,
-// are those of the plane engine's description (commun/FXchampsDialogue.h).
+// are those of the plane engine's description (commun/ChampsDialogue.h).
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
-#include "commun/FXchampsDialogue.h"
+#include "commun/ChampsDialogue.h"
 
 namespace volfig {
 

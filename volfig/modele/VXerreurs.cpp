@@ -1,6 +1,6 @@
 #include "volfig/modele/VXerreurs.h"
 
-#include "commun/FXerreursCommun.h"
+#include "commun/Erreurs.h"
 #include "commun/baseProc.h"
 #include "volfig/catalogues/VXphrases.h"
 

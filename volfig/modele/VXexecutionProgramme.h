@@ -1,6 +1,6 @@
 #pragma once
 // The run of a space program: the instruction loop over a calculation record
-// of the common machine (commun/FXmachine.h), with the space engine's
+// of the common machine (commun/Machine.h), with the space engine's
 // operations on three-component points and vectors (norms, squares, dot and
 // cross products, distances, sums, differences, real times vector, vector
 // over real, vector between two points, equality), every other operation
@@ -9,7 +9,7 @@
 // the function records of the figure (VXfonctions.h).
 #include <cstdint>
 
-#include "commun/FXmachine.h"
+#include "commun/Machine.h"
 
 namespace volfig {
 

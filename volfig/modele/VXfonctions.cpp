@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "commun/FXcodesFigureCommun.h"
+#include "commun/CodesFigure.h"
 #include "volfig/modele/VXcalculPrototype.h"
 #include "volfig/modele/VXcopiesFigure.h"
 #include "volfig/modele/VXcontexteFormule.h"

@@ -20,9 +20,9 @@
 #include <memory>
 #include <span>
 
-#include "commun/FXenteteProgramme.h"
-#include "commun/FXmachine.h"
-#include "commun/FXtablePoints.h"
+#include "commun/EnteteProgramme.h"
+#include "commun/Machine.h"
+#include "commun/TablePoints.h"
 #include "commun/GardeExecution.h"
 #include "volfig/modele/VXtype.h"
 

@@ -1,6 +1,6 @@
 #include "volfig/modele/VXfonctionsValeurs.h"
 
-#include "commun/FXtablePoints.h"
+#include "commun/TablePoints.h"
 
 namespace volfig {
 

@@ -2,7 +2,7 @@
 // Functions defined by values: the point table of a record of kind 4, its
 // value at x and its editing point by point or by interval. The table, its
 // tolerance of 1e-6 on x and its 500 points are those of both engines
-// (commun/FXtablePoints.h).
+// (commun/TablePoints.h).
 #include <cstdint>
 
 #include "volfig/modele/VXfonctions.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "commun/FXcodesFigureCommun.h"
+#include "commun/CodesFigure.h"
 #include "volfig/modele/VXcodesFigure.h"
 #include "volfig/modele/VXvaleursObjets.h"
 

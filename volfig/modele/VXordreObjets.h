@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "commun/ChaineCourte.h"
-#include "commun/FXordreObjets.h"
+#include "commun/OrdreObjets.h"
 #include "volfig/modele/VXtype.h"
 
 namespace volfig {

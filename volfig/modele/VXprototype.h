@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "commun/ChaineCourte.h"
-#include "commun/FXreconnaissanceCommun.h"
+#include "commun/Reconnaissance.h"
 #include "volfig/modele/VXtype.h"
 
 namespace volfig {

@@ -14,7 +14,7 @@
 
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
-#include "commun/FXgenreObjet.h"
+#include "commun/GenreObjet.h"
 #include "commun/Plateforme.h"
 #include "commun/Possessions.h"
 #include "commun/baseProc.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "commun/FXenteteProgramme.h"
+#include "commun/EnteteProgramme.h"
 #include "volfig/modele/VXstyleObjet.h"
 
 namespace volfig {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "commun/ChaineCourte.h"
-#include "commun/FXenteteProgramme.h"
+#include "commun/EnteteProgramme.h"
 #include "volfig/modele/VXcalculVectoriel.h"
 #include "volfig/modele/VXtype.h"
 

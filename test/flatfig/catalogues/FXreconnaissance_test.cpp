@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "commun/FXatomes.h"
+#include "commun/Atomes.h"
 #include "flatfig/langage/FXlangue.h"
 #include "commun/BaseType.h"
 #include "flatfig/modele/FXtablePartagee.h"

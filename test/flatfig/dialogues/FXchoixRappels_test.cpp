@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "flatfig/dialogues/FXfenetreStyle.h"
 #include "flatfig/dialogues/FXserviceAnnexes.h"
 #include "flatfig/langage/FXfrigo.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "flatfig/langage/FXexeTex.h"
 #include "flatfig/modele/FXstyleObjet.h"
 #include "flatfig/ecran/FXdessinTypes.h"

@@ -13,7 +13,7 @@
 
 #include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/modele/FXconstructions.h"
-#include "commun/FXenteteProgramme.h"
+#include "commun/EnteteProgramme.h"
 #include "flatfig/modele/FXfonction.h"
 #include "commun/baseProc.h"
 #include "test/support/InterfaceEnregistreuse.h"

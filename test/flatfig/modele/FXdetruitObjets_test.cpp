@@ -16,7 +16,7 @@
 
 #include "flatfig/langage/FXexeTex.h"
 #include "flatfig/modele/FXvariablesPartagees.h"
-#include "commun/FXenteteProgramme.h"
+#include "commun/EnteteProgramme.h"
 #include "flatfig/modele/FXfonction.h"
 #include "flatfig/modele/FXobjet.h"
 #include "test/support/InterfaceEnregistreuse.h"

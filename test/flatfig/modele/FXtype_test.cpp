@@ -12,7 +12,7 @@
 #include "test/support/InterfaceEnregistreuse.h"
 
 #include "flatfig/modele/FXconstructions.h"
-#include "commun/FXenteteProgramme.h"
+#include "commun/EnteteProgramme.h"
 
 namespace flatfig {
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "commun/ValeurProvisoire.h"
 #include "test/support/HoteDll.h"
 #include "test/volfig/langage/LangueEssai.h"

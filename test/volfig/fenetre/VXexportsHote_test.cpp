@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "commun/BaseType.h"
-#include "commun/FXmessages.h"
+#include "commun/Messages.h"
 #include "commun/baseProc.h"
 #include "test/support/HoteDll.h"
 #include "test/support/InterfaceEnregistreuse.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "commun/FXenteteProgramme.h"
+#include "commun/EnteteProgramme.h"
 #include "test/volfig/langage/FigureFormulesEssai.h"
 #include "test/volfig/modele/FigureVolfigEssai.h"
 #include "volfig/langage/VXservicesFormules.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "commun/FXenteteProgramme.h"
+#include "commun/EnteteProgramme.h"
 #include "commun/baseProc.h"
 #include "test/support/InterfaceEnregistreuse.h"
 #include "test/volfig/langage/FigureNomsEssai.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "commun/FXenteteProgramme.h"
+#include "commun/EnteteProgramme.h"
 #include "test/volfig/modele/FigureVolfigEssai.h"
 #include "volfig/modele/VXcodesFigure.h"
 #include "volfig/modele/VXvaleursObjets.h"

@@ -1,0 +1,30 @@
+// The folder and the bare name read off a figure file's name.
+#include "commun/NomsFichiers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(NomsFichiers, NomDeFigure) {
+    struct Cas {
+        const char* fichier;
+        const char* nom;
+    };
+    const Cas cas[] = {
+        {"C:\\figures\\cube.k3f", "cube"},
+        {"C:\\old.figs\\cube", "cube"},  // a dot in a folder is no extension
+        {"cube.k3f", "cube"},
+        {"C:cube.k3f", "cube"},
+        {"a.b.k3f", "a.b"},
+        {"cube", "cube"},
+        {"", ""},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(flatfig::nomFigureDuFichier(c.fichier), c.nom) << c.fichier;
+}
+
+TEST(NomsFichiers, Dossier) {
+    EXPECT_EQ(flatfig::dossierDuFichier("C:\\figures\\cube.k3f"), "C:\\figures\\");
+    EXPECT_EQ(flatfig::dossierDuFichier("cube.k3f"), "");
+}
+
+}  // namespace
