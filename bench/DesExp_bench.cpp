@@ -14,6 +14,7 @@
 #include "vcl/Gdi.h"
 
 using namespace flatfig;
+using namespace commun;
 
 int main() {
     const std::array<const char*, 10> textes = {

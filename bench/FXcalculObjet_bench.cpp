@@ -10,6 +10,7 @@
 #include "test/support/FigureEvaluee.h"
 
 using namespace flatfig;
+using namespace commun;
 
 int main() {
     tests::FigureEvaluee t;

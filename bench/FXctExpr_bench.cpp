@@ -12,6 +12,7 @@
 #include "test/support/FigureEssai.h"
 
 using namespace flatfig;
+using namespace commun;
 
 using tests::ajouteObjet;
 

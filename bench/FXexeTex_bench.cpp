@@ -19,6 +19,7 @@
 #include "commun/baseProc.h"
 
 using namespace flatfig;
+using namespace commun;
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "commun/FonctionsElementaires.h"
 
-using namespace flatfig;
+using namespace commun;
 
 namespace {
 

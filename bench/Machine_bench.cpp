@@ -13,7 +13,7 @@
 #include "bench/Chronometre.h"
 #include "commun/Machine.h"
 
-using namespace flatfig;
+using namespace commun;
 
 namespace {
 

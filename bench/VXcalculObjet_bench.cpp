@@ -24,7 +24,7 @@ constexpr u8 planOxy = 11;
 u8 objet(TfigureVolfig& f, TnumeroConstruction c, std::vector<u8> parents, std::vector<double> valeurs = {}) {
     TnumeroPhrase phrase = 0, erreur = 0;
     std::uint8_t nombreValeurs = 0, nombreParents = 0, nombreCodes = 0;
-    flatfig::TgenreObjet genre{};
+    commun::TgenreObjet genre{};
     descripteurConstruction(c, phrase, nombreValeurs, nombreParents, genre, nombreCodes);
     valeurs.resize(nombreValeurs, 0.0);
     const u8 n = ajouteObjet(f, {genre, c, "p", std::move(valeurs), std::move(parents)}, erreur);
@@ -54,7 +54,7 @@ int main() {
     for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) indefinis += f.objets[n].indefini;
 
     constexpr int pas = 20000;
-    flatfig::TensembleObjets depart, recalcules;
+    commun::TensembleObjets depart, recalcules;
     depart.set(a);
     const auto debut = std::chrono::steady_clock::now();
     for (int i = 0; i < pas; ++i) {

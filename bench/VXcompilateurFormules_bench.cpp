@@ -22,12 +22,12 @@
 #include "volfig/modele/VXexecutionProgramme.h"
 #include "volfig/modele/VXtype.h"
 
-using G = flatfig::TgenreObjet;
+using G = commun::TgenreObjet;
 
 namespace {
 
 void ajoute(volfig::TfigureVolfig& f, G genre, std::string_view nom, std::vector<double> valeurs) {
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     volfig::ajouteObjet(f, {genre, 1, nom, std::move(valeurs), {}}, erreur);
 }
 
@@ -81,7 +81,7 @@ struct V {
 }  // namespace
 
 int main() {
-    flatfig::messagesSupprimes = true;
+    commun::messagesSupprimes = true;
     auto f = std::make_unique<volfig::TfigureVolfig>();
     volfig::placeObjetsDeBase(*f);
     ajoute(*f, G::reel, "a", {1.5});
@@ -101,7 +101,7 @@ int main() {
     const double compile = banc::nanosecondesParAppel(static_cast<int>(textes.size()), [&](int i) {
         c = volfig::TcontexteFormule{};
         c.texte = textes[static_cast<std::size_t>(i)];
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         volfig::compileExpressionObjet(*f, c, false, erreur);
         if (erreur != 0) ++refusees;
     });

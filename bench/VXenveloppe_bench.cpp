@@ -28,7 +28,7 @@ void remplit(TsolidePolyedre& s, const std::vector<Tvecteur>& points) {
 
 // Microseconds per hull of the points, over `nombre` runs; the error of the last.
 double microsecondes(TsolidePolyedre& s, const std::vector<Tvecteur>& points, int nombre,
-                     flatfig::TnumeroPhrase& erreur) {
+                     commun::TnumeroPhrase& erreur) {
     const auto debut = std::chrono::steady_clock::now();
     for (int i = 0; i < nombre; ++i) {
         remplit(s, points);
@@ -51,7 +51,7 @@ int main() {
     for (int nuage = 0; nuage < 50; ++nuage) {
         std::vector<Tvecteur> points;
         for (int i = 0; i < 160; ++i) points.push_back({u(gen), u(gen), u(gen)});
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         const double t = microsecondes(*s, points, 20, erreur);
         if (erreur == 0) {
             totalAcceptes += t;
@@ -73,7 +73,7 @@ int main() {
     prisme.push_back({5, 0, 3});
     for (int i = 0; i < 40; ++i) prisme.push_back({5 * std::cos(2 * pi * i / 40), -5 * std::sin(2 * pi * i / 40), 0});
     for (int i = 39; i >= 1; --i) prisme.push_back({5 * std::cos(2 * pi * i / 40), -5 * std::sin(2 * pi * i / 40), 3});
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     const double t = microsecondes(*s, prisme, 200, erreur);
     std::printf("hull of a 40-gon prism (80 points): %.1f us (error %d, %d faces)\n", t, erreur, s->nombreFaces);
 
@@ -81,19 +81,19 @@ int main() {
     auto f = std::make_unique<volfig::TfigureVolfig>();
     volfig::placeObjetsDeBase(*f);
     volfig::creeTableSolides(*f);
-    auto ajoute = [&](flatfig::TgenreObjet genre, volfig::TnumeroConstruction c, std::vector<double> valeurs,
+    auto ajoute = [&](commun::TgenreObjet genre, volfig::TnumeroConstruction c, std::vector<double> valeurs,
                       std::vector<std::uint8_t> parents) {
-        flatfig::TnumeroPhrase e = 0;
+        commun::TnumeroPhrase e = 0;
         const std::uint8_t o = volfig::ajouteObjet(*f, {genre, c, "", std::move(valeurs), std::move(parents)}, e);
         f->objets[o].emplacementAnnexe = static_cast<std::uint8_t>(volfig::creeSolidePourObjet(*f, genre));
         return o;
     };
-    auto point = [&](double x, double y, double z) { return ajoute(flatfig::TgenreObjet::point, 1, {x, y, z}, {}); };
+    auto point = [&](double x, double y, double z) { return ajoute(commun::TgenreObjet::point, 1, {x, y, z}, {}); };
     volfig::TargumentsSolide arguments;
-    const auto prismeO = ajoute(flatfig::TgenreObjet::polyedreConvexe, volfig::constructionSolide::prismeRegulier,
+    const auto prismeO = ajoute(commun::TgenreObjet::polyedreConvexe, volfig::constructionSolide::prismeRegulier,
                                 {1, 40, 3}, {point(0, 0, 0), point(0, 0, 1), point(5, 0, 0)});
     volfig::calculeSolide(*f, prismeO, arguments);
-    const auto section = ajoute(flatfig::TgenreObjet::polygoneConvexe, volfig::constructionSolide::section, {},
+    const auto section = ajoute(commun::TgenreObjet::polygoneConvexe, volfig::constructionSolide::section, {},
                                 {prismeO, point(0, 0, 1.5), point(1, 0, 1.6), point(0, 1, 1.4)});
     constexpr int nombre = 2000;
     const auto debut = std::chrono::steady_clock::now();

@@ -5,7 +5,7 @@
 
 #include "commun/CodesCalcul.h"
 
-namespace flatfig {
+namespace commun {
 
 namespace {
 constexpr TnumeroPhrase dernierAvertissement = 516;
@@ -318,4 +318,4 @@ void TconstructeurNoeuds::fonction(const TnoeudFormule& a, const TnoeudFormule& 
         nouvelle(opcodeAppel(lettre, nombreVariables_), TgenreObjet::reel, {a.registre, b.registre, c.registre});
 }
 
-}  // namespace flatfig
+}  // namespace commun

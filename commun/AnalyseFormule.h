@@ -20,7 +20,7 @@
 #include "commun/ChaineCourte.h"
 #include "commun/ListeInstructions.h"
 
-namespace flatfig {
+namespace commun {
 
 // Whether every ')' closes an earlier '(' and every '(' is closed.
 bool parenthesesEquilibrees(std::string_view texte);
@@ -190,4 +190,4 @@ private:
     int nombreVariables_ = 0;
 };
 
-}  // namespace flatfig
+}  // namespace commun

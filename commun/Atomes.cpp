@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-namespace flatfig {
+namespace commun {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::string nomAtome(Tatome atome) {
     return e != nullptr ? e->cle : std::string();
 }
 
-}  // namespace flatfig
+}  // namespace commun

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace flatfig {
+namespace commun {
 
 using Tatome = std::uint16_t;  // 0: no atom
 
@@ -27,4 +27,4 @@ void supprimeAtome(Tatome atome);
 // Key of a number; empty for a number not in use.
 std::string nomAtome(Tatome atome);
 
-}  // namespace flatfig
+}  // namespace commun

@@ -7,7 +7,7 @@
 #include "commun/InterfaceUtilisateur.h"
 #include "commun/GardeExport.h"
 
-namespace flatfig {
+namespace commun {
 
 namespace {
 
@@ -117,4 +117,4 @@ void changeFigureActive(TtableDesVariablesPartagees& partage, HWND fenetre) {
     partage.derniereFigureActive = fenetre;
 }
 
-}  // namespace flatfig
+}  // namespace commun

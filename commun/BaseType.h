@@ -15,7 +15,7 @@
 #include "commun/Plateforme.h"
 #include "commun/Messages.h"  // numbers only: the private messages
 
-namespace flatfig {
+namespace commun {
 
 using TcodeLangue = std::uint16_t;
 using TnumeroPhrase = std::uint16_t;  // 0 = none; errors and texts are phrase numbers
@@ -178,14 +178,14 @@ void changeFigureActive(TtableDesVariablesPartagees& partage, HWND fenetre);
 // Mother window that handles annex windows of this kind (bit 7: space engine).
 HWND fenetreMereDuGenre(const TtableDesVariablesPartagees& partage, TgenreAnnexe genre);
 
-}  // namespace flatfig
+}  // namespace commun
 
 // The records as the exports give them: opaque to hosts (flatfig/flatfig.h),
 // the engines' own inside.
 struct FXTablePartagee;
 struct FXListePartagee;
 
-namespace flatfig {
+namespace commun {
 
 inline TtableDesVariablesPartagees* depuisHote(FXTablePartagee* t) {
     return reinterpret_cast<TtableDesVariablesPartagees*>(t);
@@ -196,7 +196,7 @@ inline TlisteVariablesPartagees* depuisHote(FXListePartagee* l) {
 }
 inline FXListePartagee* versHote(TlisteVariablesPartagees* l) { return reinterpret_cast<FXListePartagee*>(l); }
 
-}  // namespace flatfig
+}  // namespace commun
 
 extern "C" {
 // The record of this process (null when the engine fails).

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace flatfig {
+namespace commun {
 
 template <std::size_t N>
 struct ChaineCourte {
@@ -86,14 +86,14 @@ struct ChaineCourte {
 
 using Chaine255 = ChaineCourte<255>;
 
-}  // namespace flatfig
+}  // namespace commun
 
 // The short string as the libraries' public headers give it to hosts: a C
 // record of the same layout (the entry units check it). The exports take that
 // record and read it as the engine's own; the engine never needs its fields.
 struct FXChaine255;
 
-namespace flatfig {
+namespace commun {
 
 inline Chaine255* depuisHote(FXChaine255* c) { return reinterpret_cast<Chaine255*>(c); }
 inline const Chaine255* depuisHote(const FXChaine255* c) { return reinterpret_cast<const Chaine255*>(c); }
@@ -111,4 +111,4 @@ inline std::string_view sansBlancsBords(std::string_view t) {
     return t;
 }
 
-}  // namespace flatfig
+}  // namespace commun

@@ -12,7 +12,7 @@
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
 
-namespace flatfig {
+namespace commun {
 
 // Selection request kind of a field: which objects the reminders chooser and
 // clicks in the figure offer for it.
@@ -69,4 +69,4 @@ void marqueDernierChamp(Dialogue& dialogue) {
     dialogue.champsDialogue[dialogue.nombreChamps].inviteACote = 0;
 }
 
-}  // namespace flatfig
+}  // namespace commun

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace flatfig {
+namespace commun {
 namespace {
 
 using G = TgenreObjet;
@@ -318,4 +318,4 @@ std::uint8_t codeComparaison(std::uint8_t code) {
     }
 }
 
-}  // namespace flatfig
+}  // namespace commun

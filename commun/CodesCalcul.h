@@ -13,7 +13,7 @@
 #include "commun/ChaineCourte.h"
 #include "commun/GenreObjet.h"
 
-namespace flatfig {
+namespace commun {
 
 // Text codes of a coded formula. Letters 'A'..'Z' stand for the variables and
 // the objects a formula reads.
@@ -70,4 +70,4 @@ void typeFonction(TgenreObjet genreArgument, std::uint8_t code, std::uint8_t& op
 // Opcode of one comparison of a chained comparison, and of a call; 0 otherwise.
 std::uint8_t codeComparaison(std::uint8_t code);
 
-}  // namespace flatfig
+}  // namespace commun

@@ -25,7 +25,7 @@
 #include "commun/EnteteProgramme.h"
 #include "commun/OrdreObjets.h"
 
-namespace flatfig {
+namespace commun {
 
 inline constexpr TnumeroPhrase erreurStructureSatureeCodes = 519;  // "Structure saturée"
 
@@ -260,4 +260,4 @@ void renumeroteProgrammes(typename D::Figure& f, const TrenumerotationObjets& no
 }
 
 }  // namespace codes_figure
-}  // namespace flatfig
+}  // namespace commun

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace flatfig {
+namespace commun {
 
 namespace {
 
@@ -77,4 +77,4 @@ std::size_t positionPremiereInstruction(std::span<const std::uint8_t> programme)
     return std::size_t{programme[octetNombreObjets]} + programme[octetNombreVariables] + longueurEnteteFixe + 1;
 }
 
-}  // namespace flatfig
+}  // namespace commun

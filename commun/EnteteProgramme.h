@@ -20,7 +20,7 @@
 
 #include "commun/GenreObjet.h"
 
-namespace flatfig {
+namespace commun {
 
 inline constexpr std::size_t longueurEnteteFixe = 3;               // bytes 1..3
 inline constexpr std::size_t longueurProgrammeSansInstruction = 4;
@@ -61,4 +61,4 @@ std::span<std::uint8_t> objetsLusModifiables(std::span<std::uint8_t> programme);
 // program without instruction. 0 for fewer than 3 bytes.
 std::size_t positionPremiereInstruction(std::span<const std::uint8_t> programme);
 
-}  // namespace flatfig
+}  // namespace commun

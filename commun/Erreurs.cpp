@@ -2,7 +2,7 @@
 
 #include "commun/baseProc.h"
 
-namespace flatfig {
+namespace commun {
 
 void remplitArgumentsMessage(std::string_view modele, std::string_view argument1, std::string_view argument2,
                              Chaine255& message) {
@@ -36,4 +36,4 @@ TnumeroPhrase reponseObjetNonValide(const Chaine255& motif, const Chaine255& tit
     return refusee;
 }
 
-}  // namespace flatfig
+}  // namespace commun

@@ -9,7 +9,7 @@
 
 #include "commun/ChaineCourte.h"
 
-namespace flatfig {
+namespace commun {
 
 // Phrase text with its placeholders filled: "#2" gives argument 2; "#1", a
 // "#" followed by any other character (which is dropped) and a final "#" give
@@ -25,4 +25,4 @@ void remplitArgumentsMessage(std::string_view modele, std::string_view argument1
 TnumeroPhrase reponseObjetNonValide(const Chaine255& motif, const Chaine255& titre, const Chaine255& question,
                                     const Chaine255& legende, bool demander);
 
-}  // namespace flatfig
+}  // namespace commun

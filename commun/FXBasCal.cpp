@@ -4,7 +4,7 @@
 #include <numbers>
 #include <utility>
 
-namespace flatfig {
+namespace commun {
 
 namespace {
 
@@ -304,4 +304,4 @@ void pasDeGraduation(std::uint8_t& nombre, Tgraduations& valeurs, double lo, dou
     }
 }
 
-}  // namespace flatfig
+}  // namespace commun

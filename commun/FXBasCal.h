@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-namespace flatfig {
+namespace commun {
 
 // Tolerances of the primitives.
 inline constexpr double toleranceVecteurNul = 1e-10;   // shorter vectors are null
@@ -102,4 +102,4 @@ using Tgraduations = std::array<double, nombreMaxGraduations + 1>;  // 1-based
 // graduation (range beyond -1e8 .. 1e9, empty, or no step giving 5 ticks).
 void pasDeGraduation(std::uint8_t& nombre, Tgraduations& valeurs, double lo, double hi);
 
-}  // namespace flatfig
+}  // namespace commun

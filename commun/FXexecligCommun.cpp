@@ -1,6 +1,6 @@
 #include "commun/FXexecligCommun.h"
 
-namespace flatfig {
+namespace commun {
 
 namespace {
 
@@ -62,4 +62,4 @@ void lisLigneSuivante(const char*& position, Chaine255& ligne) {
     }
 }
 
-}  // namespace flatfig
+}  // namespace commun

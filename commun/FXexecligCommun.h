@@ -13,7 +13,7 @@
 
 #include "commun/ChaineCourte.h"
 
-namespace flatfig {
+namespace commun {
 
 // The directive of a host text, or none (the text then runs as lines).
 enum class Tdirective : std::uint8_t {
@@ -51,4 +51,4 @@ Tdirective directiveDeTexte(std::string_view texte, std::span<const LigneDirecti
 // on dropped with the blanks before it. Empty at the end of the text.
 void lisLigneSuivante(const char*& position, Chaine255& ligne);
 
-}  // namespace flatfig
+}  // namespace commun

@@ -9,7 +9,7 @@
 // the project compiles with -ffp-contract=off (CMakeLists.txt), and i686 with
 // SSE2 doubles, never the x87.
 
-namespace flatfig {
+namespace commun {
 namespace {
 
 constexpr double infini = std::numeric_limits<double>::infinity();
@@ -545,4 +545,4 @@ double tangenteHyperbolique(double x) {
     return std::copysign(q + reste, x);
 }
 
-}  // namespace flatfig
+}  // namespace commun

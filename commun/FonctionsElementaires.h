@@ -7,7 +7,7 @@
 // a number, infinities, signed zeros and the invalid-operation, division-by-
 // zero and overflow flags are those of the C runtime's function of the same
 // meaning, since evaluations read their faults from those flags.
-namespace flatfig {
+namespace commun {
 
 // Sine and cosine reduce their argument by pi/2 in three pieces, exact for
 // |x| below this bound; at and beyond it they are the runtime's (a figure's
@@ -31,4 +31,4 @@ double cosinusHyperbolique(double x);
 double tangenteHyperbolique(double x);
 double argumentSinusHyperbolique(double x);
 
-}  // namespace flatfig
+}  // namespace commun

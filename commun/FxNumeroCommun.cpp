@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace flatfig {
+namespace commun {
 
 namespace {
 
@@ -102,4 +102,4 @@ std::string remplitModeleSimple(std::string_view modele, std::string_view argume
     return remplitCles(modele, arguments, [](std::string_view item) { return std::string(item); });
 }
 
-}  // namespace flatfig
+}  // namespace commun

@@ -18,7 +18,7 @@
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
 
-namespace flatfig {
+namespace commun {
 
 struct EntreePhrase {
     std::uint16_t numero;
@@ -95,4 +95,4 @@ std::string remplitMarques(std::string_view phrase, std::string_view arguments);
 // included; a key absent from the text consumes its item all the same. Not cut.
 std::string remplitModeleSimple(std::string_view modele, std::string_view arguments);
 
-}  // namespace flatfig
+}  // namespace commun

@@ -4,7 +4,7 @@
 // function records carry the `enCours` mark; a function that reaches itself
 // through its calls is refused at the inner call instead of followed down the
 // stack.
-namespace flatfig {
+namespace commun {
 
 template <class Fonction>
 class GardeExecution {
@@ -23,4 +23,4 @@ private:
     bool admise_;
 };
 
-}  // namespace flatfig
+}  // namespace commun

@@ -1,6 +1,6 @@
 #include "commun/GardeExport.h"
 
-namespace flatfig {
+namespace commun {
 
 namespace {
 void (*demarrageDiffere)() = nullptr;
@@ -15,4 +15,4 @@ void executeDemarrageDiffere() {
     phase();
 }
 
-}  // namespace flatfig
+}  // namespace commun

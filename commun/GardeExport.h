@@ -18,7 +18,7 @@
 
 #include "commun/GardeFlottant.h"
 
-namespace flatfig {
+namespace commun {
 
 // The part of the library's start-up that may show a window, create one or
 // take long: none of that may happen under the loader lock, so the entry
@@ -74,4 +74,4 @@ void appelGarde(F&& travail, EntreeGardee entree = EntreeGardee::exportation) no
     }
 }
 
-}  // namespace flatfig
+}  // namespace commun

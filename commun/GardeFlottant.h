@@ -13,7 +13,7 @@
 #include <xmmintrin.h>
 #endif
 
-namespace flatfig {
+namespace commun {
 
 // The faults an evaluation reports: inexact and underflow results are normal.
 inline constexpr unsigned int fautesSurveillees = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
@@ -211,4 +211,4 @@ private:
     bool fautesVues_ = false;
 };
 
-}  // namespace flatfig
+}  // namespace commun

@@ -4,7 +4,7 @@
 // 35 complex). Each engine makes objects of its own subset of them.
 #include <cstdint>
 
-namespace flatfig {
+namespace commun {
 
 // Kind of an object, and value kind of a formula (1, 8, 14, 18, 35). The
 // plane engine makes no object of 13, 18, 25..34 and above 37; the space
@@ -49,4 +49,4 @@ enum class TgenreObjet : std::uint8_t {
     suiteComplexe = 37,
 };
 
-}  // namespace flatfig
+}  // namespace commun

@@ -13,7 +13,7 @@
 
 #include "commun/BaseType.h"
 
-namespace flatfig {
+namespace commun {
 
 inline constexpr int nombreNumerosConstruction = 256;  // 0..255
 
@@ -99,4 +99,4 @@ consteval std::array<std::uint8_t, derniere - premiere + 1> construitIndexPhrase
     return phrases;
 }
 
-}  // namespace flatfig
+}  // namespace commun

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace flatfig {
+namespace commun {
 
 namespace {
 InterfaceUtilisateur* interfaceInstallee = nullptr;
@@ -30,4 +30,4 @@ void journalCoutureVide(std::string_view bibliotheque, std::string_view propriet
     ecritJournal(ligne);
 }
 
-}  // namespace flatfig
+}  // namespace commun

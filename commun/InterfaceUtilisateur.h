@@ -9,7 +9,7 @@
 
 #include "commun/Plateforme.h"
 
-namespace flatfig {
+namespace commun {
 
 class InterfaceUtilisateur {
 public:
@@ -46,4 +46,4 @@ void ecritJournal(std::string_view ligne);
 // journal: what the default of a seam to a missing unit writes.
 void journalCoutureVide(std::string_view bibliotheque, std::string_view proprietaire, std::string_view entree);
 
-}  // namespace flatfig
+}  // namespace commun

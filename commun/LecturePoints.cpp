@@ -5,7 +5,7 @@
 
 #include "commun/baseProc.h"
 
-namespace flatfig {
+namespace commun {
 namespace {
 
 constexpr TnumeroPhrase dernierAvertissementPoints = 516;
@@ -119,4 +119,4 @@ void lisIntervallesPoints(std::string_view texte, double premiereAbscisse, doubl
     }
 }
 
-}  // namespace flatfig
+}  // namespace commun

@@ -10,7 +10,7 @@
 
 #include "commun/BaseType.h"
 
-namespace flatfig {
+namespace commun {
 
 // Reads one coordinate or bound; false when it does not convert.
 using TlectureValeur = std::function<bool(std::string_view texte, double& valeur)>;
@@ -36,4 +36,4 @@ void lisIntervallesPoints(std::string_view texte, double premiereAbscisse, doubl
                           const TevaluationBorne& evalue, const std::function<void(double a, double b)>& efface,
                           TnumeroPhrase& erreur);
 
-}  // namespace flatfig
+}  // namespace commun

@@ -6,7 +6,7 @@
 #include "commun/Reconnaissance.h"
 #include "commun/baseProc.h"
 
-namespace flatfig {
+namespace commun {
 
 namespace {
 
@@ -76,4 +76,4 @@ bool texteSansLigne(std::string_view texte) { return texte.find_first_not_of(" \
 
 int nombreLignes(std::string_view texte) { return 1 + static_cast<int>(std::count(texte.begin(), texte.end(), '\r')); }
 
-}  // namespace flatfig
+}  // namespace commun

@@ -10,7 +10,7 @@
 
 #include "commun/ChaineCourte.h"
 
-namespace flatfig {
+namespace commun {
 
 // A line that begins with a double quote or an apostrophe loses it, and
 // then its last character when that is one too; every pair of apostrophes
@@ -51,4 +51,4 @@ bool texteSansLigne(std::string_view texte);
 // back) is answered with its last line.
 int nombreLignes(std::string_view texte);
 
-}  // namespace flatfig
+}  // namespace commun

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace flatfig {
+namespace commun {
 
 using u8 = std::uint8_t;
 
@@ -210,4 +210,4 @@ std::size_t TlisteInstructions::ecrit(const TenteteProgramme& entete, u8 racine,
     return n;
 }
 
-}  // namespace flatfig
+}  // namespace commun

@@ -19,7 +19,7 @@
 #include "commun/GenreObjet.h"
 #include "commun/Machine.h"
 
-namespace flatfig {
+namespace commun {
 
 inline constexpr int nombreMaxInstructionsFormule = 40;
 inline constexpr std::uint8_t premierRegistreIntermediaire = 83;
@@ -121,4 +121,4 @@ private:
     int compteur_ = premierRegistreIntermediaire - 1;
 };
 
-}  // namespace flatfig
+}  // namespace commun

@@ -10,7 +10,7 @@
 #include "commun/FonctionsElementaires.h"
 #include "commun/GardeFlottant.h"
 
-namespace flatfig {
+namespace commun {
 namespace {
 
 // Runs nest through call instructions. A chain deeper than a figure has
@@ -1004,4 +1004,4 @@ double combinaisons(std::uint8_t& erreur, double a, double b) {
     return 0;
 }
 
-}  // namespace flatfig
+}  // namespace commun

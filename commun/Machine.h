@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace flatfig {
+namespace commun {
 
 inline constexpr int nombreRegistres = 181;  // registers 0..180
 inline constexpr int dernierRegistre = nombreRegistres - 1;
@@ -170,4 +170,4 @@ double factorielle(std::uint8_t& erreur, double x);
 double arrangements(std::uint8_t& erreur, double a, double b);
 double combinaisons(std::uint8_t& erreur, double a, double b);
 
-}  // namespace flatfig
+}  // namespace commun

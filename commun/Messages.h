@@ -5,7 +5,7 @@
 // without the platform's headers, so the engine core includes this list too.
 #include <cstdint>
 
-namespace flatfig {
+namespace commun {
 
 using TnumeroMessage = std::uint32_t;  // UINT on every target
 
@@ -105,15 +105,15 @@ struct TMessageFigure {
 };
 static_assert(sizeof(TMessageFigure) == 16, "hosts pass the record by address: its layout is pinned");
 
-}  // namespace flatfig
+}  // namespace commun
 
 // The record as the public header gives it to hosts (same layout, checked by
 // the library's entry unit): the dispatcher's export takes it.
 struct FXMessageFigure;
 
-namespace flatfig {
+namespace commun {
 
 inline TMessageFigure* depuisHote(FXMessageFigure* m) { return reinterpret_cast<TMessageFigure*>(m); }
 inline FXMessageFigure* versHote(TMessageFigure* m) { return reinterpret_cast<FXMessageFigure*>(m); }
 
-}  // namespace flatfig
+}  // namespace commun

@@ -1,6 +1,6 @@
 #include "commun/NomsFichiers.h"
 
-namespace flatfig {
+namespace commun {
 
 std::string_view dossierDuFichier(std::string_view nomFichier) {
     const std::size_t barre = nomFichier.rfind('\\');
@@ -16,4 +16,4 @@ std::string nomFigureDuFichier(std::string_view nomFichier) {
     return std::string(nom);
 }
 
-}  // namespace flatfig
+}  // namespace commun

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace flatfig {
+namespace commun {
 
 // The folder of a file name: up to and including its last "\"; empty when
 // the name holds none.
@@ -15,4 +15,4 @@ std::string_view dossierDuFichier(std::string_view nomFichier);
 // dots in folder names do not count).
 std::string nomFigureDuFichier(std::string_view nomFichier);
 
-}  // namespace flatfig
+}  // namespace commun

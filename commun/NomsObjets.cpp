@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-namespace flatfig {
+namespace commun {
 
 namespace {
 
@@ -95,4 +95,4 @@ std::uint8_t codeToucheCommun(std::string_view nomTouche, std::span<const TmotTo
     return toucheInvalide;
 }
 
-}  // namespace flatfig
+}  // namespace commun

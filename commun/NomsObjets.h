@@ -13,7 +13,7 @@
 #include "commun/ChaineCourte.h"
 #include "commun/GenreObjet.h"
 
-namespace flatfig {
+namespace commun {
 
 // An object name holds 1..4 characters; readers keep 10 of what they get, so
 // a longer text still reaches the length check.
@@ -79,4 +79,4 @@ struct TmotTouche {
 // and M; toucheInvalide otherwise.
 std::uint8_t codeToucheCommun(std::string_view nom, std::span<const TmotTouche> mots);
 
-}  // namespace flatfig
+}  // namespace commun

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace flatfig {
+namespace commun {
 
 std::uint8_t renumeroteReference(std::uint8_t r, int a, int b) {
     if (r == 0) return r;
@@ -106,4 +106,4 @@ TplanOrdre planifieOrdre(const TdependancesObjets& dependances, int premier, int
     }
 }
 
-}  // namespace flatfig
+}  // namespace commun

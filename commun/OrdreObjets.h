@@ -12,7 +12,7 @@
 #include "commun/BaseType.h"
 #include "commun/baseProc.h"
 
-namespace flatfig {
+namespace commun {
 
 inline constexpr int nombreNumerosObjets = 256;  // object numbers 0..255; 0 = none
 
@@ -55,4 +55,4 @@ struct TplanOrdre {
 // misplaced pair that may go behind it, as far as that member's place.
 TplanOrdre planifieOrdre(const TdependancesObjets& dependances, int premier, int nombre);
 
-}  // namespace flatfig
+}  // namespace commun

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-namespace flatfig {
+namespace commun {
 
 // Eviction: another figure holding fewer than this many snapshots loses one
 // only when the figure that needs room holds no more than `seuilFigureCourante`.
@@ -225,4 +225,4 @@ private:
     const char* enRestauration_ = nullptr;
 };
 
-}  // namespace flatfig
+}  // namespace commun

@@ -4,7 +4,7 @@
 
 #include "commun/ConventionAppel.h"
 
-namespace flatfig {
+namespace commun {
 
 char* alloueTextePartage(std::size_t octets) {
 #if defined(_WIN32)
@@ -41,4 +41,4 @@ bool phraseBibliothequePlane(std::uint16_t numero, TamponPhrasePlane& tampon) {
 #endif
 }
 
-}  // namespace flatfig
+}  // namespace commun

@@ -94,7 +94,7 @@ struct POINT {
 
 #endif
 
-namespace flatfig {
+namespace commun {
 
 // A text block either engine may free, whichever allocated it: a global
 // memory block on Windows (GlobalAlloc/GlobalFree, one heap for the process),
@@ -110,4 +110,4 @@ void libereTextePartage(char* texte);
 using TamponPhrasePlane = std::array<char, 257>;
 bool phraseBibliothequePlane(std::uint16_t numero, TamponPhrasePlane& tampon);
 
-}  // namespace flatfig
+}  // namespace commun

@@ -16,7 +16,7 @@
 
 #include "commun/Plateforme.h"
 
-namespace flatfig {
+namespace commun {
 
 // A block a record owns that a copy of the record does not take: a copy
 // starts without it, and a record assigned over a living one keeps its own.
@@ -117,4 +117,4 @@ void assigneEnGardant(Record& record, Record&& neuve, Champs champs) {
     champs(record) = std::move(gardes);
 }
 
-}  // namespace flatfig
+}  // namespace commun

@@ -1,6 +1,6 @@
 #include "commun/Prototypes.h"
 
-namespace flatfig {
+namespace commun {
 
 namespace {
 
@@ -64,4 +64,4 @@ TnumeroPhrase remplaceVecModele(std::string& t, const std::function<int(std::str
     }
 }
 
-}  // namespace flatfig
+}  // namespace commun

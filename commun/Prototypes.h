@@ -15,7 +15,7 @@
 
 #include "commun/BaseType.h"
 
-namespace flatfig {
+namespace commun {
 
 // Errors of prototype blocks and of the prototype dialog.
 inline constexpr TnumeroPhrase erreurTitreBloc = 696;           // no "[title]" on the first line
@@ -73,4 +73,4 @@ consteval std::array<bool, N> ensembleConstructions(std::initializer_list<std::p
     return e;
 }
 
-}  // namespace flatfig
+}  // namespace commun

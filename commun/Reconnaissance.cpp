@@ -9,7 +9,7 @@
 #include "commun/Atomes.h"
 #include "commun/baseProc.h"
 
-namespace flatfig {
+namespace commun {
 
 namespace {
 
@@ -474,4 +474,4 @@ void separeArgument(const DescriptionReconnaissance& d, std::span<const std::uin
     motCle = numeroMotCle(d, table, cle);
 }
 
-}  // namespace flatfig
+}  // namespace commun

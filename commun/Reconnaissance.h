@@ -25,7 +25,7 @@
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
 
-namespace flatfig {
+namespace commun {
 
 // "Phrase incorrecte.": no template takes the line (one number in both engines).
 inline constexpr TnumeroPhrase phraseIncorrecte = 600;
@@ -180,4 +180,4 @@ TnumeroPhrase numeroMotCle(const DescriptionReconnaissance& d, std::span<const s
 void separeArgument(const DescriptionReconnaissance& d, std::span<const std::uint16_t> table, Chaine255& texte,
                     std::size_t longueurMax, Chaine80& element, TnumeroPhrase& motCle);
 
-}  // namespace flatfig
+}  // namespace commun

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-namespace flatfig {
+namespace commun {
 
 // The value read of a numeric object that is undefined, and of a name that
 // names no numeric object (nor any living figure). Hosts compare them bit for
@@ -24,4 +24,4 @@ inline std::int32_t copieTexteHote(std::string_view texte, char* tampon) {
     return static_cast<std::int32_t>(texte.size());
 }
 
-}  // namespace flatfig
+}  // namespace commun

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace flatfig {
+namespace commun {
 
 inline constexpr int nombreMaxPointsTable = 500;
 inline constexpr double toleranceAbscisseTable = 1e-6;
@@ -132,4 +132,4 @@ void effacePointsTable(R& r, double a, double b) {
     table_points::bornes(r);
 }
 
-}  // namespace flatfig
+}  // namespace commun

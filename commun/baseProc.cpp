@@ -19,7 +19,7 @@
 
 #include "commun/GardeExport.h"
 
-namespace flatfig {
+namespace commun {
 
 bool messagesSupprimes = false;
 bool boiteMessageOuverte = false;
@@ -690,5 +690,5 @@ double heureEnSecondes() {
     return total / 1000.0;
 }
 
-}  // namespace flatfig
+}  // namespace commun
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace flatfig {
+namespace commun {
 
 // Sets of 256 bits: object numbers 0..255, or characters as bytes. Bit n lies
 // in bit n mod 32 of the 32-bit word n div 32, as the records hold it.
@@ -190,5 +190,5 @@ bool pointDansRectangle(const RECT& rectangle, POINT point);
 // Time of day in seconds, to the millisecond.
 double heureEnSecondes();
 
-}  // namespace flatfig
+}  // namespace commun
 

@@ -58,34 +58,34 @@
 namespace {
 
 // The records a host passes by address have the engine's layout.
-static_assert(sizeof(FXChaine255) == sizeof(flatfig::Chaine255) && alignof(FXChaine255) == alignof(flatfig::Chaine255));
-static_assert(offsetof(FXChaine255, longueur) == offsetof(flatfig::Chaine255, longueur));
-static_assert(offsetof(FXChaine255, car) == offsetof(flatfig::Chaine255, car));
-static_assert(sizeof(FXChaine255::car) == flatfig::Chaine255::capacite);
-static_assert(sizeof(FXMessageFigure) == sizeof(flatfig::TMessageFigure) &&
-              alignof(FXMessageFigure) == alignof(flatfig::TMessageFigure));
-static_assert(offsetof(FXMessageFigure, message) == offsetof(flatfig::TMessageFigure, message));
-static_assert(offsetof(FXMessageFigure, wParam) == offsetof(flatfig::TMessageFigure, wParam));
-static_assert(offsetof(FXMessageFigure, x) == offsetof(flatfig::TMessageFigure, x));
-static_assert(offsetof(FXMessageFigure, y) == offsetof(flatfig::TMessageFigure, y));
-static_assert(offsetof(FXMessageFigure, resultat) == offsetof(flatfig::TMessageFigure, resultat));
+static_assert(sizeof(FXChaine255) == sizeof(commun::Chaine255) && alignof(FXChaine255) == alignof(commun::Chaine255));
+static_assert(offsetof(FXChaine255, longueur) == offsetof(commun::Chaine255, longueur));
+static_assert(offsetof(FXChaine255, car) == offsetof(commun::Chaine255, car));
+static_assert(sizeof(FXChaine255::car) == commun::Chaine255::capacite);
+static_assert(sizeof(FXMessageFigure) == sizeof(commun::TMessageFigure) &&
+              alignof(FXMessageFigure) == alignof(commun::TMessageFigure));
+static_assert(offsetof(FXMessageFigure, message) == offsetof(commun::TMessageFigure, message));
+static_assert(offsetof(FXMessageFigure, wParam) == offsetof(commun::TMessageFigure, wParam));
+static_assert(offsetof(FXMessageFigure, x) == offsetof(commun::TMessageFigure, x));
+static_assert(offsetof(FXMessageFigure, y) == offsetof(commun::TMessageFigure, y));
+static_assert(offsetof(FXMessageFigure, resultat) == offsetof(commun::TMessageFigure, resultat));
 
 // Sentinels, sizes and the version.
-static_assert(FLATFIG_REEL_INDEFINI == flatfig::valeurReelIndefini);
-static_assert(FLATFIG_REEL_ABSENT == flatfig::valeurReelAbsent);
+static_assert(FLATFIG_REEL_INDEFINI == commun::valeurReelIndefini);
+static_assert(FLATFIG_REEL_ABSENT == commun::valeurReelAbsent);
 static_assert(std::string_view(FLATFIG_VERSION) == flatfig::numeroVersion);
 static_assert(FLATFIG_TAILLE_TEXTE == flatfig::tailleTamponTexte);
 
 // What the host window receives.
-static_assert(FLATFIG_AVIS_FIGURE_MODIFIEE == flatfig::avisFigureModifiee);
-static_assert(FLATFIG_AVIS_SECOND == flatfig::avisSecondAvis);
-static_assert(FLATFIG_AVIS_TEXTE_FIGURE == flatfig::avisTexteFigure);
-static_assert(FLATFIG_AVIS_MOUVEMENT == flatfig::avisMouvementMobile);
-static_assert(FLATFIG_AVIS_CLIC_MAJ_ALT == flatfig::avisClicMajAlt);
-static_assert(FLATFIG_MESSAGE_MENU_CHANGE == flatfig::messageMenuFigureChange);
-static_assert(FLATFIG_MESSAGE_FICHIER_REFUSE == flatfig::messageFichierRefuse);
-static_assert(FLATFIG_MESSAGE_IMPRESSION == flatfig::messageImpressionDemandee);
-using Cause = flatfig::TcauseMouvement;
+static_assert(FLATFIG_AVIS_FIGURE_MODIFIEE == commun::avisFigureModifiee);
+static_assert(FLATFIG_AVIS_SECOND == commun::avisSecondAvis);
+static_assert(FLATFIG_AVIS_TEXTE_FIGURE == commun::avisTexteFigure);
+static_assert(FLATFIG_AVIS_MOUVEMENT == commun::avisMouvementMobile);
+static_assert(FLATFIG_AVIS_CLIC_MAJ_ALT == commun::avisClicMajAlt);
+static_assert(FLATFIG_MESSAGE_MENU_CHANGE == commun::messageMenuFigureChange);
+static_assert(FLATFIG_MESSAGE_FICHIER_REFUSE == commun::messageFichierRefuse);
+static_assert(FLATFIG_MESSAGE_IMPRESSION == commun::messageImpressionDemandee);
+using Cause = commun::TcauseMouvement;
 constexpr std::array<std::pair<int, Cause>, 10> causesPubliees = {{
     {FLATFIG_CAUSE_SOURIS, Cause::glisserSouris},
     {FLATFIG_CAUSE_CLAVIER, Cause::pasClavier},
@@ -99,7 +99,7 @@ constexpr std::array<std::pair<int, Cause>, 10> causesPubliees = {{
     {FLATFIG_CAUSE_SAISIE_SOURIS, Cause::saisieSouris},
 }};
 static_assert(std::ranges::all_of(causesPubliees, [](const auto& c) {
-    return FLATFIG_AVIS_MOUVEMENT + c.first == static_cast<int>(flatfig::avisMouvement(c.second));
+    return FLATFIG_AVIS_MOUVEMENT + c.first == static_cast<int>(commun::avisMouvement(c.second));
 }));
 
 // The test export's answers.

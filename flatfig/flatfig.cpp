@@ -82,14 +82,14 @@ struct EtapeDemarrage {
 // Dependency order, in both phases: the shared record exists before any
 // window is made.
 constexpr std::array etapes = {
-    EtapeDemarrage{flatfig::initialiseHasard, nullptr, nullptr},
+    EtapeDemarrage{commun::initialiseHasard, nullptr, nullptr},
     // The math writing's font and cell defaults come before every other unit.
     EtapeDemarrage{flatfig::demarreDesText, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreDesExp, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreBaseType, nullptr, flatfig::arreteBaseType},
     EtapeDemarrage{flatfig::demarreFXcalculLieux, nullptr, nullptr},
     // The user interface before anything that may show a box.
-    EtapeDemarrage{flatfig::demarreInterfaceWindows, nullptr, flatfig::arreteInterfaceWindows},
+    EtapeDemarrage{vcl::demarreInterfaceWindows, nullptr, vcl::arreteInterfaceWindows},
     // The mother window, whose handle the shared record keeps, before the
     // language unit's deferred phase.
     EtapeDemarrage{nullptr, flatfig::demarreFXfenMerDiffere, flatfig::arreteFXfenMer},
@@ -153,20 +153,20 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD raison, LPVOID reserve) {
         case DLL_PROCESS_ATTACH:
             // A failed start-up fails the load; the loader then calls the
             // detach below, which stops what had started.
-            return flatfig::appelGarde(
+            return commun::appelGarde(
                 FALSE,
                 [] {
                     demarreUnites();
                     if (!demarrageComplet()) return FALSE;
-                    flatfig::armeDemarrageDiffere(demarreUnitesDifferees);
+                    commun::armeDemarrageDiffere(demarreUnitesDifferees);
                     return TRUE;
                 },
-                flatfig::EntreeGardee::sansDemarrage);
+                commun::EntreeGardee::sansDemarrage);
         case DLL_PROCESS_DETACH:
-            flatfig::armeDemarrageDiffere(nullptr);
+            commun::armeDemarrageDiffere(nullptr);
             // At process exit (reserve set) the system reclaims everything and
             // other threads are gone: stop the units only on a real unload.
-            if (reserve == nullptr) flatfig::appelGarde(arreteUnites, flatfig::EntreeGardee::sansDemarrage);
+            if (reserve == nullptr) commun::appelGarde(arreteUnites, commun::EntreeGardee::sansDemarrage);
             break;
         default:
             break;

@@ -45,7 +45,7 @@ void FormeFigure::sourisEnfoncee(Bouton bouton, EtatTouches etat, int x, int y) 
     if (etat.majuscule && etat.controle) {
         executionDirecteFigure();
     } else if (etat.majuscule && etat.alt) {
-        SendMessageA(fenetreHoteForme, WM_KEYUP, flatfig::avisClicMajAlt, 0);
+        SendMessageA(fenetreHoteForme, WM_KEYUP, commun::avisClicMajAlt, 0);
     } else if (etat.majuscule) {
         afficheMenuFigure();
     } else if (ignoreClicSuivant) {
@@ -88,12 +88,12 @@ void FormeFigure::caractere(UINT code) {
 
 void FormeFigure::desactivee() {
     if (changementEnCours) return;
-    const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+    const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
     if (partage != nullptr && partage->infoObjetOuverte) return;
-    if (flatfig::boiteMessageOuverte) return;
-    if (figureModifiee()) PostMessageA(fenetreHoteForme, WM_KEYUP, flatfig::avisFigureModifiee, 0);
+    if (commun::boiteMessageOuverte) return;
+    if (figureModifiee()) PostMessageA(fenetreHoteForme, WM_KEYUP, commun::avisFigureModifiee, 0);
     if (garderALaDesactivation()) return;
-    PostMessageA(handle(), flatfig::messageDesactiveFigure, 0, 0);
+    PostMessageA(handle(), commun::messageDesactiveFigure, 0, 0);
     // Told once: the form may hear of the same loss twice (focus and activation).
     changementEnCours = true;
 }
@@ -106,19 +106,19 @@ bool FormeFigure::messageForme(UINT message, WPARAM w, LPARAM l, LRESULT& result
                      static_cast<std::int16_t>(HIWORD(l)));
             return true;
         case WM_TIMER:
-            if (w == flatfig::timerSuiviHote)
+            if (w == commun::timerSuiviHote)
                 suitHote();
             else
                 transmet(WM_TIMER, static_cast<std::uint32_t>(w), static_cast<std::int16_t>(LOWORD(l)),
                          static_cast<std::int16_t>(HIWORD(l)));
             return true;
-        case flatfig::messageFigureImportations:
+        case commun::messageFigureImportations:
             importeMouvements();
             return true;
-        case flatfig::messageActiveFigure:
+        case commun::messageActiveFigure:
             activeParMessage();
             return true;
-        case flatfig::messageDesactiveFigure:
+        case commun::messageDesactiveFigure:
             masqueParMessage();
             return true;
         default:
@@ -127,9 +127,9 @@ bool FormeFigure::messageForme(UINT message, WPARAM w, LPARAM l, LRESULT& result
 }
 
 void FormeFigure::activeSurHote(HWND& fenetreHoteRacine, HWND& fenetreDessin) {
-    if (flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
-        partage != nullptr && flatfig::annexeInscrite(*partage) && partage->proprietaireAnnexe == handle()) {
-        flatfig::demandeAffichageAnnexe(*partage, handle());
+    if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+        partage != nullptr && commun::annexeInscrite(*partage) && partage->proprietaireAnnexe == handle()) {
+        commun::demandeAffichageAnnexe(*partage, handle());
         return;
     }
     changementEnCours = true;

@@ -46,7 +46,7 @@ public:
     HWND fenetreHoteForme;
     RECT rectangleHote{};           // screen rectangle of the host window when last fitted
     std::string parametresFenetre;  // the creation options, at most 255 characters
-    flatfig::TMessageFigure messageEnAttente;
+    commun::TMessageFigure messageEnAttente;
     bool ignoreClicSuivant = false;  // set by a double click
     // From creation and every hiding until the end of the next activation;
     // while set the form ignores its own deactivation.

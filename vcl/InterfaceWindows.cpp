@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace flatfig {
+namespace vcl {
 
 namespace {
 
@@ -56,10 +56,10 @@ InterfaceWindows& interfaceWindows() {
     return ui;
 }
 
-void demarreInterfaceWindows() { installeInterfaceUtilisateur(&interfaceWindows()); }
+void demarreInterfaceWindows() { commun::installeInterfaceUtilisateur(&interfaceWindows()); }
 
 void arreteInterfaceWindows() {
-    if (interfaceUtilisateur() == &interfaceWindows()) installeInterfaceUtilisateur(nullptr);
+    if (commun::interfaceUtilisateur() == &interfaceWindows()) commun::installeInterfaceUtilisateur(nullptr);
 }
 
-}  // namespace flatfig
+}  // namespace vcl

@@ -7,9 +7,9 @@
 
 #include "commun/InterfaceUtilisateur.h"
 
-namespace flatfig {
+namespace vcl {
 
-class InterfaceWindows final : public InterfaceUtilisateur {
+class InterfaceWindows final : public commun::InterfaceUtilisateur {
 public:
     int boite(std::string_view texte, std::string_view titre, UINT drapeaux, bool rendFocus) override;
     void bip(UINT son) override;
@@ -28,4 +28,4 @@ InterfaceWindows& interfaceWindows();
 void demarreInterfaceWindows();
 void arreteInterfaceWindows();
 
-}  // namespace flatfig
+}  // namespace vcl

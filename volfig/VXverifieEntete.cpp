@@ -19,5 +19,5 @@
 #include <string_view>
 
 static_assert(std::string_view(VOLFIG_VERSION) == volfig::numeroVersion);
-static_assert(VOLFIG_REEL_INDEFINI == flatfig::valeurReelIndefini);
-static_assert(VOLFIG_REEL_ABSENT == flatfig::valeurReelAbsent);
+static_assert(VOLFIG_REEL_INDEFINI == commun::valeurReelIndefini);
+static_assert(VOLFIG_REEL_ABSENT == commun::valeurReelAbsent);

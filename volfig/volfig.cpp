@@ -51,15 +51,15 @@ std::string manquesPlans;
 // calls for its shared variables; reading them runs nothing deferred there,
 // so it may be done under this library's loader lock.
 void demarrePartage() {
-    flatfig::fixeTablePartagee(flatfig::depuisHote(FXTableDesVariablesPartagees()));
-    manquesPlans = flatfig::tablePartagee() == nullptr ? "the plane library's shared record" : "";
+    commun::fixeTablePartagee(commun::depuisHote(FXTableDesVariablesPartagees()));
+    manquesPlans = commun::tablePartagee() == nullptr ? "the plane library's shared record" : "";
     const std::string exports = volfig::importeExportsPlans(GetModuleHandleA("flatfig.dll"));
     if (!exports.empty())
         manquesPlans += (manquesPlans.empty() ? "" : ", ") + std::string("flatfig.dll's exports ") + exports;
 }
 void arretePartage() {
     volfig::oublieExportsPlans();
-    flatfig::fixeTablePartagee(nullptr);
+    commun::fixeTablePartagee(nullptr);
 }
 
 // The seams of the core still left to their defaults, named in the
@@ -73,15 +73,15 @@ constexpr const char* unitesFenetreAbsentes[] = {
 
 void signaleCouturesVides() {
     for (const std::string& proprietaire : volfig::coutureVidesVX()) {
-        flatfig::ecritJournal("volfig: start-up, absent: " + proprietaire);
+        commun::ecritJournal("volfig: start-up, absent: " + proprietaire);
     }
-    for (const char* unite : unitesFenetreAbsentes) flatfig::ecritJournal(std::string("volfig: start-up, absent: ") + unite);
+    for (const char* unite : unitesFenetreAbsentes) commun::ecritJournal(std::string("volfig: start-up, absent: ") + unite);
 }
 
 constexpr std::array etapes = {
     // The user interface first: the lines the core writes to the journal
     // reach the debugger from then on.
-    EtapeDemarrage{flatfig::demarreInterfaceWindows, flatfig::arreteInterfaceWindows},
+    EtapeDemarrage{vcl::demarreInterfaceWindows, vcl::arreteInterfaceWindows},
     EtapeDemarrage{demarrePartage, arretePartage},
     // The keyword atoms and templates of the language then current.
     EtapeDemarrage{volfig::demarreVXlangue, volfig::arreteVXlangue},
@@ -101,10 +101,10 @@ BOOL demarreUnites() {
     for (const EtapeDemarrage& e : etapes)
         if (e.demarre != nullptr) e.demarre();
     if (manquesPlans.empty()) {
-        flatfig::armeDemarrageDiffere(demarreUnitesDifferees);
+        commun::armeDemarrageDiffere(demarreUnitesDifferees);
         return TRUE;
     }
-    flatfig::ecritJournal("volfig: start-up incomplete, missing: " + manquesPlans);
+    commun::ecritJournal("volfig: start-up incomplete, missing: " + manquesPlans);
     return FALSE;
 }
 
@@ -118,10 +118,10 @@ void arreteUnites() {
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD raison, LPVOID reserve) {
     switch (raison) {
         case DLL_PROCESS_ATTACH:
-            return flatfig::appelGarde(FALSE, demarreUnites, flatfig::EntreeGardee::sansDemarrage);
+            return commun::appelGarde(FALSE, demarreUnites, commun::EntreeGardee::sansDemarrage);
         case DLL_PROCESS_DETACH:
-            flatfig::armeDemarrageDiffere(nullptr);
-            if (reserve == nullptr) flatfig::appelGarde(arreteUnites, flatfig::EntreeGardee::sansDemarrage);
+            commun::armeDemarrageDiffere(nullptr);
+            if (reserve == nullptr) commun::appelGarde(arreteUnites, commun::EntreeGardee::sansDemarrage);
             break;
         default:
             break;

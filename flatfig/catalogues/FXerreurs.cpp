@@ -8,6 +8,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 Chaine255 argumentMessage1;
 Chaine255 argumentMessage2;
 std::uint8_t prochainMessageAffiche = 0;

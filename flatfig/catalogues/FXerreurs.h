@@ -10,6 +10,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // The three bands of a problem number: 1..516 warnings (the work goes on),
 // 517 and above errors that stop it, 518 a question the user refused (shown
 // by nobody). Readers and checkers do nothing once an error is set, so the

@@ -60,9 +60,9 @@ void libereModeles() { cache().libere(); }
 
 void cleDeMotCle(std::string_view texte, Chaine255& cle) { cleDeMotCle(descriptionReconnaissance, texte, cle); }
 
-void libereAtomesMotsCles() { flatfig::libereAtomesMotsCles(tableAtomesMotsCles); }
+void libereAtomesMotsCles() { commun::libereAtomesMotsCles(tableAtomesMotsCles); }
 
-void creeAtomesMotsCles() { flatfig::creeAtomesMotsCles(descriptionReconnaissance, langueCourante(), tableAtomesMotsCles); }
+void creeAtomesMotsCles() { commun::creeAtomesMotsCles(descriptionReconnaissance, langueCourante(), tableAtomesMotsCles); }
 
 TnumeroPhrase numeroMotCle(const TtableAtomesMotsCles& table, const Chaine255& cle) {
     return numeroMotCle(descriptionReconnaissance, table, cle);

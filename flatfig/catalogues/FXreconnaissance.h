@@ -25,6 +25,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 inline constexpr TnumeroPhrase premierModele = 2000;
 inline constexpr TnumeroPhrase dernierModele = 2377;
 inline constexpr int nombreModeles = dernierModele - premierModele + 1;

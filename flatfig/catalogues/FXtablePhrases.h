@@ -8,6 +8,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Highest phrase number any plane catalogue holds; every number above reads as
 // the catalogue's default text.
 inline constexpr std::uint16_t dernierNumeroPhrase = 11452;

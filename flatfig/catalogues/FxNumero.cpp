@@ -14,6 +14,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 // Codes 1..5 read their own catalogue, any other code the French one; every

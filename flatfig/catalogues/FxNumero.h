@@ -17,6 +17,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Header phrases that open a figure text, one per language.
 inline constexpr TnumeroPhrase phraseEnTeteFrancais = 2232;
 inline constexpr TnumeroPhrase phraseEnTeteAnglais = 2233;

@@ -13,6 +13,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr std::size_t longueurMaxMessage = 1999, longueurMaxListe = 255;
@@ -60,13 +62,13 @@ std::int32_t alerte(std::string_view message, std::string_view titre, std::strin
 extern "C" {
 
 std::int32_t FX_REGISTRE FXalerte(const char* message, const FXChaine255* titre, const FXChaine255* boutons) {
-    return flatfig::appelGarde(std::int32_t{0}, [&] {
-        return flatfig::alerte(message != nullptr ? message : "", flatfig::vue(titre), flatfig::vue(boutons));
+    return commun::appelGarde(std::int32_t{0}, [&] {
+        return flatfig::alerte(message != nullptr ? message : "", commun::vue(titre), commun::vue(boutons));
     });
 }
 
 std::int32_t FX_STDCALL Alerte(const char* message, const char* titre, const char* boutons) {
-    return flatfig::appelGarde(std::int32_t{0}, [&] {
+    return commun::appelGarde(std::int32_t{0}, [&] {
         const auto court = [](const char* t) {
             return t != nullptr ? std::string_view(t).substr(0, flatfig::longueurMaxListe) : std::string_view();
         };
@@ -75,7 +77,7 @@ std::int32_t FX_STDCALL Alerte(const char* message, const char* titre, const cha
 }
 
 bool FX_REGISTRE FXalerteEnCours() {
-    return flatfig::appelGarde(false, [] { return false; });
+    return commun::appelGarde(false, [] { return false; });
 }
 
 }

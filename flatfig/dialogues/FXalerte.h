@@ -13,6 +13,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // The number 1..5 of the button pressed; -1 without any box when the list
 // names more than five buttons. The message is cut to 1999 characters.
 std::int32_t alerte(std::string_view message, std::string_view titre, std::string_view boutons);

@@ -27,6 +27,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr TnumeroPhrase phraseRappelsUtiles = 11326, phraseAnnuler = 11252, phraseAide = 11251,

@@ -33,6 +33,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr TnumeroPhrase phraseTitre = 11186, phraseEnLigne = 11183, phraseDessinee = 11184, phraseEditer = 231,

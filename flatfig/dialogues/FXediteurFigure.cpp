@@ -34,6 +34,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr TnumeroPhrase phraseTitreEditeur = 11156, phraseFichierIncorrect = 11159,
@@ -580,5 +582,5 @@ HWND fenetreEditeurFigure() { return instance() != nullptr ? instance()->handle(
 }  // namespace flatfig
 
 void FX_STDCALL FXAfficheEditeurFigure(std::int16_t numeroFigure) {
-    flatfig::appelGarde([numeroFigure] { flatfig::afficheEditeurFigure(numeroFigure); });
+    commun::appelGarde([numeroFigure] { flatfig::afficheEditeurFigure(numeroFigure); });
 }

@@ -20,6 +20,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr TnumeroPhrase phraseCommentaire = 2216;
@@ -124,6 +126,6 @@ HWND fenetreCommentaire() { return instance() != nullptr ? instance()->handle() 
 }  // namespace flatfig
 
 void FX_STDCALL FXAfficheCommentaire(std::uint32_t numeroFigure) {
-    flatfig::appelGarde(
+    commun::appelGarde(
         [numeroFigure] { flatfig::afficheCommentaire(static_cast<std::int32_t>(numeroFigure & 0xFFFF)); });
 }

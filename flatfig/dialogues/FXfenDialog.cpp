@@ -42,6 +42,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr TnumeroPhrase phraseOk = 11250, phraseAide = 11251, phraseAnnuler = 11252, phraseSaisieIncomplete = 11307,

@@ -25,6 +25,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr TnumeroPhrase phraseStyles = 11295, phraseNon = 11303, phraseDessine = 11304,

@@ -33,6 +33,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr TnumeroPhrase phraseTitre = 4628, phraseNom = 11173, phraseInterpolation = 11178, phraseAnteIm = 11174,

@@ -21,6 +21,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr TnumeroPhrase phraseTitreFiltre = 11172, phraseAutorises = 11170, phraseInterdits = 11171,

@@ -16,6 +16,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 template <typename Fenetre>
 void libereFenetreAnnexe(std::unique_ptr<Fenetre>& instance) {
     if (instance == nullptr) return;

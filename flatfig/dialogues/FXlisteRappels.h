@@ -16,6 +16,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 struct TlignesMesurees {
     std::vector<TItemChaineMath> items;
     int largeur = 0;  // the widest line's width, at least the minimum given

@@ -21,6 +21,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr TnumeroPhrase phraseObjetsFigure = 11163, phraseNonValide = 2471, phraseIndisponible = 2470,
@@ -148,5 +150,5 @@ HWND fenetreRappels() { return instance() != nullptr ? instance()->handle() : nu
 }  // namespace flatfig
 
 void FX_STDCALL FXAfficheRappels(std::uint32_t numeroFigure) {
-    flatfig::appelGarde([numeroFigure] { flatfig::afficheRappels(static_cast<std::int32_t>(numeroFigure & 0xFFFF)); });
+    commun::appelGarde([numeroFigure] { flatfig::afficheRappels(static_cast<std::int32_t>(numeroFigure & 0xFFFF)); });
 }

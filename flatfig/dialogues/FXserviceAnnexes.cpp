@@ -23,6 +23,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 // The entry each request names in the debugger's output while the library

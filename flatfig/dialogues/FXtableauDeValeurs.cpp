@@ -20,6 +20,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr TnumeroPhrase phraseTableau = 11166, phraseCopier = 11167, phraseOption = 11168, phraseVirgule = 11169;
@@ -204,7 +206,7 @@ HWND fenetreTableauDeValeurs() { return instance() != nullptr ? instance()->hand
 }  // namespace flatfig
 
 void FX_STDCALL DemandeFermetureFenetreDuTableauDeValeurs() {
-    flatfig::appelGarde([] {
+    commun::appelGarde([] {
         if (flatfig::fenetreTableauDeValeurs() != nullptr) flatfig::fermeFenetreAnnexe();
     });
 }

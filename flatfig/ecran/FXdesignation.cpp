@@ -13,6 +13,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr double indefini = std::numeric_limits<double>::quiet_NaN();

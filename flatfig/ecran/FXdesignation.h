@@ -14,6 +14,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // The pick tolerance in pixels from the width of the desktop's client area:
 // 3 % of it, rounded to the nearest (halves to even). 0 for a width that is
 // not positive.

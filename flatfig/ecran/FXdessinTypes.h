@@ -20,6 +20,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Objects with a screen record: 4 (the coordinate system "Vovi") and the user
 // objects 9..255. Frame zones and histories exist for the user objects only.
 inline constexpr int premierObjetDessine = objetRepere;

@@ -17,6 +17,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 namespace k {

@@ -13,6 +13,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 class Testampeur;
 
 // Rebuilds the record of object a (4..255): stamps the old one of a traced

@@ -7,6 +7,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 // Every stored pixel coordinate of one history through the column and row maps.

@@ -16,6 +16,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr double pi = std::numbers::pi;

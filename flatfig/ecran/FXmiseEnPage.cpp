@@ -13,6 +13,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 // The page frame keeps this width and height at least, in pixels.

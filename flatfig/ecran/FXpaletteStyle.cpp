@@ -8,6 +8,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 // Colour cells 0..15 in the order of the grid: white, black, silver, grey,

@@ -8,6 +8,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 void expFormTexte(HDC dc, std::string_view texte, COLORREF& couleurFormule, double colonne, double ligne,
                   COLORREF& couleurTexte, std::uint8_t& styleFormule, std::uint8_t& styleTexte, std::uint8_t taille) {
     const vcl::EtatContexte etat(dc, autoriseSaveDC());
@@ -111,10 +113,10 @@ extern "C" void FX_REGISTRE ExpFormColExpColTxtTypExpTypTxtTaille(
     HDC dc, const FXChaine255* texte, COLORREF* couleurFormule,
     FX_PILE(double colonne, double ligne, COLORREF* couleurTexte, std::uint8_t* styleFormule,
             std::uint8_t* styleTexte, std::uint8_t taille)) {
-    flatfig::appelGarde([&] {
+    commun::appelGarde([&] {
         if (couleurFormule == nullptr || couleurTexte == nullptr || styleFormule == nullptr || styleTexte == nullptr)
             return;
-        flatfig::expFormTexte(dc, flatfig::vue(texte), *couleurFormule, colonne, ligne, *couleurTexte, *styleFormule,
+        flatfig::expFormTexte(dc, commun::vue(texte), *couleurFormule, colonne, ligne, *couleurTexte, *styleFormule,
                               *styleTexte, taille);
     });
 }
@@ -123,29 +125,29 @@ extern "C" void FX_REGISTRE expformTexteColExpColTxtTypExpTypTxtTaille(
     HDC dc, const char* texte, COLORREF couleurFormule,
     FX_PILE(double colonne, double ligne, COLORREF couleurTexte, std::uint8_t styleFormule, std::uint8_t styleTexte,
             std::uint8_t taille)) {
-    flatfig::appelGarde([&] {
+    commun::appelGarde([&] {
         flatfig::expformTexteLignes(dc, texte, couleurFormule, colonne, ligne, couleurTexte, styleFormule, styleTexte,
                                     taille);
     });
 }
 
 extern "C" void FX_REGISTRE expformTexte(HDC dc, const char* texte, FX_PILE(double colonne, double ligne)) {
-    flatfig::appelGarde([&] { flatfig::expformTexteAccolade(dc, texte, colonne, ligne); });
+    commun::appelGarde([&] { flatfig::expformTexteAccolade(dc, texte, colonne, ligne); });
 }
 
 extern "C" void FX_REGISTRE VXexpformTailleTypCol(HDC dc, const FXChaine255* texte, std::uint8_t taille,
                                                   FX_PILE(double colonne, double ligne, std::uint8_t style,
                                                           COLORREF couleur)) {
-    flatfig::appelGarde([&] {
+    commun::appelGarde([&] {
         COLORREF couleurFormule = couleur;
         COLORREF couleurTexte = couleur;
         std::uint8_t styleFormule = style;
         std::uint8_t styleTexte = style;
-        flatfig::expFormTexte(dc, flatfig::vue(texte), couleurFormule, colonne, ligne, couleurTexte, styleFormule,
+        flatfig::expFormTexte(dc, commun::vue(texte), couleurFormule, colonne, ligne, couleurTexte, styleFormule,
                               styleTexte, taille);
     });
 }
 
 extern "C" void FX_REGISTRE setSaveDCautorise(std::uint8_t autorise) {
-    flatfig::appelGarde([&] { flatfig::fixeAutoriseSaveDC(autorise != 0); });
+    commun::appelGarde([&] { flatfig::fixeAutoriseSaveDC(autorise != 0); });
 }

@@ -13,6 +13,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // A text of one or more lines with formulas at a column and row (cells), in a
 // size, with the text colour and the formula and text styles in and out; the
 // colour at the end of the last line comes back in couleurFormule.

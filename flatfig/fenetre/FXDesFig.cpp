@@ -16,6 +16,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr COLORREF blanc = 0xFFFFFF;

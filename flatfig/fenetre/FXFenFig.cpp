@@ -10,6 +10,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 std::array<std::unique_ptr<TFXFen>, nombreMaxFigures + 1> tableDesFenetresFigures;
 
 namespace {

@@ -7,6 +7,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr TnumeroPhrase phraseAucunObjetDisponible = 11164;

@@ -16,6 +16,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 // Brings the object timers set on the figure's own window to the repetitions

@@ -7,6 +7,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 TobjetFlatfig& objet(TfigureFlatfig& f, int a) { return f.objets[static_cast<std::size_t>(a)]; }

@@ -24,6 +24,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr TnumeroPhrase phraseChargementImpossible = 11112;

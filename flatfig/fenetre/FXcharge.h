@@ -16,6 +16,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Result of chargeFigure when the file cannot be read (missing, unreadable or
 // longer than 65,536 characters).
 inline constexpr std::uint16_t resultatFichierIllisible = 2000;

@@ -12,6 +12,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 // Construction of a repetition command, whose running timer's id is its

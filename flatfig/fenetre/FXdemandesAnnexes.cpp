@@ -6,6 +6,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 std::vector<TdemandeAnnexe> demandes;

@@ -20,6 +20,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 enum class TgenreDemandeAnnexe : std::uint8_t {
     dialogueCommande,    // argument: the command (301 the print dialog)
     choixRappels,        // the reminders chooser for the command in argument

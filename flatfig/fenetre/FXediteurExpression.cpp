@@ -16,6 +16,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr COLORREF noir = 1;  // black in texts
@@ -111,13 +113,13 @@ HWND fenetreEditeurExpression() { return editeur != nullptr ? editeur->handle() 
 extern "C" {
 
 std::int32_t FX_STDCALL AfficheEditeurExpression(HWND hote, const char* texte) {
-    return flatfig::appelGarde(std::int32_t{1}, [&] {
+    return commun::appelGarde(std::int32_t{1}, [&] {
         return flatfig::afficheEditeurExpression(hote, texte != nullptr ? std::string_view(texte) : std::string_view());
     });
 }
 
 std::int32_t FX_STDCALL TermineEditeurExpression(char* tampon) {
-    return flatfig::appelGarde(std::int32_t{0}, [&] { return flatfig::termineEditeurExpression(tampon); });
+    return commun::appelGarde(std::int32_t{0}, [&] { return flatfig::termineEditeurExpression(tampon); });
 }
 
 }

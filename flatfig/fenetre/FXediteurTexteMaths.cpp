@@ -15,6 +15,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr COLORREF noir = 1;  // black in texts
@@ -104,13 +106,13 @@ void arreteEditeurTexteMaths() { editeur.reset(); }
 extern "C" {
 
 std::int32_t FX_STDCALL AfficheEditeurTexteMathematique(HWND hote, const char* texte) {
-    return flatfig::appelGarde(std::int32_t{1}, [&] {
+    return commun::appelGarde(std::int32_t{1}, [&] {
         return flatfig::afficheEditeurTexteMaths(hote, texte != nullptr ? std::string_view(texte) : std::string_view());
     });
 }
 
 std::int32_t FX_STDCALL TermineEditeurTexteMathematique(char* tampon) {
-    return flatfig::appelGarde(std::int32_t{0}, [&] { return flatfig::termineEditeurTexteMaths(tampon); });
+    return commun::appelGarde(std::int32_t{0}, [&] { return flatfig::termineEditeurTexteMaths(tampon); });
 }
 
 }

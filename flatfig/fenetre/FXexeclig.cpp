@@ -34,6 +34,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr TnumeroPhrase phraseTexteExecutable = 11157;  // "Ce texte est exécutable.\rRemplacer la figure actuelle?"

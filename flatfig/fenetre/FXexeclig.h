@@ -12,6 +12,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Most characters of a line typed in the direct-execution box.
 inline constexpr int longueurMaxLigneDirecte = 255;
 

@@ -20,6 +20,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 std::unique_ptr<TFenetreMereDLL> mere;
@@ -227,7 +229,7 @@ std::int32_t largeurComboTexte(std::string_view items) {
 extern "C" {
 
 void FX_STDCALL FXconfigureImprimante() {
-    flatfig::appelGarde([] {
+    commun::appelGarde([] {
         const HWND proprietaire = flatfig::fenetreMere() != nullptr ? flatfig::fenetreMere()->handle() : nullptr;
         // The choice (device mode and names) stays the printer of the later
         // prints; its page size goes to the shared record.
@@ -238,8 +240,8 @@ void FX_STDCALL FXconfigureImprimante() {
 }
 
 std::int32_t FX_REGISTRE largeurCombo(const FXChaine255* items) {
-    return flatfig::appelGarde(std::int32_t{0}, [&] {
-        return flatfig::largeurComboTexte(flatfig::vue(items));
+    return commun::appelGarde(std::int32_t{0}, [&] {
+        return flatfig::largeurComboTexte(commun::vue(items));
     });
 }
 }

@@ -27,6 +27,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Annex kinds of the plane engine (the space engine's add annexeEspace).
 enum TgenreAnnexePlan : TgenreAnnexe {
     annexeAucune = 0,

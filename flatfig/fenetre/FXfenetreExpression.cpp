@@ -16,6 +16,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr COLORREF marine = RGB(0, 0, 128);
@@ -114,15 +116,15 @@ extern "C" {
 
 void FX_REGISTRE montreExpression(HWND appelant, const FXChaine255* formule, std::int32_t gauche,
                                   FX_PILE(std::int32_t haut)) {
-    flatfig::appelGarde([&] { flatfig::montreExpression(appelant, flatfig::vue(formule), gauche, haut); });
+    commun::appelGarde([&] { flatfig::montreExpression(appelant, commun::vue(formule), gauche, haut); });
 }
 
 void FX_REGISTRE fermeFenetreExpression() {
-    flatfig::appelGarde([] { flatfig::fermeFenetreExpression(); });
+    commun::appelGarde([] { flatfig::fermeFenetreExpression(); });
 }
 
 bool FX_REGISTRE expressionSecondaireActive() {
-    return flatfig::appelGarde(false, [] { return flatfig::expressionSecondaireActive(); });
+    return commun::appelGarde(false, [] { return flatfig::expressionSecondaireActive(); });
 }
 
 }

@@ -15,6 +15,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Shows the formula at (gauche, haut): screen coordinates, or the caller's
 // parent's when the caller has one (the window becomes that parent's child).
 void montreExpression(HWND appelant, std::string_view formule, std::int32_t gauche, std::int32_t haut);

@@ -14,6 +14,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr COLORREF marine = RGB(0, 0, 128), bleu = RGB(0, 0, 255), blanc = RGB(255, 255, 255);

@@ -25,6 +25,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // The commands of the editors' menu and the typing control's id, for a host
 // or a test that drives an editor.
 inline constexpr int idZoneEditeur = 10;

@@ -22,6 +22,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr int qualiteJpeg = 100;

@@ -14,6 +14,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr COLORREF bleuInfo = RGB(0, 0, 255), noirInfo = 1, argentInfo = RGB(192, 192, 192);
@@ -89,11 +91,11 @@ HWND fenetreInfoObj() { return info != nullptr ? info->fenetre.handle() : nullpt
 extern "C" {
 
 void FX_REGISTRE afficheInfoObj(std::int32_t x, std::int32_t y, const FXChaine255* texte) {
-    flatfig::appelGarde([&] { flatfig::afficheInfoObj(x, y, flatfig::vue(texte)); });
+    commun::appelGarde([&] { flatfig::afficheInfoObj(x, y, commun::vue(texte)); });
 }
 
 void FX_REGISTRE fermeInfoObj() {
-    flatfig::appelGarde([] { flatfig::fermeInfoObj(); });
+    commun::appelGarde([] { flatfig::fermeInfoObj(); });
 }
 
 }

@@ -13,6 +13,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Shows the tip with that text next to (x, y), screen coordinates.
 void afficheInfoObj(std::int32_t x, std::int32_t y, std::string_view texte);
 // Hides and frees the tip; nothing when it does not exist.

@@ -36,6 +36,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr TnumeroConstruction constructionReelLibre = 74;  // "#1 réel libre"

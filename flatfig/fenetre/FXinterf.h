@@ -20,6 +20,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // FXValeurScalaireDouble answers valeurReelIndefini for an undefined real and
 // valeurReelAbsent for a name that names no real (commun/ReponsesHote.h).
 inline constexpr const char* numeroVersion = "1.6.0.0";

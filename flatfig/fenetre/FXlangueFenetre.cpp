@@ -10,6 +10,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 void appliqueLangueFenetre(TcodeLangue langue) {
     if (tablePartagee() == nullptr || langue == 0) return;
     detruitTousLesMenus();

@@ -9,6 +9,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Permanent change in this engine (also when the code is already current);
 // 0, or no shared record, changes nothing.
 void appliqueLangueFenetre(TcodeLangue langue);
@@ -23,7 +25,7 @@ void changeLangueDemandee(TcodeLangue langue);
 extern "C" {
 // Permanent change in this engine (register convention, for the space
 // library and hosts built with the same tools).
-void FX_REGISTRE FXappliqueLangue(flatfig::TcodeLangue langue);
+void FX_REGISTRE FXappliqueLangue(commun::TcodeLangue langue);
 // "FR", "EN", "DE", "IT" or "ES": permanent change for both engines (stdcall,
 // zero-ended text, for any host).
 void FX_STDCALL FXVXChangeLangue(const char* codeTexte);

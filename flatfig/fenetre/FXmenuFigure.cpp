@@ -14,6 +14,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 void detruitMenuWin32(HMENU menu) { DestroyMenu(menu); }

@@ -12,6 +12,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr std::uint8_t styleTexteHote = 0, styleCellulesMatrice = 2;
@@ -133,25 +135,25 @@ void peintTexteHote(HWND fenetre, HDC dc, std::string_view texteHote, std::uint3
 extern "C" {
 
 std::int32_t FX_STDCALL LargeurExpression(const char* texte, std::int32_t classe) {
-    return flatfig::appelGarde(std::int32_t{0}, [&] {
+    return commun::appelGarde(std::int32_t{0}, [&] {
         return texte == nullptr ? 0 : flatfig::largeurExpression(texte, static_cast<std::uint32_t>(classe));
     });
 }
 
 std::int32_t FX_STDCALL HauteurExpression(const char* texte, std::int32_t classe) {
-    return flatfig::appelGarde(std::int32_t{0}, [&] {
+    return commun::appelGarde(std::int32_t{0}, [&] {
         return texte == nullptr ? 0 : flatfig::hauteurExpression(texte, static_cast<std::uint32_t>(classe));
     });
 }
 
 std::int32_t FX_STDCALL AudessusExpression(const char* texte, std::int32_t classe) {
-    return flatfig::appelGarde(std::int32_t{0}, [&] {
+    return commun::appelGarde(std::int32_t{0}, [&] {
         return texte == nullptr ? 0 : flatfig::audessusExpression(texte, static_cast<std::uint32_t>(classe));
     });
 }
 
 std::int32_t FX_STDCALL AudessousExpression(const char* texte, std::int32_t classe) {
-    return flatfig::appelGarde(std::int32_t{0}, [&] {
+    return commun::appelGarde(std::int32_t{0}, [&] {
         if (texte == nullptr) return 0;
         bool alerte = false;
         const std::int32_t b = flatfig::audessousExpression(texte, static_cast<std::uint32_t>(classe), alerte);
@@ -161,7 +163,7 @@ std::int32_t FX_STDCALL AudessousExpression(const char* texte, std::int32_t clas
 }
 
 void FX_STDCALL PeindreFenNotaform(HWND fenetre, HDC dc, const char* texte, std::int32_t couleur, std::int32_t style) {
-    flatfig::appelGarde([&] {
+    commun::appelGarde([&] {
         if (texte != nullptr)
             flatfig::peintTexteHote(fenetre, dc, texte, static_cast<std::uint32_t>(couleur),
                                     static_cast<std::uint32_t>(style), false);
@@ -170,7 +172,7 @@ void FX_STDCALL PeindreFenNotaform(HWND fenetre, HDC dc, const char* texte, std:
 
 void FX_STDCALL PeindreFenNotaformDansWord(HWND fenetre, HDC dc, const char* texte, std::int32_t couleur,
                                            std::int32_t style) {
-    flatfig::appelGarde([&] {
+    commun::appelGarde([&] {
         if (texte != nullptr)
             flatfig::peintTexteHote(fenetre, dc, texte, static_cast<std::uint32_t>(couleur),
                                     static_cast<std::uint32_t>(style), true);

@@ -28,6 +28,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 bool toucheControle = false, toucheMajuscule = false, toucheAlt = false;
 bool ignoreRetourChariot = false;
 
@@ -720,19 +722,19 @@ std::int32_t afficheMenuFigure(std::int32_t numeroFigure) {
 }  // namespace flatfig
 
 extern "C" std::int32_t FX_REGISTRE FXAfficheMenu(std::int32_t numeroFigure) {
-    return flatfig::appelGarde(std::int32_t{0}, [&] { return flatfig::afficheMenuFigure(numeroFigure); });
+    return commun::appelGarde(std::int32_t{0}, [&] { return flatfig::afficheMenuFigure(numeroFigure); });
 }
 
 extern "C" std::uint8_t FX_REGISTRE traiteMessageFXParNumero(std::int16_t numeroFigure, FXMessageFigure* message) {
-    return flatfig::appelGarde(std::uint8_t{1}, [&]() -> std::uint8_t {
+    return commun::appelGarde(std::uint8_t{1}, [&]() -> std::uint8_t {
         if (message == nullptr || !flatfig::numeroFigureValide(numeroFigure)) return 1;
         return flatfig::traiteMessageFigure(*flatfig::tableDesFigures[static_cast<std::size_t>(numeroFigure)],
-                                           *flatfig::depuisHote(message));
+                                           *commun::depuisHote(message));
     });
 }
 
 extern "C" void FX_REGISTRE FXimporteMouvement(std::int32_t numeroFigure) {
-    flatfig::appelGarde([&] {
+    commun::appelGarde([&] {
         if (!flatfig::numeroFigureValide(numeroFigure)) return;
         flatfig::TfigureFlatfig& f = *flatfig::tableDesFigures[static_cast<std::size_t>(numeroFigure)];
         flatfig::appliqueMouvementImporte(f);

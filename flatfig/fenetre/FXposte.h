@@ -21,6 +21,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Modifier keys held, read from the keyboard at every dispatched message.
 extern bool toucheControle, toucheMajuscule, toucheAlt;
 // Set by Enter: the CR character that follows is dropped.

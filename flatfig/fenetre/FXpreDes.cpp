@@ -19,6 +19,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr int commandeNoms = 80;

@@ -15,6 +15,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr TnumeroPhrase phraseFigureFlatfig = 11433;

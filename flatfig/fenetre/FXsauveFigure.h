@@ -9,6 +9,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Writes the figure's text to the file: 0 on success, 1 when the text passes
 // what a figure file holds (nothing is written then) or the write failed. A
 // figure without host window keeps the file's folder in the shared record.

@@ -18,6 +18,8 @@
 #include "vcl/Menu.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 constexpr TnumeroPhrase phraseFichierLectureSeule = 11152;
@@ -210,26 +212,26 @@ bool copieDessinTexteVersPressePapiers(const char* texte) {
 // ------------------------------------------------------------ exports
 
 extern "C" std::uint8_t FX_REGISTRE FXEnregistreTexte(const char* texte, const FXChaine255* nomFichier) {
-    return flatfig::appelGarde(std::uint8_t{0}, [&]() -> std::uint8_t {
-        return flatfig::enregistreTexte(texte, flatfig::vue(nomFichier)) ? 1 : 0;
+    return commun::appelGarde(std::uint8_t{0}, [&]() -> std::uint8_t {
+        return flatfig::enregistreTexte(texte, commun::vue(nomFichier)) ? 1 : 0;
     });
 }
 
 extern "C" void FX_REGISTRE FXEnregistreTexteSous(const char* texte, const FXChaine255* nomPropose,
                                                   const FXChaine255* extension,
                                                   FX_PILE(FXChaine255* resultatHote)) {
-    flatfig::appelGarde([&] {
-        flatfig::Chaine255* resultat = flatfig::depuisHote(resultatHote);
+    commun::appelGarde([&] {
+        commun::Chaine255* resultat = commun::depuisHote(resultatHote);
         if (resultat == nullptr) return;
         resultat->clear();
         // Copied first: the result may be the very string that proposes the name.
-        const std::string nom(flatfig::vue(nomPropose)), ext(flatfig::vue(extension));
+        const std::string nom(commun::vue(nomPropose)), ext(commun::vue(extension));
         *resultat = flatfig::enregistreTexteSous(texte, nom, ext);
     });
 }
 
 extern "C" int __stdcall EnregistreTexteSous(const char* texte, const char* extension, char* tampon) {
-    return flatfig::appelGarde(0, [&] {
+    return commun::appelGarde(0, [&] {
         if (tampon == nullptr) return 0;
         tampon[0] = '\0';
         if (texte == nullptr) return 0;
@@ -248,17 +250,17 @@ extern "C" int __stdcall EnregistreTexteSous(const char* texte, const char* exte
 
 extern "C" void FX_REGISTRE NomDuFichierAcharger(const FXChaine255* filtre, const FXChaine255* titre,
                                                  FXChaine255* resultatHote) {
-    flatfig::appelGarde([&] {
-        flatfig::Chaine255* resultat = flatfig::depuisHote(resultatHote);
+    commun::appelGarde([&] {
+        commun::Chaine255* resultat = commun::depuisHote(resultatHote);
         if (resultat == nullptr) return;
-        const std::string f(flatfig::vue(filtre)), t(flatfig::vue(titre));
+        const std::string f(commun::vue(filtre)), t(commun::vue(titre));
         resultat->clear();
         *resultat = flatfig::nomDuFichierACharger(f, t);
     });
 }
 
 extern "C" std::uint8_t FX_REGISTRE copieDessinTexte(const char* texte) {
-    return flatfig::appelGarde(std::uint8_t{0}, [&]() -> std::uint8_t {
+    return commun::appelGarde(std::uint8_t{0}, [&]() -> std::uint8_t {
         return flatfig::copieDessinTexteVersPressePapiers(texte) ? 1 : 0;
     });
 }

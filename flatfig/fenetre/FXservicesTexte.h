@@ -16,6 +16,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // The text's bytes as they are, no line end added. False on any failure; a
 // read-only file is also told to the user.
 bool enregistreTexte(const char* texte, std::string_view nomFichier);

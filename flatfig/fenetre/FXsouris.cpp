@@ -27,6 +27,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 enum class Tsaisie : std::uint8_t { aucune, point, affichage, bandeau, cadre };

@@ -15,6 +15,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // The dispatcher's mouse messages; each answers 1 (handled).
 std::uint8_t sourisGaucheEnfoncee(TfigureFlatfig& f, const TMessageFigure& m);
 std::uint8_t sourisDeplacee(TfigureFlatfig& f, const TMessageFigure& m);

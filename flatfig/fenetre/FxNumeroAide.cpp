@@ -7,6 +7,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 static_assert(commandeAideHtmlSujet == HH_DISPLAY_TOPIC);
 
 BOOL appelAideEcritureMath(HWND fenetre, std::uint16_t contexte) {
@@ -19,7 +21,7 @@ BOOL appelAideEcritureMath(HWND fenetre, std::uint16_t contexte) {
 
 extern "C" std::intptr_t FX_REGISTRE AppelAideFX32(HWND fenetre, std::uint16_t commande, std::uint16_t donnee) {
     // 0 is what both help systems answer when they fail.
-    return flatfig::appelGarde(0, [&]() -> std::intptr_t {
+    return commun::appelGarde(0, [&]() -> std::intptr_t {
         const flatfig::ChoixAide choix = flatfig::choixAide(flatfig::langueCourante(), commande, donnee);
         if (choix.aideHtml)
             return reinterpret_cast<std::intptr_t>(HtmlHelpA(fenetre, choix.fichier, choix.commande, choix.donnee));

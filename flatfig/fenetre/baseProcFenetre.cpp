@@ -12,6 +12,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 bool fichierExiste(const char* nom) {
@@ -46,7 +48,7 @@ void cacheEtDetacheFiche(HWND fiche) {
 // ------------------------------------------------------------ host exports
 
 extern "C" int __stdcall LitFichierEtRenvoieTexte(const char* filtre, char* tampon) {
-    return flatfig::appelGarde(0, [&] {
+    return commun::appelGarde(0, [&] {
         if (tampon == nullptr) return 0;
         vcl::DialogueOuvrir dialogue;
         dialogue.fixeFiltre(filtre ? filtre : "");
@@ -54,7 +56,7 @@ extern "C" int __stdcall LitFichierEtRenvoieTexte(const char* filtre, char* tamp
         int lus = 0;
         // The buffer is left as an empty text on every failure, never as a text without its NUL.
         if (!nom || !flatfig::fichierExiste(nom->c_str()) ||
-            flatfig::litFichierTexte(nom->c_str(), tampon, flatfig::longueurMaxTexteHote, lus)) {
+            commun::litFichierTexte(nom->c_str(), tampon, commun::longueurMaxTexteHote, lus)) {
             tampon[0] = '\0';
             return 0;
         }
@@ -63,7 +65,7 @@ extern "C" int __stdcall LitFichierEtRenvoieTexte(const char* filtre, char* tamp
 }
 
 extern "C" int __stdcall RenvoieNomFichier(const char* dossierInitial, const char* filtre, char* tampon) {
-    return flatfig::appelGarde(0, [&] {
+    return commun::appelGarde(0, [&] {
         if (tampon == nullptr) return 0;
         tampon[0] = '\0';
         vcl::DialogueOuvrir dialogue;

@@ -10,6 +10,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 TraceurGdi::~TraceurGdi() {
     if (etatSauve_ != 0) termineFormule();
     if (modeFondAvant_ != 0) fondTransparent(false);
@@ -199,33 +201,33 @@ void dessineCrochetDroit(HDC dc, COLORREF couleur, double colonne, double ligne,
 
 
 extern "C" void FX_REGISTRE SetTexteCoul(HDC dc, COLORREF couleur) {
-    flatfig::appelGarde([&] {
+    commun::appelGarde([&] {
         flatfig::fixeCouleurTexteCourante(couleur);
         SetTextColor(dc, couleur);
     });
 }
 
 extern "C" void FX_REGISTRE EmessG(HDC dc, const FXChaine255* texte, FX_PILE(double x, double y)) {
-    flatfig::appelGarde([&] {
+    commun::appelGarde([&] {
         flatfig::TraceurGdi t(dc);
-        flatfig::emessG(t, flatfig::vue(texte), x, y);
+        flatfig::emessG(t, commun::vue(texte), x, y);
     });
 }
 
 extern "C" void FX_REGISTRE DessineRectangle(HDC dc, std::uint8_t epaisseur, COLORREF couleur,
                                              FX_PILE(double x1, double y1, double x2, double y2)) {
-    flatfig::appelGarde([&] { flatfig::dessineRectangle(dc, epaisseur, couleur, x1, y1, x2, y2); });
+    commun::appelGarde([&] { flatfig::dessineRectangle(dc, epaisseur, couleur, x1, y1, x2, y2); });
 }
 
 extern "C" void FX_REGISTRE DessineSegment(HDC dc, std::uint8_t epaisseur, COLORREF couleur,
                                            FX_PILE(double x1, double y1, double x2, double y2)) {
-    flatfig::appelGarde([&] { flatfig::dessineSegment(dc, epaisseur, couleur, x1, y1, x2, y2); });
+    commun::appelGarde([&] { flatfig::dessineSegment(dc, epaisseur, couleur, x1, y1, x2, y2); });
 }
 
 extern "C" void FX_REGISTRE EmessStylePave(HDC dc, const FXChaine255* texte, COLORREF couleurTexte,
                                            FX_PILE(double gauche, double haut, double droite, double bas,
                                                    COLORREF fond, std::uint8_t style)) {
-    flatfig::appelGarde([&] {
-        flatfig::emessStylePave(dc, flatfig::vue(texte), couleurTexte, gauche, haut, droite, bas, fond, style);
+    commun::appelGarde([&] {
+        flatfig::emessStylePave(dc, commun::vue(texte), couleurTexte, gauche, haut, droite, bas, fond, style);
     });
 }

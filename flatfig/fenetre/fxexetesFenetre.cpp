@@ -7,7 +7,7 @@
 #include "flatfig/fenetre/FXcharge.h"
 
 std::uint8_t FX_STDCALL FXTestParTexte(std::int16_t numeroFigure, const char* phrase) {
-    return flatfig::appelGarde(flatfig::reponseIntrouvable, [&] {
+    return commun::appelGarde(flatfig::reponseIntrouvable, [&] {
         const std::uint8_t reponse = flatfig::testParTexte(numeroFigure, phrase);
         if (flatfig::TfigureFlatfig* f = flatfig::figureDeNumero(numeroFigure); f != nullptr)
             flatfig::appliqueActionsFenetre(*f);

@@ -8,6 +8,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 const std::array<std::string_view, nombreFonctionsPredefinies> nomsFonctions = {
     "arccosh", "arcsinh", "arctanh", "arccos", "arcsin", "arctan", "min",  "max",       "abs",   "cosh",
     "sinh",    "tanh",    "cos",     "sin",    "tan",    "exp",    "integrale", "int", "ln",    "anp",

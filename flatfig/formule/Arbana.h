@@ -18,6 +18,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // ------------------------------------------------------------------ codes
 
 // Bytes of the coded text besides the ASCII operators, digits and brackets.

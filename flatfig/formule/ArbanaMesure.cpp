@@ -13,6 +13,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 using N = TnoeudFormule;
@@ -722,8 +724,8 @@ Encombrement encombrementTexteZ(const char* texte) {
 extern "C" void FX_REGISTRE EncombrementExpG(const FXChaine255* texteHote, std::int32_t* dessus,
                                              std::int32_t* dessous,
                                              FX_PILE(std::int32_t* largeur, std::uint8_t* resultat)) {
-    flatfig::appelGarde([&] {
-        const flatfig::Chaine255* texte = flatfig::depuisHote(texteHote);
+    commun::appelGarde([&] {
+        const commun::Chaine255* texte = commun::depuisHote(texteHote);
         if (texte == nullptr || dessus == nullptr || dessous == nullptr || largeur == nullptr || resultat == nullptr)
             return;
         bool ok = *resultat != 0;
@@ -737,8 +739,8 @@ extern "C" void FX_REGISTRE EncombrementExpG(const FXChaine255* texteHote, std::
 
 extern "C" void FX_REGISTRE EncombrementExp(const FXChaine255* texteHote, double* dessus, double* dessous,
                                             FX_PILE(double* largeur, std::uint8_t* resultat)) {
-    flatfig::appelGarde([&] {
-        const flatfig::Chaine255* texte = flatfig::depuisHote(texteHote);
+    commun::appelGarde([&] {
+        const commun::Chaine255* texte = commun::depuisHote(texteHote);
         if (texte == nullptr || dessus == nullptr || dessous == nullptr || largeur == nullptr || resultat == nullptr)
             return;
         bool ok = *resultat != 0;
@@ -754,7 +756,7 @@ extern "C" void FX_REGISTRE EncombrementExp(const FXChaine255* texteHote, double
 
 extern "C" void FX_REGISTRE EncomBrementTexteG(const char* texte, std::int32_t* dessus, std::int32_t* dessous,
                                                FX_PILE(std::int32_t* largeur)) {
-    flatfig::appelGarde([&] {
+    commun::appelGarde([&] {
         if (dessus == nullptr || dessous == nullptr || largeur == nullptr) return;
         const flatfig::Encombrement e = flatfig::encombrementTexteZ(texte);
         *dessus = e.dessus;

@@ -16,6 +16,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Lays out the workspace's parsed tree with its root at the start column
 // (row 0). "*" between two numbers becomes the cross sign, so a laid-out
 // tree is for drawing and measuring only.

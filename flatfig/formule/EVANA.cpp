@@ -8,6 +8,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 std::int32_t erreurCalcul = 0;
 std::uint8_t variableDerivation = 0;
 

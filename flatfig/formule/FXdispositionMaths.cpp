@@ -7,6 +7,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 std::int32_t arrondi(double v) { return static_cast<std::int32_t>(arrondiEntierLong(v)); }

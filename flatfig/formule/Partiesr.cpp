@@ -8,6 +8,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 double toleranceEnsembles = 1e-5;
 std::int32_t erreurEnsemble = 0;
 bool ensembleRetouche = false;

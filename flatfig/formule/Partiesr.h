@@ -14,6 +14,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 inline constexpr std::size_t maximumBornes = 15;
 inline constexpr std::size_t longueurMaximumBorne = 15;  // of a bound as written
 

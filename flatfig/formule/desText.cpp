@@ -9,6 +9,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 struct EtatTexte {
@@ -310,17 +312,17 @@ std::array<POINT, 4> pointsCrochetDroit(double colonne, double ligne, double hau
 }  // namespace flatfig
 
 extern "C" std::uint8_t FX_REGISTRE larg() {
-    return flatfig::appelGarde(std::uint8_t{0}, [] { return flatfig::largeurCellule(); });
+    return commun::appelGarde(std::uint8_t{0}, [] { return flatfig::largeurCellule(); });
 }
 extern "C" std::uint8_t FX_REGISTRE haut() {
-    return flatfig::appelGarde(std::uint8_t{0}, [] { return flatfig::hauteurCellule(); });
+    return commun::appelGarde(std::uint8_t{0}, [] { return flatfig::hauteurCellule(); });
 }
 extern "C" COLORREF FX_REGISTRE CouleurTexte() {
-    return flatfig::appelGarde(COLORREF{0}, [] { return flatfig::couleurTexteCourante(); });
+    return commun::appelGarde(COLORREF{0}, [] { return flatfig::couleurTexteCourante(); });
 }
 extern "C" void FX_REGISTRE SetFontTaille(std::uint8_t taille) {
-    flatfig::appelGarde([&] { flatfig::appliqueTaille(taille); });
+    commun::appelGarde([&] { flatfig::appliqueTaille(taille); });
 }
 extern "C" void FX_REGISTRE SetFontTailleEtType(std::uint8_t taille, std::uint8_t style) {
-    flatfig::appelGarde([&] { flatfig::appliqueTailleEtType(taille, style); });
+    commun::appelGarde([&] { flatfig::appliqueTailleEtType(taille, style); });
 }

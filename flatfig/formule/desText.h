@@ -21,6 +21,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // The fields of the platform's logical-font record that the math writing sets.
 struct TpoliceFormule {
     std::int32_t hauteur = 16;

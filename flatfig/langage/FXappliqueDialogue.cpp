@@ -29,6 +29,8 @@
 #include "commun/baseProc.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 namespace k = constructions;

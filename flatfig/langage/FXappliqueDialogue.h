@@ -19,6 +19,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 struct TfigureFlatfig;
 struct TphraseAnalysee;
 

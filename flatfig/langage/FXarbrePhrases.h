@@ -13,6 +13,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 struct TnoeudArbrePhrases {
     std::uint8_t niveau = 0;  // 0 for a root
     TnumeroPhrase phrase = 0;

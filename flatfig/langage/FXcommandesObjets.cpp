@@ -22,6 +22,8 @@
 #include "flatfig/modele/FXstyleObjet.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 namespace k = constructions;

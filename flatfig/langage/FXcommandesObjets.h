@@ -28,6 +28,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Runs command object c by its construction; anything else does nothing.
 void executeCommande(TfigureFlatfig& f, int c);
 // Runs, in increasing number, every command object of that key; false when

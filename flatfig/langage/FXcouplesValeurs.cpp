@@ -9,6 +9,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr TnumeroPhrase erreurSansEspace = 652, erreurValeurIncorrecte = 608, erreurStructureSaturee = 519;

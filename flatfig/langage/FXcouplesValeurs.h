@@ -18,6 +18,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 inline constexpr int profondeurAnnulationCouples = 10;
 // A typed pair or a pasted line is read on at most this many characters.
 inline constexpr std::size_t longueurMaxLigneCouple = 80;

@@ -10,6 +10,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 struct TfigureFlatfig;
 struct TfonctionNumerique;
 

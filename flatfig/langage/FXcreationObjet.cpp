@@ -22,6 +22,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 bool avertissementsAffiches = true;
 bool premierPointChoisi = false;
 

@@ -20,6 +20,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Warnings are reported (on at load; the property tests switch it off around
 // their scratch creations).
 extern bool avertissementsAffiches;

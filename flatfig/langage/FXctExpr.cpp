@@ -19,6 +19,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 bool typageStrict = true;
 bool modeEquationDroite = false;
 TnumeroConstruction constructionSuiteEnCours = 0;
@@ -190,7 +192,7 @@ private:
         e_.dernierRegistreConstant = constantes_.dernierRegistre;
     }
     // A callable variable is a sequence named in a math text only.
-    u8 opcodeAppel(u8 lettre) const { return flatfig::opcodeAppel(lettre, e_.nombreVariables); }
+    u8 opcodeAppel(u8 lettre) const { return commun::opcodeAppel(lettre, e_.nombreVariables); }
 
     // A dot product, a norm, a distance or a vector's square reads lengths.
     void noteUnite() {

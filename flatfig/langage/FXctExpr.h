@@ -22,6 +22,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Process-wide settings of the compiler.
 extern bool typageStrict;                               // a result kind other than expected is an error
 extern bool modeEquationDroite;                         // first degree in the variables only (594)

@@ -23,6 +23,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 using A = TgenreArgument;

@@ -13,6 +13,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 struct TfigureFlatfig;
 struct TdemandeCreation;
 

@@ -17,6 +17,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 std::uint8_t largeurLigneDescription = 77;
 std::uint8_t decalagePhraseDefinition = 0;
 

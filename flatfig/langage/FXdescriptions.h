@@ -14,6 +14,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Counted characters after which a description line is broken.
 extern std::uint8_t largeurLigneDescription;
 // Added to the template phrase of the sentence being made; the parameter

@@ -16,6 +16,8 @@
 #include "flatfig/modele/FXtype.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 // The command table: one row per command that has fields or combos.

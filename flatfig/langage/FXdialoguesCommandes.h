@@ -17,6 +17,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 struct TfigureFlatfig;
 
 // Commands of a figure's prototypes: 1000 + prototype number.

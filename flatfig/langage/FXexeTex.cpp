@@ -25,6 +25,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 bool executionImmediate = true;
 Chaine255 derniereLigneCodee;
 Chaine255 derniereLigneTest;
@@ -161,7 +163,7 @@ std::size_t positionCoupure(std::string_view texte) {
     Chaine255 fin, commentaire;
     phraseDeNumero(phraseFinFigure, fin);
     phraseDeNumero(phraseCommentaire, commentaire);
-    return flatfig::positionCoupure(texte, fin.vue(), commentaire.vue());
+    return commun::positionCoupure(texte, fin.vue(), commentaire.vue());
 }
 
 // The character replaced by the zero of the cut, put back on every exit.

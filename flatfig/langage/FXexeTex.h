@@ -25,6 +25,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Results of a line besides 0 (done), 600 (no template) and error phrases.
 // 96, 97, 98, 99 and 644 are signals between the line executor and the text
 // reader or its caller, never shown.

@@ -13,6 +13,8 @@
 #include "commun/EnteteProgramme.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 using G = TgenreObjet;

@@ -16,6 +16,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // vec(NAME) becomes \vec(NAME);s:NAME\. 568 for any other text, or the error
 // of the name check when NAME is no valid vector name.
 void texteMathVecteur(Chaine255& texte, std::size_t longueurMax, TnumeroPhrase& erreur);

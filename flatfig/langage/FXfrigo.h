@@ -15,6 +15,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Names text of the built-in objects: Uoxy 1-4, o 2, ox 2-3, oy 5-6, i 7, j 8,
 // Vovi 9-12, time 13-16.
 inline constexpr const char* texteNomsPredefinis = "UoxyoyijVovitime";

@@ -6,6 +6,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 void appliqueLangue(TcodeLangue langue) {
     TtableDesVariablesPartagees* partage = tablePartagee();
     if (partage == nullptr || langue == 0) return;

@@ -12,6 +12,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Permanent change in this engine (also when the code is already current);
 // 0 changes nothing. The caller has freed the menus and the annex window.
 void appliqueLangue(TcodeLangue langue);
@@ -33,7 +35,7 @@ void arreteFXlangue();
 extern "C" {
 // Temporary switch while a text of another language is read: the current
 // language, keyword atoms and template cache change; the saved one stays.
-void FX_REGISTRE installeLangueProvisoire(flatfig::TcodeLangue langue);
+void FX_REGISTRE installeLangueProvisoire(commun::TcodeLangue langue);
 // Back to the language of the last permanent change.
 void FX_REGISTRE desinstalleLangueProvisoire();
 }

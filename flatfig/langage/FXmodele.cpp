@@ -19,6 +19,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 
 namespace {
 
@@ -96,7 +98,7 @@ constexpr int valeurCode(char c) { return static_cast<unsigned char>(c); }
 // line longer than 250 characters.
 bool lisLigneBloc(const char*& c, int& numeroLigne, std::string_view& ligne, TnumeroPhrase& erreur) {
     std::size_t position = 0;
-    const bool lu = flatfig::lisLigneBloc(std::string_view(c), position, numeroLigne, erreur, ligne);
+    const bool lu = commun::lisLigneBloc(std::string_view(c), position, numeroLigne, erreur, ligne);
     c += position;
     return lu;
 }

@@ -22,6 +22,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Errors of prototype blocks and of the prototype dialog: commun/Prototypes.h.
 
 // Reads the block whose first line ("Début de [title]") starts at the cursor

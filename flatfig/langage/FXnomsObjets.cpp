@@ -11,6 +11,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr TnumeroPhrase erreurNomVecteur = 568;

@@ -15,6 +15,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Checks a new name for an object of that kind; does nothing when the error
 // word already holds an error (above 516). 621 length, 622 first character,
 // 623 x or y for a point or line, 579 sequence, 624..626 second to fourth

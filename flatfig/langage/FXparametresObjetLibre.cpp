@@ -11,6 +11,8 @@
 #include "flatfig/modele/FXtype.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 namespace k = constructions;

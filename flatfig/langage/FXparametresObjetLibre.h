@@ -12,6 +12,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 struct TfigureFlatfig;
 
 inline constexpr TnumeroPhrase erreurObjetNonLibre = 588;      // "L'objet #1 n'est pas libre."

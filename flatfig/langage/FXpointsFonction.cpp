@@ -11,6 +11,8 @@
 #include "commun/baseProc.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 // Values are read as formulas that may name objects of any access.

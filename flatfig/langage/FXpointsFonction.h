@@ -10,6 +10,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 struct TfigureFlatfig;
 
 // Adds the points of the text to the function record in slot `emplacement`

@@ -16,6 +16,8 @@
 #include "flatfig/modele/FXtype.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 constexpr TnumeroPhrase phraseDegre = 2413, phraseRadian = 2414, phraseOuvert = 2425, phraseFerme = 2426;

@@ -9,6 +9,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 struct TfigureFlatfig;
 
 // Builds the figure's dialogueCommande for redefining objetARedefinir and

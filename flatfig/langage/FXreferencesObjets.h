@@ -23,6 +23,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 struct TfigureFlatfig;
 
 // A list of object numbers, in the order written.

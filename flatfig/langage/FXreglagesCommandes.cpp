@@ -17,6 +17,8 @@
 
 namespace flatfig::reglages {
 
+using namespace commun;
+
 namespace {
 
 constexpr std::uint8_t commandeHistorique = 94;

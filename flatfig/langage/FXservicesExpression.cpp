@@ -12,6 +12,8 @@
 #include "commun/ValeurProvisoire.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 using G = TgenreObjet;

@@ -16,6 +16,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Compiles a text whose optional prefix "abc;" names up to three variables
 // (the first of the expected kind, the others real; more than three: 547).
 // Any non-zero error word, warnings included, answers no record.

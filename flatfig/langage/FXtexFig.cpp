@@ -22,6 +22,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 bool affichagesEnFin = true;
 
 namespace {

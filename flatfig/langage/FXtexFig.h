@@ -16,6 +16,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 struct TprototypeFigure;
 
 // Longest figure text (the callers' buffers hold it and the zero).

@@ -15,6 +15,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // A prototype's dialog has one field per antecedent and one for its result:
 // a prototype with more antecedents cannot be offered.
 inline constexpr int nombreMaxAntecedentsPrototype = nombreMaxChamps - 1;

@@ -20,6 +20,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 inline constexpr int premierSousMenu = 231, dernierSousMenu = 261;
 inline constexpr int sousMenuPrototypes = 119;
 inline constexpr int commandeAide = 302;

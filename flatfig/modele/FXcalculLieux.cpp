@@ -17,6 +17,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 std::uint8_t continuiteLieuPermise = 1;
 
 void demarreFXcalculLieux() { continuiteLieuPermise = 1; }

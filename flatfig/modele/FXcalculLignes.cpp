@@ -7,6 +7,8 @@
 #include "flatfig/modele/FXconstr.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 double x(const TfigureFlatfig& f, int a) { return valeur1(f, a); }

@@ -10,6 +10,8 @@
 #include "flatfig/modele/FXstyleObjet.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 int p(const TfigureFlatfig& f, int n, int k) { return parentNumero(f, n, k); }

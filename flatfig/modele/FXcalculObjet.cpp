@@ -17,6 +17,8 @@
 #include "commun/GardeFlottant.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 namespace c = constructions;

@@ -24,6 +24,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Evaluates user object n (9..count; other numbers are left alone) from the
 // current values of what it depends on. Afterwards n is either defined with
 // current values, or undefined with its reason in `erreur` (421 when

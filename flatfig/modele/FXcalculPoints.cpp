@@ -10,6 +10,8 @@
 #include "commun/FonctionsElementaires.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 double x(const TfigureFlatfig& f, int a) { return valeur1(f, a); }

@@ -9,6 +9,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 static_assert(nombreEntreesObjets == nombreNumerosObjets);

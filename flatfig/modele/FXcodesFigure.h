@@ -20,6 +20,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Replaces the content of directory entry d (1..1000) by the formula: its old
 // constants, source and program are removed first. 519 in the error word when
 // the program bytes or the constants would pass their pools, or d lies outside

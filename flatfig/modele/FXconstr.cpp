@@ -12,6 +12,8 @@
 #include "commun/FonctionsElementaires.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 using G = TgenreObjet;

@@ -21,6 +21,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Reasons an object is undefined (phrases of the message catalogue).
 namespace raisons {
 inline constexpr TnumeroPhrase nonPrecisee = 416;

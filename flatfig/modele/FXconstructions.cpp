@@ -8,6 +8,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 using enum TgenreObjet;

@@ -11,6 +11,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // One row of the catalogue.
 struct TligneConstruction {
     TnumeroConstruction construction;

@@ -5,6 +5,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 std::vector<std::string> manquesAuDemarrage() {
     std::vector<std::string> manques;
     if (interfaceUtilisateur() == nullptr) manques.emplace_back("interfaceUtilisateur");

@@ -17,6 +17,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Capacities of one request. Records, value slots and parents are numbered
 // from 1 as the construction tables name them; slot 0 of each is unused.
 inline constexpr int nombreMaxExpressions = 10;

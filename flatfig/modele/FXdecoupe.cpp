@@ -10,6 +10,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 enum class Cote { gauche, bas, droite, haut };

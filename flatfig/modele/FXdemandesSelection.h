@@ -11,6 +11,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // The request of a click in the figure when no dialog or palette asks.
 inline constexpr TgenreDemande demandeDesignationLibre = 17;
 

@@ -10,6 +10,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 inline constexpr TnumeroPhrase erreurSuppressionObjetProtege = 557;
 
 // Adds to the set, in one forward pass over the user objects 9..count, every

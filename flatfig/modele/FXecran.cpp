@@ -8,6 +8,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 std::int32_t pixel32(std::int64_t v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); }

@@ -11,6 +11,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 inline constexpr int capaciteProgrammeCompile = 255;
 inline constexpr int nombreMaxInstructions = 40;
 inline constexpr int longueurMaxSousExpression = 80;

@@ -11,6 +11,8 @@
 #include "flatfig/modele/FXsauvegardeFigure.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 using G = TgenreObjet;

@@ -26,6 +26,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 inline constexpr int nombreMaxFonctions = 100;
 // The most terms one request may compute: a recurrent sequence asked at a far
 // index fails past it rather than run one program per term for minutes, and

@@ -8,6 +8,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr std::size_t longueurCheminOption = 11, longueurTexteOption = 80;

@@ -13,6 +13,8 @@
 #include "flatfig/modele/FXvariablesPartagees.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 namespace k = constructions;

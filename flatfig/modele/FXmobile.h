@@ -21,6 +21,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Arrow codes of the key tables and what the arrow map holds for each.
 inline constexpr std::uint8_t flecheHaut = 2, flecheBas = 3, flecheDroite = 4, flecheGauche = 5;
 inline constexpr std::uint8_t augmentePremier = 2, diminuePremier = 3, augmenteSecond = 4, diminueSecond = 5;

@@ -11,6 +11,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 using TnumeroConstruction = std::uint16_t;
 
 // Bits of the status word `etat`.

@@ -9,6 +9,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 struct TfigureFlatfig;
 
 // A figure program: the program of one expression of a figure, whose call

@@ -16,6 +16,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Capacities. A prototype's command dialog has one edit field per given
 // object and one for the result, so no more givens than the dialog can show.
 inline constexpr int nombreMaxPrototypes = 50;

@@ -5,6 +5,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr std::uint16_t champMarqueEtNom = styleChampMarque | styleNomNonDessine;

@@ -9,6 +9,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Bits of the style word `motStyle` that mean the same for every family of objects.
 inline constexpr std::uint16_t styleCouleurIndefinie = 1u << 0;  // a driving object is undefined or out of range
 inline constexpr std::uint16_t styleCouleurStandard = 1u << 1;   // counts as standard whatever the colour

@@ -6,6 +6,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 std::unique_ptr<TtableDesVariablesPartagees> partageProprietaire;
@@ -43,17 +45,17 @@ void arreteBaseType() {
 // start-up, maybe under its loader lock: these run nothing deferred.
 extern "C" {
 FXTablePartagee* FX_REGISTRE FXTableDesVariablesPartagees() {
-    return flatfig::appelGarde(static_cast<FXTablePartagee*>(nullptr),
-                               [] { return flatfig::versHote(flatfig::tablePartagee()); },
-                               flatfig::EntreeGardee::sansDemarrage);
+    return commun::appelGarde(static_cast<FXTablePartagee*>(nullptr),
+                               [] { return commun::versHote(commun::tablePartagee()); },
+                               commun::EntreeGardee::sansDemarrage);
 }
 void FX_REGISTRE setVersionComprise(std::int32_t valeur) {
-    flatfig::appelGarde([&] { flatfig::versionComprise = valeur; }, flatfig::EntreeGardee::sansDemarrage);
+    commun::appelGarde([&] { flatfig::versionComprise = valeur; }, commun::EntreeGardee::sansDemarrage);
 }
 std::int32_t FX_REGISTRE getVersionComprise() {
-    return flatfig::appelGarde(1, [] { return flatfig::versionComprise; }, flatfig::EntreeGardee::sansDemarrage);
+    return commun::appelGarde(1, [] { return flatfig::versionComprise; }, commun::EntreeGardee::sansDemarrage);
 }
 void FX_REGISTRE setVersionCompriseFX0VX0Defaut() {
-    flatfig::appelGarde([] { flatfig::versionComprise = 2; }, flatfig::EntreeGardee::sansDemarrage);
+    commun::appelGarde([] { flatfig::versionComprise = 2; }, commun::EntreeGardee::sansDemarrage);
 }
 }

@@ -8,6 +8,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Start-up and shut-down of the owner, run in the library's unit order:
 // allocate the record with its load values and point the units at it; at
 // shut-down free its texts and the record. The window parts it holds (the

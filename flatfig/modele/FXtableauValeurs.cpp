@@ -10,6 +10,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 namespace {
 
 constexpr int decimalesMaxTableau = 11;

@@ -11,6 +11,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Never torn down: unloading the library or ending the process destroys no
 // figure, which stays the host's to destroy (and its windows and GDI objects
 // are not touched while the process goes away).

@@ -24,6 +24,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 using TensembleCommandes = std::bitset<256>;
 
 // Capacities of one figure.

@@ -10,6 +10,8 @@
 #include "commun/InterfaceUtilisateur.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 std::size_t indice(int i) { return static_cast<std::size_t>(i); }
@@ -191,14 +193,14 @@ bool desactiveImportation(TfigureFlatfig& f) {
 
 extern "C" {
 void FX_REGISTRE inscription(FXListePartagee* liste) {
-    flatfig::appelGarde([&] {
-        if (flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee())
-            flatfig::inscritListe(*partage, flatfig::depuisHote(liste));
+    commun::appelGarde([&] {
+        if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee())
+            flatfig::inscritListe(*partage, commun::depuisHote(liste));
     });
 }
 void FX_REGISTRE desinscription(std::int32_t emplacement) {
-    flatfig::appelGarde([&] {
-        if (flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee())
+    commun::appelGarde([&] {
+        if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee())
             flatfig::desinscritEmplacement(*partage, emplacement);
     });
 }

@@ -18,6 +18,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 // Drops the figure's registration, builds the list of its free reals and
 // registers it; a figure without free reals, or whose registration is
 // refused, keeps no list.

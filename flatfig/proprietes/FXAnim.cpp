@@ -7,6 +7,8 @@
 #include "commun/baseProc.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 struct TligneLibre {

@@ -12,6 +12,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 struct TfigureFlatfig;
 
 // At most this many free objects are listed and moved by one test.

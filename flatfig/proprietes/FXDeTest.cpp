@@ -12,6 +12,8 @@
 #include "flatfig/modele/FXtype.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 // A polygon given by the list of its vertices: as many vertices as parents.

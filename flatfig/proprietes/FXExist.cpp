@@ -5,6 +5,8 @@
 #include "commun/baseProc.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 std::string_view dixPremiers(std::string_view nom) { return nom.substr(0, longueurLueNomObjet); }

@@ -12,6 +12,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 struct TfigureFlatfig;
 
 inline constexpr int nombreMaxTrouves = 20;

@@ -19,6 +19,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 double precisionTest = 0;
 
 void fixePrecisionTest(int precision) { precisionTest = precision; }

@@ -18,6 +18,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 struct TfigureFlatfig;
 
 // Longest argument text an entry keeps.

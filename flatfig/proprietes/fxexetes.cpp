@@ -22,6 +22,8 @@
 #include "commun/ValeurProvisoire.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 struct TphraseTest;

@@ -19,6 +19,8 @@
 
 namespace flatfig {
 
+using namespace commun;
+
 struct TfigureFlatfig;
 
 // The answer bytes; hosts compare most of them with characters.

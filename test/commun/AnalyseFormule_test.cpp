@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace flatfig;
+using namespace commun;
 using G = TgenreObjet;
 
 TEST(AnalyseAppels, FormeAppel) {

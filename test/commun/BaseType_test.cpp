@@ -10,7 +10,7 @@
 
 #include "test/support/InterfaceEnregistreuse.h"
 
-namespace flatfig {
+namespace commun {
 namespace {
 
 struct Recu {
@@ -36,12 +36,12 @@ protected:
     };
 
     void SetUp() override {
-        demarreBaseType();
+        flatfig::demarreBaseType();
         partage = tablePartagee();
         partage->fenetreMerePlan = merePlan.hwnd();
         partage->fenetreMereEspace = mereEspace.hwnd();
     }
-    void TearDown() override { arreteBaseType(); }
+    void TearDown() override { flatfig::arreteBaseType(); }
     using Recus = std::vector<Recu>;
 
     tests::InterfaceEnregistreuse ui;
@@ -140,7 +140,7 @@ TEST_F(AnnexeTest, SansInterfaceRienNePartNiNeCasse) {
 // a record of the caller's can be read in its place, and the shut-down frees
 // the owner's whatever the units read.
 TEST(TablePartageeProprietaire, LeProprietaireEtLePointeurSontDistincts) {
-    demarreBaseType();
+    flatfig::demarreBaseType();
     TtableDesVariablesPartagees* proprietaire = tablePartagee();
     ASSERT_NE(proprietaire, nullptr);
     EXPECT_EQ(proprietaire->langue, 1);
@@ -149,7 +149,7 @@ TEST(TablePartageeProprietaire, LeProprietaireEtLePointeurSontDistincts) {
     EXPECT_EQ(tablePartagee(), autre.get());
     EXPECT_EQ(depuisHote(FXTableDesVariablesPartagees()), autre.get());
     fixeTablePartagee(proprietaire);
-    arreteBaseType();
+    flatfig::arreteBaseType();
     EXPECT_EQ(tablePartagee(), nullptr);
     EXPECT_EQ(FXTableDesVariablesPartagees(), nullptr);
 }
@@ -157,7 +157,7 @@ TEST(TablePartageeProprietaire, LeProprietaireEtLePointeurSontDistincts) {
 // The texts either library may free: replaced and freed through the matched
 // pair, never with delete[] (the sanitizers of the native build check it).
 TEST(TablePartageeProprietaire, TextesPartages) {
-    demarreBaseType();
+    flatfig::demarreBaseType();
     TtableDesVariablesPartagees& p = *tablePartagee();
     remplaceTextePartage(p.texteFigureNouvellePlan, "Figure Flatfig\r\n");
     ASSERT_NE(p.texteFigureNouvellePlan, nullptr);
@@ -166,8 +166,8 @@ TEST(TablePartageeProprietaire, TextesPartages) {
     EXPECT_STREQ(p.texteFigureNouvellePlan, "");
     remplaceTextePartage(p.texteFigureNouvelleEspace, std::string(70000, 'x'));
     EXPECT_EQ(std::string(p.texteFigureNouvelleEspace).size(), 70000u);
-    arreteBaseType();  // frees both
+    flatfig::arreteBaseType();  // frees both
 }
 
 }  // namespace
-}  // namespace flatfig
+}  // namespace commun

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace flatfig {
+namespace commun {
 namespace {
 
 using G = TgenreObjet;
@@ -189,4 +189,4 @@ TEST(CodesCalcul, CodeComparaison) {
 }
 
 }  // namespace
-}  // namespace flatfig
+}  // namespace commun

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace flatfig {
+namespace commun {
 namespace {
 
 using enum TgenreObjet;
@@ -125,4 +125,4 @@ TEST(EnteteProgramme, ObjetsRenumerotesEnPlace) {
 }
 
 }  // namespace
-}  // namespace flatfig
+}  // namespace commun

@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-namespace flatfig {
+namespace commun {
 namespace {
 
 constexpr double pi = std::numbers::pi;
@@ -499,4 +499,4 @@ TEST(FXBasCal, PasDeGraduationBalayage) {
 }
 
 }  // namespace
-}  // namespace flatfig
+}  // namespace commun

@@ -14,7 +14,7 @@
 
 #include "commun/GardeFlottant.h"
 
-namespace flatfig {
+namespace commun {
 namespace {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
@@ -385,4 +385,4 @@ TEST(FonctionsElementaires, MemesBitsSurChaqueConstruction) {
 }
 
 }  // namespace
-}  // namespace flatfig
+}  // namespace commun

@@ -12,7 +12,7 @@
 
 #include "commun/Erreurs.h"
 
-namespace flatfig {
+namespace commun {
 namespace {
 
 constexpr std::uint16_t dernierEspace = 10000;
@@ -134,4 +134,4 @@ TEST(RemplitArgumentsMessage, Cas) {
 }
 
 }  // namespace
-}  // namespace flatfig
+}  // namespace commun

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace flatfig {
+namespace commun {
 namespace {
 
 // ---- Exceptions come back as the failure value ----
@@ -232,4 +232,4 @@ TEST_F(EnvironnementHote, UnDemarrageQuiEchoueFaitEchouerLExport) {
 #endif
 
 }  // namespace
-}  // namespace flatfig
+}  // namespace commun

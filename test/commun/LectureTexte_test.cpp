@@ -24,8 +24,8 @@ TEST(LectureTexteCommun, Guillemets) {
         {"", ""},
     };
     for (const Cas& c : cas) {
-        flatfig::Chaine255 ligne(c.ligne);
-        flatfig::oteGuillemets(ligne);
+        commun::Chaine255 ligne(c.ligne);
+        commun::oteGuillemets(ligne);
         EXPECT_EQ(ligne.vue(), c.attendue) << c.ligne;
     }
 }
@@ -50,7 +50,7 @@ TEST(LectureTexteCommun, Coupure) {
     };
     for (const Cas& c : cas) {
         const std::string texte(c.texte);
-        EXPECT_EQ(texte.substr(0, flatfig::positionCoupure(texte, "Fin de la figure", "Commentaire")), c.lu)
+        EXPECT_EQ(texte.substr(0, commun::positionCoupure(texte, "Fin de la figure", "Commentaire")), c.lu)
             << c.texte;
     }
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace flatfig;
+using namespace commun;
 using G = TgenreObjet;
 
 constexpr TformatCompilation formatTrois = [] {

@@ -17,7 +17,7 @@
 #include <float.h>
 #endif
 
-namespace flatfig {
+namespace commun {
 namespace {
 
 constexpr double pi = std::numbers::pi;
@@ -814,4 +814,4 @@ TEST(Machine, ChargementBorne) {
 }
 
 }  // namespace
-}  // namespace flatfig
+}  // namespace commun

@@ -19,12 +19,12 @@ TEST(NomsFichiers, NomDeFigure) {
         {"cube", "cube"},
         {"", ""},
     };
-    for (const Cas& c : cas) EXPECT_EQ(flatfig::nomFigureDuFichier(c.fichier), c.nom) << c.fichier;
+    for (const Cas& c : cas) EXPECT_EQ(commun::nomFigureDuFichier(c.fichier), c.nom) << c.fichier;
 }
 
 TEST(NomsFichiers, Dossier) {
-    EXPECT_EQ(flatfig::dossierDuFichier("C:\\figures\\cube.k3f"), "C:\\figures\\");
-    EXPECT_EQ(flatfig::dossierDuFichier("cube.k3f"), "");
+    EXPECT_EQ(commun::dossierDuFichier("C:\\figures\\cube.k3f"), "C:\\figures\\");
+    EXPECT_EQ(commun::dossierDuFichier("cube.k3f"), "");
 }
 
 }  // namespace

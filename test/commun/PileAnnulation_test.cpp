@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace flatfig {
+namespace commun {
 namespace {
 
 struct FigureEssai {
@@ -179,4 +179,4 @@ TEST(PileAnnulationCommune, AnnulerDansUnePilePleineGardeLEtatRestaure) {
 }
 
 }  // namespace
-}  // namespace flatfig
+}  // namespace commun

@@ -18,7 +18,7 @@
 #include "commun/baseProc.h"
 #include "test/support/InterfaceEnregistreuse.h"
 
-namespace flatfig {
+namespace commun {
 namespace {
 
 const std::string longueDeX(150, 'X');
@@ -252,4 +252,4 @@ TEST(ReconnaissanceCommune, MotsClesDeLaPlageDecrite) {
 }
 
 }  // namespace
-}  // namespace flatfig
+}  // namespace commun

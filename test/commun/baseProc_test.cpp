@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace flatfig {
+namespace commun {
 namespace {
 
 
@@ -582,4 +582,4 @@ TEST(BaseProcDessin, HeureEnSecondes) {
 }
 
 }  // namespace
-}  // namespace flatfig
+}  // namespace commun

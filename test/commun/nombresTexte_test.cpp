@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace flatfig {
+namespace commun {
 namespace {
 
 constexpr double infini = std::numeric_limits<double>::infinity();
@@ -245,4 +245,4 @@ TEST(NombresTexte, TexteEnReelControle) {
 }
 
 }  // namespace
-}  // namespace flatfig
+}  // namespace commun

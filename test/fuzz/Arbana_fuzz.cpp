@@ -16,6 +16,7 @@
 namespace {
 
 using namespace flatfig;
+using namespace commun;
 
 int nombreFils(TgenreNoeud genre) {
     switch (genre) {

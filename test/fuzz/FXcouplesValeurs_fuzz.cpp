@@ -14,6 +14,7 @@
 namespace {
 
 using namespace flatfig;
+using namespace commun;
 
 void verifie(const TfonctionNumerique& t) {
     if (t.nombrePoints > nombreMaxPointsTable) std::abort();

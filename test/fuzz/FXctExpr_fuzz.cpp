@@ -25,6 +25,7 @@
 namespace {
 
 using namespace flatfig;
+using namespace commun;
 using G = TgenreObjet;
 
 void ajoute(TfigureFlatfig& f, G genre, std::string_view nom, std::initializer_list<double> valeurs) {

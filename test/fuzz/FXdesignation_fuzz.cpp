@@ -19,6 +19,7 @@
 namespace {
 
 using namespace flatfig;
+using namespace commun;
 
 class Lecteur {
 public:

@@ -22,7 +22,7 @@ namespace {
 
 bool demarre() {
     flatfig::demarreBaseType();
-    flatfig::messagesSupprimes = true;  // no interface here: every box stays quiet
+    commun::messagesSupprimes = true;  // no interface here: every box stays quiet
     flatfig::demarreFXlangue();
     flatfig::demarreFXlangueDiffere();
     flatfig::demarreFXexeTex();

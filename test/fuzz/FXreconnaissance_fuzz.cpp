@@ -21,19 +21,19 @@ namespace {
 
 bool demarre() {
     flatfig::demarreBaseType();
-    flatfig::messagesSupprimes = true;  // no interface here: the self-check stays quiet
+    commun::messagesSupprimes = true;  // no interface here: the self-check stays quiet
     flatfig::demarreFXlangue();
     flatfig::demarreFXlangueDiffere();
     return true;
 }
 
-void textePlan(flatfig::TcodeLangue langue, flatfig::TnumeroPhrase numero, flatfig::Chaine255& texte) {
+void textePlan(commun::TcodeLangue langue, commun::TnumeroPhrase numero, commun::Chaine255& texte) {
     texte = flatfig::textePhraseDeLangue(langue, numero);
 }
 
-constexpr flatfig::TnumeroPhrase exclus[] = {2276};
-constexpr flatfig::PlageModeles libres[] = {{2000, 2002}, {2363, 2366}, {2405, 2406}};
-constexpr flatfig::DescriptionReconnaissance descriptionCourte = {
+constexpr commun::TnumeroPhrase exclus[] = {2276};
+constexpr commun::PlageModeles libres[] = {{2000, 2002}, {2363, 2366}, {2405, 2406}};
+constexpr commun::DescriptionReconnaissance descriptionCourte = {
     .modeles = {2000, 2446},
     .modelesTest = {2322, 2420},
     .exclus = exclus,
@@ -48,18 +48,18 @@ constexpr flatfig::DescriptionReconnaissance descriptionCourte = {
 
 // Matches the line under the second description: a sentence of its range
 // other than the skipped one, or error 600.
-void reconnaitCourt(flatfig::TcodeLangue langue, std::string_view ligne) {
-    static flatfig::CacheModeles cache(descriptionCourte);
+void reconnaitCourt(commun::TcodeLangue langue, std::string_view ligne) {
+    static commun::CacheModeles cache(descriptionCourte);
     cache.charge(langue);
-    flatfig::TreconnaissanceLigne analyse;
+    commun::TreconnaissanceLigne analyse;
     analyse.ligne = ligne;
-    flatfig::initialiseLigneAnalyse(analyse);
+    commun::initialiseLigneAnalyse(analyse);
     cache.reconnait(analyse);
     if (ligne.substr(0, 3) == ";\\;") return;
     if (analyse.erreur == 0 && (analyse.numeroPhrase < 2000 || analyse.numeroPhrase > 2446 ||
                                 analyse.numeroPhrase == 2276))
         __builtin_trap();
-    if (analyse.erreur != 0 && analyse.erreur != flatfig::phraseIncorrecte) __builtin_trap();
+    if (analyse.erreur != 0 && analyse.erreur != commun::phraseIncorrecte) __builtin_trap();
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     static const bool pret = demarre();
     (void)pret;
     if (taille == 0) return 0;
-    const auto langue = static_cast<flatfig::TcodeLangue>(1 + donnees[0] % 5);
+    const auto langue = static_cast<commun::TcodeLangue>(1 + donnees[0] % 5);
     installeLangueProvisoire(langue);
     std::string_view reste(reinterpret_cast<const char*>(donnees + 1), taille - 1);
     while (!reste.empty()) {
@@ -79,23 +79,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         flatfig::TphraseAnalysee analyse;
         analyse.ligne = ligne;
         analyse.controleParentheses = static_cast<std::uint8_t>(ligne.size() & 1);
-        flatfig::initialiseLigneAnalyse(analyse);
+        commun::initialiseLigneAnalyse(analyse);
         flatfig::reconnaitPhrase(analyse);
-        if (analyse.erreur != 0 && analyse.erreur != flatfig::phraseIncorrecte) __builtin_trap();
+        if (analyse.erreur != 0 && analyse.erreur != commun::phraseIncorrecte) __builtin_trap();
         // A coded line carries its number as it stands; a matched one is a template's.
         const bool lueCodee = ligne.substr(0, 3) == ";\\;";
         if (!lueCodee && analyse.erreur == 0 &&
             (analyse.numeroPhrase < flatfig::premierModele || analyse.numeroPhrase > flatfig::dernierModele))
             __builtin_trap();
 
-        for (int k = 1; k <= analyse.nombreArguments && k <= flatfig::capaciteArgumentsLigne; ++k) {
-            flatfig::Chaine255 argument = analyse.arguments[static_cast<std::size_t>(k)];
-            flatfig::Chaine80 element;
-            flatfig::TnumeroPhrase motCle = 0;
+        for (int k = 1; k <= analyse.nombreArguments && k <= commun::capaciteArgumentsLigne; ++k) {
+            commun::Chaine255 argument = analyse.arguments[static_cast<std::size_t>(k)];
+            commun::Chaine80 element;
+            commun::TnumeroPhrase motCle = 0;
             for (int n = 0; n < 20 && !argument.empty(); ++n) flatfig::separeArgument(argument, 255, element, motCle);
         }
-        flatfig::Chaine255 codee;
-        if (analyse.erreur == 0) flatfig::ecritLigneCodee(analyse, codee);
+        commun::Chaine255 codee;
+        if (analyse.erreur == 0) commun::ecritLigneCodee(analyse, codee);
         reconnaitCourt(langue, ligne);
     }
     desinstalleLangueProvisoire();

@@ -21,11 +21,11 @@
 
 namespace {
 
-using G = flatfig::TgenreObjet;
+using G = commun::TgenreObjet;
 
 void ajoute(volfig::TfigureVolfig& f, G genre, volfig::TnumeroConstruction c, std::string_view nom,
             std::vector<double> valeurs, std::vector<std::uint8_t> parents = {}) {
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     if (volfig::ajouteObjet(f, {genre, c, nom, std::move(valeurs), std::move(parents)}, erreur) == 0)
         __builtin_trap();
 }
@@ -60,7 +60,7 @@ void verifie(const volfig::TfigureVolfig& f, const volfig::TdemandeCreation& d) 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
     static const bool prepare = [] {
-        flatfig::messagesSupprimes = true;
+        commun::messagesSupprimes = true;
         return true;
     }();
     (void)prepare;
@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     c.mode = d.mode;
     c.construction = donnees[1];
     c.definition = texte;
-    flatfig::TnumeroPhrase phrase = 0;
+    commun::TnumeroPhrase phrase = 0;
     volfig::descripteurConstruction(donnees[1], phrase, c.modele.nombreValeurs, c.modele.nombreParents,
                                     c.modele.genre, c.modele.nombreCodes);
     c.modele.construction = donnees[1];

@@ -25,10 +25,10 @@
 
 namespace {
 
-using G = flatfig::TgenreObjet;
+using G = commun::TgenreObjet;
 
 std::uint8_t ajoute(volfig::TfigureVolfig& f, G genre, std::string_view nom, std::vector<double> valeurs) {
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     const std::uint8_t n = volfig::ajouteObjet(f, {genre, 1, nom, std::move(valeurs), {}}, erreur);
     if (n == 0) __builtin_trap();
     return n;
@@ -36,7 +36,7 @@ std::uint8_t ajoute(volfig::TfigureVolfig& f, G genre, std::string_view nom, std
 
 const volfig::TfigureVolfig& figure() {
     static const std::unique_ptr<volfig::TfigureVolfig> f = [] {
-        flatfig::messagesSupprimes = true;
+        commun::messagesSupprimes = true;
         auto nouvelle = std::make_unique<volfig::TfigureVolfig>();
         volfig::placeObjetsDeBase(*nouvelle);
         ajoute(*nouvelle, G::reel, "a", {2});
@@ -60,13 +60,13 @@ const volfig::TfigureVolfig& figure() {
 [[noreturn]] void faute() { __builtin_trap(); }
 
 void verifie(const volfig::TfigureVolfig& f, const volfig::TcontexteFormule& c) {
-    if (c.constantes.dernierRegistre < 12 || c.constantes.dernierRegistre > flatfig::dernierRegistreConstante) faute();
+    if (c.constantes.dernierRegistre < 12 || c.constantes.dernierRegistre > commun::dernierRegistreConstante) faute();
     if (c.constante) {
-        if (c.constantes.dernierRegistre != flatfig::premierRegistreConstante) faute();
+        if (c.constantes.dernierRegistre != commun::premierRegistreConstante) faute();
         return;
     }
     const std::size_t n = c.longueurProgramme;
-    if (n < flatfig::longueurProgrammeSansInstruction || n > static_cast<std::size_t>(flatfig::tailleZoneCode)) faute();
+    if (n < commun::longueurProgrammeSansInstruction || n > static_cast<std::size_t>(commun::tailleZoneCode)) faute();
     // The loader takes it, byte for byte.
     volfig::TprogrammeEspace p;
     if (!volfig::chargeProgrammeEspace(p.calcul, c.programme.data(), n)) faute();
@@ -74,9 +74,9 @@ void verifie(const volfig::TfigureVolfig& f, const volfig::TcontexteFormule& c) 
     for (std::size_t i = 0; i < n; ++i)
         if (p.calcul.code[i + 1] != c.programme[i]) faute();
     const std::span<const std::uint8_t> octets(c.programme.data(), n);
-    if (n > flatfig::longueurProgrammeSansInstruction) {
-        flatfig::TenteteProgramme entete;
-        if (!flatfig::litEnteteProgramme(octets, entete)) faute();
+    if (n > commun::longueurProgrammeSansInstruction) {
+        commun::TenteteProgramme entete;
+        if (!commun::litEnteteProgramme(octets, entete)) faute();
         if (entete.genreResultat != c.typeAttendu || entete.nombreObjets != c.nombreObjets ||
             entete.nombreVariables != c.nombreVariables)
             faute();
@@ -84,17 +84,17 @@ void verifie(const volfig::TfigureVolfig& f, const volfig::TcontexteFormule& c) 
             if (entete.objets[static_cast<std::size_t>(k)] != c.objets[static_cast<std::size_t>(k)]) faute();
         // Every constant register an instruction reads was written, and no
         // instruction reads an intermediate register before it is written.
-        std::size_t i = flatfig::positionPremiereInstruction(octets);
+        std::size_t i = commun::positionPremiereInstruction(octets);
         int dernierEcrit = 82;
         while (i <= n) {
             const std::uint8_t op = octets[i - 1];
             const bool appel = op > 200;
-            const int operandes = appel ? octets[i + 1] : flatfig::nombreOperandes(op);
+            const int operandes = appel ? octets[i + 1] : commun::nombreOperandes(op);
             const std::size_t premierOperande = i + (appel ? 3 : 2);
             for (int k = 0; k < operandes; ++k) {
                 const std::uint8_t r = octets[premierOperande + static_cast<std::size_t>(k) - 1];
-                if (flatfig::estRegistreConstant(r) && r > c.constantes.dernierRegistre) faute();
-                if (r >= flatfig::premierRegistreIntermediaire && r > dernierEcrit) faute();
+                if (commun::estRegistreConstant(r) && r > c.constantes.dernierRegistre) faute();
+                if (r >= commun::premierRegistreIntermediaire && r > dernierEcrit) faute();
             }
             const std::uint8_t destination = octets[i];
             if (destination != 1) dernierEcrit = std::max<int>(dernierEcrit, destination + 2);
@@ -127,12 +127,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     }
     volfig::controleLinearite = (choix & 64) != 0;
     c.texte = texte;
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     volfig::compileExpressionObjet(f, c, (choix & 128) != 0, erreur);
     volfig::controleLinearite = false;
     if (!volfig::erreurBloquante(erreur)) verifie(f, c);
 
-    flatfig::Chaine255 val(texte);
+    commun::Chaine255 val(texte);
     bool echec = false;
     volfig::remplaceValDansTexte(f, val, 255, echec);
     return 0;

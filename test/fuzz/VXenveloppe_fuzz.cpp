@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     auto s = std::make_unique<volfig::TsolidePolyedre>();
     tests::remplitSolide(*s, points, polygone, imposes);
     std::uint8_t indefini = 0;
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     if (polygone) volfig::enveloppePolygone(*s, indefini, erreur);
     else volfig::enveloppeConvexe(*s, indefini, erreur);
     if ((erreur != 0) != (indefini != 0)) {

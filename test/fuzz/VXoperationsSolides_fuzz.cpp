@@ -165,12 +165,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
             volfig::placeObjetsDeBase(*f);
             volfig::creeTableSolides(*f);
             volfig::creeTablePolygones(*f);
-            flatfig::TnumeroPhrase erreur = 0;
+            commun::TnumeroPhrase erreur = 0;
             const auto polygone =
-                volfig::ajouteObjet(*f, {flatfig::TgenreObjet::polygoneConvexe, 135, "", {}, {}}, erreur);
+                volfig::ajouteObjet(*f, {commun::TgenreObjet::polygoneConvexe, 135, "", {}, {}}, erreur);
             f->objets[polygone].emplacementAnnexe = 1;
             point = volfig::ajouteObjet(
-                *f, {flatfig::TgenreObjet::point, volfig::pointLibreDansPolygone, "", {0, 0, 0, 0.2, 0.3}, {polygone}},
+                *f, {commun::TgenreObjet::point, volfig::pointLibreDansPolygone, "", {0, 0, 0, 0.2, 0.3}, {polygone}},
                 erreur);
             f->objets[point].emplacementAnnexe = volfig::creePolygonePourObjet(*f, volfig::pointLibreDansPolygone);
         }

@@ -17,20 +17,20 @@
 
 namespace {
 
-flatfig::TtableDesVariablesPartagees partage{};
+commun::TtableDesVariablesPartagees partage{};
 
 bool demarre() {
     partage.langue = 1;
     partage.langueSauvegardee = 1;
-    flatfig::fixeTablePartagee(&partage);
-    flatfig::messagesSupprimes = true;  // no interface here: the self-check stays quiet
+    commun::fixeTablePartagee(&partage);
+    commun::messagesSupprimes = true;  // no interface here: the self-check stays quiet
     volfig::demarreVXlangue();
     return true;
 }
 
 void analyse(volfig::TphraseAnalysee& a, std::string_view ligne) {
     a.ligne = ligne;
-    flatfig::initialiseLigneAnalyse(a);
+    commun::initialiseLigneAnalyse(a);
     volfig::reconnaitPhrase(a);
 }
 
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     static const bool pret = demarre();
     (void)pret;
     if (taille == 0) return 0;
-    volfig::installeLangueEspace(static_cast<flatfig::TcodeLangue>(donnees[0] % 6));
+    volfig::installeLangueEspace(static_cast<commun::TcodeLangue>(donnees[0] % 6));
     std::string_view reste(reinterpret_cast<const char*>(donnees + 1), taille - 1);
     while (!reste.empty()) {
         const std::size_t fin = reste.find('\n');
@@ -49,15 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
 
         volfig::TphraseAnalysee a;
         analyse(a, ligne);
-        if (a.erreur != 0 && a.erreur != flatfig::phraseIncorrecte) __builtin_trap();
+        if (a.erreur != 0 && a.erreur != commun::phraseIncorrecte) __builtin_trap();
         const bool lueCodee = ligne.substr(0, 3) == ";\\;";
         if (!lueCodee && a.erreur == 0 &&
             (a.numeroPhrase < volfig::premierModele || a.numeroPhrase > volfig::dernierModele || a.numeroPhrase == 2276))
             __builtin_trap();
 
-        for (int k = 1; k <= a.nombreArguments && k <= flatfig::capaciteArgumentsLigne; ++k) {
-            flatfig::Chaine255 argument = a.arguments[static_cast<std::size_t>(k)];
-            flatfig::Chaine80 mot;
+        for (int k = 1; k <= a.nombreArguments && k <= commun::capaciteArgumentsLigne; ++k) {
+            commun::Chaine255 argument = a.arguments[static_cast<std::size_t>(k)];
+            commun::Chaine80 mot;
             for (int n = 0; n < 20 && !argument.empty(); ++n) volfig::separeArgument(argument, mot);
         }
         // An argument holding the separator, or ending in ";\" so that the
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
             if (k < a.nombreArguments && arg.size() >= 2 && arg.substr(arg.size() - 2) == ";\\") codable = false;
         }
         if (a.erreur == 0 && !lueCodee && codable) {
-            flatfig::Chaine255 codee;
+            commun::Chaine255 codee;
             volfig::formeCodeeLigne(a, codee);
             volfig::TphraseAnalysee relue;
             analyse(relue, codee.vue());

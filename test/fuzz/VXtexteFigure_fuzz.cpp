@@ -22,13 +22,13 @@
 
 namespace {
 
-flatfig::TtableDesVariablesPartagees partage{};
+commun::TtableDesVariablesPartagees partage{};
 
 bool demarre() {
     partage.langue = 1;
     partage.langueSauvegardee = 1;
-    flatfig::fixeTablePartagee(&partage);
-    flatfig::messagesSupprimes = true;  // no interface here: every box stays quiet
+    commun::fixeTablePartagee(&partage);
+    commun::messagesSupprimes = true;  // no interface here: every box stays quiet
     volfig::demarreVXlangue();
     volfig::commandesDemarrageAutorisees = false;
     return true;

@@ -69,10 +69,10 @@ protected:
     // A change as a host makes it: the whole text replaced.
     void change(std::int16_t n, int k) { executeTexte(n, figureK(k).c_str()); }
     std::uint8_t commande(std::int16_t n, std::uint32_t c) {
-        flatfig::TMessageFigure m;
+        commun::TMessageFigure m;
         m.message = WM_COMMAND;
         m.wParam = c;
-        return traiteMessage(n, flatfig::versHote(&m));
+        return traiteMessage(n, commun::versHote(&m));
     }
 
     tests::BibliothequeChargee dll{"flatfig.dll"};
@@ -118,10 +118,10 @@ TEST_F(FiguresHote, TexteInstalleSousHistoriqueRepartDeZero) {
     const std::int16_t n = nouvelle(texteK);
     ASSERT_NE(n, 0);
     const auto plus = [&] {
-        flatfig::TMessageFigure m;
+        commun::TMessageFigure m;
         m.message = WM_CHAR;
         m.wParam = '+';
-        return traiteMessage(n, flatfig::versHote(&m));
+        return traiteMessage(n, commun::versHote(&m));
     };
     EXPECT_EQ(plus(), 0);
     commande(n, commandeHistorique);
@@ -314,10 +314,10 @@ TEST_F(Sauvegarde, TexteTropLongRefuseLaFigureGardeeEstEcrite) {
 
 TEST_F(Sauvegarde, DialogueEnregistrerSous) {
     const std::string nom = fichier("dialogue.k2f");
-    const flatfig::Chaine255 propose(nom);
+    const commun::Chaine255 propose(nom);
     {
         tests::RepondeurBoites r(IDCANCEL);
-        EXPECT_STREQ(sauveSous(n, flatfig::versHote(&propose)), "");
+        EXPECT_STREQ(sauveSous(n, commun::versHote(&propose)), "");
         EXPECT_TRUE(r.aRepondu());
     }
     EXPECT_FALSE(existe(nom));
@@ -329,12 +329,12 @@ TEST_F(Sauvegarde, DialogueEnregistrerSous) {
             GetWindowTextA(d, t, sizeof t);
             titreDialogue = t;
         });
-        EXPECT_EQ(lstrcmpiA(sauveSous(n, flatfig::versHote(&propose)), nom.c_str()), 0);
+        EXPECT_EQ(lstrcmpiA(sauveSous(n, commun::versHote(&propose)), nom.c_str()), 0);
     }
     EXPECT_EQ(titreDialogue, nom + " : Enregistrer sous");
     EXPECT_TRUE(existe(nom));
     EXPECT_FALSE(modifiee(n));
-    EXPECT_STREQ(sauveSous(65, flatfig::versHote(&propose)), "") << "no figure 65: no dialog";
+    EXPECT_STREQ(sauveSous(65, commun::versHote(&propose)), "") << "no figure 65: no dialog";
 }
 
 }  // namespace

@@ -231,13 +231,13 @@ TEST_F(CommentaireLongHote, ActualiserStockeEtSurvitALaSauvegarde) {
     remplaceTout(GetDlgItem(editeur, idZone), commentaire + "\r\n\r\n");
     SendMessageA(editeur, WM_COMMAND, idAppliquer, 0);
     EXPECT_TRUE(partie(editeur));
-    EXPECT_GE(hote.nombre(WM_KEYUP, flatfig::avisFigureModifiee), 1u);
+    EXPECT_GE(hote.nombre(WM_KEYUP, commun::avisFigureModifiee), 1u);
     EXPECT_EQ(hote.nombre(WM_KEYUP, avisSecond), 1u);
     // 1025 comes before 1088.
     std::size_t premier = hote.recus.size(), second = 0;
     for (std::size_t i = 0; i < hote.recus.size(); ++i)
         if (hote.recus[i].message == WM_KEYUP) {
-            if (hote.recus[i].wParam == flatfig::avisFigureModifiee) premier = std::min(premier, i);
+            if (hote.recus[i].wParam == commun::avisFigureModifiee) premier = std::min(premier, i);
             if (hote.recus[i].wParam == avisSecond) second = i;
         }
     EXPECT_LT(premier, second);

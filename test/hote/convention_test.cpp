@@ -147,7 +147,7 @@ struct Banc {
     tests::BibliothequeChargee flatfig{"flatfig.dll"};
     // The space library's register-convention exports have their rows too.
     tests::BibliothequeChargee volfig{"volfig.dll"};
-    flatfig::TtableDesVariablesPartagees* partage = nullptr;
+    commun::TtableDesVariablesPartagees* partage = nullptr;
 
     // The export of either library.
     template <typename F>
@@ -241,7 +241,7 @@ void essaiVersionDefaut(Banc& banc, const void* f, Constat& c) {
 }
 
 void essaiInscription(Banc& banc, const void* f, Constat& c) {
-    static flatfig::TlisteVariablesPartagees liste{};
+    static commun::TlisteVariablesPartagees liste{};
     liste.nombreListe = 1;
     liste.nomsListe[1] = "k";
     appelle(c, f, {mot(&liste)});
@@ -250,7 +250,7 @@ void essaiInscription(Banc& banc, const void* f, Constat& c) {
 }
 
 void essaiDesinscription(Banc& banc, const void* f, Constat& c) {
-    flatfig::TlisteVariablesPartagees liste{};
+    commun::TlisteVariablesPartagees liste{};
     banc.partage->listesInscrites[37] = &liste;
     appelle(c, f, {37});
     c.exige(banc.partage->listesInscrites[37] == nullptr, "slot in EAX not emptied");
@@ -258,7 +258,7 @@ void essaiDesinscription(Banc& banc, const void* f, Constat& c) {
 }
 
 void essaiPhrase(Banc&, const void* f, Constat& c) {
-    flatfig::Chaine255 texte;
+    commun::Chaine255 texte;
     texte = "inchangé";
     appelle(c, f, {dechet(0xDEAD, 1), mot(&texte)});
     c.exige(texte.texte() == "A abscisse enti\xE8re", "phrase 1 not written to EDX's string: " + texte.texte());
@@ -286,7 +286,7 @@ void essaiDetruitMeme(Banc& banc, const void* f, Constat& c) {
 
 // The phrase as the catalogue holds it, its accelerator mark kept.
 void essaiPhraseBrute(Banc&, const void* f, Constat& c) {
-    flatfig::Chaine255 texte;
+    commun::Chaine255 texte;
     texte = "inchang\xE9";
     appelle(c, f, {dechet(0xDEAD, 1), mot(&texte)});
     c.exige(texte.texte() == "A a&bscisse enti\xE8re", "phrase 1 not written to EDX's string: " + texte.texte());
@@ -353,7 +353,7 @@ void essaiTexteNouvellesFigures(Banc& banc, const void* f, Constat& c) {
         std::fwrite(texte.data(), 1, texte.size(), fichier);
         std::fclose(fichier);
     }
-    flatfig::Chaine255 nom(chemin);
+    commun::Chaine255 nom(chemin);
     const AppelRegistre a = appelle(c, f, {mot(&nom)});
     std::remove(chemin.c_str());
     c.exige((a.eaxRendu & 0xFF) == 1, "AL is not true for a valid file");
@@ -415,7 +415,7 @@ void essaiTailleEtType(Banc& banc, const void* f, Constat& c) {
 
 void essaiEmessG(Banc&, const void* f, Constat& c) {
     vcl::ContexteMemoire m(100, 100);
-    flatfig::Chaine255 texte;
+    commun::Chaine255 texte;
     texte = "W";
     std::vector<std::uint32_t> pile;
     pousseDouble(pile, 30);  // x
@@ -446,7 +446,7 @@ void essaiSegment(Banc&, const void* f, Constat& c) { essaiTrait(f, c, false); }
 
 void essaiPave(Banc&, const void* f, Constat& c) {
     vcl::ContexteMemoire m(200, 200);
-    flatfig::Chaine255 texte;
+    commun::Chaine255 texte;
     std::vector<std::uint32_t> pile;
     for (double v : {10.0, 20.0, 110.0, 120.0}) pousseDouble(pile, v);
     pile.push_back(RGB(0, 255, 0));  // background
@@ -457,7 +457,7 @@ void essaiPave(Banc&, const void* f, Constat& c) {
 }
 
 void essaiEncombrementG(Banc&, const void* f, Constat& c) {
-    flatfig::Chaine255 texte;
+    commun::Chaine255 texte;
     texte = "\\a/b\\";
     std::int32_t dessus = 0, dessous = 0, largeur = 0;
     std::uint8_t resultat = 0;
@@ -468,7 +468,7 @@ void essaiEncombrementG(Banc&, const void* f, Constat& c) {
 }
 
 void essaiEncombrement(Banc&, const void* f, Constat& c) {
-    flatfig::Chaine255 texte;
+    commun::Chaine255 texte;
     texte = "\\a/b\\";
     double dessus = 0, dessous = 0, largeur = 0;
     std::uint8_t resultat = 0;
@@ -486,7 +486,7 @@ void essaiEncombrementZ(Banc&, const void* f, Constat& c) {
 
 void essaiExpForm(Banc&, const void* f, Constat& c) {
     vcl::ContexteMemoire m(200, 200);
-    flatfig::Chaine255 texte;
+    commun::Chaine255 texte;
     texte = "$rx";
     COLORREF couleurFormule = 0, couleurTexte = RGB(0, 0, 255);
     std::uint8_t styleFormule = 0, styleTexte = 0;
@@ -529,7 +529,7 @@ void essaiExpformTexte(Banc&, const void* f, Constat& c) {
 
 void essaiVXexpform(Banc&, const void* f, Constat& c) {
     vcl::ContexteMemoire m(200, 200);
-    flatfig::Chaine255 texte;
+    commun::Chaine255 texte;
     texte = "\\x\\";
     std::vector<std::uint32_t> pile;
     pousseDouble(pile, 2);
@@ -543,21 +543,21 @@ void essaiVXexpform(Banc&, const void* f, Constat& c) {
 void essaiSaveDC(Banc& banc, const void* f, Constat& c) {
     const auto vx = EXPORT_DE(banc, VXexpformTailleTypCol);
     vcl::ContexteMemoire m(100, 100);
-    flatfig::Chaine255 texte;
+    commun::Chaine255 texte;
     texte = "x";
     // With the state saved, the drawing leaves the context's text colour as it was.
     SetTextColor(m.dc(), RGB(7, 7, 7));
     appelle(c, f, {dechet(0xABCD, 0)});
-    vx(m.dc(), flatfig::versHote(&texte), 0, FX_PILE(0, 0, 0, RGB(255, 0, 0)));
+    vx(m.dc(), commun::versHote(&texte), 0, FX_PILE(0, 0, 0, RGB(255, 0, 0)));
     c.exige(GetTextColor(m.dc()) == RGB(255, 0, 0), "state still saved after false in AL");
     SetTextColor(m.dc(), RGB(7, 7, 7));
     appelle(c, f, {dechet(0xABCD, 1)});
-    vx(m.dc(), flatfig::versHote(&texte), 0, FX_PILE(0, 0, 0, RGB(255, 0, 0)));
+    vx(m.dc(), commun::versHote(&texte), 0, FX_PILE(0, 0, 0, RGB(255, 0, 0)));
     c.exige(GetTextColor(m.dc()) == RGB(7, 7, 7), "state not saved after true in AL");
 }
 
 void essaiEgaliteEnsembles(Banc&, const void* f, Constat& c) {
-    flatfig::Chaine255 a, b;
+    commun::Chaine255 a, b;
     a = "[0,1]";
     b = "[0,1.04]";
     // The tolerance in CL, in hundredths: 5 makes the two sets equal, 0 does not.
@@ -571,7 +571,7 @@ void essaiEgaliteEnsembles(Banc&, const void* f, Constat& c) {
 }
 
 void essaiTraiteMessage(Banc&, const void* f, Constat& c) {
-    flatfig::TMessageFigure message;
+    commun::TMessageFigure message;
     message.message = WM_CHAR;
     message.wParam = 'c';
     // No figure lives: every number answers 1, the upper half of AX ignored.
@@ -584,7 +584,7 @@ void essaiTraiteMessage(Banc&, const void* f, Constat& c) {
 }
 
 void essaiLargeurCombo(Banc&, const void* f, Constat& c) {
-    flatfig::Chaine255 longue, courte;
+    commun::Chaine255 longue, courte;
     longue = "a;un article bien plus long que l'autre";
     courte = "a;b";
     const AppelRegistre l = appelle(c, f, {mot(&longue)});
@@ -614,7 +614,7 @@ std::string contenuFichier(const std::string& chemin) {
 
 void essaiEnregistreTexte(Banc&, const void* f, Constat& c) {
     const std::string chemin = cheminTemporaire("flatfig_convention_texte.txt");
-    const flatfig::Chaine255 nom(chemin);
+    const commun::Chaine255 nom(chemin);
     const char* texte = "ligne\r\n\xE9";
     const AppelRegistre a = appelle(c, f, {mot(texte), mot(&nom)});
     c.exige((a.eaxRendu & 0xFF) == 1, "AL is not true for a written file");
@@ -624,8 +624,8 @@ void essaiEnregistreTexte(Banc&, const void* f, Constat& c) {
 
 void essaiEnregistreTexteSous(Banc&, const void* f, Constat& c) {
     const std::string propose = cheminTemporaire("flatfig_convention_sous.txt");
-    const flatfig::Chaine255 nom(propose), extension("txt");
-    flatfig::Chaine255 resultat;
+    const commun::Chaine255 nom(propose), extension("txt");
+    commun::Chaine255 resultat;
     resultat = "inchangé";
     const char* texte = "page";
     std::string filtre;
@@ -650,8 +650,8 @@ void essaiEnregistreTexteSous(Banc&, const void* f, Constat& c) {
 void essaiNomDuFichierAcharger(Banc&, const void* f, Constat& c) {
     const std::string chemin = cheminTemporaire("flatfig_convention_ouvrir.k2f");
     if (std::FILE* fichier = std::fopen(chemin.c_str(), "wb")) std::fclose(fichier);
-    const flatfig::Chaine255 filtre("Figures|*.k2f"), titre("Titre de EDX");
-    flatfig::Chaine255 resultat;
+    const commun::Chaine255 filtre("Figures|*.k2f"), titre("Titre de EDX");
+    commun::Chaine255 resultat;
     tests::RepondeurBoites r(IDOK, chemin);
     appelle(c, f, {mot(&filtre), mot(&titre), mot(&resultat)});
     c.exige(r.titre() == "Titre de EDX", "the dialog's title is not EDX's string: " + r.titre());
@@ -698,7 +698,7 @@ void essaiSauveFigure(Banc& banc, const void* f, Constat& c) {
 void essaiSauveFigureSous(Banc& banc, const void* f, Constat& c) {
     FigureExterne figure(banc);
     const std::string chemin = cheminTemporaire("flatfig_convention_sous.k2f");
-    const flatfig::Chaine255 propose(chemin);
+    const commun::Chaine255 propose(chemin);
     AppelRegistre a{};
     {
         tests::RepondeurBoites r(IDOK);
@@ -730,7 +730,7 @@ void essaiSauveFigureVX(Banc&, const void* f, Constat& c) {
 }
 
 void essaiSauveFigureSousVX(Banc&, const void* f, Constat& c) {
-    const flatfig::Chaine255 propose(cheminTemporaire("volfig_convention_sous.k3f"));
+    const commun::Chaine255 propose(cheminTemporaire("volfig_convention_sous.k3f"));
     AppelRegistre a{};
     {
         tests::RepondeurBoites r(IDCANCEL);
@@ -769,7 +769,7 @@ void essaiDetruitMemeVX(Banc& banc, const void* f, Constat& c) {
 // The space phrase numbered in AX (the rest of EAX is not read), and one
 // above 10000 from the plane catalogue, into EDX's short string.
 void essaiPhraseVX(Banc&, const void* f, Constat& c) {
-    flatfig::Chaine255 texte;
+    commun::Chaine255 texte;
     texte = "inchang\xE9";
     appelle(c, f, {dechet(0xDEAD, 2196), mot(&texte)});
     c.exige(texte.texte() == "#1 r\xE9" "el libre", "phrase 2196 not written to EDX's string: " + texte.texte());
@@ -784,7 +784,7 @@ void essaiTexteNouvellesFiguresVX(Banc& banc, const void* f, Constat& c) {
         std::fwrite(texte.data(), 1, texte.size(), fichier);
         std::fclose(fichier);
     }
-    flatfig::Chaine255 nom(chemin);
+    commun::Chaine255 nom(chemin);
     const AppelRegistre a = appelle(c, f, {mot(&nom)});
     std::remove(chemin.c_str());
     c.exige((a.eaxRendu & 0xFF) == 1, "AL is not true for a valid file named by EAX");
@@ -873,7 +873,7 @@ void essaiEnregistreImage(Banc& banc, const void* f, Constat& c) {
 // ------------------------------------------------------------ math windows
 
 void essaiAlerte(Banc&, const void* f, Constat& c) {
-    const flatfig::Chaine255 titre("Titre de EDX"), liste("Un,Deux,Trois");
+    const commun::Chaine255 titre("Titre de EDX"), liste("Un,Deux,Trois");
     std::vector<std::string> legendes;
     tests::RepondeurBoites r(13);
     r.avantReponse([&](HWND d) {
@@ -897,7 +897,7 @@ void essaiAlerteEnCours(Banc&, const void* f, Constat& c) {
 
 void essaiMontreExpression(Banc& banc, const void* f, Constat& c) {
     const tests::FenetreHote appelant;
-    const flatfig::Chaine255 formule("\\x^2\\");
+    const commun::Chaine255 formule("\\x^2\\");
     appelle(c, f, {mot(appelant.hwnd()), mot(&formule), 33}, {44});
     const HWND fenetre = FindWindowA(nullptr, "Dessin d'une expression");
     RECT r{};
@@ -908,16 +908,16 @@ void essaiMontreExpression(Banc& banc, const void* f, Constat& c) {
 }
 
 void essaiFermeExpression(Banc& banc, const void* f, Constat& c) {
-    const flatfig::Chaine255 formule("\\x\\");
-    EXPORT_DE(banc, montreExpression)(nullptr, flatfig::versHote(&formule), 0, FX_PILE(0));
+    const commun::Chaine255 formule("\\x\\");
+    EXPORT_DE(banc, montreExpression)(nullptr, commun::versHote(&formule), 0, FX_PILE(0));
     appelle(c, f, {});
     c.exige(!banc.partage->fenetreExpressionOuverte && FindWindowA(nullptr, "Dessin d'une expression") == nullptr,
             "the window is still there");
 }
 
 void essaiExpressionActive(Banc& banc, const void* f, Constat& c) {
-    const flatfig::Chaine255 formule("\\x\\");
-    EXPORT_DE(banc, montreExpression)(nullptr, flatfig::versHote(&formule), 0, FX_PILE(0));
+    const commun::Chaine255 formule("\\x\\");
+    EXPORT_DE(banc, montreExpression)(nullptr, commun::versHote(&formule), 0, FX_PILE(0));
     const HWND fenetre = FindWindowA(nullptr, "Dessin d'une expression");
     if (fenetre != nullptr) SetActiveWindow(fenetre);
     const AppelRegistre a = appelle(c, f, {});
@@ -928,7 +928,7 @@ void essaiExpressionActive(Banc& banc, const void* f, Constat& c) {
 }
 
 void essaiAfficheInfo(Banc& banc, const void* f, Constat& c) {
-    const flatfig::Chaine255 texte("\\a/b\\");
+    const commun::Chaine255 texte("\\a/b\\");
     appelle(c, f, {150, 120, mot(&texte)});
     const HWND bulle = FindWindowA(nullptr, "InfoObj");
     RECT r{};
@@ -939,8 +939,8 @@ void essaiAfficheInfo(Banc& banc, const void* f, Constat& c) {
 }
 
 void essaiFermeInfo(Banc& banc, const void* f, Constat& c) {
-    const flatfig::Chaine255 texte("x");
-    EXPORT_DE(banc, afficheInfoObj)(10, 10, flatfig::versHote(&texte));
+    const commun::Chaine255 texte("x");
+    EXPORT_DE(banc, afficheInfoObj)(10, 10, commun::versHote(&texte));
     appelle(c, f, {});
     c.exige(!banc.partage->infoObjetOuverte && FindWindowA(nullptr, "InfoObj") == nullptr, "the tip is still there");
 }
@@ -951,9 +951,9 @@ void essaiImporteMouvement(Banc& banc, const void* f, Constat& c) {
     FigureExterne figure(banc);
     EXPORT_DE(banc, FXExecuteLigneFig)(static_cast<std::int16_t>(figure.numero),
                                        "k r\xE9" "el libre\r\nObjet libre k, param\xE8" "tre: 1\r\nImportation active");
-    flatfig::TlisteVariablesPartagees* liste = nullptr;
-    for (int s = 1; s <= flatfig::nombreEmplacementsListes; ++s)
-        if (flatfig::TlisteVariablesPartagees* l = banc.partage->listesInscrites[static_cast<std::size_t>(s)];
+    commun::TlisteVariablesPartagees* liste = nullptr;
+    for (int s = 1; s <= commun::nombreEmplacementsListes; ++s)
+        if (commun::TlisteVariablesPartagees* l = banc.partage->listesInscrites[static_cast<std::size_t>(s)];
             l != nullptr && l->nombreListe == 1 && l->nomsListe[1].vue() == "k")
             liste = l;
     c.exige(liste != nullptr, "the figure registered no list");
@@ -1100,7 +1100,7 @@ TEST_P(ConventionRegistre, ArgumentsResultatEtPile) {
     const LigneConvention& ligne = GetParam();
     Banc banc;
     ASSERT_TRUE(banc.flatfig.chargee());
-    banc.partage = flatfig::depuisHote(EXPORT_DE(banc, FXTableDesVariablesPartagees)());
+    banc.partage = commun::depuisHote(EXPORT_DE(banc, FXTableDesVariablesPartagees)());
     ASSERT_NE(banc.partage, nullptr);
     const void* fonction = banc.fonction<const void*>(ligne.nom);
     ASSERT_NE(fonction, nullptr) << ligne.nom << " is not exported";

@@ -168,10 +168,10 @@ TEST_F(DessinHote, StyleSuiviDePeintureEnPeinture) {
             "Dessin de P: couleur RVB(0, r, 0)\r\n")
                .c_str());
     const auto basculeTraitsEpais = [&] {
-        flatfig::TMessageFigure m;
+        commun::TMessageFigure m;
         m.message = WM_COMMAND;
         m.wParam = 117;
-        EXPECT_EQ(traiteMessage(n16, flatfig::versHote(&m)), 1);
+        EXPECT_EQ(traiteMessage(n16, commun::versHote(&m)), 1);
     };
     // P sits at (70, 40), its name above it to the left.
     const struct {
@@ -237,10 +237,10 @@ TEST_F(DessinHote, TraitsEpaisEtOptionDuTexte) {
     ASSERT_TRUE(traiteMessage && texteFigure && table && ajouteLignes);
     const auto n16 = [](std::int32_t n) { return static_cast<std::int16_t>(n); };
     const auto bascule = [&] {
-        flatfig::TMessageFigure m;
+        commun::TMessageFigure m;
         m.message = WM_COMMAND;
         m.wParam = 117;
-        EXPECT_EQ(traiteMessage(n16(numero), flatfig::versHote(&m)), 1);
+        EXPECT_EQ(traiteMessage(n16(numero), commun::versHote(&m)), 1);
     };
     const auto ecrit = [&] {
         std::vector<char> t(static_cast<std::size_t>(texteFigure(n16(numero), nullptr)) + 1, '\0');
@@ -264,7 +264,7 @@ TEST_F(DessinHote, TraitsEpaisEtOptionDuTexte) {
     bascule();
     EXPECT_EQ(epaisseur(numero), 2);
     EXPECT_EQ(ecrit().find(option), std::string::npos);
-    EXPECT_TRUE(flatfig::depuisHote(table())->traitsEpaisNouvellesFigures);
+    EXPECT_TRUE(commun::depuisHote(table())->traitsEpaisNouvellesFigures);
     {
         const tests::FenetreExacte autreFenetre(W, H);
         tests::RepondeurBoites r(IDOK, 5);
@@ -285,7 +285,7 @@ TEST_F(DessinHote, TraitsEpaisEtOptionDuTexte) {
     bascule();
     EXPECT_EQ(epaisseur(numero), 1);
     EXPECT_NE(ecrit().find(option), std::string::npos);
-    EXPECT_FALSE(flatfig::depuisHote(table())->traitsEpaisNouvellesFigures);
+    EXPECT_FALSE(commun::depuisHote(table())->traitsEpaisNouvellesFigures);
 }
 
 // A figure in a host window, made by FXCreeFigEtRenvoieNumero and painted by

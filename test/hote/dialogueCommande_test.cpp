@@ -71,11 +71,11 @@ protected:
     int pasAnnulation() {
         const std::int16_t copie = cree(autreHote.hwnd(), nullptr, figureABC, "");
         EXPECT_GT(copie, 0);
-        flatfig::TMessageFigure m;
+        commun::TMessageFigure m;
         m.message = WM_COMMAND;
         m.wParam = commandeAnnuler;
         int etapesChargement = 0;
-        while (etapesChargement < 50 && traiteMessage(copie, flatfig::versHote(&m)) == 1) ++etapesChargement;
+        while (etapesChargement < 50 && traiteMessage(copie, commun::versHote(&m)) == 1) ++etapesChargement;
         detruit(copie);
         int pas = 0;
         while (pas < 60 && commande(commandeAnnuler) == 1) ++pas;
@@ -104,13 +104,13 @@ TEST_F(DialogueCommandeHote, CreationCommeLaPhrase) {
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 3))) << "two fields only";
     tape(d, 1, "AB");
     tape(d, 2, "I");
-    const std::size_t avis = hote.nombre(WM_KEYUP, flatfig::avisFigureModifiee);
-    const std::size_t second = hote.nombre(WM_KEYUP, flatfig::avisSecondAvis);
+    const std::size_t avis = hote.nombre(WM_KEYUP, commun::avisFigureModifiee);
+    const std::size_t second = hote.nombre(WM_KEYUP, commun::avisSecondAvis);
     presse(d, idOk);
     EXPECT_TRUE(ferme(d)) << "ends after Ok";
     tests::pompeMessages();
-    EXPECT_GT(hote.nombre(WM_KEYUP, flatfig::avisFigureModifiee), avis);
-    EXPECT_GT(hote.nombre(WM_KEYUP, flatfig::avisSecondAvis), second);
+    EXPECT_GT(hote.nombre(WM_KEYUP, commun::avisFigureModifiee), avis);
+    EXPECT_GT(hote.nombre(WM_KEYUP, commun::avisSecondAvis), second);
 
     const std::int16_t parPhrase = cree(autreHote.hwnd(), nullptr, (std::string(figureABC) + milieuAB + "\r\n").c_str(), "");
     ASSERT_GT(parPhrase, 0);
@@ -566,10 +566,10 @@ TEST_F(DialogueCommandeCopie, CopieVectoriseeALaTailleDemandee) {
     ASSERT_TRUE(OpenClipboard(hote.hwnd()));
     EmptyClipboard();
     CloseClipboard();
-    const std::size_t avis = hote.nombre(WM_KEYUP, flatfig::avisFigureModifiee);
+    const std::size_t avis = hote.nombre(WM_KEYUP, commun::avisFigureModifiee);
     presse(d, idOk);
     EXPECT_TRUE(ferme(d));
-    EXPECT_GT(hote.nombre(WM_KEYUP, flatfig::avisFigureModifiee), avis);
+    EXPECT_GT(hote.nombre(WM_KEYUP, commun::avisFigureModifiee), avis);
     ASSERT_TRUE(OpenClipboard(hote.hwnd()));
     const HENHMETAFILE image = static_cast<HENHMETAFILE>(GetClipboardData(CF_ENHMETAFILE));
     ENHMETAHEADER entete{};

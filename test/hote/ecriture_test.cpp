@@ -19,7 +19,7 @@
 
 namespace {
 
-using flatfig::Chaine255;
+using commun::Chaine255;
 
 struct Ecriture {
     tests::BibliothequeChargee flatfig{"flatfig.dll"};
@@ -87,14 +87,14 @@ TEST(EcritureHote, MesureDesFormulesDansChaqueTaille) {
             const Chaine255 texte(std::string("\\") + f.formule + "\\");
             std::int32_t dessus = 99, dessous = 99, largeur = 99;
             std::uint8_t resultat = 0;
-            e.encombrementG(flatfig::versHote(&texte), &dessus, &dessous, FX_PILE(&largeur, &resultat));
+            e.encombrementG(commun::versHote(&texte), &dessus, &dessous, FX_PILE(&largeur, &resultat));
             // Pixels: each extent times the cell, to the nearest (ties to even).
             EXPECT_EQ(dessus, pixels(f.dessus, c.hauteur)) << f.formule << " size " << taille << ": " << f.derivation;
             EXPECT_EQ(dessous, pixels(f.dessous, c.hauteur)) << f.formule << " size " << taille << ": " << f.derivation;
             EXPECT_EQ(largeur, pixels(f.largeur, c.largeur)) << f.formule << " size " << taille << ": " << f.derivation;
             EXPECT_EQ(resultat, 1) << f.formule;
             double d = 0, b = 0, l = 0;
-            e.encombrement(flatfig::versHote(&texte), &d, &b, FX_PILE(&l, &resultat));
+            e.encombrement(commun::versHote(&texte), &d, &b, FX_PILE(&l, &resultat));
             EXPECT_DOUBLE_EQ(l, pixels(f.largeur, c.largeur) / static_cast<double>(c.largeur)) << f.formule;
             EXPECT_DOUBLE_EQ(d, pixels(f.dessus, c.hauteur) / static_cast<double>(c.hauteur)) << f.formule;
         }
@@ -109,7 +109,7 @@ TEST(EcritureHote, TextesEtResultatDAnalyse) {
     const Chaine255 faux("\\1+\\");
     double d = 9, b = 9, l = 9;
     std::uint8_t resultat = 1;
-    e.encombrement(flatfig::versHote(&faux), &d, &b, FX_PILE(&l, &resultat));
+    e.encombrement(commun::versHote(&faux), &d, &b, FX_PILE(&l, &resultat));
     EXPECT_EQ(l, 2);
     EXPECT_EQ(d, 0);
     EXPECT_EQ(b, 1);
@@ -118,14 +118,14 @@ TEST(EcritureHote, TextesEtResultatDAnalyse) {
     const Chaine255 simple("abc");
     for (std::uint8_t avant : {0, 1}) {
         resultat = avant;
-        e.encombrement(flatfig::versHote(&simple), &d, &b, FX_PILE(&l, &resultat));
+        e.encombrement(commun::versHote(&simple), &d, &b, FX_PILE(&l, &resultat));
         EXPECT_EQ(resultat, avant);
         EXPECT_EQ(l, 3);
     }
     // Two lines: "a/b" (-9 to 25) then "x" adds 15; a trailing CR one more line.
     const Chaine255 deux("\\a/b\\\rx\r");
     std::int32_t dessus = 0, dessous = 0, largeur = 0;
-    e.encombrementG(flatfig::versHote(&deux), &dessus, &dessous, FX_PILE(&largeur, &resultat));
+    e.encombrementG(commun::versHote(&deux), &dessus, &dessous, FX_PILE(&largeur, &resultat));
     EXPECT_EQ(dessus, -9);
     EXPECT_EQ(dessous, 25 + 15 + 15);
     EXPECT_EQ(largeur, 16);
@@ -150,11 +150,11 @@ TEST(EcritureHote, LEncreResteDansLaBoiteMesuree) {
             const Chaine255 texte(t);
             std::int32_t dessus = 0, dessous = 0, largeur = 0;
             std::uint8_t resultat = 0;
-            e.encombrementG(flatfig::versHote(&texte), &dessus, &dessous, FX_PILE(&largeur, &resultat));
+            e.encombrementG(commun::versHote(&texte), &dessus, &dessous, FX_PILE(&largeur, &resultat));
             vcl::ContexteMemoire m(600, 400);
             ASSERT_TRUE(m.valide());
             const double colonne = 2, ligne = 4;
-            e.dessine(m.dc(), flatfig::versHote(&texte), static_cast<std::uint8_t>(taille),
+            e.dessine(m.dc(), commun::versHote(&texte), static_cast<std::uint8_t>(taille),
                       FX_PILE(colonne, ligne, 0, RGB(0, 0, 0)));
             const RECT boite{static_cast<LONG>(colonne * c.largeur), static_cast<LONG>(ligne * c.hauteur + dessus),
                              static_cast<LONG>(colonne * c.largeur + largeur),
@@ -181,13 +181,13 @@ TEST(EcritureHote, PaveAvecTexteStyle) {
     vcl::ContexteMemoire m(200, 200);
     e.tailleEtType(0, 0);
     const Chaine255 vide("");
-    e.pave(m.dc(), flatfig::versHote(&vide), RGB(0, 0, 0), FX_PILE(10, 20, 110, 120, RGB(255, 0, 0), 0));
+    e.pave(m.dc(), commun::versHote(&vide), RGB(0, 0, 0), FX_PILE(10, 20, 110, 120, RGB(255, 0, 0), 0));
     EXPECT_EQ(m.pixel(50, 50), 0xFF0000u) << "the box filled";
     EXPECT_EQ(m.pixel(150, 150), 0xFFFFFFu);
     // Text in blue on a white box: its ink starts at the cell of x = 10 + (100 - 16) / 2.
     m.efface();
     const Chaine255 ab("$kab");
-    e.pave(m.dc(), flatfig::versHote(&ab), RGB(0, 0, 0), FX_PILE(10, 20, 110, 120, RGB(255, 255, 255), 0));
+    e.pave(m.dc(), commun::versHote(&ab), RGB(0, 0, 0), FX_PILE(10, 20, 110, 120, RGB(255, 255, 255), 0));
     RECT r{200, 200, -1, -1};
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 200; ++x)
@@ -228,12 +228,12 @@ TEST(EcritureHote, LesRoutinesRendentLaPoliceEtLeStyloDuSysteme) {
         std::function<void()> f;
     };
     const Appel appels[] = {
-        {"EmessG", true, false, [&] { emessG(m.dc(), flatfig::versHote(&grec), FX_PILE(0, 0)); }},
+        {"EmessG", true, false, [&] { emessG(m.dc(), commun::versHote(&grec), FX_PILE(0, 0)); }},
         {"DessineSegment", false, true, [&] { segment(m.dc(), 3, RGB(0, 0, 0), FX_PILE(0, 0, 50, 50)); }},
         {"EmessStylePave", true, true,
-         [&] { e.pave(m.dc(), flatfig::versHote(&grec), 0, FX_PILE(0, 0, 80, 40, RGB(0, 255, 0), 2)); }},
+         [&] { e.pave(m.dc(), commun::versHote(&grec), 0, FX_PILE(0, 0, 80, 40, RGB(0, 255, 0), 2)); }},
         {"VXexpformTailleTypCol", true, true,
-         [&] { e.dessine(m.dc(), flatfig::versHote(&texte), 2, FX_PILE(1, 1, 3, RGB(0, 0, 255))); }},
+         [&] { e.dessine(m.dc(), commun::versHote(&texte), 2, FX_PILE(1, 1, 3, RGB(0, 0, 255))); }},
         {"expformTexte", true, true, [&] { e.expform(m.dc(), "{a\\b/c\\\rd", FX_PILE(1, 1)); }},
     };
     for (const Appel& a : appels) {

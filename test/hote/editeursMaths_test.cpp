@@ -106,9 +106,9 @@ protected:
     }
     // The notice comes posted; the text then collected.
     std::string attendsEtCollecte(std::int32_t& longueur) {
-        EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return hote.nombre(WM_KEYUP, flatfig::avisFigureModifiee) > 0; },
+        EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return hote.nombre(WM_KEYUP, commun::avisFigureModifiee) > 0; },
                                                3000));
-        EXPECT_EQ(hote.nombre(WM_KEYUP, flatfig::avisFigureModifiee), 1u);
+        EXPECT_EQ(hote.nombre(WM_KEYUP, commun::avisFigureModifiee), 1u);
         char tampon[256];
         std::memset(tampon, 'z', sizeof tampon);
         longueur = termine(tampon);
@@ -233,7 +233,7 @@ protected:
         ASSERT_TRUE(memo && apercu);
     }
     std::string attendsEtCollecte(std::int32_t& longueur) {
-        EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return hote.nombre(WM_KEYUP, flatfig::avisFigureModifiee) > 0; },
+        EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return hote.nombre(WM_KEYUP, commun::avisFigureModifiee) > 0; },
                                                3000));
         longueur = termine(tampon.data());
         return tampon.c_str();

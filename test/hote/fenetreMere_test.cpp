@@ -18,22 +18,22 @@ TEST(FenetreMere, VieAvecLaBibliotheque) {
         std::optional<tests::BibliothequeChargee> flatfig;
         flatfig.emplace("flatfig.dll");
         ASSERT_TRUE(flatfig->chargee());
-        flatfig::TtableDesVariablesPartagees* partage =
-            flatfig::depuisHote(EXPORT_DE(*flatfig, FXTableDesVariablesPartagees)());
+        commun::TtableDesVariablesPartagees* partage =
+            commun::depuisHote(EXPORT_DE(*flatfig, FXTableDesVariablesPartagees)());
         ASSERT_NE(partage, nullptr);
         // Not under the loader lock: the window comes with the first call.
-        const flatfig::Chaine255 articles("a;b");
-        EXPECT_GT(EXPORT_DE(*flatfig, largeurCombo)(flatfig::versHote(&articles)), 0);
+        const commun::Chaine255 articles("a;b");
+        EXPECT_GT(EXPORT_DE(*flatfig, largeurCombo)(commun::versHote(&articles)), 0);
         const HWND mere = partage->fenetreMerePlan;
         ASSERT_TRUE(IsWindow(mere)) << "load " << chargement;
         EXPECT_FALSE(IsWindowVisible(mere));
 
         // Requests without annex window or figure do nothing.
-        SendMessageA(mere, flatfig::messageMontreAnnexe, 0, 0);
-        SendMessageA(mere, flatfig::messageFermeAnnexe, 0, 0);
-        PostMessageA(mere, flatfig::messageFermeAnnexe, 1, 0);
-        PostMessageA(mere, flatfig::messageTravailDiffere, 0, flatfig::parametreTravailDiffere(5, 1));
-        PostMessageA(mere, flatfig::messageFermeExpression, 0, 0);
+        SendMessageA(mere, commun::messageMontreAnnexe, 0, 0);
+        SendMessageA(mere, commun::messageFermeAnnexe, 0, 0);
+        PostMessageA(mere, commun::messageFermeAnnexe, 1, 0);
+        PostMessageA(mere, commun::messageTravailDiffere, 0, commun::parametreTravailDiffere(5, 1));
+        PostMessageA(mere, commun::messageFermeExpression, 0, 0);
         tests::pompeMessages();
         EXPECT_EQ(partage->genreAnnexe, 0);
 
@@ -52,8 +52,8 @@ TEST(FenetreMere, FermetureSansAnnexeNeReactivePasLaFigure) {
     const std::int16_t n = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero)(hote.hwnd(), nullptr, "", "");
     ASSERT_NE(n, 0);
     tests::pompeMessages();
-    flatfig::TtableDesVariablesPartagees* partage =
-        flatfig::depuisHote(EXPORT_DE(dll, FXTableDesVariablesPartagees)());
+    commun::TtableDesVariablesPartagees* partage =
+        commun::depuisHote(EXPORT_DE(dll, FXTableDesVariablesPartagees)());
     ASSERT_NE(partage, nullptr);
     // What a closed annex of figure n leaves in the record.
     partage->genreAnnexe = 0;
@@ -61,7 +61,7 @@ TEST(FenetreMere, FermetureSansAnnexeNeReactivePasLaFigure) {
     partage->proprietaireAnnexe = nullptr;
     ASSERT_EQ(FindWindowExA(hote.hwnd(), nullptr, nullptr, nullptr), nullptr) << "inactive at first";
 
-    PostMessageA(partage->fenetreMerePlan, flatfig::messageFermeAnnexe, 1, 0);
+    PostMessageA(partage->fenetreMerePlan, commun::messageFermeAnnexe, 1, 0);
     tests::pompeMessagesJusqua([] { return false; }, 200);
     EXPECT_EQ(FindWindowExA(hote.hwnd(), nullptr, nullptr, nullptr), nullptr) << "the figure stays inactive";
     EXPECT_EQ(partage->genreAnnexe, 0);

@@ -19,11 +19,11 @@ class FenetresMaths : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dll.chargee());
-        partage = flatfig::depuisHote(EXPORT_DE(dll, FXTableDesVariablesPartagees)());
+        partage = commun::depuisHote(EXPORT_DE(dll, FXTableDesVariablesPartagees)());
         ASSERT_NE(partage, nullptr);
     }
     tests::BibliothequeChargee dll{"flatfig.dll"};
-    flatfig::TtableDesVariablesPartagees* partage = nullptr;
+    commun::TtableDesVariablesPartagees* partage = nullptr;
 };
 
 std::vector<std::string> legendesBoutons(HWND boite) {

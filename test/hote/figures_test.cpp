@@ -260,13 +260,13 @@ TEST_F(Hote, LignesEtDirectivesDeLHote) {
     // Directives only as the whole line: a sentence holding "DE" runs.
     lignesRedessine(n, "DE = 4");
     EXPECT_EQ(valeur(n, "DE"), 4.0);
-    EXPECT_EQ(flatfig::depuisHote(table())->langue, 1);
+    EXPECT_EQ(commun::depuisHote(table())->langue, 1);
     lignesRedessine(n, "Affecter la propri\xE9t\xE9 TexteDeLaFigure");
     EXPECT_EQ(hote.nombre(WM_KEYUP, 1028), 1u);
     lignesRedessine(n, " EN ");
-    EXPECT_EQ(flatfig::depuisHote(table())->langue, 2);
+    EXPECT_EQ(commun::depuisHote(table())->langue, 2);
     lignesRedessine(n, "Fran\xE7" "ais");
-    EXPECT_EQ(flatfig::depuisHote(table())->langue, 1);
+    EXPECT_EQ(commun::depuisHote(table())->langue, 1);
 }
 
 // A creation text whose lines act as commands. While the figure is made:
@@ -379,7 +379,7 @@ TEST_F(Hote, ClicDeLHoteEtExecutionDirecte) {
         EXPECT_EQ(r.titre(), "Execution directe");
     }
     EXPECT_EQ(propose, "Anglais");
-    EXPECT_EQ(flatfig::depuisHote(table())->langue, 2);
+    EXPECT_EQ(commun::depuisHote(table())->langue, 2);
     EXPECT_EQ(enfantsVisibles(hote.hwnd()), 1) << "the form lies over the host window";
 }
 
@@ -398,7 +398,7 @@ TEST_F(Hote, FigureDansUneFenetreExterne) {
     for (const auto& c : cas) {
         const std::int32_t n = creeExterne(hote.hwnd(), c.nom, RGB(1, 2, 3));
         ASSERT_EQ(n, 1) << c.nom;
-        EXPECT_EQ(flatfig::depuisHote(table())->dossierFigures.texte(), c.dossier);
+        EXPECT_EQ(commun::depuisHote(table())->dossierFigures.texte(), c.dossier);
         detruitMeme(n);
     }
     detruitMeme(0);

@@ -283,7 +283,7 @@ TEST_F(FonctionParValeursHote, LignesGlisseesEtHauteur) {
 
 // The expression window goes with the function-by-values window.
 TEST_F(FonctionParValeursHote, FermeLaFenetreDExpression) {
-    flatfig::TtableDesVariablesPartagees* partage = flatfig::depuisHote(EXPORT_DE(dll, FXTableDesVariablesPartagees)());
+    commun::TtableDesVariablesPartagees* partage = commun::depuisHote(EXPORT_DE(dll, FXTableDesVariablesPartagees)());
     ASSERT_NE(partage, nullptr);
     const HWND fenetre = ouvre();
     ASSERT_NE(fenetre, nullptr);

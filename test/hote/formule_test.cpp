@@ -106,10 +106,10 @@ TEST(FormuleHote, EgaliteDEnsembles) {
         {"R", "]1,1]", 0, 72},
     };
     for (const auto& c : cas) {
-        flatfig::Chaine255 a, b;
+        commun::Chaine255 a, b;
         a = c.a;
         b = c.b;
-        EXPECT_EQ(egalite(flatfig::versHote(&a), flatfig::versHote(&b), c.t), c.reponse) << c.a << " / " << c.b;
+        EXPECT_EQ(egalite(commun::versHote(&a), commun::versHote(&b), c.t), c.reponse) << c.a << " / " << c.b;
         EXPECT_EQ(a, std::string_view(c.a));
     }
 }

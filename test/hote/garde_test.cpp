@@ -137,7 +137,7 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
     const std::string longTexte(1 << 20, 'E');
     const std::string longDossier(MAX_PATH + 40, 'd');  // longer than any folder name
     const std::string filtreAbsurde = "|||" + std::string(5000, '*') + "|";
-    flatfig::Chaine255 phrase;
+    commun::Chaine255 phrase;
     std::vector<char> tampon(65535, '#');
     std::vector<char> nom(MAX_PATH, '#');
     std::int32_t versionLue = 0, versionExtreme = 0;
@@ -172,10 +172,10 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         // The first export runs the deferred start-up (template cache and
         // self-check) under the host's state too.
         appelle("phrase 1", [&] {
-            sansEt(1, flatfig::versHote(&phrase));
+            sansEt(1, commun::versHote(&phrase));
             phraseLue = phrase.texte();
         });
-        appelle("phrase 65535", [&] { sansEt(65535, flatfig::versHote(&phrase)); });
+        appelle("phrase 65535", [&] { sansEt(65535, commun::versHote(&phrase)); });
         appelle("phrase null", [&] { sansEt(0, nullptr); });
         appelle("table", [&] { tableObtenue = table() != nullptr; });
         appelle("version max", [&] {
@@ -193,7 +193,7 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         auto inscription = EXPORT_APPELE(*flatfig, inscription);
         auto desinscription = EXPORT_APPELE(*flatfig, desinscription);
         ASSERT_TRUE(inscription && desinscription);
-        flatfig::TlisteVariablesPartagees vide{}, debordante{}, nonNombres{};
+        commun::TlisteVariablesPartagees vide{}, debordante{}, nonNombres{};
         debordante.nombreListe = 255;
         nonNombres.nombreListe = 2;
         nonNombres.nomsListe[1] = "k";
@@ -201,17 +201,17 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         nonNombres.valeursListe[1] = std::numeric_limits<double>::quiet_NaN();
         nonNombres.valeursListe[2] = std::numeric_limits<double>::infinity();
         appelle("inscription null", [&] { inscription(nullptr); });
-        appelle("inscription vide", [&] { inscription(flatfig::versHote(&vide)); });
-        appelle("inscription debordante", [&] { inscription(flatfig::versHote(&debordante)); });
-        appelle("inscription non nombres", [&] { inscription(flatfig::versHote(&nonNombres)); });
+        appelle("inscription vide", [&] { inscription(commun::versHote(&vide)); });
+        appelle("inscription debordante", [&] { inscription(commun::versHote(&debordante)); });
+        appelle("inscription non nombres", [&] { inscription(commun::versHote(&nonNombres)); });
         for (std::int32_t emplacement : {0, -1, 101, std::numeric_limits<std::int32_t>::min(), 3, 2, 1})
             appelle("desinscription", [&] { desinscription(emplacement); });
-        for (flatfig::TcodeLangue langue : {0, 3, 6, 65535}) {
+        for (commun::TcodeLangue langue : {0, 3, 6, 65535}) {
             appelle("provisoire", [&] { provisoire(langue); });
             appelle("retour", [&] { retour(); });
         }
         appelle("retour sans provisoire", [&] { retour(); });
-        for (flatfig::TcodeLangue langue : {0, 4, 65535, 1})
+        for (commun::TcodeLangue langue : {0, 4, 65535, 1})
             appelle("applique", [&] { applique(langue); });
         for (const char* code : {static_cast<const char*>(nullptr), "", "Z", "\xFF\xFE", "FRA", longTexte.c_str()})
             appelle("change absurde", [&] { change(code); });
@@ -249,22 +249,22 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         auto aCharger = EXPORT_APPELE(*flatfig, NomDuFichierAcharger);
         auto copieTexte = EXPORT_APPELE(*flatfig, copieDessinTexte);
         ASSERT_TRUE(enregistre && enregistreSous && enregistreHote && aCharger && copieTexte);
-        const flatfig::Chaine255 nomEcrit(fichier_ + ".ecrit"), nomTropLong(fichier_ + "\\" + longDossier),
+        const commun::Chaine255 nomEcrit(fichier_ + ".ecrit"), nomTropLong(fichier_ + "\\" + longDossier),
             filtreLong(filtreAbsurde), titre("Ouvrir");
-        flatfig::Chaine255 choisi;
+        commun::Chaine255 choisi;
         std::vector<char> nomHote(257, '#');
         const std::string pageNomLong = std::string(300, 'n') + "<HTML>page";
         std::string tropHaut;
         for (int i = 0; i < 200; ++i) tropHaut += "ligne\r\n";
         appelle("enregistre null", [&] { return enregistre(nullptr, nullptr); });
-        appelle("enregistre nom long", [&] { return enregistre(contenu_, flatfig::versHote(&nomTropLong)); });
-        appelle("texte enregistre", [&] { return enregistre(contenu_, flatfig::versHote(&nomEcrit)); });
+        appelle("enregistre nom long", [&] { return enregistre(contenu_, commun::versHote(&nomTropLong)); });
+        appelle("texte enregistre", [&] { return enregistre(contenu_, commun::versHote(&nomEcrit)); });
         std::remove(std::string(nomEcrit.vue()).c_str());
         appelle("enregistre sous null", [&] { enregistreSous(nullptr, nullptr, nullptr, FX_PILE(nullptr)); });
         appelle("enregistre sous annule", [&] {
             tests::RepondeurBoites r(IDCANCEL);
-            enregistreSous(longTexte.c_str(), flatfig::versHote(&nomTropLong), flatfig::versHote(&filtreLong),
-                           FX_PILE(flatfig::versHote(&choisi)));
+            enregistreSous(longTexte.c_str(), commun::versHote(&nomTropLong), commun::versHote(&filtreLong),
+                           FX_PILE(commun::versHote(&choisi)));
             return static_cast<std::intptr_t>(choisi.size());
         });
         appelle("enregistre hote null", [&] { return enregistreHote(nullptr, nullptr, nullptr); });
@@ -280,7 +280,7 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         appelle("a charger annule", [&] {
             tests::RepondeurBoites r(IDCANCEL);
             choisi = "x";
-            aCharger(flatfig::versHote(&filtreLong), flatfig::versHote(&titre), flatfig::versHote(&choisi));
+            aCharger(commun::versHote(&filtreLong), commun::versHote(&titre), commun::versHote(&choisi));
             return static_cast<std::intptr_t>(choisi.size());
         });
         appelle("copie null", [&] { return copieTexte(nullptr); });
@@ -297,11 +297,11 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             std::fputs("Figure Flatfig\r\nk = sqrt(2)/3", f);
             std::fclose(f);
         }
-        const flatfig::Chaine255 fichierValide(valide), fichierInvalide(fichier_), absent(longDossier);
-        appelle("modele", [&] { return installeTexte(flatfig::versHote(&fichierValide)); });
+        const commun::Chaine255 fichierValide(valide), fichierInvalide(fichier_), absent(longDossier);
+        appelle("modele", [&] { return installeTexte(commun::versHote(&fichierValide)); });
         std::remove(valide.c_str());
-        appelle("modele invalide", [&] { return installeTexte(flatfig::versHote(&fichierInvalide)); });
-        appelle("modele absent", [&] { return installeTexte(flatfig::versHote(&absent)); });
+        appelle("modele invalide", [&] { return installeTexte(commun::versHote(&fichierInvalide)); });
+        appelle("modele absent", [&] { return installeTexte(commun::versHote(&absent)); });
         appelle("modele null", [&] { return installeTexte(nullptr); });
         appelle("modele espace", [&] { installeEspace("Figure\r\n"); });
         appelle("modele espace null", [&] { installeEspace(nullptr); });
@@ -320,14 +320,14 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             return static_cast<std::intptr_t>(bloc != nullptr);
         });
         // Bounds whose evaluation divides by zero, overflows or leaves its domain.
-        flatfig::Chaine255 ensembleA, ensembleB;
+        commun::Chaine255 ensembleA, ensembleB;
         ensembleA = "[0,10^20*10^20]";
         ensembleB = "{1/0}";
         appelle("ensembles fautifs",
-                [&] { return egalite(flatfig::versHote(&ensembleA), flatfig::versHote(&ensembleB), 0); });
+                [&] { return egalite(commun::versHote(&ensembleA), commun::versHote(&ensembleB), 0); });
         ensembleA = "[sqrt(2),2^100]";
         ensembleB = "[ln(exp(1))+0.5,2^100]";
-        appelle("ensembles", [&] { return egalite(flatfig::versHote(&ensembleA), flatfig::versHote(&ensembleB), 0); });
+        appelle("ensembles", [&] { return egalite(commun::versHote(&ensembleA), commun::versHote(&ensembleB), 0); });
         appelle("ensembles null", [&] { return egalite(nullptr, nullptr, 0); });
 
         // The math writing: measures and drawing of formulas that divide by
@@ -355,8 +355,8 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
                     expformTexte && vxExpform && saveDC);
         {
             vcl::ContexteMemoire m(300, 200);
-            const flatfig::Chaine255 formules("\\1/0+sqrt(-1)^99999\\ \\integrale(0,1e308,x,x)\\ \\1+\\");
-            const flatfig::Chaine255 grec("~p$ga$$b$");
+            const commun::Chaine255 formules("\\1/0+sqrt(-1)^99999\\ \\integrale(0,1e308,x,x)\\ \\1+\\");
+            const commun::Chaine255 grec("~p$ga$$b$");
             std::string imbriquee = "\\";
             for (int i = 0; i < 40; ++i) imbriquee += "(a+";
             imbriquee += "a" + std::string(40, ')') + "\\\r{";
@@ -366,28 +366,28 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             appelle("haut", [&] { return static_cast<std::intptr_t>(haut()); });
             appelle("texte coul", [&] { texteCoul(m.dc(), RGB(1, 2, 3)); });
             appelle("couleur texte", [&] { return static_cast<std::intptr_t>(couleurTexte()); });
-            appelle("emessG", [&] { emessG(m.dc(), flatfig::versHote(&grec), FX_PILE(1e300, -1e300)); });
+            appelle("emessG", [&] { emessG(m.dc(), commun::versHote(&grec), FX_PILE(1e300, -1e300)); });
             appelle("emessG null", [&] { emessG(m.dc(), nullptr, FX_PILE(0, 0)); });
             appelle("rectangle", [&] { rectangle(m.dc(), 255, RGB(0, 0, 0), FX_PILE(-1e9, 0, 1e9, 1e300)); });
             appelle("segment", [&] { segment(m.dc(), 1, RGB(0, 0, 0), FX_PILE(0, 0, 1e308, 1e308)); });
             appelle("pave",
-                    [&] { pave(m.dc(), flatfig::versHote(&grec), 0, FX_PILE(0, 0, 100, 50, RGB(9, 9, 9), 99)); });
+                    [&] { pave(m.dc(), commun::versHote(&grec), 0, FX_PILE(0, 0, 100, 50, RGB(9, 9, 9), 99)); });
             std::int32_t d = 0, b = 0, l = 0;
             double dr = 0, br = 0, lr = 0;
             std::uint8_t resultat = 1;
             appelle("encombrementG",
-                    [&] { encombrementG(flatfig::versHote(&formules), &d, &b, FX_PILE(&l, &resultat)); });
+                    [&] { encombrementG(commun::versHote(&formules), &d, &b, FX_PILE(&l, &resultat)); });
             appelle("encombrement",
-                    [&] { encombrement(flatfig::versHote(&formules), &dr, &br, FX_PILE(&lr, &resultat)); });
+                    [&] { encombrement(commun::versHote(&formules), &dr, &br, FX_PILE(&lr, &resultat)); });
             appelle("encombrement null", [&] { encombrement(nullptr, &dr, &br, FX_PILE(&lr, nullptr)); });
             appelle("encombrementZ", [&] { encombrementZ(imbriquee.c_str(), &d, &b, FX_PILE(&l)); });
             appelle("encombrementZ long", [&] { encombrementZ(longTexte.c_str(), &d, &b, FX_PILE(&l)); });
             COLORREF cf = 0, ct = 0;
             std::uint8_t sf = 0, st = 0;
             appelle("expform",
-                    [&] { expForm(m.dc(), flatfig::versHote(&formules), &cf, FX_PILE(0, 1, &ct, &sf, &st, 2)); });
+                    [&] { expForm(m.dc(), commun::versHote(&formules), &cf, FX_PILE(0, 1, &ct, &sf, &st, 2)); });
             appelle("expform null", [&] {
-                expForm(m.dc(), flatfig::versHote(&formules), nullptr, FX_PILE(0, 1, nullptr, &sf, &st, 2));
+                expForm(m.dc(), commun::versHote(&formules), nullptr, FX_PILE(0, 1, nullptr, &sf, &st, 2));
             });
             appelle("expformZ", [&] { expFormZ(m.dc(), imbriquee.c_str(), 0, FX_PILE(1, 1, 0, 3, 9, 200)); });
             appelle("expformZ long", [&] { expFormZ(m.dc(), longTexte.c_str(), 0, FX_PILE(1, 1, 0, 0, 0, 0)); });
@@ -395,7 +395,7 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             appelle("expformTexte null", [&] { expformTexte(m.dc(), nullptr, FX_PILE(0, 0)); });
             appelle("sans SaveDC", [&] { saveDC(0); });
             appelle("vxExpform",
-                    [&] { vxExpform(m.dc(), flatfig::versHote(&formules), 5, FX_PILE(-3, 1e10, 8, RGB(0, 0, 255))); });
+                    [&] { vxExpform(m.dc(), commun::versHote(&formules), 5, FX_PILE(-3, 1e10, 8, RGB(0, 0, 255))); });
             appelle("avec SaveDC", [&] { saveDC(1); });
             // The hosts' measures and painting, matrices of every size included.
             auto largeurExp = EXPORT_APPELE(*flatfig, LargeurExpression);
@@ -428,11 +428,11 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         auto largeurCombo = EXPORT_APPELE(*flatfig, largeurCombo);
         auto configure = EXPORT_APPELE(*flatfig, FXconfigureImprimante);
         ASSERT_TRUE(traiteMessage && largeurCombo && configure);
-        flatfig::TMessageFigure message;
+        commun::TMessageFigure message;
         message.message = WM_TIMER;
         message.wParam = 271;
         for (std::int16_t numero : {0, -1, 1, 64, 65, 32767})
-            appelle("message sans figure", [&] { return traiteMessage(numero, flatfig::versHote(&message)); });
+            appelle("message sans figure", [&] { return traiteMessage(numero, commun::versHote(&message)); });
         appelle("message null", [&] { return traiteMessage(1, nullptr); });
         auto importe = EXPORT_APPELE(*flatfig, FXimporteMouvement);
         ASSERT_TRUE(importe);
@@ -453,9 +453,9 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
         auto fermeTableau = EXPORT_APPELE(*flatfig, DemandeFermetureFenetreDuTableauDeValeurs);
         ASSERT_TRUE(fermeTableau);
         appelle("tableau de valeurs absent", [&] { fermeTableau(); });
-        const flatfig::Chaine255 articles(std::string(255, ';')), comboVide;
-        appelle("combo", [&] { return largeurCombo(flatfig::versHote(&articles)); });
-        appelle("combo vide", [&] { return largeurCombo(flatfig::versHote(&comboVide)); });
+        const commun::Chaine255 articles(std::string(255, ';')), comboVide;
+        appelle("combo", [&] { return largeurCombo(commun::versHote(&articles)); });
+        appelle("combo vide", [&] { return largeurCombo(commun::versHote(&comboVide)); });
         appelle("combo null", [&] { return largeurCombo(nullptr); });
         bool imprimanteRepondue = false;
         appelle("imprimante", [&] {
@@ -482,27 +482,27 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             return alerte(longTexte.c_str(), longTexte.c_str(), "\\1/0\\,en bas,\xE0 droite");
         });
         appelle("alerte refusee", [&] { return alerte(nullptr, nullptr, ",,,,,"); });
-        const flatfig::Chaine255 titreAlerte("\\sqrt(-1)\\"), listeAlerte(",en haut,en haut");
+        const commun::Chaine255 titreAlerte("\\sqrt(-1)\\"), listeAlerte(",en haut,en haut");
         appelle("alerte registre", [&] {
             tests::RepondeurBoites r(12);
-            return alerteRegistre("\\1/0\\\r\n\\x^99999\\", flatfig::versHote(&titreAlerte),
-                                  flatfig::versHote(&listeAlerte));
+            return alerteRegistre("\\1/0\\\r\n\\x^99999\\", commun::versHote(&titreAlerte),
+                                  commun::versHote(&listeAlerte));
         });
         appelle("alerte registre null", [&] {
             tests::RepondeurBoites r(11);
             return alerteRegistre(nullptr, nullptr, nullptr);
         });
         appelle("alerte en cours", [&] { return alerteEnCours(); });
-        const flatfig::Chaine255 formuleFautive("\\1/0+sqrt(-1)^99999\\");
+        const commun::Chaine255 formuleFautive("\\1/0+sqrt(-1)^99999\\");
         const tests::FenetreHote appelantExpression;
         appelle("montre expression", [&] {
-            montreExpression(appelantExpression.hwnd(), flatfig::versHote(&formuleFautive), -100000, FX_PILE(100000));
+            montreExpression(appelantExpression.hwnd(), commun::versHote(&formuleFautive), -100000, FX_PILE(100000));
         });
         appelle("montre expression null", [&] { montreExpression(nullptr, nullptr, 0, FX_PILE(0)); });
         appelle("expression active", [&] { return expressionActive(); });
         appelle("ferme expression", [&] { fermeExpression(); });
         appelle("ferme expression encore", [&] { fermeExpression(); });
-        appelle("affiche info", [&] { afficheInfo(-2147483647, 2147483647, flatfig::versHote(&formuleFautive)); });
+        appelle("affiche info", [&] { afficheInfo(-2147483647, 2147483647, commun::versHote(&formuleFautive)); });
         appelle("affiche info null", [&] { afficheInfo(0, 0, nullptr); });
         appelle("ferme info", [&] { fermeInfo(); });
         appelle("ferme info encore", [&] { fermeInfo(); });
@@ -658,12 +658,12 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             appelle("lignes redessine", [&] { lignesRedessine(n, "Affecter la propri\xE9t\xE9 TexteDeLaFigure"); });
             appelle("execute texte", [&] { executeTexte(n, texteFigureEssai); });
             // Undo and redo execute a stored text again, which evaluates the figure.
-            flatfig::TMessageFigure menu;
+            commun::TMessageFigure menu;
             menu.message = WM_COMMAND;
             menu.wParam = 93;
-            appelle("menu annuler", [&] { return traiteMessage(n, flatfig::versHote(&menu)); });
+            appelle("menu annuler", [&] { return traiteMessage(n, commun::versHote(&menu)); });
             menu.wParam = 122;
-            appelle("menu refaire", [&] { return traiteMessage(n, flatfig::versHote(&menu)); });
+            appelle("menu refaire", [&] { return traiteMessage(n, commun::versHote(&menu)); });
             const std::string figureSauvee = fichier_ + ".k2f";
             appelle("modifiee", [&] { return modifiee(n); });
             appelle("sauve", [&] { return sauve(n, figureSauvee.c_str()); });
@@ -691,7 +691,7 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             appelle("menu absurde", [&] { return reinterpret_cast<std::intptr_t>(menuFigure(65)); });
             appelle("sauve sous annule", [&] {
                 tests::RepondeurBoites r(IDCANCEL);
-                return static_cast<std::intptr_t>(std::strlen(sauveSous(n, flatfig::versHote(&nomTropLong))));
+                return static_cast<std::intptr_t>(std::strlen(sauveSous(n, commun::versHote(&nomTropLong))));
             });
             appelle("sauve sous absurde", [&] { return static_cast<std::intptr_t>(std::strlen(sauveSous(65, nullptr))); });
             appelle("detruit", [&] { detruit(n); });
@@ -715,7 +715,7 @@ TEST_F(ExportsSousExceptionsDemasquees, NiPiegeNiEtatChange) {
             });
             appelle("curseur", [&] { curseur("ARROW"); });
             appelle("curseur inconnu", [&] { curseur(nullptr); });
-            appelle("phrase numero", [&] { phraseNumero(600, flatfig::versHote(&phrase)); });
+            appelle("phrase numero", [&] { phraseNumero(600, commun::versHote(&phrase)); });
             appelle("phrase ex", [&] { return phraseEx(600, nom.data()); });
             appelle("phrase bloc", [&] {
                 HGLOBAL bloc = phraseBloc(-1);

@@ -90,7 +90,7 @@ protected:
                                         "Dessin de pol: rempli avec la couleur du bord\r\n"
                                         "s segment [AB]\r\n");
         EXPECT_EQ(r.nombreReponses(), 0);
-        partage = flatfig::depuisHote(EXPORT_DE(dll, FXTableDesVariablesPartagees)());
+        partage = commun::depuisHote(EXPORT_DE(dll, FXTableDesVariablesPartagees)());
         ASSERT_NE(partage, nullptr);
     }
     void TearDown() override {
@@ -108,15 +108,15 @@ protected:
         return p;
     }
     void commande(WPARAM code) {
-        flatfig::TMessageFigure message;
+        commun::TMessageFigure message;
         message.message = WM_COMMAND;
         message.wParam = code;
-        EXPORT_DE(dll, traiteMessageFXParNumero)(static_cast<std::int16_t>(numero), flatfig::versHote(&message));
+        EXPORT_DE(dll, traiteMessageFXParNumero)(static_cast<std::int16_t>(numero), commun::versHote(&message));
     }
 
     tests::BibliothequeChargee dll{"flatfig.dll"};
     std::unique_ptr<tests::FenetreExacte> fenetre;
-    flatfig::TtableDesVariablesPartagees* partage = nullptr;
+    commun::TtableDesVariablesPartagees* partage = nullptr;
     std::int32_t numero = 0;
 };
 

@@ -11,7 +11,7 @@ class LangueHote : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(flatfig.chargee());
-        partage = flatfig::depuisHote(EXPORT_DE(flatfig, FXTableDesVariablesPartagees)());
+        partage = commun::depuisHote(EXPORT_DE(flatfig, FXTableDesVariablesPartagees)());
         change = EXPORT_DE(flatfig, FXVXChangeLangue);
         provisoire = EXPORT_DE(flatfig, installeLangueProvisoire);
         retour = EXPORT_DE(flatfig, desinstalleLangueProvisoire);
@@ -19,7 +19,7 @@ protected:
     }
 
     tests::BibliothequeChargee flatfig{"flatfig.dll"};
-    flatfig::TtableDesVariablesPartagees* partage = nullptr;
+    commun::TtableDesVariablesPartagees* partage = nullptr;
     decltype(&FXVXChangeLangue) change = nullptr;
     decltype(&installeLangueProvisoire) provisoire = nullptr;
     decltype(&desinstalleLangueProvisoire) retour = nullptr;
@@ -29,22 +29,22 @@ TEST_F(LangueHote, PhrasesEtChangementsDeLangue) {
     auto phrase = EXPORT_DE(flatfig, FXphraseSansEtCommercial);
     ASSERT_TRUE(phrase);
 
-    flatfig::Chaine255 texte;
-    phrase(1, flatfig::versHote(&texte));
+    commun::Chaine255 texte;
+    phrase(1, commun::versHote(&texte));
     EXPECT_EQ(texte.texte(), "A abscisse enti\xE8re");
     phrase(600, nullptr);  // ignored, no crash
 
     change("en");
     EXPECT_EQ(partage->langue, 2);
     EXPECT_EQ(partage->langueSauvegardee, 2);
-    phrase(2232, flatfig::versHote(&texte));
+    phrase(2232, commun::versHote(&texte));
     EXPECT_EQ(texte.texte(), "Figure Flatfig") << "header names are the same in every catalogue";
-    phrase(65535, flatfig::versHote(&texte));
+    phrase(65535, commun::versHote(&texte));
     EXPECT_EQ(texte.texte(), "phrase number not in the list");
 
     provisoire(3);
     EXPECT_EQ(partage->langue, 3);
-    phrase(0, flatfig::versHote(&texte));
+    phrase(0, commun::versHote(&texte));
     EXPECT_EQ(texte.texte(), "Satznummer nicht in der Liste");
     retour();
     EXPECT_EQ(partage->langue, 2);
@@ -61,7 +61,7 @@ TEST_F(LangueHote, PhrasesEtChangementsDeLangue) {
 TEST_F(LangueHote, ChangementFermeLAnnexe) {
     auto applique = EXPORT_DE(flatfig, FXappliqueLangue);
     ASSERT_TRUE(applique);
-    constexpr flatfig::TgenreAnnexe annexeStyle = 4;
+    constexpr commun::TgenreAnnexe annexeStyle = 4;
 
     partage->genreAnnexe = annexeStyle;
     provisoire(2);

@@ -96,10 +96,10 @@ protected:
         return t;
     }
     std::uint8_t commande(std::int16_t n, std::uint32_t c) {
-        flatfig::TMessageFigure m;
+        commun::TMessageFigure m;
         m.message = WM_COMMAND;
         m.wParam = c;
-        return traiteMessage(n, flatfig::versHote(&m));
+        return traiteMessage(n, commun::versHote(&m));
     }
 
     tests::BibliothequeChargee dll{"flatfig.dll"};
@@ -259,11 +259,11 @@ TEST_F(MenusHote, FigureSansHotePrevientApresRafraichissement) {
     const std::int32_t n = creeExterne(dehors.hwnd(), nullptr, 0);
     ASSERT_NE(n, 0);
     MSG m{};
-    while (PeekMessageA(&m, dehors.hwnd(), flatfig::messageMenuFigureChange, flatfig::messageMenuFigureChange, PM_REMOVE)) {
+    while (PeekMessageA(&m, dehors.hwnd(), commun::messageMenuFigureChange, commun::messageMenuFigureChange, PM_REMOVE)) {
     }
     const auto avis = [&] {
         int nombre = 0;
-        while (PeekMessageA(&m, dehors.hwnd(), flatfig::messageMenuFigureChange, flatfig::messageMenuFigureChange,
+        while (PeekMessageA(&m, dehors.hwnd(), commun::messageMenuFigureChange, commun::messageMenuFigureChange,
                             PM_REMOVE))
             ++nombre;
         return nombre;

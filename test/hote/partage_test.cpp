@@ -11,9 +11,9 @@ TEST(TablePartagee, ChargementDonneLesValeursParDefaut) {
     ASSERT_TRUE(flatfig.chargee());
     auto table = EXPORT_DE(flatfig, FXTableDesVariablesPartagees);
     ASSERT_NE(table, nullptr);
-    const flatfig::TtableDesVariablesPartagees* partage = flatfig::depuisHote(table());
+    const commun::TtableDesVariablesPartagees* partage = commun::depuisHote(table());
     ASSERT_NE(partage, nullptr);
-    EXPECT_EQ(partage, flatfig::depuisHote(table())) << "one record per process";
+    EXPECT_EQ(partage, commun::depuisHote(table())) << "one record per process";
     EXPECT_EQ(partage->langue, 1);
     EXPECT_EQ(partage->langueSauvegardee, 1);
     EXPECT_EQ(partage->largeurCopie, 700);
@@ -28,7 +28,7 @@ TEST(TablePartagee, ChargementDonneLesValeursParDefaut) {
     EXPECT_FALSE(partage->copieInterdite);
     EXPECT_FALSE(partage->suiviActivation);
     EXPECT_EQ(partage->texteFigureNouvellePlan, nullptr);
-    for (int i = 1; i <= flatfig::nombreEmplacementsListes; ++i) EXPECT_EQ(partage->listesInscrites[i], nullptr);
+    for (int i = 1; i <= commun::nombreEmplacementsListes; ++i) EXPECT_EQ(partage->listesInscrites[i], nullptr);
 }
 
 TEST(TablePartagee, DrapeauDeVersion) {
@@ -50,12 +50,12 @@ TEST(TablePartagee, DechargementPuisRechargementRepartDesDefauts) {
         tests::BibliothequeChargee flatfig("flatfig.dll");
         ASSERT_TRUE(flatfig.chargee());
         EXPORT_DE(flatfig, setVersionComprise)(7);
-        flatfig::depuisHote(EXPORT_DE(flatfig, FXTableDesVariablesPartagees)())->langue = 3;
+        commun::depuisHote(EXPORT_DE(flatfig, FXTableDesVariablesPartagees)())->langue = 3;
     }
     tests::BibliothequeChargee flatfig("flatfig.dll");
     ASSERT_TRUE(flatfig.chargee());
     EXPECT_EQ(EXPORT_DE(flatfig, getVersionComprise)(), 1);
-    EXPECT_EQ(flatfig::depuisHote(EXPORT_DE(flatfig, FXTableDesVariablesPartagees)())->langue, 1);
+    EXPECT_EQ(commun::depuisHote(EXPORT_DE(flatfig, FXTableDesVariablesPartagees)())->langue, 1);
 }
 
 // The space engine registers its figures' lists through the exports: lists
@@ -66,9 +66,9 @@ TEST(TablePartagee, InscriptionEtDesinscriptionParLesExports) {
     auto inscription = EXPORT_DE(flatfig, inscription);
     auto desinscription = EXPORT_DE(flatfig, desinscription);
     ASSERT_TRUE(inscription && desinscription);
-    flatfig::TtableDesVariablesPartagees* partage =
-        flatfig::depuisHote(EXPORT_DE(flatfig, FXTableDesVariablesPartagees)());
-    flatfig::TlisteVariablesPartagees premiere{}, seconde{};
+    commun::TtableDesVariablesPartagees* partage =
+        commun::depuisHote(EXPORT_DE(flatfig, FXTableDesVariablesPartagees)());
+    commun::TlisteVariablesPartagees premiere{}, seconde{};
     for (auto* l : {&premiere, &seconde}) {
         l->nombreListe = 2;
         l->nomsListe[1] = "k";
@@ -78,8 +78,8 @@ TEST(TablePartagee, InscriptionEtDesinscriptionParLesExports) {
     premiere.nomsListe[2] = "a";
     seconde.valeursListe[1] = 7;
     seconde.nomsListe[2] = "b";
-    inscription(flatfig::versHote(&premiere));
-    inscription(flatfig::versHote(&seconde));
+    inscription(commun::versHote(&premiere));
+    inscription(commun::versHote(&seconde));
     EXPECT_EQ(premiere.emplacement, 1);
     EXPECT_EQ(seconde.emplacement, 2);
     EXPECT_EQ(partage->dernierInscrit, 2);

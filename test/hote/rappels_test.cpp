@@ -265,10 +265,10 @@ TEST(RappelsChargement, DechargeAvecChaqueFenetre) {
             if (std::string(classe) == "FXRappels") {
                 afficheRappels(static_cast<std::uint32_t>(n));
             } else {
-                flatfig::TMessageFigure m;
+                commun::TMessageFigure m;
                 m.message = WM_COMMAND;
                 m.wParam = std::string(classe) == "FXStyles" ? commandePalette : commandePiloter;
-                traiteMessage(n, flatfig::versHote(&m));
+                traiteMessage(n, commun::versHote(&m));
             }
             ASSERT_TRUE(tests::pompeMessagesJusqua(
                 [&] { return (fenetre = tests::fenetreDeClasse(hote.hwnd(), classe)) != nullptr; }, 3000))

@@ -40,10 +40,10 @@ double nombre(std::string t) {
 
 // The figure's table command run by its key, as a person's key press.
 std::uint8_t toucheT(decltype(&::traiteMessageFXParNumero) traite, std::int16_t n) {
-    flatfig::TMessageFigure m;
+    commun::TMessageFigure m;
     m.message = WM_CHAR;
     m.wParam = 'T';
-    return traite(n, flatfig::versHote(&m));
+    return traite(n, commun::versHote(&m));
 }
 
 class TableauValeursHote : public tests::FigureHote {

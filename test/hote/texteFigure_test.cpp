@@ -20,10 +20,10 @@ protected:
     void TearDown() override {
         for (const std::string& n : fichiers_) std::remove(n.c_str());
     }
-    flatfig::Chaine255 fichier(const char* nom, const std::string& contenu) {
+    commun::Chaine255 fichier(const char* nom, const std::string& contenu) {
         const std::string chemin = tests::fichierTemporaire(nom, contenu);
         fichiers_.push_back(chemin);
-        return flatfig::Chaine255(chemin);
+        return commun::Chaine255(chemin);
     }
 
 private:
@@ -33,7 +33,7 @@ private:
 TEST_F(ModeleHote, ModeleLuDansLaLangueDeSonEnTete) {
     tests::BibliothequeChargee flatfig("flatfig.dll");
     ASSERT_TRUE(flatfig.chargee());
-    auto partage = flatfig::depuisHote(EXPORT_DE(flatfig, FXTableDesVariablesPartagees)());
+    auto partage = commun::depuisHote(EXPORT_DE(flatfig, FXTableDesVariablesPartagees)());
     auto installe = EXPORT_DE(flatfig, FXInstalleTexteFigureNouvelle);
     auto change = EXPORT_DE(flatfig, FXVXChangeLangue);
     ASSERT_TRUE(partage && installe && change);
@@ -62,9 +62,9 @@ TEST_F(ModeleHote, ModeleLuDansLaLangueDeSonEnTete) {
     };
     for (const auto& c : cas) {
         change(c.langue);
-        const flatfig::Chaine255 nom = fichier(c.nom, c.texte);
+        const commun::Chaine255 nom = fichier(c.nom, c.texte);
         const std::string avant = partage->texteFigureNouvellePlan != nullptr ? partage->texteFigureNouvellePlan : "";
-        EXPECT_EQ(installe(flatfig::versHote(&nom)), c.garde) << c.texte << " under " << c.langue;
+        EXPECT_EQ(installe(commun::versHote(&nom)), c.garde) << c.texte << " under " << c.langue;
         ASSERT_NE(partage->texteFigureNouvellePlan, nullptr);
         EXPECT_EQ(std::string(partage->texteFigureNouvellePlan), c.garde ? c.texte : avant) << c.texte;
         EXPECT_EQ(partage->langue, c.langue[0] == 'F' ? 1 : 2) << "the current language is back";

@@ -34,7 +34,7 @@ inline long premiereGraine() { return variableEntiere("FIGURES_GRAINE", 1); }
 // premierUtilisateur on).
 template <class Figure>
 std::vector<int> placesRelues(const Figure& a, int premierUtilisateur) {
-    using flatfig::TgenreObjet;
+    using commun::TgenreObjet;
     std::vector<int> places(static_cast<std::size_t>(a.nombreObjets) + 1);
     int suivante = 0;
     for (int passe = 0; passe < 3; ++passe)

@@ -12,7 +12,7 @@
 namespace tests {
 
 struct LigneBalayage {
-    flatfig::TnumeroPhrase phrase;
+    commun::TnumeroPhrase phrase;
     std::vector<std::string> arguments;  // #1, #2...
 };
 
@@ -25,7 +25,7 @@ inline std::vector<LigneBalayage> lignesBalayage() {
         std::istringstream champs(ligne);
         std::string champ;
         std::getline(champs, champ, '\t');
-        LigneBalayage l{static_cast<flatfig::TnumeroPhrase>(std::stoi(champ)), {}};
+        LigneBalayage l{static_cast<commun::TnumeroPhrase>(std::stoi(champ)), {}};
         while (std::getline(champs, champ, '\t')) l.arguments.push_back(champ);
         lignes.push_back(l);
     }
@@ -33,17 +33,17 @@ inline std::vector<LigneBalayage> lignesBalayage() {
 }
 
 // "{n}" in an argument is keyword phrase n of that language.
-inline std::string motsCles(std::string argument, flatfig::TcodeLangue langue) {
+inline std::string motsCles(std::string argument, commun::TcodeLangue langue) {
     for (std::size_t p; (p = argument.find('{')) != std::string::npos;) {
         const std::size_t fin = argument.find('}', p);
-        const auto n = static_cast<flatfig::TnumeroPhrase>(std::stoi(argument.substr(p + 1, fin - p - 1)));
+        const auto n = static_cast<commun::TnumeroPhrase>(std::stoi(argument.substr(p + 1, fin - p - 1)));
         argument.replace(p, fin - p + 1, flatfig::textePhraseDeLangue(langue, n));
     }
     return argument;
 }
 
 // The template of that language with "#k" replaced by argument k.
-inline std::string phraseRemplie(const LigneBalayage& l, flatfig::TcodeLangue langue) {
+inline std::string phraseRemplie(const LigneBalayage& l, commun::TcodeLangue langue) {
     const std::string modele = flatfig::textePhraseDeLangue(langue, l.phrase);
     std::string resultat;
     for (std::size_t i = 0; i < modele.size(); ++i) {

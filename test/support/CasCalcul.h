@@ -16,7 +16,7 @@ namespace tests {
 struct CasCalcul {
     const char* nom;
     std::function<int(FigureEvaluee&)> construit;
-    flatfig::TnumeroPhrase raison;
+    commun::TnumeroPhrase raison;
     std::vector<double> attendu;
     std::function<void(FigureEvaluee&)> change = {};
     std::vector<double> apres = {};

@@ -12,14 +12,14 @@ namespace tests {
 
 struct CasLigne {
     const char* ligne;
-    flatfig::TnumeroPhrase phrase;  // 0: refused with 600
+    commun::TnumeroPhrase phrase;  // 0: refused with 600
     std::map<int, std::string> arguments;
 };
 
-inline void verifieLigne(const flatfig::TreconnaissanceLigne& r, const CasLigne& c) {
+inline void verifieLigne(const commun::TreconnaissanceLigne& r, const CasLigne& c) {
     SCOPED_TRACE(c.ligne);
     if (c.phrase == 0) {
-        EXPECT_EQ(r.erreur, flatfig::phraseIncorrecte) << "found " << r.numeroPhrase;
+        EXPECT_EQ(r.erreur, commun::phraseIncorrecte) << "found " << r.numeroPhrase;
         return;
     }
     ASSERT_EQ(r.erreur, 0);

@@ -7,8 +7,8 @@
 
 namespace tests {
 
-inline flatfig::TensembleObjets ensembleDe(std::initializer_list<int> objets) {
-    flatfig::TensembleObjets e;
+inline commun::TensembleObjets ensembleDe(std::initializer_list<int> objets) {
+    commun::TensembleObjets e;
     for (int a : objets) e.set(static_cast<std::size_t>(a));
     return e;
 }

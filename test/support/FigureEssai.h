@@ -9,7 +9,7 @@
 
 namespace tests {
 
-inline int ajouteObjet(flatfig::TfigureFlatfig& f, flatfig::TgenreObjet genre, const std::string& nom,
+inline int ajouteObjet(flatfig::TfigureFlatfig& f, commun::TgenreObjet genre, const std::string& nom,
                        std::initializer_list<double> valeurs, flatfig::TnumeroConstruction construction = 0) {
     const int n = ++f.nombreObjets;
     flatfig::TobjetFlatfig& o = f.objets[static_cast<std::size_t>(n)];

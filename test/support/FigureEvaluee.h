@@ -31,7 +31,7 @@ public:
     // at least as many values as given); `genre` replaces the catalogue's
     // kind for hand-made objects of construction 0, which compute nothing.
     int objet(flatfig::TnumeroConstruction c, std::vector<int> parents, std::vector<double> valeurs = {},
-              std::uint16_t etat = 0, flatfig::TgenreObjet genre = flatfig::TgenreObjet::aucun) {
+              std::uint16_t etat = 0, commun::TgenreObjet genre = commun::TgenreObjet::aucun) {
         using namespace flatfig;
         TgenreObjet g;
         std::uint8_t nv = 0, np = 0, nc = 0;
@@ -55,7 +55,7 @@ public:
     int point(double x, double y) { return objet(flatfig::constructions::pointLibre, {}, {x, y}); }
     int reel(double v) { return objet(flatfig::constructions::reelLibre, {}, {v}); }
     // Hand-made objects with the values given (construction 0: never computed).
-    int donne(flatfig::TgenreObjet genre, std::vector<double> valeurs) { return objet(0, {}, valeurs, 0, genre); }
+    int donne(commun::TgenreObjet genre, std::vector<double> valeurs) { return objet(0, {}, valeurs, 0, genre); }
 
     // Circle of centre (x, y) through (x + r, y).
     int cercle(double x, double y, double r) { return objet(147, {point(x, y), point(x + r, y)}); }
@@ -73,7 +73,7 @@ public:
     // Appends to object n (the last object made) a formula without
     // instruction reading object `lu`: its value 1, or values 1 and 2 for a
     // vector result.
-    void lit(int n, int lu, flatfig::TgenreObjet resultat = flatfig::TgenreObjet::reel) {
+    void lit(int n, int lu, commun::TgenreObjet resultat = commun::TgenreObjet::reel) {
         code(n, {static_cast<std::uint8_t>(resultat), 1, 0, static_cast<std::uint8_t>(lu)});
     }
     // Appends to object n a code entry of the program bytes given (head, then
@@ -90,9 +90,9 @@ public:
         for (std::size_t j = 0; j < valeurs.size(); ++j) f->valeurs[f->objets[static_cast<std::size_t>(a)].premiereValeur + j] = valeurs[j];
     }
     bool indefini(int a) const { return f->objets[static_cast<std::size_t>(a)].indefini; }
-    flatfig::TnumeroPhrase raison(int a) const { return f->objets[static_cast<std::size_t>(a)].erreur; }
+    commun::TnumeroPhrase raison(int a) const { return f->objets[static_cast<std::size_t>(a)].erreur; }
     // The reason of a, or 0 when it is defined.
-    flatfig::TnumeroPhrase etat(int a) const { return indefini(a) ? raison(a) : 0; }
+    commun::TnumeroPhrase etat(int a) const { return indefini(a) ? raison(a) : 0; }
 
     std::unique_ptr<flatfig::TfigureFlatfig> f;
 };

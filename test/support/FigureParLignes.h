@@ -36,7 +36,7 @@ public:
     bool cree(std::uint16_t c, const std::string& definition) { return creeDans(*f, c, definition); }
     static bool creeDans(flatfig::TfigureFlatfig& figure, std::uint16_t c, const std::string& definition) {
         std::uint8_t reserve = 0, accepte = 0;
-        flatfig::Chaine10 nom;
+        commun::Chaine10 nom;
         return flatfig::creeObjetDepuisTexte(figure, definition, flatfig::modeTexte, c, reserve, accepte, nom);
     }
     int numero(const std::string& nom) const { return flatfig::chercheObjetParNomEcrit(*f, nom); }
@@ -52,7 +52,7 @@ public:
     }
     flatfig::TobjetFlatfig& objet(const std::string& nom) { return f->objets[numero(nom)]; }
     // The reason of an object, or 0 when it is defined.
-    flatfig::TnumeroPhrase etat(const std::string& nom) const {
+    commun::TnumeroPhrase etat(const std::string& nom) const {
         const flatfig::TobjetFlatfig& o = f->objets[numero(nom)];
         return o.indefini ? o.erreur : 0;
     }

@@ -124,10 +124,10 @@ HWND fenetreOuverteAuDechargement(HWND hote, const char* texteFigure, std::uint3
     if (cree == nullptr || detruit == nullptr || traiteMessage == nullptr) return nullptr;
     const std::int16_t n = cree(hote, nullptr, texteFigure, "");
     if (n <= 0) return nullptr;
-    flatfig::TMessageFigure m;
+    commun::TMessageFigure m;
     m.message = WM_COMMAND;
     m.wParam = commande;
-    traiteMessage(n, flatfig::versHote(&m));
+    traiteMessage(n, commun::versHote(&m));
     pompeMessagesJusqua([&] { return (fenetre = fenetreDeClasse(hote, classe)) != nullptr; }, 3000);
     // A window's close waits for a loop that the unload comes before.
     if (detruitFigure) detruit(n);

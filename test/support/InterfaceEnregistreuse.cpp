@@ -4,12 +4,12 @@
 
 namespace tests {
 
-InterfaceEnregistreuse::InterfaceEnregistreuse() : precedente_(flatfig::installeInterfaceUtilisateur(this)) {}
+InterfaceEnregistreuse::InterfaceEnregistreuse() : precedente_(commun::installeInterfaceUtilisateur(this)) {}
 
-InterfaceEnregistreuse::~InterfaceEnregistreuse() { flatfig::installeInterfaceUtilisateur(precedente_); }
+InterfaceEnregistreuse::~InterfaceEnregistreuse() { commun::installeInterfaceUtilisateur(precedente_); }
 
 int InterfaceEnregistreuse::boite(std::string_view texte, std::string_view titre, UINT drapeaux, bool rendFocus) {
-    boites.push_back({std::string(texte), std::string(titre), drapeaux, rendFocus, flatfig::boiteMessageOuverte});
+    boites.push_back({std::string(texte), std::string(titre), drapeaux, rendFocus, commun::boiteMessageOuverte});
     if (reponses.empty()) return IDOK;
     const int reponse = reponses.front();
     reponses.pop_front();

@@ -39,7 +39,7 @@ inline void PrintTo(const MessageTransmis& m, std::ostream* os) {
         << m.wParam << ", " << m.lParam << (m.poste ? ", posted}" : ", sent}");
 }
 
-class InterfaceEnregistreuse final : public flatfig::InterfaceUtilisateur {
+class InterfaceEnregistreuse final : public commun::InterfaceUtilisateur {
 public:
     InterfaceEnregistreuse();
     ~InterfaceEnregistreuse() override;
@@ -70,7 +70,7 @@ public:
     std::vector<MessageTransmis> recusPar(HWND fenetre) const;
 
 private:
-    flatfig::InterfaceUtilisateur* precedente_;
+    commun::InterfaceUtilisateur* precedente_;
 };
 
 // A distinct window handle for tests that only pass handles around.

@@ -22,7 +22,7 @@ class LangageDemarre {
 public:
     LangageDemarre() {
         flatfig::demarreBaseType();
-        flatfig::messagesSupprimes = false;
+        commun::messagesSupprimes = false;
         flatfig::demarreFXlangue();
         flatfig::demarreFXlangueDiffere();
         flatfig::demarreFXerreurs();

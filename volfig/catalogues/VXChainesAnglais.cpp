@@ -558,7 +558,7 @@ const CataloguePhrases catalogueAnglais = {lignes, index, nullptr};
 
 std::span<const EntreePhrase> tableAnglaise() { return lignes; }
 
-void phraseDeNumeroAnglais(TnumeroPhrase numero, flatfig::Chaine255& texte) {
+void phraseDeNumeroAnglais(TnumeroPhrase numero, commun::Chaine255& texte) {
     phraseDuCatalogue(catalogueAnglais, numero, texte);
 }
 

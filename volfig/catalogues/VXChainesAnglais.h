@@ -17,6 +17,6 @@ extern const CataloguePhrases catalogueAnglais;
 
 // Text of n in English; the plane library's English text for a number the
 // catalogue lacks.
-void phraseDeNumeroAnglais(TnumeroPhrase numero, flatfig::Chaine255& texte);
+void phraseDeNumeroAnglais(TnumeroPhrase numero, commun::Chaine255& texte);
 
 }  // namespace volfig

@@ -559,7 +559,7 @@ const CataloguePhrases catalogueAllemand = {lignes, index, nullptr};
 
 std::span<const EntreePhrase> tableAllemande() { return lignes; }
 
-void phraseDeNumeroAllemand(TnumeroPhrase numero, flatfig::Chaine255& texte) {
+void phraseDeNumeroAllemand(TnumeroPhrase numero, commun::Chaine255& texte) {
     phraseDuCatalogue(catalogueAllemand, numero, texte);
 }
 

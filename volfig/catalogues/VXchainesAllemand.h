@@ -17,6 +17,6 @@ extern const CataloguePhrases catalogueAllemand;
 
 // Text of n in German; the plane library's German text for a number the
 // catalogue lacks.
-void phraseDeNumeroAllemand(TnumeroPhrase numero, flatfig::Chaine255& texte);
+void phraseDeNumeroAllemand(TnumeroPhrase numero, commun::Chaine255& texte);
 
 }  // namespace volfig

@@ -556,7 +556,7 @@ const CataloguePhrases catalogueFrancais = {lignes, index, nullptr};
 
 std::span<const EntreePhrase> tableFrancaise() { return lignes; }
 
-void phraseDeNumeroFrancais(TnumeroPhrase numero, flatfig::Chaine255& texte) {
+void phraseDeNumeroFrancais(TnumeroPhrase numero, commun::Chaine255& texte) {
     phraseDuCatalogue(catalogueFrancais, numero, texte);
 }
 

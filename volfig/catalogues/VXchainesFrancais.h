@@ -17,6 +17,6 @@ extern const CataloguePhrases catalogueFrancais;
 
 // Text of n in French; the plane library's French text for a number the
 // catalogue lacks.
-void phraseDeNumeroFrancais(TnumeroPhrase numero, flatfig::Chaine255& texte);
+void phraseDeNumeroFrancais(TnumeroPhrase numero, commun::Chaine255& texte);
 
 }  // namespace volfig

@@ -559,7 +559,7 @@ const CataloguePhrases catalogueItalien = {lignes, index, nullptr};
 
 std::span<const EntreePhrase> tableItalienne() { return lignes; }
 
-void phraseDeNumeroItalien(TnumeroPhrase numero, flatfig::Chaine255& texte) {
+void phraseDeNumeroItalien(TnumeroPhrase numero, commun::Chaine255& texte) {
     phraseDuCatalogue(catalogueItalien, numero, texte);
 }
 

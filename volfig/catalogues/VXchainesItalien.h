@@ -17,6 +17,6 @@ extern const CataloguePhrases catalogueItalien;
 
 // Text of n in Italian; the plane library's Italian text for a number the
 // catalogue lacks.
-void phraseDeNumeroItalien(TnumeroPhrase numero, flatfig::Chaine255& texte);
+void phraseDeNumeroItalien(TnumeroPhrase numero, commun::Chaine255& texte);
 
 }  // namespace volfig

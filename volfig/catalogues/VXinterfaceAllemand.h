@@ -9,7 +9,7 @@
 
 namespace volfig {
 
-inline constexpr flatfig::EntreePhrase interfaceAllemand[] = {
+inline constexpr commun::EntreePhrase interfaceAllemand[] = {
     // Captions of menu commands (1..219) and of submenus (231..264); "&" stands before the access key
     {1, "Mit ganzzahliger &Abszisse"},
     {2, "Mit ganz&zahligen Koordinaten"},

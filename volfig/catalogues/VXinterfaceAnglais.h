@@ -9,7 +9,7 @@
 
 namespace volfig {
 
-inline constexpr flatfig::EntreePhrase interfaceAnglais[] = {
+inline constexpr commun::EntreePhrase interfaceAnglais[] = {
     // Captions of menu commands (1..219) and of submenus (231..264); "&" stands before the access key
     {1, "Wi&th integer abscissa"},
     {2, "With integer &coordinates"},

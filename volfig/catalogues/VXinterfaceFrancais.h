@@ -9,7 +9,7 @@
 
 namespace volfig {
 
-inline constexpr flatfig::EntreePhrase interfaceFrancais[] = {
+inline constexpr commun::EntreePhrase interfaceFrancais[] = {
     // Captions of menu commands (1..219) and of submenus (231..264); "&" stands before the access key
     {1, "A a&bscisse enti\350re"},
     {2, "A coordonn\351es &enti\350res"},

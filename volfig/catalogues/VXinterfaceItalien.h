@@ -9,7 +9,7 @@
 
 namespace volfig {
 
-inline constexpr flatfig::EntreePhrase interfaceItalien[] = {
+inline constexpr commun::EntreePhrase interfaceItalien[] = {
     // Captions of menu commands (1..219) and of submenus (231..264); "&" stands before the access key
     {1, "Con a&scissa intera"},
     {2, "Con coordinate  &intere"},

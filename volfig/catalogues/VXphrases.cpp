@@ -20,12 +20,12 @@ constexpr const CataloguePhrases* cataloguesLangues[] = {
     nullptr, &catalogueFrancais, &catalogueAnglais, &catalogueAllemand, &catalogueItalien,
 };
 
-constexpr flatfig::DescriptionPhrases descriptionPhrases = {cataloguesLangues, 1, repliPlane};
+constexpr commun::DescriptionPhrases descriptionPhrases = {cataloguesLangues, 1, repliPlane};
 
 }  // namespace
 
 TcodeLangue langueCouranteVX() {
-    const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+    const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
     return partage != nullptr ? partage->langue : 1;
 }
 
@@ -33,7 +33,7 @@ void phraseDeLangue(TcodeLangue langue, TnumeroPhrase numero, Chaine255& texte) 
     if (numero > dernierNumeroPhraseVX)
         phrasePlane(numero, texte);
     else
-        flatfig::phraseDeLangue(descriptionPhrases, langue, numero, texte);
+        commun::phraseDeLangue(descriptionPhrases, langue, numero, texte);
 }
 
 void phraseDeNumero(TnumeroPhrase numero, Chaine255& texte) { phraseDeLangue(langueCouranteVX(), numero, texte); }
@@ -61,7 +61,7 @@ void phraseDeNumeroMultiligne(TnumeroPhrase numero, Chaine255& texte) {
 std::string phraseAvecArguments(TnumeroPhrase numero, std::string_view arguments) {
     Chaine255 phrase;
     phraseDeNumero(numero, phrase);
-    return flatfig::remplitMarques(phrase.vue(), arguments);
+    return commun::remplitMarques(phrase.vue(), arguments);
 }
 
 void ligneAvecArguments(TnumeroPhrase numero, std::string_view arguments, std::uint8_t retrait, Chaine255& ligne) {
@@ -71,21 +71,21 @@ void ligneAvecArguments(TnumeroPhrase numero, std::string_view arguments, std::u
     ligne = t;
 }
 
-void phraseCouleurRVB(COLORREF couleur, flatfig::Chaine80& texte) {
+void phraseCouleurRVB(COLORREF couleur, commun::Chaine80& texte) {
     Chaine255 debut, composantes;
     phraseDeNumero(phraseCouleurRVBDebut, debut);
-    flatfig::texteCouleurRVB(couleur, composantes);
+    commun::texteCouleurRVB(couleur, composantes);
     texte = debut;
     texte += composantes.vue();
     texte += ')';
 }
 
 void messagePhrases(TnumeroPhrase texte, TnumeroPhrase titre, UINT style) {
-    if (flatfig::messagesSupprimes) return;
+    if (commun::messagesSupprimes) return;
     Chaine255 message, legende;
     phraseDeNumero(texte, message);
     phraseDeNumero(titre, legende);
-    flatfig::messageAvecStyle(message, legende, style | MB_TASKMODAL);
+    commun::messageAvecStyle(message, legende, style | MB_TASKMODAL);
 }
 
 }  // namespace volfig

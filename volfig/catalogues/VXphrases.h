@@ -15,9 +15,9 @@
 
 namespace volfig {
 
-using flatfig::Chaine255;
-using flatfig::TcodeLangue;
-using flatfig::TnumeroPhrase;
+using commun::Chaine255;
+using commun::TcodeLangue;
+using commun::TnumeroPhrase;
 
 // Header phrases that open a figure text, one per language.
 inline constexpr TnumeroPhrase phraseEnTeteFrancais = 2257;
@@ -49,7 +49,7 @@ std::string phraseAvecArguments(TnumeroPhrase numero, std::string_view arguments
 // one line of a written figure text.
 void ligneAvecArguments(TnumeroPhrase numero, std::string_view arguments, std::uint8_t retrait, Chaine255& ligne);
 // "couleur RVB(r,g,b)" in the current language, cut to 80 characters.
-void phraseCouleurRVB(COLORREF couleur, flatfig::Chaine80& texte);
+void phraseCouleurRVB(COLORREF couleur, commun::Chaine80& texte);
 // Task-modal message box of phrase `texte` under phrase `titre`; nothing
 // while messages are switched off.
 void messagePhrases(TnumeroPhrase texte, TnumeroPhrase titre, UINT style);

@@ -8,7 +8,7 @@ namespace {
 
 // Templates whose arguments are free text, where a lone bracket is allowed:
 // the text displays and the test sentences that name a text.
-constexpr flatfig::PlageModeles argumentsLibres[] = {{2000, 2002}, {2363, 2366}, {2405, 2406}};
+constexpr commun::PlageModeles argumentsLibres[] = {{2000, 2002}, {2363, 2366}, {2405, 2406}};
 // 2276 has no space text of its own: the plane library's is that of 2300,
 // which must take the line.
 constexpr TnumeroPhrase exclus[] = {2276};
@@ -18,7 +18,7 @@ constexpr TnumeroPhrase exclus[] = {2276};
 // Blocks are read from each language's own catalogue (the plane's texts for
 // the numbers it lacks), so a block holds its language's templates whatever
 // is current while it is built.
-const flatfig::DescriptionReconnaissance descriptionReconnaissance = {
+const commun::DescriptionReconnaissance descriptionReconnaissance = {
     .modeles = {premierModele, dernierModele},
     .modelesTest = {premierModeleTest, dernierModeleTest},
     .exclus = exclus,
@@ -36,8 +36,8 @@ TtableAtomesMotsCles tableAtomesMotsCles{};
 
 namespace {
 
-flatfig::CacheModeles& cache() {
-    static flatfig::CacheModeles c(descriptionReconnaissance);
+commun::CacheModeles& cache() {
+    static commun::CacheModeles c(descriptionReconnaissance);
     return c;
 }
 
@@ -47,7 +47,7 @@ void assureBloc() {
 
 }  // namespace
 
-void construitModelePhrase(TmodelePhrase& modele) { flatfig::analyseModele(modele, longueurMaxModele); }
+void construitModelePhrase(TmodelePhrase& modele) { commun::analyseModele(modele, longueurMaxModele); }
 
 void reconnaitPhrase(TphraseAnalysee& ligne) {
     assureBloc();
@@ -59,11 +59,11 @@ bool essaieModele(TphraseAnalysee& ligne, TnumeroPhrase numero) {
     return cache().essaie(ligne, numero);
 }
 
-void formeCodeeLigne(TphraseAnalysee& ligne, flatfig::Chaine255& destination) {
-    flatfig::ecritLigneCodee(ligne, destination);
+void formeCodeeLigne(TphraseAnalysee& ligne, commun::Chaine255& destination) {
+    commun::ecritLigneCodee(ligne, destination);
 }
 
-void choisitModeles(flatfig::TcodeLangue langue) { cache().charge(langue); }
+void choisitModeles(commun::TcodeLangue langue) { cache().charge(langue); }
 
 const TmodelePhrase* modeleCourant(TnumeroPhrase numero) {
     assureBloc();
@@ -73,21 +73,21 @@ const TmodelePhrase* modeleCourant(TnumeroPhrase numero) {
 void libereModeles() { cache().libere(); }
 
 void construitAtomes() {
-    flatfig::creeAtomesMotsCles(descriptionReconnaissance, langueCouranteVX(), tableAtomesMotsCles);
+    commun::creeAtomesMotsCles(descriptionReconnaissance, langueCouranteVX(), tableAtomesMotsCles);
 }
 
-void libereAtomes() { flatfig::libereAtomesMotsCles(tableAtomesMotsCles); }
+void libereAtomes() { commun::libereAtomesMotsCles(tableAtomesMotsCles); }
 
 TnumeroPhrase numeroMotCle(std::string_view mot) {
-    flatfig::Chaine255 cle;
-    flatfig::cleDeMotCle(descriptionReconnaissance, mot.substr(0, longueurMaxMot), cle);
-    return flatfig::numeroMotCle(descriptionReconnaissance, tableAtomesMotsCles, cle);
+    commun::Chaine255 cle;
+    commun::cleDeMotCle(descriptionReconnaissance, mot.substr(0, longueurMaxMot), cle);
+    return commun::numeroMotCle(descriptionReconnaissance, tableAtomesMotsCles, cle);
 }
 
-TnumeroPhrase separeArgument(flatfig::Chaine255& texte, flatfig::Chaine80& mot) {
+TnumeroPhrase separeArgument(commun::Chaine255& texte, commun::Chaine80& mot) {
     TnumeroPhrase motCle = 0;
     // The rest keeps its whole length: only each word is cut.
-    flatfig::separeArgument(descriptionReconnaissance, tableAtomesMotsCles, texte, flatfig::Chaine255::capacite, mot,
+    commun::separeArgument(descriptionReconnaissance, tableAtomesMotsCles, texte, commun::Chaine255::capacite, mot,
                             motCle);
     return motCle;
 }

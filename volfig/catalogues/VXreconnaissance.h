@@ -22,8 +22,8 @@
 
 namespace volfig {
 
-using flatfig::TmodelePhrase;
-using flatfig::TnumeroPhrase;
+using commun::TmodelePhrase;
+using commun::TnumeroPhrase;
 
 inline constexpr TnumeroPhrase premierModele = 2000;
 inline constexpr TnumeroPhrase dernierModele = 2446;
@@ -40,11 +40,11 @@ inline constexpr std::size_t longueurMaxModele = 150;
 inline constexpr std::size_t longueurMaxMot = 80;
 
 // The space engine's recognizer tables.
-extern const flatfig::DescriptionReconnaissance descriptionReconnaissance;
+extern const commun::DescriptionReconnaissance descriptionReconnaissance;
 
 // One line being analysed: the recognizer's fields and those of its callers.
-struct TphraseAnalysee : flatfig::TreconnaissanceLigne {
-    flatfig::Chaine10 nomCourt;                       // the object a handler works on
+struct TphraseAnalysee : commun::TreconnaissanceLigne {
+    commun::Chaine10 nomCourt;                       // the object a handler works on
     std::array<std::uint8_t, 2> reponsesCreation{};   // filled by a creation request
     std::uint16_t construction = 0;                   // construction of a creation sentence
     std::uint8_t modeControle = 0;                    // the caller's checking mode
@@ -61,11 +61,11 @@ void reconnaitPhrase(TphraseAnalysee& ligne);
 bool essaieModele(TphraseAnalysee& ligne, TnumeroPhrase numero);
 // The coded form of the recognised line: ";\;" number, then ";\;" and each
 // slot 1..nombreArguments.
-void formeCodeeLigne(TphraseAnalysee& ligne, flatfig::Chaine255& destination);
+void formeCodeeLigne(TphraseAnalysee& ligne, commun::Chaine255& destination);
 
 // Makes the block of that language current (any code outside 2..4: French),
 // analysing its templates on first use from that language's texts.
-void choisitModeles(flatfig::TcodeLangue langue);
+void choisitModeles(commun::TcodeLangue langue);
 // The current block's template n; null outside 2000..2446. Builds the block
 // of the current language when none is current yet.
 const TmodelePhrase* modeleCourant(TnumeroPhrase numero);
@@ -84,7 +84,7 @@ TnumeroPhrase numeroMotCle(std::string_view mot);
 // Takes the first comma-separated item off `texte` (which keeps what
 // followed the comma, or becomes empty): the item trimmed, at most 80
 // characters, and its keyword number or 0.
-TnumeroPhrase separeArgument(flatfig::Chaine255& texte, flatfig::Chaine80& mot);
+TnumeroPhrase separeArgument(commun::Chaine255& texte, commun::Chaine80& mot);
 
 // Pairs (j, i), j < i, of the current block in which the earlier template j
 // would take the text of the later one i.

@@ -6,14 +6,14 @@
 
 namespace volfig {
 
-void phrasePlane(TnumeroPhrase numero, flatfig::Chaine255& texte) {
-    flatfig::TamponPhrasePlane tampon{};
-    flatfig::phraseBibliothequePlane(numero, tampon);
+void phrasePlane(TnumeroPhrase numero, commun::Chaine255& texte) {
+    commun::TamponPhrasePlane tampon{};
+    commun::phraseBibliothequePlane(numero, tampon);
     texte = std::string_view(tampon.data(), strnlen(tampon.data(), tampon.size() - 1));
 }
 
-void phraseDuCatalogue(const CataloguePhrases& catalogue, TnumeroPhrase numero, flatfig::Chaine255& texte) {
-    if (const char* t = flatfig::texteDuCatalogue(catalogue, numero))
+void phraseDuCatalogue(const CataloguePhrases& catalogue, TnumeroPhrase numero, commun::Chaine255& texte) {
+    if (const char* t = commun::texteDuCatalogue(catalogue, numero))
         texte = t;
     else
         phrasePlane(numero, texte);

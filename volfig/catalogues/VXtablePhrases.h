@@ -15,15 +15,15 @@
 
 namespace volfig {
 
-using flatfig::CataloguePhrases;
-using flatfig::EntreePhrase;
-using flatfig::TnumeroPhrase;
+using commun::CataloguePhrases;
+using commun::EntreePhrase;
+using commun::TnumeroPhrase;
 
 // Every number a space catalogue holds is at most this; any higher number is
 // the plane library's.
 inline constexpr std::uint16_t dernierNumeroPhraseVX = 10000;
 
-using IndexPhrasesVX = flatfig::IndexPhrasesJusqua<dernierNumeroPhraseVX>;
+using IndexPhrasesVX = commun::IndexPhrasesJusqua<dernierNumeroPhraseVX>;
 
 // The rows of all the tables in increasing number. Evaluated at compile time;
 // a number held by two tables stops the build when the index is made.
@@ -38,15 +38,15 @@ consteval std::array<EntreePhrase, (N + ...)> fusionnePhrases(const EntreePhrase
 
 template <std::size_t N>
 consteval IndexPhrasesVX construitIndexPhrasesVX(const std::array<EntreePhrase, N>& lignes) {
-    return flatfig::construitIndexJusqua<dernierNumeroPhraseVX>(lignes);
+    return commun::construitIndexJusqua<dernierNumeroPhraseVX>(lignes);
 }
 
 // The plane library's text of n in its current language (which follows the
 // same language word of the shared record), cut to 255 characters. Empty
 // where no plane library is loaded in the process (the native build).
-void phrasePlane(TnumeroPhrase numero, flatfig::Chaine255& texte);
+void phrasePlane(TnumeroPhrase numero, commun::Chaine255& texte);
 
 // The catalogue's text of n, or the plane library's when it lacks n.
-void phraseDuCatalogue(const CataloguePhrases& catalogue, TnumeroPhrase numero, flatfig::Chaine255& texte);
+void phraseDuCatalogue(const CataloguePhrases& catalogue, TnumeroPhrase numero, commun::Chaine255& texte);
 
 }  // namespace volfig

@@ -63,13 +63,13 @@ void TVXFen::rafraichitFigureActivee() {
 void TVXFen::apresActivation() {
     // Activated again (its host moved or changed size), a figure that is the
     // active one already must not be told to hide.
-    if (flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+    if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
         partage != nullptr && partage->derniereFigureActive != handle())
-        flatfig::changeFigureActive(*partage, handle());
+        commun::changeFigureActive(*partage, handle());
 }
 
 bool TVXFen::garderALaDesactivation() {
-    const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+    const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
     if (partage == nullptr || !partage->suiviActivation) return false;
     // The next figure activated posts the hiding.
     InvalidateRect(handle(), nullptr, FALSE);
@@ -117,9 +117,9 @@ void libereFormeFigure(std::int32_t numero) {
     if (!numeroDeForme(numero)) return;
     auto& emplacement = tableDesFenetresFigures[static_cast<std::size_t>(numero)];
     if (emplacement == nullptr) return;
-    emplacement->tueMinuterie(flatfig::timerSuiviHote);
+    emplacement->tueMinuterie(commun::timerSuiviHote);
     // The shared record must not hand a later activation a window that is gone.
-    if (flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+    if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
         partage != nullptr && partage->derniereFigureActive == emplacement->handle())
         partage->derniereFigureActive = nullptr;
     emplacement.reset();

@@ -23,7 +23,7 @@ namespace volfig {
 
 namespace {
 
-using flatfig::Chaine255;
+using commun::Chaine255;
 
 constexpr TnumeroPhrase phraseTexteExecutable = 11157;  // "Ce texte est exécutable.\rRemplacer la figure actuelle?"
 constexpr TnumeroPhrase phraseAttention = 11308;        // "Attention !"
@@ -39,7 +39,7 @@ bool confirmeRemplacement() {
     Chaine255 texte, titre;
     phraseDeNumero(phraseTexteExecutable, texte);
     phraseDeNumero(phraseAttention, titre);
-    return flatfig::questionAvecStyle(texte, titre, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDNO;
+    return commun::questionAvecStyle(texte, titre, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDNO;
 }
 
 // The text ran and stays: the former figure becomes an undo snapshot and the
@@ -67,7 +67,7 @@ void rends(TfigureVolfig& f, const TfigureVolfig& ancienne, bool demande) {
     if (demande) return;
     Chaine255 texte;
     phraseDeNumero(phraseTexteIncorrect, texte);
-    flatfig::messageInformation(texte, f.legende);
+    commun::messageInformation(texte, f.legende);
 }
 
 }  // namespace

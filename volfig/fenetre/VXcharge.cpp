@@ -28,7 +28,7 @@ namespace volfig {
 
 namespace {
 
-using flatfig::Chaine255;
+using commun::Chaine255;
 
 constexpr const char* uniteDessin = "space drawing block";
 constexpr const char* uniteHistorique = "space view history";
@@ -63,7 +63,7 @@ void rendFigureVide(TfigureVolfig& f) {
 }
 
 void executeModeleFiguresNouvelles(TfigureVolfig& f) {
-    const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+    const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
     if (!figureAutonome(f) || partage == nullptr || partage->texteFigureNouvelleEspace == nullptr) return;
     const std::string modele = partage->texteFigureNouvelleEspace;
     executeTexteFigure(f, modele, modeTexte);
@@ -79,7 +79,7 @@ void prepareFigureVierge(TfigureVolfig& f) {
 std::uint16_t chargeFigure(TfigureVolfig& f, const Chaine255& nomFichier) {
     prepareFigureVierge(f);
     Chaine255 titre;
-    flatfig::nomSansCheminNiExtension(nomFichier, titre);
+    commun::nomSansCheminNiExtension(nomFichier, titre);
     f.nomFigure = Chaine80(titre.vue());
     f.cheminFichier = nomFichier;
     if (nomFichier.empty()) {
@@ -92,13 +92,13 @@ std::uint16_t chargeFigure(TfigureVolfig& f, const Chaine255& nomFichier) {
     // Room for the longest file and the zero that ends it; a file that
     // reaches the whole buffer is too long for a figure text.
     std::vector<char> texte(longueurMaxFichierFigure + 2, '\0');
-    const bool lu = !flatfig::litFichierTexte(nomFichier, texte.data(), longueurMaxFichierFigure + 1);
+    const bool lu = !commun::litFichierTexte(nomFichier, texte.data(), longueurMaxFichierFigure + 1);
     int ligne = 0;
     if (lu) {
         // No box: a file that does not load is told to the window with
         // 0x7F0, and the editor offers its text at the failing line. The
         // one-shot silence covers the interpreter's own report.
-        const ValeurProvisoire silence(flatfig::messagesSupprimes, true);
+        const ValeurProvisoire silence(commun::messagesSupprimes, true);
         afficherErreurs = false;
         const InstallationTexte installation;
         ligne = executeTexteFigure(f, std::string_view(texte.data()), modeChargementFichier);
@@ -109,7 +109,7 @@ std::uint16_t chargeFigure(TfigureVolfig& f, const Chaine255& nomFichier) {
         if (lu) f.texteEchecChargement.assign(texte.begin(), texte.begin() + static_cast<std::ptrdiff_t>(
                                                                     std::string_view(texte.data()).size() + 1));
         if (f.fenetre.fenetreDessin != nullptr)
-            PostMessageA(f.fenetre.fenetreDessin, flatfig::messageFichierRefuse, 0, 0);
+            PostMessageA(f.fenetre.fenetreDessin, commun::messageFichierRefuse, 0, 0);
         return lu ? static_cast<std::uint16_t>(ligne) : resultatFichierIllisible;
     }
     memoriseVueInitiale(f);
@@ -142,7 +142,7 @@ TfigureVolfig& creeFigurePourFenetre(HWND fenetre, const Chaine255& nomFichier, 
 using namespace volfig;
 
 std::int32_t FX_REGISTRE creeFigureVXPourFenetreExterne(HWND fenetre, const char* nomFichier, COLORREF couleur) {
-    return flatfig::appelGarde(0, [&]() -> std::int32_t {
+    return commun::appelGarde(0, [&]() -> std::int32_t {
         const std::int32_t n = premiereFigureLibre();
         if (n == 0) return 0;
         const vcl::Attente attente(fenetre);
@@ -153,7 +153,7 @@ std::int32_t FX_REGISTRE creeFigureVXPourFenetreExterne(HWND fenetre, const char
         const Chaine255 nom(nomFichier != nullptr ? std::string_view(nomFichier) : std::string_view());
         chargeFigure(f, nom);
         f.fenetre.couleurFenetre = couleur;
-        if (const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+        if (const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
             partage != nullptr && partage->traitsEpaisNouvellesFigures)
             f.grandsCaracteres = 1;
         f.modifiee = 0;
@@ -164,8 +164,8 @@ std::int32_t FX_REGISTRE creeFigureVXPourFenetreExterne(HWND fenetre, const char
         f.legende = Chaine80(titre + " : ");
         if (!f.lignesGardees.empty()) demandeLignesDifferees(n);
         if (!nom.empty())
-            if (flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee())
-                partage->dossierFigures = flatfig::dossierDuFichier(nom.vue());
+            if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee())
+                partage->dossierFigures = commun::dossierDuFichier(nom.vue());
         return n;
     });
 }

@@ -32,12 +32,12 @@ void prepareFigureVierge(TfigureVolfig& f);
 // shows no box. The window requests of the text stay recorded: the creating
 // caller carries them out once the figure's windows are set, so that nothing
 // of the figure lands on a host's window.
-std::uint16_t chargeFigure(TfigureVolfig& f, const flatfig::Chaine255& nomFichier);
+std::uint16_t chargeFigure(TfigureVolfig& f, const commun::Chaine255& nomFichier);
 
 // Makes the record of slot n drawing into the window, loads the file into
 // it, files it (only once loaded) and asks the mother window for its
 // deferred lines, if any. The window is kept busy meanwhile.
-TfigureVolfig& creeFigurePourFenetre(HWND fenetre, const flatfig::Chaine255& nomFichier, std::int32_t numero);
+TfigureVolfig& creeFigurePourFenetre(HWND fenetre, const commun::Chaine255& nomFichier, std::int32_t numero);
 
 // The first empty slot of the table of figures; 0 when all 64 are taken.
 std::int32_t premiereFigureLibre();

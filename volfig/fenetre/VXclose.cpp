@@ -31,7 +31,7 @@ void signaleSiPresent(const void* bloc, const char* proprietaire, const char* en
 void arreteTempsFigure(const TfigureVolfig& f) {
     const HWND fenetre = fenetreFigure(f);
     if (fenetre == nullptr) return;
-    if (f.tempsActif != 0) KillTimer(fenetre, flatfig::timerHorloge);
+    if (f.tempsActif != 0) KillTimer(fenetre, commun::timerHorloge);
     for (int a = 1; a <= f.nombreObjets; ++a) {
         const TobjetVolfig& o = f.objets[static_cast<std::size_t>(a)];
         if (o.construction == constructionRepetition && o.debutCellules != 0) KillTimer(fenetre, o.debutCellules);
@@ -63,18 +63,18 @@ void libereFigure(std::unique_ptr<TfigureVolfig>& f) {
 using namespace volfig;
 
 void FX_REGISTRE VXdetruitFigureMeme(std::int32_t numeroFigure) {
-    flatfig::appelGarde([&] {
+    commun::appelGarde([&] {
         if (!numeroFigureValide(numeroFigure)) return;
         std::unique_ptr<TfigureVolfig>& f = tableDesFigures[static_cast<std::size_t>(numeroFigure)];
         signaleSiPresent(f->fenetre.menuSurgissant.get(), "space pop-up menu", "detruitMenuFigure");
         const HWND fenetre = fenetreFigure(*f);
-        if (const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
-            partage != nullptr && fenetre != nullptr && flatfig::annexeInscrite(*partage) &&
+        if (const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+            partage != nullptr && fenetre != nullptr && commun::annexeInscrite(*partage) &&
             partage->proprietaireAnnexe == fenetre)
             fermeFenetreAnnexe();
         if (fenetre != nullptr) {
             for (UINT_PTR id = 0; id <= dernierTimerFigure; ++id) KillTimer(fenetre, id);
-            KillTimer(fenetre, flatfig::timerHorloge);
+            KillTimer(fenetre, commun::timerHorloge);
         }
         libereFigure(f);
     });

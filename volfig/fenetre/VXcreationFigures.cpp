@@ -27,7 +27,7 @@ namespace volfig {
 
 namespace {
 
-using flatfig::Chaine255;
+using commun::Chaine255;
 
 constexpr TnumeroPhrase phraseChargementImpossible = 11112;
 constexpr TnumeroPhrase phraseErreur = 11114;
@@ -64,7 +64,7 @@ void installeFigureHote(TfigureVolfig& f, const TVXFen& forme, const char* nomFi
     appliqueDemandesFenetre(f);
     f.fenetre.couleurFenetre = forme.couleur();
     if (texte != nullptr && texte[0] != '\0') {
-        if (const flatfig::TcodeLangue langue = langueDeEnteteFigure(texte); langue != 0) appliqueLangueVX(langue);
+        if (const commun::TcodeLangue langue = langueDeEnteteFigure(texte); langue != 0) appliqueLangueVX(langue);
         appliqueTexteFigure(f, texte, false);
     } else if (nomFichier == nullptr || nomFichier[0] == '\0') {
         appliqueCommandeStyle(f.objets[1].style, commandeStyleVisible);
@@ -92,7 +92,7 @@ bool chargeImageFond(TfigureVolfig& f, const std::string& nom, bool deuxPoints) 
     texte.ajoute("\r\n");
     texte.ajoute(std::string_view(nom).substr(0, Chaine255::capacite));
     phraseDeNumero(phraseErreur, titre);
-    flatfig::messageInformation(texte, titre);
+    commun::messageInformation(texte, titre);
     return false;
 }
 
@@ -123,7 +123,7 @@ using namespace volfig;
 
 std::int16_t FX_STDCALL VXCreeFigEtRenvoieNumero(HWND hote, const char* nomFichier, const char* texte,
                                                  const char* options) {
-    return flatfig::appelGarde(std::int16_t{0}, [&]() -> std::int16_t {
+    return commun::appelGarde(std::int16_t{0}, [&]() -> std::int16_t {
         const ValeurProvisoire creation(creationEnCours, true);
         const std::int32_t n = emplacementLibre();
         if (n == 0) return 0;
@@ -132,13 +132,13 @@ std::int16_t FX_STDCALL VXCreeFigEtRenvoieNumero(HWND hote, const char* nomFichi
         TfigureVolfig& f = creeFigurePourFenetre(hote, nomCourt(nomFichier), n);
         f.fenetre.fenetreHoteRacine = nullptr;
         installeFigureHote(f, *forme, nomFichier, texte);
-        forme->fixeMinuterie(flatfig::timerSuiviHote, flatfig::periodeSuiviHote);
+        forme->fixeMinuterie(commun::timerSuiviHote, commun::periodeSuiviHote);
         return static_cast<std::int16_t>(n);
     });
 }
 
 void FX_STDCALL VXCreeFig(std::int16_t numeroFigure, const char* nomFichier, const char* texte, const char* options) {
-    flatfig::appelGarde([&] {
+    commun::appelGarde([&] {
         const ValeurProvisoire creation(creationEnCours, true);
         TVXFen* forme = formeFigure(numeroFigure);
         if (forme == nullptr) return;
@@ -153,20 +153,20 @@ void FX_STDCALL VXCreeFig(std::int16_t numeroFigure, const char* nomFichier, con
 }
 
 void FX_STDCALL VXDetruitFigure(std::int16_t numeroFigure) {
-    flatfig::appelGarde([&] {
+    commun::appelGarde([&] {
         if (numeroFigure < 1 || numeroFigure > nombreMaxFigures) return;
         if (formeFigure(numeroFigure) == nullptr) {
-            flatfig::messageValeurReelle("Erreur: figure déjà détruite", numeroFigure);
+            commun::messageValeurReelle("Erreur: figure déjà détruite", numeroFigure);
             return;
         }
-        formeFigure(numeroFigure)->tueMinuterie(flatfig::timerSuiviHote);
+        formeFigure(numeroFigure)->tueMinuterie(commun::timerSuiviHote);
         VXdetruitFigureMeme(numeroFigure);
         libereFormeFigure(numeroFigure);
     });
 }
 
 void FX_STDCALL VXSize(std::int16_t numeroFigure, std::int32_t) {
-    flatfig::appelGarde([&] {
+    commun::appelGarde([&] {
         TfigureVolfig* f = figureDeNumero(numeroFigure);
         if (f == nullptr) return;
         TVXFen* forme = formeFigure(numeroFigure);
@@ -181,7 +181,7 @@ void FX_STDCALL VXSize(std::int16_t numeroFigure, std::int32_t) {
 }
 
 void FX_STDCALL VXChangeCouleurFondFigure(std::int16_t numeroFigure, COLORREF couleur) {
-    flatfig::appelGarde([&] {
+    commun::appelGarde([&] {
         TfigureVolfig* f = figureDeNumero(numeroFigure);
         TVXFen* forme = formeFigure(numeroFigure);
         if (f == nullptr || forme == nullptr) return;

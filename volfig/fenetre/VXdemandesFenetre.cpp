@@ -56,10 +56,10 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
             break;
         case TactionFenetreVolfig::demarreTemps:
             if (HWND fenetre = fenetreFigure(f); fenetre != nullptr)
-                SetTimer(fenetre, flatfig::timerHorloge, f.periodeTemps, nullptr);
+                SetTimer(fenetre, commun::timerHorloge, f.periodeTemps, nullptr);
             break;
         case TactionFenetreVolfig::arreteTemps:
-            if (HWND fenetre = fenetreFigure(f); fenetre != nullptr) KillTimer(fenetre, flatfig::timerHorloge);
+            if (HWND fenetre = fenetreFigure(f); fenetre != nullptr) KillTimer(fenetre, commun::timerHorloge);
             break;
         case TactionFenetreVolfig::entreModeTrace:
             signaleCoutureVideVX(uniteTraces, "entreModeTrace");

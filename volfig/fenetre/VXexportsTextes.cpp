@@ -29,7 +29,7 @@ namespace volfig {
 
 namespace {
 
-using flatfig::Tdirective;
+using commun::Tdirective;
 
 constexpr TnumeroPhrase phraseLigneIncorrecte = 600;  // "Phrase incorrecte."
 // The query mode's lookup mode, as a line typed by the user.
@@ -38,10 +38,10 @@ constexpr std::uint8_t modeRequeteHote = 1;
 // The host of the figure told to read the figure text again (sent: handled
 // when this returns); nothing for a figure without host.
 void signaleTexteFigure(const TfigureVolfig& f) {
-    if (f.fenetre.fenetreHote != nullptr) SendMessageA(f.fenetre.fenetreHote, WM_KEYUP, flatfig::avisTexteFigure, 0);
+    if (f.fenetre.fenetreHote != nullptr) SendMessageA(f.fenetre.fenetreHote, WM_KEYUP, commun::avisTexteFigure, 0);
 }
 
-void appliqueLangueSiAutre(flatfig::TcodeLangue langue) {
+void appliqueLangueSiAutre(commun::TcodeLangue langue) {
     if (langueCouranteVX() != langue) appliqueLangueVX(langue);
 }
 
@@ -57,7 +57,7 @@ void lignesHoteFigure(std::int16_t n, const char* texte, bool redessine) {
     if (r.arret) {
         Chaine255 titre;
         phraseDeNumero(phraseLigneIncorrecte, titre);
-        flatfig::messageInformation(r.ligne, titre);
+        commun::messageInformation(r.ligne, titre);
         return;
     }
     if (f->importationActive != 0) inscritVariablesPartagees(*f);
@@ -70,7 +70,7 @@ void lignesHoteFigure(std::int16_t n, const char* texte, bool redessine) {
 // drawing into its host window is activated.
 void activeFigureHote(std::int16_t n, const TfigureVolfig& f) {
     if (f.fenetre.fenetreHote == nullptr) return;
-    const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+    const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
     if (partage != nullptr && f.fenetre.fenetreDessin != nullptr &&
         partage->derniereFigureActive == f.fenetre.fenetreDessin) {
         SetActiveWindow(f.fenetre.fenetreDessin);
@@ -117,18 +117,18 @@ void executeDirective(std::int16_t n, Tdirective directive, const std::string& t
 using namespace volfig;
 
 std::int32_t FX_STDCALL VXTexteFigure(std::int16_t numeroFigure, char* tampon) {
-    return flatfig::appelGarde(0, [&] {
+    return commun::appelGarde(0, [&] {
         if (tampon != nullptr) tampon[0] = '\0';
         const TfigureVolfig* f = figureDeNumero(numeroFigure);
         if (f == nullptr) return 0;
         std::string texte;
         if (ecritTexteFigure(*f, texte) != 0) return 0;
-        return flatfig::copieTexteHote(texte, tampon);
+        return commun::copieTexteHote(texte, tampon);
     });
 }
 
 std::int32_t FX_STDCALL VXfournitTexte(std::int16_t numeroFigure, const char* phrase, char* tampon) {
-    return flatfig::appelGarde(0, [&]() -> std::int32_t {
+    return commun::appelGarde(0, [&]() -> std::int32_t {
         if (tampon != nullptr) tampon[0] = '\0';
         TfigureVolfig* f = figureDeNumero(numeroFigure);
         if (f == nullptr || tampon == nullptr || phrase == nullptr) return 0;
@@ -145,18 +145,18 @@ std::int32_t FX_STDCALL VXfournitTexte(std::int16_t numeroFigure, const char* ph
 }
 
 void FX_STDCALL VXExecuterTexte(std::int16_t numeroFigure, const char* texte) {
-    flatfig::appelGarde([&] {
+    commun::appelGarde([&] {
         if (TfigureVolfig* f = figureDeNumero(numeroFigure); f != nullptr && texte != nullptr)
             appliqueTexteFigure(*f, texte, false);
     });
 }
 
 void FX_STDCALL VXExecuteLigneFig(std::int16_t numeroFigure, const char* texte) {
-    flatfig::appelGarde([&] { lignesHoteFigure(numeroFigure, texte, false); });
+    commun::appelGarde([&] { lignesHoteFigure(numeroFigure, texte, false); });
 }
 
 void FX_STDCALL VXExecuteLigneFigEtRedessine(std::int16_t numeroFigure, const char* texte) {
-    flatfig::appelGarde([&] {
+    commun::appelGarde([&] {
         if (figureDeNumero(numeroFigure) == nullptr || texte == nullptr) return;
         // The host's text may change under a directive's notices: a copy is read.
         const std::string copie = texte;
@@ -177,7 +177,7 @@ void FX_STDCALL VXExecuteLigneFigEtRedessine(std::int16_t numeroFigure, const ch
 }
 
 void FX_REGISTRE VXPhraseDeNumero(std::uint16_t numero, FXChaine255* texte) {
-    flatfig::appelGarde([&] {
-        if (texte != nullptr) phraseDeNumero(numero, *flatfig::depuisHote(texte));
+    commun::appelGarde([&] {
+        if (texte != nullptr) phraseDeNumero(numero, *commun::depuisHote(texte));
     });
 }

@@ -13,8 +13,8 @@ namespace volfig {
 
 namespace {
 
-using flatfig::valeurReelAbsent;
-using flatfig::valeurReelIndefini;
+using commun::valeurReelAbsent;
+using commun::valeurReelIndefini;
 
 constexpr TnumeroConstruction constructionReelLibre = 74;  // "#1 réel libre"
 constexpr std::size_t longueurMaxNomExport = 10;
@@ -48,7 +48,7 @@ std::int32_t copieNomObjet(std::int16_t numeroFigure, char* tampon, std::uint8_t
     if (tampon != nullptr) tampon[0] = '\0';
     const TfigureVolfig* f = figureDeNumero(numeroFigure);
     if (f == nullptr) return 0;
-    return flatfig::copieTexteHote(nomObjet(*f, f->*champ).vue(), tampon);
+    return commun::copieTexteHote(nomObjet(*f, f->*champ).vue(), tampon);
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void redessineParDemande(TfigureVolfig& f) {
 using namespace volfig;
 
 double FX_STDCALL VXValeurScalaireDouble(std::int16_t numeroFigure, const char* nom) {
-    return flatfig::appelGarde(valeurReelAbsent, [&] {
+    return commun::appelGarde(valeurReelAbsent, [&] {
         const TfigureVolfig* f = figureDeNumero(numeroFigure);
         if (f == nullptr || nom == nullptr) return valeurReelAbsent;
         for (std::size_t k = 0; k < std::size(nomsRotations); ++k)
@@ -78,7 +78,7 @@ double FX_STDCALL VXValeurScalaireDouble(std::int16_t numeroFigure, const char* 
 }
 
 std::int16_t FX_STDCALL VXAffecteScalaire(std::int16_t numeroFigure, const char* nom, double valeur) {
-    return flatfig::appelGarde(std::int16_t{0}, [&] {
+    return commun::appelGarde(std::int16_t{0}, [&] {
         TfigureVolfig* f = figureDeNumero(numeroFigure);
         if (f == nullptr || nom == nullptr) return std::int16_t{0};
         const std::uint8_t objet = reelDeNom(*f, nom);
@@ -87,7 +87,7 @@ std::int16_t FX_STDCALL VXAffecteScalaire(std::int16_t numeroFigure, const char*
         // infinity, a magnitude past what the reader takes) is not assigned:
         // the figure would be lost at its next save or undo.
         const TobjetVolfig& o = f->objets[objet];
-        if (!flatfig::valeurEcrivable(valeur) || o.nombreValeurs == 0 || o.debutValeurs == 0) return std::int16_t{0};
+        if (!commun::valeurEcrivable(valeur) || o.nombreValeurs == 0 || o.debutValeurs == 0) return std::int16_t{0};
         f->valeurs[o.debutValeurs] = valeur;
         recalculeApresAffectation(*f, objet);
         f->modifiee = 1;
@@ -96,7 +96,7 @@ std::int16_t FX_STDCALL VXAffecteScalaire(std::int16_t numeroFigure, const char*
 }
 
 std::uint8_t FX_STDCALL VXObjetValide(std::int16_t numeroFigure, const char* nom) {
-    return flatfig::appelGarde(std::uint8_t{0}, [&] {
+    return commun::appelGarde(std::uint8_t{0}, [&] {
         const TfigureVolfig* f = figureDeNumero(numeroFigure);
         if (f == nullptr || nom == nullptr) return std::uint8_t{0};
         const std::uint8_t objet = chercheObjetParNomEcrit(*f, nom);
@@ -105,9 +105,9 @@ std::uint8_t FX_STDCALL VXObjetValide(std::int16_t numeroFigure, const char* nom
 }
 
 std::int32_t FX_STDCALL VXNomLibreActif(std::int16_t numeroFigure, char* tampon) {
-    return flatfig::appelGarde(0, [&] { return copieNomObjet(numeroFigure, tampon, &TfigureVolfig::objetClavier); });
+    return commun::appelGarde(0, [&] { return copieNomObjet(numeroFigure, tampon, &TfigureVolfig::objetClavier); });
 }
 
 std::int32_t FX_STDCALL VXDernierLibreBouge(std::int16_t numeroFigure, char* tampon) {
-    return flatfig::appelGarde(0, [&] { return copieNomObjet(numeroFigure, tampon, &TfigureVolfig::dernierObjetDeplace); });
+    return commun::appelGarde(0, [&] { return copieNomObjet(numeroFigure, tampon, &TfigureVolfig::dernierObjetDeplace); });
 }

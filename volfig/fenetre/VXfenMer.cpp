@@ -24,10 +24,10 @@ std::uint16_t actionDuParametre(UINT_PTR parametre) { return static_cast<std::ui
 
 // The kind of the open space annex window, 0 when none is open or the plane
 // library's is.
-flatfig::TgenreAnnexe genreAnnexeEspace() {
-    const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
-    if (partage == nullptr || !flatfig::annexeInscrite(*partage)) return 0;
-    return (partage->genreAnnexe & flatfig::annexeEspace) != 0 ? partage->genreAnnexe : 0;
+commun::TgenreAnnexe genreAnnexeEspace() {
+    const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+    if (partage == nullptr || !commun::annexeInscrite(*partage)) return 0;
+    return (partage->genreAnnexe & commun::annexeEspace) != 0 ? partage->genreAnnexe : 0;
 }
 
 void montreFenetreAnnexe() {
@@ -38,7 +38,7 @@ void montreFenetreAnnexe() {
 // The owner figure asks (wParam 0), or the annex window itself (wParam 1),
 // after which its figure gets the activation back.
 void demandeFermeture(WPARAM w) {
-    const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+    const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
     if (w != 1 || partage == nullptr) {
         fermeFenetreAnnexe();
         return;
@@ -52,7 +52,7 @@ void demandeFermeture(WPARAM w) {
     const bool suiviFocus = partage->suiviActivation;
     fermeFenetreAnnexe();
     if (!suiviFocus && hebergee)
-        if (HWND fenetre = fenetreFigure(*f)) PostMessageA(fenetre, flatfig::messageActiveFigure, 0, 0);
+        if (HWND fenetre = fenetreFigure(*f)) PostMessageA(fenetre, commun::messageActiveFigure, 0, 0);
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ void demandeFermeture(WPARAM w) {
 void TFenetreMereDLL::travailDiffere(LPARAM parametre) {
     const auto identifiant = static_cast<UINT_PTR>(static_cast<std::uint32_t>(parametre));
     const std::int32_t n = numeroDuParametre(identifiant);
-    if (actionDuParametre(identifiant) != flatfig::actionLignesDifferees || !numeroFigureValide(n)) return;
+    if (actionDuParametre(identifiant) != commun::actionLignesDifferees || !numeroFigureValide(n)) return;
     comptesARebours[static_cast<std::size_t>(n)] = ticksAvantLignesDifferees;
     ajouteTemps(identifiant, periodeTravailDiffere);
 }
@@ -69,7 +69,7 @@ void TFenetreMereDLL::tick(UINT_PTR identifiant) {
     const std::int32_t n = numeroDuParametre(identifiant);
     TfigureVolfig* f = figureDeNumero(n);
     // A figure destroyed during its countdown leaves nothing ticking.
-    if (actionDuParametre(identifiant) != flatfig::actionLignesDifferees || f == nullptr) {
+    if (actionDuParametre(identifiant) != commun::actionLignesDifferees || f == nullptr) {
         oteTemps(identifiant);
         return;
     }
@@ -86,20 +86,20 @@ void TFenetreMereDLL::tick(UINT_PTR identifiant) {
 bool TFenetreMereDLL::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
     resultat = 0;
     switch (message) {
-        case flatfig::messageTravailDiffere:
+        case commun::messageTravailDiffere:
             travailDiffere(l);
             return true;
-        case flatfig::messageFermeAnnexe:
+        case commun::messageFermeAnnexe:
             demandeFermeture(w);
             return true;
-        case flatfig::messageMontreAnnexe:
+        case commun::messageMontreAnnexe:
             montreFenetreAnnexe();
             return true;
-        case flatfig::messageRelitPartagesEspace:
+        case commun::messageRelitPartagesEspace:
             signaleCoutureVideVX("space keyboard moves", "actualiseVariablesPartagees");
             return true;
-        case flatfig::messageAppliqueLangue:
-            appliqueLangueVX(static_cast<flatfig::TcodeLangue>(l & 0xFFFF));
+        case commun::messageAppliqueLangue:
+            appliqueLangueVX(static_cast<commun::TcodeLangue>(l & 0xFFFF));
             return true;
         case WM_TIMER:
             tick(static_cast<UINT_PTR>(w));
@@ -112,10 +112,10 @@ bool TFenetreMereDLL::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat
 TFenetreMereDLL* fenetreMereVX() { return mere.get(); }
 
 void demandeLignesDifferees(std::int32_t numeroFigure) {
-    const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+    const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
     if (partage == nullptr || partage->fenetreMereEspace == nullptr) return;
-    PostMessageA(partage->fenetreMereEspace, flatfig::messageTravailDiffere, 0,
-                 flatfig::parametreTravailDiffere(numeroFigure, flatfig::actionLignesDifferees));
+    PostMessageA(partage->fenetreMereEspace, commun::messageTravailDiffere, 0,
+                 commun::parametreTravailDiffere(numeroFigure, commun::actionLignesDifferees));
 }
 
 void fermeFenetreAnnexe() {
@@ -128,7 +128,7 @@ void fermeFenetreAnnexe() {
 void demarreVXfenMerDiffere() {
     auto fenetre = std::make_unique<TFenetreMereDLL>();
     if (fenetre->cree("FenetreMereDLL")) {
-        if (flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee())
+        if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee())
             partage->fenetreMereEspace = fenetre->handle();
         mere = std::move(fenetre);
     }
@@ -141,7 +141,7 @@ void demarreVXfenMerDiffere() {
 void arreteVXfenMer() {
     if (mere != nullptr) {
         mere->tueTousLesTemps();
-        if (flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+        if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
             partage != nullptr && partage->fenetreMereEspace == mere->handle())
             partage->fenetreMereEspace = nullptr;
         mere.reset();

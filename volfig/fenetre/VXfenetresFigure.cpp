@@ -11,7 +11,7 @@ namespace {
 // The window whose client area a figure's dialogs lay themselves out in.
 HWND fenetreDeReference(const TfigureVolfig& f) {
     if (figureAutonome(f)) {
-        const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+        const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
         return partage != nullptr ? partage->fenetreParenteAutonome : nullptr;
     }
     return f.fenetre.fenetreHoteRacine;
@@ -50,8 +50,8 @@ bool rectangleClientFigure(int numeroFigure, RECT& rectangle) {
 void previentHote(int numeroFigure, bool secondAvis) {
     const TfigureVolfig* f = figureDeNumero(numeroFigure);
     if (f == nullptr || figureAutonome(*f) || creationEnCours) return;
-    SendMessageA(f->fenetre.fenetreHote, WM_KEYUP, flatfig::avisFigureModifiee, 0);
-    if (secondAvis) SendMessageA(f->fenetre.fenetreHote, WM_KEYUP, flatfig::avisSecondAvis, 0);
+    SendMessageA(f->fenetre.fenetreHote, WM_KEYUP, commun::avisFigureModifiee, 0);
+    if (secondAvis) SendMessageA(f->fenetre.fenetreHote, WM_KEYUP, commun::avisSecondAvis, 0);
 }
 
 std::int32_t etendueFenetre(HDC dc) {

@@ -14,7 +14,7 @@ namespace volfig {
 namespace {
 
 struct AideLangue {
-    flatfig::TcodeLangue langue;
+    commun::TcodeLangue langue;
     const char* fichier;
 };
 
@@ -28,7 +28,7 @@ constexpr const char* fichierAideHtml = "volfig.chm";
 
 // The plane library's FXappliqueLangue, reached by name as a host reaches
 // it; nothing when the plane library is not loaded.
-void appliqueLanguePlane(flatfig::TcodeLangue langue) {
+void appliqueLanguePlane(commun::TcodeLangue langue) {
     const HMODULE plane = GetModuleHandleA("flatfig.dll");
     if (plane == nullptr) return;
     using AppliqueLangue = void(FX_REGISTRE*)(std::uint16_t);
@@ -38,20 +38,20 @@ void appliqueLanguePlane(flatfig::TcodeLangue langue) {
 }
 
 void changeArticle(HMENU menu, TnumeroPhrase n, vcl::ChangementArticle changement) {
-    flatfig::Chaine255 legende;
+    commun::Chaine255 legende;
     phraseDeNumero(n, legende);
     vcl::changeArticleParLegende(menu, std::string(legende.vue()).c_str(), changement);
 }
 
 }  // namespace
 
-ChoixAideVX choixAideVX(flatfig::TcodeLangue langue, UINT commande, ULONG_PTR donnee) {
+ChoixAideVX choixAideVX(commun::TcodeLangue langue, UINT commande, ULONG_PTR donnee) {
     for (const AideLangue& a : aidesLangues)
         if (a.langue == langue) return {a.fichier, false, commande, donnee};
     return {fichierAideHtml, true, HH_DISPLAY_TOPIC, 0};
 }
 
-void appliqueLangueVX(flatfig::TcodeLangue langue) {
+void appliqueLangueVX(commun::TcodeLangue langue) {
     if (langue == 0) return;
     appliqueLanguePlane(langue);
     appliqueLangueEspace(langue);
@@ -67,12 +67,12 @@ void detruitMenuRecursif(HMENU& menu) { vcl::detruitMenuRecursif(menu); }
 }  // namespace volfig
 
 extern "C" void FX_REGISTRE VXappliqueLangue(std::uint16_t langue) {
-    flatfig::appelGarde([&] { volfig::appliqueLangueVX(langue); });
+    commun::appelGarde([&] { volfig::appliqueLangueVX(langue); });
 }
 
 extern "C" std::intptr_t FX_REGISTRE AppelAideVX32(HWND fenetre, std::uint16_t commande, std::uint16_t donnee) {
     // 0 is what both help systems answer when they fail.
-    return flatfig::appelGarde(0, [&]() -> std::intptr_t {
+    return commun::appelGarde(0, [&]() -> std::intptr_t {
         const volfig::ChoixAideVX choix = volfig::choixAideVX(volfig::langueCouranteVX(), commande, donnee);
         if (choix.aideHtml)
             return reinterpret_cast<std::intptr_t>(HtmlHelpA(fenetre, choix.fichier, choix.commande, choix.donnee));

@@ -21,13 +21,13 @@ struct ChoixAideVX {
     UINT commande;
     ULONG_PTR donnee;
 };
-ChoixAideVX choixAideVX(flatfig::TcodeLangue langue, UINT commande, ULONG_PTR donnee);
+ChoixAideVX choixAideVX(commun::TcodeLangue langue, UINT commande, ULONG_PTR donnee);
 
 // The host's change of language (0 does nothing): the plane library is told
 // first (it makes the code the current and the saved language word), then
 // the space engine's keyword atoms and templates follow, and their order is
 // checked.
-void appliqueLangueVX(flatfig::TcodeLangue langue);
+void appliqueLangueVX(commun::TcodeLangue langue);
 
 // The item whose caption is phrase n of the current language, found in the
 // menu or one of its submenus, greyed, enabled, checked or unchecked by

@@ -17,34 +17,34 @@ namespace volfig {
 
 namespace {
 
-constexpr flatfig::TnumeroPhrase phraseFigureFlatfig = 11433;
-constexpr flatfig::TnumeroPhrase phraseEnregistrerSous = 11006;
+constexpr commun::TnumeroPhrase phraseFigureFlatfig = 11433;
+constexpr commun::TnumeroPhrase phraseEnregistrerSous = 11006;
 
 // The name chosen by the last VXsauveFigureSous, handed to the host.
 std::string nomChoisi;
 
 // A plane phrase without its "&"; empty without the plane library.
-std::string phraseSansEtCommercial(flatfig::TnumeroPhrase numero) {
-    flatfig::Chaine255 texte;
+std::string phraseSansEtCommercial(commun::TnumeroPhrase numero) {
+    commun::Chaine255 texte;
     if (exportsPlans().phraseSansEtCommercial != nullptr)
-        exportsPlans().phraseSansEtCommercial(numero, flatfig::versHote(&texte));
+        exportsPlans().phraseSansEtCommercial(numero, commun::versHote(&texte));
     return texte.texte();
 }
 
 }  // namespace
 
 std::uint8_t sauveFigureSousNom(TfigureVolfig& f, std::string_view nom) {
-    const flatfig::Chaine255 nomFichier(nom);
+    const commun::Chaine255 nomFichier(nom);
     std::string texte;
     if (ecritTexteFigure(f, texte) != 0 || exportsPlans().enregistreTexte == nullptr) return 1;
-    if (exportsPlans().enregistreTexte(texte.c_str(), flatfig::versHote(&nomFichier)) != 1) return 1;
+    if (exportsPlans().enregistreTexte(texte.c_str(), commun::versHote(&nomFichier)) != 1) return 1;
     if (figureAutonome(f))
-        if (flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee())
-            partage->dossierFigures = flatfig::dossierDuFichier(nomFichier.vue());
+        if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee())
+            partage->dossierFigures = commun::dossierDuFichier(nomFichier.vue());
     f.cheminFichier = nomFichier;
-    const std::string nomFigure = flatfig::nomFigureDuFichier(nomFichier.vue());
+    const std::string nomFigure = commun::nomFigureDuFichier(nomFichier.vue());
     f.nomFigure = nomFigure;
-    f.legende = flatfig::Chaine80(nomFigure + " : ");
+    f.legende = commun::Chaine80(nomFigure + " : ");
     f.modifiee = 0;
     return 0;
 }
@@ -54,18 +54,18 @@ std::uint8_t sauveFigureSousNom(TfigureVolfig& f, std::string_view nom) {
 using namespace volfig;
 
 std::int32_t FX_REGISTRE VXsauveFigure(std::int32_t numeroFigure, const char* nomFichier) {
-    return flatfig::appelGarde(std::int32_t{1}, [&]() -> std::int32_t {
+    return commun::appelGarde(std::int32_t{1}, [&]() -> std::int32_t {
         TfigureVolfig* f = figureDeNumero(numeroFigure);
         if (f == nullptr || nomFichier == nullptr) return 1;
-        return sauveFigureSousNom(*f, std::string_view(nomFichier).substr(0, flatfig::Chaine255::capacite));
+        return sauveFigureSousNom(*f, std::string_view(nomFichier).substr(0, commun::Chaine255::capacite));
     });
 }
 
 const char* FX_REGISTRE VXsauveFigureSous(std::int32_t numeroFigure, const FXChaine255* nomPropose) {
-    return flatfig::appelGarde(static_cast<const char*>(""), [&]() -> const char* {
+    return commun::appelGarde(static_cast<const char*>(""), [&]() -> const char* {
         nomChoisi.clear();
         const std::optional<std::string> nom = vcl::enregistreFigureSous(
-            flatfig::vue(nomPropose), "k3f", phraseSansEtCommercial(phraseFigureFlatfig),
+            commun::vue(nomPropose), "k3f", phraseSansEtCommercial(phraseFigureFlatfig),
             phraseSansEtCommercial(phraseEnregistrerSous), [numeroFigure](const std::string& choisi) {
                 TfigureVolfig* f = figureDeNumero(numeroFigure);
                 return f != nullptr && sauveFigureSousNom(*f, std::string_view(choisi).substr(0, 255)) == 0;
@@ -76,7 +76,7 @@ const char* FX_REGISTRE VXsauveFigureSous(std::int32_t numeroFigure, const FXCha
 }
 
 std::int32_t FX_REGISTRE VXfigureModifiee(std::int32_t numeroFigure) {
-    return flatfig::appelGarde(std::int32_t{0}, [&]() -> std::int32_t {
+    return commun::appelGarde(std::int32_t{0}, [&]() -> std::int32_t {
         const TfigureVolfig* f = figureDeNumero(numeroFigure);
         return f != nullptr && f->modifiee != 0 ? 1 : 0;
     });

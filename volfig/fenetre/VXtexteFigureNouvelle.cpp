@@ -15,12 +15,12 @@ constexpr int tailleTamponFichier = 65537;
 }  // namespace
 
 std::uint8_t FX_REGISTRE VXInstalleTexteFigureNouvelle(const FXChaine255* nomFichier) {
-    return flatfig::appelGarde(std::uint8_t{0}, [&]() -> std::uint8_t {
+    return commun::appelGarde(std::uint8_t{0}, [&]() -> std::uint8_t {
         const volfig::TexportsPlans& plans = volfig::exportsPlans();
         if (nomFichier == nullptr || plans.installeTexteFigureNouvelle == nullptr) return 0;
         std::vector<char> texte(tailleTamponFichier, '\0');
-        const flatfig::Chaine255& nom = *flatfig::depuisHote(nomFichier);
-        if (flatfig::litFichierTexte(nom, texte.data(), tailleTamponFichier - 1)) return 0;
+        const commun::Chaine255& nom = *commun::depuisHote(nomFichier);
+        if (commun::litFichierTexte(nom, texte.data(), tailleTamponFichier - 1)) return 0;
         if (volfig::verifieTexteFigure(texte.data()) != 0) return 0;
         plans.installeTexteFigureNouvelle(texte.data());
         return 1;

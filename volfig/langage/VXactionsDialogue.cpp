@@ -37,8 +37,8 @@ namespace volfig {
 
 namespace {
 
-using flatfig::Chaine255;
-using flatfig::sansBlancsBords;
+using commun::Chaine255;
+using commun::sansBlancsBords;
 
 // Texts of the dialog's combos that the actions read.
 constexpr TnumeroPhrase phraseOui = 10080;
@@ -124,7 +124,7 @@ std::vector<std::string> champsDefinition(std::string_view texte) {
     Chaine255 reste(texte);
     while (!reste.empty()) {
         Chaine255 champ;
-        flatfig::lisJusquaPointVirgule(reste, champ);
+        commun::lisJusquaPointVirgule(reste, champ);
         champs.emplace_back(sansBlancsBords(champ.vue()));
     }
     return champs;
@@ -239,8 +239,8 @@ bool changePeriode(TfigureVolfig& f, std::string_view texte) {
     return true;
 }
 
-const flatfig::TchampDialogue& listeFinale(const TdialogueCommande& d) {
-    return d.champsDialogue[std::min<std::size_t>(d.nombreChamps + 1u, flatfig::nombreMaxChamps + 1u)];
+const commun::TchampDialogue& listeFinale(const TdialogueCommande& d) {
+    return d.champsDialogue[std::min<std::size_t>(d.nombreChamps + 1u, commun::nombreMaxChamps + 1u)];
 }
 
 // The picture settings: the size in millimetres of the picture's width or of
@@ -375,7 +375,7 @@ std::string texteDefinitionDialogue(TdialogueCommande& d) {
     } else if (marque == '1') {
         texte = estPhrase(premier, phraseOui) ? "1;" : "0;";
     }
-    const int n = std::min<int>(d.nombreChamps, flatfig::nombreMaxChamps);
+    const int n = std::min<int>(d.nombreChamps, commun::nombreMaxChamps);
     for (int i = premierLu ? 0 : 1; i <= n; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (i > 0 && d.champsUtilises[k] == 0) continue;
@@ -427,7 +427,7 @@ bool appliqueDialogue(TfigureVolfig& f) {
 
 bool limiteDessinsAuConvexe(TfigureVolfig& f, std::string_view texte) {
     Chaine255 reste(texte), nomSolide;
-    flatfig::lisJusquaPointVirgule(reste, nomSolide);
+    commun::lisJusquaPointVirgule(reste, nomSolide);
     const std::string_view nom = sansBlancsBords(nomSolide.vue());
     TnumeroPhrase erreur = 0;
     const int solide = chercheObjetNomVerifie(f, nom, modeDialogue, erreur);
@@ -452,7 +452,7 @@ bool limiteDessinsAuConvexe(TfigureVolfig& f, std::string_view texte) {
 
 TnumeroPhrase renommeObjets(TfigureVolfig& f, std::uint8_t mode, std::string_view texte) {
     Chaine255 reste(texte), anciens;
-    flatfig::lisJusquaPointVirgule(reste, anciens);
+    commun::lisJusquaPointVirgule(reste, anciens);
     TnumeroPhrase erreur = 0;
     TlisteObjets liste;
     lisListeObjetsRenommables(f, anciens.vue(), mode, erreur, liste);
@@ -478,7 +478,7 @@ TnumeroPhrase renommeObjets(TfigureVolfig& f, std::uint8_t mode, std::string_vie
     }
     for (std::size_t i = 0; i < liste.size(); ++i) {
         const std::uint8_t a = liste[i];
-        const flatfig::Chaine80 etiquette = secondMotNomObjet(f, a);
+        const commun::Chaine80 etiquette = secondMotNomObjet(f, a);
         TobjetVolfig& o = f.objets[a];
         const std::size_t debut = o.debutNom, longueur = o.longueurNom;
         if (longueur > 0 && debut >= 1 && debut - 1 + longueur <= f.texteNoms.size()) {
@@ -531,7 +531,7 @@ TnumeroPhrase renommeObjetsSecurise(TfigureVolfig& f, std::uint8_t mode, std::st
 bool vueDeFaceSurPlan(TfigureVolfig& f, std::uint8_t mode, std::string_view texte, std::uint8_t& champErreur) {
     champErreur = 0;
     Chaine255 reste(texte), textePlan;
-    flatfig::lisJusquaPointVirgule(reste, textePlan);
+    commun::lisJusquaPointVirgule(reste, textePlan);
     const std::string_view nomPlan = sansBlancsBords(textePlan.vue());
     std::array<std::uint8_t, 3> plan{};
     Tvecteur normale{};
@@ -620,7 +620,7 @@ TrectangleImpression rectangleImpression(const TfigureVolfig& f) {
 }
 
 bool verifieTailleImpression(const TfigureVolfig& f) {
-    flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+    commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
     if (partage == nullptr) return false;
     const TrectangleImpression r = rectangleImpression(f);
     // Without a view there is no unit to measure the width by: nothing fits.
@@ -632,7 +632,7 @@ bool verifieTailleImpression(const TfigureVolfig& f) {
         argumentMessage1 = std::to_string(disponible);
         Chaine255 titre;
         phraseDeNumero(phraseImpressionImpossible, titre);
-        flatfig::messageInformation(texteErreur(erreur), titre);
+        commun::messageInformation(texteErreur(erreur), titre);
         return false;
     };
     if (!(partage->largeurImprimable >= largeurMm)) return impossible(erreurLargeurImpression, partage->largeurImprimable);

@@ -22,7 +22,7 @@
 
 namespace volfig {
 
-using flatfig::TnumeroPhrase;
+using commun::TnumeroPhrase;
 struct TfigureVolfig;
 struct TdialogueCommande;
 

@@ -18,7 +18,7 @@
 
 namespace volfig {
 
-using flatfig::TnumeroPhrase;
+using commun::TnumeroPhrase;
 struct TfigureVolfig;
 
 inline constexpr TnumeroPhrase erreurPilotageInterdit = 605;  // "Le pilotage de l'objet libre #1 est interdit."

@@ -30,18 +30,18 @@ bool ecritTexteFigureCreation(const TfigureVolfig& f, std::string& texte) {
     return ecritTexteFigure(f, texte) == 0;
 }
 
-constexpr flatfig::DescriptionAnnulation<TfigureVolfig> description{
+constexpr commun::DescriptionAnnulation<TfigureVolfig> description{
     nombreMaxEtats, tailleBlocEtat, &TfigureVolfig::annulationPossible, &TfigureVolfig::retablissementPossible};
 
-flatfig::PileAnnulation<TfigureVolfig>& pile() {
-    static flatfig::PileAnnulation<TfigureVolfig> p(description);
+commun::PileAnnulation<TfigureVolfig>& pile() {
+    static commun::PileAnnulation<TfigureVolfig> p(description);
     return p;
 }
 
 // The figures of the table, in slot order, for the eviction rule.
 struct Table {
     std::array<TfigureVolfig*, nombreMaxFigures> figures = figuresDeLaTable();
-    flatfig::PileAnnulation<TfigureVolfig>::TableFigures vue() const { return figures; }
+    commun::PileAnnulation<TfigureVolfig>::TableFigures vue() const { return figures; }
 };
 
 bool ecritCourant(const TfigureVolfig& f, std::string& texte) { return ecritTexteFigureCreation(f, texte); }

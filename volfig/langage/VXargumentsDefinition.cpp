@@ -100,7 +100,7 @@ std::string phrase(TnumeroPhrase numero) {
 bool estLettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The value of a constant formula.
-double valeurConstante(const TcontexteFormule& c) { return c.constantes.valeur(flatfig::premierRegistreConstante); }
+double valeurConstante(const TcontexteFormule& c) { return c.constantes.valeur(commun::premierRegistreConstante); }
 
 // Prepares formula n from `texte`; its constant, when it is one, into value slot v (0: none kept).
 void formule(const TfigureVolfig& f, TdemandeCreation& d, int genreFormule, int n, std::string_view texte, int v) {
@@ -127,8 +127,8 @@ void fusionneErreur(TdemandeCreation& d, TnumeroPhrase e) {
 
 Chaine255 prendArgumentSuivant(TdemandeCreation& d) {
     Chaine255 argument;
-    flatfig::lisJusquaPointVirgule(d.definition, argument);
-    flatfig::restaurePointsVirgules(argument);
+    commun::lisJusquaPointVirgule(d.definition, argument);
+    commun::restaurePointsVirgules(argument);
     return argument;
 }
 
@@ -697,7 +697,7 @@ Tplaces placesDuGenre(int k) {
 void lisArgument(TfigureVolfig& f, TdemandeCreation& d, int k, int x, int y, int z, std::string_view texteDonne) {
     if (refuse(d)) return;
     Chaine255 texteCourt(texteDonne);
-    flatfig::supprimeEspacesBords(texteCourt);
+    commun::supprimeEspacesBords(texteCourt);
     const std::string texte = texteCourt.texte();
     if (!placesValides(placesDuGenre(k), {x, y, z})) {
         refusCitant(d, erreurDonneeIncorrecte, texte);

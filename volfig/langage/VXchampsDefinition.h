@@ -13,8 +13,8 @@
 namespace volfig {
 
 struct TfigureVolfig;
-using flatfig::Chaine255;
-using flatfig::TnumeroPhrase;
+using commun::Chaine255;
+using commun::TnumeroPhrase;
 
 // vec(NAME) (568), NAME a valid vector name.
 void baliseNomVecteur(Chaine255& champ, std::size_t longueurMax, TnumeroPhrase& erreur);

@@ -25,7 +25,7 @@ char nomSuiteEnDefinition = 0;
 
 namespace {
 
-namespace codes = flatfig::codes;
+namespace codes = commun::codes;
 using G = TgenreObjet;
 using u8 = std::uint8_t;
 
@@ -57,8 +57,8 @@ bool estMajuscule(u8 c) { return c >= 'A' && c <= 'Z'; }
 u8 octet(char c) { return static_cast<u8>(c); }
 
 // The space layout: points and vectors take three registers, up to 179.
-constexpr flatfig::TformatCompilation formatEspace =
-    flatfig::formatCompilation(3, 1, dernierRegistreEspace, flatfig::dernierRegistreConstante);
+constexpr commun::TformatCompilation formatEspace =
+    commun::formatCompilation(3, 1, dernierRegistreEspace, commun::dernierRegistreConstante);
 
 // Kinds a name may denote, in the order of preference.
 constexpr G ordreGenres[] = {G::reel, G::complexe, G::vecteur, G::fonction,
@@ -79,7 +79,7 @@ public:
             const TobjetVolfig& o = f.objets[static_cast<std::size_t>(a)];
             const int rang = rangGenre(o.genre);
             if (rang < 0 || o.longueurNom == 0 || o.longueurNom > 4) continue;
-            const flatfig::Chaine80 nom = nomObjet(f, static_cast<u8>(a));
+            const commun::Chaine80 nom = nomObjet(f, static_cast<u8>(a));
             if (nom.empty() || nom.size() > 4) continue;
             entrees_[static_cast<std::size_t>(nombre_++)] = {static_cast<u8>(a), static_cast<u8>(rang), nom.vue()};
         }
@@ -102,7 +102,7 @@ private:
     struct Entree {
         u8 numero = 0;
         u8 rang = 0;
-        flatfig::ChaineCourte<4> nom;
+        commun::ChaineCourte<4> nom;
     };
     std::array<Entree, nombreMaxObjets> entrees_{};
     int nombre_ = 0;
@@ -126,7 +126,7 @@ bool estAppelable(G g) {
 }
 
 // The name of letter l for a message: a variable as written, an object by its name.
-flatfig::Chaine80 nomDeLettre(const TfigureVolfig& f, const TcontexteFormule& c, u8 l) {
+commun::Chaine80 nomDeLettre(const TfigureVolfig& f, const TcontexteFormule& c, u8 l) {
     const int i = l - 'A';
     if (i < c.nombreVariables) return std::string_view(&c.lettresVariables[static_cast<std::size_t>(i)], 1);
     return nomObjet(f, c.objets[static_cast<std::size_t>(i - c.nombreVariables)]);
@@ -141,7 +141,7 @@ void remplaceNomsParLettres(const TfigureVolfig& f, TcontexteFormule& c, Tnumero
         erreur = erreurSyntaxe;
         return;
     }
-    int registre = flatfig::registrePremierArgument;
+    int registre = commun::registrePremierArgument;
     for (int v = 0; v < c.nombreVariables; ++v) {
         c.registreLettre[static_cast<std::size_t>(v)] = static_cast<u8>(registre);
         c.genreLettre[static_cast<std::size_t>(v)] = c.genresVariables[static_cast<std::size_t>(v)];
@@ -150,7 +150,7 @@ void remplaceNomsParLettres(const TfigureVolfig& f, TcontexteFormule& c, Tnumero
     const IndexNoms index(f);
     Chaine255& t = c.texte;
     std::size_t p = 0;
-    while (flatfig::avanceAuMotSuivant(t.vue(), p)) {
+    while (commun::avanceAuMotSuivant(t.vue(), p)) {
         u8 objet = 0;
         std::size_t longueur = 0;
         for (std::size_t l = 4; l >= 2 && objet == 0; --l) {
@@ -177,7 +177,7 @@ void remplaceNomsParLettres(const TfigureVolfig& f, TcontexteFormule& c, Tnumero
             longueur = 1;
         }
         if (objet == 0) {
-            const std::string_view mot = flatfig::motInconnu(t.vue(), p);
+            const std::string_view mot = commun::motInconnu(t.vue(), p);
             argumentMessage1 = mot;
             erreur = erreurNomInconnu;
             if (mot == "x" && c.nombreVariables >= 1 && c.lettresVariables[0] == 'X')
@@ -274,7 +274,7 @@ bool dansVec(std::string_view t, std::size_t i) {
 
 void pretraiteFormule(const TfigureVolfig& f, TcontexteFormule& c, TnumeroPhrase& erreur) {
     Chaine255& t = c.texte;
-    if (!flatfig::parenthesesEquilibrees(t.vue())) {
+    if (!commun::parenthesesEquilibrees(t.vue())) {
         erreur = erreurParentheses;
         return;
     }
@@ -285,7 +285,7 @@ void pretraiteFormule(const TfigureVolfig& f, TcontexteFormule& c, TnumeroPhrase
         const G g = genreLettre(c, l);
         facteurs[static_cast<std::size_t>(l - 'A')] = g == G::reel || g == G::complexe;
     }
-    flatfig::insereProduitsImplicites(t, facteurs, erreur);
+    commun::insereProduitsImplicites(t, facteurs, erreur);
     if (bloquant(erreur)) return;
     for (std::size_t i = 0; i < t.size(); ++i) {
         if (genreLettre(c, octet(t[i])) != G::vecteur || dansVec(t.vue(), i)) continue;
@@ -344,7 +344,7 @@ bool deuxArgumentsCode(u8 code) {
 // misplaced or empty is a syntax error.
 TnumeroPhrase formeAppel(std::string_view t) {
     if (t.size() < 2 || t[1] != '(') return erreurArgumentSansParentheses;
-    return flatfig::estFormeAppel(t) ? 0 : erreurSyntaxe;
+    return commun::estFormeAppel(t) ? 0 : erreurSyntaxe;
 }
 
 Tanalyse analyseNoeud(const TcontexteFormule& c, std::string_view t) {
@@ -396,7 +396,7 @@ Tanalyse analyseNoeud(const TcontexteFormule& c, std::string_view t) {
         }
         return a;
     }
-    if (flatfig::estCodeFonction(premier)) {
+    if (commun::estCodeFonction(premier)) {
         a.noeud = deuxArgumentsCode(premier) ? Tnoeud::fonction2 : Tnoeud::fonction1;
         a.symbole = premier;
         a.erreur = formeAppel(t);
@@ -447,7 +447,7 @@ Tanalyse analyseNoeud(const TcontexteFormule& c, std::string_view t) {
         }
         return a;
     }
-    if (flatfig::lisNombreFormule(t, a.valeur)) {
+    if (commun::lisNombreFormule(t, a.valeur)) {
         a.noeud = Tnoeud::nombre;
         a.symbole = 'n';
         a.erreur = 0;
@@ -457,11 +457,11 @@ Tanalyse analyseNoeud(const TcontexteFormule& c, std::string_view t) {
 
 // ------------------------------------------------------------ recursive compilation
 
-using TsousExpression = flatfig::TnoeudFormule;
+using TsousExpression = commun::TnoeudFormule;
 
 // The space's nodes: "§" is the cross product, x^-1 the machine's inverse,
 // and a user function's call takes reals and gives a real.
-constexpr flatfig::TdescriptionNoeuds noeudsEspace = {erreurEquationPlan, true, true};
+constexpr commun::TdescriptionNoeuds noeudsEspace = {erreurEquationPlan, true, true};
 
 class Compilateur {
 public:
@@ -472,7 +472,7 @@ public:
     }
 
     void compile(std::string_view t, TsousExpression& r) { sous(t, r); }
-    flatfig::TlisteInstructions& liste() { return liste_; }
+    commun::TlisteInstructions& liste() { return liste_; }
 
 private:
     bool echec(TnumeroPhrase n) {
@@ -492,8 +492,8 @@ private:
 
     TcontexteFormule& c_;
     TnumeroPhrase& erreur_;
-    flatfig::TlisteInstructions liste_;
-    flatfig::TconstructeurNoeuds noeuds_{noeudsEspace, liste_, c_.constantes, controleLinearite, erreur_};
+    commun::TlisteInstructions liste_;
+    commun::TconstructeurNoeuds noeuds_{noeudsEspace, liste_, c_.constantes, controleLinearite, erreur_};
 };
 
 void Compilateur::sous(std::string_view t, TsousExpression& r) {
@@ -515,7 +515,7 @@ void Compilateur::sous(std::string_view t, TsousExpression& r) {
         case Tnoeud::virgule: echec(erreurVirgule); return;
         case Tnoeud::nom: {
             if (a.symbole == codes::uniteImaginaire) {
-                r.registre = flatfig::registreUniteImaginaire;
+                r.registre = commun::registreUniteImaginaire;
                 r.genre = G::complexe;
                 return;
             }
@@ -559,7 +559,7 @@ void Compilateur::unaire(std::string_view t, u8 symbole, TsousExpression& r) {
 }
 
 void Compilateur::fonction1(std::string_view t, u8 code, TsousExpression& r) {
-    const std::string_view argument = flatfig::interieurAppel(t);
+    const std::string_view argument = commun::interieurAppel(t);
     // vec(u): one vector name, refused before anything in it is read.
     if (code == codes::vec && (argument.size() != 1 || genreLettre(c_, octet(argument[0])) != G::vecteur)) {
         echec(erreurVecteurMalEcrit);
@@ -581,7 +581,7 @@ void Compilateur::fonction3(std::string_view t, u8 lettre, TsousExpression& r) {
 
 // The operations the machine divides by the unit of length (register 0):
 // norm, square of a vector, dot product, distance, cross product.
-bool mesureLongueurs(const flatfig::TlisteInstructions& liste) {
+bool mesureLongueurs(const commun::TlisteInstructions& liste) {
     for (int i = 0; i < liste.nombre(); ++i) {
         switch (liste[i].opcode) {
             case 111: case 112: case 113: case 116: case 134: return true;
@@ -625,14 +625,14 @@ void compileProgramme(const TfigureVolfig&, TcontexteFormule& c, TnumeroPhrase& 
         if (bloquant(erreur)) return;
     }
     c.typeAttendu = racine.genre;
-    flatfig::TlisteInstructions& liste = compilateur.liste();
+    commun::TlisteInstructions& liste = compilateur.liste();
     liste.optimise(racine.registre, erreur);
     if (bloquant(erreur)) return;
-    if (liste.nombre() == 0 && c.constantes.dernierRegistre == flatfig::premierRegistreConstante) {
+    if (liste.nombre() == 0 && c.constantes.dernierRegistre == commun::premierRegistreConstante) {
         c.constante = true;
         return;
     }
-    flatfig::TenteteProgramme entete;
+    commun::TenteteProgramme entete;
     entete.genreResultat = racine.genre;
     entete.nombreObjets = c.nombreObjets;
     entete.nombreVariables = c.nombreVariables;
@@ -651,11 +651,11 @@ void compileAvecCopie(const TfigureVolfig& f, TcontexteFormule& c, bool apresRee
     c.longueurProgramme = 0;
     // The whole text is coded: the pieces compiled are then held to 80
     // characters each, and a longer one is refused instead of cut.
-    flatfig::codeNomsCalcul(c.texte, Chaine255::capacite, Chaine255::capacite);
+    commun::codeNomsCalcul(c.texte, Chaine255::capacite, Chaine255::capacite);
     remplaceNomsParLettres(f, c, erreur);
     if (bloquant(erreur)) return;
     if (!apresReecritures) copie = c.texte;
-    flatfig::carreEnPuissance(c.texte);
+    commun::carreEnPuissance(c.texte);
     pointsEnVecteurs(c, c.texte, erreur);
     if (bloquant(erreur)) return;
     if (apresReecritures) copie = c.texte;
@@ -690,7 +690,7 @@ void compileExpressionObjet(const TfigureVolfig& f, TcontexteFormule& c, bool ap
     Chaine255 copie;
     compileAvecCopie(f, c, apresReecritures, copie, erreur);
     if (bloquant(erreur)) return;
-    flatfig::decodeNomsCalcul(copie);
+    commun::decodeNomsCalcul(copie);
     metLettresVariablesDevant(c, copie);
 }
 

@@ -27,7 +27,7 @@ namespace volfig {
 
 struct TfigureVolfig;
 using TnumeroConstruction = std::uint8_t;
-using flatfig::TnumeroPhrase;
+using commun::TnumeroPhrase;
 
 // Module settings, with their start-up values: the result kind must be the
 // expected one (set; cleared only while a math text is prepared); plane

@@ -63,7 +63,7 @@ void compileSuite(const TfigureVolfig& f, TdemandeCreation& d) {
     const std::size_t dernier = reste.rfind(';');
     std::string nomEcrit(dernier == std::string_view::npos ? std::string_view{} : reste.substr(dernier + 1));
     Chaine255 nomTrim(nomEcrit);
-    flatfig::supprimeEspacesBords(nomTrim);
+    commun::supprimeEspacesBords(nomTrim);
     if (nomTrim.size() != 1 || !estLettre(nomTrim[0]) || nomTrim[0] == 'n') {
         argumentMessage1 = nomTrim;
         d.erreur = erreurNomSuite;
@@ -112,7 +112,7 @@ void compileSuite(const TfigureVolfig& f, TdemandeCreation& d) {
     }
     if (e != 0 && d.erreur == 0) d.erreur = e;
     c.texte.efface(0, c.nombreVariables);
-    if (c.constante) d.valeurs[valeurSuite] = c.constantes.valeur(flatfig::premierRegistreConstante);
+    if (c.constante) d.valeurs[valeurSuite] = c.constantes.valeur(commun::premierRegistreConstante);
 }
 
 // ============================================================ definitions
@@ -159,7 +159,7 @@ void lisEtapeCachee(TfigureVolfig& f, TdemandeCreation& d, std::string_view text
 }
 
 double constanteFormule(const TdemandeCreation& d, int n) {
-    return d.formules[k(n)].constantes.valeur(flatfig::premierRegistreConstante);
+    return d.formules[k(n)].constantes.valeur(commun::premierRegistreConstante);
 }
 bool formuleConstante(const TdemandeCreation& d, int n) { return d.formules[k(n)].constante; }
 bool estEntier(double v) { return v == std::round(v); }
@@ -209,7 +209,7 @@ void lisListeArgument(const TfigureVolfig& f, TdemandeCreation& d, Lecteur lecte
 // Lines, rays or segments through point pairs: the whole list is theirs.
 void lisPaires(const TfigureVolfig& f, TdemandeCreation& d) {
     Chaine255 texte = d.definition;
-    flatfig::restaurePointsVirgules(texte);
+    commun::restaurePointsVirgules(texte);
     d.definition.clear();
     TlisteObjets liste;
     lisPairesDePoints(f, static_cast<TnumeroConstruction>(d.construction), texte.vue(), d.mode, d.erreur, liste);
@@ -395,7 +395,7 @@ void lisEtape(TfigureVolfig& f, TdemandeCreation& d, const TetapeDefinition& e) 
 void cellulesCourbe(TdemandeCreation& d, int formule) {
     if (refuse(d)) return;
     d.modele.nombreCellules = formuleConstante(d, formule)
-                                  ? static_cast<std::uint16_t>(flatfig::arrondiDemiPair(constanteFormule(d, formule)))
+                                  ? static_cast<std::uint16_t>(commun::arrondiDemiPair(constanteFormule(d, formule)))
                                   : static_cast<std::uint16_t>(cellulesCourbeVariable);
 }
 
@@ -459,8 +459,8 @@ void valeursFixes(TdemandeCreation& d) {
 void valeursDeDepart(TdemandeCreation& d) {
     auto& v = d.valeurs;
     const bool tire = d.mode != 0;
-    const auto u = [] { return flatfig::hasard(); };
-    const auto arrondi = [](double x) { return flatfig::arrondiDemiPair(x); };
+    const auto u = [] { return commun::hasard(); };
+    const auto arrondi = [](double x) { return commun::arrondiDemiPair(x); };
     const auto enDegres = [&d] { fixeBitsEtat(d.modele, 1u << 0, true); };
     switch (d.construction) {
         case 1: v[4] = arrondi(3 * u() - 3); break;
@@ -475,7 +475,7 @@ void valeursDeDepart(TdemandeCreation& d) {
         case 206: enDegres(); v[4] = (2 * u() - 1) * 180; v[5] = (2 * u() - 1) * 90; break;
         case 44: case 45: v[1] = 0; v[4] = tire ? u() : hasardsPartages[0]; break;
         case 74: v[1] = tire ? 5 * u() - 5 : hasardsPartages[0]; break;
-        case 75: v[1] = tire ? arrondi(10 * u() - 5) : flatfig::arrondiPixel(hasardsPartages[0]); break;
+        case 75: v[1] = tire ? arrondi(10 * u() - 5) : commun::arrondiPixel(hasardsPartages[0]); break;
         default: break;
     }
 }
@@ -498,7 +498,7 @@ void etapesFinales(TfigureVolfig& f, TdemandeCreation& d) {
     if (refuse(d)) return;
     if (d.construction == 132) {
         if (objetNouveauOuIndefini(f, d.cible)) {
-            for (int i : {1, 2, 3}) d.valeurs[k(i)] = (2 * flatfig::hasard() - 1) * rayonDepartPoint / f.rapportUnite;
+            for (int i : {1, 2, 3}) d.valeurs[k(i)] = (2 * commun::hasard() - 1) * rayonDepartPoint / f.rapportUnite;
         } else {
             for (int i : {1, 2, 3}) d.valeurs[k(i)] = valeur(f, static_cast<std::uint8_t>(d.cible), i);
         }
@@ -516,7 +516,7 @@ void etapesFinales(TfigureVolfig& f, TdemandeCreation& d) {
             d.valeurs[1] = 2;
             d.valeurs[2] = 1;
         } else if (d.cible < 1 || d.cible > f.nombreObjets) {
-            d.valeurs[1] = 2 + flatfig::hasardEntier(f.fenetre.largeurFenetre - 100);
+            d.valeurs[1] = 2 + commun::hasardEntier(f.fenetre.largeurFenetre - 100);
             d.valeurs[2] = 1;
         } else {
             d.valeurs[1] = valeur1(f, static_cast<std::uint8_t>(d.cible));
@@ -638,7 +638,7 @@ void compileSelonPrototype(TfigureVolfig& f, TdemandeCreation& d) {
 
 void compileDefinitionObjet(TfigureVolfig& f, TdemandeCreation& d) {
     d.erreur = 0;
-    if (d.mode != 0) hasardsPartages = {flatfig::hasard(), flatfig::hasard()};
+    if (d.mode != 0) hasardsPartages = {commun::hasard(), commun::hasard()};
     if (d.modele.prototype != 0) {
         compileSelonPrototype(f, d);
         return;

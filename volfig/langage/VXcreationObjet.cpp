@@ -124,7 +124,7 @@ void signaleResultatCreation(TnumeroPhrase& erreur, const Chaine80& nom, bool de
     Chaine255 question, legende;
     phraseDeNumero(phraseConfirmeCreation, question);
     phraseDeNumero(phraseNonValidesInterdits, legende);
-    erreur = flatfig::reponseObjetNonValide(motif, titre, question, legende, demander);
+    erreur = commun::reponseObjetNonValide(motif, titre, question, legende, demander);
 }
 
 // ------------------------------------------------------------ one object
@@ -277,7 +277,7 @@ void modifieParametresPilotage(TfigureVolfig& f, TdemandeCreation& d) {
         code.source = formule.texte.vue();
         code.constante = formule.constante;
         code.programme = std::span<const std::uint8_t>(formule.programme).first(formule.longueurProgramme);
-        const int constantes = std::clamp<int>(formule.constantes.dernierRegistre - flatfig::premierRegistreConstante + 1,
+        const int constantes = std::clamp<int>(formule.constantes.dernierRegistre - commun::premierRegistreConstante + 1,
                                                0, static_cast<int>(formule.constantes.valeurs.size()));
         code.constantes = std::span<const double>(formule.constantes.valeurs).first(static_cast<std::size_t>(constantes));
         if (o.nombreCodes < rang) d.erreur = erreurSyntaxe;
@@ -335,7 +335,7 @@ void creeObjetSelonConstruction(TfigureVolfig& f, TdemandeCreation& d) {
 }
 
 bool creeObjetDepuisTexte(TfigureVolfig& f, std::string_view texte, std::uint8_t mode, std::uint8_t& creeNonValide,
-                          flatfig::Chaine10& nom, std::uint16_t construction) {
+                          commun::Chaine10& nom, std::uint16_t construction) {
     auto d = std::make_unique<TdemandeCreation>();
     d->origine = 1;
     d->mode = mode;

@@ -34,7 +34,7 @@ extern bool choixPointIntersection;
 // computed counts as made); its short name and the created-invalid flag are
 // handed back.
 bool creeObjetDepuisTexte(TfigureVolfig& f, std::string_view texte, std::uint8_t mode, std::uint8_t& creeNonValide,
-                          flatfig::Chaine10& nom, std::uint16_t construction);
+                          commun::Chaine10& nom, std::uint16_t construction);
 
 // The command dialog's request (mode 4): the construction is the figure's
 // current command or the result of the dialog's prototype. True on success.

@@ -22,7 +22,7 @@ bool ecritureGroupee = true;
 
 namespace {
 
-using flatfig::TgenreObjet;
+using commun::TgenreObjet;
 
 // Sentences the layout writes.
 constexpr TnumeroPhrase phraseVersion = 2207, phraseUnite = 2205, phraseRotations = 2206;
@@ -66,8 +66,8 @@ std::string nomCrochets(const TfigureVolfig& f, int n) { return nomAvecCrochets(
 
 // 4 decimals, halves away from zero.
 std::string texteQuatreDecimales(double x) {
-    flatfig::Chaine255 t;
-    flatfig::reelEnTexteDixPuissance(4, t, x);
+    commun::Chaine255 t;
+    commun::reelEnTexteDixPuissance(4, t, x);
     return t.texte();
 }
 
@@ -122,7 +122,7 @@ bool styleEcritSurPlace(const TfigureVolfig& f, int n) {
 
 void ecritObjet(const TfigureVolfig& f, int n, std::vector<int>& stylesEnAttente, TredactionTexte& r) {
     const TobjetVolfig& o = objet(f, n);
-    flatfig::Chaine255 phrase;
+    commun::Chaine255 phrase;
     texteDefinitionObjet(f, n, phrase);
     r.ligneFaite(phrase.vue());
     if (objetLibre(o)) {
@@ -151,7 +151,7 @@ void ecritAffichages(const TfigureVolfig& f, TredactionTexte& r) {
     for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
         if (objet(f, n).genre != TgenreObjet::affichage) continue;
         if (ecritureGroupee) {
-            flatfig::Chaine255 phrase;
+            commun::Chaine255 phrase;
             texteDefinitionObjet(f, n, phrase);
             r.ligneFaite(phrase.vue());
             if (genreObjetDansTable(objet(f, n).construction)) ecritLigneStyle(f, numero(n), r);
@@ -168,7 +168,7 @@ void ecritCommandes(const TfigureVolfig& f, TredactionTexte& r) {
         if (premiere) r.blanche();
         premiere = false;
         if (ecritureGroupee) {
-            flatfig::Chaine255 phrase;
+            commun::Chaine255 phrase;
             texteDefinitionObjet(f, n, phrase);
             r.ligneFaite(phrase.vue());
         }
@@ -313,8 +313,8 @@ void ecritPlans(const TfigureVolfig& f, TredactionTexte& r) {
         r.phrase(phrasePeriode, std::to_string(f.periodeTemps));
     }
     if (!f.texteCouleurFond.empty()) {
-        flatfig::Chaine255 composantes;
-        flatfig::texteCouleurRVB(f.couleurFond, composantes);
+        commun::Chaine255 composantes;
+        commun::texteCouleurRVB(f.couleurFond, composantes);
         r.blanche();
         r.phrase(phraseCouleurFond, textePhrase(phraseCouleurRVBDebut) + composantes.texte() + ")");
     }
@@ -336,7 +336,7 @@ void ecritTextesAffiches(const TfigureVolfig& f, TredactionTexte& r) {
     for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
         const TobjetVolfig& o = objet(f, n);
         if (o.genre != TgenreObjet::point) continue;
-        const flatfig::Chaine80 texte = secondMotNomObjet(f, numero(n));
+        const commun::Chaine80 texte = secondMotNomObjet(f, numero(n));
         if (texte.empty()) continue;
         if (premiere) r.blanche();
         premiere = false;
@@ -383,7 +383,7 @@ std::string ligneGardeeEcrite(std::string_view ligne) {
         arguments += ';';
         reste.remove_prefix(fin + marque.size());
     }
-    flatfig::Chaine255 faite;
+    commun::Chaine255 faite;
     ligneAvecArguments(n, arguments, 0, faite);
     return faite.texte();
 }
@@ -432,7 +432,7 @@ void ecritFin(const TfigureVolfig& f, TredactionTexte& r) {
 
 }  // namespace
 
-flatfig::TnumeroPhrase ecritTexteFigure(const TfigureVolfig& f, std::string& texte) {
+commun::TnumeroPhrase ecritTexteFigure(const TfigureVolfig& f, std::string& texte) {
     texte.clear();
     TredactionTexte r(tailleMaxTexteFigure - 1);
     ecritEntete(r);
@@ -468,7 +468,7 @@ flatfig::TnumeroPhrase ecritTexteFigure(const TfigureVolfig& f, std::string& tex
     return 0;
 }
 
-flatfig::TnumeroPhrase ecritTexteFigure(const TfigureVolfig& f, char* tampon, std::size_t taille) {
+commun::TnumeroPhrase ecritTexteFigure(const TfigureVolfig& f, char* tampon, std::size_t taille) {
     if (tampon == nullptr || taille == 0) return erreurTexteTropLong;
     tampon[0] = '\0';
     std::string texte;

@@ -25,7 +25,7 @@ struct TfigureVolfig;
 // The most bytes a figure text takes, its terminating zero included.
 inline constexpr std::size_t tailleMaxTexteFigure = 65536;
 // Phrase 519, the structure is full: the answer when the text does not fit.
-inline constexpr flatfig::TnumeroPhrase erreurTexteTropLong = 519;
+inline constexpr commun::TnumeroPhrase erreurTexteTropLong = 519;
 
 // The writer's mode, one for all figures. True (at load): the displays and
 // the command objects are written in their own sections after every other
@@ -39,9 +39,9 @@ extern bool ecritureGroupee;
 // `taille` or tailleMaxTexteFigure bytes: 519, with `tampon` holding the
 // empty text. A null buffer or a size of 0 answers 519 and is left alone.
 // The figure is only read.
-flatfig::TnumeroPhrase ecritTexteFigure(const TfigureVolfig& f, char* tampon, std::size_t taille);
+commun::TnumeroPhrase ecritTexteFigure(const TfigureVolfig& f, char* tampon, std::size_t taille);
 // The same into a string (empty when refused).
-flatfig::TnumeroPhrase ecritTexteFigure(const TfigureVolfig& f, std::string& texte);
+commun::TnumeroPhrase ecritTexteFigure(const TfigureVolfig& f, std::string& texte);
 
 // A kept line in its written form: a coded line ";\;n;\;a" becomes sentence
 // n of the current language with its arguments, any other line is kept as

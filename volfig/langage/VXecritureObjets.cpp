@@ -19,7 +19,7 @@ namespace volfig {
 
 namespace {
 
-using flatfig::TgenreObjet;
+using commun::TgenreObjet;
 
 constexpr TnumeroPhrase phraseParametreLibre = 2202, phraseTroisParametres = 2203;
 constexpr TnumeroPhrase phraseDeuxParametres = 2232, phraseDessin = 2204;
@@ -124,14 +124,14 @@ bool estRepereOuAxe(std::uint8_t n) { return n >= 7 && n <= 10; }
 std::string textePas(const TfigureVolfig& f, std::uint8_t n) {
     const TobjetVolfig& o = f.objets[n];
     const int entree = o.debutCodes + (o.construction == 44 || o.construction == 45 ? 2 : 0);
-    flatfig::Chaine255 texte;
+    commun::Chaine255 texte;
     texteDefinitionMathObjet(f, entree, false, texte);
     texte.tronque(80);
     TnumeroPhrase erreur = 0;
     const double valeurTexte = valeurExpressionTexte(f, texte.vue(), 1, erreur);
     const double pasStocke = valeur(f, n, o.nombreValeurs);
     if (0.1 * valeurTexte < std::fabs(valeurTexte - pasStocke)) {
-        flatfig::reelEnTexte(texte, pasStocke);
+        commun::reelEnTexte(texte, pasStocke);
         texte.tronque(80);
     }
     return texte.texte();
@@ -161,7 +161,7 @@ std::string motCouleurRVB(const TfigureVolfig& f, const TstyleObjet& s) {
 // The colour word of object n; empty when its colour has none.
 std::string motCouleur(const TfigureVolfig& f, std::uint8_t n) {
     const TstyleObjet& s = f.objets[n].style;
-    const flatfig::TcodeCouleur palette = flatfig::numeroDeCouleur(s.rouge, s.vert, s.bleu);
+    const commun::TcodeCouleur palette = commun::numeroDeCouleur(s.rouge, s.vert, s.bleu);
     if (!couleurStandard(s) || (palette >= 101 && palette <= 120)) return motCouleurRVB(f, s);
     for (const MotCouleur& c : motsCouleurs) {
         if (c.rouge != s.rouge || c.vert != s.vert || c.bleu != s.bleu) continue;
@@ -308,7 +308,7 @@ void ecritLignesValeurs(const TfigureVolfig& f, std::uint8_t n, TredactionTexte&
     if (r == nullptr) return;
     TlisteEnLignes lignes(redaction, phraseValeurs, phraseValeurs, nomObjet(f, n).texte() + ";", " ",
                           largeurPointsFonction, 2);
-    const int nombre = std::min<int>(r->nombrePoints, flatfig::nombreMaxPointsTable);
+    const int nombre = std::min<int>(r->nombrePoints, commun::nombreMaxPointsTable);
     for (int k = 1; k <= nombre; ++k) {
         const auto i = static_cast<std::size_t>(k);
         lignes.ajoute("(" + texteReel(r->abscisses[i]) + "," + texteReel(r->ordonnees[i]) + ")");

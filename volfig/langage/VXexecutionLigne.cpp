@@ -25,11 +25,11 @@
 
 namespace volfig {
 
-flatfig::Chaine255 derniereLigneTest;
+commun::Chaine255 derniereLigneTest;
 
 namespace {
 
-using flatfig::Chaine255;
+using commun::Chaine255;
 
 inline constexpr TnumeroPhrase phraseIncorrecte = 600;  // "Phrase incorrecte."
 inline constexpr TnumeroPhrase phraseTexteFigure = 2317;
@@ -81,7 +81,7 @@ void creeObjetDeLaLigne(TfigureVolfig& f, TphraseAnalysee& ligne) {
         const std::size_t p = ligne.ligne.vue().find(':');
         if (p != std::string_view::npos) ligne.arguments[1] = ligne.ligne.vue().substr(std::min(p + 2, ligne.ligne.size()));
     }
-    flatfig::joindreArgumentsLigne(ligne);
+    commun::joindreArgumentsLigne(ligne);
     ligne.reponsesCreation = {};
     styleDernierObjetDonne = false;
     const bool cree = creeObjetDepuisTexte(f, ligne.argumentsJoints.vue(), ligne.modeControle,
@@ -157,15 +157,15 @@ std::uint16_t repondRequete(TfigureVolfig& f, const TphraseAnalysee& ligne) {
 void montreLigneIncorrecte(std::string_view ligne) {
     Chaine255 titre;
     phraseDeNumero(phraseIncorrecte, titre);
-    flatfig::messageInformation(Chaine255(ligne), titre);
+    commun::messageInformation(Chaine255(ligne), titre);
 }
 
 std::uint16_t executePhraseFigure(TfigureVolfig& f, const Chaine255& texte, std::uint8_t mode) {
     auto ligne = std::make_unique<TphraseAnalysee>();
     ligne->modeControle = mode;
     ligne->ligne = texte;
-    flatfig::oteGuillemets(ligne->ligne);
-    flatfig::initialiseLigneAnalyse(*ligne);
+    commun::oteGuillemets(ligne->ligne);
+    commun::initialiseLigneAnalyse(*ligne);
     if (proprietaire(f).tablePrototypes != nullptr && appelPrototype(f, *ligne)) return ligne->erreur;
     reconnaitPhrase(*ligne);
     if (ligne->erreur != 0) return ligne->erreur;

@@ -30,14 +30,14 @@ inline constexpr std::uint16_t signalDescriptionInterface = 644;
 inline constexpr std::size_t tailleTamponRequete = 65536;
 
 // The last line that answered signalLigneTest, as the property tests read it.
-extern flatfig::Chaine255 derniereLigneTest;
+extern commun::Chaine255 derniereLigneTest;
 
 // Carries out one line in the figure with the argument analysis's checking
 // mode (2 while a file is loaded, 1 otherwise); answers as above.
-std::uint16_t executePhraseFigure(TfigureVolfig& f, const flatfig::Chaine255& ligne, std::uint8_t mode);
+std::uint16_t executePhraseFigure(TfigureVolfig& f, const commun::Chaine255& ligne, std::uint8_t mode);
 // The same, showing the line under "Phrase incorrecte." for every answer but
 // 0, 96, 99 and 644.
-std::uint16_t executeLigneEtSignale(TfigureVolfig& f, const flatfig::Chaine255& ligne, std::uint8_t mode);
+std::uint16_t executeLigneEtSignale(TfigureVolfig& f, const commun::Chaine255& ligne, std::uint8_t mode);
 
 // The line under "Phrase incorrecte." in the information box.
 void montreLigneIncorrecte(std::string_view ligne);

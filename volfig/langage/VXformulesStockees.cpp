@@ -35,10 +35,10 @@ EntreeLue litEntree(const TfigureVolfig& f, int e) {
     if (entree.longueurTexte > 0 && entree.debutTexte >= 1 &&
         entree.debutTexte - 1u + entree.longueurTexte <= f.texteCodes.size())
         r.texte = f.texteCodes.substr(entree.debutTexte - 1u, entree.longueurTexte);
-    if (flatfig::codes_figure::trancheUtilisee(entree.debutInstructions, entree.nombreInstructions,
+    if (commun::codes_figure::trancheUtilisee(entree.debutInstructions, entree.nombreInstructions,
                                                f.instructionsUtilisees)) {
         r.avecInstructions = true;
-        r.objets = flatfig::objetsLus(std::span<const std::uint8_t>(f.instructions)
+        r.objets = commun::objetsLus(std::span<const std::uint8_t>(f.instructions)
                                           .subspan(entree.debutInstructions, entree.nombreInstructions));
     }
     return r;
@@ -119,8 +119,8 @@ Reecriture reecrit(const TfigureVolfig& f, const EntreeLue& e, std::string_view 
 // "\expression;s:scalars[;f:functions]\" with the ";" held as byte 255; the
 // scalar list starts with the names given.
 std::string enFormule(Reecriture r, std::string_view premiersScalaires) {
-    flatfig::Chaine255 expression(r.expression);
-    flatfig::parentheseBaseIndicee(expression);
+    commun::Chaine255 expression(r.expression);
+    commun::parentheseBaseIndicee(expression);
     std::string scalaires(premiersScalaires);
     if (!r.scalaires.empty()) ajouteALaListe(scalaires, r.scalaires);
     std::string t = "\\" + expression.texte();
@@ -131,8 +131,8 @@ std::string enFormule(Reecriture r, std::string_view premiersScalaires) {
 
 std::string texteLu(const EntreeLue& e, bool formeMath) {
     if (!formeMath) return e.texte;
-    flatfig::Chaine255 t(e.texte);
-    flatfig::carreEnPuissance(t);
+    commun::Chaine255 t(e.texte);
+    commun::carreEnPuissance(t);
     return t.texte();
 }
 

@@ -143,7 +143,7 @@ TnumeroPhrase inscritFormules(TfigureVolfig& f, const TdemandeCreation& d, Tobje
         code.source = c.texte.vue();
         code.constante = c.constante;
         code.programme = std::span<const std::uint8_t>(c.programme).first(c.longueurProgramme);
-        const int constantes = std::clamp<int>(c.constantes.dernierRegistre - flatfig::premierRegistreConstante + 1, 0,
+        const int constantes = std::clamp<int>(c.constantes.dernierRegistre - commun::premierRegistreConstante + 1, 0,
                                                static_cast<int>(c.constantes.valeurs.size()));
         code.constantes = std::span<const double>(c.constantes.valeurs).first(static_cast<std::size_t>(constantes));
         TnumeroPhrase erreur = 0;
@@ -241,7 +241,7 @@ void initialiseEntreeObjet(const TfigureVolfig& /*f*/, std::uint16_t codeStyle, 
         (g == G::courbe && c != constructionLieu))
         mot = static_cast<std::uint16_t>(mot + 2048);
     entree.style.motStyle = mot;
-    if (codeStyle < 15) fixeCouleurCode(entree.style, static_cast<flatfig::TcodeCouleur>(codeStyle));
+    if (codeStyle < 15) fixeCouleurCode(entree.style, static_cast<commun::TcodeCouleur>(codeStyle));
 }
 
 TnumeroPhrase inscritObjetDansFigure(TfigureVolfig& f, TdemandeCreation& d) { return inscritAPartirDe(f, d, 1); }

@@ -8,14 +8,14 @@ namespace volfig {
 
 namespace {
 
-void suitLangue(flatfig::TcodeLangue langue) {
+void suitLangue(commun::TcodeLangue langue) {
     construitAtomes();
     choisitModeles(langue);
 }
 
 struct EnTeteLangue {
     TnumeroPhrase phrase;
-    flatfig::TcodeLangue langue;
+    commun::TcodeLangue langue;
 };
 
 // English first: "Volfig figure (English)" holds none of the others, and the
@@ -38,9 +38,9 @@ void arreteVXlangue() {
     libereAtomes();
 }
 
-void appliqueLangueEspace(flatfig::TcodeLangue langue) {
+void appliqueLangueEspace(commun::TcodeLangue langue) {
     if (langue == 0) return;
-    if (flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee()) {
+    if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee()) {
         partage->langue = langue;
         partage->langueSauvegardee = langue;
     }
@@ -48,33 +48,33 @@ void appliqueLangueEspace(flatfig::TcodeLangue langue) {
     verifieOrdreModeles();
 }
 
-void installeLangueEspace(flatfig::TcodeLangue langue) {
-    flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+void installeLangueEspace(commun::TcodeLangue langue) {
+    commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
     if (partage == nullptr || langue == 0 || langue == partage->langue) return;
     partage->langue = langue;
     suitLangue(langue);
 }
 
 void desinstalleLangueEspace() {
-    if (const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee())
+    if (const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee())
         installeLangueEspace(partage->langueSauvegardee);
 }
 
-flatfig::TcodeLangue langueDeEnteteFigure(const char* texte) {
+commun::TcodeLangue langueDeEnteteFigure(const char* texte) {
     if (texte == nullptr) return 0;
     for (const EnTeteLangue& e : enTetesLangues) {
-        flatfig::Chaine255 enTete;
+        commun::Chaine255 enTete;
         phraseDeNumero(e.phrase, enTete);
-        if (flatfig::motDansPremiereLigne(enTete, texte)) return e.langue;
+        if (commun::motDansPremiereLigne(enTete, texte)) return e.langue;
     }
     // The Italian catalogue names its own header (and the English one)
     // otherwise than the three others: a text is also known by the header its
     // own language writes, so that every written text reads back whatever
     // the current language.
     for (const EnTeteLangue& e : enTetesLangues) {
-        flatfig::Chaine255 enTete;
+        commun::Chaine255 enTete;
         phraseDeLangue(e.langue, e.phrase, enTete);
-        if (flatfig::motDansPremiereLigne(enTete, texte)) return e.langue;
+        if (commun::motDansPremiereLigne(enTete, texte)) return e.langue;
     }
     return 0;
 }

@@ -21,16 +21,16 @@ void suitLangueCouranteEspace();
 // The core of a change the host asks for (0 does nothing): the code becomes
 // the current and the saved language word, the atoms and the template block
 // follow, and the template order is checked again.
-void appliqueLangueEspace(flatfig::TcodeLangue langue);
+void appliqueLangueEspace(commun::TcodeLangue langue);
 // For the reading of one text: the code becomes current (not saved) with its
 // atoms and templates; nothing for 0 or the current code.
-void installeLangueEspace(flatfig::TcodeLangue langue);
+void installeLangueEspace(commun::TcodeLangue langue);
 // Back to the saved language word.
 void desinstalleLangueEspace();
 
 // 2, 3, 4 or 1 when the first line of the text (before its first CR or LF)
 // holds the current language's header phrase 2258, 2259, 2260 or 2257,
 // tried in that order; 0 when it holds none or the text is null.
-flatfig::TcodeLangue langueDeEnteteFigure(const char* texte);
+commun::TcodeLangue langueDeEnteteFigure(const char* texte);
 
 }  // namespace volfig

@@ -3,6 +3,6 @@
 namespace volfig {
 
 bool commandesDemarrageAutorisees = false;
-flatfig::Chaine255 derniereLigneRefusee;
+commun::Chaine255 derniereLigneRefusee;
 
 }  // namespace volfig

@@ -11,6 +11,6 @@ namespace volfig {
 // first installing run ends.
 extern bool commandesDemarrageAutorisees;
 // The coded form of the last line answered 98; empty at load.
-extern flatfig::Chaine255 derniereLigneRefusee;
+extern commun::Chaine255 derniereLigneRefusee;
 
 }  // namespace volfig

@@ -15,7 +15,7 @@ namespace volfig {
 
 namespace {
 
-using flatfig::Tdirective;
+using commun::Tdirective;
 
 // The lookup mode of host lines: objects whose access is forbidden may be named.
 constexpr std::uint8_t modeLignesHote = 1;
@@ -23,17 +23,17 @@ constexpr std::uint8_t modeLignesHote = 1;
 // The header phrases of the four languages: "Figure Volfig" and the others.
 constexpr TnumeroPhrase premiereEntete = 2257;
 constexpr TnumeroPhrase derniereEntete = 2260;
-constexpr flatfig::TcodeLangue derniereLangue = 4;
+constexpr commun::TcodeLangue derniereLangue = 4;
 
 // The text's first line, its leading blanks left out, begins with the
 // header phrase of a figure text in one of the catalogues: a sentence that
 // merely quotes a header further on is no figure text.
 bool commenceParEntete(const char* texte) {
     std::string_view premiere(texte);
-    premiere = flatfig::sansBlancs(premiere.substr(0, std::min(premiere.find('\r'), premiere.find('\n'))));
-    for (flatfig::TcodeLangue langue = 1; langue <= derniereLangue; ++langue)
+    premiere = commun::sansBlancs(premiere.substr(0, std::min(premiere.find('\r'), premiere.find('\n'))));
+    for (commun::TcodeLangue langue = 1; langue <= derniereLangue; ++langue)
         for (TnumeroPhrase phrase = premiereEntete; phrase <= derniereEntete; ++phrase) {
-            flatfig::Chaine255 entete;
+            commun::Chaine255 entete;
             phraseDeLangue(langue, phrase, entete);
             if (!entete.empty() && premiere.starts_with(entete.vue())) return true;
         }
@@ -44,7 +44,7 @@ bool commenceParEntete(const char* texte) {
 bool suiteApresPremiereLigne(const char* texte) {
     const std::string_view t(texte);
     const std::size_t fin = t.find_first_of("\r\n");
-    return fin != std::string_view::npos && !flatfig::sansBlancs(t.substr(fin)).empty();
+    return fin != std::string_view::npos && !commun::sansBlancs(t.substr(fin)).empty();
 }
 
 }  // namespace
@@ -55,15 +55,15 @@ Tdirective directiveHote(const char* texte) {
     // alone runs as a line, and does nothing.
     if (langueDeEnteteFigure(texte) != 0 && commenceParEntete(texte) && suiteApresPremiereLigne(texte))
         return Tdirective::texteFigure;
-    return flatfig::directiveDeTexte(texte);
+    return commun::directiveDeTexte(texte);
 }
 
-flatfig::Chaine255 argumentDirective(const char* texte) {
+commun::Chaine255 argumentDirective(const char* texte) {
     if (texte == nullptr) return {};
-    const std::string_view t = flatfig::sansBlancs(texte);
+    const std::string_view t = commun::sansBlancs(texte);
     const std::size_t p = t.find_first_of("=:");
     if (p == std::string_view::npos) return {};
-    return flatfig::Chaine255(t.substr(p + 1).substr(0, flatfig::Chaine255::capacite));
+    return commun::Chaine255(t.substr(p + 1).substr(0, commun::Chaine255::capacite));
 }
 
 TresultatLignesHote executeLignesHote(TfigureVolfig& f, const char* texte) {
@@ -74,8 +74,8 @@ TresultatLignesHote executeLignesHote(TfigureVolfig& f, const char* texte) {
     const char* position = copie.c_str();
     {
         const ValeurProvisoire lignesHote(f.executionDirecte, std::uint8_t{1});
-        for (flatfig::lisLigneSuivante(position, r.ligne); !r.ligne.empty();
-             flatfig::lisLigneSuivante(position, r.ligne)) {
+        for (commun::lisLigneSuivante(position, r.ligne); !r.ligne.empty();
+             commun::lisLigneSuivante(position, r.ligne)) {
             r.reponse = executePhraseFigure(f, r.ligne, modeLignesHote);
             if (r.reponse > derniereReponseAcceptee) {
                 r.arret = true;

@@ -23,16 +23,16 @@ inline constexpr std::uint16_t derniereReponseAcceptee = 516;
 // "Affecter la propriété TexteDeLaFigure", "Affecter toutes les propriétés
 // TexteDeLaFigure" and the language words as the whole text, "BitMap=",
 // "Image=" and "Dialog:" as its leading keyword; none for a null text.
-flatfig::Tdirective directiveHote(const char* texte);
+commun::Tdirective directiveHote(const char* texte);
 
 // The argument after a leading keyword ending in "=" or ":" ("BitMap=", "Dialog:"),
 // cut to 255 characters; empty when the text has none.
-flatfig::Chaine255 argumentDirective(const char* texte);
+commun::Chaine255 argumentDirective(const char* texte);
 
 struct TresultatLignesHote {
     bool arret = false;           // a line was refused: the run stopped there
     std::uint16_t reponse = 0;    // the refusing line's code
-    flatfig::Chaine255 ligne;     // the refusing line
+    commun::Chaine255 ligne;     // the refusing line
 };
 
 // Runs the lines of the host's text (read from a copy) in the figure with

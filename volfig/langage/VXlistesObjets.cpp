@@ -21,8 +21,8 @@ namespace volfig {
 namespace {
 
 using G = TgenreObjet;
-using flatfig::Chaine10;
-using flatfig::Chaine255;
+using commun::Chaine10;
+using commun::Chaine255;
 
 // The last object a sentence may bring the figure to.
 constexpr int dernierObjetCreable = 250;

@@ -18,8 +18,8 @@
 namespace volfig {
 
 struct TfigureVolfig;
-using flatfig::TensembleObjets;
-using flatfig::TnumeroPhrase;
+using commun::TensembleObjets;
+using commun::TnumeroPhrase;
 using TnumeroConstruction = std::uint8_t;
 
 // Object numbers in the order written.

@@ -55,7 +55,7 @@ inline constexpr std::size_t nombreMaxPieces = 7;
 
 struct TlignePhraseObjet {
     TnumeroConstruction construction;
-    flatfig::TnumeroPhrase phrase;  // the template, as the construction catalogue gives it
+    commun::TnumeroPhrase phrase;  // the template, as the construction catalogue gives it
     std::array<TpieceArgument, nombreMaxPieces> pieces;
 };
 

@@ -13,7 +13,7 @@ namespace volfig {
 namespace {
 
 using G = TgenreObjet;
-using flatfig::TmotTouche;
+using commun::TmotTouche;
 
 constexpr TnumeroPhrase phraseEspace = 2447;
 constexpr TnumeroPhrase phraseAucune = 10089;
@@ -28,7 +28,7 @@ constexpr G suites[] = {G::suite};
 // Names read in formulas, where a reserved word inside would read as the function.
 constexpr G nomsDansFormules[] = {G::point, G::reel, G::fonction, G::vecteur, G::suite, G::fonction2Variables,
                                   G::fonction3Variables};
-constexpr flatfig::TreglesNomsObjets reglesNoms = {ecritsCoteACote, fonctions, chiffresSeuls, suites,
+constexpr commun::TreglesNomsObjets reglesNoms = {ecritsCoteACote, fonctions, chiffresSeuls, suites,
                                                    nomsDansFormules, {}};
 
 bool solideDeRevolution(G g) { return g == G::cylindre || g == G::cone || g == G::troncCone; }
@@ -44,15 +44,15 @@ std::string texteDePhrase(TnumeroPhrase numero) {
 void verifieNomObjet(TgenreObjet genre, std::string_view nom, TnumeroPhrase& erreur) {
     if (erreurBloquante(erreur)) return;
     std::string_view mot;
-    const TnumeroPhrase e = flatfig::erreurNomObjet(reglesNoms, genre, nom, mot);
+    const TnumeroPhrase e = commun::erreurNomObjet(reglesNoms, genre, nom, mot);
     if (e == 0) return;
-    if (flatfig::erreurNomCiteNom(e)) argumentMessage1 = nom.substr(0, flatfig::longueurLueNomObjet);
-    if (e == flatfig::erreurMotReserve) argumentMessage2 = mot;
+    if (commun::erreurNomCiteNom(e)) argumentMessage1 = nom.substr(0, commun::longueurLueNomObjet);
+    if (e == commun::erreurMotReserve) argumentMessage2 = mot;
     erreur = e;
 }
 
 bool contientMotReserve(std::string_view nom) {
-    const std::string_view mot = flatfig::motReserveDansNomCommun(nom);
+    const std::string_view mot = commun::motReserveDansNomCommun(nom);
     if (mot.empty()) return false;
     argumentMessage2 = mot;
     return true;
@@ -80,14 +80,14 @@ std::uint8_t codeTouche(std::string_view nom) {
     const std::string espace = texteDePhrase(phraseEspace);
     const std::string aucune = texteDePhrase(phraseAucune);
     const std::string main = texteDePhrase(phraseMain);
-    const TmotTouche mots[] = {{espace, flatfig::toucheEspace}, {aucune, flatfig::toucheAucune}, {main, toucheMain}};
-    return flatfig::codeToucheCommun(nom, mots);
+    const TmotTouche mots[] = {{espace, commun::toucheEspace}, {aucune, commun::toucheAucune}, {main, toucheMain}};
+    return commun::codeToucheCommun(nom, mots);
 }
 
 std::uint8_t lisTouche(std::string_view nom, TnumeroPhrase& erreur) {
-    if (erreurBloquante(erreur)) return flatfig::toucheInvalide;
+    if (erreurBloquante(erreur)) return commun::toucheInvalide;
     const std::uint8_t code = codeTouche(nom);
-    if (code == flatfig::toucheInvalide) {
+    if (code == commun::toucheInvalide) {
         argumentMessage1 = nom;
         erreur = erreurNomTouche;
     }
@@ -102,7 +102,7 @@ void ajouteGenreEntreParentheses(Chaine255& texte, std::size_t longueurMax, Tgen
 }
 
 bool questionOuiNon(std::string_view texte) {
-    return flatfig::questionAvecStyle(Chaine255(texte.substr(0, 80)), Chaine255(), MB_YESNO | MB_TASKMODAL) ==
+    return commun::questionAvecStyle(Chaine255(texte.substr(0, 80)), Chaine255(), MB_YESNO | MB_TASKMODAL) ==
            IDYES;
 }
 

@@ -16,10 +16,10 @@
 
 namespace volfig {
 
-using flatfig::Chaine255;
-using flatfig::Chaine80;
-using flatfig::TgenreObjet;
-using flatfig::TnumeroPhrase;
+using commun::Chaine255;
+using commun::Chaine80;
+using commun::TgenreObjet;
+using commun::TnumeroPhrase;
 
 inline constexpr TnumeroPhrase erreurNomVecteur = 568;  // "Ecrire vec(#1) pour le vecteur #1"
 inline constexpr TnumeroPhrase erreurNomTouche = 581;   // "Le nom de la touche est incorrect."

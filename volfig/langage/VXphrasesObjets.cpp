@@ -47,7 +47,7 @@ bool nommeParSesPoints(TnumeroConstruction c) {
 }
 
 std::string phrase(TnumeroPhrase n) {
-    flatfig::Chaine255 t;
+    commun::Chaine255 t;
     phraseDeNumero(n, t);
     return t.texte();
 }
@@ -184,7 +184,7 @@ private:
     // would be another object's).
     std::string formule(int k) const {
         if (k < 1 || k > o_.nombreCodes) return {};
-        flatfig::Chaine255 t;
+        commun::Chaine255 t;
         texteDefinitionMathObjet(f_, entree(k), math_, t);
         return t.texte();
     }
@@ -283,7 +283,7 @@ private:
         return t + suite + ";";
     }
     std::string texteAffichage() const {
-        flatfig::Chaine255 t(secondMotNomObjet(f_, n_));
+        commun::Chaine255 t(secondMotNomObjet(f_, n_));
         if (math_) remplaceValGuillemets(f_, t, longueurMaxPhraseObjet);
         std::string s = t.texte();
         std::replace(s.begin(), s.end(), ';', pointVirguleProtege);
@@ -364,7 +364,7 @@ const TprototypeFigure* prototypeDeObjet(const TfigureVolfig& f, const TobjetVol
 
 // The numbered template of the prototype filled with the argument text.
 std::string phraseSelonPrototype(const TprototypeFigure& proto, std::string_view arguments) {
-    return flatfig::remplitModeleSimple(proto.phraseNumerotee.vue(), arguments);
+    return commun::remplitModeleSimple(proto.phraseNumerotee.vue(), arguments);
 }
 
 bool pilotageEnBoucle(const TobjetVolfig& o) {
@@ -385,13 +385,13 @@ std::string phraseObjetDeBase(int n, bool formeMath) {
         std::replace(item.begin(), item.end(), ';', pointVirguleProtege);
         arguments += item;
     }
-    std::string t = flatfig::remplitModeleSimple(phrase(b.phrase), arguments);
+    std::string t = commun::remplitModeleSimple(phrase(b.phrase), arguments);
     std::replace(t.begin(), t.end(), pointVirguleProtege, ';');
     return t;
 }
 
-flatfig::Chaine255 remplitPhraseSimple(std::string_view modele, std::string_view arguments) {
-    return flatfig::Chaine255(flatfig::remplitModeleSimple(modele, arguments));
+commun::Chaine255 remplitPhraseSimple(std::string_view modele, std::string_view arguments) {
+    return commun::Chaine255(commun::remplitModeleSimple(modele, arguments));
 }
 
 std::string phraseRemplieEnBoucle(TnumeroPhrase numero, std::string_view arguments, bool enBoucle) {
@@ -419,7 +419,7 @@ void texteArgumentsObjet(const TfigureVolfig& f, int n, std::size_t longueurMax,
     enBoucle = formeMath && pilotageEnBoucle(o);
 }
 
-void texteDefinitionObjet(const TfigureVolfig& f, int n, flatfig::Chaine255& texte) {
+void texteDefinitionObjet(const TfigureVolfig& f, int n, commun::Chaine255& texte) {
     texte.clear();
     if (!existe(f, n)) return;
     const TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];
@@ -438,7 +438,7 @@ void texteDefinitionObjet(const TfigureVolfig& f, int n, flatfig::Chaine255& tex
     ligneAvecArguments(modeleObjet(o), arguments, 0, texte);
 }
 
-void texteDefinitionObjetSansSaut(const TfigureVolfig& f, int n, flatfig::Chaine255& texte) {
+void texteDefinitionObjetSansSaut(const TfigureVolfig& f, int n, commun::Chaine255& texte) {
     if (estObjetDeBase(n) && existe(f, n)) {
         texte = phraseObjetDeBase(n, false);
         return;
@@ -519,22 +519,22 @@ void coupeLignesTexteMath(std::string& texte) {
     }
 }
 
-flatfig::Chaine10 nomPaireIntersection(const TfigureVolfig& f, int n) {
+commun::Chaine10 nomPaireIntersection(const TfigureVolfig& f, int n) {
     if (!existe(f, n)) return {};
     const auto a = static_cast<std::uint8_t>(n);
     const TobjetVolfig& o = f.objets[a];
     const std::string nom(nomObjet(f, a).vue());
     if (o.construction != intersectionDroitePlan && o.construction != intersectionDeuxDroites)
-        return flatfig::Chaine10(nom);
+        return commun::Chaine10(nom);
     for (int i = premierObjetUtilisateur; i <= f.nombreObjets; ++i) {
         const auto b = static_cast<std::uint8_t>(i);
         const TobjetVolfig& x = f.objets[b];
         if (b == a || x.construction != o.construction || etatBit2(x) || etatBit4(x) == etatBit4(o)) continue;
         if (parent(f, b, 1) != parent(f, a, 1) || parent(f, b, 2) != parent(f, a, 2)) continue;
         const std::string autre(nomObjet(f, b).vue());
-        return flatfig::Chaine10(etatBit4(o) ? nom + autre : autre + nom);
+        return commun::Chaine10(etatBit4(o) ? nom + autre : autre + nom);
     }
-    return flatfig::Chaine10(nom);
+    return commun::Chaine10(nom);
 }
 
 }  // namespace volfig

@@ -24,7 +24,7 @@
 namespace volfig {
 
 struct TfigureVolfig;
-using flatfig::TnumeroPhrase;
+using commun::TnumeroPhrase;
 
 // Longest argument text or sentence.
 inline constexpr std::size_t longueurMaxPhraseObjet = 255;
@@ -33,9 +33,9 @@ inline constexpr TnumeroPhrase phraseEnBoucle = 2492;
 
 // CR LF followed by the plain sentence of object n, at most 255 characters
 // in all.
-void texteDefinitionObjet(const TfigureVolfig& f, int n, flatfig::Chaine255& texte);
+void texteDefinitionObjet(const TfigureVolfig& f, int n, commun::Chaine255& texte);
 // The plain sentence of object n without the leading CR LF.
-void texteDefinitionObjetSansSaut(const TfigureVolfig& f, int n, flatfig::Chaine255& texte);
+void texteDefinitionObjetSansSaut(const TfigureVolfig& f, int n, commun::Chaine255& texte);
 
 // The math-text description of object n (no length limit): a built-in with
 // its names in formula notation; an object protected with a limited reminder
@@ -61,7 +61,7 @@ void texteArgumentsObjet(const TfigureVolfig& f, int n, std::size_t longueurMax,
                          bool listeParametres, std::string& texte, bool& enBoucle);
 
 // The plain filling of a template (see remplitModeleSimple), cut to 255 characters.
-flatfig::Chaine255 remplitPhraseSimple(std::string_view modele, std::string_view arguments);
+commun::Chaine255 remplitPhraseSimple(std::string_view modele, std::string_view arguments);
 
 // phraseAvecArguments of the phrase, followed when `enBoucle` by " (",
 // phrase 2492 and ")".
@@ -76,7 +76,7 @@ void coupeLignesTexteMath(std::string& texte);
 // The names of the two intersection points of object n (construction 11 or
 // 13) one after the other, the one whose status bit 4 is set first ('MN');
 // n's name alone when it has no partner. At most 10 characters.
-flatfig::Chaine10 nomPaireIntersection(const TfigureVolfig& f, int n);
+commun::Chaine10 nomPaireIntersection(const TfigureVolfig& f, int n);
 
 // The sentence of built-in object n (1..13) with its names filled: plain, or
 // with the names in formula notation. Empty for any other n.

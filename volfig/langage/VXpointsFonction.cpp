@@ -22,37 +22,37 @@ TfonctionNumerique* tableDeValeurs(TfigureVolfig& f, int emplacement) {
 // A coordinate: a formula while lines are executed directly, else a plain number.
 bool litCoordonnee(const TfigureVolfig& f, std::string_view texte, double& v) {
     if (f.executionDirecte != 0) {
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         v = valeurExpressionTexte(f, texte, modeTexte, erreur);
         return erreur == 0 && std::isfinite(v);
     }
     if (texte.size() > 255) return false;
     bool correct = false;
-    v = flatfig::texteEnReelControle(Chaine255(texte), correct);
+    v = commun::texteEnReelControle(Chaine255(texte), correct);
     return correct && std::isfinite(v);
 }
 
 }  // namespace
 
 void lisPointsTableFonction(TfigureVolfig& f, int emplacement, std::string_view texte,
-                            flatfig::TnumeroPhrase& erreur) {
+                            commun::TnumeroPhrase& erreur) {
     TfonctionNumerique* table = tableDeValeurs(f, emplacement);
     if (table == nullptr) return;
     std::string groupe;
-    flatfig::lisGroupesPoints(
+    commun::lisGroupesPoints(
         texte, [&f](std::string_view t, double& v) { return litCoordonnee(f, t, v); },
         [table](double x, double y) { return ajoutePointFonction(*table, y, x); }, erreur, groupe);
     if (!groupe.empty()) argumentMessage1 = groupe;
 }
 
 void effacePointsTableFonction(TfigureVolfig& f, int emplacement, std::string_view texte,
-                               flatfig::TnumeroPhrase& erreur) {
+                               commun::TnumeroPhrase& erreur) {
     TfonctionNumerique* table = tableDeValeurs(f, emplacement);
     if (table == nullptr) return;
-    flatfig::lisIntervallesPoints(
+    commun::lisIntervallesPoints(
         texte, table->premiereAbscisse, table->derniereAbscisse,
         [&f](std::string_view t, double& v) {
-            flatfig::TnumeroPhrase e = 0;
+            commun::TnumeroPhrase e = 0;
             v = valeurExpressionTexte(f, t, modeTexte, e);
             return e;
         },

@@ -17,13 +17,13 @@ struct TfigureVolfig;
 // group that is not "(x, y)", 523 "()", 608 a value that does not convert
 // (the group in argumentMessage1), 519 the table full. Nothing for a slot
 // without a function defined by values.
-void lisPointsTableFonction(TfigureVolfig& f, int emplacement, std::string_view texte, flatfig::TnumeroPhrase& erreur);
+void lisPointsTableFonction(TfigureVolfig& f, int emplacement, std::string_view texte, commun::TnumeroPhrase& erreur);
 
 // Deletes from that record the points of each comma-separated item: one
 // abscissa, or an interval "a..b" whose bounds may be -inf and +inf (the
 // first and last abscissas); bounds are formulas. The first bound that does
 // not evaluate stops the work with its error in the error word.
 void effacePointsTableFonction(TfigureVolfig& f, int emplacement, std::string_view texte,
-                               flatfig::TnumeroPhrase& erreur);
+                               commun::TnumeroPhrase& erreur);
 
 }  // namespace volfig

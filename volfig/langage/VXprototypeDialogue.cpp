@@ -20,7 +20,7 @@ namespace volfig {
 
 namespace {
 
-using flatfig::Chaine255;
+using commun::Chaine255;
 
 constexpr TnumeroPhrase erreurDonneeManquante = 523;
 constexpr TnumeroPhrase erreurRefusee = 518;

@@ -26,8 +26,8 @@ namespace volfig {
 
 namespace {
 
-using flatfig::Chaine10;
-using flatfig::Chaine255;
+using commun::Chaine10;
+using commun::Chaine255;
 using G = TgenreObjet;
 
 constexpr TnumeroPhrase erreurSyntaxePrototype = 547;
@@ -41,9 +41,9 @@ constexpr std::initializer_list<std::pair<int, int>> plagesResultat = {
     {128, 144}, {146, 148}, {150, 151}, {153, 153}, {155, 168}, {172, 176}, {181, 182}, {184, 192},
     {197, 197}, {201, 206}, {208, 214}, {216, 219}, {227, 227}, {238, 240}, {244, 249},
 };
-constexpr TensembleConstructions constructionsResultat = flatfig::ensembleConstructions<256>(plagesResultat);
+constexpr TensembleConstructions constructionsResultat = commun::ensembleConstructions<256>(plagesResultat);
 constexpr TensembleConstructions constructionsDonnees =
-    flatfig::ensembleConstructions<256>(plagesResultat, {23, 37, 131, 175, 218, 219});
+    commun::ensembleConstructions<256>(plagesResultat, {23, 37, 131, 175, 218, 219});
 static_assert(constructionsResultat[37] && !constructionsDonnees[37] && !constructionsResultat[22]);
 
 // The constructions of the given-object sentences 2424..2446.
@@ -140,7 +140,7 @@ private:
 
     TnumeroPhrase remplaceVec(std::string& t) const {
         std::string nomInconnu;
-        const TnumeroPhrase e = flatfig::remplaceVecModele(
+        const TnumeroPhrase e = commun::remplaceVecModele(
             t, [this](std::string_view nom) { return marqueurNom(nom); }, erreurVec, erreurNomInconnuModele, nomInconnu);
         if (e == erreurNomInconnuModele) argumentMessage1 = nomInconnu;
         return e;
@@ -155,7 +155,7 @@ private:
                 continue;
             }
             std::size_t j = i + 1;
-            while (j < t.size() && flatfig::caractereNomModele(static_cast<unsigned char>(t[j]))) ++j;
+            while (j < t.size() && commun::caractereNomModele(static_cast<unsigned char>(t[j]))) ++j;
             const std::string mot = t.substr(i, j - i);
             if (premier && p_.nombreMuettes > 0) r += marqueur(marqueurResultat());
             else if (const int m = marqueurNom(mot); m != 0) r += marqueur(m);
@@ -207,7 +207,7 @@ private:
                     return erreurModeleSansResultat;
                 if (!marqueurPoint(t[k - 1]) || !marqueurPoint(t[k])) return erreurCodesAccoles;
             }
-            if (++numero > flatfig::maxArgumentsModele) return erreurSyntaxePrototype;
+            if (++numero > commun::maxArgumentsModele) return erreurSyntaxePrototype;
             if (!carte.empty()) carte += ';';
             for (std::size_t k = i; k < j; ++k) {
                 carte += t[k];
@@ -222,7 +222,7 @@ private:
                 argumentMessage1 = nomDe(interne_, nombreObjetsDeBase + k);
                 return erreurDonneeAbsenteModele;
             }
-        if (modele.size() > Chaine255::capacite || carte.size() > flatfig::Chaine80::capacite) return erreurSyntaxePrototype;
+        if (modele.size() > Chaine255::capacite || carte.size() > commun::Chaine80::capacite) return erreurSyntaxePrototype;
         p_.phraseNumerotee = modele;
         p_.carteArguments = carte;
         p_.modele = TmodelePhrase{};
@@ -381,7 +381,7 @@ TnumeroPhrase phraseDonneeDeGenre(TgenreObjet genre) {
 
 bool lisLignePrototype(std::string_view texte, std::size_t& position, TnumeroPhrase& erreur, std::string_view& ligne) {
     int retours = 0;
-    return flatfig::lisLigneBloc(texte, position, retours, erreur, ligne);
+    return commun::lisLigneBloc(texte, position, retours, erreur, ligne);
 }
 
 bool lisPrototype(TprototypeFigure& p, std::string_view texte, std::size_t& position, TnumeroPhrase& erreur,
@@ -422,7 +422,7 @@ bool lisPrototype(TprototypeFigure& p, std::string_view texte, std::size_t& posi
     if (bloc.find('\0') != std::string_view::npos) return echec(erreurFinBlocManquante);
     bloc.copy(p.texteBloc.data(), longueurBloc);
     p.texteBloc[longueurBloc] = '\0';
-    if (titre.size() - 2 > flatfig::Chaine80::capacite) return echec(erreurTitreBloc);
+    if (titre.size() - 2 > commun::Chaine80::capacite) return echec(erreurTitreBloc);
     p.titre = titre.substr(1, titre.size() - 2);
 
     if (bloc.find(phraseTexte(phraseDescriptionInterface)) == std::string_view::npos) {
@@ -491,11 +491,11 @@ bool appelPrototype(TfigureVolfig& f, TphraseAnalysee& ligne) {
         const TprototypeFigure* p = table->places[static_cast<std::size_t>(n)].get();
         if (p == nullptr || p->enDefinition != 0 || p->modele.nombreFragments == 0) continue;
         for (Chaine255& a : ligne.arguments) a.clear();
-        if (!flatfig::apparieModele(ligne, p->modele)) continue;
+        if (!commun::apparieModele(ligne, p->modele)) continue;
 
         // Each marker of the map takes its text from the argument of its
         // group: points written together ('AB') give one name each.
-        flatfig::joindreArgumentsLigne(ligne);
+        commun::joindreArgumentsLigne(ligne);
         Chaine255 reste = ligne.argumentsJoints;
         const int compte = p->nombreDonnes + 1;
         for (int k = 1; k <= maxObjetsDonnes; ++k) ligne.arguments[static_cast<std::size_t>(k)].clear();
@@ -508,13 +508,13 @@ bool appelPrototype(TfigureVolfig& f, TphraseAnalysee& ligne) {
             const std::string_view groupe = carte.substr(0, fin);
             carte.remove_prefix(std::min(fin + 1, carte.size()));
             Chaine255 morceau;
-            flatfig::lisJusquaPointVirgule(reste, morceau);
+            commun::lisJusquaPointVirgule(reste, morceau);
             for (std::size_t i = 0; correct && i < groupe.size(); ++i) {
                 const int a = valeurMarqueur(groupe[i]);
                 Chaine255 texteSlot;
                 if (i + 1 < groupe.size()) {
                     Chaine10 nom;
-                    flatfig::lisNomObjet(morceau, nom);
+                    commun::lisNomObjet(morceau, nom);
                     texteSlot = nom.vue();
                 } else {
                     texteSlot = morceau;
@@ -532,7 +532,7 @@ bool appelPrototype(TfigureVolfig& f, TphraseAnalysee& ligne) {
         ligne.construction = static_cast<std::uint16_t>(n * 256 + p->constructionResultat);
         ligne.reponsesCreation = {};
         if (correct) {
-            flatfig::joindreArgumentsLigne(ligne);
+            commun::joindreArgumentsLigne(ligne);
             styleDernierObjetDonne = false;
             correct = creeObjetDepuisTexte(f, ligne.argumentsJoints.vue(), ligne.modeControle, ligne.reponsesCreation[0],
                                            ligne.nomCourt, ligne.construction);

@@ -26,25 +26,25 @@ namespace volfig {
 
 // Errors of prototype blocks and of the prototype dialog, 696..714, as
 // the plane library numbers them.
-using flatfig::erreurTitreBloc;
-using flatfig::erreurFinBlocManquante;
-using flatfig::erreurBlocTropLong;
-using flatfig::erreurPrototypeSansObjet;
-using flatfig::erreurDonneeApresObjets;
-using flatfig::erreurResultatInterdit;
-using flatfig::erreurSansInterface;
-using flatfig::erreurModeleManquant;
-using flatfig::erreurVec;
-using flatfig::erreurNomInconnuModele;
-using flatfig::erreurModeleSansResultat;
-using flatfig::erreurCodesAccoles;
-using flatfig::erreurDonneeAbsenteModele;
-using flatfig::erreurDonneeInterdite;
-using flatfig::erreurCaracteresTitre;
-using flatfig::erreurDonneeInutile;
-using flatfig::erreurResultatDonne;
-using flatfig::erreurVariablesMuettes;
-using flatfig::erreurInviteManquante;
+using commun::erreurTitreBloc;
+using commun::erreurFinBlocManquante;
+using commun::erreurBlocTropLong;
+using commun::erreurPrototypeSansObjet;
+using commun::erreurDonneeApresObjets;
+using commun::erreurResultatInterdit;
+using commun::erreurSansInterface;
+using commun::erreurModeleManquant;
+using commun::erreurVec;
+using commun::erreurNomInconnuModele;
+using commun::erreurModeleSansResultat;
+using commun::erreurCodesAccoles;
+using commun::erreurDonneeAbsenteModele;
+using commun::erreurDonneeInterdite;
+using commun::erreurCaracteresTitre;
+using commun::erreurDonneeInutile;
+using commun::erreurResultatDonne;
+using commun::erreurVariablesMuettes;
+using commun::erreurInviteManquante;
 
 inline constexpr TnumeroPhrase phraseDescriptionInterface = 2250;  // "Description de l'interface"
 inline constexpr TnumeroPhrase phraseDebutPrototype = 2252;        // "Début de #1"
@@ -60,7 +60,7 @@ bool constructionDonneePrototype(TnumeroConstruction c);
 // cannot be given.
 TnumeroPhrase phraseDonneeDeGenre(TgenreObjet genre);
 
-// The next line of a block from `position` (flatfig::lisLigneBloc): false
+// The next line of a block from `position` (commun::lisLigneBloc): false
 // at the end of the text, or with 547 in `erreur` for a line of more than
 // 250 characters.
 bool lisLignePrototype(std::string_view texte, std::size_t& position, TnumeroPhrase& erreur,

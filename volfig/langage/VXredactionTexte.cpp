@@ -7,13 +7,13 @@
 namespace volfig {
 
 std::string texteReel(double x) {
-    flatfig::Chaine255 t;
-    flatfig::reelEnTexte(t, x);
+    commun::Chaine255 t;
+    commun::reelEnTexte(t, x);
     return t.texte();
 }
 
 std::string textePhrase(TnumeroPhrase numero) {
-    flatfig::Chaine255 t;
+    commun::Chaine255 t;
     phraseDeNumero(numero, t);
     return t.texte();
 }
@@ -28,7 +28,7 @@ void TredactionTexte::ajoute(std::string_view morceau) {
 }
 
 void TredactionTexte::phrase(TnumeroPhrase numero, std::string_view arguments, std::uint8_t retrait) {
-    flatfig::Chaine255 ligne;
+    commun::Chaine255 ligne;
     ligneAvecArguments(numero, arguments, retrait, ligne);
     ajoute(ligne.vue());
 }

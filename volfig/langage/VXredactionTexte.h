@@ -14,7 +14,7 @@
 
 namespace volfig {
 
-using flatfig::TnumeroPhrase;
+using commun::TnumeroPhrase;
 
 // A number as figure texts write it (reelEnTexte).
 std::string texteReel(double x);

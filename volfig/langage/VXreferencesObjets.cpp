@@ -38,7 +38,7 @@ std::string_view sansBlancsBords(std::string_view t) {
 
 // Names are compared on their first 10 characters.
 bool memeNom(std::string_view a, std::string_view b) {
-    return a.substr(0, flatfig::longueurLueNomObjet) == b.substr(0, flatfig::longueurLueNomObjet);
+    return a.substr(0, commun::longueurLueNomObjet) == b.substr(0, commun::longueurLueNomObjet);
 }
 
 std::string sansCaracteres(std::string_view t, std::string_view retires) {
@@ -227,7 +227,7 @@ int numeroObjetADefinir(const TfigureVolfig& f, G genre, std::string_view nom, T
 
 Chaine10 lisNomArgument(Chaine255& texte, TnumeroPhrase& erreur) {
     if (erreurBloquante(erreur)) return {};
-    return flatfig::lisNomPointCommun(texte, erreur);
+    return commun::lisNomPointCommun(texte, erreur);
 }
 
 void lisDeuxPoints(const TfigureVolfig& f, std::string_view texte, std::uint8_t mode, TnumeroPhrase& erreur,
@@ -418,7 +418,7 @@ TgenreObjet genreObjetParNom(const TfigureVolfig& f, std::string_view texte) {
 // ------------------------------------------------------------------- keys
 
 bool toucheDejaUtilisee(const TfigureVolfig& f, std::uint8_t touche, int proprio) {
-    if (touche == flatfig::toucheAucune) return false;
+    if (touche == commun::toucheAucune) return false;
     for (int i = 1; i <= f.nombreObjets; ++i)
         if (i != proprio && f.objets[i].genre == G::commande && toucheObjet(f.objets[i]) == touche) return true;
     return false;

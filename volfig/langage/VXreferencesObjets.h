@@ -23,10 +23,10 @@
 namespace volfig {
 
 struct TfigureVolfig;
-using flatfig::Chaine10;
-using flatfig::Chaine255;
-using flatfig::TgenreObjet;
-using flatfig::TnumeroPhrase;
+using commun::Chaine10;
+using commun::Chaine255;
+using commun::TgenreObjet;
+using commun::TnumeroPhrase;
 
 inline constexpr TnumeroPhrase avertissementPointsConfondus = 418;
 inline constexpr TnumeroPhrase avertissementPointsAlignes = 419;

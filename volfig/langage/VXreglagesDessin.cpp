@@ -73,7 +73,7 @@ void texteALaPlaceDe(TfigureVolfig& f, TphraseAnalysee& ligne, bool enGrand) {
         return;
     }
     const std::string_view texte = texteApresDeuxPoints(ligne);
-    const flatfig::Chaine80 nom = nomObjet(f, static_cast<std::uint8_t>(n));
+    const commun::Chaine80 nom = nomObjet(f, static_cast<std::uint8_t>(n));
     std::string tranche(nom.vue());
     if (texte != nom.vue()) {
         tranche += ' ';
@@ -164,7 +164,7 @@ const TeffetMot* effetDe(TnumeroPhrase mot) {
 
 void appliqueEffet(TstyleObjet& s, const TeffetMot& e) {
     s.motStyle = static_cast<std::uint16_t>((s.motStyle | e.met) & ~e.ote);
-    if (e.couleur >= 0) fixeCouleurCode(s, static_cast<flatfig::TcodeCouleur>(e.couleur));
+    if (e.couleur >= 0) fixeCouleurCode(s, static_cast<commun::TcodeCouleur>(e.couleur));
     if (e.commande >= 0) appliqueCommandeStyle(s, e.commande);
 }
 
@@ -208,7 +208,7 @@ void appliqueParticularites(TfigureVolfig& f, TphraseAnalysee& ligne, int n, std
     }
     Chaine255 reste(texte);
     while (!reste.empty()) {
-        flatfig::Chaine80 mot;
+        commun::Chaine80 mot;
         const TnumeroPhrase cle = separeArgument(reste, mot);
         if (mot.empty()) continue;
         if (cle == 0) {

@@ -140,7 +140,7 @@ void pasPilotageClavier(TfigureVolfig& f, TphraseAnalysee& ligne) {
     std::string texte = std::string(argument(ligne, 2)) + ";";
     Chaine255 reste(argument(ligne, 3));
     while (!reste.empty()) {
-        flatfig::Chaine80 mot;
+        commun::Chaine80 mot;
         const TnumeroPhrase cle = separeArgument(reste, mot);
         if (mot.empty()) continue;
         switch (cle) {

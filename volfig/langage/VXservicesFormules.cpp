@@ -15,7 +15,7 @@ namespace volfig {
 
 namespace {
 
-namespace codes = flatfig::codes;
+namespace codes = commun::codes;
 using G = TgenreObjet;
 using u8 = std::uint8_t;
 
@@ -58,8 +58,8 @@ void texteMathDefinition(const TfigureVolfig& f, Chaine255& texte, std::size_t l
     controleTypeFormule = controle;
     if (bloquant(erreur)) return;
     Chaine255 noms = lettresEnNoms(f, c, copie.vue());
-    flatfig::decodeNomsCalcul(noms);
-    flatfig::parentheseBaseIndicee(noms);
+    commun::decodeNomsCalcul(noms);
+    commun::parentheseBaseIndicee(noms);
     std::string scalaires, fonctions;
     const auto liste = [](std::string& l, std::string_view nom) {
         l += l.empty() ? "" : ",";
@@ -69,7 +69,7 @@ void texteMathDefinition(const TfigureVolfig& f, Chaine255& texte, std::size_t l
         liste(scalaires, std::string_view(&c.lettresVariables[static_cast<std::size_t>(v)], 1));
     for (int k = 0; k < c.nombreObjets; ++k) {
         const G g = c.genreLettre[static_cast<std::size_t>(c.nombreVariables + k)];
-        const flatfig::Chaine80 nom = nomObjet(f, c.objets[static_cast<std::size_t>(k)]);
+        const commun::Chaine80 nom = nomObjet(f, c.objets[static_cast<std::size_t>(k)]);
         if (g == G::reel || g == G::suite) liste(scalaires, nom.vue());
         if (g == G::fonction || g == G::fonction2Variables || g == G::fonction3Variables) liste(fonctions, nom.vue());
     }
@@ -172,7 +172,7 @@ void compileEquationPlan(const TfigureVolfig& f, std::string_view definition, st
         TcontexteFormule& c = e.formules[static_cast<std::size_t>(point + 1)];
         compileEquationEnPoint(f, lineaire, point, c, erreur);
         e.valeursConstantes[static_cast<std::size_t>(point)] = c.constante;
-        if (c.constante) e.valeurs[static_cast<std::size_t>(point)] = c.constantes.valeur(flatfig::premierRegistreConstante);
+        if (c.constante) e.valeurs[static_cast<std::size_t>(point)] = c.constantes.valeur(commun::premierRegistreConstante);
     }
     if (dialogue == nullptr) return;
     if (bloquant(erreur)) dialogue->ligneEnFaute = dialogue->ligneArgumentCourante;
@@ -207,7 +207,7 @@ std::unique_ptr<TprogrammeEspace> prepareProgrammeTexte(const TfigureVolfig& f, 
     p->figure = &f;
     if (!chargeProgrammeEspace(p->calcul, c.programme.data(), c.longueurProgramme)) return nullptr;
     auto& r = p->calcul.registres;
-    for (int k = flatfig::premierRegistreConstante; k <= c.constantes.dernierRegistre; ++k)
+    for (int k = commun::premierRegistreConstante; k <= c.constantes.dernierRegistre; ++k)
         r[static_cast<std::size_t>(k)] = c.constantes.valeur(static_cast<u8>(k));
     for (int k = 0; k < c.nombreObjets; ++k) {
         const u8 a = c.objets[static_cast<std::size_t>(k)];
@@ -217,8 +217,8 @@ std::unique_ptr<TprogrammeEspace> prepareProgrammeTexte(const TfigureVolfig& f, 
             r[static_cast<std::size_t>(c.registreLettre[lettre] + j)] = valeur(f, a, j + 1);
         if (f.objets[a].indefini != 0) p->entreeNonCalculable = 1;
     }
-    r[flatfig::registreUnite] = 1.0;
-    flatfig::initialiseRegistres(p->calcul);
+    r[commun::registreUnite] = 1.0;
+    commun::initialiseRegistres(p->calcul);
     return p;
 }
 
@@ -227,9 +227,9 @@ namespace {
 // Where a run leaves the value: register 1, or for a formula without
 // instruction that is a free variable or i, the register it names.
 int registreValeur(const TcontexteFormule& c) {
-    if (c.longueurProgramme == flatfig::longueurProgrammeSansInstruction && c.nombreObjets == 0)
-        return std::min(c.programme[3] + 3, flatfig::dernierRegistre - 1);
-    return flatfig::registreResultat;
+    if (c.longueurProgramme == commun::longueurProgrammeSansInstruction && c.nombreObjets == 0)
+        return std::min(c.programme[3] + 3, commun::dernierRegistre - 1);
+    return commun::registreResultat;
 }
 
 }  // namespace
@@ -250,10 +250,10 @@ void valeurComplexeTexte(const TfigureVolfig& f, std::string_view texte, std::ui
     }
     const bool complexe = c->typeAttendu == G::complexe;
     if (c->constante) {
-        reel = c->constantes.valeur(flatfig::premierRegistreConstante);
+        reel = c->constantes.valeur(commun::premierRegistreConstante);
         return;
     }
-    if (c->longueurProgramme == flatfig::longueurProgrammeSansInstruction && c->nombreObjets == 1) {
+    if (c->longueurProgramme == commun::longueurProgrammeSansInstruction && c->nombreObjets == 1) {
         const u8 a = c->objets[0];
         if (f.objets[a].indefini != 0) {
             erreur = erreurCalculImpossible;
@@ -282,8 +282,8 @@ double valeurExpressionTexte(const TfigureVolfig& f, std::string_view texte, std
     enleveEspaces(sansEspaces);
     std::unique_ptr<TcontexteFormule> c = compileTexteExpression(f, sansEspaces.vue(), mode, erreur, G::reel);
     if (c == nullptr) return 0;
-    if (c->constante) return c->constantes.valeur(flatfig::premierRegistreConstante);
-    if (c->longueurProgramme == flatfig::longueurProgrammeSansInstruction && c->nombreObjets == 1) {
+    if (c->constante) return c->constantes.valeur(commun::premierRegistreConstante);
+    if (c->longueurProgramme == commun::longueurProgrammeSansInstruction && c->nombreObjets == 1) {
         const u8 a = c->objets[0];
         if (f.objets[a].indefini != 0) {
             erreur = erreurCalculImpossible;
@@ -418,8 +418,8 @@ void remplaceValDansTexte(const TfigureVolfig& f, Chaine255& texte, std::size_t 
             echec = true;
             return;
         }
-        flatfig::Chaine80 valeurTexte;
-        flatfig::complexeEnTexte(decimales, valeurTexte, re, im);
+        commun::Chaine80 valeurTexte;
+        commun::complexeEnTexte(decimales, valeurTexte, re, im);
         const std::size_t longueurVal = fermante + 1 - debut;
         if (texte.size() - longueurVal + valeurTexte.size() > longueurMax) {
             echec = true;

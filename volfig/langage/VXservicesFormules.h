@@ -19,7 +19,7 @@
 namespace volfig {
 
 struct TfigureVolfig;
-using flatfig::TnumeroPhrase;
+using commun::TnumeroPhrase;
 
 // The math-text form of a formula, which the math writer displays:
 // a backslash, the formula, [";s:" scalar names], [";f:" function names] and

@@ -109,8 +109,8 @@ void supprimeObjet(TfigureVolfig& f, int n) {
     f.objets[f.nombreObjets] = TobjetVolfig{};
     --f.nombreObjets;
 
-    flatfig::TrenumerotationObjets nouveau{};
-    for (int k = 0; k < flatfig::nombreNumerosObjets; ++k)
+    commun::TrenumerotationObjets nouveau{};
+    for (int k = 0; k < commun::nombreNumerosObjets; ++k)
         nouveau[static_cast<std::size_t>(k)] = u8(k < n ? k : k == n ? 0 : k - 1);
     renumeroteReferences(f, nouveau);
 }

@@ -23,7 +23,7 @@ namespace volfig {
 
 namespace {
 
-using flatfig::Chaine255;
+using commun::Chaine255;
 
 inline constexpr TnumeroPhrase phraseFinFigure = 2245;    // "Fin de la figure"
 inline constexpr TnumeroPhrase phraseCommentaire = 2251;  // "Commentaire"
@@ -37,7 +37,7 @@ class LangueDuTexte {
 public:
     LangueDuTexte(const TfigureVolfig& f, const std::string& texte) {
         if (f.proprietaireExterne != nullptr) return;
-        const flatfig::TcodeLangue langue = langueDeEnteteFigure(texte.c_str());
+        const commun::TcodeLangue langue = langueDeEnteteFigure(texte.c_str());
         if (langue == 0) return;
         installeLangueEspace(langue);
         active_ = true;
@@ -56,7 +56,7 @@ std::size_t positionCoupure(std::string_view texte) {
     Chaine255 fin, commentaire;
     phraseDeNumero(phraseFinFigure, fin);
     phraseDeNumero(phraseCommentaire, commentaire);
-    return flatfig::positionCoupure(texte, fin.vue(), commentaire.vue());
+    return commun::positionCoupure(texte, fin.vue(), commentaire.vue());
 }
 
 bool finDeLigne(char c) { return c == '\0' || c == '\r' || c == '\n'; }
@@ -175,7 +175,7 @@ int installeLignes(TfigureVolfig& f, std::string_view source, std::uint8_t mode)
             case signalLigneTest:
                 // The property tests run the line at its place when they read
                 // the text themselves; this reader passes it over.
-                flatfig::journalCoutureVide("volfig", "space property tests", "VXTestParTexte");
+                commun::journalCoutureVide("volfig", "space property tests", "VXTestParTexte");
                 break;
             case signalDebutPrototype: echec = !lisBlocPrototype(f, lignes); break;
             case signalCommentaire:
@@ -209,7 +209,7 @@ bool texteReecrit(const TfigureVolfig& f) {
     Chaine255 message, titre;
     phraseDeNumero(phraseTexteTropGrand, message);
     phraseDeNumero(phraseErreur, titre);
-    flatfig::messageInformation(message, titre);
+    commun::messageInformation(message, titre);
     return false;
 }
 
@@ -220,10 +220,10 @@ int executeTexteFigure(TfigureVolfig& f, std::string_view source, std::uint8_t m
     const bool entiere = figureEntiere(f);
     // A text with no line at all holds no figure: it is refused like any
     // other text that is not one, rather than taken for the empty figure.
-    if (entiere && flatfig::texteSansLigne(texte)) return 1;
+    if (entiere && commun::texteSansLigne(texte)) return 1;
     const int r = installeLignes(f, texte, mode);
     if (r != 0 || !entiere || texteReecrit(f)) return r;
-    return flatfig::nombreLignes(texte);
+    return commun::nombreLignes(texte);
 }
 
 bool executeLignesDifferees(TfigureVolfig& f) {
@@ -246,7 +246,7 @@ bool executeLignesDifferees(TfigureVolfig& f) {
 }
 
 int verifieTexteFigure(std::string_view texte) {
-    const ValeurProvisoire silence(flatfig::messagesSupprimes, true);
+    const ValeurProvisoire silence(commun::messagesSupprimes, true);
     auto essai = std::make_unique<TfigureVolfig>();
     initialiseFigureVide(*essai);
     essai->numeroFigure = 0;

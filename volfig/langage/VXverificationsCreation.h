@@ -10,7 +10,7 @@
 
 namespace volfig {
 
-using flatfig::TnumeroPhrase;
+using commun::TnumeroPhrase;
 struct TfigureVolfig;
 
 inline constexpr TnumeroPhrase erreurCommandeLibre = 530;      // "#1 doit rester libre, ..."

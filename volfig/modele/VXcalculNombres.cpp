@@ -38,7 +38,7 @@ constexpr TnumeroConstruction suitePremierTerme = 102;
 constexpr TnumeroConstruction suiteDeuxPremiersTermes = 103;
 
 bool entierEntre(double x, double minimum, double maximum) {
-    return x == flatfig::arrondiDemiPair(x) && x >= minimum && x <= maximum;
+    return x == commun::arrondiDemiPair(x) && x >= minimum && x <= maximum;
 }
 
 double enRadiansSiDegres(const TfigureVolfig& f, u8 n, double angle) {
@@ -66,7 +66,7 @@ void ecritRotation(TfigureVolfig& f, u8 n, Tvecteur axe, double angle) {
 }  // namespace
 
 double nombreDecimalesAffichage(double x) {
-    return flatfig::arrondiDemiPair(std::clamp(x, 0.0, 6.0));
+    return commun::arrondiDemiPair(std::clamp(x, 0.0, 6.0));
 }
 
 void calculeRepetition(TfigureVolfig& f, u8 n) {
@@ -85,7 +85,7 @@ void calculeEntierLibre(TfigureVolfig& f, u8 n) {
         return rendIndefini(f, n, phrase::bornesIncorrectes);
     const double x = a + valeur4(f, n) * (b - a);
     if (!(std::fabs(x) <= valeurEntierLibreMax)) return rendIndefini(f, n, phrase::horsLimites);
-    double entier = flatfig::arrondiDemiPair(x);
+    double entier = commun::arrondiDemiPair(x);
     if (entier < bas) entier += 1;
     if (entier > haut) entier -= 1;
     if (entier < bas || entier > haut) return rendIndefini(f, n, phrase::horsLimites);
@@ -168,7 +168,7 @@ void calculeTableau(TfigureVolfig& f, u8 n) {
     if (!formuleEnValeur(f, n, 1, 1, debut) || !formuleEnValeur(f, n, 2, 2, pas) ||
         !formuleEnValeur(f, n, 3, 3, lignes))
         return;
-    const double lignesEntieres = flatfig::arrondiDemiPair(lignes);
+    const double lignesEntieres = commun::arrondiDemiPair(lignes);
     if (!(std::fabs(lignes - lignesEntieres) <= toleranceEntierTableau && lignesEntieres >= 1 &&
           lignesEntieres <= lignesTableauMax))
         return rendIndefini(f, n, phrase::horsLimites);
@@ -176,7 +176,7 @@ void calculeTableau(TfigureVolfig& f, u8 n) {
         double decimales = 0;
         if (!formuleEnValeur(f, n, i + 3, i + 3, decimales)) return;
         if (!(decimales >= -0.1 && decimales <= 6.1 &&
-              std::fabs(decimales - flatfig::arrondiDemiPair(decimales)) <= toleranceEntierTableau))
+              std::fabs(decimales - commun::arrondiDemiPair(decimales)) <= toleranceEntierTableau))
             return rendIndefini(f, n, phrase::horsLimites);
     }
 }

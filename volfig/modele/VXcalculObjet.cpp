@@ -71,7 +71,7 @@ void calculeParFamille(TfigureVolfig& f, u8 n) {
 // calculeObjet inside an evaluation guard the caller holds.
 void calculeSousGarde(TfigureVolfig& f, u8 n) {
     TobjetVolfig& o = f.objets[n];
-    flatfig::SuiviFautes suivi;
+    commun::SuiviFautes suivi;
     try {
         if (o.prototype != 0) {
             calculeObjetPrototype(f, n);
@@ -161,13 +161,13 @@ void calculeObjetSelonConstruction(TfigureVolfig& f, u8 n) {
 
 void calculeObjet(TfigureVolfig& f, u8 n) {
     if (n < premierObjetUtilisateur || n > f.nombreObjets) return;
-    const flatfig::GardeEvaluation garde;
+    const commun::GardeEvaluation garde;
     calculeSousGarde(f, n);
 }
 
 void recalculeObjetsLiesALaVue(TfigureVolfig& f) {
     if (f.nombreObjets < premierObjetUtilisateur) return;
-    const flatfig::GardeEvaluation garde;
+    const commun::GardeEvaluation garde;
     for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a) {
         const TnumeroConstruction c = f.objets[a].construction;
         if (c == courbeParametree || c == lieuPoint || c == courbeYFonctionDeX) calculeSousGarde(f, static_cast<u8>(a));
@@ -179,7 +179,7 @@ void recalculeDependants(TfigureVolfig& f, const TensembleObjets& depart, Tensem
     int premier = premierObjetUtilisateur;
     while (premier <= f.nombreObjets && !depart.test(static_cast<std::size_t>(premier))) ++premier;
     if (premier > f.nombreObjets) return;
-    const flatfig::GardeEvaluation garde;
+    const commun::GardeEvaluation garde;
     for (int a = premier; a <= f.nombreObjets; ++a) {
         const auto n = static_cast<u8>(a);
         if (!depart.test(n) && !uneDependance(f, n, [&recalcules](u8 b) { return recalcules.test(b); })) continue;
@@ -218,15 +218,15 @@ bool evalueFormuleObjet(const TfigureVolfig& f, u8 n, int entree, std::span<cons
     p.figure = &f;
     if (!chargeProgrammeEspace(p.calcul, octets, longueur)) return false;
     auto& r = p.calcul.registres;
-    r[flatfig::registreUnite] = valeurUnite(f, n);
+    r[commun::registreUnite] = valeurUnite(f, n);
     for (std::size_t k = 0; k < e.nombreConstantes; ++k) {
         const std::size_t source = e.debutConstantes + k;
-        const std::size_t registre = flatfig::premierRegistreConstante + k;
+        const std::size_t registre = commun::premierRegistreConstante + k;
         if (source >= f.constantes.size() || registre >= r.size()) return false;
         r[registre] = f.constantes[source];
     }
     // Free variables from register 4, in their order and widths.
-    std::size_t registre = flatfig::registrePremierArgument;
+    std::size_t registre = commun::registrePremierArgument;
     std::size_t lue = 0;
     const std::size_t debutGenres = 3 + static_cast<std::size_t>(nombreObjets);
     for (int v = 0; v < nombreVariables; ++v) {
@@ -243,12 +243,12 @@ bool evalueFormuleObjet(const TfigureVolfig& f, u8 n, int entree, std::span<cons
         for (int j = 0; j < largeur && registre < r.size(); ++j, ++registre) r[registre] = valeur(f, a, j + 1);
     }
     if (p.entreeNonCalculable != 0) return false;
-    flatfig::initialiseRegistres(p.calcul);
+    commun::initialiseRegistres(p.calcul);
     u8 erreur = 0;
     executeProgramme(p, erreur);
     if (erreur != 0) return false;
     for (int j = 0; j < largeurResultat; ++j)
-        resultat[static_cast<std::size_t>(j)] = r[static_cast<std::size_t>(flatfig::registreResultat + j)];
+        resultat[static_cast<std::size_t>(j)] = r[static_cast<std::size_t>(commun::registreResultat + j)];
     return true;
 }
 

@@ -139,7 +139,7 @@ void calculeRotationAxePoints(TfigureVolfig& f, u8 n) {
     Tvecteur w1 = produitVectoriel(u, vecteurValeurs(f, parent3(f, n), 1) - d.origine);
     Tvecteur w2 = produitVectoriel(u, vecteurValeurs(f, parent4(f, n), 1) - d.origine);
     if (!normaliseSiPossible(w1) || !normaliseSiPossible(w2)) return rendIndefini(f, n, phrase::angleNonDefini);
-    double angle = flatfig::arcCosinus(produitScalaire(w1, w2));
+    double angle = commun::arcCosinus(produitScalaire(w1, w2));
     if (determinant3(u, w1, w2) < 0) angle = -angle;
     const std::array<double, 12> m = matriceRotationAxe(d.origine, u, angle);
     for (std::size_t k = 0; k < m.size(); ++k) ecritValeurs(f, n, static_cast<int>(k) + 1, {m[k]});

@@ -89,14 +89,14 @@ void anglesDeRepere(const Tvecteur& v1, const Tvecteur& v2, const Tvecteur& v3, 
         gamma = 0;
     } else {
         const double r = std::hypot(c.y, c.z);
-        gamma = flatfig::arcCosinus(c.z / r);
+        gamma = commun::arcCosinus(c.z / r);
         if (c.y > 0) gamma = -gamma;
         tourneRepere(a, b, c, axeX, -gamma);
     }
-    beta = flatfig::arcCosinus(c.z);
+    beta = commun::arcCosinus(c.z);
     if (c.x < 0) beta = -beta;
     tourneRepere(a, b, c, axeY, -beta);
-    alpha = flatfig::arcCosinus(a.x);
+    alpha = commun::arcCosinus(a.x);
     if (a.y < 0) alpha = -alpha;
 }
 
@@ -149,12 +149,12 @@ bool plansConfondus(const Tplan& p, const Tplan& q) {
     return proche(p.a, -q.a) && proche(p.b, -q.b) && proche(p.c, -q.c) && proche(p.d, -q.d);
 }
 
-flatfig::Chaine255 reelEnTexteDecimales(int n, double x) {
+commun::Chaine255 reelEnTexteDecimales(int n, double x) {
     // The plane engine's writer with the space engine's threshold of the
     // exponent form: 10^9.
     constexpr int exposantFormeLongueEspace = 9;
-    flatfig::Chaine255 texte;
-    flatfig::reelEnTexteDecimales(n, texte, x, exposantFormeLongueEspace);
+    commun::Chaine255 texte;
+    commun::reelEnTexteDecimales(n, texte, x, exposantFormeLongueEspace);
     return texte;
 }
 
@@ -163,7 +163,7 @@ std::int32_t arrondiBorne(double x) {
     if (std::isnan(x)) return 0;
     if (x > borne) return 2000000000;
     if (x < -borne) return -2000000000;
-    return static_cast<std::int32_t>(flatfig::arrondiDemiPair(x));
+    return static_cast<std::int32_t>(commun::arrondiDemiPair(x));
 }
 
 namespace {
@@ -171,26 +171,26 @@ namespace {
 // The register of an operand byte of the current instruction, when the
 // instruction and the register run (with `etendue` registers after it) stay
 // inside the machine; -1 otherwise.
-int registreOperande(const flatfig::TprogrammeCalcul& programme, int decalage, int etendue) {
+int registreOperande(const commun::TprogrammeCalcul& programme, int decalage, int etendue) {
     const int position = programme.position + decalage;
-    if (position < 1 || position >= static_cast<int>(flatfig::ZoneCode::size())) return -1;
+    if (position < 1 || position >= static_cast<int>(commun::ZoneCode::size())) return -1;
     const int registre = programme.code[static_cast<std::size_t>(position)];
-    return registre + etendue <= flatfig::dernierRegistre ? registre : -1;
+    return registre + etendue <= commun::dernierRegistre ? registre : -1;
 }
 
 }  // namespace
 
-double coordonneeZOperandeB(const flatfig::TprogrammeCalcul& programme) {
+double coordonneeZOperandeB(const commun::TprogrammeCalcul& programme) {
     const int r = registreOperande(programme, 1, 2);
     return r < 0 ? 0 : programme.registres[static_cast<std::size_t>(r + 2)];
 }
 
-double coordonneeZOperandeC(const flatfig::TprogrammeCalcul& programme) {
+double coordonneeZOperandeC(const commun::TprogrammeCalcul& programme) {
     const int r = registreOperande(programme, 2, 2);
     return r < 0 ? 0 : programme.registres[static_cast<std::size_t>(r + 2)];
 }
 
-void rangeVecteurDestination(flatfig::TprogrammeCalcul& programme, double x, double y, double z) {
+void rangeVecteurDestination(commun::TprogrammeCalcul& programme, double x, double y, double z) {
     const int r = registreOperande(programme, 0, 2);
     if (r < 0) return;
     auto& registres = programme.registres;

@@ -84,7 +84,7 @@ bool plansConfondus(const Tplan& p, const Tplan& q);
 // 1.23E-06: the exponent form from 1E+09 on, from 1E+06 on when decimals
 // are asked, and for small values when 6 or more decimals would not reach
 // three significant places.
-flatfig::Chaine255 reelEnTexteDecimales(int n, double x);
+commun::Chaine255 reelEnTexteDecimales(int n, double x);
 // x to the nearest integer (halves to even), clamped to ±2,000,000,000;
 // not-a-number gives 0.
 std::int32_t arrondiBorne(double x);
@@ -93,8 +93,8 @@ std::int32_t arrondiBorne(double x);
 // second (B) or third (C) operand; 0 when that register is not in the
 // machine. The destination's three registers take (x, y, z); nothing is
 // written when they are not all in the machine.
-double coordonneeZOperandeB(const flatfig::TprogrammeCalcul& programme);
-double coordonneeZOperandeC(const flatfig::TprogrammeCalcul& programme);
-void rangeVecteurDestination(flatfig::TprogrammeCalcul& programme, double x, double y, double z);
+double coordonneeZOperandeB(const commun::TprogrammeCalcul& programme);
+double coordonneeZOperandeC(const commun::TprogrammeCalcul& programme);
+void rangeVecteurDestination(commun::TprogrammeCalcul& programme, double x, double y, double z);
 
 }  // namespace volfig

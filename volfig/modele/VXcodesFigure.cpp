@@ -43,10 +43,10 @@ struct MagasinEspace {
     static constexpr auto nombreCodes = &Objet::nombreCodes;
     static constexpr auto debutCodes = &Objet::debutCodes;
 };
-static_assert(flatfig::codes_figure::capaciteRepertoire<MagasinEspace>() == capaciteCodes);
-static_assert(flatfig::codes_figure::capaciteConstantes<MagasinEspace>() == capaciteConstantes);
-static_assert(flatfig::codes_figure::capaciteOctets<MagasinEspace>() == capaciteInstructions);
-static_assert(flatfig::erreurStructureSatureeCodes == erreurStructureSaturee);
+static_assert(commun::codes_figure::capaciteRepertoire<MagasinEspace>() == capaciteCodes);
+static_assert(commun::codes_figure::capaciteConstantes<MagasinEspace>() == capaciteConstantes);
+static_assert(commun::codes_figure::capaciteOctets<MagasinEspace>() == capaciteInstructions);
+static_assert(commun::erreurStructureSatureeCodes == erreurStructureSaturee);
 
 constexpr char pointVirguleProtege = static_cast<char>(255);  // ";" inside the math form
 
@@ -66,17 +66,17 @@ void libereAnnexeObjet(TfigureVolfig& f, int n) {
 
 }  // namespace
 
-void retireTexteCode(TfigureVolfig& f, int e) { flatfig::codes_figure::retireTexteCode<MagasinEspace>(f, e); }
+void retireTexteCode(TfigureVolfig& f, int e) { commun::codes_figure::retireTexteCode<MagasinEspace>(f, e); }
 
-void videEntreeCode(TfigureVolfig& f, int e) { flatfig::codes_figure::videEntreeCode<MagasinEspace>(f, e); }
+void videEntreeCode(TfigureVolfig& f, int e) { commun::codes_figure::videEntreeCode<MagasinEspace>(f, e); }
 
 void rangeCodeObjet(TfigureVolfig& f, int e, const TcodeARanger& code, TnumeroPhrase& erreur) {
-    flatfig::codes_figure::rangeCode<MagasinEspace>(f, e, code, erreur);
+    commun::codes_figure::rangeCode<MagasinEspace>(f, e, code, erreur);
 }
 
 void supprimeCodeObjet(TfigureVolfig& f, int n) {
     if (n < premierObjetUtilisateur || n > f.nombreObjets) return;
-    using namespace flatfig::codes_figure;
+    using namespace commun::codes_figure;
     retireRunObjet<MagasinEspace>(f, n, f.valeurs.data(), f.valeursUtilisees, &TobjetVolfig::nombreValeurs,
                                   &TobjetVolfig::debutValeurs);
     retireCodesObjet<MagasinEspace>(f, n);
@@ -91,10 +91,10 @@ void supprimeCodeObjet(TfigureVolfig& f, int n) {
 }
 
 void renumeroteObjetsCodes(TfigureVolfig& f, const TrenumerotationObjets& nouveau) {
-    flatfig::codes_figure::renumeroteProgrammes<MagasinEspace>(f, nouveau);
+    commun::codes_figure::renumeroteProgrammes<MagasinEspace>(f, nouveau);
 }
 
-void texteDefinitionMathObjet(const TfigureVolfig& f, int e, bool formeMath, flatfig::Chaine255& resultat) {
+void texteDefinitionMathObjet(const TfigureVolfig& f, int e, bool formeMath, commun::Chaine255& resultat) {
     resultat.clear();
     if (e < 1 || e > capaciteCodes) return;
     const auto& entree = f.codes[static_cast<std::size_t>(e)];
@@ -103,15 +103,15 @@ void texteDefinitionMathObjet(const TfigureVolfig& f, int e, bool formeMath, fla
     if (entree.longueurTexte > 0 && debut >= 1 && debut - 1 + entree.longueurTexte <= f.texteCodes.size())
         texte = f.texteCodes.substr(debut - 1, entree.longueurTexte);
     if (formeMath) {
-        flatfig::Chaine255 t(texte);
-        flatfig::carreEnPuissance(t);
+        commun::Chaine255 t(texte);
+        commun::carreEnPuissance(t);
         texte = t.vue();
     }
 
     std::string reels, fonctions;
-    if (flatfig::codes_figure::trancheUtilisee(entree.debutInstructions, entree.nombreInstructions,
+    if (commun::codes_figure::trancheUtilisee(entree.debutInstructions, entree.nombreInstructions,
                                                f.instructionsUtilisees)) {
-        const std::span<const std::uint8_t> lus = flatfig::objetsLus(
+        const std::span<const std::uint8_t> lus = commun::objetsLus(
             std::span<const std::uint8_t>(f.instructions).subspan(entree.debutInstructions, entree.nombreInstructions));
         // The object a capital letter stands for; 0 for a letter past the
         // head's list, which is then kept as written.
@@ -159,7 +159,7 @@ void texteDefinitionMathObjet(const TfigureVolfig& f, int e, bool formeMath, fla
     resultat = texte;
     if (!formeMath) return;
 
-    flatfig::parentheseBaseIndicee(resultat);
+    commun::parentheseBaseIndicee(resultat);
     std::string math = "\\" + std::string(resultat.vue());
     if (!reels.empty()) math += pointVirguleProtege + std::string("s:") + reels.substr(0, reels.size() - 1);
     if (!fonctions.empty())

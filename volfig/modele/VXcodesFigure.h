@@ -17,8 +17,8 @@ namespace volfig {
 // it refers to written as one capital letter, "A" for the first object of
 // the program's head), its instruction bytes (head first), its constant flag
 // and its constants (the values of registers 13 onwards).
-using flatfig::TcodeARanger;
-using flatfig::TrenumerotationObjets;
+using commun::TcodeARanger;
+using commun::TrenumerotationObjets;
 
 // Removes entry e's text from the code text; its text length becomes 0.
 void retireTexteCode(TfigureVolfig& f, int e);
@@ -55,6 +55,6 @@ void renumeroteObjetsCodes(TfigureVolfig& f, const TrenumerotationObjets& nouvea
 // ";f:" (";" written as byte 255), the whole between backslashes. A text
 // whose entry has no instructions keeps its letters. Cut to 255 characters;
 // empty for an entry outside the directory.
-void texteDefinitionMathObjet(const TfigureVolfig& f, int e, bool formeMath, flatfig::Chaine255& resultat);
+void texteDefinitionMathObjet(const TfigureVolfig& f, int e, bool formeMath, commun::Chaine255& resultat);
 
 }  // namespace volfig

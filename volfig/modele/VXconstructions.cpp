@@ -10,13 +10,13 @@ namespace volfig {
 namespace {
 
 using enum TgenreObjet;
-using flatfig::construitFormesUniteLongueur;
-using flatfig::construitIndexConstructions;
-using flatfig::construitIndexPhrases;
-using flatfig::EnsembleConstructions;
-using flatfig::IndexConstructions;
-using flatfig::nomsAccordesAuCatalogue;
-using flatfig::PhraseImposee;
+using commun::construitFormesUniteLongueur;
+using commun::construitIndexConstructions;
+using commun::construitIndexPhrases;
+using commun::EnsembleConstructions;
+using commun::IndexConstructions;
+using commun::nomsAccordesAuCatalogue;
+using commun::PhraseImposee;
 
 // construction, phrase, kind, values, parents, code entries.
 constexpr TligneConstruction catalogue[] = {

@@ -13,8 +13,8 @@
 
 namespace volfig {
 
-using flatfig::Chaine255;
-using flatfig::TgenreObjet;
+using commun::Chaine255;
+using commun::TgenreObjet;
 
 inline constexpr int capaciteProgrammeFormule = 255;
 inline constexpr int nombreMaxLettresFormule = 26;
@@ -57,7 +57,7 @@ struct TcontexteFormule {
     std::array<TgenreObjet, nombreMaxLettresFormule> genreLettre{};
     std::uint8_t registreObjetLibre = premierRegistreObjet - 1;  // last register given to an object
     Chaine255 texte;  // the formula; after a compile its letter form decoded back to words
-    flatfig::TconstantesFormule constantes;  // registers 13..40, the top in use
+    commun::TconstantesFormule constantes;  // registers 13..40, the top in use
     bool constante = false;                  // the value is register 13, no program
     std::uint8_t mode = modeTexte;
     std::uint8_t operateurPrincipal = 0;  // class character of the whole formula

@@ -119,7 +119,7 @@ bool evalueExpression(const TfigureVolfig& f, u8 n, const TcontexteFormuleCourbe
             bool faute = false;
             {
                 // A fault at one parameter only makes that sample invalid.
-                flatfig::SuiviFautes suivi;
+                commun::SuiviFautes suivi;
                 const double variables[1] = {t};
                 calcule = evalueFormuleObjet(f, n, contexte.entree, variables, r);
                 faute = suivi.fautesFinales();

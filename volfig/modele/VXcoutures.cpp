@@ -6,7 +6,7 @@
 namespace volfig {
 
 void signaleCoutureVideVX(std::string_view proprietaire, std::string_view entree) {
-    flatfig::journalCoutureVide("volfig", proprietaire, entree);
+    commun::journalCoutureVide("volfig", proprietaire, entree);
 }
 
 bool TcoutureMenusVX::cheminsOptionsInterdites(const std::bitset<256>&, std::vector<std::string>&) {

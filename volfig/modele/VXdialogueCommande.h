@@ -15,18 +15,18 @@
 
 namespace volfig {
 
-using flatfig::ajouteChampDialogue;
-using flatfig::marqueDernierChamp;
-using flatfig::TchampDialogue;
+using commun::ajouteChampDialogue;
+using commun::marqueDernierChamp;
+using commun::TchampDialogue;
 
 struct TdialogueCommande {
-    flatfig::TnumeroPhrase phraseFenetre = 0;  // command + 4500 below 1000, else 0
-    flatfig::TnumeroPhrase phraseEntete = 0;   // 0: no heading; may hold "#1"
+    commun::TnumeroPhrase phraseFenetre = 0;  // command + 4500 below 1000, else 0
+    commun::TnumeroPhrase phraseEntete = 0;   // 0: no heading; may hold "#1"
     std::uint8_t selonPrototype = 0;
     std::uint8_t numeroPrototype = 0;
     const std::string* titrePrototype = nullptr;  // owned by the prototype
     const std::string* aidePrototype = nullptr;
-    flatfig::Chaine80 texteEntete;  // replaces "#1" of the heading
+    commun::Chaine80 texteEntete;  // replaces "#1" of the heading
     // First combo: '-' none, '.' frame, '/' length unit, '0' angle unit,
     // '1' yes/no, '3' copy type, '4' reference unit.
     char genreListe = '-';
@@ -34,12 +34,12 @@ struct TdialogueCommande {
     std::uint8_t listeFinaleVisible = 0;
     std::uint8_t listeFinaleSeparee = 0;
     std::uint8_t nombreChamps = 0;
-    std::array<TchampDialogue, flatfig::nombreEmplacementsChamps> champsDialogue{};
+    std::array<TchampDialogue, commun::nombreEmplacementsChamps> champsDialogue{};
     // Per line: the user gave it an answer.
-    std::array<std::uint8_t, flatfig::nombreEmplacementsChamps> champsUtilises{};
+    std::array<std::uint8_t, commun::nombreEmplacementsChamps> champsUtilises{};
     std::uint16_t commandeAide = 0;
     std::uint8_t ligneCourante = 1;
-    flatfig::Chaine255 formule;
+    commun::Chaine255 formule;
     std::uint8_t modelesPermis = 0;
     // The figure model's marks while it applies the description: the first
     // line an argument comes from, the line being read, the line at fault

@@ -13,7 +13,7 @@ bool afficherErreurs = true;
 Chaine255 texteErreur(TnumeroPhrase numero) {
     Chaine255 modele, message;
     phraseDeNumeroMultiligne(numero, modele);
-    flatfig::remplitArgumentsMessage(modele.vue(), argumentMessage1.vue(), argumentMessage2.vue(), message);
+    commun::remplitArgumentsMessage(modele.vue(), argumentMessage1.vue(), argumentMessage2.vue(), message);
     return message;
 }
 
@@ -24,14 +24,14 @@ void afficheErreurParNumero(TnumeroPhrase numero) {
     }
     Chaine255 titre;
     phraseDeNumero(phraseTitreErreurVX, titre);
-    flatfig::messageInformation(texteErreur(numero), titre);
+    commun::messageInformation(texteErreur(numero), titre);
 }
 
 bool confirmeGroupementTouche() {
     Chaine255 texte, titre;
     phraseDeNumeroMultiligne(phraseGroupementTouche, texte);
     phraseDeNumero(phraseAttention, titre);
-    return flatfig::questionAvecStyle(texte, titre, MB_YESNO | MB_TASKMODAL) == IDYES;
+    return commun::questionAvecStyle(texte, titre, MB_YESNO | MB_TASKMODAL) == IDYES;
 }
 
 }  // namespace volfig

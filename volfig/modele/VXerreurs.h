@@ -9,8 +9,8 @@
 
 namespace volfig {
 
-using flatfig::Chaine255;
-using flatfig::TnumeroPhrase;
+using commun::Chaine255;
+using commun::TnumeroPhrase;
 
 inline constexpr TnumeroPhrase dernierAvertissementVX = 516;
 constexpr bool erreurBloquante(TnumeroPhrase erreur) { return erreur > dernierAvertissementVX; }

@@ -58,7 +58,7 @@ constexpr int operandesDe(u8 code) { return formeDe(code).b == '-' ? 1 : 2; }
     const double* a = r + o[1];
     const double* b = r + o[2];
     const int d = o[0];
-    const double unite = r[flatfig::registreUnite];
+    const double unite = r[commun::registreUnite];
     switch (code) {
         case 111:
             return std::isfinite(unite) && rangeReel(r, d, norme({a[0], a[1], a[2]}) / unite);
@@ -100,8 +100,8 @@ int largeur(char forme) { return forme == 'v' ? 3 : forme == 'r' ? 1 : 0; }
 
 }  // namespace
 
-bool chargeProgrammeEspace(flatfig::TprogrammeCalcul& calcul, const std::uint8_t* octets, std::size_t longueur) {
-    return flatfig::chargeProgramme(calcul, octets, longueur, flatfig::formatProgrammeEspace);
+bool chargeProgrammeEspace(commun::TprogrammeCalcul& calcul, const std::uint8_t* octets, std::size_t longueur) {
+    return commun::chargeProgramme(calcul, octets, longueur, commun::formatProgrammeEspace);
 }
 
 namespace {
@@ -109,11 +109,11 @@ namespace {
 // The instruction loop over a loaded program; `appelle(emplacement, erreur,
 // resultat, x, y, z)` runs the user function of call slot 1..26.
 template <class Appel>
-void executeBoucle(flatfig::TprogrammeCalcul& p, std::uint8_t& erreur, const Appel& appelle) {
+void executeBoucle(commun::TprogrammeCalcul& p, std::uint8_t& erreur, const Appel& appelle) {
     if (erreur != 0) return;
     double* const registres = p.registres.data();
     // One guard for the whole run; the status flags are read once, at the end.
-    flatfig::SuiviFautes suivi;
+    commun::SuiviFautes suivi;
     int position = p.debut;
     const int fin = p.fin;
     while (position < fin) {
@@ -124,7 +124,7 @@ void executeBoucle(flatfig::TprogrammeCalcul& p, std::uint8_t& erreur, const App
             position += 2 + operandesDe(code);
             continue;
         }
-        if (code >= flatfig::premierCodeAppel && code <= flatfig::dernierCodeAppel) {
+        if (code >= commun::premierCodeAppel && code <= commun::dernierCodeAppel) {
             // Destination, argument count k (1..3), then the k argument
             // registers, all checked at load; missing arguments are 0.
             const u8* o = p.code.data() + position + 1;
@@ -138,7 +138,7 @@ void executeBoucle(flatfig::TprogrammeCalcul& p, std::uint8_t& erreur, const App
             {
                 // The callee answers for its own arithmetic through its flag:
                 // what it leaves in the status flags is not this run's fault.
-                flatfig::SuiviFautes appel;
+                commun::SuiviFautes appel;
                 appelle(code - 200, echec, resultat, arguments[0], arguments[1], arguments[2]);
             }
             if (echec != 0 || !std::isfinite(resultat)) break;
@@ -146,7 +146,7 @@ void executeBoucle(flatfig::TprogrammeCalcul& p, std::uint8_t& erreur, const App
             position += 3 + nombre;
             continue;
         }
-        const int suivante = flatfig::pasMachineCalcul(p, position);
+        const int suivante = commun::pasMachineCalcul(p, position);
         if (suivante == 0 || suivante == position) break;
         position = suivante;
     }
@@ -158,7 +158,7 @@ void executeBoucle(flatfig::TprogrammeCalcul& p, std::uint8_t& erreur, const App
 
 void executeProgramme(TprogrammeEspace& programme, std::uint8_t& erreur) {
     const TfigureVolfig* figure = programme.figure;
-    const flatfig::TprogrammeCalcul& calcul = programme.calcul;
+    const commun::TprogrammeCalcul& calcul = programme.calcul;
     executeBoucle(programme.calcul, erreur,
                   [figure, &calcul](int emplacement, std::uint8_t& echec, double& resultat, double x, double y,
                                     double z) {
@@ -166,7 +166,7 @@ void executeProgramme(TprogrammeEspace& programme, std::uint8_t& erreur) {
                           echec = 1;
                           return;
                       }
-                      appelleFonctionUtilisateur(*figure, flatfig::objetAppele(calcul, emplacement), echec, resultat,
+                      appelleFonctionUtilisateur(*figure, commun::objetAppele(calcul, emplacement), echec, resultat,
                                                  x, y, z);
                   });
 }
@@ -179,11 +179,11 @@ void executeProgrammeFonction(TfonctionNumerique& fonction, std::uint8_t& erreur
                   });
 }
 
-void operationEspace(flatfig::TprogrammeCalcul& calcul, std::uint8_t& erreur) {
+void operationEspace(commun::TprogrammeCalcul& calcul, std::uint8_t& erreur) {
     if (erreur != 0) return;
     const u8 code = calcul.codeOperation;
     if (!estOperationEspace(code)) {
-        flatfig::executeInstructionScalaire(calcul, erreur);
+        commun::executeInstructionScalaire(calcul, erreur);
         return;
     }
     const int premier = calcul.position;
@@ -194,12 +194,12 @@ void operationEspace(flatfig::TprogrammeCalcul& calcul, std::uint8_t& erreur) {
     }
     const u8* o = calcul.code.data() + premier;
     const Tforme forme = formeDe(code);
-    const auto admis = [](int registre, char f) { return registre + largeur(f) - 1 <= flatfig::dernierRegistre; };
+    const auto admis = [](int registre, char f) { return registre + largeur(f) - 1 <= commun::dernierRegistre; };
     if (!admis(o[0], forme.resultat) || !admis(o[1], forme.a) || (operandes == 2 && !admis(o[2], forme.b))) {
         erreur = 1;
         return;
     }
-    flatfig::SuiviFautes suivi;
+    commun::SuiviFautes suivi;
     if (!opere(calcul.registres.data(), code, o) || suivi.fautesFinales()) erreur = 1;
 }
 

@@ -20,7 +20,7 @@ struct TfonctionNumerique;
 // of objects run it: the figure whose objects it reads, and the mark that
 // one of them was not computable when their values were copied in.
 struct TprogrammeEspace {
-    flatfig::TprogrammeCalcul calcul;
+    commun::TprogrammeCalcul calcul;
     const TfigureVolfig* figure = nullptr;
     std::uint8_t entreeNonCalculable = 0;
 };
@@ -28,7 +28,7 @@ struct TprogrammeEspace {
 // Loads program bytes with the space layout (a vector takes three registers,
 // a call writes one): false, nothing loaded, for a program the machine's
 // check refuses.
-bool chargeProgrammeEspace(flatfig::TprogrammeCalcul& calcul, const std::uint8_t* octets, std::size_t longueur);
+bool chargeProgrammeEspace(commun::TprogrammeCalcul& calcul, const std::uint8_t* octets, std::size_t longueur);
 
 // Runs the loaded program from its start to its end; stops at the first
 // instruction that sets the error flag, and does nothing when it is set on
@@ -47,6 +47,6 @@ void executeProgrammeFonction(TfonctionNumerique& fonction, std::uint8_t& erreur
 // The current instruction alone: its opcode in codeOperation, the position on
 // its destination byte (the position is not moved). Every register is
 // checked; a space operation runs here, any other goes to the machine.
-void operationEspace(flatfig::TprogrammeCalcul& calcul, std::uint8_t& erreur);
+void operationEspace(commun::TprogrammeCalcul& calcul, std::uint8_t& erreur);
 
 }  // namespace volfig

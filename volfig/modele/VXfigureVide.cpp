@@ -43,14 +43,14 @@ void reinitialiseFigure(TfigureVolfig& f) {
     // the window part as it is, but for its state.
     auto neuve = std::make_unique<TfigureVolfig>();
     // The shared record keeps its load value for the life of the process.
-    const flatfig::TtableDesVariablesPartagees* partage = flatfig::tablePartagee();
+    const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
     neuve->creationNonValidesPermise = partage == nullptr || partage->nonValidesParDefaut ? 1 : 0;
     placeObjetsDeBase(*neuve);
     // What the model part keeps: the record's place among the figures and
     // the host (its number, file, caption, owner), the ticked commands and
     // the running time the window shows, the text kept from a failed load,
     // and the shared variables the window layer registered.
-    flatfig::assigneEnGardant(f, std::move(*neuve), [](TfigureVolfig& g) {
+    commun::assigneEnGardant(f, std::move(*neuve), [](TfigureVolfig& g) {
         return std::tie(g.numeroFigure, g.cheminFichier, g.fichierImageFond, g.legende, g.commandesCochees,
                         g.tempsActif, g.texteGardeApresErreur, g.texteEchecChargement, g.proprietaireExterne,
                         g.variablesPartagees);

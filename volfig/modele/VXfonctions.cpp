@@ -43,11 +43,11 @@ void valeurFonctionFormule(TfonctionNumerique& r, std::uint8_t& erreur, double& 
         return;
     }
     auto& registres = r.calcul.registres;
-    registres[flatfig::registrePremierArgument] = x;
-    registres[flatfig::registrePremierArgument + 1] = y;
-    registres[flatfig::registrePremierArgument + 2] = z;
+    registres[commun::registrePremierArgument] = x;
+    registres[commun::registrePremierArgument + 1] = y;
+    registres[commun::registrePremierArgument + 2] = z;
     executeProgrammeFonction(r, erreur);
-    if (erreur == 0) resultat = registres[flatfig::registreResultat];
+    if (erreur == 0) resultat = registres[commun::registreResultat];
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ void nouvelleFonction(TgenreFonction genre, std::unique_ptr<TfonctionNumerique>&
     fonction.reset();
     fonction = std::make_unique<TfonctionNumerique>();
     fonction->genre = genre;
-    flatfig::initialiseRegistres(fonction->calcul);
+    commun::initialiseRegistres(fonction->calcul);
 }
 
 void libereFonction(std::unique_ptr<TfonctionNumerique>& fonction) { fonction.reset(); }
@@ -214,7 +214,7 @@ TfonctionNumerique* fonctionDeObjet(const TfigureVolfig& f, int objet) {
 std::span<const std::uint8_t> octetsEntreeCode(const TfigureVolfig& f, int e) {
     if (e < 1 || e > capaciteCodes) return {};
     const TfigureVolfig::TentreeCode& entree = f.codes[static_cast<std::size_t>(e)];
-    if (!flatfig::codes_figure::trancheUtilisee(entree.debutInstructions, entree.nombreInstructions,
+    if (!commun::codes_figure::trancheUtilisee(entree.debutInstructions, entree.nombreInstructions,
                                                 f.instructionsUtilisees))
         return {};
     return std::span<const std::uint8_t>(f.instructions).subspan(entree.debutInstructions, entree.nombreInstructions);
@@ -228,7 +228,7 @@ bool chargeCorpsFonction(TfigureVolfig& f, int objet, int e, double valeurConsta
     r.renvoieArgument = {};
     r.renvoieIndice = false;
     r.alternee = false;
-    flatfig::dechargeProgramme(r.calcul);
+    commun::dechargeProgramme(r.calcul);
     if (e < 1 || e > capaciteCodes) return false;
     if (f.codes[static_cast<std::size_t>(e)].formuleConstante != 0) {
         r.constante = true;
@@ -236,7 +236,7 @@ bool chargeCorpsFonction(TfigureVolfig& f, int objet, int e, double valeurConsta
         return false;
     }
     const std::span<const std::uint8_t> octets = octetsEntreeCode(f, e);
-    if (octets.size() < flatfig::longueurProgrammeSansInstruction ||
+    if (octets.size() < commun::longueurProgrammeSansInstruction ||
         !chargeProgrammeEspace(r.calcul, octets.data(), octets.size()))
         return false;
     r.nombreObjets = octets[1];
@@ -250,15 +250,15 @@ bool chargeCorpsFonction(TfigureVolfig& f, int objet, int e, double valeurConsta
     }
     const TfigureVolfig::TentreeCode& entree = f.codes[static_cast<std::size_t>(e)];
     if (entree.nombreConstantes > 0 &&
-        (!flatfig::codes_figure::trancheUtilisee(entree.debutConstantes, entree.nombreConstantes,
+        (!commun::codes_figure::trancheUtilisee(entree.debutConstantes, entree.nombreConstantes,
                                                  f.constantesUtilisees) ||
-         !flatfig::chargeConstantes(r.calcul, &f.constantes[entree.debutConstantes], entree.nombreConstantes))) {
-        flatfig::dechargeProgramme(r.calcul);
+         !commun::chargeConstantes(r.calcul, &f.constantes[entree.debutConstantes], entree.nombreConstantes))) {
+        commun::dechargeProgramme(r.calcul);
         return false;
     }
     std::uint8_t registre = premierRegistreObjet;
     std::size_t emplacement = 0;
-    for (const std::uint8_t lu : flatfig::objetsLus(octets)) {
+    for (const std::uint8_t lu : commun::objetsLus(octets)) {
         const std::size_t k = emplacement++;
         if (lu < 1 || lu > f.nombreObjets) continue;
         const TgenreObjet genre = f.objets[lu].genre;
@@ -267,12 +267,12 @@ bool chargeCorpsFonction(TfigureVolfig& f, int objet, int e, double valeurConsta
             continue;
         }
         for (int j = 1; j <= tailleValeur(genre); ++j)
-            if (!flatfig::chargeValeurParent(r.calcul, registre, valeur(f, lu, j))) {
-                flatfig::dechargeProgramme(r.calcul);
+            if (!commun::chargeValeurParent(r.calcul, registre, valeur(f, lu, j))) {
+                commun::dechargeProgramme(r.calcul);
                 return false;
             }
     }
-    r.calcul.registres[flatfig::registreUnite] = valeurUnite(f, static_cast<std::uint8_t>(objet));
+    r.calcul.registres[commun::registreUnite] = valeurUnite(f, static_cast<std::uint8_t>(objet));
     return false;
 }
 

@@ -29,7 +29,7 @@
 namespace volfig {
 
 inline constexpr int nombreMaxFonctions = 100;
-inline constexpr int nombreMaxFonctionsAppelees = flatfig::nombreMaxObjetsLus;  // call slots 1..26
+inline constexpr int nombreMaxFonctionsAppelees = commun::nombreMaxObjetsLus;  // call slots 1..26
 
 enum class TgenreFonction : std::uint8_t {
     formule = 1,          // constructions 54, 216, 217: one, two or three variables
@@ -72,7 +72,7 @@ private:
 };
 
 struct TfonctionNumerique {
-    flatfig::TprogrammeCalcul calcul;
+    commun::TprogrammeCalcul calcul;
     TgenreFonction genre = TgenreFonction::autre;
     std::int32_t premierIndice = 0;  // s, first index of a sequence
     // The records of the functions the program calls, by call slot (the
@@ -101,8 +101,8 @@ struct TfonctionNumerique {
     double premiereAbscisse = 0, derniereAbscisse = 0;
     bool interpolation = false;
     std::uint16_t nombrePoints = 0;
-    std::array<double, flatfig::nombreMaxPointsTable + 1> ordonnees{};
-    std::array<double, flatfig::nombreMaxPointsTable + 1> abscisses{};
+    std::array<double, commun::nombreMaxPointsTable + 1> ordonnees{};
+    std::array<double, commun::nombreMaxPointsTable + 1> abscisses{};
 
     // Function made by a prototype (kind 6): each call puts its arguments
     // into the private figure's variables, recomputes `objetsRecalcules`
@@ -195,7 +195,7 @@ bool programmePret(const TfonctionNumerique& r);
 // ------------------------------------------------------------ evaluation
 
 // Marks a record running for the life of the guard; refused when it already runs.
-using GardeExecutionFonction = flatfig::GardeExecution<TfonctionNumerique>;
+using GardeExecutionFonction = commun::GardeExecution<TfonctionNumerique>;
 
 // The value at (x, y, z), by the record's kind; a sequence takes x as its
 // index. No record, kind 5 or a failure: erreur set, resultat 0. A function

@@ -5,11 +5,11 @@
 namespace volfig {
 
 void valeurFonctionTable(const TfonctionNumerique& r, std::uint8_t& erreur, double& resultat, double x) {
-    flatfig::valeurTablePoints(r, erreur, resultat, x);
+    commun::valeurTablePoints(r, erreur, resultat, x);
 }
 
-bool ajoutePointFonction(TfonctionNumerique& r, double y, double x) { return flatfig::ajoutePointTable(r, x, y); }
+bool ajoutePointFonction(TfonctionNumerique& r, double y, double x) { return commun::ajoutePointTable(r, x, y); }
 
-void effacePointsIntervalle(TfonctionNumerique& r, double a, double b) { flatfig::effacePointsTable(r, a, b); }
+void effacePointsIntervalle(TfonctionNumerique& r, double a, double b) { commun::effacePointsTable(r, a, b); }
 
 }  // namespace volfig

@@ -4,12 +4,12 @@
 
 namespace volfig {
 
-std::unique_ptr<flatfig::TlisteVariablesPartagees> construitListeVariables(const TfigureVolfig& f, HWND fenetre) {
-    auto liste = std::make_unique<flatfig::TlisteVariablesPartagees>();
+std::unique_ptr<commun::TlisteVariablesPartagees> construitListeVariables(const TfigureVolfig& f, HWND fenetre) {
+    auto liste = std::make_unique<commun::TlisteVariablesPartagees>();
     *liste = {};
     liste->fenetreListe = fenetre;
     int n = 0;
-    for (int a = premierObjetUtilisateur; a <= f.nombreObjets && n < flatfig::capaciteListePartagee; ++a) {
+    for (int a = premierObjetUtilisateur; a <= f.nombreObjets && n < commun::capaciteListePartagee; ++a) {
         const auto objet = static_cast<std::uint8_t>(a);
         if (f.objets[objet].construction != constructionReelLibre) continue;
         ++n;

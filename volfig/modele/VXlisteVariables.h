@@ -14,6 +14,6 @@ inline constexpr TnumeroConstruction constructionReelLibre = 74;
 
 // A new list for the figure, notifying `fenetre`; null when the figure has
 // no free real.
-std::unique_ptr<flatfig::TlisteVariablesPartagees> construitListeVariables(const TfigureVolfig& f, HWND fenetre);
+std::unique_ptr<commun::TlisteVariablesPartagees> construitListeVariables(const TfigureVolfig& f, HWND fenetre);
 
 }  // namespace volfig

@@ -154,7 +154,7 @@ void rangeNoeudMaillage(TmaillageGraphe& m, int noeud, bool indefini, double X, 
     {
         // A position beyond the doubles is one undefined node, not a fault
         // of the whole mesh.
-        flatfig::SuiviFautes suivi;
+        commun::SuiviFautes suivi;
         p = {r[0] + X * r[3] + Y * r[6] + Z * r[9], r[1] + X * r[4] + Y * r[7] + Z * r[10],
              r[2] + X * r[5] + Y * r[8] + Z * r[11]};
         faute = suivi.fautesFinales();
@@ -169,7 +169,7 @@ void calculeGrilleMaillage(TmaillageGraphe& m) {
         bool faute = false;
         {
             // A fault of f at one node only makes that node undefined.
-            flatfig::SuiviFautes suivi;
+            commun::SuiviFautes suivi;
             evalueFonction(m.fonction, erreur, z, x, y);
             faute = suivi.fautesFinales();
         }

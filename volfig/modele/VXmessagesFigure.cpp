@@ -5,7 +5,7 @@
 namespace volfig {
 
 void videMessagesEnAttente(const TfigureVolfig& f, UINT message) {
-    flatfig::InterfaceUtilisateur* ui = flatfig::interfaceUtilisateur();
+    commun::InterfaceUtilisateur* ui = commun::interfaceUtilisateur();
     if (ui == nullptr || f.fenetre.fenetreDessin == nullptr) return;
     while (ui->retireMessageEnAttente(f.fenetre.fenetreDessin, message)) {
     }

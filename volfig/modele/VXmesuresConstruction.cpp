@@ -87,7 +87,7 @@ bool angle(TfigureVolfig& f, std::uint8_t n, double& v) {
         marqueIndefini(f, n, phraseFormule::pointsConfondus);
         return false;
     }
-    v = enDegresSiDemande(f, n, flatfig::arcCosinus(produitScalaire(u1, u2)));
+    v = enDegresSiDemande(f, n, commun::arcCosinus(produitScalaire(u1, u2)));
     return true;
 }
 
@@ -192,12 +192,12 @@ static_assert(mesuresEnOrdre(), "one row per construction, in increasing order")
 
 // ------------------------------------------------------- plane equations
 
-bool entierProche(double x) { return std::fabs(x - flatfig::arrondiDemiPair(x)) <= toleranceEntier; }
+bool entierProche(double x) { return std::fabs(x - commun::arrondiDemiPair(x)) <= toleranceEntier; }
 
 // A coefficient written for display: n decimals, at most 10 characters.
 std::string coefficientEnTexte(int decimales, double x) {
-    flatfig::Chaine255 t;
-    flatfig::reelEnTexteDixPuissance(decimales, t, x);
+    commun::Chaine255 t;
+    commun::reelEnTexteDixPuissance(decimales, t, x);
     return std::string(t.vue().substr(0, 10));
 }
 
@@ -238,7 +238,7 @@ void calculeArcAxe(TfigureVolfig& f, std::uint8_t n) {
         return;
     }
     const Tvecteur e1 = 1 / r * (origine - centre);
-    double ouverture = flatfig::arcCosinus(produitScalaire(e1, e2));
+    double ouverture = commun::arcCosinus(produitScalaire(e1, e2));
     if (produitScalaire(produitVectoriel(u, e1), e2) < 0) ouverture = 2 * std::numbers::pi - ouverture;
     ecritVecteur(f, n, 1, centre);
     ecritVecteur(f, n, 4, u);
@@ -266,8 +266,8 @@ void simplifieCoefficients(double& a, double& b, double& c) {
         for (int i = 1; i <= multiplicateurMax; ++i) {
             if (entierProche(r1 * i) && entierProche(r2 * i)) {
                 *co[s] = i;
-                *co[x] = flatfig::arrondiDemiPair(r1 * i);
-                *co[y] = flatfig::arrondiDemiPair(r2 * i);
+                *co[x] = commun::arrondiDemiPair(r1 * i);
+                *co[y] = commun::arrondiDemiPair(r2 * i);
                 return;
             }
         }
@@ -276,7 +276,7 @@ void simplifieCoefficients(double& a, double& b, double& c) {
         if (std::fabs(*co[grand]) < std::fabs(*co[petit])) std::swap(grand, petit);
         bool trouve = false;
         std::int32_t entier = 0, multiplicateur = 0;
-        flatfig::fractionSimple(trouve, entier, multiplicateur, *co[grand] / *co[petit]);
+        commun::fractionSimple(trouve, entier, multiplicateur, *co[grand] / *co[petit]);
         if (trouve) {
             *co[petit] = multiplicateur;
             *co[grand] = entier;
@@ -335,7 +335,7 @@ void calculeEquationPlanAffichee(TfigureVolfig& f, std::uint8_t n) {
     ecritValeur(f, n, 7, co[0] * point.x + co[1] * point.y + co[2] * point.z);
 }
 
-flatfig::Chaine80 texteEquationPlan(const TfigureVolfig& f, std::uint8_t n) {
+commun::Chaine80 texteEquationPlan(const TfigureVolfig& f, std::uint8_t n) {
     const int decimales = static_cast<int>(valeur3(f, n));
     std::string texte = "= " + coefficientEnTexte(decimales, valeur7(f, n));
     const char* lettres[3] = {"X ", "Y ", "Z "};
@@ -349,7 +349,7 @@ flatfig::Chaine80 texteEquationPlan(const TfigureVolfig& f, std::uint8_t n) {
         texte.insert(0, terme);
     }
     if (texte.front() == '+') texte.erase(0, 1);
-    return flatfig::Chaine80(std::string_view(" " + texte).substr(0, 80));
+    return commun::Chaine80(std::string_view(" " + texte).substr(0, 80));
 }
 
 }  // namespace volfig

@@ -34,6 +34,6 @@ void calculeEquationPlanAffichee(TfigureVolfig& f, std::uint8_t n);
 void simplifieCoefficients(double& a, double& b, double& c);
 // The displayed equation of object n (value 3 decimals, values 4-7), such as
 // " X +2Y +3Z = 4".
-flatfig::Chaine80 texteEquationPlan(const TfigureVolfig& f, std::uint8_t n);
+commun::Chaine80 texteEquationPlan(const TfigureVolfig& f, std::uint8_t n);
 
 }  // namespace volfig

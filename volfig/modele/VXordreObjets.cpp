@@ -10,8 +10,8 @@ namespace volfig {
 
 namespace {
 
-flatfig::TdependancesObjets dependancesFigure(const TfigureVolfig& f) {
-    flatfig::TdependancesObjets dependances{};
+commun::TdependancesObjets dependancesFigure(const TfigureVolfig& f) {
+    commun::TdependancesObjets dependances{};
     for (int a = 1; a <= f.nombreObjets; ++a)
         dependances[static_cast<std::size_t>(a)] = ensembleDependances(f, static_cast<std::uint8_t>(a));
     return dependances;
@@ -21,12 +21,12 @@ bool placeUtilisateur(const TfigureVolfig& f, int n) { return n >= premierObjetU
 
 }  // namespace
 
-void renumeroteReferences(TfigureVolfig& f, const flatfig::TrenumerotationObjets& nouveau) {
+void renumeroteReferences(TfigureVolfig& f, const commun::TrenumerotationObjets& nouveau) {
     const auto renumerote = [&nouveau](std::uint8_t& k) { k = nouveau[k]; };
 
     for (TensembleObjets* e : {&f.selectionTrace, &f.placementsAleatoires, &f.objetsExecutionDirecte,
                                &f.directionsAlternees, &f.libresAvecValeurs})
-        *e = flatfig::renumeroteEnsemble(*e, nouveau);
+        *e = commun::renumeroteEnsemble(*e, nouveau);
     renumerote(f.objetClavier);
     renumerote(f.dernierObjetDeplace);
     renumerote(f.uniteParDefaut);
@@ -46,7 +46,7 @@ void renumeroteReferences(TfigureVolfig& f, const flatfig::TrenumerotationObjets
         renumerote(o.style.objetVert);
         renumerote(o.style.objetBleu);
         renumerote(o.pointColle);
-        if (flatfig::codes_figure::trancheUtilisee(o.debutParents, o.nombreParents, f.parentsUtilises))
+        if (commun::codes_figure::trancheUtilisee(o.debutParents, o.nombreParents, f.parentsUtilises))
             for (std::size_t p = 0; p < o.nombreParents; ++p) renumerote(f.parents[o.debutParents + p]);
     }
     renumeroteObjetsCodes(f, nouveau);
@@ -54,7 +54,7 @@ void renumeroteReferences(TfigureVolfig& f, const flatfig::TrenumerotationObjets
 
 void deplaceObjet(TfigureVolfig& f, int a, int b) {
     if (a == b || !placeUtilisateur(f, a) || !placeUtilisateur(f, b)) return;
-    renumeroteReferences(f, flatfig::renumerotationDeplacement(a, b));
+    renumeroteReferences(f, commun::renumerotationDeplacement(a, b));
 
     const auto debut = f.objets.begin();
     if (a < b)
@@ -65,16 +65,16 @@ void deplaceObjet(TfigureVolfig& f, int a, int b) {
 
 bool peutDeplacer(const TfigureVolfig& f, int a, int b) {
     if (!placeUtilisateur(f, a) || !placeUtilisateur(f, b)) return false;
-    return flatfig::peutDeplacer(dependancesFigure(f), a, b);
+    return commun::peutDeplacer(dependancesFigure(f), a, b);
 }
 
-void reordonneObjets(TfigureVolfig& f, TnumeroPhrase& erreur, flatfig::Chaine255& argument1,
-                     flatfig::Chaine255& argument2) {
+void reordonneObjets(TfigureVolfig& f, TnumeroPhrase& erreur, commun::Chaine255& argument1,
+                     commun::Chaine255& argument2) {
     if (erreur >= 517) return;
-    const flatfig::TplanOrdre plan = flatfig::planifieOrdre(dependancesFigure(f), premierObjetUtilisateur, f.nombreObjets);
+    const commun::TplanOrdre plan = commun::planifieOrdre(dependancesFigure(f), premierObjetUtilisateur, f.nombreObjets);
     if (plan.erreur != 0) {
         argument1 = nomEcritObjet(f, static_cast<std::uint8_t>(plan.cite1)).vue();
-        if (plan.erreur == flatfig::erreurDependancesCroisees)
+        if (plan.erreur == commun::erreurDependancesCroisees)
             argument2 = nomEcritObjet(f, static_cast<std::uint8_t>(plan.cite2)).vue();
         erreur = plan.erreur;
         return;

@@ -14,7 +14,7 @@ namespace volfig {
 
 // The new number of one stored reference after object a moves to place b;
 // 0 (no object) stays 0.
-using flatfig::renumeroteReference;
+using commun::renumeroteReference;
 
 // Gives every object number the record holds the number the table maps it
 // to: the trace selection and the record's other sets of objects (random
@@ -25,7 +25,7 @@ using flatfig::renumeroteReference;
 // cleared when it maps to 0), and for each object its unit of length,
 // limiting convex, colour drivers, stuck-to point, parents and the objects
 // its stored programs read. Entries do not move.
-void renumeroteReferences(TfigureVolfig& f, const flatfig::TrenumerotationObjets& nouveau);
+void renumeroteReferences(TfigureVolfig& f, const commun::TrenumerotationObjets& nouveau);
 
 // Moves user object a to place b (both in 14..count); the objects between
 // shift by one place towards a's old place. Every object number the record
@@ -42,7 +42,7 @@ bool peutDeplacer(const TfigureVolfig& f, int a, int b);
 // later, argument2 the earlier), and the figure is left exactly as it was:
 // the moves are worked out first and made only when all succeed. Does
 // nothing once erreur holds a stopping error (517 and above).
-void reordonneObjets(TfigureVolfig& f, TnumeroPhrase& erreur, flatfig::Chaine255& argument1,
-                     flatfig::Chaine255& argument2);
+void reordonneObjets(TfigureVolfig& f, TnumeroPhrase& erreur, commun::Chaine255& argument1,
+                     commun::Chaine255& argument2);
 
 }  // namespace volfig

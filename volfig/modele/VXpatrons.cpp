@@ -183,7 +183,7 @@ TnumeroPhrase construitPatron(const TsolidePolyedre& p, double k, TsolidePatron&
         const TfacePolyedre& source = p.faces[j];
         const TfacePolyedre& parente = p.faces[source.faceParente];
         const double angle =
-            k * flatfig::arcCosinus(produitScalaire(normaleDePlan(source.plan), normaleDePlan(parente.plan)));
+            k * commun::arcCosinus(produitScalaire(normaleDePlan(source.plan), normaleDePlan(parente.plan)));
         n.faces[j].angle = angle;
         const Tvecteur& a = p.sommets[source.sommets[0]];
         Tvecteur u = p.sommets[source.sommets[1]] - a;

@@ -215,11 +215,11 @@ void pointAleatoirePolygone(TfigureVolfig& f, std::uint8_t objet) {
     if (c == nullptr) return;
     if (c->construit == 0) construitTableaux(*s, *c);
     const int n = c->nombreSommets;
-    const double x = flatfig::hasard();
+    const double x = commun::hasard();
     int i = 2;
     while (i < n - 1 && x > c->airesCumulees[i]) ++i;
     c->triangleChoisi = static_cast<std::uint8_t>(i);
-    double a = flatfig::hasard(), b = flatfig::hasard();
+    double a = commun::hasard(), b = commun::hasard();
     if (a + b > 1) {
         a = 1 - a;
         b = 1 - b;

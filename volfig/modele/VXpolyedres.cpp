@@ -69,7 +69,7 @@ TnumeroPhrase ajouteCoupes(const TsolidePolyedre& source, const Tplan& plan, Tso
     return 0;
 }
 
-void ajouteNoms(const TfigureVolfig& f, std::uint8_t objet, flatfig::Chaine255& texte, std::uint8_t sommet) {
+void ajouteNoms(const TfigureVolfig& f, std::uint8_t objet, commun::Chaine255& texte, std::uint8_t sommet) {
     texte += nomObjet(f, parent(f, objet, sommet)).vue();
 }
 

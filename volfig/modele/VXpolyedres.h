@@ -42,7 +42,7 @@ inline constexpr TnumeroConstruction pyramideReguliere = 212;
 // The texts "#1" and "#2" of a refused imposed vertex's message: the
 // culprit, and the face, edge, other point or vertices it is set against.
 struct TargumentsSolide {
-    flatfig::Chaine255 premier, second;
+    commun::Chaine255 premier, second;
 };
 
 // Recomputes a polyhedron or polygon object: gathering, centre, hull. On

@@ -15,8 +15,8 @@ namespace volfig {
 
 namespace {
 
-using flatfig::arcCosinus;
-using flatfig::arrondiDemiPair;
+using commun::arcCosinus;
+using commun::arrondiDemiPair;
 
 constexpr double tolerance = toleranceEgalite;
 constexpr double plusGrandeValeurEntiere = 1e10;  // beyond, a free integer is not placed

@@ -102,8 +102,8 @@ double positionX(const TpositionEcran& p) { return p.x / huitiemesParPixel; }
 double positionY(const TpositionEcran& p) { return p.y / huitiemesParPixel; }
 
 void fixePosition(TpositionEcran& p, bool plumeLevee, double x, double y) {
-    p.x = flatfig::arrondiPixel(x * huitiemesParPixel);
-    p.y = flatfig::arrondiPixel(y * huitiemesParPixel);
+    p.x = commun::arrondiPixel(x * huitiemesParPixel);
+    p.y = commun::arrondiPixel(y * huitiemesParPixel);
     p.drapeaux = plumeLevee ? plumeLeveeBit : 0;
 }
 

@@ -28,7 +28,7 @@ struct TprototypeFigure {
     const char* aide = nullptr;                          // zero-ended line inside texteBloc, or none
     Chaine255 phraseNumerotee;   // the template with "#1", "#2"... in place of the object names
     Chaine255 phraseModele;      // the template sentence as written in the block
-    flatfig::TmodelePhrase modele;
+    commun::TmodelePhrase modele;
     std::uint8_t nombreDonnes = 0;
     std::uint8_t nombreMuettes = 0;
     std::array<std::uint8_t, maxVariablesMuettes> objetsMuets{};   // in the inner figure

@@ -104,24 +104,24 @@ void fixeToucheObjet(TobjetVolfig& o, std::uint8_t touche) {
 
 std::uint8_t toucheObjet(const TobjetVolfig& o) { return static_cast<std::uint8_t>(o.style.motStyle & 0xFFu); }
 
-flatfig::Chaine10 nomToucheObjet(const TobjetVolfig& o) {
-    constexpr flatfig::TnumeroPhrase phraseEspace = 2447;
-    constexpr flatfig::TnumeroPhrase phraseAucune = 10089;
+commun::Chaine10 nomToucheObjet(const TobjetVolfig& o) {
+    constexpr commun::TnumeroPhrase phraseEspace = 2447;
+    constexpr commun::TnumeroPhrase phraseAucune = 10089;
     const std::uint8_t touche = toucheObjet(o);
-    flatfig::Chaine255 texte;
+    commun::Chaine255 texte;
     if (touche == 32) {
         phraseDeNumero(phraseEspace, texte);
     } else if (touche >= 129 && touche <= 154) {
         texte = "CTRL-";
         texte.ajoute(static_cast<char>(touche - 64));
     } else if (touche == 255) {
-        flatfig::Chaine255 aucune;
+        commun::Chaine255 aucune;
         phraseDeNumero(phraseAucune, aucune);
-        flatfig::majuscules(aucune, texte);
+        commun::majuscules(aucune, texte);
     } else {
         texte.ajoute(static_cast<char>(touche));
     }
-    return flatfig::Chaine10(texte.vue());
+    return commun::Chaine10(texte.vue());
 }
 
 // ------------------------------------------------------------------ style
@@ -175,14 +175,14 @@ COLORREF couleurRGB(const TstyleObjet& s) {
 bool couleurStandard(const TstyleObjet& s) {
     if (s.objetRouge != 0 || s.objetVert != 0 || s.objetBleu != 0) return false;
     for (int code = 0; code <= dernierCodeStandard; ++code)
-        if (flatfig::couleurDeNumero(static_cast<flatfig::TcodeCouleur>(code)) == couleurRGB(s)) return true;
-    return codePalette(flatfig::numeroDeCouleur(s.rouge, s.vert, s.bleu));
+        if (commun::couleurDeNumero(static_cast<commun::TcodeCouleur>(code)) == couleurRGB(s)) return true;
+    return codePalette(commun::numeroDeCouleur(s.rouge, s.vert, s.bleu));
 }
 
-void fixeCouleurCode(TstyleObjet& s, flatfig::TcodeCouleur code) {
+void fixeCouleurCode(TstyleObjet& s, commun::TcodeCouleur code) {
     effaceBits(s.motStyle, {0});
     if (code <= dernierCodeStandard || codePalette(code)) {
-        const COLORREF c = flatfig::couleurDeNumero(code);
+        const COLORREF c = commun::couleurDeNumero(code);
         fixeCouleurEtObjets(s, static_cast<std::uint8_t>(c & 0xFF), static_cast<std::uint8_t>((c >> 8) & 0xFF),
                             static_cast<std::uint8_t>((c >> 16) & 0xFF), 0, 0, 0);
     }
@@ -202,7 +202,7 @@ void appliqueCommandeStyle(TstyleObjet& s, int commande) {
     std::uint16_t& w = s.motStyle;
     const bool f = s.octetDrapeaux != 0;
     if ((commande >= 0 && commande <= 15) || codePalette(commande)) {
-        fixeCouleurCode(s, static_cast<flatfig::TcodeCouleur>(commande));
+        fixeCouleurCode(s, static_cast<commun::TcodeCouleur>(commande));
         return;
     }
     // Line style field of commands 39..42 and 44.
@@ -277,7 +277,7 @@ void calculeCouleurVariable(TfigureVolfig& f, std::uint8_t n) {
             fixeStyleBit0(s, true);
             return;
         }
-        *composante = static_cast<std::uint8_t>(std::clamp(flatfig::arrondiDemiPair(v), 0.0, 255.0));
+        *composante = static_cast<std::uint8_t>(std::clamp(commun::arrondiDemiPair(v), 0.0, 255.0));
     }
 }
 

@@ -48,7 +48,7 @@ std::uint8_t toucheObjet(const TobjetVolfig& o);
 // The key as shown, at most 10 characters: "CTRL-A".."CTRL-Z" for 129..154,
 // the texts of phrases 2447 (blank) and 10089 in upper case (255, no key),
 // else the character itself. The two phrases come from the catalogue seam.
-flatfig::Chaine10 nomToucheObjet(const TobjetVolfig& o);
+commun::Chaine10 nomToucheObjet(const TobjetVolfig& o);
 
 // ------------------------------------------------------------------ style
 
@@ -84,7 +84,7 @@ COLORREF couleurRGB(const TstyleObjet& s);
 bool couleurStandard(const TstyleObjet& s);
 // Codes 0..15 and 101..120 set the colour and free it from driving objects
 // (0, black, is stored as red 1); bit 0 is cleared whatever the code.
-void fixeCouleurCode(TstyleObjet& s, flatfig::TcodeCouleur code);
+void fixeCouleurCode(TstyleObjet& s, commun::TcodeCouleur code);
 void fixeCouleurEtObjets(TstyleObjet& s, std::uint8_t rouge, std::uint8_t vert, std::uint8_t bleu,
                          std::uint8_t objetRouge, std::uint8_t objetVert, std::uint8_t objetBleu);
 // Style command 0..46 (and the palette codes 101..120); any other changes nothing.

@@ -14,7 +14,7 @@ using K = TgenreFonction;
 constexpr double toleranceIndice = 1e-6;
 constexpr double toleranceTermeNul = 1e-10;
 // The registers of a sequence's body: n, u(n-1), u(n-2).
-constexpr int registreIndice = flatfig::registrePremierArgument;
+constexpr int registreIndice = commun::registrePremierArgument;
 constexpr int registreTermePrecedent = registreIndice + 1;
 constexpr int registreTermeAvant = registreIndice + 2;
 
@@ -47,7 +47,7 @@ bool termeSuivant(TfonctionNumerique& r) {
     registres[registreTermeAvant] = r.deuxTermes ? r.termePrecedent : 0.0;
     std::uint8_t erreur = programmePret(r) ? 0 : 1;
     executeProgrammeFonction(r, erreur);
-    const double u = registres[flatfig::registreResultat];
+    const double u = registres[commun::registreResultat];
     if (erreur != 0 || !std::isfinite(u)) {
         r.indiceEchec = l;
         return false;
@@ -114,7 +114,7 @@ void termeSuiteExplicite(TfonctionNumerique& r, std::uint8_t& erreur, double& re
     } else {
         r.calcul.registres[registreIndice] = i;
         executeProgrammeFonction(r, erreur);
-        if (erreur == 0) resultat = r.calcul.registres[flatfig::registreResultat];
+        if (erreur == 0) resultat = r.calcul.registres[commun::registreResultat];
     }
 }
 
@@ -185,7 +185,7 @@ void premierTermeNul(const TfigureVolfig& f, int objet, std::uint8_t& erreur, st
             r->calcul.registres[registreIndice] = i;
             executeProgrammeFonction(*r, erreur);
             if (erreur != 0) return;
-            if (nul(r->calcul.registres[flatfig::registreResultat])) {
+            if (nul(r->calcul.registres[commun::registreResultat])) {
                 indice = i;
                 return;
             }

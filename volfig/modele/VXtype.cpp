@@ -62,7 +62,7 @@ constexpr std::array<double, nombreValeursDeBase> valeursDeBase = {
 
 constexpr std::uint16_t etatProtege = 2;
 constexpr std::uint16_t bitCache = 1u << 14;
-constexpr flatfig::TcodeCouleur codeRouge = 4;
+constexpr commun::TcodeCouleur codeRouge = 4;
 
 // Room for `nombre` more entries in a pool of `capacite` whose used part is
 // `utilises`: the first index of the run, or 0 when it does not fit.

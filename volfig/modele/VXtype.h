@@ -22,17 +22,17 @@
 
 namespace volfig {
 
-using flatfig::Chaine255;
-using flatfig::Chaine80;
-using flatfig::TensembleObjets;
-using flatfig::TgenreObjet;
-using flatfig::TnumeroPhrase;
-using flatfig::PbitmapFenetre;
-using flatfig::PmenuFenetre;
-using flatfig::PossessionDupliquee;
-using flatfig::PossessionFenetre;
-using flatfig::PossessionNonCopiee;
-using flatfig::PartieNonCopiee;
+using commun::Chaine255;
+using commun::Chaine80;
+using commun::TensembleObjets;
+using commun::TgenreObjet;
+using commun::TnumeroPhrase;
+using commun::PbitmapFenetre;
+using commun::PmenuFenetre;
+using commun::PossessionDupliquee;
+using commun::PossessionFenetre;
+using commun::PossessionNonCopiee;
+using commun::PartieNonCopiee;
 
 // ------------------------------------------------------------ capacities
 
@@ -342,7 +342,7 @@ struct TfigureVolfig {
     std::string lignesGardees;
     std::uint8_t importationActive = 0;
     // The list registered with the shared record while the figure imports.
-    PossessionNonCopiee<flatfig::TlisteVariablesPartagees> variablesPartagees;
+    PossessionNonCopiee<commun::TlisteVariablesPartagees> variablesPartagees;
     // A snapshot may be restored; the figure's newest snapshot is its redo.
     bool annulationPossible = false, retablissementPossible = false;
     std::array<std::uint8_t, 4> historique{};

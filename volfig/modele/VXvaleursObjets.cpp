@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::size_t longueurRecherche = 10;
 
-using C = flatfig::Chaine80;
+using C = commun::Chaine80;
 
 bool existe(const TfigureVolfig& f, std::uint8_t a) { return a != 0 && a <= f.nombreObjets; }
 

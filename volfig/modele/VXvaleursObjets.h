@@ -73,16 +73,16 @@ void equationDuPlan(const TfigureVolfig& f, std::uint8_t a, std::uint8_t b, std:
 // Empty for 0 and beyond the object count; a line, half-line or segment
 // through two points (constructions 30, 33, 34) is named by its two points;
 // else its slice of the names text up to the first blank.
-flatfig::Chaine80 nomObjet(const TfigureVolfig& f, std::uint8_t a);
+commun::Chaine80 nomObjet(const TfigureVolfig& f, std::uint8_t a);
 // A point's or display's second word (after the first blank inside its
 // slice); empty for other kinds.
-flatfig::Chaine80 secondMotNomObjet(const TfigureVolfig& f, std::uint8_t a);
+commun::Chaine80 secondMotNomObjet(const TfigureVolfig& f, std::uint8_t a);
 // A vector as "vec(u)"; others as nomObjet.
-flatfig::Chaine80 nomEcritObjet(const TfigureVolfig& f, std::uint8_t a);
+commun::Chaine80 nomEcritObjet(const TfigureVolfig& f, std::uint8_t a);
 // "(AB)", "[AB)", "[AB]" for constructions 30, 33, 34; others as nomEcritObjet.
-flatfig::Chaine80 nomAvecCrochets(const TfigureVolfig& f, std::uint8_t a);
+commun::Chaine80 nomAvecCrochets(const TfigureVolfig& f, std::uint8_t a);
 // The names of a's second and first parents joined.
-flatfig::Chaine80 nomInverse(const TfigureVolfig& f, std::uint8_t a);
+commun::Chaine80 nomInverse(const TfigureVolfig& f, std::uint8_t a);
 
 // Searches by name; the text is compared on its first 10 characters, case
 // and accents counting; 0 when nothing matches.
@@ -116,7 +116,7 @@ bool uneDependance(const TfigureVolfig& f, std::uint8_t a, Test test) {
         const int debut = code.debutInstructions;
         if (code.nombreInstructions == 0 || debut < 1 || debut + code.nombreInstructions - 1 > capaciteInstructions)
             continue;
-        for (std::uint8_t b : flatfig::objetsLus({f.instructions.data() + debut, code.nombreInstructions}))
+        for (std::uint8_t b : commun::objetsLus({f.instructions.data() + debut, code.nombreInstructions}))
             if (b != 0 && test(b)) return true;
     }
     return false;

@@ -12,6 +12,8 @@
 #include "test/support/InterfaceEnregistreuse.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 constexpr TnumeroPhrase objetNonLibre = 588;  // "L'objet #1 n'est pas libre."

@@ -16,6 +16,8 @@
 #include "test/support/InterfaceEnregistreuse.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 // The shared record and this unit as the library starts them, French current.
@@ -46,7 +48,7 @@ protected:
 
 using tests::CasLigne;
 
-void verifie(const flatfig::TreconnaissanceLigne& r, const CasLigne& c) { tests::verifieLigne(r, c); }
+void verifie(const commun::TreconnaissanceLigne& r, const CasLigne& c) { tests::verifieLigne(r, c); }
 
 TEST_F(ReconnaissanceTest, LignesFrancaises) {
     const CasLigne cas[] = {

@@ -18,6 +18,8 @@
 #include "test/support/InterfaceEnregistreuse.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 class FxNumeroTest : public ::testing::Test {

@@ -27,6 +27,8 @@
 #include "vcl/Gdi.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 constexpr std::int32_t numeroEssai = 6;

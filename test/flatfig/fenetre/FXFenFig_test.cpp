@@ -20,6 +20,8 @@
 #include "test/support/RepondeurBoites.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 int menusAffiches = 0;              // pop-up menus asked for

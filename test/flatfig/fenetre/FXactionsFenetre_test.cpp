@@ -17,6 +17,8 @@
 #include "test/support/HoteDll.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 // The French property fixture drawn into a real window, lent to slot 7.

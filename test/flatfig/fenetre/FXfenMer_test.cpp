@@ -18,6 +18,8 @@
 #include "test/support/InterfaceEnregistreuse.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 // The mother window over a shared record of the test, and figure 6 whose

@@ -26,6 +26,8 @@
 #include "vcl/Imprimante.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 class Images : public ::testing::Test {

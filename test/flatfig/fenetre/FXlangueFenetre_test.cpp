@@ -20,6 +20,8 @@
 #include "test/support/InterfaceEnregistreuse.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 class LangueFenetre : public ::testing::Test {

@@ -14,6 +14,8 @@
 #include "test/support/RepondeurBoites.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 using tests::RepondeurBoites;
@@ -142,7 +144,7 @@ TEST_F(BaseProcFenetreFichiers, RenvoieNomFichier) {
 // process-wide switches as it found them (false).
 class InterfaceWindowsBoites : public ::testing::Test {
 protected:
-    void SetUp() override { precedente_ = installeInterfaceUtilisateur(&interfaceWindows()); }
+    void SetUp() override { precedente_ = installeInterfaceUtilisateur(&vcl::interfaceWindows()); }
     void TearDown() override {
         installeInterfaceUtilisateur(precedente_);
         messagesSupprimes = false;
@@ -227,7 +229,7 @@ TEST_F(InterfaceWindowsBoites, UneBoiteDansUneAutreLaisseLeDrapeauLeve) {
 
 class BaseProcFenetres : public ::testing::Test {
 protected:
-    void SetUp() override { precedente_ = installeInterfaceUtilisateur(&interfaceWindows()); }
+    void SetUp() override { precedente_ = installeInterfaceUtilisateur(&vcl::interfaceWindows()); }
     static HWND cree(const char* classe, DWORD style, HWND parent, int x = 0, int y = 0) {
         HWND h = CreateWindowExA(0, classe, "", style, x, y, 200, 100, parent, nullptr,
                                  GetModuleHandleA(nullptr), nullptr);

@@ -13,6 +13,8 @@
 #include "flatfig/modele/FXtype.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 using A = TgenreArgument;

@@ -24,6 +24,8 @@
 #include "test/support/InterfaceEnregistreuse.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 constexpr double precision = 1e-12;

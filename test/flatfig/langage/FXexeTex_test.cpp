@@ -26,6 +26,8 @@
 #include "test/support/TexteEssai.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 constexpr double precision = 1e-12;

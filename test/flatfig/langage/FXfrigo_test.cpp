@@ -18,6 +18,8 @@
 #include "flatfig/modele/FXstyleObjet.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 constexpr double precision = 1e-12;

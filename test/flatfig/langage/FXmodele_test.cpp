@@ -22,6 +22,8 @@
 #include "test/support/TexteEssai.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 const char* const pointsCD =

@@ -18,6 +18,8 @@
 #include "test/support/FigureEssai.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 using G = TgenreObjet;

@@ -19,6 +19,8 @@
 #include "test/support/InterfaceEnregistreuse.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 constexpr TnumeroConstruction milieu = 15;          // a point made from a segment

@@ -12,6 +12,8 @@
 #include "test/support/InterfaceEnregistreuse.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 using Noms = std::vector<std::string>;

@@ -23,6 +23,8 @@
 #include "test/support/TexteEssai.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 // Thirty-two user objects of most families. Two prototypes: J is made by

@@ -10,6 +10,8 @@
 #include "flatfig/modele/FXtablePartagee.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 constexpr std::uint16_t b(int n) { return static_cast<std::uint16_t>(1u << n); }

@@ -15,6 +15,8 @@
 #include "commun/EnteteProgramme.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 using namespace constructions;

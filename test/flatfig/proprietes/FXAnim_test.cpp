@@ -14,6 +14,8 @@
 #include "test/support/TestFigureTexte.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 // One object of each of the 13 free constructions after the points and

@@ -26,6 +26,8 @@
 #include "test/support/TexteEssai.h"
 
 namespace flatfig {
+
+using namespace commun;
 namespace {
 
 class MoteurTest : public tests::FigureProprietes {

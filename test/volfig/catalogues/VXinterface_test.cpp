@@ -20,13 +20,13 @@
 
 namespace {
 
-using flatfig::EntreePhrase;
+using commun::EntreePhrase;
 
 // A table out of order or with a number twice does not compile.
-static_assert(flatfig::construitIndexJusqua<5703>(volfig::interfaceFrancais)[5703] != 0);
-static_assert(flatfig::construitIndexJusqua<5703>(volfig::interfaceAnglais)[5214] != 0);
-static_assert(flatfig::construitIndexJusqua<5703>(volfig::interfaceAllemand)[5214] != 0);
-static_assert(flatfig::construitIndexJusqua<5703>(volfig::interfaceItalien)[5214] != 0);
+static_assert(commun::construitIndexJusqua<5703>(volfig::interfaceFrancais)[5703] != 0);
+static_assert(commun::construitIndexJusqua<5703>(volfig::interfaceAnglais)[5214] != 0);
+static_assert(commun::construitIndexJusqua<5703>(volfig::interfaceAllemand)[5214] != 0);
+static_assert(commun::construitIndexJusqua<5703>(volfig::interfaceItalien)[5214] != 0);
 
 struct Plage {
     std::uint16_t premier, dernier;

@@ -24,9 +24,9 @@ using volfig::EntreePhrase;
 
 struct Langue {
     const char* nom;
-    flatfig::TcodeLangue code;
+    commun::TcodeLangue code;
     std::span<const EntreePhrase> (*table)();
-    const flatfig::CataloguePhrases* catalogue;
+    const commun::CataloguePhrases* catalogue;
 };
 
 const Langue langues[] = {
@@ -36,8 +36,8 @@ const Langue langues[] = {
     {"Italian", 4, volfig::tableItalienne, &volfig::catalogueItalien},
 };
 
-std::string texteDe(flatfig::TcodeLangue langue, flatfig::TnumeroPhrase n) {
-    flatfig::Chaine255 t;
+std::string texteDe(commun::TcodeLangue langue, commun::TnumeroPhrase n) {
+    commun::Chaine255 t;
     volfig::phraseDeLangue(langue, n, t);
     return t.texte();
 }
@@ -58,7 +58,7 @@ TEST(CataloguesVX, NombresTenusParPlage) {
             EXPECT_EQ(n, p.tenus) << l.nom << " " << p.premier << ".." << p.dernier;
         }
         for (int absent : {2276, 2423, 2519})
-            EXPECT_EQ(flatfig::texteDuCatalogue(*l.catalogue, static_cast<flatfig::TnumeroPhrase>(absent)), nullptr)
+            EXPECT_EQ(commun::texteDuCatalogue(*l.catalogue, static_cast<commun::TnumeroPhrase>(absent)), nullptr)
                 << l.nom << " " << absent;
     }
 }
@@ -91,8 +91,8 @@ TEST(CataloguesVX, CataloguesEntiers) {
 
 TEST(CataloguesVX, TextesExacts) {
     struct Cas {
-        flatfig::TcodeLangue langue;
-        flatfig::TnumeroPhrase numero;
+        commun::TcodeLangue langue;
+        commun::TnumeroPhrase numero;
         const char* texte;
     };
     const Cas cas[] = {
@@ -178,8 +178,8 @@ TEST(CataloguesVX, CoherenceEntreLangues) {
 // A code that has no catalogue of its own (0, the plane library's Spanish 5,
 // anything else) reads French: a lookup never leaves a stale text behind.
 TEST(PhrasesVX, LangueHorsPlageLitLeFrancais) {
-    for (flatfig::TcodeLangue code : {0, 5, 6, 255, 65535}) {
-        flatfig::Chaine255 t("texte d'avant");
+    for (commun::TcodeLangue code : {0, 5, 6, 255, 65535}) {
+        commun::Chaine255 t("texte d'avant");
         volfig::phraseDeLangue(code, 2057, t);
         EXPECT_EQ(t.texte(), "Droite #1") << code;
     }
@@ -187,19 +187,19 @@ TEST(PhrasesVX, LangueHorsPlageLitLeFrancais) {
 }
 
 TEST(PhrasesVX, SansRecordLangueFrancaise) {
-    flatfig::TtableDesVariablesPartagees* avant = flatfig::tablePartagee();
-    flatfig::fixeTablePartagee(nullptr);
+    commun::TtableDesVariablesPartagees* avant = commun::tablePartagee();
+    commun::fixeTablePartagee(nullptr);
     EXPECT_EQ(volfig::langueCouranteVX(), 1);
-    flatfig::Chaine255 t;
+    commun::Chaine255 t;
     volfig::phraseDeNumero(2252, t);
     EXPECT_EQ(t.texte(), "Début de #1");
-    flatfig::fixeTablePartagee(avant);
+    commun::fixeTablePartagee(avant);
 }
 
 TEST(PhrasesVX, MarquesRemplies) {
-    flatfig::TtableDesVariablesPartagees partage{};
-    flatfig::TtableDesVariablesPartagees* avant = flatfig::tablePartagee();
-    flatfig::fixeTablePartagee(&partage);
+    commun::TtableDesVariablesPartagees partage{};
+    commun::TtableDesVariablesPartagees* avant = commun::tablePartagee();
+    commun::fixeTablePartagee(&partage);
     partage.langue = 1;
     // Arguments go to their markers' numbers, not to the order of the text.
     EXPECT_EQ(volfig::phraseAvecArguments(2000, "Bonjour;A"), "A affichage du texte: Bonjour");
@@ -209,7 +209,7 @@ TEST(PhrasesVX, MarquesRemplies) {
     // The byte 255 stands for ";" inside an argument.
     EXPECT_EQ(volfig::phraseAvecArguments(2252, "a\xFF" "b"), "Début de a;b");
     partage.langue = 2;
-    flatfig::Chaine255 ligne;
+    commun::Chaine255 ligne;
     volfig::ligneAvecArguments(2056, "[AB]", 3, ligne);
     EXPECT_EQ(ligne.texte(), "\r\n   Segment [AB]");
     volfig::ligneAvecArguments(2056, std::string(300, 'x'), 0, ligne);
@@ -218,7 +218,7 @@ TEST(PhrasesVX, MarquesRemplies) {
     volfig::phraseDeNumeroPChar(2543, tampon);
     EXPECT_STREQ(tampon, " : Reminder");
     volfig::phraseDeNumeroPChar(2543, nullptr);
-    flatfig::fixeTablePartagee(avant);
+    commun::fixeTablePartagee(avant);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 
 namespace {
 
-using flatfig::TnumeroPhrase;
+using commun::TnumeroPhrase;
 using volfig::TphraseAnalysee;
 
 class ReconnaissanceVX : public tests::LangueFrancaiseVX {
@@ -27,7 +27,7 @@ protected:
     static TphraseAnalysee reconnait(std::string_view texte) {
         TphraseAnalysee ligne;
         ligne.ligne = texte;
-        flatfig::initialiseLigneAnalyse(ligne);
+        commun::initialiseLigneAnalyse(ligne);
         volfig::reconnaitPhrase(ligne);
         return ligne;
     }
@@ -35,7 +35,7 @@ protected:
 
 using tests::CasLigne;
 
-void verifie(const flatfig::TreconnaissanceLigne& r, const CasLigne& c) { tests::verifieLigne(r, c); }
+void verifie(const commun::TreconnaissanceLigne& r, const CasLigne& c) { tests::verifieLigne(r, c); }
 
 TEST_F(ReconnaissanceVX, LignesFrancaises) {
     const CasLigne cas[] = {
@@ -123,7 +123,7 @@ TEST_F(ReconnaissanceVX, LignesCodees) {
     // The coded form of a recognised line reads back as the same phrase and slots.
     r = reconnait("Démarrer en exécutant 2 fois la ou les commandes associées à la touche A");
     ASSERT_EQ(r.numeroPhrase, 2270);
-    flatfig::Chaine255 codee;
+    commun::Chaine255 codee;
     volfig::formeCodeeLigne(r, codee);
     EXPECT_EQ(codee.texte(), ";\\;2270;\\;2;\\;A");
 }
@@ -135,8 +135,8 @@ TEST_F(ReconnaissanceVX, MotsCles) {
     EXPECT_EQ(volfig::numeroMotCle(""), 0);
     EXPECT_EQ(volfig::numeroMotCle(std::string(300, 'A')), 0);
 
-    flatfig::Chaine255 texte(" rouge foncé , inconnu,");
-    flatfig::Chaine80 mot;
+    commun::Chaine255 texte(" rouge foncé , inconnu,");
+    commun::Chaine80 mot;
     EXPECT_EQ(volfig::separeArgument(texte, mot), 2455);
     EXPECT_EQ(mot.texte(), "rouge foncé");
     EXPECT_EQ(volfig::separeArgument(texte, mot), 0);
@@ -151,25 +151,25 @@ TEST_F(ReconnaissanceVX, MotsCles) {
 // In every language each keyword reads back as itself, or as an earlier
 // keyword of the same key.
 TEST_F(ReconnaissanceVX, ChaqueMotCleSeRetrouve) {
-    for (flatfig::TcodeLangue langue = 1; langue <= 4; ++langue) {
+    for (commun::TcodeLangue langue = 1; langue <= 4; ++langue) {
         volfig::installeLangueEspace(langue);
         for (TnumeroPhrase n = volfig::premierMotCle; n <= volfig::dernierMotCle; ++n) {
-            flatfig::Chaine255 texte, cle;
+            commun::Chaine255 texte, cle;
             volfig::phraseDeNumero(n, texte);
-            flatfig::cleDeMotCle(volfig::descriptionReconnaissance, texte.vue(), cle);
+            commun::cleDeMotCle(volfig::descriptionReconnaissance, texte.vue(), cle);
             if (cle.empty()) continue;  // a keyword the plane library answers, absent here
             const TnumeroPhrase trouve = volfig::numeroMotCle(texte.vue());
             ASSERT_NE(trouve, 0) << langue << " " << n;
-            flatfig::Chaine255 texteTrouve, cleTrouvee;
+            commun::Chaine255 texteTrouve, cleTrouvee;
             volfig::phraseDeNumero(trouve, texteTrouve);
-            flatfig::cleDeMotCle(volfig::descriptionReconnaissance, texteTrouve.vue(), cleTrouvee);
+            commun::cleDeMotCle(volfig::descriptionReconnaissance, texteTrouve.vue(), cleTrouvee);
             EXPECT_TRUE(trouve == n || (trouve < n && cleTrouvee == cle)) << langue << " " << n << " read as " << trouve;
         }
     }
 }
 
 TEST_F(ReconnaissanceVX, OrdreDesModelesDansChaqueLangue) {
-    for (flatfig::TcodeLangue langue = 1; langue <= 4; ++langue) {
+    for (commun::TcodeLangue langue = 1; langue <= 4; ++langue) {
         volfig::installeLangueEspace(langue);
         for (const auto& [j, i] : volfig::modelesMalOrdonnes())
             ADD_FAILURE() << "language " << langue << ": template " << j << " takes the lines of " << i;
@@ -180,11 +180,11 @@ TEST_F(ReconnaissanceVX, OrdreDesModelesDansChaqueLangue) {
 // as itself with each argument in its marker's slot, or as an earlier template
 // of the very same text (the order check says nothing of those).
 TEST_F(ReconnaissanceVX, BalayageDeTousLesModeles) {
-    for (flatfig::TcodeLangue langue = 1; langue <= 4; ++langue) {
+    for (commun::TcodeLangue langue = 1; langue <= 4; ++langue) {
         volfig::installeLangueEspace(langue);
         for (TnumeroPhrase n = volfig::premierModele; n <= volfig::dernierModele; ++n) {
             if (n == 2276) continue;  // never tried: 2300 holds its text
-            flatfig::Chaine255 modele;
+            commun::Chaine255 modele;
             volfig::phraseDeNumero(n, modele);
             if (modele.empty()) continue;  // the plane library's, absent here
             std::string ligne(modele.vue());
@@ -217,16 +217,16 @@ TEST_F(ReconnaissanceVX, LignesPiegesEnTempsBorne) {
     while (piege.size() < 240) piege += "a, Y=b, Z=c, ";
     piege += " t décrivant [0";
     const auto debut = std::chrono::steady_clock::now();
-    for (flatfig::TcodeLangue langue = 1; langue <= 4; ++langue) {
+    for (commun::TcodeLangue langue = 1; langue <= 4; ++langue) {
         volfig::installeLangueEspace(langue);
-        EXPECT_EQ(reconnait(piege).erreur, flatfig::phraseIncorrecte);
+        EXPECT_EQ(reconnait(piege).erreur, commun::phraseIncorrecte);
     }
     const auto duree = std::chrono::steady_clock::now() - debut;
     EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(duree).count(), 2000);
     volfig::installeLangueEspace(1);
     for (const std::string& l : {std::string(300, 'x'), std::string(250, ','), std::string(250, '('),
                                  std::string("#"), std::string("="), std::string(250, '#')})
-        EXPECT_EQ(reconnait(l).erreur, flatfig::phraseIncorrecte) << l;
+        EXPECT_EQ(reconnait(l).erreur, commun::phraseIncorrecte) << l;
 }
 
 }  // namespace

@@ -16,20 +16,20 @@ class AvecBibliothequePlaneVX : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(plane_.chargee());
-        partage_ = flatfig::depuisHote(EXPORT_DE(plane_, FXTableDesVariablesPartagees)());
+        partage_ = commun::depuisHote(EXPORT_DE(plane_, FXTableDesVariablesPartagees)());
         ASSERT_NE(partage_, nullptr);
-        flatfig::fixeTablePartagee(partage_);
-        flatfig::messagesSupprimes = true;
+        commun::fixeTablePartagee(partage_);
+        commun::messagesSupprimes = true;
         volfig::appliqueLangueVX(1);
     }
     void TearDown() override {
         volfig::appliqueLangueVX(1);
         volfig::arreteVXlangue();
-        flatfig::messagesSupprimes = false;
-        flatfig::fixeTablePartagee(nullptr);
+        commun::messagesSupprimes = false;
+        commun::fixeTablePartagee(nullptr);
     }
     tests::BibliothequeChargee plane_{"flatfig.dll"};
-    flatfig::TtableDesVariablesPartagees* partage_ = nullptr;
+    commun::TtableDesVariablesPartagees* partage_ = nullptr;
 };
 
 }  // namespace tests

@@ -20,14 +20,14 @@ using volfig::TfigureVolfig;
 struct FormeFigureVX : ::testing::Test {
     std::unique_ptr<TfigureVolfig> f = std::make_unique<TfigureVolfig>();
     tests::FenetreHote hote{300, 200};
-    flatfig::TtableDesVariablesPartagees partage{};
-    flatfig::TtableDesVariablesPartagees* partageAvant = flatfig::tablePartagee();
+    commun::TtableDesVariablesPartagees partage{};
+    commun::TtableDesVariablesPartagees* partageAvant = commun::tablePartagee();
     volfig::TVXFen* forme = nullptr;
 
     void SetUp() override {
         f->fenetre.fenetreHote = f->fenetre.fenetreDessin = hote.hwnd();
         volfig::tableDesFigures[5].reset(f.get());
-        flatfig::fixeTablePartagee(&partage);
+        commun::fixeTablePartagee(&partage);
         forme = volfig::creeFormeFigure(5, hote.hwnd(), "Nom=Essai");
         ASSERT_NE(forme, nullptr);
         f->fenetre.fenetreFiche = forme->handle();
@@ -35,7 +35,7 @@ struct FormeFigureVX : ::testing::Test {
     void TearDown() override {
         volfig::libereFormeFigure(5);
         (void)volfig::tableDesFigures[5].release();
-        flatfig::fixeTablePartagee(partageAvant);
+        commun::fixeTablePartagee(partageAvant);
     }
 };
 
@@ -61,7 +61,7 @@ TEST_F(FormeFigureVX, ActivationEtDesactivation) {
     SetFocus(hote.hwnd());
     tests::pompeMessagesJusqua([] { return false; }, 300);
     EXPECT_TRUE(forme->visible());
-    EXPECT_EQ(hote.nombre(WM_KEYUP, flatfig::avisFigureModifiee), 1u);
+    EXPECT_EQ(hote.nombre(WM_KEYUP, commun::avisFigureModifiee), 1u);
 
     // Not followed: the form posts itself its hiding.
     partage.suiviActivation = false;
@@ -71,7 +71,7 @@ TEST_F(FormeFigureVX, ActivationEtDesactivation) {
     EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !forme->visible(); }, 2000));
     EXPECT_EQ(f->fenetre.fenetreDessin, hote.hwnd());
     EXPECT_TRUE(forme->changementEnCours);
-    EXPECT_EQ(hote.nombre(WM_KEYUP, flatfig::avisFigureModifiee), 1u);
+    EXPECT_EQ(hote.nombre(WM_KEYUP, commun::avisFigureModifiee), 1u);
 }
 
 TEST_F(FormeFigureVX, BoutonDuMilieuGardeLeMessage) {

@@ -56,7 +56,7 @@ protected:
         f = std::make_unique<TfigureVolfig>();
         f->fenetre.fenetreDessin = fenetre.hwnd();
         fenetre.recus.clear();
-        const std::uint16_t r = volfig::chargeFigure(*f, flatfig::Chaine255(nom));
+        const std::uint16_t r = volfig::chargeFigure(*f, commun::Chaine255(nom));
         tests::pompeMessages();
         return r;
     }
@@ -88,7 +88,7 @@ TEST_F(ChargementVX, FichierRefuseRendLaFigureVideSansChemin) {
         EXPECT_TRUE(f->cheminFichier.empty()) << c.cas;
         EXPECT_TRUE(f->nomFigure.empty()) << c.cas;
         EXPECT_EQ(f->texteGardeApresErreur, 1) << c.cas;
-        EXPECT_EQ(fenetre.nombre(flatfig::messageFichierRefuse), 1u) << c.cas;
+        EXPECT_EQ(fenetre.nombre(commun::messageFichierRefuse), 1u) << c.cas;
         EXPECT_EQ(!f->texteEchecChargement.empty(), c.texteGarde) << c.cas;
         if (c.texteGarde) {
             EXPECT_EQ(std::string(f->texteEchecChargement.data()), ligne3) << c.cas;
@@ -107,7 +107,7 @@ TEST_F(ChargementVX, FichierRefuseRendLaFigureVideSansChemin) {
     EXPECT_EQ(f->nombreObjets, volfig::nombreObjetsDeBase + 1);
     EXPECT_EQ(f->tempsActif, 0);
     EXPECT_FALSE(f->lignesGardees.empty());
-    EXPECT_EQ(fenetre.nombre(flatfig::messageFichierRefuse), 0u);
+    EXPECT_EQ(fenetre.nombre(commun::messageFichierRefuse), 0u);
 }
 
 // A correct text replaces the figure and the former one is an undo
@@ -172,8 +172,8 @@ protected:
     }
     TfigureVolfig& figure() { return *volfig::tableDesFigures[numero]; }
     void demande(std::uint16_t action) {
-        SendMessageA(volfig::fenetreMereVX()->handle(), flatfig::messageTravailDiffere, 0,
-                     flatfig::parametreTravailDiffere(numero, action));
+        SendMessageA(volfig::fenetreMereVX()->handle(), commun::messageTravailDiffere, 0,
+                     commun::parametreTravailDiffere(numero, action));
     }
     bool tableVide() const {
         for (UINT_PTR id : volfig::fenetreMereVX()->tableTemps)
@@ -191,12 +191,12 @@ protected:
 };
 
 TEST_F(MereVX, LignesDiffereesDixTicksApresLaDerniereDemande) {
-    demande(flatfig::actionLignesDifferees);
+    demande(commun::actionLignesDifferees);
     EXPECT_EQ(figure().tempsActif, 0) << "nothing runs inside the request";
     EXPECT_FALSE(tableVide());
     tests::pompeMessagesJusqua([] { return false; }, 500);
     EXPECT_EQ(figure().tempsActif, 0);
-    demande(flatfig::actionLignesDifferees);
+    demande(commun::actionLignesDifferees);
     const DWORD delai = attendTemps(3000);
     EXPECT_EQ(figure().tempsActif, 1);
     EXPECT_GE(delai, 800u) << "counted again from the second request";
@@ -206,11 +206,11 @@ TEST_F(MereVX, LignesDiffereesDixTicksApresLaDerniereDemande) {
 TEST_F(MereVX, AutresActionsEtFiguresAbsentesIgnorees) {
     demande(2);
     EXPECT_TRUE(tableVide());
-    SendMessageA(volfig::fenetreMereVX()->handle(), flatfig::messageTravailDiffere, 0,
-                 flatfig::parametreTravailDiffere(40, flatfig::actionLignesDifferees));
+    SendMessageA(volfig::fenetreMereVX()->handle(), commun::messageTravailDiffere, 0,
+                 commun::parametreTravailDiffere(40, commun::actionLignesDifferees));
     EXPECT_TRUE(tableVide());
     // A figure destroyed during its countdown leaves nothing ticking.
-    demande(flatfig::actionLignesDifferees);
+    demande(commun::actionLignesDifferees);
     auto gardee = std::move(volfig::tableDesFigures[numero]);
     tests::pompeMessagesJusqua([this] { return tableVide(); }, 1000);
     EXPECT_TRUE(tableVide());

@@ -185,7 +185,7 @@ TEST_F(ExportsHoteVX, PhraseDeNumero) {
     FXChaine255 chaine = vide;
     VXPhraseDeNumero(600, &chaine);
     EXPECT_EQ(tests::texte(chaine), "Phrase incorrecte.");
-    flatfig::Chaine255 plane;
+    commun::Chaine255 plane;
     volfig::phraseDeNumero(11112, plane);
     VXPhraseDeNumero(11112, &chaine);
     EXPECT_EQ(tests::texte(chaine), plane.texte());
@@ -222,11 +222,11 @@ TEST_F(ExportsHoteVX, LignesExecutees) {
     VXExecuteLigneFig(numero, "B point libre dans l'espace\r\nC point libre dans l'espace");
     EXPECT_NE(objet("B"), 0);
     EXPECT_NE(objet("C"), 0);
-    EXPECT_EQ(avis(hote), (std::vector<WPARAM>{flatfig::avisFigureModifiee, flatfig::avisSecondAvis}));
+    EXPECT_EQ(avis(hote), (std::vector<WPARAM>{commun::avisFigureModifiee, commun::avisSecondAvis}));
     EXPECT_TRUE(figure->fenetre.etat.demandesFenetre.empty());
     VXExecuteLigneFigEtRedessine(numero, "D point libre dans l'espace");
     EXPECT_NE(objet("D"), 0);
-    EXPECT_EQ(hote.nombre(WM_KEYUP, flatfig::avisFigureModifiee), 2u);
+    EXPECT_EQ(hote.nombre(WM_KEYUP, commun::avisFigureModifiee), 2u);
     EXPECT_TRUE(figure->fenetre.etat.demandesFenetre.empty());
 }
 
@@ -234,9 +234,9 @@ TEST_F(ExportsHoteVX, LignesExecutees) {
 // the box shows the line under "Phrase incorrecte.", the host is not told.
 TEST_F(ExportsHoteVX, LigneRefuseeArreteSansAvis) {
     tests::InterfaceEnregistreuse ui;
-    flatfig::messagesSupprimes = false;
+    commun::messagesSupprimes = false;
     VXExecuteLigneFigEtRedessine(numero, "B point libre dans l'espace\r\nn'importe quoi\r\nC point libre dans l'espace");
-    flatfig::messagesSupprimes = true;
+    commun::messagesSupprimes = true;
     EXPECT_NE(objet("B"), 0);
     EXPECT_EQ(objet("C"), 0);
     ASSERT_EQ(ui.boites.size(), 1u);
@@ -250,12 +250,12 @@ TEST_F(ExportsHoteVX, LigneRefuseeArreteSansAvis) {
 TEST_F(ExportsHoteVX, DirectivesDuTexteDeLaFigure) {
     const std::string avant = texteEcrit();
     VXExecuteLigneFigEtRedessine(numero, "Affecter la propri\xE9t\xE9 TexteDeLaFigure");
-    EXPECT_EQ(avis(hote), std::vector<WPARAM>{flatfig::avisTexteFigure});
+    EXPECT_EQ(avis(hote), std::vector<WPARAM>{commun::avisTexteFigure});
     EXPECT_TRUE(avis(hoteAutre).empty());
     hote.recus.clear();
     VXExecuteLigneFigEtRedessine(numeroAutre, " Affecter toutes les propri\xE9t\xE9s TexteDeLaFigure\r\n");
-    EXPECT_EQ(avis(hote), std::vector<WPARAM>{flatfig::avisTexteFigure});
-    EXPECT_EQ(avis(hoteAutre), std::vector<WPARAM>{flatfig::avisTexteFigure});
+    EXPECT_EQ(avis(hote), std::vector<WPARAM>{commun::avisTexteFigure});
+    EXPECT_EQ(avis(hoteAutre), std::vector<WPARAM>{commun::avisTexteFigure});
     EXPECT_EQ(texteEcrit(), avant);
 }
 
@@ -267,7 +267,7 @@ TEST_F(ExportsHoteVX, DirectiveDeLangueSeulementEntiere) {
     VXExecuteLigneFigEtRedessine(numero, "English");
     EXPECT_EQ(volfig::langueCouranteVX(), 2);
     EXPECT_EQ(partage_->langue, 2);
-    EXPECT_EQ(avis(hote), (std::vector<WPARAM>{flatfig::avisFigureModifiee, flatfig::avisSecondAvis}))
+    EXPECT_EQ(avis(hote), (std::vector<WPARAM>{commun::avisFigureModifiee, commun::avisSecondAvis}))
         << "only the sentence told the host";
     VXExecuteLigneFigEtRedessine(numero, "Deutsch");
     EXPECT_EQ(volfig::langueCouranteVX(), 3);
@@ -280,9 +280,9 @@ TEST_F(ExportsHoteVX, DirectiveDeLangueSeulementEntiere) {
 TEST_F(ExportsHoteVX, ImageSansNom) {
     tests::InterfaceEnregistreuse ui;
     figure->fichierImageFond = "C:\\fond.bmp";
-    flatfig::messagesSupprimes = false;
+    commun::messagesSupprimes = false;
     VXExecuteLigneFigEtRedessine(numero, "BitMap=");
-    flatfig::messagesSupprimes = true;
+    commun::messagesSupprimes = true;
     EXPECT_TRUE(figure->fichierImageFond.empty());
     ASSERT_EQ(ui.boites.size(), 1u);
     EXPECT_EQ(ui.boites[0].texte, "BitMap=");

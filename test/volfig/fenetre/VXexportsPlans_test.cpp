@@ -32,15 +32,15 @@ TEST(ExportsPlans, TrouvesDansLaBibliothequePlane) {
     EXPECT_NE(e.phraseSansEtCommercial, nullptr);
     EXPECT_NE(e.installeTexteFigureNouvelle, nullptr);
     EXPECT_NE(e.versionParDefaut, nullptr);
-    flatfig::TtableDesVariablesPartagees* partage =
-        flatfig::depuisHote(EXPORT_DE(plane, FXTableDesVariablesPartagees)());
+    commun::TtableDesVariablesPartagees* partage =
+        commun::depuisHote(EXPORT_DE(plane, FXTableDesVariablesPartagees)());
     ASSERT_NE(partage, nullptr);
-    flatfig::TlisteVariablesPartagees liste{};
+    commun::TlisteVariablesPartagees liste{};
     liste.nombreListe = 1;
     liste.nomsListe[1] = "k";
     liste.objetsListe[1] = 14;
     liste.valeursListe[1] = 2.5;
-    e.inscrit(flatfig::versHote(&liste));
+    e.inscrit(commun::versHote(&liste));
     ASSERT_EQ(liste.emplacement, 1);
     ASSERT_EQ(partage->nombrePartages, 1);
     EXPECT_EQ(partage->nomsPartages[1].vue(), "k");

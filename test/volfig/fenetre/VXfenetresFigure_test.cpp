@@ -19,8 +19,8 @@ struct FenetresFigure : ::testing::Test {
     std::unique_ptr<TfigureVolfig> autonome = std::make_unique<TfigureVolfig>();
     tests::FenetreHote hote{300, 200};
     tests::FenetreHote application{400, 250};
-    flatfig::TtableDesVariablesPartagees partage{};
-    flatfig::TtableDesVariablesPartagees* partageAvant = flatfig::tablePartagee();
+    commun::TtableDesVariablesPartagees partage{};
+    commun::TtableDesVariablesPartagees* partageAvant = commun::tablePartagee();
 
     void SetUp() override {
         hebergee->fenetre.fenetreHote = hote.hwnd();
@@ -30,12 +30,12 @@ struct FenetresFigure : ::testing::Test {
         volfig::tableDesFigures[3].reset(hebergee.get());
         volfig::tableDesFigures[64].reset(autonome.get());
         partage.fenetreParenteAutonome = application.hwnd();
-        flatfig::fixeTablePartagee(&partage);
+        commun::fixeTablePartagee(&partage);
     }
     void TearDown() override {
         (void)volfig::tableDesFigures[3].release();
         (void)volfig::tableDesFigures[64].release();
-        flatfig::fixeTablePartagee(partageAvant);
+        commun::fixeTablePartagee(partageAvant);
     }
 };
 

@@ -29,7 +29,7 @@ protected:
         return tampon;
     }
     static std::string espace(std::uint16_t n) {
-        flatfig::Chaine255 t;
+        commun::Chaine255 t;
         volfig::phraseDeNumero(n, t);
         return t.texte();
     }
@@ -47,7 +47,7 @@ TEST_F(AvecBibliothequePlane, NumerosDeLaBibliothequePlane) {
 
     // The plane text follows the language word, as the space text does.
     struct Cas {
-        flatfig::TcodeLangue langue;
+        commun::TcodeLangue langue;
         const char* absent;
     };
     const Cas cas[] = {{2, "phrase number not in the list"}, {3, "Satznummer nicht in der Liste"}};
@@ -71,7 +71,7 @@ TEST_F(AvecBibliothequePlane, ChangementDeLangueDuHote) {
     EXPECT_EQ(plane(600), espace(600));
     volfig::TphraseAnalysee ligne;
     ligne.ligne = "Allow export";
-    flatfig::initialiseLigneAnalyse(ligne);
+    commun::initialiseLigneAnalyse(ligne);
     volfig::reconnaitPhrase(ligne);
     EXPECT_EQ(ligne.numeroPhrase, 2300);
     volfig::appliqueLangueVX(0);
@@ -121,7 +121,7 @@ TEST_F(AvecBibliothequePlane, ArticlesMenuParPhrase) {
 
 TEST(AideVX, FichierDeChaqueLangue) {
     struct Cas {
-        flatfig::TcodeLangue langue;
+        commun::TcodeLangue langue;
         const char* fichier;
         bool html;
     };

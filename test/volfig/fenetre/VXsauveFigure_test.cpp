@@ -49,7 +49,7 @@ protected:
         ASSERT_EQ(volfig::importeExportsPlans(plane.module()), "");
         for (auto* f : {hebergee.get(), autonome.get()}) {
             volfig::initialiseFigureVide(*f);
-            ASSERT_EQ(volfig::executePhraseFigure(*f, flatfig::Chaine255("A point libre dans l'espace"), 1), 0);
+            ASSERT_EQ(volfig::executePhraseFigure(*f, commun::Chaine255("A point libre dans l'espace"), 1), 0);
             f->modifiee = 1;
         }
         hebergee->fenetre.fenetreHote = reinterpret_cast<HWND>(0x1234);
@@ -105,16 +105,16 @@ TEST_F(SauvegardeVX, RefusSansRienChanger) {
 }
 
 TEST_F(SauvegardeVX, TexteDesNouvellesFigures) {
-    flatfig::TtableDesVariablesPartagees* partagePlan =
-        flatfig::depuisHote(EXPORT_DE(plane, FXTableDesVariablesPartagees)());
+    commun::TtableDesVariablesPartagees* partagePlan =
+        commun::depuisHote(EXPORT_DE(plane, FXTableDesVariablesPartagees)());
     ASSERT_NE(partagePlan, nullptr);
     const std::string bon = chemin("nouvelle.k3f");
     const std::string mauvais = chemin("mauvaise.k3f");
     std::ofstream(bon, std::ios::binary) << "Figure Volfig\r\nA point libre dans l'espace\r\nFin de la figure";
     std::ofstream(mauvais, std::ios::binary) << "Figure Volfig\r\nce n'est pas une phrase\r\n";
     const auto installe = [](const std::string& nom) {
-        const flatfig::Chaine255 c(nom);
-        return VXInstalleTexteFigureNouvelle(flatfig::versHote(&c));
+        const commun::Chaine255 c(nom);
+        return VXInstalleTexteFigureNouvelle(commun::versHote(&c));
     };
     EXPECT_EQ(installe(mauvais), 0);
     EXPECT_EQ(installe(chemin("absente.k3f")), 0);

@@ -17,8 +17,8 @@ TEST(VariablesPartageesEspace, InscriptionEtDesinscription) {
     tests::BibliothequeChargee plane("flatfig.dll");
     ASSERT_TRUE(plane.chargee());
     ASSERT_EQ(importeExportsPlans(GetModuleHandleA("flatfig.dll")), "");
-    flatfig::TtableDesVariablesPartagees* partage =
-        flatfig::depuisHote(EXPORT_DE(plane, FXTableDesVariablesPartagees)());
+    commun::TtableDesVariablesPartagees* partage =
+        commun::depuisHote(EXPORT_DE(plane, FXTableDesVariablesPartagees)());
     ASSERT_NE(partage, nullptr);
 
     auto f = tests::figureVideVolfig();
@@ -26,7 +26,7 @@ TEST(VariablesPartageesEspace, InscriptionEtDesinscription) {
     EXPECT_EQ(f->variablesPartagees, nullptr) << "no free real: nothing registered";
     EXPECT_EQ(partage->nombrePartages, 0);
 
-    tests::ajoute(*f, flatfig::TgenreObjet::reel, constructionReelLibre, "angle", {0.25, 0, 1, 0.25});
+    tests::ajoute(*f, commun::TgenreObjet::reel, constructionReelLibre, "angle", {0.25, 0, 1, 0.25});
     inscritVariablesPartagees(*f);
     ASSERT_NE(f->variablesPartagees, nullptr);
     const int premier = f->variablesPartagees->emplacement;
@@ -38,7 +38,7 @@ TEST(VariablesPartageesEspace, InscriptionEtDesinscription) {
     inscritVariablesPartagees(*f);
     ASSERT_NE(f->variablesPartagees, nullptr);
     int inscrites = 0;
-    for (int s = 1; s <= flatfig::nombreEmplacementsListes; ++s)
+    for (int s = 1; s <= commun::nombreEmplacementsListes; ++s)
         if (partage->listesInscrites[static_cast<std::size_t>(s)] != nullptr) ++inscrites;
     EXPECT_EQ(inscrites, 1) << "one slot per figure";
 

@@ -31,12 +31,12 @@ const char* const texteDeuxPoints =
     "M milieu du segment [AB]\r\n";
 
 // The process's shared record, as the plane library gives it.
-flatfig::TtableDesVariablesPartagees* partageDe() {
+commun::TtableDesVariablesPartagees* partageDe() {
     const HMODULE plan = GetModuleHandleA("flatfig.dll");
     auto table = plan != nullptr ? reinterpret_cast<decltype(&FXTableDesVariablesPartagees)>(reinterpret_cast<void*>(
                                        GetProcAddress(plan, "FXTableDesVariablesPartagees")))
                                  : nullptr;
-    return table != nullptr ? flatfig::depuisHote(table()) : nullptr;
+    return table != nullptr ? commun::depuisHote(table()) : nullptr;
 }
 
 std::string contenu(const std::string& chemin) {
@@ -266,7 +266,7 @@ TEST_F(FiguresVX, FormeActiveeSurLHoteASaCouleur) {
         couleur(faux, RGB(255, 0, 0));
     }
     couleur(n, RGB(0, 0, 255));
-    flatfig::TtableDesVariablesPartagees* partage = partageDe();
+    commun::TtableDesVariablesPartagees* partage = partageDe();
     ASSERT_NE(partage, nullptr);
     partage->suiviActivation = true;
     PostMessageA(forme, 0x821, 0, 0);
@@ -300,7 +300,7 @@ TEST_F(FiguresVX, FormeActiveeSurLHoteASaCouleur) {
 }
 
 HWND mereEspace() {
-    const flatfig::TtableDesVariablesPartagees* partage = partageDe();
+    const commun::TtableDesVariablesPartagees* partage = partageDe();
     return partage != nullptr ? partage->fenetreMereEspace : nullptr;
 }
 
@@ -342,7 +342,7 @@ TEST_F(FiguresVX, MereAppliqueLaLangue) {
     ASSERT_EQ(nouvelle(nullptr, nullptr), 1);  // the mother window is made at the first call
     const HWND mere = mereEspace();
     ASSERT_NE(mere, nullptr);
-    const flatfig::TtableDesVariablesPartagees* partage = partageDe();
+    const commun::TtableDesVariablesPartagees* partage = partageDe();
     SendMessageA(mere, 0x822, 0, 2);
     EXPECT_EQ(partage->langue, 2);
     SendMessageA(mere, 0x822, 0, 1);

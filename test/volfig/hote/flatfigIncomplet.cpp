@@ -5,8 +5,8 @@
 
 namespace {
 
-flatfig::TtableDesVariablesPartagees partage{};
+commun::TtableDesVariablesPartagees partage{};
 
 }  // namespace
 
-extern "C" FXTablePartagee* FX_REGISTRE FXTableDesVariablesPartagees() { return flatfig::versHote(&partage); }
+extern "C" FXTablePartagee* FX_REGISTRE FXTableDesVariablesPartagees() { return commun::versHote(&partage); }

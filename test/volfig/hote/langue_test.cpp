@@ -22,7 +22,7 @@ TEST(LangueVolfig, VXappliqueLangueChangeLesDeuxBibliotheques) {
         reinterpret_cast<void*>(GetProcAddress(plan, "FXphraseDeNumeroEx")));
     ASSERT_NE(table, nullptr);
     ASSERT_NE(phrase, nullptr);
-    const flatfig::TtableDesVariablesPartagees* partage = flatfig::depuisHote(table());
+    const commun::TtableDesVariablesPartagees* partage = commun::depuisHote(table());
     ASSERT_NE(partage, nullptr);
     auto applique = EXPORT_DE(volfig, VXappliqueLangue);
     ASSERT_NE(applique, nullptr);

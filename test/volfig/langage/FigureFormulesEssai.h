@@ -16,16 +16,16 @@ struct Figure {
     std::unique_ptr<volfig::TfigureVolfig> f = tests::figureVideVolfig();
     std::uint8_t a, b, c, A, B, u, w;
     Figure() {
-        a = tests::ajoute(*f, flatfig::TgenreObjet::reel, 1, "a", {3});
-        b = tests::ajoute(*f, flatfig::TgenreObjet::reel, 1, "b", {5});
-        c = tests::ajoute(*f, flatfig::TgenreObjet::reel, 1, "c", {7});
+        a = tests::ajoute(*f, commun::TgenreObjet::reel, 1, "a", {3});
+        b = tests::ajoute(*f, commun::TgenreObjet::reel, 1, "b", {5});
+        c = tests::ajoute(*f, commun::TgenreObjet::reel, 1, "c", {7});
         A = tests::ajoutePoint(*f, "A", 1, 2, 3);
         B = tests::ajoutePoint(*f, "B", 4, 6, 3);
-        u = tests::ajoute(*f, flatfig::TgenreObjet::vecteur, 1, "u", {6, 0, 0});
-        w = tests::ajoute(*f, flatfig::TgenreObjet::vecteur, 1, "w", {6, 0, 1});
-        tests::ajoute(*f, flatfig::TgenreObjet::fonction, 1, "f", {});
-        tests::ajoute(*f, flatfig::TgenreObjet::fonction2Variables, 1, "g", {});
-        tests::ajoute(*f, flatfig::TgenreObjet::fonction3Variables, 1, "h", {});
+        u = tests::ajoute(*f, commun::TgenreObjet::vecteur, 1, "u", {6, 0, 0});
+        w = tests::ajoute(*f, commun::TgenreObjet::vecteur, 1, "w", {6, 0, 1});
+        tests::ajoute(*f, commun::TgenreObjet::fonction, 1, "f", {});
+        tests::ajoute(*f, commun::TgenreObjet::fonction2Variables, 1, "g", {});
+        tests::ajoute(*f, commun::TgenreObjet::fonction3Variables, 1, "h", {});
     }
 };
 

@@ -17,7 +17,7 @@ namespace tests {
 
 class FigureNomsVX : public LangueFrancaiseVX {
 protected:
-    using G = flatfig::TgenreObjet;
+    using G = commun::TgenreObjet;
     void SetUp() override {
         LangueFrancaiseVX::SetUp();
         volfig::TfigureVolfig& g = *f;

@@ -13,20 +13,20 @@ namespace tests {
 class LangueFrancaiseVX : public ::testing::Test {
 protected:
     void SetUp() override {
-        avant_ = flatfig::tablePartagee();
+        avant_ = commun::tablePartagee();
         partage_.langue = 1;
         partage_.langueSauvegardee = 1;
-        flatfig::fixeTablePartagee(&partage_);
-        flatfig::messagesSupprimes = true;
+        commun::fixeTablePartagee(&partage_);
+        commun::messagesSupprimes = true;
         volfig::demarreVXlangue();
     }
     void TearDown() override {
         volfig::arreteVXlangue();
-        flatfig::messagesSupprimes = false;
-        flatfig::fixeTablePartagee(avant_);
+        commun::messagesSupprimes = false;
+        commun::fixeTablePartagee(avant_);
     }
-    flatfig::TtableDesVariablesPartagees partage_{};
-    flatfig::TtableDesVariablesPartagees* avant_ = nullptr;
+    commun::TtableDesVariablesPartagees partage_{};
+    commun::TtableDesVariablesPartagees* avant_ = nullptr;
 };
 
 }  // namespace tests

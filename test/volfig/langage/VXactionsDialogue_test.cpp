@@ -35,7 +35,7 @@
 
 namespace {
 
-using flatfig::TnumeroPhrase;
+using commun::TnumeroPhrase;
 using volfig::TactionFenetreVolfig;
 using volfig::TfigureVolfig;
 using A = TactionFenetreVolfig;
@@ -59,10 +59,10 @@ protected:
                  "T polyèdre convexe de sommets ABCD", "I milieu du segment [AB]", "P plan (ABC)",
                  "R repère (A,2*vec(i),vec(j),vec(k))", "m réel libre", "Objet libre m, paramètre: 1",
                  "Af affichage des coordonnées du point A (repère Rxyz) (2 décimales)", "Droite AB", "Segment AB"})
-            ASSERT_EQ(volfig::executePhraseFigure(*f, flatfig::Chaine255(ligne), 1), 0) << ligne;
+            ASSERT_EQ(volfig::executePhraseFigure(*f, commun::Chaine255(ligne), 1), 0) << ligne;
         f->fenetre.etat.demandesFenetre.clear();
         f->modifiee = 0;
-        flatfig::messagesSupprimes = false;
+        commun::messagesSupprimes = false;
     }
     void TearDown() override {
         EXPECT_EQ(volfig::nombreCopiesFigure(), 0) << "every action drops or restores its copy";
@@ -158,7 +158,7 @@ TEST_F(ActionsDialogue, TexteDeDefinition) {
     // With a yes/no first field, the trailing combo is a yes/no too.
     volfig::TdialogueCommande& d = ouvre(1, '1', "", {"x"});
     d.listeFinale = d.listeFinaleVisible = 1;
-    flatfig::Chaine255 unite;
+    commun::Chaine255 unite;
     volfig::phraseDeNumero(4370, unite);
     d.champsDialogue[2].texteChamp = unite.vue();
     EXPECT_EQ(volfig::texteDefinitionDialogue(d), unite.empty() ? "1;x;0" : "1;x;1");
@@ -219,7 +219,7 @@ TEST_F(ActionsDialogue, ProjectionOblique) {
 // The picture settings take no copy and leave no undo snapshot: a figure
 // importing shared variables is not withdrawn from the shared record.
 TEST_F(ActionsDialogue, ReglagesImageSansCopieNiEtat) {
-    f->variablesPartagees = std::make_unique<flatfig::TlisteVariablesPartagees>();
+    f->variablesPartagees = std::make_unique<commun::TlisteVariablesPartagees>();
     const int etats = volfig::nombreEtatsFigure(*f);
     ASSERT_TRUE(applique(volfig::commandeReglagesImage, {"25"}, '3', "autre"));
     EXPECT_EQ(f->tailleReferenceMm, 25);
@@ -247,7 +247,7 @@ TEST_F(ActionsDialogue, TailleImpression) {
     ASSERT_EQ(ui.boites.size(), 1u);
     volfig::argumentMessage1 = "100";
     EXPECT_EQ(ui.boites[0].texte, texteDe(633));
-    flatfig::Chaine255 titre;
+    commun::Chaine255 titre;
     volfig::phraseDeNumero(632, titre);
     EXPECT_EQ(ui.boites[0].titre, titre.vue());
 
@@ -320,7 +320,7 @@ TEST_F(ActionsDialogue, CreationRefuseeLaisseLaFigure) {
 }
 
 TEST_F(ActionsDialogue, Renommer) {
-    ASSERT_EQ(volfig::executePhraseFigure(*f, flatfig::Chaine255("A la place de A, afficher: sommet"), 1), 0);
+    ASSERT_EQ(volfig::executePhraseFigure(*f, commun::Chaine255("A la place de A, afficher: sommet"), 1), 0);
     const std::string noms = f->texteNoms;
     EXPECT_FALSE(applique(volfig::commandeRenommer, {"A B", "X"}));
     ASSERT_EQ(ui.boites.size(), 1u);
@@ -527,7 +527,7 @@ TEST_F(ActionsDialogue, ObjetsLibresPlaces) {
         int champ;
         const char* cite;
     };
-    ASSERT_EQ(volfig::executePhraseFigure(*f, flatfig::Chaine255("Objets libres bloqués: D"), 1), 0);
+    ASSERT_EQ(volfig::executePhraseFigure(*f, commun::Chaine255("Objets libres bloqués: D"), 1), 0);
     // An undefined point has no place to give.
     f->objets[n("C")].indefini = 1;
     for (const Cas& c : {Cas{volfig::commandeAffectePointSurPoint, {"I", "B"}, 588, 1, "I"},
@@ -572,7 +572,7 @@ TEST_F(ActionsDialogue, ChampsMalFormes) {
 
 TEST_F(ActionsDialogue, PhrasesRenommerEtAffecter) {
     const auto execute = [&](std::string_view ligne) {
-        return volfig::executePhraseFigure(*f, flatfig::Chaine255(ligne), 1);
+        return volfig::executePhraseFigure(*f, commun::Chaine255(ligne), 1);
     };
     EXPECT_EQ(execute("Affecter la variable numérique m, valeur: 2*4"), 0);
     EXPECT_EQ(v("m", 1), 8);

@@ -43,8 +43,8 @@ using tests::Hasard;
 using tests::pile;
 using tests::unDe;
 
-std::string mot(flatfig::TnumeroPhrase n) {
-    flatfig::Chaine255 t;
+std::string mot(commun::TnumeroPhrase n) {
+    commun::Chaine255 t;
     volfig::phraseDeNumero(n, t);
     return t.texte();
 }
@@ -215,7 +215,7 @@ std::string particularitesAuHasard(Hasard& h, bool pilotes) {
     // "couleur RVB(" comes from the plane library, which a native run has not.
     const bool rvb = !mot(volfig::phraseCouleurRVBDebut).empty();
     switch (entierAuHasard(h, 0, 3)) {
-        case 0: mots.push_back(mot(static_cast<flatfig::TnumeroPhrase>(entierAuHasard(h, 2448, 2463)))); break;
+        case 0: mots.push_back(mot(static_cast<commun::TnumeroPhrase>(entierAuHasard(h, 2448, 2463)))); break;
         case 1: {
             if (!rvb) break;
             const auto composante = [&] {
@@ -228,7 +228,7 @@ std::string particularitesAuHasard(Hasard& h, bool pilotes) {
         }
         default: break;
     }
-    static const flatfig::TnumeroPhrase motsDessin[] = {2464, 2465, 2466, 2467, 2468, 2469, 2470, 2471, 2472, 2473,
+    static const commun::TnumeroPhrase motsDessin[] = {2464, 2465, 2466, 2467, 2468, 2469, 2470, 2471, 2472, 2473,
                                                         2474, 2475, 2476, 2477, 2478, 2479, 2480, 2481, 2496, 2497,
                                                         2498, 2499, 2500};
     const int nombre = entierAuHasard(h, mots.empty() ? 1 : 0, 3);
@@ -312,7 +312,7 @@ protected:
     }
     static bool garde(TfigureVolfig& f, const std::string& ligne) {
         // Run as a text reads it.
-        const std::uint16_t r = volfig::executePhraseFigure(f, flatfig::Chaine255(ligne), 2);
+        const std::uint16_t r = volfig::executePhraseFigure(f, commun::Chaine255(ligne), 2);
         return r == 0 || r == volfig::signalLigneDifferee;
     }
     void libere(std::unique_ptr<TfigureVolfig>& f) {
@@ -435,7 +435,7 @@ protected:
     static std::vector<std::string> phrasesObjets(const TfigureVolfig& f) {
         std::vector<std::string> phrases;
         for (int n = volfig::premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
-            flatfig::Chaine255 phrase;
+            commun::Chaine255 phrase;
             volfig::texteDefinitionObjetSansSaut(f, n, phrase);
             phrases.push_back(phrase.texte());
         }
@@ -449,7 +449,7 @@ protected:
         const std::vector<std::string> avant = phrasesObjets(f);
         std::string lignes;
         for (int i = entierAuHasard(h, 1, 4); i > 0; --i) {
-            flatfig::Chaine255 phrase;
+            commun::Chaine255 phrase;
             volfig::texteDefinitionObjetSansSaut(f, entierAuHasard(h, volfig::premierObjetUtilisateur, f.nombreObjets),
                                                  phrase);
             lignes += phrase.texte() + "\r\n";

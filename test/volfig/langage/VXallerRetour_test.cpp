@@ -86,7 +86,7 @@ const char* const texteFigure =
 
 TEST_F(AllerRetourVX, LireEcrireRelireEnQuatreLangues) {
     const auto depart = lis(texteFigure);
-    for (const flatfig::TcodeLangue langue : {1, 2, 3, 4}) {
+    for (const commun::TcodeLangue langue : {1, 2, 3, 4}) {
         volfig::appliqueLangueEspace(langue);
         const std::string t1 = ecris(*depart);
         volfig::appliqueLangueEspace(1);

@@ -33,7 +33,7 @@ protected:
     // A change with its undo point, as the actions make it.
     void change(std::string_view ligne) {
         ASSERT_TRUE(volfig::memoriseEtatFigure(*f, *f));
-        ASSERT_EQ(volfig::executePhraseFigure(*f, flatfig::Chaine255(ligne), 1), 0) << ligne;
+        ASSERT_EQ(volfig::executePhraseFigure(*f, commun::Chaine255(ligne), 1), 0) << ligne;
     }
     int objets() const { return f->nombreObjets - volfig::nombreObjetsDeBase; }
     std::unique_ptr<volfig::TfigureVolfig> f;

@@ -15,7 +15,7 @@
 
 namespace {
 
-using G = flatfig::TgenreObjet;
+using G = commun::TgenreObjet;
 using volfig::TdemandeCreation;
 
 class Arguments : public tests::FigureNomsVX {
@@ -82,7 +82,7 @@ TEST_F(Arguments, ArgumentsRefuses) {
     struct Cas {
         int genre;
         const char* texte;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
         const char* cite;  // "#1", null: not checked
     };
     const Cas cas[] = {
@@ -163,10 +163,10 @@ TEST_F(Arguments, NomsMotsEtTexte) {
     EXPECT_EQ(d->nom.vue(), "w");
 
     struct Cas {
-        flatfig::TcodeLangue langue;
+        commun::TcodeLangue langue;
         int genre;
         const char* texte;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
     };
     const Cas cas[] = {
         {1, 79, "degr\xe9", 0}, {1, 79, "radian", 0}, {1, 79, "degree", 609},
@@ -194,7 +194,7 @@ TEST_F(Arguments, NomsMotsEtTexte) {
 TEST_F(Arguments, PointsPonderes) {
     struct Cas {
         const char* texte;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
         int points;
     };
     const Cas cas[] = {
@@ -229,7 +229,7 @@ TEST_F(Arguments, PointsPonderes) {
 TEST_F(Arguments, TableauxEtValeursAffectees) {
     struct Cas {
         const char* texte;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
     };
     const Cas cas[] = {
         {"(m,1) (x,2)", 0}, {"(m,x) (x,6)", 0}, {"(x,1) (m,2)", 648}, {"(m,7) (x,1)", 608},

@@ -14,7 +14,7 @@ TEST_F(Champs, FormesMathematiques) {
     struct Cas {
         int sorte;  // 0 vector name, 1 weighted points, 2 names and expressions, 3 expressions
         const char* champ;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
         const char* resultat;  // the field afterwards
     };
     const Cas cas[] = {
@@ -30,8 +30,8 @@ TEST_F(Champs, FormesMathematiques) {
         {3, "A, 2", 0, " \\A\\ \\2\\"},
     };
     for (const Cas& e : cas) {
-        flatfig::Chaine255 champ(e.champ);
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::Chaine255 champ(e.champ);
+        commun::TnumeroPhrase erreur = 0;
         switch (e.sorte) {
             case 0: volfig::baliseNomVecteur(champ, 255, erreur); break;
             case 1: volfig::baliseListePointsPonderes(*f, champ, 255, erreur); break;
@@ -42,8 +42,8 @@ TEST_F(Champs, FormesMathematiques) {
         EXPECT_EQ(champ.vue(), e.resultat) << e.champ;
     }
     // The result is cut to the field's length.
-    flatfig::Chaine255 champ("vec(w)");
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::Chaine255 champ("vec(w)");
+    commun::TnumeroPhrase erreur = 0;
     volfig::baliseNomVecteur(champ, 6, erreur);
     EXPECT_EQ(champ.vue(), "\\vec(w");
 }

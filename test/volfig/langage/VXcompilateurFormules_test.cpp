@@ -18,14 +18,14 @@
 
 namespace {
 
-using flatfig::TgenreObjet;
-using G = flatfig::TgenreObjet;
+using commun::TgenreObjet;
+using G = commun::TgenreObjet;
 using volfig::TcontexteFormule;
 
 using tests::Figure;
 
 struct Resultat {
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     TcontexteFormule c;
 };
 
@@ -104,7 +104,7 @@ TEST(CompilateurFormules, Refus) {
     struct Cas {
         const char* texte;
         G attendu;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
     };
     const Cas cas[] = {
         {"2^3^2", G::reel, 573},       {"a/b*c", G::reel, 571},      {"a/b/c", G::reel, 572},
@@ -150,7 +150,7 @@ TEST(CompilateurFormules, Admis) {
         {"vec(A,B)&vec(A,B)", G::reel, 25}, {"a²+1", G::reel, 10},
     };
     for (const Cas& k : cas) {
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         EXPECT_DOUBLE_EQ(volfig::valeurExpressionTexte(*fig.f, k.texte, 1, erreur), k.valeur) << k.texte;
         EXPECT_EQ(erreur, 0) << k.texte;
     }
@@ -170,7 +170,7 @@ TEST(CompilateurFormules, QuatreVingtsCaracteres) {
     std::string mots;  // 89 characters, 44 once "arccos" is coded
     for (int i = 0; i < 9; ++i) mots += i == 0 ? "arccos(0)" : "+arccos(0)";
     ASSERT_GT(mots.size(), 80u);
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     EXPECT_NEAR(volfig::valeurExpressionTexte(*fig.f, mots, 1, erreur), 9 * 3.141592653589793 / 2, 1e-12);
     EXPECT_EQ(erreur, 0);
 }
@@ -223,7 +223,7 @@ TEST(CompilateurFormules, ModesEtObjetsNonCalculables) {
     volfig::compileExpressionObjet(*fig.f, r.c, false, r.erreur);
     EXPECT_EQ(r.erreur, 421);  // a warning: the program is there
     EXPECT_GT(r.c.longueurProgramme, 0);
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     EXPECT_EQ(volfig::valeurExpressionTexte(*fig.f, "a+b", 1, erreur), 0);
     EXPECT_EQ(erreur, 550);
     erreur = 0;
@@ -293,7 +293,7 @@ TEST(CompilateurFormules, NomDeLaSuiteEnDefinition) {
         volfig::TnumeroConstruction construction;
         char nom;
         const char* texte;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
     };
     const Cas cas[] = {
         // No object of that name.

@@ -39,7 +39,7 @@ TEST_F(Suites, ExpressionsDeDefinition) {
         int construction;
         const char* reste;
         std::uint8_t origine;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
         int variables;
     };
     const Cas cas[] = {
@@ -81,8 +81,8 @@ TEST_F(Suites, EnteteDuProgrammeRecurrent) {
     const auto d = suite(*f, 102, "u(n)=u(n-1)+1;u");
     ASSERT_EQ(d->erreur, 0);
     const volfig::TcontexteFormule& c = d->formules[2];
-    flatfig::TenteteProgramme entete;
-    ASSERT_TRUE(flatfig::litEnteteProgramme({c.programme.data(), c.longueurProgramme}, entete));
+    commun::TenteteProgramme entete;
+    ASSERT_TRUE(commun::litEnteteProgramme({c.programme.data(), c.longueurProgramme}, entete));
     EXPECT_EQ(entete.nombreVariables, 2);
     EXPECT_EQ(entete.nombreObjets, 0);
 }
@@ -97,7 +97,7 @@ TEST_F(Suites, EnteteDuProgrammeRecurrent) {
 
 namespace {
 
-using G = flatfig::TgenreObjet;
+using G = commun::TgenreObjet;
 using volfig::TdemandeCreation;
 
 class Definitions : public tests::FigureNomsVX {
@@ -107,7 +107,7 @@ protected:
         n = tests::ajoute(*f, G::reel, 44, "n", {3, 0, 10, 0.5});             // free integer in [0, 10]
         g = tests::ajoute(*f, G::fonction2Variables, 216, "g", {});           // a function of two variables
         M = tests::ajoute(*f, G::point, 3, "M", {0, 0, 0, 0.25}, {A, B});     // free point on [AB]
-        flatfig::fixeGraineHasard(17);
+        commun::fixeGraineHasard(17);
     }
     // A request of construction c whose template comes from the catalogue,
     // compiled from the argument list.
@@ -116,7 +116,7 @@ protected:
         d->construction = static_cast<std::uint16_t>(c);
         d->mode = mode;
         d->definition = arguments;
-        flatfig::TnumeroPhrase phrase = 0;
+        commun::TnumeroPhrase phrase = 0;
         volfig::TobjetVolfig& m = d->modele;
         volfig::descripteurConstruction(static_cast<volfig::TnumeroConstruction>(c), phrase, m.nombreValeurs,
                                         m.nombreParents, m.genre, m.nombreCodes);
@@ -275,7 +275,7 @@ TEST_F(Definitions, ControlesParConstruction) {
     struct Cas {
         int construction;
         const char* arguments;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
         int ligne;  // the dialog's line at fault; 0 when not checked
     };
     const Cas cas[] = {
@@ -347,7 +347,7 @@ TEST_F(Definitions, Iteration) {
 
     struct Cas {
         const char* arguments;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
         const char* cite;
     };
     const Cas cas[] = {
@@ -401,7 +401,7 @@ TEST_F(Definitions, PositionsAuDelaDeLaDemande) {
     for (char l : std::string("FGHJNRTUVW")) ajoutePoint(std::string(1, l));
     for (int i = 0; i < 76; ++i) ajoutePoint(std::string(1, "fhjtuvwy"[i / 10]) + std::to_string(i % 10));
     liste.back() = ';';
-    ASSERT_LE(liste.size() + 5, flatfig::Chaine255::capacite);
+    ASSERT_LE(liste.size() + 5, commun::Chaine255::capacite);
     const auto r = compile(66, liste + "Y;pos");
     EXPECT_EQ(r->erreur, volfig::erreurStructureSaturee);
 }
@@ -454,9 +454,9 @@ TEST_F(Definitions, UniteDeLongueur) {
 // displays compiled in mode 0 take the two shared random numbers, which
 // every other compilation draws again.
 TEST_F(Definitions, ValeursDeDepart) {
-    flatfig::fixeGraineHasard(5);
-    const double h1 = flatfig::hasard(), h2 = flatfig::hasard(), u = flatfig::hasard();
-    flatfig::fixeGraineHasard(5);
+    commun::fixeGraineHasard(5);
+    const double h1 = commun::hasard(), h2 = commun::hasard(), u = commun::hasard();
+    commun::fixeGraineHasard(5);
     auto r = compile(45, "0 1;k2");
     ASSERT_EQ(r->erreur, 0);
     EXPECT_EQ(volfig::hasardsPartages[0], h1);
@@ -532,7 +532,7 @@ TEST_F(Definitions, CompteDuDialogue) {
         int construction;
         const char* arguments;
         bool combo;  // the unit's combo comes first: fields counted from 0
-        flatfig::TnumeroPhrase erreur;  // 999: any refusal
+        commun::TnumeroPhrase erreur;  // 999: any refusal
         int courant, enFaute;
     };
     const Cas cas[] = {
@@ -564,7 +564,7 @@ TEST_F(Definitions, CompteDuDialogue) {
 // hidden argument is read in front of it.
 TEST_F(Definitions, ArgumentCacheSurListePleine) {
     const std::string liste = std::string(250, ' ') + "d;P1";
-    ASSERT_LE(liste.size(), flatfig::Chaine255::capacite);
+    ASSERT_LE(liste.size(), commun::Chaine255::capacite);
     const auto r = compile(5, liste);
     EXPECT_EQ(r->erreur, 0);
     EXPECT_EQ(r->nom.vue(), "P1");
@@ -604,7 +604,7 @@ TEST_F(Definitions, AucuneConstructionNeCasse) {
 TEST(EtapesDefinition, DansLesLimitesDuCatalogue) {
     for (const volfig::TligneEtapes& l : volfig::lignesEtapes()) {
         for (int c = l.premiere; c <= l.derniere; ++c) {
-            flatfig::TnumeroPhrase phrase = 0;
+            commun::TnumeroPhrase phrase = 0;
             std::uint8_t valeurs = 0, parentsCat = 0, codes = 0;
             G genre = G::aucun;
             // 115, the keyboard step, has no sentence and no row.

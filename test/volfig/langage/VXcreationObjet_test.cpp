@@ -29,7 +29,7 @@
 
 namespace {
 
-using G = flatfig::TgenreObjet;
+using G = commun::TgenreObjet;
 using volfig::TfigureVolfig;
 using volfig::TobjetVolfig;
 
@@ -75,7 +75,7 @@ class Creation : public tests::LangueFrancaiseVX {
 protected:
     void SetUp() override {
         LangueFrancaiseVX::SetUp();
-        flatfig::fixeGraineHasard(11);
+        commun::fixeGraineHasard(11);
         // Points at known places (free points of the text are placed at random).
         A = tests::ajoute(*f, G::point, 132, "A", {0, 0, 0, 0.1});
         B = tests::ajoute(*f, G::point, 132, "B", {2, 0, 0, 0.1});
@@ -91,13 +91,13 @@ protected:
     }
     // A figure-text request; true when the object was made.
     bool cree(int construction, std::string_view texte, std::uint8_t mode = 1) {
-        flatfig::Chaine10 nom;
+        commun::Chaine10 nom;
         creeNonValide = 0;
         return volfig::creeObjetDepuisTexte(*f, texte, mode, creeNonValide, nom, static_cast<std::uint16_t>(construction));
     }
     // The same request made below the entry point: its error word (0 when
     // made; a refusal keeps its number).
-    flatfig::TnumeroPhrase refus(int construction, std::string_view texte, std::uint8_t mode = 1) {
+    commun::TnumeroPhrase refus(int construction, std::string_view texte, std::uint8_t mode = 1) {
         auto d = std::make_unique<volfig::TdemandeCreation>();
         d->mode = mode;
         d->construction = static_cast<std::uint16_t>(construction);
@@ -202,7 +202,7 @@ TEST_F(Creation, RedefinitionGardeEtatDeLAncien) {
 // A redefinition that breaks an object or a command relying on the old
 // definition is refused, and the figure, old object included, is as it was.
 TEST_F(Creation, RedefinitionsRefusees) {
-    flatfig::messagesSupprimes = false;
+    commun::messagesSupprimes = false;
     ASSERT_TRUE(cree(34, "AB"));
     ASSERT_TRUE(cree(3, "[AB];M"));      // free point on [AB]
     ASSERT_TRUE(cree(37, "M;C;50;lc"));  // locus of C piloted by M
@@ -213,7 +213,7 @@ TEST_F(Creation, RedefinitionsRefusees) {
     struct Cas {
         int construction;
         const char* texte;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
         const char* argument1;
         const char* argument2;
     };
@@ -257,7 +257,7 @@ TEST_F(Creation, DroitesEtPlansAvecRepere) {
 // such objects (Yes keeps it, No refuses it silently) and refuses it with a
 // stop box otherwise; a figure text makes it without a word and marks it.
 TEST_F(Creation, ObjetNonCalculable) {
-    flatfig::messagesSupprimes = false;
+    commun::messagesSupprimes = false;
     ASSERT_TRUE(cree(74, "m"));
     const EtatFigure avant = etat(*f);
 
@@ -266,7 +266,7 @@ TEST_F(Creation, ObjetNonCalculable) {
     EXPECT_FALSE(dialogue(53, "1/(m-m);a"));
     EXPECT_EQ(etat(*f), avant);
     ASSERT_EQ(ui.boites.size(), 1u);  // the question only: 518 is not reported
-    flatfig::Chaine255 question, legende;
+    commun::Chaine255 question, legende;
     volfig::phraseDeNumero(10078, question);
     volfig::phraseDeNumero(515, legende);
     volfig::argumentMessage1 = "a";
@@ -304,7 +304,7 @@ TEST_F(Creation, ObjetNonCalculable) {
 // Lines, half-lines and segments through pairs of points: one unnamed
 // object per pair; a pair met twice stops the request, which makes nothing.
 TEST_F(Creation, CouplesDePoints) {
-    flatfig::messagesSupprimes = false;
+    commun::messagesSupprimes = false;
     ASSERT_TRUE(cree(30, "AB, CD"));
     EXPECT_EQ(volfig::nomAvecCrochets(*f, f->nombreObjets).vue(), "(CD)");
     EXPECT_EQ(f->objets[f->nombreObjets].longueurNom, 0);
@@ -320,7 +320,7 @@ TEST_F(Creation, CouplesDePoints) {
 
 // Images of a list of objects, one per pair of names.
 TEST_F(Creation, ImagesDUneListe) {
-    flatfig::messagesSupprimes = false;
+    commun::messagesSupprimes = false;
     const EtatFigure avant = etat(*f);
     EXPECT_FALSE(dialogue(26, "A;B C D;I J"));
     EXPECT_EQ(etat(*f), avant);
@@ -362,7 +362,7 @@ TEST_F(Creation, PointsDIntersection) {
 
 // The keyboard step of the driven free object.
 TEST_F(Creation, PilotageAuClavier) {
-    flatfig::messagesSupprimes = false;
+    commun::messagesSupprimes = false;
     ASSERT_TRUE(cree(45, "0 10;m"));  // a free real of [0, 10]: its step is its third formula, its fifth value
     ASSERT_TRUE(cree(53, "3;x"));
     const std::uint8_t m = numero("m");
@@ -396,7 +396,7 @@ TEST_F(Creation, PilotageAuClavier) {
 
 // The 251st object is refused, and nothing of it stays.
 TEST_F(Creation, DeuxCentCinquanteEtUnieme) {
-    flatfig::messagesSupprimes = false;
+    commun::messagesSupprimes = false;
     for (int n = f->nombreObjets + 1; n <= 250; ++n) tests::ajoute(*f, G::reel, 53, "r" + std::to_string(n), {1});
     const EtatFigure avant = etat(*f);
     EXPECT_EQ(refus(53, "2;z"), 519);
@@ -438,7 +438,7 @@ TEST_F(Creation, VerificationDesNoms) {
 // Property: whatever is refused, and wherever in the request it is
 // refused, the figure keeps every counter, slot and entry it had.
 TEST_F(Creation, RefusRendToutCeQuIlAPris) {
-    flatfig::messagesSupprimes = false;
+    commun::messagesSupprimes = false;
     ASSERT_TRUE(cree(34, "AB"));
     ASSERT_TRUE(cree(3, "[AB];M"));
     ASSERT_TRUE(cree(37, "M;C;50;lc"));

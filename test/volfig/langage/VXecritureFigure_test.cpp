@@ -32,12 +32,12 @@
 
 namespace {
 
-using flatfig::TgenreObjet;
+using commun::TgenreObjet;
 using volfig::TfigureVolfig;
 
 // "couleur RVB(" as the plane library gives it (none in the native build).
 std::string debutCouleurRVB() {
-    flatfig::Chaine255 t;
+    commun::Chaine255 t;
     volfig::phraseDeNumero(volfig::phraseCouleurRVBDebut, t);
     return t.texte();
 }
@@ -85,7 +85,7 @@ protected:
         ASSERT_EQ(volfig::reserveCodes(*f, formules, debut), 0);
         o.debutCodes = debut;
         o.nombreCodes = static_cast<std::uint8_t>(formules);
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         volfig::rangeCodeObjet(*f, debut + formules - 1, {pas, {}, true, {}}, erreur);
         ASSERT_EQ(erreur, 0);
         f->valeurs[o.debutValeurs + o.nombreValeurs - 1u] = valeurPas;
@@ -105,7 +105,7 @@ protected:
         return n;
     }
     std::string phraseObjet(std::uint8_t n) {
-        flatfig::Chaine255 t;
+        commun::Chaine255 t;
         volfig::texteDefinitionObjetSansSaut(*f, n, t);
         return t.texte();
     }

@@ -32,9 +32,9 @@ TEST_F(LangueVX, InstallationProvisoireEtRetour) {
 
 TEST_F(LangueVX, LangueDeLEnTete) {
     struct Cas {
-        flatfig::TcodeLangue courante;
+        commun::TcodeLangue courante;
         const char* texte;
-        flatfig::TcodeLangue langue;
+        commun::TcodeLangue langue;
     };
     const Cas cas[] = {
         {1, "Volfig figure (English)\r\nA point libre", 2},

@@ -19,7 +19,7 @@
 
 namespace {
 
-using flatfig::Tdirective;
+using commun::Tdirective;
 
 // The header phrases of figure texts are read in the catalogues.
 class LignesHoteVX : public tests::LangueFrancaiseVX {};
@@ -173,7 +173,7 @@ TEST_F(LignesHote, SuiteRedefinieEtSesDependants) {
     EXPECT_EQ(f->objets[d3].indefini, 0);
     EXPECT_EQ(volfig::valeur1(*f, d3), 11);
     // Their formulas are their own still.
-    flatfig::Chaine255 phrase;
+    commun::Chaine255 phrase;
     volfig::texteDefinitionObjetSansSaut(*f, d3, phrase);
     EXPECT_EQ(phrase.vue(), "d3 = u(2.0000001)");
 }

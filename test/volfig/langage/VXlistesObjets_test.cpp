@@ -14,13 +14,13 @@ using Listes = tests::FigureNomsVX;
 using volfig::TlisteObjets;
 
 TEST_F(Listes, ChecksParSorteDeListe) {
-    using Lecteur = void (*)(const volfig::TfigureVolfig&, std::string_view, std::uint8_t, flatfig::TnumeroPhrase&,
+    using Lecteur = void (*)(const volfig::TfigureVolfig&, std::string_view, std::uint8_t, commun::TnumeroPhrase&,
                              TlisteObjets&);
     struct Cas {
         Lecteur lecteur;
         const char* texte;
         std::uint8_t mode;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
         std::vector<int> objets;  // when accepted
     };
     const Cas cas[] = {
@@ -45,7 +45,7 @@ TEST_F(Listes, ChecksParSorteDeListe) {
         {volfig::lisListeObjetsOrdonnee, "D B A", 1, 0, {A, B, D}},
     };
     for (const Cas& e : cas) {
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         TlisteObjets liste;
         e.lecteur(*f, e.texte, e.mode, erreur, liste);
         EXPECT_EQ(erreur, e.erreur) << e.texte;
@@ -53,7 +53,7 @@ TEST_F(Listes, ChecksParSorteDeListe) {
             EXPECT_EQ(std::vector<int>(liste.begin(), liste.end()), e.objets) << e.texte;
         }
     }
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     TlisteObjets liste;
     volfig::lisListeObjetsSansDoublon(*f, "A,B,A", 1, erreur, liste);
     EXPECT_EQ(volfig::argumentMessage1.vue(), "A");
@@ -61,7 +61,7 @@ TEST_F(Listes, ChecksParSorteDeListe) {
 
 TEST_F(Listes, ToleranceDesLignesDeLHote) {
     f->executionDirecte = 1;
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     TlisteObjets liste;
     volfig::lisListeObjetsSansDoublon(*f, "A Z q B", 2, erreur, liste);
     EXPECT_EQ(erreur, 0);
@@ -81,7 +81,7 @@ TEST_F(Listes, PointsSommetsEtEnveloppes) {
     struct Cas {
         const char* texte;
         int sorte;  // 0 points, 1 polygon, 2 polyhedron
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
         std::size_t nombre;
     };
     const Cas cas[] = {
@@ -90,7 +90,7 @@ TEST_F(Listes, PointsSommetsEtEnveloppes) {
         {"ABD", 2, 539, 0},     {"ABDE", 2, 0, 4},
     };
     for (const Cas& e : cas) {
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         TlisteObjets liste;
         if (e.sorte == 0) volfig::lisListePoints(*f, e.texte, 1, erreur, liste);
         if (e.sorte == 1) volfig::lisSommetsPolygone(*f, e.texte, 1, erreur, liste);
@@ -103,7 +103,7 @@ TEST_F(Listes, PointsSommetsEtEnveloppes) {
     // Forty points at most; what follows the fortieth is quoted.
     std::string quarante;
     for (int i = 0; i < 20; ++i) quarante += "AB";
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     TlisteObjets liste;
     volfig::lisListePoints(*f, quarante, 1, erreur, liste);
     EXPECT_EQ(erreur, 0);
@@ -136,7 +136,7 @@ TEST_F(Listes, PairesDePoints) {
         volfig::TnumeroConstruction construction;
         const char* texte;
         std::uint8_t mode;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
     };
     const Cas cas[] = {
         {34, "A B C D", 1, 543},  // [AB] exists
@@ -146,12 +146,12 @@ TEST_F(Listes, PairesDePoints) {
         {30, "A E", 1, 418},      {34, "A E", 1, 0},    {30, "A D B", 1, 542},
     };
     for (const Cas& e : cas) {
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         TlisteObjets liste;
         volfig::lisPairesDePoints(*f, e.construction, e.texte, e.mode, erreur, liste);
         EXPECT_EQ(erreur, e.erreur) << int(e.construction) << " " << e.texte;
     }
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     TlisteObjets liste;
     volfig::lisPairesDePoints(*f, 34, "DA AB", 1, erreur, liste);
     EXPECT_EQ(erreur, 543);
@@ -159,12 +159,12 @@ TEST_F(Listes, PairesDePoints) {
 }
 
 TEST_F(Listes, EnsemblesEtValeurs) {
-    const flatfig::TensembleObjets e = volfig::ensembleObjetsDeTexte(*f, "A Zz ox c");
+    const commun::TensembleObjets e = volfig::ensembleObjetsDeTexte(*f, "A Zz ox c");
     EXPECT_TRUE(e.test(A));
     EXPECT_TRUE(e.test(c));
     EXPECT_FALSE(e.test(8));  // built-in
     EXPECT_EQ(e.count(), 2u);
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     volfig::ensembleObjetsDeTexteVerifie(*f, "A Zz", 1, erreur);
     EXPECT_EQ(erreur, 521);
 

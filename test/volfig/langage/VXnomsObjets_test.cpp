@@ -11,14 +11,14 @@
 
 namespace {
 
-using G = flatfig::TgenreObjet;
+using G = commun::TgenreObjet;
 using NomsVX = tests::LangueFrancaiseVX;
 
 TEST(NomsObjetsVX, ReglesParGenre) {
     struct Cas {
         G genre;
         const char* nom;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
         const char* motReserve;  // "#2" for 628
     };
     const Cas cas[] = {
@@ -38,7 +38,7 @@ TEST(NomsObjetsVX, ReglesParGenre) {
         {G::reel, "1a", 622, ""},          {G::point, "x", 0, ""},
     };
     for (const Cas& k : cas) {
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         volfig::argumentMessage1 = "-";
         volfig::argumentMessage2 = "-";
         volfig::verifieNomObjet(k.genre, k.nom, erreur);
@@ -51,7 +51,7 @@ TEST(NomsObjetsVX, ReglesParGenre) {
         }
     }
     // A stop already in the error word is kept.
-    flatfig::TnumeroPhrase erreur = 547;
+    commun::TnumeroPhrase erreur = 547;
     volfig::verifieNomObjet(G::reel, "", erreur);
     EXPECT_EQ(erreur, 547);
 }
@@ -69,8 +69,8 @@ TEST(NomsObjetsVX, GenresCompatiblesEtVecteurs) {
     };
     const Cas cas[] = {{"vec(u)", "u"}, {"VEC(u1)", "u1"}, {"Vec()", ""}, {"u", nullptr}, {"vec(u", nullptr}};
     for (const Cas& k : cas) {
-        flatfig::Chaine80 t(k.texte);
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::Chaine80 t(k.texte);
+        commun::TnumeroPhrase erreur = 0;
         volfig::extraitNomVecteur(t, erreur);
         if (k.nom != nullptr) {
             EXPECT_EQ(erreur, 0) << k.texte;
@@ -84,7 +84,7 @@ TEST(NomsObjetsVX, GenresCompatiblesEtVecteurs) {
 
 TEST_F(NomsVX, TouchesDansLaLangueCourante) {
     struct Cas {
-        flatfig::TcodeLangue langue;
+        commun::TcodeLangue langue;
         const char* nom;
         int code;
     };
@@ -99,7 +99,7 @@ TEST_F(NomsVX, TouchesDansLaLangueCourante) {
         EXPECT_EQ(volfig::codeTouche(k.nom), k.code) << k.nom << " in " << int(k.langue);
     }
     partage_.langue = 1;
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     EXPECT_EQ(volfig::lisTouche("CTRL-B", erreur), 0);
     EXPECT_EQ(erreur, volfig::erreurNomTouche);
     EXPECT_EQ(volfig::argumentMessage1.vue(), "CTRL-B");

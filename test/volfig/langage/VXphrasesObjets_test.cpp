@@ -23,11 +23,11 @@
 
 namespace {
 
-using flatfig::TgenreObjet;
+using commun::TgenreObjet;
 using volfig::TnumeroConstruction;
 
-std::string textePhrase(flatfig::TnumeroPhrase n) {
-    flatfig::Chaine255 t;
+std::string textePhrase(commun::TnumeroPhrase n) {
+    commun::Chaine255 t;
     volfig::phraseDeNumero(n, t);
     return t.texte();
 }
@@ -54,7 +54,7 @@ struct PhrasesObjets : tests::LangueFrancaiseVX {
     // An object of construction c, sized as the catalogue says, with the
     // given parents (the missing ones 0).
     std::uint8_t objet(TnumeroConstruction c, std::string_view nom, std::vector<std::uint8_t> parents = {}) {
-        flatfig::TnumeroPhrase phrase = 0;
+        commun::TnumeroPhrase phrase = 0;
         std::uint8_t valeurs = 0, nombreParents = 0, codes = 0;
         TgenreObjet genre = TgenreObjet::aucun;
         volfig::descripteurConstruction(c, phrase, valeurs, nombreParents, genre, codes);
@@ -73,7 +73,7 @@ struct PhrasesObjets : tests::LangueFrancaiseVX {
         std::uint16_t e = 0;
         ASSERT_EQ(volfig::reserveCodes(f, 1, e), 0);
         const std::vector<std::uint8_t> programme = constante ? std::vector<std::uint8_t>{} : tests::programmeLisant(lus);
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         volfig::rangeCodeObjet(f, e, {texte, programme, constante, {}}, erreur);
         ASSERT_EQ(erreur, 0);
         ++x.nombreCodes;
@@ -82,7 +82,7 @@ struct PhrasesObjets : tests::LangueFrancaiseVX {
     void etat(std::uint8_t o, int bit) { volfig::fixeBitsEtat(f.objets[o], static_cast<std::uint16_t>(1u << bit), true); }
 
     std::string phrase(int o) {
-        flatfig::Chaine255 t;
+        commun::Chaine255 t;
         volfig::texteDefinitionObjetSansSaut(f, o, t);
         return t.texte();
     }
@@ -249,7 +249,7 @@ TEST_F(PhrasesObjets, PhrasesSimplesParConstruction) {
     for (const Cas& k : cas) {
         const std::uint8_t o = k.fait();
         EXPECT_EQ(phrase(o), k.attendu) << +f.objets[o].construction;
-        flatfig::Chaine255 avecSaut;
+        commun::Chaine255 avecSaut;
         volfig::texteDefinitionObjet(f, o, avecSaut);
         EXPECT_EQ(avecSaut.texte(), std::string("\r\n") + k.attendu);
     }

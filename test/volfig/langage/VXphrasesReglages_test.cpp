@@ -28,10 +28,10 @@
 
 namespace {
 
-using flatfig::TnumeroPhrase;
+using commun::TnumeroPhrase;
 using volfig::TactionFenetreVolfig;
 using volfig::TfigureVolfig;
-using G = flatfig::TgenreObjet;
+using G = commun::TgenreObjet;
 
 constexpr std::uint16_t bit(int n) { return static_cast<std::uint16_t>(1u << n); }
 
@@ -67,7 +67,7 @@ protected:
         volfig::TphraseAnalysee ligne;
         ligne.ligne = texte;
         ligne.modeControle = 1;
-        flatfig::initialiseLigneAnalyse(ligne);
+        commun::initialiseLigneAnalyse(ligne);
         volfig::reconnaitPhrase(ligne);
         EXPECT_EQ(ligne.erreur, 0) << "not recognised: " << texte;
         if (ligne.erreur != 0) return ligne.erreur;
@@ -450,7 +450,7 @@ TEST_F(Reglages, CouleursRVB) {
 #ifdef _WIN32
     tests::BibliothequeChargee plane{"flatfig.dll"};
 #endif
-    flatfig::Chaine255 motif;
+    commun::Chaine255 motif;
     volfig::phraseDeNumero(volfig::phraseCouleurRVBDebut, motif);
     if (motif.empty()) GTEST_SKIP() << "no plane library in this process";
     using T = const TfigureVolfig&;

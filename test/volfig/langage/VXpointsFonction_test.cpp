@@ -13,7 +13,7 @@
 
 namespace {
 
-using G = flatfig::TgenreObjet;
+using G = commun::TgenreObjet;
 
 struct Table : tests::FigureFonctions {
     std::uint8_t g = 0;
@@ -23,7 +23,7 @@ struct Table : tests::FigureFonctions {
         emplacement = volfig::creeFonctionPourObjet(*f, 128);
         f->objets[g].emplacementFonction = static_cast<std::uint8_t>(emplacement);
         record(g).interpolation = interpolation;
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         volfig::lisPointsTableFonction(*f, emplacement, points, erreur);
         EXPECT_EQ(erreur, 0);
     }
@@ -67,7 +67,7 @@ TEST(FonctionsValeurs, Valeurs) {
 
 TEST(FonctionsValeurs, AjoutEtEffacement) {
     Table t("(0,0) (1,10)");
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     volfig::lisPointsTableFonction(*t.f, t.emplacement, "(1.0000001, 3)", erreur);
     EXPECT_EQ(t.points(), "(0.000,0.00)(1.000,3.00)");
     volfig::lisPointsTableFonction(*t.f, t.emplacement, "(0.5,7)(-2,1)(9,9)", erreur);
@@ -100,7 +100,7 @@ TEST(FonctionsValeurs, AjoutEtEffacement) {
 TEST(FonctionsValeurs, TextesIncorrects) {
     struct Cas {
         const char* texte;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
         const char* argument;  // "#1" of 608
         int points;            // the points added before the error
     };
@@ -111,7 +111,7 @@ TEST(FonctionsValeurs, TextesIncorrects) {
     };
     for (const Cas& c : cas) {
         Table t("");
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         volfig::argumentMessage1.clear();
         volfig::lisPointsTableFonction(*t.f, t.emplacement, c.texte, erreur);
         EXPECT_EQ(erreur, c.erreur) << c.texte;
@@ -120,7 +120,7 @@ TEST(FonctionsValeurs, TextesIncorrects) {
     }
     Table t("");
     t.f->executionDirecte = 1;
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     volfig::lisPointsTableFonction(*t.f, t.emplacement, "(1+1, 2*3)", erreur);
     EXPECT_EQ(erreur, 0);
     EXPECT_EQ(t.points(), "(2.000,6.00)");
@@ -135,15 +135,15 @@ TEST(FonctionsValeurs, TextesIncorrects) {
 TEST(FonctionsValeurs, Saturation) {
     Table t("");
     std::string texte;
-    for (int i = 1; i <= flatfig::nombreMaxPointsTable; ++i) texte += "(" + std::to_string(i) + ",1)";
-    flatfig::TnumeroPhrase erreur = 0;
+    for (int i = 1; i <= commun::nombreMaxPointsTable; ++i) texte += "(" + std::to_string(i) + ",1)";
+    commun::TnumeroPhrase erreur = 0;
     volfig::lisPointsTableFonction(*t.f, t.emplacement, texte, erreur);
     EXPECT_EQ(erreur, 0);
     volfig::lisPointsTableFonction(*t.f, t.emplacement, "(250,7)", erreur);  // replaces: accepted
     EXPECT_EQ(erreur, 0);
     volfig::lisPointsTableFonction(*t.f, t.emplacement, "(0.5,7)", erreur);
     EXPECT_EQ(erreur, 519);
-    EXPECT_EQ(t.record(t.g).nombrePoints, flatfig::nombreMaxPointsTable);
+    EXPECT_EQ(t.record(t.g).nombrePoints, commun::nombreMaxPointsTable);
     EXPECT_FALSE(volfig::ajoutePointFonction(t.record(t.g), 1, 600));
     EXPECT_TRUE(volfig::ajoutePointFonction(t.record(t.g), 1, 500.0000001));
     double y = 0;

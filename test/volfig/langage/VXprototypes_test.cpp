@@ -32,7 +32,7 @@
 
 namespace {
 
-using flatfig::Chaine255;
+using commun::Chaine255;
 using volfig::TfigureVolfig;
 using volfig::TprototypeFigure;
 
@@ -109,7 +109,7 @@ TEST_F(PrototypesVX, BlocLuPuisAppele) {
     EXPECT_EQ(p->titre.vue(), "milieu");
     EXPECT_EQ(p->enDefinition, 0);
     EXPECT_EQ(p->nombreDonnes, 2);
-    EXPECT_EQ(p->genresDonnes[0], static_cast<std::uint8_t>(flatfig::TgenreObjet::point));
+    EXPECT_EQ(p->genresDonnes[0], static_cast<std::uint8_t>(commun::TgenreObjet::point));
     EXPECT_EQ(p->premierObjetCree, volfig::nombreObjetsDeBase + 3);
     EXPECT_EQ(p->phraseModele.vue(), "M milieu de AB");
     EXPECT_EQ(p->phraseNumerotee.vue(), "#1 milieu de #2");
@@ -130,7 +130,7 @@ TEST_F(PrototypesVX, BlocLuPuisAppele) {
     const volfig::TobjetVolfig& o = f->objets[n];
     EXPECT_EQ(o.prototype, 1);
     EXPECT_EQ(o.construction, p->constructionResultat);
-    EXPECT_EQ(o.genre, flatfig::TgenreObjet::point);
+    EXPECT_EQ(o.genre, commun::TgenreObjet::point);
     // P fills parent slot 1 and Q slot 2, as the given objects' argument
     // numbers say.
     ASSERT_EQ(o.nombreParents, 2);
@@ -205,7 +205,7 @@ TEST_F(PrototypesVX, FonctionDeVariableMuette) {
     EXPECT_EQ(p->nombreDonnes, 0);
     EXPECT_EQ(p->nombreMuettes, 1);
     EXPECT_EQ(p->constructionResultat, 240);
-    EXPECT_EQ(p->genreResultat, static_cast<std::uint8_t>(flatfig::TgenreObjet::fonction));
+    EXPECT_EQ(p->genreResultat, static_cast<std::uint8_t>(commun::TgenreObjet::fonction));
     EXPECT_EQ(p->classeResultat, 0);
     EXPECT_EQ(p->carteArguments.vue(), std::string("\x01"));
     // y varies with the dummy x and is recomputed at each call; a does not.
@@ -216,7 +216,7 @@ TEST_F(PrototypesVX, FonctionDeVariableMuette) {
     EXPECT_EQ(p->premierRecalcule, y);
     const std::uint8_t g = objet(*f, "g");
     ASSERT_NE(g, 0);
-    EXPECT_EQ(f->objets[g].genre, flatfig::TgenreObjet::fonction);
+    EXPECT_EQ(f->objets[g].genre, commun::TgenreObjet::fonction);
     EXPECT_EQ(phrase(*f, "g"), "g carré");
     EXPECT_NEAR(volfig::valeur(*f, objet(*f, "r"), 1), 18, 1e-12);
 }
@@ -251,7 +251,7 @@ TEST_F(PrototypesVX, DroiteDonneeAvecRepere) {
     // with that frame must keep its frame: 527 names the line and the
     // object; g, which nothing uses with a frame, is free to change.
     const std::uint8_t h =
-        tests::ajoute(*f, flatfig::TgenreObjet::droite, 71, "h", {0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0});
+        tests::ajoute(*f, commun::TgenreObjet::droite, 71, "h", {0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0});
     ASSERT_EQ(ligne(*f, "K sur h"), 0);
     EXPECT_EQ(volfig::verifieDroitesAvecRepere(*f, h), 527);
     EXPECT_EQ(volfig::argumentMessage1.vue(), "h");
@@ -320,7 +320,7 @@ TEST_F(PrototypesVX, LigneFautiveDansUnBloc) {
 TEST_F(PrototypesVX, AllerRetourEnQuatreLangues) {
     const std::string texte = "Figure Volfig\r\n" + blocMilieu + pointsPQ + "N milieu de PQ\r\n" + "Fin de la figure\r\n";
     ASSERT_EQ(volfig::executeTexteFigure(*f, texte, 2), 0);
-    for (const flatfig::TcodeLangue langue : {1, 2, 3, 4}) {
+    for (const commun::TcodeLangue langue : {1, 2, 3, 4}) {
         volfig::appliqueLangueEspace(langue);
         const std::string t1 = ecris(*f);
         volfig::appliqueLangueEspace(1);
@@ -414,7 +414,7 @@ TEST_F(PrototypesVX, PrototypeDuDialogue) {
         volfig::phraseDeNumero(n, t);
         return t.texte();
     };
-    const std::string point = texte(volfig::phraseDeTypeObjet(flatfig::TgenreObjet::point));
+    const std::string point = texte(volfig::phraseDeTypeObjet(commun::TgenreObjet::point));
     const auto sansBlancs = [](std::string t) { return t.substr(t.find_first_not_of(' ')); };
     EXPECT_EQ(p->lignesInterface[0].vue(), sansBlancs(texte(9932) + " 1 (" + point + "):"));
     EXPECT_EQ(p->lignesInterface[2].vue(), sansBlancs(texte(9934) + " (" + point + "):"));
@@ -431,7 +431,7 @@ TEST_F(PrototypesVX, PrototypeDuDialogue) {
     f->dialogue = std::move(dialogueFerme);
     dialogue.champEnEssai = 0;
     tests::InterfaceEnregistreuse ui;
-    const ValeurProvisoire montre(flatfig::messagesSupprimes, false);
+    const ValeurProvisoire montre(commun::messagesSupprimes, false);
     EXPECT_FALSE(essaie("  ", "P, Q", "M", "M milieu de PQ"));
     dialogueFerme = std::move(f->dialogue);
     EXPECT_EQ(ui.boites.size(), 1u);

@@ -37,7 +37,7 @@ protected:
     }
     std::uint8_t objet(const char* nom) const { return volfig::chercheObjetParNomEcrit(*f, nom); }
     std::string phrase(const char* nom) const {
-        flatfig::Chaine255 t;
+        commun::Chaine255 t;
         volfig::texteDefinitionObjetSansSaut(*f, objet(nom), t);
         return t.texte();
     }

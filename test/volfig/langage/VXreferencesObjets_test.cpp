@@ -15,11 +15,11 @@
 namespace {
 
 using Noms = tests::FigureNomsVX;
-using G = flatfig::TgenreObjet;
+using G = commun::TgenreObjet;
 using volfig::argumentMessage1;
 
 std::string nomGenre(G genre) {
-    flatfig::Chaine255 t;
+    commun::Chaine255 t;
     volfig::phraseDeNumero(volfig::phraseDeTypeObjet(genre), t);
     return t.texte();
 }
@@ -31,7 +31,7 @@ TEST_F(Noms, ObjetADefinir) {
         const char* nom;
         std::uint8_t mode;
         int numero;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
     };
     const Cas cas[] = {
         {G::point, "F", 1, nouveau, 0},
@@ -50,14 +50,14 @@ TEST_F(Noms, ObjetADefinir) {
         {G::reel, "AB", 1, nouveau, 0},
     };
     for (const Cas& k : cas) {
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         EXPECT_EQ(volfig::numeroObjetADefinir(*f, k.genre, k.nom, erreur, k.mode), k.numero) << k.nom;
         EXPECT_EQ(erreur, k.erreur) << k.nom << " mode " << int(k.mode);
     }
 }
 
 TEST_F(Noms, RaisonsDuRefusDeDefinir) {
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     volfig::numeroObjetADefinir(*f, G::point, "c", erreur, 1);
     EXPECT_EQ(erreur, 522);
     EXPECT_EQ(argumentMessage1.texte(), "c (" + nomGenre(G::cercle) + ")");
@@ -67,7 +67,7 @@ TEST_F(Noms, RaisonsDuRefusDeDefinir) {
     EXPECT_EQ(erreur, 580);
     EXPECT_EQ(argumentMessage1.texte(), "c (" + nomGenre(G::cercle) + ")");
 
-    flatfig::Chaine255 protege, interdit;
+    commun::Chaine255 protege, interdit;
     volfig::phraseDeNumero(9903, protege);
     volfig::phraseDeNumero(9901, interdit);
     erreur = 0;
@@ -87,7 +87,7 @@ TEST_F(Noms, RaisonsDuRefusDeDefinir) {
 TEST_F(Noms, RedefinitionDemandeeEnDialogue) {
     tests::InterfaceEnregistreuse ui;
     ui.reponses = {IDNO, IDYES};
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     EXPECT_EQ(volfig::numeroObjetADefinir(*f, G::point, "A", erreur, volfig::modeDialogue), A);
     EXPECT_EQ(erreur, 518);
     erreur = 0;
@@ -106,7 +106,7 @@ TEST_F(Noms, ObjetsExistants) {
         const char* nom;
         std::uint8_t mode;
         int numero;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
     };
     f->objets[B].indefini = 1;
     const Cas cas[] = {
@@ -119,11 +119,11 @@ TEST_F(Noms, ObjetsExistants) {
         {G::cone, "c", 1, c, 580},
     };
     for (const Cas& k : cas) {
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         EXPECT_EQ(volfig::chercheObjetArgument(*f, k.genre, k.nom, erreur, k.mode), k.numero) << k.nom;
         EXPECT_EQ(erreur, k.erreur) << k.nom << " mode " << int(k.mode);
     }
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     EXPECT_EQ(volfig::chercheObjetLibre(*f, "x", 1, erreur), x);
     EXPECT_EQ(erreur, 588);
     erreur = 0;
@@ -139,7 +139,7 @@ struct CasPoints {
     const char* texte;
     std::uint8_t mode;
     std::vector<int> points;  // expected numbers, by name order
-    flatfig::TnumeroPhrase erreur;
+    commun::TnumeroPhrase erreur;
 };
 
 TEST_F(Noms, PointsEcritsEnsemble) {
@@ -150,7 +150,7 @@ TEST_F(Noms, PointsEcritsEnsemble) {
         {"A-B", 1, {}, 517},      {"", 1, {}, 517},
     };
     for (const CasPoints& k : deux) {
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         int a = 0, b = 0;
         volfig::deuxPointsNonConfondus(*f, k.texte, k.mode, erreur, a, b);
         EXPECT_EQ(erreur, k.erreur) << k.texte;
@@ -166,7 +166,7 @@ TEST_F(Noms, PointsEcritsEnsemble) {
         {"ABC", 2, {A, B, C}, 419}, {"ABA", 1, {}, 525},        {"ABDC", 1, {}, 517},
     };
     for (const CasPoints& k : trois) {
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         int a = 0, b = 0, c3 = 0;
         volfig::triangleDeTexte(*f, k.texte, k.mode, erreur, a, b, c3);
         EXPECT_EQ(erreur, k.erreur) << k.texte;
@@ -176,7 +176,7 @@ TEST_F(Noms, PointsEcritsEnsemble) {
     }
     const CasPoints angles[] = {{"BAD", 1, {B, A, D}, 0}, {"BAA", 1, {}, 535}, {"BAE", 1, {B, A, E}, 427}};
     for (const CasPoints& k : angles) {
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         int a = 0, b = 0, c3 = 0;
         volfig::angleDeTexte(*f, k.texte, k.mode, erreur, a, b, c3);
         EXPECT_EQ(erreur, k.erreur) << k.texte;
@@ -192,7 +192,7 @@ TEST_F(Noms, DroitesDemiDroitesSegmentsPlans) {
         const char* texte;
         std::uint8_t mode;
         std::vector<int> slots;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
     };
     f->objets[r].indefini = 1;
     const Cas cas[] = {
@@ -208,7 +208,7 @@ TEST_F(Noms, DroitesDemiDroitesSegmentsPlans) {
         {'p', "ABD", 1, {A, B, D}, 0},    {'p', "ABC", 2, {A, B, C}, 419}, {'p', "QR", 1, {}, 674},
     };
     for (const Cas& k : cas) {
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         int a = -1, b = -1, c3 = 0;
         switch (k.forme) {
             case 'd': volfig::droiteDeTexte(*f, k.texte, k.mode, erreur, a, b); break;
@@ -224,7 +224,7 @@ TEST_F(Noms, DroitesDemiDroitesSegmentsPlans) {
             EXPECT_EQ((std::vector<int>{a, b, c3}), k.slots) << k.texte;
         }
     }
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     int a = 0, b = 0, c3 = 0;
     volfig::planDeTexte(*f, "QR", 1, erreur, a, b, c3);
     EXPECT_EQ(argumentMessage1.vue(), "QR");
@@ -232,7 +232,7 @@ TEST_F(Noms, DroitesDemiDroitesSegmentsPlans) {
 
 TEST(NomsVide, PlanInconnuLuCommeTroisPoints) {
     auto f = tests::figureVideVolfig();
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     int a = 0, b = 0, c = 0;
     volfig::planDeTexte(*f, "Q", 1, erreur, a, b, c);
     EXPECT_EQ(erreur, 674);
@@ -263,12 +263,12 @@ namespace {
 TEST(NomsPlein, NouvelObjetDansUneFigurePleine) {
     auto f = tests::figureVideVolfig();
     for (int i = f->nombreObjets + 1; i <= volfig::nombreMaxObjets; ++i)
-        tests::ajoute(*f, flatfig::TgenreObjet::reel, 0, "r" + std::to_string(i), {1});
+        tests::ajoute(*f, commun::TgenreObjet::reel, 0, "r" + std::to_string(i), {1});
     ASSERT_EQ(f->nombreObjets, volfig::nombreMaxObjets);
-    flatfig::TnumeroPhrase erreur = 0;
-    EXPECT_EQ(volfig::numeroObjetADefinir(*f, flatfig::TgenreObjet::reel, "z", erreur, 1), 256);
+    commun::TnumeroPhrase erreur = 0;
+    EXPECT_EQ(volfig::numeroObjetADefinir(*f, commun::TgenreObjet::reel, "z", erreur, 1), 256);
     EXPECT_EQ(erreur, 0);
-    EXPECT_EQ(volfig::chercheObjetArgument(*f, flatfig::TgenreObjet::reel, "z", erreur, 1), 256);
+    EXPECT_EQ(volfig::chercheObjetArgument(*f, commun::TgenreObjet::reel, "z", erreur, 1), 256);
     EXPECT_EQ(erreur, 521);
 }
 

@@ -13,8 +13,8 @@
 
 namespace {
 
-using flatfig::TgenreObjet;
-using G = flatfig::TgenreObjet;
+using commun::TgenreObjet;
+using G = commun::TgenreObjet;
 using tests::Figure;
 using volfig::TcontexteFormule;
 
@@ -23,7 +23,7 @@ TEST(ServicesFormules, TexteMath) {
     struct Cas {
         const char* texte;
         const char* attendu;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
     };
     const Cas cas[] = {
         {"2a+b", "\\2a+b;s:a,b\\", 0},
@@ -35,8 +35,8 @@ TEST(ServicesFormules, TexteMath) {
         {"a+nul", "a+nul", 521},
     };
     for (const Cas& k : cas) {
-        flatfig::Chaine255 t(k.texte);
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::Chaine255 t(k.texte);
+        commun::TnumeroPhrase erreur = 0;
         volfig::texteMathDefinition(*fig.f, t, 255, erreur);
         EXPECT_EQ(erreur, k.erreur) << k.texte;
         EXPECT_EQ(t.vue(), k.attendu) << k.texte;
@@ -48,7 +48,7 @@ TEST(ServicesFormules, EquationPlan) {
     const Figure fig;
     struct Cas {
         const char* definition;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
         std::array<double, 4> valeurs;  // f(1,0,0), f(0,1,0), f(0,0,1), f(0,0,0) of L-(R)
     };
     const Cas cas[] = {
@@ -69,7 +69,7 @@ TEST(ServicesFormules, EquationPlan) {
     };
     for (const Cas& k : cas) {
         volfig::TequationPlanCompilee e;
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         volfig::compileEquationPlan(*fig.f, k.definition, 1, e, erreur);
         EXPECT_EQ(erreur, k.erreur) << k.definition;
         if (k.erreur != 0) continue;
@@ -84,7 +84,7 @@ TEST(ServicesFormules, EquationPlan) {
 
     // An equation that reads an object runs later: its points are programs.
     volfig::TequationPlanCompilee e;
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     volfig::compileEquationPlan(*fig.f, "a*X+Z=b", 1, e, erreur);
     ASSERT_EQ(erreur, 0);
     EXPECT_FALSE(e.valeursConstantes[0]);
@@ -131,7 +131,7 @@ TEST(ServicesFormules, Val) {
         {"val(A)", "val(A)", true},
     };
     for (const Cas& k : cas) {
-        flatfig::Chaine255 t(k.texte);
+        commun::Chaine255 t(k.texte);
         bool echec = false;
         volfig::remplaceValDansTexte(*fig.f, t, 255, echec);
         EXPECT_EQ(t.vue(), k.attendu) << k.texte;
@@ -156,15 +156,15 @@ TEST(ServicesFormules, ValPourEcriture) {
         {"val(,2) val(a,1)", "val(,2) val(a,1)"},
     };
     for (const Cas& k : cas) {
-        flatfig::Chaine255 t(k.texte);
+        commun::Chaine255 t(k.texte);
         volfig::remplaceValEtSeparateurs(*fig.f, t, 255);
         EXPECT_EQ(t.vue(), k.attendu) << k.texte;
     }
-    flatfig::Chaine255 t("val(a,2)");
+    commun::Chaine255 t("val(a,2)");
     volfig::remplaceValGuillemets(*fig.f, t, 255);
     EXPECT_EQ(t.vue(), "val(\\a\xffs:a\\,\\2\\)");
     // A replacement that would pass the limit is not made.
-    flatfig::Chaine255 court("val(a,2)");
+    commun::Chaine255 court("val(a,2)");
     volfig::remplaceValGuillemets(*fig.f, court, 12);
     EXPECT_EQ(court.vue(), "val(a,\\2\\)");
 }

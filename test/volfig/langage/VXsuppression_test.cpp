@@ -61,8 +61,8 @@ protected:
     static std::uint8_t numero(const TfigureVolfig& f, std::string_view nom) {
         return volfig::chercheObjetParNomEcrit(f, nom);
     }
-    static flatfig::TensembleObjets ensemble(const TfigureVolfig& f, std::initializer_list<std::string_view> noms) {
-        flatfig::TensembleObjets e;
+    static commun::TensembleObjets ensemble(const TfigureVolfig& f, std::initializer_list<std::string_view> noms) {
+        commun::TensembleObjets e;
         for (const std::string_view nom : noms) {
             const std::uint8_t n = numero(f, nom);
             EXPECT_NE(n, 0) << nom;
@@ -238,13 +238,13 @@ TEST_F(SuppressionVX, UnDependantProtegeRefuseTout) {
                                protection);
         const std::string avant = ecris(f);
         const int objets = f.nombreObjets;
-        const flatfig::TensembleObjets demande = ensemble(f, {"A"});
-        flatfig::TensembleObjets e = demande;
+        const commun::TensembleObjets demande = ensemble(f, {"A"});
+        commun::TensembleObjets e = demande;
         tests::InterfaceEnregistreuse ui;
-        flatfig::messagesSupprimes = false;
+        commun::messagesSupprimes = false;
         EXPECT_FALSE(volfig::supprimeEnsembleObjets(f, e)) << protection;
         EXPECT_FALSE(volfig::etendSuppression(f, e));
-        flatfig::messagesSupprimes = true;
+        commun::messagesSupprimes = true;
         EXPECT_EQ(e, demande);
         EXPECT_EQ(f.nombreObjets, objets);
         EXPECT_EQ(ecris(f), avant);
@@ -410,7 +410,7 @@ TEST_F(SuppressionVX, FiguresAleatoiresCommeLeTexteDesSurvivants) {
         }
         SCOPED_TRACE(tout);
         TfigureVolfig& f = lis(tout);
-        flatfig::TensembleObjets e;
+        commun::TensembleObjets e;
         for (int k : supprimes) e.set(numero(f, nom(k)));
         const bool vide = supprimes.empty();
         EXPECT_EQ(volfig::supprimeEnsembleObjets(f, e), !vide);

@@ -25,7 +25,7 @@
 
 namespace {
 
-using flatfig::Chaine255;
+using commun::Chaine255;
 
 class TexteFigureVX : public tests::LangueFrancaiseVX {
 protected:
@@ -43,7 +43,7 @@ protected:
     template <class Action>
     std::vector<tests::BoiteMontree> boitesDe(Action action) {
         tests::InterfaceEnregistreuse ui;
-        const ValeurProvisoire montre(flatfig::messagesSupprimes, false);
+        const ValeurProvisoire montre(commun::messagesSupprimes, false);
         action();
         return ui.boites;
     }
@@ -268,7 +268,7 @@ TEST_F(TexteFigureVX, NumeroDeLaLigneEnEchec) {
         {longue + "\r\nxx", 2},   // the longest line the writer writes is read
         {longue + "y\r\nxx", 1},  // one more character stops the run there
     };
-    flatfig::Chaine255 phraseIncorrecte;
+    commun::Chaine255 phraseIncorrecte;
     volfig::phraseDeNumero(600, phraseIncorrecte);
     for (const Cas& c : cas) {
         volfig::reinitialiseFigure(*f);
@@ -293,7 +293,7 @@ TEST_F(TexteFigureVX, EssaiDansUneFigureProvisoire) {
     std::vector<tests::BoiteMontree> boites = boitesDe([&] {
         EXPECT_EQ(volfig::verifieTexteFigure("A point libre dans l'espace\r\nFin de la figure"), 0);
         EXPECT_EQ(volfig::verifieTexteFigure("A point libre dans l'espace\r\nxx"), 2);
-        EXPECT_FALSE(flatfig::messagesSupprimes);
+        EXPECT_FALSE(commun::messagesSupprimes);
     });
     EXPECT_TRUE(boites.empty());
     EXPECT_EQ(f->nombreObjets, volfig::nombreObjetsDeBase);

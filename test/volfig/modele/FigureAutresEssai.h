@@ -43,7 +43,7 @@ struct FigureAutres : ::testing::Test, FigureGeometrie {
     // Its values are `valeurs` followed by zeros up to the catalogue's count.
     std::uint8_t objet(volfig::TnumeroConstruction c, std::vector<std::uint8_t> parents,
                        std::vector<std::string> formules = {}, std::vector<double> valeurs = {}) {
-        flatfig::TnumeroPhrase phrase = 0;
+        commun::TnumeroPhrase phrase = 0;
         std::uint8_t nombreValeurs = 0, nombreParents = 0, nombreCodes = 0;
         TgenreObjet genre = TgenreObjet::aucun;
         EXPECT_TRUE(volfig::descripteurConstruction(c, phrase, nombreValeurs, nombreParents, genre, nombreCodes)) << +c;

@@ -19,17 +19,17 @@ namespace tests {
 // appends it to object n's run of formulas, which must be the last run of
 // the directory. Answers the compiled context's constant flag.
 inline bool ajouteFormuleTexte(volfig::TfigureVolfig& f, int n, std::string_view texte,
-                               flatfig::TgenreObjet attendu = flatfig::TgenreObjet::reel) {
+                               commun::TgenreObjet attendu = commun::TgenreObjet::reel) {
     volfig::TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];
     if (o.nombreCodes == 0) o.debutCodes = static_cast<std::uint16_t>(f.codesUtilises + 1);
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     auto c = volfig::compileTexteExpression(f, texte, volfig::modeTexte, erreur, attendu);
     EXPECT_EQ(erreur, 0) << texte;
     if (c == nullptr) return false;
     std::uint16_t d = 0;
     EXPECT_EQ(volfig::reserveCodes(f, 1, d), 0);
     const std::span<const double> constantes(c->constantes.valeurs.data(),
-                                             c->constantes.dernierRegistre + 1u - flatfig::premierRegistreConstante);
+                                             c->constantes.dernierRegistre + 1u - commun::premierRegistreConstante);
     volfig::rangeCodeObjet(
         f, d, {texte, std::span(c->programme.data(), c->longueurProgramme), c->constante, constantes}, erreur);
     EXPECT_EQ(erreur, 0) << texte;

@@ -19,10 +19,10 @@ namespace tests {
 
 // A program reading the given objects: its head and one instruction byte.
 inline std::vector<std::uint8_t> programmeLisant(const std::vector<int>& lus) {
-    flatfig::TenteteProgramme entete;
+    commun::TenteteProgramme entete;
     for (int b : lus) entete.objets[entete.nombreObjets++] = static_cast<std::uint8_t>(b);
-    std::vector<std::uint8_t> programme(flatfig::longueurEntete(entete) + 1, 7);
-    flatfig::ecritEnteteProgramme(entete, programme);
+    std::vector<std::uint8_t> programme(commun::longueurEntete(entete) + 1, 7);
+    commun::ecritEnteteProgramme(entete, programme);
     return programme;
 }
 
@@ -40,7 +40,7 @@ inline void ajouteFormules(volfig::TfigureVolfig& f, int n, const std::vector<st
         const std::vector<double> constantes = {n * 10.0, n * 10.0 + 1};
         const std::string source = std::string(volfig::nomObjet(f, static_cast<std::uint8_t>(n)).vue()) + "=f" +
                                    std::to_string(o.nombreCodes);
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         volfig::rangeCodeObjet(f, d, {source, programme, false, constantes}, erreur);
         ASSERT_EQ(erreur, 0);
         ++o.nombreCodes;
@@ -68,7 +68,7 @@ inline References references(const volfig::TfigureVolfig& f, int a) {
         const auto& e = f.codes[o.debutCodes + k];
         r.sources.push_back(f.texteCodes.substr(e.debutTexte - 1u, e.longueurTexte));
         if (e.nombreInstructions > 0)
-            for (std::uint8_t b : flatfig::objetsLus(std::span(f.instructions).subspan(e.debutInstructions, e.nombreInstructions)))
+            for (std::uint8_t b : commun::objetsLus(std::span(f.instructions).subspan(e.debutInstructions, e.nombreInstructions)))
                 r.lus.push_back(nomDe(f, b));
         for (int c = 0; c < e.nombreConstantes; ++c) r.constantes.push_back(f.constantes[e.debutConstantes + c]);
     }
@@ -88,7 +88,7 @@ inline std::map<std::string, References> toutesReferences(const volfig::TfigureV
 }
 
 // The names in a set of objects.
-inline std::vector<std::string> nomsEnsemble(const volfig::TfigureVolfig& f, const flatfig::TensembleObjets& e) {
+inline std::vector<std::string> nomsEnsemble(const volfig::TfigureVolfig& f, const commun::TensembleObjets& e) {
     std::vector<std::string> noms;
     for (int k = 1; k < 256; ++k)
         if (e.test(static_cast<std::size_t>(k))) noms.push_back(nomDe(f, k));
@@ -106,7 +106,7 @@ inline std::vector<std::string> nomsEnOrdre(const volfig::TfigureVolfig& f) {
 // True when every object comes after every object it depends on.
 inline bool enOrdre(const volfig::TfigureVolfig& f) {
     for (int a = 1; a <= f.nombreObjets; ++a) {
-        const flatfig::TensembleObjets d = volfig::ensembleDependances(f, static_cast<std::uint8_t>(a));
+        const commun::TensembleObjets d = volfig::ensembleDependances(f, static_cast<std::uint8_t>(a));
         for (int k = a; k < 256; ++k)
             if (d.test(static_cast<std::size_t>(k))) return false;
     }

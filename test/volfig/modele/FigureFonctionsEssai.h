@@ -29,12 +29,12 @@ inline volfig::TcontexteFormule compileCorps(const volfig::TfigureVolfig& f, std
     if (pv != std::string_view::npos) {
         for (const char l : texte.substr(0, pv)) {
             c.lettresVariables[c.nombreVariables] = l;
-            c.genresVariables[c.nombreVariables++] = flatfig::TgenreObjet::reel;
+            c.genresVariables[c.nombreVariables++] = commun::TgenreObjet::reel;
         }
         texte.remove_prefix(pv + 1);
     }
     c.texte = texte;
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     volfig::compileExpressionObjet(f, c, false, erreur);
     EXPECT_EQ(erreur, 0) << texte;
     return c;
@@ -53,7 +53,7 @@ struct FigureFonctions {
 
     // A callable object with its values, one code entry per text (at the end
     // of the directory), its record, prepared.
-    std::uint8_t fonction(std::string_view nom, volfig::TnumeroConstruction construction, flatfig::TgenreObjet genre,
+    std::uint8_t fonction(std::string_view nom, volfig::TnumeroConstruction construction, commun::TgenreObjet genre,
                           std::vector<double> valeurs, std::initializer_list<std::string_view> corps) {
         const std::uint8_t n = ajoute(*f, genre, construction, nom, std::move(valeurs));
         volfig::TobjetVolfig& o = f->objets[n];
@@ -63,7 +63,7 @@ struct FigureFonctions {
             std::uint16_t e = 0;
             EXPECT_EQ(volfig::reserveCodes(*f, 1, e), 0);
             const std::size_t nombreConstantes = c.constante ? 0 : c.constantes.dernierRegistre - 12u;
-            flatfig::TnumeroPhrase erreur = 0;
+            commun::TnumeroPhrase erreur = 0;
             volfig::rangeCodeObjet(*f, e,
                                    {texte, std::span(c.programme.data(), c.constante ? 0u : c.longueurProgramme),
                                     c.constante, std::span(c.constantes.valeurs.data(), nombreConstantes)},

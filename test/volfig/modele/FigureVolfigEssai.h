@@ -19,16 +19,16 @@ inline std::unique_ptr<volfig::TfigureVolfig> figureVideVolfig() {
 }
 
 // Appends an object and checks it was accepted.
-inline std::uint8_t ajoute(volfig::TfigureVolfig& f, flatfig::TgenreObjet genre, volfig::TnumeroConstruction c,
+inline std::uint8_t ajoute(volfig::TfigureVolfig& f, commun::TgenreObjet genre, volfig::TnumeroConstruction c,
                            std::string_view nom, std::vector<double> valeurs, std::vector<std::uint8_t> parents = {}) {
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     const std::uint8_t n = volfig::ajouteObjet(f, {genre, c, nom, std::move(valeurs), std::move(parents)}, erreur);
     EXPECT_EQ(erreur, 0) << nom;
     return n;
 }
 
 inline std::uint8_t ajoutePoint(volfig::TfigureVolfig& f, std::string_view nom, double x, double y, double z) {
-    return ajoute(f, flatfig::TgenreObjet::point, 1, nom, {x, y, z});
+    return ajoute(f, commun::TgenreObjet::point, 1, nom, {x, y, z});
 }
 
 }  // namespace tests

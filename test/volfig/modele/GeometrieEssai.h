@@ -17,7 +17,7 @@
 
 namespace tests {
 
-using flatfig::TgenreObjet;
+using commun::TgenreObjet;
 using volfig::Tvecteur;
 
 using volfig::produitScalaire;
@@ -105,7 +105,7 @@ struct FigureGeometrie {
     double v(std::uint8_t o, int k) const { return volfig::valeur(*f, o, k); }
     // Runs a computation from a clean state; answers the error phrase, 0 when defined.
     template <typename Calcul>
-    flatfig::TnumeroPhrase lance(std::uint8_t o, Calcul calcul) {
+    commun::TnumeroPhrase lance(std::uint8_t o, Calcul calcul) {
         f->objets[o].indefini = 0;
         f->objets[o].phraseErreur = 0;
         calcul(*f, o);

@@ -181,7 +181,7 @@ TEST_F(SolidesCalcules, BalayageSansPlantage) {
         reel("h", x);
         const auto p = point({0, 0, 0});
         for (const volfig::TcalculConstruction& l : volfig::calculsAutresObjets()) {
-            flatfig::TnumeroPhrase phrase = 0;
+            commun::TnumeroPhrase phrase = 0;
             std::uint8_t valeurs = 0, parents = 0, codes = 0;
             TgenreObjet genre = TgenreObjet::aucun;
             volfig::descripteurConstruction(l.construction, phrase, valeurs, parents, genre, codes);
@@ -200,7 +200,7 @@ TEST(TableAutres, HorsDesAutresFamilles) {
     // lines-and-curves family.
     for (const volfig::TcalculConstruction& l : volfig::calculsAutresObjets())
         EXPECT_FALSE(volfig::constructionLigneOuCourbe(l.construction) ||
-                     volfig::genreDeConstruction(l.construction) == flatfig::TgenreObjet::point)
+                     volfig::genreDeConstruction(l.construction) == commun::TgenreObjet::point)
             << +l.construction;
 }
 

@@ -24,8 +24,8 @@
 
 namespace {
 
-using flatfig::TgenreObjet;
-using flatfig::TnumeroPhrase;
+using commun::TgenreObjet;
+using commun::TnumeroPhrase;
 using tests::Hasard;
 using tests::longueur;
 using tests::produitScalaire;

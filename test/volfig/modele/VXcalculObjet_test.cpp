@@ -8,7 +8,7 @@
 
 namespace {
 
-using flatfig::TgenreObjet;
+using commun::TgenreObjet;
 using tests::ajoute;
 using tests::ajouteFormuleTexte;
 using tests::valeurDe;

@@ -22,8 +22,8 @@
 namespace {
 
 using namespace tests;
-using flatfig::TgenreObjet;
-using flatfig::TnumeroPhrase;
+using commun::TgenreObjet;
+using commun::TnumeroPhrase;
 using volfig::Tvecteur;
 using u8 = std::uint8_t;
 constexpr double pi = std::numbers::pi;

@@ -31,7 +31,7 @@
 
 namespace {
 
-using flatfig::TgenreObjet;
+using commun::TgenreObjet;
 using namespace volfig;
 using u8 = std::uint8_t;
 
@@ -51,7 +51,7 @@ protected:
     }
 
     u8 objet(std::string_view nom) { return chercheObjetParNomEcrit(*f, nom); }
-    void ligne(std::string_view texte) { ASSERT_EQ(executePhraseFigure(*f, flatfig::Chaine255(texte), 1), 0) << texte; }
+    void ligne(std::string_view texte) { ASSERT_EQ(executePhraseFigure(*f, commun::Chaine255(texte), 1), 0) << texte; }
     void fixe(u8 a, double v) { f->valeurs[f->objets[a].debutValeurs] = v; }
 
     // Slot s gets the prototype whose inner figure the text builds.
@@ -106,7 +106,7 @@ protected:
     u8 faitParPrototype(int s, TgenreObjet genre, std::string_view nom, int nombreValeurs, std::vector<u8> parents,
                         std::uint16_t cellules = 0) {
         TprototypeFigure& p = *prototypeDeNumero(*f, s);
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         const u8 n = ajouteObjet(*f,
                                  {genre, p.constructionResultat, nom, std::vector<double>(nombreValeurs, 0.0),
                                   std::move(parents), cellules},

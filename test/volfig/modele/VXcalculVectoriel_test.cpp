@@ -220,10 +220,10 @@ TEST(CalculVectoriel, ArrondiBorne) {
 // pair the plane machine knows; a register run past the machine reads 0 and
 // is never written.
 TEST(CalculVectoriel, TroisiemeComposanteDansLaMachine) {
-    flatfig::TprogrammeCalcul p;
+    commun::TprogrammeCalcul p;
     // A head of 3 bytes, then opcode 31 (real +), destination 100, operands 50 and 60.
     const std::uint8_t programme[] = {8, 0, 0, 31, 100, 50, 60};
-    ASSERT_TRUE(flatfig::chargeProgramme(p, programme, sizeof programme));
+    ASSERT_TRUE(commun::chargeProgramme(p, programme, sizeof programme));
     p.position = 5;
     p.registres[52] = 7.5;
     p.registres[62] = -1.25;
@@ -235,7 +235,7 @@ TEST(CalculVectoriel, TroisiemeComposanteDansLaMachine) {
     EXPECT_EQ(p.registres[102], 3);
 
     const std::uint8_t auBord[] = {8, 0, 0, 31, 179, 179, 179};
-    ASSERT_TRUE(flatfig::chargeProgramme(p, auBord, sizeof auBord));
+    ASSERT_TRUE(commun::chargeProgramme(p, auBord, sizeof auBord));
     p.position = 5;
     const auto avant = p.registres;
     volfig::rangeVecteurDestination(p, 1, 2, 3);

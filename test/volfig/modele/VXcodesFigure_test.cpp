@@ -204,13 +204,13 @@ TEST(VXcodesFigure, TexteDefinitionAvecNoms) {
             c.sansInstruction ? std::vector<std::uint8_t>{} : tests::programmeLisant(c.lus);
         rangeCodeObjet(*f, d, {c.source, programme, false, {}}, erreur);
         ASSERT_EQ(erreur, 0);
-        flatfig::Chaine255 texte;
+        commun::Chaine255 texte;
         texteDefinitionMathObjet(*f, d, false, texte);
         EXPECT_EQ(texte.vue(), c.simple) << c.source;
         texteDefinitionMathObjet(*f, d, true, texte);
         EXPECT_EQ(texte.vue(), c.math) << c.source;
     }
-    flatfig::Chaine255 texte("garbage");
+    commun::Chaine255 texte("garbage");
     texteDefinitionMathObjet(*f, 0, true, texte);
     EXPECT_TRUE(texte.vue().empty());
     texteDefinitionMathObjet(*f, capaciteCodes + 1, false, texte);

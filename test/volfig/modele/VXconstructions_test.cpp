@@ -8,14 +8,14 @@
 
 namespace {
 
-using flatfig::TgenreObjet;
+using commun::TgenreObjet;
 using volfig::TnumeroConstruction;
 
 TEST(ConstructionsVolfig, PhrasesDesDeuxFormes) {
     struct Cas {
         TnumeroConstruction construction;
         bool avecUnite;
-        flatfig::TnumeroPhrase phrase;
+        commun::TnumeroPhrase phrase;
     };
     const Cas cas[] = {
         {8, true, 2012},    {8, false, 2013},  // "#3 point d'abscisse #2 dans le repère #1 (unité de longueur #4)"
@@ -31,7 +31,7 @@ TEST(ConstructionsVolfig, PhrasesDesDeuxFormes) {
 
 TEST(ConstructionsVolfig, ConstructionsDesPhrases) {
     struct Cas {
-        flatfig::TnumeroPhrase phrase;
+        commun::TnumeroPhrase phrase;
         TnumeroConstruction construction;
     };
     const Cas cas[] = {
@@ -43,7 +43,7 @@ TEST(ConstructionsVolfig, ConstructionsDesPhrases) {
 }
 
 TEST(ConstructionsVolfig, DescripteurEtGenre) {
-    flatfig::TnumeroPhrase phrase = 7;
+    commun::TnumeroPhrase phrase = 7;
     std::uint8_t valeurs = 7, parents = 7, codes = 7;
     TgenreObjet genre = TgenreObjet::complexe;
     // Numbers without a row leave the caller's values as they were.

@@ -146,7 +146,7 @@ TEST_F(CopiesFigure, CopieNePartageRienQuElleLibererait) {
     ASSERT_NE(volfig::tableSolides(fig)->places[1], nullptr);
     ASSERT_NE(volfig::tableFonctions(fig)->places[1], nullptr);
     fig.dialogue = std::make_unique<volfig::TdialogueCommande>();
-    fig.variablesPartagees = std::make_unique<flatfig::TlisteVariablesPartagees>();
+    fig.variablesPartagees = std::make_unique<commun::TlisteVariablesPartagees>();
     static int bloc = 0;
     fig.fenetre.tablesDessin[0] = volfig::PossessionFenetre<volfig::TtableDessin>(
         reinterpret_cast<volfig::TtableDessin*>(&bloc), {[](volfig::TtableDessin*) { ++blocsFenetreLiberes; }});

@@ -12,7 +12,7 @@
 
 namespace {
 
-using flatfig::TgenreObjet;
+using commun::TgenreObjet;
 using tests::ajoute;
 using tests::ajouteFormuleTexte;
 using tests::valeurDe;
@@ -66,8 +66,8 @@ struct Courbes : ::testing::Test {
             calculeObjet(f, n);
             return;
         }
-        const flatfig::GardeEvaluation garde;
-        flatfig::SuiviFautes suivi;
+        const commun::GardeEvaluation garde;
+        commun::SuiviFautes suivi;
         controleAntecedents(f, n);
         if (f.objets[n].indefini == 0) calculeCourbe(f, n);
         EXPECT_FALSE(suivi.fautesFinales()) << "a fault of one sample leaked out of the curve";

@@ -27,7 +27,7 @@ constexpr double pi = std::numbers::pi;
 struct Resultat {
     std::unique_ptr<TsolidePolyedre> s = std::make_unique<TsolidePolyedre>();
     std::uint8_t indefini = 0;
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
 };
 
 Resultat enveloppe(const std::vector<Tvecteur>& points, bool polygone = false, bool imposes = false) {
@@ -89,7 +89,7 @@ TEST(Enveloppe, CubeAvecUnPointDeTrop) {
     struct Cas {
         const char* nom;
         Tvecteur point;
-        flatfig::TnumeroPhrase erreurImposee;
+        commun::TnumeroPhrase erreurImposee;
     };
     const Cas cas[] = {
         {"centre", {1, 1, 1}, err::dansPolyedre},

@@ -22,7 +22,7 @@ TEST(ErreursVX, SilenceDUnSeulRapport) {
     volfig::afficheErreurParNumero(2252);
     volfig::afficheErreurParNumero(2253);
     ASSERT_EQ(ui.boites.size(), 2u);
-    flatfig::Chaine255 titre;
+    commun::Chaine255 titre;
     volfig::phraseDeNumero(volfig::phraseTitreErreurVX, titre);
     EXPECT_EQ(ui.boites[0].titre, titre.texte());
     EXPECT_EQ(ui.boites[0].texte, "Début de M");
@@ -32,13 +32,13 @@ TEST(ErreursVX, SilenceDUnSeulRapport) {
 TEST(ErreursVX, GroupementDeTouches) {
     tests::InterfaceEnregistreuse ui;
     // Asked even while messages are switched off.
-    flatfig::messagesSupprimes = true;
+    commun::messagesSupprimes = true;
     ui.reponses = {IDYES, IDNO};
     EXPECT_TRUE(volfig::confirmeGroupementTouche());
     EXPECT_FALSE(volfig::confirmeGroupementTouche());
-    flatfig::messagesSupprimes = false;
+    commun::messagesSupprimes = false;
     ASSERT_EQ(ui.boites.size(), 2u);
-    flatfig::Chaine255 texte, titre;
+    commun::Chaine255 texte, titre;
     volfig::phraseDeNumeroMultiligne(volfig::phraseGroupementTouche, texte);
     volfig::phraseDeNumero(volfig::phraseAttention, titre);
     EXPECT_EQ(ui.boites[0].texte, texte.texte());

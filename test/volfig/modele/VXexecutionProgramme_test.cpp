@@ -22,7 +22,7 @@ struct Essai {
         octets.insert(octets.end(), instructions.begin(), instructions.end());
         EXPECT_TRUE(volfig::chargeProgrammeEspace(p.calcul, octets.data(), octets.size()));
         p.calcul.registres[0] = unite;
-        flatfig::initialiseRegistres(p.calcul);
+        commun::initialiseRegistres(p.calcul);
     }
     void vecteur(int r, double x, double y, double z) {
         p.calcul.registres[r] = x;
@@ -125,17 +125,17 @@ TEST(ExecutionProgramme, ChargementEspace) {
     const std::uint8_t bon[] = {14, 0, 0, 117, 1, 178};
     const std::uint8_t mauvais[] = {14, 0, 0, 117, 1, 179};
     const std::uint8_t destination[] = {14, 0, 0, 117, 179, 41};
-    flatfig::TprogrammeCalcul p;
+    commun::TprogrammeCalcul p;
     EXPECT_TRUE(volfig::chargeProgrammeEspace(p, bon, sizeof bon));
     EXPECT_FALSE(volfig::chargeProgrammeEspace(p, mauvais, sizeof mauvais));
     EXPECT_FALSE(volfig::chargeProgrammeEspace(p, destination, sizeof destination));
     // The plane layout takes a pair there.
-    EXPECT_TRUE(flatfig::chargeProgramme(p, mauvais, sizeof mauvais));
+    EXPECT_TRUE(commun::chargeProgramme(p, mauvais, sizeof mauvais));
 }
 
 // One instruction alone, every register checked.
 TEST(ExecutionProgramme, OperationSeule) {
-    flatfig::TprogrammeCalcul p;
+    commun::TprogrammeCalcul p;
     const std::uint8_t octets[] = {14, 0, 0, 134, 83, 41, 44};
     ASSERT_TRUE(volfig::chargeProgrammeEspace(p, octets, sizeof octets));
     p.registres[0] = 1;

@@ -17,7 +17,7 @@
 
 namespace {
 
-using flatfig::TgenreObjet;
+using commun::TgenreObjet;
 
 // The empty figure's contents, whatever the record held before.
 void verifieFigureVide(const volfig::TfigureVolfig& f) {
@@ -178,8 +178,8 @@ TEST(FigureVideVolfig, ReinitialisationLibereLesBlocs) {
     volfig::nouvelleListeFonctions(*f);
     volfig::creeTablePrototypes(*f);
     f->dialogue = std::make_unique<volfig::TdialogueCommande>();
-    f->variablesPartagees = std::make_unique<flatfig::TlisteVariablesPartagees>();
-    const flatfig::TlisteVariablesPartagees* const liste = f->variablesPartagees.get();
+    f->variablesPartagees = std::make_unique<commun::TlisteVariablesPartagees>();
+    const commun::TlisteVariablesPartagees* const liste = f->variablesPartagees.get();
     static int bloc = 0;
     static int liberes = 0;
     f->fenetre.historiqueVues = volfig::PossessionFenetre<volfig::ThistoriqueVues>(

@@ -20,7 +20,7 @@
 
 namespace {
 
-using G = flatfig::TgenreObjet;
+using G = commun::TgenreObjet;
 using volfig::TgenreFonction;
 
 // Reals a = 3 and b = -2, points A (1, 2, 3) and B (4, 6, 3), vector u (0, 0, 2).
@@ -113,7 +113,7 @@ TEST(Fonctions, AppelsDepuisProgrammes) {
         {"h(f(0))", 16},  // f(0) = 3: h(3)
     };
     for (const Cas& c : cas) {
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         const double v = volfig::valeurExpressionTexte(*fig.f, c.texte, volfig::modeTexte, erreur);
         ASSERT_EQ(erreur, 0) << c.texte;
         EXPECT_DOUBLE_EQ(v, c.attendu) << c.texte;
@@ -142,7 +142,7 @@ TEST(Fonctions, AppelsNonCalculables) {
     volfig::libereFonctionObjet(*fig.f, sans);
     EXPECT_EQ(fig.f->objets[sans].emplacementFonction, 0);
     for (const char* texte : {"r(-1)", "q(-4)", "s(1)", "t(1)", "2+r(-1)*0", "1+p(1000)", "p(700)*p(700)"}) {
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         volfig::valeurExpressionTexte(*fig.f, texte, volfig::modeTexte, erreur);
         EXPECT_EQ(erreur, 550) << texte;
     }

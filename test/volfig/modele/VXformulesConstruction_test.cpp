@@ -16,7 +16,7 @@
 
 namespace {
 
-using flatfig::TgenreObjet;
+using commun::TgenreObjet;
 using tests::Hasard;
 using tests::longueur;
 using tests::produitScalaire;
@@ -519,7 +519,7 @@ TEST_F(Formules, TableDesErreurs) {
         std::vector<std::uint8_t> parents;
         bool second;
         void (*calcul)(volfig::TfigureVolfig&, std::uint8_t);
-        flatfig::TnumeroPhrase attendu;
+        commun::TnumeroPhrase attendu;
     };
     const Cas cas[] = {
         {"line of two equal points", 11, {a, a2, c}, true, volfig::pointDroiteCercle, ph::droiteNonValide},

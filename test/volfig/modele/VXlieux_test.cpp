@@ -12,7 +12,7 @@
 
 namespace {
 
-using flatfig::TgenreObjet;
+using commun::TgenreObjet;
 using tests::ajoute;
 using tests::ajouteFormuleTexte;
 using tests::valeurDe;

@@ -8,7 +8,7 @@
 
 namespace {
 
-using flatfig::TgenreObjet;
+using commun::TgenreObjet;
 using namespace volfig;
 
 std::uint8_t reelLibre(TfigureVolfig& f, std::string_view nom, double v) {
@@ -47,7 +47,7 @@ TEST(ListeVariables, CinquanteAuPlus) {
     for (int k = 0; k < 60; ++k) reelLibre(*f, "v" + std::to_string(k), k);
     const auto liste = construitListeVariables(*f, nullptr);
     ASSERT_NE(liste, nullptr);
-    EXPECT_EQ(liste->nombreListe, flatfig::capaciteListePartagee);
+    EXPECT_EQ(liste->nombreListe, commun::capaciteListePartagee);
     EXPECT_EQ(liste->nomsListe[50].vue(), "v49");
     EXPECT_EQ(liste->valeursListe[50], 49);
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-using flatfig::TgenreObjet;
+using commun::TgenreObjet;
 using tests::valeurDe;
 using namespace volfig;
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-using flatfig::TgenreObjet;
+using commun::TgenreObjet;
 using tests::Hasard;
 using tests::produitScalaire;
 using volfig::Tvecteur;
@@ -28,7 +28,7 @@ struct Mesures : ::testing::Test, tests::FigureGeometrie {
         volfig::ecritValeur(*f, m, 1, -99);
         return m;
     }
-    flatfig::TnumeroPhrase mesure(std::uint8_t m) {
+    commun::TnumeroPhrase mesure(std::uint8_t m) {
         return lance(m, [](volfig::TfigureVolfig& g, std::uint8_t n) { EXPECT_TRUE(volfig::calculeMesure(g, n)); });
     }
 };
@@ -109,7 +109,7 @@ TEST_F(Mesures, TableDesErreurs) {
         const char* nom;
         volfig::TnumeroConstruction construction;
         std::vector<std::uint8_t> parents;
-        flatfig::TnumeroPhrase attendu;
+        commun::TnumeroPhrase attendu;
     };
     const Cas cas[] = {
         {"distance to a line of equal points", 48, {c, a, a2}, ph::droiteNonValide},
@@ -136,7 +136,7 @@ struct Arcs : Mesures {
     std::uint8_t a = point({}), b = point({0, 0, 1});
     std::uint8_t origine = point({2, 0, 5}), extremite = point({0, 2, 5});
     std::uint8_t arc = calcule(TgenreObjet::arc, 153, 11, {a, b, origine, extremite});
-    flatfig::TnumeroPhrase calculeArc() { return lance(arc, volfig::calculeArcAxe); }
+    commun::TnumeroPhrase calculeArc() { return lance(arc, volfig::calculeArcAxe); }
 };
 
 TEST_F(Arcs, QuartEtTroisQuarts) {
@@ -154,7 +154,7 @@ TEST_F(Arcs, QuartEtTroisQuarts) {
 TEST_F(Arcs, ExtremiteAUneDistanceVoisine) {
     struct Cas {
         Tvecteur fin;
-        flatfig::TnumeroPhrase attendu;
+        commun::TnumeroPhrase attendu;
     };
     const Cas cas[] = {
         {{0, 2 * 1.0000001, 5}, 0},

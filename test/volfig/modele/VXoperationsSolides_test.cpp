@@ -19,7 +19,7 @@
 
 namespace {
 
-using flatfig::TgenreObjet;
+using commun::TgenreObjet;
 using volfig::Tvecteur;
 constexpr double pi = std::numbers::pi;
 
@@ -41,7 +41,7 @@ struct FigureAvecSolides : ::testing::Test {
         return objet<volfig::TsolidePolyedre>(genre, [&](volfig::TsolidePolyedre& s) {
             tests::remplitSolide(s, points, genre == TgenreObjet::polygoneConvexe);
             std::uint8_t indefini = 0;
-            flatfig::TnumeroPhrase erreur = 0;
+            commun::TnumeroPhrase erreur = 0;
             if (s.polygone != 0) volfig::enveloppePolygone(s, indefini, erreur);
             else volfig::enveloppeConvexe(s, indefini, erreur);
             ASSERT_EQ(erreur, 0);
@@ -242,7 +242,7 @@ TEST(OperationsSolidesAleatoires, PointDansSolideEtDecoupeSelonLesDemiEspaces) {
         auto& s = *volfig::polyedreDePlace(*figure, figure->objets[o].emplacementAnnexe);
         tests::remplitSolide(s, points);
         std::uint8_t indefini = 0;
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         volfig::enveloppeConvexe(s, indefini, erreur);
         ASSERT_EQ(erreur, 0) << essai;
         s.centre = volfig::centreSommets(s);

@@ -103,7 +103,7 @@ TEST(VXordreObjets, ObjetRedefiniAPartirDUnObjetPosterieur) {
     const auto figure = referencesFigure(*f);
 
     TnumeroPhrase erreur = 0;
-    flatfig::Chaine255 argument1, argument2;
+    commun::Chaine255 argument1, argument2;
     reordonneObjets(*f, erreur, argument1, argument2);
     EXPECT_EQ(erreur, 0);
     EXPECT_EQ(nomsEnOrdre(*f), (std::vector<std::string>{"n20", "n14", "n15", "n16", "n17", "n18", "n19", "n21"}));
@@ -159,7 +159,7 @@ TEST(VXordreObjets, CyclesRefusesFigureInchangee) {
         f->uniteParDefaut = 15;
         const Cliche avant = cliche(*f);
         TnumeroPhrase erreur = 0;
-        flatfig::Chaine255 argument1, argument2;
+        commun::Chaine255 argument1, argument2;
         reordonneObjets(*f, erreur, argument1, argument2);
         EXPECT_EQ(erreur, c.erreur) << c.titre;
         EXPECT_EQ(argument1.vue(), c.argument1) << c.titre;
@@ -171,7 +171,7 @@ TEST(VXordreObjets, CyclesRefusesFigureInchangee) {
     ajouteFormules(*f, 14, {{16}});
     const Cliche avant = cliche(*f);
     TnumeroPhrase erreur = 530;
-    flatfig::Chaine255 argument1, argument2;
+    commun::Chaine255 argument1, argument2;
     reordonneObjets(*f, erreur, argument1, argument2);
     EXPECT_EQ(erreur, 530);
     EXPECT_EQ(cliche(*f), avant);
@@ -226,7 +226,7 @@ TEST(VXordreObjets, ProprieteGraphesAleatoires) {
 
         const Cliche avant = cliche(*f);
         TnumeroPhrase erreur = 0;
-        flatfig::Chaine255 argument1, argument2;
+        commun::Chaine255 argument1, argument2;
         reordonneObjets(*f, erreur, argument1, argument2);
         if (cycle == 1 || cycle == 2) {
             EXPECT_EQ(erreur, cycle == 1 ? 520 : 546) << essai;

@@ -19,7 +19,7 @@
 
 namespace {
 
-using flatfig::TgenreObjet;
+using commun::TgenreObjet;
 using volfig::TsolidePatron;
 using volfig::TsolidePolyedre;
 using volfig::Tvecteur;
@@ -28,7 +28,7 @@ std::unique_ptr<TsolidePolyedre> hull(const std::vector<Tvecteur>& points) {
     auto s = std::make_unique<TsolidePolyedre>();
     tests::remplitSolide(*s, points);
     std::uint8_t indefini = 0;
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     volfig::enveloppeConvexe(*s, indefini, erreur);
     EXPECT_EQ(erreur, 0);
     s->centre = volfig::centreSommets(*s);

@@ -25,7 +25,7 @@
 
 namespace {
 
-using flatfig::TgenreObjet;
+using commun::TgenreObjet;
 using volfig::Tvecteur;
 constexpr double pi = std::numbers::pi;
 
@@ -51,7 +51,7 @@ struct PointsPolygone : ::testing::Test {
         auto& s = *volfig::polyedreDePlace(*f, f->objets[o].emplacementAnnexe);
         tests::remplitSolide(s, points, true);
         std::uint8_t indefini = 0;
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         volfig::enveloppePolygone(s, indefini, erreur);
         ASSERT_EQ(erreur, 0);
         s.centre = volfig::centreSommets(s);
@@ -132,14 +132,14 @@ TEST_F(PointsPolygone, PositionDemandeeParSesCoordonnees) {
     const auto& k = cadre(m);
     struct Cas {
         Tvecteur voulu;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
     };
     const Cas cas[] = {
         {{0.6, 1.2, 0}, 0}, {{2, 2, 0}, 0}, {{1, 1, 0.5}, volfig::erreurAffectationImpossible},
         {{3, 1, 0}, volfig::erreurAffectationImpossible},
     };
     for (const Cas& c : cas) {
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         double t1 = -1, t2 = -1, t3 = -1;
         volfig::positionSurObjet(*f, m, c.voulu.x, c.voulu.y, c.voulu.z, erreur, t1, t2, t3);
         EXPECT_EQ(erreur, c.erreur) << c.voulu.x << " " << c.voulu.y << " " << c.voulu.z;
@@ -279,7 +279,7 @@ TEST_F(PointsPolygone, PlacementAleatoireProportionnelAuxAires) {
     const auto p = point(hexagone, 0.1, 0.1);
     f->placementAleatoire = 1;
     f->placementsAleatoires.set(p);
-    flatfig::fixeGraineHasard(107);
+    commun::fixeGraineHasard(107);
     std::array<int, 8> compte{};
     constexpr int tirages = 12000;
     double sommeX = 0, sommeY = 0;

@@ -17,7 +17,7 @@
 
 namespace {
 
-using flatfig::TgenreObjet;
+using commun::TgenreObjet;
 using volfig::TfigureVolfig;
 using volfig::Tvecteur;
 namespace c = volfig::constructionSolide;
@@ -51,7 +51,7 @@ struct FigureSolides : ::testing::Test {
     const volfig::TsolidePolyedre& record(std::uint8_t o) {
         return *volfig::polyedreDePlace(*f, f->objets[o].emplacementAnnexe);
     }
-    flatfig::TnumeroPhrase erreur(std::uint8_t o) { return f->objets[o].phraseErreur; }
+    commun::TnumeroPhrase erreur(std::uint8_t o) { return f->objets[o].phraseErreur; }
     volfig::TargumentsSolide arguments;
 };
 
@@ -150,7 +150,7 @@ TEST_F(FigureSolides, Troncatures) {
     struct Cas {
         double t;
         Tvecteur cote;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
         double volume;
     };
     const Cas cas[] = {

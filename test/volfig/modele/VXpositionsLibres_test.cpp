@@ -15,7 +15,7 @@
 
 namespace {
 
-using flatfig::TgenreObjet;
+using commun::TgenreObjet;
 using tests::Hasard;
 using tests::longueur;
 using tests::produitScalaire;
@@ -23,11 +23,11 @@ using tests::produitVectoriel;
 using volfig::Tvecteur;
 
 constexpr double pi = std::numbers::pi;
-constexpr flatfig::TnumeroPhrase refus = volfig::erreurAffectationImpossible;
+constexpr commun::TnumeroPhrase refus = volfig::erreurAffectationImpossible;
 
 struct Positions : ::testing::Test, tests::FigureGeometrie {
     struct Resultat {
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         double t1 = -7, t2 = -7, t3 = -7;
     };
     Resultat place(std::uint8_t n, const Tvecteur& p) {
@@ -82,7 +82,7 @@ TEST_F(Positions, TableDesCasLimites) {
         const char* nom;
         std::uint8_t objet;
         Tvecteur position;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
         double t1, t2 = -7, t3 = -7;
     };
     const Cas cas[] = {

@@ -22,8 +22,8 @@ struct Recalcul : FigureAutres {
         for (int a = volfig::premierObjetUtilisateur; a <= g.nombreObjets; ++a)
             volfig::calculeObjet(g, static_cast<u8>(a));
     }
-    flatfig::TensembleObjets ensemble(std::initializer_list<u8> objets) {
-        flatfig::TensembleObjets e;
+    commun::TensembleObjets ensemble(std::initializer_list<u8> objets) {
+        commun::TensembleObjets e;
         for (u8 a : objets) e.set(a);
         return e;
     }
@@ -39,7 +39,7 @@ TEST_F(Recalcul, EchecPropageEnUnePasse) {
     const u8 b = libre(0, 2, 0);
     const u8 n = objet(15, {a, b});
     const u8 s = objet(26, {m, n});
-    flatfig::TensembleObjets recalcules;
+    commun::TensembleObjets recalcules;
     volfig::recalculeDependants(fig, ensemble({h, a, b}), recalcules);
     EXPECT_EQ(fig.objets[h].phraseErreur, 423);
     for (u8 d : {m, s}) {
@@ -59,7 +59,7 @@ TEST_F(Recalcul, ExactementLesDependants) {
     const u8 image = objet(26, {ab, a});
     calculeTout(fig);
     fixe(a, 1, 2);
-    flatfig::TensembleObjets recalcules;
+    commun::TensembleObjets recalcules;
     volfig::recalculeDependants(fig, ensemble({a}), recalcules);
     EXPECT_EQ(recalcules, ensemble({a, ab, g, image}));
     EXPECT_EQ(v(ab, 1), 2);
@@ -95,13 +95,13 @@ TEST_F(Recalcul, ApresDeplacementCommeToutRecalculer) {
             }
         }
         calculeTout(fig);
-        flatfig::TensembleObjets deplaces;
+        commun::TensembleObjets deplaces;
         for (u8 a : libres)
             if (hasard() % 2 == 0) {
                 fixe(a, 1, coordonnee(hasard));
                 deplaces.set(a);
             }
-        flatfig::TensembleObjets recalcules;
+        commun::TensembleObjets recalcules;
         volfig::recalculeDependants(fig, deplaces, recalcules);
         auto frais = std::make_unique<volfig::TfigureVolfig>(fig);
         calculeTout(*frais);

@@ -60,7 +60,7 @@ TEST(SolidesReguliers, HexagoneDansSonPlan) {
         EXPECT_NEAR(p.z, 3, 1e-12) << i;
     }
     std::uint8_t indefini = 0;
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     volfig::enveloppePolygone(*s, indefini, erreur);
     ASSERT_EQ(erreur, 0);
     EXPECT_EQ(s->faces[1].nombreSommets, 6);
@@ -80,7 +80,7 @@ TEST(SolidesReguliers, QuaranteCotes) {
     polygone->polygone = 1;
     volfig::placePolygoneRegulier(base, *polygone);
     std::uint8_t indefini = 0;
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     volfig::enveloppePolygone(*polygone, indefini, erreur);
     ASSERT_EQ(erreur, 0);
     EXPECT_EQ(polygone->faces[1].nombreSommets, 40);
@@ -129,19 +129,19 @@ TEST(SolidesReguliers, DepuisLaFigure) {
     const auto surAxe = tests::ajoutePoint(*f, "W", 0, 0, 5);
     struct Cas {
         volfig::TnumeroConstruction construction;
-        flatfig::TgenreObjet genre;
+        commun::TgenreObjet genre;
         std::vector<double> valeurs;
         std::uint8_t sommet;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
         int sommets;
     };
     const Cas cas[] = {
-        {156, flatfig::TgenreObjet::polygoneConvexe, {5}, v, 0, 5},
-        {156, flatfig::TgenreObjet::polygoneConvexe, {5}, surAxe, err::sommetSurAxe, 0},
-        {156, flatfig::TgenreObjet::polygoneConvexe, {41}, v, err::nombreCotes, 0},
-        {211, flatfig::TgenreObjet::polyedreConvexe, {1, 4, 2}, v, 0, 8},
-        {212, flatfig::TgenreObjet::polyedreConvexe, {1, 3.6, 2}, v, 0, 5},
-        {212, flatfig::TgenreObjet::polyedreConvexe, {1, 3.3, 2}, v, err::nombreCotes, 0},
+        {156, commun::TgenreObjet::polygoneConvexe, {5}, v, 0, 5},
+        {156, commun::TgenreObjet::polygoneConvexe, {5}, surAxe, err::sommetSurAxe, 0},
+        {156, commun::TgenreObjet::polygoneConvexe, {41}, v, err::nombreCotes, 0},
+        {211, commun::TgenreObjet::polyedreConvexe, {1, 4, 2}, v, 0, 8},
+        {212, commun::TgenreObjet::polyedreConvexe, {1, 3.6, 2}, v, 0, 5},
+        {212, commun::TgenreObjet::polyedreConvexe, {1, 3.3, 2}, v, err::nombreCotes, 0},
     };
     for (const Cas& c : cas) {
         const auto o = tests::ajoute(*f, c.genre, c.construction, "", c.valeurs, {a, b, c.sommet});
@@ -159,13 +159,13 @@ TEST(SolidesReguliers, DepuisLaFigure) {
         }
     }
     // An axis given by a vector alone (no second parent).
-    const auto k = tests::ajoute(*f, flatfig::TgenreObjet::vecteur, 1, "k", {0, 0, 3});
-    const auto o = tests::ajoute(*f, flatfig::TgenreObjet::polygoneConvexe, 156, "", {4}, {k, 0, v});
-    f->objets[o].emplacementAnnexe = static_cast<std::uint8_t>(volfig::creeSolidePourObjet(*f, flatfig::TgenreObjet::polygoneConvexe));
+    const auto k = tests::ajoute(*f, commun::TgenreObjet::vecteur, 1, "k", {0, 0, 3});
+    const auto o = tests::ajoute(*f, commun::TgenreObjet::polygoneConvexe, 156, "", {4}, {k, 0, v});
+    f->objets[o].emplacementAnnexe = static_cast<std::uint8_t>(volfig::creeSolidePourObjet(*f, commun::TgenreObjet::polygoneConvexe));
     volfig::polygoneRegulier(*f, o);
     EXPECT_EQ(f->objets[o].indefini, 0);
     // No record: refused, nothing written.
-    const auto sansRecord = tests::ajoute(*f, flatfig::TgenreObjet::polygoneConvexe, 156, "", {4}, {a, b, v});
+    const auto sansRecord = tests::ajoute(*f, commun::TgenreObjet::polygoneConvexe, 156, "", {4}, {a, b, v});
     volfig::polygoneRegulier(*f, sansRecord);
     EXPECT_EQ(f->objets[sansRecord].phraseErreur, volfig::erreurStructureSaturee);
     volfig::libereTableSolides(*f);

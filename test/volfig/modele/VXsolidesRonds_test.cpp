@@ -17,7 +17,7 @@
 
 namespace {
 
-using flatfig::TgenreObjet;
+using commun::TgenreObjet;
 using volfig::TsolideRond;
 using volfig::Tvecteur;
 namespace c = volfig::constructionSolideRond;
@@ -49,7 +49,7 @@ TEST_F(FigureRonds, ConstructionsEtRefus) {
         volfig::TnumeroConstruction construction;
         std::vector<double> valeurs;
         std::vector<std::uint8_t> parents;
-        flatfig::TnumeroPhrase erreur;
+        commun::TnumeroPhrase erreur;
         double volume;
     };
     const Cas cas[] = {

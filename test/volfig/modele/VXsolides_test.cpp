@@ -9,7 +9,7 @@
 
 namespace {
 
-using flatfig::TgenreObjet;
+using commun::TgenreObjet;
 using volfig::TgenreSolide;
 
 struct TableSolides : ::testing::Test {

@@ -59,15 +59,15 @@ TEST(StyleVolfig, ObjetsLibresEtDessines) {
 // bar's keyword of the space catalogue, "none" from the plane library,
 // upper-cased.
 TEST(StyleVolfig, ToucheDesCommandes) {
-    flatfig::Chaine255 aucune, aucuneMajuscules;
+    commun::Chaine255 aucune, aucuneMajuscules;
     volfig::phraseDeNumero(10089, aucune);
-    flatfig::majuscules(aucune, aucuneMajuscules);
+    commun::majuscules(aucune, aucuneMajuscules);
     struct Cas {
         std::uint8_t touche;
         std::string nom;
     };
     const Cas cas[] = {{129, "CTRL-A"}, {154, "CTRL-Z"}, {32, "Espace"},
-                       {255, std::string(flatfig::Chaine10(aucuneMajuscules.vue()).texte())},
+                       {255, std::string(commun::Chaine10(aucuneMajuscules.vue()).texte())},
                        {'q', "q"}, {155, "\x9b"}};
     for (const Cas& c : cas) {
         TobjetVolfig o;
@@ -97,7 +97,7 @@ TEST(StyleVolfig, CodesCouleur) {
     EXPECT_EQ(volfig::couleurRGB(s), 0x808000u);  // 0, 128, 128
     // A palette code: the plane library's colour, split into its bytes.
     volfig::fixeCouleurCode(s, 105);
-    EXPECT_EQ(volfig::couleurRGB(s), flatfig::couleurDeNumero(105));
+    EXPECT_EQ(volfig::couleurRGB(s), commun::couleurDeNumero(105));
     EXPECT_TRUE(volfig::couleurStandard(s));
     // Other codes change nothing but bit 0.
     const TstyleObjet avant = s;
@@ -197,9 +197,9 @@ TEST(StyleVolfig, EpaisseurEtForme) {
 // undefined driver mark the colour undefined, and it comes back after.
 TEST(StyleVolfig, CouleurPiloteeParDesObjets) {
     auto f = tests::figureVideVolfig();
-    const auto r = tests::ajoute(*f, flatfig::TgenreObjet::reel, 44, "r", {255.1});
-    const auto v = tests::ajoute(*f, flatfig::TgenreObjet::reel, 44, "v", {2.5});
-    const auto b = tests::ajoute(*f, flatfig::TgenreObjet::reel, 44, "b", {-0.1});
+    const auto r = tests::ajoute(*f, commun::TgenreObjet::reel, 44, "r", {255.1});
+    const auto v = tests::ajoute(*f, commun::TgenreObjet::reel, 44, "v", {2.5});
+    const auto b = tests::ajoute(*f, commun::TgenreObjet::reel, 44, "b", {-0.1});
     const auto p = tests::ajoutePoint(*f, "P", 0, 0, 0);
     volfig::fixeCouleurEtObjets(f->objets[p].style, 9, 9, 9, r, v, b);
     volfig::calculeCouleurVariable(*f, p);

@@ -13,7 +13,7 @@
 
 namespace {
 
-using G = flatfig::TgenreObjet;
+using G = commun::TgenreObjet;
 
 // An explicit sequence from s: values s and the constant value.
 std::uint8_t explicite(tests::FigureFonctions& fig, double s, const char* corps, double constante = 0) {

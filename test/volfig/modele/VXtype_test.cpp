@@ -14,7 +14,7 @@
 
 namespace {
 
-using flatfig::TgenreObjet;
+using commun::TgenreObjet;
 using volfig::TfigureVolfig;
 
 TEST(FigureVolfig, FigureVideTreizeObjetsQuatreVingtHuitValeurs) {
@@ -141,7 +141,7 @@ TEST(FigureVolfig, PoolPleinRefuseSansChanger) {
     };
     for (const Cas& c : cas) {
         auto avant = figeeAvant();
-        flatfig::TnumeroPhrase erreur = 0;
+        commun::TnumeroPhrase erreur = 0;
         EXPECT_EQ(volfig::ajouteObjet(*f, c.demande, erreur), 0) << c.quoi;
         EXPECT_EQ(erreur, 519) << c.quoi;
         EXPECT_TRUE(pareil(*f, *avant)) << c.quoi;
@@ -149,7 +149,7 @@ TEST(FigureVolfig, PoolPleinRefuseSansChanger) {
     // Parents: 2000 bytes.
     auto g = tests::figureVideVolfig();
     for (int i = 0; i < 8; ++i) tests::ajoute(*g, TgenreObjet::reel, 44, "", {}, std::vector<std::uint8_t>(250, 1));
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     auto avant = std::make_unique<TfigureVolfig>(*g);
     EXPECT_EQ(volfig::ajouteObjet(*g, {TgenreObjet::reel, 44, "p", {}, {1}}, erreur), 0);
     EXPECT_EQ(erreur, 519);
@@ -162,7 +162,7 @@ TEST(FigureVolfig, DeuxCentCinquanteCinqObjetsAuPlus) {
     auto f = tests::figureVideVolfig();
     for (int n = 14; n <= 255; ++n) ASSERT_EQ(tests::ajoute(*f, TgenreObjet::reel, 44, "", {}), n);
     auto avant = std::make_unique<TfigureVolfig>(*f);
-    flatfig::TnumeroPhrase erreur = 0;
+    commun::TnumeroPhrase erreur = 0;
     EXPECT_EQ(volfig::ajouteObjet(*f, {TgenreObjet::reel, 44, "z", {1.0}, {}}, erreur), 0);
     EXPECT_EQ(erreur, 519);
     EXPECT_EQ(f->nombreObjets, 255);
@@ -173,7 +173,7 @@ TEST(FigureVolfig, DeuxCentCinquanteCinqObjetsAuPlus) {
 // The code store's pools: room given up to the capacity exactly, then 519
 // and nothing reserved.
 TEST(FigureVolfig, ReservationsDuMagasinDeCodes) {
-    using Reserve = flatfig::TnumeroPhrase (*)(TfigureVolfig&, int, std::uint16_t&);
+    using Reserve = commun::TnumeroPhrase (*)(TfigureVolfig&, int, std::uint16_t&);
     struct Cas {
         const char* pool;
         Reserve reserve;

@@ -10,7 +10,7 @@
 
 namespace {
 
-using flatfig::TgenreObjet;
+using commun::TgenreObjet;
 using volfig::Tvecteur;
 
 // A, B, C; the line (AB), the half-line [AB), the segment [AB] named after
