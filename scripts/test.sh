@@ -133,8 +133,12 @@ wine_prefix() {
 }
 
 # run_ctest NAME BUILD-FOLDER
+# A suite whose time runs out is run once more before it fails: on a loaded
+# two-core machine a Wine process under emulation was seen to hang at start
+# (suites that take a second, stopped after five minutes), while a real hang
+# of the code hangs again.
 run_ctest() {
-  ctest --test-dir "$2" --output-on-failure -j"$(nproc)" || failed+=("$1")
+  ctest --test-dir "$2" --output-on-failure -j"$(nproc)" --repeat after-timeout:2 || failed+=("$1")
 }
 
 # --- 3. x86_64 under wine64 ------------------------------------------------------
