@@ -899,7 +899,7 @@ void essaiMontreExpression(Banc& banc, const void* f, Constat& c) {
     const tests::FenetreHote appelant;
     const commun::Chaine255 formule("\\x^2\\");
     appelle(c, f, {mot(appelant.hwnd()), mot(&formule), 33}, {44});
-    const HWND fenetre = FindWindowA(nullptr, "Dessin d'une expression");
+    const HWND fenetre = tests::fenetreDuProgramme(nullptr, "Dessin d'une expression");
     RECT r{};
     if (fenetre != nullptr) GetWindowRect(fenetre, &r);
     c.exige(banc.partage->fenetreExpressionOuverte && fenetre != nullptr, "no expression window");
@@ -911,14 +911,14 @@ void essaiFermeExpression(Banc& banc, const void* f, Constat& c) {
     const commun::Chaine255 formule("\\x\\");
     EXPORT_DE(banc, montreExpression)(nullptr, commun::versHote(&formule), 0, FX_PILE(0));
     appelle(c, f, {});
-    c.exige(!banc.partage->fenetreExpressionOuverte && FindWindowA(nullptr, "Dessin d'une expression") == nullptr,
+    c.exige(!banc.partage->fenetreExpressionOuverte && tests::fenetreDuProgramme(nullptr, "Dessin d'une expression") == nullptr,
             "the window is still there");
 }
 
 void essaiExpressionActive(Banc& banc, const void* f, Constat& c) {
     const commun::Chaine255 formule("\\x\\");
     EXPORT_DE(banc, montreExpression)(nullptr, commun::versHote(&formule), 0, FX_PILE(0));
-    const HWND fenetre = FindWindowA(nullptr, "Dessin d'une expression");
+    const HWND fenetre = tests::fenetreDuProgramme(nullptr, "Dessin d'une expression");
     if (fenetre != nullptr) SetActiveWindow(fenetre);
     const AppelRegistre a = appelle(c, f, {});
     c.exige((a.eaxRendu & 0xFF) == (GetActiveWindow() == fenetre ? 1u : 0u), "AL is not whether it is active");
@@ -930,7 +930,7 @@ void essaiExpressionActive(Banc& banc, const void* f, Constat& c) {
 void essaiAfficheInfo(Banc& banc, const void* f, Constat& c) {
     const commun::Chaine255 texte("\\a/b\\");
     appelle(c, f, {150, 120, mot(&texte)});
-    const HWND bulle = FindWindowA(nullptr, "InfoObj");
+    const HWND bulle = tests::fenetreDuProgramme(nullptr, "InfoObj");
     RECT r{};
     if (bulle != nullptr) GetWindowRect(bulle, &r);
     c.exige(banc.partage->infoObjetOuverte && bulle != nullptr, "no tip");
@@ -942,7 +942,7 @@ void essaiFermeInfo(Banc& banc, const void* f, Constat& c) {
     const commun::Chaine255 texte("x");
     EXPORT_DE(banc, afficheInfoObj)(10, 10, commun::versHote(&texte));
     appelle(c, f, {});
-    c.exige(!banc.partage->infoObjetOuverte && FindWindowA(nullptr, "InfoObj") == nullptr, "the tip is still there");
+    c.exige(!banc.partage->infoObjetOuverte && tests::fenetreDuProgramme(nullptr, "InfoObj") == nullptr, "the tip is still there");
 }
 
 // The figure in EAX takes over the value its list of the shared record marks

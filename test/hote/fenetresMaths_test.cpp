@@ -87,7 +87,7 @@ TEST_F(FenetresMaths, InfoBulleDansLeBureau) {
     const FXChaine255 texte = tests::chaineHote("A(\\1/2\\ ; 3)");
     affiche(200, 150, &texte);
     EXPECT_TRUE(partage->infoObjetOuverte);
-    HWND bulle = FindWindowA(nullptr, "InfoObj");
+    HWND bulle = tests::fenetreDuProgramme(nullptr, "InfoObj");
     ASSERT_NE(bulle, nullptr);
     EXPECT_TRUE(IsWindowVisible(bulle));
     RECT r{};
@@ -98,13 +98,13 @@ TEST_F(FenetresMaths, InfoBulleDansLeBureau) {
     GetWindowRect(GetDesktopWindow(), &bureau);
     const POINT coin{bureau.right - 10, bureau.bottom - 10};
     affiche(coin.x, coin.y, &texte);
-    EXPECT_EQ(FindWindowA(nullptr, "InfoObj"), bulle) << "the same tip, moved";
+    EXPECT_EQ(tests::fenetreDuProgramme(nullptr, "InfoObj"), bulle) << "the same tip, moved";
     GetWindowRect(bulle, &r);
     EXPECT_EQ(r.right, coin.x - 4);
     EXPECT_EQ(r.bottom, coin.y - 4);
     ferme();
     EXPECT_FALSE(partage->infoObjetOuverte);
-    EXPECT_EQ(FindWindowA(nullptr, "InfoObj"), nullptr);
+    EXPECT_EQ(tests::fenetreDuProgramme(nullptr, "InfoObj"), nullptr);
     ferme();
 }
 
@@ -119,7 +119,7 @@ TEST_F(FenetresMaths, FenetreExpression) {
     montre(hote.hwnd(), &formule, 30, FLATFIG_PILE(40));
     tests::pompeMessages();
     EXPECT_TRUE(partage->fenetreExpressionOuverte);
-    const HWND fenetre = FindWindowA(nullptr, "Dessin d'une expression");
+    const HWND fenetre = tests::fenetreDuProgramme(nullptr, "Dessin d'une expression");
     ASSERT_NE(fenetre, nullptr);
     EXPECT_TRUE(IsWindowVisible(fenetre));
     RECT client{}, r{};

@@ -294,7 +294,7 @@ TEST_F(FonctionParValeursHote, FermeLaFenetreDExpression) {
     frappe(GetDlgItem(fenetre, idNom), VK_ESCAPE, 0x1B);
     EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(fenetre); }, 2000));
     EXPECT_FALSE(partage->fenetreExpressionOuverte);
-    EXPECT_EQ(FindWindowA(nullptr, "Dessin d'une expression"), nullptr);
+    EXPECT_EQ(tests::fenetreDuProgramme(nullptr, "Dessin d'une expression"), nullptr);
 }
 
 // While the window is open the host's cursor requests change nothing; once

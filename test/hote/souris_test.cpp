@@ -95,7 +95,7 @@ protected:
         for (int essai = 0; essai < 5 && bulle == nullptr; ++essai) {
             if (ctrl(true)) {
                 envoie(n, WM_LBUTTONDOWN, p.x, p.y);
-                bulle = FindWindowA(nullptr, "InfoObj");
+                bulle = tests::fenetreDuProgramme(nullptr, "InfoObj");
                 if (bulle == nullptr) envoie(n, WM_LBUTTONUP, p.x, p.y);
             }
             ctrl(false);
@@ -276,7 +276,7 @@ TEST_F(Souris, CtrlMontreLaDescription) {
     ClientToScreen(hote.hwnd(), &p);
     EXPECT_LE(std::abs(r.left - p.x) + std::abs(r.top - p.y), 40) << "not at the press";
     envoie(n, WM_LBUTTONUP, a.x, a.y);
-    EXPECT_EQ(FindWindowA(nullptr, "InfoObj"), nullptr);
+    EXPECT_EQ(tests::fenetreDuProgramme(nullptr, "InfoObj"), nullptr);
 }
 
 // With Ctrl held, the object described is one the open command dialog's
@@ -311,7 +311,7 @@ TEST_F(Souris, CtrlDecritCeQueDemandeLeDialogue) {
     EXPECT_EQ(traite(n, &m), 1);
     HWND dialogue = nullptr;
     tests::pompeMessagesJusqua(
-        [&] { return (dialogue = FindWindowA("TFenDialog", nullptr)) != nullptr && IsWindowVisible(dialogue); }, 3000);
+        [&] { return (dialogue = tests::fenetreDuProgramme("TFenDialog", nullptr)) != nullptr && IsWindowVisible(dialogue); }, 3000);
     ASSERT_NE(dialogue, nullptr);
     EXPECT_EQ(taille(b).cx, cercle.cx) << "the point was described";
     SendMessageA(GetDlgItem(dialogue, 14), BM_CLICK, 0, 0);  // Annuler

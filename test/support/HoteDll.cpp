@@ -106,7 +106,38 @@ BOOL CALLBACK retientClasse(HWND h, LPARAM parametre) {
     return FALSE;
 }
 
+struct RechercheProgramme {
+    const char* classe;
+    const char* titre;
+    HWND trouvee = nullptr;
+};
+
+BOOL CALLBACK retientFenetreDuProgramme(HWND h, LPARAM parametre) {
+    auto* recherche = reinterpret_cast<RechercheProgramme*>(parametre);
+    DWORD processus = 0;
+    GetWindowThreadProcessId(h, &processus);
+    if (processus != GetCurrentProcessId()) return TRUE;
+    char texte[256] = {};
+    if (recherche->classe != nullptr) {
+        GetClassNameA(h, texte, sizeof texte);
+        if (std::string(texte) != recherche->classe) return TRUE;
+    }
+    if (recherche->titre != nullptr) {
+        texte[0] = 0;
+        GetWindowTextA(h, texte, sizeof texte);
+        if (std::string(texte) != recherche->titre) return TRUE;
+    }
+    recherche->trouvee = h;
+    return FALSE;
+}
+
 }  // namespace
+
+HWND fenetreDuProgramme(const char* classe, const char* titre) {
+    RechercheProgramme recherche{classe, titre};
+    EnumWindows(&retientFenetreDuProgramme, reinterpret_cast<LPARAM>(&recherche));
+    return recherche.trouvee;
+}
 
 HWND fenetreDeClasse(HWND hote, const char* classe) {
     RechercheClasse recherche{classe};

@@ -85,6 +85,10 @@ private:
 // none. Not FindWindow: that would also find the window of another test
 // program running at the same time.
 HWND fenetreDeClasse(HWND hote, const char* classe);
+// A top-level window of this test program of that class and caption (either
+// null for any); null when none. What FindWindow answers, less the windows
+// of other test programs running at the same time.
+HWND fenetreDuProgramme(const char* classe, const char* titre);
 // Loads flatfig.dll, creates a figure of that text in the host, gives it
 // the menu command and waits for the window of that class; then destroys the
 // figure when asked and unloads the library. The window that was open at the
