@@ -38,6 +38,14 @@ endif()
 set(suites_premier_plan FenetreMere FormeFigure Souris EditeurFigureHote
   DialogueCommandeBoutons DialogueCommandeDesignations DialogueCommandeErreurs
   DialogueCommandeNavigation FonctionParValeursCurseur FenetresMaths FiguresVX)
+# Suites that write or read the clipboard, one for the whole display: they
+# take turns, so one's text never lands in another's reading.
+set(suites_presse_papiers ServicesTextePressePapiers ServicesTexteMenus Images ImageIndependante ImagesHote
+  FonctionParValeursHote FonctionParValeursChargement EditeurFigureChargement EditeurFigureFichiersHote
+  ChoixRappelsHote RappelsChargement RappelsHote EditeurExpressionHote EditeurTexteHote EditeursMathsDechargement
+  DialogueCommandeChargement DialogueCommandeCopie DialogueCommandeHote DialogueCommandeModeles
+  DialogueCommandeRappels DialogueCommandeRedefinition DialogueCommandeTouches ConventionRegistre
+  ConventionRegistreDoublures TableauValeursChargement TableauValeursHote)
 file(STRINGS "${suites_cache}" suites)
 foreach(suite IN LISTS suites)
   add_test("${suites_programme}.${suite}" ${suites_runner} "${suites_executable}"
@@ -48,5 +56,9 @@ foreach(suite IN LISTS suites)
   list(FIND suites_premier_plan "${suite}" rang_premier_plan)
   if(NOT rang_premier_plan EQUAL -1)
     set_tests_properties("${suites_programme}.${suite}" PROPERTIES RUN_SERIAL TRUE)
+  endif()
+  list(FIND suites_presse_papiers "${suite}" rang_presse_papiers)
+  if(NOT rang_presse_papiers EQUAL -1)
+    set_tests_properties("${suites_programme}.${suite}" PROPERTIES RESOURCE_LOCK presse-papiers)
   endif()
 endforeach()
