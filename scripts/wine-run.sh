@@ -7,6 +7,12 @@
 #                                     (scripts/cache.sh) under qemu-i386
 #                                     (build/wineprefix32; scripts/setup-wine32.sh)
 # The caller provides DISPLAY (scripts/test.sh starts Xvfb).
+#
+# The program's output goes through a file, given to the caller once the
+# program ended: the Wine processes a program starts when none runs (its
+# services, the desktop) inherit its output and live on until the last Wine
+# program of the prefix ends, so a caller reading a pipe (CTest) would wait
+# for them too, a run of tests long.
 root=$(cd "$(dirname "$0")/.." && pwd)
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
@@ -14,7 +20,7 @@ case "$1" in
   win64)
     shift
     export WINEPREFIX="$root/build/wineprefix"
-    exec /usr/lib/wine/wine64 "$@"
+    wine=/usr/lib/wine/wine64
     ;;
   win32)
     shift
@@ -25,10 +31,18 @@ case "$1" in
     # serves both Wines.
     export QEMU_LD_PREFIX="${FIGURES_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/figures}/wine32/root"
     export WINESERVER=/usr/lib/wine/wineserver64
-    exec "$QEMU_LD_PREFIX/usr/lib/wine/wine" "$@"
+    wine="$QEMU_LD_PREFIX/usr/lib/wine/wine"
     ;;
   *)
     echo "usage: wine-run.sh win32|win64 PROGRAM [ARGS]" >&2
     exit 2
     ;;
 esac
+
+sortie=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX")
+trap 'rm -f "$sortie"' EXIT
+trap 'exit 143' TERM INT
+"$wine" "$@" > "$sortie" 2>&1
+code=$?
+cat "$sortie"
+exit $code
