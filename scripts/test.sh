@@ -133,10 +133,11 @@ wine_prefix() {
 }
 
 # run_ctest NAME BUILD-FOLDER
-# A suite whose time runs out is run once more before it fails: on a loaded
-# two-core machine a Wine process under emulation was seen to hang at start
-# (suites that take a second, stopped after five minutes), while a real hang
-# of the code hangs again.
+# A suite whose time runs out is run once more before it fails: a Wine start
+# that hangs for a reason outside the code under test passes the second time,
+# while a real hang of the code hangs again. (The long waits first taken for
+# such hangs were CTest waiting on the output pipe that the Wine services
+# inherit: scripts/wine-run.sh now gives a program's output through a file.)
 run_ctest() {
   ctest --test-dir "$2" --output-on-failure -j"$(nproc)" --repeat after-timeout:2 || failed+=("$1")
 }
