@@ -780,11 +780,14 @@ void estampeObjet(TfigureFlatfig& f, int objet, HDC dc) {
 
 // ------------------------------------------------------------- background
 
-void peintFond(TfigureFlatfig& f) {
+namespace {
+
+// The background colour and picture; the context's background mode is left
+// as it was (neither a fill nor a stretched copy uses it).
+void peintFondSeul(TfigureFlatfig& f) {
     const HDC dc = f.fenetre.contexteDessin;
     if (dc == nullptr || f.fenetre.blocDessin == nullptr) return;
     const Peinture peinture(f, dc);
-    SetBkMode(dc, OPAQUE);
     const TrectangleEcran& r = f.fenetre.blocDessin->rectangleDessin;
     remplitRectangle(dc, r.left, r.top, r.right, r.bottom, couleurDuFond(f));
     if (f.fenetre.bitmapFond == nullptr) return;
@@ -831,6 +834,17 @@ void peintFond(TfigureFlatfig& f) {
     const int modeAvant = SetStretchBltMode(dc, COLORONCOLOR);
     StretchBlt(dc, dx, dy, dw, dh, source.dc(), sx, sy, sw, sh, SRCCOPY);
     SetStretchBltMode(dc, modeAvant);
+}
+
+}  // namespace
+
+void peintFond(TfigureFlatfig& f) {
+    const HDC dc = f.fenetre.contexteDessin;
+    if (dc == nullptr || f.fenetre.blocDessin == nullptr) return;
+    // What is stamped over this background next (hatched brushes, dotted
+    // pens) fills its gaps.
+    SetBkMode(dc, OPAQUE);
+    peintFondSeul(f);
 }
 
 void peintCadrePage(TfigureFlatfig& f) {
@@ -1011,7 +1025,7 @@ void peintFigure(TfigureFlatfig& f) {
     const bool inverseAvant = etat.videoInverse;
     etat.videoInverse = inverseAvant && !f.fenetre.peintureImage && f.fenetre.fenetreFiche == nullptr;
 
-    peintFond(f);
+    peintFondSeul(f);
     SetBkMode(dc, TRANSPARENT);
     appliqueTailleEtType(0, 0);
     // Step by step, the figure as it stood after the current step's object.

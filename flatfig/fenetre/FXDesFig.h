@@ -59,7 +59,8 @@ void estampeObjet(TfigureFlatfig& f, int objet, HDC dc);
 // picture at another scale, every history replayed (giving way to waiting
 // keyboard and timer input once many stamps were made).
 void peintTraces(TfigureFlatfig& f);
-// Background colour and picture over the drawing rectangle.
+// Background colour and picture over the drawing rectangle, the context's
+// background mode made opaque for what is stamped over it.
 void peintFond(TfigureFlatfig& f);
 // The double page frame.
 void peintCadrePage(TfigureFlatfig& f);
