@@ -39,18 +39,36 @@ using banc::exportation;
 using banc::nombre;
 using Horloge = std::chrono::steady_clock;
 
-// A and 60 groups of four: 241 user objects, 249 with the built-in ones.
-std::string texteFigure() {
-    std::string t = "Figure Flatfig\r\nA point libre\r\nObjet libre A, param\xE8tres: 0, 0\r\n";
-    for (int i = 0; i < 60; ++i) {
+// Groups of four hanging on point c: a fixed point Pi on an ellipse, its
+// segment to c, their midpoint Mi, a circle about Mi through c.
+std::string groupes(const std::string& c, int nombreGroupes, double angle) {
+    std::string t;
+    for (int i = 0; i < nombreGroupes; ++i) {
         const std::string n = std::to_string(i);
-        const double a = 0.105 * i;
+        const double a = angle * i;
         t += "P" + n + " point de coordonn\xE9" "es (" + nombre(4 * std::cos(a)) + "," + nombre(3 * std::sin(a)) +
              ") dans le rep\xE8re Vovi\r\n";
-        t += "s" + n + " segment [AP" + n + "]\r\n";
-        t += "M" + n + " milieu du segment [AP" + n + "]\r\n";
-        t += "c" + n + " cercle de centre M" + n + " passant par A\r\n";
+        t += "s" + n + " segment [" + c + "P" + n + "]\r\n";
+        t += "M" + n + " milieu du segment [" + c + "P" + n + "]\r\n";
+        t += "c" + n + " cercle de centre M" + n + " passant par " + c + "\r\n";
     }
+    return t;
+}
+
+// A and 60 groups of four: 241 user objects, 249 with the built-in ones.
+std::string texteFigure() {
+    return "Figure Flatfig\r\nA point libre\r\nObjet libre A, param\xE8tres: 0, 0\r\n" + groupes("A", 60, 0.105);
+}
+
+// A figure where 10 of 250 objects hang on the free point A: a fixed point
+// O and 57 groups of four that do not, two more fixed points, then A at
+// (0.5, -0.3) and the midpoints of A and the first ten fixed points.
+std::string texteFigureDixDependants() {
+    std::string t = "Figure Flatfig\r\nO point de coordonn\xE9" "es (0,0) dans le rep\xE8re Vovi\r\n" + groupes("O", 57, 0.11);
+    t += "Q1 point de coordonn\xE9" "es (-4,3) dans le rep\xE8re Vovi\r\n";
+    t += "Q2 point de coordonn\xE9" "es (4,-3) dans le rep\xE8re Vovi\r\n";
+    t += "A point libre\r\nObjet libre A, param\xE8tres: 0.5, -0.3\r\n";
+    for (int i = 0; i < 10; ++i) t += "N" + std::to_string(i) + " milieu du segment [AP" + std::to_string(i) + "]\r\n";
     return t;
 }
 
@@ -218,6 +236,58 @@ private:
     int r_[60]{};
 };
 
+// The steps of one drag: the figure's point at pixel a grabbed, moved back
+// and forth over a 40 x 14 pixel patch (every step moves it), each step
+// timed and split, the host's copy and the messages left after it; the
+// platform calls of the move messages summed.
+struct Glissement {
+    std::vector<double> deplacement, avantPeinture, peinture, apresPeinture, copie, messages, total;
+    banc::gdi::Comptes appels;
+};
+
+template <class Envoie, class Copie>
+Glissement glisse(POINT a, int pas, Envoie envoie, Copie copieHote) {
+    Glissement g;
+    envoie(WM_LBUTTONDOWN, a.x, a.y);
+    for (int i = 0; i < pas; ++i) {
+        const int x = a.x + 1 + (i % 40), y = a.y + (i % 7) * 2;
+        banc::gdi::zero();
+        const auto t0 = Horloge::now();
+        envoie(WM_MOUSEMOVE, x, y);
+        const auto t1 = Horloge::now();
+        const banc::gdi::Etat& marques = banc::gdi::etat();
+        if (marques.contexteVu) {
+            g.avantPeinture.push_back(ms(t0, marques.premierContexte));
+            g.peinture.push_back(ms(marques.premierContexte, marques.dernierContexteDetruit));
+            g.apresPeinture.push_back(ms(marques.dernierContexteDetruit, t1));
+        }
+        ajoute(g.appels, marques.comptes);
+        copieHote();
+        const auto t2 = Horloge::now();
+        traiteMessagesLaisses();
+        const auto t3 = Horloge::now();
+        g.deplacement.push_back(ms(t0, t1));
+        g.copie.push_back(ms(t1, t2));
+        g.messages.push_back(ms(t2, t3));
+        g.total.push_back(ms(t0, t3));
+    }
+    envoie(WM_LBUTTONUP, a.x, a.y);
+    return g;
+}
+
+void imprimeGlissement(const Glissement& g, bool comptes, int pas) {
+    imprime("move message (recompute, back buffer):", g.deplacement);
+    if (!g.peinture.empty()) {
+        imprime("  before the paint (recompute, records):", g.avantPeinture);
+        imprime("  back-buffer paint:", g.peinture);
+        imprime("  after the paint (window invalidated):", g.apresPeinture);
+    }
+    imprime("host's copy of the back buffer:", g.copie);
+    imprime("messages the step left:", g.messages);
+    imprime("whole step:", g.total);
+    if (comptes) imprimeAppels("per step", g.appels, pas);
+}
+
 }  // namespace
 
 int main() {
@@ -249,61 +319,31 @@ int main() {
     const banc::ContexteMemoire tampon(600, 400);
     const HDC memoire = tampon.dc();
 
-    auto envoie = [&](UINT message, int x, int y) {
-        FXMessageFigure m{};
-        m.message = message;
-        m.x = static_cast<std::int16_t>(x);
-        m.y = static_cast<std::int16_t>(y);
-        return traite(n, &m);
+    // A mouse message forwarded to a figure, as a host does.
+    const auto envoiA = [traite](std::int16_t figure) {
+        return [traite, figure](UINT message, int x, int y) {
+            FXMessageFigure m{};
+            m.message = message;
+            m.x = static_cast<std::int16_t>(x);
+            m.y = static_cast<std::int16_t>(y);
+            return traite(figure, &m);
+        };
     };
+    const auto envoie = envoiA(n);
     const bool compte = banc::gdi::installe(dll) > 0;
     if (!compte) std::printf("the library's platform calls could not be counted\n");
-    envoie(WM_LBUTTONDOWN, a.x, a.y);
     constexpr int pas = 400;
-    std::vector<double> deplacement, avantPeinture, peintureEtape, apresPeinture, copie, messages, total;
-    banc::gdi::Comptes appelsEtape, appelsPeinture;
-    for (int i = 0; i < pas; ++i) {
-        // Back and forth over a 40 x 14 pixel patch: every step moves A.
-        const int x = a.x + 1 + (i % 40), y = a.y + (i % 7) * 2;
-        banc::gdi::zero();
-        const auto t0 = Horloge::now();
-        envoie(WM_MOUSEMOVE, x, y);
-        const auto t1 = Horloge::now();
-        const banc::gdi::Etat& marques = banc::gdi::etat();
-        if (marques.contexteVu) {
-            avantPeinture.push_back(ms(t0, marques.premierContexte));
-            peintureEtape.push_back(ms(marques.premierContexte, marques.dernierContexteDetruit));
-            apresPeinture.push_back(ms(marques.dernierContexteDetruit, t1));
-        }
-        ajoute(appelsEtape, marques.comptes);
-        repeint(n, memoire);
-        const auto t2 = Horloge::now();
-        traiteMessagesLaisses();
-        const auto t3 = Horloge::now();
-        deplacement.push_back(ms(t0, t1));
-        copie.push_back(ms(t1, t2));
-        messages.push_back(ms(t2, t3));
-        total.push_back(ms(t0, t3));
-    }
-    envoie(WM_LBUTTONUP, a.x, a.y);
+    const Glissement premier = glisse(a, pas, envoie, [&] { repeint(n, memoire); });
     std::printf("%d-line figure text, 600 x 400 drawing, A grabbed at (%ld, %ld), %d steps\n",
                 static_cast<int>(std::count(texte.begin(), texte.end(), '\n')) - 1, a.x, a.y, pas);
-    imprime("move message (recompute, back buffer):", deplacement);
-    if (!avantPeinture.empty()) {
-        imprime("  before the paint (recompute, records):", avantPeinture);
-        imprime("  back-buffer paint:", peintureEtape);
-        imprime("  after the paint (window invalidated):", apresPeinture);
-    }
-    imprime("host's copy of the back buffer:", copie);
-    imprime("messages the step left:", messages);
-    imprime("whole step:", total);
-    if (compte) imprimeAppels("per step", appelsEtape, pas);
+    imprimeGlissement(premier, compte, pas);
 
     // The parts of a step that can be asked for alone: the back buffer
     // painted from the records as they stand, and all 249 records rebuilt
     // then painted. What the move message takes beyond the paint is the
     // recompute of A's dependants and the rebuild of their records.
     std::vector<double> peinture, reconstruction;
+    banc::gdi::Comptes appelsPeinture;
     for (int i = 0; i < 200; ++i) {
         banc::gdi::zero();
         const auto t0 = Horloge::now();
@@ -335,8 +375,8 @@ int main() {
         }
         imprime("the same picture painted by hand:", parMain);
         std::printf("%-44s %.2f\n", "  paint alone / by hand:", mediane(peinture) / mediane(parMain));
-        if (!peintureEtape.empty())
-            std::printf("%-44s %.2f\n", "  step's paint / by hand:", mediane(peintureEtape) / mediane(parMain));
+        if (!premier.peinture.empty())
+            std::printf("%-44s %.2f\n", "  step's paint / by hand:", mediane(premier.peinture) / mediane(parMain));
         if (const char* dossier = std::getenv("BANC_BMP")) {
             metAJour(n);
             repeint(n, memoire);
@@ -346,6 +386,25 @@ int main() {
     }
 
     detruit(n);
+
+    // A step where few objects move: 10 of the 250 hang on A.
+    {
+        const std::string dix = texteFigureDixDependants();
+        const std::int16_t d = cree(hote, nullptr, dix.c_str(), "");
+        if (d == 0) {
+            std::printf("the figure was refused\n");
+            return 1;
+        }
+        std::string texteDix(static_cast<std::size_t>(texteDe(d, nullptr)) + 1, '\0');
+        texteDix.resize(static_cast<std::size_t>(texteDe(d, texteDix.data())));
+        const POINT ad = pixelDe(texteDix, 600, 400, 0.5, -0.3);
+        const auto envoieDix = envoiA(d);
+        const Glissement g = glisse(ad, pas, envoieDix, [&] { repeint(d, memoire); });
+        std::printf("%d-line figure text, 10 of its objects hang on A, grabbed at (%ld, %ld)\n",
+                    static_cast<int>(std::count(dix.begin(), dix.end(), '\n')) - 1, ad.x, ad.y);
+        imprimeGlissement(g, compte, pas);
+        detruit(d);
+    }
 
     // Creation from the same text as a host does it, the figure destroyed
     // after each: the whole call, per line of text.

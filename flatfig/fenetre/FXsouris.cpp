@@ -174,6 +174,7 @@ bool saisitPointLibre(TfigureFlatfig& f, const TMessageFigure& m) {
     choisitMobile(f, a);
     positionneCurseur(f, pixelX(f, a), pixelY(f, a));
     etat.preparation = preparationGlissement(f, a);
+    oublieCoucheGardee(f);
     return true;
 }
 
@@ -221,6 +222,7 @@ void finPas(TfigureFlatfig& f) {
 // pasGlissement) and shows the move.
 void appliqueParametresMobile(TfigureFlatfig& f, double p, double q) {
     const TpasGlissement pas = pasGlissement(f, p, q);
+    const PasDeGlissement glissement;
     switch (pas.suite) {
         case TsuiteGlissement::retenu: return;
         case TsuiteGlissement::dependants: redessineDependants(f, pas.ensemble); break;
