@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "vcl/Gdi.h"
+
 #include <cstdio>
 #include <string>
 
@@ -42,12 +44,14 @@ inline HMODULE chargeFlatfig() {
 }
 
 // A memory device context holding a screen-compatible bitmap of largeur x
-// hauteur, what a host's WM_PAINT copies the back buffer into.
+// hauteur, what a host's WM_PAINT copies the back buffer into (or, with
+// independant, a bitmap of the back buffer's kind).
 class ContexteMemoire {
 public:
-    ContexteMemoire(int largeur, int hauteur)
+    ContexteMemoire(int largeur, int hauteur, bool independant = false)
         : ecran_(GetDC(nullptr)), dc_(CreateCompatibleDC(ecran_)),
-          bitmap_(CreateCompatibleBitmap(ecran_, largeur, hauteur)), ancien_(SelectObject(dc_, bitmap_)) {}
+          bitmap_(independant ? vcl::creeBitmap32(largeur, hauteur) : CreateCompatibleBitmap(ecran_, largeur, hauteur)),
+          ancien_(SelectObject(dc_, bitmap_)) {}
     ~ContexteMemoire() {
         SelectObject(dc_, ancien_);
         DeleteObject(bitmap_);
@@ -63,5 +67,29 @@ private:
     HBITMAP bitmap_;
     HGDIOBJ ancien_;
 };
+
+// The pixels of the bitmap selected into dc, written to a 24-bit BMP file.
+inline void ecritBmp(HDC dc, int largeur, int hauteur, const std::string& chemin) {
+    const HBITMAP bitmap = static_cast<HBITMAP>(GetCurrentObject(dc, OBJ_BITMAP));
+    BITMAPINFOHEADER entete{};
+    entete.biSize = sizeof entete;
+    entete.biWidth = largeur;
+    entete.biHeight = hauteur;
+    entete.biPlanes = 1;
+    entete.biBitCount = 24;
+    const int ligne = (largeur * 3 + 3) / 4 * 4;
+    std::string pixels(static_cast<std::size_t>(ligne) * hauteur, '\0');
+    GetDIBits(dc, bitmap, 0, hauteur, pixels.data(), reinterpret_cast<BITMAPINFO*>(&entete), DIB_RGB_COLORS);
+    BITMAPFILEHEADER fichier{};
+    fichier.bfType = 0x4D42;
+    fichier.bfOffBits = sizeof fichier + sizeof entete;
+    fichier.bfSize = fichier.bfOffBits + static_cast<DWORD>(pixels.size());
+    if (std::FILE* f = std::fopen(chemin.c_str(), "wb")) {
+        std::fwrite(&fichier, sizeof fichier, 1, f);
+        std::fwrite(&entete, sizeof entete, 1, f);
+        std::fwrite(pixels.data(), 1, pixels.size(), f);
+        std::fclose(f);
+    }
+}
 
 }  // namespace banc

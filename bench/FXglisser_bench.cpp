@@ -5,14 +5,22 @@
 // mouse moves (traiteMessageFXParNumero): each step recomputes A's
 // dependants and redraws the back buffer; the host then copies the back
 // buffer as its WM_PAINT would (repeintFigureFXparNumero) and handles what
-// the step posted. Then the same figure is created again and again from its
-// text, as a host creates it. Not a test: prints the median and the 90th
-// percentile of each part, in milliseconds per step, and of the creation in
-// microseconds per line of text. Between the two, the split of a step: the
-// back buffer repainted alone (FXmetAjourFenetre) and every drawing record
-// rebuilt then repainted (FXRedessineBrutal), each timed on its own.
+// the step posted. The move is split at the back-buffer paint (the library's
+// memory context made and deleted, seen through its counted platform calls):
+// the recompute and records before it, the paint, the window invalidated
+// after it. The library's platform calls are counted per step, with the
+// redundant state calls (bench/CompteurGdi.h). Then the same figure is
+// created again and again from its text, as a host creates it. Not a test:
+// prints the median and the 90th percentile of each part, in milliseconds
+// per step, and of the creation in microseconds per line of text. Between
+// the two: the back buffer repainted alone (FXmetAjourFenetre), every
+// drawing record rebuilt then repainted (FXRedessineBrutal), and the same
+// picture painted by hand with the platform's calls into a bitmap of the
+// back buffer's kind, with the ratio of the library's paint to it. With
+// BANC_BMP set to a folder, both pictures are written there as BMP files.
 #include "flatfig/flatfig.h"
 #include "bench/BancHote.h"
+#include "bench/CompteurGdi.h"
 
 #include <windows.h>
 
@@ -21,6 +29,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -30,18 +39,36 @@ using banc::exportation;
 using banc::nombre;
 using Horloge = std::chrono::steady_clock;
 
-// A and 60 groups of four: 241 user objects, 249 with the built-in ones.
-std::string texteFigure() {
-    std::string t = "Figure Flatfig\r\nA point libre\r\nObjet libre A, param\xE8tres: 0, 0\r\n";
-    for (int i = 0; i < 60; ++i) {
+// Groups of four hanging on point c: a fixed point Pi on an ellipse, its
+// segment to c, their midpoint Mi, a circle about Mi through c.
+std::string groupes(const std::string& c, int nombreGroupes, double angle) {
+    std::string t;
+    for (int i = 0; i < nombreGroupes; ++i) {
         const std::string n = std::to_string(i);
-        const double a = 0.105 * i;
+        const double a = angle * i;
         t += "P" + n + " point de coordonn\xE9" "es (" + nombre(4 * std::cos(a)) + "," + nombre(3 * std::sin(a)) +
              ") dans le rep\xE8re Vovi\r\n";
-        t += "s" + n + " segment [AP" + n + "]\r\n";
-        t += "M" + n + " milieu du segment [AP" + n + "]\r\n";
-        t += "c" + n + " cercle de centre M" + n + " passant par A\r\n";
+        t += "s" + n + " segment [" + c + "P" + n + "]\r\n";
+        t += "M" + n + " milieu du segment [" + c + "P" + n + "]\r\n";
+        t += "c" + n + " cercle de centre M" + n + " passant par " + c + "\r\n";
     }
+    return t;
+}
+
+// A and 60 groups of four: 241 user objects, 249 with the built-in ones.
+std::string texteFigure() {
+    return "Figure Flatfig\r\nA point libre\r\nObjet libre A, param\xE8tres: 0, 0\r\n" + groupes("A", 60, 0.105);
+}
+
+// A figure where 10 of 250 objects hang on the free point A: a fixed point
+// O and 57 groups of four that do not, two more fixed points, then A at
+// (0.5, -0.3) and the midpoints of A and the first ten fixed points.
+std::string texteFigureDixDependants() {
+    std::string t = "Figure Flatfig\r\nO point de coordonn\xE9" "es (0,0) dans le rep\xE8re Vovi\r\n" + groupes("O", 57, 0.11);
+    t += "Q1 point de coordonn\xE9" "es (-4,3) dans le rep\xE8re Vovi\r\n";
+    t += "Q2 point de coordonn\xE9" "es (4,-3) dans le rep\xE8re Vovi\r\n";
+    t += "A point libre\r\nObjet libre A, param\xE8tres: 0.5, -0.3\r\n";
+    for (int i = 0; i < 10; ++i) t += "N" + std::to_string(i) + " milieu du segment [AP" + std::to_string(i) + "]\r\n";
     return t;
 }
 
@@ -92,9 +119,173 @@ std::pair<std::vector<double>, std::vector<double>> deuxTemps(int fois, A premie
     return temps;
 }
 
+double mediane(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 void imprime(const char* quoi, std::vector<double> v) {
     std::sort(v.begin(), v.end());
     std::printf("%-44s median %.3f ms, 90%% %.3f ms\n", quoi, v[v.size() / 2], v[v.size() * 9 / 10]);
+}
+
+// The platform calls of one measure, per kind, with the redundant ones.
+void imprimeAppels(const char* quoi, const banc::gdi::Comptes& c, int mesures) {
+    std::printf("%s: %.1f platform calls, %.1f redundant state calls\n", quoi,
+                static_cast<double>(c.total()) / mesures, static_cast<double>(c.totalRedondants()) / mesures);
+    for (int i = 0; i < banc::gdi::nombreAppels; ++i)
+        if (c.appels[static_cast<std::size_t>(i)] != 0)
+            std::printf("    %-22s %8.1f%s\n", banc::gdi::noms[static_cast<std::size_t>(i)],
+                        static_cast<double>(c.appels[static_cast<std::size_t>(i)]) / mesures,
+                        c.redondants[static_cast<std::size_t>(i)] != 0
+                            ? (" (redundant " +
+                               std::to_string(static_cast<double>(c.redondants[static_cast<std::size_t>(i)]) / mesures)
+                                   .substr(0, 6) + ")").c_str()
+                            : "");
+}
+
+void ajoute(banc::gdi::Comptes& somme, const banc::gdi::Comptes& c) {
+    for (std::size_t i = 0; i < somme.appels.size(); ++i) {
+        somme.appels[i] += c.appels[i];
+        somme.redondants[i] += c.redondants[i];
+    }
+}
+
+// The picture of the figure painted by hand, as a program that knows it
+// would: the background; the 60 segments and circles with one pen and the
+// hollow brush; the 121 point marks with one wide pen; the names, their
+// letters with one font then their indices with a smaller one; the host
+// frame. Positions from the figure text (A where the text puts it).
+class PeintreMain {
+public:
+    PeintreMain()
+        : trait_(CreatePen(PS_SOLID, 1, RGB(0, 0, 0))), marque_(CreatePen(PS_SOLID, 3, RGB(0, 0, 0))),
+          cadre_(CreatePen(PS_SOLID, 1, RGB(0, 255, 255))),
+          lettre_(CreateFontA(16, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial")),
+          indice_(CreateFontA(12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial")),
+          fond_(CreateSolidBrush(RGB(255, 255, 255))) {}
+    ~PeintreMain() {
+        for (HGDIOBJ o : {HGDIOBJ(trait_), HGDIOBJ(marque_), HGDIOBJ(cadre_), HGDIOBJ(lettre_), HGDIOBJ(indice_),
+                          HGDIOBJ(fond_)})
+            DeleteObject(o);
+    }
+    PeintreMain(const PeintreMain&) = delete;
+    PeintreMain& operator=(const PeintreMain&) = delete;
+
+    // The pixels of A, the P's, the M's and the circles' radii, once.
+    void place(const std::string& texte, int w, int h) {
+        a_ = pixelDe(texte, w, h, 0, 0);
+        for (int i = 0; i < 60; ++i) {
+            const double ang = 0.105 * i;
+            const double px = std::round(4 * std::cos(ang) * 100) / 100, py = std::round(3 * std::sin(ang) * 100) / 100;
+            p_[i] = pixelDe(texte, w, h, px, py);
+            m_[i] = pixelDe(texte, w, h, px / 2, py / 2);
+            r_[i] = static_cast<int>(std::lrint(std::hypot(m_[i].x - a_.x, m_[i].y - a_.y)));
+        }
+    }
+
+    void peint(HDC dc, int w, int h) const {
+        const RECT tout{0, 0, w, h};
+        FillRect(dc, &tout, fond_);
+        SetBkMode(dc, TRANSPARENT);
+        const HGDIOBJ styloAvant = SelectObject(dc, trait_);
+        const HGDIOBJ brosseAvant = SelectObject(dc, GetStockObject(HOLLOW_BRUSH));
+        for (int i = 0; i < 60; ++i) {
+            MoveToEx(dc, a_.x, a_.y, nullptr);
+            LineTo(dc, p_[i].x, p_[i].y);
+        }
+        for (int i = 0; i < 60; ++i) Ellipse(dc, m_[i].x - r_[i], m_[i].y - r_[i], m_[i].x + r_[i], m_[i].y + r_[i]);
+        SelectObject(dc, marque_);
+        const auto marque = [dc](POINT q) {
+            MoveToEx(dc, q.x, q.y, nullptr);
+            LineTo(dc, q.x, q.y);
+        };
+        marque(a_);
+        for (int i = 0; i < 60; ++i) {
+            marque(p_[i]);
+            marque(m_[i]);
+        }
+        SetTextColor(dc, RGB(0, 0, 0));
+        const HGDIOBJ policeAvant = SelectObject(dc, lettre_);
+        TextOutA(dc, a_.x + 5, a_.y - 18, "A", 1);
+        for (int i = 0; i < 60; ++i) {
+            TextOutA(dc, p_[i].x + 5, p_[i].y - 18, "P", 1);
+            TextOutA(dc, m_[i].x + 5, m_[i].y - 18, "M", 1);
+        }
+        SelectObject(dc, indice_);
+        for (int i = 0; i < 60; ++i) {
+            char chiffres[4];
+            const int n = std::snprintf(chiffres, sizeof chiffres, "%d", i);
+            TextOutA(dc, p_[i].x + 13, p_[i].y - 10, chiffres, n);
+            TextOutA(dc, m_[i].x + 13, m_[i].y - 10, chiffres, n);
+        }
+        SelectObject(dc, cadre_);
+        Rectangle(dc, 0, 0, w - 1, h - 1);
+        Rectangle(dc, 0, 0, w, h);
+        SelectObject(dc, policeAvant);
+        SelectObject(dc, brosseAvant);
+        SelectObject(dc, styloAvant);
+    }
+
+private:
+    HPEN trait_, marque_, cadre_;
+    HFONT lettre_, indice_;
+    HBRUSH fond_;
+    POINT a_{};
+    POINT p_[60]{}, m_[60]{};
+    int r_[60]{};
+};
+
+// The steps of one drag: the figure's point at pixel a grabbed, moved back
+// and forth over a 40 x 14 pixel patch (every step moves it), each step
+// timed and split, the host's copy and the messages left after it; the
+// platform calls of the move messages summed.
+struct Glissement {
+    std::vector<double> deplacement, avantPeinture, peinture, apresPeinture, copie, messages, total;
+    banc::gdi::Comptes appels;
+};
+
+template <class Envoie, class Copie>
+Glissement glisse(POINT a, int pas, Envoie envoie, Copie copieHote) {
+    Glissement g;
+    envoie(WM_LBUTTONDOWN, a.x, a.y);
+    for (int i = 0; i < pas; ++i) {
+        const int x = a.x + 1 + (i % 40), y = a.y + (i % 7) * 2;
+        banc::gdi::zero();
+        const auto t0 = Horloge::now();
+        envoie(WM_MOUSEMOVE, x, y);
+        const auto t1 = Horloge::now();
+        const banc::gdi::Etat& marques = banc::gdi::etat();
+        if (marques.contexteVu) {
+            g.avantPeinture.push_back(ms(t0, marques.premierContexte));
+            g.peinture.push_back(ms(marques.premierContexte, marques.dernierContexteDetruit));
+            g.apresPeinture.push_back(ms(marques.dernierContexteDetruit, t1));
+        }
+        ajoute(g.appels, marques.comptes);
+        copieHote();
+        const auto t2 = Horloge::now();
+        traiteMessagesLaisses();
+        const auto t3 = Horloge::now();
+        g.deplacement.push_back(ms(t0, t1));
+        g.copie.push_back(ms(t1, t2));
+        g.messages.push_back(ms(t2, t3));
+        g.total.push_back(ms(t0, t3));
+    }
+    envoie(WM_LBUTTONUP, a.x, a.y);
+    return g;
+}
+
+void imprimeGlissement(const Glissement& g, bool comptes, int pas) {
+    imprime("move message (recompute, back buffer):", g.deplacement);
+    if (!g.peinture.empty()) {
+        imprime("  before the paint (recompute, records):", g.avantPeinture);
+        imprime("  back-buffer paint:", g.peinture);
+        imprime("  after the paint (window invalidated):", g.apresPeinture);
+    }
+    imprime("host's copy of the back buffer:", g.copie);
+    imprime("messages the step left:", g.messages);
+    imprime("whole step:", g.total);
+    if (comptes) imprimeAppels("per step", g.appels, pas);
 }
 
 }  // namespace
@@ -128,48 +319,92 @@ int main() {
     const banc::ContexteMemoire tampon(600, 400);
     const HDC memoire = tampon.dc();
 
-    auto envoie = [&](UINT message, int x, int y) {
-        FXMessageFigure m{};
-        m.message = message;
-        m.x = static_cast<std::int16_t>(x);
-        m.y = static_cast<std::int16_t>(y);
-        return traite(n, &m);
+    // A mouse message forwarded to a figure, as a host does.
+    const auto envoiA = [traite](std::int16_t figure) {
+        return [traite, figure](UINT message, int x, int y) {
+            FXMessageFigure m{};
+            m.message = message;
+            m.x = static_cast<std::int16_t>(x);
+            m.y = static_cast<std::int16_t>(y);
+            return traite(figure, &m);
+        };
     };
-    envoie(WM_LBUTTONDOWN, a.x, a.y);
+    const auto envoie = envoiA(n);
+    const bool compte = banc::gdi::installe(dll) > 0;
+    if (!compte) std::printf("the library's platform calls could not be counted\n");
     constexpr int pas = 400;
-    std::vector<double> deplacement, copie, messages, total;
-    for (int i = 0; i < pas; ++i) {
-        // Back and forth over a 40 x 14 pixel patch: every step moves A.
-        const int x = a.x + 1 + (i % 40), y = a.y + (i % 7) * 2;
-        const auto t0 = Horloge::now();
-        envoie(WM_MOUSEMOVE, x, y);
-        const auto t1 = Horloge::now();
-        repeint(n, memoire);
-        const auto t2 = Horloge::now();
-        traiteMessagesLaisses();
-        const auto t3 = Horloge::now();
-        deplacement.push_back(ms(t0, t1));
-        copie.push_back(ms(t1, t2));
-        messages.push_back(ms(t2, t3));
-        total.push_back(ms(t0, t3));
-    }
-    envoie(WM_LBUTTONUP, a.x, a.y);
+    const Glissement premier = glisse(a, pas, envoie, [&] { repeint(n, memoire); });
     std::printf("%d-line figure text, 600 x 400 drawing, A grabbed at (%ld, %ld), %d steps\n",
                 static_cast<int>(std::count(texte.begin(), texte.end(), '\n')) - 1, a.x, a.y, pas);
-    imprime("move message (recompute, back buffer):", deplacement);
-    imprime("host's copy of the back buffer:", copie);
-    imprime("messages the step left:", messages);
-    imprime("whole step:", total);
+    imprimeGlissement(premier, compte, pas);
 
     // The parts of a step that can be asked for alone: the back buffer
     // painted from the records as they stand, and all 249 records rebuilt
     // then painted. What the move message takes beyond the paint is the
     // recompute of A's dependants and the rebuild of their records.
-    const auto [peinture, reconstruction] = deuxTemps(200, [&] { metAJour(n); }, [&] { redessine(n); }, [] {});
+    std::vector<double> peinture, reconstruction;
+    banc::gdi::Comptes appelsPeinture;
+    for (int i = 0; i < 200; ++i) {
+        banc::gdi::zero();
+        const auto t0 = Horloge::now();
+        metAJour(n);
+        const auto t1 = Horloge::now();
+        ajoute(appelsPeinture, banc::gdi::etat().comptes);
+        redessine(n);
+        const auto t2 = Horloge::now();
+        traiteMessagesLaisses();
+        peinture.push_back(ms(t0, t1));
+        reconstruction.push_back(ms(t1, t2));
+    }
     imprime("back-buffer paint alone:", peinture);
     imprime("all 249 records rebuilt, then the paint:", reconstruction);
+    std::printf("%-44s median %.3f ms\n", "  so the records alone:", mediane(reconstruction) - mediane(peinture));
+    if (compte) imprimeAppels("per paint alone", appelsPeinture, 200);
+
+    // The same picture painted by hand with the platform's calls, into a
+    // back buffer of the same kind: the floor the painter is measured against.
+    {
+        const banc::ContexteMemoire main(600, 400, true);
+        PeintreMain peintre;
+        peintre.place(ecrit, 600, 400);
+        std::vector<double> parMain;
+        for (int i = 0; i < 200; ++i) {
+            const auto t0 = Horloge::now();
+            peintre.peint(main.dc(), 600, 400);
+            parMain.push_back(ms(t0, Horloge::now()));
+        }
+        imprime("the same picture painted by hand:", parMain);
+        std::printf("%-44s %.2f\n", "  paint alone / by hand:", mediane(peinture) / mediane(parMain));
+        if (!premier.peinture.empty())
+            std::printf("%-44s %.2f\n", "  step's paint / by hand:", mediane(premier.peinture) / mediane(parMain));
+        if (const char* dossier = std::getenv("BANC_BMP")) {
+            metAJour(n);
+            repeint(n, memoire);
+            banc::ecritBmp(memoire, 600, 400, std::string(dossier) + "/glisser-moteur.bmp");
+            banc::ecritBmp(main.dc(), 600, 400, std::string(dossier) + "/glisser-main.bmp");
+        }
+    }
 
     detruit(n);
+
+    // A step where few objects move: 10 of the 250 hang on A.
+    {
+        const std::string dix = texteFigureDixDependants();
+        const std::int16_t d = cree(hote, nullptr, dix.c_str(), "");
+        if (d == 0) {
+            std::printf("the figure was refused\n");
+            return 1;
+        }
+        std::string texteDix(static_cast<std::size_t>(texteDe(d, nullptr)) + 1, '\0');
+        texteDix.resize(static_cast<std::size_t>(texteDe(d, texteDix.data())));
+        const POINT ad = pixelDe(texteDix, 600, 400, 0.5, -0.3);
+        const auto envoieDix = envoiA(d);
+        const Glissement g = glisse(ad, pas, envoieDix, [&] { repeint(d, memoire); });
+        std::printf("%d-line figure text, 10 of its objects hang on A, grabbed at (%ld, %ld)\n",
+                    static_cast<int>(std::count(dix.begin(), dix.end(), '\n')) - 1, ad.x, ad.y);
+        imprimeGlissement(g, compte, pas);
+        detruit(d);
+    }
 
     // Creation from the same text as a host does it, the figure destroyed
     // after each: the whole call, per line of text.

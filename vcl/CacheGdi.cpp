@@ -11,9 +11,12 @@ void CacheGdi::attache(HDC dc) {
 
 void CacheGdi::detache() {
     if (dc_ != nullptr) {
-        SelectObject(dc_, GetStockObject(BLACK_PEN));
-        SelectObject(dc_, GetStockObject(HOLLOW_BRUSH));
-        if (police_ != GetStockObject(SYSTEM_FONT)) SelectObject(dc_, GetStockObject(SYSTEM_FONT));
+        static const HGDIOBJ styloStock = GetStockObject(BLACK_PEN);
+        static const HGDIOBJ brosseStock = GetStockObject(HOLLOW_BRUSH);
+        static const HGDIOBJ policeStock = GetStockObject(SYSTEM_FONT);
+        selectionneSuivi(styloStock, stylo_);
+        selectionneSuivi(brosseStock, brosse_);
+        selectionneSuivi(policeStock, police_);
     }
     dc_ = nullptr;
     oublieSelection();

@@ -780,11 +780,14 @@ void estampeObjet(TfigureFlatfig& f, int objet, HDC dc) {
 
 // ------------------------------------------------------------- background
 
-void peintFond(TfigureFlatfig& f) {
+namespace {
+
+// The background colour and picture; the context's background mode is left
+// as it was (neither a fill nor a stretched copy uses it).
+void peintFondSeul(TfigureFlatfig& f) {
     const HDC dc = f.fenetre.contexteDessin;
     if (dc == nullptr || f.fenetre.blocDessin == nullptr) return;
     const Peinture peinture(f, dc);
-    SetBkMode(dc, OPAQUE);
     const TrectangleEcran& r = f.fenetre.blocDessin->rectangleDessin;
     remplitRectangle(dc, r.left, r.top, r.right, r.bottom, couleurDuFond(f));
     if (f.fenetre.bitmapFond == nullptr) return;
@@ -831,6 +834,17 @@ void peintFond(TfigureFlatfig& f) {
     const int modeAvant = SetStretchBltMode(dc, COLORONCOLOR);
     StretchBlt(dc, dx, dy, dw, dh, source.dc(), sx, sy, sw, sh, SRCCOPY);
     SetStretchBltMode(dc, modeAvant);
+}
+
+}  // namespace
+
+void peintFond(TfigureFlatfig& f) {
+    const HDC dc = f.fenetre.contexteDessin;
+    if (dc == nullptr || f.fenetre.blocDessin == nullptr) return;
+    // What is stamped over this background next (hatched brushes, dotted
+    // pens) fills its gaps.
+    SetBkMode(dc, OPAQUE);
+    peintFondSeul(f);
 }
 
 void peintCadrePage(TfigureFlatfig& f) {
@@ -999,7 +1013,40 @@ void peintBandeEtape(TfigureFlatfig& f, HDC dc) {
 }  // namespace
 
 
-void peintFigure(TfigureFlatfig& f) {
+std::int32_t rangPeinture(const TfigureFlatfig& f, int a) {
+    if (a == objetRepere) return 1;
+    if (a < premierObjetDessine || a > dernierObjetDessine) return 0;
+    switch (f.objets[static_cast<std::size_t>(a)].genre) {
+        case TgenreObjet::affichage:
+            return 0;
+        case TgenreObjet::point:
+            return 2 + dernierObjetDessine + a;
+        default:
+            return 1 + a;
+    }
+}
+
+namespace {
+
+// Whether the kept layer still stands for what comes before its cut.
+bool coucheValide(const TfigureFlatfig& f, const TcoucheGardee& c) {
+    return c.rang > 0 && c.bitmap && c.largeur == f.largeurDessin && c.hauteur == f.hauteurDessin &&
+           c.bandeau == f.hauteurZoneAffichages && c.fond == couleurDuFond(f) && c.videoInverse == etat.videoInverse &&
+           c.traitsEpais == f.traitsEpais && c.nomsPoints == f.nomsPointsAffiches;
+}
+
+// The kept layer can stand for this figure's paint at all: a plain screen
+// paint of every object, with no traces under them.
+bool coucheAdmise(const TfigureFlatfig& f) {
+    return !f.fenetre.peintureImage && !etat.modeEchelle && f.fenetre.blocTraces == nullptr &&
+           !f.fenetre.etat.modeHistorique;
+}
+
+}  // namespace
+
+namespace {
+
+void peintFigureDepuis(TfigureFlatfig& f, TcoucheGardee* couche, std::int32_t premierRangChange) {
     const HDC dc = f.fenetre.contexteDessin;
     if (dc == nullptr || f.fenetre.blocDessin == nullptr) return;
     TblocDessin& bloc = *f.fenetre.blocDessin;
@@ -1011,31 +1058,82 @@ void peintFigure(TfigureFlatfig& f) {
     const bool inverseAvant = etat.videoInverse;
     etat.videoInverse = inverseAvant && !f.fenetre.peintureImage && f.fenetre.fenetreFiche == nullptr;
 
-    peintFond(f);
-    SetBkMode(dc, TRANSPARENT);
-    appliqueTailleEtType(0, 0);
     // Step by step, the figure as it stood after the current step's object.
     const int n = f.fenetre.etat.modeHistorique ? objetEtapeHistorique(f) : f.nombreObjets;
     const auto genre = [&f](int a) { return f.objets[static_cast<std::size_t>(a)].genre; };
     const auto aDessin = [&bloc](int a) { return bloc.dessins[static_cast<std::size_t>(a)] != nullptr; };
 
-    if (B != 0) {
-        etat.decoupe = rectanglePixels(bloc.rectangleDessin);
-        for (int a = premierObjetUtilisateur; a <= n; ++a)
-            if (genre(a) == TgenreObjet::affichage && aDessin(a)) peintObjet(f, a);
-        rendStylo(dc);
-        // What a display wrote below the band is covered again.
-        const int droite = etat.modeEchelle ? echelle(W + 1) : W + 1;
-        const int bas = etat.modeEchelle ? echelle(H + 1) : H + 1;
-        remplitRectangle(dc, 0, B - 1, droite, bas, etat.videoInverse ? noir : couleurDuFond(f));
+    if (couche != nullptr && (premierRangChange <= 0 || !coucheAdmise(f))) {
+        couche->rang = 0;
+        couche = nullptr;
+    }
+    const bool reprise = couche != nullptr && coucheValide(f, *couche) && couche->rang <= premierRangChange;
+    // The rank before which the paint is kept, when it is taken in this paint.
+    const std::int32_t coupe = couche != nullptr && !reprise ? premierRangChange : 0;
+    if (couche != nullptr && !reprise) couche->rang = 0;
+    const std::int32_t debut = reprise ? couche->rang : 0;
+
+    if (reprise) {
+        const vcl::ContexteBitmap source(dc, couche->bitmap.get());
+        if (source.dc() != nullptr) BitBlt(dc, 0, 0, W, H, source.dc(), 0, 0, SRCCOPY);
+        SetBkMode(dc, TRANSPARENT);
+        const bool inverse = etat.videoInverse;
+        etat = couche->peintre;
+        etat.videoInverse = inverse;
+        appliqueTailleEtType(couche->taillePolice, couche->stylePolice);
+        fixeCouleurTexteCourante(couche->couleurTexte);
+    } else {
+        peintFondSeul(f);
+        SetBkMode(dc, TRANSPARENT);
+        appliqueTailleEtType(0, 0);
+        if (B != 0) {
+            etat.decoupe = rectanglePixels(bloc.rectangleDessin);
+            for (int a = premierObjetUtilisateur; a <= n; ++a)
+                if (genre(a) == TgenreObjet::affichage && aDessin(a)) peintObjet(f, a);
+            rendStylo(dc);
+            // What a display wrote below the band is covered again.
+            const int droite = etat.modeEchelle ? echelle(W + 1) : W + 1;
+            const int bas = etat.modeEchelle ? echelle(H + 1) : H + 1;
+            remplitRectangle(dc, 0, B - 1, droite, bas, etat.videoInverse ? noir : couleurDuFond(f));
+        }
+        if (f.fenetre.blocTraces != nullptr) peintTraces(f);
     }
 
-    if (f.fenetre.blocTraces != nullptr) peintTraces(f);
-    if (aDessin(objetRepere)) peintObjet(f, objetRepere);
+    // The layer taken once the paint reaches its cut, before that object.
+    const auto garde = [&](std::int32_t rang) {
+        if (coupe <= 0 || couche->rang != 0 || rang < coupe) return;
+        if (!couche->bitmap || couche->largeur != W || couche->hauteur != H) {
+            couche->bitmap = vcl::Bitmap(vcl::creeBitmap32(W, H));
+            couche->largeur = W;
+            couche->hauteur = H;
+        }
+        if (!couche->bitmap) return;
+        const vcl::ContexteBitmap cible(dc, couche->bitmap.get());
+        if (cible.dc() == nullptr) return;
+        BitBlt(cible.dc(), 0, 0, W, H, dc, 0, 0, SRCCOPY);
+        couche->rang = coupe;
+        couche->bandeau = B;
+        couche->fond = couleurDuFond(f);
+        couche->videoInverse = etat.videoInverse;
+        couche->traitsEpais = f.traitsEpais;
+        couche->nomsPoints = f.nomsPointsAffiches;
+        couche->peintre = etat;
+        couche->taillePolice = tailleDePolice();
+        couche->stylePolice = styleDePolice();
+        couche->couleurTexte = couleurTexteCourante();
+    };
+    const auto peintAuRang = [&](int a) {
+        const std::int32_t rang = rangPeinture(f, a);
+        if (rang < debut) return;
+        garde(rang);
+        peintObjet(f, a);
+    };
+    if (aDessin(objetRepere)) peintAuRang(objetRepere);
     for (int a = premierObjetUtilisateur; a <= n; ++a)
-        if (genre(a) != TgenreObjet::point && genre(a) != TgenreObjet::affichage && aDessin(a)) peintObjet(f, a);
+        if (genre(a) != TgenreObjet::point && genre(a) != TgenreObjet::affichage && aDessin(a)) peintAuRang(a);
     for (int a = premierObjetUtilisateur; a <= n; ++a)
-        if (genre(a) == TgenreObjet::point && aDessin(a)) peintObjet(f, a);
+        if (genre(a) == TgenreObjet::point && aDessin(a)) peintAuRang(a);
+    garde(rangSansChangement);
 
     const COLORREF noirAffiche = couleurAffichee(noir);
     if (B > 0) {
@@ -1078,6 +1176,14 @@ void peintFigure(TfigureFlatfig& f) {
     brosseVide(dc);
     etat.pointilleMain = false;
     etat.videoInverse = inverseAvant;
+}
+
+}  // namespace
+
+void peintFigure(TfigureFlatfig& f) { peintFigureDepuis(f, nullptr, 0); }
+
+void peintFigure(TfigureFlatfig& f, TcoucheGardee& couche, std::int32_t premierRangChange) {
+    peintFigureDepuis(f, &couche, premierRangChange);
 }
 
 }  // namespace flatfig

@@ -23,6 +23,7 @@
 #include "flatfig/modele/FXtype.h"
 #include "flatfig/ecran/FXdessinTypes.h"
 #include "vcl/CacheGdi.h"
+#include "vcl/Gdi.h"
 
 namespace flatfig {
 
@@ -46,8 +47,37 @@ struct EtatPeintre {
 };
 EtatPeintre& etatPeintre();
 
+// The back buffer as it stood before the object of paint rank `rang` was
+// painted, kept while one object is dragged: each step then paints only from
+// that object on, over a copy of it. What the paint had set by then (the
+// painter's state, the label font and the text colour) is kept with it.
+struct TcoucheGardee {
+    vcl::Bitmap bitmap;
+    std::int32_t largeur = 0, hauteur = 0;
+    std::int32_t rang = 0;  // 0: nothing kept
+    // What the pixels before the cut depend on beyond the records.
+    std::int32_t bandeau = 0;
+    COLORREF fond = 0;
+    bool videoInverse = false, traitsEpais = false, nomsPoints = false;
+    EtatPeintre peintre;
+    std::uint8_t taillePolice = 0, stylePolice = 0;
+    COLORREF couleurTexte = 0;
+};
+
+// Paint ranks: the coordinate system 1, then the other objects that are not
+// points in their order, then the points in theirs; 0 for a display, painted
+// in the band before everything else.
+std::int32_t rangPeinture(const TfigureFlatfig& f, int a);
+inline constexpr std::int32_t rangSansChangement = INT32_MAX;
+
 // The whole figure in paint order; nothing without a context or a block.
 void peintFigure(TfigureFlatfig& f);
+// The same pixels, for a back buffer: with premierRangChange the lowest paint
+// rank of a record rebuilt since the previous paint (0 when anything else may
+// have changed), the kept layer is used when its cut comes at or before that
+// rank, and taken again at that rank otherwise; with premierRangChange 0 it is
+// dropped.
+void peintFigure(TfigureFlatfig& f, TcoucheGardee& couche, std::int32_t premierRangChange);
 // One object's record with its colour, pen, brush and clip (labels skipped
 // while stamping).
 void peintObjet(TfigureFlatfig& f, int objet);
@@ -59,7 +89,8 @@ void estampeObjet(TfigureFlatfig& f, int objet, HDC dc);
 // picture at another scale, every history replayed (giving way to waiting
 // keyboard and timer input once many stamps were made).
 void peintTraces(TfigureFlatfig& f);
-// Background colour and picture over the drawing rectangle.
+// Background colour and picture over the drawing rectangle, the context's
+// background mode made opaque for what is stamped over it.
 void peintFond(TfigureFlatfig& f);
 // The double page frame.
 void peintCadrePage(TfigureFlatfig& f);

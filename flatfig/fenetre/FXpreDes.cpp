@@ -67,13 +67,73 @@ double echelleImage() {
     return peintre.modeEchelle ? peintre.facteurEchelle : 1.0;
 }
 
-void miseEnPageBloc(TfigureFlatfig& f) { miseEnPageBloc(f, echelleImage()); }
+namespace {
 
-void construitDessinObjet(TfigureFlatfig& f, int a) { construitDessinObjet(f, a, estampeurTraces()); }
+bool pasDeGlissement = false;
 
-void construitDessinsFigure(TfigureFlatfig& f) { construitDessinsFigure(f, echelleImage(), estampeurTraces()); }
+// What was rebuilt since the last paint: from paint rank `rang` on.
+void changeDepuis(TfigureFlatfig& f, std::int32_t rang) {
+    if (f.fenetre.blocDessin == nullptr || f.fenetre.blocDessin->tampon == nullptr) return;
+    std::int32_t& premier = f.fenetre.blocDessin->tampon->premierRangChange;
+    premier = std::min(premier, rang);
+}
+
+bool memesRectangles(const TrectangleEcran& a, const TrectangleEcran& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// The block's layout: the drawing, band and figure rectangles and the frame zones.
+struct Disposition {
+    TrectangleEcran dessin, bandeau, figure;
+    decltype(TblocDessin::zones) zones;
+
+    explicit Disposition(const TblocDessin& b)
+        : dessin(b.rectangleDessin), bandeau(b.rectangleBandeau), figure(b.zoneFigure), zones(b.zones) {}
+    bool memeQue(const TblocDessin& b) const {
+        if (!memesRectangles(dessin, b.rectangleDessin) || !memesRectangles(bandeau, b.rectangleBandeau) ||
+            !memesRectangles(figure, b.zoneFigure))
+            return false;
+        for (std::size_t i = 0; i < zones.size(); ++i)
+            if (zones[i].vide != b.zones[i].vide || (!zones[i].vide && !memesRectangles(zones[i].rectangle, b.zones[i].rectangle)))
+                return false;
+        return true;
+    }
+};
+
+}  // namespace
+
+PasDeGlissement::PasDeGlissement() : avant_(pasDeGlissement) { pasDeGlissement = true; }
+PasDeGlissement::~PasDeGlissement() { pasDeGlissement = avant_; }
+
+void miseEnPageBloc(TfigureFlatfig& f) {
+    TblocDessin* b = f.fenetre.blocDessin.get();
+    // A layout that moved anything changes the whole paint.
+    if (b == nullptr || b->tampon == nullptr || b->tampon->premierRangChange <= 0) {
+        miseEnPageBloc(f, echelleImage());
+        return;
+    }
+    const Disposition avant(*b);
+    miseEnPageBloc(f, echelleImage());
+    if (!avant.memeQue(*b)) changeDepuis(f, 0);
+}
+
+void oublieCoucheGardee(TfigureFlatfig& f) {
+    if (f.fenetre.blocDessin != nullptr && f.fenetre.blocDessin->tampon != nullptr)
+        f.fenetre.blocDessin->tampon->couche.rang = 0;
+}
+
+void construitDessinObjet(TfigureFlatfig& f, int a) {
+    changeDepuis(f, rangPeinture(f, a));
+    construitDessinObjet(f, a, estampeurTraces());
+}
+
+void construitDessinsFigure(TfigureFlatfig& f) {
+    changeDepuis(f, 0);
+    construitDessinsFigure(f, echelleImage(), estampeurTraces());
+}
 
 void recalculeEtRepeint(TfigureFlatfig& f) {
+    changeDepuis(f, 0);
     if (!enModeTrace(f) && f.fenetre.blocDessin != nullptr) libereDessins(*f.fenetre.blocDessin);
     construitDessinsFigure(f);
     rafraichitFigure(f);
@@ -113,7 +173,8 @@ void peintTampon(TfigureFlatfig& f) {
     // holds: saving and restoring its state around each formula is wasted.
     const bool sauver = autoriseSaveDC();
     fixeAutoriseSaveDC(false);
-    peintFigure(f);
+    peintFigure(f, t->couche, pasDeGlissement ? t->premierRangChange : 0);
+    t->premierRangChange = rangSansChangement;
     fixeAutoriseSaveDC(sauver);
 }
 

@@ -13,6 +13,7 @@
 #include "flatfig/ecran/FXdessinTypes.h"
 #include "flatfig/ecran/FXdessinsObjets.h"
 #include "flatfig/ecran/FXmiseEnPage.h"
+#include "flatfig/fenetre/FXDesFig.h"
 #include "vcl/Gdi.h"
 
 namespace flatfig {
@@ -21,7 +22,27 @@ namespace flatfig {
 struct TtamponDessin {
     vcl::Bitmap bitmap;
     std::int32_t largeur = 0, hauteur = 0;
+    // The lowest paint rank of a record rebuilt since the last paint (0 when
+    // the whole block may have changed), and the layer kept during a drag.
+    std::int32_t premierRangChange = 0;
+    TcoucheGardee couche;
 };
+
+// While one lives, the figure's back-buffer paints are steps of a drag: the
+// back buffer painted up to the first record rebuilt is kept from one step to
+// the next, and each step paints only from there. Every other paint drops it.
+class PasDeGlissement {
+public:
+    PasDeGlissement();
+    ~PasDeGlissement();
+    PasDeGlissement(const PasDeGlissement&) = delete;
+    PasDeGlissement& operator=(const PasDeGlissement&) = delete;
+
+private:
+    bool avant_;
+};
+// The kept layer dropped (a drag starts).
+void oublieCoucheGardee(TfigureFlatfig& f);
 
 // The screen layer's layout and rebuilds at the scale of the picture being
 // painted (1 on screen), traced objects stamped into the trace bitmap.

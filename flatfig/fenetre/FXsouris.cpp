@@ -174,6 +174,7 @@ bool saisitPointLibre(TfigureFlatfig& f, const TMessageFigure& m) {
     choisitMobile(f, a);
     positionneCurseur(f, pixelX(f, a), pixelY(f, a));
     etat.preparation = preparationGlissement(f, a);
+    oublieCoucheGardee(f);
     return true;
 }
 
@@ -221,15 +222,21 @@ void finPas(TfigureFlatfig& f) {
 // pasGlissement) and shows the move.
 void appliqueParametresMobile(TfigureFlatfig& f, double p, double q) {
     const TpasGlissement pas = pasGlissement(f, p, q);
-    switch (pas.suite) {
-        case TsuiteGlissement::retenu: return;
-        case TsuiteGlissement::dependants: redessineDependants(f, pas.ensemble); break;
-        case TsuiteGlissement::variables: redessineVariables(f); break;
-        case TsuiteGlissement::colle: {
-            const int m = f.objetPiloteClavier;
-            if (pas.curseurSurPoint) positionneCurseur(f, pixelX(f, m), pixelY(f, m));
-            redessineEnsemble(f, pas.ensemble);
-            break;
+    if (pas.suite == TsuiteGlissement::retenu) return;
+    {
+        // The redraw alone is the drag's step: what the host does on the
+        // notices that follow paints as any other paint does.
+        const PasDeGlissement glissement;
+        switch (pas.suite) {
+            case TsuiteGlissement::retenu: break;
+            case TsuiteGlissement::dependants: redessineDependants(f, pas.ensemble); break;
+            case TsuiteGlissement::variables: redessineVariables(f); break;
+            case TsuiteGlissement::colle: {
+                const int m = f.objetPiloteClavier;
+                if (pas.curseurSurPoint) positionneCurseur(f, pixelX(f, m), pixelY(f, m));
+                redessineEnsemble(f, pas.ensemble);
+                break;
+            }
         }
     }
     finPas(f);

@@ -15,6 +15,7 @@
 #include "commun/ConventionAppel.h"
 #include "commun/Messages.h"
 #include "test/support/Encre.h"
+#include "test/support/FixturesFigures.h"
 #include "test/support/HoteDll.h"
 #include "test/support/ObjetsInterface.h"
 #include "test/support/RepondeurBoites.h"
@@ -342,6 +343,40 @@ protected:
     std::int16_t numero = 0;
     int largeur = 0, hauteur = 0;
 };
+
+// The repository's figures painted into their back buffers with the
+// figure's pens, brushes and fonts made during that paint, then again with
+// them kept from the previous paints (the painter then selects only what it
+// does not know to be selected, and leaves the stock objects selected at
+// the end of a paint only where they are not already): the same pixels.
+// Fonts differ from one machine to another, so the reference is this same
+// machine's first paint rather than pinned pictures.
+TEST_F(FigureHebergee, PeinturesSuccessivesAuxMemesPixels) {
+    for (const char* nom : {"familles-fr.txt", "familles-en.txt", "options-fr.txt", "petite-fr.txt",
+                            "proprietes-fr.txt"}) {
+        SCOPED_TRACE(nom);
+        const std::string texte = tests::litFixture(nom);
+        ASSERT_FALSE(texte.empty());
+        tests::RepondeurBoites r(IDOK, 20);
+        const std::int16_t n = cree(hote.hwnd(), nullptr, texte.c_str(), "");
+        ASSERT_NE(n, 0);
+        vcl::ContexteMemoire premiere(largeur, hauteur), suivante(largeur, hauteur);
+        repeint(n, premiere.dc());
+        tests::pompeMessages();
+        for (int fois = 0; fois < 3; ++fois) {
+            redessine(n);
+            tests::pompeMessages();
+            suivante.efface();
+            repeint(n, suivante.dc());
+            int differents = 0;
+            for (int y = 0; y < hauteur; ++y)
+                for (int x = 0; x < largeur; ++x) differents += premiere.pixel(x, y) != suivante.pixel(x, y);
+            EXPECT_EQ(differents, 0) << "paint " << fois + 2;
+        }
+        detruit(n);
+        tests::pompeMessages();
+    }
+}
 
 // The frame of a hosted figure: cyan while it draws into the host window,
 // blue once a click made it active; one pixel on the left and top, two on

@@ -9,13 +9,16 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "commun/ConventionAppel.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
+#include "vcl/Gdi.h"
 
 namespace {
 
@@ -354,6 +357,116 @@ TEST_F(Souris, GlisserSurUneDemiDroite) {
     EXPECT_EQ(parametre(n, "N"), "0") << "behind the origin: at the origin";
     glisse(n, v.pixel(-3, 0), {v.pixel(-1, 0), v.pixel(4.5, 0)});
     EXPECT_NEAR(std::atof(parametre(n, "N").c_str()), 7.5, 0.05) << "past B";
+}
+
+// A seeded random figure for the drag below: free points, fixed points and
+// objects built on them (segments, lines, midpoints, circles, arcs, filled
+// and hatched polygons, some red or dashed).
+std::string figureAleatoire(std::mt19937& aleas, std::vector<std::pair<double, double>>& libres) {
+    std::uniform_real_distribution<double> x(-4.5, 4.5), y(-3.5, 3.5);
+    std::string t;
+    std::vector<std::string> points;
+    const auto nombre = [](double v) {
+        char n[32];
+        std::snprintf(n, sizeof n, "%.2f", v);
+        return std::string(n);
+    };
+    const int nombreLibres = std::uniform_int_distribution<int>(1, 4)(aleas);
+    for (int i = 0; i < nombreLibres; ++i) {
+        const double a = x(aleas), b = y(aleas);
+        libres.emplace_back(std::stod(nombre(a)), std::stod(nombre(b)));
+        const std::string n = "L" + std::to_string(i);
+        t += n + " point libre\r\nObjet libre " + n + ", param\xE8tres: " + nombre(a) + ", " + nombre(b) + "\r\n";
+        points.push_back(n);
+    }
+    const int objets = std::uniform_int_distribution<int>(5, 40)(aleas);
+    for (int i = 0; i < objets; ++i) {
+        const auto un = [&] { return points[std::uniform_int_distribution<std::size_t>(0, points.size() - 1)(aleas)]; };
+        const std::string n = "o" + std::to_string(i);
+        const std::string a = un(), b = un(), c = un();
+        const int genre = std::uniform_int_distribution<int>(0, 8)(aleas);
+        if (genre == 0 || points.size() < 3) {
+            t += n + " point de coordonn\xE9" "es (" + nombre(x(aleas)) + "," + nombre(y(aleas)) + ") dans le rep\xE8re Vovi\r\n";
+            points.push_back(n);
+            continue;
+        }
+        if ((a == b || b == c || a == c) && genre != 8) continue;
+        switch (genre) {
+            case 1: t += n + " segment [" + a + b + "]\r\n"; break;
+            case 2: t += n + " droite (" + a + b + ")\r\n"; break;
+            case 3:
+                t += n + " milieu du segment [" + a + b + "]\r\n";
+                points.push_back(n);
+                break;
+            case 4: t += n + " cercle de centre " + a + " passant par " + b + "\r\n"; break;
+            case 5: t += n + " polygone " + a + b + c + "\r\nDessin de " + n + ": rouge, hachures crois\xE9" "es\r\n"; break;
+            case 6: t += n + " arc d'origine " + b + " et d'extr\xE9mit\xE9 " + c + " sur un cercle de centre " + a + "\r\n"; break;
+            case 7: t += n + " segment [" + a + b + "]\r\nDessin de " + n + ": rouge, tiret\xE9\r\n"; break;
+            default: t += n + " cercle de centre " + a + " passant par " + b + "\r\nDessin de " + n + ": tiret\xE9\r\n"; break;
+        }
+    }
+    return figure(t);
+}
+
+// Random figures dragged by random points: after each step the back buffer,
+// painted over the layer kept from the previous steps, holds the pixels of a
+// full repaint of the same records (a second figure made from the same text
+// and dragged alike, every step of which is followed by one, which also
+// drops the layer).
+TEST_F(Souris, GlisserPeintCommeUneRepeintureEntiere) {
+    const auto repeint = EXPORT_DE(dll, repeintFigureFXparNumero);
+    const auto repeintTout = EXPORT_DE(dll, FXmetAjourFenetre);
+    ASSERT_TRUE(repeint && repeintTout);
+    RECT client{};
+    GetClientRect(hote.hwnd(), &client);
+    for (std::uint32_t graine = 1; graine <= 12; ++graine) {
+        SCOPED_TRACE("seed " + std::to_string(graine));
+        std::mt19937 aleas(graine);
+        std::vector<std::pair<double, double>> libres;
+        const std::string texte = figureAleatoire(aleas, libres);
+        const auto [px, py] = libres[std::uniform_int_distribution<std::size_t>(0, libres.size() - 1)(aleas)];
+        std::vector<std::pair<double, double>> chemin;
+        std::uniform_real_distribution<double> pas(-1.5, 1.5);
+        for (int i = 0; i < 6; ++i) chemin.emplace_back(px + pas(aleas), py + pas(aleas));
+        const auto glisseEtPeint = [&](bool repeintureEntiere) {
+            std::vector<std::vector<DWORD>> images;
+            const std::int16_t n = nouvelle(texte);
+            if (n == 0) return images;
+            tests::pompeMessages();
+            const Vue v = vue(n);
+            const POINT de = v.pixel(px, py);
+            envoie(n, WM_LBUTTONDOWN, de.x, de.y);
+            for (const auto& [cx, cy] : chemin) {
+                const POINT p = v.pixel(cx, cy);
+                envoie(n, WM_MOUSEMOVE, p.x, p.y);
+                if (repeintureEntiere) repeintTout(n);
+                vcl::ContexteMemoire image(client.right, client.bottom);
+                repeint(n, image.dc());
+                std::vector<DWORD> pixels;
+                for (int yy = 0; yy < image.hauteur(); ++yy)
+                    for (int xx = 0; xx < image.largeur(); ++xx) pixels.push_back(image.pixel(xx, yy));
+                images.push_back(std::move(pixels));
+            }
+            envoie(n, WM_LBUTTONUP, de.x, de.y);
+            detruit(n);
+            vivantes.pop_back();
+            tests::pompeMessages();
+            return images;
+        };
+        const auto gardees = glisseEtPeint(false), entieres = glisseEtPeint(true);
+        ASSERT_EQ(gardees.size(), chemin.size()) << texte;
+        ASSERT_EQ(entieres.size(), chemin.size());
+        for (std::size_t i = 0; i < chemin.size(); ++i) {
+            std::size_t differents = 0, premier = 0;
+            for (std::size_t k = gardees[i].size(); k-- > 0;)
+                if (gardees[i][k] != entieres[i][k]) {
+                    ++differents;
+                    premier = k;
+                }
+            EXPECT_EQ(differents, 0u) << "step " << i + 1 << ", first at (" << premier % client.right << ", "
+                                      << premier / client.right << ")\n" << texte;
+        }
+    }
 }
 
 }  // namespace
