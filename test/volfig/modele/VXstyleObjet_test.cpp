@@ -212,6 +212,9 @@ TEST(StyleVolfig, CouleurPiloteeParDesObjets) {
     f->valeurs[f->objets[r].debutValeurs] = 255.2;
     volfig::calculeCouleurVariable(*f, p);
     EXPECT_EQ(s.motStyle & 1, 1);
+    f->valeurs[f->objets[r].debutValeurs] = -0.2;
+    volfig::calculeCouleurVariable(*f, p);
+    EXPECT_EQ(s.motStyle & 1, 1);
     f->valeurs[f->objets[r].debutValeurs] = 100;
     f->objets[v].indefini = 1;
     volfig::calculeCouleurVariable(*f, p);
