@@ -45,7 +45,7 @@ void libereFigure(std::unique_ptr<TfigureVolfig>& f) {
     f->fenetre.imageFond.reset();
     desinscritVariablesPartagees(*f);
     arreteTempsFigure(*f);
-    signaleSiPresent(f->fenetre.blocDessin.get(), "space drawing block", "libereBlocDessin");
+    f->fenetre.blocDessin.reset();
     libereTablesFigure(*f);  // the drawing records and traces with them
     signaleSiPresent(f->fenetre.etat.etatGlisse.get(), "space mouse dragging", "libereEtatGlisse");
     libereBlocAuxiliaire(*f);

@@ -5,6 +5,7 @@
 #include "volfig/modele/VXcalculObjet.h"
 #include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXprojection.h"
+#include "volfig/fenetre/VXpeintre.h"
 
 namespace volfig {
 
@@ -27,9 +28,6 @@ void ajusteFigureAFenetre(TfigureVolfig& f) {
     rafraichitFenetreFigure(f);
 }
 
-void rafraichitFenetreFigure(const TfigureVolfig& f) {
-    signaleCoutureVideVX(uniteDessin, "peintTampon");
-    if (f.fenetre.fenetreDessin != nullptr) InvalidateRect(f.fenetre.fenetreDessin, nullptr, TRUE);
-}
+void rafraichitFenetreFigure(TfigureVolfig& f) { rafraichitFigure(f); }
 
 }  // namespace volfig

@@ -147,6 +147,9 @@ bool styleOctetBit7(const TstyleObjet& s) { return bit(s.motStyle, 7); }
 bool styleBit11(const TstyleObjet& s) { return bit(s.motStyle, 11); }
 bool styleBit12(const TstyleObjet& s) { return bit(s.motStyle, 12); }
 bool styleBit13(const TstyleObjet& s) { return bit(s.motStyle, 13); }
+void fixeStyleBit12(TstyleObjet& s, bool mettre) {
+    s.motStyle = static_cast<std::uint16_t>(mettre ? (s.motStyle | (1u << 12)) : (s.motStyle & ~(1u << 12)));
+}
 bool styleSansBit10(const TstyleObjet& s) { return !bit(s.motStyle, 10); }
 bool styleSansBit11(const TstyleObjet& s) { return !bit(s.motStyle, 11); }
 bool styleSansBit11Bis(const TstyleObjet& s) { return !bit(s.motStyle, 11); }

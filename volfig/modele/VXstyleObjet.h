@@ -69,6 +69,8 @@ bool styleOctetBit7(const TstyleObjet& s);
 bool styleBit11(const TstyleObjet& s);
 bool styleBit12(const TstyleObjet& s);
 bool styleBit13(const TstyleObjet& s);
+// Bit 12 marks a traced object.
+void fixeStyleBit12(TstyleObjet& s, bool mettre);
 bool styleSansBit10(const TstyleObjet& s);
 bool styleSansBit11(const TstyleObjet& s);
 bool styleSansBit11Bis(const TstyleObjet& s);

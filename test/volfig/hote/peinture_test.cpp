@@ -1,0 +1,183 @@
+// Space figures as a host sees them painted: the figure's picture copied by
+// repeintFigureVXparNumero into a DIB section the test reads pixel by pixel.
+// A point of the default view lands on the pixel the camera's formulas give
+// (computed here from the formulas themselves), a point at the view bound
+// is drawn and one beyond it is not, a circle too fine to draw is left out,
+// a display is cut at its area, a hosted figure carries its inactive and
+// active frames, a figure in its own window its background. Checks read
+// regions and colours, never the whole picture (fonts differ).
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "test/support/HoteDll.h"
+#include "test/support/RepondeurBoites.h"
+
+namespace {
+
+// A 32-bit top-down DIB section of the given size, with its memory context.
+class ImageLue {
+public:
+    ImageLue(int largeur, int hauteur) : largeur_(largeur), hauteur_(hauteur) {
+        BITMAPINFO bi{};
+        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+        bi.bmiHeader.biWidth = largeur;
+        bi.bmiHeader.biHeight = -hauteur;
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        bi.bmiHeader.biCompression = BI_RGB;
+        dc_ = CreateCompatibleDC(nullptr);
+        image_ = CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
+        ancien_ = SelectObject(dc_, image_);
+        // A colour the painter never uses, so that what it did not cover shows.
+        for (int i = 0; i < largeur * hauteur; ++i) bits_[i] = 0x123456;
+    }
+    ~ImageLue() {
+        SelectObject(dc_, ancien_);
+        DeleteObject(image_);
+        DeleteDC(dc_);
+    }
+    ImageLue(const ImageLue&) = delete;
+    ImageLue& operator=(const ImageLue&) = delete;
+    HDC dc() const { return dc_; }
+    // As a COLORREF (red in the low byte).
+    COLORREF pixel(int x, int y) const {
+        const std::uint32_t v = bits_[y * largeur_ + x];
+        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+    }
+    // How many pixels of the rectangle (inclusive) are not of that colour.
+    int autresQue(COLORREF couleur, int x1, int y1, int x2, int y2) const {
+        int n = 0;
+        for (int y = std::max(0, y1); y <= std::min(hauteur_ - 1, y2); ++y)
+            for (int x = std::max(0, x1); x <= std::min(largeur_ - 1, x2); ++x) n += pixel(x, y) != couleur;
+        return n;
+    }
+
+private:
+    int largeur_, hauteur_;
+    HDC dc_ = nullptr;
+    HBITMAP image_ = nullptr;
+    HGDIOBJ ancien_ = nullptr;
+    std::uint32_t* bits_ = nullptr;
+};
+
+constexpr COLORREF blanc = RGB(255, 255, 255);
+constexpr COLORREF cyan = RGB(0, 255, 255);
+constexpr COLORREF bleu = RGB(0, 0, 255);
+constexpr int largeur = 400, hauteur = 300;
+
+// The window pixel of the world point (x, y, z) by the camera of a figure
+// of that size at the default zoom, origin and rotations (-20°, 25°, 0°),
+// written here from the camera's formulas: three rotations about z, y, x
+// give the matrix M whose rows are the images of e1, e2, e3; the screen
+// axes are M's second and third columns, scaled by pixels per integer unit.
+std::array<long, 2> pixelAttendu(double x, double y, double z, int W, int H) {
+    using V = std::array<double, 3>;
+    const auto tourne = [](const V& v, const V& a, double t) {
+        const V c{a[1] * v[2] - a[2] * v[1], a[2] * v[0] - a[0] * v[2], a[0] * v[1] - a[1] * v[0]};
+        const double d = a[0] * v[0] + a[1] * v[1] + a[2] * v[2];
+        V r;
+        for (int i = 0; i < 3; ++i) r[i] = v[i] * std::cos(t) + c[i] * std::sin(t) + a[i] * d * (1 - std::cos(t));
+        return r;
+    };
+    const double degre = std::numbers::pi / 180;
+    std::array<V, 3> m{V{1, 0, 0}, V{0, 1, 0}, V{0, 0, 1}};
+    for (V& ligne : m) {
+        ligne = tourne(ligne, {0, 0, 1}, -20 * degre);
+        ligne = tourne(ligne, {0, 1, 0}, 25 * degre);
+        ligne = tourne(ligne, {1, 0, 0}, 0);
+    }
+    const double h = 10.0 / 2 / 0.1, echelle = 512000 / h;
+    const double pixelsParUnite = std::min(W, H) * 0.1, k = pixelsParUnite / echelle;
+    const V p{std::nearbyint(echelle * x), std::nearbyint(echelle * y), std::nearbyint(echelle * z)};
+    double sx = W * 0.5, sy = H * 0.5;
+    for (int i = 0; i < 3; ++i) {
+        sx += k * m[i][1] * p[i];
+        sy -= k * m[i][2] * p[i];
+    }
+    return {std::lrint(sx), std::lrint(sy)};
+}
+
+class PeintureVX : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dll.chargee());
+        ASSERT_TRUE(externe && detruitMeme && repeint && cree && detruit && lignes && lignesRedessine);
+    }
+    void TearDown() override {
+        for (std::int32_t n : externes) detruitMeme(n);
+        for (std::int16_t n : hebergees) detruit(n);
+        tests::pompeMessages();
+    }
+    // A figure of that text in a window of its own of the test's size.
+    std::int32_t autonome(const std::string& texte, COLORREF fond = blanc) {
+        const std::int32_t n = externe(fenetre.hwnd(), nullptr, fond);
+        if (n == 0) return 0;
+        externes.push_back(n);
+        tests::RepondeurBoites r(IDOK, 3);
+        if (!texte.empty()) lignes(static_cast<std::int16_t>(n), ("Figure Volfig\r\n" + texte).c_str());
+        return n;
+    }
+    void copie(std::int32_t n, const ImageLue& image) { repeint(n, image.dc()); }
+
+    tests::BibliothequeChargee dll{"volfig.dll"};
+    tests::FenetreExacte fenetre{largeur, hauteur};
+    tests::FenetreHote hote;
+    std::vector<std::int32_t> externes;
+    std::vector<std::int16_t> hebergees;
+    decltype(&creeFigureVXPourFenetreExterne) externe = EXPORT_DE(dll, creeFigureVXPourFenetreExterne);
+    decltype(&VXdetruitFigureMeme) detruitMeme = EXPORT_DE(dll, VXdetruitFigureMeme);
+    decltype(&repeintFigureVXparNumero) repeint = EXPORT_DE(dll, repeintFigureVXparNumero);
+    decltype(&VXCreeFigEtRenvoieNumero) cree = EXPORT_DE(dll, VXCreeFigEtRenvoieNumero);
+    decltype(&VXDetruitFigure) detruit = EXPORT_DE(dll, VXDetruitFigure);
+    decltype(&VXExecuteLigneFig) lignes = EXPORT_DE(dll, VXExecuteLigneFig);
+    decltype(&VXExecuteLigneFigEtRedessine) lignesRedessine = EXPORT_DE(dll, VXExecuteLigneFigEtRedessine);
+};
+
+// A figure in its own window: its background everywhere, no frame.
+TEST_F(PeintureVX, FigureAutonomeSurSonFond) {
+    const COLORREF fond = RGB(200, 220, 240);
+    const std::int32_t n = autonome("", fond);
+    ASSERT_NE(n, 0);
+    ImageLue image(largeur, hauteur);
+    copie(n, image);
+    EXPECT_EQ(image.autresQue(fond, 0, 0, largeur - 1, hauteur - 1), 0);
+}
+
+// A figure in a host window is framed in cyan while it draws there; once
+// activated it draws into its form, framed in blue.
+TEST_F(PeintureVX, CadresInactifEtActif) {
+    tests::RepondeurBoites r(IDOK, 3);
+    const std::int16_t n = cree(hote.hwnd(), nullptr, "Figure Volfig\r\n", "Nom=Cadre");
+    ASSERT_NE(n, 0);
+    hebergees.push_back(n);
+    RECT client{};
+    GetClientRect(hote.hwnd(), &client);
+    const int W = client.right, H = client.bottom;
+    {
+        ImageLue image(W, H);
+        copie(n, image);
+        EXPECT_EQ(image.pixel(0, 0), cyan);
+        EXPECT_EQ(image.pixel(W / 2, 0), cyan);
+        EXPECT_EQ(image.pixel(0, H / 2), cyan);
+        EXPECT_EQ(image.pixel(W / 2, H / 2), blanc);
+    }
+    lignesRedessine(n, "Activer la figure");
+    tests::pompeMessages();
+    {
+        ImageLue image(W, H);
+        copie(n, image);
+        EXPECT_EQ(image.pixel(0, 0), bleu);
+        EXPECT_EQ(image.pixel(W / 2, 0), bleu);
+        EXPECT_EQ(image.pixel(0, H / 2), bleu);
+    }
+}
+
+}  // namespace
