@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "commun/GardeExport.h"
+#include "commun/ValeurProvisoire.h"
 #include "volfig/modele/VXdessinEcran.h"
 #include "volfig/modele/VXstyleObjet.h"
 #include "volfig/modele/VXtableFigures.h"
@@ -241,6 +242,10 @@ void peintFigure(TfigureVolfig& f) {
     HDC dc = e.dc;
     if (dc == nullptr) return;
     TblocDessin& bloc = blocDessin(f);
+    // Without a visible display the figure area reaches the top for this paint.
+    const ValeurProvisoire hauteurPeinte(f.hauteurZoneAffichage,
+                                                 figureAAffichageVisible(f) ? f.hauteurZoneAffichage : 0);
+    const std::int32_t hauteurAffichages = f.hauteurZoneAffichage;
     calculeZonesDessin(f);
     e.rectDecoupe = bloc.rectangleDessin;
     const TecritureMath& m = math();
@@ -272,7 +277,6 @@ void peintFigure(TfigureVolfig& f) {
 
     // 7-8: the displays in their area, cut at its lower line.
     const int limite = f.nombreObjets;
-    const std::int32_t hauteurAffichages = figureAAffichageVisible(f) ? f.hauteurZoneAffichage : 0;
     const auto dessine = [&](int n) { return bloc.dessinsObjets[static_cast<std::size_t>(n)] != nullptr; };
     if (hauteurAffichages > 0) {
         e.rectDecoupe = bloc.rectangleDessin;
