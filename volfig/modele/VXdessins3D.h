@@ -9,6 +9,7 @@
 // A record is a value: copying it copies the lists it owns. Every list has
 // its capacity written below as a named constant, and the bounded list
 // refuses a write beyond it.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -53,6 +54,8 @@ public:
     int size() const { return static_cast<int>(elements_.size()); }
     bool empty() const { return elements_.empty(); }
     bool pleine() const { return size() >= N; }
+    // Room for n elements (at most the capacity), so that filling allocates once.
+    void reserve(int n) { elements_.reserve(static_cast<std::size_t>(std::clamp(n, 0, N))); }
     void clear() { elements_.clear(); }
     T& operator[](int i) { return elements_[static_cast<std::size_t>(i)]; }
     const T& operator[](int i) const { return elements_[static_cast<std::size_t>(i)]; }
