@@ -188,6 +188,8 @@ void WINAPI VXChangeCouleurFondFigure(int16_t numeroFigure, COLORREF couleur);
 /* Copies figure n's picture (painted first when it never was) into the
  * context at (0, 0); nothing for a number of no figure. */
 void WINAPI VXRepeintFigure(int16_t numeroFigure, HDC dc);
+/* Figure n computed, its drawing rebuilt and painted again. */
+void WINAPI VXRedessineBrutal(int16_t numeroFigure);
 
 #if VOLFIG_AVEC_REGISTRE
 /* Phrase n of the current language (the plane catalogues above 10000) into

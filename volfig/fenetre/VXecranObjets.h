@@ -19,6 +19,11 @@ void recalculeFigureEtDessins(TfigureVolfig& f);
 
 // The math-text name of an object: \name\ for a vector and for the objects 2
 // and 3, else \name;s:name\.
+// Every trace item projected again into its screen data; only each trace's
+// just-appended item.
+void projetteTraces(TfigureVolfig& f);
+void projetteDerniereTrace(TfigureVolfig& f);
+
 commun::Chaine80 texteMathNom(const TfigureVolfig& f, std::uint8_t n);
 
 }  // namespace volfig

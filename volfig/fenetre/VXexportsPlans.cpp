@@ -48,6 +48,8 @@ std::string importeExportsPlans(HMODULE bibliothequePlane) {
     m.vxExpform = trouve<decltype(m.vxExpform)>(bibliothequePlane, "VXexpformTailleTypCol", manquants);
     m.setSaveDCautorise =
         trouve<decltype(m.setSaveDCautorise)>(bibliothequePlane, "setSaveDCautorise", manquants);
+    trouves.remplitImageImpression = trouve<decltype(trouves.remplitImageImpression)>(
+        bibliothequePlane, "remplitBitmapImpressionCopie", manquants);
     if (manquants.empty()) installes = trouves;
     return manquants;
 }

@@ -60,6 +60,8 @@ struct TexportsPlans {
     // The shared version marker back to its default.
     decltype(&::setVersionCompriseFX0VX0Defaut) versionParDefaut = nullptr;
     TecritureMath math;
+    // The shared picture slot filled with a copy of the bitmap's copy area.
+    void(FX_REGISTRE* remplitImageImpression)(HBITMAP graphique) = nullptr;
 };
 
 // Looks the exports up in the module; answers the names it did not find,

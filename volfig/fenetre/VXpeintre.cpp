@@ -169,6 +169,43 @@ void dessinePolyedre(const TfigureVolfig& f, HDC dc, const TdessinEcran& d, COLO
     }
 }
 
+// The traces: each item in its own colour (a pen is made only when the
+// colour changes along the ring); points as dots of the point shape's width.
+void dessineTraces(TfigureVolfig& f, HDC dc) {
+    TetatPeintre& e = peintre();
+    const TblocDessin& bloc = blocDessin(f);
+    e.rectDecoupe = bloc.rectFigure;
+    for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
+        for (const TdessinEcran& item : bloc.tracesEcran[static_cast<std::size_t>(n)]) {
+            if (f.planIsole != 0 && !item.dansPlanIsole && item.classe != TclasseDessin::polyedre) continue;
+            const COLORREF couleur = couleurEchangee(e.enNoir ? noir : couleurRGB(item.style), e.echange);
+            switch (item.classe) {
+                case TclasseDessin::point:
+                    choisitPlume(f, std::max(1, champPointStyle(item.style)), couleur);
+                    tracePoint(dc, item.x, item.y);
+                    break;
+                case TclasseDessin::segment:
+                    choisitPlumeStyle(f, item.style, couleur);
+                    traceMorceauxVisibles(dc, item.segment);
+                    break;
+                case TclasseDessin::polyligne:
+                    choisitPlumeStyle(f, item.style, couleur);
+                    dessineCourbe(f, dc, item, couleur);
+                    break;
+                case TclasseDessin::polyedre:
+                    choisitPlumeStyle(f, item.style, couleur);
+                    dessinePolyedre(f, dc, item, couleur);
+                    break;
+                case TclasseDessin::maillage:
+                    choisitPlumeStyle(f, item.style, couleur);
+                    dessineMaillage(f, dc, item, couleur);
+                    break;
+                default: break;
+            }
+        }
+    }
+}
+
 void dessineDoubleCadre(const TfigureVolfig& f, HDC dc) {
     const int W = f.fenetre.largeurFenetre, H = f.fenetre.hauteurFenetre;
     const auto r = [](double v) { return static_cast<std::int32_t>(std::nearbyint(v)); };
@@ -285,8 +322,9 @@ void peintFigure(TfigureVolfig& f) {
                 dessineObjet(f, n);
         remplit(dc, 0, hauteurAffichages - 1, W + 1, H + 1, fond);
     }
-    // 9-11: objects but points and displays, then the points.
+    // 9-11: the traces, the objects but points and displays, then the points.
     fixeFonte(0, 0);
+    if (f.tableTraces != nullptr) dessineTraces(f, dc);
     for (int n = 7; n <= limite; ++n) {
         if (!dessine(n)) continue;
         const TgenreObjet g = f.objets[static_cast<std::size_t>(n)].genre;

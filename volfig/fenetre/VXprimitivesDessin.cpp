@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
 #include "volfig/modele/VXcalculVectoriel.h"
 #include "volfig/modele/VXstyleObjet.h"
@@ -64,6 +65,17 @@ void calculeZonesDessin(TfigureVolfig& f) {
                            .modeEchelle = e.modeEchelle,
                            .facteurEchelle = e.facteurEchelle};
     e.zone = volfig::calculeZonesDessin(f, blocDessin(f), c);
+}
+
+void ecritCadreCopie(const TfigureVolfig& f) {
+    const TzonePeinte cadre = volfig::calculeCadreCopie(f);
+    peintre().zone = cadre;
+    if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee()) {
+        partage->gaucheCopie = cadre.gauche;
+        partage->hautCopie = cadre.haut;
+        partage->largeurCopie = cadre.largeur;
+        partage->hauteurCopie = cadre.hauteur;
+    }
 }
 
 // ------------------------------------------------------------------ pens

@@ -51,6 +51,10 @@ void libereBlocDessin(TfigureVolfig& f);
 // metafile, scale).
 void calculeZonesDessin(TfigureVolfig& f);
 
+// The area to export into the painter's state and the shared record's
+// export rectangle.
+void ecritCadreCopie(const TfigureVolfig& f);
+
 // ------------------------------------------------------------------ pens
 
 // Width epaisseurDuTrait (doubled with large characters); dashed for the

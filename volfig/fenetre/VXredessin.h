@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "commun/ConventionAppel.h"
 #include "commun/baseProc.h"
 #include "volfig/modele/VXtype.h"
 
@@ -19,9 +20,6 @@ inline constexpr int nombreMaxValeursEnsemble = 39;
 void recalculeEtRedessineFigure(TfigureVolfig& f);
 // After objects were moved and recomputed by the caller.
 void redessineObjetsModifies(TfigureVolfig& f);
-// Adds every object 14..count depending on one of the set (one pass in
-// increasing number: objects stand in dependency order).
-void ajouteDependants(const TfigureVolfig& f, TensembleObjets& ensemble);
 // The full update after the free objects of the set moved; 1 for an empty
 // set (nothing done), else 0.
 int metAjourDependants(TfigureVolfig& f, TensembleObjets ensemble);
@@ -43,8 +41,17 @@ bool basculeNomsPoints(TfigureVolfig& f);
 int basculeAffichageRepere(TfigureVolfig& f);
 void basculeGrandsCaracteres(TfigureVolfig& f);
 void marqueObjetsTraces(TfigureVolfig& f);
+// An empty trace table (the selected objects marked traced with the
+// flag), once a trace mode was set; the traces dropped, the traced marks
+// cleared and the figure repainted once both were cleared.
+void demarreTraces(TfigureVolfig& f, bool marquer);
+void arreteTraces(TfigureVolfig& f);
 void entreModeTrace(TfigureVolfig& f);
 void entreModeTraceALaDemande(TfigureVolfig& f);
 void quitteModeTrace(TfigureVolfig& f);
 
 }  // namespace volfig
+
+extern "C" {
+void FX_STDCALL VXRedessineBrutal(std::int16_t numeroFigure);
+}

@@ -44,6 +44,7 @@ void copieBlocDessin(const TblocDessin& source, TblocDessin& destination) {
     destination.etapeSommet = source.etapeSommet;
     destination.etapeBordHaut = source.etapeBordHaut;
     destination.etapeBordBas = source.etapeBordBas;
+    destination.tracesEcran = source.tracesEcran;
     for (std::size_t n = 7; n < source.dessinsObjets.size(); ++n)
         destination.dessinsObjets[n] =
             source.dessinsObjets[n] != nullptr ? std::make_unique<TdessinEcran>(*source.dessinsObjets[n]) : nullptr;
@@ -51,6 +52,13 @@ void copieBlocDessin(const TblocDessin& source, TblocDessin& destination) {
 
 void libereDessinsObjets(TblocDessin& bloc) {
     for (auto& d : bloc.dessinsObjets) d.reset();
+    for (auto& t : bloc.tracesEcran) t.clear();
+}
+
+void fixeCouleurStyle(TstyleObjet& s, std::uint32_t couleur) {
+    s.rouge = static_cast<std::uint8_t>(couleur & 0xFF);
+    s.vert = static_cast<std::uint8_t>((couleur >> 8) & 0xFF);
+    s.bleu = static_cast<std::uint8_t>((couleur >> 16) & 0xFF);
 }
 
 bool figureADesDessins(const TfigureVolfig& f, const TblocDessin& bloc) {

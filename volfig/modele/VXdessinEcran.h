@@ -64,6 +64,8 @@ enum class TclasseDessin : std::uint8_t {
 struct TdessinEcran {
     TstyleObjet style;
     TclasseDessin classe = TclasseDessin::aucune;
+    // A trace item lying in the isolated plane.
+    bool dansPlanIsole = false;
     // point: its pixel, the corner of its name, the name and whether it is
     // math text. display: its corner, its text's width, total height and
     // height below the base line, its text.
@@ -113,6 +115,11 @@ struct TblocDessin {
     std::int32_t etapeLargeur = 0, etapeBas = 0, etapeHaut = 0;
     std::int32_t etapeHauteur = 0, etapeSommet = 0, etapeBordHaut = 0, etapeBordBas = 0;
     std::array<std::unique_ptr<TdessinEcran>, nombreMaxObjets + 1> dessinsObjets;
+    // The screen data of the items of each object's trace, in the order of
+    // its ring (a point or a line: x, y and the hidden flag, or the segment;
+    // a curve, a polyhedron or a mesh snapshot as its own class), with the
+    // item's colour in its style.
+    std::array<std::vector<TdessinEcran>, nombreMaxObjets + 1> tracesEcran;
     // The back buffer, made at the first paint by the window layer.
     PbitmapFenetre imageDessin;
     std::int32_t largeurImage = 0, hauteurImage = 0;
@@ -121,6 +128,8 @@ struct TblocDessin {
 // Screen data of entries 7..255 copied deep; the bitmap stays with the source.
 void copieBlocDessin(const TblocDessin& source, TblocDessin& destination);
 void libereDessinsObjets(TblocDessin& bloc);
+// The colour of a record or trace item (red + 256 green + 65536 blue) into a style.
+void fixeCouleurStyle(TstyleObjet& s, std::uint32_t couleur);
 
 // Some object 7..object count has screen data.
 bool figureADesDessins(const TfigureVolfig& f, const TblocDessin& bloc);

@@ -10,9 +10,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -78,25 +80,13 @@ constexpr int largeur = 400, hauteur = 300;
 // written here from the camera's formulas: three rotations about z, y, x
 // give the matrix M whose rows are the images of e1, e2, e3; the screen
 // axes are M's second and third columns, scaled by pixels per integer unit.
+std::array<std::array<double, 3>, 3> matriceVue();
+
 std::array<long, 2> pixelAttendu(double x, double y, double z, int W, int H) {
-    using V = std::array<double, 3>;
-    const auto tourne = [](const V& v, const V& a, double t) {
-        const V c{a[1] * v[2] - a[2] * v[1], a[2] * v[0] - a[0] * v[2], a[0] * v[1] - a[1] * v[0]};
-        const double d = a[0] * v[0] + a[1] * v[1] + a[2] * v[2];
-        V r;
-        for (int i = 0; i < 3; ++i) r[i] = v[i] * std::cos(t) + c[i] * std::sin(t) + a[i] * d * (1 - std::cos(t));
-        return r;
-    };
-    const double degre = std::numbers::pi / 180;
-    std::array<V, 3> m{V{1, 0, 0}, V{0, 1, 0}, V{0, 0, 1}};
-    for (V& ligne : m) {
-        ligne = tourne(ligne, {0, 0, 1}, -20 * degre);
-        ligne = tourne(ligne, {0, 1, 0}, 25 * degre);
-        ligne = tourne(ligne, {1, 0, 0}, 0);
-    }
+    const auto m = matriceVue();
     const double h = 10.0 / 2 / 0.1, echelle = 512000 / h;
     const double pixelsParUnite = std::min(W, H) * 0.1, k = pixelsParUnite / echelle;
-    const V p{std::nearbyint(echelle * x), std::nearbyint(echelle * y), std::nearbyint(echelle * z)};
+    const std::array<double, 3> p{std::nearbyint(echelle * x), std::nearbyint(echelle * y), std::nearbyint(echelle * z)};
     double sx = W * 0.5, sy = H * 0.5;
     for (int i = 0; i < 3; ++i) {
         sx += k * m[i][1] * p[i];
@@ -109,7 +99,7 @@ class PeintureVX : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dll.chargee());
-        ASSERT_TRUE(externe && detruitMeme && repeint && cree && detruit && lignes && lignesRedessine);
+        ASSERT_TRUE(externe && detruitMeme && repeint && cree && detruit && executeTexte && lignesRedessine);
     }
     void TearDown() override {
         for (std::int32_t n : externes) detruitMeme(n);
@@ -122,7 +112,7 @@ protected:
         if (n == 0) return 0;
         externes.push_back(n);
         tests::RepondeurBoites r(IDOK, 3);
-        if (!texte.empty()) lignes(static_cast<std::int16_t>(n), ("Figure Volfig\r\n" + texte).c_str());
+        if (!texte.empty()) executeTexte(static_cast<std::int16_t>(n), ("Figure Volfig\r\n" + texte).c_str());
         return n;
     }
     void copie(std::int32_t n, const ImageLue& image) { repeint(n, image.dc()); }
@@ -137,9 +127,37 @@ protected:
     decltype(&repeintFigureVXparNumero) repeint = EXPORT_DE(dll, repeintFigureVXparNumero);
     decltype(&VXCreeFigEtRenvoieNumero) cree = EXPORT_DE(dll, VXCreeFigEtRenvoieNumero);
     decltype(&VXDetruitFigure) detruit = EXPORT_DE(dll, VXDetruitFigure);
-    decltype(&VXExecuteLigneFig) lignes = EXPORT_DE(dll, VXExecuteLigneFig);
+    decltype(&VXExecuterTexte) executeTexte = EXPORT_DE(dll, VXExecuterTexte);
     decltype(&VXExecuteLigneFigEtRedessine) lignesRedessine = EXPORT_DE(dll, VXExecuteLigneFigEtRedessine);
 };
+
+// The default view's matrix M of the camera's formulas (rows: the images
+// of e1, e2, e3 under the rotations about z, y, x).
+std::array<std::array<double, 3>, 3> matriceVue() {
+    using V = std::array<double, 3>;
+    const auto tourne = [](const V& v, const V& a, double t) {
+        const V c{a[1] * v[2] - a[2] * v[1], a[2] * v[0] - a[0] * v[2], a[0] * v[1] - a[1] * v[0]};
+        const double d = a[0] * v[0] + a[1] * v[1] + a[2] * v[2];
+        V r;
+        for (int i = 0; i < 3; ++i) r[i] = v[i] * std::cos(t) + c[i] * std::sin(t) + a[i] * d * (1 - std::cos(t));
+        return r;
+    };
+    const double degre = std::numbers::pi / 180;
+    std::array<V, 3> m{V{1, 0, 0}, V{0, 1, 0}, V{0, 0, 1}};
+    for (V& ligne : m) ligne = tourne(tourne(tourne(ligne, {0, 0, 1}, -20 * degre), {0, 1, 0}, 25 * degre), {1, 0, 0}, 0);
+    return m;
+}
+
+std::string nombre(double v) {
+    char t[64];
+    std::snprintf(t, sizeof t, "%.6f", v);
+    return t;
+}
+
+std::string pointLibre(const char* nom, double x, double y, double z) {
+    return std::string(nom) + " point libre dans l'espace\r\n   Objet libre " + nom + ", param\xE8tres: " + nombre(x) +
+           ", " + nombre(y) + ", " + nombre(z) + "\r\n";
+}
 
 // A figure in its own window: its background everywhere, no frame.
 TEST_F(PeintureVX, FigureAutonomeSurSonFond) {
@@ -177,6 +195,67 @@ TEST_F(PeintureVX, CadresInactifEtActif) {
         EXPECT_EQ(image.pixel(0, 0), bleu);
         EXPECT_EQ(image.pixel(W / 2, 0), bleu);
         EXPECT_EQ(image.pixel(0, H / 2), bleu);
+    }
+}
+
+// A point of the default view lands on the pixel the camera gives: its mark
+// covers that pixel, and the window elsewhere keeps its background.
+TEST_F(PeintureVX, PointAuPixelDeLaProjection) {
+    for (const auto& [x, y, z] : {std::array<double, 3>{1, 2, 3}, {-2.5, 0.75, -1}, {0, 0, 0}}) {
+        const std::int32_t n = autonome(pointLibre("A", x, y, z));
+        ASSERT_NE(n, 0);
+        ImageLue image(largeur, hauteur);
+        copie(n, image);
+        const auto [px, py] = pixelAttendu(x, y, z, largeur, hauteur);
+        SCOPED_TRACE(std::to_string(px) + "," + std::to_string(py));
+        EXPECT_NE(image.pixel(px, py), blanc);
+        // A dot of a 4-pixel pen: its exact shape is the platform's.
+        EXPECT_GE(image.autresQue(blanc, px - 1, py - 1, px + 1, py + 1), 5) << "the mark is round the pixel";
+        EXPECT_EQ(image.autresQue(blanc, px + 40, py - 40, px + 60, py - 20), 0);
+        EXPECT_EQ(image.autresQue(blanc, 0, 0, 20, 20), 0);
+    }
+}
+
+// The view cube of the default view reaches 50 on each axis: a point with
+// x = 50 on the line of sight through the origin is drawn at the window's
+// middle; the same line at x = 51 leaves the cube and nothing is drawn.
+TEST_F(PeintureVX, PointALaBorneDeLaVue) {
+    const auto m = matriceVue();
+    const std::array<double, 3> visee{m[0][0], m[1][0], m[2][0]};  // M's first column: projected to the origin
+    ASSERT_GE(std::fabs(visee[0]), std::max(std::fabs(visee[1]), std::fabs(visee[2])));
+    for (const double borne : {50.0, 51.0}) {
+        const double t = borne / visee[0];
+        // Names hidden: only the mark is looked at.
+        const std::int32_t n = autonome(pointLibre("A", borne, t * visee[1], t * visee[2]) +
+                                        "Noms des points non affich\xE9s\r\n");
+        ASSERT_NE(n, 0);
+        ImageLue image(largeur, hauteur);
+        copie(n, image);
+        const auto [px, py] = pixelAttendu(borne, t * visee[1], t * visee[2], largeur, hauteur);
+        EXPECT_LE(std::abs(px - largeur / 2) + std::abs(py - hauteur / 2), 1);
+        if (borne == 50) EXPECT_GT(image.autresQue(blanc, px - 1, py - 1, px + 1, py + 1), 0) << "drawn at 50";
+        else EXPECT_EQ(image.autresQue(blanc, 0, 0, largeur - 1, hauteur - 1), 0) << "nothing at 51";
+    }
+}
+
+// A circle in the plane oxy centred far below, its top arc inside the view:
+// with a radius of 199 it is drawn (9950 steps); with 201 it would
+// need 10050 steps, over the limit, and is not drawn at all.
+TEST_F(PeintureVX, CercleTropFinNonDessine) {
+    for (const double rayon : {199.0, 201.0}) {
+        const double yc = 5 - rayon;
+        const std::int32_t n = autonome(pointLibre("C", 0, yc, 0) + pointLibre("A", 0, 5, 0) +
+                                        "c cercle de centre C passant par A dans le plan oxy\r\n"
+                                        "Noms des points non affich\xE9s\r\n");
+        ASSERT_NE(n, 0);
+        ImageLue image(largeur, hauteur);
+        copie(n, image);
+        // A point of the circle 3 units away from A, well apart from its mark.
+        const double theta = 3.0 / rayon;
+        const auto [qx, qy] = pixelAttendu(rayon * std::sin(theta), yc + rayon * std::cos(theta), 0, largeur, hauteur);
+        SCOPED_TRACE(rayon);
+        if (rayon < 200) EXPECT_GT(image.autresQue(blanc, qx - 2, qy - 2, qx + 2, qy + 2), 0);
+        else EXPECT_EQ(image.autresQue(blanc, qx - 2, qy - 2, qx + 2, qy + 2), 0);
     }
 }
 
