@@ -14,9 +14,14 @@
 #include "test/volfig/fenetre/BibliothequePlaneEssai.h"
 #include "volfig/modele/VXdessinEcran.h"
 #include "volfig/modele/VXfigureVide.h"
+#include "volfig/modele/VXprojection.h"
 #include "volfig/modele/VXstyleObjet.h"
 #include "volfig/fenetre/VXexportsPlans.h"
 #include "volfig/fenetre/VXprimitivesDessin.h"
+#include "volfig/fenetre/VXredessin.h"
+#include "volfig/langage/VXtexteFigure.h"
+#include "volfig/modele/VXcalculObjet.h"
+#include "volfig/modele/VXvaleursObjets.h"
 
 namespace {
 
@@ -92,6 +97,72 @@ TEST_F(PeintreVX, PointsHorsDeLaZoneDeLaFigureNonDessines) {
     EXPECT_EQ(pixel(40, 5), RGB(1, 0, 0));
     EXPECT_EQ(pixel(10, 19), blanc);
     EXPECT_EQ(pixel(10, 21), blanc);
+}
+
+// A bitmap copy or a picture export of a figure never painted finds a
+// back buffer painted for it.
+TEST_F(PeintreVX, ImageDUneFigureJamaisPeinte) {
+    point(14, 10, 10);
+    ASSERT_EQ(volfig::blocDessin(f).imageDessin, nullptr);
+    ASSERT_NE(volfig::imageFigure(f), nullptr);
+    EXPECT_EQ(pixel(10, 10), RGB(1, 0, 0));
+    EXPECT_EQ(pixel(30, 30), blanc);
+}
+
+// n free points in space with their midpoint M of the first two.
+std::string pointsLibres(int n) {
+    std::string t = "Figure Volfig\r\n";
+    for (int i = 0; i < n; ++i) {
+        const std::string nom = "P" + std::to_string(i);
+        t += nom + " point libre dans l'espace\r\n   Objet libre " + nom + ", param\xE8tres: 0, 0, 0\r\n";
+    }
+    return t + "M milieu du segment [P0P1]\r\n";
+}
+
+// 13 free points take all 39 values and their dependants are recomputed;
+// 14 would need 42: the call is refused whole, nothing written, rather than
+// leaving 39 written values with stale dependants.
+TEST_F(PeintreVX, ValeursDUnEnsembleRefuseesAuDelaDe39) {
+    for (const int n : {13, 14}) {
+        SCOPED_TRACE(n);
+        volfig::initialiseFigureVide(f);
+        ASSERT_EQ(volfig::executeTexteFigure(f, pointsLibres(n), 1), 0);
+        commun::TensembleObjets libres;
+        for (int i = 0; i < n; ++i) libres.set(static_cast<std::size_t>(14 + i));
+        std::vector<double> v;
+        for (int i = 0; i < 3 * n; ++i) v.push_back(i + 1);
+        const std::uint8_t m = static_cast<std::uint8_t>(14 + n);
+        EXPECT_EQ(volfig::affecteValeursEnsemble(f, libres, v, false), n == 13);
+        const double x0 = volfig::valeur1(f, 14), x1 = volfig::valeur1(f, 15);
+        EXPECT_EQ(x0, n == 13 ? 1 : 0);
+        EXPECT_EQ(x1, n == 13 ? 4 : 0);
+        EXPECT_DOUBLE_EQ(volfig::valeur1(f, m), (x0 + x1) / 2) << "the midpoint follows what was written";
+        const std::vector<double> lues = volfig::valeursEnsemble(f, libres);
+        EXPECT_EQ(lues.size(), 39u);
+        if (n == 13) EXPECT_EQ(lues, v);
+    }
+}
+
+// A free point stuck to a point follows it when the point moves, with its
+// own dependants; an empty set changes nothing.
+TEST_F(PeintreVX, PointColleSuitSaCible) {
+    ASSERT_EQ(volfig::executeTexteFigure(f,
+                                         "Figure Volfig\r\nT point libre dans l'espace\r\n"
+                                         "P point libre dans l'espace\r\n   Objet libre P, param\xE8tres: 5, 5, 5\r\n"
+                                         "M milieu du segment [PT]\r\nLe point P doit coller au point T\r\n",
+                                         1),
+              0);
+    ASSERT_NE(f.objets[15].pointColle, 0);
+    volfig::calculeParametresPerspective(f);  // the camera of the 80 x 60 window
+    EXPECT_EQ(volfig::metAjourDependants(f, {}), 1);
+    volfig::ecritValeurs(f, 14, 1, {1, 2, 3});
+    commun::TensembleObjets bouge;
+    bouge.set(14);
+    EXPECT_EQ(volfig::metAjourDependants(f, bouge), 0);
+    EXPECT_EQ(volfig::valeur1(f, 15), 1);
+    EXPECT_EQ(volfig::valeur3(f, 15), 3);
+    EXPECT_EQ(volfig::valeur2(f, 16), 2) << "the stuck point's dependants follow";
+    EXPECT_NE(volfig::blocDessin(f).dessinsObjets[15], nullptr) << "and are drawn again";
 }
 
 }  // namespace
