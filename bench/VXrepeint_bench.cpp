@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -32,14 +33,15 @@ std::string texteFigure(int& objets) {
     t += "Q0 point libre dans l'espace\r\n   Objet libre Q0, param\xE8tres: 1, 0.5, 2\r\n";
     objets = 13 + 3;
     std::string p = "P0", q = "Q0";
-    for (int i = 1; objets + 8 <= 250; ++i) {
+    const int limite = std::getenv("VIDE") ? 0 : 250;
+    for (int i = 1; objets + 8 <= limite; ++i) {
         const std::string n = std::to_string(i);
         t += "M" + n + " milieu du segment [" + p + q + "]\r\n";
         t += "d" + n + " droite perpendiculaire au plan oxy passant par M" + n + "\r\n";
         t += "H" + n + " plan passant par " + q + " et perpendiculaire \xE0 la droite d" + n + "\r\n";
         t += "I" + n + " point d'intersection de la droite d" + n + " et du plan H" + n + "\r\n";
         t += "R" + n + " image de " + p + " par la sym\xE9trie de centre I" + n + "\r\n";
-        t += "c" + n + " cercle d'axe d" + n + " passant par " + q + "\r\n";
+        if (!std::getenv("SANS_CERCLES")) t += "c" + n + " cercle d'axe d" + n + " passant par " + q + "\r\n";
         objets += 6;
         if (i % 4 == 0) {
             t += "S" + n + " sph\xE8re de centre I" + n + " et de rayon 1 (unit\xE9 de longueur Uxyz)\r\n";
@@ -49,6 +51,7 @@ std::string texteFigure(int& objets) {
         p = q;
         q = "R" + n;
     }
+    if (std::getenv("SANS_NOMS")) t += "Noms des points non affich\xE9s\r\n";
     return t;
 }
 

@@ -206,6 +206,13 @@ void dessineTraces(TfigureVolfig& f, HDC dc) {
     }
 }
 
+// The back buffer into its context again after it was lent out.
+void selectionneImage(TblocDessin& bloc) {
+    if (bloc.imageSelectionnee || bloc.imageDessin == nullptr) return;
+    bloc.bitmapOrigine = SelectObject(bloc.dcImage, bloc.imageDessin.get());
+    bloc.imageSelectionnee = true;
+}
+
 void dessineDoubleCadre(const TfigureVolfig& f, HDC dc) {
     const int W = f.fenetre.largeurFenetre, H = f.fenetre.hauteurFenetre;
     const auto r = [](double v) { return static_cast<std::int32_t>(std::nearbyint(v)); };
@@ -373,32 +380,32 @@ void peintImage(TfigureVolfig& f) {
     TblocDessin& bloc = blocDessin(f);
     const int W = f.fenetre.largeurFenetre, H = f.fenetre.hauteurFenetre;
     if (W <= 0 || H <= 0) return;
-    HDC ecran = GetDC(nullptr);
-    if (ecran == nullptr) return;
+    if (bloc.dcImage == nullptr) {
+        bloc.dcImage = CreateCompatibleDC(nullptr);
+        if (bloc.dcImage == nullptr) return;
+    }
     if (bloc.imageDessin == nullptr || bloc.largeurImage != W || bloc.hauteurImage != H) {
-        HBITMAP image = CreateCompatibleBitmap(ecran, W, H);
-        if (image == nullptr) {
-            ReleaseDC(nullptr, ecran);
-            return;
-        }
+        HDC ecran = GetDC(nullptr);
+        HBITMAP image = ecran != nullptr ? CreateCompatibleBitmap(ecran, W, H) : nullptr;
+        if (ecran != nullptr) ReleaseDC(nullptr, ecran);
+        if (image == nullptr) return;
+        // The new bitmap is selected before the old one goes.
+        const HGDIOBJ avant = SelectObject(bloc.dcImage, image);
+        if (!bloc.imageSelectionnee) bloc.bitmapOrigine = avant;
+        bloc.imageSelectionnee = true;
         bloc.imageDessin = PbitmapFenetre(
             image, commun::LibereBlocFenetre<std::remove_pointer_t<HBITMAP>>{[](HBITMAP b) { DeleteObject(b); }});
         bloc.largeurImage = W;
         bloc.hauteurImage = H;
     }
-    HDC dc = CreateCompatibleDC(ecran);
-    ReleaseDC(nullptr, ecran);
-    if (dc == nullptr) return;
-    const HGDIOBJ avant = SelectObject(dc, bloc.imageDessin.get());
+    selectionneImage(bloc);
     TetatPeintre& e = peintre();
-    e.dc = dc;
+    e.dc = bloc.dcImage;
     const TecritureMath& m = math();
     if (m.setSaveDCautorise != nullptr) m.setSaveDCautorise(0);
     peintFigure(f);
     if (m.setSaveDCautorise != nullptr) m.setSaveDCautorise(1);
     e.dc = nullptr;
-    SelectObject(dc, avant);
-    DeleteDC(dc);
 }
 
 void rafraichitFigure(TfigureVolfig& f) {
@@ -412,19 +419,20 @@ void rafraichitFigure(TfigureVolfig& f) {
 HBITMAP imageFigure(TfigureVolfig& f) {
     TblocDessin& bloc = blocDessin(f);
     if (bloc.imageDessin == nullptr) peintImage(f);
+    if (bloc.imageSelectionnee) {
+        SelectObject(bloc.dcImage, bloc.bitmapOrigine);
+        bloc.imageSelectionnee = false;
+    }
     return bloc.imageDessin.get();
 }
 
 void copieImageDans(TfigureVolfig& f, HDC dc) {
     if (dc == nullptr) return;
-    HBITMAP image = imageFigure(f);
-    if (image == nullptr) return;
-    HDC source = CreateCompatibleDC(dc);
-    if (source == nullptr) return;
-    const HGDIOBJ avant = SelectObject(source, image);
-    BitBlt(dc, 0, 0, f.fenetre.largeurFenetre, f.fenetre.hauteurFenetre, source, 0, 0, SRCCOPY);
-    SelectObject(source, avant);
-    DeleteDC(source);
+    TblocDessin& bloc = blocDessin(f);
+    if (bloc.imageDessin == nullptr) peintImage(f);
+    if (bloc.imageDessin == nullptr) return;
+    selectionneImage(bloc);
+    BitBlt(dc, 0, 0, f.fenetre.largeurFenetre, f.fenetre.hauteurFenetre, blocDessin(f).dcImage, 0, 0, SRCCOPY);
 }
 
 }  // namespace volfig

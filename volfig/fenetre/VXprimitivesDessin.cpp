@@ -19,7 +19,11 @@ TetatPeintre& peintre() {
 TblocDessin& blocDessin(TfigureVolfig& f) {
     if (f.fenetre.blocDessin == nullptr)
         f.fenetre.blocDessin = PossessionFenetre<TblocDessin>(
-            new TblocDessin, commun::LibereBlocFenetre<TblocDessin>{[](TblocDessin* b) { delete b; }});
+            new TblocDessin, commun::LibereBlocFenetre<TblocDessin>{[](TblocDessin* b) {
+                // The context first, then the bitmap it held (freed with the block).
+                if (b->dcImage != nullptr) DeleteDC(b->dcImage);
+                delete b;
+            }});
     return *f.fenetre.blocDessin;
 }
 

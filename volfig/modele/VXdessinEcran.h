@@ -120,9 +120,16 @@ struct TblocDessin {
     // a curve, a polyhedron or a mesh snapshot as its own class), with the
     // item's colour in its style.
     std::array<std::vector<TdessinEcran>, nombreMaxObjets + 1> tracesEcran;
-    // The back buffer, made at the first paint by the window layer.
+    // The back buffer, made at the first paint by the window layer, and the
+    // memory context it stays selected into (kept with it: making a context
+    // for every paint costs more than painting a figure).
     PbitmapFenetre imageDessin;
     std::int32_t largeurImage = 0, hauteurImage = 0;
+    HDC dcImage = nullptr;
+    // The context's own bitmap, selected back while the back buffer is lent
+    // out (a bitmap is selected into one context at a time).
+    HGDIOBJ bitmapOrigine = nullptr;
+    bool imageSelectionnee = false;
 };
 
 // Screen data of entries 7..255 copied deep; the bitmap stays with the source.
