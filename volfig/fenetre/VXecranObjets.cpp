@@ -153,7 +153,7 @@ bool prepareDessinAffichage(TfigureVolfig& f, int n, TdessinEcran& d) {
     std::string texte;
     switch (o.construction) {
         case 59:
-            texte = texteMathNom(f, parent1(f, a)).texte() + ":" + nombre(valeur4(f, a));
+            texte = texteMathNom(f, parent1(f, a)).texte() + ":" + nombre(valeur1(f, parent1(f, a)));
             break;
         case 60:
             texte = texteMathNom(f, parent2(f, a)).texte();

@@ -62,6 +62,17 @@ public:
         return n;
     }
 
+    // How many pixels of the rectangle are not black or nearly.
+    int claires(int x1, int y1, int x2, int y2) const {
+        int n = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) {
+                const COLORREF c = pixel(x, y);
+                n += GetRValue(c) > 8 || GetGValue(c) > 8 || GetBValue(c) > 8;
+            }
+        return n;
+    }
+
 private:
     int largeur_, hauteur_;
     HDC dc_ = nullptr;
@@ -257,6 +268,25 @@ TEST_F(PeintureVX, CercleTropFinNonDessine) {
         if (rayon < 200) EXPECT_GT(image.autresQue(blanc, qx - 2, qy - 2, qx + 2, qy + 2), 0);
         else EXPECT_EQ(image.autresQue(blanc, qx - 2, qy - 2, qx + 2, qy + 2), 0);
     }
+}
+
+// A display taller than its area (12 pixels) is cut at the area's lower
+// line: below the two separating lines the figure area keeps its background.
+TEST_F(PeintureVX, AffichageCoupeALaBande) {
+    constexpr int bande = 12;
+    const std::int32_t n = autonome(
+        "Hauteur de la zone des affichages: " + std::to_string(bande) +
+        "\r\nx r\xE9" "el libre\r\n   Objet libre x, param\xE8" "tre: 12345.678\r\n"
+        "af affichage du scalaire x (3 d\xE9" "cimales)\r\nPosition de l'affichage af: (5,40)\r\n");
+    ASSERT_NE(n, 0);
+    ImageLue image(largeur, hauteur);
+    copie(n, image);
+    EXPECT_GT(image.autresQue(blanc, 0, 0, 150, bande - 2), 10) << "the display is drawn in its area";
+    // The stored black (red 1) may reach the copy as 0.
+    EXPECT_EQ(image.claires(0, bande - 1, largeur - 1, bande - 1), 0) << "the line under the area";
+    EXPECT_EQ(image.autresQue(blanc, 0, bande, largeur - 1, bande), 0);
+    EXPECT_EQ(image.claires(0, bande + 1, largeur - 1, bande + 1), 0);
+    EXPECT_EQ(image.autresQue(blanc, 0, bande + 2, 200, bande + 30), 0) << "nothing of the display below";
 }
 
 }  // namespace
