@@ -8,6 +8,7 @@
 #include "volfig/ecran/VXpreDessins.h"
 #include "volfig/modele/VXdessins3D.h"
 #include "volfig/modele/VXprojection.h"
+#include "volfig/modele/VXsolides.h"
 
 namespace {
 
@@ -185,6 +186,37 @@ TEST_F(PlanIsole, LesMarquesDesDessinsEtDesTraces) {
     EXPECT_EQ(fig.planIsoleModifie, 1);
     EXPECT_EQ(entrees[0].dansPlanIsole, 0);
     EXPECT_EQ(fig.tableDessins->dessin(p)->dansPlanIsole, 1);
+}
+
+// A polygon's record (its solids' builder is not here: the record is made
+// by hand): each edge left by the clipping is marked, the record when one
+// edge is, and a hatched face when its plane is the isolated one.
+TEST_F(PlanIsole, LesAretesEtLesFacesDUnPolygone) {
+    creeTableSolides(fig);
+    const auto n = tests::ajoute(fig, TgenreObjet::polygoneConvexe, 138, "q", {});
+    fig.objets[n].emplacementAnnexe = static_cast<std::uint8_t>(creeSolidePourObjet(fig, TgenreObjet::polygoneConvexe));
+    TsolidePolyedre* solide = solideDeObjet<TsolidePolyedre>(fig, n);
+    ASSERT_NE(solide, nullptr);
+    const auto& e = fig.equationPlanIsole;
+    solide->faces[1].plan = {-e[0], -e[1], -e[2], -e[3]};  // the same plane, turned round
+    solide->faces[2].plan = {1, 0, 0, 0};
+    if (fig.tableDessins == nullptr) creeTableDessins(fig.tableDessins);
+    nouveauDessin3D(static_cast<int>(TgenreObjet::polygoneConvexe), fig.tableDessins->reference(n));
+    auto& d = fig.tableDessins->dessin(n)->part<TdessinPolyedre3D>();
+    const std::int32_t z = echelle(fig, 1);
+    d.aretes.ajoute({0, 0, {0, 0, z}, {10240, 0, z}});   // in the plane
+    d.aretes.ajoute({0, 0, {0, 0, z}, {0, 0, 2 * z}});   // leaves it
+    d.aretes.ajoute({0, 1, {0, 0, z}, {0, 10240, z}});   // nothing left of it: not marked
+    d.faces.ajoute({});
+    d.faces.ajoute({});
+    marqueDessinPlanIsole(fig, n);
+    EXPECT_EQ(d.aretes[0].dansPlanIsole, 1);
+    EXPECT_EQ(d.aretes[1].dansPlanIsole, 0);
+    EXPECT_EQ(d.aretes[2].dansPlanIsole, 0);
+    EXPECT_EQ(fig.tableDessins->dessin(n)->dansPlanIsole, 1);
+    EXPECT_EQ(d.faces[0].dansPlanIsole, 1);
+    EXPECT_EQ(d.faces[1].dansPlanIsole, 0);
+    libereTableSolides(fig);
 }
 
 }  // namespace
