@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
 #include "volfig/modele/VXcalculVectoriel.h"
 #include "volfig/modele/VXstyleObjet.h"
 #include "volfig/fenetre/VXexportsPlans.h"
+#include "volfig/fenetre/VXpeintre.h"
 
 namespace volfig {
 
@@ -309,6 +311,50 @@ void placeNomPoint(const TfigureVolfig& f, TdessinEcran& point) {
     tailleNomPoint(f, point, w, h);
     coinNomPoint(point.style, point.x, point.y, w, h, f.fenetre.largeurFenetre, f.fenetre.hauteurFenetre,
                  point.xNom, point.yNom);
+}
+
+bool repartitNomsPoints(TfigureVolfig& f) {
+    constexpr int commandeSeparerNoms = 85;
+    if (!f.commandesAutorisees.test(commandeSeparerNoms)) return false;
+    if (f.nomsPointsAffiches == 0 || f.modeTrace != 0 || f.traceALaDemande != 0) return false;
+    TblocDessin& bloc = blocDessin(f);
+    std::vector<TrectangleEcran> places;
+    places.reserve(250);
+    const auto libre = [&](const TrectangleEcran& r) {
+        for (const TrectangleEcran& p : places)
+            if (r.gauche < p.droite && p.gauche < r.droite && r.haut < p.bas && p.haut < r.bas) return false;
+        return true;
+    };
+    bool reponse = false;
+    for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
+        TdessinEcran* d = bloc.dessinsObjets[static_cast<std::size_t>(n)].get();
+        if (d == nullptr || d->classe != TclasseDessin::point || !styleSansBit11(d->style)) continue;
+        reponse = true;
+        f.modifiee = 1;
+        std::int32_t w = 0, h = 0;
+        tailleNomPoint(f, *d, w, h);
+        const std::int32_t px = d->x, py = d->y;
+        std::int32_t x = d->xNom, y = d->yNom;
+        const auto essai = [&](std::int32_t cx, std::int32_t cy) {
+            const TrectangleEcran r{cx, cy, cx + w, cy + h};
+            if (!libre(r)) return false;
+            places.push_back(r);
+            x = cx;
+            y = cy;
+            return true;
+        };
+        const std::int32_t yRetourne = py > y ? py + 2 : py - h - 2;
+        const std::int32_t xRetourne = px > x ? px + 2 : px - w - 3;
+        if (!essai(x, y) && !essai(x, yRetourne) && !essai(xRetourne, y)) {
+            places.push_back({xRetourne, yRetourne, xRetourne + w, yRetourne + h});
+            x = xRetourne;
+            y = yRetourne;
+        }
+        d->xNom = x;
+        d->yNom = y;
+    }
+    rafraichitFigure(f);
+    return reponse;
 }
 
 // ------------------------------------------------------------- the wait

@@ -108,6 +108,13 @@ void ecritTexte(HDC dc, const commun::Chaine80& texte, std::int32_t x, std::int3
 // The name corner of a point record by its style's placement bits.
 void placeNomPoint(const TfigureVolfig& f, TdessinEcran& point);
 
+// Moves the names of points so that they do not overlap (menu command 85,
+// when allowed): false when point names are not shown or a trace mode is
+// on; else each shown name keeps the first free corner of its own, flipped
+// vertically, flipped horizontally, or both (taken anyway), and the figure
+// is repainted.
+bool repartitNomsPoints(TfigureVolfig& f);
+
 // ------------------------------------------------------------- the wait
 
 void debutAttente(HWND fenetre);

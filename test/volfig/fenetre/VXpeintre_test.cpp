@@ -165,4 +165,30 @@ TEST_F(PeintreVX, PointColleSuitSaCible) {
     EXPECT_NE(volfig::blocDessin(f).dessinsObjets[15], nullptr) << "and are drawn again";
 }
 
+// Three points whose names all sit at the same corner: the first keeps
+// it, the second flips below, the third flips to the left; names already
+// apart stay. Refused while names are hidden.
+TEST_F(PeintreVX, NomsDesPointsSepares) {
+    for (int n : {14, 15, 16}) {
+        point(n, 40, 30);
+        auto& d = *volfig::blocDessin(f).dessinsObjets[static_cast<std::size_t>(n)];
+        d.style.motStyle = 2u << 9;  // names shown
+        d.texte = "A";
+        d.xNom = 42;
+        d.yNom = 10;
+    }
+    ASSERT_TRUE(volfig::repartitNomsPoints(f));
+    const auto coin = [&](int n) {
+        const auto& d = *volfig::blocDessin(f).dessinsObjets[static_cast<std::size_t>(n)];
+        return std::pair{d.xNom, d.yNom};
+    };
+    EXPECT_EQ(coin(14), std::pair(42, 10));
+    EXPECT_EQ(coin(15), std::pair(42, 32)) << "flipped below the point";
+    // Its width is the current math font's cell: only its side is checked.
+    EXPECT_LT(coin(16).first, 40 - 3) << "flipped left of the point";
+    EXPECT_EQ(coin(16).second, 10);
+    f.nomsPointsAffiches = 0;
+    EXPECT_FALSE(volfig::repartitNomsPoints(f));
+}
+
 }  // namespace
