@@ -209,7 +209,7 @@ void dessineTraces(TfigureVolfig& f, HDC dc) {
 // The back buffer into its context again after it was lent out.
 void selectionneImage(TblocDessin& bloc) {
     if (bloc.imageSelectionnee || bloc.imageDessin == nullptr) return;
-    bloc.bitmapOrigine = SelectObject(bloc.dcImage, bloc.imageDessin.get());
+    bloc.bitmapOrigine = static_cast<HBITMAP>(SelectObject(bloc.dcImage, bloc.imageDessin.get()));
     bloc.imageSelectionnee = true;
 }
 
@@ -391,7 +391,7 @@ void peintImage(TfigureVolfig& f) {
         if (image == nullptr) return;
         // The new bitmap is selected before the old one goes.
         const HGDIOBJ avant = SelectObject(bloc.dcImage, image);
-        if (!bloc.imageSelectionnee) bloc.bitmapOrigine = avant;
+        if (!bloc.imageSelectionnee) bloc.bitmapOrigine = static_cast<HBITMAP>(avant);
         bloc.imageSelectionnee = true;
         bloc.imageDessin = PbitmapFenetre(
             image, commun::LibereBlocFenetre<std::remove_pointer_t<HBITMAP>>{[](HBITMAP b) { DeleteObject(b); }});

@@ -128,7 +128,7 @@ struct TblocDessin {
     HDC dcImage = nullptr;
     // The context's own bitmap, selected back while the back buffer is lent
     // out (a bitmap is selected into one context at a time).
-    HGDIOBJ bitmapOrigine = nullptr;
+    HBITMAP bitmapOrigine = nullptr;
     bool imageSelectionnee = false;
 };
 
