@@ -20,7 +20,6 @@ constexpr COLORREF blanc = RGB(255, 255, 255);
 constexpr COLORREF noir = 1;  // the stored black
 constexpr COLORREF bleuActif = 0xFF0000;
 constexpr COLORREF cyanInactif = 0xFFFF00;
-constexpr COLORREF jauneBande = 0xC0FFFF;
 
 bool echangeDemande = false;
 
@@ -373,7 +372,6 @@ void peintFigure(TfigureVolfig& f) {
     rendPlume();
     e.echange = false;
     if (e.metafileEnCours && m.setSaveDCautorise != nullptr) m.setSaveDCautorise(1);
-    (void)jauneBande;
 }
 
 void peintImage(TfigureVolfig& f) {
