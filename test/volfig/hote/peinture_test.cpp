@@ -139,6 +139,7 @@ protected:
     decltype(&VXCreeFigEtRenvoieNumero) cree = EXPORT_DE(dll, VXCreeFigEtRenvoieNumero);
     decltype(&VXDetruitFigure) detruit = EXPORT_DE(dll, VXDetruitFigure);
     decltype(&VXExecuterTexte) executeTexte = EXPORT_DE(dll, VXExecuterTexte);
+    decltype(&VXAffecteScalaire) affecte = EXPORT_DE(dll, VXAffecteScalaire);
     decltype(&VXExecuteLigneFigEtRedessine) lignesRedessine = EXPORT_DE(dll, VXExecuteLigneFigEtRedessine);
 };
 
@@ -287,6 +288,31 @@ TEST_F(PeintureVX, AffichageCoupeALaBande) {
     EXPECT_EQ(image.autresQue(blanc, 0, bande, largeur - 1, bande), 0);
     EXPECT_EQ(image.claires(0, bande + 1, largeur - 1, bande + 1), 0);
     EXPECT_EQ(image.autresQue(blanc, 0, bande + 2, 200, bande + 30), 0) << "nothing of the display below";
+}
+
+// A traced point driven by a real leaves a dot at each place it was drawn
+// as the host moves it; leaving the trace mode clears them.
+TEST_F(PeintureVX, TraceDUnPointDeplace) {
+    const std::int32_t n = autonome(
+        "x r\xE9" "el libre\r\n   Objet libre x, param\xE8" "tre: 0\r\n"
+        "A point de coordonn\xE9" "es (0,x,0) dans le rep\xE8re Rxyz\r\nNoms des points non affich\xE9s\r\n"
+        "S\xE9lection pour trace: A\r\nMode trace\r\n");
+    ASSERT_NE(n, 0);
+    ASSERT_TRUE(affecte);
+    for (const double x : {1.0, 2.0, 3.0}) affecte(static_cast<std::int16_t>(n), "x", x);
+    ImageLue image(largeur, hauteur);
+    copie(n, image);
+    for (const double x : {0.0, 1.0, 2.0, 3.0}) {
+        const auto [px, py] = pixelAttendu(0, x, 0, largeur, hauteur);
+        EXPECT_NE(image.pixel(px, py), blanc) << "at y = " << x;
+    }
+    const auto [mx, my] = pixelAttendu(0, 1.5, 0, largeur, hauteur);
+    EXPECT_EQ(image.autresQue(blanc, mx - 1, my - 1, mx + 1, my + 1), 0) << "dots, not a line";
+    lignesRedessine(static_cast<std::int16_t>(n), "Sortir du mode Trace");
+    ImageLue apres(largeur, hauteur);
+    copie(n, apres);
+    const auto [ax, ay] = pixelAttendu(0, 1, 0, largeur, hauteur);
+    EXPECT_EQ(apres.autresQue(blanc, ax - 1, ay - 1, ax + 1, ay + 1), 0) << "the trace is gone";
 }
 
 }  // namespace
