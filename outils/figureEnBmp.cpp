@@ -1,17 +1,21 @@
-// Shows what a host sees: loads flatfig.dll from its own folder as a host
-// does, creates the figure of a figure file in a hidden 600 x 400 host
-// window through the exports, has it painted into a memory context as the
-// host's paint handler would, and writes those pixels to a BMP file.
+// Shows what a host sees: loads flatfig.dll (volfig.dll for a space figure
+// file, .k3f) from its own folder as a host does, creates the figure of a
+// figure file in a hidden 600 x 400 host window through the exports, has it
+// painted into a memory context as the host's paint handler would, and
+// writes those pixels to a BMP file.
 //
 //   figureEnBmp FIGURE-FILE BMP-FILE      (Windows paths)
 //
 // Run by scripts/figure-bmp.sh, which builds it and converts the paths.
 #include "flatfig/flatfig.h"
+#include "volfig/volfig.h"
 
 #include <windows.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "vcl/Gdi.h"
@@ -80,16 +84,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: figureEnBmp FIGURE-FILE BMP-FILE\n");
         return 2;
     }
-    HMODULE dll = LoadLibraryA("flatfig.dll");
+    // A space figure file by its extension; the two libraries' exports have
+    // the same types.
+    const std::size_t longueur = std::strlen(argv[1]);
+    const bool espace = longueur >= 4 && _stricmp(argv[1] + longueur - 4, ".k3f") == 0;
+    const char* const nomDll = espace ? "volfig.dll" : "flatfig.dll";
+    HMODULE dll = LoadLibraryA(nomDll);
     if (dll == nullptr) {
-        std::fprintf(stderr, "flatfig.dll could not be loaded\n");
+        std::fprintf(stderr, "%s could not be loaded\n", nomDll);
         return 1;
     }
-    const auto cree = exportation<decltype(&FXCreeFigEtRenvoieNumero)>(dll, "FXCreeFigEtRenvoieNumero");
-    const auto detruit = exportation<decltype(&FXDetruitFigure)>(dll, "FXDetruitFigure");
-    const auto repeint = exportation<decltype(&FXRepeintFigure)>(dll, "FXRepeintFigure");
+    static_assert(std::is_same_v<decltype(&FXCreeFigEtRenvoieNumero), decltype(&VXCreeFigEtRenvoieNumero)>);
+    static_assert(std::is_same_v<decltype(&FXRepeintFigure), decltype(&VXRepeintFigure)>);
+    const auto cree = exportation<decltype(&FXCreeFigEtRenvoieNumero)>(
+        dll, espace ? "VXCreeFigEtRenvoieNumero" : "FXCreeFigEtRenvoieNumero");
+    const auto detruit = exportation<decltype(&FXDetruitFigure)>(dll, espace ? "VXDetruitFigure" : "FXDetruitFigure");
+    const auto repeint = exportation<decltype(&FXRepeintFigure)>(dll, espace ? "VXRepeintFigure" : "FXRepeintFigure");
     if (cree == nullptr || detruit == nullptr || repeint == nullptr) {
-        std::fprintf(stderr, "flatfig.dll lacks an export\n");
+        std::fprintf(stderr, "%s lacks an export\n", nomDll);
         return 1;
     }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# What a host shows, as a picture file: builds the x86_64 library and the
+# What a host shows, as a picture file: builds the x86_64 libraries and the
 # small host program outils/figureEnBmp.cpp, then, under wine64, creates the
-# figure of FIGURE-FILE in a hidden 600 x 400 host window through the
-# library's exports and writes its back buffer to BMP-FILE.
+# figure of FIGURE-FILE (a space figure for a .k3f file, else a plane one) in
+# a hidden 600 x 400 host window through the library's exports and writes
+# its back buffer to BMP-FILE.
 #   bash scripts/figure-bmp.sh FIGURE-FILE BMP-FILE
 # Uses the DISPLAY given, or starts an Xvfb display of its own meanwhile.
 set -euo pipefail
@@ -23,7 +24,7 @@ cmake -S . -B build/win64 -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64.cmake" -DFIGURES_DEPS="$cache_dir/deps" \
   -DCMAKE_C_COMPILER_LAUNCHER="$root/scripts/ccache.sh" \
   -DCMAKE_CXX_COMPILER_LAUNCHER="$root/scripts/ccache.sh" > /dev/null
-cmake --build build/win64 --target flatfig figureEnBmp -j"$(nproc)"
+cmake --build build/win64 --target flatfig volfig figureEnBmp -j"$(nproc)"
 
 xvfb_pid=""
 arret() {

@@ -11,6 +11,8 @@
 #include "volfig/fenetre/VXexportsValeurs.h"
 #include "volfig/fenetre/VXinterf.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
+#include "volfig/fenetre/VXpeintre.h"
+#include "volfig/fenetre/VXredessin.h"
 #include "volfig/fenetre/VXsauveFigure.h"
 #include "volfig/fenetre/VXtexteFigureNouvelle.h"
 

@@ -30,6 +30,8 @@
 #include "volfig/fenetre/VXfenMer.h"
 #include "volfig/fenetre/VXinterf.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
+#include "volfig/fenetre/VXpeintre.h"
+#include "volfig/fenetre/VXredessin.h"
 #include "volfig/fenetre/VXsauveFigure.h"
 #include "volfig/fenetre/VXtexteFigureNouvelle.h"
 
@@ -66,7 +68,7 @@ void arretePartage() {
 // debugger's output: what this build of the library does not do yet.
 // The units the window layer reports missing when a figure needs them.
 constexpr const char* unitesFenetreAbsentes[] = {
-    "space message dispatcher", "space drawing block", "space view history", "space traces",
+    "space message dispatcher", "space view history",
     "space pop-up menu",        "space command objects", "space keyboard moves", "space mouse dragging",
     "space annex windows",      "space comment window", "space text execution for hosts",
 };

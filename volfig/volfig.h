@@ -185,6 +185,11 @@ void WINAPI VXDetruitFigure(int16_t numeroFigure);
 void WINAPI VXSize(int16_t numeroFigure, int32_t inutilise);
 /* The background colour of figure n (the nearest one its window shows). */
 void WINAPI VXChangeCouleurFondFigure(int16_t numeroFigure, COLORREF couleur);
+/* Copies figure n's picture (painted first when it never was) into the
+ * context at (0, 0); nothing for a number of no figure. */
+void WINAPI VXRepeintFigure(int16_t numeroFigure, HDC dc);
+/* Figure n computed, its drawing rebuilt and painted again. */
+void WINAPI VXRedessineBrutal(int16_t numeroFigure);
 
 #if VOLFIG_AVEC_REGISTRE
 /* Phrase n of the current language (the plane catalogues above 10000) into
@@ -217,6 +222,12 @@ int32_t VOLFIG_REGISTRE creeFigureVXPourFenetreExterne(HWND fenetre, const char*
 /* Destroys figure n's record; the window VXCreeFigEtRenvoieNumero gave it
  * stays. */
 void VOLFIG_REGISTRE VXdetruitFigureMeme(int32_t numeroFigure);
+/* Figure n's picture painted again and its window updated. */
+void VOLFIG_REGISTRE VXmetAjourFenetre(int32_t numeroFigure);
+/* Figure n's picture (painted first when it never was) copied into the
+ * context at (0, 0), as a host's paint handler asks; nothing for a number
+ * of no figure. */
+void VOLFIG_REGISTRE repeintFigureVXparNumero(int32_t numeroFigure, HDC dc);
 #endif
 
 #ifdef __cplusplus

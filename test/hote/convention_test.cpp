@@ -766,6 +766,35 @@ void essaiDetruitMemeVX(Banc& banc, const void* f, Constat& c) {
     EXPORT_DE(banc, VXdetruitFigureMeme)(autre);
 }
 
+// The picture of the figure numbered in EAX copied into the context in EDX:
+// its background colour lands in the caller's bitmap.
+void essaiRepeintVX(Banc& banc, const void* f, Constat& c) {
+    tests::FenetreExacte fenetre(40, 30);
+    const std::int32_t n = EXPORT_DE(banc, creeFigureVXPourFenetreExterne)(fenetre.hwnd(), nullptr, RGB(10, 20, 30));
+    HDC ecran = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(ecran);
+    HBITMAP image = CreateCompatibleBitmap(ecran, 40, 30);
+    ReleaseDC(nullptr, ecran);
+    const HGDIOBJ avant = SelectObject(dc, image);
+    appelle(c, f, {static_cast<std::uint32_t>(n), mot(dc)});
+    c.exige(GetPixel(dc, 20, 15) == RGB(10, 20, 30), "the figure of EAX was not copied into EDX's context");
+    SelectObject(dc, avant);
+    DeleteObject(image);
+    DeleteDC(dc);
+    EXPORT_DE(banc, VXdetruitFigureMeme)(n);
+}
+
+// The figure numbered in EAX repainted and its window updated at once: the
+// window's pending update region is gone.
+void essaiMetAjourFenetreVX(Banc& banc, const void* f, Constat& c) {
+    tests::FenetreExacte fenetre(40, 30);
+    const std::int32_t n = EXPORT_DE(banc, creeFigureVXPourFenetreExterne)(fenetre.hwnd(), nullptr, 0);
+    InvalidateRect(fenetre.hwnd(), nullptr, FALSE);
+    appelle(c, f, {static_cast<std::uint32_t>(n)});
+    c.exige(GetUpdateRect(fenetre.hwnd(), nullptr, FALSE) == FALSE, "the window of the figure in EAX was not updated");
+    EXPORT_DE(banc, VXdetruitFigureMeme)(n);
+}
+
 // The space phrase numbered in AX (the rest of EAX is not read), and one
 // above 10000 from the plane catalogue, into EDX's short string.
 void essaiPhraseVX(Banc&, const void* f, Constat& c) {
@@ -1071,6 +1100,8 @@ const LigneConvention exportsRegistre[] = {
     {"VXfigureModifiee", essaiFigureModifieeVX},
     {"creeFigureVXPourFenetreExterne", essaiCreeExterneVX},
     {"VXdetruitFigureMeme", essaiDetruitMemeVX},
+    {"repeintFigureVXparNumero", essaiRepeintVX},
+    {"VXmetAjourFenetre", essaiMetAjourFenetreVX},
     {"VXInstalleTexteFigureNouvelle", essaiTexteNouvellesFiguresVX},
     {"VXPhraseDeNumero", essaiPhraseVX},
     {"enregistreImageJpegFigureFlatvol", essaiJpegEnAttente},

@@ -6,6 +6,7 @@
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
+#include "volfig/fenetre/VXpeintre.h"
 #include "volfig/fenetre/VXtailleFenetre.h"
 
 namespace volfig {
@@ -77,13 +78,7 @@ bool TVXFen::garderALaDesactivation() {
 }
 
 void TVXFen::peint(HDC dc) {
-    // Until the figure's picture is drawn, its background colour.
-    const TfigureVolfig* f = figureDeNumero(numeroFigure);
-    if (f == nullptr) return;
-    RECT client{};
-    GetClientRect(handle(), &client);
-    const vcl::Brosse fond(CreateSolidBrush(f->fenetre.couleurFenetre));
-    FillRect(dc, &client, fond.get());
+    if (TfigureVolfig* f = figureDeNumero(numeroFigure)) copieImageDans(*f, dc);
 }
 
 void TVXFen::suitHote() {
@@ -139,8 +134,11 @@ void activeFigure(std::int32_t numero) {
 void desactiveFigure(std::int32_t numero) {
     TVXFen* forme = formeFigure(numero);
     if (forme == nullptr) return;
-    if (TfigureVolfig* f = figureDeNumero(numero)) f->fenetre.fenetreDessin = f->fenetre.fenetreHote;
+    TfigureVolfig* f = figureDeNumero(numero);
+    if (f != nullptr) f->fenetre.fenetreDessin = f->fenetre.fenetreHote;
     forme->masque();
+    // Drawn into the host window again: its frame tells it inactive.
+    if (f != nullptr) rafraichitFigure(*f);
 }
 
 }  // namespace volfig

@@ -16,6 +16,8 @@
 #include "volfig/langage/VXtexteFigure.h"
 #include "volfig/modele/VXcontexteFormule.h"
 #include "volfig/modele/VXcoutures.h"
+#include "volfig/modele/VXdessinEcran.h"
+#include "volfig/modele/VXdessins3D.h"
 #include "volfig/modele/VXerreurs.h"
 #include "volfig/modele/VXfigureVide.h"
 #include "volfig/modele/VXtableFigures.h"
@@ -30,7 +32,6 @@ namespace {
 
 using commun::Chaine255;
 
-constexpr const char* uniteDessin = "space drawing block";
 constexpr const char* uniteHistorique = "space view history";
 constexpr const char* uniteMobile = "space keyboard moves";
 
@@ -53,7 +54,8 @@ void memoriseVueInitiale(TfigureVolfig& f) {
 // The empty figure again after a failed load: nothing of the file's text
 // stays, not even its name.
 void rendFigureVide(TfigureVolfig& f) {
-    signaleCoutureVideVX(uniteDessin, "nouveauBlocDessin");
+    // A new drawing block: no screen data of the refused text stays.
+    if (f.fenetre.blocDessin != nullptr) libereDessinsObjets(*f.fenetre.blocDessin);
     f.fenetre.etat.demandesFenetre.clear();
     f.lignesGardees.clear();
     reinitialiseFigure(f);
@@ -73,7 +75,7 @@ void executeModeleFiguresNouvelles(TfigureVolfig& f) {
 
 void prepareFigureVierge(TfigureVolfig& f) {
     initialiseFigureVide(f);
-    signaleCoutureVideVX(uniteDessin, "creeTableDessins");
+    creeTableDessins(f.tableDessins);
 }
 
 std::uint16_t chargeFigure(TfigureVolfig& f, const Chaine255& nomFichier) {

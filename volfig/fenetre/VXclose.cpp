@@ -45,9 +45,8 @@ void libereFigure(std::unique_ptr<TfigureVolfig>& f) {
     f->fenetre.imageFond.reset();
     desinscritVariablesPartagees(*f);
     arreteTempsFigure(*f);
-    for (const auto& table : f->fenetre.tablesDessin)
-        signaleSiPresent(table.get(), "space drawing block", "libereTableDessins");
-    libereTablesFigure(*f);
+    f->fenetre.blocDessin.reset();
+    libereTablesFigure(*f);  // the drawing records and traces with them
     signaleSiPresent(f->fenetre.etat.etatGlisse.get(), "space mouse dragging", "libereEtatGlisse");
     libereBlocAuxiliaire(*f);
     signaleSiPresent(f->fenetre.historiqueVues.get(), "space view history", "libereHistoriqueVues");

@@ -7,7 +7,13 @@
 
 #include "commun/Messages.h"
 #include "volfig/modele/VXcoutures.h"
+#include "volfig/ecran/VXtraces.h"
+#include "volfig/fenetre/VXecranObjets.h"
+#include "volfig/fenetre/VXexportsPlans.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
+#include "volfig/fenetre/VXpeintre.h"
+#include "volfig/fenetre/VXprimitivesDessin.h"
+#include "volfig/fenetre/VXredessin.h"
 #include "volfig/fenetre/VXvariablesPartagees.h"
 
 namespace volfig {
@@ -21,15 +27,9 @@ constexpr WPARAM commandeHistorique = 94;
 
 // The units that serve the requests this library cannot serve yet.
 constexpr const char* uniteMenuSurgissant = "space pop-up menu";
-constexpr const char* uniteDessin = "space drawing block";
-constexpr const char* uniteTraces = "space traces";
 constexpr const char* uniteCommentaire = "space comment window";
 constexpr const char* uniteMobile = "space keyboard moves";
 constexpr const char* uniteCommandes = "space command objects";
-
-void invalide(const TfigureVolfig& f) {
-    if (f.fenetre.fenetreDessin != nullptr) InvalidateRect(f.fenetre.fenetreDessin, nullptr, FALSE);
-}
 
 void poste(HWND fenetre, WPARAM commande) {
     if (fenetre != nullptr) PostMessageA(fenetre, WM_COMMAND, commande, 0);
@@ -45,8 +45,7 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
             if (f.fenetre.menuSurgissant != nullptr) signaleCoutureVideVX(uniteMenuSurgissant, "detruitMenuFigure");
             break;
         case TactionFenetreVolfig::redessineFigure:
-            signaleCoutureVideVX(uniteDessin, "recalculeEtRedessineFigure");
-            invalide(f);
+            recalculeEtRedessineFigure(f);
             break;
         case TactionFenetreVolfig::grandsCaracteres:
             poste(fenetreFigure(f), commandeGrandsCaracteres);
@@ -62,14 +61,13 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
             if (HWND fenetre = fenetreFigure(f); fenetre != nullptr) KillTimer(fenetre, commun::timerHorloge);
             break;
         case TactionFenetreVolfig::entreModeTrace:
-            signaleCoutureVideVX(uniteTraces, "entreModeTrace");
+            demarreTraces(f, true);
             break;
         case TactionFenetreVolfig::entreModeTraceALaDemande:
-            signaleCoutureVideVX(uniteTraces, "entreModeTraceALaDemande");
+            demarreTraces(f, false);
             break;
         case TactionFenetreVolfig::quitteModeTrace:
-            signaleCoutureVideVX(uniteTraces, "libereTableTraces");
-            invalide(f);
+            arreteTraces(f);
             break;
         case TactionFenetreVolfig::afficheCommentaire:
             signaleCoutureVideVX(uniteCommentaire, "afficheCommentaire");
@@ -86,6 +84,21 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
         case TactionFenetreVolfig::executeCommandesTouche:
         case TactionFenetreVolfig::executeCommandes:
             signaleCoutureVideVX(uniteCommandes, "executeCommande");
+            break;
+        case TactionFenetreVolfig::prepareTraces:
+            prepareTraces(f);
+            break;
+        case TactionFenetreVolfig::reconstruitDessins:
+            construitDessinsFigure(f);
+            rafraichitFigure(f);
+            break;
+        case TactionFenetreVolfig::remplitImageImpression:
+            // The export rectangle first, then the back buffer (painted
+            // first when the figure never was) into the shared picture slot.
+            if (const auto remplit = exportsPlans().remplitImageImpression; remplit != nullptr) {
+                ecritCadreCopie(f);
+                remplit(imageFigure(f));
+            }
             break;
         case TactionFenetreVolfig::previentHote:
             previentHote(f.numeroFigure, true);

@@ -32,6 +32,24 @@ std::string importeExportsPlans(HMODULE bibliothequePlane) {
         bibliothequePlane, "FXInstalleTexteFigureNouvelleEspace", manquants);
     trouves.versionParDefaut = trouve<decltype(trouves.versionParDefaut)>(
         bibliothequePlane, "setVersionCompriseFX0VX0Defaut", manquants);
+    TecritureMath& m = trouves.math;
+    m.larg = trouve<decltype(m.larg)>(bibliothequePlane, "larg", manquants);
+    m.haut = trouve<decltype(m.haut)>(bibliothequePlane, "haut", manquants);
+    m.couleurTexte = trouve<decltype(m.couleurTexte)>(bibliothequePlane, "CouleurTexte", manquants);
+    m.setTexteCoul = trouve<decltype(m.setTexteCoul)>(bibliothequePlane, "SetTexteCoul", manquants);
+    m.setFontTailleEtType =
+        trouve<decltype(m.setFontTailleEtType)>(bibliothequePlane, "SetFontTailleEtType", manquants);
+    m.emessG = trouve<decltype(m.emessG)>(bibliothequePlane, "EmessG", manquants);
+    m.dessineRectangle = trouve<decltype(m.dessineRectangle)>(bibliothequePlane, "DessineRectangle", manquants);
+    m.emessStylePave = trouve<decltype(m.emessStylePave)>(bibliothequePlane, "EmessStylePave", manquants);
+    m.encombrementExpG = trouve<decltype(m.encombrementExpG)>(bibliothequePlane, "EncombrementExpG", manquants);
+    m.expForm =
+        trouve<decltype(m.expForm)>(bibliothequePlane, "ExpFormColExpColTxtTypExpTypTxtTaille", manquants);
+    m.vxExpform = trouve<decltype(m.vxExpform)>(bibliothequePlane, "VXexpformTailleTypCol", manquants);
+    m.setSaveDCautorise =
+        trouve<decltype(m.setSaveDCautorise)>(bibliothequePlane, "setSaveDCautorise", manquants);
+    trouves.remplitImageImpression = trouve<decltype(trouves.remplitImageImpression)>(
+        bibliothequePlane, "remplitBitmapImpressionCopie", manquants);
     if (manquants.empty()) installes = trouves;
     return manquants;
 }

@@ -23,6 +23,34 @@ using TphraseSansEtCommercial = void(FX_REGISTRE*)(std::uint16_t numero, FXChain
 // Keeps a copy of the text as the text of every new space figure.
 using TinstalleTexteFigureNouvelle = void(FX_REGISTRE*)(const char* texte);
 
+// The math writing of the plane library, which draws the names and texts
+// of space figures: the cell size of the current font, its text colour, the
+// font by size and style, a plain text, a rectangle, a boxed text, the
+// measures of a math text, and math texts drawn at a cell position.
+struct TecritureMath {
+    std::uint8_t(FX_REGISTRE* larg)() = nullptr;
+    std::uint8_t(FX_REGISTRE* haut)() = nullptr;
+    COLORREF(FX_REGISTRE* couleurTexte)() = nullptr;
+    void(FX_REGISTRE* setTexteCoul)(HDC dc, COLORREF couleur) = nullptr;
+    void(FX_REGISTRE* setFontTailleEtType)(std::uint8_t taille, std::uint8_t style) = nullptr;
+    void(FX_REGISTRE* emessG)(HDC dc, const FXChaine255* texte, FX_PILE(double x, double y)) = nullptr;
+    void(FX_REGISTRE* dessineRectangle)(HDC dc, std::uint8_t epaisseur, COLORREF couleur,
+                                        FX_PILE(double x1, double y1, double x2, double y2)) = nullptr;
+    void(FX_REGISTRE* emessStylePave)(HDC dc, const FXChaine255* texte, COLORREF couleurTexte,
+                                      FX_PILE(double gauche, double sommet, double droite, double bas,
+                                              COLORREF fond, std::uint8_t style)) = nullptr;
+    void(FX_REGISTRE* encombrementExpG)(const FXChaine255* texte, std::int32_t* dessus, std::int32_t* dessous,
+                                        FX_PILE(std::int32_t* largeur, std::uint8_t* resultat)) = nullptr;
+    void(FX_REGISTRE* expForm)(HDC dc, const FXChaine255* texte, COLORREF* couleurFormule,
+                               FX_PILE(double colonne, double ligne, COLORREF* couleurTexte,
+                                       std::uint8_t* styleFormule, std::uint8_t* styleTexte,
+                                       std::uint8_t taille)) = nullptr;
+    void(FX_REGISTRE* vxExpform)(HDC dc, const FXChaine255* texte, std::uint8_t taille,
+                                 FX_PILE(double colonne, double ligne, std::uint8_t style,
+                                         COLORREF couleur)) = nullptr;
+    void(FX_REGISTRE* setSaveDCautorise)(std::uint8_t autorise) = nullptr;
+};
+
 struct TexportsPlans {
     decltype(&::inscription) inscrit = nullptr;
     decltype(&::desinscription) desinscrit = nullptr;
@@ -31,6 +59,9 @@ struct TexportsPlans {
     TinstalleTexteFigureNouvelle installeTexteFigureNouvelle = nullptr;
     // The shared version marker back to its default.
     decltype(&::setVersionCompriseFX0VX0Defaut) versionParDefaut = nullptr;
+    TecritureMath math;
+    // The shared picture slot filled with a copy of the bitmap's copy area.
+    void(FX_REGISTRE* remplitImageImpression)(HBITMAP graphique) = nullptr;
 };
 
 // Looks the exports up in the module; answers the names it did not find,

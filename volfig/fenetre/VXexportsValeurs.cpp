@@ -8,6 +8,7 @@
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/modele/VXvaleursObjets.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
+#include "volfig/fenetre/VXredessin.h"
 
 namespace volfig {
 
@@ -25,23 +26,6 @@ constexpr std::string_view nomsRotations[] = {"rotVerticale", "rotHorizontale", 
 
 std::uint8_t reelDeNom(const TfigureVolfig& f, const char* nom) {
     return chercheObjetParNom(f, std::string_view(nom).substr(0, longueurMaxNomExport), TgenreObjet::reel);
-}
-
-// Object n, given a new value, and everything that depends on it recomputed
-// in increasing number. A built-in object is not recomputed itself: its
-// user dependants are.
-void recalculeApresAffectation(TfigureVolfig& f, std::uint8_t n) {
-    TensembleObjets depart;
-    if (n >= premierObjetUtilisateur) {
-        depart.set(n);
-    } else {
-        for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a)
-            if (uneDependance(f, static_cast<std::uint8_t>(a), [n](std::uint8_t b) { return b == n; }))
-                depart.set(static_cast<std::size_t>(a));
-    }
-    TensembleObjets recalcules;
-    recalculeDependants(f, depart, recalcules);
-    redessineParDemande(f);
 }
 
 std::int32_t copieNomObjet(std::int16_t numeroFigure, char* tampon, std::uint8_t TfigureVolfig::*champ) {
@@ -89,7 +73,10 @@ std::int16_t FX_STDCALL VXAffecteScalaire(std::int16_t numeroFigure, const char*
         const TobjetVolfig& o = f->objets[objet];
         if (!commun::valeurEcrivable(valeur) || o.nombreValeurs == 0 || o.debutValeurs == 0) return std::int16_t{0};
         f->valeurs[o.debutValeurs] = valeur;
-        recalculeApresAffectation(*f, objet);
+        // Its dependants recomputed and only what changed drawn again.
+        TensembleObjets bouge;
+        bouge.set(objet);
+        metAjourDependants(*f, bouge);
         f->modifiee = 1;
         return std::int16_t{0};
     });

@@ -3,16 +3,11 @@
 #include <windows.h>
 
 #include "volfig/modele/VXcalculObjet.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXprojection.h"
+#include "volfig/fenetre/VXecranObjets.h"
+#include "volfig/fenetre/VXpeintre.h"
 
 namespace volfig {
-
-namespace {
-
-constexpr const char* uniteDessin = "space drawing block";
-
-}  // namespace
 
 void ajusteFigureAFenetre(TfigureVolfig& f) {
     RECT client{};
@@ -23,13 +18,10 @@ void ajusteFigureAFenetre(TfigureVolfig& f) {
     }
     calculeParametresPerspective(f);
     recalculeObjetsLiesALaVue(f);
-    signaleCoutureVideVX(uniteDessin, "recalculeFigureEtDessins");
+    recalculeFigureEtDessins(f);
     rafraichitFenetreFigure(f);
 }
 
-void rafraichitFenetreFigure(const TfigureVolfig& f) {
-    signaleCoutureVideVX(uniteDessin, "peintTampon");
-    if (f.fenetre.fenetreDessin != nullptr) InvalidateRect(f.fenetre.fenetreDessin, nullptr, TRUE);
-}
+void rafraichitFenetreFigure(TfigureVolfig& f) { rafraichitFigure(f); }
 
 }  // namespace volfig

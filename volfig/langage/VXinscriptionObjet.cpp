@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 #include "volfig/langage/VXargumentsDefinition.h"
 #include "volfig/langage/VXlistesObjets.h"
@@ -276,10 +277,36 @@ void placeEntreeObjet(TfigureVolfig& f, TdemandeCreation& d) {
 
 // ------------------------------------------------------------ keeping
 
-SauvegardeCreation::SauvegardeCreation(TfigureVolfig& f)
-    : f_(f), copie_(copieCompleteFigure(f)), demandes_(f.fenetre.etat.demandesFenetre.size()) {}
+namespace {
 
-SauvegardeCreation::~SauvegardeCreation() = default;
+// Records a backup was taken into and is done with, kept for the next
+// backup: assigning a figure into one reuses its pools' storage, where a new
+// copy of some hundred kilobytes for every line of a figure text cost more
+// than the line's own work. One per level of nested backups.
+std::vector<std::unique_ptr<TfigureVolfig>>& copiesLibres() {
+    static std::vector<std::unique_ptr<TfigureVolfig>> libres;
+    return libres;
+}
+
+std::unique_ptr<TfigureVolfig> copieReutilisee(const TfigureVolfig& f) {
+    auto& libres = copiesLibres();
+    if (libres.empty()) return copieCompleteFigure(f);
+    std::unique_ptr<TfigureVolfig> copie = std::move(libres.back());
+    libres.pop_back();
+    *copie = f;
+    return copie;
+}
+
+}  // namespace
+
+SauvegardeCreation::SauvegardeCreation(TfigureVolfig& f)
+    : f_(f), copie_(copieReutilisee(f)), demandes_(f.fenetre.etat.demandesFenetre.size()) {}
+
+SauvegardeCreation::~SauvegardeCreation() {
+    // The shared prototype table is let go at once, as the copy would have.
+    copie_->tablePrototypes.reset();
+    copiesLibres().push_back(std::move(copie_));
+}
 
 void SauvegardeCreation::restaure() {
     restaureDepuisCopie(f_, *copie_);

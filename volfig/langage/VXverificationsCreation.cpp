@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include "volfig/langage/VXnomsObjets.h"
 #include "volfig/modele/VXcoutures.h"
@@ -92,9 +94,20 @@ Chaine80 nomEcrit10(const TfigureVolfig& f, int n) {
     return nom;
 }
 
-TnumeroPhrase verifieNomUnObjet(const TfigureVolfig& f, int i) {
+// The written names (10 characters) of objects 1..count, read once for a
+// check of every object: the check of each against those before it then
+// costs a lookup, not a pass over them (a figure text checks the names after
+// each of its lines).
+struct NomsEcrits {
+    std::vector<Chaine80> noms;
+    // Names of the objects before the one checked, but the lines and
+    // segments through two points (named by their points).
+    std::unordered_set<std::string_view> precedents;
+};
+
+TnumeroPhrase verifieNomUnObjet(const TfigureVolfig& f, int i, const NomsEcrits& ecrits) {
     const TobjetVolfig& o = entree(f, i);
-    const Chaine80 ecrit = nomEcrit10(f, i);
+    const Chaine80& ecrit = ecrits.noms[static_cast<std::size_t>(i)];
     Chaine80 nom = ecrit;
     TnumeroPhrase erreur = 0;
     if (o.genre == G::vecteur) extraitNomVecteur(nom, erreur);
@@ -103,7 +116,7 @@ TnumeroPhrase verifieNomUnObjet(const TfigureVolfig& f, int i) {
 
     if (o.genre == G::suite && nom.size() == 1) {
         for (int j = premierObjetUtilisateur; j <= f.nombreObjets; ++j) {
-            const Chaine80 autre = nomEcrit10(f, j);
+            const Chaine80& autre = ecrits.noms[static_cast<std::size_t>(j)];
             if (j != i && autre.size() > 1 && autre[0] == nom[0]) {
                 argumentMessage1 = nom.vue();
                 argumentMessage2 = autre.vue();
@@ -120,7 +133,7 @@ TnumeroPhrase verifieNomUnObjet(const TfigureVolfig& f, int i) {
     }
     if (!lettres.empty()) {
         for (const std::uint8_t b : listeDependances(f, u8(i))) {
-            const Chaine80 lie = nomEcrit10(f, b);
+            const Chaine80& lie = ecrits.noms[b];
             if (lie.size() == 1 && lettres.find(lie[0]) != std::string::npos) {
                 argumentMessage1 = lie.vue();
                 argumentMessage2 = ecrit.vue();
@@ -129,12 +142,9 @@ TnumeroPhrase verifieNomUnObjet(const TfigureVolfig& f, int i) {
         }
     }
 
-    for (int j = 1; j < i; ++j) {
-        if (deuxPoints(entree(f, j).construction)) continue;
-        if (nomEcrit10(f, j).vue() == ecrit.vue()) {
-            argumentMessage1 = ecrit.vue();
-            return erreurNomExistant;
-        }
+    if (ecrits.precedents.contains(ecrit.vue())) {
+        argumentMessage1 = ecrit.vue();
+        return erreurNomExistant;
     }
     return 0;
 }
@@ -231,10 +241,18 @@ TnumeroPhrase verifiePlansAvecRepere(const TfigureVolfig& f, int a) {
 }
 
 TnumeroPhrase verifieNomsSansSignaler(const TfigureVolfig& f) {
+    NomsEcrits ecrits;
+    ecrits.noms.resize(static_cast<std::size_t>(f.nombreObjets) + 1);
+    for (int j = 1; j <= f.nombreObjets; ++j) ecrits.noms[static_cast<std::size_t>(j)] = nomEcrit10(f, j);
+    const auto retient = [&](int j) {
+        if (!deuxPoints(entree(f, j).construction)) ecrits.precedents.insert(ecrits.noms[static_cast<std::size_t>(j)].vue());
+    };
+    for (int j = 1; j < premierObjetUtilisateur && j <= f.nombreObjets; ++j) retient(j);
     for (int i = premierObjetUtilisateur; i <= f.nombreObjets; ++i) {
         if (deuxPoints(entree(f, i).construction)) continue;
-        const TnumeroPhrase e = verifieNomUnObjet(f, i);
+        const TnumeroPhrase e = verifieNomUnObjet(f, i, ecrits);
         if (e != 0) return e;
+        retient(i);
     }
     return 0;
 }

@@ -14,26 +14,44 @@ bool TcoutureMenusVX::cheminsOptionsInterdites(const std::bitset<256>&, std::vec
     return false;
 }
 
+bool TcoutureDessinSolidesVX::preDessinSolide(TfigureVolfig&, std::uint8_t, TdessinObjet3D&) {
+    signaleCoutureVideVX(proprietaire, "preDessinSolide");
+    return false;
+}
+
 namespace {
 
-TcoutureMenusVX* menusInstallee = nullptr;
+// The implementation installed for a seam, or its default.
+template <class Couture>
+struct Installation {
+    inline static Couture* installee = nullptr;
+    static Couture& courante() {
+        static Couture defaut;
+        return installee != nullptr ? *installee : defaut;
+    }
+    static Couture* installe(Couture* implementation) {
+        Couture* avant = installee;
+        installee = implementation;
+        return avant;
+    }
+};
 
 }  // namespace
 
-TcoutureMenusVX& coutureMenus() {
-    static TcoutureMenusVX defaut;
-    return menusInstallee != nullptr ? *menusInstallee : defaut;
+TcoutureMenusVX& coutureMenus() { return Installation<TcoutureMenusVX>::courante(); }
+TcoutureMenusVX* installeCoutureMenus(TcoutureMenusVX* implementation) {
+    return Installation<TcoutureMenusVX>::installe(implementation);
 }
 
-TcoutureMenusVX* installeCoutureMenus(TcoutureMenusVX* implementation) {
-    TcoutureMenusVX* avant = menusInstallee;
-    menusInstallee = implementation;
-    return avant;
+TcoutureDessinSolidesVX& coutureDessinSolides() { return Installation<TcoutureDessinSolidesVX>::courante(); }
+TcoutureDessinSolidesVX* installeCoutureDessinSolides(TcoutureDessinSolidesVX* implementation) {
+    return Installation<TcoutureDessinSolidesVX>::installe(implementation);
 }
 
 std::vector<std::string> coutureVidesVX() {
     std::vector<std::string> vides;
-    if (menusInstallee == nullptr) vides.emplace_back(TcoutureMenusVX::proprietaire);
+    if (Installation<TcoutureMenusVX>::installee == nullptr) vides.emplace_back(TcoutureMenusVX::proprietaire);
+    if (Installation<TcoutureDessinSolidesVX>::installee == nullptr) vides.emplace_back(TcoutureDessinSolidesVX::proprietaire);
     return vides;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "commun/BaseType.h"
+#include "volfig/modele/VXdessins3D.h"
 #include "volfig/modele/VXfonctions.h"
 #include "volfig/modele/VXmaillages.h"
 #include "volfig/modele/VXpointsPolygone.h"
@@ -33,6 +34,8 @@ void libereTablesFigure(TfigureVolfig& f) {
     libereTablePolygones(f);
     libereTableMaillages(f);
     liberePrototypes(f);
+    libereTableDessins(f.tableDessins);
+    libereTableTraces(f.tableTraces);
 }
 
 void reinitialiseFigure(TfigureVolfig& f) {

@@ -24,7 +24,8 @@ void initialiseFigureVide(TfigureVolfig& f);
 // or a pop-up menu release them first.
 void reinitialiseFigure(TfigureVolfig& f);
 // Frees the side tables the objects own (functions, solids, polygon frames,
-// meshes) and the figure's prototypes, and forgets them: what a figure holds besides its window's resources.
+// meshes), the figure's prototypes, its drawing records and traces, and
+// forgets them: what a figure holds besides its window's resources.
 void libereTablesFigure(TfigureVolfig& f);
 
 }  // namespace volfig

@@ -5,6 +5,7 @@
 
 #include "commun/FXBasCal.h"
 #include "volfig/catalogues/VXphrases.h"
+#include "volfig/modele/VXprototype.h"
 #include "volfig/modele/VXvaleursObjets.h"
 
 namespace volfig {
@@ -69,6 +70,7 @@ bool secondePointIntersection(const TobjetVolfig& o) { return bit(o.etat, 4); }
 bool etatBit5(const TobjetVolfig& o) { return bit(o.etat, 5); }
 bool etatBit6(const TobjetVolfig& o) { return bit(o.etat, 6); }
 bool etatBit7(const TobjetVolfig& o) { return bit(o.etat, 7); }
+bool etatBit9(const TobjetVolfig& o) { return bit(o.etat, 9); }
 
 void fixeBitsEtat(TobjetVolfig& o, std::uint16_t masque, bool mettre) {
     o.etat = static_cast<std::uint16_t>(mettre ? (o.etat | masque) : (o.etat & ~masque));
@@ -145,6 +147,9 @@ bool styleOctetBit7(const TstyleObjet& s) { return bit(s.motStyle, 7); }
 bool styleBit11(const TstyleObjet& s) { return bit(s.motStyle, 11); }
 bool styleBit12(const TstyleObjet& s) { return bit(s.motStyle, 12); }
 bool styleBit13(const TstyleObjet& s) { return bit(s.motStyle, 13); }
+void fixeStyleBit12(TstyleObjet& s, bool mettre) {
+    s.motStyle = static_cast<std::uint16_t>(mettre ? (s.motStyle | (1u << 12)) : (s.motStyle & ~(1u << 12)));
+}
 bool styleSansBit10(const TstyleObjet& s) { return !bit(s.motStyle, 10); }
 bool styleSansBit11(const TstyleObjet& s) { return !bit(s.motStyle, 11); }
 bool styleSansBit11Bis(const TstyleObjet& s) { return !bit(s.motStyle, 11); }
@@ -264,6 +269,12 @@ void appliqueCommandeStyle(TstyleObjet& s, int commande) {
 
 void calculeCouleurVariable(TfigureVolfig& f, std::uint8_t n) {
     if (n == 0 || n > f.nombreObjets) return;
+    // An object made by a prototype whose result has a driven colour takes
+    // the colour computed inside the prototype's own figure.
+    if (const std::uint8_t numero = f.objets[n].prototype; numero != 0) {
+        const TprototypeFigure* p = prototypeDeNumero(f, numero);
+        if (p != nullptr && p->couleurResultatPilotee != 0) return;
+    }
     TstyleObjet& s = f.objets[n].style;
     fixeStyleBit0(s, false);
     const std::array<std::pair<std::uint8_t, std::uint8_t*>, 3> composantes = {

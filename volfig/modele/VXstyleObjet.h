@@ -15,7 +15,8 @@ namespace volfig {
 // Bits: 0 angles in degrees, 1 protected, 2 access forbidden, 3 locked,
 // 4 construction option (second intersection point, parameter reference,
 // driving in a loop), 5 not modifiable, 6 protected except against
-// redefinition, 7 protected with a limited reminder.
+// redefinition, 7 protected with a limited reminder, 9 to recompute when
+// the mobile moves.
 inline constexpr std::uint16_t etatProtegeMasque = 1u << 1;
 
 bool etatBit0(const TobjetVolfig& o);
@@ -28,6 +29,8 @@ bool secondePointIntersection(const TobjetVolfig& o);
 bool etatBit5(const TobjetVolfig& o);
 bool etatBit6(const TobjetVolfig& o);
 bool etatBit7(const TobjetVolfig& o);
+// Marked for recomputation: a dependant of the mobile, rebuilt when it moves.
+bool etatBit9(const TobjetVolfig& o);
 // Sets or clears the bits of the mask. Protecting or unprotecting (mask 2)
 // also ends the protection except against redefinition (bit 6).
 void fixeBitsEtat(TobjetVolfig& o, std::uint16_t masque, bool mettre);
@@ -66,6 +69,8 @@ bool styleOctetBit7(const TstyleObjet& s);
 bool styleBit11(const TstyleObjet& s);
 bool styleBit12(const TstyleObjet& s);
 bool styleBit13(const TstyleObjet& s);
+// Bit 12 marks a traced object.
+void fixeStyleBit12(TstyleObjet& s, bool mettre);
 bool styleSansBit10(const TstyleObjet& s);
 bool styleSansBit11(const TstyleObjet& s);
 bool styleSansBit11Bis(const TstyleObjet& s);

@@ -177,6 +177,8 @@ struct TtableSolides;
 struct TtablePolygones;
 struct TtableMaillages;
 struct TtablePrototypes;
+struct TtableDessins;
+struct TtableTraces;
 
 struct ReglesTablesFigure {
     static void libere(TtableFonctions* table);
@@ -187,6 +189,10 @@ struct ReglesTablesFigure {
     static TtablePolygones* duplique(const TtablePolygones& table);
     static void libere(TtableMaillages* table);
     static TtableMaillages* duplique(const TtableMaillages& table);
+    static void libere(TtableDessins* table);
+    static TtableDessins* duplique(const TtableDessins& table);
+    static void libere(TtableTraces* table);
+    static TtableTraces* duplique(const TtableTraces& table);
 };
 
 // A copy of the record owns copies of its side tables.
@@ -194,6 +200,11 @@ using PtableFonctions = PossessionDupliquee<TtableFonctions, ReglesTablesFigure>
 using PtableSolides = PossessionDupliquee<TtableSolides, ReglesTablesFigure>;
 using PtablePolygones = PossessionDupliquee<TtablePolygones, ReglesTablesFigure>;
 using PtableMaillages = PossessionDupliquee<TtableMaillages, ReglesTablesFigure>;
+// The 3D drawing records and the trace buffers (VXdessins3D): a copy of the
+// figure (a clone, a copy a tentative change may put back) owns deep copies,
+// so that it is drawn as the figure was without a rebuild.
+using PtableDessins = PossessionDupliquee<TtableDessins, ReglesTablesFigure>;
+using PtableTraces = PossessionDupliquee<TtableTraces, ReglesTablesFigure>;
 // The prototype table is shared by the figure and the copies held of it,
 // and freed with the last of them: a figure that lets go of its prototypes
 // (a new text brings its own) gets them back when a copy taken before is
@@ -203,7 +214,7 @@ using PtablePrototypes = std::shared_ptr<TtablePrototypes>;
 // ------------------------------------------------------------ window part
 
 // Blocks of the window layer (built there, freed through their deleters).
-struct TtableDessin;
+struct TblocDessin;
 struct TetatGlisse;
 struct ThistoriqueVues;
 
@@ -235,7 +246,9 @@ struct TfenetreFigureVolfig {
     PmenuFenetre menuSurgissant;
     // The background picture read from the figure's fichierImageFond.
     PbitmapFenetre imageFond;
-    std::array<PossessionFenetre<TtableDessin>, 3> tablesDessin;
+    // The drawing block: the screen data the painter projects from the
+    // figure's 3D drawing records (which the model part holds).
+    PossessionFenetre<TblocDessin> blocDessin;
     PossessionFenetre<ThistoriqueVues> historiqueVues;
     TetatFenetreVolfig etat;
 };
@@ -316,6 +329,12 @@ struct TfigureVolfig {
     PtablePolygones tablePolygones;  // side tables, built by the first object that needs one
     PtableSolides tableSolides;
     PtableMaillages tableMaillages;
+    // The 3D drawing record of each drawable object, and the traces of the
+    // traced ones (made on first need).
+    PtableDessins tableDessins;
+    PtableTraces tableTraces;
+    // Set when a rebuilt record makes the hidden parts out of date.
+    std::uint8_t solidesModifies = 0;
     std::uint8_t filDeFer = 0;
     std::uint8_t creationNonValidesPermise = 0;
     std::uint8_t partiesCacheesPointillees = 0;

@@ -12,7 +12,10 @@ namespace {
 TEST(ExportsPlans, ManquantsNommesEtRienDInstalle) {
     volfig::oublieExportsPlans();
     const char* const tous = "inscription, desinscription, FXEnregistreTexte, FXphraseSansEtCommercial, "
-                             "FXInstalleTexteFigureNouvelleEspace, setVersionCompriseFX0VX0Defaut";
+                             "FXInstalleTexteFigureNouvelleEspace, setVersionCompriseFX0VX0Defaut, larg, haut, "
+                             "CouleurTexte, SetTexteCoul, SetFontTailleEtType, EmessG, DessineRectangle, "
+                             "EmessStylePave, EncombrementExpG, ExpFormColExpColTxtTypExpTypTxtTaille, "
+                             "VXexpformTailleTypCol, setSaveDCautorise, remplitBitmapImpressionCopie";
     EXPECT_EQ(volfig::importeExportsPlans(GetModuleHandleA("kernel32.dll")), tous);
     EXPECT_EQ(volfig::importeExportsPlans(nullptr), tous);
     EXPECT_EQ(volfig::exportsPlans().inscrit, nullptr);
@@ -32,6 +35,11 @@ TEST(ExportsPlans, TrouvesDansLaBibliothequePlane) {
     EXPECT_NE(e.phraseSansEtCommercial, nullptr);
     EXPECT_NE(e.installeTexteFigureNouvelle, nullptr);
     EXPECT_NE(e.versionParDefaut, nullptr);
+    // The math writing that draws names and displays, with the plane's cell size.
+    ASSERT_NE(e.math.larg, nullptr);
+    EXPECT_GT(e.math.larg(), 0);
+    EXPECT_GT(e.math.haut(), 0);
+    EXPECT_NE(e.remplitImageImpression, nullptr);
     commun::TtableDesVariablesPartagees* partage =
         commun::depuisHote(EXPORT_DE(plane, FXTableDesVariablesPartagees)());
     ASSERT_NE(partage, nullptr);

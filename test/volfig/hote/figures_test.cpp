@@ -91,6 +91,7 @@ protected:
     decltype(&creeFigureVXPourFenetreExterne) externe = EXPORT_DE(dll, creeFigureVXPourFenetreExterne);
     decltype(&VXdetruitFigureMeme) detruitMeme = EXPORT_DE(dll, VXdetruitFigureMeme);
     decltype(&VXsauveFigure) sauve = EXPORT_DE(dll, VXsauveFigure);
+    decltype(&repeintFigureVXparNumero) repeint = EXPORT_DE(dll, repeintFigureVXparNumero);
 
 private:
     std::array<bool, 65> hotes_{};
@@ -467,16 +468,24 @@ Mesure mesure() {
     return m;
 }
 
-// 200 figures made from a text and destroyed leave the heaps, the kernel
-// handles and the windows and GDI objects where they were. The same measure
-// sees a leak made on purpose: figures left alive and an event handle left
-// open in some cycles.
+// 200 figures made from a text, painted and copied as a host's paint
+// handler does, and destroyed leave the heaps, the kernel handles and the
+// windows and GDI objects where they were. The same measure sees a leak
+// made on purpose: figures left alive and an event handle left open in some
+// cycles, and pens never deleted.
 TEST_F(FiguresVX, CyclesDeCreationEtDestructionNeLaissentRien) {
+    ASSERT_TRUE(repeint);
     std::vector<HANDLE> fuites;
     std::vector<std::int16_t> gardees;
+    HDC ecran = GetDC(nullptr);
+    HDC copie = CreateCompatibleDC(ecran);
+    HBITMAP image = CreateCompatibleBitmap(ecran, 64, 64);
+    ReleaseDC(nullptr, ecran);
+    const HGDIOBJ avantImage = SelectObject(copie, image);
     const auto cycle = [&](bool fuite) {
         const std::int16_t n = cree(hote.hwnd(), nullptr, texteDeuxPoints, "Nom=Cycle");
         if (n == 0) return false;
+        repeint(n, copie);
         if (fuite) {
             gardees.push_back(n);
             fuites.push_back(CreateEventA(nullptr, FALSE, FALSE, nullptr));
@@ -503,11 +512,21 @@ TEST_F(FiguresVX, CyclesDeCreationEtDestructionNeLaissentRien) {
     EXPECT_GT(fuite.octets, apres.octets + 10 * 100 * 1024) << "ten figure records stay";
     EXPECT_EQ(fuite.poignees, apres.poignees + 10);
     EXPECT_EQ(fuite.objets.fenetres, apres.objets.fenetres + 10) << "ten forms stay";
+    EXPECT_GE(fuite.objets.gdi, apres.objets.gdi + 10) << "ten back buffers stay";
     for (std::int16_t n : gardees) detruit(n);
     for (HANDLE h : fuites) CloseHandle(h);
     const Mesure rendu = mesure();
     EXPECT_LT(rendu.octets, apres.octets + 64 * 1024);
     EXPECT_EQ(rendu.objets, apres.objets);
+
+    // The GDI probe sees pens that were not deleted.
+    std::vector<HPEN> plumes;
+    for (int i = 0; i < 5; ++i) plumes.push_back(CreatePen(PS_SOLID, 1, RGB(i, 0, 0)));
+    EXPECT_EQ(tests::compteObjetsInterface().gdi, rendu.objets.gdi + 5);
+    for (HPEN p : plumes) DeleteObject(p);
+    SelectObject(copie, avantImage);
+    DeleteObject(image);
+    DeleteDC(copie);
 }
 
 }  // namespace

@@ -148,8 +148,8 @@ TEST_F(CopiesFigure, CopieNePartageRienQuElleLibererait) {
     fig.dialogue = std::make_unique<volfig::TdialogueCommande>();
     fig.variablesPartagees = std::make_unique<commun::TlisteVariablesPartagees>();
     static int bloc = 0;
-    fig.fenetre.tablesDessin[0] = volfig::PossessionFenetre<volfig::TtableDessin>(
-        reinterpret_cast<volfig::TtableDessin*>(&bloc), {[](volfig::TtableDessin*) { ++blocsFenetreLiberes; }});
+    fig.fenetre.blocDessin = volfig::PossessionFenetre<volfig::TblocDessin>(
+        reinterpret_cast<volfig::TblocDessin*>(&bloc), {[](volfig::TblocDessin*) { ++blocsFenetreLiberes; }});
     fig.fenetre.fenetreDessin = reinterpret_cast<HWND>(&bloc);
     fig.fenetre.etat.demandesFenetre.emplace_back();
     blocsFenetreLiberes = 0;
@@ -162,7 +162,7 @@ TEST_F(CopiesFigure, CopieNePartageRienQuElleLibererait) {
     EXPECT_NE(std::get<1>(volfig::tableMaillages(*copie)->places[1]), nullptr);
     EXPECT_EQ(copie->dialogue, nullptr);
     EXPECT_EQ(copie->variablesPartagees, nullptr);
-    EXPECT_EQ(copie->fenetre.tablesDessin[0], nullptr);
+    EXPECT_EQ(copie->fenetre.blocDessin, nullptr);
     EXPECT_EQ(copie->fenetre.fenetreDessin, nullptr);
     EXPECT_TRUE(copie->fenetre.etat.demandesFenetre.empty());
 
@@ -173,14 +173,14 @@ TEST_F(CopiesFigure, CopieNePartageRienQuElleLibererait) {
     EXPECT_NE(fig.tableSolides, copie->tableSolides);
     EXPECT_NE(fig.dialogue, nullptr);
     EXPECT_NE(fig.variablesPartagees, nullptr);
-    EXPECT_NE(fig.fenetre.tablesDessin[0], nullptr);
+    EXPECT_NE(fig.fenetre.blocDessin, nullptr);
     EXPECT_EQ(fig.fenetre.fenetreDessin, reinterpret_cast<HWND>(&bloc));
     EXPECT_EQ(fig.fenetre.etat.demandesFenetre.size(), 1u);
 
     copie.reset();
     EXPECT_EQ(blocsFenetreLiberes, 0);
     EXPECT_NE(volfig::tableSolides(fig)->places[1], nullptr);
-    fig.fenetre.tablesDessin[0].reset();
+    fig.fenetre.blocDessin.reset();
     EXPECT_EQ(blocsFenetreLiberes, 1);
     fig.fenetre.fenetreDessin = nullptr;
     fig.dialogue.reset();

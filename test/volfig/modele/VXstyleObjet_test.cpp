@@ -9,6 +9,7 @@
 #include "test/volfig/modele/FigureVolfigEssai.h"
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/modele/VXcoutures.h"
+#include "volfig/modele/VXprototype.h"
 
 namespace {
 
@@ -212,6 +213,9 @@ TEST(StyleVolfig, CouleurPiloteeParDesObjets) {
     f->valeurs[f->objets[r].debutValeurs] = 255.2;
     volfig::calculeCouleurVariable(*f, p);
     EXPECT_EQ(s.motStyle & 1, 1);
+    f->valeurs[f->objets[r].debutValeurs] = -0.2;
+    volfig::calculeCouleurVariable(*f, p);
+    EXPECT_EQ(s.motStyle & 1, 1);
     f->valeurs[f->objets[r].debutValeurs] = 100;
     f->objets[v].indefini = 1;
     volfig::calculeCouleurVariable(*f, p);
@@ -224,6 +228,36 @@ TEST(StyleVolfig, CouleurPiloteeParDesObjets) {
     f->objets[p].style.objetBleu = 250;
     volfig::calculeCouleurVariable(*f, p);
     EXPECT_EQ(s.motStyle & 1, 1);
+}
+
+// Without driving objects the stored colour stays and bit 0 is cleared; an
+// object made by a prototype whose result has a driven colour keeps what
+// the prototype computed, bit 0 included.
+TEST(StyleVolfig, CouleurSansPiloteOuDeParUnPrototype) {
+    auto f = tests::figureVideVolfig();
+    const auto p = tests::ajoutePoint(*f, "P", 0, 0, 0);
+    TstyleObjet& s = f->objets[p].style;
+    s.rouge = 12;
+    s.motStyle |= 1;
+    volfig::calculeCouleurVariable(*f, p);
+    EXPECT_EQ(s.motStyle & 1, 0);
+    EXPECT_EQ(s.rouge, 12);
+
+    const auto r = tests::ajoute(*f, commun::TgenreObjet::reel, 44, "r", {100});
+    s.objetRouge = r;
+    s.motStyle |= 1;
+    volfig::creeTablePrototypes(*f);
+    f->tablePrototypes->places[1] = std::make_unique<volfig::TprototypeFigure>();
+    f->tablePrototypes->places[1]->couleurResultatPilotee = 1;
+    f->objets[p].prototype = 1;
+    volfig::calculeCouleurVariable(*f, p);
+    EXPECT_EQ(s.motStyle & 1, 1);
+    EXPECT_EQ(s.rouge, 12);
+    f->tablePrototypes->places[1]->couleurResultatPilotee = 0;
+    volfig::calculeCouleurVariable(*f, p);
+    EXPECT_EQ(s.motStyle & 1, 0);
+    EXPECT_EQ(s.rouge, 100);
+    volfig::liberePrototypes(*f);
 }
 
 }  // namespace

@@ -1,0 +1,175 @@
+// The painter's pure arithmetic: the size and corner of a point's name, the
+// dashes of a hidden piece, the clipping of a segment to the object's zone,
+// the black and white exchange, the zones of the window and the export frame.
+#include "volfig/modele/VXdessinEcran.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+using volfig::TrectangleEcran;
+using volfig::TstyleObjet;
+
+TEST(DessinEcranVolfig, MesureDesNoms) {
+    // Cells of 8 × 16 pixels.
+    const struct {
+        const char* nom;
+        int largeur, hauteur;
+    } cas[] = {
+        {"A", 8, 16},    // one letter: one cell
+        {"A'", 16, 16},  // a prime: two cells, one height
+        {"A'1", 16, 24}, // prime and index: the prime takes no width; one and a half heights
+        {"A12", 24, 24}, // two digits of index
+        {"AB", 16, 24},  // a second letter is an index
+        {"", 0, 16},
+        {"ABCDEFGHIJKLMN", 80, 24},  // the first 10 characters
+    };
+    for (const auto& c : cas) {
+        commun::Chaine80 nom;
+        nom = c.nom;
+        std::int32_t w = -1, h = -1;
+        volfig::mesureNomPoint(nom, 8, 16, w, h);
+        EXPECT_EQ(w, c.largeur) << c.nom;
+        EXPECT_EQ(h, c.hauteur) << c.nom;
+    }
+}
+
+TEST(DessinEcranVolfig, CoinDuNomParLesBitsDePlacement) {
+    // Bits 4 above, 5 below, 6 left, 7 right of the style word.
+    const struct {
+        std::uint16_t bits;
+        int px, py, x, y;
+    } cas[] = {
+        {(1 << 4) | (1 << 6), 100, 100, 100 - 20 - 2, 100 - 10 - 2},
+        {(1 << 4) | (1 << 7), 100, 100, 102, 88},
+        {1 << 4, 100, 100, 90, 86},
+        {(1 << 5) | (1 << 6), 100, 100, 78, 102},
+        {(1 << 5) | (1 << 7), 100, 100, 102, 102},
+        {1 << 5, 100, 100, 90, 104},
+        {1 << 6, 100, 100, 76, 95},
+        {1 << 7, 100, 100, 104, 95},
+        // No placement: outwards from the middle of a 400 × 300 window.
+        {0, 300, 200, 302, 202},
+        {0, 100, 100, 78, 88},
+        {0, 200, 150, 178, 138},  // the middle itself counts as the upper left
+        {1 << 4, 101, 100, 91, 86},  // halves rounded towards zero
+    };
+    for (const auto& c : cas) {
+        TstyleObjet s;
+        s.motStyle = c.bits;
+        std::int32_t x = 0, y = 0;
+        volfig::coinNomPoint(s, c.px, c.py, 20, 10, 400, 300, x, y);
+        EXPECT_EQ(x, c.x) << c.bits << " at " << c.px;
+        EXPECT_EQ(y, c.y) << c.bits << " at " << c.px;
+    }
+    TstyleObjet s;
+    std::int32_t x = 0, y = 0;
+    volfig::coinNomPoint(s, 0, 0, 21, 11, 400, 300, x, y);
+    EXPECT_EQ(x, -23);
+    EXPECT_EQ(y, -13);
+}
+
+TEST(DessinEcranVolfig, TiretsDesMorceauxCaches) {
+    // 40 pixels: 10 parts, made odd: 9; dashes in parts 2, 4, 6, 8.
+    const auto t40 = volfig::tiretsPointilles(0, 0, 40, 0);
+    ASSERT_EQ(t40.size(), 4u);
+    const double part = 40.0 / 9;
+    EXPECT_EQ(t40[0][0], std::lrint(part * 1.1));
+    EXPECT_EQ(t40[0][2], std::lrint(part * 1.8));
+    EXPECT_EQ(t40[3][2], std::lrint(part * 7.8));
+    for (const auto& t : t40) EXPECT_EQ(t[1], 0);
+    // 8 pixels: 2 parts, at least 3: one dash.
+    EXPECT_EQ(volfig::tiretsPointilles(0, 0, 8, 0).size(), 1u);
+    EXPECT_EQ(volfig::tiretsPointilles(5, 5, 5, 5).size(), 1u);
+    // Along a diagonal the dashes stay on it.
+    for (const auto& t : volfig::tiretsPointilles(0, 0, 30, 30)) {
+        EXPECT_EQ(t[0], t[1]);
+        EXPECT_EQ(t[2], t[3]);
+    }
+}
+
+TEST(DessinEcranVolfig, DecoupageAuRectangle) {
+    const TrectangleEcran r{0, 0, 100, 50};
+    const struct {
+        std::int32_t x1, y1, x2, y2;
+        bool reste;
+        std::int32_t rx1, ry1, rx2, ry2;
+    } cas[] = {
+        {10, 10, 20, 20, true, 10, 10, 20, 20},      // inside: unchanged
+        {-50, 25, 150, 25, true, 0, 25, 100, 25},    // across
+        {50, 25, 50, 200, true, 50, 25, 50, 50},     // leaves at the bottom
+        {-10, -10, -5, 60, false, 0, 0, 0, 0},       // left of it
+        {150, -10, 200, 10, false, 0, 0, 0, 0},
+        {-10, 40, 20, 70, true, 0, 50, 0, 50},       // cuts the corner region
+        {100, 50, 100, 50, true, 100, 50, 100, 50},  // a point on the edge
+    };
+    for (const auto& c : cas) {
+        std::int32_t x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
+        EXPECT_EQ(volfig::decoupeSegmentRectangle(x1, y1, x2, y2, r), c.reste) << c.x1 << "," << c.y1;
+        if (!c.reste || (c.x1 == -10 && c.y1 == 40)) continue;
+        EXPECT_EQ(x1, c.rx1);
+        EXPECT_EQ(y1, c.ry1);
+        EXPECT_EQ(x2, c.rx2);
+        EXPECT_EQ(y2, c.ry2);
+    }
+    // Random segments: what is left lies in the rectangle and on the segment.
+    std::mt19937 alea(52);
+    std::uniform_int_distribution<int> d(-300, 300);
+    for (int i = 0; i < 2000; ++i) {
+        const std::int32_t a = d(alea), b = d(alea), c = d(alea), e = d(alea);
+        std::int32_t x1 = a, y1 = b, x2 = c, y2 = e;
+        if (!volfig::decoupeSegmentRectangle(x1, y1, x2, y2, r)) continue;
+        for (auto [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+            EXPECT_FALSE(volfig::horsRectangle(r, x, y));
+            // Distance to the line through the original ends, within rounding.
+            const double n = std::hypot(c - a, e - b);
+            if (n > 0) EXPECT_LE(std::fabs((c - a) * (y - b) - (e - b) * (x - a)) / n, 1.0);
+        }
+    }
+}
+
+TEST(DessinEcranVolfig, EchangeNoirBlanc) {
+    const COLORREF blanc = RGB(255, 255, 255);
+    EXPECT_EQ(volfig::couleurEchangee(1, true), blanc);
+    EXPECT_EQ(volfig::couleurEchangee(blanc, true), 1u);
+    for (COLORREF c : {COLORREF{0}, COLORREF{2}, RGB(255, 0, 0), RGB(254, 255, 255)})
+        EXPECT_EQ(volfig::couleurEchangee(c, true), c);
+    EXPECT_EQ(volfig::couleurEchangee(1, false), 1u);
+}
+
+TEST(DessinEcranVolfig, ZonesEtCadreDeCopie) {
+    volfig::TfigureVolfig f;
+    f.fenetre.largeurFenetre = 491;
+    f.fenetre.hauteurFenetre = 263;
+    volfig::TblocDessin bloc;
+    auto zone = volfig::calculeZonesDessin(f, bloc, {});
+    EXPECT_EQ(bloc.rectangleDessin, (TrectangleEcran{0, 0, 491, 263}));
+    EXPECT_EQ(bloc.rectFigure, bloc.rectangleDessin);
+    EXPECT_EQ(zone.largeur, 492);
+    // In its own form over a host, room for the activity frame; a displays
+    // area of 40 above the figure area.
+    f.hauteurZoneAffichage = 40;
+    zone = volfig::calculeZonesDessin(f, bloc, {.dansSaFiche = true});
+    EXPECT_EQ(bloc.rectangleDessin, (TrectangleEcran{0, 0, 489, 261}));
+    EXPECT_EQ(bloc.rectAffichages, (TrectangleEcran{0, 0, 489, 38}));
+    EXPECT_EQ(bloc.rectFigure, (TrectangleEcran{0, 42, 489, 261}));
+    EXPECT_EQ(zone.hauteur, 262);
+    // A metafile of the double frame.
+    zone = volfig::calculeZonesDessin(f, bloc, {.metafileCadre = true});
+    EXPECT_EQ(bloc.rectangleDessin, (TrectangleEcran{49, 26, 442, 237}));
+    EXPECT_EQ(zone.gauche, 49);
+
+    auto cadre = volfig::calculeCadreCopie(f);
+    EXPECT_EQ(cadre.largeur, 492);
+    EXPECT_EQ(cadre.gauche, 0);
+    f.doubleCadreAffiche = 1;
+    cadre = volfig::calculeCadreCopie(f);
+    EXPECT_EQ(cadre.gauche, 53);
+    EXPECT_EQ(cadre.haut, 30);
+    EXPECT_EQ(cadre.largeur, 439 - 53 + 1);
+    EXPECT_EQ(cadre.hauteur, 234 - 30 + 1);
+}
+
+}  // namespace

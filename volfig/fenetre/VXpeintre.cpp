@@ -1,0 +1,460 @@
+#include "volfig/fenetre/VXpeintre.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "commun/GardeExport.h"
+#include "commun/ValeurProvisoire.h"
+#include "volfig/modele/VXdessinEcran.h"
+#include "volfig/modele/VXstyleObjet.h"
+#include "volfig/modele/VXtableFigures.h"
+#include "volfig/fenetre/VXexportsPlans.h"
+#include "volfig/fenetre/VXfenetresFigure.h"
+#include "volfig/fenetre/VXprimitivesDessin.h"
+
+namespace volfig {
+
+namespace {
+
+constexpr COLORREF blanc = RGB(255, 255, 255);
+constexpr COLORREF noir = 1;  // the stored black
+constexpr COLORREF bleuActif = 0xFF0000;
+constexpr COLORREF cyanInactif = 0xFFFF00;
+
+bool echangeDemande = false;
+
+const TecritureMath& math() { return exportsPlans().math; }
+
+bool dansSaFiche(const TfigureVolfig& f) {
+    return f.fenetre.fenetreHote != nullptr && f.fenetre.fenetreDessin != nullptr &&
+           f.fenetre.fenetreDessin == f.fenetre.fenetreFiche;
+}
+
+void remplit(HDC dc, int gauche, int haut, int droite, int bas, COLORREF couleur) {
+    const RECT r{gauche, haut, droite, bas};
+    const HBRUSH brosse = CreateSolidBrush(couleur);
+    FillRect(dc, &r, brosse);
+    DeleteObject(brosse);
+}
+
+// Plain drawing: a wire frame or no opaque solid; the hidden parts of the
+// screen data exist only with opaque solids, which this library does not
+// list yet, so every position is visible.
+bool modeCache(const TfigureVolfig&) { return false; }
+
+// The polyline rule: a position lifting the pen marks the one before it
+// (an isolated position appears as a mark); the last one is marked too.
+void tracePolyligne(const TfigureVolfig& f, HDC dc, const std::vector<TpositionEcran>& positions, COLORREF couleur) {
+    const bool cache = modeCache(f), pointille = f.partiesCacheesPointillees != 0;
+    const auto marquable = [&](const TpositionEcran& p) { return !cache || !positionCachee(p) || pointille; };
+    for (std::size_t i = 1; i < positions.size(); ++i) {
+        const TpositionEcran& p = positions[i];
+        const TpositionEcran& avant = positions[i - 1];
+        if (positionPlumeLevee(p)) {
+            if (positionPlumeLevee(avant) && marquable(avant)) marquePoint(dc, avant, couleur);
+            if (i + 1 == positions.size() && marquable(p)) marquePoint(dc, p, couleur);
+        } else {
+            traceSegmentEntrePositions(dc, avant, p);
+        }
+    }
+}
+
+void dessineCourbe(const TfigureVolfig& f, HDC dc, const TdessinEcran& d, COLORREF couleur) {
+    if (styleSansBit11Bis(d.style)) {
+        choisitPlume(f, epaisseurDuTrait(d.style) + 1, couleur);
+        for (const TpositionEcran& p : d.positions) {
+            if (modeCache(f) && positionCachee(p) && f.partiesCacheesPointillees == 0) continue;
+            std::int32_t x, y;
+            pixelPosition(p, x, y);
+            tracePoint(dc, x, y);
+        }
+    } else {
+        tracePolyligne(f, dc, d.positions, couleur);
+    }
+    for (const TsegmentEcran& s : d.face) traceMorceauxVisibles(dc, s);
+    if (modeCache(f) && f.partiesCacheesPointillees != 0 && !d.face.empty()) {
+        choisitPlumePointillee(couleur);
+        for (const TsegmentEcran& s : d.face) traceMorceauxCaches(dc, s);
+    }
+}
+
+void dessineDroiteGraduee(const TfigureVolfig& f, HDC dc, const TdessinEcran& d, COLORREF couleur) {
+    traceSegmentsObjet(f, d.segment, couleur);
+    choisitPlume(f, 1, couleur);
+    for (std::size_t k = 0; k < d.graduations.size(); ++k) {
+        if (modeCache(f) && d.graduationsCachees[k] != 0) continue;
+        // A graduation is a short tick across the line, 2 pixels each side.
+        const auto [gx, gy] = d.graduations[k];
+        traceSegmentEchelle(dc, gx, gy - 2, gx, gy + 2);
+    }
+    if (d.lettre != ' ' && d.lettreVisible) {
+        commun::Chaine80 lettre;
+        lettre = std::string_view(&d.lettre, 1);
+        ecritNomA(dc, d.xLettre, d.yLettre, false, false, lettre);
+    }
+}
+
+void dessineAffichage(const TfigureVolfig&, HDC dc, const TdessinEcran& d, COLORREF couleurTexte) {
+    if (math().expForm == nullptr) return;
+    const double l = math().larg(), h = math().haut();
+    const commun::Chaine255 texte = [&] {
+        commun::Chaine255 t;
+        t = d.texte.vue();
+        return t;
+    }();
+    COLORREF formule = couleurTexte, txt = couleurTexte;
+    std::uint8_t styleFormule = 2, styleTexte = 0;
+    const bool grand = peintre().nomsEnGrand;
+    math().expForm(dc, commun::versHote(&texte), &formule, metAEchelle(d.x) / l, metAEchelle(d.y) / h, &txt,
+                   &styleFormule, &styleTexte, grand ? 4 : 3);
+}
+
+void dessineMaillage(const TfigureVolfig& f, HDC dc, const TdessinEcran& d, COLORREF couleur) {
+    const int lignes = d.lignes, colonnes = d.colonnes;
+    if (lignes <= 0 || colonnes <= 0 || static_cast<int>(d.positions.size()) < lignes * colonnes) return;
+    const auto noeud = [&](int r, int c) -> const TpositionEcran& {
+        return d.positions[static_cast<std::size_t>(c - 1 + (r - 1) * colonnes)];
+    };
+    bool sansLignes = styleBit4(d.style), sansColonnes = styleBit5(d.style);
+    if (d.drapeauxMaillage[0] != 0) std::swap(sansLignes, sansColonnes);
+    const bool cache = modeCache(f);
+    if (styleSansBit11Bis(d.style)) {
+        choisitPlume(f, epaisseurDuTrait(d.style) + 1, couleur);
+        for (const TpositionEcran& p : d.positions) {
+            if (!positionDefinie(p) || (cache && positionCachee(p))) continue;
+            std::int32_t x, y;
+            pixelPosition(p, x, y);
+            tracePoint(dc, x, y);
+        }
+        return;
+    }
+    const auto passe = [&](int n1, int n2, bool parLignes, bool marque) {
+        for (int a = 1; a <= n1; ++a) {
+            bool joint = false;
+            const TpositionEcran* avant = nullptr;
+            for (int b = 1; b <= n2; ++b) {
+                const TpositionEcran& p = parLignes ? noeud(a, b) : noeud(b, a);
+                if (!positionDefinie(p)) {
+                    joint = false;
+                } else if (cache && positionCachee(p)) {
+                    joint = false;
+                    if (marque && f.partiesCacheesPointillees != 0) marquePoint(dc, p, couleur);
+                } else {
+                    if (joint && avant != nullptr) traceSegmentEntrePositions(dc, *avant, p);
+                    joint = true;
+                }
+                avant = &p;
+            }
+        }
+    };
+    if (!sansLignes) passe(lignes, colonnes, true, true);
+    if (!sansColonnes) passe(colonnes, lignes, false, sansLignes);
+}
+
+void dessineSphere(const TfigureVolfig& f, HDC dc, const TdessinEcran& d, COLORREF couleur) {
+    tracePolyligne(f, dc, d.positions, couleur);
+    if (f.filDeFer == 0) tracePolyligne(f, dc, d.paralleles, couleur);
+}
+
+void dessinePolyedre(const TfigureVolfig& f, HDC dc, const TdessinEcran& d, COLORREF couleur) {
+    for (std::size_t k = 0; k < d.aretes.size(); ++k)
+        if (d.aretesSupprimees[k] == 0) traceMorceauxVisibles(dc, d.aretes[k]);
+    for (const TlisteSegments& l : d.listesFaces)
+        for (const TsegmentEcran& s : l) traceMorceauxVisibles(dc, s);
+    if (modeCache(f) && f.partiesCacheesPointillees != 0) {
+        choisitPlumePointillee(couleur);
+        for (std::size_t k = 0; k < d.aretes.size(); ++k)
+            if (d.aretesSupprimees[k] == 0) traceMorceauxCaches(dc, d.aretes[k]);
+    }
+}
+
+// The traces: each item in its own colour (a pen is made only when the
+// colour changes along the ring); points as dots of the point shape's width.
+void dessineTraces(TfigureVolfig& f, HDC dc) {
+    TetatPeintre& e = peintre();
+    const TblocDessin& bloc = blocDessin(f);
+    e.rectDecoupe = bloc.rectFigure;
+    for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
+        for (const TdessinEcran& item : bloc.tracesEcran[static_cast<std::size_t>(n)]) {
+            if (f.planIsole != 0 && !item.dansPlanIsole && item.classe != TclasseDessin::polyedre) continue;
+            const COLORREF couleur = couleurEchangee(e.enNoir ? noir : couleurRGB(item.style), e.echange);
+            switch (item.classe) {
+                case TclasseDessin::point:
+                    choisitPlume(f, std::max(1, champPointStyle(item.style)), couleur);
+                    tracePoint(dc, item.x, item.y);
+                    break;
+                case TclasseDessin::segment:
+                    choisitPlumeStyle(f, item.style, couleur);
+                    traceMorceauxVisibles(dc, item.segment);
+                    break;
+                case TclasseDessin::polyligne:
+                    choisitPlumeStyle(f, item.style, couleur);
+                    dessineCourbe(f, dc, item, couleur);
+                    break;
+                case TclasseDessin::polyedre:
+                    choisitPlumeStyle(f, item.style, couleur);
+                    dessinePolyedre(f, dc, item, couleur);
+                    break;
+                case TclasseDessin::maillage:
+                    choisitPlumeStyle(f, item.style, couleur);
+                    dessineMaillage(f, dc, item, couleur);
+                    break;
+                default: break;
+            }
+        }
+    }
+}
+
+// The back buffer into its context again after it was lent out.
+void selectionneImage(TblocDessin& bloc) {
+    if (bloc.imageSelectionnee || bloc.imageDessin == nullptr) return;
+    bloc.bitmapOrigine = static_cast<HBITMAP>(SelectObject(bloc.dcImage, bloc.imageDessin.get()));
+    bloc.imageSelectionnee = true;
+}
+
+void dessineDoubleCadre(const TfigureVolfig& f, HDC dc) {
+    const int W = f.fenetre.largeurFenetre, H = f.fenetre.hauteurFenetre;
+    const auto r = [](double v) { return static_cast<std::int32_t>(std::nearbyint(v)); };
+    const std::int32_t x1 = r(W * f.doubleCadre[0]), y1 = r(H * f.doubleCadre[1]);
+    const std::int32_t x2 = r(W * f.doubleCadre[2]), y2 = r(H * f.doubleCadre[3]);
+    for (int e : {0, 2}) {
+        traceSegment(dc, x1 + e, y1 + e, x2 - e, y1 + e);
+        traceSegment(dc, x2 - e, y1 + e, x2 - e, y2 - e);
+        traceSegment(dc, x2 - e, y2 - e, x1 + e, y2 - e);
+        traceSegment(dc, x1 + e, y2 - e, x1 + e, y1 + e);
+    }
+}
+
+}  // namespace
+
+void fixeEchangeNoirBlanc(bool echange) { echangeDemande = echange; }
+bool echangeNoirBlanc() { return echangeDemande; }
+
+void dessineObjet(TfigureVolfig& f, int n) {
+    TetatPeintre& e = peintre();
+    HDC dc = e.dc;
+    if (dc == nullptr) return;
+    TblocDessin& bloc = blocDessin(f);
+    const TdessinEcran* d = bloc.dessinsObjets[static_cast<std::size_t>(n)].get();
+    if (d == nullptr) return;
+    const COLORREF style = e.enNoir ? noir : couleurRGB(d->style);
+    COLORREF couleurTexte = style;
+    if (e.echange && couleurTexte == noir) couleurTexte = blanc;
+    const COLORREF couleur = couleurEchangee(style, e.echange);
+    e.rectDecoupe = d->classe == TclasseDessin::affichage ? bloc.rectAffichages : bloc.rectFigure;
+    choisitPlumeStyle(f, d->style, couleur);
+    e.tailleMarque = epaisseurDuTrait(d->style) + 1;
+    e.nomsEnGrand = f.grandsCaracteres != 0 &&
+                    (d->classe == TclasseDessin::point || d->classe == TclasseDessin::affichage ||
+                     d->classe == TclasseDessin::droiteGraduee);
+    if (d->classe == TclasseDessin::affichage || (d->texteMath && styleBit13(d->style))) fixeFonte(4, 2);
+    else fixeFonte(3, 2);
+    switch (d->classe) {
+        case TclasseDessin::point:
+            if (champPointStyleNonNul(d->style))
+                tracePointEpais(f, dc, d->x, d->y, champPointStyle(d->style), couleur);
+            if (styleSansBit11(d->style) && f.nomsPointsAffiches != 0) {
+                fixeCouleurTexte(couleurTexte);
+                if (e.metafileEnCours)
+                    ecritNomDecale(dc, d->x, d->y, d->xNom, d->yNom, d->texteMath, styleBit13(d->style), d->texte);
+                else
+                    ecritNomA(dc, d->xNom, d->yNom, d->texteMath, styleBit13(d->style), d->texte);
+            }
+            break;
+        case TclasseDessin::segment: traceSegmentsObjet(f, d->segment, couleur); break;
+        case TclasseDessin::polyligne: dessineCourbe(f, dc, *d, couleur); break;
+        case TclasseDessin::polyedre: dessinePolyedre(f, dc, *d, couleur); break;
+        case TclasseDessin::affichage:
+            fixeCouleurTexte(couleurTexte);
+            dessineAffichage(f, dc, *d, couleurTexte);
+            break;
+        case TclasseDessin::droiteGraduee:
+            fixeCouleurTexte(couleurTexte);
+            dessineDroiteGraduee(f, dc, *d, couleur);
+            break;
+        case TclasseDessin::sphere: dessineSphere(f, dc, *d, couleur); break;
+        case TclasseDessin::maillage: dessineMaillage(f, dc, *d, couleur); break;
+        case TclasseDessin::solideRond:
+        case TclasseDessin::aucune: break;
+    }
+    if (e.nomsEnGrand) fixeFonte(0, 0);
+}
+
+void peintFigure(TfigureVolfig& f) {
+    TetatPeintre& e = peintre();
+    HDC dc = e.dc;
+    if (dc == nullptr) return;
+    TblocDessin& bloc = blocDessin(f);
+    // Without a visible display the figure area reaches the top for this paint.
+    const ValeurProvisoire hauteurPeinte(f.hauteurZoneAffichage,
+                                                 figureAAffichageVisible(f) ? f.hauteurZoneAffichage : 0);
+    const std::int32_t hauteurAffichages = f.hauteurZoneAffichage;
+    calculeZonesDessin(f);
+    e.rectDecoupe = bloc.rectangleDessin;
+    const TecritureMath& m = math();
+    if (e.metafileEnCours && m.setSaveDCautorise != nullptr) m.setSaveDCautorise(0);
+    const int W = f.fenetre.largeurFenetre, H = f.fenetre.hauteurFenetre;
+
+    // 2-3: the background and the exchange for this paint.
+    const bool fondFigure = !f.texteCouleurFond.empty();
+    COLORREF fond = fondFigure ? f.couleurFond : f.fenetre.couleurFenetre;
+    e.echange = echangeDemande && !e.metafileEnCours && figureAutonome(f) && !fondFigure;
+    if (e.echange) fond = noir;
+    e.tailleFonte = e.typeFonte = -1;
+    e.couleurTexteFixee = false;
+
+    // 4-6.
+    remplit(dc, 0, 0, W + 1, H + 1, fond);
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    if (f.fenetre.imageFond != nullptr) {
+        BITMAP b{};
+        GetObject(f.fenetre.imageFond.get(), sizeof b, &b);
+        if (HDC source = CreateCompatibleDC(dc); source != nullptr) {
+            const HGDIOBJ avant = SelectObject(source, f.fenetre.imageFond.get());
+            BitBlt(dc, 0, 0, b.bmWidth, b.bmHeight, source, 0, 0, SRCCOPY);
+            SelectObject(source, avant);
+            DeleteDC(source);
+        }
+    }
+    SetBkMode(dc, TRANSPARENT);
+
+    // 7-8: the displays in their area, cut at its lower line.
+    const int limite = f.nombreObjets;
+    const auto dessine = [&](int n) { return bloc.dessinsObjets[static_cast<std::size_t>(n)] != nullptr; };
+    if (hauteurAffichages > 0) {
+        e.rectDecoupe = bloc.rectangleDessin;
+        for (int n = premierObjetUtilisateur; n <= limite; ++n)
+            if (dessine(n) && f.objets[static_cast<std::size_t>(n)].genre == TgenreObjet::affichage)
+                dessineObjet(f, n);
+        remplit(dc, 0, hauteurAffichages - 1, W + 1, H + 1, fond);
+    }
+    // 9-11: the traces, the objects but points and displays, then the points.
+    fixeFonte(0, 0);
+    if (f.tableTraces != nullptr) dessineTraces(f, dc);
+    for (int n = 7; n <= limite; ++n) {
+        if (!dessine(n)) continue;
+        const TgenreObjet g = f.objets[static_cast<std::size_t>(n)].genre;
+        if (g != TgenreObjet::point && g != TgenreObjet::affichage) dessineObjet(f, n);
+    }
+    for (int n = 7; n <= limite; ++n)
+        if (dessine(n) && f.objets[static_cast<std::size_t>(n)].genre == TgenreObjet::point) dessineObjet(f, n);
+
+    // 12: the lines under the displays area.
+    if (hauteurAffichages > 0) {
+        e.rectDecoupe = bloc.rectangleDessin;
+        choisitPlume(f, 1, e.echange ? blanc : noir);
+        traceHorizontaleEchelle(dc, 0, W, hauteurAffichages - 1);
+        traceHorizontaleEchelle(dc, 0, W, hauteurAffichages + 1);
+    }
+    // 13: the double frame.
+    if (!e.metafileEnCours && f.doubleCadreAffiche != 0) {
+        e.rectDecoupe = bloc.rectangleDessin;
+        SelectObject(dc, GetStockObject(NULL_BRUSH));
+        choisitPlume(f, 1, e.echange ? blanc : noir);
+        dessineDoubleCadre(f, dc);
+    }
+    // 15: the activity frame of a figure in its own form over its host.
+    if (dansSaFiche(f) && !e.metafileEnCours && m.dessineRectangle != nullptr)
+        m.dessineRectangle(dc, 1, bleuActif, 0, 0, W - 1, H - 1);
+    // 17-18: the frame telling a hosted figure active (blue) or not (cyan).
+    e.rectDecoupe = bloc.rectangleDessin;
+    if (f.fenetre.fenetreHote != nullptr) {
+        rendPlume();
+        const HPEN cadre = CreatePen(PS_SOLID, 1, dansSaFiche(f) ? bleuActif : cyanInactif);
+        const HGDIOBJ avant = SelectObject(dc, cadre);
+        SelectObject(dc, GetStockObject(NULL_BRUSH));
+        Rectangle(dc, 0, 0, W - 1, H - 1);
+        Rectangle(dc, 0, 0, W, H);
+        SelectObject(dc, avant);
+        DeleteObject(cadre);
+    }
+    // 19.
+    rendPlume();
+    e.echange = false;
+    if (e.metafileEnCours && m.setSaveDCautorise != nullptr) m.setSaveDCautorise(1);
+}
+
+void peintImage(TfigureVolfig& f) {
+    TblocDessin& bloc = blocDessin(f);
+    const int W = f.fenetre.largeurFenetre, H = f.fenetre.hauteurFenetre;
+    if (W <= 0 || H <= 0) return;
+    if (bloc.dcImage == nullptr) {
+        bloc.dcImage = CreateCompatibleDC(nullptr);
+        if (bloc.dcImage == nullptr) return;
+    }
+    if (bloc.imageDessin == nullptr || bloc.largeurImage != W || bloc.hauteurImage != H) {
+        HDC ecran = GetDC(nullptr);
+        HBITMAP image = ecran != nullptr ? CreateCompatibleBitmap(ecran, W, H) : nullptr;
+        if (ecran != nullptr) ReleaseDC(nullptr, ecran);
+        if (image == nullptr) return;
+        // The new bitmap is selected before the old one goes.
+        const HGDIOBJ avant = SelectObject(bloc.dcImage, image);
+        if (!bloc.imageSelectionnee) bloc.bitmapOrigine = static_cast<HBITMAP>(avant);
+        bloc.imageSelectionnee = true;
+        bloc.imageDessin = PbitmapFenetre(
+            image, commun::LibereBlocFenetre<std::remove_pointer_t<HBITMAP>>{[](HBITMAP b) { DeleteObject(b); }});
+        bloc.largeurImage = W;
+        bloc.hauteurImage = H;
+    }
+    selectionneImage(bloc);
+    TetatPeintre& e = peintre();
+    e.dc = bloc.dcImage;
+    const TecritureMath& m = math();
+    if (m.setSaveDCautorise != nullptr) m.setSaveDCautorise(0);
+    peintFigure(f);
+    if (m.setSaveDCautorise != nullptr) m.setSaveDCautorise(1);
+    e.dc = nullptr;
+}
+
+void rafraichitFigure(TfigureVolfig& f) {
+    peintImage(f);
+    if (HWND cible = f.fenetre.fenetreDessin; cible != nullptr) {
+        InvalidateRect(cible, nullptr, FALSE);
+        UpdateWindow(cible);
+    }
+}
+
+HBITMAP imageFigure(TfigureVolfig& f) {
+    TblocDessin& bloc = blocDessin(f);
+    if (bloc.imageDessin == nullptr) peintImage(f);
+    if (bloc.imageSelectionnee) {
+        SelectObject(bloc.dcImage, bloc.bitmapOrigine);
+        bloc.imageSelectionnee = false;
+    }
+    return bloc.imageDessin.get();
+}
+
+void copieImageDans(TfigureVolfig& f, HDC dc) {
+    if (dc == nullptr) return;
+    TblocDessin& bloc = blocDessin(f);
+    if (bloc.imageDessin == nullptr) peintImage(f);
+    if (bloc.imageDessin == nullptr) return;
+    selectionneImage(bloc);
+    BitBlt(dc, 0, 0, f.fenetre.largeurFenetre, f.fenetre.hauteurFenetre, blocDessin(f).dcImage, 0, 0, SRCCOPY);
+}
+
+}  // namespace volfig
+
+using namespace volfig;
+
+void FX_REGISTRE VXmetAjourFenetre(std::int32_t numeroFigure) {
+    commun::appelGarde([&] {
+        if (TfigureVolfig* f = figureDeNumero(numeroFigure)) rafraichitFigure(*f);
+    });
+}
+
+void FX_REGISTRE repeintFigureVXparNumero(std::int32_t numeroFigure, HDC dc) {
+    commun::appelGarde([&] {
+        if (TfigureVolfig* f = figureDeNumero(numeroFigure)) copieImageDans(*f, dc);
+    });
+}
+
+void FX_STDCALL VXRepeintFigure(std::int16_t numeroFigure, HDC dc) {
+    commun::appelGarde([&] {
+        TfigureVolfig* f = figureDeNumero(numeroFigure);
+        if (f == nullptr) return;
+        if (f->fenetre.fenetreHoteRacine == nullptr && f->fenetre.fenetreHote != nullptr)
+            f->fenetre.fenetreHoteRacine = GetAncestor(f->fenetre.fenetreHote, GA_ROOT);
+        copieImageDans(*f, dc);
+    });
+}

@@ -1,0 +1,382 @@
+#include "volfig/fenetre/VXprimitivesDessin.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "commun/BaseType.h"
+#include "commun/ChaineCourte.h"
+#include "volfig/modele/VXcalculVectoriel.h"
+#include "volfig/modele/VXstyleObjet.h"
+#include "volfig/fenetre/VXexportsPlans.h"
+#include "volfig/fenetre/VXpeintre.h"
+
+namespace volfig {
+
+TetatPeintre& peintre() {
+    static TetatPeintre etat;
+    return etat;
+}
+
+TblocDessin& blocDessin(TfigureVolfig& f) {
+    if (f.fenetre.blocDessin == nullptr)
+        f.fenetre.blocDessin = PossessionFenetre<TblocDessin>(
+            new TblocDessin, commun::LibereBlocFenetre<TblocDessin>{[](TblocDessin* b) {
+                // The context first, then the bitmap it held (freed with the block).
+                if (b->dcImage != nullptr) DeleteDC(b->dcImage);
+                delete b;
+            }});
+    return *f.fenetre.blocDessin;
+}
+
+void libereBlocDessin(TfigureVolfig& f) { f.fenetre.blocDessin.reset(); }
+
+namespace {
+
+const TecritureMath& math() { return exportsPlans().math; }
+
+std::int32_t arrondi(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
+
+bool dessineDansSaFiche(const TfigureVolfig& f) {
+    return f.fenetre.fenetreHote != nullptr && f.fenetre.fenetreDessin != nullptr &&
+           f.fenetre.fenetreDessin == f.fenetre.fenetreFiche;
+}
+
+void selectionnePlume(int style, int largeur, COLORREF couleur) {
+    TetatPeintre& e = peintre();
+    if (e.dc == nullptr) return;
+    if (e.plume != nullptr && e.stylePlume == style && e.largeurPlume == largeur && e.couleurPlume == couleur) return;
+    HPEN nouvelle = CreatePen(style, largeur, couleur);
+    if (nouvelle == nullptr) return;
+    SelectObject(e.dc, nouvelle);
+    if (e.plume != nullptr) DeleteObject(e.plume);
+    e.plume = nouvelle;
+    e.stylePlume = style;
+    e.largeurPlume = largeur;
+    e.couleurPlume = couleur;
+}
+
+commun::Chaine255 chaine255(const commun::Chaine80& t) {
+    commun::Chaine255 c;
+    c = t.vue();
+    return c;
+}
+
+}  // namespace
+
+void calculeZonesDessin(TfigureVolfig& f) {
+    TetatPeintre& e = peintre();
+    const TcontexteZones c{.dansSaFiche = dessineDansSaFiche(f),
+                           .metafileCadre = e.metafileEnCours && f.doubleCadreAffiche != 0,
+                           .modeEchelle = e.modeEchelle,
+                           .facteurEchelle = e.facteurEchelle};
+    e.zone = volfig::calculeZonesDessin(f, blocDessin(f), c);
+}
+
+void ecritCadreCopie(const TfigureVolfig& f) {
+    const TzonePeinte cadre = volfig::calculeCadreCopie(f);
+    peintre().zone = cadre;
+    if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee()) {
+        partage->gaucheCopie = cadre.gauche;
+        partage->hautCopie = cadre.haut;
+        partage->largeurCopie = cadre.largeur;
+        partage->hauteurCopie = cadre.hauteur;
+    }
+}
+
+// ------------------------------------------------------------------ pens
+
+void choisitPlumeStyle(const TfigureVolfig& f, const TstyleObjet& s, COLORREF couleur) {
+    int largeur = epaisseurDuTrait(s);
+    if (f.grandsCaracteres != 0) largeur *= 2;
+    selectionnePlume(traitEpaisSimple(s) ? PS_DASH : PS_SOLID, largeur, couleur);
+}
+
+void choisitPlume(const TfigureVolfig& f, int largeur, COLORREF couleur) {
+    selectionnePlume(PS_SOLID, f.grandsCaracteres != 0 ? 2 * largeur : largeur, couleur);
+}
+
+void choisitPlumePointillee(COLORREF couleur) {
+    if (peintre().modeEchelle) return;
+    selectionnePlume(PS_DOT, 1, couleur);
+}
+
+void rendPlume() {
+    TetatPeintre& e = peintre();
+    if (e.plume == nullptr) return;
+    if (e.dc != nullptr) SelectObject(e.dc, GetStockObject(BLACK_PEN));
+    DeleteObject(e.plume);
+    e.plume = nullptr;
+}
+
+void fixeFonte(int taille, int type) {
+    TetatPeintre& e = peintre();
+    if (e.tailleFonte == taille && e.typeFonte == type) return;
+    if (math().setFontTailleEtType != nullptr)
+        math().setFontTailleEtType(static_cast<std::uint8_t>(taille), static_cast<std::uint8_t>(type));
+    e.tailleFonte = taille;
+    e.typeFonte = type;
+}
+
+void fixeCouleurTexte(COLORREF couleur) {
+    TetatPeintre& e = peintre();
+    if (e.couleurTexteFixee && e.couleurTexte == couleur) return;
+    if (math().setTexteCoul != nullptr && e.dc != nullptr) math().setTexteCoul(e.dc, couleur);
+    e.couleurTexte = couleur;
+    e.couleurTexteFixee = true;
+}
+
+// ----------------------------------------------------------------- lines
+
+std::int32_t metAEchelle(std::int32_t v) {
+    const TetatPeintre& e = peintre();
+    if (!e.modeEchelle) return v;
+    return std::clamp(arrondi(v * e.facteurEchelle), -1048320, 1048320);
+}
+
+void pixelPosition(const TpositionEcran& p, std::int32_t& x, std::int32_t& y) {
+    const TetatPeintre& e = peintre();
+    if (e.modeEchelle) {
+        x = std::clamp(arrondi(positionX(p) * e.facteurEchelle), -1048320, 1048320);
+        y = std::clamp(arrondi(positionY(p) * e.facteurEchelle), -1048320, 1048320);
+    } else {
+        x = pixelX(p);
+        y = pixelY(p);
+    }
+}
+
+void traceLigne(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    MoveToEx(dc, x1, y1, nullptr);
+    LineTo(dc, x2, y2);
+}
+
+void traceSegment(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    if (decoupeSegmentRectangle(x1, y1, x2, y2, peintre().rectDecoupe)) traceLigne(dc, x1, y1, x2, y2);
+}
+
+void traceSegmentEchelle(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    traceSegment(dc, metAEchelle(x1), metAEchelle(y1), metAEchelle(x2), metAEchelle(y2));
+}
+
+void traceHorizontaleEchelle(HDC dc, std::int32_t x1, std::int32_t x2, std::int32_t y) {
+    traceSegment(dc, metAEchelle(x1), y, metAEchelle(x2), y);
+}
+
+void traceSegmentEntrePositions(HDC dc, const TpositionEcran& a, const TpositionEcran& b) {
+    std::int32_t x1, y1, x2, y2;
+    pixelPosition(a, x1, y1);
+    pixelPosition(b, x2, y2);
+    traceSegment(dc, x1, y1, x2, y2);
+}
+
+namespace {
+
+template <class Trace>
+void parcourtMorceaux(const TsegmentEcran& s, bool caches, Trace trace) {
+    for (int k = 1; k < s.nombre; ++k)
+        if (morceauCache(s, k) == caches)
+            trace(s.x[static_cast<std::size_t>(k - 1)], s.y[static_cast<std::size_t>(k - 1)],
+                  s.x[static_cast<std::size_t>(k)], s.y[static_cast<std::size_t>(k)]);
+}
+
+}  // namespace
+
+void traceMorceauxVisibles(HDC dc, const TsegmentEcran& s) {
+    parcourtMorceaux(s, false, [dc](auto x1, auto y1, auto x2, auto y2) { traceSegmentEchelle(dc, x1, y1, x2, y2); });
+}
+
+void traceMorceauxCaches(HDC dc, const TsegmentEcran& s) {
+    const bool manuel = peintre().modeEchelle;
+    parcourtMorceaux(s, true, [dc, manuel](auto x1, auto y1, auto x2, auto y2) {
+        if (manuel) tracePointilleManuel(dc, x1, y1, x2, y2);
+        else traceSegment(dc, x1, y1, x2, y2);
+    });
+}
+
+void tracePointilleManuel(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    x1 = metAEchelle(x1);
+    y1 = metAEchelle(y1);
+    x2 = metAEchelle(x2);
+    y2 = metAEchelle(y2);
+    if (!decoupeSegmentRectangle(x1, y1, x2, y2, peintre().rectDecoupe)) return;
+    for (const auto& t : tiretsPointilles(x1, y1, x2, y2)) traceLigne(dc, t[0], t[1], t[2], t[3]);
+}
+
+void traceSegmentsObjet(const TfigureVolfig& f, const TsegmentEcran& s, COLORREF couleur) {
+    HDC dc = peintre().dc;
+    traceMorceauxVisibles(dc, s);
+    if (f.partiesCacheesPointillees != 0) {
+        bool aucunCache = true;
+        for (int k = 1; k < s.nombre && aucunCache; ++k) aucunCache = !morceauCache(s, k);
+        if (aucunCache) return;
+        choisitPlumePointillee(couleur);
+        traceMorceauxCaches(dc, s);
+    }
+}
+
+// ---------------------------------------------------------------- points
+
+void tracePoint(HDC dc, std::int32_t x, std::int32_t y) {
+    x = metAEchelle(x);
+    y = metAEchelle(y);
+    if (horsRectangle(peintre().rectDecoupe, x, y)) return;
+    traceLigne(dc, x, y, x, y);
+}
+
+void tracePointEpais(const TfigureVolfig& f, HDC dc, std::int32_t x, std::int32_t y, int largeur, COLORREF couleur) {
+    choisitPlume(f, largeur + 2, couleur);
+    tracePoint(dc, x, y);
+}
+
+void marquePoint(HDC dc, const TpositionEcran& p, COLORREF couleur) {
+    std::int32_t x, y;
+    pixelPosition(p, x, y);
+    if (horsRectangle(peintre().rectDecoupe, x, y)) return;
+    SetPixel(dc, x, y, couleur);
+    if (positionCachee(p)) return;
+    const HGDIOBJ brosse = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    Rectangle(dc, x - 1, y - 1, x + 2, y + 2);
+    if (peintre().tailleMarque > 2) Rectangle(dc, x - 2, y - 2, x + 3, y + 3);
+    SelectObject(dc, brosse);
+}
+
+// ----------------------------------------------------------------- names
+
+void tailleNomPoint(const TfigureVolfig& f, const TdessinEcran& point, std::int32_t& w, std::int32_t& h) {
+    if (!point.texteMath) {
+        const int l = math().larg != nullptr ? math().larg() : 8;
+        const int hc = math().haut != nullptr ? math().haut() : 16;
+        mesureNomPoint(point.texte, l, hc, w, h);
+        return;
+    }
+    std::int32_t dessus = 0, dessous = 0, largeur = 0;
+    std::uint8_t resultat = 0;
+    const commun::Chaine255 t = chaine255(point.texte);
+    if (math().encombrementExpG != nullptr)
+        math().encombrementExpG(commun::versHote(&t), &dessus, &dessous, &largeur, &resultat);
+    w = largeur;
+    h = dessus;
+    if (f.grandsCaracteres != 0) {
+        const bool grand = styleBit13(point.style);
+        w = w * (grand ? 26 : 14) / 8;
+        h = h * (grand ? 45 : 18) / 15;
+    }
+}
+
+void dessineNomPoint(HDC dc, std::int32_t x, std::int32_t y, bool math_, bool grand, const commun::Chaine80& texte) {
+    const TecritureMath& m = math();
+    if (m.larg == nullptr) return;
+    const double l = m.larg(), h = m.haut();
+    if (math_) {
+        const bool enGrand = peintre().nomsEnGrand;
+        const std::uint8_t taille = enGrand ? (grand ? 4 : 3) : 0, type = enGrand ? 2 : 0;
+        const commun::Chaine255 t = chaine255(texte);
+        m.vxExpform(dc, commun::versHote(&t), taille, x / l, y / h, type, m.couleurTexte());
+        return;
+    }
+    const std::string_view v = texte.vue();
+    const std::size_t tete = v.size() >= 2 && (v[1] == '\'' || v[1] == '"') ? 2 : std::min<std::size_t>(1, v.size());
+    commun::Chaine255 debut;
+    debut = v.substr(0, tete);
+    m.emessG(dc, commun::versHote(&debut), x, y);
+    if (v.size() > tete) {
+        commun::Chaine255 indice;
+        indice = v.substr(tete);
+        m.emessG(dc, commun::versHote(&indice), x + l * static_cast<double>(tete), y + h / 2);
+    }
+}
+
+void ecritNomA(HDC dc, std::int32_t x, std::int32_t y, bool math_, bool grand, const commun::Chaine80& texte) {
+    x = metAEchelle(x);
+    y = metAEchelle(y);
+    if (horsRectangle(peintre().rectDecoupe, x, y)) return;
+    dessineNomPoint(dc, x, y, math_, grand, texte);
+}
+
+void ecritNomDecale(HDC dc, std::int32_t px, std::int32_t py, std::int32_t xNom, std::int32_t yNom, bool math_,
+                    bool grand, const commun::Chaine80& texte) {
+    const std::int32_t sx = metAEchelle(px), sy = metAEchelle(py);
+    if (horsRectangle(peintre().rectDecoupe, sx, sy)) return;
+    dessineNomPoint(dc, sx + xNom - px, sy + yNom - py, math_, grand, texte);
+}
+
+void ecritTexte(HDC dc, const commun::Chaine80& texte, std::int32_t x, std::int32_t y) {
+    if (math().emessG == nullptr) return;
+    const commun::Chaine255 t = chaine255(texte);
+    math().emessG(dc, commun::versHote(&t), x, y);
+}
+
+void placeNomPoint(const TfigureVolfig& f, TdessinEcran& point) {
+    std::int32_t w = 0, h = 0;
+    tailleNomPoint(f, point, w, h);
+    coinNomPoint(point.style, point.x, point.y, w, h, f.fenetre.largeurFenetre, f.fenetre.hauteurFenetre,
+                 point.xNom, point.yNom);
+}
+
+bool repartitNomsPoints(TfigureVolfig& f) {
+    constexpr int commandeSeparerNoms = 85;
+    if (!f.commandesAutorisees.test(commandeSeparerNoms)) return false;
+    if (f.nomsPointsAffiches == 0 || f.modeTrace != 0 || f.traceALaDemande != 0) return false;
+    TblocDessin& bloc = blocDessin(f);
+    std::vector<TrectangleEcran> places;
+    places.reserve(250);
+    const auto libre = [&](const TrectangleEcran& r) {
+        for (const TrectangleEcran& p : places)
+            if (r.gauche < p.droite && p.gauche < r.droite && r.haut < p.bas && p.haut < r.bas) return false;
+        return true;
+    };
+    bool reponse = false;
+    for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
+        TdessinEcran* d = bloc.dessinsObjets[static_cast<std::size_t>(n)].get();
+        if (d == nullptr || d->classe != TclasseDessin::point || !styleSansBit11(d->style)) continue;
+        reponse = true;
+        f.modifiee = 1;
+        std::int32_t w = 0, h = 0;
+        tailleNomPoint(f, *d, w, h);
+        const std::int32_t px = d->x, py = d->y;
+        std::int32_t x = d->xNom, y = d->yNom;
+        const auto essai = [&](std::int32_t cx, std::int32_t cy) {
+            const TrectangleEcran r{cx, cy, cx + w, cy + h};
+            if (!libre(r)) return false;
+            places.push_back(r);
+            x = cx;
+            y = cy;
+            return true;
+        };
+        const std::int32_t yRetourne = py > y ? py + 2 : py - h - 2;
+        const std::int32_t xRetourne = px > x ? px + 2 : px - w - 3;
+        if (!essai(x, y) && !essai(x, yRetourne) && !essai(xRetourne, y)) {
+            places.push_back({xRetourne, yRetourne, xRetourne + w, yRetourne + h});
+            x = xRetourne;
+            y = yRetourne;
+        }
+        d->xNom = x;
+        d->yNom = y;
+    }
+    rafraichitFigure(f);
+    return reponse;
+}
+
+// ------------------------------------------------------------- the wait
+
+void debutAttente(HWND fenetre) {
+    TetatPeintre& e = peintre();
+    if (e.attenteEnCours || fenetre == nullptr) return;
+    e.curseurSauve = SetCursor(LoadCursor(nullptr, IDC_WAIT));
+    SetCapture(fenetre);
+    e.attenteEnCours = true;
+}
+
+void finAttente(HWND fenetre) {
+    TetatPeintre& e = peintre();
+    if (!e.attenteEnCours) return;
+    SetCursor(e.curseurSauve != nullptr ? e.curseurSauve : LoadCursor(nullptr, IDC_ARROW));
+    MSG m;
+    while (PeekMessageA(&m, fenetre, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+    }
+    ReleaseCapture();
+    e.curseurSauve = nullptr;
+    e.attenteEnCours = false;
+}
+
+}  // namespace volfig

@@ -1,0 +1,123 @@
+#pragma once
+// The drawing primitives of a space figure on the device context a paint
+// draws into: the painter's state for one paint, pens kept across the paint
+// (a pen is made and selected only when the style, width or colour asked
+// differs from the one in place), lines clipped to the current object's
+// rectangle, hidden pieces dotted, point marks and dots, names of points
+// measured, placed, spread apart and written through the plane library's
+// math writing, the scaled output of metafile copies, and the wait cursor.
+#include <windows.h>
+
+#include <cstdint>
+
+#include "volfig/modele/VXdessinEcran.h"
+#include "volfig/modele/VXtype.h"
+
+namespace volfig {
+
+// One set for all figures: a paint runs on the user-interface thread, one
+// at a time.
+struct TetatPeintre {
+    HDC dc = nullptr;  // dcDessin: the context of the paint in progress
+    bool modeEchelle = false;
+    double facteurEchelle = 1.0;
+    TzonePeinte zone;
+    TrectangleEcran rectDecoupe;
+    int tailleMarque = 1;
+    bool nomsEnGrand = false;
+    bool metafileEnCours = false;
+    bool enNoir = false;
+    bool echange = false;  // black and white exchanged for this paint
+    TdessinEcran* dessinEnCours = nullptr;
+    // The pen this unit selected, and what it was made of.
+    HPEN plume = nullptr;
+    int stylePlume = -1, largeurPlume = -1;
+    COLORREF couleurPlume = 0;
+    // The math font and text colour last set, so that a run of objects of
+    // one style sets them once.
+    int tailleFonte = -1, typeFonte = -1;
+    COLORREF couleurTexte = 0;
+    bool couleurTexteFixee = false;
+    HCURSOR curseurSauve = nullptr;
+    bool attenteEnCours = false;
+};
+TetatPeintre& peintre();
+
+// The figure's drawing block, made empty when it has none.
+TblocDessin& blocDessin(TfigureVolfig& f);
+// Frees the block with its screen data and back buffer.
+void libereBlocDessin(TfigureVolfig& f);
+// The zones of the figure for the current mode (hosted in its form,
+// metafile, scale).
+void calculeZonesDessin(TfigureVolfig& f);
+
+// The area to export into the painter's state and the shared record's
+// export rectangle.
+void ecritCadreCopie(const TfigureVolfig& f);
+
+// ------------------------------------------------------------------ pens
+
+// Width epaisseurDuTrait (doubled with large characters); dashed for the
+// thin-dash style, else solid.
+void choisitPlumeStyle(const TfigureVolfig& f, const TstyleObjet& s, COLORREF couleur);
+void choisitPlume(const TfigureVolfig& f, int largeur, COLORREF couleur);
+// A dotted pen of width 1; nothing in scaled mode.
+void choisitPlumePointillee(COLORREF couleur);
+// The stock black pen back, the pen of this unit deleted.
+void rendPlume();
+// The math font by size and style, set only when it changes.
+void fixeFonte(int taille, int type);
+// The text colour of the math writing and of the context.
+void fixeCouleurTexte(COLORREF couleur);
+
+// ----------------------------------------------------------------- lines
+
+std::int32_t metAEchelle(std::int32_t v);
+void pixelPosition(const TpositionEcran& p, std::int32_t& x, std::int32_t& y);
+void traceLigne(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+// Clipped to rectDecoupe.
+void traceSegment(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+void traceSegmentEchelle(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+void traceHorizontaleEchelle(HDC dc, std::int32_t x1, std::int32_t x2, std::int32_t y);
+void traceSegmentEntrePositions(HDC dc, const TpositionEcran& a, const TpositionEcran& b);
+void traceMorceauxVisibles(HDC dc, const TsegmentEcran& s);
+void traceMorceauxCaches(HDC dc, const TsegmentEcran& s);
+void tracePointilleManuel(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+// Visible pieces; the hidden ones with a dotted pen when hidden parts are
+// shown dotted.
+void traceSegmentsObjet(const TfigureVolfig& f, const TsegmentEcran& s, COLORREF couleur);
+
+// ---------------------------------------------------------------- points
+
+void tracePoint(HDC dc, std::int32_t x, std::int32_t y);
+// A dot with a solid pen of width + 2.
+void tracePointEpais(const TfigureVolfig& f, HDC dc, std::int32_t x, std::int32_t y, int largeur, COLORREF couleur);
+// The pixel of the position; for a visible one a 2 × 2 outline round it,
+// and a 4 × 4 one when tailleMarque > 2.
+void marquePoint(HDC dc, const TpositionEcran& p, COLORREF couleur);
+
+// ----------------------------------------------------------------- names
+
+// A plain name by its cell size; a math-text name by its measures.
+void tailleNomPoint(const TfigureVolfig& f, const TdessinEcran& point, std::int32_t& w, std::int32_t& h);
+void dessineNomPoint(HDC dc, std::int32_t x, std::int32_t y, bool math, bool grand, const commun::Chaine80& texte);
+void ecritNomA(HDC dc, std::int32_t x, std::int32_t y, bool math, bool grand, const commun::Chaine80& texte);
+void ecritNomDecale(HDC dc, std::int32_t px, std::int32_t py, std::int32_t xNom, std::int32_t yNom, bool math,
+                    bool grand, const commun::Chaine80& texte);
+void ecritTexte(HDC dc, const commun::Chaine80& texte, std::int32_t x, std::int32_t y);
+// The name corner of a point record by its style's placement bits.
+void placeNomPoint(const TfigureVolfig& f, TdessinEcran& point);
+
+// Moves the names of points so that they do not overlap (menu command 85,
+// when allowed): false when point names are not shown or a trace mode is
+// on; else each shown name keeps the first free corner of its own, flipped
+// vertically, flipped horizontally, or both (taken anyway), and the figure
+// is repainted.
+bool repartitNomsPoints(TfigureVolfig& f);
+
+// ------------------------------------------------------------- the wait
+
+void debutAttente(HWND fenetre);
+void finAttente(HWND fenetre);
+
+}  // namespace volfig
