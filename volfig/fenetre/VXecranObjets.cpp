@@ -197,7 +197,7 @@ bool prepareDessinAffichage(TfigureVolfig& f, int n, TdessinEcran& d) {
     t = d.texte.vue();
     if (const auto mesure = exportsPlans().math.encombrementExpG; mesure != nullptr) {
         fixeFonte(4, 2);
-        mesure(commun::versHote(&t), &dessus, &dessous, &largeur, &resultat);
+        mesure(commun::versHote(&t), &dessus, &dessous, FX_PILE(&largeur, &resultat));
     }
     if (f.grandsCaracteres != 0) {
         largeur = largeur * 26 / 8;

@@ -105,8 +105,9 @@ void dessineAffichage(const TfigureVolfig&, HDC dc, const TdessinEcran& d, COLOR
     COLORREF formule = couleurTexte, txt = couleurTexte;
     std::uint8_t styleFormule = 2, styleTexte = 0;
     const bool grand = peintre().nomsEnGrand;
-    math().expForm(dc, commun::versHote(&texte), &formule, metAEchelle(d.x) / l, metAEchelle(d.y) / h, &txt,
-                   &styleFormule, &styleTexte, grand ? 4 : 3);
+    math().expForm(dc, commun::versHote(&texte), &formule,
+                   FX_PILE(metAEchelle(d.x) / l, metAEchelle(d.y) / h, &txt, &styleFormule, &styleTexte,
+                           static_cast<std::uint8_t>(grand ? 4 : 3)));
 }
 
 void dessineMaillage(const TfigureVolfig& f, HDC dc, const TdessinEcran& d, COLORREF couleur) {
@@ -355,7 +356,7 @@ void peintFigure(TfigureVolfig& f) {
     }
     // 15: the activity frame of a figure in its own form over its host.
     if (dansSaFiche(f) && !e.metafileEnCours && m.dessineRectangle != nullptr)
-        m.dessineRectangle(dc, 1, bleuActif, 0, 0, W - 1, H - 1);
+        m.dessineRectangle(dc, 1, bleuActif, FX_PILE(0, 0, W - 1, H - 1));
     // 17-18: the frame telling a hosted figure active (blue) or not (cyan).
     e.rectDecoupe = bloc.rectangleDessin;
     if (f.fenetre.fenetreHote != nullptr) {

@@ -253,7 +253,7 @@ void tailleNomPoint(const TfigureVolfig& f, const TdessinEcran& point, std::int3
     std::uint8_t resultat = 0;
     const commun::Chaine255 t = chaine255(point.texte);
     if (math().encombrementExpG != nullptr)
-        math().encombrementExpG(commun::versHote(&t), &dessus, &dessous, &largeur, &resultat);
+        math().encombrementExpG(commun::versHote(&t), &dessus, &dessous, FX_PILE(&largeur, &resultat));
     w = largeur;
     h = dessus;
     if (f.grandsCaracteres != 0) {
@@ -271,18 +271,18 @@ void dessineNomPoint(HDC dc, std::int32_t x, std::int32_t y, bool math_, bool gr
         const bool enGrand = peintre().nomsEnGrand;
         const std::uint8_t taille = enGrand ? (grand ? 4 : 3) : 0, type = enGrand ? 2 : 0;
         const commun::Chaine255 t = chaine255(texte);
-        m.vxExpform(dc, commun::versHote(&t), taille, x / l, y / h, type, m.couleurTexte());
+        m.vxExpform(dc, commun::versHote(&t), taille, FX_PILE(x / l, y / h, type, m.couleurTexte()));
         return;
     }
     const std::string_view v = texte.vue();
     const std::size_t tete = v.size() >= 2 && (v[1] == '\'' || v[1] == '"') ? 2 : std::min<std::size_t>(1, v.size());
     commun::Chaine255 debut;
     debut = v.substr(0, tete);
-    m.emessG(dc, commun::versHote(&debut), x, y);
+    m.emessG(dc, commun::versHote(&debut), FX_PILE(x, y));
     if (v.size() > tete) {
         commun::Chaine255 indice;
         indice = v.substr(tete);
-        m.emessG(dc, commun::versHote(&indice), x + l * static_cast<double>(tete), y + h / 2);
+        m.emessG(dc, commun::versHote(&indice), FX_PILE(x + l * static_cast<double>(tete), y + h / 2));
     }
 }
 
@@ -303,7 +303,7 @@ void ecritNomDecale(HDC dc, std::int32_t px, std::int32_t py, std::int32_t xNom,
 void ecritTexte(HDC dc, const commun::Chaine80& texte, std::int32_t x, std::int32_t y) {
     if (math().emessG == nullptr) return;
     const commun::Chaine255 t = chaine255(texte);
-    math().emessG(dc, commun::versHote(&t), x, y);
+    math().emessG(dc, commun::versHote(&t), FX_PILE(x, y));
 }
 
 void placeNomPoint(const TfigureVolfig& f, TdessinEcran& point) {
