@@ -8,10 +8,8 @@
 #include <cmath>
 #include <vector>
 
-#include "test/support/VerifieEnveloppe.h"
-#include "test/volfig/modele/FigureVolfigEssai.h"
+#include "test/volfig/modele/FigureSolidesEssai.h"
 #include "volfig/ecran/VXpreDessins.h"
-#include "volfig/modele/VXenveloppe.h"
 #include "volfig/modele/VXoperationsSolides.h"
 #include "volfig/modele/VXpatrons.h"
 #include "volfig/modele/VXsolidesRonds.h"
@@ -36,23 +34,10 @@ protected:
         return fig.tableDessins != nullptr ? fig.tableDessins->dessin(n) : nullptr;
     }
     std::uint8_t objetSolide(TgenreObjet genre, TnumeroConstruction c, std::vector<double> valeurs = {}) {
-        const auto n = tests::ajoute(fig, genre, c, "", std::move(valeurs));
-        fig.objets[n].emplacementAnnexe = static_cast<std::uint8_t>(creeSolidePourObjet(fig, genre));
-        return n;
+        return tests::objetSolide(fig, genre, c, 0, std::move(valeurs));
     }
     std::uint8_t polyedre(const std::vector<Tvecteur>& points, bool polygone, unsigned champ) {
-        const auto n = objetSolide(polygone ? TgenreObjet::polygoneConvexe : TgenreObjet::polyedreConvexe,
-                                   polygone ? 135 : 213);
-        TsolidePolyedre& s = *polyedreDePlace(fig, fig.objets[n].emplacementAnnexe);
-        tests::remplitSolide(s, points, polygone);
-        std::uint8_t indefini = 0;
-        TnumeroPhrase erreur = 0;
-        if (polygone) enveloppePolygone(s, indefini, erreur);
-        else enveloppeConvexe(s, indefini, erreur);
-        EXPECT_EQ(erreur, 0);
-        s.centre = centreSommets(s);
-        fig.objets[n].style.motStyle = champTrait(champ);
-        return n;
+        return tests::polyedreObjet(fig, points, polygone, champTrait(champ));
     }
     std::uint8_t rond(const Tvecteur& c1, double r1, const Tvecteur& c2, double r2, unsigned champ) {
         const auto n = objetSolide(r2 == 0 ? TgenreObjet::cone : TgenreObjet::cylindre, r2 == 0 ? 197 : 188);
@@ -62,13 +47,7 @@ protected:
     }
 };
 
-std::vector<Tvecteur> cube(double cote) {
-    std::vector<Tvecteur> points;
-    for (int x : {0, 1})
-        for (int y : {0, 1})
-            for (int z : {0, 1}) points.push_back({x * cote, y * cote, z * cote});
-    return points;
-}
+using tests::cube;
 
 std::vector<Tvecteur> carre(double cote) {
     const double h = cote / 2;
