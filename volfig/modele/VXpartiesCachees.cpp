@@ -594,6 +594,101 @@ void prepareParallelesSphereMasques(const TfigureVolfig& f, u8 n, const TblocLat
     }
 }
 
+TvueSolideRond vueSolideRond(const TsolideRond& s, const Tvecteur& v) {
+    TvueSolideRond r;
+    r.cosinus = produitScalaire(v, s.u);
+    const double g = std::abs(r.cosinus);
+    r.deProfil = g < 1e-6;
+    r.deFace = g > 0.999999;
+    const double sinus = std::sqrt(std::max(0.0, 1 - g * g));
+    r.sommetDedans = s.cylindre == 0 && !r.deProfil && sinus * s.hauteurSommet / g < s.r1 + 1e-6;
+    r.normaleAvant = v - r.cosinus * s.u;
+    if (r.deFace || !normaliseSiPossible(r.normaleAvant)) r.normaleAvant = {};
+    return r;
+}
+
+bool generatricesContour(const TsolideRond& s, const Tvecteur& v, std::array<Tvecteur, 2>& premiers,
+                         std::array<Tvecteur, 2>& seconds) {
+    const TvueSolideRond vueRond = vueSolideRond(s, v);
+    if (vueRond.deFace || vueRond.sommetDedans) return false;
+    // The lateral surface's outward normal along the generator at θ is
+    // H e(θ) − r1 u (e the radial unit vector; a cylinder: e alone): it is
+    // across the view where e(θ)·v = r1 (u·v) / H.
+    const double c1 = produitScalaire(s.b1, v), c2 = produitScalaire(s.b2, v);
+    const double amplitude = std::hypot(c1, c2);
+    if (amplitude < 1e-12) return false;
+    const double cible = s.cylindre != 0 ? 0 : s.r1 * vueRond.cosinus / s.hauteurSommet;
+    const double ecart = std::acos(std::clamp(cible / amplitude, -1.0, 1.0));
+    const double phi = std::atan2(c2, c1);
+    for (int k = 0; k < 2; ++k) {
+        const double theta = phi + (k == 0 ? ecart : -ecart);
+        const Tvecteur e = std::cos(theta) * s.b1 + std::sin(theta) * s.b2;
+        premiers[static_cast<std::size_t>(k)] = s.centre1 + s.r1 * e;
+        seconds[static_cast<std::size_t>(k)] = s.centre2 + s.r2 * e;
+    }
+    return true;
+}
+
+void prepareSolideRondMasque(const TfigureVolfig& f, u8 n, const TdessinCylindre3D& d, TsolideRondMasque& r) {
+    r = TsolideRondMasque{};
+    const TsolideRond* s = solideDeObjet<TsolideRond>(f, n);
+    if (s == nullptr) return;
+    const int i = positionOpaque(f, n);
+    const bool isole = f.planIsole != 0, filDeFer = f.filDeFer != 0;
+    const Tvecteur v = vueDe(f);
+    const TvueSolideRond vueRond = vueSolideRond(*s, v);
+    const double e = f.echelleEntiere;
+    const bool grandeDevant = vueRond.cosinus >= 0;
+    std::array<Tvecteur, 2> premiers{}, seconds{};
+    if (!isole && generatricesContour(*s, v, premiers, seconds))
+        for (int k = 0; k < 2; ++k) {
+            TsegmentEcran g;
+            ligneMasquee(f, arrondi(e * premiers[static_cast<std::size_t>(k)]),
+                         arrondi(e * seconds[static_cast<std::size_t>(k)]), Coupe::saufUn, i, g);
+            r.generatrices.ajoute(g);
+        }
+    // Value of the front/back plane in integer units (0 end-on).
+    const Tvecteur& avant = vueRond.normaleAvant;
+    const double constanteAvant = -produitScalaire(avant, s->centre1) * e;
+    auto devant = [&](const Tvecteur& p) { return produitScalaire(avant, p) + constanteAvant; };
+    const bool sansStyle = !styleTraitDefini(f.objets[n].style);
+    // A base circle: its own hiding applies only to a base at the back.
+    auto cercle = [&](const TlistePoints3D& points, bool faceVue, bool grande, std::vector<TpositionEcran>& sortie) {
+        const bool propre = !(faceVue || filDeFer || sansStyle || isole);
+        bool precedentCache = false;
+        for (const TpointDessin3D& point : points) {
+            const Tvecteur p = enVecteur(point.p);
+            bool cache = pointCacheSaufSolide(f, i, point.p);
+            if (!cache && propre) {
+                if (grande) cache = !vueRond.sommetDedans && (vueRond.deFace || devant(p) < -1);
+                else cache = vueRond.sommetDedans || vueRond.deFace || devant(p) < -1;
+            }
+            TpositionEcran position;
+            fixePosition(position, cache || precedentCache || point.nouveauMorceau != 0, ecranX(f, p),
+                         ecranY(f, p));
+            position.drapeaux = static_cast<u8>(position.drapeaux | 0x80);
+            fixePositionCachee(position, cache);
+            sortie.push_back(position);
+            precedentCache = cache;
+        }
+    };
+    if (!isole || d.baseDansPlanIsole != 0) cercle(d.base, grandeDevant, true, r.base);
+    if (s->cone == 0 && (!isole || d.sommetDansPlanIsole != 0)) cercle(d.sommet, !grandeDevant, false, r.sommet);
+    if (filDeFer || !d.hachures) return;
+    const TblocHachuresCylindre& h = *d.hachures;
+    if (grandeDevant && !vueRond.deProfil && (!isole || d.baseDansPlanIsole != 0))
+        blocMasque(f, h.disqueBase, i, r.disqueBase);
+    if (s->cone == 0 && !grandeDevant && !vueRond.deProfil && (!isole || d.sommetDansPlanIsole != 0))
+        blocMasque(f, h.disqueSommet, i, r.disqueSommet);
+    if (isole || (grandeDevant && vueRond.sommetDedans)) return;
+    for (const auto& seg : h.generatrices.segments) {
+        if (!vueRond.sommetDedans && devant(enVecteur(seg.premier)) < 1) continue;
+        TsegmentEcran g;
+        ligneMasquee(f, seg.premier, seg.second, i != 0 ? Coupe::saufUn : Coupe::parTous, i, g);
+        r.laterale.segments.ajoute(g);
+    }
+}
+
 void prepareAretesTraceMasquees(const TfigureVolfig& f, const TinstantanePolyedre& trace,
                                 ListeBornee<TsegmentEcran, nombreMaxAretesDessin>& resultat) {
     resultat.clear();

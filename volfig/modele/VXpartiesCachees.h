@@ -69,6 +69,15 @@ struct TaretesMasquees {
     ListeBornee<TblocSegmentsEcran, nombreMaxFacesDessin> faces;
 };
 
+// The outline of a cylinder, cone or frustum for the painter: its two
+// outline generators, the points of its base circles with their hidden
+// bits, and the hatch lines of its discs and lateral surface that show.
+struct TsolideRondMasque {
+    ListeBornee<TsegmentEcran, 2> generatrices;
+    std::vector<TpositionEcran> base, sommet;
+    TblocSegmentsEcran disqueBase, disqueSommet, laterale;
+};
+
 // ---------------------------------------------------------- opaque list
 
 // Lists the opaque solids (none in wire frame or with a plane isolated):
@@ -110,6 +119,23 @@ bool pointCacheParSolideRond(const TsolideRond& s, const TpointEntier& p);
 bool cacheSegmentParSolideRond(const TsolideRond& s, const Tvecteur& origine, const Tvecteur& direction,
                                double& tmin, double& tmax);
 
+// How the view meets a round solid: the cosine of the view and the axis
+// turned towards the larger base (≥ 0: that base faces the viewer), side-on
+// and end-on views, whether the apex of a cone or frustum projects inside
+// its larger base's ellipse (its outline is then that ellipse alone), and
+// the plane through the axis facing the viewer that parts front from back.
+struct TvueSolideRond {
+    double cosinus = 0;
+    bool deProfil = false, deFace = false, sommetDedans = false;
+    Tvecteur normaleAvant;  // unit, ⟂ the axis; null end-on
+};
+TvueSolideRond vueSolideRond(const TsolideRond& s, const Tvecteur& vue);
+// The two outline generators (world coordinates), where the lateral
+// surface turns away from the viewer: false when the outline is a base's
+// ellipse alone (seen end-on, or the apex inside the larger base's ellipse).
+bool generatricesContour(const TsolideRond& s, const Tvecteur& vue, std::array<Tvecteur, 2>& premiers,
+                         std::array<Tvecteur, 2>& seconds);
+
 // ------------------------------------------------------------ the lines
 
 // Starts a work record on P0 -> P1, cut to the window along the screen
@@ -145,6 +171,13 @@ void prepareFaceCourbeMasquee(const TfigureVolfig& f, std::uint8_t n, const Tlis
 // pen lifted at a hidden point, after one, or where the list starts a piece.
 void prepareParallelesSphereMasques(const TfigureVolfig& f, std::uint8_t n, const TblocLatitudes& latitudes,
                                     std::vector<std::vector<TpositionEcran>>& resultat);
+// The outline of a cylinder, cone or frustum (object n, its record d): the
+// outline generators cut by the other listed solids; the base circles'
+// points hidden by another solid or, for a base at the back, behind the
+// solid's own front half; the hatch lines of the bases that face the
+// viewer and of the lateral surface's front, cut by the other solids.
+void prepareSolideRondMasque(const TfigureVolfig& f, std::uint8_t n, const TdessinCylindre3D& d,
+                             TsolideRondMasque& resultat);
 // The edges of one traced position, cut by every listed solid.
 void prepareAretesTraceMasquees(const TfigureVolfig& f, const TinstantanePolyedre& trace,
                                 ListeBornee<TsegmentEcran, nombreMaxAretesDessin>& resultat);

@@ -17,6 +17,7 @@
 #include "test/volfig/modele/FigureSolidesEssai.h"
 #include "volfig/modele/VXoperationsSolides.h"
 #include "volfig/modele/VXprojection.h"
+#include "volfig/modele/VXpatrons.h"
 #include "volfig/modele/VXsolidesRonds.h"
 
 namespace {
@@ -410,6 +411,145 @@ TEST_F(PartiesCachees, AretesDUnCube) {
     const Tvecteur fin = w.origine + w.direction;
     EXPECT_NEAR(projeteX(fig, TpointEntier{std::int32_t(fin.x), std::int32_t(fin.y), std::int32_t(fin.z)}),
                 fig.fenetre.largeurFenetre, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Outlines of round solids in fixed views: a cylinder standing on z = 0
+// seen from above and in front shows its outline generators at x = ±2 and
+// hides the back half of its lower circle only; a cone seen steeply from
+// its apex shows its whole base and no generator; seen from below, its
+// base face is hatched and its lateral surface is not.
+TEST_F(PartiesCachees, ContourDesSolidesRonds) {
+    struct Cas {
+        double r2;
+        Tvecteur vue;
+        int generatrices;
+        bool arriereCache;  // the back half of the larger base's circle is hidden
+        bool disqueBase, laterale;
+    };
+    const double s = 0.6, c = 0.8;
+    const Cas cas[] = {
+        {2, {0, -s, c}, 2, true, false, true},
+        {0, {0, -0.1, 0.995}, 0, false, false, true},
+        {0, {0, -0.1, -0.995}, 0, false, true, false},
+        {0, {0, -1, 0}, 2, false, false, true},  // side-on: the base counts as facing
+        {1, {0, -s, c}, 2, true, false, true},
+    };
+    for (const Cas& k : cas) {
+        libereTableSolides(fig);
+        creeTableSolides(fig);
+        fig.nombreObjets = premierObjetUtilisateur - 1;
+        const auto n = objetSolide(k.r2 == 0 ? TgenreObjet::cone : TgenreObjet::cylindre, k.r2 == 0 ? 197 : 188);
+        fig.objets[n].style.motStyle = 4u << 4;
+        TsolideRond& solide = *solideDeObjet<TsolideRond>(fig, n);
+        ASSERT_EQ(construitSolideRond({0, 0, 0}, 2, {0, 0, 4}, k.r2, solide), 0);
+        Tvecteur v = k.vue;
+        normalise(v);
+        fig.directionVue = {v.x, v.y, v.z};
+        prepareSolidesMasquants(fig);
+        ASSERT_EQ(nombreSolidesOpaques(fig), 1);
+        // The record as the drawing builds it: circles of 40 points, generatrices and a base hatch.
+        TdessinCylindre3D d;
+        auto& hachures = d.hachures.cree();
+        for (int j = 0; j <= 40; ++j) {
+            const double t = 2 * std::numbers::pi * j / 40;
+            d.base.ajoute({std::uint8_t(j == 0), entier({2 * std::cos(t), 2 * std::sin(t), 0})});
+            if (k.r2 > 0) d.sommet.ajoute({std::uint8_t(j == 0), entier({k.r2 * std::cos(t), k.r2 * std::sin(t), 4})});
+            if (j > 0) hachures.generatrices.segments.ajoute({entier({2 * std::cos(t), 2 * std::sin(t), 0}),
+                                                              entier({k.r2 * std::cos(t), k.r2 * std::sin(t), 4})});
+        }
+        hachures.disqueBase.segments.ajoute({entier({-1, -1.5, 0}), entier({-1, 1.5, 0})});
+        TsolideRondMasque r;
+        prepareSolideRondMasque(fig, n, d, r);
+        ASSERT_EQ(r.generatrices.size(), k.generatrices) << k.r2 << " " << k.vue.z;
+        std::array<Tvecteur, 2> premiers{}, seconds{};
+        if (k.generatrices == 2) {
+            ASSERT_TRUE(generatricesContour(solide, v, premiers, seconds));
+            // The plane through each generator along the view leaves the
+            // whole solid (its two base circles) on one side.
+            for (int g = 0; g < 2; ++g) {
+                const Tvecteur normale = produitVectoriel(seconds[g] - premiers[g], v);
+                double bas = 0, haut = 0;
+                for (int j = 0; j < 360; ++j) {
+                    const double t = 2 * std::numbers::pi * j / 360;
+                    for (const Tvecteur& q : {Tvecteur{2 * std::cos(t), 2 * std::sin(t), 0},
+                                              Tvecteur{k.r2 * std::cos(t), k.r2 * std::sin(t), 4}}) {
+                        const double val = produitScalaire(normale, q - premiers[g]);
+                        bas = std::min(bas, val);
+                        haut = std::max(haut, val);
+                    }
+                }
+                EXPECT_LT(std::min(-bas, haut), 1e-3) << k.r2 << " generatrix " << g;
+                EXPECT_NEAR(seconds[g].z, 4, 1e-9);
+                if (k.r2 == 2) EXPECT_NEAR(std::abs(premiers[g].x), 2, 1e-9);
+            }
+        }
+        ASSERT_EQ(r.base.size(), 41u);
+        for (int j = 0; j <= 40; ++j) {
+            const double y = 2 * std::sin(2 * std::numbers::pi * j / 40);
+            const bool attendu = k.arriereCache && y > 0.01;
+            EXPECT_EQ(positionCachee(r.base[j]), attendu) << k.r2 << " " << k.vue.z << " point " << j;
+        }
+        for (const auto& p : r.sommet) EXPECT_FALSE(positionCachee(p));
+        EXPECT_EQ(!r.disqueBase.segments.empty(), k.disqueBase) << k.r2 << " " << k.vue.z;
+        EXPECT_EQ(!r.laterale.segments.empty(), k.laterale) << k.r2 << " " << k.vue.z;
+        // Only the front generatrices (y < 0 here) are drawn of the lateral surface.
+        if (k.laterale && k.generatrices == 2) EXPECT_LE(r.laterale.segments.size(), 20);
+    }
+}
+
+// A closed net hides as its cube; an open one, face by face: a point just
+// behind a face is hidden, one beside every face is not; a segment behind
+// two faces of the half-open net gets its pieces from each face.
+TEST_F(PartiesCachees, PatronsFermeEtOuvert) {
+    const auto p = polyedre(cube(5));
+    fig.objets[p].style.motStyle = 0;  // the polyhedron itself hides nothing
+    const auto net = tests::ajoute(fig, TgenreObjet::patronPolyedre, constructionPatron, "", {0}, {p});
+    fig.objets[net].emplacementAnnexe = static_cast<std::uint8_t>(creeSolidePourObjet(fig, TgenreObjet::patronPolyedre));
+    fig.objets[net].style.motStyle = traitSimple;
+    fig.rotations = {0.3, 0.5, 0.2};
+    calculeParametresPerspective(fig);
+    const Tvecteur v = vue();
+    for (double k : {0.0, 0.4}) {
+        fig.valeurs[fig.objets[net].debutValeurs] = k;
+        calculePatron(fig, net);
+        ASSERT_EQ(fig.objets[net].indefini, 0);
+        prepareSolidesMasquants(fig);
+        ASSERT_EQ(nombreSolidesOpaques(fig), 1);
+        const TsolidePatron& s = *solideDeObjet<TsolidePatron>(fig, net);
+        for (int j = 1; j <= s.nombreFaces; ++j) {
+            const TfacePatron& face = s.faces[j];
+            // The face's centre, and a point 0.5 behind it along the view.
+            Tvecteur centre{};
+            for (int i = 1; i <= face.nombreSommets; ++i) centre = centre + s.sommets[face.sommets[i]];
+            centre = (1.0 / face.nombreSommets) * centre;
+            EXPECT_TRUE(pointCacheParSolides(fig, entier(centre - 3.0 * v))) << k << " face " << j;
+            // In front of every face: far along the view.
+            EXPECT_FALSE(pointCacheParSolides(fig, entier(centre + 30.0 * v))) << k << " face " << j;
+        }
+        // Segments behind the net: their hidden pieces are where their
+        // points are hidden.
+        for (int essai = 0; essai < 10; ++essai) {
+            TsegmentMasque w = segmentDerriere({2.5, 2.5, 2.5}, 1);
+            coupeParSolides(fig, w);
+            int cachees = 0;
+            for (int m = 0; m < w.nombreMorceaux; ++m) {
+                cachees += w.morceauCache(m) ? 1 : 0;
+                const double a = w.bornes[m], b = w.bornes[m + 1];
+                if (b - a < 0.01) continue;
+                for (double t : {a + 0.002, 0.5 * (a + b), b - 0.002}) {
+                    const Tvecteur q = w.origine + t * w.direction;
+                    const TpointEntier qe{std::int32_t(std::lround(q.x)), std::int32_t(std::lround(q.y)),
+                                          std::int32_t(std::lround(q.z))};
+                    EXPECT_EQ(pointCacheParSolides(fig, qe), w.morceauCache(m)) << k << " " << essai << " t " << t;
+                }
+            }
+            EXPECT_GE(cachees, 1) << k << " " << essai;
+        }
+    }
 }
 
 }  // namespace
