@@ -26,8 +26,10 @@ constexpr double seuilPointPatron = -1;
 constexpr double seuilSegmentPatron = -2;
 constexpr double pentePlate = 10;
 constexpr double elargissement = 0.001;
-// Bisection steps on a round solid's hidden interval: 2^-40 of the segment.
-constexpr int pasDichotomie = 40;
+// Bisection steps on a round solid's hidden interval: the bracket is one
+// sample spacing (at most a quarter of the solid's smallest size, which the
+// view cube bounds by 10^6 units), so 2^-20 of it is below one unit.
+constexpr int pasDichotomie = 20;
 constexpr int nombreMinEchantillons = 8;
 constexpr int nombreMaxEchantillons = 4096;
 

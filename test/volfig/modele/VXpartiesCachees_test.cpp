@@ -553,3 +553,31 @@ TEST_F(PartiesCachees, PatronsFermeEtOuvert) {
 }
 
 }  // namespace
+
+namespace {
+
+// A square polygon hides what is behind its face and nothing beside it,
+// nor anything once seen edge-on; its edges are never back edges.
+TEST_F(PartiesCachees, PolygoneDeFaceEtDeChant) {
+    const auto n = tests::polyedreObjet(fig, {{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}}, true, traitSimple);
+    struct Cas {
+        Tvecteur vue, point;
+        bool cache;
+    };
+    const Cas cas[] = {
+        {{0, 0, 1}, {0, 0, -1}, true},      {{0, 0, 1}, {1.9, 1.9, -3}, true}, {{0, 0, 1}, {2.1, 0, -1}, false},
+        {{0, 0, 1}, {0, 0, 1}, false},      {{0, 0, -1}, {0, 0, 1}, true},     {{0, 0, -1}, {0, 0, -1}, false},
+        {{0.6, 0, 0.8}, {0, 0, -1}, true},  {{0.6, 0, 0.8}, {1.9, 0, -3}, false}, {{0.6, 0, 0.8}, {-1.9, 0, -3}, true},
+        {{1, 0, 0}, {-1, 0, 0}, false},  // edge-on
+    };
+    for (const Cas& c : cas) {
+        fig.directionVue = {c.vue.x, c.vue.y, c.vue.z};
+        prepareSolidesMasquants(fig);
+        EXPECT_EQ(pointCacheParSolides(fig, entier(c.point)), c.cache)
+            << c.vue.x << "," << c.vue.z << " point " << c.point.x << "," << c.point.y << "," << c.point.z;
+        const TsolidePolyedre& s = *solideDeObjet<TsolidePolyedre>(fig, n);
+        for (int a = 1; a <= s.nombreAretes; ++a) EXPECT_EQ(s.aretes[a].visible, 1);
+    }
+}
+
+}  // namespace
