@@ -504,11 +504,13 @@ void prepareSegmentMasque(const TfigureVolfig& f, const TpointEntier& p0, const 
 
 namespace {
 
-// The edges and faces of a polyhedron or a net. propreCoupe: the solid
-// cuts its own lines that are not visible (an open net that is not flat).
+// The edges and faces of a polyhedron or a net. toutesFaces: every face is
+// outlined, not only the visible ones; arriereCache: a listed solid's back
+// edges are wholly hidden (a closed solid); propreCoupe: the solid cuts its
+// own lines that are not visible (an open net that is not flat).
 template <class Solide>
-void aretesMasquees(const TfigureVolfig& f, std::uint8_t n, const Solide* s, bool polygone, bool propreCoupe,
-                    const TdessinPolyedre3D& d, TaretesMasquees& r) {
+void aretesMasquees(const TfigureVolfig& f, std::uint8_t n, const Solide* s, bool toutesFaces, bool arriereCache,
+                    bool propreCoupe, const TdessinPolyedre3D& d, TaretesMasquees& r) {
     const int i = positionOpaque(f, n);
     const bool isole = f.planIsole != 0;
     auto areteVisible = [&](int j) {
@@ -525,7 +527,8 @@ void aretesMasquees(const TfigureVolfig& f, std::uint8_t n, const Solide* s, boo
         if (a.rienNeReste == 0) {
             const bool visible = areteVisible(j + 1);
             Coupe coupe = Coupe::saufUn;
-            if (!isole && i != 0 && !visible) coupe = propreCoupe ? Coupe::parTous : Coupe::toutCache;
+            if (!isole && i != 0 && !visible && arriereCache) coupe = Coupe::toutCache;
+            else if (!isole && !visible && propreCoupe) coupe = Coupe::parTous;
             ligneMasquee(f, a.premier, a.second, coupe, i, e);
         }
         r.aretes.ajoute(e);
@@ -534,7 +537,7 @@ void aretesMasquees(const TfigureVolfig& f, std::uint8_t n, const Solide* s, boo
     for (int j = 0; j < d.faces.size(); ++j) {
         const TlisteHachures& face = d.faces[j];
         r.faces.ajoute({});
-        const bool utilisee = polygone || isole || propreCoupe || faceVisible(j + 1);
+        const bool utilisee = toutesFaces || isole || faceVisible(j + 1);
         if (!utilisee || face.segments.empty() || (isole && face.dansPlanIsole == 0)) continue;
         const int sauf = propreCoupe && !faceVisible(j + 1) ? 0 : i;
         for (const auto& seg : face.segments) {
@@ -549,7 +552,7 @@ void aretesMasquees(const TfigureVolfig& f, std::uint8_t n, const Solide* s, boo
 
 void prepareAretesPolyedreMasquees(const TfigureVolfig& f, u8 n, const TdessinPolyedre3D& d, TaretesMasquees& r) {
     const TsolidePolyedre* s = solideDeObjet<TsolidePolyedre>(f, n);
-    aretesMasquees(f, n, s, d.polygoneSeul != 0, false, d, r);
+    aretesMasquees(f, n, s, d.polygoneSeul != 0, true, false, d, r);
 }
 
 void prepareAretesPatronMasquees(const TfigureVolfig& f, u8 n, const TdessinPolyedre3D& d, TaretesMasquees& r) {
@@ -557,7 +560,7 @@ void prepareAretesPatronMasquees(const TfigureVolfig& f, u8 n, const TdessinPoly
     const bool ouvert = s != nullptr && s->ferme == 0;
     const bool propreCoupe = ouvert && s->toutOuvert == 0 && positionOpaque(f, n) != 0;
     // Every face of an open net is outlined, only the visible ones of a closed one.
-    aretesMasquees(f, n, s, ouvert, propreCoupe, d, r);
+    aretesMasquees(f, n, s, ouvert, !ouvert, propreCoupe, d, r);
 }
 
 void prepareFaceCourbeMasquee(const TfigureVolfig& f, u8 n, const TlisteHachures& hachures,

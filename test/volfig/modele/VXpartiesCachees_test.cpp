@@ -581,3 +581,47 @@ TEST_F(PartiesCachees, PolygoneDeFaceEtDeChant) {
 }
 
 }  // namespace
+
+namespace {
+
+// The painter's lines of a net: closed, its back edges are wholly hidden;
+// flat, nothing of it is hidden by itself, back faces included; half open,
+// its back lines are cut by its own faces.
+TEST_F(PartiesCachees, AretesDUnPatron) {
+    const auto p = polyedre(cube(5));
+    fig.objets[p].style.motStyle = 0;
+    const auto net = tests::ajoute(fig, TgenreObjet::patronPolyedre, constructionPatron, "", {0}, {p});
+    fig.objets[net].emplacementAnnexe = static_cast<std::uint8_t>(creeSolidePourObjet(fig, TgenreObjet::patronPolyedre));
+    fig.objets[net].style.motStyle = 3u << 4;
+    fig.rotations = {0.3, 0.5, 0.2};
+    calculeParametresPerspective(fig);
+    struct Cas {
+        double k;
+        int toutesCachees;  // edges wholly hidden
+        int faces;          // face blocks with segments
+    };
+    for (const Cas& c : {Cas{0, 3, 3}, Cas{1, 0, 6}}) {
+        fig.valeurs[fig.objets[net].debutValeurs] = c.k;
+        calculePatron(fig, net);
+        prepareSolidesMasquants(fig);
+        const TsolidePatron& s = *solideDeObjet<TsolidePatron>(fig, net);
+        TdessinPolyedre3D d;
+        for (int a = 1; a <= s.nombreAretes; ++a)
+            d.aretes.ajoute({0, 0, entier(s.sommets[s.aretes[a].grand]), entier(s.sommets[s.aretes[a].petit])});
+        for (int j = 1; j <= s.nombreFaces; ++j) {
+            d.faces.ajoute({});
+            d.faces.back().segments.ajoute({entier(s.sommets[s.faces[j].sommets[1]]), entier(s.sommets[s.faces[j].sommets[3]])});
+        }
+        TaretesMasquees r;
+        prepareAretesPatronMasquees(fig, net, d, r);
+        ASSERT_EQ(r.aretes.size(), s.nombreAretes);
+        int toutes = 0;
+        for (const TsegmentEcran& e : r.aretes) toutes += e.premierCache != 0 && e.nombreMorceaux == 1 ? 1 : 0;
+        EXPECT_EQ(toutes, c.toutesCachees) << c.k;
+        int faces = 0;
+        for (const auto& bloc : r.faces) faces += bloc.segments.empty() ? 0 : 1;
+        EXPECT_EQ(faces, c.faces) << c.k;
+    }
+}
+
+}  // namespace
