@@ -625,3 +625,35 @@ TEST_F(PartiesCachees, AretesDUnPatron) {
 }
 
 }  // namespace
+
+namespace {
+
+// A segment behind two cubes gets two hidden pieces, each widened by 0.001
+// of its length; in wire frame, none.
+TEST_F(PartiesCachees, DerriereDeuxSolides) {
+    polyedre(cube(2));
+    std::vector<Tvecteur> second;
+    for (const Tvecteur& q : cube(2)) second.push_back(q + Tvecteur{4, 0, 0});
+    polyedre(second);
+    fig.directionVue = {0, 0, 1};
+    prepareSolidesMasquants(fig);
+    ASSERT_EQ(nombreSolidesOpaques(fig), 2);
+    TsegmentEcran ecran;
+    TsegmentMasque w;
+    initSegmentMasque(w, fig, entier({-3, 1, -5}), entier({9, 1, -5}));
+    ASSERT_EQ(w.direction.x, 12 * fig.echelleEntiere) << "not cut by the window";
+    coupeParSolides(fig, w);
+    ASSERT_EQ(w.nombreMorceaux, 5);
+    EXPECT_EQ(w.premierCache, 0);
+    const double attendus[] = {0, 3.0 / 12 - 0.001, 5.0 / 12 + 0.001, 7.0 / 12 - 0.001, 9.0 / 12 + 0.001, 1};
+    for (int k = 0; k <= 5; ++k) EXPECT_NEAR(w.bornes[k], attendus[k], 1e-4) << k;
+    prepareSegmentMasque(fig, entier({-3, 1, -5}), entier({9, 1, -5}), ecran);
+    EXPECT_EQ(ecran.nombreMorceaux, 5);
+    fig.filDeFer = 1;
+    prepareSolidesMasquants(fig);
+    prepareSegmentMasque(fig, entier({-3, 1, -5}), entier({9, 1, -5}), ecran);
+    EXPECT_EQ(ecran.nombreMorceaux, 1);
+    EXPECT_EQ(ecran.premierCache, 0);
+}
+
+}  // namespace
