@@ -232,4 +232,34 @@ TEST_F(PreDessinsSolides, PatronOuvertHachure) {
     }
 }
 
+// A cap as its values will give it: its base circle (none when it has no
+// base), the outline of its sphere and, filled, the sphere's latitudes; a
+// base needing fewer than 2 steps is refused.
+TEST_F(PreDessinsSolides, CalotteDeSesValeurs) {
+    TcalotteDessin c;
+    c.centre = {0, 0, 0};
+    c.rayonSphere = 2;
+    c.centreBase = {0, 0, 1};
+    c.rayonBase = std::sqrt(3.0);
+    c.a = {c.rayonBase, 0, 0};
+    c.b = {0, c.rayonBase, 0};
+    TstyleObjet style;
+    style.motStyle = 5u << 4;
+    TdessinCalotte3D d;
+    ASSERT_TRUE(remplitDessinCalotte(fig, 0, style, c, d));
+    EXPECT_EQ(d.base.size(), 88);  // round(500 × √3 × 0.1) = 87 steps
+    EXPECT_EQ(d.contour.nombrePas, 100);
+    ASSERT_TRUE(d.latitudes);
+    EXPECT_EQ(d.latitudes->nombreLatitudes, 7);  // round(35 × 2 × 0.1)
+    TdessinCalotte3D sansBase;
+    c.sansBase = true;
+    ASSERT_TRUE(remplitDessinCalotte(fig, 0, TstyleObjet{}, c, sansBase));
+    EXPECT_TRUE(sansBase.base.empty());
+    EXPECT_FALSE(sansBase.latitudes);
+    c.sansBase = false;
+    c.rayonBase = 0.02;  // 1 step
+    TdessinCalotte3D petite;
+    EXPECT_FALSE(remplitDessinCalotte(fig, 0, style, c, petite));
+}
+
 }  // namespace
