@@ -7,8 +7,8 @@
 
 #include "commun/FXBasCal.h"
 #include "commun/GardeFlottant.h"
+#include "volfig/ecran/VXpreDessinsSolides.h"
 #include "volfig/ecran/VXtraces.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXechantillons.h"
 #include "volfig/modele/VXmaillages.h"
 #include "volfig/modele/VXoperationsSolides.h"
@@ -41,50 +41,10 @@ Tvecteur vecteurValeurs(const TfigureVolfig& f, u8 n, int premiere) {
 
 double composante(const Tvecteur& v, int axe) { return axe == 0 ? v.x : axe == 1 ? v.y : v.z; }
 
-TpointEntier enEntiers(const TfigureVolfig& f, const Tvecteur& p) {
-    return {echelle(f, p.x), echelle(f, p.y), echelle(f, p.z)};
-}
-
 bool fini(const Tvecteur& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-// The limiting solid of object n when it is set and computable; 0 otherwise.
-u8 limitantCalculable(const TfigureVolfig& f, u8 n) {
-    const u8 l = f.objets[n].convexeLimitant;
-    return l != 0 && l <= f.nombreObjets && f.objets[l].indefini == 0 ? l : 0;
-}
 
 bool dansLimitant(const TfigureVolfig& f, u8 limitant, const Tvecteur& q) {
     return limitant == 0 || pointDansSolide(f, limitant, q.x, q.y, q.z);
-}
-
-// Samples k = 0..pas of centre + u·cos(k·angle/pas) + v·sin(k·angle/pas):
-// a sample outside the view or the limiting solid lifts the pen; false when
-// more than 1000 are kept.
-bool echantillonneRond(const TfigureVolfig& f, u8 limitant, const Tvecteur& centre, const Tvecteur& u,
-                       const Tvecteur& v, double angle, int pas, TlistePoints3D& points) {
-    u8 nouveauMorceau = 1;
-    points.reserve(pas + 1);
-    for (int k = 0; k <= pas; ++k) {
-        const double t = k * angle / pas;
-        const Tvecteur q = centre + std::cos(t) * u + std::sin(t) * v;
-        if (!pointDansVue(f, q) || !dansLimitant(f, limitant, q)) {
-            nouveauMorceau = 1;
-            continue;
-        }
-        if (!points.ajoute({nouveauMorceau, enEntiers(f, q)})) return false;
-        nouveauMorceau = 0;
-    }
-    return true;
-}
-
-// The direction the hatch lines are stacked along, by the line style field.
-Tvecteur directionNiveaux(const TstyleObjet& style, const Tvecteur& d1, const Tvecteur& d2) {
-    switch (commandeDuStyleTrait(style)) {
-        case 43: return (1 / std::numbers::sqrt2) * (d1 - d2);
-        case 44: return (1 / std::numbers::sqrt2) * (d1 + d2);
-        case 41: return d2;
-        default: return d1;
-    }
 }
 
 // A builder by kind code, for the dispatch of preDessineObjet.
@@ -93,7 +53,7 @@ struct TligneConstructeur {
     int code;
     Tconstructeur constructeur;
 };
-constexpr std::array<TligneConstructeur, 9> constructeurs = {{
+constexpr std::array<TligneConstructeur, 17> constructeurs = {{
     {static_cast<int>(G::point), preDessinPoint},
     {static_cast<int>(G::segment), preDessinSegment},
     {static_cast<int>(G::droite), preDessinDroite},
@@ -103,6 +63,14 @@ constexpr std::array<TligneConstructeur, 9> constructeurs = {{
     {static_cast<int>(G::courbe), preDessinCourbe},
     {static_cast<int>(G::maillage), preDessinMaillage},
     {codeAxeGradue, preDessinAxeGradue},
+    {static_cast<int>(G::polyedreConvexe), preDessinPolyedre},
+    {static_cast<int>(G::polygoneConvexe), preDessinPolyedre},
+    {static_cast<int>(G::patronPolyedre), preDessinPatron},
+    {static_cast<int>(G::sphere), preDessinSphere},
+    {static_cast<int>(G::cylindre), preDessinCylindre},
+    {static_cast<int>(G::cone), preDessinCylindre},
+    {static_cast<int>(G::troncCone), preDessinCylindre},
+    {static_cast<int>(G::calotteSpherique), preDessinCalotte},
 }};
 
 // The builder of the code, inside the guard: a floating-point fault (read
@@ -114,7 +82,7 @@ bool construitGarde(TfigureVolfig& f, u8 n, int code, TdessinObjet3D& d) {
     commun::SuiviFautes suivi;
     bool reussi = false;
     try {
-        reussi = constructeur != nullptr ? constructeur(f, n, d) : coutureDessinSolides().preDessinSolide(f, n, d);
+        reussi = constructeur != nullptr && constructeur(f, n, d);
     } catch (...) {
         reussi = false;
     }
@@ -127,6 +95,51 @@ bool dessinable(const TobjetVolfig& o) {
 }
 
 }  // namespace
+
+u8 limitantCalculable(const TfigureVolfig& f, u8 n) {
+    const u8 l = f.objets[n].convexeLimitant;
+    return l != 0 && l <= f.nombreObjets && f.objets[l].indefini == 0 ? l : 0;
+}
+
+TpointEntier enEntiers(const TfigureVolfig& f, const Tvecteur& p) {
+    return {echelle(f, p.x), echelle(f, p.y), echelle(f, p.z)};
+}
+
+bool pointGarde(const TfigureVolfig& f, u8 limitant, const Tvecteur& q) {
+    return pointDansVue(f, q) && dansLimitant(f, limitant, q);
+}
+
+template <int N>
+bool echantillonneRond(const TfigureVolfig& f, u8 limitant, const Tvecteur& centre, const Tvecteur& u,
+                       const Tvecteur& v, double angle, int pas, ListeBornee<TpointDessin3D, N>& points) {
+    u8 nouveauMorceau = 1;
+    points.reserve(pas + 1);
+    for (int k = 0; k <= pas; ++k) {
+        const double t = k * angle / pas;
+        const Tvecteur q = centre + std::cos(t) * u + std::sin(t) * v;
+        if (!pointGarde(f, limitant, q)) {
+            nouveauMorceau = 1;
+            continue;
+        }
+        if (!points.ajoute({nouveauMorceau, enEntiers(f, q)})) return false;
+        nouveauMorceau = 0;
+    }
+    return true;
+}
+
+template bool echantillonneRond(const TfigureVolfig&, u8, const Tvecteur&, const Tvecteur&, const Tvecteur&, double,
+                                int, TlistePoints3D&);
+template bool echantillonneRond(const TfigureVolfig&, u8, const Tvecteur&, const Tvecteur&, const Tvecteur&, double,
+                                int, ListeBornee<TpointDessin3D, nombreMaxPointsLatitude>&);
+
+Tvecteur directionNiveaux(const TstyleObjet& style, const Tvecteur& d1, const Tvecteur& d2) {
+    switch (commandeDuStyleTrait(style)) {
+        case 43: return (1 / std::numbers::sqrt2) * (d1 - d2);
+        case 44: return (1 / std::numbers::sqrt2) * (d1 + d2);
+        case 41: return d2;
+        default: return d1;
+    }
+}
 
 bool constructionOpaque(TnumeroConstruction c) {
     return std::find(constructionsOpaques.begin(), constructionsOpaques.end(), c) != constructionsOpaques.end();

@@ -65,4 +65,26 @@ bool preDessinMaillage(const TfigureVolfig& f, std::uint8_t n, TdessinObjet3D& d
 bool hachureDisque(const TfigureVolfig& f, std::uint8_t limitant, const TstyleObjet& style, const Tvecteur& c,
                    const Tvecteur& p, const Tvecteur& normale, double rayon, TlisteHachures& liste);
 
+// What the solids' builders (VXpreDessinsSolides) share with the others.
+// The limiting solid of object n when it is set and computable; 0 otherwise.
+std::uint8_t limitantCalculable(const TfigureVolfig& f, std::uint8_t n);
+// Integer units of a point of space.
+TpointEntier enEntiers(const TfigureVolfig& f, const Tvecteur& p);
+// Inside the view cube and the limiting solid (0: none).
+bool pointGarde(const TfigureVolfig& f, std::uint8_t limitant, const Tvecteur& q);
+// Samples k = 0..pas of centre + u·cos(k·angle/pas) + v·sin(k·angle/pas);
+// a sample outside the view or the limiting solid lifts the pen; false when
+// more than the list holds are kept.
+template <int N>
+bool echantillonneRond(const TfigureVolfig& f, std::uint8_t limitant, const Tvecteur& centre, const Tvecteur& u,
+                       const Tvecteur& v, double angle, int pas, ListeBornee<TpointDessin3D, N>& points);
+extern template bool echantillonneRond(const TfigureVolfig&, std::uint8_t, const Tvecteur&, const Tvecteur&,
+                                       const Tvecteur&, double, int, TlistePoints3D&);
+extern template bool echantillonneRond(const TfigureVolfig&, std::uint8_t, const Tvecteur&, const Tvecteur&,
+                                       const Tvecteur&, double, int,
+                                       ListeBornee<TpointDessin3D, nombreMaxPointsLatitude>&);
+// The direction the hatch lines are stacked along, by the line style field
+// (commands 43: (d1 − d2)/√2, 44: (d1 + d2)/√2, 41: d2, else d1).
+Tvecteur directionNiveaux(const TstyleObjet& style, const Tvecteur& d1, const Tvecteur& d2);
+
 }  // namespace volfig

@@ -14,11 +14,6 @@ bool TcoutureMenusVX::cheminsOptionsInterdites(const std::bitset<256>&, std::vec
     return false;
 }
 
-bool TcoutureDessinSolidesVX::preDessinSolide(TfigureVolfig&, std::uint8_t, TdessinObjet3D&) {
-    signaleCoutureVideVX(proprietaire, "preDessinSolide");
-    return false;
-}
-
 namespace {
 
 // The implementation installed for a seam, or its default.
@@ -43,15 +38,9 @@ TcoutureMenusVX* installeCoutureMenus(TcoutureMenusVX* implementation) {
     return Installation<TcoutureMenusVX>::installe(implementation);
 }
 
-TcoutureDessinSolidesVX& coutureDessinSolides() { return Installation<TcoutureDessinSolidesVX>::courante(); }
-TcoutureDessinSolidesVX* installeCoutureDessinSolides(TcoutureDessinSolidesVX* implementation) {
-    return Installation<TcoutureDessinSolidesVX>::installe(implementation);
-}
-
 std::vector<std::string> coutureVidesVX() {
     std::vector<std::string> vides;
     if (Installation<TcoutureMenusVX>::installee == nullptr) vides.emplace_back(TcoutureMenusVX::proprietaire);
-    if (Installation<TcoutureDessinSolidesVX>::installee == nullptr) vides.emplace_back(TcoutureDessinSolidesVX::proprietaire);
     return vides;
 }
 

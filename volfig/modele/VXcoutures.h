@@ -10,7 +10,6 @@
 //
 //   interface              owner
 //   TcoutureMenusVX        the window layer's menu tree of a space figure
-//   TcoutureDessinSolidesVX  the drawing records of the solids and their hatching
 #include <bitset>
 #include <string>
 #include <string_view>
@@ -23,7 +22,6 @@
 namespace volfig {
 
 struct TfigureVolfig;
-struct TdessinObjet3D;
 
 // Writes "volfig: <entree> not available (<proprietaire> absent)" to the
 // debug output: what every default does.
@@ -41,19 +39,6 @@ public:
 
 TcoutureMenusVX& coutureMenus();
 TcoutureMenusVX* installeCoutureMenus(TcoutureMenusVX* implementation);
-
-class TcoutureDessinSolidesVX {
-public:
-    static constexpr const char* proprietaire = "space solids drawing";
-    virtual ~TcoutureDessinSolidesVX() = default;
-    // Fills the record of solid object n (polyhedra, polygons, nets,
-    // spheres, cylinders, cones, frustums, caps) with its edges, outlines
-    // and hatching. False when not done: the object then gets no record.
-    virtual bool preDessinSolide(TfigureVolfig& f, std::uint8_t n, TdessinObjet3D& dessin);
-};
-
-TcoutureDessinSolidesVX& coutureDessinSolides();
-TcoutureDessinSolidesVX* installeCoutureDessinSolides(TcoutureDessinSolidesVX* implementation);
 
 // The owners of the seams still left to their defaults, for the start-up's
 // report.

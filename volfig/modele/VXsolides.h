@@ -178,6 +178,9 @@ struct TsolideRond {
     Tvecteur b1, b2;
     double constanteB1 = 0, constanteB2 = 0;
     std::array<Tvecteur, 8> aidesDessin{};
+    // Per view: the view direction (towards the viewer) and the integer scale.
+    Tvecteur directionVue;
+    double echelle = 0;
 };
 
 using Tsolide = std::variant<TsolidePolyedre, TsolideSphere, TsolideCalotte, TsolideDisque, TsolidePatron,

@@ -14,7 +14,6 @@
 
 #include "commun/FXBasCal.h"
 #include "test/volfig/modele/FigureVolfigEssai.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXechantillons.h"
 #include "volfig/modele/VXmaillages.h"
 
@@ -351,29 +350,6 @@ TEST_F(PreDessins, ProprieteDecoupageEtEchantillonnage) {
         ASSERT_EQ(points.size(), gardes) << essai << " r " << r;
         if (gardes > 0) EXPECT_NEAR(points[0].p.x, premierX, 2) << essai;
     }
-}
-
-// The solids' builders are asked through their seam: by default a solid gets
-// no record (and the seam reports it); an opaque solid's new record marks
-// the hidden parts out of date.
-TEST_F(PreDessins, LesSolidesPassentParLeurCouture) {
-    const auto s = tests::ajoute(fig, TgenreObjet::sphere, 172, "S", {0, 0, 0, 1});
-    preDessineObjet(fig, s);
-    EXPECT_EQ(dessin(s), nullptr);
-    struct Essai : TcoutureDessinSolidesVX {
-        int appels = 0;
-        bool preDessinSolide(TfigureVolfig&, std::uint8_t, TdessinObjet3D& d) override {
-            ++appels;
-            return d.classe == TclasseDessin3D::sphere;
-        }
-    } essai;
-    TcoutureDessinSolidesVX* avant = installeCoutureDessinSolides(&essai);
-    fig.objets[s].style.motStyle = 1u << 4;  // line style field 1
-    preDessineObjet(fig, s);
-    installeCoutureDessinSolides(avant);
-    EXPECT_EQ(essai.appels, 1);
-    EXPECT_NE(dessin(s), nullptr);
-    EXPECT_EQ(fig.solidesModifies, 1);
 }
 
 }  // namespace

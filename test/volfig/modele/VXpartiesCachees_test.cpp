@@ -1,0 +1,659 @@
+// Hidden parts of solids: seeded random figures seen from random views,
+// checked against computations of the test's own (half-space and slab
+// tests, the cone's own inequality): points behind a convex polyhedron, a
+// sphere or a cone are hidden and points in front are not; a segment
+// behind a cube is split where the test finds the cube's shadow ends.
+// Then the removal of hidden intervals, the listing of opaque solids and
+// the edges of a cube drawn by the painter's routine.
+#include "volfig/modele/VXpartiesCachees.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <vector>
+
+#include "test/volfig/modele/FigureSolidesEssai.h"
+#include "volfig/modele/VXoperationsSolides.h"
+#include "volfig/modele/VXprojection.h"
+#include "volfig/modele/VXpatrons.h"
+#include "volfig/modele/VXsolidesRonds.h"
+
+namespace {
+
+using namespace volfig;
+using commun::TgenreObjet;
+
+constexpr std::uint16_t traitSimple = 1u << 4;  // line style field 1
+
+struct PartiesCachees : ::testing::Test {
+    std::unique_ptr<TfigureVolfig> f = tests::figureVideVolfig();
+    TfigureVolfig& fig = *f;
+    std::mt19937 hasard{20261216};
+    void SetUp() override {
+        creeTableSolides(fig);
+        fig.fenetre.largeurFenetre = 800;
+        fig.fenetre.hauteurFenetre = 600;
+        calculeParametresPerspective(fig);
+    }
+    void TearDown() override { libereTableSolides(fig); }
+
+    double uniforme(double a, double b) { return std::uniform_real_distribution<double>(a, b)(hasard); }
+    Tvecteur pointHasard(double a, double b) { return {uniforme(a, b), uniforme(a, b), uniforme(a, b)}; }
+    void vueHasard() {
+        fig.rotations = {uniforme(-3, 3), uniforme(-3, 3), uniforme(-3, 3)};
+        calculeParametresPerspective(fig);
+    }
+    Tvecteur vue() const { return {fig.directionVue[0], fig.directionVue[1], fig.directionVue[2]}; }
+    TpointEntier entier(const Tvecteur& p) const {
+        const double e = fig.echelleEntiere;
+        return {std::int32_t(std::lround(p.x * e)), std::int32_t(std::lround(p.y * e)), std::int32_t(std::lround(p.z * e))};
+    }
+    std::uint8_t objetSolide(TgenreObjet genre, TnumeroConstruction c, std::vector<double> valeurs = {}) {
+        return tests::objetSolide(fig, genre, c, traitSimple, std::move(valeurs));
+    }
+    std::uint8_t polyedre(const std::vector<Tvecteur>& points) {
+        return tests::polyedreObjet(fig, points, false, traitSimple);
+    }
+    // A work record on a segment 24 units long through a random point behind
+    // centre, across the view, cut to the window.
+    TsegmentMasque segmentDerriere(const Tvecteur& centre, double ecart) {
+        const Tvecteur v = vue();
+        const Tvecteur m = centre + pointHasard(-ecart, ecart) - uniforme(6, 15) * v;
+        Tvecteur d = produitVectoriel(v, pointHasard(-1, 1));
+        normalise(d);
+        TsegmentMasque w;
+        initSegmentMasque(w, fig, entier(m - 12.0 * d), entier(m + 12.0 * d));
+        return w;
+    }
+};
+
+using tests::cube;
+
+// The test's own half-space test: the largest value of the face planes
+// (negative inside), read from the hull's faces.
+double horsPolyedre(const TsolidePolyedre& s, const Tvecteur& p) {
+    double m = -1e300;
+    for (int j = 1; j <= s.nombreFaces; ++j) m = std::max(m, valeurPlan(s.faces[j].plan, p));
+    return m;
+}
+
+// Random hulls and views: a point X deep inside, P = X − λv behind it
+// (hidden) and Q = X + μv beyond the surface (in front: visible).
+TEST_F(PartiesCachees, ProprietePolyedreConvexe) {
+    int caches = 0, visibles = 0;
+    for (int essai = 0; essai < 60; ++essai) {
+        libereTableSolides(fig);
+        creeTableSolides(fig);
+        fig.nombreObjets = premierObjetUtilisateur - 1;
+        std::vector<Tvecteur> points;
+        const int nombre = 4 + essai % 12;
+        for (int k = 0; k < nombre; ++k) points.push_back(pointHasard(-10, 10));
+        const auto n = polyedre(points);
+        vueHasard();
+        prepareSolidesMasquants(fig);
+        ASSERT_EQ(nombreSolidesOpaques(fig), 1);
+        const TsolidePolyedre& s = *solideDeObjet<TsolidePolyedre>(fig, n);
+        const Tvecteur v = vue();
+        for (int k = 0; k < 20; ++k) {
+            // A convex combination of the vertices, kept when well inside.
+            Tvecteur x{};
+            double poids = 0;
+            for (int i = 1; i <= s.nombreSommets; ++i) {
+                const double w = uniforme(0, 1);
+                x = x + w * s.sommets[i];
+                poids += w;
+            }
+            x = (1 / poids) * x;
+            if (horsPolyedre(s, x) > -0.05) continue;
+            const Tvecteur p = x - uniforme(0.01, 30) * v;
+            EXPECT_TRUE(pointCacheParSolides(fig, entier(p))) << essai << " " << k;
+            ++caches;
+            double mu = 0.05;
+            while (horsPolyedre(s, x + mu * v) < 0.01) mu *= 1.5;
+            const Tvecteur q = x + (mu + uniforme(0, 20)) * v;
+            EXPECT_FALSE(pointCacheParSolides(fig, entier(q))) << essai << " " << k;
+            ++visibles;
+        }
+    }
+    EXPECT_GT(caches, 300);
+    EXPECT_GT(visibles, 300);
+}
+
+// The same for spheres: inside within 0.9 r, in front beyond r + 0.01.
+TEST_F(PartiesCachees, ProprieteSphere) {
+    for (int essai = 0; essai < 40; ++essai) {
+        libereTableSolides(fig);
+        creeTableSolides(fig);
+        fig.nombreObjets = premierObjetUtilisateur - 1;
+        const Tvecteur c = pointHasard(-10, 10);
+        const double r = uniforme(0.5, 8);
+        const auto n = objetSolide(TgenreObjet::sphere, 172, {c.x, c.y, c.z, r});
+        calculeSphere(fig, n);
+        vueHasard();
+        prepareSolidesMasquants(fig);
+        ASSERT_EQ(nombreSolidesOpaques(fig), 1);
+        const Tvecteur v = vue();
+        for (int k = 0; k < 20; ++k) {
+            Tvecteur x = pointHasard(-1, 1);
+            if (produitScalaire(x, x) > 1) continue;
+            x = c + (0.9 * r) * x;
+            EXPECT_TRUE(pointCacheParSolides(fig, entier(x - uniforme(0.01, 30) * v))) << essai;
+            // Beyond the ball along the view from x: the root of |x + μv − c| = r, plus a margin.
+            const Tvecteur w = x - c;
+            const double b = produitScalaire(w, v);
+            const double mu = -b + std::sqrt(b * b - produitScalaire(w, w) + r * r) + 0.01;
+            EXPECT_FALSE(pointCacheParSolides(fig, entier(x + (mu + uniforme(0, 20)) * v))) << essai;
+        }
+    }
+}
+
+// Cones (and frustums) from their own inequality: axial coordinate a in
+// [0, h] from the base, distance to the axis below r1 (1 − a / H).
+TEST_F(PartiesCachees, ProprieteCone) {
+    for (int essai = 0; essai < 40; ++essai) {
+        libereTableSolides(fig);
+        creeTableSolides(fig);
+        fig.nombreObjets = premierObjetUtilisateur - 1;
+        const Tvecteur c1 = pointHasard(-8, 8), c2 = pointHasard(-8, 8);
+        const double r1 = uniforme(0.5, 5), r2 = essai % 2 == 0 ? 0 : uniforme(0, r1 * 0.9);
+        const auto n = objetSolide(r2 == 0 ? TgenreObjet::cone : TgenreObjet::troncCone, r2 == 0 ? 197 : 201);
+        ASSERT_EQ(construitSolideRond(c1, r1, c2, r2, *solideDeObjet<TsolideRond>(fig, n)), 0);
+        vueHasard();
+        prepareSolidesMasquants(fig);
+        ASSERT_EQ(nombreSolidesOpaques(fig), 1);
+        const Tvecteur v = vue();
+        Tvecteur axe = c2 - c1;
+        const double h = std::sqrt(produitScalaire(axe, axe));
+        axe = (1 / h) * axe;
+        const double grandH = r2 == 0 ? h : h * r1 / (r1 - r2);
+        auto marge = [&](const Tvecteur& p) {  // > 0 outside, by how much at least
+            const double a = produitScalaire(p - c1, axe);
+            const Tvecteur radial = (p - c1) - a * axe;
+            const double rayon = r1 * (1 - a / grandH);
+            return std::max({-a, a - h, (std::sqrt(produitScalaire(radial, radial)) - rayon) * 0.5});
+        };
+        const Tvecteur b1 = vecteurOrthogonal(axe), b2 = produitVectoriel(axe, b1);
+        for (int k = 0; k < 20; ++k) {
+            const double a = uniforme(0.05, 0.9) * h;
+            const double rayon = r1 * (1 - a / grandH) * uniforme(0, 0.8);
+            const double theta = uniforme(0, 2 * std::numbers::pi);
+            const Tvecteur x = c1 + a * axe + (rayon * std::cos(theta)) * b1 + (rayon * std::sin(theta)) * b2;
+            ASSERT_LT(marge(x), 0);
+            EXPECT_TRUE(pointCacheParSolides(fig, entier(x - uniforme(0.01, 30) * v))) << essai << " " << k;
+            double mu = 0.05;
+            while (marge(x + mu * v) < 0.01) mu *= 1.5;
+            EXPECT_FALSE(pointCacheParSolides(fig, entier(x + (mu + uniforme(0, 20)) * v))) << essai << " " << k;
+        }
+    }
+}
+
+// The test's slab test: the ray p + λv, λ > 0, meets the box [0, c]³.
+bool rayonTouchePave(const Tvecteur& p, const Tvecteur& v, double c) {
+    double bas = 1e-9, haut = 1e300;
+    const double pc[3] = {p.x, p.y, p.z}, vc[3] = {v.x, v.y, v.z};
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(vc[i]) < 1e-15) {
+            if (pc[i] < 0 || pc[i] > c) return false;
+            continue;
+        }
+        double t1 = (0 - pc[i]) / vc[i], t2 = (c - pc[i]) / vc[i];
+        if (t1 > t2) std::swap(t1, t2);
+        bas = std::max(bas, t1);
+        haut = std::min(haut, t2);
+    }
+    return bas <= haut;
+}
+
+// A segment crossing behind a cube: its hidden piece is where the test's
+// slab test says, within the 0.001 widening and a few units of margin.
+TEST_F(PartiesCachees, ProprieteSegmentDerriereUnCube) {
+    const double cote = 5;
+    polyedre(cube(cote));
+    for (int essai = 0; essai < 60; ++essai) {
+        vueHasard();
+        prepareSolidesMasquants(fig);
+        const Tvecteur v = vue();
+        TsegmentMasque w = segmentDerriere({2.5, 2.5, 2.5}, 1.5);
+        ASSERT_EQ(w.horsVue, 0);
+        coupeParSolides(fig, w);
+        // Expected, on the work record's own parameter.
+        const double e = fig.echelleEntiere;
+        auto cache = [&](double t) { return rayonTouchePave((1 / e) * (w.origine + t * w.direction), v, cote); };
+        const int pas = 4000;
+        int premier = -1, dernier = -1;
+        for (int k = 0; k <= pas; ++k)
+            if (cache(double(k) / pas)) {
+                if (premier < 0) premier = k;
+                dernier = k;
+            }
+        ASSERT_GE(premier, 0) << essai;
+        const double tmin = double(premier) / pas, tmax = double(dernier) / pas;
+        if (premier == 0 || dernier == pas) continue;  // the window cut it inside the shadow
+        ASSERT_EQ(w.nombreMorceaux, 3) << essai;
+        EXPECT_EQ(w.premierCache, 0);
+        const double tolerance = 0.001 + 2.0 / pas + 10 / std::sqrt(produitScalaire(w.direction, w.direction));
+        EXPECT_NEAR(w.bornes[1], tmin - 0.001, tolerance) << essai;
+        EXPECT_NEAR(w.bornes[2], tmax + 0.001, tolerance) << essai;
+    }
+}
+
+// The same on a cone: the round solid's interval against sampled rays.
+TEST_F(PartiesCachees, SegmentDerriereUnCone) {
+    const auto n = objetSolide(TgenreObjet::cone, 197);
+    TsolideRond& s = *solideDeObjet<TsolideRond>(fig, n);
+    ASSERT_EQ(construitSolideRond({0, 0, 0}, 3, {0, 0, 6}, 0, s), 0);
+    for (int essai = 0; essai < 30; ++essai) {
+        vueHasard();
+        prepareSolidesMasquants(fig);
+        const Tvecteur v = vue();
+        const TsegmentMasque w = segmentDerriere({0, 0, 2}, 1);
+        double tmin = 0, tmax = 0;
+        const bool cache = cacheSegmentParSolideRond(s, w.origine, w.direction, tmin, tmax);
+        // Rays marched through the cone's inequality.
+        const double e = fig.echelleEntiere;
+        auto dedans = [&](const Tvecteur& p) {
+            const double r = std::hypot(p.x, p.y);
+            return p.z >= 0 && p.z <= 6 && r <= 3 * (1 - p.z / 6);
+        };
+        auto rayon = [&](double t) {
+            const Tvecteur p = (1 / e) * (w.origine + t * w.direction);
+            for (double l = 0.001; l < 40; l += 0.002)
+                if (dedans(p + l * v)) return true;
+            return false;
+        };
+        for (double t : {0.05, 0.2, 0.35, 0.5, 0.65, 0.8, 0.95}) {
+            const bool attendu = rayon(t);
+            const bool dans = cache && t > tmin && t < tmax;
+            // Near an end of the interval the marching step decides: skip.
+            if (cache && (std::abs(t - tmin) < 0.01 || std::abs(t - tmax) < 0.01)) continue;
+            EXPECT_EQ(dans, attendu) << essai << " t " << t;
+        }
+    }
+}
+
+// Removing intervals from the pieces: a table of successive removals and
+// the bounds and first-piece state they leave.
+TEST(RetireIntervalle, TableDesCas) {
+    struct Cas {
+        std::vector<std::pair<double, double>> retraits;
+        std::vector<double> bornes;
+        int premierCache;
+    };
+    const Cas cas[] = {
+        {{{0.3, 0.6}}, {0, 0.299, 0.601, 1}, 0},
+        {{{0, 0.6}}, {0, 0.601, 1}, 1},
+        {{{0.4, 1}}, {0, 0.399, 1}, 0},
+        {{{0, 1}}, {0, 1}, 1},
+        {{{0.1, 0.2}, {0.5, 0.7}}, {0, 0.099, 0.201, 0.499, 0.701, 1}, 0},  // two solids, two pieces
+        {{{0.1, 0.2}, {0.15, 0.5}}, {0, 0.099, 0.501, 1}, 0},              // overlapping: merged
+        {{{0.1, 0.2}, {0.5, 0.7}, {0.15, 0.6}}, {0, 0.099, 0.701, 1}, 0},
+        {{{0.3, 0.6}, {0, 1}}, {0, 1}, 1},
+        {{{1.2, 1.5}}, {0, 1}, 0},  // beyond the segment
+    };
+    for (const Cas& c : cas) {
+        TsegmentMasque w;
+        w.bornes[0] = 0;
+        w.bornes[1] = 1;
+        for (auto [a, b] : c.retraits) {
+            w.tmin = a;
+            w.tmax = b;
+            retireIntervalleCache(w);
+        }
+        ASSERT_EQ(w.nombreMorceaux + 1, static_cast<int>(c.bornes.size())) << c.bornes.size();
+        for (int k = 0; k <= w.nombreMorceaux; ++k) EXPECT_NEAR(w.bornes[k], c.bornes[k], 1e-12) << k;
+        EXPECT_EQ(w.premierCache, c.premierCache);
+    }
+    // Fifty pieces and more: the record never holds more than 101 bounds.
+    TsegmentMasque w;
+    w.bornes[0] = 0;
+    w.bornes[1] = 1;
+    for (int k = 0; k < 80; ++k) {
+        w.tmin = 0.01 + k * 0.012;
+        w.tmax = w.tmin + 0.004;
+        retireIntervalleCache(w);
+        ASSERT_LT(w.nombreMorceaux, nombreMaxBornesMasque);
+    }
+    TsegmentEcran ecran;
+    auto f = tests::figureVideVolfig();
+    projetteSegmentMasque(w, *f, ecran);
+    EXPECT_EQ(ecran.nombreMorceaux, nombreMaxMorceauxEcran);
+}
+
+// Which solids hide: none in wire frame or with a plane isolated, nor one
+// hidden, without a line style, undefined, limited by a defined solid, or
+// shown after the history's step; a circle only through its filled disc.
+TEST_F(PartiesCachees, ListeDesOpaques) {
+    const auto a = polyedre(cube(2));
+    const auto b = objetSolide(TgenreObjet::sphere, 172, {5, 5, 5, 1});
+    calculeSphere(fig, b);
+    prepareSolidesMasquants(fig);
+    EXPECT_EQ(nombreSolidesOpaques(fig), 2);
+    EXPECT_EQ(objetOpaque(fig, 1), a);
+    EXPECT_EQ(positionOpaque(fig, b), 2);
+    prepareSolidesMasquants(fig, a);
+    EXPECT_EQ(nombreSolidesOpaques(fig), 1);
+    fig.filDeFer = 1;
+    prepareSolidesMasquants(fig);
+    EXPECT_EQ(nombreSolidesOpaques(fig), 0);
+    EXPECT_FALSE(pointCacheParSolides(fig, entier({1, 1, 1})));
+    fig.filDeFer = 0;
+    fig.planIsole = 1;
+    prepareSolidesMasquants(fig);
+    EXPECT_EQ(nombreSolidesOpaques(fig), 0);
+    fig.planIsole = 0;
+    struct Cas {
+        void (*change)(TobjetVolfig&);
+        int attendus;
+    };
+    const Cas cas[] = {
+        {[](TobjetVolfig& o) { o.style.motStyle = 0; }, 1},
+        {[](TobjetVolfig& o) { o.style.motStyle |= 1u << 14; }, 1},
+        {[](TobjetVolfig& o) { o.indefini = 1; }, 1},
+        {[](TobjetVolfig& o) { o.convexeLimitant = 14; }, 1},
+        {[](TobjetVolfig&) {}, 2},
+    };
+    for (const Cas& c : cas) {
+        TobjetVolfig avant = fig.objets[b];
+        c.change(fig.objets[b]);
+        prepareSolidesMasquants(fig);
+        EXPECT_EQ(nombreSolidesOpaques(fig), c.attendus);
+        fig.objets[b] = avant;
+    }
+    const auto disque = objetSolide(TgenreObjet::cercle, 35, {0, 0, 9, 0, 0, 1, 1, 1, 0, 9});
+    calculeDisque(fig, disque);
+    prepareSolidesMasquants(fig);
+    EXPECT_EQ(nombreSolidesOpaques(fig), 2);
+    fig.objets[disque].style.motStyle = 3u << 4;
+    prepareSolidesMasquants(fig);
+    EXPECT_EQ(nombreSolidesOpaques(fig), 3);
+}
+
+// A cube's edges as the painter asks for them: the visible ones are not
+// hidden by the cube itself, the back ones are wholly hidden; a segment
+// far outside the window is cut to it first.
+TEST_F(PartiesCachees, AretesDUnCube) {
+    const auto n = polyedre(cube(5));
+    fig.rotations = {0.3, 0.5, 0.2};
+    calculeParametresPerspective(fig);
+    prepareSolidesMasquants(fig);
+    const TsolidePolyedre& s = *solideDeObjet<TsolidePolyedre>(fig, n);
+    TdessinPolyedre3D d;
+    for (int a = 1; a <= s.nombreAretes; ++a)
+        d.aretes.ajoute({0, 0, entier(s.sommets[s.aretes[a].grand]), entier(s.sommets[s.aretes[a].petit])});
+    TaretesMasquees r;
+    prepareAretesPolyedreMasquees(fig, n, d, r);
+    ASSERT_EQ(r.aretes.size(), 12);
+    int visibles = 0, cachees = 0;
+    for (int a = 1; a <= 12; ++a) {
+        const TsegmentEcran& e = r.aretes[a - 1];
+        ASSERT_EQ(e.nombreMorceaux, 1) << a;
+        if (s.aretes[a].visible != 0) {
+            EXPECT_EQ(e.premierCache, 0) << a;
+            ++visibles;
+        } else {
+            EXPECT_EQ(e.premierCache, 1) << a;
+            ++cachees;
+        }
+    }
+    EXPECT_EQ(visibles, 9);
+    EXPECT_EQ(cachees, 3);
+    // A segment along the screen's x, far beyond the window's sides.
+    Tvecteur u{fig.premiereLigneProjection[0], fig.premiereLigneProjection[1], fig.premiereLigneProjection[2]};
+    normalise(u);
+    TsegmentMasque w;
+    initSegmentMasque(w, fig, entier(-45.0 * u), entier(45.0 * u));
+    ASSERT_EQ(w.horsVue, 0);
+    const double x0 = projeteX(fig, TpointEntier{std::int32_t(w.origine.x), std::int32_t(w.origine.y),
+                                                std::int32_t(w.origine.z)});
+    EXPECT_NEAR(x0, 0, 2);
+    const Tvecteur fin = w.origine + w.direction;
+    EXPECT_NEAR(projeteX(fig, TpointEntier{std::int32_t(fin.x), std::int32_t(fin.y), std::int32_t(fin.z)}),
+                fig.fenetre.largeurFenetre, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Outlines of round solids in fixed views: a cylinder standing on z = 0
+// seen from above and in front shows its outline generators at x = ±2 and
+// hides the back half of its lower circle only; a cone seen steeply from
+// its apex shows its whole base and no generator; seen from below, its
+// base face is hatched and its lateral surface is not.
+TEST_F(PartiesCachees, ContourDesSolidesRonds) {
+    struct Cas {
+        double r2;
+        Tvecteur vue;
+        int generatrices;
+        bool arriereCache;  // the back half of the larger base's circle is hidden
+        bool disqueBase, laterale;
+    };
+    const double s = 0.6, c = 0.8;
+    const Cas cas[] = {
+        {2, {0, -s, c}, 2, true, false, true},
+        {0, {0, -0.1, 0.995}, 0, false, false, true},
+        {0, {0, -0.1, -0.995}, 0, false, true, false},
+        {0, {0, -1, 0}, 2, false, false, true},  // side-on: the base counts as facing
+        {1, {0, -s, c}, 2, true, false, true},
+    };
+    for (const Cas& k : cas) {
+        libereTableSolides(fig);
+        creeTableSolides(fig);
+        fig.nombreObjets = premierObjetUtilisateur - 1;
+        const auto n = objetSolide(k.r2 == 0 ? TgenreObjet::cone : TgenreObjet::cylindre, k.r2 == 0 ? 197 : 188);
+        fig.objets[n].style.motStyle = 4u << 4;
+        TsolideRond& solide = *solideDeObjet<TsolideRond>(fig, n);
+        ASSERT_EQ(construitSolideRond({0, 0, 0}, 2, {0, 0, 4}, k.r2, solide), 0);
+        Tvecteur v = k.vue;
+        normalise(v);
+        fig.directionVue = {v.x, v.y, v.z};
+        prepareSolidesMasquants(fig);
+        ASSERT_EQ(nombreSolidesOpaques(fig), 1);
+        // The record as the drawing builds it: circles of 40 points, generatrices and a base hatch.
+        TdessinCylindre3D d;
+        auto& hachures = d.hachures.cree();
+        for (int j = 0; j <= 40; ++j) {
+            const double t = 2 * std::numbers::pi * j / 40;
+            d.base.ajoute({std::uint8_t(j == 0), entier({2 * std::cos(t), 2 * std::sin(t), 0})});
+            if (k.r2 > 0) d.sommet.ajoute({std::uint8_t(j == 0), entier({k.r2 * std::cos(t), k.r2 * std::sin(t), 4})});
+            if (j > 0) hachures.generatrices.segments.ajoute({entier({2 * std::cos(t), 2 * std::sin(t), 0}),
+                                                              entier({k.r2 * std::cos(t), k.r2 * std::sin(t), 4})});
+        }
+        hachures.disqueBase.segments.ajoute({entier({-1, -1.5, 0}), entier({-1, 1.5, 0})});
+        TsolideRondMasque r;
+        prepareSolideRondMasque(fig, n, d, r);
+        ASSERT_EQ(r.generatrices.size(), k.generatrices) << k.r2 << " " << k.vue.z;
+        std::array<Tvecteur, 2> premiers{}, seconds{};
+        if (k.generatrices == 2) {
+            ASSERT_TRUE(generatricesContour(solide, v, premiers, seconds));
+            // The plane through each generator along the view leaves the
+            // whole solid (its two base circles) on one side.
+            for (int g = 0; g < 2; ++g) {
+                const Tvecteur normale = produitVectoriel(seconds[g] - premiers[g], v);
+                double bas = 0, haut = 0;
+                for (int j = 0; j < 360; ++j) {
+                    const double t = 2 * std::numbers::pi * j / 360;
+                    for (const Tvecteur& q : {Tvecteur{2 * std::cos(t), 2 * std::sin(t), 0},
+                                              Tvecteur{k.r2 * std::cos(t), k.r2 * std::sin(t), 4}}) {
+                        const double val = produitScalaire(normale, q - premiers[g]);
+                        bas = std::min(bas, val);
+                        haut = std::max(haut, val);
+                    }
+                }
+                EXPECT_LT(std::min(-bas, haut), 1e-3) << k.r2 << " generatrix " << g;
+                EXPECT_NEAR(seconds[g].z, 4, 1e-9);
+                if (k.r2 == 2) EXPECT_NEAR(std::abs(premiers[g].x), 2, 1e-9);
+            }
+        }
+        ASSERT_EQ(r.base.size(), 41u);
+        for (int j = 0; j <= 40; ++j) {
+            const double y = 2 * std::sin(2 * std::numbers::pi * j / 40);
+            const bool attendu = k.arriereCache && y > 0.01;
+            EXPECT_EQ(positionCachee(r.base[j]), attendu) << k.r2 << " " << k.vue.z << " point " << j;
+        }
+        for (const auto& p : r.sommet) EXPECT_FALSE(positionCachee(p));
+        EXPECT_EQ(!r.disqueBase.segments.empty(), k.disqueBase) << k.r2 << " " << k.vue.z;
+        EXPECT_EQ(!r.laterale.segments.empty(), k.laterale) << k.r2 << " " << k.vue.z;
+        // Only the front generatrices (y < 0 here) are drawn of the lateral surface.
+        if (k.laterale && k.generatrices == 2) EXPECT_LE(r.laterale.segments.size(), 20);
+    }
+}
+
+// A closed net hides as its cube; an open one, face by face: a point just
+// behind a face is hidden, one beside every face is not; a segment behind
+// two faces of the half-open net gets its pieces from each face.
+TEST_F(PartiesCachees, PatronsFermeEtOuvert) {
+    const auto p = polyedre(cube(5));
+    fig.objets[p].style.motStyle = 0;  // the polyhedron itself hides nothing
+    const auto net = tests::ajoute(fig, TgenreObjet::patronPolyedre, constructionPatron, "", {0}, {p});
+    fig.objets[net].emplacementAnnexe = static_cast<std::uint8_t>(creeSolidePourObjet(fig, TgenreObjet::patronPolyedre));
+    fig.objets[net].style.motStyle = traitSimple;
+    fig.rotations = {0.3, 0.5, 0.2};
+    calculeParametresPerspective(fig);
+    const Tvecteur v = vue();
+    for (double k : {0.0, 0.4}) {
+        fig.valeurs[fig.objets[net].debutValeurs] = k;
+        calculePatron(fig, net);
+        ASSERT_EQ(fig.objets[net].indefini, 0);
+        prepareSolidesMasquants(fig);
+        ASSERT_EQ(nombreSolidesOpaques(fig), 1);
+        const TsolidePatron& s = *solideDeObjet<TsolidePatron>(fig, net);
+        for (int j = 1; j <= s.nombreFaces; ++j) {
+            const TfacePatron& face = s.faces[j];
+            // The face's centre, and a point 0.5 behind it along the view.
+            Tvecteur centre{};
+            for (int i = 1; i <= face.nombreSommets; ++i) centre = centre + s.sommets[face.sommets[i]];
+            centre = (1.0 / face.nombreSommets) * centre;
+            EXPECT_TRUE(pointCacheParSolides(fig, entier(centre - 3.0 * v))) << k << " face " << j;
+            // In front of every face: far along the view.
+            EXPECT_FALSE(pointCacheParSolides(fig, entier(centre + 30.0 * v))) << k << " face " << j;
+        }
+        // Segments behind the net: their hidden pieces are where their
+        // points are hidden.
+        for (int essai = 0; essai < 10; ++essai) {
+            TsegmentMasque w = segmentDerriere({2.5, 2.5, 2.5}, 1);
+            coupeParSolides(fig, w);
+            int cachees = 0;
+            for (int m = 0; m < w.nombreMorceaux; ++m) {
+                cachees += w.morceauCache(m) ? 1 : 0;
+                const double a = w.bornes[m], b = w.bornes[m + 1];
+                if (b - a < 0.01) continue;
+                for (double t : {a + 0.002, 0.5 * (a + b), b - 0.002}) {
+                    const Tvecteur q = w.origine + t * w.direction;
+                    const TpointEntier qe{std::int32_t(std::lround(q.x)), std::int32_t(std::lround(q.y)),
+                                          std::int32_t(std::lround(q.z))};
+                    EXPECT_EQ(pointCacheParSolides(fig, qe), w.morceauCache(m)) << k << " " << essai << " t " << t;
+                }
+            }
+            EXPECT_GE(cachees, 1) << k << " " << essai;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A square polygon hides what is behind its face and nothing beside it,
+// nor anything once seen edge-on; its edges are never back edges.
+TEST_F(PartiesCachees, PolygoneDeFaceEtDeChant) {
+    const auto n = tests::polyedreObjet(fig, {{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}}, true, traitSimple);
+    struct Cas {
+        Tvecteur vue, point;
+        bool cache;
+    };
+    const Cas cas[] = {
+        {{0, 0, 1}, {0, 0, -1}, true},      {{0, 0, 1}, {1.9, 1.9, -3}, true}, {{0, 0, 1}, {2.1, 0, -1}, false},
+        {{0, 0, 1}, {0, 0, 1}, false},      {{0, 0, -1}, {0, 0, 1}, true},     {{0, 0, -1}, {0, 0, -1}, false},
+        {{0.6, 0, 0.8}, {0, 0, -1}, true},  {{0.6, 0, 0.8}, {1.9, 0, -3}, false}, {{0.6, 0, 0.8}, {-1.9, 0, -3}, true},
+        {{1, 0, 0}, {-1, 0, 0}, false},  // edge-on
+    };
+    for (const Cas& c : cas) {
+        fig.directionVue = {c.vue.x, c.vue.y, c.vue.z};
+        prepareSolidesMasquants(fig);
+        EXPECT_EQ(pointCacheParSolides(fig, entier(c.point)), c.cache)
+            << c.vue.x << "," << c.vue.z << " point " << c.point.x << "," << c.point.y << "," << c.point.z;
+        const TsolidePolyedre& s = *solideDeObjet<TsolidePolyedre>(fig, n);
+        for (int a = 1; a <= s.nombreAretes; ++a) EXPECT_EQ(s.aretes[a].visible, 1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The painter's lines of a net: closed, its back edges are wholly hidden;
+// flat, nothing of it is hidden by itself, back faces included; half open,
+// its back lines are cut by its own faces.
+TEST_F(PartiesCachees, AretesDUnPatron) {
+    const auto p = polyedre(cube(5));
+    fig.objets[p].style.motStyle = 0;
+    const auto net = tests::ajoute(fig, TgenreObjet::patronPolyedre, constructionPatron, "", {0}, {p});
+    fig.objets[net].emplacementAnnexe = static_cast<std::uint8_t>(creeSolidePourObjet(fig, TgenreObjet::patronPolyedre));
+    fig.objets[net].style.motStyle = 3u << 4;
+    fig.rotations = {0.3, 0.5, 0.2};
+    calculeParametresPerspective(fig);
+    struct Cas {
+        double k;
+        int toutesCachees;  // edges wholly hidden
+        int faces;          // face blocks with segments
+    };
+    for (const Cas& c : {Cas{0, 3, 3}, Cas{1, 0, 6}}) {
+        fig.valeurs[fig.objets[net].debutValeurs] = c.k;
+        calculePatron(fig, net);
+        prepareSolidesMasquants(fig);
+        const TsolidePatron& s = *solideDeObjet<TsolidePatron>(fig, net);
+        TdessinPolyedre3D d;
+        for (int a = 1; a <= s.nombreAretes; ++a)
+            d.aretes.ajoute({0, 0, entier(s.sommets[s.aretes[a].grand]), entier(s.sommets[s.aretes[a].petit])});
+        for (int j = 1; j <= s.nombreFaces; ++j) {
+            d.faces.ajoute({});
+            d.faces.back().segments.ajoute({entier(s.sommets[s.faces[j].sommets[1]]), entier(s.sommets[s.faces[j].sommets[3]])});
+        }
+        TaretesMasquees r;
+        prepareAretesPatronMasquees(fig, net, d, r);
+        ASSERT_EQ(r.aretes.size(), s.nombreAretes);
+        int toutes = 0;
+        for (const TsegmentEcran& e : r.aretes) toutes += e.premierCache != 0 && e.nombreMorceaux == 1 ? 1 : 0;
+        EXPECT_EQ(toutes, c.toutesCachees) << c.k;
+        int faces = 0;
+        for (const auto& bloc : r.faces) faces += bloc.segments.empty() ? 0 : 1;
+        EXPECT_EQ(faces, c.faces) << c.k;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A segment behind two cubes gets two hidden pieces, each widened by 0.001
+// of its length; in wire frame, none.
+TEST_F(PartiesCachees, DerriereDeuxSolides) {
+    polyedre(cube(2));
+    std::vector<Tvecteur> second;
+    for (const Tvecteur& q : cube(2)) second.push_back(q + Tvecteur{4, 0, 0});
+    polyedre(second);
+    fig.directionVue = {0, 0, 1};
+    prepareSolidesMasquants(fig);
+    ASSERT_EQ(nombreSolidesOpaques(fig), 2);
+    TsegmentEcran ecran;
+    TsegmentMasque w;
+    initSegmentMasque(w, fig, entier({-3, 1, -5}), entier({9, 1, -5}));
+    ASSERT_EQ(w.direction.x, 12 * fig.echelleEntiere) << "not cut by the window";
+    coupeParSolides(fig, w);
+    ASSERT_EQ(w.nombreMorceaux, 5);
+    EXPECT_EQ(w.premierCache, 0);
+    const double attendus[] = {0, 3.0 / 12 - 0.001, 5.0 / 12 + 0.001, 7.0 / 12 - 0.001, 9.0 / 12 + 0.001, 1};
+    for (int k = 0; k <= 5; ++k) EXPECT_NEAR(w.bornes[k], attendus[k], 1e-4) << k;
+    prepareSegmentMasque(fig, entier({-3, 1, -5}), entier({9, 1, -5}), ecran);
+    EXPECT_EQ(ecran.nombreMorceaux, 5);
+    fig.filDeFer = 1;
+    prepareSolidesMasquants(fig);
+    prepareSegmentMasque(fig, entier({-3, 1, -5}), entier({9, 1, -5}), ecran);
+    EXPECT_EQ(ecran.nombreMorceaux, 1);
+    EXPECT_EQ(ecran.premierCache, 0);
+}
+
+}  // namespace

@@ -1,0 +1,707 @@
+#include "volfig/modele/VXpartiesCachees.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "volfig/modele/VXmasquesSphereDisque.h"
+#include "volfig/modele/VXpatrons.h"
+#include "volfig/modele/VXsolidesRonds.h"
+#include "volfig/modele/VXstyleObjet.h"
+
+namespace volfig {
+
+namespace {
+
+using u8 = std::uint8_t;
+
+// A face is seen when its normal and the view make more than this.
+constexpr double faceVue = 1e-4;
+// Hiding thresholds in integer units: a point is hidden well inside every
+// plane; a segment running along a plane (slope below pentePlate) is
+// decided at its origin.
+constexpr double seuilPointPolyedre = -4;
+constexpr double seuilPointPolygone = 1;
+constexpr double seuilSegmentPolyedre = -5;
+constexpr double seuilPointPatron = -1;
+constexpr double seuilSegmentPatron = -2;
+constexpr double pentePlate = 10;
+constexpr double elargissement = 0.001;
+// Bisection steps on a round solid's hidden interval: the bracket is one
+// sample spacing (at most a quarter of the solid's smallest size, which the
+// view cube bounds by 10^6 units), so 2^-20 of it is below one unit.
+constexpr int pasDichotomie = 20;
+constexpr int nombreMinEchantillons = 8;
+constexpr int nombreMaxEchantillons = 4096;
+
+Tvecteur vueDe(const TfigureVolfig& f) { return {f.directionVue[0], f.directionVue[1], f.directionVue[2]}; }
+Tvecteur enVecteur(const TpointEntier& p) { return {double(p.x), double(p.y), double(p.z)}; }
+TpointEntier arrondi(const Tvecteur& v) {
+    auto r = [](double x) { return static_cast<std::int32_t>(std::clamp(std::nearbyint(x), -2.0e9, 2.0e9)); };
+    return {r(v.x), r(v.y), r(v.z)};
+}
+Tplan oppose(const Tplan& p) { return {-p.a, -p.b, -p.c, -p.d}; }
+
+const TtableSolides* table(const TfigureVolfig& f) { return tableSolides(f); }
+
+// The opaque candidates' test: a record to hide with, and a style that
+// shows it as a surface.
+bool opaque(const TfigureVolfig& f, int n, u8 dernier) {
+    const TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];
+    if (n > dernier || o.indefini != 0 || !objetVisible(o.style) || !styleTraitDefini(o.style)) return false;
+    const Tsolide* s = solideDePlace(f, o.emplacementAnnexe);
+    if (s == nullptr) return false;
+    const TgenreSolide genre = genreSolide(*s);
+    if (genre == TgenreSolide::calotte || genre == TgenreSolide::aucun) return false;
+    // A circle hides only through its filled disc.
+    if (genre == TgenreSolide::disque && !styleTraitSpecial(o.style)) return false;
+    const u8 l = o.convexeLimitant;
+    return !(l != 0 && l <= f.nombreObjets && f.objets[l].indefini == 0);
+}
+
+// --------------------------------------------------- one interval at a time
+
+// Narrows [tmin, tmax] by the half-space value(t) = b + a t <= 0 (after
+// the threshold); false when nothing is left.
+bool restreint(double a, double b, double seuilPlat, double& tmin, double& tmax) {
+    if (std::abs(a) < pentePlate) return b < seuilPlat;
+    const double t = -b / a;
+    if (a > 0) {
+        if (t < tmin) return false;
+        if (t <= tmax) tmax = t;
+    } else if (t >= tmin) {
+        if (t > tmax) return false;
+        tmin = t;
+    }
+    return true;
+}
+
+// The interval hidden by planes premier..dernier (all: value <= 0 inside).
+bool intervallePlans(const Tplan* plans, int nombre, double seuilPlat, const Tvecteur& o, const Tvecteur& d,
+                     double& tmin, double& tmax) {
+    if (nombre <= 0) return false;
+    tmin = 0;
+    tmax = 1;
+    for (int k = 0; k < nombre; ++k) {
+        const double a = produitScalaire(normaleDePlan(plans[k]), d);
+        const double b = valeurPlan(plans[k], o);
+        if (!restreint(a, b, seuilPlat, tmin, tmax)) return false;
+    }
+    return tmin < tmax;
+}
+
+bool tousSous(const Tplan* plans, int nombre, const Tvecteur& p, double seuil) {
+    for (int k = 0; k < nombre; ++k)
+        if (valeurPlan(plans[k], p) > seuil) return false;
+    return true;
+}
+
+// ------------------------------------------------------------ round solids
+
+// The world point q is hidden: the ray from it towards the viewer, beyond
+// one integer unit, meets the solid.
+bool rayonCache(const TsolideRond& s, const Tvecteur& q) {
+    const Tvecteur milieu = 0.5 * (s.centre1 + s.centre2);
+    const double rayonBoule = std::sqrt(0.25 * s.hauteur * s.hauteur + s.r1Carre);
+    const double pas = 1 / s.echelle;
+    const double loin = produitScalaire(s.directionVue, milieu - q) + rayonBoule + pas;
+    if (!(loin > pas)) return false;
+    Tvecteur a = q + pas * s.directionVue, b = q + loin * s.directionVue;
+    bool rienNeReste = true;
+    decoupeSegmentParSolideRond(s, a, b, rienNeReste);
+    return !rienNeReste;
+}
+
+// The tour of the solid's bounding ball seen along the view: the range of
+// t where origin + t direction projects within it, in [0, 1].
+bool dansOmbreBoule(const TsolideRond& s, const Tvecteur& o, const Tvecteur& d, double& t1, double& t2) {
+    const Tvecteur milieu = (0.5 * s.echelle) * (s.centre1 + s.centre2);
+    const double rayon = std::sqrt(0.25 * s.hauteur * s.hauteur + s.r1Carre) * s.echelle + 2;
+    const Tvecteur& v = s.directionVue;
+    const Tvecteur f = (o - milieu) - produitScalaire(o - milieu, v) * v;
+    const Tvecteur g = d - produitScalaire(d, v) * v;
+    const double gg = produitScalaire(g, g), fg = produitScalaire(f, g), ff = produitScalaire(f, f);
+    if (gg < 1e-12) {
+        if (ff > rayon * rayon) return false;
+        t1 = 0;
+        t2 = 1;
+        return true;
+    }
+    const double discriminant = fg * fg - gg * (ff - rayon * rayon);
+    if (!(discriminant > 0)) return false;
+    const double r = std::sqrt(discriminant);
+    t1 = std::max(0.0, (-fg - r) / gg);
+    t2 = std::min(1.0, (-fg + r) / gg);
+    return t1 < t2;
+}
+
+// ------------------------------------------------------------ the listing
+
+int nombreListe(const TtableSolides& t) {
+    int n = 0;
+    while (n < nombreMaxSolidesOpaques && t.listeOpaques[static_cast<std::size_t>(n)] != 0) ++n;
+    return n;
+}
+
+const Tsolide* solideListe(const TfigureVolfig& f, int i) {
+    const TtableSolides* t = table(f);
+    if (t == nullptr || i < 1 || i > nombreMaxSolidesOpaques) return nullptr;
+    return solideDePlace(f, t->listeOpaques[static_cast<std::size_t>(i - 1)]);
+}
+
+bool pointCacheParSolide(const Tsolide& s, const TpointEntier& p) {
+    if (const auto* r = std::get_if<TsolidePolyedre>(&s)) return pointCacheParPolyedre(*r, p);
+    if (const auto* r = std::get_if<TsolideSphere>(&s)) return pointCacheParSphere(*r, p);
+    if (const auto* r = std::get_if<TsolideDisque>(&s)) return pointCacheParDisque(*r, p);
+    if (const auto* r = std::get_if<TsolidePatron>(&s)) return pointCacheParPatron(*r, p);
+    if (const auto* r = std::get_if<TsolideRond>(&s)) return pointCacheParSolideRond(*r, p);
+    return false;
+}
+
+void coupeParSolide(const Tsolide& s, TsegmentMasque& w) {
+    if (const auto* r = std::get_if<TsolidePatron>(&s)) return cacheSegmentParPatron(*r, w);
+    bool cache = false;
+    if (const auto* r = std::get_if<TsolidePolyedre>(&s))
+        cache = cacheSegmentParPolyedre(*r, w.origine, w.direction, w.tmin, w.tmax);
+    else if (const auto* r = std::get_if<TsolideSphere>(&s))
+        cache = cacheSegmentParSphere(*r, w.origine, w.direction, w.tmin, w.tmax);
+    else if (const auto* r = std::get_if<TsolideDisque>(&s))
+        cache = cacheSegmentParDisque(*r, w.origine, w.direction, w.tmin, w.tmax);
+    else if (const auto* r = std::get_if<TsolideRond>(&s))
+        cache = cacheSegmentParSolideRond(*r, w.origine, w.direction, w.tmin, w.tmax);
+    if (cache) retireIntervalleCache(w);
+}
+
+// Window x of a point in integer units, unrounded.
+double ecranX(const TfigureVolfig& f, const Tvecteur& p) {
+    const auto& l = f.premiereLigneProjection;
+    return l[0] * p.x + l[1] * p.y + l[2] * p.z + f.centreEcranX;
+}
+double ecranY(const TfigureVolfig& f, const Tvecteur& p) {
+    const auto& l = f.secondeLigneProjection;
+    return l[0] * p.x + l[1] * p.y + l[2] * p.z + f.centreEcranY;
+}
+
+// One line, its work record started, cut as asked and projected.
+enum class Coupe { parTous, saufUn, toutCache };
+void ligneMasquee(const TfigureVolfig& f, const TpointEntier& a, const TpointEntier& b, Coupe coupe, int sauf,
+                  TsegmentEcran& ecran) {
+    TsegmentMasque w;
+    initSegmentMasque(w, f, a, b);
+    if (coupe == Coupe::toutCache) w.premierCache = 1;
+    else coupeParSolides(f, w, coupe == Coupe::saufUn ? sauf : 0);
+    projetteSegmentMasque(w, f, ecran);
+}
+
+void blocMasque(const TfigureVolfig& f, const TlisteHachures& liste, int sauf, TblocSegmentsEcran& bloc) {
+    for (const auto& s : liste.segments) {
+        TsegmentEcran e;
+        ligneMasquee(f, s.premier, s.second, sauf != 0 ? Coupe::saufUn : Coupe::parTous, sauf, e);
+        bloc.segments.ajoute(e);
+    }
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ opaque list
+
+void prepareSolidesMasquants(TfigureVolfig& f, u8 dernierObjetMontre) {
+    TtableSolides* t = tableSolides(f);
+    if (t == nullptr) return;
+    t->listeOpaques.fill(0);
+    if (f.filDeFer != 0 || f.planIsole != 0) return;
+    int compte = 0;
+    for (int n = premierObjetUtilisateur; n <= f.nombreObjets && compte < nombreMaxSolidesOpaques; ++n) {
+        if (!opaque(f, n, dernierObjetMontre)) continue;
+        t->listeOpaques[static_cast<std::size_t>(compte++)] = f.objets[static_cast<std::size_t>(n)].emplacementAnnexe;
+    }
+    for (int i = 0; i < compte; ++i) {
+        Tsolide* s = solideDePlace(f, t->listeOpaques[static_cast<std::size_t>(i)]);
+        if (auto* r = std::get_if<TsolidePolyedre>(s)) prepareFacesPolyedre(*r, f);
+        else if (auto* r = std::get_if<TsolideSphere>(s)) prepareSphereVue(*r, f);
+        else if (auto* r = std::get_if<TsolideDisque>(s)) prepareDisqueVue(*r, f);
+        else if (auto* r = std::get_if<TsolidePatron>(s)) prepareFacesPatron(*r, f);
+        else if (auto* r = std::get_if<TsolideRond>(s)) prepareSolideRond(*r, f);
+    }
+}
+
+int nombreSolidesOpaques(const TfigureVolfig& f) {
+    const TtableSolides* t = table(f);
+    return t != nullptr ? nombreListe(*t) : 0;
+}
+
+u8 objetOpaque(const TfigureVolfig& f, int i) {
+    const TtableSolides* t = table(f);
+    if (t == nullptr || i < 1 || i > nombreListe(*t)) return 0;
+    const u8 place = t->listeOpaques[static_cast<std::size_t>(i - 1)];
+    for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n)
+        if (f.objets[static_cast<std::size_t>(n)].emplacementAnnexe == place && solideDePlace(f, place) != nullptr &&
+            genreSolideDeObjet(f.objets[static_cast<std::size_t>(n)].genre) != TgenreSolide::aucun)
+            return static_cast<u8>(n);
+    return 0;
+}
+
+int positionOpaque(const TfigureVolfig& f, u8 n) {
+    const TtableSolides* t = table(f);
+    if (t == nullptr || n == 0 || n > f.nombreObjets) return 0;
+    const u8 place = f.objets[n].emplacementAnnexe;
+    if (place == 0 || genreSolideDeObjet(f.objets[n].genre) == TgenreSolide::aucun) return 0;
+    const int compte = nombreListe(*t);
+    for (int i = 0; i < compte; ++i)
+        if (t->listeOpaques[static_cast<std::size_t>(i)] == place) return i + 1;
+    return 0;
+}
+
+bool pointCacheSaufSolide(const TfigureVolfig& f, int sauf, const TpointEntier& p) {
+    const int compte = nombreSolidesOpaques(f);
+    for (int i = 1; i <= compte; ++i) {
+        if (i == sauf) continue;
+        const Tsolide* s = solideListe(f, i);
+        if (s != nullptr && pointCacheParSolide(*s, p)) return true;
+    }
+    return false;
+}
+
+bool pointCacheParSolides(const TfigureVolfig& f, const TpointEntier& p) { return pointCacheSaufSolide(f, 0, p); }
+
+// ------------------------------------------------------ polyhedra, polygons
+
+void prepareFacesPolyedre(TsolidePolyedre& s, const TfigureVolfig& f) {
+    const Tvecteur v = vueDe(f);
+    s.nombrePlansMasquants = 0;
+    const int faces = std::min<int>(s.nombreFaces, nombreMaxFacesSolide);
+    const int sommets = std::min<int>(s.nombreSommets, nombreMaxSommetsSolide);
+    bool complet = true;
+    auto ajoute = [&](const Tplan& p) {
+        if (s.nombrePlansMasquants >= nombreMaxPlansMasquantsPolyedre) complet = false;
+        else s.plansMasquants[++s.nombrePlansMasquants] = p;
+    };
+    for (int j = 1; j <= faces; ++j) {
+        TfacePolyedre& face = s.faces[static_cast<std::size_t>(j)];
+        face.visible = produitScalaire(normaleDePlan(face.plan), v) > faceVue ? 1 : 0;
+        if (face.visible != 0) ajoute(face.plan);
+    }
+    // A polygon seen edge-on hides nothing: its first plane must be its face.
+    if (s.polygone != 0 && s.nombrePlansMasquants == 0) return;
+    auto faceVisible = [&](int j) { return j >= 1 && j <= faces && s.faces[static_cast<std::size_t>(j)].visible != 0; };
+    for (int a = 1; a <= std::min<int>(s.nombreAretes, nombreMaxAretesSolide); ++a) {
+        TareteSolide& arete = s.aretes[static_cast<std::size_t>(a)];
+        const bool vue1 = faceVisible(arete.premiereFace), vue2 = faceVisible(arete.secondeFace);
+        arete.visible = vue1 || vue2 || s.polygone != 0 ? 1 : 0;
+        if (s.polygone == 0 && vue1 == vue2) continue;
+        if (arete.grand == 0 || arete.grand > sommets || arete.petit == 0 || arete.petit > sommets) {
+            complet = false;
+            continue;
+        }
+        const Tvecteur& pa = s.sommets[arete.grand];
+        const Tvecteur& pb = s.sommets[arete.petit];
+        Tvecteur normale = produitVectoriel(pa - pb, v);
+        if (!normaliseSiPossible(normale)) continue;  // an edge along the view bounds nothing
+        Tplan p{normale.x, normale.y, normale.z, -produitScalaire(normale, pa)};
+        if (valeurPlan(p, s.centre) > 0) p = oppose(p);
+        ajoute(p);
+    }
+    // Part of the planes would hide too much: none then.
+    if (!complet) s.nombrePlansMasquants = 0;
+    for (int k = 1; k <= s.nombrePlansMasquants; ++k) s.plansMasquants[static_cast<std::size_t>(k)].d =
+        s.plansMasquants[static_cast<std::size_t>(k)].d * f.echelleEntiere + 1;
+}
+
+bool pointCacheParPolyedre(const TsolidePolyedre& s, const TpointEntier& point) {
+    if (s.nombrePlansMasquants == 0) return false;
+    const Tvecteur p = enVecteur(point);
+    const Tplan* plans = s.plansMasquants.data() + 1;
+    if (s.polygone == 0) return tousSous(plans, s.nombrePlansMasquants, p, seuilPointPolyedre);
+    return valeurPlan(plans[0], p) <= seuilPointPolyedre &&
+           tousSous(plans + 1, s.nombrePlansMasquants - 1, p, seuilPointPolygone);
+}
+
+bool cacheSegmentParPolyedre(const TsolidePolyedre& s, const Tvecteur& o, const Tvecteur& d, double& tmin,
+                             double& tmax) {
+    return intervallePlans(s.plansMasquants.data() + 1, s.nombrePlansMasquants, seuilSegmentPolyedre, o, d, tmin,
+                           tmax);
+}
+
+// -------------------------------------------------------------------- nets
+
+bool pointCacheParPatron(const TsolidePatron& s, const TpointEntier& point) {
+    const int plans = std::min<int>(s.nombrePlansMasquants, nombreMaxPlansMasquantsPatron);
+    if (plans == 0) return false;
+    const Tvecteur p = enVecteur(point);
+    if (s.ferme != 0) return tousSous(s.plansMasquants.data() + 1, plans, p, seuilPointPatron);
+    for (int j = 1; j <= std::min<int>(s.nombreFaces, nombreMaxFacesSolide); ++j) {
+        const TfacePatron& face = s.faces[static_cast<std::size_t>(j)];
+        const int premier = face.premierPlanMasquant, nombre = face.nombreSommets + 1;
+        if (premier == 0 || face.deChant != 0 || premier + nombre - 1 > plans) continue;
+        if (tousSous(s.plansMasquants.data() + premier, nombre, p, seuilPointPatron)) return true;
+    }
+    return false;
+}
+
+void cacheSegmentParPatron(const TsolidePatron& s, TsegmentMasque& w) {
+    const int plans = std::min<int>(s.nombrePlansMasquants, nombreMaxPlansMasquantsPatron);
+    if (plans == 0) return;
+    if (s.ferme != 0) {
+        if (intervallePlans(s.plansMasquants.data() + 1, plans, seuilSegmentPatron, w.origine, w.direction, w.tmin,
+                            w.tmax))
+            retireIntervalleCache(w);
+        return;
+    }
+    for (int j = 1; j <= std::min<int>(s.nombreFaces, nombreMaxFacesSolide) && !w.toutCache(); ++j) {
+        const TfacePatron& face = s.faces[static_cast<std::size_t>(j)];
+        const int premier = face.premierPlanMasquant, nombre = face.nombreSommets + 1;
+        if (premier == 0 || face.deChant != 0 || premier + nombre - 1 > plans) continue;
+        if (intervallePlans(s.plansMasquants.data() + premier, nombre, seuilSegmentPatron, w.origine, w.direction,
+                            w.tmin, w.tmax))
+            retireIntervalleCache(w);
+    }
+}
+
+// ------------------------------------------------------------ round solids
+
+void prepareSolideRond(TsolideRond& s, const TfigureVolfig& f) {
+    s.directionVue = vueDe(f);
+    s.echelle = f.echelleEntiere;
+}
+
+bool pointCacheParSolideRond(const TsolideRond& s, const TpointEntier& p) {
+    if (!(s.echelle > 0)) return false;
+    return rayonCache(s, (1 / s.echelle) * enVecteur(p));
+}
+
+bool cacheSegmentParSolideRond(const TsolideRond& s, const Tvecteur& o, const Tvecteur& d, double& tmin,
+                               double& tmax) {
+    if (!(s.echelle > 0)) return false;
+    double t1 = 0, t2 = 0;
+    if (!dansOmbreBoule(s, o, d, t1, t2)) return false;
+    const double e = 1 / s.echelle;
+    auto cache = [&](double t) { return rayonCache(s, e * (o + t * d)); };
+    // The hidden set is an interval (the solid is convex): samples finer than
+    // a quarter of the solid's smallest size find it unless it only grazes.
+    const double finesse = std::max(1.0, 0.25 * std::min(s.r1, s.hauteur) * s.echelle);
+    const double longueur = (t2 - t1) * std::sqrt(produitScalaire(d, d));
+    const int nombre = static_cast<int>(
+        std::clamp(std::ceil(longueur / finesse), double(nombreMinEchantillons), double(nombreMaxEchantillons)));
+    int premier = -1, dernier = -1;
+    for (int k = 0; k <= nombre; ++k) {
+        if (!cache(t1 + (t2 - t1) * k / nombre)) continue;
+        if (premier < 0) premier = k;
+        dernier = k;
+    }
+    if (premier < 0) return false;
+    auto bord = [&](double dedans, double dehors) {
+        for (int i = 0; i < pasDichotomie; ++i) {
+            const double m = 0.5 * (dedans + dehors);
+            (cache(m) ? dedans : dehors) = m;
+        }
+        return dedans;
+    };
+    const double pas = (t2 - t1) / nombre;
+    const double tPremier = t1 + pas * premier, tDernier = t1 + pas * dernier;
+    tmin = premier == 0 ? t1 : bord(tPremier, tPremier - pas);
+    tmax = dernier == nombre ? t2 : bord(tDernier, tDernier + pas);
+    return tmin < tmax;
+}
+
+// ------------------------------------------------------------ the lines
+
+void initSegmentMasque(TsegmentMasque& w, const TfigureVolfig& f, const TpointEntier& p0, const TpointEntier& p1) {
+    w = TsegmentMasque{};
+    w.bornes[0] = 0;
+    w.bornes[1] = 1;
+    w.origine = enVecteur(p0);
+    w.direction = enVecteur(p1) - w.origine;
+    const auto& l1 = f.premiereLigneProjection;
+    const auto& l2 = f.secondeLigneProjection;
+    const Tvecteur& d = w.direction;
+    const double dx = l1[0] * d.x + l1[1] * d.y + l1[2] * d.z;
+    const double dy = l2[0] * d.x + l2[1] * d.y + l2[2] * d.z;
+    const double largeur = f.fenetre.largeurFenetre, hauteur = f.fenetre.hauteurFenetre;
+    if (std::abs(dx) < largeur && std::abs(dy) < hauteur) return;
+    const bool surX = std::abs(dx) * hauteur >= std::abs(dy) * largeur;
+    const double delta = surX ? dx : dy, taille = surX ? largeur : hauteur;
+    const double x0 = surX ? ecranX(f, w.origine) : ecranY(f, w.origine);
+    if (std::max(x0, x0 + delta) < 1 || std::min(x0, x0 + delta) > taille - 1) {
+        w.horsVue = 1;
+        return;
+    }
+    double tmin = 0, tmax = 1;
+    const double bordBas = -x0 / delta, bordHaut = (taille - x0) / delta;
+    const double entree = delta > 0 ? bordBas : bordHaut, sortie = delta > 0 ? bordHaut : bordBas;
+    if (entree > 0) tmin = entree;
+    if (sortie < 1) tmax = sortie;
+    if (tmin > 0 || tmax < 1) {
+        w.origine = w.origine + tmin * d;
+        w.direction = (tmax - tmin) * d;
+    }
+}
+
+void retireIntervalleCache(TsegmentMasque& w) {
+    double tmin = w.tmin, tmax = w.tmax;
+    if (tmin > elargissement) tmin -= elargissement;
+    if (tmax < 1 - elargissement) tmax += elargissement;
+    auto& t = w.bornes;
+    int& n = w.nombreMorceaux;
+    if (tmin >= t[static_cast<std::size_t>(n)] || tmax <= t[0]) return;
+    // Room for the two bounds the removal may insert; a full record keeps its pieces.
+    if (n + 2 >= nombreMaxBornesMasque) return;
+    auto insere = [&](int i, double valeur) {
+        for (int k = n; k >= i; --k) t[static_cast<std::size_t>(k + 1)] = t[static_cast<std::size_t>(k)];
+        t[static_cast<std::size_t>(i)] = valeur;
+        ++n;
+    };
+    int b = n;
+    if (tmax < t[static_cast<std::size_t>(n)]) {
+        b = 1;
+        while (t[static_cast<std::size_t>(b)] <= tmax) ++b;
+        if (!w.morceauCache(b - 1)) insere(b, tmax);
+    }
+    int premier = 0;
+    if (tmin > t[0]) {
+        while (premier + 1 <= n && t[static_cast<std::size_t>(premier + 1)] < tmin) ++premier;
+        if (!w.morceauCache(premier)) {
+            insere(premier + 1, tmin);
+            ++premier;
+            ++b;
+        }
+    }
+    // The bounds premier + 1 .. b − 1 fall inside the hidden interval.
+    const int retires = b - 1 - premier;
+    if (retires > 0) {
+        for (int k = premier + 1; k + retires <= n; ++k)
+            t[static_cast<std::size_t>(k)] = t[static_cast<std::size_t>(k + retires)];
+        n -= retires;
+    }
+    if (premier == 0) w.premierCache = 1;
+}
+
+void coupeParSolides(const TfigureVolfig& f, TsegmentMasque& w, int sauf) {
+    const int compte = nombreSolidesOpaques(f);
+    for (int i = 1; i <= compte && w.horsVue == 0 && !w.toutCache(); ++i) {
+        if (i == sauf) continue;
+        if (const Tsolide* s = solideListe(f, i)) coupeParSolide(*s, w);
+    }
+}
+
+void projetteSegmentMasque(const TsegmentMasque& w, const TfigureVolfig& f, TsegmentEcran& ecran) {
+    ecran = TsegmentEcran{};
+    const int n = w.horsVue != 0 ? 0 : std::min(w.nombreMorceaux, nombreMaxMorceauxEcran);
+    ecran.nombreMorceaux = static_cast<u8>(n);
+    if (n == 0) return;
+    ecran.premierCache = w.premierCache;
+    for (int k = 0; k <= n; ++k) {
+        const TpointEntier p = arrondi(w.origine + w.bornes[static_cast<std::size_t>(k)] * w.direction);
+        ecran.x[static_cast<std::size_t>(k)] = projeteX(f, p);
+        ecran.y[static_cast<std::size_t>(k)] = projeteY(f, p);
+    }
+}
+
+// ------------------------------------------------------- drawing routines
+
+void prepareSegmentMasque(const TfigureVolfig& f, const TpointEntier& p0, const TpointEntier& p1,
+                          TsegmentEcran& ecran) {
+    ligneMasquee(f, p0, p1, Coupe::parTous, 0, ecran);
+}
+
+namespace {
+
+// The edges and faces of a polyhedron or a net. toutesFaces: every face is
+// outlined, not only the visible ones; arriereCache: a listed solid's back
+// edges are wholly hidden (a closed solid); propreCoupe: the solid cuts its
+// own lines that are not visible (an open net that is not flat).
+template <class Solide>
+void aretesMasquees(const TfigureVolfig& f, std::uint8_t n, const Solide* s, bool toutesFaces, bool arriereCache,
+                    bool propreCoupe, const TdessinPolyedre3D& d, TaretesMasquees& r) {
+    const int i = positionOpaque(f, n);
+    const bool isole = f.planIsole != 0;
+    auto areteVisible = [&](int j) {
+        return s == nullptr || j > s->nombreAretes || s->aretes[static_cast<std::size_t>(j)].visible != 0;
+    };
+    auto faceVisible = [&](int j) {
+        return s == nullptr || j > s->nombreFaces || s->faces[static_cast<std::size_t>(j)].visible != 0;
+    };
+    r.aretes.clear();
+    r.faces.clear();
+    for (int j = 0; j < d.aretes.size(); ++j) {
+        const TareteDessin3D& a = d.aretes[j];
+        TsegmentEcran e;
+        if (a.rienNeReste == 0) {
+            const bool visible = areteVisible(j + 1);
+            Coupe coupe = Coupe::saufUn;
+            if (!isole && i != 0 && !visible && arriereCache) coupe = Coupe::toutCache;
+            else if (!isole && !visible && propreCoupe) coupe = Coupe::parTous;
+            ligneMasquee(f, a.premier, a.second, coupe, i, e);
+        }
+        r.aretes.ajoute(e);
+    }
+    if (f.filDeFer != 0 || !styleTraitSpecial(f.objets[n].style)) return;
+    for (int j = 0; j < d.faces.size(); ++j) {
+        const TlisteHachures& face = d.faces[j];
+        r.faces.ajoute({});
+        const bool utilisee = toutesFaces || isole || faceVisible(j + 1);
+        if (!utilisee || face.segments.empty() || (isole && face.dansPlanIsole == 0)) continue;
+        const int sauf = propreCoupe && !faceVisible(j + 1) ? 0 : i;
+        for (const auto& seg : face.segments) {
+            TsegmentEcran e;
+            ligneMasquee(f, seg.premier, seg.second, sauf != 0 ? Coupe::saufUn : Coupe::parTous, sauf, e);
+            r.faces.back().segments.ajoute(e);
+        }
+    }
+}
+
+}  // namespace
+
+void prepareAretesPolyedreMasquees(const TfigureVolfig& f, u8 n, const TdessinPolyedre3D& d, TaretesMasquees& r) {
+    const TsolidePolyedre* s = solideDeObjet<TsolidePolyedre>(f, n);
+    aretesMasquees(f, n, s, d.polygoneSeul != 0, true, false, d, r);
+}
+
+void prepareAretesPatronMasquees(const TfigureVolfig& f, u8 n, const TdessinPolyedre3D& d, TaretesMasquees& r) {
+    const TsolidePatron* s = solideDeObjet<TsolidePatron>(f, n);
+    const bool ouvert = s != nullptr && s->ferme == 0;
+    const bool propreCoupe = ouvert && s->toutOuvert == 0 && positionOpaque(f, n) != 0;
+    // Every face of an open net is outlined, only the visible ones of a closed one.
+    aretesMasquees(f, n, s, ouvert, !ouvert, propreCoupe, d, r);
+}
+
+void prepareFaceCourbeMasquee(const TfigureVolfig& f, u8 n, const TlisteHachures& hachures,
+                              TblocSegmentsEcran& resultat) {
+    resultat.segments.clear();
+    if (f.filDeFer != 0 || hachures.segments.empty()) return;
+    blocMasque(f, hachures, positionOpaque(f, n), resultat);
+}
+
+void prepareParallelesSphereMasques(const TfigureVolfig& f, u8 n, const TblocLatitudes& latitudes,
+                                    std::vector<std::vector<TpositionEcran>>& resultat) {
+    resultat.clear();
+    const int i = positionOpaque(f, n);
+    const TsolideSphere* sphere = solideDeObjet<TsolideSphere>(f, n);
+    const Tvecteur v = vueDe(f);
+    const Tvecteur centre = sphere != nullptr ? f.echelleEntiere * sphere->centre : Tvecteur{};
+    const int l = std::clamp<int>(latitudes.nombreLatitudes, 0, nombreMaxLatitudes);
+    for (int j = -l; j <= l; ++j) {
+        std::vector<TpositionEcran>& ligne = resultat.emplace_back();
+        bool leve = true;  // the first point of a parallel starts a stroke
+        for (const TpointDessin3D& point : latitudes.liste(j)) {
+            const Tvecteur p = enVecteur(point.p);
+            // Only the half towards the viewer: the back half is behind the sphere.
+            if (sphere != nullptr && produitScalaire(v, p - centre) <= -1) {
+                leve = true;
+                continue;
+            }
+            const bool cache = pointCacheSaufSolide(f, i, point.p);
+            TpositionEcran position;
+            fixePosition(position, leve || cache || point.nouveauMorceau != 0, ecranX(f, p), ecranY(f, p));
+            position.drapeaux = static_cast<u8>(position.drapeaux | 0x80);
+            fixePositionCachee(position, cache);
+            ligne.push_back(position);
+            leve = cache;
+        }
+    }
+}
+
+TvueSolideRond vueSolideRond(const TsolideRond& s, const Tvecteur& v) {
+    TvueSolideRond r;
+    r.cosinus = produitScalaire(v, s.u);
+    const double g = std::abs(r.cosinus);
+    r.deProfil = g < 1e-6;
+    r.deFace = g > 0.999999;
+    const double sinus = std::sqrt(std::max(0.0, 1 - g * g));
+    r.sommetDedans = s.cylindre == 0 && !r.deProfil && sinus * s.hauteurSommet / g < s.r1 + 1e-6;
+    r.normaleAvant = v - r.cosinus * s.u;
+    if (r.deFace || !normaliseSiPossible(r.normaleAvant)) r.normaleAvant = {};
+    return r;
+}
+
+bool generatricesContour(const TsolideRond& s, const Tvecteur& v, std::array<Tvecteur, 2>& premiers,
+                         std::array<Tvecteur, 2>& seconds) {
+    const TvueSolideRond vueRond = vueSolideRond(s, v);
+    if (vueRond.deFace || vueRond.sommetDedans) return false;
+    // The lateral surface's outward normal along the generator at θ is
+    // H e(θ) − r1 u (e the radial unit vector; a cylinder: e alone): it is
+    // across the view where e(θ)·v = r1 (u·v) / H.
+    const double c1 = produitScalaire(s.b1, v), c2 = produitScalaire(s.b2, v);
+    const double amplitude = std::hypot(c1, c2);
+    if (amplitude < 1e-12) return false;
+    const double cible = s.cylindre != 0 ? 0 : s.r1 * vueRond.cosinus / s.hauteurSommet;
+    const double ecart = std::acos(std::clamp(cible / amplitude, -1.0, 1.0));
+    const double phi = std::atan2(c2, c1);
+    for (int k = 0; k < 2; ++k) {
+        const double theta = phi + (k == 0 ? ecart : -ecart);
+        const Tvecteur e = std::cos(theta) * s.b1 + std::sin(theta) * s.b2;
+        premiers[static_cast<std::size_t>(k)] = s.centre1 + s.r1 * e;
+        seconds[static_cast<std::size_t>(k)] = s.centre2 + s.r2 * e;
+    }
+    return true;
+}
+
+void prepareSolideRondMasque(const TfigureVolfig& f, u8 n, const TdessinCylindre3D& d, TsolideRondMasque& r) {
+    r = TsolideRondMasque{};
+    const TsolideRond* s = solideDeObjet<TsolideRond>(f, n);
+    if (s == nullptr) return;
+    const int i = positionOpaque(f, n);
+    const bool isole = f.planIsole != 0, filDeFer = f.filDeFer != 0;
+    const Tvecteur v = vueDe(f);
+    const TvueSolideRond vueRond = vueSolideRond(*s, v);
+    const double e = f.echelleEntiere;
+    const bool grandeDevant = vueRond.cosinus >= 0;
+    std::array<Tvecteur, 2> premiers{}, seconds{};
+    if (!isole && generatricesContour(*s, v, premiers, seconds))
+        for (int k = 0; k < 2; ++k) {
+            TsegmentEcran g;
+            ligneMasquee(f, arrondi(e * premiers[static_cast<std::size_t>(k)]),
+                         arrondi(e * seconds[static_cast<std::size_t>(k)]), Coupe::saufUn, i, g);
+            r.generatrices.ajoute(g);
+        }
+    // Value of the front/back plane in integer units (0 end-on).
+    const Tvecteur& avant = vueRond.normaleAvant;
+    const double constanteAvant = -produitScalaire(avant, s->centre1) * e;
+    auto devant = [&](const Tvecteur& p) { return produitScalaire(avant, p) + constanteAvant; };
+    const bool sansStyle = !styleTraitDefini(f.objets[n].style);
+    // A base circle: its own hiding applies only to a base at the back.
+    auto cercle = [&](const TlistePoints3D& points, bool faceVue, bool grande, std::vector<TpositionEcran>& sortie) {
+        const bool propre = !(faceVue || filDeFer || sansStyle || isole);
+        bool precedentCache = false;
+        for (const TpointDessin3D& point : points) {
+            const Tvecteur p = enVecteur(point.p);
+            bool cache = pointCacheSaufSolide(f, i, point.p);
+            if (!cache && propre) {
+                if (grande) cache = !vueRond.sommetDedans && (vueRond.deFace || devant(p) < -1);
+                else cache = vueRond.sommetDedans || vueRond.deFace || devant(p) < -1;
+            }
+            TpositionEcran position;
+            fixePosition(position, cache || precedentCache || point.nouveauMorceau != 0, ecranX(f, p),
+                         ecranY(f, p));
+            position.drapeaux = static_cast<u8>(position.drapeaux | 0x80);
+            fixePositionCachee(position, cache);
+            sortie.push_back(position);
+            precedentCache = cache;
+        }
+    };
+    if (!isole || d.baseDansPlanIsole != 0) cercle(d.base, grandeDevant, true, r.base);
+    if (s->cone == 0 && (!isole || d.sommetDansPlanIsole != 0)) cercle(d.sommet, !grandeDevant, false, r.sommet);
+    if (filDeFer || !d.hachures) return;
+    const TblocHachuresCylindre& h = *d.hachures;
+    if (grandeDevant && !vueRond.deProfil && (!isole || d.baseDansPlanIsole != 0))
+        blocMasque(f, h.disqueBase, i, r.disqueBase);
+    if (s->cone == 0 && !grandeDevant && !vueRond.deProfil && (!isole || d.sommetDansPlanIsole != 0))
+        blocMasque(f, h.disqueSommet, i, r.disqueSommet);
+    if (isole || (grandeDevant && vueRond.sommetDedans)) return;
+    for (const auto& seg : h.generatrices.segments) {
+        if (!vueRond.sommetDedans && devant(enVecteur(seg.premier)) < 1) continue;
+        TsegmentEcran g;
+        ligneMasquee(f, seg.premier, seg.second, i != 0 ? Coupe::saufUn : Coupe::parTous, i, g);
+        r.laterale.segments.ajoute(g);
+    }
+}
+
+void prepareAretesTraceMasquees(const TfigureVolfig& f, const TinstantanePolyedre& trace,
+                                ListeBornee<TsegmentEcran, nombreMaxAretesDessin>& resultat) {
+    resultat.clear();
+    for (const TareteDessin3D& a : trace.aretes) {
+        TsegmentEcran e;
+        if (a.rienNeReste == 0) prepareSegmentMasque(f, a.premier, a.second, e);
+        resultat.ajoute(e);
+    }
+}
+
+}  // namespace volfig
