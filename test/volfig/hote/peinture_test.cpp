@@ -228,6 +228,21 @@ TEST_F(PeintureVX, PointAuPixelDeLaProjection) {
     }
 }
 
+// A point's name is written beside its mark: everything the figure draws
+// lies within a few characters of the point, and the name adds to the mark.
+TEST_F(PeintureVX, NomPresDuPoint) {
+    const std::int32_t n = autonome(pointLibre("A", 1, 2, 3));
+    ASSERT_NE(n, 0);
+    ImageLue image(largeur, hauteur);
+    copie(n, image);
+    const auto [px, py] = pixelAttendu(1, 2, 3, largeur, hauteur);
+    const int tout = image.autresQue(blanc, 0, 0, largeur - 1, hauteur - 1);
+    const int pres = image.autresQue(blanc, px - 40, py - 40, px + 40, py + 40);
+    const int marque = image.autresQue(blanc, px - 3, py - 3, px + 3, py + 3);
+    EXPECT_EQ(tout, pres) << "something drawn far from the point";
+    EXPECT_GT(pres, marque + 5) << "no name beside the mark";
+}
+
 // The view cube of the default view reaches 50 on each axis: a point with
 // x = 50 on the line of sight through the origin is drawn at the window's
 // middle; the same line at x = 51 leaves the cube and nothing is drawn.
