@@ -32,7 +32,7 @@ figures_lie_couches(flatfig_coeur flatfig_ecran)
 # The space engine's core on the same common layer.
 add_library(volfig_coeur STATIC ${CMAKE_SOURCE_DIR}/cmake/verifie-couche.cpp)
 target_link_libraries(volfig_coeur PUBLIC options_projet)
-figures_lie_couches(volfig_coeur volfig_langage)
+figures_lie_couches(volfig_coeur volfig_proprietes)
 
 # Timing programs, built on demand; for figures worth reading, in a Release
 # tree without the sanitizers:

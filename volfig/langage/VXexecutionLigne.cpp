@@ -26,6 +26,7 @@
 namespace volfig {
 
 commun::Chaine255 derniereLigneTest;
+TexecuteurLigneTest executeurLignesTest = nullptr;
 
 namespace {
 
@@ -180,7 +181,14 @@ std::uint16_t executePhraseFigure(TfigureVolfig& f, const Chaine255& texte, std:
         case Traitement::descriptionInterface: return signalDescriptionInterface;
         case Traitement::commentaire: return signalCommentaire;
         case Traitement::prototype: return signalDebutPrototype;
-        case Traitement::test: derniereLigneTest = ligne->ligne; return signalLigneTest;
+        case Traitement::test: {
+            derniereLigneTest = ligne->ligne;
+            if (executeurLignesTest == nullptr) return signalLigneTest;
+            const Chaine255 test = ligne->ligne;
+            ligne.reset();
+            executeurLignesTest(f, test.vue());
+            return 0;
+        }
     }
     return ligne->erreur;
 }

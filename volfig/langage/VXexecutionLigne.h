@@ -5,10 +5,12 @@
 // the text reader (prototype block, comment, start-up command kept for
 // later). It does not redraw: its callers recompute and repaint once done.
 //
-// A property test line is not run here: the property tests stand above this
-// layer, so the line is handed back to the caller (signalLigneTest, its text
-// in derniereLigneTest), which runs it at its place in the text.
+// A property test line is run by the property tests, which stand above this
+// layer and install their runner at start-up (executeurLignesTest); without
+// it the line is handed back to the caller (signalLigneTest, its text in
+// derniereLigneTest).
 #include <cstdint>
+#include <string_view>
 
 #include "commun/ChaineCourte.h"
 
@@ -31,6 +33,12 @@ inline constexpr std::size_t tailleTamponRequete = 65536;
 
 // The last line that answered signalLigneTest, as the property tests read it.
 extern commun::Chaine255 derniereLigneTest;
+
+// Runs a test line in the figure at its place (its answer is not used: a
+// test line only shows its messages); the line then answers 0. Null while
+// the property tests are not installed.
+using TexecuteurLigneTest = void (*)(TfigureVolfig& f, std::string_view ligne);
+extern TexecuteurLigneTest executeurLignesTest;
 
 // Carries out one line in the figure with the argument analysis's checking
 // mode (2 while a file is loaded, 1 otherwise); answers as above.
