@@ -32,6 +32,8 @@
 #include "volfig/fenetre/VXlangueFenetre.h"
 #include "volfig/fenetre/VXsauveFigure.h"
 #include "volfig/fenetre/VXtexteFigureNouvelle.h"
+#include "volfig/VXexportTests.h"
+#include "volfig/proprietes/VXphrasesTest.h"
 
 namespace {
 
@@ -85,6 +87,8 @@ constexpr std::array etapes = {
     EtapeDemarrage{demarrePartage, arretePartage},
     // The keyword atoms and templates of the language then current.
     EtapeDemarrage{volfig::demarreVXlangue, volfig::arreteVXlangue},
+    // The test lines of figure texts run from then on.
+    EtapeDemarrage{volfig::installeLignesTest, volfig::desinstalleLignesTest},
     // The mother window, whose handle the shared record publishes.
     EtapeDemarrage{nullptr, volfig::arreteVXfenMer, volfig::demarreVXfenMerDiffere},
     EtapeDemarrage{signaleCouturesVides, nullptr},
