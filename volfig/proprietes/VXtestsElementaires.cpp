@@ -8,6 +8,7 @@
 #include "commun/FXBasCal.h"
 #include "volfig/modele/VXcalculVectoriel.h"
 #include "volfig/modele/VXformulesConstruction.h"
+#include "volfig/modele/VXsolides.h"
 #include "volfig/modele/VXtype.h"
 #include "volfig/modele/VXvaleursObjets.h"
 #include "volfig/proprietes/VXpredicatsTest.h"
@@ -534,6 +535,59 @@ void testeSuitesEgales(const TfigureVolfig& f, const Entrees& a, TresultatTest& 
     r.verifie = suitesConfondues(f, u, v, m.valeur, mm.valeur, toleranceRelative(1e-4)) ? 1 : 0;
 }
 
+// ---------------------------------------------------------------- solids
+
+std::array<double, 3> triple(const Tvecteur& v) { return {v.x, v.y, v.z}; }
+
+// Every vertex of p within the tolerance of some vertex of q, coordinate by coordinate.
+bool sommetsInclus(const TsolidePolyedre& p, const TsolidePolyedre& q, double t) {
+    for (int i = 1; i <= p.nombreSommets; ++i) {
+        bool trouve = false;
+        for (int j = 1; j <= q.nombreSommets && !trouve; ++j)
+            trouve = procheN(triple(p.sommets[static_cast<std::size_t>(i)]), triple(q.sommets[static_cast<std::size_t>(j)]), t);
+        if (!trouve) return false;
+    }
+    return true;
+}
+
+// The planes of two polygons (their first faces) equal or opposite.
+bool plansPolygonesProches(const TsolidePolyedre& p, const TsolidePolyedre& q, double t) {
+    const Tplan& a = p.faces[1].plan;
+    const Tplan& b = q.faces[1].plan;
+    return procheN(termes(a, 1), termes(b, 1), t) || procheN(termes(a, 1), termes(b, -1), t);
+}
+
+// Kinds 53, 55, 56: two polyhedra or polygons read from the solid table.
+void testeSolidesPolyedres(const TfigureVolfig& f, const Entrees& a, std::uint8_t genre, TresultatTest& r) {
+    const std::uint8_t p = entree(a, 1), q = entree(a, 2);
+    if (deuxObjetsIndefinis(f, p, q, genre != 56, r)) return;
+    const TsolidePolyedre* sp = solideDeObjet<TsolidePolyedre>(f, p);
+    const TsolidePolyedre* sq = solideDeObjet<TsolidePolyedre>(f, q);
+    if (sp == nullptr || sq == nullptr) return indetermineEtVrai(r);
+    const double t = toleranceDistance(f, 1e-4);
+    bool egaux;
+    if (genre == 53)
+        egaux = sp->nombreSommets == sq->nombreSommets && sp->nombreFaces == sq->nombreFaces && sommetsInclus(*sp, *sq, t);
+    else if (genre == 55)
+        egaux = sp->nombreSommets == sq->nombreSommets && plansPolygonesProches(*sp, *sq, t) && sommetsInclus(*sp, *sq, t);
+    else
+        egaux = sp->nombreSommets <= sq->nombreSommets && plansPolygonesProches(*sp, *sq, t) && sommetsInclus(*sp, *sq, t);
+    r.verifie = egaux ? 1 : 0;
+}
+
+bool troncsEgaux(const TfigureVolfig& f, std::uint8_t c, std::uint8_t d) {
+    const TsolideRond* a = solideDeObjet<TsolideRond>(f, c);
+    const TsolideRond* b = solideDeObjet<TsolideRond>(f, d);
+    if (a == nullptr || b == nullptr) return false;
+    const double t = toleranceRelative(1e-4);
+    auto huit = [](const Tvecteur& c1, const Tvecteur& c2, double r1, double r2) {
+        return std::array<double, 8>{c1.x, c1.y, c1.z, c2.x, c2.y, c2.z, r1, r2};
+    };
+    const auto ha = huit(a->centre1, a->centre2, a->r1, a->r2);
+    return procheN(ha, huit(b->centre1, b->centre2, b->r1, b->r2), t) ||
+           procheN(ha, huit(b->centre2, b->centre1, b->r2, b->r1), t);
+}
+
 }  // namespace
 
 bool angleDansArc(const TfigureVolfig& f, std::uint8_t arc, std::uint8_t m) {
@@ -569,7 +623,8 @@ bool genreAvecCorps(std::uint8_t genre) {
     switch (genreDeBase(genre, negation)) {
         case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12:
         case 22: case 23: case 24: case 25: case 26: case 27: case 28: case 29: case 30: case 31:
-        case 34: case 41: case 42: case 46: case 47: case 48: case 49: case 51: case 59:
+        case 34: case 41: case 42: case 46: case 47: case 48: case 49: case 51: case 52: case 53: case 55: case 56:
+        case 59:
         case 61: case 62: case 63: case 64: case 65: case 66: case 67: case 71:
             return true;
         default: return false;
@@ -662,6 +717,8 @@ void executeTestElementaire(const TfigureVolfig& f, std::uint8_t genre, const Ta
         }
         case 49: testeListeValeurs(f, a, r, 11); break;
         case 51: testeListeValeurs(f, a, r, 4); break;
+        case 52: testeListe(f, a, r, [&](std::uint8_t c, std::uint8_t d) { return troncsEgaux(f, c, d); }); break;
+        case 53: case 55: case 56: testeSolidesPolyedres(f, a, base, r); break;
         case 59: testeListeValeurs(f, a, r, 12); break;
         case 61: testeNombresEgaux(f, a, r); break;
         case 62: testeNombresOrdonnes(f, a, false, r); break;

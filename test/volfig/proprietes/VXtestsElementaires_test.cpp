@@ -235,4 +235,40 @@ TEST_F(TestsElementairesVX, PointsConfondusEtListes) {
     EXPECT_EQ(teste(f, 46, "c;c").verifie, 1);
 }
 
+TEST_F(TestsElementairesVX, Solides) {
+    volfig::TfigureVolfig& f =
+        lis(point("A", 0, 0, 0) + point("B", 2, 0, 0) + point("C", 0, 2, 0) + point("D", 0, 0, 2) +
+            point("E", 2, 2, 0) + point("F", 0, 0, 3) +
+            "T1 polyèdre convexe de sommets ABCD\r\nT2 polyèdre convexe de sommets DCBA\r\n"
+            "T3 polyèdre convexe de sommets ABCF\r\n"
+            "p1 polygone convexe de sommets ABC\r\np2 polygone convexe de sommets CBA\r\n"
+            "p3 polygone convexe de sommets ABEC\r\np4 polygone convexe de sommets ABD\r\n"
+            "c1 cylindre de rayon 1 et d'axe le segment [AD] (unité de longueur Uxyz)\r\n"
+            "c2 cylindre de rayon 1 et d'axe le segment [DA] (unité de longueur Uxyz)\r\n"
+            "c3 cylindre de rayon 2 et d'axe le segment [AD] (unité de longueur Uxyz)\r\n");
+    struct Cas {
+        std::uint8_t genre;
+        const char* texte;
+        std::uint8_t verifie;
+    };
+    const Cas cas[] = {
+        {53, "T1;T2", 1}, {53, "T1;T3", 0}, {55, "p1;p2", 1}, {55, "p1;p3", 0}, {55, "p1;p4", 0},
+        {56, "p1;p3", 1}, {56, "p3;p1", 0}, {56, "p4;p3", 0}, {52, "c1;c2", 1}, {52, "c1;c3", 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.genre) + " " + c.texte);
+        const volfig::TresultatTest r = teste(f, c.genre, c.texte);
+        EXPECT_EQ(r.argumentsLus, 1);
+        EXPECT_EQ(r.verifie, c.verifie);
+        EXPECT_EQ(r.indetermine, 0);
+    }
+}
+
+TEST_F(TestsElementairesVX, PositionDeLArgumentLePlusSignale) {
+    EXPECT_EQ(volfig::positionArgumentIndefini({0, 3, 5}), 2);
+    EXPECT_EQ(volfig::positionArgumentIndefini({0, 5, 3}), 1);
+    EXPECT_EQ(volfig::positionArgumentIndefini({0, 4, 4}), 1);
+    EXPECT_EQ(volfig::positionArgumentIndefini({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 10);
+}
+
 }  // namespace
