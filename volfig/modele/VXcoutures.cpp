@@ -14,9 +14,15 @@ bool TcoutureMenusVX::cheminsOptionsInterdites(const std::bitset<256>&, std::vec
     return false;
 }
 
+bool TcoutureDessinsVX::recalculeFigureEtDessins(TfigureVolfig&) {
+    signaleCoutureVideVX(proprietaire, "recalculeFigureEtDessins");
+    return false;
+}
+
 namespace {
 
 TcoutureMenusVX* menusInstallee = nullptr;
+TcoutureDessinsVX* dessinsInstallee = nullptr;
 
 }  // namespace
 
@@ -31,9 +37,21 @@ TcoutureMenusVX* installeCoutureMenus(TcoutureMenusVX* implementation) {
     return avant;
 }
 
+TcoutureDessinsVX& coutureDessins() {
+    static TcoutureDessinsVX defaut;
+    return dessinsInstallee != nullptr ? *dessinsInstallee : defaut;
+}
+
+TcoutureDessinsVX* installeCoutureDessins(TcoutureDessinsVX* implementation) {
+    TcoutureDessinsVX* avant = dessinsInstallee;
+    dessinsInstallee = implementation;
+    return avant;
+}
+
 std::vector<std::string> coutureVidesVX() {
     std::vector<std::string> vides;
     if (menusInstallee == nullptr) vides.emplace_back(TcoutureMenusVX::proprietaire);
+    if (dessinsInstallee == nullptr) vides.emplace_back(TcoutureDessinsVX::proprietaire);
     return vides;
 }
 

@@ -10,6 +10,7 @@
 //
 //   interface              owner
 //   TcoutureMenusVX        the window layer's menu tree of a space figure
+//   TcoutureDessinsVX      the window layer's drawing precomputation
 #include <bitset>
 #include <string>
 #include <string_view>
@@ -39,6 +40,19 @@ public:
 
 TcoutureMenusVX& coutureMenus();
 TcoutureMenusVX* installeCoutureMenus(TcoutureMenusVX* implementation);
+
+class TcoutureDessinsVX {
+public:
+    static constexpr const char* proprietaire = "space drawing precomputation";
+    virtual ~TcoutureDessinsVX() = default;
+    // The drawing records of every object of the figure rebuilt from its
+    // current values (after the property tests put back a figure their
+    // random trials moved). False when not done.
+    virtual bool recalculeFigureEtDessins(TfigureVolfig& f);
+};
+
+TcoutureDessinsVX& coutureDessins();
+TcoutureDessinsVX* installeCoutureDessins(TcoutureDessinsVX* implementation);
 
 // The owners of the seams still left to their defaults, for the start-up's
 // report.

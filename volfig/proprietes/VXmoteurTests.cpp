@@ -9,6 +9,7 @@
 #include "volfig/langage/VXreferencesObjets.h"
 #include "volfig/modele/VXcalculObjet.h"
 #include "volfig/modele/VXcopiesFigure.h"
+#include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXtype.h"
 #include "volfig/modele/VXvaleursObjets.h"
 #include "volfig/proprietes/VXobjetsLibres.h"
@@ -265,12 +266,9 @@ void boucleEssais(TfigureVolfig& f, std::uint8_t genre, const TargumentsTest& a,
     if (argument) r.numeroArgument = positionArgumentIndefini(compteurs);
 }
 
-// After a restore, the drawing of every object is rebuilt by the window.
-void demandeReconstructionDessins(TfigureVolfig& f) {
-    TdemandeFenetreVolfig demande;
-    demande.action = TactionFenetreVolfig::reconstruitDessins;
-    f.fenetre.etat.demandesFenetre.push_back(demande);
-}
+// After a restore, the drawing of every object is rebuilt by the window
+// layer's precomputation (the seam says when it is missing).
+void demandeReconstructionDessins(TfigureVolfig& f) { coutureDessins().recalculeFigureEtDessins(f); }
 
 }  // namespace
 

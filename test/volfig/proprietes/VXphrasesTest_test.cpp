@@ -17,6 +17,7 @@
 #include "test/volfig/proprietes/FigureTestsEssai.h"
 #include "volfig/langage/VXecritureFigure.h"
 #include "volfig/modele/VXcopiesFigure.h"
+#include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXerreurs.h"
 #include "volfig/proprietes/VXobjetsLibres.h"
 #include "volfig/proprietes/VXpredicatsTest.h"
@@ -170,6 +171,25 @@ TEST_F(PhrasesTestVX, EssaisAleatoires) {
         EXPECT_EQ(texte(f), avant) << c.phrase;
         EXPECT_EQ(volfig::nombreCopiesFigure(), copies) << c.phrase;
     }
+}
+
+// The drawing is rebuilt once the figure is put back after random trials,
+// through the window layer's seam; a values-only test moves nothing.
+TEST_F(PhrasesTestVX, DessinsReconstruitsApresLesEssais) {
+    struct Dessins : volfig::TcoutureDessinsVX {
+        int appels = 0;
+        bool recalculeFigureEtDessins(TfigureVolfig&) override {
+            ++appels;
+            return true;
+        }
+    } dessins;
+    TfigureVolfig& f = triangleLibre("D point de coordonnées (2,0,0) dans le repère Rxyz\r\n");
+    volfig::TcoutureDessinsVX* avant = volfig::installeCoutureDessins(&dessins);
+    EXPECT_EQ(volfig::testParTexte(f, "Teste valeur du point D sur valeur de (AB)"), volfig::reponseVraie);
+    EXPECT_EQ(dessins.appels, 0);
+    EXPECT_EQ(volfig::testParTexte(f, "Teste point D sur (AB)"), volfig::reponseMaintenantSeulement);
+    EXPECT_EQ(dessins.appels, 1);
+    volfig::installeCoutureDessins(avant);
 }
 
 TEST_F(PhrasesTestVX, SansObjetLibreJamaisMaintenantSeulement) {
