@@ -19,6 +19,7 @@
 #include "volfig/modele/VXcopiesFigure.h"
 #include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXerreurs.h"
+#include "volfig/proprietes/VXmoteurTests.h"
 #include "volfig/proprietes/VXobjetsLibres.h"
 #include "volfig/proprietes/VXpredicatsTest.h"
 
@@ -190,6 +191,49 @@ TEST_F(PhrasesTestVX, DessinsReconstruitsApresLesEssais) {
     EXPECT_EQ(volfig::testParTexte(f, "Teste point D sur (AB)"), volfig::reponseMaintenantSeulement);
     EXPECT_EQ(dessins.appels, 1);
     volfig::installeCoutureDessins(avant);
+}
+
+TEST_F(PhrasesTestVX, CandidatsIndefinisEtFonctions) {
+    TfigureVolfig& f = lis(point("A", 0, 0, 0) + point("B", 1, 0, 0) + point("C", 0, 1, 0) + point("D", 0, 0, 1) +
+                           "q réel libre\r\nObjet libre q, paramètre: -1\r\n"
+                           "U point de coordonnées (sqrt(q),0,0) dans le repère Rxyz\r\n"
+                           "T polyèdre convexe de sommets ABCD\r\n"
+                           "f fonction: x|->x*x\r\ng fonction: x|->x^2\r\nh fonction: x|->x^3\r\n"
+                           "c cercle d'axe (AD) passant par B\r\nr arc de cercle d'axe (AD), d'origine B et d'extrémité C\r\n");
+    struct Cas {
+        const char* phrase;
+        std::uint8_t reponse;
+    };
+    const Cas cas[] = {
+        // The origin, a built-in point, is a candidate; the only polyhedron has none.
+        {"Teste existence d'un objet égal à A", volfig::reponseVraie},
+        {"Teste existence d'un objet égal à B", volfig::reponseFausse},
+        {"Teste existence d'un objet égal à T", volfig::reponseIntrouvable},
+        {"Teste existence d'un objet de valeur égale à la valeur de A (tolérance: 1)", volfig::reponseVraie},
+        {"Teste valeur du point U sur valeur de (AB)", volfig::reponseIndefinie},
+        {"Teste égalité de U et A", volfig::reponsePremierIndefini},
+        {"Teste égalité de A et U", volfig::reponseSecondIndefini},
+        // Two functions compared without an interval: the sample count alone is refused.
+        {"Teste égalité de f et g", volfig::reponseFausse},
+        {"Teste égalité des fonctions f et g sur 0,1", volfig::reponseVraie},
+        {"Teste égalité des valeurs des fonctions f et h sur 0,2", volfig::reponseFausse},
+        {"Teste égalité des valeurs des fonctions f et A sur 0,2", volfig::reponseRejetee},
+        {"Teste égalité des valeurs des fonctions f et g sur 0,B", volfig::reponseRejetee},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(volfig::testParTexte(f, c.phrase), c.reponse) << c.phrase;
+    // An item that is no arc among arcs is told in a box.
+    const auto boites = boitesDe([&] { EXPECT_EQ(volfig::testeEgaliteParGenre(f, "r;c", commun::TgenreObjet::arc, 0, true), volfig::testeFaux); });
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].titre, "Test impossible");
+    EXPECT_EQ(boites[0].texte, "Il n'y a pas d'arc c.");
+}
+
+TEST_F(PhrasesTestVX, PlusDeCandidatsQueLaListeNeTient) {
+    std::string lignes;
+    for (int k = 1; k <= volfig::capaciteCandidats + 2; ++k) lignes += "r" + std::to_string(k) + " = " + std::to_string(k) + "\r\n";
+    TfigureVolfig& f = lis(lignes);
+    EXPECT_EQ(volfig::testParTexte(f, "Teste existence d'un objet de valeur égale à la valeur de r1"),
+              volfig::reponseRejetee);
 }
 
 TEST_F(PhrasesTestVX, SansObjetLibreJamaisMaintenantSeulement) {
