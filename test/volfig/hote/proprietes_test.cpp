@@ -82,4 +82,18 @@ TEST_F(ProprietesVolfig, CodesDeReponse) {
     EXPECT_EQ(teste_(n, "Teste existence d'un objet A"), VOLFIG_TEST_INTROUVABLE);
 }
 
+// A figure of 250 objects has no room for the temporary object an
+// expression needs; objects it names are still compared.
+TEST_F(ProprietesVolfig, FigurePleine) {
+    std::string lignes;
+    for (int k = 1; k <= 250 - 13; ++k) lignes += "r" + std::to_string(k) + " = 1\r\n";
+    const std::int16_t n = cree(lignes.c_str());
+    ASSERT_NE(n, 0);
+    const std::string avant = texte(n);
+    EXPECT_EQ(teste_(n, "Teste \xE9galit\xE9 de 1 et 1"), VOLFIG_TEST_INTROUVABLE);
+    EXPECT_EQ(teste_(n, "Teste \xE9galit\xE9 de r1 et r2"), VOLFIG_TEST_VRAI);
+    EXPECT_EQ(texte(n), avant);
+    EXPORT_DE(volfig_, VXDetruitFigure)(n);
+}
+
 }  // namespace

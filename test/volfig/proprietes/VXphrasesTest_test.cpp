@@ -107,6 +107,12 @@ TEST_F(PhrasesTestVX, ExistenceGenreEtPhrasesRefusees) {
               volfig::reponseVraie);
     EXPECT_EQ(volfig::testParTexte(f, "Teste existence d'un objet A ayant B parmi ses antécédents"),
               volfig::reponsePasAntecedent);
+    EXPECT_EQ(volfig::testParTexte(f, "Teste existence d'un objet A, point repéré dans l'espace"), volfig::reponseVraie);
+    EXPECT_EQ(volfig::testParTexte(f, "Teste existence d'un objet A, point libre dans l'espace"),
+              volfig::reponseAutreGenre);
+    EXPECT_EQ(volfig::testParTexte(f, "Teste existence d'un objet A, point perdu"), volfig::reponseRejetee);
+    EXPECT_EQ(volfig::testParTexte(f, "Teste d et A ont les mêmes antécédents directs"), volfig::reponseFausse);
+    EXPECT_EQ(volfig::testParTexte(f, "Teste A et B ont les mêmes antécédents directs"), volfig::reponseVraie);
     EXPECT_EQ(volfig::testParTexte(f, "Teste 2*3+1 est une expression algébrique"), volfig::reponseVraie);
     EXPECT_EQ(volfig::testParTexte(f, "Teste 2*3+1 est une expression vectorielle"), volfig::reponseAutreGenre);
     // No keyword gives the kind of a spherical cap: the word is reported.
