@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(PhrasesTestVX, ExpressionsParObjetsTemporaires) {
-    TfigureVolfig& f = lis(point("A", 1, 2, 3));
+    TfigureVolfig& f = lis(point("A", 1, 2, 3) + point("B", 0, 1, 5));
     const std::string avant = texte(f);
     const int objets = f.nombreObjets, etats = volfig::nombreEtatsFigure(f);
     f.modifiee = 0;
@@ -76,6 +76,9 @@ TEST_F(PhrasesTestVX, ExpressionsParObjetsTemporaires) {
         {"Teste 2 inférieur à 3", volfig::reponseVraie},
         {"Teste 3 inférieur à 2", volfig::reponseFausse},
         {"Teste A inférieur à 2", volfig::reponseAutreGenre},
+        // Vector expressions make temporary vectors, written "vec(Z0)".
+        {"Teste égalité de vec(B,A) et vec(B,A)+vec(A,A)", volfig::reponseVraie},
+        {"Teste égalité de vec(B,A) et 2*vec(B,A)", volfig::reponseFausse},
     };
     for (const Cas& c : cas) {
         EXPECT_EQ(volfig::testParTexte(f, c.phrase), c.reponse) << c.phrase;
