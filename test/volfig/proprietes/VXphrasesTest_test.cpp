@@ -245,6 +245,35 @@ TEST_F(PhrasesTestVX, PlusDeCandidatsQueLaListeNeTient) {
               volfig::reponseRejetee);
 }
 
+// Seeded random triangles of free points: the centroid lies on a median in
+// every trial; a midpoint of another side is on it only when the distance
+// computed here says so now, and never in every trial.
+TEST_F(PhrasesTestVX, MedianesDeTrianglesAleatoires) {
+    std::mt19937 g(77);
+    std::uniform_int_distribution<int> u(-20, 20);
+    for (int essai = 0; essai < 6; ++essai) {
+        SCOPED_TRACE(essai);
+        volfig::fixeGraineEssais(static_cast<std::uint32_t>(1000 + essai));
+        const volfig::Tvecteur a{double(u(g)), double(u(g)), double(u(g))}, b{double(u(g)), double(u(g)), double(u(g))},
+            c{double(u(g)), double(u(g)), double(u(g))};
+        auto params = [](const char* nom, const volfig::Tvecteur& v) {
+            return std::string("Objet libre ") + nom + ", paramètres: " + std::to_string(int(v.x)) + ", " +
+                   std::to_string(int(v.y)) + ", " + std::to_string(int(v.z)) + "\r\n";
+        };
+        TfigureVolfig& f = lis("A point libre dans l'espace\r\nB point libre dans l'espace\r\nC point libre dans l'espace\r\n" +
+                               params("A", a) + params("B", b) + params("C", c) +
+                               "I milieu du segment [BC]\r\nJ milieu du segment [AC]\r\n"
+                               "G centre de gravité du triangle ABC\r\nd droite (AI)\r\n");
+        const volfig::Tvecteur i = 0.5 * (b + c), j = 0.5 * (a + c);
+        volfig::Tvecteur dir = i - a;
+        if (!volfig::normaliseSiPossible(dir)) continue;
+        EXPECT_EQ(volfig::testParTexte(f, "Teste point G sur d"), volfig::reponseVraie);
+        const bool jSurMediane = volfig::distanceADroite(j - a, dir) < 1e-4;
+        EXPECT_EQ(volfig::testParTexte(f, "Teste point J sur d"),
+                  jSurMediane ? volfig::reponseMaintenantSeulement : volfig::reponseFausse);
+    }
+}
+
 TEST_F(PhrasesTestVX, SansObjetLibreJamaisMaintenantSeulement) {
     TfigureVolfig& f = lis(point("A", 0, 0, 0) + point("B", 4, 0, 0) + point("D", 2, 0, 0) + point("E", 2, 1, 0));
     EXPECT_EQ(volfig::testParTexte(f, "Teste point D sur (AB)"), volfig::reponseVraie);
