@@ -274,6 +274,22 @@ TEST_F(PhrasesTestVX, MedianesDeTrianglesAleatoires) {
     }
 }
 
+// Thirty diamonds of midpoints: the walk over the antecedents visits each
+// object once instead of once per path (2^30 of them).
+TEST_F(PhrasesTestVX, AntecedentsEnLosanges) {
+    std::string lignes = point("X0", 0, 0, 0) + point("Y0", 1, 0, 0);
+    for (int k = 1; k <= 30; ++k) {
+        const std::string x = "X" + std::to_string(k - 1), y = "Y" + std::to_string(k - 1);
+        lignes += "X" + std::to_string(k) + " milieu du segment [" + x + y + "]\r\n";
+        lignes += "Y" + std::to_string(k) + " milieu du segment [" + y + x + "]\r\n";
+    }
+    TfigureVolfig& f = lis(lignes);
+    EXPECT_EQ(volfig::testParTexte(f, "Teste Y30 a des antécédents variables"), volfig::reponsePasVariable);
+    TfigureVolfig& g = lis("A point libre dans l'espace\r\n" + lignes + "Z milieu du segment [AY30]\r\n");
+    EXPECT_EQ(volfig::testParTexte(g, "Teste Z a des antécédents variables"), volfig::reponseVraie);
+    EXPECT_EQ(volfig::testParTexte(g, "Teste Y30 a des antécédents variables"), volfig::reponsePasVariable);
+}
+
 TEST_F(PhrasesTestVX, SansObjetLibreJamaisMaintenantSeulement) {
     TfigureVolfig& f = lis(point("A", 0, 0, 0) + point("B", 4, 0, 0) + point("D", 2, 0, 0) + point("E", 2, 1, 0));
     EXPECT_EQ(volfig::testParTexte(f, "Teste point D sur (AB)"), volfig::reponseVraie);

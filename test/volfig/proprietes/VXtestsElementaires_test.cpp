@@ -216,6 +216,34 @@ TEST_F(TestsElementairesVX, NombresEtSuites) {
     }
 }
 
+TEST_F(TestsElementairesVX, SuitesSurDesIndices) {
+    volfig::TfigureVolfig& f = lis("u suite définie à partir de 0 par u(n)=n*2\r\n"
+                                   "v suite définie à partir de 0 par v(n)=v(n-1)+2 et le premier terme 0\r\n"
+                                   "w suite définie à partir de 0 par w(n)=n*n\r\n");
+    struct Cas {
+        const char* texte;
+        std::uint8_t verifie, indetermine, numero;
+    };
+    const Cas cas[] = {
+        {"u;v;0;30", 1, 0, 0},
+        {"u;w;0;5", 0, 0, 0},
+        // Within 0.1 of an integer a bound is rounded; farther, or negative, it is refused.
+        {"u;w;2.05;2", 1, 0, 0},
+        {"u;w;2.2;2", 0, 1, volfig::parametreInutilisable},
+        {"u;v;-1;3", 0, 1, volfig::parametreInutilisable},
+        // A range of a sequence's whole reach is refused rather than walked.
+        {"u;v;0;2000000", 0, 1, volfig::parametreInutilisable},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        const volfig::TresultatTest r = teste(f, 66, c.texte);
+        EXPECT_EQ(r.argumentsLus, 1);
+        EXPECT_EQ(r.verifie, c.verifie);
+        EXPECT_EQ(r.indetermine, c.indetermine);
+        EXPECT_EQ(r.numeroArgument, c.numero);
+    }
+}
+
 TEST_F(TestsElementairesVX, PointsConfondusEtListes) {
     volfig::TfigureVolfig& f = figure();
     EXPECT_EQ(teste(f, 7, "A;A").verifie, 1);
