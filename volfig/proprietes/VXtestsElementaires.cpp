@@ -248,12 +248,18 @@ Tvecteur direction(const TfigureVolfig& f, Ligne l) {
 
 // Lines compared pair by pair with the reference, the last defined one.
 void testeLignes(const TfigureVolfig& f, const Entrees& a, bool negation, TresultatTest& r,
-                 const std::function<bool(Ligne, Ligne)>& compare, bool seuleVraie = true) {
+                 const std::function<bool(Ligne, Ligne)>& compare, bool nommeIndefinie = false) {
     const int n = a.nombre / 2;
     const TanalyseArguments an = analyseCouples(f, a, a.nombre);
     if (an.tousIndefinis) return indetermineEtVrai(r);
-    if (!an.tousDefinis) indetermineEtVrai(r);
-    if (seuleVraie && an.dernierDefini == an.premierDefini) {
+    if (!an.tousDefinis) {
+        indetermineEtVrai(r);
+        if (nommeIndefinie) {
+            r.argumentSignale = 1;
+            r.numeroArgument = static_cast<std::uint8_t>(an.premierIndefini);
+        }
+    }
+    if (an.dernierDefini == an.premierDefini) {
         r.verifie = 1;
         return;
     }
@@ -366,17 +372,20 @@ void testeLignesPlan(const TfigureVolfig& f, const Entrees& a, TresultatTest& r,
 
 // ----------------------------------------------------------------- planes
 
-void testePlans(const TfigureVolfig& f, const Entrees& a, TresultatTest& r, bool seulIndetermine,
+// Kind 41 names its first undefined plane; kind 42 finds a single plane undetermined.
+void testePlans(const TfigureVolfig& f, const Entrees& a, TresultatTest& r, bool paralleles,
                 const std::function<bool(const Tplan&, const Tplan&)>& compare) {
     const int n = a.nombre / 3;
     const TanalyseArguments an = analyseTriplets(f, a, a.nombre);
     if (an.tousIndefinis) return indetermineEtVrai(r);
     if (!an.tousDefinis) {
         indetermineEtVrai(r);
-        r.argumentSignale = 1;
-        r.numeroArgument = static_cast<std::uint8_t>(an.premierIndefini);
+        if (!paralleles) {
+            r.argumentSignale = 1;
+            r.numeroArgument = static_cast<std::uint8_t>(an.premierIndefini);
+        }
     }
-    if (seulIndetermine && n == 1) return indetermineEtVrai(r);
+    if (paralleles && n == 1) return indetermineEtVrai(r);
     Tplan reference;
     planIndefini(f, a, 3 * an.dernierDefini - 2, reference);
     r.verifie = 1;
@@ -652,7 +661,9 @@ void executeTestElementaire(const TfigureVolfig& f, std::uint8_t genre, const Ta
         case 22: testeLignes(f, a, negation, r, [&](Ligne l, Ligne m) { return paralleles(f, l, m); }); break;
         case 23: testeDroitesOrthogonales(f, a, negation, r); break;
         case 24:
-            testeLignes(f, a, false, r, [&](Ligne l, Ligne m) { return paralleles(f, l, m) && surDroite(f, l.p, m.p, m.q); });
+            testeLignes(
+                f, a, false, r, [&](Ligne l, Ligne m) { return paralleles(f, l, m) && surDroite(f, l.p, m.p, m.q); },
+                true);
             break;
         case 25: testeDemiDroitesConfondues(f, a, r); break;
         case 26: testeSegmentsConfondus(f, a, r); break;

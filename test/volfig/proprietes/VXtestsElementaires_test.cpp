@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "test/volfig/proprietes/FigureTestsEssai.h"
 #include "volfig/proprietes/VXmoteurTests.h"
@@ -165,6 +166,15 @@ TEST_F(TestsElementairesVX, DroitesEtPlans) {
                                    "S plan d'équation -X-Y+1=0 dans le repère Rxyz\r\n");
     EXPECT_EQ(teste(g, 41, "R;S").verifie, 1);
     EXPECT_EQ(teste(g, 42, "R;S").verifie, 1);
+    // Kinds 24 and 41 name their first undefined line or plane; 42 does not.
+    for (const auto& [genre, texte, numero] :
+         {std::tuple{24, "d;(AU)", 2}, std::tuple{41, "(AUB);P", 1}, std::tuple{42, "(AUB);P", 0}}) {
+        SCOPED_TRACE(texte);
+        const volfig::TresultatTest r = teste(f, static_cast<std::uint8_t>(genre), texte);
+        EXPECT_EQ(r.indetermine, 1);
+        EXPECT_EQ(r.argumentSignale, numero != 0 ? 1 : 0);
+        EXPECT_EQ(r.numeroArgument, numero);
+    }
     // Kind 30 refuses more than two lines.
     EXPECT_EQ(teste(f, 30, "d;e;v").argumentsLus, 0);
 }
