@@ -15,6 +15,8 @@
 #include "volfig/fenetre/VXredessin.h"
 #include "volfig/fenetre/VXsauveFigure.h"
 #include "volfig/fenetre/VXtexteFigureNouvelle.h"
+#include "volfig/VXexportTests.h"
+#include "volfig/proprietes/VXphrasesTest.h"
 
 #include "volfig/volfig.h"
 
@@ -23,3 +25,13 @@
 static_assert(std::string_view(VOLFIG_VERSION) == volfig::numeroVersion);
 static_assert(VOLFIG_REEL_INDEFINI == commun::valeurReelIndefini);
 static_assert(VOLFIG_REEL_ABSENT == commun::valeurReelAbsent);
+static_assert(VOLFIG_TEST_VRAI == volfig::reponseVraie && VOLFIG_TEST_REJETE == volfig::reponseRejetee &&
+              VOLFIG_TEST_INTROUVABLE == volfig::reponseIntrouvable && VOLFIG_TEST_FAUX == volfig::reponseFausse &&
+              VOLFIG_TEST_MAINTENANT == volfig::reponseMaintenantSeulement &&
+              VOLFIG_TEST_INDEFINI == volfig::reponseIndefinie &&
+              VOLFIG_TEST_PAS_ANTECEDENT == volfig::reponsePasAntecedent &&
+              VOLFIG_TEST_AUTRE_GENRE == volfig::reponseAutreGenre &&
+              VOLFIG_TEST_PAS_VARIABLE == volfig::reponsePasVariable &&
+              VOLFIG_TEST_PREMIER_INDEFINI == volfig::reponsePremierIndefini &&
+              VOLFIG_TEST_SECOND_INDEFINI == volfig::reponseSecondIndefini &&
+              VOLFIG_TEST_INTERVALLE == volfig::reponseIntervalleInutilisable);

@@ -34,6 +34,8 @@
 #include "volfig/fenetre/VXredessin.h"
 #include "volfig/fenetre/VXsauveFigure.h"
 #include "volfig/fenetre/VXtexteFigureNouvelle.h"
+#include "volfig/VXexportTests.h"
+#include "volfig/proprietes/VXphrasesTest.h"
 
 namespace {
 

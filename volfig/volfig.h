@@ -15,7 +15,8 @@
  * reaches plane figures, the math writing and the text-file routines too.
  *
  * Every export that takes a figure number (1..64) does nothing for a number
- * of no living figure, and answers 0, an empty text or VOLFIG_REEL_ABSENT.
+ * of no living figure, and answers 0, an empty text or VOLFIG_REEL_ABSENT
+ * (VXTestParTexte: VOLFIG_TEST_INTROUVABLE).
  *
  * Exports marked WINAPI (stdcall) are for any host; every export runs on the
  * host's user-interface thread, never on another.
@@ -34,6 +35,20 @@
  * exactly. */
 #define VOLFIG_REEL_INDEFINI ((double)1.430175116073)
 #define VOLFIG_REEL_ABSENT ((double)2.430733063294)
+
+/* VXTestParTexte's answer byte; most read as the characters '2'..'?'. */
+#define VOLFIG_TEST_VRAI 0
+#define VOLFIG_TEST_REJETE 50          /* not a test phrase, or an argument refused (a message was shown) */
+#define VOLFIG_TEST_INTROUVABLE 51     /* no such object, candidate or figure, or no room for a calculation */
+#define VOLFIG_TEST_FAUX 52
+#define VOLFIG_TEST_MAINTENANT 53      /* holds now, fails in some random trial */
+#define VOLFIG_TEST_INDEFINI 54        /* an object is undefined now (or: and fails in some trial) */
+#define VOLFIG_TEST_PAS_ANTECEDENT 55
+#define VOLFIG_TEST_AUTRE_GENRE 56     /* another kind or construction, not real numbers, another formula kind */
+#define VOLFIG_TEST_PAS_VARIABLE 57
+#define VOLFIG_TEST_PREMIER_INDEFINI 61
+#define VOLFIG_TEST_SECOND_INDEFINI 62
+#define VOLFIG_TEST_INTERVALLE 63      /* a bound or sample count unusable */
 
 /* --- calling conventions
  * Exports marked VOLFIG_REGISTRE use the register convention of the plane
@@ -82,6 +97,12 @@ double WINAPI VXValeurScalaireDouble(int16_t numeroFigure, const char* nom);
 int16_t WINAPI VXAffecteScalaire(int16_t numeroFigure, const char* nom, double valeur);
 /* 1 when the name names an object that is defined, else 0. */
 uint8_t WINAPI VXObjetValide(int16_t numeroFigure, const char* nom);
+/* Whether the property the test phrase states holds in the figure: a
+ * VOLFIG_TEST_ answer. A number of no living figure answers
+ * VOLFIG_TEST_INTROUVABLE, not 0 (no property of a missing figure holds); a
+ * null phrase is an empty one (VOLFIG_TEST_REJETE). The figure keeps its
+ * objects, values, undo history and modified mark. */
+uint8_t WINAPI VXTestParTexte(int16_t numeroFigure, const char* phrase);
 /* The name of the keyboard-driven free object, or of the last free object
  * moved, into the buffer (81 bytes; nothing for a null one): its length. */
 int32_t WINAPI VXNomLibreActif(int16_t numeroFigure, char* tampon);

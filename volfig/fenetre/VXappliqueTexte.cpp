@@ -9,6 +9,7 @@
 #include "volfig/langage/VXannulation.h"
 #include "volfig/langage/VXlectureTexte.h"
 #include "volfig/langage/VXtexteFigure.h"
+#include "volfig/proprietes/VXphrasesTest.h"
 #include "volfig/modele/VXcontexteFormule.h"
 #include "volfig/modele/VXcopiesFigure.h"
 #include "volfig/modele/VXcoutures.h"
@@ -84,7 +85,7 @@ ResultatApplication appliqueTexteFigure(TfigureVolfig& f, std::string_view texte
     reinitialiseFigure(f);
     {
         commandesDemarrageAutorisees = false;
-        resultat.ligneFautive = executeTexteFigure(f, texte, modeTexte);
+        resultat.ligneFautive = executeTexteAvecTests(f, texte, modeTexte);
         commandesDemarrageAutorisees = true;
     }
     resultat.applique = resultat.ligneFautive == 0;

@@ -14,6 +14,7 @@
 #include "vcl/Attente.h"
 #include "volfig/langage/VXlectureTexte.h"
 #include "volfig/langage/VXtexteFigure.h"
+#include "volfig/proprietes/VXphrasesTest.h"
 #include "volfig/modele/VXcontexteFormule.h"
 #include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXdessinEcran.h"
@@ -103,7 +104,7 @@ std::uint16_t chargeFigure(TfigureVolfig& f, const Chaine255& nomFichier) {
         const ValeurProvisoire silence(commun::messagesSupprimes, true);
         afficherErreurs = false;
         const InstallationTexte installation;
-        ligne = executeTexteFigure(f, std::string_view(texte.data()), modeChargementFichier);
+        ligne = executeTexteAvecTests(f, std::string_view(texte.data()), modeChargementFichier);
     }
     afficherErreurs = true;
     if (!lu || ligne != 0) {

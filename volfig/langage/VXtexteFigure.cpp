@@ -143,58 +143,6 @@ bool lisBlocPrototype(TfigureVolfig& f, Lignes& lignes) {
     return lu;
 }
 
-// The lines of the whole text (cut at its first zero) run into the figure,
-// in the text's own language: 0, or the number of the failing line.
-int installeLignes(TfigureVolfig& f, std::string_view source, std::uint8_t mode) {
-    const std::string copie(source);
-    const LangueDuTexte langue(f, copie);
-    recommenceParametresCommande(f);
-    const std::string_view texte = std::string_view(copie).substr(0, positionCoupure(copie));
-    std::string gardees;
-    Lignes lignes(texte);
-    bool echec = false;
-    while (!echec && lignes.chercheLigne()) {
-        std::string_view ligne = lignes.lis();
-        // A comment line is kept and counted; the next line is read at once.
-        while (!echec) {
-            if (ligne.size() > longueurMaxLigneTexte) {
-                montreLigneIncorrecte(ligne.substr(0, longueurMaxLigneTexte));
-                echec = true;
-            } else if (!ligne.empty() && ligne.front() == '%') {
-                echec = !garde(gardees, ligne);
-                if (echec) break;
-                lignes.compte();
-                ligne = lignes.lis();
-            } else {
-                break;
-            }
-        }
-        if (echec || ligne.empty()) continue;
-        switch (executePhraseFigure(f, Chaine255(ligne), mode)) {
-            case 0: break;
-            case signalLigneTest:
-                // The property tests run the line at its place when they read
-                // the text themselves; this reader passes it over.
-                commun::journalCoutureVide("volfig", "space property tests", "VXTestParTexte");
-                break;
-            case signalDebutPrototype: echec = !lisBlocPrototype(f, lignes); break;
-            case signalCommentaire:
-            case signalDescriptionInterface:
-                f.commentaire = std::string(lignes.reste());
-                lignes.finit();
-                break;
-            case signalLigneDifferee: echec = !garde(gardees, derniereLigneRefusee.vue()); break;
-            default:
-                montreLigneIncorrecte(ligne);
-                echec = true;
-                break;
-        }
-    }
-    if (echec) return lignes.numero();
-    if (!gardees.empty()) f.lignesGardees = gardees;
-    return 0;
-}
-
 // A figure that is its own owner takes a whole text; a prototype's inner
 // figure reads the lines of its block.
 bool figureEntiere(const TfigureVolfig& f) { return f.proprietaireExterne == nullptr; }
@@ -215,15 +163,94 @@ bool texteReecrit(const TfigureVolfig& f) {
 
 }  // namespace
 
-int executeTexteFigure(TfigureVolfig& f, std::string_view source, std::uint8_t mode) {
-    const std::string_view texte = source.substr(0, source.find('\0'));
-    const bool entiere = figureEntiere(f);
+// What a reading holds while it lasts: its own copy of the text (cut at the
+// end line or an empty comment part), the text's language, the kept lines
+// and where the reading stands.
+struct TlecteurTexteFigure::Lecture {
+    Lecture(TfigureVolfig& f, std::string_view source)
+        : copie(source), langue(f, copie), texte(std::string_view(copie).substr(0, positionCoupure(copie))),
+          lignes(texte) {}
+    const std::string copie;
+    const LangueDuTexte langue;
+    const std::string_view texte;
+    std::string gardees;
+    Lignes lignes;
+    bool echec = false;
+};
+
+TlecteurTexteFigure::TlecteurTexteFigure(TfigureVolfig& f, std::string_view source, std::uint8_t mode)
+    : figure_(f), texte_(source.substr(0, source.find('\0'))), mode_(mode), entiere_(figureEntiere(f)) {
     // A text with no line at all holds no figure: it is refused like any
     // other text that is not one, rather than taken for the empty figure.
-    if (entiere && commun::texteSansLigne(texte)) return 1;
-    const int r = installeLignes(f, texte, mode);
-    if (r != 0 || !entiere || texteReecrit(f)) return r;
-    return commun::nombreLignes(texte);
+    if (entiere_ && commun::texteSansLigne(texte_)) {
+        resultat_ = 1;
+        termine_ = true;
+        return;
+    }
+    lecture_ = std::make_unique<Lecture>(f, texte_);
+    recommenceParametresCommande(f);
+}
+
+TlecteurTexteFigure::~TlecteurTexteFigure() = default;
+
+bool TlecteurTexteFigure::avance() {
+    if (termine_) return false;
+    TfigureVolfig& f = figure_;
+    Lecture& l = *lecture_;
+    while (!l.echec && l.lignes.chercheLigne()) {
+        std::string_view ligne = l.lignes.lis();
+        // A comment line is kept and counted; the next line is read at once.
+        while (!l.echec) {
+            if (ligne.size() > longueurMaxLigneTexte) {
+                montreLigneIncorrecte(ligne.substr(0, longueurMaxLigneTexte));
+                l.echec = true;
+            } else if (!ligne.empty() && ligne.front() == '%') {
+                l.echec = !garde(l.gardees, ligne);
+                if (l.echec) break;
+                l.lignes.compte();
+                ligne = l.lignes.lis();
+            } else {
+                break;
+            }
+        }
+        if (l.echec || ligne.empty()) continue;
+        switch (executePhraseFigure(f, Chaine255(ligne), mode_)) {
+            case 0: break;
+            case signalLigneTest:
+                // Handed back before the next line, so that the test sees the
+                // objects defined so far.
+                ligneTest_ = derniereLigneTest;
+                return true;
+            case signalDebutPrototype: l.echec = !lisBlocPrototype(f, l.lignes); break;
+            case signalCommentaire:
+            case signalDescriptionInterface:
+                f.commentaire = std::string(l.lignes.reste());
+                l.lignes.finit();
+                break;
+            case signalLigneDifferee: l.echec = !garde(l.gardees, derniereLigneRefusee.vue()); break;
+            default:
+                montreLigneIncorrecte(ligne);
+                l.echec = true;
+                break;
+        }
+    }
+    resultat_ = l.echec ? l.lignes.numero() : 0;
+    if (!l.echec && !l.gardees.empty()) f.lignesGardees = l.gardees;
+    termine_ = true;
+    // The text's language goes back now; the check below writes in the
+    // current one, as every save does.
+    lecture_.reset();
+    if (resultat_ == 0 && entiere_) resultat_ = texteReecrit(f) ? 0 : commun::nombreLignes(texte_);
+    return false;
+}
+
+int executeTexteFigure(TfigureVolfig& f, std::string_view source, std::uint8_t mode) {
+    TlecteurTexteFigure lecteur(f, source, mode);
+    while (lecteur.avance())
+        // The property tests run the line at its place when they read the
+        // text themselves (executeTexteAvecTests); this reading passes it over.
+        commun::journalCoutureVide("volfig", "space property tests", "VXTestParTexte");
+    return lecteur.resultat();
 }
 
 bool executeLignesDifferees(TfigureVolfig& f) {

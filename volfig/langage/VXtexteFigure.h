@@ -10,7 +10,10 @@
 // included, is never written.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
+
+#include "commun/ChaineCourte.h"
 
 namespace volfig {
 
@@ -30,7 +33,37 @@ inline constexpr std::size_t capaciteLignesGardees = 20000;
 // a text whose figure the writer could not write back, said in a box
 // "Fichier trop grand." (answer its last line): no figure holds what its
 // own text would lose.
+// Its test lines are passed over: the property tests, which stand above this
+// layer, read a text with TlecteurTexteFigure to run them at their place.
 int executeTexteFigure(TfigureVolfig& f, std::string_view texte, std::uint8_t mode);
+
+// The same reading step by step: each avance() runs lines until a property
+// test line (true: the line is in ligneTest(), for the caller to run before
+// it calls avance() again, so that the test sees the objects defined so far)
+// or until the text is done or a line failed (false: resultat(), as
+// executeTexteFigure answers). The text's language holds until the end.
+class TlecteurTexteFigure {
+public:
+    TlecteurTexteFigure(TfigureVolfig& f, std::string_view texte, std::uint8_t mode);
+    ~TlecteurTexteFigure();
+    TlecteurTexteFigure(const TlecteurTexteFigure&) = delete;
+    TlecteurTexteFigure& operator=(const TlecteurTexteFigure&) = delete;
+
+    bool avance();
+    const commun::Chaine255& ligneTest() const { return ligneTest_; }
+    int resultat() const { return resultat_; }
+
+private:
+    struct Lecture;
+    TfigureVolfig& figure_;
+    std::string_view texte_;
+    std::uint8_t mode_;
+    bool entiere_;
+    std::unique_ptr<Lecture> lecture_;
+    commun::Chaine255 ligneTest_;
+    int resultat_ = 0;
+    bool termine_ = false;
+};
 
 // Runs the figure's kept lines, start-up commands acting now; stops at the
 // first failing line, shown. False when the figure keeps no line.

@@ -1,0 +1,99 @@
+// The space property tests as a host asks them through VXTestParTexte: the
+// answer codes of a property that holds, one that does not, one that holds
+// only now, a phrase that is no test, a null phrase and a number of no
+// figure; the figure's text and modified mark are what they were.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "test/support/HoteDll.h"
+#include "test/support/RepondeurBoites.h"
+
+namespace {
+
+class ProprietesVolfig : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(volfig_.chargee());
+        teste_ = EXPORT_DE(volfig_, VXTestParTexte);
+    }
+    std::int16_t cree(const char* lignes) {
+        return EXPORT_DE(volfig_, VXCreeFigEtRenvoieNumero)(hote_.hwnd(), nullptr,
+                                                             (std::string("Figure Volfig\r\n") + lignes).c_str(), "");
+    }
+    std::string texte(std::int16_t n) {
+        std::string t(70000, '\0');
+        t.resize(static_cast<std::size_t>(EXPORT_DE(volfig_, VXTexteFigure)(n, t.data())));
+        return t;
+    }
+    tests::BibliothequeChargee volfig_{"volfig.dll"};
+    tests::FenetreHote hote_;
+    decltype(&VXTestParTexte) teste_ = nullptr;
+};
+
+TEST_F(ProprietesVolfig, NumerosSansFigure) {
+    for (std::int16_t n : {std::int16_t{0}, std::int16_t{65}, std::int16_t{-1}, std::int16_t{64}}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(teste_(n, "Teste existence d'un objet A"), VOLFIG_TEST_INTROUVABLE);
+        EXPECT_EQ(teste_(n, nullptr), VOLFIG_TEST_INTROUVABLE);
+    }
+}
+
+TEST_F(ProprietesVolfig, CodesDeReponse) {
+    const std::int16_t n = cree("A point libre dans l'espace\r\nB point libre dans l'espace\r\n"
+                                "Objet libre A, param\xE8tres: 0, 0, 0\r\nObjet libre B, param\xE8tres: 4, 0, 0\r\n"
+                                "D point de coordonn\xE9" "es (2,0,0) dans le rep\xE8re Rxyz\r\n"
+                                "H point de coordonn\xE9" "es (0,0,3) dans le rep\xE8re Rxyz\r\n"
+                                "K milieu du segment [AH]\r\n");
+    ASSERT_NE(n, 0);
+    const std::string avant = texte(n);
+    const std::int32_t modifiee = EXPORT_DE(volfig_, VXfigureModifiee)(n);
+    struct Cas {
+        const char* phrase;
+        std::uint8_t reponse;
+    };
+    const Cas cas[] = {
+        {"Teste \xE9galit\xE9 de 2+4 et 6", VOLFIG_TEST_VRAI},
+        {"Teste \xE9galit\xE9 de 2+4 et 7", VOLFIG_TEST_FAUX},
+        {"Teste existence d'un objet A de genre point", VOLFIG_TEST_VRAI},
+        {"Teste existence d'un objet Y", VOLFIG_TEST_INTROUVABLE},
+        // The midpoint of a vertical segment lies on it, in every trial.
+        {"Teste point K sur [AH]", VOLFIG_TEST_VRAI},
+        // On (AB) now, not once A and B move.
+        {"Teste point D sur (AB)", VOLFIG_TEST_MAINTENANT},
+        {"Teste valeur du point D sur valeur de (AB)", VOLFIG_TEST_VRAI},
+        {"Teste point H sur (AB)", VOLFIG_TEST_FAUX},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(teste_(n, c.phrase), c.reponse) << c.phrase;
+        EXPECT_EQ(texte(n), avant) << c.phrase;
+        EXPECT_EQ(EXPORT_DE(volfig_, VXfigureModifiee)(n), modifiee) << c.phrase;
+    }
+    // A phrase that is no test, and a null one, show a box and answer 50.
+    for (const char* phrase : {"Teste rien du tout", static_cast<const char*>(nullptr)}) {
+        tests::RepondeurBoites r(IDOK);
+        EXPECT_EQ(teste_(n, phrase), VOLFIG_TEST_REJETE);
+        EXPECT_TRUE(r.aRepondu());
+        ASSERT_EQ(r.titres().size(), 1u);
+        EXPECT_EQ(r.titres()[0], "Phrase de test non reconnue");
+    }
+    EXPORT_DE(volfig_, VXDetruitFigure)(n);
+    EXPECT_EQ(teste_(n, "Teste existence d'un objet A"), VOLFIG_TEST_INTROUVABLE);
+}
+
+// A figure of 250 objects has no room for the temporary object an
+// expression needs; objects it names are still compared.
+TEST_F(ProprietesVolfig, FigurePleine) {
+    std::string lignes;
+    for (int k = 1; k <= 250 - 13; ++k) lignes += "r" + std::to_string(k) + " = 1\r\n";
+    const std::int16_t n = cree(lignes.c_str());
+    ASSERT_NE(n, 0);
+    const std::string avant = texte(n);
+    EXPECT_EQ(teste_(n, "Teste \xE9galit\xE9 de 1 et 1"), VOLFIG_TEST_INTROUVABLE);
+    EXPECT_EQ(teste_(n, "Teste \xE9galit\xE9 de r1 et r2"), VOLFIG_TEST_VRAI);
+    EXPECT_EQ(texte(n), avant);
+    EXPORT_DE(volfig_, VXDetruitFigure)(n);
+}
+
+}  // namespace
