@@ -14,6 +14,7 @@
 #include "volfig/langage/VXecritureFigure.h"
 #include "volfig/langage/VXexecutionLigne.h"
 #include "volfig/langage/VXlignesHote.h"
+#include "volfig/proprietes/VXphrasesTest.h"
 #include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/fenetre/VXFenFig.h"
@@ -52,7 +53,7 @@ void appliqueLangueSiAutre(commun::TcodeLangue langue) {
 void lignesHoteFigure(std::int16_t n, const char* texte, bool redessine) {
     TfigureVolfig* f = figureDeNumero(n);
     if (f == nullptr || texte == nullptr) return;
-    const TresultatLignesHote r = executeLignesHote(*f, texte);
+    const TresultatLignesHote r = executeLignesHoteAvecTests(*f, texte);
     appliqueDemandesFenetre(*f);
     if (r.arret) {
         Chaine255 titre;

@@ -1,9 +1,11 @@
 #include "volfig/langage/VXlignesHote.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "commun/InterfaceUtilisateur.h"
 #include "commun/ValeurProvisoire.h"
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/langage/VXexecutionLigne.h"
@@ -66,23 +68,41 @@ commun::Chaine255 argumentDirective(const char* texte) {
     return commun::Chaine255(t.substr(p + 1).substr(0, commun::Chaine255::capacite));
 }
 
-TresultatLignesHote executeLignesHote(TfigureVolfig& f, const char* texte) {
-    TresultatLignesHote r;
-    if (texte == nullptr) return r;
-    // A line may make the host change its text: the lines are read from a copy.
-    const std::string copie = texte;
-    const char* position = copie.c_str();
-    {
-        const ValeurProvisoire lignesHote(f.executionDirecte, std::uint8_t{1});
-        for (commun::lisLigneSuivante(position, r.ligne); !r.ligne.empty();
-             commun::lisLigneSuivante(position, r.ligne)) {
-            r.reponse = executePhraseFigure(f, r.ligne, modeLignesHote);
-            if (r.reponse > derniereReponseAcceptee) {
-                r.arret = true;
-                break;
-            }
+// The host's text (a copy: a line may make the host change its text), the
+// next line's place and the host-lines flag held while the lines run.
+struct TlecteurLignesHote::Lecture {
+    Lecture(TfigureVolfig& f, const char* texte) : copie(texte), position(copie.c_str()), drapeau(f.executionDirecte, 1) {}
+    const std::string copie;
+    const char* position;
+    const ValeurProvisoire<std::uint8_t> drapeau;
+};
+
+TlecteurLignesHote::TlecteurLignesHote(TfigureVolfig& f, const char* texte) : figure_(f) {
+    if (texte != nullptr) lecture_ = std::make_unique<Lecture>(f, texte);
+}
+
+TlecteurLignesHote::~TlecteurLignesHote() = default;
+
+bool TlecteurLignesHote::avance() {
+    if (lecture_ == nullptr) return false;
+    TfigureVolfig& f = figure_;
+    TresultatLignesHote& r = resultat_;
+    for (commun::lisLigneSuivante(lecture_->position, r.ligne); !r.ligne.empty();
+         commun::lisLigneSuivante(lecture_->position, r.ligne)) {
+        r.reponse = executePhraseFigure(f, r.ligne, modeLignesHote);
+        if (r.reponse == signalLigneTest) {
+            // Handed back before the next line, so that the test sees what
+            // the lines before it made.
+            ligneTest_ = derniereLigneTest;
+            r.reponse = 0;
+            return true;
+        }
+        if (r.reponse > derniereReponseAcceptee) {
+            r.arret = true;
+            break;
         }
     }
+    lecture_.reset();
     if (!r.arret) {
         r.ligne.clear();
         if (f.objetsExecutionDirecte.any()) {
@@ -91,7 +111,16 @@ TresultatLignesHote executeLignesHote(TfigureVolfig& f, const char* texte) {
         }
     }
     f.objetsExecutionDirecte.reset();
-    return r;
+    return false;
+}
+
+TresultatLignesHote executeLignesHote(TfigureVolfig& f, const char* texte) {
+    TlecteurLignesHote lecteur(f, texte);
+    while (lecteur.avance())
+        // The property tests run the line at its place when they run the
+        // lines themselves; this run passes it over.
+        commun::journalCoutureVide("volfig", "space property tests", "VXTestParTexte");
+    return lecteur.resultat();
 }
 
 }  // namespace volfig

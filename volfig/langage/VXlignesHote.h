@@ -5,6 +5,7 @@
 // recomputed afterwards. The window layer applies the directives, repaints
 // and tells the host.
 #include <cstdint>
+#include <memory>
 
 #include "commun/ChaineCourte.h"
 #include "commun/FXexecligCommun.h"
@@ -42,6 +43,32 @@ struct TresultatLignesHote {
 // stops the run; the lines before it stay in effect. When every line ran,
 // the marked objects and their dependants are recomputed. Either way the
 // flag is lowered and the marks emptied.
+// A property test line is passed over: the property tests, which stand
+// above this layer, run the lines with TlecteurLignesHote to test at its
+// place.
 TresultatLignesHote executeLignesHote(TfigureVolfig& f, const char* texte);
+
+// The same run step by step: each avance() runs lines until a property test
+// line (true: the line is in ligneTest(), for the caller to run before it
+// calls avance() again) or until the lines are done or one was refused
+// (false: resultat(), as executeLignesHote answers).
+class TlecteurLignesHote {
+public:
+    TlecteurLignesHote(TfigureVolfig& f, const char* texte);
+    ~TlecteurLignesHote();
+    TlecteurLignesHote(const TlecteurLignesHote&) = delete;
+    TlecteurLignesHote& operator=(const TlecteurLignesHote&) = delete;
+
+    bool avance();
+    const commun::Chaine255& ligneTest() const { return ligneTest_; }
+    const TresultatLignesHote& resultat() const { return resultat_; }
+
+private:
+    struct Lecture;
+    TfigureVolfig& figure_;
+    std::unique_ptr<Lecture> lecture_;
+    commun::Chaine255 ligneTest_;
+    TresultatLignesHote resultat_;
+};
 
 }  // namespace volfig

@@ -450,11 +450,10 @@ int executeTexteAvecTests(TfigureVolfig& f, std::string_view texte, std::uint8_t
     return lecteur.resultat();
 }
 
-std::uint16_t executePhraseAvecTest(TfigureVolfig& f, const Chaine255& ligne, std::uint8_t mode) {
-    const std::uint16_t r = executePhraseFigure(f, ligne, mode);
-    if (r != signalLigneTest) return r;
-    testParTexte(f, derniereLigneTest.vue());
-    return 0;
+TresultatLignesHote executeLignesHoteAvecTests(TfigureVolfig& f, const char* texte) {
+    TlecteurLignesHote lecteur(f, texte);
+    while (lecteur.avance()) testParTexte(f, lecteur.ligneTest().vue());
+    return lecteur.resultat();
 }
 
 }  // namespace volfig

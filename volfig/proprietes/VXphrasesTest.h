@@ -15,6 +15,7 @@
 
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
+#include "volfig/langage/VXlignesHote.h"
 
 namespace volfig {
 
@@ -53,8 +54,8 @@ std::uint8_t testParNumero(int numeroFigure, const char* phrase);
 // line run at its place (its answer is not used: a test line only shows its
 // messages) so that it sees the objects defined before it.
 int executeTexteAvecTests(TfigureVolfig& f, std::string_view texte, std::uint8_t mode);
-// One line as executePhraseFigure carries it out; a test line runs its test
-// and answers 0.
-std::uint16_t executePhraseAvecTest(TfigureVolfig& f, const commun::Chaine255& ligne, std::uint8_t mode);
+// A host's lines run as executeLignesHote runs them, each property test line
+// run at its place.
+TresultatLignesHote executeLignesHoteAvecTests(TfigureVolfig& f, const char* texte);
 
 }  // namespace volfig

@@ -329,6 +329,22 @@ TEST_F(PhrasesTestVX, LignesDeTestDUnTexte) {
     }
 }
 
+// A host's lines run their test lines at their place too, and go on after
+// them; run without the tests, the test line is passed over.
+TEST_F(PhrasesTestVX, LignesDeTestDeLignesHote) {
+    for (const bool avecTests : {true, false}) {
+        TfigureVolfig& f = lis(point("A", 0, 0, 0));
+        const std::string lignes = "Teste existence d'un objet A de genre calotte sphérique\r\n" + point("B", 1, 0, 0);
+        const auto boites = boitesDe([&] {
+            const volfig::TresultatLignesHote r = avecTests ? volfig::executeLignesHoteAvecTests(f, lignes.c_str())
+                                                             : volfig::executeLignesHote(f, lignes.c_str());
+            EXPECT_FALSE(r.arret);
+            EXPECT_EQ(f.nombreObjets, volfig::nombreObjetsDeBase + 2);
+        });
+        EXPECT_EQ(boites.size(), avecTests ? 1u : 0u);
+    }
+}
+
 // Seeded random configurations against distances computed here: a point
 // of a line, a plane or a sphere is on it; moved off by three times the
 // tolerance (one pixel) it is not. Lines of one direction are parallel, a
