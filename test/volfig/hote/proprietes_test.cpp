@@ -4,8 +4,12 @@
 // figure; the figure's text and modified mark are what they were.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
@@ -80,6 +84,46 @@ TEST_F(ProprietesVolfig, CodesDeReponse) {
     }
     EXPORT_DE(volfig_, VXDetruitFigure)(n);
     EXPECT_EQ(teste_(n, "Teste existence d'un objet A"), VOLFIG_TEST_INTROUVABLE);
+}
+
+// The picture a host copies of a figure, as 32-bit pixels.
+std::vector<std::uint32_t> picture(HMODULE dll, std::int16_t n, int largeur, int hauteur) {
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = largeur;
+    bi.bmiHeader.biHeight = -hauteur;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    HDC dc = CreateCompatibleDC(nullptr);
+    std::uint32_t* bits = nullptr;
+    HBITMAP image = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
+    HGDIOBJ ancien = SelectObject(dc, image);
+    auto repeint = reinterpret_cast<decltype(&repeintFigureVXparNumero)>(GetProcAddress(dll, "repeintFigureVXparNumero"));
+    if (repeint != nullptr) repeint(n, dc);
+    std::vector<std::uint32_t> pixels(bits, bits + largeur * hauteur);
+    SelectObject(dc, ancien);
+    DeleteObject(image);
+    DeleteDC(dc);
+    return pixels;
+}
+
+// A test in trial mode moves the free points and puts them back: the figure
+// a host then copies is, pixel for pixel, the one it copied before.
+TEST_F(ProprietesVolfig, ImageInchangeeApresLesEssais) {
+    const std::int16_t n = cree("A point libre dans l'espace\r\nB point libre dans l'espace\r\n"
+                                "Objet libre A, param\xE8tres: -3, 1, 0\r\nObjet libre B, param\xE8tres: 4, -2, 1\r\n"
+                                "s segment [AB]\r\nK milieu du segment [AB]\r\n");
+    ASSERT_NE(n, 0);
+    RECT client{};
+    GetClientRect(hote_.hwnd(), &client);
+    const auto avant = picture(volfig_.module(), n, client.right, client.bottom);
+    EXPECT_EQ(teste_(n, "Teste point K sur [AB]"), VOLFIG_TEST_VRAI);
+    const auto apres = picture(volfig_.module(), n, client.right, client.bottom);
+    EXPECT_TRUE(avant == apres);
+    EXPECT_NE(std::count(avant.begin(), avant.end(), avant.front()), static_cast<std::ptrdiff_t>(avant.size()))
+        << "the segment is drawn";
+    EXPORT_DE(volfig_, VXDetruitFigure)(n);
 }
 
 // A figure of 250 objects has no room for the temporary object an
