@@ -228,6 +228,9 @@ void VOLFIG_REGISTRE VXmetAjourFenetre(int32_t numeroFigure);
  * context at (0, 0), as a host's paint handler asks; nothing for a number
  * of no figure. */
 void VOLFIG_REGISTRE repeintFigureVXparNumero(int32_t numeroFigure, HDC dc);
+/* --- input. The shared values other figures changed applied to figure n,
+ * its moved objects recomputed and redrawn. */
+void VOLFIG_REGISTRE VXimporteMouvement(int32_t numeroFigure);
 #endif
 
 #ifdef __cplusplus

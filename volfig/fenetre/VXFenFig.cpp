@@ -6,6 +6,7 @@
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
+#include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXpeintre.h"
 #include "volfig/fenetre/VXtailleFenetre.h"
 
@@ -50,7 +51,7 @@ bool TVXFen::figureModifiee() const {
 }
 
 void TVXFen::importeMouvements() {
-    if (numeroFigureValide(numeroFigure)) signaleCoutureVideVX("space keyboard moves", "VXimporteMouvement");
+    VXimporteMouvement(numeroFigure);
 }
 
 void TVXFen::activeParMessage() { activeFigure(numeroFigure); }
