@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -267,3 +268,119 @@ TEST_F(InteractionVX, DeuxFiguresPartagentUnReel) {
 }
 
 }  // namespace
+
+namespace {
+
+struct V3 {
+    double x = 0, y = 0, z = 0;
+};
+V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+V3 operator*(double k, V3 a) { return {k * a.x, k * a.y, k * a.z}; }
+double scal(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+V3 vect(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double longueur(V3 a) { return std::sqrt(scal(a, a)); }
+
+std::string nombre(double v) {
+    char t[40];
+    std::snprintf(t, sizeof t, "%.6f", v);
+    return t;
+}
+
+std::string pointFixe(const char* nom, V3 p) {
+    return std::string(nom) + " point libre dans l'espace\r\n   Objet libre " + nom + ", param\xE8tres: " +
+           nombre(p.x) + ", " + nombre(p.y) + ", " + nombre(p.z) + "\r\n";
+}
+
+}  // namespace
+
+// Property: seeded random points on random planes, spheres and circles,
+// dragged to a random pixel, stay on their object and land where the test
+// puts them: the cursor's point in the plane of the grab (the plane itself,
+// the circle's plane, the sphere's central plane facing the viewer), brought
+// onto the object (onto the sphere on the side of the grab, onto the
+// circle along its radius).
+TEST_F(InteractionVX, ProprieteGlissementsSurPlansSpheresCercles) {
+    std::mt19937 hasard(20261216);
+    std::uniform_real_distribution<double> coordonnee(-3, 3), part(0.25, 0.75);
+    const double cx = largeur * 0.5, cy = hauteur * 0.5;
+    int essais = 0;
+    for (int i = 0; i < 60; ++i) {
+        const int genre = i % 3;  // 0 plane, 1 sphere, 2 circle
+        const V3 a{coordonnee(hasard), coordonnee(hasard), coordonnee(hasard)};
+        const V3 b{coordonnee(hasard), coordonnee(hasard), coordonnee(hasard)};
+        const V3 c{coordonnee(hasard), coordonnee(hasard), coordonnee(hasard)};
+        const double rayon = std::stod(nombre(1 + std::fabs(coordonnee(hasard)) / 2));
+        const POINT cible{std::lrint(largeur * part(hasard)), std::lrint(hauteur * part(hasard))};
+        // Read back as the figure wrote them.
+        const V3 A{std::stod(nombre(a.x)), std::stod(nombre(a.y)), std::stod(nombre(a.z))};
+        const V3 B{std::stod(nombre(b.x)), std::stod(nombre(b.y)), std::stod(nombre(b.z))};
+        const V3 C{std::stod(nombre(c.x)), std::stod(nombre(c.y)), std::stod(nombre(c.z))};
+        const V3 normale = vect(B - A, C - A);
+        // Planes seen nearly edge-on slide on a line: not this property.
+        if (genre != 1 && std::fabs(normale.x) < 0.3 * longueur(normale)) continue;
+        std::string texte = pointFixe("A", a) + pointFixe("B", b) + pointFixe("C", c);
+        if (genre == 0) texte += "Q plan (ABC)\r\nM point libre dans le plan Q\r\n";
+        if (genre == 1)
+            texte += "sp sph\xE8re de centre A et de rayon " + nombre(rayon) +
+                     " (unit\xE9 de longueur Uxyz)\r\nM point libre sur la sph\xE8re sp\r\n";
+        if (genre == 2) texte += "c cercle circonscrit au triangle ABC\r\nM point libre sur le cercle c\r\n";
+        texte += "xM abscisse du point M (rep\xE8re Rxyz)\r\nyM ordonn\xE9" "e du point M (rep\xE8re Rxyz)\r\n"
+                 "zM cote du point M (rep\xE8re Rxyz)\r\n";
+        const std::int16_t n = figure(texte);
+        ASSERT_NE(n, 0);
+        const auto m = [&] {
+            return V3{angle(n, "xM"), angle(n, "yM"), angle(n, "zM")};
+        };
+        const V3 avant = m();
+        const POINT depart = pixel(avant.x, avant.y, avant.z);
+        if (depart.x < 25 || depart.x > largeur - 25 || depart.y < 25 || depart.y > hauteur - 25 ||
+            (depart.x == cible.x && depart.y == cible.y)) {
+            EXPORT_DE(dll, VXDetruitFigure)(n);
+            figures.pop_back();
+            continue;
+        }
+        SCOPED_TRACE(testing::Message() << "trial " << i << " kind " << genre);
+        presse(n, depart.x, depart.y);
+        ASSERT_EQ(hote.nombre(WM_KEYUP, avisSaisie), 1u);
+        deplace(n, 0, 0, static_cast<float>(cible.x), static_cast<float>(cible.y));
+        leve(n, 1, 0, static_cast<float>(cible.x), static_cast<float>(cible.y));
+        const V3 apres = m();
+        // The cursor's point: y and z from the pixel, x from the plane.
+        const double y = (cible.x - cx) / pixelsParUnite, z = -(cible.y - cy) / pixelsParUnite;
+        V3 attendu;
+        double surObjet = 0;
+        if (genre == 1) {
+            const double e = std::hypot(y - A.y, z - A.z);
+            if (e > rayon) {
+                attendu = A + (rayon / e) * (V3{A.x, y, z} - A);
+            } else {
+                const double h = std::sqrt(rayon * rayon - e * e);
+                attendu = {A.x + (avant.x - A.x > -1e-6 ? h : -h), y, z};
+            }
+            surObjet = longueur(apres - A) - rayon;
+        } else {
+            const V3 p{A.x - (normale.y * (y - A.y) + normale.z * (z - A.z)) / normale.x, y, z};
+            attendu = p;
+            surObjet = scal(apres - A, normale) / longueur(normale);
+            if (genre == 2) {
+                // The circumcentre: in the plane, equally far from A, B, C.
+                const V3 u = B - A, v = C - A, w = vect(u, v);
+                const V3 centre = A + (1 / (2 * scal(w, w))) * (scal(u, u) * vect(v, w) + scal(v, v) * vect(w, u));
+                const double r = longueur(A - centre);
+                attendu = centre + (r / longueur(p - centre)) * (p - centre);
+                EXPECT_NEAR(longueur(apres - centre), r, 1e-9 * (1 + r));
+            }
+        }
+        const double echelle = 1 + longueur(attendu);
+        EXPECT_NEAR(surObjet, 0, 1e-9 * echelle);
+        EXPECT_NEAR(apres.x, attendu.x, 1e-9 * echelle);
+        EXPECT_NEAR(apres.y, attendu.y, 1e-9 * echelle);
+        EXPECT_NEAR(apres.z, attendu.z, 1e-9 * echelle);
+        ++essais;
+        EXPORT_DE(dll, VXDetruitFigure)(n);
+        figures.pop_back();
+        hote.recus.clear();
+    }
+    EXPECT_GT(essais, 20) << "too few trials ran";
+}
