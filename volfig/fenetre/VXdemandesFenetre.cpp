@@ -140,6 +140,7 @@ void appliqueDemandesFenetre(TfigureVolfig& f) {
     // wait for the next call.
     const std::vector<TdemandeFenetreVolfig> demandes = std::exchange(f.fenetre.etat.demandesFenetre, {});
     for (const TdemandeFenetreVolfig& d : demandes) applique(f, d);
+    synchroniseVariablesPartagees(f);
 }
 
 }  // namespace volfig

@@ -267,6 +267,37 @@ TEST_F(InteractionVX, DeuxFiguresPartagentUnReel) {
     EXPECT_EQ(EXPORT_DE(dll, VXValeurScalaireDouble)(b, "d"), 3.0);
 }
 
+// A figure made anew keeps no registration of its former
+// objects: a move shared afterwards changes nothing in it, whose object 14
+// is now another real.
+TEST_F(InteractionVX, TexteRemplaceSansInscriptionPerimee) {
+    const std::string texte = "r r\xE9" "el libre\r\n   Objet libre r, param\xE8tre: 1\r\n"
+                              "Pas de pilotage au clavier de r: 0.5 (modifiable)\r\n"
+                              "Importation active\r\nObjet libre actif au clavier: r\r\n";
+    const std::int16_t a = figure(texte), b = figure(texte);
+    ASSERT_NE(a, 0);
+    ASSERT_NE(b, 0);
+    for (const bool importe : {false, true}) {
+        SCOPED_TRACE(importe);
+        {
+            tests::RepondeurBoites boite(IDYES, 3);
+            EXPORT_DE(dll, VXCreeFig)(b, nullptr, (std::string("Figure Volfig\r\ns r\xE9" "el libre\r\n"
+                                                            "   Objet libre s, param\xE8tre: 7\r\n"
+                                                            "r r\xE9" "el libre\r\n   Objet libre r, param\xE8tre: 1\r\n") +
+                                                (importe ? "Importation active\r\n" : ""))
+                                                   .c_str(), "");
+        }
+        ASSERT_EQ(EXPORT_DE(dll, VXValeurScalaireDouble)(b, "s"), 7.0);
+        const double avant = EXPORT_DE(dll, VXValeurScalaireDouble)(a, "r");
+        touche(a, VK_UP);
+        ASSERT_EQ(EXPORT_DE(dll, VXValeurScalaireDouble)(a, "r"), avant + 0.5);
+        tests::pompeMessagesJusqua([] { return false; }, 300);
+        EXPORT_DE(dll, VXimporteMouvement)(b);
+        EXPECT_EQ(EXPORT_DE(dll, VXValeurScalaireDouble)(b, "s"), 7.0);
+        EXPECT_EQ(EXPORT_DE(dll, VXValeurScalaireDouble)(b, "r"), importe ? avant + 0.5 : 1.0);
+    }
+}
+
 }  // namespace
 
 namespace {
