@@ -267,6 +267,19 @@ TEST_F(InteractionVX, DeuxFiguresPartagentUnReel) {
     EXPECT_EQ(EXPORT_DE(dll, VXValeurScalaireDouble)(b, "d"), 3.0);
 }
 
+// Ctrl+M (character 13 without a Return key before it) posts command 91 to
+// the figure's own window, never to the host's, for which 91 would be a
+// command of its own; the Return key's character 13 is dropped.
+TEST_F(InteractionVX, CtrlMVaALaFenetreDeLaFigure) {
+    const std::int16_t n = figure(pointA);
+    ASSERT_NE(n, 0);
+    EXPECT_EQ(EXPORT_DE(dll, VXKeyPress)(n, 13), 1);
+    EXPECT_EQ(touche(n, VK_RETURN), 1);
+    EXPECT_EQ(EXPORT_DE(dll, VXKeyPress)(n, 13), 1);
+    tests::pompeMessagesJusqua([] { return false; }, 200);
+    EXPECT_EQ(hote.nombre(WM_COMMAND), 0u);
+}
+
 // A figure made anew keeps no registration of its former
 // objects: a move shared afterwards changes nothing in it, whose object 14
 // is now another real.
