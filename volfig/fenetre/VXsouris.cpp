@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "commun/BaseType.h"
+
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -14,7 +16,9 @@
 #include "volfig/modele/VXpositionsLibres.h"
 #include "volfig/modele/VXstyleObjet.h"
 #include "volfig/modele/VXvaleursObjets.h"
+#include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXmobile.h"
+#include "volfig/fenetre/VXobjetProche.h"
 #include "volfig/fenetre/VXpeintre.h"
 #include "volfig/fenetre/VXredessin.h"
 #include "volfig/fenetre/VXvue.h"
@@ -497,6 +501,19 @@ bool glissementEnCours(const TfigureVolfig& f) { return f.fenetre.etat.etatGliss
 
 void enfonceBoutonGauche(TfigureVolfig& f, const commun::TMessageFigure& m) {
     if (glissementEnCours(f)) return;
+    // Ctrl: the info bubble of the object under the cursor, which the
+    // formula notation's bubble window shows.
+    if (toucheEnfoncee(VK_CONTROL)) {
+        if (objetLePlusProche(f, m.x, m.y) != 0) signaleCoutureVideVX("space info bubble", "afficheInfoObj");
+        return;
+    }
+    // A click answering an open command dialog or styles palette.
+    if (const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+        partage != nullptr && commun::annexeInscrite(*partage) && partage->proprietaireAnnexe == fenetreFigure(f) &&
+        (partage->genreAnnexe == 129 || partage->genreAnnexe == 132)) {
+        signaleCoutureVideVX("space annex windows", partage->genreAnnexe == 129 ? "choixObjetDialogue" : "clicStyle");
+        return;
+    }
     TetatGlisse& g = creeEtat(f);
     g.curseurX = m.x;
     g.curseurY = m.y;
