@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "commun/BaseType.h"
+#include "vcl/Fenetre.h"
 
 #include <array>
 #include <cmath>
@@ -49,6 +50,8 @@ struct TetatGlisse {
     int coteCadre = 0;
     std::int32_t decalageX = 0, decalageY = 0;
     bool tourne = false, panoramique = false, saisi = false;
+    // The library's cursors, owned by the state.
+    HCURSOR mainTournante = nullptr, main = nullptr, mainPincee = nullptr, mainPlateTournante = nullptr;
 };
 
 namespace {
@@ -377,10 +380,26 @@ void appliqueMouvement(TfigureVolfig& f, TetatGlisse& g) {
 
 HWND fenetreDessin(const TfigureVolfig& f) { return f.fenetre.fenetreDessin; }
 
+HCURSOR chargeCurseur(const char* nom) {
+    return static_cast<HCURSOR>(LoadImageA(vcl::instanceModule(), nom, IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE));
+}
+
+void montre(HCURSOR curseur) {
+    if (curseur != nullptr) SetCursor(curseur);
+}
+
 TetatGlisse& creeEtat(TfigureVolfig& f) {
     f.fenetre.etat.etatGlisse = PossessionFenetre<TetatGlisse>(
-        new TetatGlisse, commun::LibereBlocFenetre<TetatGlisse>{[](TetatGlisse* g) { delete g; }});
+        new TetatGlisse, commun::LibereBlocFenetre<TetatGlisse>{[](TetatGlisse* g) {
+            for (HCURSOR c : {g->mainTournante, g->main, g->mainPincee, g->mainPlateTournante})
+                if (c != nullptr) DestroyCursor(c);
+            delete g;
+        }});
     TetatGlisse& g = *f.fenetre.etat.etatGlisse;
+    g.mainTournante = chargeCurseur("mainTournante");
+    g.main = chargeCurseur("main");
+    g.mainPincee = chargeCurseur("mainPincee");
+    g.mainPlateTournante = chargeCurseur("mainPlateTournante");
     g.mobileSauve = f.objetClavier;
     if (HWND w = fenetreDessin(f); w != nullptr) SetCapture(w);
     return g;
@@ -391,7 +410,7 @@ bool saisitPointLibre(TfigureVolfig& f, TetatGlisse& g, std::int32_t x, std::int
     if (n == 0) return false;
     g.objet = n;
     if (!prepareContrainte(f, g, n)) return false;
-    SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32649)));  // the hand
+    montre(g.mainPincee);
     g.saisi = true;
     g.operationGauche = true;
     f.dernierObjetDeplace = n;
@@ -548,6 +567,7 @@ void enfonceBoutonDroit(TfigureVolfig& f, const commun::TMessageFigure& m) {
     g.operationDroite = true;
     g.ancreX = static_cast<std::uint16_t>(m.x);
     g.ancreY = static_cast<std::uint16_t>(m.y);
+    montre(g.panoramique ? g.main : f.planFrontalFace != 0 ? g.mainPlateTournante : g.mainTournante);
 }
 
 void deplaceSouris(TfigureVolfig& f, const commun::TMessageFigure& m) {
@@ -584,6 +604,7 @@ void termineGlissement(TfigureVolfig& f) {
     f.objetClavier = g->mobileSauve;
     if (f.objetClavier != 0) calculeDependantsMobile(f);
     if (HWND w = fenetreDessin(f); w != nullptr && GetCapture() == w) ReleaseCapture();
+    // The arrow back before the state's cursors are destroyed.
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
     f.fenetre.etat.etatGlisse.reset();
 }

@@ -90,6 +90,16 @@ protected:
 
 const std::string pointA = "A point libre dans l'espace\r\n   Objet libre A, param\xE8tres: 0, 0, 0\r\n";
 
+// The library's own hand cursors, loaded by name from its resources.
+TEST_F(InteractionVX, CurseursDeLaBibliotheque) {
+    for (const char* nom : {"main", "mainPincee", "mainTournante", "mainPlateTournante"}) {
+        SCOPED_TRACE(nom);
+        HANDLE c = LoadImageA(dll.module(), nom, IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE);
+        EXPECT_NE(c, nullptr);
+        if (c != nullptr) DestroyCursor(static_cast<HCURSOR>(c));
+    }
+}
+
 // A press less than 20 pixels from a free point grabs it (the host hears
 // 1048 with the previous mobile), one at 20 pixels does not.
 TEST_F(InteractionVX, SaisieAMoinsDeVingtPixels) {
@@ -125,6 +135,14 @@ TEST_F(InteractionVX, PointLibreSousLeCurseur) {
     const POINT a = pixel(0.3, 0.25, -0.5);
     presse(n, a.x, a.y);
     ASSERT_EQ(hote.nombre(WM_KEYUP, avisSaisie), 1u);
+    // The closed hand while the point is held; the cursor sits on the point.
+    const HCURSOR fleche = LoadCursorA(nullptr, IDC_ARROW);
+    EXPECT_NE(GetCursor(), fleche);
+    POINT curseur{};
+    GetCursorPos(&curseur);
+    ScreenToClient(hote.hwnd(), &curseur);
+    EXPECT_EQ(curseur.x, a.x);
+    EXPECT_EQ(curseur.y, a.y);
     // A move onto the grab position changes nothing.
     EXPECT_EQ(deplace(n, 0, 0, static_cast<float>(a.x), static_cast<float>(a.y)), 1);
     EXPECT_EQ(hote.nombre(WM_KEYUP, avisSouris), 0u);
@@ -132,6 +150,7 @@ TEST_F(InteractionVX, PointLibreSousLeCurseur) {
     EXPECT_EQ(deplace(n, 0, 0, static_cast<float>(x), static_cast<float>(y)), 1);
     EXPECT_EQ(hote.nombre(WM_KEYUP, avisSouris), 1u);
     leve(n, 1, 0, static_cast<float>(x), static_cast<float>(y));
+    EXPECT_EQ(GetCursor(), fleche);
     const std::vector<double> p = parametres(n, "A");
     ASSERT_EQ(p.size(), 3u);
     EXPECT_NEAR(p[0], 0.3, 1e-9);
