@@ -3,12 +3,15 @@
 #include <windows.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 
 #include "commun/BaseType.h"
 #include "commun/GardeExport.h"
 #include "volfig/langage/VXannulation.h"
+#include "volfig/langage/VXsuppression.h"
+#include "volfig/modele/VXstyleObjet.h"
 #include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXformulesConstruction.h"
 #include "volfig/modele/VXmessagesFigure.h"
@@ -77,14 +80,40 @@ void fixeAngles(TfigureVolfig& f, double v, double h, double fr) {
 
 void signaleVue(const char* entree) { signaleCoutureVideVX(uniteVue, entree); }
 
-// The step notice of the codes 43, 45, 246, 247.
+// The step notice of the codes 43, 45, 246, 247: the first press shows the
+// current step, each further press while it is shown changes it.
 bool noticePas(TfigureVolfig& f, int code) {
-    if (f.fenetre.fenetreDessin == nullptr && f.fenetre.fenetreHote == nullptr) return false;
-    const bool rotation = code == 246 || code == 247;
-    if (!rotation && f.objetClavier == 0) return false;
+    if (f.noticeAffichee == 0) f.noticeStyle = code == 246 || code == 247 ? 1 : 0;
+    if (f.fenetre.fenetreDessin == nullptr || (f.objetClavier == 0 && f.noticeStyle == 0)) return false;
     const bool plus = code == 43 || code == 246;
-    if (rotation) return changePasRotation(f, plus ? 246 : 247);
-    return changePasMobile(f, plus ? 2 : 0.5);
+    if (f.noticeAffichee != 0) {
+        const bool change = f.noticeStyle != 0 ? changePasRotation(f, plus ? 246 : 247)
+                                               : changePasMobile(f, plus ? 2 : 0.5);
+        if (!change) return false;
+    }
+    char texte[40];
+    if (f.noticeStyle != 0)
+        std::snprintf(texte, sizeof texte, "%.15g\xB0", f.pasRotationClavier);
+    else
+        std::snprintf(texte, sizeof texte, "%.15g", pasDuMobile(f));
+    f.noticeTexte = texte;
+    // The painter draws no notice yet: the figure is repainted and the
+    // notice counts as shown until another message removes it.
+    rafraichitFigure(f);
+    signaleCoutureVideVX("space painter", "noticeClavier");
+    f.noticeAffichee = 1;
+    return true;
+}
+
+// The messages that leave the step notice shown: key releases, ticks, the
+// step keys and their characters.
+bool gardeNotice(const commun::TMessageFigure& m) {
+    switch (m.message) {
+        case WM_KEYUP: case WM_TIMER: return true;
+        case WM_CHAR: return m.wParam == '+' || m.wParam == '-';
+        case WM_KEYDOWN: return m.wParam == 0x36 || m.wParam == 0xBB || m.wParam == 0x6B || m.wParam == 0x6D;
+        default: return false;
+    }
 }
 
 void tick(TfigureVolfig& f, std::uint32_t id) {
@@ -113,6 +142,10 @@ void tick(TfigureVolfig& f, std::uint32_t id) {
 }  // namespace
 
 void traiteMessageFigure(TfigureVolfig& f, const commun::TMessageFigure& m) {
+    if (f.noticeAffichee != 0 && !gardeNotice(m)) {
+        f.noticeAffichee = 0;
+        rafraichitFigure(f);
+    }
     litClavier();
     const int deuxModificateurs = (ctrlEnfonce ? 1 : 0) + (majEnfonce ? 1 : 0) + (altEnfonce ? 1 : 0);
     if (deuxModificateurs >= 2 && enfonce('E')) {
@@ -293,11 +326,66 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
                 signaleCoutureVideVX(uniteRevue, "revue");
             else if (c == 86 || c == 87 || c == 171 || c == 180 || c == 193)
                 signaleVue("vue");
-            else if (c != 0 && c < 256)
+            else if (c == 77 || c == 84 || c == 92 || (c >= 96 && c <= 98) || (c >= 106 && c <= 111) || c == 116) {
+                // The reminders chooser opens for the selection command,
+                // which it applies when the user confirms.
+                f.commandeEnCours = c;
+                f.objetsChoisis.reset();
+                signaleCoutureVideVX(uniteAnnexes, "ouvreFenetreRappels");
+            } else if (c != 0 && c < 256)
                 signaleCoutureVideVX(uniteAnnexes, "commande");
             return false;
     }
     return resultat;
+}
+
+std::uint16_t appliqueCommandeSelection(TfigureVolfig& f) {
+    const std::uint16_t p = f.commandeEnCours;
+    TensembleObjets choisis = f.objetsChoisis;
+    for (int n = f.nombreObjets + 1; n < 256; ++n) choisis.reset(static_cast<std::size_t>(n));
+    choisis.reset(0);
+    // Status bits set or cleared on the picked objects from `depuis` on,
+    // after an undo snapshot.
+    const auto bits = [&](int depuis, std::uint16_t masque, bool mettre) {
+        memoriseEtatFigure(f, f);
+        for (int n = depuis; n <= f.nombreObjets; ++n)
+            if (choisis.test(static_cast<std::size_t>(n))) fixeBitsEtat(f.objets[static_cast<std::size_t>(n)], masque, mettre);
+    };
+    if (choisis.any()) {
+        switch (p) {
+            case 77:
+                for (int n = 1; n <= f.nombreObjets; ++n)
+                    if (choisis.test(static_cast<std::size_t>(n))) {
+                        choisitMobile(f, static_cast<std::uint8_t>(n));
+                        break;
+                    }
+                break;
+            case 84: f.selectionTrace = choisis; break;
+            case 92: supprimeEnsembleObjets(f, choisis); break;
+            case 96: case 97: bits(premierObjetUtilisateur, 16, p == 96); break;
+            case 98: case 111: changeAttributEnsembleObjets(f, choisis, p == 98); break;
+            case 107: case 108:
+                bits(premierObjetUtilisateur, 8, p == 107);
+                if (p == 107 && f.objetClavier != 0 && choisis.test(f.objetClavier)) f.objetClavier = 0;
+                break;
+            case 109: case 110: bits(1, 4, p == 110); break;
+            case 116:
+                memoriseEtatFigure(f, f);
+                f.modifiee = 1;
+                for (int n = 1; n <= f.nombreObjets; ++n)
+                    if (choisis.test(static_cast<std::size_t>(n))) f.objets[static_cast<std::size_t>(n)].convexeLimitant = 0;
+                break;
+            default: break;
+        }
+        f.objetsChoisis.reset();
+    } else {
+        if (p == 77) f.objetClavier = 0;
+        if (p == 84) f.selectionTrace.reset();
+    }
+    f.derniereCommande = p;
+    f.commandeEnCours = 0;
+    f.modifiee = 1;
+    return p;
 }
 
 }  // namespace volfig

@@ -19,6 +19,10 @@ bool recoitCaractere(TfigureVolfig& f, std::uint32_t caractere);
 bool executeCaractere(TfigureVolfig& f, int code);
 // The menu command table (WM_COMMAND).
 bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t commande);
+// The pending selection command (commandeEnCours) applied to the objects
+// picked for it (objetsChoisis), as the reminders chooser confirms it: the
+// command applied.
+std::uint16_t appliqueCommandeSelection(TfigureVolfig& f);
 
 }  // namespace volfig
 

@@ -286,6 +286,35 @@ TEST_F(InteractionVX, DeuxFiguresPartagentUnReel) {
     EXPECT_EQ(EXPORT_DE(dll, VXValeurScalaireDouble)(b, "d"), 3.0);
 }
 
+// The step keys: the first "+" shows the mobile's step, each further one
+// while it is shown doubles it ("-" halves it); any other message takes the
+// notice away, and the next "+" shows the step again unchanged.
+TEST_F(InteractionVX, PasDuMobileAuClavier) {
+    const std::int16_t n = figure("r r\xE9" "el libre\r\n   Objet libre r, param\xE8tre: 1\r\n"
+                                  "Pas de pilotage au clavier de r: 0.5 (modifiable)\r\n"
+                                  "Objet libre actif au clavier: r\r\n");
+    ASSERT_NE(n, 0);
+    const auto pas = [&] {
+        std::string texte(70000, '\0');
+        texte.resize(static_cast<std::size_t>(EXPORT_DE(dll, VXTexteFigure)(n, texte.data())));
+        const std::size_t p = texte.find("Pas de pilotage au clavier de r: ");
+        return p == std::string::npos ? -1.0 : std::stod(texte.substr(p + 33));
+    };
+    const auto presse = EXPORT_DE(dll, VXKeyPress);
+    presse(n, '+');
+    EXPECT_EQ(pas(), 0.5);
+    presse(n, '+');
+    EXPECT_EQ(pas(), 1.0);
+    presse(n, '+');
+    EXPECT_EQ(pas(), 2.0);
+    presse(n, '-');
+    EXPECT_EQ(pas(), 1.0);
+    touche(n, VK_UP);
+    EXPECT_EQ(EXPORT_DE(dll, VXValeurScalaireDouble)(n, "r"), 2.0);
+    presse(n, '+');
+    EXPECT_EQ(pas(), 1.0);
+}
+
 // Ctrl+M (character 13 without a Return key before it) posts command 91 to
 // the figure's own window, never to the host's, for which 91 would be a
 // command of its own; the Return key's character 13 is dropped.
