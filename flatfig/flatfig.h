@@ -141,6 +141,8 @@ typedef struct FXChaine255 {
  * message WM_SIZE, WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_COMMAND, WM_TIMER,
  * WM_MOUSEMOVE, WM_LBUTTONDOWN/UP or WM_RBUTTONDOWN/UP; x, y in pixels of
  * the window the figure draws into. */
+#ifndef FXMESSAGEFIGURE_DEFINI
+#define FXMESSAGEFIGURE_DEFINI
 typedef struct FXMessageFigure {
     uint32_t message;
     uint32_t wParam;   /* virtual key, character, command (low 16 bits), timer id */
@@ -148,6 +150,7 @@ typedef struct FXMessageFigure {
     int16_t y;
     int32_t resultat;  /* not used */
 } FXMessageFigure;
+#endif
 
 /* The process's shared record and a figure's list of shared variables. Their
  * fields are the protocol between the two libraries (mother windows, the

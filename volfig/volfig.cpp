@@ -70,8 +70,8 @@ void arretePartage() {
 // debugger's output: what this build of the library does not do yet.
 // The units the window layer reports missing when a figure needs them.
 constexpr const char* unitesFenetreAbsentes[] = {
-    "space message dispatcher", "space view history",
-    "space pop-up menu",        "space command objects", "space keyboard moves", "space mouse dragging",
+    "space view history",       "space view control",    "space pop-up menu",
+    "space command objects",    "space step-by-step review", "space command dialog", "space help",
     "space annex windows",      "space comment window", "space text execution for hosts",
 };
 

@@ -76,6 +76,22 @@ typedef struct FXChaine255 {
 } FXChaine255;
 #endif
 
+/* One window event handed to a space figure's dispatcher
+ * (traiteMessageVXParNumero); the record of flatfig.h, under the same guard:
+ * message WM_SIZE, WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_COMMAND, WM_TIMER,
+ * WM_MOUSEMOVE, WM_LBUTTONDOWN/UP or WM_RBUTTONDOWN/UP; x, y in pixels of
+ * the window the figure draws into. */
+#ifndef FXMESSAGEFIGURE_DEFINI
+#define FXMESSAGEFIGURE_DEFINI
+typedef struct FXMessageFigure {
+    uint32_t message;
+    uint32_t wParam;   /* virtual key, character, command (low 16 bits), timer id */
+    int16_t x;
+    int16_t y;
+    int32_t resultat;  /* not used */
+} FXMessageFigure;
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -249,7 +265,23 @@ void VOLFIG_REGISTRE VXmetAjourFenetre(int32_t numeroFigure);
  * context at (0, 0), as a host's paint handler asks; nothing for a number
  * of no figure. */
 void VOLFIG_REGISTRE repeintFigureVXparNumero(int32_t numeroFigure, HDC dc);
+/* --- input. The shared values other figures changed applied to figure n,
+ * its moved objects recomputed and redrawn. */
+void VOLFIG_REGISTRE VXimporteMouvement(int32_t numeroFigure);
+/* The event handed to figure n's dispatcher: 1, or 0 for a number of no
+ * figure. */
+int32_t VOLFIG_REGISTRE traiteMessageVXParNumero(int32_t numeroFigure, FXMessageFigure* message);
 #endif
+/* Keys and characters (16-bit values) and the mouse (buttons 1 left, 2
+ * right; client pixels) handed to figure n's dispatcher: 1, or 0 for a
+ * number of no figure. A left press activates the figure, whose form then
+ * receives the mouse itself; action 1 asks for the menu, 3 for the
+ * direct-execution box, 5 sends the host WM_KEYUP 2048. */
+int32_t WINAPI VXKeyDown(int32_t numeroFigure, int32_t touche);
+int32_t WINAPI VXKeyPress(int32_t numeroFigure, int32_t caractere);
+int32_t WINAPI VXMouseUp(int32_t numeroFigure, int32_t bouton, int32_t inutilise, float x, float y);
+int32_t WINAPI VXMouseMove(int32_t numeroFigure, int32_t inutilise1, int32_t inutilise2, float x, float y);
+void WINAPI VXMouseDown(int32_t numeroFigure, int32_t bouton, int32_t action, float x, float y);
 
 #ifdef __cplusplus
 }

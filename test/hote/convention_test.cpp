@@ -795,6 +795,32 @@ void essaiMetAjourFenetreVX(Banc& banc, const void* f, Constat& c) {
     EXPORT_DE(banc, VXdetruitFigureMeme)(n);
 }
 
+// The event at EDX handed to the dispatcher of the figure numbered in EAX:
+// F7 turns the view to the angles (0, 0, 0); 1 in EAX, 0 for figure 70.
+void essaiTraiteMessageVX(Banc& banc, const void* f, Constat& c) {
+    tests::FenetreExacte fenetre(40, 30);
+    const std::int32_t n = EXPORT_DE(banc, creeFigureVXPourFenetreExterne)(fenetre.hwnd(), nullptr, 0);
+    FXMessageFigure message{WM_KEYDOWN, VK_F7, 0, 0, 0};
+    const AppelRegistre a = appelle(c, f, {static_cast<std::uint32_t>(n), mot(&message)});
+    c.exige(a.eaxRendu == 1, "EAX is not 1 for a figure");
+    const auto valeur = EXPORT_DE(banc, VXValeurScalaireDouble);
+    c.exige(valeur(static_cast<std::int16_t>(n), "rotHorizontale") == 0 &&
+                valeur(static_cast<std::int16_t>(n), "rotVerticale") == 0,
+            "F7 at EDX did not reach the figure of EAX");
+    c.exige(appelle(c, f, {70, mot(&message)}).eaxRendu == 0, "EAX is not 0 for figure 70");
+    EXPORT_DE(banc, VXdetruitFigureMeme)(n);
+}
+
+// The moves shared with the figure numbered in EAX imported: nothing to do
+// for a figure without a list, nor for figure 70.
+void essaiImporteMouvementVX(Banc& banc, const void* f, Constat& c) {
+    tests::FenetreExacte fenetre(40, 30);
+    const std::int32_t n = EXPORT_DE(banc, creeFigureVXPourFenetreExterne)(fenetre.hwnd(), nullptr, 0);
+    appelle(c, f, {static_cast<std::uint32_t>(n)});
+    appelle(c, f, {70});
+    EXPORT_DE(banc, VXdetruitFigureMeme)(n);
+}
+
 // The space phrase numbered in AX (the rest of EAX is not read), and one
 // above 10000 from the plane catalogue, into EDX's short string.
 void essaiPhraseVX(Banc&, const void* f, Constat& c) {
@@ -1104,6 +1130,8 @@ const LigneConvention exportsRegistre[] = {
     {"VXmetAjourFenetre", essaiMetAjourFenetreVX},
     {"VXInstalleTexteFigureNouvelle", essaiTexteNouvellesFiguresVX},
     {"VXPhraseDeNumero", essaiPhraseVX},
+    {"traiteMessageVXParNumero", essaiTraiteMessageVX},
+    {"VXimporteMouvement", essaiImporteMouvementVX},
     {"enregistreImageJpegFigureFlatvol", essaiJpegEnAttente},
     {"remplitBitmapImpressionCopie", essaiRemplitImage},
     {"copieAjusteeBitmapFigureFlatvol", essaiCopieAjusteeAttente},

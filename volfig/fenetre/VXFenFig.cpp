@@ -5,7 +5,9 @@
 #include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
+#include "volfig/fenetre/VXdispatcheur.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
+#include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXpeintre.h"
 #include "volfig/fenetre/VXtailleFenetre.h"
 
@@ -18,7 +20,6 @@ std::array<std::unique_ptr<TVXFen>, nombreMaxFigures + 1>& tableDesFenetresFigur
 
 namespace {
 
-constexpr const char* uniteDispatcher = "space message dispatcher";
 constexpr const char* uniteMenuSurgissant = "space pop-up menu";
 constexpr const char* uniteExecutionDirecte = "space text execution for hosts";
 
@@ -37,7 +38,7 @@ TVXFen::TVXFen(std::int32_t numero, HWND hote, std::string_view options)
     : vcl::FormeFigure(numero, hote, options, reglesEspace) {}
 
 void TVXFen::envoieMessage() {
-    if (numeroFigureValide(numeroFigure)) signaleCoutureVideVX(uniteDispatcher, "traiteMessageVXParNumero");
+    if (TfigureVolfig* f = figureDeNumero(numeroFigure)) traiteMessageFigure(*f, messageEnAttente);
 }
 
 void TVXFen::executionDirecteFigure() { signaleCoutureVideVX(uniteExecutionDirecte, "executionDirecte"); }
@@ -50,7 +51,7 @@ bool TVXFen::figureModifiee() const {
 }
 
 void TVXFen::importeMouvements() {
-    if (numeroFigureValide(numeroFigure)) signaleCoutureVideVX("space keyboard moves", "VXimporteMouvement");
+    VXimporteMouvement(numeroFigure);
 }
 
 void TVXFen::activeParMessage() { activeFigure(numeroFigure); }

@@ -14,6 +14,7 @@
 #include "volfig/modele/VXcopiesFigure.h"
 #include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXfigureVide.h"
+#include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXfenMer.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
@@ -94,7 +95,7 @@ ResultatApplication appliqueTexteFigure(TfigureVolfig& f, std::string_view texte
         garde(f, *ancienne);
     else
         rends(f, *ancienne, demande);
-    if (f.variablesPartagees != nullptr) signaleCoutureVideVX("space keyboard moves", "publieVariablesPartagees");
+    if (f.variablesPartagees != nullptr) publieVariablesPartagees(f);
     return resultat;
 }
 

@@ -22,6 +22,7 @@
 #include "volfig/modele/VXerreurs.h"
 #include "volfig/modele/VXfigureVide.h"
 #include "volfig/modele/VXtableFigures.h"
+#include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXfenMer.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
@@ -34,7 +35,6 @@ namespace {
 using commun::Chaine255;
 
 constexpr const char* uniteHistorique = "space view history";
-constexpr const char* uniteMobile = "space keyboard moves";
 
 // The start-up commands of a text being installed are kept for later; once
 // the installing run ends they may act at once.
@@ -116,7 +116,7 @@ std::uint16_t chargeFigure(TfigureVolfig& f, const Chaine255& nomFichier) {
         return lu ? static_cast<std::uint16_t>(ligne) : resultatFichierIllisible;
     }
     memoriseVueInitiale(f);
-    if (f.variablesPartagees != nullptr) signaleCoutureVideVX(uniteMobile, "publieVariablesPartagees");
+    if (f.variablesPartagees != nullptr) publieVariablesPartagees(f);
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "volfig/fenetre/VXecranObjets.h"
 #include "volfig/fenetre/VXexportsPlans.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
+#include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXpeintre.h"
 #include "volfig/fenetre/VXprimitivesDessin.h"
 #include "volfig/fenetre/VXredessin.h"
@@ -28,8 +29,10 @@ constexpr WPARAM commandeHistorique = 94;
 // The units that serve the requests this library cannot serve yet.
 constexpr const char* uniteMenuSurgissant = "space pop-up menu";
 constexpr const char* uniteCommentaire = "space comment window";
-constexpr const char* uniteMobile = "space keyboard moves";
 constexpr const char* uniteCommandes = "space command objects";
+constexpr const char* uniteHistoriqueVues = "space view history";
+constexpr const char* uniteDialogueCommande = "space command dialog";
+constexpr const char* uniteFenetreValeurs = "space function by values window";
 
 void poste(HWND fenetre, WPARAM commande) {
     if (fenetre != nullptr) PostMessageA(fenetre, WM_COMMAND, commande, 0);
@@ -79,11 +82,23 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
             desinscritVariablesPartagees(f);
             break;
         case TactionFenetreVolfig::mobileClavier:
-            signaleCoutureVideVX(uniteMobile, "changeMobile");
+            choisitMobile(f, f.objetClavier);
             break;
         case TactionFenetreVolfig::executeCommandesTouche:
         case TactionFenetreVolfig::executeCommandes:
             signaleCoutureVideVX(uniteCommandes, "executeCommande");
+            break;
+        case TactionFenetreVolfig::tourneVueVersDirection:
+            signaleCoutureVideVX(uniteHistoriqueVues, "tourneVueVersDirection");
+            break;
+        case TactionFenetreVolfig::empileVueHistorique:
+            signaleCoutureVideVX(uniteHistoriqueVues, "empileVueHistorique");
+            break;
+        case TactionFenetreVolfig::objetAModifier:
+            signaleCoutureVideVX(uniteDialogueCommande, "objetAModifier");
+            break;
+        case TactionFenetreVolfig::fenetreValeurs:
+            signaleCoutureVideVX(uniteFenetreValeurs, "ouvreFenetreValFon");
             break;
         case TactionFenetreVolfig::prepareTraces:
             prepareTraces(f);
@@ -103,6 +118,18 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
         case TactionFenetreVolfig::previentHote:
             previentHote(f.numeroFigure, true);
             break;
+        case TactionFenetreVolfig::publieVariables:
+            publieVariablesPartagees(f);
+            break;
+        case TactionFenetreVolfig::signaleMouvement:
+            // The object moved is the one the host is told of.
+            if (!d.objets.empty() && d.objets[0] != 0 && d.objets[0] <= f.nombreObjets) {
+                const std::uint8_t mobile = f.objetClavier;
+                f.objetClavier = d.objets[0];
+                signaleMouvementMobile(f, d.mouvement);
+                f.objetClavier = mobile;
+            }
+            break;
     }
 }
 
@@ -113,6 +140,7 @@ void appliqueDemandesFenetre(TfigureVolfig& f) {
     // wait for the next call.
     const std::vector<TdemandeFenetreVolfig> demandes = std::exchange(f.fenetre.etat.demandesFenetre, {});
     for (const TdemandeFenetreVolfig& d : demandes) applique(f, d);
+    synchroniseVariablesPartagees(f);
 }
 
 }  // namespace volfig

@@ -22,8 +22,21 @@ void inscritVariablesPartagees(TfigureVolfig& f) {
 void desinscritVariablesPartagees(TfigureVolfig& f) {
     if (f.variablesPartagees == nullptr) return;
     const TexportsPlans& plans = exportsPlans();
-    if (plans.desinscrit != nullptr) plans.desinscrit(f.variablesPartagees->emplacement);
+    const int s = f.variablesPartagees->emplacement;
+    // Only the figure's own slot: a stale number must not drop another
+    // figure's list.
+    const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+    if (plans.desinscrit != nullptr && partage != nullptr && s >= 1 && s <= commun::nombreEmplacementsListes &&
+        partage->listesInscrites[static_cast<std::size_t>(s)] == f.variablesPartagees.get())
+        plans.desinscrit(f.variablesPartagees->emplacement);
     f.variablesPartagees.reset();
+}
+
+void synchroniseVariablesPartagees(TfigureVolfig& f) {
+    if (f.importationActive == 0)
+        desinscritVariablesPartagees(f);
+    else if (f.variablesPartagees == nullptr)
+        inscritVariablesPartagees(f);
 }
 
 }  // namespace volfig

@@ -13,5 +13,9 @@ namespace volfig {
 void inscritVariablesPartagees(TfigureVolfig& f);
 // Unregisters the figure's list and frees it; nothing when it has none.
 void desinscritVariablesPartagees(TfigureVolfig& f);
+// A figure that imports holds a registered list, one that does not holds
+// none: called after every change the window layer applies, so that no
+// list outlives the objects it names or the option that made it.
+void synchroniseVariablesPartagees(TfigureVolfig& f);
 
 }  // namespace volfig

@@ -405,7 +405,12 @@ bool executeDemandeDialogue(TfigureVolfig& f, std::string_view texte) {
         if (objetUtilisateur(f, n)) f.objetClavier = n;
     }
     apresCreation(f);
-    if (f.variablesPartagees != nullptr) signaleCoutureVideVX("window layer", "publication of shared variables");
+    // A new free real of an importing figure joins its registered list.
+    if (f.variablesPartagees != nullptr) {
+        TdemandeFenetreVolfig inscription;
+        inscription.action = TactionFenetreVolfig::inscritVariables;
+        f.fenetre.etat.demandesFenetre.push_back(std::move(inscription));
+    }
     return true;
 }
 

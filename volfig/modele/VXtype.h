@@ -410,6 +410,14 @@ struct TfigureVolfig {
     // line starts afresh.
     std::uint8_t objetParametres = 0;
     std::uint8_t compteurParametres = 0;
+    // Interaction: the selection command whose chooser is open and the
+    // objects picked for it, the last one applied (Ctrl+B, command 81); the
+    // keyboard step notice (shown, rotation step rather than the mobile's,
+    // its text).
+    std::uint16_t commandeEnCours = 0, derniereCommande = 0;
+    TensembleObjets objetsChoisis;
+    std::uint8_t noticeAffichee = 0, noticeStyle = 0;
+    Chaine80 noticeTexte;
     TpartieFenetreVolfig fenetre;
 };
 

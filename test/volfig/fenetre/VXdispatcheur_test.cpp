@@ -1,0 +1,64 @@
+// The selection commands a confirmed chooser applies to the picked objects:
+// the mobile chosen or dropped, driving forbidden (which also ends the
+// mobile), access allowed or forbidden, the trace selection taken or
+// emptied; the command becomes the last one applied and the pending one
+// ends.
+#include "volfig/fenetre/VXdispatcheur.h"
+
+#include <gtest/gtest.h>
+
+#include "volfig/modele/VXfigureVide.h"
+#include "volfig/modele/VXstyleObjet.h"
+
+namespace {
+
+class SelectionVX : public testing::Test {
+protected:
+    void SetUp() override {
+        volfig::initialiseFigureVide(f);
+        for (int n : {14, 15}) {
+            auto& o = f.objets[static_cast<std::size_t>(n)];
+            o.genre = commun::TgenreObjet::reel;
+            o.construction = 74;
+        }
+        f.nombreObjets = 15;
+    }
+    std::uint16_t applique(std::uint16_t commande, std::initializer_list<int> choisis) {
+        f.commandeEnCours = commande;
+        f.objetsChoisis.reset();
+        for (int n : choisis) f.objetsChoisis.set(static_cast<std::size_t>(n));
+        return volfig::appliqueCommandeSelection(f);
+    }
+    volfig::TfigureVolfig f;
+};
+
+TEST_F(SelectionVX, CommandesAppliqueesAuxObjetsChoisis) {
+    EXPECT_EQ(applique(77, {15, 14}), 77);
+    EXPECT_EQ(f.objetClavier, 14) << "the first member";
+    EXPECT_EQ(f.derniereCommande, 77);
+    EXPECT_EQ(f.commandeEnCours, 0);
+    EXPECT_TRUE(f.objetsChoisis.none());
+
+    applique(107, {14});
+    EXPECT_TRUE(volfig::etatBit3(f.objets[14]));
+    EXPECT_EQ(f.objetClavier, 0) << "a mobile forbidden to drive stops being the mobile";
+    applique(108, {14});
+    EXPECT_FALSE(volfig::etatBit3(f.objets[14]));
+
+    applique(110, {7, 15});
+    EXPECT_TRUE(volfig::etatBit2(f.objets[7]));
+    EXPECT_TRUE(volfig::etatBit2(f.objets[15]));
+    applique(109, {15});
+    EXPECT_FALSE(volfig::etatBit2(f.objets[15]));
+
+    applique(84, {14, 15});
+    EXPECT_TRUE(f.selectionTrace.test(14) && f.selectionTrace.test(15));
+    applique(84, {});
+    EXPECT_TRUE(f.selectionTrace.none()) << "an empty pick empties the trace selection";
+    f.objetClavier = 15;
+    applique(77, {});
+    EXPECT_EQ(f.objetClavier, 0);
+    EXPECT_EQ(f.modifiee, 1);
+}
+
+}  // namespace

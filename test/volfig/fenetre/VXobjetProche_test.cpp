@@ -1,0 +1,136 @@
+// Picking the object nearest a window point of a space figure, on screen
+// data set by hand, and the selection requests behind it: a point wins
+// unless another object is much closer, ties keep the lower number, the
+// text band offers only displays, access-forbidden objects are picked but
+// not offered to the windows.
+#include "volfig/fenetre/VXobjetProche.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "volfig/modele/VXfigureVide.h"
+#include "volfig/modele/VXselectionObjets.h"
+#include "volfig/fenetre/VXprimitivesDessin.h"
+
+namespace {
+
+using commun::TgenreObjet;
+using volfig::TclasseDessin;
+using volfig::TdessinEcran;
+
+class ObjetProcheVX : public testing::Test {
+protected:
+    void SetUp() override {
+        volfig::initialiseFigureVide(f);
+        f.fenetre.largeurFenetre = 400;
+        f.fenetre.hauteurFenetre = 300;
+        R = volfig::rayonDeSaisie();
+        ASSERT_GT(R, 16);
+    }
+    void TearDown() override { volfig::libereBlocDessin(f); }
+    TdessinEcran& objet(int n, TgenreObjet genre, int construction, TclasseDessin classe) {
+        f.nombreObjets = static_cast<std::uint8_t>(std::max<int>(f.nombreObjets, n));
+        auto& o = f.objets[static_cast<std::size_t>(n)];
+        o.genre = genre;
+        o.construction = static_cast<std::uint8_t>(construction);
+        auto d = std::make_unique<TdessinEcran>();
+        d->classe = classe;
+        TdessinEcran& r = *d;
+        volfig::blocDessin(f).dessinsObjets[static_cast<std::size_t>(n)] = std::move(d);
+        return r;
+    }
+    void point(int n, int x, int y) {
+        TdessinEcran& d = objet(n, TgenreObjet::point, 132, TclasseDessin::point);
+        d.x = x;
+        d.y = y;
+    }
+    void segment(int n, int x1, int y1, int x2, int y2) {
+        TdessinEcran& d = objet(n, TgenreObjet::segment, 34, TclasseDessin::segment);
+        d.segment.x[0] = x1;
+        d.segment.y[0] = y1;
+        d.segment.x[1] = x2;
+        d.segment.y[1] = y2;
+        d.segment.nombre = 2;
+    }
+    volfig::TfigureVolfig f;
+    int R = 0;
+};
+
+// A point not close (at a third of the radius) loses to a segment closer
+// than 0.95 x 0.4 of its distance; a point within a quarter of the radius
+// ends the pick whatever else is closer.
+TEST_F(ObjetProcheVX, UnPointSaufObjetBienPlusProche) {
+    const int dPoint = R / 3, dSegment = R / 10 + 1;
+    point(14, 200 + dPoint, 100);
+    segment(15, 200 - dSegment, 0, 200 - dSegment, 300);
+    ASSERT_GE(dSegment, R / 16.0);
+    ASSERT_LT(dSegment, 0.95 * 0.4 * dPoint);
+    EXPECT_EQ(volfig::objetLePlusProche(f, 200, 100, 17), 15);
+    point(14, 200 + R / 5, 100);
+    EXPECT_EQ(volfig::objetLePlusProche(f, 200, 100, 17), 14);
+    // Nothing within the radius.
+    EXPECT_EQ(volfig::objetLePlusProche(f, 200 + R / 5 + R, 20, 17), 0);
+}
+
+TEST_F(ObjetProcheVX, EgaliteGardeLePlusPetitNumero) {
+    point(14, 210, 100);
+    point(15, 190, 100);
+    EXPECT_EQ(volfig::objetLePlusProche(f, 200, 100, 17), 14);
+    // The built-in point o is picked too.
+    EXPECT_EQ(volfig::objetLePlusProche(f, 200, 100, 1), 14);
+}
+
+// In the text band only displays answer, even over a point.
+TEST_F(ObjetProcheVX, BandeDeTexteSeulementAffichages) {
+    f.hauteurZoneAffichage = 40;
+    point(14, 100, 20);
+    EXPECT_EQ(volfig::objetLePlusProche(f, 100, 20, 17), 0);
+    TdessinEcran& a = objet(15, TgenreObjet::affichage, 126, TclasseDessin::affichage);
+    a.x = 90;
+    a.y = 10;
+    a.largeur = 30;
+    a.hauteur = 15;
+    EXPECT_EQ(volfig::objetLePlusProche(f, 100, 20, 17), 15);
+    EXPECT_EQ(volfig::objetLePlusProche(f, 90, 20, 17), 0) << "the box strictly contains the point";
+}
+
+// The selection requests: an access-forbidden point is offered for kinds
+// 17 and 82 only; kind 97 is always empty; unlisted kinds offer every
+// number but the forbidden ones; built-ins are offered by kind, never from 14.
+TEST_F(ObjetProcheVX, DemandesDeSelection) {
+    point(14, 10, 10);
+    point(15, 20, 20);
+    f.objets[15].etat |= 1u << 2;
+    commun::TensembleObjets e;
+    for (int genre : {17, 82}) {
+        volfig::objetsSelectionnables(f, static_cast<volfig::TgenreDemande>(genre), false, e);
+        EXPECT_TRUE(e.test(15)) << genre;
+    }
+    for (int genre : {0, 1, 2, 16, 54, 81, 200}) {
+        volfig::objetsSelectionnables(f, static_cast<volfig::TgenreDemande>(genre), false, e);
+        EXPECT_FALSE(e.test(15)) << genre;
+        EXPECT_TRUE(e.test(14)) << genre;
+    }
+    volfig::objetsSelectionnables(f, 2, false, e);
+    EXPECT_EQ(e.count(), 254u) << "1..255 less the forbidden point";
+    EXPECT_TRUE(volfig::ensembleSelectionVide(f, 97));
+    EXPECT_TRUE(volfig::ensembleSelectionVide(f, 97 + 256));
+    volfig::objetsSelectionnables(f, 54, false, e);
+    EXPECT_TRUE(e.test(7)) << "the point o";
+    volfig::objetsSelectionnables(f, 73, false, e);
+    EXPECT_FALSE(e.test(7));
+    // A line named by two points answers kind 12 only when picked.
+    objet(16, TgenreObjet::droite, 30, TclasseDessin::segment);
+    f.objets[16].genre = TgenreObjet::segment;
+    volfig::objetsSelectionnables(f, 12, false, e);
+    EXPECT_FALSE(e.test(16));
+    volfig::objetsSelectionnables(f, 12, true, e);
+    EXPECT_TRUE(e.test(16));
+    EXPECT_EQ(volfig::genreDemandeSelonCommande(107), 80);
+    EXPECT_EQ(volfig::genreDemandeSelonCommande(1), 81);
+    EXPECT_EQ(volfig::genreDemandeSelonStyle(46), 91);
+    EXPECT_EQ(volfig::genreDemandeSelonStyle(5), 51);
+}
+
+}  // namespace

@@ -1,0 +1,478 @@
+// A host drives space figures with the mouse and the keyboard: the messages
+// go in through the input exports and the dispatcher, the notices come back
+// to the host window, and the values are read back from the figure text.
+// Window pixels are computed here from the camera's formulas at rotations
+// (0, 0, 0), where the screen's x follows the world's y and its y the
+// world's -z.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "test/support/HoteDll.h"
+#include "test/support/RepondeurBoites.h"
+
+namespace {
+
+constexpr std::uint32_t avisSaisie = 1048, avisSouris = 1032, avisClavier = 1033;
+
+class InteractionVX : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dll.chargee());
+        ASSERT_TRUE(traite && baisse && deplace && leve && touche);
+        RECT r{};
+        GetClientRect(hote.hwnd(), &r);
+        largeur = r.right;
+        hauteur = r.bottom;
+        pixelsParUnite = std::min(largeur, hauteur) * 0.1;
+    }
+    void TearDown() override {
+        for (std::int16_t n : figures) EXPORT_DE(dll, VXDetruitFigure)(n);
+        tests::pompeMessages();
+    }
+    // A hosted figure of that text (its boxes answered, each a failure), turned to the rotations (0, 0, 0) by F7.
+    std::int16_t figure(const std::string& texte) {
+        tests::RepondeurBoites boite(IDOK, 5);
+        const std::int16_t n = EXPORT_DE(dll, VXCreeFigEtRenvoieNumero)(hote.hwnd(), nullptr,
+                                                                        ("Figure Volfig\r\n" + texte).c_str(), "");
+        if (n != 0) figures.push_back(n);
+        for (const std::string& t : boite.textes()) ADD_FAILURE() << t;
+        EXPECT_EQ(touche(n, VK_F7), 1);
+        hote.recus.clear();
+        return n;
+    }
+    // The window pixel of the world point (x, y, z), through the integer
+    // space units of the drawing records.
+    POINT pixel(double x, double y, double z) const {
+        (void)x;
+        const double echelle = 512000 / 50.0, k = pixelsParUnite / echelle;
+        return {std::lrint(largeur * 0.5 + k * std::nearbyint(echelle * y)),
+                std::lrint(hauteur * 0.5 - k * std::nearbyint(echelle * z))};
+    }
+    void presse(std::int16_t n, int x, int y, UINT message = WM_LBUTTONDOWN) {
+        FXMessageFigure m{message, 0, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), 0};
+        EXPECT_EQ(traite(n, &m), 1);
+    }
+    // The parameters written in the figure text for the free object.
+    std::vector<double> parametres(std::int16_t n, const std::string& nom) {
+        std::string texte(70000, '\0');
+        texte.resize(static_cast<std::size_t>(EXPORT_DE(dll, VXTexteFigure)(n, texte.data())));
+        const std::string debut = "Objet libre " + nom + ", param";
+        const std::size_t p = texte.find(debut);
+        if (p == std::string::npos) return {};
+        const std::size_t deuxPoints = texte.find(": ", p), fin = texte.find('\r', p);
+        std::stringstream valeurs(texte.substr(deuxPoints + 2, fin - deuxPoints - 2));
+        std::vector<double> v;
+        for (std::string morceau; std::getline(valeurs, morceau, ',');) v.push_back(std::stod(morceau));
+        return v;
+    }
+    double angle(std::int16_t n, const char* nom) { return EXPORT_DE(dll, VXValeurScalaireDouble)(n, nom); }
+
+    tests::BibliothequeChargee dll{"volfig.dll"};
+    tests::FenetreHote hote;
+    std::vector<std::int16_t> figures;
+    int largeur = 0, hauteur = 0;
+    double pixelsParUnite = 0;
+    decltype(&traiteMessageVXParNumero) traite = EXPORT_DE(dll, traiteMessageVXParNumero);
+    decltype(&VXMouseDown) baisse = EXPORT_DE(dll, VXMouseDown);
+    decltype(&VXMouseMove) deplace = EXPORT_DE(dll, VXMouseMove);
+    decltype(&VXMouseUp) leve = EXPORT_DE(dll, VXMouseUp);
+    decltype(&VXKeyDown) touche = EXPORT_DE(dll, VXKeyDown);
+};
+
+const std::string pointA = "A point libre dans l'espace\r\n   Objet libre A, param\xE8tres: 0, 0, 0\r\n";
+
+// The library's own hand cursors, loaded by name from its resources.
+TEST_F(InteractionVX, CurseursDeLaBibliotheque) {
+    for (const char* nom : {"main", "mainPincee", "mainTournante", "mainPlateTournante"}) {
+        SCOPED_TRACE(nom);
+        HANDLE c = LoadImageA(dll.module(), nom, IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE);
+        EXPECT_NE(c, nullptr);
+        if (c != nullptr) DestroyCursor(static_cast<HCURSOR>(c));
+    }
+}
+
+// A press less than 20 pixels from a free point grabs it (the host hears
+// 1048 with the previous mobile), one at 20 pixels does not.
+TEST_F(InteractionVX, SaisieAMoinsDeVingtPixels) {
+    const std::int16_t n = figure(pointA);
+    ASSERT_NE(n, 0);
+    const POINT a = pixel(0, 0, 0);
+    struct Cas {
+        int dx, dy;
+        bool saisi;
+    };
+    for (const Cas c : {Cas{19, 0, true}, Cas{0, -19, true}, Cas{20, 0, false}, Cas{12, 16, false}, Cas{11, 16, true}}) {
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+        hote.recus.clear();
+        presse(n, a.x + c.dx, a.y + c.dy);
+        EXPECT_EQ(hote.nombre(WM_KEYUP, avisSaisie), c.saisi ? 1u : 0u);
+        EXPECT_EQ(leve(n, 1, 0, static_cast<float>(a.x + c.dx), static_cast<float>(a.y + c.dy)), 1);
+    }
+    // Numbers of no figure answer 0 and do nothing.
+    for (std::int32_t autre : {0, 65, n + 1}) {
+        FXMessageFigure m{WM_LBUTTONDOWN, 0, 0, 0, 0};
+        EXPECT_EQ(traite(autre, &m), 0);
+        EXPECT_EQ(touche(autre, VK_UP), 0);
+        EXPECT_EQ(deplace(autre, 0, 0, 1, 1), 0);
+    }
+    EXPECT_EQ(leve(n, 3, 0, 1, 1), 0) << "only buttons 1 and 2";
+}
+
+// A free point in space dragged to a pixel lands where the inverse
+// projection puts it: in the plane through it facing the viewer.
+TEST_F(InteractionVX, PointLibreSousLeCurseur) {
+    const std::int16_t n = figure("A point libre dans l'espace\r\n   Objet libre A, param\xE8tres: 0.3, 0.25, -0.5\r\n");
+    ASSERT_NE(n, 0);
+    const POINT a = pixel(0.3, 0.25, -0.5);
+    presse(n, a.x, a.y);
+    ASSERT_EQ(hote.nombre(WM_KEYUP, avisSaisie), 1u);
+    // The closed hand while the point is held; the cursor sits on the point.
+    const HCURSOR fleche = LoadCursorA(nullptr, IDC_ARROW);
+    EXPECT_NE(GetCursor(), fleche);
+    POINT curseur{};
+    GetCursorPos(&curseur);
+    ScreenToClient(hote.hwnd(), &curseur);
+    EXPECT_EQ(curseur.x, a.x);
+    EXPECT_EQ(curseur.y, a.y);
+    // A move onto the grab position changes nothing.
+    EXPECT_EQ(deplace(n, 0, 0, static_cast<float>(a.x), static_cast<float>(a.y)), 1);
+    EXPECT_EQ(hote.nombre(WM_KEYUP, avisSouris), 0u);
+    const int x = a.x + 37, y = a.y - 23;
+    EXPECT_EQ(deplace(n, 0, 0, static_cast<float>(x), static_cast<float>(y)), 1);
+    EXPECT_EQ(hote.nombre(WM_KEYUP, avisSouris), 1u);
+    leve(n, 1, 0, static_cast<float>(x), static_cast<float>(y));
+    EXPECT_EQ(GetCursor(), fleche);
+    const std::vector<double> p = parametres(n, "A");
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_NEAR(p[0], 0.3, 1e-9);
+    EXPECT_NEAR(p[1], (x - largeur * 0.5) / pixelsParUnite, 1e-6);
+    EXPECT_NEAR(p[2], -(y - hauteur * 0.5) / pixelsParUnite, 1e-6);
+}
+
+// A point on a segment dragged past either end stops exactly at it.
+TEST_F(InteractionVX, PointSurSegmentArreteAuxBouts) {
+    const std::int16_t n = figure(pointA +
+                                  "B point libre dans l'espace\r\n   Objet libre B, param\xE8tres: 0, 2, 0\r\n"
+                                  "s segment [AB]\r\nM point libre sur le segment s\r\n"
+                                  "   Objet libre M, param\xE8tre: 0.5\r\n");
+    ASSERT_NE(n, 0);
+    const POINT m = pixel(0, 1, 0);
+    presse(n, m.x, m.y);
+    ASSERT_EQ(hote.nombre(WM_KEYUP, avisSaisie), 1u);
+    const int loin = static_cast<int>(3 * pixelsParUnite);
+    deplace(n, 0, 0, static_cast<float>(m.x + loin), static_cast<float>(m.y + 5));
+    EXPECT_EQ(parametres(n, "M"), std::vector<double>{1});
+    deplace(n, 0, 0, static_cast<float>(m.x - loin), static_cast<float>(m.y));
+    EXPECT_EQ(parametres(n, "M"), std::vector<double>{0});
+    leve(n, 1, 0, static_cast<float>(m.x - loin), static_cast<float>(m.y));
+    EXPECT_EQ(hote.nombre(WM_KEYUP, avisSouris), 2u);
+}
+
+// A right drag turns the view unless view changes are forbidden (and no
+// Ctrl or Shift is held).
+TEST_F(InteractionVX, TourAuBoutonDroit) {
+    for (const bool interdit : {true, false}) {
+        SCOPED_TRACE(interdit);
+        const std::int16_t n = figure(pointA + (interdit ? "Changement de vue interdit\r\n" : ""));
+        ASSERT_NE(n, 0);
+        presse(n, 100, 100, WM_RBUTTONDOWN);
+        deplace(n, 0, 0, 160, 102);
+        leve(n, 2, 0, 160, 102);
+        const double h = angle(n, "rotHorizontale"), v = angle(n, "rotVerticale"), fr = angle(n, "rotFrontale");
+        if (interdit) {
+            EXPECT_EQ(h, 0);
+            EXPECT_EQ(v, 0);
+            EXPECT_EQ(fr, 0);
+        } else {
+            EXPECT_GT(std::fabs(h) + std::fabs(v) + std::fabs(fr), 0.01);
+        }
+    }
+}
+
+// Shift+Left turns the view about the screen's vertical axis by the
+// keyboard rotation step (5 degrees); Shift+Right turns it back.
+TEST_F(InteractionVX, MajGaucheTourneDeCinqDegres) {
+    const std::int16_t n = figure(pointA);
+    ASSERT_NE(n, 0);
+    keybd_event(VK_SHIFT, 0, 0, 0);
+    touche(n, VK_LEFT);
+    const double v = angle(n, "rotVerticale"), h = angle(n, "rotHorizontale"), fr = angle(n, "rotFrontale");
+    touche(n, VK_RIGHT);
+    keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
+    EXPECT_NEAR(std::fabs(v), 5 * std::numbers::pi / 180, 1e-12);
+    EXPECT_NEAR(h, 0, 1e-12);
+    EXPECT_NEAR(fr, 0, 1e-12);
+    EXPECT_NEAR(angle(n, "rotVerticale"), 0, 1e-12);
+}
+
+// Keyboard moves of the mobile: a point on a segment stops at its end (the
+// refused move tells the host nothing), a point on a sphere wraps its
+// longitude and refuses to pass the pole, a looped integer wraps round.
+TEST_F(InteractionVX, DeplacementsAuClavier) {
+    const std::int16_t n = figure(
+        pointA + "B point libre dans l'espace\r\n   Objet libre B, param\xE8tres: 0, 2, 0\r\n"
+                 "s segment [AB]\r\nM point libre sur le segment s\r\n   Objet libre M, param\xE8tre: 1\r\n"
+                 "sp sph\xE8re de centre B et de rayon 2 (unit\xE9 de longueur Uxyz)\r\n"
+                 "P point libre sur la sph\xE8re sp\r\n   Objet libre P, param\xE8tres: 175, 0\r\n"
+                 "Pas de pilotage au clavier de P: 0.3490658503988659 (modifiable)\r\n"
+                 "q entier libre de [0,3]\r\n   Objet libre q, param\xE8tre: 1\r\n"
+                 "Pas de pilotage au clavier de q: 1 (modifiable)\r\nPilotage en boucle pour: q\r\n"
+                 "Objet libre actif au clavier: M\r\n");
+    ASSERT_NE(n, 0);
+    // The segment.
+    touche(n, VK_UP);
+    EXPECT_EQ(hote.nombre(WM_KEYUP, avisClavier), 0u);
+    EXPECT_EQ(parametres(n, "M"), std::vector<double>{1});
+    touche(n, VK_DOWN);
+    EXPECT_EQ(hote.nombre(WM_KEYUP, avisClavier), 1u);
+    ASSERT_EQ(parametres(n, "M").size(), 1u);
+    EXPECT_LT(parametres(n, "M")[0], 1);
+    touche(n, VK_RIGHT);
+    EXPECT_EQ(parametres(n, "M"), std::vector<double>{1});
+    EXPECT_EQ(hote.nombre(WM_KEYUP, avisClavier), 2u);
+
+    // The sphere, by steps of 10 degrees given as a length on its radius 2:
+    // 175 + 10 wraps to -175; the pole refuses Up, Right, Left.
+    EXPORT_DE(dll, VXExecuteLigneFig)(n, "Objet libre actif au clavier: P");
+    touche(n, VK_RIGHT);
+    std::vector<double> p = parametres(n, "P");
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_NEAR(p[0], -175, 1e-9);
+    for (int k = 0; k < 9; ++k) touche(n, VK_UP);
+    EXPECT_NEAR(parametres(n, "P")[1], 90, 1e-9);
+    hote.recus.clear();
+    for (int t : {VK_UP, VK_RIGHT, VK_LEFT}) touche(n, t);
+    EXPECT_EQ(hote.nombre(WM_KEYUP, avisClavier), 0u);
+    const std::vector<double> auPole = parametres(n, "P");
+    ASSERT_EQ(auPole.size(), 2u);
+    EXPECT_NEAR(auPole[0], -175, 1e-9);
+    EXPECT_NEAR(auPole[1], 90, 1e-9);
+    touche(n, VK_DOWN);
+    EXPECT_NEAR(parametres(n, "P")[1], 80, 1e-9);
+
+    // The looped integer in [0, 3]: 1, 2, 3, then 0.
+    EXPORT_DE(dll, VXExecuteLigneFig)(n, "Objet libre actif au clavier: q");
+    std::vector<double> valeurs;
+    for (int k = 0; k < 3; ++k) {
+        touche(n, VK_UP);
+        valeurs.push_back(EXPORT_DE(dll, VXValeurScalaireDouble)(n, "q"));
+    }
+    EXPECT_EQ(valeurs, (std::vector<double>{2, 3, 0}));
+}
+
+// Two figures importing a shared real: a keyboard move in one changes the
+// value in the other once the move is imported.
+TEST_F(InteractionVX, DeuxFiguresPartagentUnReel) {
+    const std::string texte = "r r\xE9" "el libre\r\n   Objet libre r, param\xE8tre: 1\r\n"
+                              "Pas de pilotage au clavier de r: 0.5 (modifiable)\r\n"
+                              "d = 2*r\r\nImportation active\r\nObjet libre actif au clavier: r\r\n";
+    const std::int16_t a = figure(texte), b = figure(texte);
+    ASSERT_NE(a, 0);
+    ASSERT_NE(b, 0);
+    touche(a, VK_UP);
+    EXPECT_EQ(EXPORT_DE(dll, VXValeurScalaireDouble)(a, "r"), 1.5);
+    tests::pompeMessagesJusqua([&] { return EXPORT_DE(dll, VXValeurScalaireDouble)(b, "r") == 1.5; }, 2000);
+    EXPORT_DE(dll, VXimporteMouvement)(b);
+    EXPECT_EQ(EXPORT_DE(dll, VXValeurScalaireDouble)(b, "r"), 1.5);
+    EXPECT_EQ(EXPORT_DE(dll, VXValeurScalaireDouble)(b, "d"), 3.0);
+}
+
+// The step keys: the first "+" shows the mobile's step, each further one
+// while it is shown doubles it ("-" halves it); any other message takes the
+// notice away, and the next "+" shows the step again unchanged.
+TEST_F(InteractionVX, PasDuMobileAuClavier) {
+    const std::int16_t n = figure("r r\xE9" "el libre\r\n   Objet libre r, param\xE8tre: 1\r\n"
+                                  "Pas de pilotage au clavier de r: 0.5 (modifiable)\r\n"
+                                  "Objet libre actif au clavier: r\r\n");
+    ASSERT_NE(n, 0);
+    const auto pas = [&] {
+        std::string texte(70000, '\0');
+        texte.resize(static_cast<std::size_t>(EXPORT_DE(dll, VXTexteFigure)(n, texte.data())));
+        const std::size_t p = texte.find("Pas de pilotage au clavier de r: ");
+        return p == std::string::npos ? -1.0 : std::stod(texte.substr(p + 33));
+    };
+    const auto presse = EXPORT_DE(dll, VXKeyPress);
+    presse(n, '+');
+    EXPECT_EQ(pas(), 0.5);
+    presse(n, '+');
+    EXPECT_EQ(pas(), 1.0);
+    presse(n, '+');
+    EXPECT_EQ(pas(), 2.0);
+    presse(n, '-');
+    EXPECT_EQ(pas(), 1.0);
+    touche(n, VK_UP);
+    EXPECT_EQ(EXPORT_DE(dll, VXValeurScalaireDouble)(n, "r"), 2.0);
+    presse(n, '+');
+    EXPECT_EQ(pas(), 1.0);
+}
+
+// Ctrl+M (character 13 without a Return key before it) posts command 91 to
+// the figure's own window, never to the host's, for which 91 would be a
+// command of its own; the Return key's character 13 is dropped.
+TEST_F(InteractionVX, CtrlMVaALaFenetreDeLaFigure) {
+    const std::int16_t n = figure(pointA);
+    ASSERT_NE(n, 0);
+    EXPECT_EQ(EXPORT_DE(dll, VXKeyPress)(n, 13), 1);
+    EXPECT_EQ(touche(n, VK_RETURN), 1);
+    EXPECT_EQ(EXPORT_DE(dll, VXKeyPress)(n, 13), 1);
+    tests::pompeMessagesJusqua([] { return false; }, 200);
+    EXPECT_EQ(hote.nombre(WM_COMMAND), 0u);
+}
+
+// A figure made anew keeps no registration of its former
+// objects: a move shared afterwards changes nothing in it, whose object 14
+// is now another real.
+TEST_F(InteractionVX, TexteRemplaceSansInscriptionPerimee) {
+    const std::string texte = "r r\xE9" "el libre\r\n   Objet libre r, param\xE8tre: 1\r\n"
+                              "Pas de pilotage au clavier de r: 0.5 (modifiable)\r\n"
+                              "Importation active\r\nObjet libre actif au clavier: r\r\n";
+    const std::int16_t a = figure(texte), b = figure(texte);
+    ASSERT_NE(a, 0);
+    ASSERT_NE(b, 0);
+    for (const bool importe : {false, true}) {
+        SCOPED_TRACE(importe);
+        {
+            tests::RepondeurBoites boite(IDYES, 3);
+            EXPORT_DE(dll, VXCreeFig)(b, nullptr, (std::string("Figure Volfig\r\ns r\xE9" "el libre\r\n"
+                                                            "   Objet libre s, param\xE8tre: 7\r\n"
+                                                            "r r\xE9" "el libre\r\n   Objet libre r, param\xE8tre: 1\r\n") +
+                                                (importe ? "Importation active\r\n" : ""))
+                                                   .c_str(), "");
+        }
+        ASSERT_EQ(EXPORT_DE(dll, VXValeurScalaireDouble)(b, "s"), 7.0);
+        const double avant = EXPORT_DE(dll, VXValeurScalaireDouble)(a, "r");
+        touche(a, VK_UP);
+        ASSERT_EQ(EXPORT_DE(dll, VXValeurScalaireDouble)(a, "r"), avant + 0.5);
+        tests::pompeMessagesJusqua([] { return false; }, 300);
+        EXPORT_DE(dll, VXimporteMouvement)(b);
+        EXPECT_EQ(EXPORT_DE(dll, VXValeurScalaireDouble)(b, "s"), 7.0);
+        EXPECT_EQ(EXPORT_DE(dll, VXValeurScalaireDouble)(b, "r"), importe ? avant + 0.5 : 1.0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct V3 {
+    double x = 0, y = 0, z = 0;
+};
+V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+V3 operator*(double k, V3 a) { return {k * a.x, k * a.y, k * a.z}; }
+double scal(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+V3 vect(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double longueur(V3 a) { return std::sqrt(scal(a, a)); }
+
+std::string nombre(double v) {
+    char t[40];
+    std::snprintf(t, sizeof t, "%.6f", v);
+    return t;
+}
+
+std::string pointFixe(const char* nom, V3 p) {
+    return std::string(nom) + " point libre dans l'espace\r\n   Objet libre " + nom + ", param\xE8tres: " +
+           nombre(p.x) + ", " + nombre(p.y) + ", " + nombre(p.z) + "\r\n";
+}
+
+}  // namespace
+
+// Property: seeded random points on random planes, spheres and circles,
+// dragged to a random pixel, stay on their object and land where the test
+// puts them: the cursor's point in the plane of the grab (the plane itself,
+// the circle's plane, the sphere's central plane facing the viewer), brought
+// onto the object (onto the sphere on the side of the grab, onto the
+// circle along its radius).
+TEST_F(InteractionVX, ProprieteGlissementsSurPlansSpheresCercles) {
+    std::mt19937 hasard(20261216);
+    std::uniform_real_distribution<double> coordonnee(-3, 3), part(0.25, 0.75);
+    const double cx = largeur * 0.5, cy = hauteur * 0.5;
+    int essais = 0;
+    for (int i = 0; i < 60; ++i) {
+        const int genre = i % 3;  // 0 plane, 1 sphere, 2 circle
+        const V3 a{coordonnee(hasard), coordonnee(hasard), coordonnee(hasard)};
+        const V3 b{coordonnee(hasard), coordonnee(hasard), coordonnee(hasard)};
+        const V3 c{coordonnee(hasard), coordonnee(hasard), coordonnee(hasard)};
+        const double rayon = std::stod(nombre(1 + std::fabs(coordonnee(hasard)) / 2));
+        const POINT cible{std::lrint(largeur * part(hasard)), std::lrint(hauteur * part(hasard))};
+        // Read back as the figure wrote them.
+        const V3 A{std::stod(nombre(a.x)), std::stod(nombre(a.y)), std::stod(nombre(a.z))};
+        const V3 B{std::stod(nombre(b.x)), std::stod(nombre(b.y)), std::stod(nombre(b.z))};
+        const V3 C{std::stod(nombre(c.x)), std::stod(nombre(c.y)), std::stod(nombre(c.z))};
+        const V3 normale = vect(B - A, C - A);
+        // Planes seen nearly edge-on slide on a line: not this property.
+        if (genre != 1 && std::fabs(normale.x) < 0.3 * longueur(normale)) continue;
+        std::string texte = pointFixe("A", a) + pointFixe("B", b) + pointFixe("C", c);
+        if (genre == 0) texte += "Q plan (ABC)\r\nM point libre dans le plan Q\r\n";
+        if (genre == 1)
+            texte += "sp sph\xE8re de centre A et de rayon " + nombre(rayon) +
+                     " (unit\xE9 de longueur Uxyz)\r\nM point libre sur la sph\xE8re sp\r\n";
+        if (genre == 2) texte += "c cercle circonscrit au triangle ABC\r\nM point libre sur le cercle c\r\n";
+        texte += "xM abscisse du point M (rep\xE8re Rxyz)\r\nyM ordonn\xE9" "e du point M (rep\xE8re Rxyz)\r\n"
+                 "zM cote du point M (rep\xE8re Rxyz)\r\n";
+        const std::int16_t n = figure(texte);
+        ASSERT_NE(n, 0);
+        const auto m = [&] {
+            return V3{angle(n, "xM"), angle(n, "yM"), angle(n, "zM")};
+        };
+        const V3 avant = m();
+        const POINT depart = pixel(avant.x, avant.y, avant.z);
+        if (depart.x < 25 || depart.x > largeur - 25 || depart.y < 25 || depart.y > hauteur - 25 ||
+            (depart.x == cible.x && depart.y == cible.y)) {
+            EXPORT_DE(dll, VXDetruitFigure)(n);
+            figures.pop_back();
+            continue;
+        }
+        SCOPED_TRACE(testing::Message() << "trial " << i << " kind " << genre);
+        presse(n, depart.x, depart.y);
+        ASSERT_EQ(hote.nombre(WM_KEYUP, avisSaisie), 1u);
+        deplace(n, 0, 0, static_cast<float>(cible.x), static_cast<float>(cible.y));
+        leve(n, 1, 0, static_cast<float>(cible.x), static_cast<float>(cible.y));
+        const V3 apres = m();
+        // The cursor's point: y and z from the pixel, x from the plane.
+        const double y = (cible.x - cx) / pixelsParUnite, z = -(cible.y - cy) / pixelsParUnite;
+        V3 attendu;
+        double surObjet = 0;
+        if (genre == 1) {
+            const double e = std::hypot(y - A.y, z - A.z);
+            if (e > rayon) {
+                attendu = A + (rayon / e) * (V3{A.x, y, z} - A);
+            } else {
+                const double h = std::sqrt(rayon * rayon - e * e);
+                attendu = {A.x + (avant.x - A.x > -1e-6 ? h : -h), y, z};
+            }
+            surObjet = longueur(apres - A) - rayon;
+        } else {
+            const V3 p{A.x - (normale.y * (y - A.y) + normale.z * (z - A.z)) / normale.x, y, z};
+            attendu = p;
+            surObjet = scal(apres - A, normale) / longueur(normale);
+            if (genre == 2) {
+                // The circumcentre: in the plane, equally far from A, B, C.
+                const V3 u = B - A, v = C - A, w = vect(u, v);
+                const V3 centre = A + (1 / (2 * scal(w, w))) * (scal(u, u) * vect(v, w) + scal(v, v) * vect(w, u));
+                const double r = longueur(A - centre);
+                attendu = centre + (r / longueur(p - centre)) * (p - centre);
+                EXPECT_NEAR(longueur(apres - centre), r, 1e-9 * (1 + r));
+            }
+        }
+        const double echelle = 1 + longueur(attendu);
+        EXPECT_NEAR(surObjet, 0, 1e-9 * echelle);
+        EXPECT_NEAR(apres.x, attendu.x, 1e-9 * echelle);
+        EXPECT_NEAR(apres.y, attendu.y, 1e-9 * echelle);
+        EXPECT_NEAR(apres.z, attendu.z, 1e-9 * echelle);
+        ++essais;
+        EXPORT_DE(dll, VXDetruitFigure)(n);
+        figures.pop_back();
+        hote.recus.clear();
+    }
+    EXPECT_GT(essais, 20) << "too few trials ran";
+}

@@ -1,0 +1,463 @@
+#include "volfig/fenetre/VXdispatcheur.h"
+
+#include <windows.h>
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+
+#include "commun/BaseType.h"
+#include "commun/GardeExport.h"
+#include "volfig/langage/VXannulation.h"
+#include "volfig/langage/VXsuppression.h"
+#include "volfig/modele/VXstyleObjet.h"
+#include "volfig/modele/VXcoutures.h"
+#include "volfig/modele/VXformulesConstruction.h"
+#include "volfig/modele/VXmessagesFigure.h"
+#include "volfig/modele/VXprojection.h"
+#include "volfig/modele/VXtableFigures.h"
+#include "volfig/fenetre/VXdemandesFenetre.h"
+#include "volfig/fenetre/VXFenFig.h"
+#include "volfig/fenetre/VXfenetresFigure.h"
+#include "volfig/fenetre/VXmobile.h"
+#include "volfig/fenetre/VXpeintre.h"
+#include "volfig/fenetre/VXprimitivesDessin.h"
+#include "volfig/fenetre/VXredessin.h"
+#include "volfig/fenetre/VXsouris.h"
+#include "volfig/fenetre/VXvue.h"
+
+namespace volfig {
+
+namespace {
+
+// The units that serve what the dispatcher routes but this library does
+// not have yet.
+constexpr const char* uniteVue = "space view control";
+constexpr const char* uniteAnnexes = "space annex windows";
+constexpr const char* uniteCommandes = "space command objects";
+constexpr const char* uniteDialogue = "space command dialog";
+constexpr const char* uniteMenu = "space pop-up menu";
+constexpr const char* uniteRevue = "space step-by-step review";
+
+constexpr int timerHorloge = 271;
+
+// Keyboard state shared with the mouse; the Return-seen byte drops the
+// WM_CHAR 13 that follows a handled Return.
+bool ctrlEnfonce = false, majEnfonce = false, altEnfonce = false;
+bool retourVu = false;
+
+bool enfonce(int touche) {
+    const SHORT etat = GetAsyncKeyState(touche);
+    return etat > 255 || etat < 0;
+}
+
+void litClavier() {
+    ctrlEnfonce = enfonce(VK_CONTROL);
+    majEnfonce = enfonce(VK_SHIFT);
+    altEnfonce = enfonce(VK_MENU);
+}
+
+bool annexeOuverte() {
+    const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+    return partage != nullptr && commun::annexeInscrite(*partage);
+}
+
+bool permise(const TfigureVolfig& f, int commande) {
+    return commande >= 0 && commande < 256 && f.commandesAutorisees.test(static_cast<std::size_t>(commande));
+}
+
+bool vueModifiable(const TfigureVolfig& f) { return f.changementVuePermis != 0 && f.cadrageInterdit == 0; }
+
+// The view angles set (vertical, horizontal, frontal), the camera and the
+// drawing rebuilt. The view history is not kept by this library yet.
+void fixeAngles(TfigureVolfig& f, double v, double h, double fr) {
+    f.rotations = {v, h, fr};
+    calculeParametresPerspective(f);
+    recalculeEtRedessineFigure(f);
+    signaleCoutureVideVX("space view history", "empileVueHistorique");
+}
+
+void signaleVue(const char* entree) { signaleCoutureVideVX(uniteVue, entree); }
+
+// The step notice of the codes 43, 45, 246, 247: the first press shows the
+// current step, each further press while it is shown changes it.
+bool noticePas(TfigureVolfig& f, int code) {
+    if (f.noticeAffichee == 0) f.noticeStyle = code == 246 || code == 247 ? 1 : 0;
+    if (f.fenetre.fenetreDessin == nullptr || (f.objetClavier == 0 && f.noticeStyle == 0)) return false;
+    const bool plus = code == 43 || code == 246;
+    if (f.noticeAffichee != 0) {
+        const bool change = f.noticeStyle != 0 ? changePasRotation(f, plus ? 246 : 247)
+                                               : changePasMobile(f, plus ? 2 : 0.5);
+        if (!change) return false;
+    }
+    char texte[40];
+    if (f.noticeStyle != 0)
+        std::snprintf(texte, sizeof texte, "%.15g\xB0", f.pasRotationClavier);
+    else
+        std::snprintf(texte, sizeof texte, "%.15g", pasDuMobile(f));
+    f.noticeTexte = texte;
+    // The painter draws no notice yet: the figure is repainted and the
+    // notice counts as shown until another message removes it.
+    rafraichitFigure(f);
+    signaleCoutureVideVX("space painter", "noticeClavier");
+    f.noticeAffichee = 1;
+    return true;
+}
+
+// The messages that leave the step notice shown: key releases, ticks, the
+// step keys and their characters.
+bool gardeNotice(const commun::TMessageFigure& m) {
+    switch (m.message) {
+        case WM_KEYUP: case WM_TIMER: return true;
+        case WM_CHAR: return m.wParam == '+' || m.wParam == '-';
+        case WM_KEYDOWN: return m.wParam == 0x36 || m.wParam == 0xBB || m.wParam == 0x6B || m.wParam == 0x6D;
+        default: return false;
+    }
+}
+
+void tick(TfigureVolfig& f, std::uint32_t id) {
+    const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+    if (partage != nullptr && commun::annexeInscrite(*partage) && partage->proprietaireAnnexe == fenetreFigure(f))
+        return;
+    if (id > timerHorloge) return;
+    if (id < timerHorloge && f.repetitionsEnCours != 0) {
+        signaleCoutureVideVX(uniteCommandes, "pasRepetition");
+        return;
+    }
+    SYSTEMTIME t{};
+    GetLocalTime(&t);
+    const std::uint8_t temps = 3;
+    ecritValeur(f, temps, 1, t.wHour * 3600.0 + t.wMinute * 60.0 + t.wSecond + t.wMilliseconds / 1000.0);
+    TensembleObjets s;
+    s.set(temps);
+    metAjourDependants(f, s);
+    f.dernierObjetDeplace = temps;
+    const std::uint8_t mobile = f.objetClavier;
+    f.objetClavier = temps;
+    signaleMouvementMobile(f, mouvementHorloge);
+    f.objetClavier = mobile;
+}
+
+}  // namespace
+
+void traiteMessageFigure(TfigureVolfig& f, const commun::TMessageFigure& m) {
+    if (f.noticeAffichee != 0 && !gardeNotice(m)) {
+        f.noticeAffichee = 0;
+        rafraichitFigure(f);
+    }
+    litClavier();
+    const int deuxModificateurs = (ctrlEnfonce ? 1 : 0) + (majEnfonce ? 1 : 0) + (altEnfonce ? 1 : 0);
+    if (deuxModificateurs >= 2 && enfonce('E')) {
+        signaleCoutureVideVX("space figure-text editor", "VXAfficheEditeurFigure");
+        return;
+    }
+    switch (m.message) {
+        case WM_SIZE: fenetreRedimensionnee(f); break;
+        case WM_KEYDOWN:
+            videMessagesEnAttente(f, WM_KEYDOWN);
+            recoitTouche(f, m.wParam);
+            break;
+        case WM_KEYUP:
+            if (m.wParam == VK_SHIFT) majEnfonce = false;
+            if (m.wParam == VK_CONTROL) ctrlEnfonce = false;
+            break;
+        case WM_CHAR:
+            recoitCaractere(f, m.wParam);
+            videMessagesEnAttente(f, WM_CHAR);
+            break;
+        case WM_COMMAND: executeCommandeMenu(f, static_cast<std::uint16_t>(m.wParam & 0xFFFF)); break;
+        case WM_TIMER:
+            tick(f, m.wParam);
+            videMessagesEnAttente(f, WM_TIMER);
+            break;
+        case WM_MOUSEMOVE: deplaceSouris(f, m); break;
+        case WM_LBUTTONDOWN: enfonceBoutonGauche(f, m); break;
+        case WM_LBUTTONUP: relacheBoutonGauche(f, m); break;
+        case WM_RBUTTONDOWN: enfonceBoutonDroit(f, m); break;
+        case WM_RBUTTONUP: termineGlissement(f); break;
+        default: break;
+    }
+    appliqueDemandesFenetre(f);
+}
+
+bool recoitTouche(TfigureVolfig& f, std::uint32_t touche) {
+    if (annexeOuverte()) return false;
+    const bool maj = majEnfonce, ctrl = ctrlEnfonce;
+    int code = -1;
+    switch (touche) {
+        case VK_RETURN:
+            retourVu = true;
+            if (f.traceALaDemande != 0) marqueObjetsTraces(f);
+            return true;
+        case VK_SHIFT: majEnfonce = true; return false;
+        case VK_CONTROL: ctrlEnfonce = true; return false;
+        case VK_ESCAPE: code = 27; break;
+        case VK_PRIOR: code = maj ? 228 : 6; break;
+        case VK_NEXT: code = maj ? 229 : 7; break;
+        case VK_LEFT: code = maj && ctrl ? 232 : maj ? 213 : 5; break;
+        case VK_UP: code = maj && ctrl ? 230 : maj ? 211 : 2; break;
+        case VK_RIGHT: code = maj && ctrl ? 233 : maj ? 214 : 4; break;
+        case VK_DOWN: code = maj && ctrl ? 231 : maj ? 212 : 3; break;
+        case 0x36: case VK_SUBTRACT: if (ctrl) code = 247; break;
+        case VK_ADD: case VK_OEM_PLUS: if (ctrl) code = 246; break;
+        default:
+            if (touche >= VK_F1 && touche <= VK_F12)
+                code = static_cast<int>(touche) + (ctrl || maj ? 122 : 103);
+            break;
+    }
+    return code >= 0 && executeCaractere(f, code);
+}
+
+bool recoitCaractere(TfigureVolfig& f, std::uint32_t caractere) {
+    if (annexeOuverte()) return false;
+    int c = caractere >= 256 ? 255 : static_cast<int>(caractere);
+    if (retourVu) {
+        retourVu = false;
+        if (c == 13) return false;
+    }
+    if (c >= 'a' && c <= 'z') c -= 32;
+    if (c >= 1 && c <= 26) c += 128;
+    return executeCaractere(f, c);
+}
+
+bool executeCaractere(TfigureVolfig& f, int code) {
+    if (glissementEnCours(f) || annexeOuverte()) return false;
+    const double pas = f.pasRotationClavier * std::numbers::pi / 180;
+    switch (code) {
+        case 2: case 3: case 4: case 5: case 6: case 7: return deplaceMobileAuClavier(f, code);
+        case 27:
+            if (f.modeTrace != 0 || f.traceALaDemande != 0) {
+                quitteModeTrace(f);
+                return true;
+            }
+            if (f.tempsActif != 0 || f.repetitionsEnCours != 0) signaleCoutureVideVX(uniteCommandes, "arreteTousLesTemps");
+            return false;
+        case 43: case 45: case 246: case 247: return noticePas(f, code);
+        case 60: case 62:
+            if (permise(f, code == 60 ? 87 : 86)) signaleVue("zoomVue");
+            return false;
+        case 63: case 215: signaleCoutureVideVX("space help", "AppelAideVX32"); return false;
+        case 78: if (majEnfonce) return basculeNomsPoints(f); break;
+        case 82:
+            if (majEnfonce) {
+                if (permise(f, 178)) basculeAffichageRepere(f);
+                return true;
+            }
+            break;
+        case 83: if (majEnfonce) return repartitNomsPoints(f); break;
+        case 219: return repartitNomsPoints(f);
+        case 130:
+            if (f.repetitionsEnCours == 0 && f.modeTrace == 0 && f.traceALaDemande == 0 && permise(f, 81))
+                signaleCoutureVideVX(uniteMenu, "derniereCommande");
+            return false;
+        case 141:
+            // Posted to the figure's own window: a hosted figure's target
+            // window may be the host's, for which 91 is a foreign command.
+            if (f.repetitionsEnCours == 0 && f.modeTrace == 0 && f.traceALaDemande == 0 && permise(f, 91))
+                if (HWND w = fenetreFigure(f); w != nullptr) PostMessageA(w, WM_COMMAND, 91, 0);
+            return false;
+        case 211: case 212: case 213: case 214:
+            if (f.planFrontalFace != 0 || !vueModifiable(f)) return false;
+            if (code <= 212) return tourneVueHistorique(f, 0, 1, 0, code == 211 ? -pas : pas);
+            return tourneVueHistorique(f, 0, 0, 1, code == 213 ? -pas : pas);
+        case 228: case 229:
+            if (!vueModifiable(f)) return false;
+            return tourneVueHistorique(f, 1, 0, 0, code == 228 ? pas : -pas);
+        case 216: signaleCoutureVideVX(uniteAnnexes, "VXAfficheRappels"); return false;
+        case 217: if (!f.commentaire.empty() && permise(f, 79)) signaleCoutureVideVX(uniteAnnexes, "VXAfficheCommentaire"); return false;
+        case 221: if (permise(f, 179)) { f.modifiee = 1; fixeAngles(f, 0, 0, 0); return true; } return false;
+        case 222: if (permise(f, 152)) { f.modifiee = 1; fixeAngles(f, 0, std::numbers::pi / 2, std::numbers::pi / 2); return true; } return false;
+        case 223: if (permise(f, 195)) { f.modifiee = 1; fixeAngles(f, -std::numbers::pi / 2, 0, 0); return true; } return false;
+        case 225: case 226: signaleCoutureVideVX("space view history", code == 225 ? "vuePrecedente" : "vueSuivante"); return false;
+        case 230: return deplaceVue(f, 0, -5);
+        case 231: return deplaceVue(f, 0, 5);
+        case 232: return deplaceVue(f, -5, 0);
+        case 233: return deplaceVue(f, 5, 0);
+        case 234:
+            if (permise(f, 177)) {
+                f.modifiee = 1;
+                fixeAngles(f, f.rotationsSauvees[0], f.rotationsSauvees[1], f.rotationsSauvees[2]);
+                return true;
+            }
+            return false;
+        default: break;
+    }
+    signaleCoutureVideVX(uniteCommandes, "executeCommandesTouche");
+    return false;
+}
+
+bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
+    bool resultat = false;
+    switch (c) {
+        case 80: resultat = basculeNomsPoints(f); break;
+        case 82: case 83:
+            if (f.selectionTrace.none()) return false;
+            f.modifiee = 1;
+            if (c == 82 ? f.modeTrace != 0 : f.traceALaDemande != 0) quitteModeTrace(f);
+            else if (c == 82) entreModeTrace(f);
+            else entreModeTraceALaDemande(f);
+            resultat = true;
+            break;
+        case 85: resultat = repartitNomsPoints(f); break;
+        case 93: resultat = annuleDerniereAction(f); break;
+        case 117: basculeGrandsCaracteres(f); f.modifiee = 1; resultat = true; break;
+        case 121: rafraichitFigure(f); resultat = true; break;
+        case 122: resultat = refaitAction(f); break;
+        case 152: fixeAngles(f, 0, std::numbers::pi / 2, std::numbers::pi / 2); return true;
+        case 177: f.modifiee = 1; fixeAngles(f, f.rotationsSauvees[0], f.rotationsSauvees[1], f.rotationsSauvees[2]); return true;
+        case 178: resultat = basculeAffichageRepere(f) != 0; break;
+        case 179: fixeAngles(f, 0, 0, 0); return true;
+        case 183: f.filDeFer ^= 1; f.modifiee = 1; recalculeEtRedessineFigure(f); resultat = true; break;
+        case 195: fixeAngles(f, -std::numbers::pi / 2, 0, 0); return true;
+        case 215: f.partiesCacheesPointillees ^= 1; f.modifiee = 1; recalculeEtRedessineFigure(f); resultat = true; break;
+        case 99:
+            if (HWND w = fenetreFigure(f); w != nullptr) {
+                if (f.tempsActif != 0) KillTimer(w, timerHorloge);
+                else SetTimer(w, timerHorloge, f.periodeTemps, nullptr);
+            }
+            f.tempsActif ^= 1;
+            resultat = fenetreFigure(f) != nullptr;
+            break;
+        default:
+            if ((c >= 1 && c <= 76) || (c >= 1001 && c <= 1050) || c == 199 || c == 301)
+                signaleCoutureVideVX(uniteDialogue, "ouvreDialogueCommande");
+            else if (c == 94 || c == 303 || c == 304)
+                signaleCoutureVideVX(uniteRevue, "revue");
+            else if (c == 86 || c == 87 || c == 171 || c == 180 || c == 193)
+                signaleVue("vue");
+            else if (c == 77 || c == 84 || c == 92 || (c >= 96 && c <= 98) || (c >= 106 && c <= 111) || c == 116) {
+                // The reminders chooser opens for the selection command,
+                // which it applies when the user confirms.
+                f.commandeEnCours = c;
+                f.objetsChoisis.reset();
+                signaleCoutureVideVX(uniteAnnexes, "ouvreFenetreRappels");
+            } else if (c != 0 && c < 256)
+                signaleCoutureVideVX(uniteAnnexes, "commande");
+            return false;
+    }
+    return resultat;
+}
+
+std::uint16_t appliqueCommandeSelection(TfigureVolfig& f) {
+    const std::uint16_t p = f.commandeEnCours;
+    TensembleObjets choisis = f.objetsChoisis;
+    for (int n = f.nombreObjets + 1; n < 256; ++n) choisis.reset(static_cast<std::size_t>(n));
+    choisis.reset(0);
+    // Status bits set or cleared on the picked objects from `depuis` on,
+    // after an undo snapshot.
+    const auto bits = [&](int depuis, std::uint16_t masque, bool mettre) {
+        memoriseEtatFigure(f, f);
+        for (int n = depuis; n <= f.nombreObjets; ++n)
+            if (choisis.test(static_cast<std::size_t>(n))) fixeBitsEtat(f.objets[static_cast<std::size_t>(n)], masque, mettre);
+    };
+    if (choisis.any()) {
+        switch (p) {
+            case 77:
+                for (int n = 1; n <= f.nombreObjets; ++n)
+                    if (choisis.test(static_cast<std::size_t>(n))) {
+                        choisitMobile(f, static_cast<std::uint8_t>(n));
+                        break;
+                    }
+                break;
+            case 84: f.selectionTrace = choisis; break;
+            case 92: supprimeEnsembleObjets(f, choisis); break;
+            case 96: case 97: bits(premierObjetUtilisateur, 16, p == 96); break;
+            case 98: case 111: changeAttributEnsembleObjets(f, choisis, p == 98); break;
+            case 107: case 108:
+                bits(premierObjetUtilisateur, 8, p == 107);
+                if (p == 107 && f.objetClavier != 0 && choisis.test(f.objetClavier)) f.objetClavier = 0;
+                break;
+            case 109: case 110: bits(1, 4, p == 110); break;
+            case 116:
+                memoriseEtatFigure(f, f);
+                f.modifiee = 1;
+                for (int n = 1; n <= f.nombreObjets; ++n)
+                    if (choisis.test(static_cast<std::size_t>(n))) f.objets[static_cast<std::size_t>(n)].convexeLimitant = 0;
+                break;
+            default: break;
+        }
+        f.objetsChoisis.reset();
+    } else {
+        if (p == 77) f.objetClavier = 0;
+        if (p == 84) f.selectionTrace.reset();
+    }
+    f.derniereCommande = p;
+    f.commandeEnCours = 0;
+    f.modifiee = 1;
+    return p;
+}
+
+}  // namespace volfig
+
+namespace {
+
+using volfig::TfigureVolfig;
+
+std::int32_t traite(std::int32_t numeroFigure, const commun::TMessageFigure& m) {
+    TfigureVolfig* f = volfig::figureDeNumero(numeroFigure);
+    if (f == nullptr || !volfig::numeroFigureValide(numeroFigure)) return 0;
+    volfig::traiteMessageFigure(*f, m);
+    return 1;
+}
+
+std::int16_t coordonnee(float v) { return static_cast<std::int16_t>(std::lrint(v < 0 ? 0.0f : v)); }
+
+}  // namespace
+
+extern "C" std::int32_t FX_REGISTRE traiteMessageVXParNumero(std::int32_t numeroFigure, FXMessageFigure* message) {
+    return commun::appelGarde(0, [&] {
+        if (message == nullptr) return volfig::numeroFigureValide(numeroFigure) ? 1 : 0;
+        return traite(numeroFigure, *commun::depuisHote(message));
+    });
+}
+
+extern "C" std::int32_t FX_STDCALL VXKeyDown(std::int32_t numeroFigure, std::int32_t touche) {
+    return commun::appelGarde(0, [&] {
+        return traite(numeroFigure, {WM_KEYDOWN, static_cast<std::uint32_t>(static_cast<std::int16_t>(touche)), 0, 0, 0});
+    });
+}
+
+extern "C" std::int32_t FX_STDCALL VXKeyPress(std::int32_t numeroFigure, std::int32_t caractere) {
+    return commun::appelGarde(0, [&] {
+        return traite(numeroFigure, {WM_CHAR, static_cast<std::uint32_t>(static_cast<std::int16_t>(caractere)), 0, 0, 0});
+    });
+}
+
+extern "C" std::int32_t FX_STDCALL VXMouseUp(std::int32_t numeroFigure, std::int32_t bouton, std::int32_t, float x,
+                                             float y) {
+    return commun::appelGarde(0, [&] {
+        if (bouton != 1 && bouton != 2) return 0;
+        return traite(numeroFigure,
+                      {static_cast<std::uint32_t>(bouton == 1 ? WM_LBUTTONUP : WM_RBUTTONUP), 0, coordonnee(x), coordonnee(y), 0});
+    });
+}
+
+extern "C" std::int32_t FX_STDCALL VXMouseMove(std::int32_t numeroFigure, std::int32_t, std::int32_t, float x, float y) {
+    return commun::appelGarde(0, [&] { return traite(numeroFigure, {WM_MOUSEMOVE, 0, coordonnee(x), coordonnee(y), 0}); });
+}
+
+extern "C" void FX_STDCALL VXMouseDown(std::int32_t numeroFigure, std::int32_t bouton, std::int32_t action, float x,
+                                       float y) {
+    commun::appelGarde([&] {
+        TfigureVolfig* f = volfig::figureDeNumero(numeroFigure);
+        volfig::TVXFen* forme = volfig::formeFigure(numeroFigure);
+        if (f == nullptr || forme == nullptr) return;
+        commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+        if (partage != nullptr && commun::annexeInscrite(*partage) && partage->proprietaireAnnexe == forme->handle()) {
+            if (bouton == 1 || bouton == 2) {
+                commun::TMessageFigure m{static_cast<std::uint32_t>(bouton == 1 ? WM_LBUTTONDOWN : WM_RBUTTONDOWN), 0,
+                                         static_cast<std::int16_t>(std::lrint(x)), static_cast<std::int16_t>(std::lrint(y)), 0};
+                volfig::traiteMessageFigure(*f, m);
+            }
+            commun::demandeAffichageAnnexe(*partage, forme->handle());
+            return;
+        }
+        volfig::activeFigure(numeroFigure);
+        if (partage != nullptr && commun::annexeInscrite(*partage) && partage->proprietaireAnnexe == forme->handle()) return;
+        if (action == 1) volfig::signaleCoutureVideVX("space pop-up menu", "VXAfficheMenu");
+        if (action == 3) volfig::signaleCoutureVideVX("space text execution for hosts", "executionDirecte");
+        if (action == 5 && f->fenetre.fenetreHote != nullptr)
+            SendMessageA(f->fenetre.fenetreHote, WM_KEYUP, commun::avisClicMajAlt, 0);
+    });
+}
