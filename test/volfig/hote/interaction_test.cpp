@@ -315,6 +315,31 @@ TEST_F(InteractionVX, PasDuMobileAuClavier) {
     EXPECT_EQ(pas(), 1.0);
 }
 
+// Timer ticks: 271 (or any id below it that no repetition owns) sets the
+// time and tells the host (move kind 5); above 271 nothing; Escape with the
+// clock running stops it.
+TEST_F(InteractionVX, HorlogeEtEchap) {
+    const std::int16_t n = figure(pointA + "Heure mise \xE0 jour toutes les 100 ms\r\n"
+                                           "D\xE9marrer avec le temps actif\r\n");
+    ASSERT_NE(n, 0);
+    constexpr std::uint32_t avisHorloge = 1037;
+    for (const auto& [id, avis] : {std::pair{272u, 0u}, std::pair{271u, 1u}, std::pair{12u, 1u}}) {
+        SCOPED_TRACE(id);
+        hote.recus.clear();
+        FXMessageFigure m{WM_TIMER, id, 0, 0, 0};
+        EXPECT_EQ(traite(n, &m), 1);
+        EXPECT_EQ(hote.nombre(WM_KEYUP, avisHorloge), avis);
+    }
+    hote.recus.clear();
+    tests::pompeMessagesJusqua([&] { return hote.nombre(WM_KEYUP, avisHorloge) >= 2; }, 3000);
+    EXPECT_GE(hote.nombre(WM_KEYUP, avisHorloge), 2u) << "the clock runs on the figure's own window";
+    EXPECT_EQ(touche(n, VK_ESCAPE), 1);
+    tests::pompeMessagesJusqua([] { return false; }, 100);
+    hote.recus.clear();
+    tests::pompeMessagesJusqua([] { return false; }, 500);
+    EXPECT_EQ(hote.nombre(WM_KEYUP, avisHorloge), 0u) << "Escape stopped the clock";
+}
+
 // Ctrl+M (character 13 without a Return key before it) posts command 91 to
 // the figure's own window, never to the host's, for which 91 would be a
 // command of its own; the Return key's character 13 is dropped.
