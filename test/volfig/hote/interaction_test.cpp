@@ -269,13 +269,16 @@ TEST_F(InteractionVX, DeplacementsAuClavier) {
     EXPECT_EQ(valeurs, (std::vector<double>{2, 3, 0}));
 }
 
+// A figure importing its free real r (and d = 2r), driven from the keyboard
+// by steps of 0.5.
+const std::string reelPartage = "r r\xE9" "el libre\r\n   Objet libre r, param\xE8tre: 1\r\n"
+                                "Pas de pilotage au clavier de r: 0.5 (modifiable)\r\n"
+                                "d = 2*r\r\nImportation active\r\nObjet libre actif au clavier: r\r\n";
+
 // Two figures importing a shared real: a keyboard move in one changes the
 // value in the other once the move is imported.
 TEST_F(InteractionVX, DeuxFiguresPartagentUnReel) {
-    const std::string texte = "r r\xE9" "el libre\r\n   Objet libre r, param\xE8tre: 1\r\n"
-                              "Pas de pilotage au clavier de r: 0.5 (modifiable)\r\n"
-                              "d = 2*r\r\nImportation active\r\nObjet libre actif au clavier: r\r\n";
-    const std::int16_t a = figure(texte), b = figure(texte);
+    const std::int16_t a = figure(reelPartage), b = figure(reelPartage);
     ASSERT_NE(a, 0);
     ASSERT_NE(b, 0);
     touche(a, VK_UP);
@@ -357,10 +360,7 @@ TEST_F(InteractionVX, CtrlMVaALaFenetreDeLaFigure) {
 // objects: a move shared afterwards changes nothing in it, whose object 14
 // is now another real.
 TEST_F(InteractionVX, TexteRemplaceSansInscriptionPerimee) {
-    const std::string texte = "r r\xE9" "el libre\r\n   Objet libre r, param\xE8tre: 1\r\n"
-                              "Pas de pilotage au clavier de r: 0.5 (modifiable)\r\n"
-                              "Importation active\r\nObjet libre actif au clavier: r\r\n";
-    const std::int16_t a = figure(texte), b = figure(texte);
+    const std::int16_t a = figure(reelPartage), b = figure(reelPartage);
     ASSERT_NE(a, 0);
     ASSERT_NE(b, 0);
     for (const bool importe : {false, true}) {
