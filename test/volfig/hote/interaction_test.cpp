@@ -193,7 +193,12 @@ TEST_F(InteractionVX, TourAuBoutonDroit) {
             EXPECT_EQ(v, 0);
             EXPECT_EQ(fr, 0);
         } else {
-            EXPECT_GT(std::fabs(h) + std::fabs(v) + std::fabs(fr), 0.01);
+            // A horizontal drag with a small wobble turns about the screen's
+            // vertical axis only, by 3 (L / D)^1.3, D the window's diagonal.
+            const double attendu = 3 * std::pow(std::hypot(60.0, 2.0) / std::hypot(largeur, hauteur), 1.3);
+            EXPECT_NEAR(std::fabs(v), attendu, 1e-9);
+            EXPECT_NEAR(h, 0, 1e-12);
+            EXPECT_NEAR(fr, 0, 1e-12);
         }
     }
 }
