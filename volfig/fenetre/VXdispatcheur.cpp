@@ -25,6 +25,7 @@
 #include "volfig/fenetre/VXprimitivesDessin.h"
 #include "volfig/fenetre/VXredessin.h"
 #include "volfig/fenetre/VXsouris.h"
+#include "volfig/fenetre/VXvariablesPartagees.h"
 #include "volfig/fenetre/VXvue.h"
 
 namespace volfig {
@@ -37,7 +38,6 @@ constexpr const char* uniteVue = "space view control";
 constexpr const char* uniteAnnexes = "space annex windows";
 constexpr const char* uniteCommandes = "space command objects";
 constexpr const char* uniteDialogue = "space command dialog";
-constexpr const char* uniteMenu = "space pop-up menu";
 constexpr const char* uniteRevue = "space step-by-step review";
 
 constexpr int timerHorloge = 271;
@@ -79,6 +79,12 @@ void fixeAngles(TfigureVolfig& f, double v, double h, double fr) {
 }
 
 void signaleVue(const char* entree) { signaleCoutureVideVX(uniteVue, entree); }
+
+// The figure's clock stopped (timer 271 of its own window killed).
+void arreteHorloge(TfigureVolfig& f) {
+    if (HWND w = fenetreFigure(f); w != nullptr) KillTimer(w, timerHorloge);
+    f.tempsActif = 0;
+}
 
 // The step notice of the codes 43, 45, 246, 247: the first press shows the
 // current step, each further press while it is shown changes it.
@@ -227,11 +233,15 @@ bool executeCaractere(TfigureVolfig& f, int code) {
     switch (code) {
         case 2: case 3: case 4: case 5: case 6: case 7: return deplaceMobileAuClavier(f, code);
         case 27:
+            if (f.tempsActif != 0 || f.repetitionsEnCours != 0) {
+                arreteHorloge(f);
+                if (f.repetitionsEnCours != 0) signaleCoutureVideVX(uniteCommandes, "arreteTousLesTemps");
+                return true;
+            }
             if (f.modeTrace != 0 || f.traceALaDemande != 0) {
                 quitteModeTrace(f);
                 return true;
             }
-            if (f.tempsActif != 0 || f.repetitionsEnCours != 0) signaleCoutureVideVX(uniteCommandes, "arreteTousLesTemps");
             return false;
         case 43: case 45: case 246: case 247: return noticePas(f, code);
         case 60: case 62:
@@ -248,9 +258,19 @@ bool executeCaractere(TfigureVolfig& f, int code) {
         case 83: if (majEnfonce) return repartitNomsPoints(f); break;
         case 219: return repartitNomsPoints(f);
         case 130:
-            if (f.repetitionsEnCours == 0 && f.modeTrace == 0 && f.traceALaDemande == 0 && permise(f, 81))
-                signaleCoutureVideVX(uniteMenu, "derniereCommande");
+            if (f.repetitionsEnCours == 0 && f.modeTrace == 0 && f.traceALaDemande == 0 && !annexeOuverte() &&
+                f.derniereCommande != 0 && permise(f, 81))
+                if (HWND w = fenetreFigure(f); w != nullptr) PostMessageA(w, WM_COMMAND, f.derniereCommande, 0);
             return false;
+        case 84:
+            if (!majEnfonce) break;
+            // Shift+T: the clock stopped or started.
+            if (HWND w = fenetreFigure(f); w != nullptr) {
+                if (f.tempsActif != 0) KillTimer(w, timerHorloge);
+                else SetTimer(w, timerHorloge, f.periodeTemps, nullptr);
+            }
+            f.tempsActif ^= 1;
+            return true;
         case 141:
             // Posted to the figure's own window: a hosted figure's target
             // window may be the host's, for which 91 is a foreign command.
@@ -311,6 +331,17 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
         case 183: f.filDeFer ^= 1; f.modifiee = 1; recalculeEtRedessineFigure(f); resultat = true; break;
         case 195: fixeAngles(f, -std::numbers::pi / 2, 0, 0); return true;
         case 215: f.partiesCacheesPointillees ^= 1; f.modifiee = 1; recalculeEtRedessineFigure(f); resultat = true; break;
+        case 81:
+            if (f.fenetre.fenetreDessin == nullptr || f.repetitionsEnCours != 0 || f.modeTrace != 0 ||
+                f.traceALaDemande != 0 || f.derniereCommande == 81)
+                return false;
+            executeCommandeMenu(f, f.derniereCommande);
+            return true;
+        case 112:
+            f.importationActive ^= 1;
+            if (f.importationActive != 0) inscritVariablesPartagees(f);
+            else desinscritVariablesPartagees(f);
+            return true;
         case 99:
             if (HWND w = fenetreFigure(f); w != nullptr) {
                 if (f.tempsActif != 0) KillTimer(w, timerHorloge);

@@ -10,6 +10,7 @@
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
+#include "volfig/fenetre/VXmobile.h"
 
 namespace volfig {
 
@@ -96,7 +97,7 @@ bool TFenetreMereDLL::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat
             montreFenetreAnnexe();
             return true;
         case commun::messageRelitPartagesEspace:
-            signaleCoutureVideVX("space keyboard moves", "actualiseVariablesPartagees");
+            actualiseVariablesPartagees();
             return true;
         case commun::messageAppliqueLangue:
             appliqueLangueVX(static_cast<commun::TcodeLangue>(l & 0xFFFF));

@@ -251,6 +251,24 @@ void publieVariablesPartagees(TfigureVolfig& f) {
     if (change) commun::signaleImportationsAintegrer(*partage, fenetreFigure(f));
 }
 
+void actualiseVariablesPartagees() {
+    commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+    if (partage == nullptr || !commun::existeListeInscrite(*partage) || partage->nombrePartages == 0) return;
+    // The list being registered gathers the values: its own figure is left out.
+    const int courant = partage->dernierInscrit;
+    const commun::TlisteVariablesPartagees* enCours =
+        courant >= 1 && courant <= commun::nombreEmplacementsListes ? partage->listesInscrites[static_cast<std::size_t>(courant)]
+                                                                     : nullptr;
+    const int nombre = std::min<int>(partage->nombrePartages, commun::capaciteTablePartagee);
+    for (int n = 1; n <= nombreMaxFigures; ++n) {
+        const TfigureVolfig* f = figureDeNumero(n);
+        if (f == nullptr || f->exportationPermise == 0 || (enCours != nullptr && f->variablesPartagees.get() == enCours))
+            continue;
+        for (int k = 1; k <= nombre; ++k)
+            if (copieVersPartage(*f, *partage, k)) partage->valeursChangees = true;
+    }
+}
+
 void importeMouvement(TfigureVolfig& f) {
     commun::TlisteVariablesPartagees* liste = f.variablesPartagees.get();
     if (liste == nullptr || liste->objetsModifies.none()) return;

@@ -31,6 +31,10 @@ void signaleMouvementMobile(TfigureVolfig& f, int genre);
 // The figure's exported values copied into the shared record when they
 // changed; the importing figures are told (0x81A).
 void publieVariablesPartagees(TfigureVolfig& f);
+// Every figure's exported values copied into the shared record, as the
+// plane library asks when it gathers them (but the figure whose list it is
+// registering); nobody is told.
+void actualiseVariablesPartagees();
 // The shared values changed elsewhere written into the figure's objects,
 // which are recomputed and redrawn.
 void importeMouvement(TfigureVolfig& f);

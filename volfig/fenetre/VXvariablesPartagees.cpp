@@ -1,5 +1,6 @@
 #include "volfig/fenetre/VXvariablesPartagees.h"
 
+#include "commun/BaseType.h"
 #include "volfig/modele/VXlisteVariables.h"
 #include "volfig/fenetre/VXexportsPlans.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
@@ -26,8 +27,8 @@ void desinscritVariablesPartagees(TfigureVolfig& f) {
     // Only the figure's own slot: a stale number must not drop another
     // figure's list.
     const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
-    if (plans.desinscrit != nullptr && partage != nullptr && s >= 1 && s <= commun::nombreEmplacementsListes &&
-        partage->listesInscrites[static_cast<std::size_t>(s)] == f.variablesPartagees.get())
+    if (plans.desinscrit != nullptr && s >= 1 && s <= commun::nombreEmplacementsListes &&
+        (partage == nullptr || partage->listesInscrites[static_cast<std::size_t>(s)] == f.variablesPartagees.get()))
         plans.desinscrit(f.variablesPartagees->emplacement);
     f.variablesPartagees.reset();
 }

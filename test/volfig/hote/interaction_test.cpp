@@ -193,7 +193,12 @@ TEST_F(InteractionVX, TourAuBoutonDroit) {
             EXPECT_EQ(v, 0);
             EXPECT_EQ(fr, 0);
         } else {
-            EXPECT_GT(std::fabs(h) + std::fabs(v) + std::fabs(fr), 0.01);
+            // A horizontal drag with a small wobble turns about the screen's
+            // vertical axis only, by 3 (L / D)^1.3, D the window's diagonal.
+            const double attendu = 3 * std::pow(std::hypot(60.0, 2.0) / std::hypot(largeur, hauteur), 1.3);
+            EXPECT_NEAR(std::fabs(v), attendu, 1e-9);
+            EXPECT_NEAR(h, 0, 1e-12);
+            EXPECT_NEAR(fr, 0, 1e-12);
         }
     }
 }
@@ -269,13 +274,16 @@ TEST_F(InteractionVX, DeplacementsAuClavier) {
     EXPECT_EQ(valeurs, (std::vector<double>{2, 3, 0}));
 }
 
+// A figure importing its free real r (and d = 2r), driven from the keyboard
+// by steps of 0.5.
+const std::string reelPartage = "r r\xE9" "el libre\r\n   Objet libre r, param\xE8tre: 1\r\n"
+                                "Pas de pilotage au clavier de r: 0.5 (modifiable)\r\n"
+                                "d = 2*r\r\nImportation active\r\nObjet libre actif au clavier: r\r\n";
+
 // Two figures importing a shared real: a keyboard move in one changes the
 // value in the other once the move is imported.
 TEST_F(InteractionVX, DeuxFiguresPartagentUnReel) {
-    const std::string texte = "r r\xE9" "el libre\r\n   Objet libre r, param\xE8tre: 1\r\n"
-                              "Pas de pilotage au clavier de r: 0.5 (modifiable)\r\n"
-                              "d = 2*r\r\nImportation active\r\nObjet libre actif au clavier: r\r\n";
-    const std::int16_t a = figure(texte), b = figure(texte);
+    const std::int16_t a = figure(reelPartage), b = figure(reelPartage);
     ASSERT_NE(a, 0);
     ASSERT_NE(b, 0);
     touche(a, VK_UP);
@@ -315,6 +323,31 @@ TEST_F(InteractionVX, PasDuMobileAuClavier) {
     EXPECT_EQ(pas(), 1.0);
 }
 
+// Timer ticks: 271 (or any id below it that no repetition owns) sets the
+// time and tells the host (move kind 5); above 271 nothing; Escape with the
+// clock running stops it.
+TEST_F(InteractionVX, HorlogeEtEchap) {
+    const std::int16_t n = figure(pointA + "Heure mise \xE0 jour toutes les 100 ms\r\n"
+                                           "D\xE9marrer avec le temps actif\r\n");
+    ASSERT_NE(n, 0);
+    constexpr std::uint32_t avisHorloge = 1037;
+    for (const auto& [id, avis] : {std::pair{272u, 0u}, std::pair{271u, 1u}, std::pair{12u, 1u}}) {
+        SCOPED_TRACE(id);
+        hote.recus.clear();
+        FXMessageFigure m{WM_TIMER, id, 0, 0, 0};
+        EXPECT_EQ(traite(n, &m), 1);
+        EXPECT_EQ(hote.nombre(WM_KEYUP, avisHorloge), avis);
+    }
+    hote.recus.clear();
+    tests::pompeMessagesJusqua([&] { return hote.nombre(WM_KEYUP, avisHorloge) >= 2; }, 3000);
+    EXPECT_GE(hote.nombre(WM_KEYUP, avisHorloge), 2u) << "the clock runs on the figure's own window";
+    EXPECT_EQ(touche(n, VK_ESCAPE), 1);
+    tests::pompeMessagesJusqua([] { return false; }, 100);
+    hote.recus.clear();
+    tests::pompeMessagesJusqua([] { return false; }, 500);
+    EXPECT_EQ(hote.nombre(WM_KEYUP, avisHorloge), 0u) << "Escape stopped the clock";
+}
+
 // Ctrl+M (character 13 without a Return key before it) posts command 91 to
 // the figure's own window, never to the host's, for which 91 would be a
 // command of its own; the Return key's character 13 is dropped.
@@ -332,10 +365,7 @@ TEST_F(InteractionVX, CtrlMVaALaFenetreDeLaFigure) {
 // objects: a move shared afterwards changes nothing in it, whose object 14
 // is now another real.
 TEST_F(InteractionVX, TexteRemplaceSansInscriptionPerimee) {
-    const std::string texte = "r r\xE9" "el libre\r\n   Objet libre r, param\xE8tre: 1\r\n"
-                              "Pas de pilotage au clavier de r: 0.5 (modifiable)\r\n"
-                              "Importation active\r\nObjet libre actif au clavier: r\r\n";
-    const std::int16_t a = figure(texte), b = figure(texte);
+    const std::int16_t a = figure(reelPartage), b = figure(reelPartage);
     ASSERT_NE(a, 0);
     ASSERT_NE(b, 0);
     for (const bool importe : {false, true}) {
