@@ -45,7 +45,7 @@ set(suites_presse_papiers ServicesTextePressePapiers ServicesTexteMenus Images I
   ChoixRappelsHote RappelsChargement RappelsHote EditeurExpressionHote EditeurTexteHote EditeursMathsDechargement
   DialogueCommandeChargement DialogueCommandeCopie DialogueCommandeHote DialogueCommandeModeles
   DialogueCommandeRappels DialogueCommandeRedefinition DialogueCommandeTouches ConventionRegistre
-  ConventionRegistreDoublures TableauValeursChargement TableauValeursHote)
+  ConventionRegistreDoublures TableauValeursChargement TableauValeursHote Hote ExportsSousExceptionsDemasquees)
 file(STRINGS "${suites_cache}" suites)
 foreach(suite IN LISTS suites)
   add_test("${suites_programme}.${suite}" ${suites_runner} "${suites_executable}"

@@ -44,5 +44,12 @@ trap 'rm -f "$sortie"' EXIT
 trap 'exit 143' TERM INT
 "$wine" "$@" > "$sortie" 2>&1
 code=$?
+# A program that failed without a word never started (the test programs
+# print before anything else): a Wine start that failed at once, seen on a
+# loaded machine, is tried once more.
+if [ $code -ne 0 ] && [ ! -s "$sortie" ]; then
+  "$wine" "$@" > "$sortie" 2>&1
+  code=$?
+fi
 cat "$sortie"
 exit $code
