@@ -30,9 +30,13 @@ bool colineaires(const Tvecteur& u, const Tvecteur& v) {
            std::fabs(w.z) < toleranceColinearite;
 }
 
+// The length of u's part across d. Taken as |u|² − (u·d)² the difference of
+// two nearly equal squares loses all but a few digits: a point 50 units
+// along the line came out 1e-6 off it, over the segment tests' tolerance.
 double distanceADroite(const Tvecteur& u, const Tvecteur& d) {
     const double p = produitScalaire(u, d);
-    return std::sqrt(std::fabs(produitScalaire(u, u) - p * p));
+    const Tvecteur travers{u.x - p * d.x, u.y - p * d.y, u.z - p * d.z};
+    return std::sqrt(produitScalaire(travers, travers));
 }
 
 bool resoutSysteme3(const Tvecteur& t1, const Tvecteur& t2, const Tvecteur& t3, const Tvecteur& b, double& x,

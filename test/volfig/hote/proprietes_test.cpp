@@ -118,7 +118,7 @@ TEST_F(ProprietesVolfig, ImageInchangeeApresLesEssais) {
     RECT client{};
     GetClientRect(hote_.hwnd(), &client);
     const auto avant = picture(volfig_.module(), n, client.right, client.bottom);
-    EXPECT_EQ(teste_(n, "Teste point K sur (AB)"), VOLFIG_TEST_VRAI);
+    EXPECT_EQ(teste_(n, "Teste point K sur [AB]"), VOLFIG_TEST_VRAI);
     const auto apres = picture(volfig_.module(), n, client.right, client.bottom);
     EXPECT_TRUE(avant == apres);
     EXPECT_NE(std::count(avant.begin(), avant.end(), avant.front()), static_cast<std::ptrdiff_t>(avant.size()))

@@ -345,6 +345,20 @@ TEST_F(PhrasesTestVX, LignesDeTestDeLignesHote) {
     }
 }
 
+// The midpoint of a segment whose ends both move lies on it in every trial:
+// its distance to the line, about 1e-14, was once read as over 1e-6 (the
+// difference of two squares near 3000), and the test answered 53 about
+// half the time.
+TEST_F(PhrasesTestVX, MilieuSurSonSegmentDansChaqueEssai) {
+    for (std::uint32_t graine = 1; graine <= 40; ++graine) {
+        volfig::fixeGraineEssais(graine);
+        TfigureVolfig& f = lis("A point libre dans l'espace\r\nB point libre dans l'espace\r\n"
+                               "Objet libre A, paramètres: -3, 1, 0\r\nObjet libre B, paramètres: 4, -2, 1\r\n"
+                               "K milieu du segment [AB]\r\n");
+        EXPECT_EQ(volfig::testParTexte(f, "Teste point K sur [AB]"), volfig::reponseVraie) << graine;
+    }
+}
+
 // Seeded random configurations against distances computed here: a point
 // of a line, a plane or a sphere is on it; moved off by three times the
 // tolerance (one pixel) it is not. Lines of one direction are parallel, a
