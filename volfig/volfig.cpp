@@ -35,7 +35,6 @@
 #include "volfig/fenetre/VXsauveFigure.h"
 #include "volfig/fenetre/VXtexteFigureNouvelle.h"
 #include "volfig/VXexportTests.h"
-#include "volfig/proprietes/VXphrasesTest.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "test/support/InterfaceEnregistreuse.h"
-#include "test/volfig/langage/LangueEssai.h"
+#include "test/volfig/langage/FiguresLuesEssai.h"
 #include "volfig/langage/VXannulation.h"
 #include "volfig/langage/VXecritureFigure.h"
 #include "volfig/langage/VXtexteFigure.h"
@@ -29,37 +29,12 @@ namespace {
 
 using volfig::TfigureVolfig;
 
-class SuppressionVX : public tests::LangueFrancaiseVX {
+class SuppressionVX : public tests::FiguresTestsVX {
 protected:
-    void SetUp() override {
-        LangueFrancaiseVX::SetUp();
-        volfig::videAnnulation();
-    }
-    void TearDown() override {
-        for (auto& f : figures_) {
-            volfig::oublieEtatsFigure(*f);
-            volfig::libereTablesFigure(*f);
-        }
-        figures_.clear();
-        volfig::videAnnulation();
-        LangueFrancaiseVX::TearDown();
-    }
-    // A figure read from the lines given, freed by the fixture.
-    TfigureVolfig& lis(const std::string& lignes) {
-        figures_.push_back(std::make_unique<TfigureVolfig>());
-        TfigureVolfig& f = *figures_.back();
-        volfig::initialiseFigureVide(f);
-        EXPECT_EQ(volfig::executeTexteFigure(f, "Figure Volfig\r\n" + lignes + "Fin de la figure\r\n", 2), 0)
-            << lignes;
-        return f;
-    }
     static std::string ecris(const TfigureVolfig& f) {
         std::string t;
         EXPECT_EQ(volfig::ecritTexteFigure(f, t), 0);
         return t;
-    }
-    static std::uint8_t numero(const TfigureVolfig& f, std::string_view nom) {
-        return volfig::chercheObjetParNomEcrit(f, nom);
     }
     static commun::TensembleObjets ensemble(const TfigureVolfig& f, std::initializer_list<std::string_view> noms) {
         commun::TensembleObjets e;
@@ -86,7 +61,6 @@ protected:
             EXPECT_NEAR(a.valeurs[v], b.valeurs[v], 1e-9 * (1 + std::abs(a.valeurs[v]))) << "value " << v;
         for (int n = 1; n <= a.nombreObjets; ++n) EXPECT_EQ(a.objets[n].indefini, b.objets[n].indefini) << n;
     }
-    std::vector<std::unique_ptr<TfigureVolfig>> figures_;
 };
 
 // Deleting a point takes the segment on it and that segment's midpoint in

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string>
 
-#include "test/volfig/proprietes/FigureTestsEssai.h"
+#include "test/volfig/langage/FiguresLuesEssai.h"
 
 namespace {
 

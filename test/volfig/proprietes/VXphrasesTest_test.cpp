@@ -16,7 +16,7 @@
 
 #include "commun/ValeurProvisoire.h"
 #include "test/support/InterfaceEnregistreuse.h"
-#include "test/volfig/proprietes/FigureTestsEssai.h"
+#include "test/volfig/langage/FiguresLuesEssai.h"
 #include "volfig/langage/VXecritureFigure.h"
 #include "volfig/modele/VXcopiesFigure.h"
 #include "volfig/modele/VXcoutures.h"

@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "test/volfig/proprietes/FigureTestsEssai.h"
+#include "test/volfig/langage/FiguresLuesEssai.h"
 
 namespace {
 

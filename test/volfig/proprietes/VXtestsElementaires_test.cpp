@@ -10,7 +10,7 @@
 #include <string>
 #include <tuple>
 
-#include "test/volfig/proprietes/FigureTestsEssai.h"
+#include "test/volfig/langage/FiguresLuesEssai.h"
 #include "volfig/proprietes/VXmoteurTests.h"
 #include "volfig/proprietes/VXpredicatsTest.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// Space figures read from lines for the property tests' units, freed
-// afterwards, with points placed by their coordinates.
+// Space figures read from lines in French, freed by the fixture (with the
+// undo store emptied around each test), with points placed by their
+// coordinates.
 #include <gtest/gtest.h>
 
 #include <cstdio>
