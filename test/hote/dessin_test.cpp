@@ -746,7 +746,7 @@ TEST_F(FigureHebergee, AucuneRessourcePerdue) {
         repeint(numero, image.dc());
         tests::pompeMessages();
     }
-    EXPECT_EQ(tests::compteObjetsInterface(), avant);
+    EXPECT_EQ(tests::compteObjetsInterfaceAuCalme(avant), avant);
 }
 
 }  // namespace

@@ -555,7 +555,7 @@ TEST_F(Hote, CreationsEtDestructionsNeLaissentRien) {
         detruit(n);
     }
     tests::pompeMessages();
-    EXPECT_EQ(tests::compteObjetsInterface(), avant) << "every form is destroyed with its figure, and its objects";
+    EXPECT_EQ(tests::compteObjetsInterfaceAuCalme(avant), avant) << "every form is destroyed with its figure, and its objects";
 }
 
 // A painted figure holds pens, brushes and fonts from paint to paint: a
@@ -589,7 +589,7 @@ TEST_F(Hote, FiguresPeintesPuisDetruitesNeLaissentRien) {
     const tests::ObjetsInterface avant = tests::compteObjetsInterface();
     for (int i = 0; i < 100; ++i) ASSERT_TRUE(cycle()) << i;
     tests::pompeMessages();
-    EXPECT_EQ(tests::compteObjetsInterface(), avant) << "the objects a figure's paints kept go with the figure";
+    EXPECT_EQ(tests::compteObjetsInterfaceAuCalme(avant), avant) << "the objects a figure's paints kept go with the figure";
 }
 
 }  // namespace

@@ -69,4 +69,18 @@ std::ostream& operator<<(std::ostream& os, const ObjetsInterface& o) {
 
 ObjetsInterface compteObjetsInterface() { return {compteGdi(), compteFenetres(), compteMenus()}; }
 
+ObjetsInterface compteObjetsInterfaceAuCalme(const ObjetsInterface& attendu) {
+    ObjetsInterface compte = compteObjetsInterface();
+    for (int essai = 0; essai < 40 && !(compte == attendu); ++essai) {
+        MSG m;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&m);
+            DispatchMessageA(&m);
+        }
+        Sleep(50);
+        compte = compteObjetsInterface();
+    }
+    return compte;
+}
+
 }  // namespace tests

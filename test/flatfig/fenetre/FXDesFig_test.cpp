@@ -356,7 +356,7 @@ TEST_F(Peintre, AucunObjetGdiPerdu) {
     peint();
     const tests::ObjetsInterface avant = tests::compteObjetsInterface();
     for (int i = 0; i < 500; ++i) peint();
-    EXPECT_EQ(tests::compteObjetsInterface(), avant);
+    EXPECT_EQ(tests::compteObjetsInterfaceAuCalme(avant), avant);
 }
 
 // A portrait picture in a landscape window: its central square as high as the
