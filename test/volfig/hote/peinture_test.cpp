@@ -447,16 +447,27 @@ std::pair<int, int> encreLeLong(const ImageLue& image, const Vecteur& p, const V
     return {encre, longueur};
 }
 
+// How hidden parts are drawn: left out (the default), dotted, or not at all
+// hidden in a wire frame.
+enum class Cachees { omises, pointillees, filDeFer };
+const char* nomMode(Cachees m) {
+    return m == Cachees::omises ? "left out" : m == Cachees::pointillees ? "dotted" : "wire frame";
+}
+std::string ligneMode(Cachees m) {
+    return m == Cachees::omises        ? ""
+           : m == Cachees::pointillees ? "Parties cach\xE9" "es en pointill\xE9\r\n"
+                                       : "Figure en fil de fer\r\n";
+}
+
 // An opaque cube: its front edges are drawn, the three edges at the vertex
-// farthest from the viewer are hidden, absent by default and dotted when
+// farthest from the viewer are hidden: absent by default, dotted when
 // hidden parts are shown dotted (fewer pixels along them than along a
-// front edge, yet some).
+// front edge, yet some), drawn whole in a wire frame.
 TEST_F(PeintureVX, CubeOpaqueAretesArriereCachees) {
     const int avant = sommetExtreme(true), arriere = sommetExtreme(false);
-    for (const bool pointille : {false, true}) {
-        SCOPED_TRACE(pointille ? "dotted" : "hidden");
-        const std::int32_t n =
-            autonome(texteCube("opaque") + (pointille ? "Parties cach\xE9" "es en pointill\xE9\r\n" : ""));
+    for (const Cachees mode : {Cachees::omises, Cachees::pointillees, Cachees::filDeFer}) {
+        SCOPED_TRACE(nomMode(mode));
+        const std::int32_t n = autonome(texteCube("opaque") + ligneMode(mode));
         ASSERT_NE(n, 0);
         ImageLue image(largeur, hauteur);
         copie(n, image);
@@ -466,13 +477,41 @@ TEST_F(PeintureVX, CubeOpaqueAretesArriereCachees) {
             const auto [encre, longueur] =
                 encreLeLong(image, sommetCube(arriere), sommetCube(arriere ^ bit), arriere);
             ASSERT_GT(longueur, 10);
-            if (!pointille) {
+            if (mode == Cachees::omises) {
                 EXPECT_EQ(encre, 0) << "back edge " << bit;
-            } else {
+            } else if (mode == Cachees::pointillees) {
                 EXPECT_GT(encre, longueur / 5) << "back edge " << bit;
                 EXPECT_LT(encre, longueur * 4 / 5) << "back edge " << bit;
+            } else {
+                EXPECT_GE(encre, longueur * 9 / 10) << "back edge " << bit;
             }
         }
+    }
+}
+
+// Two points off the cube's edges, one behind it and one in front: the one
+// behind disappears by default, stays when hidden parts are dotted or in a
+// wire frame; the one in front is always drawn.
+TEST_F(PeintureVX, PointDerriereUnCubeOpaque) {
+    const AxesVue axes = axesVue();
+    const Vecteur derriere = combinaison({{-3, axes.versObservateur}, {0.4, axes.droite}});
+    const Vecteur devant = combinaison({{3, axes.versObservateur}, {-0.4, axes.droite}, {-0.2, axes.haut}});
+    for (const auto& [p, cache] : {std::pair{derriere, true}, std::pair{devant, false}}) {
+        const auto [x, y] = pixelDe(p);
+        ASSERT_GT(distanceAuxAretes(x, y), 5) << "a point clear of the edges";
+        ASSERT_EQ(cacheParLeCube(p), cache);
+    }
+    for (const Cachees mode : {Cachees::omises, Cachees::pointillees, Cachees::filDeFer}) {
+        SCOPED_TRACE(nomMode(mode));
+        const std::int32_t n = autonome(texteCube("opaque") + pointLibre("P", derriere[0], derriere[1], derriere[2]) +
+                                        pointLibre("Q", devant[0], devant[1], devant[2]) + ligneMode(mode));
+        ASSERT_NE(n, 0);
+        ImageLue image(largeur, hauteur);
+        copie(n, image);
+        const auto [px, py] = pixelDe(derriere);
+        const auto [qx, qy] = pixelDe(devant);
+        EXPECT_EQ(image.autresQue(blanc, px - 1, py - 1, px + 1, py + 1) > 0, mode != Cachees::omises);
+        EXPECT_GT(image.autresQue(blanc, qx - 1, qy - 1, qx + 1, qy + 1), 0);
     }
 }
 
@@ -513,19 +552,19 @@ TEST_F(PeintureVX, CubeHachureFacesVues) {
 // A segment across the screen behind an opaque cube: where the cube hides
 // it (computed here by the slab test of the ray towards the viewer) it is
 // absent, elsewhere drawn; with hidden parts dotted, its hidden part shows
-// fewer pixels than its visible parts but some. The same segment in front
-// of the cube is drawn all along.
+// fewer pixels than its visible parts but some; in a wire frame it is drawn
+// all along. The same segment in front of the cube is drawn all along.
 TEST_F(PeintureVX, SegmentDerriereUnCubeOpaque) {
     const AxesVue axes = axesVue();
     for (const double profondeur : {-4.0, 4.0})
-        for (const bool pointille : {false, true}) {
-            SCOPED_TRACE(std::to_string(profondeur) + (pointille ? " dotted" : ""));
+        for (const Cachees mode : {Cachees::omises, Cachees::pointillees, Cachees::filDeFer}) {
+            SCOPED_TRACE(std::to_string(profondeur) + " " + nomMode(mode));
             const Vecteur base = combinaison({{profondeur, axes.versObservateur}, {0.3, axes.haut}});
             const Vecteur p = combinaison({{1, base}, {-4.5, axes.droite}});
             const Vecteur q = combinaison({{1, base}, {4.5, axes.droite}});
             const std::int32_t n = autonome(texteCube("opaque") + pointLibre("P", p[0], p[1], p[2]) +
                                             pointLibre("Q", q[0], q[1], q[2]) + "s segment [PQ]\r\n" +
-                                            (pointille ? "Parties cach\xE9" "es en pointill\xE9\r\n" : ""));
+                                            ligneMode(mode));
             ASSERT_NE(n, 0);
             ImageLue image(largeur, hauteur);
             copie(n, image);
@@ -544,7 +583,11 @@ TEST_F(PeintureVX, SegmentDerriereUnCubeOpaque) {
                 if (cache) {
                     ++caches;
                     encreCachee += encre;
-                    if (!pointille) EXPECT_FALSE(encre) << "hidden at " << i;
+                    if (mode == Cachees::omises) {
+                        EXPECT_FALSE(encre) << "hidden at " << i;
+                    } else if (mode == Cachees::filDeFer) {
+                        EXPECT_TRUE(encre) << "wire frame at " << i;
+                    }
                 } else {
                     ++vus;
                     encreVue += encre;
@@ -558,7 +601,7 @@ TEST_F(PeintureVX, SegmentDerriereUnCubeOpaque) {
             }
             ASSERT_GT(caches, 10);
             ASSERT_GT(vus, 10);
-            if (pointille) {
+            if (mode == Cachees::pointillees) {
                 EXPECT_GT(encreCachee, caches / 5);
                 EXPECT_LT(encreCachee, caches * 4 / 5);
             }
