@@ -259,6 +259,16 @@ bool prepareDessinSolideRond(TfigureVolfig& f, int n, const TdessinObjet3D& d3, 
     d.contourSommet = std::move(masque->sommet);
     d.aretes.assign(masque->generatrices.begin(), masque->generatrices.end());
     d.aretesSupprimees.assign(d.aretes.size(), 0);
+    // A generator with nothing left in the view cube and the limiting solid
+    // is not drawn.
+    std::array<Tvecteur, 2> premiers{}, seconds{};
+    const Tvecteur vue{f.directionVue[0], f.directionVue[1], f.directionVue[2]};
+    if (!d.aretes.empty() && generatricesContour(*s, vue, premiers, seconds))
+        for (std::size_t k = 0; k < d.aretes.size() && k < premiers.size(); ++k) {
+            TpointEntier pa, pb;
+            if (!decoupeSegmentVue(f, f.objets[a].convexeLimitant, premiers[k], seconds[k], pa, pb))
+                d.aretesSupprimees[k] = 1;
+        }
     d.listesFaces.clear();
     for (const TblocSegmentsEcran* bloc : {&masque->disqueBase, &masque->disqueSommet, &masque->laterale})
         copieBloc(*bloc, d.listesFaces.emplace_back());

@@ -224,3 +224,37 @@ TEST_F(PeintreVX, EcranDUnCubeOpaque) {
 }
 
 }  // namespace
+
+namespace {
+
+// The outline generators of a cylinder: drawn when it is in the view cube;
+// suppressed when the cylinder lies beyond the cube (x = 60, the cube
+// reaching 50).
+TEST_F(PeintreVX, GeneratricesHorsDeLaVueSupprimees) {
+    for (const double x : {0.0, 60.0}) {
+        SCOPED_TRACE(x);
+        volfig::initialiseFigureVide(f);
+        const std::string ax = std::to_string(x);
+        ASSERT_EQ(volfig::executeTexteFigure(
+                      f,
+                      "Figure Volfig\r\nA point libre dans l'espace\r\n   Objet libre A, param\xE8tres: " + ax +
+                          ", 0, 0\r\nB point libre dans l'espace\r\n   Objet libre B, param\xE8tres: " + ax +
+                          ", 0, 2\r\ny cylindre de rayon 1 et d'axe le segment [AB] (unit\xE9 de longueur Uxyz)\r\n",
+                      1),
+                  0);
+        volfig::calculeParametresPerspective(f);
+        volfig::recalculeFigureEtDessins(f);
+        const TdessinEcran* d = volfig::blocDessin(f).dessinsObjets[16].get();
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d->classe, TclasseDessin::solideRond);
+        ASSERT_EQ(d->aretes.size(), 2u);
+        const std::vector<std::uint8_t> attendu(2, x > 50 ? 1 : 0);
+        EXPECT_EQ(d->aretesSupprimees, attendu);
+        EXPECT_EQ(d->listesFaces.size(), 3u);
+        if (x < 50) {
+            EXPECT_GT(d->positions.size(), 10u) << "the base outline";
+        }
+    }
+}
+
+}  // namespace
