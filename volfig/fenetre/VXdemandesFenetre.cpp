@@ -7,6 +7,7 @@
 
 #include "commun/Messages.h"
 #include "volfig/modele/VXcoutures.h"
+#include "volfig/modele/VXpartiesCachees.h"
 #include "volfig/ecran/VXtraces.h"
 #include "volfig/fenetre/VXecranObjets.h"
 #include "volfig/fenetre/VXexportsPlans.h"
@@ -104,6 +105,7 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
             prepareTraces(f);
             break;
         case TactionFenetreVolfig::reconstruitDessins:
+            prepareSolidesMasquants(f);
             construitDessinsFigure(f);
             rafraichitFigure(f);
             break;

@@ -6,12 +6,15 @@
 
 #include "volfig/langage/VXservicesFormules.h"
 #include "volfig/modele/VXcalculVectoriel.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXdessinEcran.h"
 #include "volfig/ecran/VXpreDessins.h"
 #include "volfig/ecran/VXtraces.h"
 #include "volfig/modele/VXdessins3D.h"
 #include "volfig/modele/VXmesuresConstruction.h"
+#include "volfig/modele/VXoperationsSolides.h"
+#include "volfig/modele/VXpartiesCachees.h"
+#include "volfig/modele/VXpatrons.h"
+#include "volfig/modele/VXsolidesRonds.h"
 #include "volfig/modele/VXprojection.h"
 #include "volfig/modele/VXstyleObjet.h"
 #include "volfig/modele/VXvaleursObjets.h"
@@ -24,8 +27,6 @@ namespace {
 
 using commun::Chaine255;
 using commun::Chaine80;
-
-constexpr const char* uniteSolides = "space solids drawing";
 
 // Constructions drawn while a plane is isolated, when their record lies in it.
 constexpr bool dansPlanIsoleSiPossible(int c) {
@@ -47,15 +48,31 @@ TpositionEcran projette(const TfigureVolfig& f, const TpointEntier& p, bool plum
     return position;
 }
 
-// Without opaque solids nothing is hidden: a segment record holds the two
-// projected ends as one visible piece.
-void prepareSegment(const TfigureVolfig& f, const TpointEntier& a, const TpointEntier& b, TsegmentEcran& s) {
-    s = {};
-    s.x[0] = projeteX(f, a);
-    s.y[0] = projeteY(f, a);
-    s.x[1] = projeteX(f, b);
-    s.y[1] = projeteY(f, b);
-    s.nombre = 2;
+// Hidden parts exist when the figure is not a wire frame and some opaque
+// solid is listed; then every position gets the hidden test.
+bool partiesCachees(const TfigureVolfig& f) { return f.filDeFer == 0 && nombreSolidesOpaques(f) > 0; }
+
+// The positions of a polyline: each point with its own new-piece flag as
+// pen-up; with hidden parts, a hidden point, one after a hidden point (the
+// first counts as one) and one starting a piece lift the pen.
+template <class Points>
+void projettePolyligne(const TfigureVolfig& f, const Points& points, std::vector<TpositionEcran>& positions) {
+    positions.clear();
+    positions.reserve(static_cast<std::size_t>(std::size(points)));
+    const bool masques = partiesCachees(f);
+    bool precedentCache = true;
+    for (const TpointDessin3D& p : points) {
+        const bool cache = masques && pointCacheParSolides(f, p.p);
+        const bool leve = p.nouveauMorceau != 0 || (masques && (cache || precedentCache));
+        TpositionEcran position = projette(f, p.p, leve);
+        if (masques) fixePositionCachee(position, cache);
+        positions.push_back(position);
+        precedentCache = cache;
+    }
+}
+
+void copieBloc(const TblocSegmentsEcran& bloc, TlisteSegments& liste) {
+    liste.assign(bloc.segments.begin(), bloc.segments.end());
 }
 
 bool prepareDessinPoint(TfigureVolfig& f, int n, const TdessinObjet3D& d3, TdessinEcran& d) {
@@ -64,6 +81,8 @@ bool prepareDessinPoint(TfigureVolfig& f, int n, const TdessinObjet3D& d3, Tdess
     d.x = projeteX(f, p->p);
     d.y = projeteY(f, p->p);
     if (horsFenetre(f, d.x, d.y)) return false;
+    // A hidden point disappears unless hidden parts are shown dotted.
+    if (f.filDeFer == 0 && f.partiesCacheesPointillees == 0 && pointCacheParSolides(f, p->p)) return false;
     const auto a = static_cast<std::uint8_t>(n);
     const Chaine80 second = secondMotNomObjet(f, a);
     d.texteMath = !second.empty();
@@ -83,16 +102,21 @@ bool prepareDessinPoint(TfigureVolfig& f, int n, const TdessinObjet3D& d3, Tdess
 bool prepareDessinSegment(TfigureVolfig& f, const TdessinObjet3D& d3, TdessinEcran& d) {
     const TdessinLigne3D* l = d3.partSi<TdessinLigne3D>();
     if (l == nullptr) return false;
-    prepareSegment(f, l->premier, l->second, d.segment);
+    prepareSegmentMasque(f, l->premier, l->second, d.segment);
     return true;
 }
 
-bool prepareDessinCourbe(TfigureVolfig& f, const TdessinObjet3D& d3, TdessinEcran& d) {
+bool prepareDessinCourbe(TfigureVolfig& f, int n, const TdessinObjet3D& d3, TdessinEcran& d) {
     const TdessinPolyligne3D* c = d3.partSi<TdessinPolyligne3D>();
     if (c == nullptr) return false;
-    d.positions.clear();
-    d.positions.reserve(static_cast<std::size_t>(c->points.size()));
-    for (const TpointDessin3D& p : c->points) d.positions.push_back(projette(f, p.p, p.nouveauMorceau != 0));
+    projettePolyligne(f, c->points, d.positions);
+    d.face.clear();
+    // A filled circle: the hatch lines of its disc, cut by the other solids.
+    if (c->hachures) {
+        TblocSegmentsEcran bloc;
+        prepareFaceCourbeMasquee(f, static_cast<std::uint8_t>(n), *c->hachures, bloc);
+        copieBloc(bloc, d.face);
+    }
     return true;
 }
 
@@ -103,11 +127,13 @@ bool prepareDessinMaillage(TfigureVolfig& f, const TdessinObjet3D& d3, TdessinEc
     d.lignes = static_cast<std::uint16_t>(m->nv);
     d.colonnes = static_cast<std::uint16_t>(m->nu);
     d.positions.assign(static_cast<std::size_t>(m->noeuds.size()), TpositionEcran{});
+    const bool masques = partiesCachees(f);
     for (int k = 0; k < m->noeuds.size(); ++k) {
         const TnoeudDessin3D& nd = m->noeuds[k];
         TpositionEcran& p = d.positions[static_cast<std::size_t>(k)];
         fixePositionDefinie(p, nd.absent != 0, nd.absent != 0 ? 0 : projeteX(f, nd.p),
                             nd.absent != 0 ? 0 : projeteY(f, nd.p));
+        if (masques && nd.absent == 0) fixePositionCachee(p, pointCacheParSolides(f, nd.p));
     }
     return true;
 }
@@ -115,20 +141,21 @@ bool prepareDessinMaillage(TfigureVolfig& f, const TdessinObjet3D& d3, TdessinEc
 bool prepareDessinAxeGradue(TfigureVolfig& f, int n, const TdessinObjet3D& d3, TdessinEcran& d) {
     const TdessinAxeGradue3D* a = d3.partSi<TdessinAxeGradue3D>();
     if (a == nullptr) return false;
-    prepareSegment(f, a->premier, a->second, d.segment);
+    prepareSegmentMasque(f, a->premier, a->second, d.segment);
     d.graduations.clear();
     d.graduationsCachees.clear();
+    const bool masques = partiesCachees(f);
     for (const TpointEntier& g : a->graduations) {
         d.graduations.push_back({projeteX(f, g), projeteY(f, g)});
-        d.graduationsCachees.push_back(0);
+        d.graduationsCachees.push_back(masques && pointCacheParSolides(f, g) ? 1 : 0);
     }
     if (n < 8 || n > 10) {
         d.lettre = ' ';
         return true;
     }
     d.lettre = "xyz"[n - 8];
-    d.lettreVisible = true;
-    const std::int32_t ex = d.segment.x[1], ey = d.segment.y[1];
+    d.lettreVisible = !(masques && pointCacheParSolides(f, a->second));
+    const std::int32_t ex = projeteX(f, a->second), ey = projeteY(f, a->second);
     Chaine80 lettre;
     lettre = std::string_view(&d.lettre, 1);
     TdessinEcran mesure;
@@ -137,6 +164,114 @@ bool prepareDessinAxeGradue(TfigureVolfig& f, int n, const TdessinObjet3D& d3, T
     tailleNomPoint(f, mesure, w, h);
     d.xLettre = ex > f.fenetre.largeurFenetre / 2 ? ex + 2 : ex - w - 2;
     d.yLettre = ey > f.fenetre.hauteurFenetre / 2 ? ey + 2 : ey - h - 2;
+    return true;
+}
+
+// Polyhedra, polygons and nets: one segment record per edge of the record,
+// an edge suppressed when clipping left nothing of it (or, with the plane
+// isolated, when it is not in that plane), and the hatch lines of the faces
+// outlined.
+bool prepareDessinPolyedre(TfigureVolfig& f, int n, const TdessinObjet3D& d3, TdessinEcran& d) {
+    const TdessinPolyedre3D* p = d3.partSi<TdessinPolyedre3D>();
+    if (p == nullptr) return false;
+    const auto a = static_cast<std::uint8_t>(n);
+    const bool patron = f.objets[a].genre == TgenreObjet::patronPolyedre;
+    // A solid not listed among the opaque ones has no per-view data yet:
+    // which of its faces are seen decides which are outlined.
+    if (positionOpaque(f, a) == 0) {
+        if (auto* s = solideDeObjet<TsolidePolyedre>(f, a)) prepareFacesPolyedre(*s, f);
+        if (auto* s = solideDeObjet<TsolidePatron>(f, a)) prepareFacesPatron(*s, f);
+    }
+    auto masque = std::make_unique<TaretesMasquees>();
+    if (patron) prepareAretesPatronMasquees(f, a, *p, *masque);
+    else prepareAretesPolyedreMasquees(f, a, *p, *masque);
+    d.aretes.assign(masque->aretes.begin(), masque->aretes.end());
+    d.aretesSupprimees.assign(d.aretes.size(), 0);
+    for (int j = 0; j < p->aretes.size() && j < static_cast<int>(d.aretes.size()); ++j) {
+        const TareteDessin3D& arete = p->aretes[j];
+        if (arete.rienNeReste != 0 || (f.planIsole != 0 && arete.dansPlanIsole == 0))
+            d.aretesSupprimees[static_cast<std::size_t>(j)] = 1;
+    }
+    d.listesFaces.clear();
+    for (const TblocSegmentsEcran& bloc : masque->faces) {
+        if (bloc.segments.empty()) continue;
+        copieBloc(bloc, d.listesFaces.emplace_back());
+    }
+    return true;
+}
+
+// Spheres: the outline of the 3D record's steps drawn round the projected
+// centre, in the plane across the view; the latitude circles of a filled
+// sphere on the viewer's side of its centre.
+bool prepareDessinSphere(TfigureVolfig& f, int n, const TdessinObjet3D& d3, TdessinEcran& d) {
+    const TdessinSphere3D* s3 = d3.partSi<TdessinSphere3D>();
+    const auto a = static_cast<std::uint8_t>(n);
+    const TsolideSphere* sphere = solideDeObjet<TsolideSphere>(f, a);
+    if (s3 == nullptr || sphere == nullptr) return false;
+    const Tvecteur vue{f.directionVue[0], f.directionVue[1], f.directionVue[2]};
+    const Tvecteur u = vecteurOrthogonal(vue);
+    const Tvecteur v = produitVectoriel(u, vue);
+    const std::uint8_t limitant = f.objets[a].convexeLimitant;
+    const bool limite = limitant != 0 && limitant <= f.nombreObjets && f.objets[limitant].indefini == 0;
+    const TcontourRond3D& c = s3->contour;
+    const int nombre = std::min({static_cast<int>(c.nombrePas), c.cosinus.size() - 1, c.sinus.size() - 1});
+    std::vector<TpointDessin3D> contour;
+    contour.reserve(static_cast<std::size_t>(nombre + 1));
+    bool precedentOte = false;
+    for (int k = 0; k <= nombre; ++k) {
+        const Tvecteur q = sphere->centre + c.cosinus[k] * u + c.sinus[k] * v;
+        if (horsLimitesVue(f, q.x) || horsLimitesVue(f, q.y) || horsLimitesVue(f, q.z) ||
+            (limite && !pointDansSolide(f, limitant, q.x, q.y, q.z))) {
+            precedentOte = true;
+            continue;
+        }
+        if (static_cast<int>(contour.size()) >= nombreMaxPointsListe) return false;
+        contour.push_back({static_cast<std::uint8_t>(precedentOte ? 1 : 0),
+                           {echelle(f, q.x), echelle(f, q.y), echelle(f, q.z)}});
+        precedentOte = false;
+    }
+    projettePolyligne(f, contour, d.positions);
+    d.paralleles.clear();
+    if (styleTraitSpecial(d.style) && f.filDeFer == 0 && s3->latitudes) {
+        std::vector<std::vector<TpositionEcran>> paralleles;
+        prepareParallelesSphereMasques(f, a, *s3->latitudes, paralleles);
+        for (const auto& ligne : paralleles)
+            for (const TpositionEcran& p : ligne) {
+                if (static_cast<int>(d.paralleles.size()) >= capaciteParalleles) break;
+                d.paralleles.push_back(p);
+            }
+    }
+    return true;
+}
+
+// Cylinders, cones and frustums: the two base outlines, the outline
+// generators and the hatch lines of the discs and the lateral surface.
+bool prepareDessinSolideRond(TfigureVolfig& f, int n, const TdessinObjet3D& d3, TdessinEcran& d) {
+    const TdessinCylindre3D* c = d3.partSi<TdessinCylindre3D>();
+    const auto a = static_cast<std::uint8_t>(n);
+    TsolideRond* s = solideDeObjet<TsolideRond>(f, a);
+    if (c == nullptr || s == nullptr) return false;
+    // The data that depend on the view, unless the listing prepared them.
+    if (positionOpaque(f, a) == 0) prepareSolideRond(*s, f);
+    auto masque = std::make_unique<TsolideRondMasque>();
+    prepareSolideRondMasque(f, a, *c, *masque);
+    d.positions = std::move(masque->base);
+    d.contourSommet = std::move(masque->sommet);
+    d.aretes.assign(masque->generatrices.begin(), masque->generatrices.end());
+    d.aretesSupprimees.assign(d.aretes.size(), 0);
+    // A generator with nothing left in the view cube and the limiting solid
+    // is not drawn.
+    std::array<Tvecteur, 2> premiers{}, seconds{};
+    const Tvecteur vue{f.directionVue[0], f.directionVue[1], f.directionVue[2]};
+    if (!d.aretes.empty() && generatricesContour(*s, vue, premiers, seconds))
+        for (std::size_t k = 0; k < d.aretes.size() && k < premiers.size(); ++k) {
+            TpointEntier pa, pb;
+            if (!decoupeSegmentVue(f, f.objets[a].convexeLimitant, premiers[k], seconds[k], pa, pb))
+                d.aretesSupprimees[k] = 1;
+        }
+    d.listesFaces.clear();
+    for (const TblocSegmentsEcran* bloc : {&masque->disqueBase, &masque->disqueSommet, &masque->laterale})
+        copieBloc(*bloc, d.listesFaces.emplace_back());
     return true;
 }
 
@@ -231,11 +366,12 @@ void projetteItem(TfigureVolfig& f, const TtraceObjet& t, int k, TdessinEcran& d
                 d.classe = TclasseDessin::point;
                 d.x = projeteX(f, p.p);
                 d.y = projeteY(f, p.p);
+                d.cache = f.filDeFer == 0 && f.partiesCacheesPointillees == 0 && pointCacheParSolides(f, p.p);
             } else if constexpr (std::is_same_v<L, std::vector<TpositionTraceLigne>>) {
                 const TpositionTraceLigne& l = liste[static_cast<std::size_t>(k)];
                 d = itemTrace(d.style, l.couleur, l.dansPlanIsole);
                 d.classe = TclasseDessin::segment;
-                prepareSegment(f, l.premier, l.second, d.segment);
+                prepareSegmentMasque(f, l.premier, l.second, d.segment);
             } else if constexpr (std::is_same_v<L, std::vector<TinstantaneDessin>>) {
                 const TinstantaneDessin& i = liste[static_cast<std::size_t>(k)];
                 d = itemTrace(d.style, i.couleur, i.dansPlanIsole);
@@ -246,19 +382,18 @@ void projetteItem(TfigureVolfig& f, const TtraceObjet& t, int k, TdessinEcran& d
                     prepareDessinMaillage(f, i.dessin, d);
                 } else {
                     d.classe = TclasseDessin::polyligne;
-                    prepareDessinCourbe(f, i.dessin, d);
+                    prepareDessinCourbe(f, 0, i.dessin, d);
                 }
             } else if constexpr (std::is_same_v<L, std::vector<TinstantanePolyedre>>) {
                 const TinstantanePolyedre& i = liste[static_cast<std::size_t>(k)];
                 d = itemTrace(d.style, i.couleur, i.dansPlanIsole);
                 d.classe = TclasseDessin::polyedre;
-                for (const TareteDessin3D& a : i.aretes) {
-                    TsegmentEcran s;
-                    prepareSegment(f, a.premier, a.second, s);
-                    d.aretes.push_back(s);
+                ListeBornee<TsegmentEcran, nombreMaxAretesDessin> aretes;
+                prepareAretesTraceMasquees(f, i, aretes);
+                d.aretes.assign(aretes.begin(), aretes.end());
+                for (const TareteDessin3D& a : i.aretes)
                     d.aretesSupprimees.push_back(
                         a.rienNeReste != 0 || (f.planIsole != 0 && a.dansPlanIsole == 0) ? 1 : 0);
-                }
             }
         },
         t.entrees);
@@ -323,17 +458,14 @@ void prepareDessinObjet(TfigureVolfig& f, int n) {
     switch (d->classe) {
         case TclasseDessin::point: fait = prepareDessinPoint(f, n, *d3, *d); break;
         case TclasseDessin::segment: fait = prepareDessinSegment(f, *d3, *d); break;
-        case TclasseDessin::polyligne: fait = prepareDessinCourbe(f, *d3, *d); break;
+        case TclasseDessin::polyligne: fait = prepareDessinCourbe(f, n, *d3, *d); break;
         case TclasseDessin::affichage: fait = prepareDessinAffichage(f, n, *d); break;
         case TclasseDessin::droiteGraduee: fait = prepareDessinAxeGradue(f, n, *d3, *d); break;
         case TclasseDessin::maillage: fait = prepareDessinMaillage(f, *d3, *d); break;
-        case TclasseDessin::polyedre:
-        case TclasseDessin::sphere:
-        case TclasseDessin::solideRond:
-        case TclasseDessin::aucune:
-            // Solids need the hidden parts of the opaque solids.
-            signaleCoutureVideVX(uniteSolides, "prepareDessinSolide");
-            break;
+        case TclasseDessin::polyedre: fait = prepareDessinPolyedre(f, n, *d3, *d); break;
+        case TclasseDessin::sphere: fait = prepareDessinSphere(f, n, *d3, *d); break;
+        case TclasseDessin::solideRond: fait = prepareDessinSolideRond(f, n, *d3, *d); break;
+        case TclasseDessin::aucune: break;
     }
     if (fait) entree = std::move(d);
     else entree.reset();
@@ -378,6 +510,7 @@ void construitDessinsFigure(TfigureVolfig& f) {
 void recalculeFigureEtDessins(TfigureVolfig& f) {
     try {
         preDessineTout(f);
+        prepareSolidesMasquants(f);
         prepareTraces(f);
         construitDessinsFigure(f);
     } catch (...) {

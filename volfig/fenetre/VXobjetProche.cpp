@@ -75,7 +75,7 @@ double distanceSegmentEcran(double px, double py, double x1, double y1, double x
 double distanceTraceLigne(const TfigureVolfig& f, const TsegmentEcran& s, double px, double py) {
     double d = aucuneDistance;
     const bool avecCaches = !cacheesExclues(f);
-    for (int k = 1; k < s.nombre && k < static_cast<int>(s.x.size()); ++k) {
+    for (int k = 1; k <= s.nombreMorceaux && k < static_cast<int>(s.x.size()); ++k) {
         if (morceauCache(s, k) && !avecCaches) continue;
         const auto a = static_cast<std::size_t>(k - 1), b = static_cast<std::size_t>(k);
         d = std::min(d, distanceSegmentEcran(px, py, s.x[a], s.y[a], s.x[b], s.y[b]));

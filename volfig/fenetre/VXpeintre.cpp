@@ -6,6 +6,7 @@
 #include "commun/GardeExport.h"
 #include "commun/ValeurProvisoire.h"
 #include "volfig/modele/VXdessinEcran.h"
+#include "volfig/modele/VXpartiesCachees.h"
 #include "volfig/modele/VXstyleObjet.h"
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/fenetre/VXexportsPlans.h"
@@ -37,10 +38,19 @@ void remplit(HDC dc, int gauche, int haut, int droite, int bas, COLORREF couleur
     DeleteObject(brosse);
 }
 
-// Plain drawing: a wire frame or no opaque solid; the hidden parts of the
-// screen data exist only with opaque solids, which this library does not
-// list yet, so every position is visible.
-bool modeCache(const TfigureVolfig&) { return false; }
+// The hidden mode: not a wire frame and some opaque solid listed; a hidden
+// position is then drawn only as a mark, and only when hidden parts are
+// shown dotted. Otherwise every position is drawn.
+bool modeCache(const TfigureVolfig& f) { return f.filDeFer == 0 && nombreSolidesOpaques(f) > 0; }
+
+// Visible pieces of every record, then, in the hidden mode with hidden
+// parts dotted, their hidden pieces with a dotted pen.
+void traceListes(const TfigureVolfig& f, HDC dc, const std::vector<const TsegmentEcran*>& segments, COLORREF couleur) {
+    for (const TsegmentEcran* s : segments) traceMorceauxVisibles(dc, *s);
+    if (!modeCache(f) || f.partiesCacheesPointillees == 0) return;
+    choisitPlumePointillee(couleur);
+    for (const TsegmentEcran* s : segments) traceMorceauxCaches(dc, *s);
+}
 
 // The polyline rule: a position lifting the pen marks the one before it
 // (an isolated position appears as a mark); the last one is marked too.
@@ -62,8 +72,9 @@ void tracePolyligne(const TfigureVolfig& f, HDC dc, const std::vector<TpositionE
 void dessineCourbe(const TfigureVolfig& f, HDC dc, const TdessinEcran& d, COLORREF couleur) {
     if (styleSansBit11Bis(d.style)) {
         choisitPlume(f, epaisseurDuTrait(d.style) + 1, couleur);
+        const bool sautCaches = modeCache(f) && f.partiesCacheesPointillees == 0;
         for (const TpositionEcran& p : d.positions) {
-            if (modeCache(f) && positionCachee(p) && f.partiesCacheesPointillees == 0) continue;
+            if (sautCaches && positionCachee(p)) continue;
             std::int32_t x, y;
             pixelPosition(p, x, y);
             tracePoint(dc, x, y);
@@ -71,18 +82,18 @@ void dessineCourbe(const TfigureVolfig& f, HDC dc, const TdessinEcran& d, COLORR
     } else {
         tracePolyligne(f, dc, d.positions, couleur);
     }
-    for (const TsegmentEcran& s : d.face) traceMorceauxVisibles(dc, s);
-    if (modeCache(f) && f.partiesCacheesPointillees != 0 && !d.face.empty()) {
-        choisitPlumePointillee(couleur);
-        for (const TsegmentEcran& s : d.face) traceMorceauxCaches(dc, s);
-    }
+    std::vector<const TsegmentEcran*> face;
+    face.reserve(d.face.size());
+    for (const TsegmentEcran& s : d.face) face.push_back(&s);
+    traceListes(f, dc, face, couleur);
 }
 
 void dessineDroiteGraduee(const TfigureVolfig& f, HDC dc, const TdessinEcran& d, COLORREF couleur) {
     traceSegmentsObjet(f, d.segment, couleur);
     choisitPlume(f, 1, couleur);
+    const bool cache = modeCache(f);
     for (std::size_t k = 0; k < d.graduations.size(); ++k) {
-        if (modeCache(f) && d.graduationsCachees[k] != 0) continue;
+        if (cache && d.graduationsCachees[k] != 0) continue;
         // A graduation is a short tick across the line, 2 pixels each side.
         const auto [gx, gy] = d.graduations[k];
         traceSegmentEchelle(dc, gx, gy - 2, gx, gy + 2);
@@ -157,16 +168,23 @@ void dessineSphere(const TfigureVolfig& f, HDC dc, const TdessinEcran& d, COLORR
     if (f.filDeFer == 0) tracePolyligne(f, dc, d.paralleles, couleur);
 }
 
+// The edges not suppressed and the hatch lines of the faces outlined.
 void dessinePolyedre(const TfigureVolfig& f, HDC dc, const TdessinEcran& d, COLORREF couleur) {
+    std::vector<const TsegmentEcran*> segments;
+    segments.reserve(d.aretes.size());
     for (std::size_t k = 0; k < d.aretes.size(); ++k)
-        if (d.aretesSupprimees[k] == 0) traceMorceauxVisibles(dc, d.aretes[k]);
+        if (k >= d.aretesSupprimees.size() || d.aretesSupprimees[k] == 0) segments.push_back(&d.aretes[k]);
     for (const TlisteSegments& l : d.listesFaces)
-        for (const TsegmentEcran& s : l) traceMorceauxVisibles(dc, s);
-    if (modeCache(f) && f.partiesCacheesPointillees != 0) {
-        choisitPlumePointillee(couleur);
-        for (std::size_t k = 0; k < d.aretes.size(); ++k)
-            if (d.aretesSupprimees[k] == 0) traceMorceauxCaches(dc, d.aretes[k]);
-    }
+        for (const TsegmentEcran& s : l) segments.push_back(&s);
+    traceListes(f, dc, segments, couleur);
+}
+
+// Both outlines by the polyline rule; the generators not suppressed and the
+// hatch lines of the discs and the lateral surface.
+void dessineSolideRond(const TfigureVolfig& f, HDC dc, const TdessinEcran& d, COLORREF couleur) {
+    tracePolyligne(f, dc, d.positions, couleur);
+    tracePolyligne(f, dc, d.contourSommet, couleur);
+    dessinePolyedre(f, dc, d, couleur);
 }
 
 // The traces: each item in its own colour (a pen is made only when the
@@ -181,12 +199,17 @@ void dessineTraces(TfigureVolfig& f, HDC dc) {
             const COLORREF couleur = couleurEchangee(e.enNoir ? noir : couleurRGB(item.style), e.echange);
             switch (item.classe) {
                 case TclasseDessin::point:
+                    if (item.cache && modeCache(f)) break;
                     choisitPlume(f, std::max(1, champPointStyle(item.style)), couleur);
                     tracePoint(dc, item.x, item.y);
                     break;
                 case TclasseDessin::segment:
                     choisitPlumeStyle(f, item.style, couleur);
                     traceMorceauxVisibles(dc, item.segment);
+                    if (f.planIsole == 0 && modeCache(f) && f.partiesCacheesPointillees != 0) {
+                        choisitPlumePointillee(couleur);
+                        traceMorceauxCaches(dc, item.segment);
+                    }
                     break;
                 case TclasseDessin::polyligne:
                     choisitPlumeStyle(f, item.style, couleur);
@@ -275,7 +298,7 @@ void dessineObjet(TfigureVolfig& f, int n) {
             break;
         case TclasseDessin::sphere: dessineSphere(f, dc, *d, couleur); break;
         case TclasseDessin::maillage: dessineMaillage(f, dc, *d, couleur); break;
-        case TclasseDessin::solideRond:
+        case TclasseDessin::solideRond: dessineSolideRond(f, dc, *d, couleur); break;
         case TclasseDessin::aucune: break;
     }
     if (e.nomsEnGrand) fixeFonte(0, 0);

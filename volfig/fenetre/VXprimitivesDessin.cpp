@@ -173,7 +173,8 @@ namespace {
 
 template <class Trace>
 void parcourtMorceaux(const TsegmentEcran& s, bool caches, Trace trace) {
-    for (int k = 1; k < s.nombre; ++k)
+    const int n = std::min<int>(s.nombreMorceaux, static_cast<int>(s.x.size()) - 1);
+    for (int k = 1; k <= n; ++k)
         if (morceauCache(s, k) == caches)
             trace(s.x[static_cast<std::size_t>(k - 1)], s.y[static_cast<std::size_t>(k - 1)],
                   s.x[static_cast<std::size_t>(k)], s.y[static_cast<std::size_t>(k)]);
@@ -207,7 +208,7 @@ void traceSegmentsObjet(const TfigureVolfig& f, const TsegmentEcran& s, COLORREF
     traceMorceauxVisibles(dc, s);
     if (f.partiesCacheesPointillees != 0) {
         bool aucunCache = true;
-        for (int k = 1; k < s.nombre && aucunCache; ++k) aucunCache = !morceauCache(s, k);
+        for (int k = 1; k <= s.nombreMorceaux && aucunCache; ++k) aucunCache = !morceauCache(s, k);
         if (aucunCache) return;
         choisitPlumePointillee(couleur);
         traceMorceauxCaches(dc, s);

@@ -13,6 +13,7 @@
 #include "volfig/ecran/VXtraces.h"
 #include "volfig/modele/VXdessins3D.h"
 #include "volfig/modele/VXformulesConstruction.h"
+#include "volfig/modele/VXpartiesCachees.h"
 #include "volfig/modele/VXprojection.h"
 #include "volfig/modele/VXstyleObjet.h"
 #include "volfig/modele/VXtableFigures.h"
@@ -82,6 +83,16 @@ void redessineObjetsModifies(TfigureVolfig& f) {
         rafraichitFigure(f);
         return;
     }
+    if (f.solidesModifies != 0 && f.planIsole == 0) {
+        // An opaque surface changed: every hidden part may have.
+        prepareSolidesMasquants(f);
+        projetteTraces(f);
+        for (int n = premierObjetDessine; n <= f.nombreObjets; ++n)
+            if (dessinable(f, n)) prepareDessinObjet(f, n);
+        rafraichitFigure(f);
+        f.modifiee = 1;
+        return;
+    }
     projetteDerniereTrace(f);
     for (int n = premierObjetDessine; n <= f.nombreObjets; ++n) {
         const TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];
@@ -145,19 +156,27 @@ int metAjourDependants(TfigureVolfig& f, TensembleObjets m) {
         }
     }
     prepareTraces(f);
-    projetteDerniereTrace(f);
-    for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
-        const TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];
-        if (!m.test(static_cast<std::size_t>(n)) && o.genre == TgenreObjet::point && contientVal(f, n) &&
-            objetVisible(o.style))
-            m.set(static_cast<std::size_t>(n));
+    if (f.solidesModifies != 0) {
+        // An opaque surface moved: the hidden parts of every object may have changed.
+        prepareSolidesMasquants(f);
+        if (f.tableTraces != nullptr) projetteTraces(f);
+        for (int n = premierObjetDessine; n <= f.nombreObjets; ++n)
+            if (dessinable(f, n)) prepareDessinObjet(f, n);
+    } else {
+        projetteDerniereTrace(f);
+        for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
+            const TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];
+            if (!m.test(static_cast<std::size_t>(n)) && o.genre == TgenreObjet::point && contientVal(f, n) &&
+                objetVisible(o.style))
+                m.set(static_cast<std::size_t>(n));
+        }
+        for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
+            if (!dessinable(f, n)) continue;
+            if (m.test(static_cast<std::size_t>(n)) || couleurPiloteeDans(f.objets[static_cast<std::size_t>(n)], m))
+                prepareDessinObjet(f, n);
+        }
+        calculeZonesDessin(f);
     }
-    for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
-        if (!dessinable(f, n)) continue;
-        if (m.test(static_cast<std::size_t>(n)) || couleurPiloteeDans(f.objets[static_cast<std::size_t>(n)], m))
-            prepareDessinObjet(f, n);
-    }
-    calculeZonesDessin(f);
     rafraichitFigure(f);
     f.modifiee = 1;
     return 0;
@@ -218,7 +237,10 @@ void fenetreRedimensionnee(TfigureVolfig& f) {
             calculeParametresPerspective(f);
         }
     }
-    if (!(f.modeTrace != 0 && f.traceALaDemande == 0)) preDessineTout(f);
+    if (!(f.modeTrace != 0 && f.traceALaDemande == 0)) {
+        preDessineTout(f);
+        prepareSolidesMasquants(f);
+    }
     construitDessinsFigure(f);
     rafraichitFigure(f);
 }

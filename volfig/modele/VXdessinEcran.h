@@ -24,14 +24,15 @@ struct TrectangleEcran {
     bool operator==(const TrectangleEcran&) const = default;
 };
 
-// Up to 16 points in pixels; the pieces run between consecutive points,
-// every second one hidden: pieces 1, 3, 5 .. visible unless the first one
-// is hidden (then the other way round).
+// One drawn line in window pixels: bounds 0..n (at most 16 points), the n
+// pieces running between consecutive bounds and alternating visible and
+// hidden: pieces 1, 3, 5 .. (counting from 1) visible unless the first one
+// is hidden (then the other way round); n = 0 when nothing is drawn.
 struct TsegmentEcran {
     std::array<std::int32_t, 16> x{};
     std::array<std::int32_t, 16> y{};
     std::uint8_t premierCache = 0;
-    std::uint8_t nombre = 0;
+    std::uint8_t nombreMorceaux = 0;  // at most 15
 };
 
 inline constexpr int capaciteListeSegments = 50;
@@ -71,10 +72,12 @@ struct TdessinEcran {
     // height below the base line, its text.
     std::int32_t x = 0, y = 0;
     std::int32_t xNom = 0, yNom = 0;
+    // A trace point hidden by an opaque solid (not drawn).
+    bool cache = false;
     commun::Chaine80 texte;
     bool texteMath = false;
     std::int32_t largeur = 0, hauteur = 0, dessous = 0;
-    // segment, graduated line: the line; round solid: the two generators.
+    // segment, graduated line: the line.
     TsegmentEcran segment;
     // graduated line: the axis letter (blank for none), its corner and
     // whether the end carrying it is visible; the graduation points and
@@ -87,7 +90,9 @@ struct TdessinEcran {
     // polyline, sphere and cap outline, mesh nodes (row r, column c at
     // c + (r - 1) * colonnes - 1 here, 0-based).
     std::vector<TpositionEcran> positions;
-    // polyline: the outline of the filled face; polyhedron: face lists.
+    // round solid: the top outline (empty for a cone).
+    std::vector<TpositionEcran> contourSommet;
+    // polyline: the outline of the filled face.
     TlisteSegments face;
     // sphere: the parallels.
     std::vector<TpositionEcran> paralleles;
@@ -95,7 +100,9 @@ struct TdessinEcran {
     std::array<std::uint8_t, 3> drapeauxMaillage{};
     std::int32_t valeurMaillage = 0;
     std::uint16_t lignes = 0, colonnes = 0;
-    // polyhedron: edges and their suppress flags.
+    // polyhedron: edges and their suppress flags, the hatch lines of each
+    // face outlined; round solid: the two outline generators, and the hatch
+    // lines of the base disc, the top disc and the lateral surface.
     std::vector<TsegmentEcran> aretes;
     std::vector<std::uint8_t> aretesSupprimees;
     std::vector<TlisteSegments> listesFaces;

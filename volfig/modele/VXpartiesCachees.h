@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "volfig/modele/VXcalculVectoriel.h"
+#include "volfig/modele/VXdessinEcran.h"
 #include "volfig/modele/VXdessins3D.h"
 #include "volfig/modele/VXprojection.h"
 #include "volfig/modele/VXsolides.h"
@@ -47,14 +48,6 @@ struct TsegmentMasque {
     std::uint8_t horsVue = 0;       // the line misses the window: nothing is drawn
     bool morceauCache(int k) const { return (k % 2 == 0) == (premierCache != 0); }
     bool toutCache() const { return premierCache != 0 && nombreMorceaux == 1; }
-};
-
-// One drawn line in window pixels: bounds 0..n, pieces alternating from
-// the first one's state; n = 0 when nothing is drawn.
-struct TsegmentEcran {
-    std::array<std::int32_t, nombreMaxBornesEcran> x{}, y{};
-    std::uint8_t premierCache = 0;
-    std::uint8_t nombreMorceaux = 0;  // at most 15
 };
 
 // The outline segments of one face or disc.

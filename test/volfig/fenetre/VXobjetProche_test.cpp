@@ -51,7 +51,7 @@ protected:
         d.segment.y[0] = y1;
         d.segment.x[1] = x2;
         d.segment.y[1] = y2;
-        d.segment.nombre = 2;
+        d.segment.nombreMorceaux = 1;
     }
     volfig::TfigureVolfig f;
     int R = 0;

@@ -19,6 +19,9 @@
 #include "volfig/fenetre/VXexportsPlans.h"
 #include "volfig/fenetre/VXprimitivesDessin.h"
 #include "volfig/fenetre/VXredessin.h"
+#include "volfig/fenetre/VXecranObjets.h"
+#include "volfig/ecran/VXpreDessins.h"
+#include "volfig/modele/VXpartiesCachees.h"
 #include "volfig/langage/VXtexteFigure.h"
 #include "volfig/modele/VXcalculObjet.h"
 #include "volfig/modele/VXvaleursObjets.h"
@@ -189,6 +192,69 @@ TEST_F(PeintreVX, NomsDesPointsSepares) {
     EXPECT_EQ(coin(16).second, 10);
     f.nomsPointsAffiches = 0;
     EXPECT_FALSE(volfig::repartitNomsPoints(f));
+}
+
+// The screen data of an opaque cube seen from the default view: 12 edges,
+// the 3 at the vertex farthest from the viewer wholly hidden, the others
+// visible all along; a segment behind it gets a hidden middle piece.
+TEST_F(PeintreVX, EcranDUnCubeOpaque) {
+    std::string texte = "Figure Volfig\r\n";
+    for (int k = 0; k < 8; ++k)
+        texte += std::string(1, static_cast<char>('A' + k)) + " point libre dans l'espace\r\n   Objet libre " +
+                 static_cast<char>('A' + k) + ", param\xE8tres: " + (k & 1 ? "1" : "-1") + ", " +
+                 (k & 2 ? "1" : "-1") + ", " + (k & 4 ? "1" : "-1") + "\r\n";
+    texte += "K poly\xE8" "dre convexe de sommets ABCDEFGH\r\nDessin de K: opaque\r\n";
+    ASSERT_EQ(volfig::executeTexteFigure(f, texte, 1), 0);
+    volfig::calculeParametresPerspective(f);
+    volfig::preDessineTout(f);
+    volfig::prepareSolidesMasquants(f);
+    ASSERT_EQ(volfig::nombreSolidesOpaques(f), 1);
+    volfig::construitDessinsFigure(f);
+    const TdessinEcran* d = volfig::blocDessin(f).dessinsObjets[22].get();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->classe, TclasseDessin::polyedre);
+    ASSERT_EQ(d->aretes.size(), 12u);
+    int cachees = 0, vues = 0;
+    for (const auto& a : d->aretes) {
+        cachees += a.nombreMorceaux == 1 && a.premierCache != 0;
+        vues += a.nombreMorceaux == 1 && a.premierCache == 0;
+    }
+    EXPECT_EQ(cachees, 3);
+    EXPECT_EQ(vues, 9);
+}
+
+}  // namespace
+
+namespace {
+
+// The outline generators of a cylinder: drawn when it is in the view cube;
+// suppressed when the cylinder lies beyond the cube (x = 60, the cube
+// reaching 50).
+TEST_F(PeintreVX, GeneratricesHorsDeLaVueSupprimees) {
+    for (const double x : {0.0, 60.0}) {
+        SCOPED_TRACE(x);
+        volfig::initialiseFigureVide(f);
+        const std::string ax = std::to_string(x);
+        ASSERT_EQ(volfig::executeTexteFigure(
+                      f,
+                      "Figure Volfig\r\nA point libre dans l'espace\r\n   Objet libre A, param\xE8tres: " + ax +
+                          ", 0, 0\r\nB point libre dans l'espace\r\n   Objet libre B, param\xE8tres: " + ax +
+                          ", 0, 2\r\ny cylindre de rayon 1 et d'axe le segment [AB] (unit\xE9 de longueur Uxyz)\r\n",
+                      1),
+                  0);
+        volfig::calculeParametresPerspective(f);
+        volfig::recalculeFigureEtDessins(f);
+        const TdessinEcran* d = volfig::blocDessin(f).dessinsObjets[16].get();
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d->classe, TclasseDessin::solideRond);
+        ASSERT_EQ(d->aretes.size(), 2u);
+        const std::vector<std::uint8_t> attendu(2, x > 50 ? 1 : 0);
+        EXPECT_EQ(d->aretesSupprimees, attendu);
+        EXPECT_EQ(d->listesFaces.size(), 3u);
+        if (x < 50) {
+            EXPECT_GT(d->positions.size(), 10u) << "the base outline";
+        }
+    }
 }
 
 }  // namespace

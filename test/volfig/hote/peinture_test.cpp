@@ -330,4 +330,313 @@ TEST_F(PeintureVX, TraceDUnPointDeplace) {
     EXPECT_EQ(apres.autresQue(blanc, ax - 1, ay - 1, ax + 1, ay + 1), 0) << "the trace is gone";
 }
 
+// ------------------------------------------------------------------ solids
+
+using Vecteur = std::array<double, 3>;
+
+Vecteur combinaison(std::initializer_list<std::pair<double, Vecteur>> termes) {
+    Vecteur r{0, 0, 0};
+    for (const auto& [a, v] : termes)
+        for (int i = 0; i < 3; ++i) r[i] += a * v[i];
+    return r;
+}
+
+// The screen axes of the default view in world coordinates: towards the
+// viewer, right and up (the columns of M: right × up is towards the viewer).
+struct AxesVue {
+    Vecteur versObservateur, droite, haut;
+};
+AxesVue axesVue() {
+    const auto m = matriceVue();
+    AxesVue a;
+    for (int i = 0; i < 3; ++i) {
+        a.versObservateur[i] = m[i][0];
+        a.droite[i] = m[i][1];
+        a.haut[i] = m[i][2];
+    }
+    return a;
+}
+
+std::array<long, 2> pixelDe(const Vecteur& p) { return pixelAttendu(p[0], p[1], p[2], largeur, hauteur); }
+
+// The cube [-1, 1]^3 hides p when the ray from p towards the viewer meets
+// it: the slab test on the three axes.
+bool cacheParLeCube(const Vecteur& p) {
+    const Vecteur v = axesVue().versObservateur;
+    double t0 = 1e-6, t1 = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(v[i]) < 1e-12) {
+            if (std::fabs(p[i]) > 1) return false;
+            continue;
+        }
+        double a = (-1 - p[i]) / v[i], b = (1 - p[i]) / v[i];
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+    }
+    return t0 < t1;
+}
+
+// The 8 vertices of the cube [-1, 1]^3 as free points A..H (vertex k has
+// x = -1 + 2 (k & 1), y from bit 1, z from bit 2), the cube over them in
+// that style, names not shown.
+std::string texteCube(const std::string& style) {
+    std::string t;
+    for (int k = 0; k < 8; ++k) {
+        const char nom[2] = {static_cast<char>('A' + k), 0};
+        t += pointLibre(nom, k & 1 ? 1 : -1, k & 2 ? 1 : -1, k & 4 ? 1 : -1);
+    }
+    t += "K poly\xE8" "dre convexe de sommets ABCDEFGH\r\nNoms des points non affich\xE9s\r\n";
+    if (!style.empty()) t += "Dessin de K: " + style + "\r\n";
+    return t;
+}
+
+Vecteur sommetCube(int k) { return {k & 1 ? 1.0 : -1.0, k & 2 ? 1.0 : -1.0, k & 4 ? 1.0 : -1.0}; }
+
+double produit(const Vecteur& a, const Vecteur& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// The cube's vertices nearest to and farthest from the viewer.
+int sommetExtreme(bool avant) {
+    const Vecteur v = axesVue().versObservateur;
+    int meilleur = 0;
+    for (int k = 1; k < 8; ++k)
+        if ((produit(sommetCube(k), v) > produit(sommetCube(meilleur), v)) == avant) meilleur = k;
+    return meilleur;
+}
+
+// Distance of pixel (x, y) to the projection of the cube's nearest edge,
+// leaving out the edges at vertex sauf (-1: none).
+double distanceAuxAretes(double x, double y, int sauf = -1) {
+    double d = 1e9;
+    for (int a = 0; a < 8; ++a)
+        for (int bit : {1, 2, 4}) {
+            if ((a & bit) || a == sauf || (a | bit) == sauf) continue;
+            const auto [x1, y1] = pixelDe(sommetCube(a));
+            const auto [x2, y2] = pixelDe(sommetCube(a | bit));
+            const double ux = x2 - x1, uy = y2 - y1, l2 = ux * ux + uy * uy;
+            const double t = std::clamp(((x - x1) * ux + (y - y1) * uy) / l2, 0.0, 1.0);
+            d = std::min(d, std::hypot(x - x1 - t * ux, y - y1 - t * uy));
+        }
+    return d;
+}
+
+// The ink along the middle part (20 % to 80 %) of the projected segment
+// p -> q: the non-white pixels within 1.2 pixels of it, and the number a
+// solid line of one pixel would have there (its longer extent). With a
+// vertex of the cube, pixels near the projection of the cube's edges not
+// at that vertex (where they cross the segment) count for neither.
+std::pair<int, int> encreLeLong(const ImageLue& image, const Vecteur& p, const Vecteur& q, int sommet = -1) {
+    const auto [xp, yp] = pixelDe(p);
+    const auto [xq, yq] = pixelDe(q);
+    const double x1 = xp + 0.2 * (xq - xp), y1 = yp + 0.2 * (yq - yp);
+    const double x2 = xp + 0.8 * (xq - xp), y2 = yp + 0.8 * (yq - yp);
+    const double ux = x2 - x1, uy = y2 - y1, l2 = ux * ux + uy * uy;
+    int encre = 0, croisements = 0;
+    for (int y = static_cast<int>(std::min(y1, y2)) - 2; y <= static_cast<int>(std::max(y1, y2)) + 2; ++y)
+        for (int x = static_cast<int>(std::min(x1, x2)) - 2; x <= static_cast<int>(std::max(x1, x2)) + 2; ++x) {
+            const double t = ((x - x1) * ux + (y - y1) * uy) / l2;
+            if (t < 0 || t > 1 || std::hypot(x - x1 - t * ux, y - y1 - t * uy) > 1.2) continue;
+            if (sommet >= 0 && distanceAuxAretes(x, y, sommet) < 3) {
+                ++croisements;
+                continue;
+            }
+            encre += image.autresQue(blanc, x, y, x, y);
+        }
+    // About 2.4 band pixels a pixel of length: the crossings' share of the length.
+    const int longueur = static_cast<int>(std::max(std::fabs(ux), std::fabs(uy)) - croisements / 2.4);
+    return {encre, longueur};
+}
+
+// How hidden parts are drawn: left out (the default), dotted, or not at all
+// hidden in a wire frame.
+enum class Cachees { omises, pointillees, filDeFer };
+const char* nomMode(Cachees m) {
+    return m == Cachees::omises ? "left out" : m == Cachees::pointillees ? "dotted" : "wire frame";
+}
+std::string ligneMode(Cachees m) {
+    return m == Cachees::omises        ? ""
+           : m == Cachees::pointillees ? "Parties cach\xE9" "es en pointill\xE9\r\n"
+                                       : "Figure en fil de fer\r\n";
+}
+
+// An opaque cube: its front edges are drawn, the three edges at the vertex
+// farthest from the viewer are hidden: absent by default, dotted when
+// hidden parts are shown dotted (fewer pixels along them than along a
+// front edge, yet some), drawn whole in a wire frame.
+TEST_F(PeintureVX, CubeOpaqueAretesArriereCachees) {
+    const int avant = sommetExtreme(true), arriere = sommetExtreme(false);
+    for (const Cachees mode : {Cachees::omises, Cachees::pointillees, Cachees::filDeFer}) {
+        SCOPED_TRACE(nomMode(mode));
+        const std::int32_t n = autonome(texteCube("opaque") + ligneMode(mode));
+        ASSERT_NE(n, 0);
+        ImageLue image(largeur, hauteur);
+        copie(n, image);
+        for (int bit : {1, 2, 4}) {
+            const auto [encreAvant, longueurAvant] = encreLeLong(image, sommetCube(avant), sommetCube(avant ^ bit));
+            EXPECT_GE(encreAvant, longueurAvant * 9 / 10) << "front edge " << bit;
+            const auto [encre, longueur] =
+                encreLeLong(image, sommetCube(arriere), sommetCube(arriere ^ bit), arriere);
+            ASSERT_GT(longueur, 10);
+            if (mode == Cachees::omises) {
+                EXPECT_EQ(encre, 0) << "back edge " << bit;
+            } else if (mode == Cachees::pointillees) {
+                EXPECT_GT(encre, longueur / 5) << "back edge " << bit;
+                EXPECT_LT(encre, longueur * 4 / 5) << "back edge " << bit;
+            } else {
+                EXPECT_GE(encre, longueur * 9 / 10) << "back edge " << bit;
+            }
+        }
+    }
+}
+
+// Two points off the cube's edges, one behind it and one in front: the one
+// behind disappears by default, stays when hidden parts are dotted or in a
+// wire frame; the one in front is always drawn.
+TEST_F(PeintureVX, PointDerriereUnCubeOpaque) {
+    const AxesVue axes = axesVue();
+    const Vecteur derriere = combinaison({{-3, axes.versObservateur}, {0.4, axes.droite}});
+    const Vecteur devant = combinaison({{3, axes.versObservateur}, {-0.4, axes.droite}, {-0.2, axes.haut}});
+    for (const auto& [p, cache] : {std::pair{derriere, true}, std::pair{devant, false}}) {
+        const auto [x, y] = pixelDe(p);
+        ASSERT_GT(distanceAuxAretes(x, y), 5) << "a point clear of the edges";
+        ASSERT_EQ(cacheParLeCube(p), cache);
+    }
+    for (const Cachees mode : {Cachees::omises, Cachees::pointillees, Cachees::filDeFer}) {
+        SCOPED_TRACE(nomMode(mode));
+        const std::int32_t n = autonome(texteCube("opaque") + pointLibre("P", derriere[0], derriere[1], derriere[2]) +
+                                        pointLibre("Q", devant[0], devant[1], devant[2]) + ligneMode(mode));
+        ASSERT_NE(n, 0);
+        ImageLue image(largeur, hauteur);
+        copie(n, image);
+        const auto [px, py] = pixelDe(derriere);
+        const auto [qx, qy] = pixelDe(devant);
+        EXPECT_EQ(image.autresQue(blanc, px - 1, py - 1, px + 1, py + 1) > 0, mode != Cachees::omises);
+        EXPECT_GT(image.autresQue(blanc, qx - 1, qy - 1, qx + 1, qy + 1), 0);
+    }
+}
+
+// A hatched cube: its seen faces carry hatch lines (ink inside them, never
+// all of it), a cube only opaque none; its front edges are drawn.
+TEST_F(PeintureVX, CubeHachureFacesVues) {
+    const AxesVue axes = axesVue();
+    for (const bool hachure : {true, false}) {
+        SCOPED_TRACE(hachure ? "hatched" : "opaque");
+        const std::int32_t n = autonome(texteCube(hachure ? "hachures horizontales" : "opaque"));
+        ASSERT_NE(n, 0);
+        ImageLue image(largeur, hauteur);
+        copie(n, image);
+        int facesVues = 0;
+        for (int axe = 0; axe < 3; ++axe)
+            for (const double signe : {-1.0, 1.0}) {
+                Vecteur normale{0, 0, 0};
+                normale[axe] = signe;
+                if (produit(normale, axes.versObservateur) < 0.2) continue;
+                ++facesVues;
+                // A 13 × 13 square round the face's centre, inside its projection.
+                const auto [cx, cy] = pixelDe(normale);
+                const int encre = image.autresQue(blanc, cx - 6, cy - 6, cx + 6, cy + 6);
+                if (hachure) {
+                    EXPECT_GT(encre, 6) << "face " << axe << signe;
+                    EXPECT_LT(encre, 13 * 13 / 2) << "face " << axe << signe;
+                } else {
+                    EXPECT_EQ(encre, 0) << "face " << axe << signe;
+                }
+            }
+        EXPECT_GE(facesVues, 2);
+        const int avant = sommetExtreme(true);
+        const auto [encre, longueur] = encreLeLong(image, sommetCube(avant), sommetCube(avant ^ 1));
+        EXPECT_GE(encre, longueur * 9 / 10);
+    }
+}
+
+// A segment across the screen behind an opaque cube: where the cube hides
+// it (computed here by the slab test of the ray towards the viewer) it is
+// absent, elsewhere drawn; with hidden parts dotted, its hidden part shows
+// fewer pixels than its visible parts but some; in a wire frame it is drawn
+// all along. The same segment in front of the cube is drawn all along.
+TEST_F(PeintureVX, SegmentDerriereUnCubeOpaque) {
+    const AxesVue axes = axesVue();
+    for (const double profondeur : {-4.0, 4.0})
+        for (const Cachees mode : {Cachees::omises, Cachees::pointillees, Cachees::filDeFer}) {
+            SCOPED_TRACE(std::to_string(profondeur) + " " + nomMode(mode));
+            const Vecteur base = combinaison({{profondeur, axes.versObservateur}, {0.3, axes.haut}});
+            const Vecteur p = combinaison({{1, base}, {-4.5, axes.droite}});
+            const Vecteur q = combinaison({{1, base}, {4.5, axes.droite}});
+            const std::int32_t n = autonome(texteCube("opaque") + pointLibre("P", p[0], p[1], p[2]) +
+                                            pointLibre("Q", q[0], q[1], q[2]) + "s segment [PQ]\r\n" +
+                                            ligneMode(mode));
+            ASSERT_NE(n, 0);
+            ImageLue image(largeur, hauteur);
+            copie(n, image);
+            int caches = 0, vus = 0, encreCachee = 0, encreVue = 0;
+            for (int i = 10; i <= 90; ++i) {
+                const Vecteur m = combinaison({{1, base}, {-4.5 + 0.09 * i, axes.droite}});
+                const auto [x, y] = pixelDe(m);
+                // Away from the cube's outline and edges, and from where the hiding changes.
+                if (distanceAuxAretes(x, y) < 3) continue;
+                const bool cache = cacheParLeCube(m);
+                bool bord = false;
+                for (const double e : {-0.1, 0.1})
+                    bord = bord || cacheParLeCube(combinaison({{1, m}, {e, axes.droite}})) != cache;
+                if (bord) continue;
+                const bool encre = image.autresQue(blanc, x, y - 1, x, y + 1) > 0;
+                if (cache) {
+                    ++caches;
+                    encreCachee += encre;
+                    if (mode == Cachees::omises) {
+                        EXPECT_FALSE(encre) << "hidden at " << i;
+                    } else if (mode == Cachees::filDeFer) {
+                        EXPECT_TRUE(encre) << "wire frame at " << i;
+                    }
+                } else {
+                    ++vus;
+                    encreVue += encre;
+                    EXPECT_TRUE(encre) << "visible at " << i;
+                }
+            }
+            if (profondeur > 0) {
+                EXPECT_EQ(caches, 0) << "nothing of a segment in front is hidden";
+                EXPECT_GT(vus, 60);
+                continue;
+            }
+            ASSERT_GT(caches, 10);
+            ASSERT_GT(vus, 10);
+            if (mode == Cachees::pointillees) {
+                EXPECT_GT(encreCachee, caches / 5);
+                EXPECT_LT(encreCachee, caches * 4 / 5);
+            }
+        }
+}
+
+// A sphere of radius 2 at the origin: its outline is the circle of radius
+// 2 units round the projected centre, drawn all round; with a hatching
+// style latitude circles fill its inside, without one nothing does.
+TEST_F(PeintureVX, ContourDUneSphere) {
+    const double pixelsParUnite = std::min(largeur, hauteur) * 0.1, r = 2 * pixelsParUnite;
+    for (const bool hachure : {false, true}) {
+        SCOPED_TRACE(hachure ? "hatched" : "plain");
+        const std::int32_t n =
+            autonome(pointLibre("O", 0, 0, 0) + "S sph\xE8re de centre O et de rayon 2 (unit\xE9 de longueur Uxyz)\r\n"
+                     "Noms des points non affich\xE9s\r\nDessin de O: marque non dessin\xE9" "e\r\n" +
+                     (hachure ? "Dessin de S: hachures horizontales\r\n" : ""));
+        ASSERT_NE(n, 0);
+        ImageLue image(largeur, hauteur);
+        copie(n, image);
+        const auto [cx, cy] = pixelDe({0, 0, 0});
+        for (int k = 0; k < 24; ++k) {
+            const double a = 2 * std::numbers::pi * k / 24;
+            const long x = std::lrint(cx + r * std::cos(a)), y = std::lrint(cy + r * std::sin(a));
+            EXPECT_GT(image.autresQue(blanc, x - 1, y - 1, x + 1, y + 1), 0) << "outline at " << k;
+            const long xe = std::lrint(cx + (r + 6) * std::cos(a)), ye = std::lrint(cy + (r + 6) * std::sin(a));
+            EXPECT_EQ(image.autresQue(blanc, xe - 1, ye - 1, xe + 1, ye + 1), 0) << "outside at " << k;
+        }
+        const int interieur = image.autresQue(blanc, cx - 30, cy - 30, cx + 30, cy + 30);
+        if (hachure) {
+            EXPECT_GT(interieur, 60);
+        } else {
+            EXPECT_EQ(interieur, 0);
+        }
+    }
+}
+
 }  // namespace
