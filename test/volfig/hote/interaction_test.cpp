@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "test/support/HoteDll.h"
+#include "test/support/ImageLue.h"
 #include "test/support/RepondeurBoites.h"
 #include "test/volfig/hote/FigureHebergeeVX.h"
 
@@ -287,6 +288,27 @@ TEST_F(InteractionVX, PasDuMobileAuClavier) {
     EXPECT_EQ(EXPORT_DE(dll, VXValeurScalaireDouble)(n, "r"), 2.0);
     presse(n, '+');
     EXPECT_EQ(pas(), 1.0);
+}
+
+// Ctrl+plus shows the keyboard rotation step ("5°"): blue writing on a
+// yellow box at the top left of the figure's picture.
+TEST_F(InteractionVX, NoticeDuPasDeRotation) {
+    const std::int16_t n = figure(pointA);
+    ASSERT_NE(n, 0);
+    keybd_event(VK_CONTROL, 0, 0, 0);
+    touche(n, VK_ADD);
+    keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
+    tests::ImageLue image(largeur, hauteur);
+    EXPORT_DE(dll, repeintFigureVXparNumero)(n, image.dc());
+    EXPECT_EQ(image.pixel(3, 2), RGB(255, 255, 0));
+    int bleus = 0;
+    for (int y = 2; y < 40; ++y)
+        for (int x = 2; x < 60; ++x) {
+            const COLORREF c = image.pixel(x, y);
+            bleus += GetBValue(c) > 128 && GetRValue(c) < 100 && GetGValue(c) < 100;
+        }
+    EXPECT_GT(bleus, 5);
+    EXPECT_EQ(image.pixel(largeur / 2, 2), RGB(255, 255, 255)) << "a box as wide as its text only";
 }
 
 // Timer ticks: 271 (or any id below it that no repetition owns) sets the
