@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "test/volfig/fenetre/BibliothequePlaneEssai.h"
-#include "test/volfig/modele/FigureSolidesEssai.h"
+#include "test/volfig/modele/FigureRevueEssai.h"
 #include "volfig/fenetre/VXexportsPlans.h"
 #include "volfig/modele/VXetapesRevue.h"
 #include "volfig/modele/VXpartiesCachees.h"
@@ -36,12 +36,7 @@ protected:
 };
 
 TEST_F(RevueFenetre, LesSolidesMasquantsSuiventLEtape) {
-    constexpr std::uint16_t traitSimple = 1u << 4;
-    tests::polyedreObjet(*f, tests::cube(1), false, traitSimple);
-    tests::ajoutePoint(*f, "A", 5, 5, 5);
-    std::vector<Tvecteur> loin = tests::cube(1);
-    for (Tvecteur& p : loin) p = p + Tvecteur{3, 3, 3};
-    tests::polyedreObjet(*f, loin, false, traitSimple);
+    tests::deuxCubesEtUnPoint(*f);
     basculeHistorique(*f);
     ASSERT_EQ(f->fenetre.etat.modeHistorique, 1);
     EXPECT_EQ(nombreSolidesOpaques(*f), 1);

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "test/volfig/modele/FigureSolidesEssai.h"
+#include "test/volfig/modele/FigureRevueEssai.h"
 #include "volfig/modele/VXpartiesCachees.h"
 #include "volfig/modele/VXprojection.h"
 #include "volfig/modele/VXstyleObjet.h"
@@ -99,12 +99,7 @@ TEST(EtapesRevue, SolidesMasquantsDeLEtape) {
     f->fenetre.largeurFenetre = 800;
     f->fenetre.hauteurFenetre = 600;
     calculeParametresPerspective(*f);
-    constexpr std::uint16_t traitSimple = 1u << 4;
-    tests::polyedreObjet(*f, tests::cube(1), false, traitSimple);
-    tests::ajoutePoint(*f, "A", 5, 5, 5);
-    std::vector<Tvecteur> loin = tests::cube(1);
-    for (Tvecteur& p : loin) p = p + Tvecteur{3, 3, 3};
-    tests::polyedreObjet(*f, loin, false, traitSimple);
+    tests::deuxCubesEtUnPoint(*f);
     ASSERT_TRUE(commenceRevue(*f));
     std::vector<int> comptes;
     do {
