@@ -123,6 +123,11 @@ TEST_F(RevueVX, EtapesMontrentLesPremiersObjets) {
     EXPECT_EQ(marques(n, points), tous);
     commande(n, 303);
     EXPECT_EQ(marques(n, points), tous);
+    // The figure text's "Historique", as a host line, has the figure's
+    // window run command 94.
+    EXPORT_DE(dll, VXExecuteLigneFigEtRedessine)(n, "Historique");
+    tests::pompeMessages();
+    EXPECT_EQ(marques(n, points), premier);
 }
 
 // Without any step (every user object forbidden) the review does not start:
