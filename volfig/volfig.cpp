@@ -70,7 +70,7 @@ void arretePartage() {
 // The units the window layer reports missing when a figure needs them.
 constexpr const char* unitesFenetreAbsentes[] = {
     "space view history",       "space view control",    "space pop-up menu",
-    "space command objects",    "space step-by-step review", "space command dialog", "space help",
+    "space command objects",    "space command dialog", "space help",
     "space annex windows",      "space comment window", "space text execution for hosts",
 };
 

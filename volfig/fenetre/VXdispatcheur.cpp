@@ -24,6 +24,7 @@
 #include "volfig/fenetre/VXpeintre.h"
 #include "volfig/fenetre/VXprimitivesDessin.h"
 #include "volfig/fenetre/VXredessin.h"
+#include "volfig/fenetre/VXrevue.h"
 #include "volfig/fenetre/VXsouris.h"
 #include "volfig/fenetre/VXvariablesPartagees.h"
 #include "volfig/fenetre/VXvue.h"
@@ -38,7 +39,6 @@ constexpr const char* uniteVue = "space view control";
 constexpr const char* uniteAnnexes = "space annex windows";
 constexpr const char* uniteCommandes = "space command objects";
 constexpr const char* uniteDialogue = "space command dialog";
-constexpr const char* uniteRevue = "space step-by-step review";
 
 constexpr int timerHorloge = 271;
 
@@ -103,11 +103,10 @@ bool noticePas(TfigureVolfig& f, int code) {
     else
         std::snprintf(texte, sizeof texte, "%.15g", pasDuMobile(f));
     f.noticeTexte = texte;
-    // The painter draws no notice yet: the figure is repainted and the
-    // notice counts as shown until another message removes it.
+    // Drawn by this paint, which marks it shown.
+    f.noticeAFaire = 1;
     rafraichitFigure(f);
-    signaleCoutureVideVX("space painter", "noticeClavier");
-    f.noticeAffichee = 1;
+    f.noticeAFaire = 0;
     return true;
 }
 
@@ -233,9 +232,17 @@ bool executeCaractere(TfigureVolfig& f, int code) {
     switch (code) {
         case 2: case 3: case 4: case 5: case 6: case 7: return deplaceMobileAuClavier(f, code);
         case 27:
+            if (f.fenetre.etat.modeHistorique != 0) {
+                basculeHistorique(f);
+                return true;
+            }
             if (f.tempsActif != 0 || f.repetitionsEnCours != 0) {
                 arreteHorloge(f);
                 if (f.repetitionsEnCours != 0) signaleCoutureVideVX(uniteCommandes, "arreteTousLesTemps");
+                return true;
+            }
+            if (f.planIsole != 0) {
+                quittePlanIsole(f);
                 return true;
             }
             if (f.modeTrace != 0 || f.traceALaDemande != 0) {
@@ -243,7 +250,11 @@ bool executeCaractere(TfigureVolfig& f, int code) {
                 return true;
             }
             return false;
-        case 43: case 45: case 246: case 247: return noticePas(f, code);
+        case 43: case 45: case 246: case 247:
+            if (f.fenetre.etat.modeHistorique == 0) return noticePas(f, code);
+            if (code == 43) etapeSuivante(f);
+            else etapePrecedente(f);
+            return false;
         case 60: case 62:
             if (permise(f, code == 60 ? 87 : 86)) signaleVue("zoomVue");
             return false;
@@ -342,6 +353,16 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
             if (f.importationActive != 0) inscritVariablesPartagees(f);
             else desinscritVariablesPartagees(f);
             return true;
+        case 94: basculeHistorique(f); return false;
+        case 303: etapeSuivante(f); return false;
+        case 304: etapePrecedente(f); return false;
+        case 199:
+            if (f.planIsole == 0) {
+                signaleCoutureVideVX(uniteDialogue, "ouvreDialogueCommande");
+                return false;
+            }
+            quittePlanIsole(f);
+            return true;
         case 99:
             if (HWND w = fenetreFigure(f); w != nullptr) {
                 if (f.tempsActif != 0) KillTimer(w, timerHorloge);
@@ -351,10 +372,8 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
             resultat = fenetreFigure(f) != nullptr;
             break;
         default:
-            if ((c >= 1 && c <= 76) || (c >= 1001 && c <= 1050) || c == 199 || c == 301)
+            if ((c >= 1 && c <= 76) || (c >= 1001 && c <= 1050) || c == 301)
                 signaleCoutureVideVX(uniteDialogue, "ouvreDialogueCommande");
-            else if (c == 94 || c == 303 || c == 304)
-                signaleCoutureVideVX(uniteRevue, "revue");
             else if (c == 86 || c == 87 || c == 171 || c == 180 || c == 193)
                 signaleVue("vue");
             else if (c == 77 || c == 84 || c == 92 || (c >= 96 && c <= 98) || (c >= 106 && c <= 111) || c == 116) {

@@ -6,11 +6,13 @@
 #include "commun/GardeExport.h"
 #include "commun/ValeurProvisoire.h"
 #include "volfig/modele/VXdessinEcran.h"
+#include "volfig/modele/VXetapesRevue.h"
 #include "volfig/modele/VXpartiesCachees.h"
 #include "volfig/modele/VXstyleObjet.h"
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/fenetre/VXexportsPlans.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
+#include "volfig/fenetre/VXpeintureRevue.h"
 #include "volfig/fenetre/VXprimitivesDessin.h"
 
 namespace volfig {
@@ -343,7 +345,7 @@ void peintFigure(TfigureVolfig& f) {
     SetBkMode(dc, TRANSPARENT);
 
     // 7-8: the displays in their area, cut at its lower line.
-    const int limite = f.nombreObjets;
+    const int limite = dernierObjetDessine(f);
     const auto dessine = [&](int n) { return bloc.dessinsObjets[static_cast<std::size_t>(n)] != nullptr; };
     if (hauteurAffichages > 0) {
         e.rectDecoupe = bloc.rectangleDessin;
@@ -377,9 +379,13 @@ void peintFigure(TfigureVolfig& f) {
         choisitPlume(f, 1, e.echange ? blanc : noir);
         dessineDoubleCadre(f, dc);
     }
+    // 14: the keyboard notice.
+    peintNoticeClavier(f, dc);
     // 15: the activity frame of a figure in its own form over its host.
     if (dansSaFiche(f) && !e.metafileEnCours && m.dessineRectangle != nullptr)
         m.dessineRectangle(dc, 1, bleuActif, FX_PILE(0, 0, W - 1, H - 1));
+    // 16: the review's band.
+    peintBandeEtape(f, dc);
     // 17-18: the frame telling a hosted figure active (blue) or not (cyan).
     e.rectDecoupe = bloc.rectangleDessin;
     if (f.fenetre.fenetreHote != nullptr) {

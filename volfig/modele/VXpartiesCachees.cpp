@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "volfig/modele/VXetapesRevue.h"
 #include "volfig/modele/VXmasquesSphereDisque.h"
 #include "volfig/modele/VXpatrons.h"
 #include "volfig/modele/VXsolidesRonds.h"
@@ -209,6 +210,9 @@ void prepareSolidesMasquants(TfigureVolfig& f, u8 dernierObjetMontre) {
     if (t == nullptr) return;
     t->listeOpaques.fill(0);
     if (f.filDeFer != 0 || f.planIsole != 0) return;
+    // In the review, only the solids built by the step shown hide.
+    if (f.fenetre.etat.modeHistorique != 0)
+        dernierObjetMontre = std::min(dernierObjetMontre, static_cast<u8>(dernierObjetDessine(f)));
     int compte = 0;
     for (int n = premierObjetUtilisateur; n <= f.nombreObjets && compte < nombreMaxSolidesOpaques; ++n) {
         if (!opaque(f, n, dernierObjetMontre)) continue;

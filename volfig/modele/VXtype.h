@@ -218,6 +218,13 @@ struct TblocDessin;
 struct TetatGlisse;
 struct ThistoriqueVues;
 
+// The steps of the step-by-step review: the object shown at each step, in
+// increasing number (at most the 242 user objects).
+struct TetapesObjets {
+    std::uint8_t nombre = 0;
+    std::array<std::uint8_t, 250> objets{};
+};
+
 // What the window layer holds of the figure shown that a new figure text
 // starts without (reinitialiseFigure assigns an empty one).
 struct TetatFenetreVolfig {
@@ -228,6 +235,11 @@ struct TetatFenetreVolfig {
     // The caller's buffer the question sentences answer into, lent for one line.
     char* tamponRequete = nullptr;
     PossessionFenetre<TetatGlisse> etatGlisse;  // a drag with the mouse
+    // The step-by-step review: on, its steps, made when it starts, and the
+    // step shown (1..number of steps).
+    std::uint8_t modeHistorique = 0;
+    TetapesObjets etapesObjets;
+    std::uint8_t etapeCourante = 0;
 };
 
 // The figure's window part: its windows, the blocks and picture the window
@@ -418,6 +430,8 @@ struct TfigureVolfig {
     TensembleObjets objetsChoisis;
     std::uint8_t noticeAffichee = 0, noticeStyle = 0;
     Chaine80 noticeTexte;
+    // The notice is drawn by the next paint, which then marks it shown.
+    std::uint8_t noticeAFaire = 0;
     TpartieFenetreVolfig fenetre;
 };
 

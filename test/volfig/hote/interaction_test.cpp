@@ -17,45 +17,19 @@
 #include <vector>
 
 #include "test/support/HoteDll.h"
+#include "test/support/ImageLue.h"
 #include "test/support/RepondeurBoites.h"
+#include "test/volfig/hote/FigureHebergeeVX.h"
 
 namespace {
 
 constexpr std::uint32_t avisSaisie = 1048, avisSouris = 1032, avisClavier = 1033;
 
-class InteractionVX : public testing::Test {
+class InteractionVX : public tests::FigureHebergeeVX {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dll.chargee());
-        ASSERT_TRUE(traite && baisse && deplace && leve && touche);
-        RECT r{};
-        GetClientRect(hote.hwnd(), &r);
-        largeur = r.right;
-        hauteur = r.bottom;
-        pixelsParUnite = std::min(largeur, hauteur) * 0.1;
-    }
-    void TearDown() override {
-        for (std::int16_t n : figures) EXPORT_DE(dll, VXDetruitFigure)(n);
-        tests::pompeMessages();
-    }
-    // A hosted figure of that text (its boxes answered, each a failure), turned to the rotations (0, 0, 0) by F7.
-    std::int16_t figure(const std::string& texte) {
-        tests::RepondeurBoites boite(IDOK, 5);
-        const std::int16_t n = EXPORT_DE(dll, VXCreeFigEtRenvoieNumero)(hote.hwnd(), nullptr,
-                                                                        ("Figure Volfig\r\n" + texte).c_str(), "");
-        if (n != 0) figures.push_back(n);
-        for (const std::string& t : boite.textes()) ADD_FAILURE() << t;
-        EXPECT_EQ(touche(n, VK_F7), 1);
-        hote.recus.clear();
-        return n;
-    }
-    // The window pixel of the world point (x, y, z), through the integer
-    // space units of the drawing records.
-    POINT pixel(double x, double y, double z) const {
-        (void)x;
-        const double echelle = 512000 / 50.0, k = pixelsParUnite / echelle;
-        return {std::lrint(largeur * 0.5 + k * std::nearbyint(echelle * y)),
-                std::lrint(hauteur * 0.5 - k * std::nearbyint(echelle * z))};
+        FigureHebergeeVX::SetUp();
+        ASSERT_TRUE(baisse && deplace && leve);
     }
     void presse(std::int16_t n, int x, int y, UINT message = WM_LBUTTONDOWN) {
         FXMessageFigure m{message, 0, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), 0};
@@ -76,16 +50,9 @@ protected:
     }
     double angle(std::int16_t n, const char* nom) { return EXPORT_DE(dll, VXValeurScalaireDouble)(n, nom); }
 
-    tests::BibliothequeChargee dll{"volfig.dll"};
-    tests::FenetreHote hote;
-    std::vector<std::int16_t> figures;
-    int largeur = 0, hauteur = 0;
-    double pixelsParUnite = 0;
-    decltype(&traiteMessageVXParNumero) traite = EXPORT_DE(dll, traiteMessageVXParNumero);
     decltype(&VXMouseDown) baisse = EXPORT_DE(dll, VXMouseDown);
     decltype(&VXMouseMove) deplace = EXPORT_DE(dll, VXMouseMove);
     decltype(&VXMouseUp) leve = EXPORT_DE(dll, VXMouseUp);
-    decltype(&VXKeyDown) touche = EXPORT_DE(dll, VXKeyDown);
 };
 
 const std::string pointA = "A point libre dans l'espace\r\n   Objet libre A, param\xE8tres: 0, 0, 0\r\n";
@@ -321,6 +288,27 @@ TEST_F(InteractionVX, PasDuMobileAuClavier) {
     EXPECT_EQ(EXPORT_DE(dll, VXValeurScalaireDouble)(n, "r"), 2.0);
     presse(n, '+');
     EXPECT_EQ(pas(), 1.0);
+}
+
+// Ctrl+plus shows the keyboard rotation step ("5°"): blue writing on a
+// yellow box at the top left of the figure's picture.
+TEST_F(InteractionVX, NoticeDuPasDeRotation) {
+    const std::int16_t n = figure(pointA);
+    ASSERT_NE(n, 0);
+    keybd_event(VK_CONTROL, 0, 0, 0);
+    touche(n, VK_ADD);
+    keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
+    tests::ImageLue image(largeur, hauteur);
+    EXPORT_DE(dll, repeintFigureVXparNumero)(n, image.dc());
+    EXPECT_EQ(image.pixel(3, 2), RGB(255, 255, 0));
+    int bleus = 0;
+    for (int y = 2; y < 40; ++y)
+        for (int x = 2; x < 60; ++x) {
+            const COLORREF c = image.pixel(x, y);
+            bleus += GetBValue(c) > 128 && GetRValue(c) < 100 && GetGValue(c) < 100;
+        }
+    EXPECT_GT(bleus, 5);
+    EXPECT_EQ(image.pixel(largeur / 2, 2), RGB(255, 255, 255)) << "a box as wide as its text only";
 }
 
 // Timer ticks: 271 (or any id below it that no repetition owns) sets the

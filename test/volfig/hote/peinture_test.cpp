@@ -20,66 +20,12 @@
 #include <vector>
 
 #include "test/support/HoteDll.h"
+#include "test/support/ImageLue.h"
 #include "test/support/RepondeurBoites.h"
 
 namespace {
 
-// A 32-bit top-down DIB section of the given size, with its memory context.
-class ImageLue {
-public:
-    ImageLue(int largeur, int hauteur) : largeur_(largeur), hauteur_(hauteur) {
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = largeur;
-        bi.bmiHeader.biHeight = -hauteur;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        bi.bmiHeader.biCompression = BI_RGB;
-        dc_ = CreateCompatibleDC(nullptr);
-        image_ = CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
-        ancien_ = SelectObject(dc_, image_);
-        // A colour the painter never uses, so that what it did not cover shows.
-        for (int i = 0; i < largeur * hauteur; ++i) bits_[i] = 0x123456;
-    }
-    ~ImageLue() {
-        SelectObject(dc_, ancien_);
-        DeleteObject(image_);
-        DeleteDC(dc_);
-    }
-    ImageLue(const ImageLue&) = delete;
-    ImageLue& operator=(const ImageLue&) = delete;
-    HDC dc() const { return dc_; }
-    // As a COLORREF (red in the low byte).
-    COLORREF pixel(int x, int y) const {
-        const std::uint32_t v = bits_[y * largeur_ + x];
-        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    }
-    // How many pixels of the rectangle (inclusive) are not of that colour.
-    int autresQue(COLORREF couleur, int x1, int y1, int x2, int y2) const {
-        int n = 0;
-        for (int y = std::max(0, y1); y <= std::min(hauteur_ - 1, y2); ++y)
-            for (int x = std::max(0, x1); x <= std::min(largeur_ - 1, x2); ++x) n += pixel(x, y) != couleur;
-        return n;
-    }
-
-    // How many pixels of the rectangle are not black or nearly.
-    int claires(int x1, int y1, int x2, int y2) const {
-        int n = 0;
-        for (int y = y1; y <= y2; ++y)
-            for (int x = x1; x <= x2; ++x) {
-                const COLORREF c = pixel(x, y);
-                n += GetRValue(c) > 8 || GetGValue(c) > 8 || GetBValue(c) > 8;
-            }
-        return n;
-    }
-
-private:
-    int largeur_, hauteur_;
-    HDC dc_ = nullptr;
-    HBITMAP image_ = nullptr;
-    HGDIOBJ ancien_ = nullptr;
-    std::uint32_t* bits_ = nullptr;
-};
+using tests::ImageLue;
 
 constexpr COLORREF blanc = RGB(255, 255, 255);
 constexpr COLORREF cyan = RGB(0, 255, 255);
