@@ -33,8 +33,9 @@ if(NOT EXISTS "${suites_cache}" OR "${suites_executable}" IS_NEWER_THAN "${suite
 endif()
 
 # Suites that read the keyboard focus, the mouse capture or the real cursor
-# (one of each for the whole display) after pumping messages, or that find
-# their windows by title among every window of the display.
+# (one of each for the whole display) after pumping messages, that hold a
+# key down for the whole display (Shift), or that find their windows by
+# title among every window of the display.
 set(suites_premier_plan FenetreMere FormeFigure Souris EditeurFigureHote
   DialogueCommandeBoutons DialogueCommandeDesignations DialogueCommandeErreurs
   DialogueCommandeNavigation FonctionParValeursCurseur FenetresMaths FiguresVX PeintureVX InteractionVX VueVX)

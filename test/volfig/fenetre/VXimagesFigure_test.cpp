@@ -10,18 +10,14 @@
 
 #include <memory>
 
-#include "test/volfig/fenetre/BibliothequePlaneEssai.h"
+#include "test/volfig/fenetre/FigureSansFenetreEssai.h"
 #include "volfig/modele/VXdessinEcran.h"
-#include "volfig/modele/VXfigureVide.h"
-#include "volfig/fenetre/VXexportsPlans.h"
 #include "volfig/fenetre/VXpeintre.h"
-#include "volfig/fenetre/VXprimitivesDessin.h"
 
 namespace {
 
 using volfig::TfigureVolfig;
 
-constexpr COLORREF blanc = RGB(255, 255, 255);
 constexpr COLORREF rouge = RGB(255, 0, 0);
 
 TEST(LargeurCopieVX, SelonLaReference) {
@@ -42,15 +38,12 @@ TEST(LargeurCopieVX, SelonLaReference) {
     }
 }
 
-class CopiesVX : public tests::AvecBibliothequePlaneVX {
+class CopiesVX : public tests::AvecFigureSansFenetreVX {
 protected:
+    CopiesVX() : AvecFigureSansFenetreVX(80, 60) {}
     void SetUp() override {
-        tests::AvecBibliothequePlaneVX::SetUp();
-        ASSERT_TRUE(volfig::importeExportsPlans(GetModuleHandleA("flatfig.dll")).empty());
-        volfig::initialiseFigureVide(f);
+        AvecFigureSansFenetreVX::SetUp();
         f.tailleReferenceMm = 40;
-        f.fenetre.largeurFenetre = 80;
-        f.fenetre.hauteurFenetre = 60;
         f.referenceLargeurImage = 1;
         // A red point of shape 3 at (40, 30).
         f.nombreObjets = 14;
@@ -62,11 +55,6 @@ protected:
         d->x = 40;
         d->y = 30;
         volfig::blocDessin(f).dessinsObjets[14] = std::move(d);
-    }
-    void TearDown() override {
-        volfig::libereBlocDessin(f);
-        volfig::oublieExportsPlans();
-        tests::AvecBibliothequePlaneVX::TearDown();
     }
     // The clipboard's metafile played into an 80 x 60 white bitmap: how
     // many pixels are red, how many dark; -1 without a metafile.
@@ -111,7 +99,6 @@ protected:
             CloseClipboard();
         }
     }
-    TfigureVolfig f;
 };
 
 // Any kind but 1 and 4 copies a metafile at the copy width: the red point

@@ -264,7 +264,8 @@ TEST_F(VueVX, MilleEtUnEmpilements) {
 
 // A figure that exports its rotations carries the two that import them
 // along (an empty slot between them is skipped); turning an importer moves
-// nobody else; going back in the exporter's history moves them all.
+// nobody else; going back in the exporter's history, or a host's line of
+// rotations, moves them all.
 TEST_F(VueVX, LesImportateursSuivent) {
     const std::string a = pointLibre("A", 0, 0, 0);
     const std::int16_t exportatrice = figure(a + "Exportation des rotations de Rxyz active\r\n");
@@ -293,6 +294,13 @@ TEST_F(VueVX, LesImportateursSuivent) {
     attendAngles({0, 0, 0}, angles(exportatrice));
     attendAngles({0, 0, 0}, angles(b));
     attendAngles({0, 0, 0}, angles(c));
+
+    // The rotations a host's line gives the exporter reach them too.
+    EXPORT_DE(dll, VXExecuteLigneFigEtRedessine)(exportatrice,
+                                                 "Rotations de Rxyz: verticale: 10 horizontale: 20 frontale: 30");
+    attendAngles({10 * degre, 20 * degre, 30 * degre}, angles(exportatrice));
+    attendAngles({10 * degre, 20 * degre, 30 * degre}, angles(b));
+    attendAngles({10 * degre, 20 * degre, 30 * degre}, angles(c));
 }
 
 // ">" and "<" zoom by 1.05 and back: fourteen steps nearly double the unit's
