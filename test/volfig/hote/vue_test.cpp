@@ -336,6 +336,24 @@ TEST_F(VueVX, ZoomDeLaVue) {
     EXPECT_EQ(bordDroit(fixe), avant);
 }
 
+// Menu command 193 switches the oblique projection on and off, the view
+// redrawn without turning: a point off the screen's plane moves on the
+// screen, the angles stay.
+TEST_F(VueVX, ProjectionObliqueBasculee) {
+    const std::int16_t n = figure(pointLibre("A", 3, 0, 0));
+    ASSERT_NE(n, 0);
+    touche(n, VK_F7);
+    const std::array<double, 3> vue = angles(n);
+    const int droit = bordDroit(n);
+    commande(n, 193);
+    EXPECT_NE(texte(n).find("Projection oblique"), std::string::npos);
+    attendAngles(vue, angles(n));
+    EXPECT_NE(bordDroit(n), droit) << "A, 3 units towards the viewer, is drawn aside";
+    commande(n, 193);
+    EXPECT_EQ(texte(n).find("Projection oblique"), std::string::npos);
+    EXPECT_EQ(bordDroit(n), droit);
+}
+
 // ------------------------------------------------------------ the pictures
 
 class ImagesVX : public FigureEnFenetre {
