@@ -33,11 +33,12 @@ if(NOT EXISTS "${suites_cache}" OR "${suites_executable}" IS_NEWER_THAN "${suite
 endif()
 
 # Suites that read the keyboard focus, the mouse capture or the real cursor
-# (one of each for the whole display) after pumping messages, or that find
-# their windows by title among every window of the display.
+# (one of each for the whole display) after pumping messages, that hold a
+# key down for the whole display (Shift), or that find their windows by
+# title among every window of the display.
 set(suites_premier_plan FenetreMere FormeFigure Souris EditeurFigureHote
   DialogueCommandeBoutons DialogueCommandeDesignations DialogueCommandeErreurs
-  DialogueCommandeNavigation FonctionParValeursCurseur FenetresMaths FiguresVX PeintureVX InteractionVX)
+  DialogueCommandeNavigation FonctionParValeursCurseur FenetresMaths FiguresVX PeintureVX InteractionVX VueVX)
 # Suites that write or read the clipboard, one for the whole display: they
 # take turns, so one's text never lands in another's reading.
 set(suites_presse_papiers ServicesTextePressePapiers ServicesTexteMenus Images ImageIndependante ImagesHote
@@ -45,7 +46,8 @@ set(suites_presse_papiers ServicesTextePressePapiers ServicesTexteMenus Images I
   ChoixRappelsHote RappelsChargement RappelsHote EditeurExpressionHote EditeurTexteHote EditeursMathsDechargement
   DialogueCommandeChargement DialogueCommandeCopie DialogueCommandeHote DialogueCommandeModeles
   DialogueCommandeRappels DialogueCommandeRedefinition DialogueCommandeTouches ConventionRegistre
-  ConventionRegistreDoublures TableauValeursChargement TableauValeursHote Hote ExportsSousExceptionsDemasquees)
+  ConventionRegistreDoublures TableauValeursChargement TableauValeursHote Hote ExportsSousExceptionsDemasquees
+  ImagesVX CopiesVX)
 file(STRINGS "${suites_cache}" suites)
 foreach(suite IN LISTS suites)
   add_test("${suites_programme}.${suite}" ${suites_runner} "${suites_executable}"

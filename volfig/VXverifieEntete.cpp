@@ -9,6 +9,7 @@
 #include "volfig/fenetre/VXcreationFigures.h"
 #include "volfig/fenetre/VXexportsTextes.h"
 #include "volfig/fenetre/VXexportsValeurs.h"
+#include "volfig/fenetre/VXimagesFigure.h"
 #include "volfig/fenetre/VXinterf.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
 #include "volfig/fenetre/VXpeintre.h"

@@ -27,6 +27,7 @@
 #include "volfig/fenetre/VXexportsPlans.h"
 #include "volfig/fenetre/VXexportsTextes.h"
 #include "volfig/fenetre/VXexportsValeurs.h"
+#include "volfig/fenetre/VXimagesFigure.h"
 #include "volfig/fenetre/VXfenMer.h"
 #include "volfig/fenetre/VXinterf.h"
 #include "volfig/fenetre/VXlangueFenetre.h"

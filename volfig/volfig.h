@@ -26,6 +26,9 @@
 
 #include <stdint.h>
 #include <windows.h>
+#ifndef __cplusplus
+#include <stdbool.h>
+#endif
 
 /* The version text VXNumeroVersion copies (7 characters). */
 #define VOLFIG_VERSION "1.6.0.0"
@@ -227,6 +230,13 @@ void WINAPI VXChangeCouleurFondFigure(int16_t numeroFigure, COLORREF couleur);
 void WINAPI VXRepeintFigure(int16_t numeroFigure, HDC dc);
 /* Figure n computed, its drawing rebuilt and painted again. */
 void WINAPI VXRedessineBrutal(int16_t numeroFigure);
+/* Figure n's picture on the clipboard as a bitmap (CF_BITMAP) of its drawing
+ * area, or of the inside of its double frame when it shows one. */
+void WINAPI VXCopierDessin(int16_t numeroFigure);
+/* The same picture stretched to the width in millimetres at 96 dots per
+ * inch; the width becomes the figure's reference length, as the picture's
+ * width. */
+void WINAPI VXCopierDessinAjuste(int16_t numeroFigure, int16_t largeur);
 
 #if VOLFIG_AVEC_REGISTRE
 /* Phrase n of the current language (the plane catalogues above 10000) into
@@ -259,6 +269,11 @@ int32_t VOLFIG_REGISTRE creeFigureVXPourFenetreExterne(HWND fenetre, const char*
 /* Destroys figure n's record; the window VXCreeFigEtRenvoieNumero gave it
  * stays. */
 void VOLFIG_REGISTRE VXdetruitFigureMeme(int32_t numeroFigure);
+/* Figure n's picture saved by the last four characters of the zero-ended
+ * name, in any case: ".JPG" a JPEG file of quality 100, ".EMF" an enhanced
+ * metafile; false for another ending (nothing written), a file not written or
+ * a number of no figure, else true. */
+bool VOLFIG_REGISTRE VXenregistreImageFigure(int16_t numeroFigure, const char* nomFichier);
 /* Figure n's picture painted again and its window updated. */
 void VOLFIG_REGISTRE VXmetAjourFenetre(int32_t numeroFigure);
 /* Figure n's picture (painted first when it never was) copied into the

@@ -18,6 +18,7 @@
 #include "vcl/Gdi.h"
 #include "vcl/Image.h"
 #include "vcl/Imprimante.h"
+#include "vcl/Metafichier.h"
 #include "vcl/PressePapiers.h"
 
 namespace flatfig {
@@ -89,38 +90,6 @@ private:
     const bool sauver_;
 };
 
-// An enhanced metafile being recorded, deleted with the owner unless closed.
-class Metafichier {
-public:
-    Metafichier(HDC reference, const RECT& cadre) : dc_(CreateEnhMetaFileA(reference, nullptr, &cadre, nullptr)) {}
-    ~Metafichier() {
-        if (dc_ != nullptr) DeleteEnhMetaFile(CloseEnhMetaFile(dc_));
-    }
-    Metafichier(const Metafichier&) = delete;
-    Metafichier& operator=(const Metafichier&) = delete;
-    HDC dc() const { return dc_; }
-    HENHMETAFILE ferme() { return dc_ != nullptr ? CloseEnhMetaFile(std::exchange(dc_, nullptr)) : nullptr; }
-
-private:
-    HDC dc_;
-};
-
-// The figure's drawing window's context, released with the owner.
-class ContexteFenetre {
-public:
-    explicit ContexteFenetre(HWND fenetre) : fenetre_(fenetre), dc_(GetDC(fenetre)) {}
-    ~ContexteFenetre() {
-        if (dc_ != nullptr) ReleaseDC(fenetre_, dc_);
-    }
-    ContexteFenetre(const ContexteFenetre&) = delete;
-    ContexteFenetre& operator=(const ContexteFenetre&) = delete;
-    HDC dc() const { return dc_; }
-
-private:
-    HWND fenetre_;
-    HDC dc_;
-};
-
 // Metafile copy (modes 2 and 3): painted at the scale the reference device
 // gives a picture of the copy width in millimetres, then put on the clipboard.
 bool copieMetafichier(TfigureFlatfig& f, bool monochrome) {
@@ -133,19 +102,10 @@ bool copieMetafichier(TfigureFlatfig& f, bool monochrome) {
     const RECT cadre{0, 0, centiemes, arrondi(static_cast<double>(centiemes) * hauteur / largeur)};
     // The reference device's pixels per millimetre, from the header of a
     // metafile made on it.
-    double facteur = 1;
-    {
-        Metafichier essai(nullptr, cadre);
-        const HENHMETAFILE m = essai.ferme();
-        ENHMETAHEADER entete{};
-        if (m == nullptr || GetEnhMetaFileHeader(m, sizeof entete, &entete) == 0 || entete.szlMillimeters.cx <= 0) {
-            if (m != nullptr) DeleteEnhMetaFile(m);
-            return false;
-        }
-        facteur = largeurMm / largeur * entete.szlDevice.cx / entete.szlMillimeters.cx;
-        DeleteEnhMetaFile(m);
-    }
-    Metafichier meta(nullptr, cadre);
+    const double pixelsParMm = vcl::pixelsParMillimetreSansReference(cadre);
+    if (pixelsParMm <= 0) return false;
+    const double facteur = largeurMm / largeur * pixelsParMm;
+    vcl::Metafichier meta(nullptr, cadre);
     if (meta.dc() == nullptr) return false;
     {
         const PeintureImage peinture(f, meta.dc(), facteur, monochrome);
@@ -167,15 +127,10 @@ bool enregistreMetafichier(TfigureFlatfig& f, const std::string& nom) {
     if (partage == nullptr || f.fenetre.blocDessin == nullptr) return false;
     const std::int32_t largeur = partage->largeurCopie, hauteur = partage->hauteurCopie;
     if (largeur <= 0 || hauteur <= 0) return false;
-    const ContexteFenetre fenetre(fenetreFigure(f));
+    const vcl::ContexteFenetre fenetre(fenetreFigure(f));
     const HDC reference = fenetre.dc();
-    // The frame in hundredths of a millimetre of the reference device.
-    HDC ecran = reference != nullptr ? reference : GetDC(nullptr);
-    const double mmX = static_cast<double>(GetDeviceCaps(ecran, HORZSIZE)) / std::max(1, GetDeviceCaps(ecran, HORZRES));
-    const double mmY = static_cast<double>(GetDeviceCaps(ecran, VERTSIZE)) / std::max(1, GetDeviceCaps(ecran, VERTRES));
-    if (reference == nullptr) ReleaseDC(nullptr, ecran);
-    const RECT cadre{0, 0, arrondi(largeur * mmX * 100), arrondi(hauteur * mmY * 100)};
-    Metafichier meta(reference, cadre);
+    const RECT cadre = vcl::cadreEnCentiemes(reference, largeur, hauteur);
+    vcl::Metafichier meta(reference, cadre);
     if (meta.dc() == nullptr) return false;
     {
         const PeintureImage peinture(f, meta.dc(), 1.0, false);
@@ -184,11 +139,9 @@ bool enregistreMetafichier(TfigureFlatfig& f, const std::string& nom) {
     }
     const HENHMETAFILE image = meta.ferme();
     if (image == nullptr) return false;
-    const HENHMETAFILE fichier = CopyEnhMetaFileA(image, nom.c_str());
+    const bool ecrit = vcl::enregistreMetafichierSous(image, nom);
     DeleteEnhMetaFile(image);
-    if (fichier == nullptr) return false;
-    DeleteEnhMetaFile(fichier);
-    return true;
+    return ecrit;
 }
 
 // The slot refilled from a graphic's copy area (emptied without one).

@@ -821,6 +821,22 @@ void essaiImporteMouvementVX(Banc& banc, const void* f, Constat& c) {
     EXPORT_DE(banc, VXdetruitFigureMeme)(n);
 }
 
+// The space figure numbered in AX (the rest of EAX is not read) saved as
+// the JPEG named by EDX; AL false for figure 65.
+void essaiEnregistreImageVX(Banc& banc, const void* f, Constat& c) {
+    tests::FenetreExacte fenetre(40, 30);
+    const std::int32_t n = EXPORT_DE(banc, creeFigureVXPourFenetreExterne)(fenetre.hwnd(), nullptr, 0);
+    const std::string nom = cheminTemporaire("volfig_convention_figure.jpg");
+    std::remove(nom.c_str());
+    const AppelRegistre a = appelle(c, f, {dechet(0xF1F1, static_cast<std::uint16_t>(n)), mot(nom.c_str())});
+    c.exige((a.eaxRendu & 0xFF) == 1, "AL is not true for a saved picture");
+    c.exige(contenuFichier(nom).rfind("\xFF\xD8", 0) == 0, "the figure in AX is not in the JPEG named by EDX");
+    std::remove(nom.c_str());
+    const AppelRegistre b = appelle(c, f, {dechet(0xF1F1, 65), mot(nom.c_str())});
+    c.exige((b.eaxRendu & 0xFF) == 0, "AL is not false for figure 65");
+    EXPORT_DE(banc, VXdetruitFigureMeme)(n);
+}
+
 // The space phrase numbered in AX (the rest of EAX is not read), and one
 // above 10000 from the plane catalogue, into EDX's short string.
 void essaiPhraseVX(Banc&, const void* f, Constat& c) {
@@ -1132,6 +1148,7 @@ const LigneConvention exportsRegistre[] = {
     {"VXPhraseDeNumero", essaiPhraseVX},
     {"traiteMessageVXParNumero", essaiTraiteMessageVX},
     {"VXimporteMouvement", essaiImporteMouvementVX},
+    {"VXenregistreImageFigure", essaiEnregistreImageVX},
     {"enregistreImageJpegFigureFlatvol", essaiJpegEnAttente},
     {"remplitBitmapImpressionCopie", essaiRemplitImage},
     {"copieAjusteeBitmapFigureFlatvol", essaiCopieAjusteeAttente},

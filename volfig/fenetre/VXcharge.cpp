@@ -16,7 +16,6 @@
 #include "volfig/langage/VXtexteFigure.h"
 #include "volfig/proprietes/VXphrasesTest.h"
 #include "volfig/modele/VXcontexteFormule.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXdessinEcran.h"
 #include "volfig/modele/VXdessins3D.h"
 #include "volfig/modele/VXerreurs.h"
@@ -27,14 +26,13 @@
 #include "volfig/fenetre/VXfenMer.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXtailleFenetre.h"
+#include "volfig/fenetre/VXvue.h"
 
 namespace volfig {
 
 namespace {
 
 using commun::Chaine255;
-
-constexpr const char* uniteHistorique = "space view history";
 
 // The start-up commands of a text being installed are kept for later; once
 // the installing run ends they may act at once.
@@ -46,10 +44,12 @@ public:
     InstallationTexte& operator=(const InstallationTexte&) = delete;
 };
 
-// The view the figure starts with, kept for the view commands.
+// The view the figure starts with, kept for the view commands and as the
+// first entry of a new view history.
 void memoriseVueInitiale(TfigureVolfig& f) {
     f.rotationsSauvees = f.rotations;
-    signaleCoutureVideVX(uniteHistorique, "empileVueHistorique");
+    creeHistoriqueVues(f);
+    empileVueHistorique(f);
 }
 
 // The empty figure again after a failed load: nothing of the file's text

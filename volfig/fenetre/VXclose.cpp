@@ -49,7 +49,6 @@ void libereFigure(std::unique_ptr<TfigureVolfig>& f) {
     libereTablesFigure(*f);  // the drawing records and traces with them
     signaleSiPresent(f->fenetre.etat.etatGlisse.get(), "space mouse dragging", "libereEtatGlisse");
     libereBlocAuxiliaire(*f);
-    signaleSiPresent(f->fenetre.historiqueVues.get(), "space view history", "libereHistoriqueVues");
     signaleSiPresent(f->dialogue.get(), "space command dialog", "libereDialogue");
     signaleSiPresent(f->tablePrototypes.get(), "prototypes", "libereTablePrototypes");
     oublieEtatsFigure(*f);

@@ -17,6 +17,7 @@
 #include "volfig/fenetre/VXprimitivesDessin.h"
 #include "volfig/fenetre/VXredessin.h"
 #include "volfig/fenetre/VXvariablesPartagees.h"
+#include "volfig/fenetre/VXvue.h"
 
 namespace volfig {
 
@@ -31,7 +32,6 @@ constexpr WPARAM commandeHistorique = 94;
 constexpr const char* uniteMenuSurgissant = "space pop-up menu";
 constexpr const char* uniteCommentaire = "space comment window";
 constexpr const char* uniteCommandes = "space command objects";
-constexpr const char* uniteHistoriqueVues = "space view history";
 constexpr const char* uniteDialogueCommande = "space command dialog";
 constexpr const char* uniteFenetreValeurs = "space function by values window";
 
@@ -90,10 +90,10 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
             signaleCoutureVideVX(uniteCommandes, "executeCommande");
             break;
         case TactionFenetreVolfig::tourneVueVersDirection:
-            signaleCoutureVideVX(uniteHistoriqueVues, "tourneVueVersDirection");
+            tourneVueVersDirection(f, d.fois, d.direction[0], d.direction[1], d.direction[2]);
             break;
         case TactionFenetreVolfig::empileVueHistorique:
-            signaleCoutureVideVX(uniteHistoriqueVues, "empileVueHistorique");
+            empileVueHistorique(f);
             break;
         case TactionFenetreVolfig::objetAModifier:
             signaleCoutureVideVX(uniteDialogueCommande, "objetAModifier");

@@ -20,6 +20,7 @@
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXFenFig.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
+#include "volfig/fenetre/VXimagesFigure.h"
 #include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXpeintre.h"
 #include "volfig/fenetre/VXprimitivesDessin.h"
@@ -35,7 +36,6 @@ namespace {
 
 // The units that serve what the dispatcher routes but this library does
 // not have yet.
-constexpr const char* uniteVue = "space view control";
 constexpr const char* uniteAnnexes = "space annex windows";
 constexpr const char* uniteCommandes = "space command objects";
 constexpr const char* uniteDialogue = "space command dialog";
@@ -69,16 +69,12 @@ bool permise(const TfigureVolfig& f, int commande) {
 
 bool vueModifiable(const TfigureVolfig& f) { return f.changementVuePermis != 0 && f.cadrageInterdit == 0; }
 
-// The view angles set (vertical, horizontal, frontal), the camera and the
-// drawing rebuilt. The view history is not kept by this library yet.
-void fixeAngles(TfigureVolfig& f, double v, double h, double fr) {
-    f.rotations = {v, h, fr};
-    calculeParametresPerspective(f);
-    recalculeEtRedessineFigure(f);
-    signaleCoutureVideVX("space view history", "empileVueHistorique");
-}
+// The view angles set (vertical, horizontal, frontal), repainted,
+// propagated and pushed into the view history.
+void fixeAngles(TfigureVolfig& f, double v, double h, double fr) { fixeAnglesEtEmpile(f, v, h, fr); }
 
-void signaleVue(const char* entree) { signaleCoutureVideVX(uniteVue, entree); }
+// The zoom step of the keys and menu commands.
+constexpr double facteurZoom = 1.05;
 
 // The figure's clock stopped (timer 271 of its own window killed).
 void arreteHorloge(TfigureVolfig& f) {
@@ -256,8 +252,7 @@ bool executeCaractere(TfigureVolfig& f, int code) {
             else etapePrecedente(f);
             return false;
         case 60: case 62:
-            if (permise(f, code == 60 ? 87 : 86)) signaleVue("zoomVue");
-            return false;
+            return permise(f, code == 60 ? 87 : 86) && zoomVue(f, code == 60 ? 1 / facteurZoom : facteurZoom);
         case 63: case 215: signaleCoutureVideVX("space help", "AppelAideVX32"); return false;
         case 78: if (majEnfonce) return basculeNomsPoints(f); break;
         case 82:
@@ -300,7 +295,8 @@ bool executeCaractere(TfigureVolfig& f, int code) {
         case 221: if (permise(f, 179)) { f.modifiee = 1; fixeAngles(f, 0, 0, 0); return true; } return false;
         case 222: if (permise(f, 152)) { f.modifiee = 1; fixeAngles(f, 0, std::numbers::pi / 2, std::numbers::pi / 2); return true; } return false;
         case 223: if (permise(f, 195)) { f.modifiee = 1; fixeAngles(f, -std::numbers::pi / 2, 0, 0); return true; } return false;
-        case 225: case 226: signaleCoutureVideVX("space view history", code == 225 ? "vuePrecedente" : "vueSuivante"); return false;
+        case 225: return permise(f, 171) && vuePrecedente(f) != 0;
+        case 226: return permise(f, 180) && vueSuivante(f) != 0;
         case 230: return deplaceVue(f, 0, -5);
         case 231: return deplaceVue(f, 0, 5);
         case 232: return deplaceVue(f, -5, 0);
@@ -333,12 +329,17 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
         case 85: resultat = repartitNomsPoints(f); break;
         case 93: resultat = annuleDerniereAction(f); break;
         case 117: basculeGrandsCaracteres(f); f.modifiee = 1; resultat = true; break;
-        case 121: rafraichitFigure(f); resultat = true; break;
+        case 121: f.doubleCadreAffiche ^= 1; rafraichitFigure(f); resultat = true; break;
         case 122: resultat = refaitAction(f); break;
         case 152: fixeAngles(f, 0, std::numbers::pi / 2, std::numbers::pi / 2); return true;
         case 177: f.modifiee = 1; fixeAngles(f, f.rotationsSauvees[0], f.rotationsSauvees[1], f.rotationsSauvees[2]); return true;
         case 178: resultat = basculeAffichageRepere(f) != 0; break;
         case 179: fixeAngles(f, 0, 0, 0); return true;
+        case 86: case 87: return zoomVue(f, c == 86 ? facteurZoom : 1 / facteurZoom);
+        case 123: copieImageFigure(f, copieBitmapEcran); return true;
+        case 171: return vuePrecedente(f) != 0;
+        case 180: return vueSuivante(f) != 0;
+        case 193: f.projectionOblique ^= 1; f.modifiee = 1; return tourneVueEtRedessine(f, 1, 0, 0, 0);
         case 183: f.filDeFer ^= 1; f.modifiee = 1; recalculeEtRedessineFigure(f); resultat = true; break;
         case 195: fixeAngles(f, -std::numbers::pi / 2, 0, 0); return true;
         case 215: f.partiesCacheesPointillees ^= 1; f.modifiee = 1; recalculeEtRedessineFigure(f); resultat = true; break;
@@ -374,8 +375,6 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
         default:
             if ((c >= 1 && c <= 76) || (c >= 1001 && c <= 1050) || c == 301)
                 signaleCoutureVideVX(uniteDialogue, "ouvreDialogueCommande");
-            else if (c == 86 || c == 87 || c == 171 || c == 180 || c == 193)
-                signaleVue("vue");
             else if (c == 77 || c == 84 || c == 92 || (c >= 96 && c <= 98) || (c >= 106 && c <= 111) || c == 116) {
                 // The reminders chooser opens for the selection command,
                 // which it applies when the user confirms.

@@ -50,6 +50,11 @@ std::string importeExportsPlans(HMODULE bibliothequePlane) {
         trouve<decltype(m.setSaveDCautorise)>(bibliothequePlane, "setSaveDCautorise", manquants);
     trouves.remplitImageImpression = trouve<decltype(trouves.remplitImageImpression)>(
         bibliothequePlane, "remplitBitmapImpressionCopie", manquants);
+    trouves.copieAjusteeImage =
+        trouve<decltype(trouves.copieAjusteeImage)>(bibliothequePlane, "copieAjusteeBitmapFigureFlatvol", manquants);
+    trouves.copieImage = trouve<decltype(trouves.copieImage)>(bibliothequePlane, "copieBitmapFigureFlatvol", manquants);
+    trouves.enregistreJpeg =
+        trouve<decltype(trouves.enregistreJpeg)>(bibliothequePlane, "enregistreImageJpegFigureFlatvol", manquants);
     if (manquants.empty()) installes = trouves;
     return manquants;
 }

@@ -62,6 +62,12 @@ struct TexportsPlans {
     TecritureMath math;
     // The shared picture slot filled with a copy of the bitmap's copy area.
     void(FX_REGISTRE* remplitImageImpression)(HBITMAP graphique) = nullptr;
+    // The picture waiting in that slot put on the clipboard, stretched to
+    // the shared copy width in millimetres or unchanged, or saved as a JPEG
+    // file (false when not written); each empties the slot.
+    void(FX_REGISTRE* copieAjusteeImage)() = nullptr;
+    void(FX_REGISTRE* copieImage)() = nullptr;
+    bool(FX_REGISTRE* enregistreJpeg)(const char* nomFichier) = nullptr;
 };
 
 // Looks the exports up in the module; answers the names it did not find,

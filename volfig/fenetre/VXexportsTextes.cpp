@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -25,6 +26,7 @@
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
 #include "volfig/fenetre/VXvariablesPartagees.h"
+#include "volfig/fenetre/VXvue.h"
 
 namespace volfig {
 
@@ -53,8 +55,11 @@ void appliqueLangueSiAutre(commun::TcodeLangue langue) {
 void lignesHoteFigure(std::int16_t n, const char* texte, bool redessine) {
     TfigureVolfig* f = figureDeNumero(n);
     if (f == nullptr || texte == nullptr) return;
+    const std::array<double, 3> rotations = f->rotations;
     const TresultatLignesHote r = executeLignesHoteAvecTests(*f, texte);
     appliqueDemandesFenetre(*f);
+    // New rotations reach the figures that import them.
+    if (f->rotations != rotations) propageVue(*f);
     if (r.arret) {
         Chaine255 titre;
         phraseDeNumero(phraseLigneIncorrecte, titre);

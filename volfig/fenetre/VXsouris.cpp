@@ -507,9 +507,10 @@ void tourneAvecSouris(TfigureVolfig& f, TetatGlisse& g) {
                                           distancePixels(reel.x, reel.y, g.curseurX, g.curseurY) > 20)
         return;
     rafraichitFigure(f);
-    signaleCoutureVideVX("space view history", "empileVueHistorique");
+    empileVueHistorique(f);
     g.ancreX = g.curseurX;
     g.ancreY = g.curseurY;
+    propageVue(f);
 }
 
 bool toucheEnfoncee(int touche) { return GetAsyncKeyState(touche) > 255 || GetAsyncKeyState(touche) < 0; }

@@ -1,25 +1,81 @@
 #pragma once
-// Turning and moving the view of a space figure: the rotations turned
-// about an axis of the view's frame, the origin moved on the window, and
-// the camera and the drawing rebuilt after either.
+// The view of a space figure: its three rotations set, turned about an
+// axis of the view's frame or of the world, turned step by step until a
+// direction faces the viewer, zoomed, its origin moved on the window; a
+// history of past rotations walked back and forth; and the rotations of a
+// figure that exports them handed to the figures that import them. Every
+// change recomputes the camera and the screen data and repaints.
+#include <array>
 #include <cstdint>
 
 #include "volfig/modele/VXtype.h"
 
 namespace volfig {
 
-// The camera and every drawing rebuilt from the current view settings,
-// without repainting.
+// The rotations kept by the view history of a figure, oldest first: at
+// most capaciteHistoriqueVues; when full, the oldest entreesOubliees go
+// before the next one is pushed.
+inline constexpr int capaciteHistoriqueVues = 1000;
+inline constexpr int entreesOubliees = 100;
+
+struct ThistoriqueVues {
+    std::int32_t position = 0;       // the entry shown, 1-based; 0 when empty
+    std::int32_t derniereEntree = 0;  // entries after the position stay for vueSuivante
+    std::array<std::array<double, 3>, capaciteHistoriqueVues> entrees{};
+};
+
+// The camera and every drawing rebuilt from the current view settings
+// (zoom included: the view-dependent objects and the 3D records are
+// recomputed), then repainted.
 void recalculeVue(TfigureVolfig& f);
+// The camera, the opaque solids and the screen data rebuilt for new
+// rotations or a new origin (the 3D records do not depend on them).
+void reconstruitVue(TfigureVolfig& f);
+
+// The three rotations (vertical, horizontal, frontal, radians) stored, the
+// view rebuilt and repainted, the figure marked modified.
+void fixeAnglesVue(TfigureVolfig& f, double verticale, double horizontale, double frontale);
+// When the figure exports its rotations, every other living figure that
+// imports them takes them (an importer does not pass them on).
+void propageVue(const TfigureVolfig& f);
+void fixeAnglesVueEtPropage(TfigureVolfig& f, double verticale, double horizontale, double frontale);
+// The same, then the new view pushed into the history.
+void fixeAnglesEtEmpile(TfigureVolfig& f, double verticale, double horizontale, double frontale);
+
 // The view turned by the angle (radians) about the axis (x towards the
-// viewer, y to the right of the screen, z up it), then rebuilt.
+// viewer, y to the right of the screen, z up it), then rebuilt, not
+// repainted.
 void tourneVue(TfigureVolfig& f, double x, double y, double z, double angle);
-// The same, repainted and marked modified; true.
+// The same, repainted, marked modified and propagated; true.
 bool tourneVueEtRedessine(TfigureVolfig& f, double x, double y, double z, double angle);
-// False, nothing done, for a zero angle; else tourneVueEtRedessine.
+// False, nothing done, for a zero angle; else tourneVueEtRedessine and the
+// view pushed into the history.
 bool tourneVueHistorique(TfigureVolfig& f, double x, double y, double z, double angle);
+// The axis given in world coordinates, carried into the view's frame;
+// true.
+bool tourneVueAxe(TfigureVolfig& f, double a1, double a2, double a3, double angle);
+// Turns the view in n steps until the direction (or its opposite, the side
+// nearer the viewer) faces the viewer, repainting after each step. The
+// steps are spaced by the clock period, but the whole turn never holds the
+// interface thread more than dureeMaxTourAnime milliseconds.
+inline constexpr int dureeMaxTourAnime = 1000;
+void tourneVueVersDirection(TfigureVolfig& f, int etapes, double x, double y, double z);
+
 // The origin moved by (dx, dy) pixels: false when framing changes are
 // forbidden or the origin would leave the drawing area.
 bool deplaceVue(TfigureVolfig& f, double dx, double dy);
+// The unit's share of the window multiplied by the factor: false, nothing
+// changed, in a trace mode, with framing changes forbidden or for a factor
+// that is not a finite positive number.
+bool zoomVue(TfigureVolfig& f, double facteur);
+
+// A new empty history (an old one freed).
+void creeHistoriqueVues(TfigureVolfig& f);
+// The current rotations appended after the position (later entries
+// dropped); the history made when the figure has none.
+void empileVueHistorique(TfigureVolfig& f);
+// 1 and the previous (next) entry applied and propagated; 0 without one.
+int vuePrecedente(TfigureVolfig& f);
+int vueSuivante(TfigureVolfig& f);
 
 }  // namespace volfig
