@@ -227,6 +227,9 @@ void WINAPI VXChangeCouleurFondFigure(int16_t numeroFigure, COLORREF couleur);
 void WINAPI VXRepeintFigure(int16_t numeroFigure, HDC dc);
 /* Figure n computed, its drawing rebuilt and painted again. */
 void WINAPI VXRedessineBrutal(int16_t numeroFigure);
+/* Runs the command object of figure n named so (compared on at most 10
+ * characters); nothing when it has none of that name. */
+void WINAPI VXExecuteCommande(int16_t numeroFigure, const char* nom);
 
 #if VOLFIG_AVEC_REGISTRE
 /* Phrase n of the current language (the plane catalogues above 10000) into

@@ -19,6 +19,7 @@
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXFenFig.h"
+#include "volfig/fenetre/VXcommandes.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXpeintre.h"
@@ -36,7 +37,6 @@ namespace {
 // not have yet.
 constexpr const char* uniteVue = "space view control";
 constexpr const char* uniteAnnexes = "space annex windows";
-constexpr const char* uniteCommandes = "space command objects";
 constexpr const char* uniteDialogue = "space command dialog";
 constexpr const char* uniteRevue = "space step-by-step review";
 
@@ -80,12 +80,6 @@ void fixeAngles(TfigureVolfig& f, double v, double h, double fr) {
 
 void signaleVue(const char* entree) { signaleCoutureVideVX(uniteVue, entree); }
 
-// The figure's clock stopped (timer 271 of its own window killed).
-void arreteHorloge(TfigureVolfig& f) {
-    if (HWND w = fenetreFigure(f); w != nullptr) KillTimer(w, timerHorloge);
-    f.tempsActif = 0;
-}
-
 // The step notice of the codes 43, 45, 246, 247: the first press shows the
 // current step, each further press while it is shown changes it.
 bool noticePas(TfigureVolfig& f, int code) {
@@ -127,10 +121,7 @@ void tick(TfigureVolfig& f, std::uint32_t id) {
     if (partage != nullptr && commun::annexeInscrite(*partage) && partage->proprietaireAnnexe == fenetreFigure(f))
         return;
     if (id > timerHorloge) return;
-    if (id < timerHorloge && f.repetitionsEnCours != 0) {
-        signaleCoutureVideVX(uniteCommandes, "pasRepetition");
-        return;
-    }
+    if (id < timerHorloge && avanceRepetition(f, id)) return;
     SYSTEMTIME t{};
     GetLocalTime(&t);
     const std::uint8_t temps = 3;
@@ -234,8 +225,7 @@ bool executeCaractere(TfigureVolfig& f, int code) {
         case 2: case 3: case 4: case 5: case 6: case 7: return deplaceMobileAuClavier(f, code);
         case 27:
             if (f.tempsActif != 0 || f.repetitionsEnCours != 0) {
-                arreteHorloge(f);
-                if (f.repetitionsEnCours != 0) signaleCoutureVideVX(uniteCommandes, "arreteTousLesTemps");
+                arreteTousLesTemps(f);
                 return true;
             }
             if (f.modeTrace != 0 || f.traceALaDemande != 0) {
@@ -303,8 +293,7 @@ bool executeCaractere(TfigureVolfig& f, int code) {
             return false;
         default: break;
     }
-    signaleCoutureVideVX(uniteCommandes, "executeCommandesTouche");
-    return false;
+    return executeCommandesTouche(f, static_cast<std::uint8_t>(code));
 }
 
 bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {

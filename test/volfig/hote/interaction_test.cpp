@@ -12,12 +12,12 @@
 #include <cstdint>
 #include <numbers>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
+#include "test/volfig/hote/FigureHoteVX.h"
 
 namespace {
 
@@ -40,11 +40,7 @@ protected:
     }
     // A hosted figure of that text (its boxes answered, each a failure), turned to the rotations (0, 0, 0) by F7.
     std::int16_t figure(const std::string& texte) {
-        tests::RepondeurBoites boite(IDOK, 5);
-        const std::int16_t n = EXPORT_DE(dll, VXCreeFigEtRenvoieNumero)(hote.hwnd(), nullptr,
-                                                                        ("Figure Volfig\r\n" + texte).c_str(), "");
-        if (n != 0) figures.push_back(n);
-        for (const std::string& t : boite.textes()) ADD_FAILURE() << t;
+        const std::int16_t n = tests::figureHoteVX(dll, hote.hwnd(), texte, figures);
         EXPECT_EQ(touche(n, VK_F7), 1);
         hote.recus.clear();
         return n;
@@ -63,16 +59,7 @@ protected:
     }
     // The parameters written in the figure text for the free object.
     std::vector<double> parametres(std::int16_t n, const std::string& nom) {
-        std::string texte(70000, '\0');
-        texte.resize(static_cast<std::size_t>(EXPORT_DE(dll, VXTexteFigure)(n, texte.data())));
-        const std::string debut = "Objet libre " + nom + ", param";
-        const std::size_t p = texte.find(debut);
-        if (p == std::string::npos) return {};
-        const std::size_t deuxPoints = texte.find(": ", p), fin = texte.find('\r', p);
-        std::stringstream valeurs(texte.substr(deuxPoints + 2, fin - deuxPoints - 2));
-        std::vector<double> v;
-        for (std::string morceau; std::getline(valeurs, morceau, ',');) v.push_back(std::stod(morceau));
-        return v;
+        return tests::parametresLibresVX(dll, n, nom);
     }
     double angle(std::int16_t n, const char* nom) { return EXPORT_DE(dll, VXValeurScalaireDouble)(n, nom); }
 

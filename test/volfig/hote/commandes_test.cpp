@@ -1,0 +1,171 @@
+// A host runs the command objects of space figures: by their key, through
+// VXExecuteCommande, and the repetitions whose timers tick on the figure's
+// own window. What the host sees: its move notices, the values it reads and
+// the figure text.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "test/support/HoteDll.h"
+#include "test/volfig/hote/FigureHoteVX.h"
+
+namespace {
+
+constexpr std::uint32_t avisAffectation = 1034, avisAleatoire = 1036;
+
+class CommandesVX : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dll.chargee());
+        ASSERT_TRUE(executeCommande && caractere && valeur);
+    }
+    void TearDown() override {
+        for (std::int16_t n : figures) EXPORT_DE(dll, VXDetruitFigure)(n);
+        tests::pompeMessages();
+    }
+    // A hosted figure of that text (its boxes answered, each a failure).
+    std::int16_t figure(const std::string& texte) {
+        const std::int16_t n = tests::figureHoteVX(dll, hote.hwnd(), texte, figures);
+        tests::pompeMessages();
+        hote.recus.clear();
+        return n;
+    }
+    std::string texte(std::int16_t n) const { return tests::texteFigureVX(dll, n); }
+    std::vector<double> parametres(std::int16_t n, const std::string& nom) const {
+        return tests::parametresLibresVX(dll, n, nom);
+    }
+    std::size_t avis(std::uint32_t genre) const { return hote.nombre(WM_KEYUP, genre); }
+
+    tests::BibliothequeChargee dll{"volfig.dll"};
+    tests::FenetreHote hote;
+    std::vector<std::int16_t> figures;
+    decltype(&VXExecuteCommande) executeCommande = EXPORT_DE(dll, VXExecuteCommande);
+    decltype(&VXKeyPress) caractere = EXPORT_DE(dll, VXKeyPress);
+    decltype(&VXValeurScalaireDouble) valeur = EXPORT_DE(dll, VXValeurScalaireDouble);
+};
+
+const std::string aleatoire = "r r\xE9" "el libre de [2,5]\r\nnb entier libre de [-3,3]\r\n"
+                              "O point libre dans l'espace\r\n"
+                              "sp sph\xE8re de centre O et de rayon 2 (unit\xE9 de longueur Uxyz)\r\n"
+                              "M point libre sur la sph\xE8re sp\r\n"
+                              "al (touche A) affectation al\xE9" "atoire de r, nb, M\r\n";
+
+// A repetition of 3 steps started by its key runs its command three times,
+// each step a notice to the host, then stops; pressed again while it runs
+// it stops at once.
+TEST_F(CommandesVX, RepetitionDeTroisPas) {
+    const std::int16_t n = figure(aleatoire + "rep (touche R) r\xE9p\xE9ter 3 fois: al (d\xE9lai 60 ms)\r\n");
+    ASSERT_NE(n, 0);
+    EXPECT_EQ(caractere(n, 'r'), 1);
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return avis(avisAleatoire) >= 3; }, 5000));
+    tests::pompeMessagesJusqua([] { return false; }, 400);
+    EXPECT_EQ(avis(avisAleatoire), 3u);
+
+    hote.recus.clear();
+    caractere(n, 'R');
+    caractere(n, 'R');
+    tests::pompeMessagesJusqua([] { return false; }, 400);
+    EXPECT_EQ(avis(avisAleatoire), 0u);
+
+    // Escape stops a running repetition too.
+    caractere(n, 'R');
+    EXPECT_EQ(caractere(n, VK_ESCAPE), 1);
+    tests::pompeMessagesJusqua([] { return false; }, 400);
+    EXPECT_EQ(avis(avisAleatoire), 0u);
+}
+
+// Random values change at each run and stay within their objects' bounds.
+TEST_F(CommandesVX, ValeursAleatoiresDansLeursBornes) {
+    const std::int16_t n = figure(aleatoire);
+    ASSERT_NE(n, 0);
+    std::set<double> reels, entiers;
+    for (int i = 0; i < 40; ++i) {
+        executeCommande(n, "al");
+        const double r = valeur(n, "r"), k = valeur(n, "nb");
+        EXPECT_GE(r, 2);
+        EXPECT_LT(r, 5);
+        EXPECT_EQ(k, std::round(k));
+        EXPECT_GE(k, -3);
+        EXPECT_LE(k, 3);
+        reels.insert(r);
+        entiers.insert(k);
+        const std::vector<double> m = parametres(n, "M");
+        ASSERT_EQ(m.size(), 2u);
+        EXPECT_LE(std::fabs(m[0]), 180);
+        EXPECT_LE(std::fabs(m[1]), 90);
+    }
+    EXPECT_GT(reels.size(), 30u);
+    EXPECT_GT(entiers.size(), 4u);
+    EXPECT_EQ(avis(avisAleatoire), 40u);
+}
+
+// Iterative creation makes the objects it is given, one generation a run,
+// then stops when the figure would pass 250 objects; run by a repetition,
+// whose number the new order changes, it still makes one generation a step.
+TEST_F(CommandesVX, IterationJusquASaBorne) {
+    const std::string base = "A point libre dans l'espace\r\nB point libre dans l'espace\r\n"
+                             "   Objet libre B, param\xE8tres: 8, 0, 0\r\nP3 milieu du segment [AB]\r\n"
+                             "it (touche I) it\xE9ration: P3 en rempla\xE7" "ant A respectivement par P3\r\n";
+    const auto existe = [&](std::int16_t n, const char* nom) { return EXPORT_DE(dll, VXObjetValide)(n, nom) != 0; };
+    const std::int16_t n = figure(base);
+    ASSERT_NE(n, 0);
+    executeCommande(n, "it");
+    executeCommande(n, "it");
+    const std::string t = texte(n);
+    EXPECT_NE(t.find("P4 milieu du segment [P3B]"), std::string::npos) << t;
+    EXPECT_NE(t.find("P5 milieu du segment [P4B]"), std::string::npos) << t;
+    // 13 built-in objects, A, B, P3, it and 233 copies make 250.
+    for (int i = 0; i < 240; ++i) executeCommande(n, "it");
+    EXPECT_TRUE(existe(n, "P236"));
+    EXPECT_FALSE(existe(n, "P237"));
+
+    const std::int16_t m = figure(base + "rep (touche R) r\xE9p\xE9ter 3 fois: it (d\xE9lai 60 ms)\r\n");
+    ASSERT_NE(m, 0);
+    caractere(m, 'R');
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return existe(m, "P6"); }, 5000));
+    tests::pompeMessagesJusqua([] { return false; }, 500);
+    EXPECT_FALSE(existe(m, "P7"));
+    EXPECT_NE(texte(m).find("P6 milieu du segment [P5B]"), std::string::npos);
+}
+
+// Assigned values: a free point takes its source point's place, a free real
+// the command's expression; the host is told once.
+TEST_F(CommandesVX, ValeursAffectees) {
+    const std::int16_t n = figure("x r\xE9" "el libre\r\nA point libre dans l'espace\r\n"
+                                  "B point libre dans l'espace\r\n   Objet libre B, param\xE8tres: 1, 2, 3\r\n"
+                                  "aff (touche V) valeur(s) de B, 2.5 affect\xE9" "e(s) \xE0 A, x\r\n");
+    ASSERT_NE(n, 0);
+    executeCommande(n, "aff");
+    EXPECT_EQ(parametres(n, "A"), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(valeur(n, "x"), 2.5);
+    EXPECT_EQ(avis(avisAffectation), 1u);
+}
+
+// A name of no command object does nothing: the figure and its text stay,
+// the host hears nothing; nor do a null name and a number of no figure.
+TEST_F(CommandesVX, CommandeInconnue) {
+    const std::int16_t n = figure(aleatoire);
+    ASSERT_NE(n, 0);
+    const std::string avant = texte(n);
+    for (const char* nom : {"inconnue", "r", "M", "", "alx"}) {
+        SCOPED_TRACE(nom);
+        executeCommande(n, nom);
+        EXPECT_EQ(texte(n), avant);
+    }
+    executeCommande(n, nullptr);
+    executeCommande(0, "al");
+    executeCommande(static_cast<std::int16_t>(n + 1), "al");
+    EXPECT_EQ(texte(n), avant);
+    EXPECT_EQ(avis(avisAleatoire), 0u);
+    // The same name runs it.
+    executeCommande(n, "al");
+    EXPECT_EQ(avis(avisAleatoire), 1u);
+}
+
+}  // namespace
