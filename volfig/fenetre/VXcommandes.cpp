@@ -18,7 +18,6 @@
 #include "volfig/modele/VXcommandesObjets.h"
 #include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXformulesConstruction.h"
-#include "volfig/modele/VXmessagesFigure.h"
 #include "volfig/modele/VXpositionsLibres.h"
 #include "volfig/modele/VXprojection.h"
 #include "volfig/modele/VXstyleObjet.h"
@@ -109,7 +108,7 @@ void arreteRepetition(TfigureVolfig& f, std::uint8_t n) {
     f.objets[n].debutCellules = 0;
     f.repetitionsEnCours = uneRepetitionTourne(f) ? 1 : 0;
     if (f.repetitionsEnCours == 0) {
-        videMessagesEnAttente(f, WM_TIMER);
+        videTicksFigure(f);
         miseAJourMenus(f);
     }
 }
@@ -363,6 +362,14 @@ void commandeVue(TfigureVolfig& f, std::uint8_t n) {
 
 }  // namespace
 
+void videTicksFigure(const TfigureVolfig& f) {
+    const HWND w = fenetreFigure(f);
+    if (w == nullptr) return;
+    MSG m;
+    while (PeekMessageA(&m, w, WM_TIMER, WM_TIMER, PM_REMOVE) != FALSE) {
+    }
+}
+
 bool uneRepetitionTourne(const TfigureVolfig& f) {
     if (f.repetitionsEnCours == 0) return false;
     for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n)
@@ -438,7 +445,7 @@ void arreteTousLesTemps(TfigureVolfig& f) {
         }
     }
     f.repetitionsEnCours = 0;
-    videMessagesEnAttente(f, WM_TIMER);
+    videTicksFigure(f);
     miseAJourMenus(f);
 }
 

@@ -24,6 +24,10 @@ bool avanceRepetition(TfigureVolfig& f, std::uint32_t t);
 void arreteTousLesTemps(TfigureVolfig& f);
 // Some repetition command has its timer running.
 bool uneRepetitionTourne(const TfigureVolfig& f);
+// Every tick still queued for the figure's own window dropped (the window
+// its timers are set on; a hosted figure draws into its host's window,
+// whose own ticks are the host's).
+void videTicksFigure(const TfigureVolfig& f);
 
 }  // namespace volfig
 

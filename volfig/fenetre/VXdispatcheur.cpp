@@ -166,7 +166,7 @@ void traiteMessageFigure(TfigureVolfig& f, const commun::TMessageFigure& m) {
         case WM_COMMAND: executeCommandeMenu(f, static_cast<std::uint16_t>(m.wParam & 0xFFFF)); break;
         case WM_TIMER:
             tick(f, m.wParam);
-            videMessagesEnAttente(f, WM_TIMER);
+            videTicksFigure(f);
             break;
         case WM_MOUSEMOVE: deplaceSouris(f, m); break;
         case WM_LBUTTONDOWN: enfonceBoutonGauche(f, m); break;

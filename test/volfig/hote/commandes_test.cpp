@@ -80,6 +80,37 @@ TEST_F(CommandesVX, RepetitionDeTroisPas) {
     EXPECT_EQ(avis(avisAleatoire), 0u);
 }
 
+// A repetition whose list holds a running repetition waits on its ticks
+// until that one has stopped: 1 + 3 + 1 + 3 random runs.
+TEST_F(CommandesVX, RepetitionAttendCelleQuElleLance) {
+    const std::int16_t n = figure(aleatoire + "r1 (touche R) r\xE9p\xE9ter 3 fois: al (d\xE9lai 50 ms)\r\n"
+                                              "r2 (touche Q) r\xE9p\xE9ter 2 fois: r1, al (d\xE9lai 50 ms)\r\n");
+    ASSERT_NE(n, 0);
+    caractere(n, 'q');
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return avis(avisAleatoire) >= 8; }, 8000));
+    tests::pompeMessagesJusqua([] { return false; }, 400);
+    EXPECT_EQ(avis(avisAleatoire), 8u);
+}
+
+// A tick of a hosted figure drops the ticks still queued for the figure's
+// own window only: the host window it draws into keeps its own.
+TEST_F(CommandesVX, TicksDeLHoteGardes) {
+    const std::int16_t n = figure(aleatoire);
+    ASSERT_NE(n, 0);
+    constexpr UINT_PTR timerHote = 9;
+    ASSERT_NE(SetTimer(hote.hwnd(), timerHote, 10, nullptr), 0u);
+    Sleep(60);
+    for (const std::uint32_t id : {300u, 271u, 12u}) {
+        SCOPED_TRACE(id);
+        FXMessageFigure m{WM_TIMER, id, 0, 0, 0};
+        EXPECT_EQ(EXPORT_DE(dll, traiteMessageVXParNumero)(n, &m), 1);
+        MSG attente{};
+        EXPECT_NE(PeekMessageA(&attente, hote.hwnd(), WM_TIMER, WM_TIMER, PM_NOREMOVE), FALSE);
+        EXPECT_EQ(attente.wParam, timerHote);
+    }
+    KillTimer(hote.hwnd(), timerHote);
+}
+
 // Random values change at each run and stay within their objects' bounds.
 TEST_F(CommandesVX, ValeursAleatoiresDansLeursBornes) {
     const std::int16_t n = figure(aleatoire);
@@ -103,6 +134,17 @@ TEST_F(CommandesVX, ValeursAleatoiresDansLeursBornes) {
     EXPECT_GT(reels.size(), 30u);
     EXPECT_GT(entiers.size(), 4u);
     EXPECT_EQ(avis(avisAleatoire), 40u);
+}
+
+// The figure text's lines run command objects by key and by list, as many
+// times as they say.
+TEST_F(CommandesVX, CommandesDesLignesDeLaFigure) {
+    const std::int16_t n = figure(aleatoire);
+    ASSERT_NE(n, 0);
+    EXPORT_DE(dll, VXExecuteLigneFig)(n, "Ex\xE9" "cuter 3 fois la ou les commandes associ\xE9" "es \xE0 la touche A");
+    EXPECT_EQ(avis(avisAleatoire), 3u);
+    EXPORT_DE(dll, VXExecuteLigneFig)(n, "Ex\xE9" "cuter 2 fois les commandes al, al");
+    EXPECT_EQ(avis(avisAleatoire), 7u);
 }
 
 // Iterative creation makes the objects it is given, one generation a run,
@@ -145,6 +187,59 @@ TEST_F(CommandesVX, ValeursAffectees) {
     EXPECT_EQ(parametres(n, "A"), (std::vector<double>{1, 2, 3}));
     EXPECT_EQ(valeur(n, "x"), 2.5);
     EXPECT_EQ(avis(avisAffectation), 1u);
+}
+
+std::size_t occurrences(const std::string& texte, const std::string& motif) {
+    std::size_t n = 0;
+    for (std::size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
+    return n;
+}
+
+// Drawing by steps hides its objects when all are shown, then shows them
+// one a press; drawing at once shows or hides each of them.
+TEST_F(CommandesVX, DessinParEtapesEtEnBloc) {
+    const std::int16_t n = figure("A point libre dans l'espace\r\nB point libre dans l'espace\r\n"
+                                  "C point libre dans l'espace\r\n"
+                                  "et (touche E) dessin par \xE9tapes de A, B, C\r\n"
+                                  "bl (touche F) dessin en bloc de A, B\r\n");
+    ASSERT_NE(n, 0);
+    const std::string cache = "non dessin\xE9";
+    EXPECT_EQ(occurrences(texte(n), cache), 0u);
+    for (const std::size_t caches : {3u, 2u, 1u, 0u, 3u}) {
+        caractere(n, 'e');
+        EXPECT_EQ(occurrences(texte(n), cache), caches) << texte(n);
+    }
+    executeCommande(n, "bl");
+    EXPECT_EQ(occurrences(texte(n), cache), 1u);
+    executeCommande(n, "bl");
+    EXPECT_EQ(occurrences(texte(n), cache), 3u);
+}
+
+// Remembered positions come back (the host told with kind 3); a remembered
+// view sets the angles; the mobile is chosen; a trace command takes its
+// objects as the trace selection.
+TEST_F(CommandesVX, PositionsVuesMobileEtTraces) {
+    const std::int16_t n = figure("A point libre dans l'espace\r\nx r\xE9" "el libre\r\n"
+                                  "pos (touche P) position m\xE9moris\xE9" "e de A, x\r\n"
+                                  "Param\xE8tres pour pos: 1, 2, 3, 4\r\n"
+                                  "v (touche V) vue m\xE9moris\xE9" "e\r\nParam\xE8tres pour v: 0.1, 0.2, 0.3\r\n"
+                                  "mob (touche M) s\xE9lection de x pour pilotage au clavier\r\n"
+                                  "tr (touche T) garder la trace de A\r\n");
+    ASSERT_NE(n, 0);
+    executeCommande(n, "pos");
+    EXPECT_EQ(parametres(n, "A"), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(valeur(n, "x"), 4);
+    EXPECT_EQ(avis(1035), 1u);
+    executeCommande(n, "v");
+    EXPECT_DOUBLE_EQ(valeur(n, "rotVerticale"), 0.1);
+    EXPECT_DOUBLE_EQ(valeur(n, "rotHorizontale"), 0.2);
+    EXPECT_DOUBLE_EQ(valeur(n, "rotFrontale"), 0.3);
+    executeCommande(n, "mob");
+    char nom[300] = {};
+    EXPECT_EQ(EXPORT_DE(dll, VXNomLibreActif)(n, nom), 1);
+    EXPECT_STREQ(nom, "x");
+    executeCommande(n, "tr");
+    EXPECT_NE(texte(n).find("trace: A"), std::string::npos) << texte(n);
 }
 
 // A name of no command object does nothing: the figure and its text stay,
