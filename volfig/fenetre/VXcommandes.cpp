@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -65,6 +66,36 @@ struct TsuiviNumeros {
 
 bool fenetreCible(const TfigureVolfig& f) { return f.fenetre.fenetreDessin != nullptr; }
 
+// The repetition timers set on each figure window, so that a tick of one
+// whose repetition is gone (a new figure text, an undo) stops it instead of
+// ticking on for ever.
+std::map<HWND, std::bitset<nombreMaxObjets + 1>>& timersPoses() {
+    static std::map<HWND, std::bitset<nombreMaxObjets + 1>> poses;
+    return poses;
+}
+
+bool poseTimer(HWND w, std::uint8_t id, UINT delai) {
+    if (w == nullptr || SetTimer(w, id, delai, nullptr) == 0) return false;
+    timersPoses()[w].set(id);
+    return true;
+}
+
+void tueTimer(HWND w, std::uint16_t id) {
+    if (w == nullptr || id == 0 || id > nombreMaxObjets) return;
+    KillTimer(w, id);
+    const auto p = timersPoses().find(w);
+    if (p == timersPoses().end()) return;
+    p->second.reset(id);
+    if (p->second.none()) timersPoses().erase(p);
+}
+
+// A tick of a timer this unit set for a repetition that no longer runs.
+bool timerPerime(HWND w, std::uint32_t id) {
+    const auto p = timersPoses().find(w);
+    return id >= 1 && id <= static_cast<std::uint32_t>(nombreMaxObjets) && p != timersPoses().end() &&
+           p->second.test(id);
+}
+
 // Carried out by the window's request applier once the command has run.
 void demande(TfigureVolfig& f, TactionFenetreVolfig action) {
     TdemandeFenetreVolfig d;
@@ -104,7 +135,7 @@ UINT delaiRepetition(const TfigureVolfig& f, std::uint8_t n) {
 
 // Step 2 of the toggle: repetition n stopped.
 void arreteRepetition(TfigureVolfig& f, std::uint8_t n) {
-    if (HWND w = fenetreFigure(f); w != nullptr) KillTimer(w, f.objets[n].debutCellules);
+    tueTimer(fenetreFigure(f), f.objets[n].debutCellules);
     f.objets[n].debutCellules = 0;
     f.repetitionsEnCours = uneRepetitionTourne(f) ? 1 : 0;
     if (f.repetitionsEnCours == 0) {
@@ -119,8 +150,7 @@ void basculeRepetition(TfigureVolfig& f, std::uint8_t n) {
         arreteRepetition(f, n);
         return;
     }
-    const HWND w = fenetreFigure(f);
-    if (w == nullptr || SetTimer(w, n, delaiRepetition(f, n), nullptr) == 0) return;
+    if (!poseTimer(fenetreFigure(f), n, delaiRepetition(f, n))) return;
     f.objets[n].debutCellules = n;
     if (f.repetitionsEnCours == 0) {
         f.repetitionsEnCours = 1;
@@ -137,13 +167,10 @@ void renumeroteRepetitions(TfigureVolfig& f) {
     for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
         TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];
         if (!estRepetition(f, n) || o.debutCellules == 0 || o.debutCellules == n) continue;
-        if (w != nullptr) KillTimer(w, o.debutCellules);
+        tueTimer(w, o.debutCellules);
         deplacees.push_back(static_cast<std::uint8_t>(n));
     }
-    for (std::uint8_t n : deplacees) {
-        const bool pose = w != nullptr && SetTimer(w, n, delaiRepetition(f, n), nullptr) != 0;
-        f.objets[n].debutCellules = pose ? n : 0;
-    }
+    for (std::uint8_t n : deplacees) f.objets[n].debutCellules = poseTimer(w, n, delaiRepetition(f, n)) ? n : 0;
     if (!deplacees.empty()) f.repetitionsEnCours = uneRepetitionTourne(f) ? 1 : 0;
 }
 
@@ -415,7 +442,13 @@ bool executeCommandesTouche(TfigureVolfig& f, std::uint8_t touche) {
 }
 
 bool avanceRepetition(TfigureVolfig& f, std::uint32_t t) {
-    if (t > static_cast<std::uint32_t>(f.nombreObjets) || !repetitionEnCours(f, static_cast<int>(t))) return false;
+    if (t > static_cast<std::uint32_t>(f.nombreObjets) || !repetitionEnCours(f, static_cast<int>(t))) {
+        const HWND w = fenetreFigure(f);
+        if (!timerPerime(w, t)) return false;
+        tueTimer(w, static_cast<std::uint16_t>(t));
+        f.repetitionsEnCours = uneRepetitionTourne(f) ? 1 : 0;
+        return true;
+    }
     const TsuiviNumeros suivi;
     const auto r = static_cast<std::uint8_t>(t);
     const std::vector<std::uint8_t> liste = parentsCommande(f, r);
@@ -440,7 +473,7 @@ void arreteTousLesTemps(TfigureVolfig& f) {
         for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
             TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];
             if (!estRepetition(f, n) || o.debutCellules == 0) continue;
-            if (w != nullptr) KillTimer(w, o.debutCellules);
+            tueTimer(w, o.debutCellules);
             o.debutCellules = 0;
         }
     }

@@ -111,6 +111,20 @@ TEST_F(CommandesVX, TicksDeLHoteGardes) {
     KillTimer(hote.hwnd(), timerHote);
 }
 
+// A figure text put in place of a figure whose repetition runs leaves no
+// timer ticking for objects of the old text: the host hears nothing more.
+TEST_F(CommandesVX, NouveauTexteSansTicksPerimes) {
+    const std::int16_t n = figure(aleatoire + "rep (touche R) r\xE9p\xE9ter 100 fois: al (d\xE9lai 50 ms)\r\n");
+    ASSERT_NE(n, 0);
+    caractere(n, 'r');
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return avis(avisAleatoire) >= 1; }, 2000));
+    EXPORT_DE(dll, VXExecuterTexte)(n, ("Figure Volfig\r\n" + aleatoire).c_str());
+    tests::pompeMessagesJusqua([] { return false; }, 200);
+    hote.recus.clear();
+    tests::pompeMessagesJusqua([] { return false; }, 400);
+    EXPECT_EQ(hote.nombre(WM_KEYUP), 0u);
+}
+
 // Random values change at each run and stay within their objects' bounds.
 TEST_F(CommandesVX, ValeursAleatoiresDansLeursBornes) {
     const std::int16_t n = figure(aleatoire);
