@@ -94,6 +94,7 @@ TEST_F(CommandesObjetsVX, IterationRemplaceParLaNouvelleGeneration) {
     const int avant = f.nombreObjets;
     commun::TrenumerotationObjets n{};
     const std::uint8_t it = numero(f, "it");
+    EXPECT_EQ(f.objets[it].debutCellules, 1) << "the length of the first list, kept from the text";
     ASSERT_TRUE(volfig::reproduitObjets(f, it, n));
     EXPECT_EQ(f.nombreObjets, avant + 1);
     const std::uint8_t p4 = numero(f, "P4");
