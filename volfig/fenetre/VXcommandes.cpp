@@ -229,12 +229,11 @@ void traces(TfigureVolfig& f, std::uint8_t n, bool permanente) {
     miseAJourMenus(f);
 }
 
+// The object becomes the last free object moved (what VXDernierLibreBouge
+// answers); the notice carries the mobile, as every move notice does.
 void signaleDernier(TfigureVolfig& f, std::uint8_t dernier, int mouvement) {
     f.dernierObjetDeplace = dernier;
-    const std::uint8_t mobile = f.objetClavier;
-    f.objetClavier = dernier;
     signaleMouvementMobile(f, mouvement);
-    f.objetClavier = mobile;
 }
 
 // Construction 65: targets T1..Tk, then a source point for each target that

@@ -244,6 +244,9 @@ TEST_F(CommandesVX, PositionsVuesMobileEtTraces) {
     EXPECT_EQ(parametres(n, "A"), (std::vector<double>{1, 2, 3}));
     EXPECT_EQ(valeur(n, "x"), 4);
     EXPECT_EQ(avis(1035), 1u);
+    char dernier[300] = {};
+    EXPECT_EQ(EXPORT_DE(dll, VXDernierLibreBouge)(n, dernier), 1);
+    EXPECT_STREQ(dernier, "x");
     executeCommande(n, "v");
     EXPECT_DOUBLE_EQ(valeur(n, "rotVerticale"), 0.1);
     EXPECT_DOUBLE_EQ(valeur(n, "rotHorizontale"), 0.2);
