@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <bitset>
 #include <cmath>
-#include <limits>
+#include <cstring>
 #include <map>
-#include <string>
+#include <string_view>
 
 #include "commun/FXBasCal.h"
 #include "commun/GardeExport.h"
@@ -489,7 +489,7 @@ void FX_STDCALL VXExecuteCommande(std::int16_t numeroFigure, const char* nom) {
     commun::appelGarde([&] {
         TfigureVolfig* f = figureDeNumero(numeroFigure);
         if (f == nullptr || nom == nullptr) return;
-        const std::string_view texte(nom, strnlen(nom, longueurNomCommande));
+        const std::string_view texte(nom, ::strnlen(nom, longueurNomCommande));
         const std::uint8_t n = chercheObjetParNom(*f, texte, G::commande);
         if (n == 0) return;
         executeCommande(*f, n);

@@ -41,6 +41,7 @@ constexpr const char* uniteDialogue = "space command dialog";
 constexpr const char* uniteRevue = "space step-by-step review";
 
 constexpr int timerHorloge = 271;
+constexpr int toucheAucune = 255;
 
 // Keyboard state shared with the mouse; the Return-seen byte drops the
 // WM_CHAR 13 that follows a handled Return.
@@ -293,6 +294,9 @@ bool executeCaractere(TfigureVolfig& f, int code) {
             return false;
         default: break;
     }
+    // 255 is the key of command objects that have none (and what a
+    // character past 255 becomes): no key press runs them.
+    if (code == toucheAucune) return false;
     return executeCommandesTouche(f, static_cast<std::uint8_t>(code));
 }
 

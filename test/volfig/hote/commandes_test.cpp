@@ -125,6 +125,20 @@ TEST_F(CommandesVX, NouveauTexteSansTicksPerimes) {
     EXPECT_EQ(hote.nombre(WM_KEYUP), 0u);
 }
 
+// Command objects without a key run by name and by a figure-text line, but
+// no key press runs them: neither the character 255 nor a character past
+// 255 (such as the euro sign), which counts as 255.
+TEST_F(CommandesVX, SansToucheParAucunCaractere) {
+    const std::int16_t n = figure("r r\xE9" "el libre de [2,5]\r\nal (touche aucune) affectation al\xE9" "atoire de r\r\n");
+    ASSERT_NE(n, 0);
+    for (const std::int32_t c : {0xFF, 0x20AC}) EXPECT_EQ(caractere(n, c), 1);
+    EXPECT_EQ(avis(avisAleatoire), 0u);
+    executeCommande(n, "al");
+    EXPECT_EQ(avis(avisAleatoire), 1u);
+    EXPORT_DE(dll, VXExecuteLigneFig)(n, "Ex\xE9" "cuter 1 fois la ou les commandes associ\xE9" "es \xE0 la touche aucune");
+    EXPECT_EQ(avis(avisAleatoire), 2u);
+}
+
 // Random values change at each run and stay within their objects' bounds.
 TEST_F(CommandesVX, ValeursAleatoiresDansLeursBornes) {
     const std::int16_t n = figure(aleatoire);
