@@ -10,6 +10,7 @@
 
 #include "commun/baseProc.h"
 #include "test/volfig/langage/FiguresLuesEssai.h"
+#include "volfig/modele/VXsolides.h"
 #include "volfig/modele/VXvaleursObjets.h"
 
 namespace {
@@ -136,6 +137,42 @@ TEST_F(CommandesObjetsVX, IterationBorneeA250Objets) {
     // C1 from D and B, D1 from D and C1.
     EXPECT_DOUBLE_EQ(volfig::valeur1(g, numero(g, "C1")), 5);
     EXPECT_DOUBLE_EQ(volfig::valeur1(g, numero(g, "D1")), 3.5);
+}
+
+// A copied solid gets a record of its own, computed from its copied
+// vertices; the original's record stays as it was.
+TEST_F(CommandesObjetsVX, IterationDonneSonSolideALaCopie) {
+    TfigureVolfig& f = lis(point("A", 0, 0, 0) + point("B", 4, 0, 0) + point("C", 0, 4, 0) + point("D", 0, 0, 4) +
+                           "E milieu du segment [AB]\r\nT poly\xE8" "dre convexe de sommets EBCD\r\n" +
+                           "it (touche I) it\xE9ration: E, T en rempla\xE7" "ant A respectivement par E\r\n");
+    const std::uint8_t t = numero(f, "T");
+    const std::uint8_t libres = volfig::nombrePlacesSolidesLibres(*volfig::tableSolides(f));
+    ASSERT_TRUE(reproduit(f, "it"));
+    const std::uint8_t t1 = numero(f, "T1");
+    ASSERT_NE(t1, 0);
+    EXPECT_NE(f.objets[t1].emplacementAnnexe, 0);
+    EXPECT_NE(f.objets[t1].emplacementAnnexe, f.objets[t].emplacementAnnexe);
+    EXPECT_EQ(volfig::nombrePlacesSolidesLibres(*volfig::tableSolides(f)), libres - 1);
+    EXPECT_EQ(f.objets[t1].indefini, 0);
+    EXPECT_EQ(volfig::parent1(f, t1), numero(f, "E1"));
+    EXPECT_DOUBLE_EQ(volfig::valeur1(f, numero(f, "E1")), 3);
+}
+
+// A copied function gets a record of its own; its formula reads the
+// replacement.
+TEST_F(CommandesObjetsVX, IterationDonneSaFonctionALaCopie) {
+    TfigureVolfig& f = lis("a r\xE9" "el libre\r\nb = a+1\r\ng fonction: t|->b*t\r\nc = g(2)\r\n"
+                           "it (touche I) it\xE9ration: b, g, c en rempla\xE7" "ant a respectivement par b\r\n");
+    ASSERT_TRUE(reproduit(f, "it"));
+    const std::uint8_t g = numero(f, "g"), g1 = numero(f, "g1"), c1 = numero(f, "c1");
+    ASSERT_NE(g1, 0);
+    ASSERT_NE(c1, 0);
+    EXPECT_NE(f.objets[g1].emplacementFonction, 0);
+    EXPECT_NE(f.objets[g1].emplacementFonction, f.objets[g].emplacementFonction);
+    // c = g(2) = 2 (a + 1), c1 = g1(2) = 2 (a + 2).
+    const double a = volfig::valeur1(f, numero(f, "a"));
+    EXPECT_DOUBLE_EQ(volfig::valeur1(f, numero(f, "c")), 2 * (a + 1));
+    EXPECT_DOUBLE_EQ(volfig::valeur1(f, c1), 2 * (a + 2));
 }
 
 TEST_F(CommandesObjetsVX, CommandesDUneTouche) {
