@@ -237,6 +237,9 @@ void WINAPI VXCopierDessin(int16_t numeroFigure);
  * inch; the width becomes the figure's reference length, as the picture's
  * width. */
 void WINAPI VXCopierDessinAjuste(int16_t numeroFigure, int16_t largeur);
+/* Runs the command object of figure n named so (compared on at most 10
+ * characters); nothing when it has none of that name. */
+void WINAPI VXExecuteCommande(int16_t numeroFigure, const char* nom);
 
 #if VOLFIG_AVEC_REGISTRE
 /* Phrase n of the current language (the plane catalogues above 10000) into

@@ -9,6 +9,7 @@
 #include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXpartiesCachees.h"
 #include "volfig/ecran/VXtraces.h"
+#include "volfig/fenetre/VXcommandes.h"
 #include "volfig/fenetre/VXecranObjets.h"
 #include "volfig/fenetre/VXexportsPlans.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
@@ -31,7 +32,6 @@ constexpr WPARAM commandeHistorique = 94;
 // The units that serve the requests this library cannot serve yet.
 constexpr const char* uniteMenuSurgissant = "space pop-up menu";
 constexpr const char* uniteCommentaire = "space comment window";
-constexpr const char* uniteCommandes = "space command objects";
 constexpr const char* uniteDialogueCommande = "space command dialog";
 constexpr const char* uniteFenetreValeurs = "space function by values window";
 
@@ -86,8 +86,10 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
             choisitMobile(f, f.objetClavier);
             break;
         case TactionFenetreVolfig::executeCommandesTouche:
+            for (int i = 0; i < d.fois; ++i) executeCommandesTouche(f, d.touche);
+            break;
         case TactionFenetreVolfig::executeCommandes:
-            signaleCoutureVideVX(uniteCommandes, "executeCommande");
+            for (int i = 0; i < d.fois; ++i) executeListeCommandes(f, d.objets);
             break;
         case TactionFenetreVolfig::tourneVueVersDirection:
             tourneVueVersDirection(f, d.fois, d.direction[0], d.direction[1], d.direction[2]);

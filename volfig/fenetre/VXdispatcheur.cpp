@@ -19,6 +19,7 @@
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXFenFig.h"
+#include "volfig/fenetre/VXcommandes.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXimagesFigure.h"
 #include "volfig/fenetre/VXmobile.h"
@@ -37,10 +38,10 @@ namespace {
 // The units that serve what the dispatcher routes but this library does
 // not have yet.
 constexpr const char* uniteAnnexes = "space annex windows";
-constexpr const char* uniteCommandes = "space command objects";
 constexpr const char* uniteDialogue = "space command dialog";
 
 constexpr int timerHorloge = 271;
+constexpr int toucheAucune = 255;
 
 // Keyboard state shared with the mouse; the Return-seen byte drops the
 // WM_CHAR 13 that follows a handled Return.
@@ -75,12 +76,6 @@ void fixeAngles(TfigureVolfig& f, double v, double h, double fr) { fixeAnglesEtE
 
 // The zoom step of the keys and menu commands.
 constexpr double facteurZoom = 1.05;
-
-// The figure's clock stopped (timer 271 of its own window killed).
-void arreteHorloge(TfigureVolfig& f) {
-    if (HWND w = fenetreFigure(f); w != nullptr) KillTimer(w, timerHorloge);
-    f.tempsActif = 0;
-}
 
 // The step notice of the codes 43, 45, 246, 247: the first press shows the
 // current step, each further press while it is shown changes it.
@@ -122,10 +117,7 @@ void tick(TfigureVolfig& f, std::uint32_t id) {
     if (partage != nullptr && commun::annexeInscrite(*partage) && partage->proprietaireAnnexe == fenetreFigure(f))
         return;
     if (id > timerHorloge) return;
-    if (id < timerHorloge && f.repetitionsEnCours != 0) {
-        signaleCoutureVideVX(uniteCommandes, "pasRepetition");
-        return;
-    }
+    if (id < timerHorloge && avanceRepetition(f, id)) return;
     SYSTEMTIME t{};
     GetLocalTime(&t);
     const std::uint8_t temps = 3;
@@ -170,7 +162,7 @@ void traiteMessageFigure(TfigureVolfig& f, const commun::TMessageFigure& m) {
         case WM_COMMAND: executeCommandeMenu(f, static_cast<std::uint16_t>(m.wParam & 0xFFFF)); break;
         case WM_TIMER:
             tick(f, m.wParam);
-            videMessagesEnAttente(f, WM_TIMER);
+            videTicksFigure(f);
             break;
         case WM_MOUSEMOVE: deplaceSouris(f, m); break;
         case WM_LBUTTONDOWN: enfonceBoutonGauche(f, m); break;
@@ -233,8 +225,7 @@ bool executeCaractere(TfigureVolfig& f, int code) {
                 return true;
             }
             if (f.tempsActif != 0 || f.repetitionsEnCours != 0) {
-                arreteHorloge(f);
-                if (f.repetitionsEnCours != 0) signaleCoutureVideVX(uniteCommandes, "arreteTousLesTemps");
+                arreteTousLesTemps(f);
                 return true;
             }
             if (f.planIsole != 0) {
@@ -310,8 +301,10 @@ bool executeCaractere(TfigureVolfig& f, int code) {
             return false;
         default: break;
     }
-    signaleCoutureVideVX(uniteCommandes, "executeCommandesTouche");
-    return false;
+    // 255 is the key of command objects that have none (and what a
+    // character past 255 becomes): no key press runs them.
+    if (code == toucheAucune) return false;
+    return executeCommandesTouche(f, static_cast<std::uint8_t>(code));
 }
 
 bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {

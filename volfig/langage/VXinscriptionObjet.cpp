@@ -33,6 +33,7 @@ constexpr TnumeroConstruction constructionAffichage = 126;
 constexpr TnumeroConstruction constructionLieu = 37;
 constexpr TnumeroConstruction constructionPolygoneLibre = 189;
 constexpr TnumeroConstruction constructionFonctionParValeurs = 128;
+constexpr TnumeroConstruction constructionIteration = 61;
 
 // The constructions whose objects keep a record in the solid store.
 constexpr TplageConstructions plagesSolides[] = {
@@ -123,7 +124,8 @@ TnumeroPhrase inscritFonction(TfigureVolfig& f, TobjetVolfig& m) {
 
 TnumeroPhrase inscritCellules(TfigureVolfig& f, TobjetVolfig& m) {
     if (m.nombreCellules == 0) {
-        m.debutCellules = 0;
+        // An iterative creation keeps the length of its first list there.
+        if (m.construction != constructionIteration) m.debutCellules = 0;
         return 0;
     }
     return reserveCellules(f, m.nombreCellules, m.debutCellules);

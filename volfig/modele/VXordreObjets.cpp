@@ -69,7 +69,9 @@ bool peutDeplacer(const TfigureVolfig& f, int a, int b) {
 }
 
 void reordonneObjets(TfigureVolfig& f, TnumeroPhrase& erreur, commun::Chaine255& argument1,
-                     commun::Chaine255& argument2) {
+                     commun::Chaine255& argument2, commun::TrenumerotationObjets* nouveauxNumeros) {
+    if (nouveauxNumeros != nullptr)
+        for (std::size_t i = 0; i < nouveauxNumeros->size(); ++i) (*nouveauxNumeros)[i] = static_cast<std::uint8_t>(i);
     if (erreur >= 517) return;
     const commun::TplanOrdre plan = commun::planifieOrdre(dependancesFigure(f), premierObjetUtilisateur, f.nombreObjets);
     if (plan.erreur != 0) {
@@ -79,7 +81,12 @@ void reordonneObjets(TfigureVolfig& f, TnumeroPhrase& erreur, commun::Chaine255&
         erreur = plan.erreur;
         return;
     }
-    for (const auto& [a, b] : plan.deplacements) deplaceObjet(f, a, b);
+    for (const auto& [a, b] : plan.deplacements) {
+        deplaceObjet(f, a, b);
+        if (nouveauxNumeros == nullptr) continue;
+        const commun::TrenumerotationObjets pas = commun::renumerotationDeplacement(a, b);
+        for (std::uint8_t& n : *nouveauxNumeros) n = pas[n];
+    }
 }
 
 }  // namespace volfig

@@ -41,8 +41,9 @@ bool peutDeplacer(const TfigureVolfig& f, int a, int b);
 // written name) or 520 for objects defined from each other (argument1 the
 // later, argument2 the earlier), and the figure is left exactly as it was:
 // the moves are worked out first and made only when all succeed. Does
-// nothing once erreur holds a stopping error (517 and above).
+// nothing once erreur holds a stopping error (517 and above). With
+// `nouveauxNumeros`, it receives every old number's new one.
 void reordonneObjets(TfigureVolfig& f, TnumeroPhrase& erreur, commun::Chaine255& argument1,
-                     commun::Chaine255& argument2);
+                     commun::Chaine255& argument2, commun::TrenumerotationObjets* nouveauxNumeros = nullptr);
 
 }  // namespace volfig

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "test/support/HoteDll.h"
-#include "test/support/RepondeurBoites.h"
+#include "test/volfig/hote/FigureHoteVX.h"
 
 namespace tests {
 
@@ -37,11 +37,7 @@ protected:
     // A hosted figure of that text, turned to the rotations (0, 0, 0); the
     // host's notices received so far are forgotten.
     std::int16_t figure(const std::string& texte) {
-        RepondeurBoites boite(IDOK, 5);
-        const std::int16_t n = EXPORT_DE(dll, VXCreeFigEtRenvoieNumero)(hote.hwnd(), nullptr,
-                                                                        ("Figure Volfig\r\n" + texte).c_str(), "");
-        if (n != 0) figures.push_back(n);
-        for (const std::string& t : boite.textes()) ADD_FAILURE() << t;
+        const std::int16_t n = figureHoteVX(dll, hote.hwnd(), texte, figures);
         EXPECT_EQ(touche(n, VK_F7), 1);
         hote.recus.clear();
         return n;

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <numbers>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "test/support/ImageLue.h"
 #include "test/support/RepondeurBoites.h"
 #include "test/volfig/hote/FigureHebergeeVX.h"
+#include "test/volfig/hote/FigureHoteVX.h"
 
 namespace {
 
@@ -37,16 +37,7 @@ protected:
     }
     // The parameters written in the figure text for the free object.
     std::vector<double> parametres(std::int16_t n, const std::string& nom) {
-        std::string texte(70000, '\0');
-        texte.resize(static_cast<std::size_t>(EXPORT_DE(dll, VXTexteFigure)(n, texte.data())));
-        const std::string debut = "Objet libre " + nom + ", param";
-        const std::size_t p = texte.find(debut);
-        if (p == std::string::npos) return {};
-        const std::size_t deuxPoints = texte.find(": ", p), fin = texte.find('\r', p);
-        std::stringstream valeurs(texte.substr(deuxPoints + 2, fin - deuxPoints - 2));
-        std::vector<double> v;
-        for (std::string morceau; std::getline(valeurs, morceau, ',');) v.push_back(std::stod(morceau));
-        return v;
+        return tests::parametresLibresVX(dll, n, nom);
     }
     double angle(std::int16_t n, const char* nom) { return EXPORT_DE(dll, VXValeurScalaireDouble)(n, nom); }
 
