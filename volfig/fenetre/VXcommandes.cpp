@@ -19,6 +19,7 @@
 #include "volfig/modele/VXcommandesObjets.h"
 #include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXformulesConstruction.h"
+#include "volfig/modele/VXpartiesCachees.h"
 #include "volfig/modele/VXpositionsLibres.h"
 #include "volfig/modele/VXprojection.h"
 #include "volfig/modele/VXstyleObjet.h"
@@ -179,6 +180,7 @@ void renumeroteRepetitions(TfigureVolfig& f) {
 // object's own.
 void redessineObjets(TfigureVolfig& f, const std::vector<std::uint8_t>& objets) {
     if (f.solidesModifies != 0) {
+        prepareSolidesMasquants(f);
         construitDessinsFigure(f);
     } else {
         for (std::uint8_t p : objets) prepareDessinObjet(f, p);
