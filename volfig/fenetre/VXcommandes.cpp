@@ -345,10 +345,7 @@ void commandeVue(TfigureVolfig& f, std::uint8_t n) {
     const auto v = [&](int k) { return valeur(f, n, k); };
     switch (o.construction) {
         case 149:
-            f.rotations = {v(1), v(2), v(3)};
-            calculeParametresPerspective(f);
-            recalculeEtRedessineFigure(f);
-            demande(f, TactionFenetreVolfig::empileVueHistorique);
+            fixeAnglesEtEmpile(f, v(1), v(2), v(3));
             break;
         case 145: tourneVueHistorique(f, v(1), v(2), v(3), v(4)); break;
         case 169: {

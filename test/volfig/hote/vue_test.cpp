@@ -268,7 +268,8 @@ TEST_F(VueVX, MilleEtUnEmpilements) {
 // rotations, moves them all.
 TEST_F(VueVX, LesImportateursSuivent) {
     const std::string a = pointLibre("A", 0, 0, 0);
-    const std::int16_t exportatrice = figure(a + "Exportation des rotations de Rxyz active\r\n");
+    const std::int16_t exportatrice = figure(a + "Exportation des rotations de Rxyz active\r\n"
+                                                 "v (touche V) vue m\xE9moris\xE9" "e\r\nParam\xE8tres pour v: 0.1, 0.2, 0.3\r\n");
     const std::int16_t partie = figure(a);
     const std::int16_t b = figure(a + "Importation des rotations de Rxyz active\r\n");
     const std::int16_t c = figure(a + "Importation des rotations de Rxyz active\r\n");
@@ -301,6 +302,11 @@ TEST_F(VueVX, LesImportateursSuivent) {
     attendAngles({10 * degre, 20 * degre, 30 * degre}, angles(exportatrice));
     attendAngles({10 * degre, 20 * degre, 30 * degre}, angles(b));
     attendAngles({10 * degre, 20 * degre, 30 * degre}, angles(c));
+
+    // And so do the ones its remembered-view command gives it.
+    EXPORT_DE(dll, VXExecuteCommande)(exportatrice, "v");
+    attendAngles({0.1, 0.2, 0.3}, angles(exportatrice));
+    attendAngles({0.1, 0.2, 0.3}, angles(b));
 }
 
 // ">" and "<" zoom by 1.05 and back: fourteen steps nearly double the unit's
