@@ -50,6 +50,8 @@ std::string importeExportsPlans(HMODULE bibliothequePlane) {
         trouve<decltype(m.setSaveDCautorise)>(bibliothequePlane, "setSaveDCautorise", manquants);
     trouves.remplitImageImpression = trouve<decltype(trouves.remplitImageImpression)>(
         bibliothequePlane, "remplitBitmapImpressionCopie", manquants);
+    trouves.afficheInfoObj = trouve<decltype(trouves.afficheInfoObj)>(bibliothequePlane, "afficheInfoObj", manquants);
+    trouves.fermeInfoObj = trouve<decltype(trouves.fermeInfoObj)>(bibliothequePlane, "fermeInfoObj", manquants);
     if (manquants.empty()) installes = trouves;
     return manquants;
 }

@@ -62,6 +62,9 @@ struct TexportsPlans {
     TecritureMath math;
     // The shared picture slot filled with a copy of the bitmap's copy area.
     void(FX_REGISTRE* remplitImageImpression)(HBITMAP graphique) = nullptr;
+    // The info tip: a math text shown next to a screen point, and hidden.
+    void(FX_REGISTRE* afficheInfoObj)(std::int32_t x, std::int32_t y, const FXChaine255* texte) = nullptr;
+    void(FX_REGISTRE* fermeInfoObj)() = nullptr;
 };
 
 // Looks the exports up in the module; answers the names it did not find,

@@ -15,7 +15,7 @@ TEST(ExportsPlans, ManquantsNommesEtRienDInstalle) {
                              "FXInstalleTexteFigureNouvelleEspace, setVersionCompriseFX0VX0Defaut, larg, haut, "
                              "CouleurTexte, SetTexteCoul, SetFontTailleEtType, EmessG, DessineRectangle, "
                              "EmessStylePave, EncombrementExpG, ExpFormColExpColTxtTypExpTypTxtTaille, "
-                             "VXexpformTailleTypCol, setSaveDCautorise, remplitBitmapImpressionCopie";
+                             "VXexpformTailleTypCol, setSaveDCautorise, remplitBitmapImpressionCopie, afficheInfoObj, fermeInfoObj";
     EXPECT_EQ(volfig::importeExportsPlans(GetModuleHandleA("kernel32.dll")), tous);
     EXPECT_EQ(volfig::importeExportsPlans(nullptr), tous);
     EXPECT_EQ(volfig::exportsPlans().inscrit, nullptr);
@@ -40,6 +40,8 @@ TEST(ExportsPlans, TrouvesDansLaBibliothequePlane) {
     EXPECT_GT(e.math.larg(), 0);
     EXPECT_GT(e.math.haut(), 0);
     EXPECT_NE(e.remplitImageImpression, nullptr);
+    EXPECT_NE(e.afficheInfoObj, nullptr);
+    EXPECT_NE(e.fermeInfoObj, nullptr);
     commun::TtableDesVariablesPartagees* partage =
         commun::depuisHote(EXPORT_DE(plane, FXTableDesVariablesPartagees)());
     ASSERT_NE(partage, nullptr);
