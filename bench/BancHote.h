@@ -1,6 +1,7 @@
-// What the timing programs that load flatfig.dll as a host share: an export
-// typed as flatfig.h declares it, a hidden host window of a given client
-// size, and a number written with two decimals for a figure text.
+// What the timing programs that load flatfig.dll or volfig.dll as a host
+// share: an export typed as the public header declares it, a hidden host
+// window of a given client size, and a number written with two decimals for
+// a figure text.
 #pragma once
 
 #include <windows.h>
@@ -36,12 +37,13 @@ inline HWND fenetreHote(const char* classeNom, int largeur, int hauteur) {
                          nullptr, classe.hInstance, nullptr);
 }
 
-// flatfig.dll beside the program; null, with the reason printed, when absent.
-inline HMODULE chargeFlatfig() {
-    HMODULE dll = LoadLibraryA("flatfig.dll");
-    if (dll == nullptr) std::printf("flatfig.dll not found beside the program\n");
+// The library beside the program; null, with the reason printed, when absent.
+inline HMODULE chargeBibliotheque(const char* nom) {
+    HMODULE dll = LoadLibraryA(nom);
+    if (dll == nullptr) std::printf("%s not found beside the program\n", nom);
     return dll;
 }
+inline HMODULE chargeFlatfig() { return chargeBibliotheque("flatfig.dll"); }
 
 // A memory device context holding a screen-compatible bitmap of largeur x
 // hauteur, what a host's WM_PAINT copies the back buffer into (or, with

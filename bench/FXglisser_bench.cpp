@@ -21,6 +21,7 @@
 #include "flatfig/flatfig.h"
 #include "bench/BancHote.h"
 #include "bench/CompteurGdi.h"
+#include "bench/GlissementBanc.h"
 
 #include <windows.h>
 
@@ -37,7 +38,16 @@ namespace {
 
 using banc::exportation;
 using banc::nombre;
-using Horloge = std::chrono::steady_clock;
+using banc::Horloge;
+using banc::ms;
+using banc::traiteMessagesLaisses;
+using banc::mediane;
+using banc::imprime;
+using banc::imprimeAppels;
+using banc::ajoute;
+using banc::glisse;
+using banc::Glissement;
+using banc::imprimeGlissement;
 
 // Groups of four hanging on point c: a fixed point Pi on an ellipse, its
 // segment to c, their midpoint Mi, a circle about Mi through c.
@@ -93,13 +103,6 @@ POINT pixelDe(const std::string& texte, int w, int h, double x, double y) {
     return {std::lrint(ox + x * echelle), std::lrint(oy - y * echelle)};
 }
 
-double ms(Horloge::time_point a, Horloge::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
-
-void traiteMessagesLaisses() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-}
-
 // Two actions timed one after the other, fois rounds; after each round,
 // untimed, the third action and the messages left handled.
 template <class A, class B, class C>
@@ -117,38 +120,6 @@ std::pair<std::vector<double>, std::vector<double>> deuxTemps(int fois, A premie
         temps.second.push_back(ms(t1, t2));
     }
     return temps;
-}
-
-double mediane(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-void imprime(const char* quoi, std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    std::printf("%-44s median %.3f ms, 90%% %.3f ms\n", quoi, v[v.size() / 2], v[v.size() * 9 / 10]);
-}
-
-// The platform calls of one measure, per kind, with the redundant ones.
-void imprimeAppels(const char* quoi, const banc::gdi::Comptes& c, int mesures) {
-    std::printf("%s: %.1f platform calls, %.1f redundant state calls\n", quoi,
-                static_cast<double>(c.total()) / mesures, static_cast<double>(c.totalRedondants()) / mesures);
-    for (int i = 0; i < banc::gdi::nombreAppels; ++i)
-        if (c.appels[static_cast<std::size_t>(i)] != 0)
-            std::printf("    %-22s %8.1f%s\n", banc::gdi::noms[static_cast<std::size_t>(i)],
-                        static_cast<double>(c.appels[static_cast<std::size_t>(i)]) / mesures,
-                        c.redondants[static_cast<std::size_t>(i)] != 0
-                            ? (" (redundant " +
-                               std::to_string(static_cast<double>(c.redondants[static_cast<std::size_t>(i)]) / mesures)
-                                   .substr(0, 6) + ")").c_str()
-                            : "");
-}
-
-void ajoute(banc::gdi::Comptes& somme, const banc::gdi::Comptes& c) {
-    for (std::size_t i = 0; i < somme.appels.size(); ++i) {
-        somme.appels[i] += c.appels[i];
-        somme.redondants[i] += c.redondants[i];
-    }
 }
 
 // The picture of the figure painted by hand, as a program that knows it
@@ -235,58 +206,6 @@ private:
     POINT p_[60]{}, m_[60]{};
     int r_[60]{};
 };
-
-// The steps of one drag: the figure's point at pixel a grabbed, moved back
-// and forth over a 40 x 14 pixel patch (every step moves it), each step
-// timed and split, the host's copy and the messages left after it; the
-// platform calls of the move messages summed.
-struct Glissement {
-    std::vector<double> deplacement, avantPeinture, peinture, apresPeinture, copie, messages, total;
-    banc::gdi::Comptes appels;
-};
-
-template <class Envoie, class Copie>
-Glissement glisse(POINT a, int pas, Envoie envoie, Copie copieHote) {
-    Glissement g;
-    envoie(WM_LBUTTONDOWN, a.x, a.y);
-    for (int i = 0; i < pas; ++i) {
-        const int x = a.x + 1 + (i % 40), y = a.y + (i % 7) * 2;
-        banc::gdi::zero();
-        const auto t0 = Horloge::now();
-        envoie(WM_MOUSEMOVE, x, y);
-        const auto t1 = Horloge::now();
-        const banc::gdi::Etat& marques = banc::gdi::etat();
-        if (marques.contexteVu) {
-            g.avantPeinture.push_back(ms(t0, marques.premierContexte));
-            g.peinture.push_back(ms(marques.premierContexte, marques.dernierContexteDetruit));
-            g.apresPeinture.push_back(ms(marques.dernierContexteDetruit, t1));
-        }
-        ajoute(g.appels, marques.comptes);
-        copieHote();
-        const auto t2 = Horloge::now();
-        traiteMessagesLaisses();
-        const auto t3 = Horloge::now();
-        g.deplacement.push_back(ms(t0, t1));
-        g.copie.push_back(ms(t1, t2));
-        g.messages.push_back(ms(t2, t3));
-        g.total.push_back(ms(t0, t3));
-    }
-    envoie(WM_LBUTTONUP, a.x, a.y);
-    return g;
-}
-
-void imprimeGlissement(const Glissement& g, bool comptes, int pas) {
-    imprime("move message (recompute, back buffer):", g.deplacement);
-    if (!g.peinture.empty()) {
-        imprime("  before the paint (recompute, records):", g.avantPeinture);
-        imprime("  back-buffer paint:", g.peinture);
-        imprime("  after the paint (window invalidated):", g.apresPeinture);
-    }
-    imprime("host's copy of the back buffer:", g.copie);
-    imprime("messages the step left:", g.messages);
-    imprime("whole step:", g.total);
-    if (comptes) imprimeAppels("per step", g.appels, pas);
-}
 
 }  // namespace
 

@@ -101,6 +101,10 @@ extern "C" {
 
 /* VOLFIG_VERSION and its zero into the buffer (nothing for a null buffer): 7. */
 int32_t WINAPI VXNumeroVersion(char* tampon);
+/* The library's own arrow becomes the cursor (for a host's WM_SETCURSOR over
+ * a space figure), unless a space figure's command dialog, styles palette or
+ * function-by-values window is open. */
+void WINAPI CurseurVX(void);
 
 /* --- values of a space figure (figure numbers 1..64) */
 /* "rotVerticale", "rotHorizontale", "rotFrontale": the view angles in

@@ -322,7 +322,12 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
         case 85: resultat = repartitNomsPoints(f); break;
         case 93: resultat = annuleDerniereAction(f); break;
         case 117: basculeGrandsCaracteres(f); f.modifiee = 1; resultat = true; break;
-        case 121: f.doubleCadreAffiche ^= 1; rafraichitFigure(f); resultat = true; break;
+        case 121:
+            // The printing frame shown or hidden (its sides then drag with the mouse).
+            f.doubleCadreAffiche ^= 1;
+            if (f.fenetre.fenetreDessin != nullptr) rafraichitFigure(f);
+            resultat = true;
+            break;
         case 122: resultat = refaitAction(f); break;
         case 152: fixeAngles(f, 0, std::numbers::pi / 2, std::numbers::pi / 2); return true;
         case 177: f.modifiee = 1; fixeAngles(f, f.rotationsSauvees[0], f.rotationsSauvees[1], f.rotationsSauvees[2]); return true;

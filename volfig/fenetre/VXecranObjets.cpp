@@ -340,7 +340,10 @@ bool prepareDessinAffichage(TfigureVolfig& f, int n, TdessinEcran& d) {
         dessous = dessous * 45 / 15;
     }
     d.largeur = largeur;
-    d.hauteur = dessus - dessous;
+    // The plane library measures downwards from the text's first row: its
+    // top (0, or above it for a tall formula) and its bottom; the box's
+    // height is the distance between them.
+    d.hauteur = dessous - dessus;
     d.dessous = dessous;
     d.x = std::max(1, std::min(d.x, f.fenetre.largeurFenetre - 50));
     d.y = std::max(2, std::min(d.y, f.hauteurZoneAffichage - 14));

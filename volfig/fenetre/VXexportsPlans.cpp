@@ -55,6 +55,8 @@ std::string importeExportsPlans(HMODULE bibliothequePlane) {
     trouves.copieImage = trouve<decltype(trouves.copieImage)>(bibliothequePlane, "copieBitmapFigureFlatvol", manquants);
     trouves.enregistreJpeg =
         trouve<decltype(trouves.enregistreJpeg)>(bibliothequePlane, "enregistreImageJpegFigureFlatvol", manquants);
+    trouves.afficheInfoObj = trouve<decltype(trouves.afficheInfoObj)>(bibliothequePlane, "afficheInfoObj", manquants);
+    trouves.fermeInfoObj = trouve<decltype(trouves.fermeInfoObj)>(bibliothequePlane, "fermeInfoObj", manquants);
     if (manquants.empty()) installes = trouves;
     return manquants;
 }

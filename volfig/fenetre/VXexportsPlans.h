@@ -68,6 +68,9 @@ struct TexportsPlans {
     void(FX_REGISTRE* copieAjusteeImage)() = nullptr;
     void(FX_REGISTRE* copieImage)() = nullptr;
     bool(FX_REGISTRE* enregistreJpeg)(const char* nomFichier) = nullptr;
+    // The info tip: a math text shown next to a screen point, and hidden.
+    void(FX_REGISTRE* afficheInfoObj)(std::int32_t x, std::int32_t y, const FXChaine255* texte) = nullptr;
+    void(FX_REGISTRE* fermeInfoObj)() = nullptr;
 };
 
 // Looks the exports up in the module; answers the names it did not find,

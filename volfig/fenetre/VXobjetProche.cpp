@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "commun/BaseType.h"
+#include "volfig/modele/VXdialogueCommande.h"
 #include "volfig/modele/VXprojection.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 
@@ -175,9 +176,17 @@ std::uint8_t objetLePlusProche(const TfigureVolfig& f, std::int32_t x, std::int3
 std::uint8_t objetLePlusProche(const TfigureVolfig& f, std::int32_t x, std::int32_t y) {
     TgenreDemande genre = 17;
     const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
-    if (partage != nullptr && commun::annexeInscrite(*partage) && partage->proprietaireAnnexe == fenetreFigure(f) &&
-        partage->genreAnnexe == 132)
-        genre = genreDemandeSelonStyle(f.styleCourant);
+    if (partage != nullptr && commun::annexeInscrite(*partage) && partage->proprietaireAnnexe == fenetreFigure(f)) {
+        if (partage->genreAnnexe == 132) {
+            genre = genreDemandeSelonStyle(f.styleCourant);
+        } else if (partage->genreAnnexe == 129 && f.dialogue != nullptr) {
+            // The field the command dialog waits on.
+            const TdialogueCommande& d = *f.dialogue;
+            if (d.ligneCourante >= 1 && d.ligneCourante <= d.nombreChamps &&
+                d.ligneCourante < commun::nombreEmplacementsChamps)
+                genre = d.champsDialogue[d.ligneCourante].genreDemande;
+        }
+    }
     return objetLePlusProche(f, x, y, genre);
 }
 

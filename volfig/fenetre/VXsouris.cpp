@@ -8,6 +8,9 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
+
+#include "commun/baseProc.h"
 
 #include "volfig/modele/VXcalculVectoriel.h"
 #include "volfig/modele/VXcoutures.h"
@@ -17,6 +20,11 @@
 #include "volfig/modele/VXpositionsLibres.h"
 #include "volfig/modele/VXstyleObjet.h"
 #include "volfig/modele/VXvaleursObjets.h"
+#include "volfig/catalogues/VXphrases.h"
+#include "volfig/langage/VXphrasesObjets.h"
+#include "volfig/modele/VXcalculObjet.h"
+#include "volfig/modele/VXselectionObjets.h"
+#include "volfig/fenetre/VXexportsPlans.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXobjetProche.h"
@@ -58,6 +66,8 @@ namespace {
 
 constexpr TnumeroConstruction pointLibreEspace = 132;
 constexpr int rayonSaisiePoint = 20;
+// The element of the locked-key set that locks the view's right-button drags.
+constexpr std::size_t toucheVueBloquee = 227;
 
 Tvecteur vecteur(const std::array<double, 3>& a) { return {a[0], a[1], a[2]}; }
 constexpr double scalaire(const Tvecteur& a, const Tvecteur& b) { return produitScalaire(a, b); }
@@ -515,24 +525,110 @@ void tourneAvecSouris(TfigureVolfig& f, TetatGlisse& g) {
 
 bool toucheEnfoncee(int touche) { return GetAsyncKeyState(touche) > 255 || GetAsyncKeyState(touche) < 0; }
 
+// ------------------------------------------------ clicks that name an object
+
+constexpr commun::TgenreAnnexe annexeDialogueCommande = 129, annexePaletteStyles = 132;
+
+POINT versEcran(const TfigureVolfig& f, std::int32_t x, std::int32_t y) {
+    POINT p{x, y};
+    if (HWND w = fenetreDessin(f); w != nullptr) ClientToScreen(w, &p);
+    return p;
+}
+
+// The text of the info tip: the description and the object's protection, or
+// only that its access is forbidden.
+std::string texteBulle(const TfigureVolfig& f, std::uint8_t n) {
+    const TobjetVolfig& o = f.objets[n];
+    const auto phrase = [](TnumeroPhrase numero) {
+        Chaine255 t;
+        phraseDeNumero(numero, t);
+        return std::string(t.vue());
+    };
+    if (etatBit2(o)) return "$r" + phrase(11313);
+    std::string texte;
+    texteDescriptionObjet(f, n, texte);
+    if (texte.size() > 255) texte.resize(255);
+    // Later states replace earlier ones: the last that holds is shown.
+    TnumeroPhrase etat = 0;
+    if (etatBit3(o)) etat = 11314;
+    if (etatBit1(o)) etat = etatBit3(o) ? 11316 : 11315;
+    if (etatBit7(o)) etat = 11317;
+    if (etatBit6(o)) etat = 11318;
+    if (etat != 0) texte += "\r$r" + phrase(etat);
+    return texte;
+}
+
+void afficheBulle(const TfigureVolfig& f, const commun::TMessageFigure& m) {
+    const std::uint8_t n = objetLePlusProche(f, m.x, m.y);
+    const auto affiche = exportsPlans().afficheInfoObj;
+    if (n == 0 || affiche == nullptr) return;
+    const POINT p = versEcran(f, m.x, m.y);
+    Chaine255 texte;
+    texte = texteBulle(f, n);
+    affiche(p.x, p.y, commun::versHote(&texte));
+}
+
+bool codeCouleur(int code) { return code < 16 || (code >= 101 && code <= 120); }
+
+// The palette's code (the figure's current style code, which every click on
+// the palette sets) applied to the object under the cursor.
+void clicStyle(TfigureVolfig& f, commun::TtableDesVariablesPartagees& partage, const commun::TMessageFigure& m) {
+    HWND fenetre = fenetreFigure(f);
+    const int code = f.styleCourant;
+    const std::uint8_t n = objetLePlusProche(f, m.x, m.y, genreDemandeSelonStyle(code));
+    if (n != 0 && !etatBit1(f.objets[n])) {
+        TobjetVolfig& o = f.objets[n];
+        bool accepte = true;
+        if (codeCouleur(code) && !couleurStandard(o.style)) {
+            commun::demandeAffichageAnnexe(partage, fenetre);
+            Chaine255 texte, titre;
+            phraseDeNumero(11165, texte);
+            phraseDeNumero(11308, titre);
+            accepte = commun::questionAvecStyle(texte, titre, MB_YESNO | MB_TASKMODAL) == IDYES;
+        }
+        if (accepte) {
+            appliqueCommandeStyle(o.style, code);
+            f.modifiee = 1;
+            if (o.genre == TgenreObjet::courbe && (code == 23 || code == 24 || code == 46)) calculeObjet(f, n);
+            recalculeEtRedessineFigure(f);
+            previentHote(f.numeroFigure, false);
+        }
+    }
+    commun::demandeAffichageAnnexe(partage, fenetre);
+}
+
+// The object under the cursor handed to the command dialog's current field.
+void designePourDialogue(TfigureVolfig& f, commun::TtableDesVariablesPartagees& partage,
+                         const commun::TMessageFigure& m) {
+    f.objetsChoisis.reset();
+    if (const std::uint8_t n = objetLePlusProche(f, m.x, m.y); n != 0) f.objetsChoisis.set(n);
+    commun::demandeAffichageAnnexe(partage, fenetreFigure(f));
+    if (f.objetsChoisis.any() && partage.fenetreAnnexe != nullptr)
+        PostMessageA(partage.fenetreAnnexe, commun::messageReponseChoix, 0, commun::choixAccepte);
+}
+
 }  // namespace
 
 bool glissementEnCours(const TfigureVolfig& f) { return f.fenetre.etat.etatGlisse != nullptr; }
 
 void enfonceBoutonGauche(TfigureVolfig& f, const commun::TMessageFigure& m) {
     if (glissementEnCours(f)) return;
-    // Ctrl: the info bubble of the object under the cursor, which the
-    // formula notation's bubble window shows.
     if (toucheEnfoncee(VK_CONTROL)) {
-        if (objetLePlusProche(f, m.x, m.y) != 0) signaleCoutureVideVX("space info bubble", "afficheInfoObj");
+        afficheBulle(f, m);
         return;
     }
-    // A click answering an open command dialog or styles palette.
-    if (const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
-        partage != nullptr && commun::annexeInscrite(*partage) && partage->proprietaireAnnexe == fenetreFigure(f) &&
-        (partage->genreAnnexe == 129 || partage->genreAnnexe == 132)) {
-        signaleCoutureVideVX("space annex windows", partage->genreAnnexe == 129 ? "choixObjetDialogue" : "clicStyle");
-        return;
+    // A click answering the styles palette or the command dialog open on
+    // this figure.
+    if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+        partage != nullptr && commun::annexeInscrite(*partage) && partage->proprietaireAnnexe == fenetreFigure(f)) {
+        if (partage->genreAnnexe == annexePaletteStyles) {
+            clicStyle(f, *partage, m);
+            return;
+        }
+        if (partage->genreAnnexe == annexeDialogueCommande) {
+            designePourDialogue(f, *partage, m);
+            return;
+        }
     }
     TetatGlisse& g = creeEtat(f);
     g.curseurX = m.x;
@@ -544,6 +640,7 @@ void enfonceBoutonGauche(TfigureVolfig& f, const commun::TMessageFigure& m) {
 }
 
 void relacheBoutonGauche(TfigureVolfig& f, const commun::TMessageFigure&) {
+    if (const auto ferme = exportsPlans().fermeInfoObj; ferme != nullptr) ferme();
     TetatGlisse* g = f.fenetre.etat.etatGlisse.get();
     if (g == nullptr || !g->operationGauche) return;
     if (g->affichage && f.fenetre.blocDessin != nullptr) {
@@ -559,7 +656,8 @@ void enfonceBoutonDroit(TfigureVolfig& f, const commun::TMessageFigure& m) {
     if (glissementEnCours(f)) return;
     TetatGlisse& g = creeEtat(f);
     const bool ctrl = toucheEnfoncee(VK_CONTROL), shift = toucheEnfoncee(VK_SHIFT);
-    if (f.cadrageInterdit != 0 || (f.changementVuePermis == 0 && !ctrl && !shift)) {
+    if (f.touchesBloquees.test(toucheVueBloquee) || f.cadrageInterdit != 0 ||
+        (f.changementVuePermis == 0 && !ctrl && !shift)) {
         termineGlissement(f);
         return;
     }

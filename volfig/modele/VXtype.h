@@ -155,6 +155,8 @@ enum class TactionFenetreVolfig : std::uint8_t {
     objetAModifier,           // objets[0] becomes the object the command dialog redefines
     fenetreValeurs,           // objets[0], a function defined by values, given to the values window
 };
+// The number of request values (fenetreValeurs the last).
+inline constexpr std::size_t nombreActionsFenetreVolfig = static_cast<std::size_t>(TactionFenetreVolfig::fenetreValeurs) + 1;
 
 struct TdemandeFenetreVolfig {
     TactionFenetreVolfig action = TactionFenetreVolfig::miseAJourMenus;
@@ -334,6 +336,9 @@ struct TfigureVolfig {
     // Settings and per-figure state.
     std::bitset<256> commandesAutorisees = std::bitset<256>().set();
     std::bitset<256> commandesCochees;
+    // Locked keys, empty after a reset; element 227 locks the right button's
+    // turning and panning of the view.
+    std::bitset<256> touchesBloquees;
     TensembleObjets selectionTrace;
     std::uint8_t modeTrace = 0, traceALaDemande = 0;
     std::uint8_t repetitionsEnCours = 0;

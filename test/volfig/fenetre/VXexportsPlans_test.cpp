@@ -17,7 +17,7 @@ TEST(ExportsPlans, ManquantsNommesEtRienDInstalle) {
                              "EmessStylePave, EncombrementExpG, ExpFormColExpColTxtTypExpTypTxtTaille, "
                              "VXexpformTailleTypCol, setSaveDCautorise, remplitBitmapImpressionCopie, "
                              "copieAjusteeBitmapFigureFlatvol, copieBitmapFigureFlatvol, "
-                             "enregistreImageJpegFigureFlatvol";
+                             "enregistreImageJpegFigureFlatvol, afficheInfoObj, fermeInfoObj";
     EXPECT_EQ(volfig::importeExportsPlans(GetModuleHandleA("kernel32.dll")), tous);
     EXPECT_EQ(volfig::importeExportsPlans(nullptr), tous);
     EXPECT_EQ(volfig::exportsPlans().inscrit, nullptr);
@@ -45,6 +45,8 @@ TEST(ExportsPlans, TrouvesDansLaBibliothequePlane) {
     EXPECT_NE(e.copieAjusteeImage, nullptr);
     EXPECT_NE(e.copieImage, nullptr);
     EXPECT_NE(e.enregistreJpeg, nullptr);
+    EXPECT_NE(e.afficheInfoObj, nullptr);
+    EXPECT_NE(e.fermeInfoObj, nullptr);
     commun::TtableDesVariablesPartagees* partage =
         commun::depuisHote(EXPORT_DE(plane, FXTableDesVariablesPartagees)());
     ASSERT_NE(partage, nullptr);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "commun/BaseType.h"
 #include "test/support/HoteDll.h"
 #include "test/support/ImageLue.h"
 #include "test/support/RepondeurBoites.h"
@@ -40,6 +41,19 @@ protected:
         return tests::parametresLibresVX(dll, n, nom);
     }
     double angle(std::int16_t n, const char* nom) { return EXPORT_DE(dll, VXValeurScalaireDouble)(n, nom); }
+    // The rest of the figure text's line after `debut`; empty when no line has it.
+    std::string suiteDeLigne(std::int16_t n, const std::string& debut) {
+        std::string texte(70000, '\0');
+        texte.resize(static_cast<std::size_t>(EXPORT_DE(dll, VXTexteFigure)(n, texte.data())));
+        const std::size_t p = texte.find(debut);
+        if (p == std::string::npos) return {};
+        return texte.substr(p + debut.size(), texte.find('\r', p) - p - debut.size());
+    }
+    void glisse(std::int16_t n, POINT de, POINT a) {
+        presse(n, de.x, de.y);
+        EXPECT_EQ(deplace(n, 0, 0, static_cast<float>(a.x), static_cast<float>(a.y)), 1);
+        EXPECT_EQ(leve(n, 1, 0, static_cast<float>(a.x), static_cast<float>(a.y)), 1);
+    }
 
     decltype(&VXMouseDown) baisse = EXPORT_DE(dll, VXMouseDown);
     decltype(&VXMouseMove) deplace = EXPORT_DE(dll, VXMouseMove);
@@ -366,6 +380,104 @@ TEST_F(InteractionVX, TexteRemplaceSansInscriptionPerimee) {
         EXPECT_EQ(EXPORT_DE(dll, VXValeurScalaireDouble)(b, "s"), 7.0);
         EXPECT_EQ(EXPORT_DE(dll, VXValeurScalaireDouble)(b, "r"), importe ? avant + 0.5 : 1.0);
     }
+}
+
+// The printing frame, shown by command 121, has its sides dragged: the top
+// one down, the right one left, each to the cursor's row or column (the
+// fractions of the window kept to two decimals).
+TEST_F(InteractionVX, GlissementDesCotesDuCadre) {
+    const std::int16_t n = figure(pointA);
+    ASSERT_NE(n, 0);
+    const std::string cadre = "Double cadre limitant l'image (impression ou copie) : ";
+    FXMessageFigure commande{WM_COMMAND, 121, 0, 0, 0};
+    EXPECT_EQ(traite(n, &commande), 1);
+    const auto r = [](double v) { return static_cast<LONG>(std::lrint(v)); };
+    glisse(n, {largeur / 2, r(hauteur * 0.1) + 1}, {largeur / 2, r(hauteur * 0.3)});
+    glisse(n, {r(largeur * 0.9) - 1, hauteur / 3}, {r(largeur * 0.7), hauteur / 3});
+    EXPECT_EQ(suiteDeLigne(n, cadre), "(0.1 , 0.3) >> (0.7 , 0.9) par rapport \xE0 la fen\xEAtre");
+    // Hidden, the frame's sides no longer catch the press.
+    EXPECT_EQ(traite(n, &commande), 1);
+    glisse(n, {largeur / 2, r(hauteur * 0.3)}, {largeur / 2, r(hauteur * 0.5)});
+    EXPECT_EQ(suiteDeLigne(n, cadre), "(0.1 , 0.3) >> (0.7 , 0.9) par rapport \xE0 la fen\xEAtre");
+}
+
+// In the text band, a display follows the cursor from where it was caught
+// and keeps its new place; the band's lower edge follows the cursor's row.
+TEST_F(InteractionVX, GlissementDUnAffichageEtDeLaBande) {
+    const std::int16_t n = figure("Hauteur de la zone des affichages: 80\r\n"
+                                  "x r\xE9" "el libre\r\n   Objet libre x, param\xE8" "tre: 2\r\n"
+                                  "af affichage du scalaire x (3 d\xE9" "cimales)\r\n"
+                                  "Position de l'affichage af: (5,10)\r\n");
+    ASSERT_NE(n, 0);
+    glisse(n, {8, 14}, {108, 17});
+    EXPECT_EQ(suiteDeLigne(n, "Position de l'affichage af: "), "(105,13)");
+    glisse(n, {largeur - 20, 81}, {largeur - 20, 130});
+    EXPECT_EQ(suiteDeLigne(n, "Hauteur de la zone des affichages: "), "130");
+    EXPECT_EQ(suiteDeLigne(n, "Position de l'affichage af: "), "(105,13)");
+}
+
+// Ctrl and a press show the info tip of the object under the cursor until
+// the release; a protected object's tip has a second line; a press on
+// nothing shows none and grabs nothing.
+TEST_F(InteractionVX, BulleDInformationAvecCtrl) {
+    const std::int16_t n = figure(pointA + "B point libre dans l'espace\r\n   Objet libre B, param\xE8tres: 0, 2, 0\r\n"
+                                           "Objets prot\xE9g\xE9s: B\r\n");
+    ASSERT_NE(n, 0);
+    // The press reads the keyboard's global state, which may lag behind the
+    // key sent: it is made once Ctrl reads as held.
+    const auto ctrl = [](bool enfoncee) {
+        INPUT e{};
+        e.type = INPUT_KEYBOARD;
+        e.ki.wVk = VK_CONTROL;
+        e.ki.dwFlags = enfoncee ? 0 : KEYEVENTF_KEYUP;
+        SendInput(1, &e, sizeof e);
+        return tests::pompeMessagesJusqua([&] { return ((GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0) == enfoncee; },
+                                          2000);
+    };
+    // The height of the tip a Ctrl press at p opened (0 for none), closed by the release.
+    const auto bulle = [&](POINT p) {
+        LONG h = 0;
+        if (ctrl(true)) {
+            presse(n, p.x, p.y);
+            if (HWND b = tests::fenetreDuProgramme(nullptr, "InfoObj"); b != nullptr) {
+                RECT r{};
+                GetWindowRect(b, &r);
+                h = r.bottom - r.top;
+            }
+        }
+        ctrl(false);
+        leve(n, 1, 0, static_cast<float>(p.x), static_cast<float>(p.y));
+        EXPECT_EQ(tests::fenetreDuProgramme(nullptr, "InfoObj"), nullptr) << "closed at the release";
+        return h;
+    };
+    const LONG libre = bulle(pixel(0, 0, 0)), protege = bulle(pixel(0, 2, 0));
+    EXPECT_GT(libre, 0);
+    EXPECT_GT(protege, libre);
+    EXPECT_EQ(bulle({5, 5}), 0);
+    EXPECT_EQ(hote.nombre(WM_KEYUP, avisSaisie), 0u) << "Ctrl presses grab nothing";
+}
+
+// The library's own arrow for a host's cursor over a space figure; while a
+// space figure's styles palette is open the cursor stays as it is.
+TEST_F(InteractionVX, CurseurVXDeLaBibliotheque) {
+    const auto curseurVX = EXPORT_DE(dll, CurseurVX);
+    ASSERT_NE(curseurVX, nullptr);
+    const HCURSOR vx = LoadCursorA(dll.module(), "VX"), fleche = LoadCursorA(nullptr, IDC_ARROW);
+    ASSERT_NE(vx, nullptr);
+    SetCursor(fleche);
+    curseurVX();
+    EXPECT_EQ(GetCursor(), vx);
+    const HMODULE plane = GetModuleHandleA("flatfig.dll");
+    const auto table = reinterpret_cast<decltype(&FXTableDesVariablesPartagees)>(
+        reinterpret_cast<void*>(GetProcAddress(plane, "FXTableDesVariablesPartagees")));
+    ASSERT_NE(table, nullptr);
+    commun::TtableDesVariablesPartagees* partage = commun::depuisHote(table());
+    const commun::TgenreAnnexe avant = partage->genreAnnexe;
+    partage->genreAnnexe = 132;
+    SetCursor(fleche);
+    curseurVX();
+    partage->genreAnnexe = avant;
+    EXPECT_EQ(GetCursor(), fleche);
 }
 
 }  // namespace
