@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "volfig/modele/VXformulesConstruction.h"
 #include "volfig/modele/VXstyleObjet.h"
 #include "volfig/fenetre/VXredessin.h"
+#include "volfig/fenetre/VXvue.h"
 #include "volfig/fenetre/VXvariablesPartagees.h"
 
 namespace {
@@ -35,15 +37,20 @@ constexpr UINT_PTR horloge = commun::timerHorloge;
 // The rows below read the fixture's figure and windows.
 class DemandesFenetreVX : public tests::FigureHebergeeVX {
 public:
-    // A new figure with a free real r and a free point A.
+    // A new figure with a free real r, a free point A and a remembered-view
+    // command v of key V.
     void nouvelleFigure() {
         FigureHebergeeVX::nouvelleFigure(numero, "r r\xE9" "el libre\r\n   Objet libre r, param\xE8tre: 1\r\n"
-                                                 "A point libre dans l'espace\r\n");
+                                                 "A point libre dans l'espace\r\n"
+                                                 "v (touche V) vue m\xE9moris\xE9" "e\r\n"
+                                                 "Param\xE8tres pour v: 0.1, 0.2, 0.3\r\n");
         ASSERT_FALSE(HasFatalFailure());
         r = objet("r");
         a = objet("A");
+        v = objet("v");
         ASSERT_NE(r, 0);
         ASSERT_NE(a, 0);
+        ASSERT_NE(v, 0);
     }
     // What a request left behind: a registration, the clock, posted commands.
     void libereFigure() {
@@ -66,7 +73,14 @@ public:
         return false;
     }
 
-    std::uint8_t r = 0, a = 0;
+    // The view the remembered-view command gives.
+    bool vueDeV() const { return f->rotations == std::array<double, 3>{0.1, 0.2, 0.3}; }
+    std::int32_t entreesHistorique() const {
+        return f->fenetre.historiqueVues != nullptr ? f->fenetre.historiqueVues->position : -1;
+    }
+
+    std::uint8_t r = 0, a = 0, v = 0;
+    std::int32_t historiqueAvant = 0;
 };
 
 using Essai = DemandesFenetreVX;
@@ -117,15 +131,37 @@ const Cas cas[] = {
      [](Essai& e) { return e.f->variablesPartagees == nullptr && e.partage()->nombrePartages == 0; }},
     {TactionFenetreVolfig::mobileClavier, nullptr, [](Essai& e, TdemandeFenetreVolfig&) { e.f->objetClavier = e.a; },
      [](Essai& e) { return volfig::etatBit9(e.f->objets[e.a]); }},
-    {TactionFenetreVolfig::executeCommandesTouche, "executeCommande", rien, nullptr},
-    {TactionFenetreVolfig::executeCommandes, "executeCommande", rien, nullptr},
+    {TactionFenetreVolfig::executeCommandesTouche, nullptr,
+     [](Essai&, TdemandeFenetreVolfig& d) {
+         d.touche = 'V';
+         d.fois = 1;
+     },
+     [](Essai& e) { return e.vueDeV(); }},
+    {TactionFenetreVolfig::executeCommandes, nullptr,
+     [](Essai& e, TdemandeFenetreVolfig& d) {
+         d.objets = {e.v};
+         d.fois = 1;
+     },
+     [](Essai& e) { return e.vueDeV(); }},
     {TactionFenetreVolfig::previentHote, nullptr, rien,
      [](Essai& e) {
          return e.hote.nombre(WM_KEYUP, commun::avisFigureModifiee) == 1 &&
                 e.hote.nombre(WM_KEYUP, commun::avisSecondAvis) == 1;
      }},
-    {TactionFenetreVolfig::tourneVueVersDirection, "tourneVueVersDirection", rien, nullptr},
-    {TactionFenetreVolfig::empileVueHistorique, "empileVueHistorique", rien, nullptr},
+    {TactionFenetreVolfig::tourneVueVersDirection, nullptr,
+     [](Essai& e, TdemandeFenetreVolfig& d) {
+         // Seen along x, turned to face z: the view looks down.
+         e.f->rotations = {0, 0, 0};
+         d.fois = 1;
+         d.direction = {0, 0, 1};
+     },
+     [](Essai& e) { return e.f->rotations != std::array<double, 3>{0, 0, 0}; }},
+    {TactionFenetreVolfig::empileVueHistorique, nullptr,
+     [](Essai& e, TdemandeFenetreVolfig&) {
+         volfig::creeHistoriqueVues(*e.f);
+         e.historiqueAvant = e.entreesHistorique();
+     },
+     [](Essai& e) { return e.entreesHistorique() == e.historiqueAvant + 1; }},
     {TactionFenetreVolfig::prepareTraces, nullptr,
      // With a plane isolated, the drawing records are marked against it:
      // nothing to read back without one, but no report either.
