@@ -18,6 +18,10 @@
 // picture painted by hand with the platform's calls into a bitmap of the
 // back buffer's kind, with the ratio of the library's paint to it. With
 // BANC_BMP set to a folder, both pictures are written there as BMP files.
+// Last, an empty figure and the figure from its text are created again with
+// the library's window-system calls timed (bench/MinuteurPlateforme.h): the
+// median time of each call in a creation, and what is left, the library's
+// own work.
 #include "flatfig/flatfig.h"
 #include "bench/BancHote.h"
 #include "bench/CompteurGdi.h"
