@@ -65,19 +65,14 @@ void arretePartage() {
     commun::fixeTablePartagee(nullptr);
 }
 
-// The seams of the core still left to their defaults, named in the
-// debugger's output: what this build of the library does not do yet.
 // The units the window layer reports missing when a figure needs them.
 constexpr const char* unitesFenetreAbsentes[] = {
-    "space view history",       "space view control",    "space pop-up menu",
+    "space view history",       "space view control",
     "space command objects",    "space step-by-step review", "space command dialog", "space help",
     "space annex windows",      "space comment window", "space text execution for hosts",
 };
 
 void signaleCouturesVides() {
-    for (const std::string& proprietaire : volfig::coutureVidesVX()) {
-        commun::ecritJournal("volfig: start-up, absent: " + proprietaire);
-    }
     for (const char* unite : unitesFenetreAbsentes) commun::ecritJournal(std::string("volfig: start-up, absent: ") + unite);
 }
 
