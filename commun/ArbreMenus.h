@@ -13,6 +13,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -165,5 +166,16 @@ void ecritEtatMenusHote(TetatMenusHote& record, bool trace, std::uint8_t histori
                         const TensembleCommandes& cochees, const std::vector<TprototypeMenu>& prototypes);
 void ecritEtatBoutonsHote(TetatBoutonsHote& record, bool trace, const TensembleCommandes& permises,
                           const TensembleCommandes& cochees);
+
+// The host's record at `etat` read, filled for the figure and written back:
+// only the bytes of its layout change. Nothing for no figure or no record.
+template <class Figure, class Record>
+void remplitEnregistrementHote(const Figure* f, std::uint8_t* etat, void (*remplit)(const Figure&, Record&)) {
+    if (f == nullptr || etat == nullptr) return;
+    Record record;
+    std::memcpy(record.data(), etat, record.size());
+    remplit(*f, record);
+    std::memcpy(etat, record.data(), record.size());
+}
 
 }  // namespace commun

@@ -30,6 +30,7 @@
 #include "volfig/fenetre/VXfenMer.h"
 #include "volfig/fenetre/VXinterf.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
+#include "volfig/fenetre/VXmenuFigure.h"
 #include "volfig/fenetre/VXpeintre.h"
 #include "volfig/fenetre/VXredessin.h"
 #include "volfig/fenetre/VXsauveFigure.h"

@@ -74,6 +74,10 @@ struct TetatMenuFigure {
 };
 TetatMenuFigure etatMenuFigure(const TfigureVolfig& f, bool lectureSeule);
 
+// The copy commands (106, 123, 124) are refused in read-only mode and when
+// the figure does not allow them, whatever asks for them.
+bool copieRefusee(const TfigureVolfig& f, int commande, bool lectureSeule);
+
 // The host's records for the figure's modes; only the bytes of their layout
 // are written.
 void remplitEtatMenusHote(const TfigureVolfig& f, commun::TetatMenusHote& record);

@@ -295,4 +295,19 @@ TEST(ArbreMenusVX, EnregistrementsDeLHote) {
     EXPECT_TRUE(lit(&boutons[33]).test(215));
 }
 
+// The copy commands are refused in read-only mode and when not allowed,
+// whatever asks for them; the other commands are not concerned.
+TEST(ArbreMenusVX, CopiesRefusees) {
+    auto f = tests::figureVideVolfig();
+    for (int c : {106, 123, 124}) {
+        EXPECT_FALSE(volfig::copieRefusee(*f, c, false)) << c;
+        EXPECT_TRUE(volfig::copieRefusee(*f, c, true)) << c;
+    }
+    f->commandesAutorisees.reset(123);
+    EXPECT_TRUE(volfig::copieRefusee(*f, 123, false));
+    EXPECT_FALSE(volfig::copieRefusee(*f, 124, false));
+    f->commandesAutorisees.reset(117);
+    EXPECT_FALSE(volfig::copieRefusee(*f, 117, true));
+}
+
 }  // namespace
