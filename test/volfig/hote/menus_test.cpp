@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -341,6 +342,44 @@ TEST_F(MenusVX, DirectiveDialogue) {
         EXPECT_FALSE(r.aRepondu()) << texte << ": " << r.texteStatique();
         EXPECT_EQ(boutons(n), avant) << texte;
     }
+}
+
+// A prototype of the figure stands in its own submenu after "Solide", item
+// 1000 + its slot captioned with its title; the menu-state record lists it.
+TEST_F(MenusVX, PrototypesDansLeMenu) {
+    const std::int16_t n = nouvelle(
+        "Figure Volfig\r\nD\xE9" "but de [carr\xE9]\r\nx variable muette\r\ny = x^2\r\n"
+        "Description de l'interface\r\ny carr\xE9\r\nR\xE9sultat:\r\nFin de [carr\xE9]\r\n");
+    ASSERT_NE(n, 0);
+    montreMenu(n);
+    const std::vector<Entree> arbre = litMenu(menuDeLaFigure(n));
+    std::vector<std::pair<int, UINT>> creer;  // level 1 under "Créer" from "Solide" on
+    bool apresSolide = false;
+    for (const Entree& e : arbre) {
+        if (e.niveau == 0 && e.id != 232 && apresSolide) break;
+        if (e.niveau == 1 && e.id == 249) apresSolide = true;
+        if (apresSolide && e.niveau <= 2) creer.emplace_back(e.niveau, e.separateur ? 0u : e.id);
+    }
+    const auto solide = std::find(creer.begin(), creer.end(), std::pair<int, UINT>{1, 249});
+    ASSERT_NE(solide, creer.end());
+    std::vector<std::pair<int, UINT>> suite;
+    for (auto i = solide + 1; i != creer.end(); ++i)
+        if (i->first == 1) suite.push_back(*i);
+    EXPECT_EQ(suite, (std::vector<std::pair<int, UINT>>{{1, 0}, {1, 119}, {1, 0}, {1, 256}, {1, 0}, {1, 255}}));
+    bool vu = false;
+    for (const Entree& e : arbre)
+        if (e.id == 1001) {
+            vu = true;
+            EXPECT_EQ(e.legende, "carr\xE9");
+            EXPECT_EQ(e.niveau, 2);
+        }
+    EXPECT_TRUE(vu) << "item 1001";
+    const std::vector<std::uint8_t> m = menus(n);
+    EXPECT_EQ(m[66], 1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&m[68]), m[67]), "carr\xE9");
+    std::uint32_t c = 0;
+    std::memcpy(&c, &m[832], 4);
+    EXPECT_EQ(c, 1001u);
 }
 
 }  // namespace
