@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -308,6 +309,43 @@ TEST(ArbreMenusVX, CopiesRefusees) {
     EXPECT_FALSE(volfig::copieRefusee(*f, 124, false));
     f->commandesAutorisees.reset(117);
     EXPECT_FALSE(volfig::copieRefusee(*f, 117, true));
+}
+
+// The menu filter's two lists for a working set: every option allowed at
+// first; one command moved makes its submenus partly allowed, in both
+// lists between "( " and " )"; moving a partly allowed submenu back allows
+// all its members.
+TEST(ArbreMenusVX, ListesDuFiltre) {
+    std::vector<commun::ToptionFiltre> options;
+    for (int c : volfig::commandesEnOrdreDeMenu())
+        options.push_back(commun::optionFiltre(c, volfig::cheminMenuDeCommande(c), "&L" + std::to_string(c)));
+    ASSERT_EQ(options.size(), 251u);
+    EXPECT_EQ(options[0].texte, "2 L232");
+    EXPECT_EQ(options[3].texte, "2-1-1-1 L132");
+    TensembleCommandes travail = tout();
+    commun::TlistesFiltre l = volfig::listesFiltreMenus(options, travail);
+    EXPECT_EQ(l.autorises.codes, volfig::commandesEnOrdreDeMenu());
+    EXPECT_TRUE(l.interdits.codes.empty());
+    EXPECT_EQ(l.autorises.textes[0], "       2 L232");
+
+    travail &= ~volfig::commandesDesChoix({1});
+    l = volfig::listesFiltreMenus(options, travail);
+    EXPECT_EQ(l.interdits.codes, (std::vector<int>{232, 236, 240, 1}));
+    EXPECT_EQ(l.interdits.textes[2], "       ( 2-1-1 L240 )");
+    EXPECT_EQ(l.interdits.textes[3], "2-1-1-9 L1");
+    EXPECT_EQ(std::count(l.autorises.codes.begin(), l.autorises.codes.end(), 240), 1);
+    EXPECT_EQ(std::count(l.autorises.codes.begin(), l.autorises.codes.end(), 1), 0);
+
+    travail |= volfig::commandesDesChoix({232});
+    EXPECT_EQ(travail, tout()) << "232 holds 1";
+    travail &= ~volfig::commandesDesChoix({249, 68});
+    l = volfig::listesFiltreMenus(options, travail);
+    // 249's members are all forbidden: it stands in the forbidden list only.
+    EXPECT_EQ(std::count(l.autorises.codes.begin(), l.autorises.codes.end(), 249), 0);
+    EXPECT_EQ(std::count(l.interdits.codes.begin(), l.interdits.codes.end(), 249), 1);
+    // 68 stands under 233 but is 235's: 233 stays wholly allowed.
+    EXPECT_EQ(std::count(l.interdits.codes.begin(), l.interdits.codes.end(), 233), 0);
+    EXPECT_EQ(std::count(l.interdits.codes.begin(), l.interdits.codes.end(), 235), 1);
 }
 
 }  // namespace
