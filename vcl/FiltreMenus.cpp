@@ -20,7 +20,29 @@ Police police(int hauteur, int poids) {
                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
 }
 
+constexpr commun::TnumeroPhrase phraseTitreFiltre = 11172, phraseAutorises = 11170, phraseInterdits = 11171,
+                                phraseAnnuler = 11252, phraseAide = 11251;
+
 }  // namespace
+
+DescriptionFiltreMenus descriptionFiltreMenus(const char* classe, std::string_view titreFigure,
+                                              void (*phrase)(commun::TnumeroPhrase, commun::ChaineCourte<255>&),
+                                              int hauteurHote) {
+    const auto texte = [&](commun::TnumeroPhrase n) {
+        commun::ChaineCourte<255> t;
+        phrase(n, t);
+        return std::string(t.vue());
+    };
+    DescriptionFiltreMenus d;
+    d.classe = classe;
+    d.titre = std::string(titreFigure) + texte(phraseTitreFiltre);
+    d.annuler = texte(phraseAnnuler);
+    d.aide = texte(phraseAide);
+    d.autorises = texte(phraseAutorises);
+    d.interdits = texte(phraseInterdits);
+    d.hauteur = hauteurHote - 1;
+    return d;
+}
 
 bool FenetreFiltreMenus::initialise(DescriptionFiltreMenus description) {
     description_ = std::move(description);

@@ -11,9 +11,11 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commun/ArbreMenus.h"
+#include "commun/ChaineCourte.h"
 #include "vcl/Controles.h"
 #include "vcl/Fenetre.h"
 #include "vcl/Gdi.h"
@@ -33,6 +35,14 @@ struct DescriptionFiltreMenus {
     commun::TensembleCommandes (*membres)(int code) = nullptr;
     bool (*estSousMenu)(int code) = nullptr;
 };
+
+// The description of a figure's filter: window class, captions (the
+// figure's title followed by "Filtrer les menus", the buttons and list titles
+// of the engine's catalogue, which numbers them alike), the height of the
+// host's client area less one, and the lists' data.
+DescriptionFiltreMenus descriptionFiltreMenus(const char* classe, std::string_view titreFigure,
+                                              void (*phrase)(commun::TnumeroPhrase, commun::ChaineCourte<255>&),
+                                              int hauteurHote);
 
 class FenetreFiltreMenus : public Fenetre {
 public:

@@ -15,6 +15,7 @@
 #include "flatfig/fenetre/FXtypeFenetre.h"
 #include "flatfig/fenetre/FxNumeroAide.h"
 #include "flatfig/modele/FXarbreMenus.h"
+#include "vcl/Annexe.h"
 #include "vcl/FiltreMenus.h"
 
 namespace flatfig {
@@ -23,16 +24,8 @@ using namespace commun;
 
 namespace {
 
-constexpr TnumeroPhrase phraseTitreFiltre = 11172, phraseAutorises = 11170, phraseInterdits = 11171,
-                        phraseAnnuler = 11252, phraseAide = 11251;
 constexpr std::uint16_t contexteAideFiltre = 114;
 constexpr int hauteurParDefaut = 480;  // a figure without host window has no host rectangle
-
-std::string phrase(TnumeroPhrase n) {
-    Chaine255 t;
-    phraseDeNumero(n, t);
-    return std::string(t.vue());
-}
 
 class TBoiteFiltreMenu final : public vcl::FenetreFiltreMenus {
 public:
@@ -57,14 +50,7 @@ std::unique_ptr<TBoiteFiltreMenu>& instance() {
 bool TBoiteFiltreMenu::initialise(const TfigureFlatfig& f) {
     RECT hote{0, 0, 0, hauteurParDefaut + 1};
     rectangleFenetreHote(numeroFigure_, hote);
-    vcl::DescriptionFiltreMenus d;
-    d.classe = "FXFiltreMenus";
-    d.titre = std::string(f.titre.vue()) + phrase(phraseTitreFiltre);
-    d.annuler = phrase(phraseAnnuler);
-    d.aide = phrase(phraseAide);
-    d.autorises = phrase(phraseAutorises);
-    d.interdits = phrase(phraseInterdits);
-    d.hauteur = hote.bottom - 1;
+    vcl::DescriptionFiltreMenus d = vcl::descriptionFiltreMenus("FXFiltreMenus", f.titre.vue(), phraseDeNumero, hote.bottom);
     d.options = optionsFiltreMenus();
     d.permises = f.commandesAutorisees;
     d.membres = ensembleDuSousMenu;
@@ -107,14 +93,7 @@ void ouvreFiltreMenus(std::int32_t numeroFigure) {
     boite = std::move(nouvelle);
 }
 
-void fermeFiltreMenus() {
-    std::unique_ptr<TBoiteFiltreMenu>& boite = instance();
-    if (boite == nullptr) return;
-    // Taken out first: the window's own messages while it goes find no instance.
-    std::unique_ptr<TBoiteFiltreMenu> partante = std::move(boite);
-    ShowWindow(partante->handle(), SW_HIDE);
-    SetParent(partante->handle(), nullptr);
-}
+void fermeFiltreMenus() { vcl::libereFenetreAnnexe(instance()); }
 
 void remontreFiltreMenus() {
     if (instance() != nullptr) instance()->montre();

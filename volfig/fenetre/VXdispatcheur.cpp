@@ -21,6 +21,7 @@
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXFenFig.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
+#include "volfig/fenetre/VXfiltreMenus.h"
 #include "volfig/fenetre/VXmenuFigure.h"
 #include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXpeintre.h"
@@ -333,6 +334,7 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
             resultat = true;
             break;
         case 85: resultat = repartitNomsPoints(f); break;
+        case 114: ouvreFiltreMenus(f.numeroFigure); return true;
         case 93: resultat = annuleDerniereAction(f); break;
         case 117: basculeGrandsCaracteres(f); f.modifiee = 1; resultat = true; break;
         case 121: rafraichitFigure(f); resultat = true; break;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "test/support/FigureHote.h"
 #include "test/support/HoteDll.h"
 #include "test/support/MenuEssai.h"
 #include "test/support/RepondeurBoites.h"
@@ -380,6 +381,67 @@ TEST_F(MenusVX, PrototypesDansLeMenu) {
     std::uint32_t c = 0;
     std::memcpy(&c, &m[832], 4);
     EXPECT_EQ(c, 1001u);
+}
+
+// The menu filter as a person uses it: command 114 opens it with every
+// option allowed; a line moved to the forbidden list and "Annuler" change
+// nothing; the same and "Ok" forbid it (menu-state record, figure text),
+// and one undo step brings the former set back, which redo takes away again.
+TEST_F(MenusVX, FiltreDesMenus) {
+    constexpr int idOk = 1, idAnnuler = 2, idInterdit = 4, idPermis = 5, idAutorises = 6, idInterdits = 7;
+    const std::int16_t n = nouvelle(texteReel);
+    ASSERT_NE(n, 0);
+    const std::string texteAvant = texteDe(n);
+    const std::vector<std::uint8_t> avant = boutons(n);
+    const auto ouvre = [&] {
+        commande(n, 114);
+        HWND filtre = nullptr;
+        tests::pompeMessagesJusqua([&] { return (filtre = tests::fenetreDeClasse(hote.hwnd(), "VXFiltreMenus")) != nullptr; },
+                                   2000);
+        return filtre;
+    };
+    const auto choisit = [](HWND liste, const std::string& chemin) {
+        EXPECT_TRUE(tests::choisitCheminMenu(liste, chemin)) << chemin << " is in no line of the list";
+    };
+    const auto presse = [](HWND fenetre, int id) {
+        SendMessageA(GetDlgItem(fenetre, id), BM_CLICK, 0, 0);
+        tests::pompeMessages();
+    };
+
+    HWND filtre = ouvre();
+    ASSERT_NE(filtre, nullptr);
+    EXPECT_NE(tests::texteFenetre(filtre).find("Filtrer les menus"), std::string::npos) << tests::texteFenetre(filtre);
+    HWND autorises = GetDlgItem(filtre, idAutorises), interdits = GetDlgItem(filtre, idInterdits);
+    EXPECT_TRUE(tests::lignesListe(interdits).empty()) << "everything allowed";
+    EXPECT_EQ(tests::lignesListe(autorises).size(), 251u);
+    choisit(autorises, "6-8");
+    presse(filtre, idInterdit);
+    EXPECT_EQ(tests::lignesListe(interdits),
+              (std::vector<std::string>{"       ( 6 Editer )", "6-8 Limiter l'image"}));
+    choisit(interdits, "6");
+    presse(filtre, idPermis);
+    EXPECT_TRUE(tests::lignesListe(interdits).empty()) << "a partly allowed submenu moved back allows all";
+    choisit(autorises, "6-8");
+    presse(filtre, idInterdit);
+    presse(filtre, idAnnuler);
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(filtre); }, 2000)) << "gone after Annuler";
+    EXPECT_EQ(boutons(n), avant);
+
+    filtre = ouvre();
+    ASSERT_NE(filtre, nullptr);
+    choisit(GetDlgItem(filtre, idAutorises), "6-8");
+    presse(filtre, idInterdit);
+    presse(filtre, idOk);
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(filtre); }, 2000)) << "gone after Ok";
+    const std::vector<std::uint8_t> apres = boutons(n);
+    EXPECT_FALSE(dansEnsemble(&apres[1], 121));
+    EXPECT_TRUE(dansEnsemble(&apres[1], 120)) << "only the chosen option is forbidden";
+    EXPECT_NE(texteDe(n).find("Options interdites: 6-8"), std::string::npos) << texteDe(n);
+    commande(n, 93);
+    EXPECT_EQ(boutons(n), avant) << "undo restores the former set";
+    EXPECT_EQ(texteDe(n), texteAvant);
+    commande(n, 122);
+    EXPECT_EQ(boutons(n), apres) << "redo forbids it again";
 }
 
 }  // namespace
