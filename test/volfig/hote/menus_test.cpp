@@ -442,6 +442,45 @@ TEST_F(MenusVX, FiltreDesMenus) {
     EXPECT_EQ(texteDe(n), texteAvant);
     commande(n, 122);
     EXPECT_EQ(boutons(n), apres) << "redo forbids it again";
+
+    // Esc in a list leaves as Annuler does.
+    filtre = ouvre();
+    ASSERT_NE(filtre, nullptr);
+    choisit(GetDlgItem(filtre, idInterdits), "6-8");
+    presse(filtre, idPermis);
+    SendMessageA(GetDlgItem(filtre, idAutorises), WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(filtre); }, 2000)) << "gone after Esc";
+    EXPECT_EQ(boutons(n), apres);
+}
+
+// A language change destroys the menus; the next showing builds them in the
+// new language, every item with a caption of its own catalogue (or of the
+// plane library's for the codes the space catalogue lacks).
+TEST_F(MenusVX, LegendesDansChaqueLangue) {
+    const auto langue = EXPORT_DE(dll, VXappliqueLangue);
+    ASSERT_TRUE(langue);
+    const std::int16_t n = nouvelle(texteReel);
+    ASSERT_NE(n, 0);
+    std::vector<std::string> creer;
+    for (std::uint16_t l : {2, 3, 4, 1}) {
+        SCOPED_TRACE(l);
+        montreMenu(n);
+        ASSERT_NE(menuDeLaFigure(n), nullptr);
+        langue(l);
+        EXPECT_EQ(menuDeLaFigure(n), nullptr) << "the language change destroys the menu";
+        montreMenu(n);
+        int articles = 0;
+        for (const Entree& e : litMenu(menuDeLaFigure(n))) {
+            if (e.separateur) continue;
+            ++articles;
+            EXPECT_FALSE(e.legende.empty()) << e.id;
+            if (e.id == 232) creer.push_back(e.legende);
+        }
+        EXPECT_EQ(articles, 252);
+    }
+    ASSERT_EQ(creer.size(), 4u);
+    EXPECT_EQ(creer[3], "&Cr\xE9" "er");
+    EXPECT_NE(creer[0], creer[3]) << "English";
 }
 
 }  // namespace
