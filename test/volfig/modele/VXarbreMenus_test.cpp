@@ -348,4 +348,32 @@ TEST(ArbreMenusVX, ListesDuFiltre) {
     EXPECT_EQ(std::count(l.interdits.codes.begin(), l.interdits.codes.end(), 235), 1);
 }
 
+// Seeded random sets made as the filter and the option lines make them
+// (paths forbidden and allowed in turn): the forbidden options written for a
+// set, forbidden again on a full set, give back every command that has a
+// menu item and the same shown submenus, so the reloaded figure has the
+// same menu.
+TEST(ArbreMenusVX, ProprieteOptionsEcritesPuisRelues) {
+    const std::vector<int> codes = volfig::commandesEnOrdreDeMenu();
+    std::srand(5501);
+    for (int essai = 0; essai < 300; ++essai) {
+        TensembleCommandes s = tout();
+        TnumeroPhrase erreur = 0;
+        for (int k = std::rand() % 12; k > 0; --k) {
+            const std::string chemin = volfig::cheminMenuDeCommande(codes[static_cast<std::size_t>(std::rand()) % codes.size()]);
+            if (std::rand() % 3 == 0)
+                volfig::autoriseOptionMenu(chemin, s, erreur);
+            else
+                volfig::interditOptionMenu(chemin, s, erreur);
+        }
+        ASSERT_EQ(erreur, 0);
+        TensembleCommandes relu = tout();
+        for (int c : volfig::listeOptionsInterdites(s)) volfig::interditOptionMenu(volfig::cheminMenuDeCommande(c), relu, erreur);
+        ASSERT_EQ(erreur, 0);
+        for (int c : codes)
+            if (volfig::estCommandeVX(c)) ASSERT_EQ(relu.test(c), s.test(c)) << "essai " << essai << ", code " << c;
+        EXPECT_EQ(volfig::sousMenusNonVides(relu), volfig::sousMenusNonVides(s)) << "essai " << essai;
+    }
+}
+
 }  // namespace
