@@ -5,7 +5,9 @@
 #include "commun/BaseType.h"
 #include "volfig/langage/VXlangue.h"
 #include "volfig/langage/VXtexteFigure.h"
+#include "commun/ValeurProvisoire.h"
 #include "volfig/modele/VXcoutures.h"
+#include "volfig/fenetre/VXfiltreMenus.h"
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
@@ -32,8 +34,11 @@ commun::TgenreAnnexe genreAnnexeEspace() {
 }
 
 void montreFenetreAnnexe() {
-    // No space annex window exists in this build: none can be shown again.
-    if (genreAnnexeEspace() != 0) signaleCoutureVideVX(uniteAnnexes, "remontreFenetreAnnexe");
+    const commun::TgenreAnnexe genre = genreAnnexeEspace();
+    if (genre == annexeFiltreMenusVX)
+        remontreFiltreMenus();
+    else if (genre != 0)
+        signaleCoutureVideVX(uniteAnnexes, "remontreFenetreAnnexe");
 }
 
 // The owner figure asks (wParam 0), or the annex window itself (wParam 1),
@@ -120,10 +125,21 @@ void demandeLignesDifferees(std::int32_t numeroFigure) {
 }
 
 void fermeFenetreAnnexe() {
-    // Each space kind has its own close routine in the unit of its window;
-    // none of those windows exists in this build, so none can be open: the
+    // Each space kind has its own close routine in the unit of its window.
+    // A kind whose window this build does not have cannot be open: the
     // shared record is left as it stands rather than forgetting a window.
-    if (genreAnnexeEspace() != 0) signaleCoutureVideVX(uniteAnnexes, "fermeFenetreAnnexe");
+    const commun::TgenreAnnexe genre = genreAnnexeEspace();
+    if (genre == 0) return;
+    commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+    if (genre != annexeFiltreMenusVX) {
+        signaleCoutureVideVX(uniteAnnexes, "fermeFenetreAnnexe");
+        return;
+    }
+    // From here on the shared record knows no annex window; the window's
+    // close query lets it go while the closing is under way.
+    partage->genreAnnexe = 0;
+    const ValeurProvisoire fermeture(partage->fermetureAnnexeEnCours, true);
+    fermeFiltreMenus();
 }
 
 void demarreVXfenMerDiffere() {
@@ -140,6 +156,8 @@ void demarreVXfenMerDiffere() {
 }
 
 void arreteVXfenMer() {
+    // The annex window goes with the library.
+    fermeFiltreMenus();
     if (mere != nullptr) {
         mere->tueTousLesTemps();
         if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
