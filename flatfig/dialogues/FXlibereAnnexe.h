@@ -1,10 +1,7 @@
 #pragma once
 // How an annex window of this layer is opened as the one annex window of
-// all figures, and how it is freed: its owner taken out of the
-// unit's global first (the window's own messages while it goes find no
-// instance), the window hidden and detached from the host, then destroyed
-// while the shared record says the engine closes it (its close box then
-// asks nothing); and how its close box hands the close to the mother window.
+// all figures, and how it is freed (vcl/AnnexeUnique.h); and how its close
+// box hands the close to the mother window.
 #include <windows.h>
 
 #include <memory>
@@ -13,22 +10,13 @@
 #include "commun/BaseType.h"
 #include "commun/ValeurProvisoire.h"
 #include "flatfig/modele/FXtype.h"
+#include "vcl/AnnexeUnique.h"
 
 namespace flatfig {
 
 using namespace commun;
 
-template <typename Fenetre>
-void libereFenetreAnnexe(std::unique_ptr<Fenetre>& instance) {
-    if (instance == nullptr) return;
-    std::unique_ptr<Fenetre> partante = std::move(instance);
-    ShowWindow(partante->handle(), SW_HIDE);
-    SetParent(partante->handle(), nullptr);
-    TtableDesVariablesPartagees* partage = tablePartagee();
-    bool sansPartage = false;
-    const ValeurProvisoire fermeture(partage != nullptr ? partage->fermetureAnnexeEnCours : sansPartage, true);
-    partante.reset();
-}
+using vcl::libereFenetreAnnexe;
 
 // The close box of an annex window that the mother window closes: true
 // (the close stops there) once the mother window is asked to close it;

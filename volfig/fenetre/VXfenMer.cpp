@@ -7,7 +7,10 @@
 #include "volfig/langage/VXtexteFigure.h"
 #include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXtableFigures.h"
+#include "commun/ValeurProvisoire.h"
+#include "volfig/fenetre/VXchoixRappels.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
+#include "volfig/fenetre/VXfenetreStyle.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
 #include "volfig/fenetre/VXmobile.h"
@@ -32,8 +35,10 @@ commun::TgenreAnnexe genreAnnexeEspace() {
 }
 
 void montreFenetreAnnexe() {
-    // No space annex window exists in this build: none can be shown again.
-    if (genreAnnexeEspace() != 0) signaleCoutureVideVX(uniteAnnexes, "remontreFenetreAnnexe");
+    const commun::TgenreAnnexe genre = genreAnnexeEspace();
+    if (genre == annexeChoixRappelsVX) remontreFenetreRappels();
+    else if (genre == annexePaletteStylesVX) remontreFenetreStyle();
+    else if (genre != 0) signaleCoutureVideVX(uniteAnnexes, "remontreFenetreAnnexe");
 }
 
 // The owner figure asks (wParam 0), or the annex window itself (wParam 1),
@@ -120,10 +125,19 @@ void demandeLignesDifferees(std::int32_t numeroFigure) {
 }
 
 void fermeFenetreAnnexe() {
-    // Each space kind has its own close routine in the unit of its window;
-    // none of those windows exists in this build, so none can be open: the
+    // Each space kind has its own close routine in the unit of its window.
+    // A kind whose window this build does not have cannot be open: the
     // shared record is left as it stands rather than forgetting a window.
-    if (genreAnnexeEspace() != 0) signaleCoutureVideVX(uniteAnnexes, "fermeFenetreAnnexe");
+    const commun::TgenreAnnexe genre = genreAnnexeEspace();
+    if (genre == annexeChoixRappelsVX || genre == annexePaletteStylesVX) {
+        commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+        partage->genreAnnexe = 0;
+        const ValeurProvisoire fermeture(partage->fermetureAnnexeEnCours, true);
+        if (genre == annexeChoixRappelsVX) fermeFenetreRappels();
+        else fermeFenetreStyle();
+    } else if (genre != 0) {
+        signaleCoutureVideVX(uniteAnnexes, "fermeFenetreAnnexe");
+    }
 }
 
 void demarreVXfenMerDiffere() {
@@ -140,6 +154,9 @@ void demarreVXfenMerDiffere() {
 }
 
 void arreteVXfenMer() {
+    // The annex windows go with the library.
+    fermeFenetreRappels();
+    fermeFenetreStyle();
     if (mere != nullptr) {
         mere->tueTousLesTemps();
         if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
