@@ -1,5 +1,7 @@
 #include "commun/CellulesPalette.h"
 
+#include <utility>
+
 namespace commun {
 
 namespace {
@@ -30,6 +32,12 @@ void placeCellulesCommunes(std::span<TrectangleStyle> r, std::span<std::uint8_t>
         r[43 + k] = rectangle(1 + 31 * static_cast<int>(k), 182, 30, 18);
         codes[43 + k] = static_cast<std::uint8_t>(23 + k);
     }
+}
+
+TtitreStyle titreCentre(int largeur, int y, std::string texte, std::size_t longueurMax, int decalage) {
+    if (texte.size() > longueurMax) texte.resize(longueurMax);
+    const int x = (largeur - 8 * static_cast<int>(texte.size())) / 2 + decalage;
+    return {x, y, std::move(texte)};
 }
 
 int celluleSousPoint(std::span<const TrectangleStyle> cellules, int x, int y) {

@@ -3,8 +3,10 @@
 // in a client area (the first 47 alike in both), the current-colour bar hit
 // before them, and what a click changes (the selected cell, the current
 // colour). Each engine keeps its other cells, codes and titles.
+#include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace commun {
 
@@ -16,6 +18,29 @@ struct TrectangleStyle {
     bool contient(int x, int y) const { return gauche <= x && x < droite && haut <= y && y < bas; }
     friend bool operator==(const TrectangleStyle&, const TrectangleStyle&) = default;
 };
+
+// A section title: its text centred over a separator line.
+struct TtitreStyle {
+    int x = 0, y = 0;   // the separator line runs across the window at y - 2
+    std::string texte;  // empty for a separator without title
+};
+
+// A palette of `Cellules` cells and `Titres` section titles in a window
+// `largeur` wide: its cells (the last entry the bar) with their codes, the
+// preview box, the titles and the top of the button row.
+template <int Cellules, int Titres>
+struct TdispositionCellules {
+    int largeur = 0;
+    int ligneBoutons = 0;
+    std::array<TrectangleStyle, Cellules + 1> cellules{};
+    std::array<std::uint8_t, Cellules> codes{};
+    TrectangleStyle apercu;
+    std::array<TtitreStyle, Titres> titres{};
+};
+
+// The title `texte` (cut to `longueurMax` characters) at row y, centred in a
+// window `largeur` wide at 8 pixels a character, moved by `decalage`.
+TtitreStyle titreCentre(int largeur, int y, std::string texte, std::size_t longueurMax, int decalage);
 
 // Cells 0..46, which both palettes place alike, with their codes: 0..35 the
 // colour grid (six columns of 20 x 18 from (2, 2); white, black, silver,

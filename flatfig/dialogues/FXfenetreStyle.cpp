@@ -22,6 +22,7 @@
 #include "vcl/Controles.h"
 #include "vcl/DessinCellules.h"
 #include "vcl/Fenetre.h"
+#include "vcl/MessagesAnnexes.h"
 #include "vcl/Gdi.h"
 
 namespace flatfig {
@@ -202,15 +203,8 @@ void TFenetreStyle::clic(int x, int y) {
     if (f == nullptr) return;
     const TeffetClicPalette effet = clicPalette(disposition_, choix_, celluleSousPoint(disposition_, x, y));
     if (!effet.stylePris) return;
-    if (effet.couleurChangee) {
-        const RECT barre = versRect(disposition_.cellules[celluleBarreCouleur]);
-        InvalidateRect(handle(), &barre, FALSE);
-        f->couleurCourante = choix_.couleurCourante;
-    }
-    if (effet.celluleChangee) {
-        const RECT apercu = versRect(disposition_.apercu);
-        InvalidateRect(handle(), &apercu, FALSE);
-    }
+    vcl::invalideApresClic(handle(), effet, disposition_.cellules[celluleBarreCouleur], disposition_.apercu);
+    if (effet.couleurChangee) f->couleurCourante = choix_.couleurCourante;
     const std::uint8_t code = disposition_.codes[static_cast<std::size_t>(choix_.cellule)];
     f->fenetre.etat.styleCourantFigure = code;
     fixeStylePalette(code);
@@ -234,59 +228,26 @@ void TFenetreStyle::termine() {
 }
 
 bool TFenetreStyle::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
-    switch (message) {
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            const HDC dc = BeginPaint(handle(), &ps);
-            dessinePalette(dc);
-            EndPaint(handle(), &ps);
-            resultat = 0;
-            return true;
-        }
-        case WM_PRINTCLIENT:
-            dessinePalette(reinterpret_cast<HDC>(w));
-            resultat = 0;
-            return true;
-        case WM_LBUTTONDOWN:
-            clic(static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
-            resultat = 0;
-            return true;
-        case WM_COMMAND:
-            if (HIWORD(w) != BN_CLICKED) return false;
-            switch (LOWORD(w)) {
-                case idStyleRappels:
-                    if (const TfigureFlatfig* f = figureDeNumero(numeroFigure_); f != nullptr)
-                        ouvreChoix(f->fenetre.etat.styleCourantFigure);
-                    break;
-                case idStyleAide: AppelAideFX32(handle(), HELP_CONTEXT, commandeStyles); break;
-                case idStyleFermer: termine(); break;
-                default: return false;
-            }
-            resultat = 0;
-            return true;
-        case messageReponseChoix:
-            // A double click leaves the chooser open for more.
-            if (l != choixDoubleClic) {
-                fermeFenetreRappels();
-                activeFenetreHote(numeroFigure_);
-                montre();
-            }
-            resultat = 0;
-            return true;
-        case WM_CLOSE: {
-            const TtableDesVariablesPartagees* partage = tablePartagee();
-            if (partage != nullptr && partage->fermetureAnnexeEnCours) return false;
-            termine();
-            resultat = 0;
-            return true;
-        }
-        case messageLibereStyle:
-            fermeFenetreStyle();
-            resultat = 0;
-            return true;
-        default:
-            return false;
+    if (message == messageLibereStyle) {
+        fermeFenetreStyle();
+        resultat = 0;
+        return true;
     }
+    const vcl::TactionsPalette actions{
+        [this](HDC dc) { dessinePalette(dc); },
+        [this](int x, int y) { clic(x, y); },
+        [this] {
+            if (const TfigureFlatfig* f = figureDeNumero(numeroFigure_); f != nullptr)
+                ouvreChoix(f->fenetre.etat.styleCourantFigure);
+        },
+        [this] { AppelAideFX32(handle(), HELP_CONTEXT, commandeStyles); },
+        [this] { termine(); },
+        [this] {
+            fermeFenetreRappels();
+            activeFenetreHote(numeroFigure_);
+            montre();
+        }};
+    return vcl::traiteMessagePalette(handle(), message, w, l, actions, resultat);
 }
 
 }  // namespace

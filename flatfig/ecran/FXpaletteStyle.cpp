@@ -25,7 +25,6 @@ struct TtitrePlace {
 constexpr TtitrePlace titresPlaces[7] = {{11297, 114}, {11298, 169}, {11300, 205}, {11301, 246},
                                           {0, 321},     {11302, 348}, {0, 395}};
 constexpr std::size_t longueurTitre = 12;
-constexpr int largeurCaractere = 8;
 
 TrectangleStyle rectangle(int gauche, int haut, int largeur, int hauteur) {
     return {gauche, haut, gauche + largeur, haut + hauteur};
@@ -58,14 +57,9 @@ TdispositionPalette dispositionPalette(int largeur, int hauteurUtile) {
     const int gaucheApercu = static_cast<int>(std::nearbyint((largeur - 60) / 2.0 - 2));
     d.apercu = {gaucheApercu, c - 62, gaucheApercu + 60, c - 37};
     for (std::size_t t = 0; t < d.titres.size(); ++t) {
-        TtitreStyle& titre = d.titres[t];
-        titre.y = titresPlaces[t].y;
-        if (titresPlaces[t].phrase != 0) {
-            Chaine255 texte;
-            phraseDeNumero(titresPlaces[t].phrase, texte);
-            titre.texte = std::string(texte.vue().substr(0, longueurTitre));
-        }
-        titre.x = (largeur - largeurCaractere * static_cast<int>(titre.texte.size())) / 2;
+        Chaine255 texte;
+        if (titresPlaces[t].phrase != 0) phraseDeNumero(titresPlaces[t].phrase, texte);
+        d.titres[t] = titreCentre(largeur, titresPlaces[t].y, std::string(texte.vue()), longueurTitre, 0);
     }
     return d;
 }

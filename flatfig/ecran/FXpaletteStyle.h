@@ -26,19 +26,8 @@ inline constexpr int largeurPaletteStyle = 128;      // the window's width
 // buttons stand from this line upward and on it.
 inline constexpr int hauteurUtilePaletteStyle = 454;
 
-struct TtitreStyle {
-    int x = 0, y = 0;  // the separator line runs across the window at y - 2
-    std::string texte;  // empty for a separator without title
-};
-
-struct TdispositionPalette {
-    int largeur = largeurPaletteStyle;
-    int ligneBoutons = 0;  // y of the buttons' top ("c")
-    std::array<TrectangleStyle, nombreCellulesStyle + 1> cellules{};  // 62: the bar
-    std::array<std::uint8_t, nombreCellulesStyle> codes{};
-    TrectangleStyle apercu;
-    std::array<TtitreStyle, 7> titres{};
-};
+using commun::TtitreStyle;
+using TdispositionPalette = commun::TdispositionCellules<nombreCellulesStyle, 7>;
 
 // The palette of a window `largeur` pixels wide whose height less its
 // caption's is `hauteurUtile`; titles in the current language.

@@ -19,7 +19,6 @@ struct TtitrePlace {
 constexpr TtitrePlace titresPlaces[8] = {{11297, 114}, {11298, 169}, {11299, 205}, {11300, 259},
                                           {11301, 300}, {0, 356},     {11302, 383}, {0, 430}};
 constexpr std::size_t longueurTitre = 15;
-constexpr int largeurCaractere = 8;
 
 TrectangleStyle rectangle(int gauche, int haut, int largeur, int hauteur) {
     return {gauche, haut, gauche + largeur, haut + hauteur};
@@ -30,10 +29,8 @@ int arrondi(double v) { return static_cast<int>(std::lround(v)); }
 }  // namespace
 
 TdispositionPaletteVX dispositionPaletteVX(int largeur, int hauteurUtile) {
-    TdispositionPaletteVX d;
-    d.largeur = largeur;
-    const int b = hauteurUtile - 30;
-    d.ligneBoutons = b;
+    TdispositionPaletteVX d{largeur, hauteurUtile - 30};
+    const int b = d.ligneBoutons;
     auto& r = d.cellules;
     commun::placeCellulesCommunes(r, d.codes);
     for (int k = 0; k < 4; ++k) {
@@ -62,23 +59,13 @@ TdispositionPaletteVX dispositionPaletteVX(int largeur, int hauteurUtile) {
     }
     r[celluleBarreVX] = {2, b - 28, 123, b - 3};
     d.apercu = {34, b - 33, 94, b - 8};
+    // Centred as round((width - 8 * length) / 2) + 1: the width less an even count is even.
     for (std::size_t t = 0; t < d.titres.size(); ++t) {
-        TtitreStyleVX& titre = d.titres[t];
-        titre.y = titresPlaces[t].y;
-        if (titresPlaces[t].phrase != 0) {
-            Chaine255 texte;
-            phraseDeNumero(titresPlaces[t].phrase, texte);
-            titre.texte = std::string(texte.vue().substr(0, longueurTitre));
-        }
-        titre.x = arrondi((largeur - largeurCaractere * static_cast<int>(titre.texte.size())) / 2.0) + 1;
+        Chaine255 texte;
+        if (titresPlaces[t].phrase != 0) phraseDeNumero(titresPlaces[t].phrase, texte);
+        d.titres[t] = commun::titreCentre(largeur, titresPlaces[t].y, std::string(texte.vue()), longueurTitre, 1);
     }
     return d;
-}
-
-int celluleSousPointVX(const TdispositionPaletteVX& d, int x, int y) { return commun::celluleSousPoint(d.cellules, x, y); }
-
-TeffetClicPalette clicPaletteVX(const TdispositionPaletteVX& d, TchoixPalette& choix, int cellule) {
-    return commun::clicPalette(d.codes, cellulesCouleursVX, choix, cellule);
 }
 
 }  // namespace volfig

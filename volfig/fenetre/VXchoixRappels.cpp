@@ -12,6 +12,7 @@
 #include "vcl/Controles.h"
 #include "vcl/Fenetre.h"
 #include "vcl/ListeLignes.h"
+#include "vcl/MessagesAnnexes.h"
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/ecran/VXlignesRappels.h"
 #include "volfig/fenetre/VXdispatcheur.h"
@@ -142,9 +143,9 @@ bool TFenRaPour::initialise(TfigureVolfig& f) {
         return false;
     const HWND h = handle();
     f.commandeEnCours = commande_;
-    boutonOk_.cree(h, idChoixOkVX, "Ok", {24, 0, 99, 25});
-    boutonAnnuler_.cree(h, idChoixAnnulerVX, phrase(phraseAnnuler).c_str(), {112, 0, 187, 25});
-    boutonAide_.cree(h, idChoixAideVX, phrase(phraseAide).c_str(), {200, 0, 275, 25});
+    boutonOk_.cree(h, vcl::idChoixOk, "Ok", {24, 0, 99, 25});
+    boutonAnnuler_.cree(h, vcl::idChoixAnnuler, phrase(phraseAnnuler).c_str(), {112, 0, 187, 25});
+    boutonAide_.cree(h, vcl::idChoixAide, phrase(phraseAide).c_str(), {200, 0, 275, 25});
     if (pourDialogue()) ShowWindow(boutonAide_.handle(), SW_HIDE);
     // Esc and F4 cancel wherever the focus is.
     for (vcl::BoutonPoussoir* b : {&boutonOk_, &boutonAnnuler_, &boutonAide_}) b->transmetTouches();
@@ -153,7 +154,7 @@ bool TFenRaPour::initialise(TfigureVolfig& f) {
     SetWindowTextA(h, titre.c_str());
     // The keyboard-driven object: one line at most.
     const TlignesChoix choix = lignesChoixRappelsVX(f, commande_, demande_);
-    liste_.cree(h, idListeChoixVX, {0, hautListe, 100, hautListe + 100}, !choix.choixUnique);
+    liste_.cree(h, vcl::idChoixListe, {0, hautListe, 100, hautListe + 100}, !choix.choixUnique);
     liste_.transmetTouches();
     garde(choix.lignes);
     for (std::size_t i : choix.choisies) liste_.selectionne(static_cast<int>(i), true);
@@ -213,44 +214,10 @@ bool TFenRaPour::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
                      FX_PILE(x / math.larg(), y / math.haut(), &texte, &styleFormule, &styleTexte, 0));
     };
     if (vcl::traiteListeLignes(message, l, hauteurs_, true, dessine, resultat)) return true;
-    switch (message) {
-        case WM_COMMAND:
-            if (LOWORD(w) == idListeChoixVX && HIWORD(w) == LBN_DBLCLK) {
-                accepte(true);
-            } else if (HIWORD(w) == BN_CLICKED) {
-                switch (LOWORD(w)) {
-                    case idChoixOkVX: accepte(false); break;
-                    case idChoixAnnulerVX: repond(true, false); break;
-                    case idChoixAideVX: AppelAideVX32(handle(), HELP_CONTEXT, commande_); break;
-                    default: return false;
-                }
-            } else {
-                return false;
-            }
-            resultat = 0;
-            return true;
-        case vcl::messageToucheControle:
-        case WM_KEYDOWN: {
-            const bool annule = w == VK_ESCAPE || w == VK_F4;
-            if (annule) repond(true, false);
-            resultat = annule ? 1 : 0;
-            return annule || message == vcl::messageToucheControle;
-        }
-        case WM_SIZE:
-            MoveWindow(liste_.handle(), 0, hautListe, std::max(LOWORD(l) - 2, 0), std::max(HIWORD(l) - hautListe - 2, 0),
-                       TRUE);
-            resultat = 0;
-            return true;
-        case WM_CLOSE: {
-            const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
-            if (partage != nullptr && partage->fermetureAnnexeEnCours) return false;
-            repond(true, false);
-            resultat = 0;
-            return true;
-        }
-        default:
-            return false;
-    }
+    const vcl::TactionsChoix actions{[this](bool doubleClic) { accepte(doubleClic); },
+                                     [this] { repond(true, false); },
+                                     [this] { AppelAideVX32(handle(), HELP_CONTEXT, commande_); }};
+    return vcl::traiteMessageChoix(message, w, l, liste_.handle(), hautListe, actions, resultat);
 }
 
 }  // namespace
@@ -274,10 +241,7 @@ void ouvreFenetreRappels(std::int32_t numeroFigure, HWND reponse, std::uint16_t 
         if (partage != nullptr) partage->rappelsEnChoix = false;
         return;
     }
-    if (!pourDialogue && partage != nullptr) {
-        partage->genreAnnexe = annexeChoixRappelsVX;
-        partage->fenetreAnnexe = choix->handle();
-    }
+    if (!pourDialogue) vcl::publieAnnexe(annexeChoixRappelsVX, choix->handle());
     choix->montre();
     instance() = std::move(choix);
 }

@@ -19,7 +19,6 @@
 namespace volfig {
 
 inline constexpr std::uint8_t annexeChoixRappelsVX = 130;
-inline constexpr int idChoixOkVX = 1, idChoixAnnulerVX = 2, idChoixAideVX = 3, idListeChoixVX = 4;
 
 // Opens the chooser of figure n for `commande` and request `demande`;
 // `gauche` 0: the annex window of the figure (`reponse` unused); otherwise

@@ -12,6 +12,7 @@
 #include "vcl/DessinCellules.h"
 #include "vcl/Fenetre.h"
 #include "vcl/Gdi.h"
+#include "vcl/MessagesAnnexes.h"
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/ecran/VXpaletteStyle.h"
 #include "volfig/fenetre/VXchoixRappels.h"
@@ -57,7 +58,7 @@ private:
 
     std::int32_t numeroFigure_;
     TdispositionPaletteVX disposition_;
-    TchoixPalette choix_;
+    commun::TchoixPalette choix_;
     vcl::Police police_, petitePolice_;
     vcl::BoutonPoussoir boutonRappel_, boutonAide_, boutonFermer_;
 };
@@ -75,13 +76,13 @@ bool TFenetreStyle::initialise(TfigureVolfig& f) {
     f.commandeEnCours = commandeStyles;
     const int legende = GetSystemMetrics(SM_CYCAPTION);
     disposition_ = dispositionPaletteVX(largeurPaletteStyleVX, hauteurUtilePaletteStyleVX);
-    choix_ = TchoixPalette{celluleStyleInitialeVX, f.couleurParDefaut};
+    choix_ = commun::TchoixPalette{celluleStyleInitialeVX, f.couleurParDefaut};
     police_ = vcl::policeFixe("CourierNew", 16, 8, 500);
     petitePolice_ = vcl::policeFixe("CourierNew", 14, 6, 500);
     const int b = disposition_.ligneBoutons;
-    boutonRappel_.cree(h, idStyleRappelVX, "R", {2, b, 41, b + 25});
-    boutonAide_.cree(h, idStyleAideVX, "?", {43, b, 82, b + 25});
-    boutonFermer_.cree(h, idStyleFermerVX, "X", {84, b, 123, b + 25});
+    boutonRappel_.cree(h, vcl::idPaletteRappel, "R", {2, b, 41, b + 25});
+    boutonAide_.cree(h, vcl::idPaletteAide, "?", {43, b, 82, b + 25});
+    boutonFermer_.cree(h, vcl::idPaletteFermer, "X", {84, b, 123, b + 25});
     for (const vcl::BoutonPoussoir* bouton : {&boutonRappel_, &boutonAide_, &boutonFermer_})
         bouton->fixePolice(police_.get());
     SetWindowPos(h, nullptr, 0, 0, largeurPaletteStyleVX, legende + hauteurUtilePaletteStyleVX,
@@ -164,7 +165,7 @@ void TFenetreStyle::dessinePalette(HDC dc) const {
     // The bottom bar in the default colour of new objects.
     vcl::remplitCellule(dc, versRect(disposition_.cellules[celluleBarreVX]),
                         commun::couleurDeNumero(choix_.couleurCourante));
-    for (const TtitreStyleVX& t : disposition_.titres) {
+    for (const TtitreStyle& t : disposition_.titres) {
         vcl::traitCellule(dc, 0, t.y - 2, disposition_.largeur, t.y - 2, rougeFonce, 2);
         if (!t.texte.empty()) vcl::texteCellule(dc, t.x, t.y, t.texte, rougeFonce);
     }
@@ -178,17 +179,11 @@ void TFenetreStyle::ouvreChoix(int code) {
 void TFenetreStyle::clic(int x, int y) {
     TfigureVolfig* f = figureDeNumero(numeroFigure_);
     if (f == nullptr) return;
-    const TeffetClicPalette effet = clicPaletteVX(disposition_, choix_, celluleSousPointVX(disposition_, x, y));
+    const commun::TeffetClicPalette effet = commun::clicPalette(
+        disposition_.codes, cellulesCouleursVX, choix_, commun::celluleSousPoint(disposition_.cellules, x, y));
     if (!effet.stylePris) return;
-    if (effet.couleurChangee) {
-        const RECT barre = versRect(disposition_.cellules[celluleBarreVX]);
-        InvalidateRect(handle(), &barre, FALSE);
-        f->couleurParDefaut = choix_.couleurCourante;
-    }
-    if (effet.celluleChangee) {
-        const RECT apercu = versRect(disposition_.apercu);
-        InvalidateRect(handle(), &apercu, FALSE);
-    }
+    vcl::invalideApresClic(handle(), effet, disposition_.cellules[celluleBarreVX], disposition_.apercu);
+    if (effet.couleurChangee) f->couleurParDefaut = choix_.couleurCourante;
     f->styleCourant = code();
     const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
     if (partage != nullptr && partage->rappelsEnChoix && fenetreChoixRappels() != nullptr)
@@ -210,55 +205,20 @@ void TFenetreStyle::termine() {
 }
 
 bool TFenetreStyle::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
-    switch (message) {
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            const HDC dc = BeginPaint(handle(), &ps);
-            dessinePalette(dc);
-            EndPaint(handle(), &ps);
-            resultat = 0;
-            return true;
-        }
-        case WM_PRINTCLIENT:
-            dessinePalette(reinterpret_cast<HDC>(w));
-            resultat = 0;
-            return true;
-        case WM_LBUTTONDOWN:
-        case WM_RBUTTONDOWN:
-        case WM_MBUTTONDOWN:
-            clic(static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
-            resultat = 0;
-            return true;
-        case WM_COMMAND:
-            if (HIWORD(w) != BN_CLICKED) return false;
-            switch (LOWORD(w)) {
-                case idStyleRappelVX:
-                    if (const TfigureVolfig* f = figureDeNumero(numeroFigure_); f != nullptr) ouvreChoix(f->styleCourant);
-                    break;
-                case idStyleAideVX: AppelAideVX32(handle(), HELP_CONTEXT, commandeStyles); break;
-                case idStyleFermerVX: termine(); break;
-                default: return false;
-            }
-            resultat = 0;
-            return true;
-        case commun::messageReponseChoix:
-            // A double click leaves the chooser open for more.
-            if (l != commun::choixDoubleClic) {
-                montre();
-                fermeFenetreRappels();
-            }
-            resultat = 0;
-            return true;
-        case WM_CLOSE: {
-            const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
-            if (partage != nullptr && partage->fermetureAnnexeEnCours) return false;
-            termine();
-            resultat = 0;
-            return true;
-        }
-        default:
-            return false;
-    }
+    const vcl::TactionsPalette actions{
+        [this](HDC dc) { dessinePalette(dc); },
+        [this](int x, int y) { clic(x, y); },
+        [this] {
+            if (const TfigureVolfig* f = figureDeNumero(numeroFigure_); f != nullptr) ouvreChoix(f->styleCourant);
+        },
+        [this] { AppelAideVX32(handle(), HELP_CONTEXT, commandeStyles); },
+        [this] { termine(); },
+        [this] {
+            montre();
+            fermeFenetreRappels();
+        },
+        true};
+    return vcl::traiteMessagePalette(handle(), message, w, l, actions, resultat);
 }
 
 }  // namespace
@@ -271,10 +231,7 @@ void ouvreFenetreStyle(std::int32_t numeroFigure) {
     fermeFenetreStyle();
     auto palette = std::make_unique<TFenetreStyle>(numeroFigure);
     if (!palette->initialise(*f)) return;
-    if (partage != nullptr) {
-        partage->genreAnnexe = annexePaletteStylesVX;
-        partage->fenetreAnnexe = palette->handle();
-    }
+    vcl::publieAnnexe(annexePaletteStylesVX, palette->handle());
     palette->montre();
     instance() = std::move(palette);
 }

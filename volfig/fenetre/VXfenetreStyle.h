@@ -13,7 +13,6 @@
 namespace volfig {
 
 inline constexpr std::uint8_t annexePaletteStylesVX = 132;
-inline constexpr int idStyleRappelVX = 1, idStyleAideVX = 2, idStyleFermerVX = 3;
 
 // Opens the palette of figure n; shown again when it is already its annex.
 void ouvreFenetreStyle(std::int32_t numeroFigure);
