@@ -15,6 +15,7 @@
 #include "vcl/MessagesAnnexes.h"
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/ecran/VXlignesRappels.h"
+#include "volfig/langage/VXphrasesObjets.h"
 #include "volfig/fenetre/VXdispatcheur.h"
 #include "volfig/fenetre/VXexportsPlans.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
@@ -77,6 +78,27 @@ void appliqueStyleSelection(TfigureVolfig& f) {
     }
     f.modifiee = 1;
     recalculeEtRedessineFigure(f);
+}
+
+// The marked descriptions of the chosen objects, one a line, put on the
+// clipboard as the picture of that math text; nothing when none is chosen.
+void copieDescriptions(const TfigureVolfig& f) {
+    constexpr std::size_t capacite = 80000;
+    const auto copie = exportsPlans().copieDessinTexte;
+    if (f.objetsChoisis.none() || copie == nullptr) return;
+    std::string texte = "$N$n";
+    bool premier = true;
+    for (int n = 1; n <= f.nombreObjets; ++n) {
+        if (!f.objetsChoisis.test(static_cast<std::size_t>(n))) continue;
+        std::string ligne;
+        texteDescriptionMarque(f, n, ligne);
+        if (!premier) ligne.insert(0, "\r\n");
+        // Whole lines only, within the buffer the text is built in.
+        if (texte.size() + ligne.size() >= capacite) break;
+        texte += ligne;
+        premier = false;
+    }
+    copie(texte.c_str());
 }
 
 class TFenRaPour final : public vcl::Fenetre {
@@ -182,6 +204,9 @@ void TFenRaPour::accepte(bool doubleClic) {
             f->objetsChoisis.set(lignes_[static_cast<std::size_t>(i)].objet);
     if (commande_ == commandeStyles) {
         if (f->objetsChoisis.any()) appliqueStyleSelection(*f);
+    } else if (commande_ == commandeCopie) {
+        // A double click closes without copying.
+        if (!doubleClic) copieDescriptions(*f);
     } else if (commandeDeSelection(commande_) && commande_ != commandeCopie) {
         appliqueCommandeSelection(*f);
     }

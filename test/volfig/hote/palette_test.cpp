@@ -116,6 +116,37 @@ TEST_F(PaletteVX, ClicSurUnObjetAvecUneCouleur) {
     EXPECT_EQ(hote.recus.empty(), false) << "the host is told";
 }
 
+// "R" opens the chooser beside the palette, without its help button; Ok
+// applies the palette's colour to the chosen objects, and the palette, told
+// so, closes the chooser and stays.
+TEST_F(PaletteVX, RappelAppliqueLaCouleurAuxObjetsChoisis) {
+    const std::int16_t n = figure(pointLibre("A", 0, -4, 3) + pointLibre("B", 0, 4, 3) + "s segment [AB]\r\n");
+    ASSERT_NE(n, 0);
+    const int y = pixel(0, 2, 3).y;
+    commande(n, commandeStyles);
+    ASSERT_NE(palette(), nullptr);
+    clicPalette(12, 29);
+    SendMessageA(palette(), WM_COMMAND, MAKEWPARAM(1, BN_CLICKED), 0);
+    tests::pompeMessages();
+    const HWND c = choix();
+    ASSERT_NE(c, nullptr);
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(c, 3))) << "no help beside the palette";
+    RECT r{};
+    GetWindowRect(c, &r);
+    POINT coin{r.left, r.top};
+    ScreenToClient(GetParent(c), &coin);
+    EXPECT_EQ(coin.x, 129) << "right of the palette";
+    const HWND liste = GetDlgItem(c, idListe);
+    const int lignes = static_cast<int>(SendMessageA(liste, LB_GETCOUNT, 0, 0));
+    ASSERT_GE(lignes, 3);
+    SendMessageA(liste, LB_SETSEL, TRUE, -1);
+    EXPECT_EQ(rougesAutourDe(n, y), 0);
+    ok(c);
+    EXPECT_EQ(choix(), nullptr);
+    EXPECT_NE(palette(), nullptr);
+    EXPECT_GT(rougesAutourDe(n, y), pixel(0, 4, 3).x - pixel(0, -4, 3).x - 20);
+}
+
 // Command 77 lists "aucun" first, then the free objects the keyboard can
 // drive (not the midpoint), with the driven one chosen; "aucun" and Ok
 // leave no object driven.
@@ -165,6 +196,24 @@ TEST_F(PaletteVX, FigurePleineListeeEntiere) {
     ASSERT_EQ(lignes.size(), 238u);
     EXPECT_EQ(lignes[0], "aucun");
     EXPECT_NE(lignes.back().find("r237"), std::string::npos) << lignes.back();
+}
+
+// Command 106 puts the chosen objects' descriptions on the clipboard as a picture.
+class CopieRappelsVX : public PaletteVX {};
+
+TEST_F(CopieRappelsVX, DescriptionsEnImage) {
+    const std::int16_t n = figure(pointLibre("A", 0, -4, 3) + pointLibre("B", 0, 4, 3));
+    ASSERT_NE(n, 0);
+    ASSERT_TRUE(OpenClipboard(hote.hwnd()));
+    EmptyClipboard();
+    CloseClipboard();
+    commande(n, 106);
+    const HWND c = choix();
+    ASSERT_NE(c, nullptr);
+    SendMessageA(GetDlgItem(c, idListe), LB_SETSEL, TRUE, -1);
+    ok(c);
+    EXPECT_EQ(choix(), nullptr);
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_METAFILEPICT) || IsClipboardFormatAvailable(CF_ENHMETAFILE));
 }
 
 }  // namespace
