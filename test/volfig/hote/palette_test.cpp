@@ -97,6 +97,20 @@ TEST_F(PaletteVX, SOuvreSurLaLigneDeDeuxPixels) {
     // The menu command again leaves the one palette.
     commande(n, commandeStyles);
     EXPECT_EQ(palette(), p);
+    // "dessiné" with no hidden object: the user is told, no chooser opens.
+    {
+        tests::RepondeurBoites boites(IDOK, 2);
+        clicPalette(100, 360);
+        EXPECT_EQ(boites.nombreReponses(), 1);
+    }
+    EXPECT_EQ(choix(), nullptr);
+    // "X": the host told once (no second notice), the palette gone.
+    hote.recus.clear();
+    SendMessageA(p, WM_COMMAND, MAKEWPARAM(3, BN_CLICKED), 0);
+    tests::pompeMessages();
+    EXPECT_EQ(palette(), nullptr);
+    EXPECT_EQ(hote.nombre(WM_KEYUP, 1025), 1u);
+    EXPECT_EQ(hote.nombre(WM_KEYUP, 1088), 0u);
 }
 
 // Red chosen in the palette, a click on a segment paints it red.
