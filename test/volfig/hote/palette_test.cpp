@@ -159,6 +159,15 @@ TEST_F(PaletteVX, RappelAppliqueLaCouleurAuxObjetsChoisis) {
     EXPECT_EQ(choix(), nullptr);
     EXPECT_NE(palette(), nullptr);
     EXPECT_GT(rougesAutourDe(n, y), pixel(0, 4, 3).x - pixel(0, -4, 3).x - 20);
+    // The figure destroyed with the palette and its chooser open: both go.
+    SendMessageA(palette(), WM_COMMAND, MAKEWPARAM(1, BN_CLICKED), 0);
+    tests::pompeMessages();
+    ASSERT_NE(choix(), nullptr);
+    EXPORT_DE(dll, VXDetruitFigure)(n);
+    figures.clear();
+    tests::pompeMessages();
+    EXPECT_EQ(palette(), nullptr);
+    EXPECT_EQ(choix(), nullptr);
 }
 
 // Command 77 lists "aucun" first, then the free objects the keyboard can
