@@ -159,10 +159,16 @@ TEST_F(PaletteVX, RappelAppliqueLaCouleurAuxObjetsChoisis) {
     EXPECT_EQ(choix(), nullptr);
     EXPECT_NE(palette(), nullptr);
     EXPECT_GT(rougesAutourDe(n, y), pixel(0, 4, 3).x - pixel(0, -4, 3).x - 20);
-    // The figure destroyed with the palette and its chooser open: both go.
+    // A double click applies and leaves the chooser open for more picks.
     SendMessageA(palette(), WM_COMMAND, MAKEWPARAM(1, BN_CLICKED), 0);
     tests::pompeMessages();
-    ASSERT_NE(choix(), nullptr);
+    const HWND encore = choix();
+    ASSERT_NE(encore, nullptr);
+    SendMessageA(encore, WM_COMMAND, MAKEWPARAM(idListe, LBN_DBLCLK),
+                 reinterpret_cast<LPARAM>(GetDlgItem(encore, idListe)));
+    tests::pompeMessages();
+    EXPECT_EQ(choix(), encore);
+    // The figure destroyed with the palette and its chooser open: both go.
     EXPORT_DE(dll, VXDetruitFigure)(n);
     figures.clear();
     tests::pompeMessages();
