@@ -3,8 +3,8 @@
 // owner taken out of the unit's global first (the window's own messages
 // while it goes find no instance), the window hidden and detached from the
 // host, then destroyed while the shared record says the engine closes it
-// (its close box then asks nothing); and how its close box hands the close
-// to the mother window.
+// (its close box then asks nothing); how an opened one is published; and
+// how its close box hands the close to the mother window.
 #include <windows.h>
 
 #include <memory>
@@ -25,6 +25,14 @@ void libereFenetreAnnexe(std::unique_ptr<Fenetre>& instance) {
     bool sansPartage = false;
     const ValeurProvisoire fermeture(partage != nullptr ? partage->fermetureAnnexeEnCours : sansPartage, true);
     partante.reset();
+}
+
+// The window published in the shared record as the open annex window of that kind.
+inline void publieAnnexe(commun::TgenreAnnexe genre, HWND fenetre) {
+    if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee(); partage != nullptr) {
+        partage->genreAnnexe = genre;
+        partage->fenetreAnnexe = fenetre;
+    }
 }
 
 // The close box of an annex window that the mother window closes: true

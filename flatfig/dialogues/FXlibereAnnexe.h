@@ -29,10 +29,7 @@ void ouvreFenetreAnnexe(std::unique_ptr<Fenetre>& instance, const TfigureFlatfig
     libereFenetreAnnexe(instance);
     std::unique_ptr<Fenetre> fenetre = fabrique();
     if (fenetre == nullptr) return;
-    if (partage != nullptr) {
-        partage->genreAnnexe = genre;
-        partage->fenetreAnnexe = fenetre->handle();
-    }
+    vcl::publieAnnexe(genre, fenetre->handle());
     instance = std::move(fenetre);
 }
 

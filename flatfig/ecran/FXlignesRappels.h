@@ -11,20 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "commun/LignesChoix.h"
 #include "flatfig/modele/FXtype.h"
 
 namespace flatfig {
 
-struct TligneRappel {
-    std::string texte;       // math text
-    std::uint8_t objet = 0;  // 0: the line "aucun" or a heading
-};
-
-struct TlignesChoix {
-    std::vector<TligneRappel> lignes;
-    std::vector<std::size_t> choisies;  // indexes of the lines selected at opening
-    bool choixUnique = false;           // one line at most may be selected
-};
+using commun::TligneRappel;
+using commun::TlignesChoix;
+using commun::TtailleClient;
+using commun::tailleDansHote;
 
 inline constexpr std::int32_t commandePiloterClavier = 77, commandeSelectionTrace = 84;
 
@@ -49,15 +44,5 @@ struct TlignesFigure {
 // in four groups (built-in objects, created objects, displays, commands),
 // each group that is not empty under its heading.
 TlignesFigure lignesRappelsFigure(const TfigureFlatfig& f);
-
-// A window at (x, y) in its host's client area, whose client is wanted
-// `largeur` x `hauteur` and whose frame adds `cadreX` x `cadreY`: the client
-// size cut so that its right edge does not pass the host's `droiteHote` and
-// its bottom stays 25 pixels above `basHote`; never below 0.
-struct TtailleClient {
-    int largeur = 0, hauteur = 0;
-};
-TtailleClient tailleDansHote(int x, int y, int largeur, int hauteur, int cadreX, int cadreY, int droiteHote,
-                             int basHote);
 
 }  // namespace flatfig

@@ -20,7 +20,9 @@
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXFenFig.h"
+#include "volfig/fenetre/VXchoixRappels.h"
 #include "volfig/fenetre/VXcommandes.h"
+#include "volfig/fenetre/VXfenetreStyle.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXimagesFigure.h"
 #include "volfig/fenetre/VXfiltreMenus.h"
@@ -377,6 +379,7 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
             }
             quittePlanIsole(f);
             return true;
+        case 88: ouvreFenetreStyle(f.numeroFigure); return false;
         case 99:
             if (HWND w = fenetreFigure(f); w != nullptr) {
                 if (f.tempsActif != 0) KillTimer(w, timerHorloge);
@@ -393,7 +396,7 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
                 // which it applies when the user confirms.
                 f.commandeEnCours = c;
                 f.objetsChoisis.reset();
-                signaleCoutureVideVX(uniteAnnexes, "ouvreFenetreRappels");
+                ouvreFenetreRappels(f.numeroFigure, fenetreFigure(f), c, 0, genreDemandeSelonCommande(c));
             } else if (c != 0 && c < 256)
                 signaleCoutureVideVX(uniteAnnexes, "commande");
             return false;

@@ -9,7 +9,9 @@
 #include "volfig/modele/VXcoutures.h"
 #include "volfig/fenetre/VXfiltreMenus.h"
 #include "volfig/modele/VXtableFigures.h"
+#include "volfig/fenetre/VXchoixRappels.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
+#include "volfig/fenetre/VXfenetreStyle.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
 #include "volfig/fenetre/VXmobile.h"
@@ -35,10 +37,10 @@ commun::TgenreAnnexe genreAnnexeEspace() {
 
 void montreFenetreAnnexe() {
     const commun::TgenreAnnexe genre = genreAnnexeEspace();
-    if (genre == annexeFiltreMenusVX)
-        remontreFiltreMenus();
-    else if (genre != 0)
-        signaleCoutureVideVX(uniteAnnexes, "remontreFenetreAnnexe");
+    if (genre == annexeFiltreMenusVX) remontreFiltreMenus();
+    else if (genre == annexeChoixRappelsVX) remontreFenetreRappels();
+    else if (genre == annexePaletteStylesVX) remontreFenetreStyle();
+    else if (genre != 0) signaleCoutureVideVX(uniteAnnexes, "remontreFenetreAnnexe");
 }
 
 // The owner figure asks (wParam 0), or the annex window itself (wParam 1),
@@ -130,16 +132,18 @@ void fermeFenetreAnnexe() {
     // shared record is left as it stands rather than forgetting a window.
     const commun::TgenreAnnexe genre = genreAnnexeEspace();
     if (genre == 0) return;
-    commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
-    if (genre != annexeFiltreMenusVX) {
+    if (genre != annexeFiltreMenusVX && genre != annexeChoixRappelsVX && genre != annexePaletteStylesVX) {
         signaleCoutureVideVX(uniteAnnexes, "fermeFenetreAnnexe");
         return;
     }
     // From here on the shared record knows no annex window; the window's
     // close query lets it go while the closing is under way.
+    commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
     partage->genreAnnexe = 0;
     const ValeurProvisoire fermeture(partage->fermetureAnnexeEnCours, true);
-    fermeFiltreMenus();
+    if (genre == annexeFiltreMenusVX) fermeFiltreMenus();
+    else if (genre == annexeChoixRappelsVX) fermeFenetreRappels();
+    else fermeFenetreStyle();
 }
 
 void demarreVXfenMerDiffere() {
@@ -156,8 +160,10 @@ void demarreVXfenMerDiffere() {
 }
 
 void arreteVXfenMer() {
-    // The annex window goes with the library.
+    // The annex windows go with the library.
     fermeFiltreMenus();
+    fermeFenetreRappels();
+    fermeFenetreStyle();
     if (mere != nullptr) {
         mere->tueTousLesTemps();
         if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();

@@ -362,6 +362,8 @@ struct TfigureVolfig {
     // palette gives the objects a dialog makes.
     std::uint16_t commandeCourante = 0;
     std::uint16_t styleCourant = 0;
+    // The colour code the styles palette's bottom bar shows.
+    std::uint8_t couleurParDefaut = 0;
     std::uint8_t dernierObjetDeplace = 0;
     std::array<std::uint8_t, 4> pasClavier{};
     // The description of the command dialog while one is open (null otherwise).
