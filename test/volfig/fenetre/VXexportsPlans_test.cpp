@@ -17,7 +17,7 @@ TEST(ExportsPlans, ManquantsNommesEtRienDInstalle) {
                              "EmessStylePave, EncombrementExpG, ExpFormColExpColTxtTypExpTypTxtTaille, "
                              "VXexpformTailleTypCol, setSaveDCautorise, remplitBitmapImpressionCopie, "
                              "copieAjusteeBitmapFigureFlatvol, copieBitmapFigureFlatvol, "
-                             "enregistreImageJpegFigureFlatvol, afficheInfoObj, fermeInfoObj";
+                             "enregistreImageJpegFigureFlatvol, afficheInfoObj, fermeInfoObj, copieDessinTexte";
     EXPECT_EQ(volfig::importeExportsPlans(GetModuleHandleA("kernel32.dll")), tous);
     EXPECT_EQ(volfig::importeExportsPlans(nullptr), tous);
     EXPECT_EQ(volfig::exportsPlans().inscrit, nullptr);
