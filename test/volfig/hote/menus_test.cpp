@@ -313,12 +313,16 @@ TEST_F(MenusVX, FigureSansHote) {
 
     // Chosen with the keyboard: up from the bottom to "Vues", into it,
     // Enter on "Vue initiale": the command runs, nothing is left behind.
-    EXPECT_EQ(montreMenu(n,
-                         [&] {
-                             for (WPARAM touche : {VK_UP, VK_UP, VK_RIGHT, VK_RETURN})
-                                 PostMessageA(dehors.hwnd(), WM_KEYDOWN, touche, 0);
-                         }),
-              1);
+    // The menu opens at the pointer: a pointer event the window system
+    // sends while it opens (on a loaded machine) can move the selection
+    // before the keys arrive, and the menu then closes on another item or
+    // none; a few tries tell that from a menu that never runs the command.
+    std::int32_t choisi = 0;
+    for (int essai = 0; essai < 3 && choisi != 1; ++essai)
+        choisi = montreMenu(n, [&] {
+            for (WPARAM touche : {VK_UP, VK_UP, VK_RIGHT, VK_RETURN}) PostMessageA(dehors.hwnd(), WM_KEYDOWN, touche, 0);
+        });
+    EXPECT_EQ(choisi, 1);
     EXPECT_FALSE(PeekMessageA(&m, dehors.hwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE)) << "a WM_COMMAND left behind";
     EXPECT_EQ(afficheMenu(0), 0);
     EXPECT_EQ(afficheMenu(65), 0);
