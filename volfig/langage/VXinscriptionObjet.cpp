@@ -290,12 +290,12 @@ std::vector<std::unique_ptr<TfigureVolfig>>& copiesLibres() {
     return libres;
 }
 
-std::unique_ptr<TfigureVolfig> copieReutilisee(const TfigureVolfig& f) {
+std::unique_ptr<TfigureVolfig> copieReutilisee(TfigureVolfig& f) {
     auto& libres = copiesLibres();
     if (libres.empty()) return copieCompleteFigure(f);
     std::unique_ptr<TfigureVolfig> copie = std::move(libres.back());
     libres.pop_back();
-    *copie = f;
+    copieFigureDans(f, *copie);
     return copie;
 }
 

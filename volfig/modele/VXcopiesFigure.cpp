@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "volfig/modele/VXsolides.h"
+
 namespace volfig {
 
 namespace {
@@ -24,6 +26,24 @@ void demande(TfigureVolfig& f, TactionFenetreVolfig action) {
 std::unique_ptr<TfigureVolfig> copieCompleteFigure(const TfigureVolfig& f) { return std::make_unique<TfigureVolfig>(f); }
 
 void restaureDepuisCopie(TfigureVolfig& f, const TfigureVolfig& copie) { f = copie; }
+
+void copieFigureDans(TfigureVolfig& f, TfigureVolfig& copie) {
+    // The record is assigned with f's solid table set aside (the assignment
+    // would duplicate it, every record allocated anew), then the table is
+    // copied into the one the copy keeps. The guard gives f its table back
+    // however the assignment ends.
+    struct Garde {
+        TfigureVolfig& f;
+        PtableSolides solides;
+        ~Garde() { f.tableSolides = std::move(solides); }
+    } garde{f, std::move(f.tableSolides)};
+    PtableSolides gardee = std::move(copie.tableSolides);
+    copie = f;
+    if (garde.solides == nullptr) return;
+    if (gardee == nullptr) gardee.reset(new TtableSolides());
+    copieTableSolidesDans(*garde.solides, *gardee);
+    copie.tableSolides = std::move(gardee);
+}
 
 bool sauvegardeFigure(TfigureVolfig& f) {
     if (static_cast<int>(pile().size()) >= nombreMaxCopies) return false;
