@@ -301,16 +301,24 @@ std::unique_ptr<TfigureVolfig> copieReutilisee(TfigureVolfig& f) {
 
 }  // namespace
 
-SauvegardeCreation::SauvegardeCreation(TfigureVolfig& f)
-    : f_(f), copie_(copieReutilisee(f)), demandes_(f.fenetre.etat.demandesFenetre.size()) {}
+SauvegardeCreation::SauvegardeCreation(TfigureVolfig& f, SauvegardeCreation* prise)
+    : f_(f),
+      prise_(prise != nullptr && &prise->f_ == &f ? prise : nullptr),
+      copie_(prise_ != nullptr ? nullptr : copieReutilisee(f)),
+      demandes_(f.fenetre.etat.demandesFenetre.size()) {}
 
 SauvegardeCreation::~SauvegardeCreation() {
+    if (copie_ == nullptr) return;
     // The shared prototype table is let go at once, as the copy would have.
     copie_->tablePrototypes.reset();
     copiesLibres().push_back(std::move(copie_));
 }
 
 void SauvegardeCreation::restaure() {
+    if (prise_ != nullptr) {
+        prise_->restaure();
+        return;
+    }
     restaureDepuisCopie(f_, *copie_);
     // The window requests the refused request recorded go with it.
     if (f_.fenetre.etat.demandesFenetre.size() > demandes_) f_.fenetre.etat.demandesFenetre.resize(demandes_);

@@ -1,5 +1,6 @@
 #include "volfig/modele/VXcopiesFigure.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -27,22 +28,51 @@ std::unique_ptr<TfigureVolfig> copieCompleteFigure(const TfigureVolfig& f) { ret
 
 void restaureDepuisCopie(TfigureVolfig& f, const TfigureVolfig& copie) { f = copie; }
 
+namespace {
+
+// The last of `nombre` work cells of f that may hold something other than zero.
+std::size_t derniereCelluleEcrite(const TfigureVolfig& f, std::size_t nombre) {
+    return nombre == 0 ? 0 : std::min<std::size_t>(std::max(f.cellulesAtteintes, f.cellulesUtilisees), nombre - 1);
+}
+
+}  // namespace
+
 void copieFigureDans(TfigureVolfig& f, TfigureVolfig& copie) {
-    // The record is assigned with f's solid table set aside (the assignment
-    // would duplicate it, every record allocated anew), then the table is
-    // copied into the one the copy keeps. The guard gives f its table back
-    // however the assignment ends.
+    // The record is assigned with f's solid table and work cells set aside
+    // (the assignment would duplicate the table, every record allocated
+    // anew, and copy all 9,000 cells), then the table is copied into the one
+    // the copy keeps, and the cells up to the last one either ever wrote
+    // (zeros past it in both). The guard gives f its own back however the
+    // assignment ends.
     struct Garde {
         TfigureVolfig& f;
         PtableSolides solides;
-        ~Garde() { f.tableSolides = std::move(solides); }
-    } garde{f, std::move(f.tableSolides)};
-    PtableSolides gardee = std::move(copie.tableSolides);
+        std::vector<TcelluleTravail> cellules;
+        ~Garde() {
+            f.tableSolides = std::move(solides);
+            f.cellules = std::move(cellules);
+        }
+    } garde{f, std::move(f.tableSolides), std::move(f.cellules)};
+    PtableSolides solidesGardes = std::move(copie.tableSolides);
+    std::vector<TcelluleTravail> cellulesGardees = std::move(copie.cellules);
+    const std::size_t ecritesCopie = derniereCelluleEcrite(copie, cellulesGardees.size());
     copie = f;
+
+    if (cellulesGardees.size() != garde.cellules.size() || garde.cellules.empty()) {
+        copie.cellules = garde.cellules;
+    } else {
+        const std::size_t fin = derniereCelluleEcrite(f, garde.cellules.size()) + 1;
+        std::copy_n(garde.cellules.begin(), fin, cellulesGardees.begin());
+        if (ecritesCopie + 1 > fin)
+            std::fill(cellulesGardees.begin() + static_cast<std::ptrdiff_t>(fin),
+                      cellulesGardees.begin() + static_cast<std::ptrdiff_t>(ecritesCopie + 1), TcelluleTravail{});
+        copie.cellules = std::move(cellulesGardees);
+    }
+
     if (garde.solides == nullptr) return;
-    if (gardee == nullptr) gardee.reset(new TtableSolides());
-    copieTableSolidesDans(*garde.solides, *gardee);
-    copie.tableSolides = std::move(gardee);
+    if (solidesGardes == nullptr) solidesGardes.reset(new TtableSolides());
+    copieTableSolidesDans(*garde.solides, *solidesGardes);
+    copie.tableSolides = std::move(solidesGardes);
 }
 
 bool sauvegardeFigure(TfigureVolfig& f) {

@@ -475,6 +475,7 @@ TEST_F(Creation, RefusRendToutCeQuIlAPris) {
         {26, "A;Zz;I", false},         // unknown object
         {34, "AB BC AB", false},       // pair met twice, after two segments were placed
         {26, "A;B C D;I J", false},    // lists of different lengths
+        {26, "A;B Zz;I J", false},     // the first image made, the second refused
         {26, "A;B;M", false},          // the locus pilot no longer free
         {53, "1/(m-m);a", true},       // not computable, the user says No
         {54, "t;t^3;ua", false},       // function slot taken, then the name refused (560)

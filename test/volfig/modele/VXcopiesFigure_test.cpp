@@ -153,6 +153,12 @@ TEST_F(CopiesFigure, CopieDansUneCopieGardeeEgaleUneCopieComplete) {
     const volfig::TtableSolides* tableFigure = volfig::tableSolides(fig);
     const volfig::Tsolide* recordFigure = places[1].get();
     volfig::tableSolides(*copie)->listeOpaques[0] = 42;
+    // Work cells: the figure's in use, the copy's written further.
+    std::uint16_t debut = 0;
+    ASSERT_EQ(volfig::reserveCellules(fig, 10, debut), 0);
+    for (int k = 0; k < 10; ++k) fig.cellules[static_cast<std::size_t>(debut + k)].octets.fill(static_cast<std::uint8_t>(k + 1));
+    ASSERT_EQ(volfig::reserveCellules(*copie, 60, debut), 0);
+    for (int k = 0; k < 60; ++k) copie->cellules[static_cast<std::size_t>(debut + k)].octets.fill(0xAB);
 
     volfig::copieFigureDans(fig, *copie);
     const auto complete = volfig::copieCompleteFigure(fig);
@@ -175,6 +181,11 @@ TEST_F(CopiesFigure, CopieDansUneCopieGardeeEgaleUneCopieComplete) {
     EXPECT_DOUBLE_EQ(std::get<volfig::TsolideSphere>(*gardees[1]).rayon, 3.5);
     EXPECT_EQ(copie->nombreObjets, fig.nombreObjets);
     EXPECT_EQ(copie->texteNoms, fig.texteNoms);
+    ASSERT_EQ(copie->cellules.size(), complete->cellules.size());
+    EXPECT_EQ(std::memcmp(copie->cellules.data(), complete->cellules.data(),
+                          copie->cellules.size() * sizeof(volfig::TcelluleTravail)),
+              0);
+    EXPECT_EQ(copie->cellulesUtilisees, fig.cellulesUtilisees);
     EXPECT_TRUE(std::equal(copie->valeurs.begin(), copie->valeurs.end(), fig.valeurs.begin()));
     EXPECT_NE(volfig::fonctionDeObjet(*copie, fig.nombreObjets - 1), nullptr);
     // Put back after a change, it gives the figure as it was.
