@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <compare>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -113,34 +112,29 @@ struct NomsEcrits {
             noms[j] = nom.substr(0, 10);
         }
         // Each name (at most 10 bytes) packed with its length into two
-        // integers, which are equal exactly when the names are; sorted on
-        // them and then on the number, the objects of one name stand in
-        // increasing number: all but the first of a run have an earlier
-        // namesake.
-        struct Cle {
+        // integers, equal exactly when the names are, and met in increasing
+        // number in a table addressed by them: a name already there has an
+        // earlier namesake.
+        struct Case {
             std::uint64_t debut = 0;
-            std::uint32_t fin = 0;
-            std::uint8_t objet = 0;
-            auto operator<=>(const Cle&) const = default;
+            std::uint32_t fin = 0;  // 0: empty (a name has a length)
         };
-        std::vector<Cle> cles;
-        cles.reserve(n);
+        std::array<Case, 512> table{};
+        nomDejaPris.assign(n + 1, false);
         for (std::size_t j = 1; j <= n; ++j) {
             if (deuxPoints(entree(f, static_cast<int>(j)).construction)) continue;
-            Cle c;
+            Case c;
             const std::string_view nom = noms[j];
             for (std::size_t k = 0; k < nom.size() && k < 8; ++k)
                 c.debut |= static_cast<std::uint64_t>(static_cast<unsigned char>(nom[k])) << (8 * k);
             for (std::size_t k = 8; k < nom.size(); ++k)
                 c.fin |= static_cast<std::uint32_t>(static_cast<unsigned char>(nom[k])) << (8 * (k - 8));
-            c.fin |= static_cast<std::uint32_t>(nom.size()) << 16;
-            c.objet = u8(static_cast<int>(j));
-            cles.push_back(c);
+            c.fin |= static_cast<std::uint32_t>(nom.size() + 1) << 16;
+            std::size_t i = static_cast<std::size_t>(((c.debut * 0x9E3779B97F4A7C15ull) >> 40) ^ c.fin) % table.size();
+            while (table[i].fin != 0 && (table[i].debut != c.debut || table[i].fin != c.fin)) i = (i + 1) % table.size();
+            if (table[i].fin != 0) nomDejaPris[j] = true;
+            else table[i] = c;
         }
-        std::sort(cles.begin(), cles.end());
-        nomDejaPris.assign(n + 1, false);
-        for (std::size_t k = 1; k < cles.size(); ++k)
-            if (cles[k].debut == cles[k - 1].debut && cles[k].fin == cles[k - 1].fin) nomDejaPris[cles[k].objet] = true;
     }
 };
 

@@ -452,6 +452,15 @@ TEST_F(Creation, VerificationDesNoms) {
     EXPECT_EQ(volfig::verifieNomsSansSignaler(*g), 560);
     EXPECT_EQ(volfig::argumentMessage1.vue(), "u");
     EXPECT_EQ(volfig::argumentMessage2.vue(), "uv");
+
+    // A name found right for its kind is found wrong for another kind at
+    // the same number.
+    auto h = tests::figureVideVolfig();
+    tests::ajoute(*h, G::reel, 53, "ab", {1});
+    EXPECT_EQ(volfig::verifieNomsSansSignaler(*h), 0);
+    auto k = tests::figureVideVolfig();
+    tests::ajoute(*k, G::suite, 101, "ab", {0, 1});
+    EXPECT_EQ(volfig::verifieNomsSansSignaler(*k), 579);
 }
 
 // Property: whatever is refused, and wherever in the request it is
