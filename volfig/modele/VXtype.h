@@ -282,6 +282,11 @@ struct TfigureVolfig {
     std::uint16_t codesUtilises = 0;
     std::uint16_t constantesUtilisees = 0;
     std::uint16_t instructionsUtilisees = 0;
+    // The most work cells ever in use (objects write only into their own
+    // cells, reserved below the used count): the cells past it were never
+    // written and hold zeros, so a copy made again and again copies the
+    // cells up to it only (copieFigureDans).
+    std::uint16_t cellulesAtteintes = 0;
 
     // View; the derived fields are computed by the window layer from the
     // first ones whenever the view, the zoom or the window size changes.
