@@ -29,6 +29,7 @@
 #include "volfig/fenetre/VXexportsValeurs.h"
 #include "volfig/fenetre/VXimagesFigure.h"
 #include "volfig/fenetre/VXfenMer.h"
+#include "volfig/dialogues/VXserviceAnnexes.h"
 #include "volfig/fenetre/VXinterf.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
 #include "volfig/fenetre/VXpeintre.h"
@@ -72,7 +73,7 @@ void arretePartage() {
 constexpr const char* unitesFenetreAbsentes[] = {
     "space view history",       "space view control",    "space pop-up menu",
     "space command objects",    "space command dialog", "space help",
-    "space annex windows",      "space comment window", "space text execution for hosts",
+    "space text execution for hosts",
 };
 
 void signaleCouturesVides() {
@@ -91,6 +92,8 @@ constexpr std::array etapes = {
     EtapeDemarrage{volfig::demarreVXlangue, volfig::arreteVXlangue},
     // The mother window, whose handle the shared record publishes.
     EtapeDemarrage{nullptr, volfig::arreteVXfenMer, volfig::demarreVXfenMerDiffere},
+    // The annex windows, served from the mother window's requests.
+    EtapeDemarrage{nullptr, volfig::arreteVXserviceAnnexes, volfig::demarreVXserviceAnnexesDiffere},
     EtapeDemarrage{signaleCouturesVides, nullptr},
 };
 

@@ -22,7 +22,6 @@ constexpr int groupeCrees = 1;
 constexpr int premierObjetCree = 9;
 // Objects the reminders window lists: every one not access-forbidden.
 constexpr TgenreDemande demandeNonInterdits = 81;
-constexpr int bordBasHote = 25;
 
 // A phrase of the current language.
 std::string phrase(TnumeroPhrase n) { return textePhraseDeNumero(n); }
@@ -85,14 +84,6 @@ TlignesFigure lignesRappelsFigure(const TfigureFlatfig& f) {
         for (int a : groupes[g]) r.lignes.push_back(ligneObjet(f, a));
     }
     return r;
-}
-
-TtailleClient tailleDansHote(int x, int y, int largeur, int hauteur, int cadreX, int cadreY, int droiteHote,
-                             int basHote) {
-    TtailleClient t;
-    t.largeur = std::max(0, std::min(largeur, droiteHote - x - cadreX));
-    t.hauteur = std::max(0, std::min(hauteur, basHote - bordBasHote - y - cadreY));
-    return t;
 }
 
 }  // namespace flatfig

@@ -5,20 +5,18 @@
 #include "commun/BaseType.h"
 #include "volfig/langage/VXlangue.h"
 #include "volfig/langage/VXtexteFigure.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
 #include "volfig/fenetre/VXmobile.h"
+#include "vcl/DemandesAnnexes.h"
 
 namespace volfig {
 
 namespace {
 
 std::unique_ptr<TFenetreMereDLL> mere;
-
-constexpr const char* uniteAnnexes = "space annex windows";
 
 std::int32_t numeroDuParametre(UINT_PTR parametre) { return static_cast<std::int32_t>((parametre >> 16) & 0xFFFF); }
 std::uint16_t actionDuParametre(UINT_PTR parametre) { return static_cast<std::uint16_t>(parametre & 0xFFFF); }
@@ -32,8 +30,11 @@ commun::TgenreAnnexe genreAnnexeEspace() {
 }
 
 void montreFenetreAnnexe() {
-    // No space annex window exists in this build: none can be shown again.
-    if (genreAnnexeEspace() != 0) signaleCoutureVideVX(uniteAnnexes, "remontreFenetreAnnexe");
+    const commun::TgenreAnnexe genre = genreAnnexeEspace();
+    if (genre == 0) return;
+    const commun::TtableDesVariablesPartagees& partage = *commun::tablePartagee();
+    vcl::demandeAnnexe(
+        {vcl::TgenreDemandeAnnexe::remontreAnnexe, partage.figureAnnexe, genre, partage.fenetreAnnexe});
 }
 
 // The owner figure asks (wParam 0), or the annex window itself (wParam 1),
@@ -120,10 +121,14 @@ void demandeLignesDifferees(std::int32_t numeroFigure) {
 }
 
 void fermeFenetreAnnexe() {
-    // Each space kind has its own close routine in the unit of its window;
-    // none of those windows exists in this build, so none can be open: the
-    // shared record is left as it stands rather than forgetting a window.
-    if (genreAnnexeEspace() != 0) signaleCoutureVideVX(uniteAnnexes, "fermeFenetreAnnexe");
+    // The window itself goes when the dialogs layer serves the request: its
+    // handle names it, so that a window of the same kind opened meanwhile
+    // stays. From here on the shared record knows no annex window.
+    const commun::TgenreAnnexe genre = genreAnnexeEspace();
+    if (genre == 0) return;
+    commun::TtableDesVariablesPartagees& partage = *commun::tablePartagee();
+    vcl::demandeAnnexe({vcl::TgenreDemandeAnnexe::fermeAnnexe, partage.figureAnnexe, genre, partage.fenetreAnnexe});
+    partage.genreAnnexe = 0;
 }
 
 void demarreVXfenMerDiffere() {
@@ -132,6 +137,7 @@ void demarreVXfenMerDiffere() {
         if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee())
             partage->fenetreMereEspace = fenetre->handle();
         mere = std::move(fenetre);
+        vcl::fixeDestinataireDemandes(mere->handle());
     }
     // Until now the plane library changed the language alone: the engine
     // takes the one of the shared record. From now on a change reaches it
@@ -145,6 +151,7 @@ void arreteVXfenMer() {
         if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
             partage != nullptr && partage->fenetreMereEspace == mere->handle())
             partage->fenetreMereEspace = nullptr;
+        vcl::fixeDestinataireDemandes(nullptr);
         mere.reset();
     }
     // A library loaded again must not meet its old classes with a procedure

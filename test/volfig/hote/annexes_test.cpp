@@ -1,0 +1,185 @@
+// The annex windows of a space figure as a host sees them: the comment
+// window sized to the comment (VXAfficheCommentaire); the reminders window's
+// groups under their headings, opened on the created objects, every line of
+// a full figure listed (VXAfficheRappels).
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "test/support/HoteDll.h"
+#include "test/volfig/hote/FigureHoteVX.h"
+
+namespace {
+
+constexpr const char* classeCommentaire = "VXFenCommentaire";
+constexpr const char* classeBoite = "FXBoiteDefilante";
+constexpr const char* classeRappels = "VXrappels";
+constexpr int idListeRappels = 1;
+
+const std::string predefinis = "$r----- OBJETS PR\xC9" "D\xC9" "FINIS -----";
+const std::string crees = "$r----- OBJETS CR\xC9\xC9S -----";
+const std::string affichages = "$r----- AFFICHAGES -----";
+const std::string commandes = "$r----- COMMANDES -----";
+
+std::vector<std::string> lignesListe(HWND liste) {
+    std::vector<std::string> lignes;
+    const int n = static_cast<int>(SendMessageA(liste, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i) {
+        std::string t(static_cast<std::size_t>(SendMessageA(liste, LB_GETTEXTLEN, i, 0)) + 1, '\0');
+        t.resize(static_cast<std::size_t>(SendMessageA(liste, LB_GETTEXT, i, reinterpret_cast<LPARAM>(t.data()))));
+        lignes.push_back(t);
+    }
+    return lignes;
+}
+
+SIZE client(HWND h) {
+    RECT r{};
+    GetClientRect(h, &r);
+    return {r.right, r.bottom};
+}
+
+class AnnexesVX : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dll.chargee()); }
+    void TearDown() override {
+        for (std::int16_t n : figures) EXPORT_DE(dll, VXDetruitFigure)(n);
+        tests::pompeMessages();
+    }
+    std::int16_t figure(const std::string& texte) {
+        const std::int16_t n = tests::figureHoteVX(dll, hote.hwnd(), texte, figures);
+        tests::pompeMessages();
+        return n;
+    }
+    HWND attendFenetre(const char* classe) {
+        HWND h = nullptr;
+        tests::pompeMessagesJusqua([&] { return (h = tests::fenetreDeClasse(hote.hwnd(), classe)) != nullptr; }, 3000);
+        return h;
+    }
+
+    tests::BibliothequeChargee dll{"volfig.dll"};
+    tests::FenetreHote hote;
+    std::vector<std::int16_t> figures;
+};
+
+// The measures of a math text by the plane library's writing, in the font
+// the comment window draws in: above the base line (0 or less), below, width.
+struct Mesure {
+    int dessus = 0, dessous = 0, largeur = 0;
+};
+Mesure mesure(const tests::BibliothequeChargee& dll, const std::string& texte) {
+    Mesure m;
+    const HGLOBAL bloc = EXPORT_DE(dll, ParamEncombr)(texte.c_str());
+    if (bloc == nullptr) return m;
+    const std::string t(static_cast<const char*>(GlobalLock(bloc)));
+    GlobalUnlock(bloc);
+    GlobalFree(bloc);
+    char* fin = nullptr;
+    m.dessus = static_cast<int>(std::strtol(t.c_str(), &fin, 10));
+    m.dessous = static_cast<int>(std::strtol(fin + 1, &fin, 10));
+    m.largeur = static_cast<int>(std::strtol(fin + 1, &fin, 10));
+    return m;
+}
+
+// A short comment: a client area 318 wide, 36 higher than the comment (the
+// client width decides, not a window width of 450); opened again it stays one
+// window. A very wide one: 788 wide with a horizontal scroll bar.
+TEST_F(AnnexesVX, CommentaireTailleSelonLeTexte) {
+    const std::string court = "Un point \\rac(2)\\";
+    const std::int16_t n = figure("O point libre dans l'espace\r\nCommentaire\r\n" + court);
+    ASSERT_GT(n, 0);
+    EXPORT_DE(dll, VXAfficheCommentaire)(static_cast<std::uint32_t>(n));
+    const HWND fenetre = attendFenetre(classeCommentaire);
+    ASSERT_NE(fenetre, nullptr);
+    const Mesure m = mesure(dll, court);
+    EXPECT_EQ(client(fenetre).cx, 318);
+    EXPECT_EQ(client(fenetre).cy, m.dessous - m.dessus + 36);
+    EXPECT_GT(client(fenetre).cy, 36);
+    EXPORT_DE(dll, VXAfficheCommentaire)(static_cast<std::uint32_t>(n));
+    tests::pompeMessages();
+    EXPECT_EQ(tests::fenetreDeClasse(hote.hwnd(), classeCommentaire), fenetre) << "one window, shown again";
+
+    const std::int16_t large = figure("O point libre dans l'espace\r\nCommentaire\r\n" + std::string(300, 'm'));
+    ASSERT_GT(large, 0);
+    EXPORT_DE(dll, VXAfficheCommentaire)(static_cast<std::uint32_t>(large));
+    HWND autre = nullptr;
+    tests::pompeMessagesJusqua([&] {
+        autre = tests::fenetreDeClasse(hote.hwnd(), classeCommentaire);
+        return autre != nullptr && autre != fenetre;
+    }, 3000);
+    ASSERT_NE(autre, nullptr);
+    EXPECT_FALSE(IsWindow(fenetre)) << "the other figure's window closed first";
+    EXPECT_EQ(client(autre).cx, 788);
+    const HWND boite = FindWindowExA(autre, nullptr, classeBoite, nullptr);
+    ASSERT_NE(boite, nullptr);
+    EXPECT_TRUE(GetWindowLongA(boite, GWL_STYLE) & WS_HSCROLL);
+}
+
+// The four headings in their order, each over its objects. A figure of only
+// its predefined objects lists one group, from the top.
+TEST_F(AnnexesVX, RappelsGroupesEtLigneDuHaut) {
+    const std::int16_t n = figure("x r\xE9" "el libre de [0,5]\r\naf affichage du scalaire x (3 d\xE9" "cimales)\r\n"
+                                  "al (touche A) affectation al\xE9" "atoire de x\r\n");
+    ASSERT_GT(n, 0);
+    EXPORT_DE(dll, VXAfficheRappels)(static_cast<std::uint32_t>(n));
+    const HWND fenetre = attendFenetre(classeRappels);
+    ASSERT_NE(fenetre, nullptr);
+    EXPECT_NE(tests::texteFenetre(fenetre).find("Objets de la figure"), std::string::npos);
+    const HWND liste = GetDlgItem(fenetre, idListeRappels);
+    ASSERT_NE(liste, nullptr);
+    const std::vector<std::string> lignes = lignesListe(liste);
+    ASSERT_GE(lignes.size(), 7u);
+    EXPECT_EQ(lignes[0], predefinis);
+    const std::size_t n4 = lignes.size();
+    EXPECT_EQ(lignes[n4 - 6], crees);
+    EXPECT_EQ(lignes[n4 - 4], affichages);
+    EXPECT_EQ(lignes[n4 - 2], commandes);
+    EXPECT_NE(lignes[n4 - 5].find('x'), std::string::npos) << lignes[n4 - 5];
+    EXPECT_NE(lignes[n4 - 3].find("af"), std::string::npos) << lignes[n4 - 3];
+    EXPECT_NE(lignes[n4 - 1].find("al"), std::string::npos) << lignes[n4 - 1];
+
+    const std::int16_t vide = figure("");
+    ASSERT_GT(vide, 0);
+    EXPORT_DE(dll, VXAfficheRappels)(static_cast<std::uint32_t>(vide));
+    HWND autre = nullptr;
+    tests::pompeMessagesJusqua([&] {
+        autre = tests::fenetreDeClasse(hote.hwnd(), classeRappels);
+        return autre != nullptr && autre != fenetre;
+    }, 3000);
+    ASSERT_NE(autre, nullptr);
+    const HWND listeVide = GetDlgItem(autre, idListeRappels);
+    const std::vector<std::string> seules = lignesListe(listeVide);
+    ASSERT_FALSE(seules.empty());
+    EXPECT_EQ(seules[0], predefinis);
+    for (std::size_t i = 1; i < seules.size(); ++i) EXPECT_NE(seules[i].rfind("$r-----", 0), 0u) << seules[i];
+    EXPECT_EQ(SendMessageA(listeVide, LB_GETTOPINDEX, 0, 0), 0);
+}
+
+// A full figure (the 250 objects a figure text may hold, in the four groups)
+// lists 254 lines: every object under its heading, the last command last; the window, cut to the
+// screen, opens with the created objects' heading as its top line.
+TEST_F(AnnexesVX, RappelsDUneFigurePleine) {
+    std::string texte = "r1 r\xE9" "el libre de [0,5]\r\n";
+    for (int i = 2; i <= 235; ++i) texte += "r" + std::to_string(i) + " = " + std::to_string(i) + "\r\n";
+    texte += "af affichage du scalaire r1 (3 d\xE9" "cimales)\r\nal (touche A) affectation al\xE9" "atoire de r1\r\n";
+    const std::int16_t n = figure(texte);
+    ASSERT_GT(n, 0);
+    EXPORT_DE(dll, VXAfficheRappels)(static_cast<std::uint32_t>(n));
+    const HWND fenetre = attendFenetre(classeRappels);
+    ASSERT_NE(fenetre, nullptr);
+    const std::vector<std::string> lignes = lignesListe(GetDlgItem(fenetre, idListeRappels));
+    ASSERT_EQ(lignes.size(), 254u);
+    EXPECT_EQ(lignes[0], predefinis);
+    EXPECT_EQ(lignes[14], crees);
+    EXPECT_EQ(SendMessageA(GetDlgItem(fenetre, idListeRappels), LB_GETTOPINDEX, 0, 0), 14)
+        << "the created objects on top";
+    EXPECT_EQ(lignes[250], affichages);
+    EXPECT_EQ(lignes[252], commandes);
+    EXPECT_NE(lignes[253].find("al"), std::string::npos) << lignes[253];
+}
+
+}  // namespace
