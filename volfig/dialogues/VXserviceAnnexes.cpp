@@ -7,6 +7,7 @@
 #include "volfig/fenetre/VXfenMer.h"
 #include "volfig/dialogues/VXfenCommentaire.h"
 #include "volfig/dialogues/VXrappels.h"
+#include "volfig/dialogues/VXtableauDeValeurs.h"
 #include "vcl/ServiceAnnexes.h"
 
 namespace volfig {
@@ -19,6 +20,7 @@ using vcl::TgenreDemandeAnnexe;
 constexpr vcl::AnnexeConstruite annexesConstruites[] = {
     {annexeCommentaireVX, fenetreCommentaireVX, fermeFenetreCommentaire, remontreFenetreCommentaire},
     {annexeRappelsVX, fenetreRappelsVX, fermeRappels, remontreRappels},
+    {annexeTableauValeursVX, fenetreTableauDeValeursVX, fermeTableauDeValeurs, remontreTableauDeValeurs},
 };
 
 class TveilleMere final : public vcl::VeilleDemandesAnnexes {
@@ -34,6 +36,9 @@ void sertDemandeAnnexeVX(const TdemandeAnnexe& d) {
     switch (d.genre) {
         case TgenreDemandeAnnexe::rappels:
             afficheRappelsVX(d.numeroFigure);
+            return;
+        case TgenreDemandeAnnexe::tableauValeurs:
+            ouvreTableauDeValeursVX(d.numeroFigure, d.argument);
             return;
         case TgenreDemandeAnnexe::commentaire:
             afficheCommentaireVX(d.numeroFigure);

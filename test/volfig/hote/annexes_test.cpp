@@ -1,7 +1,9 @@
 // The annex windows of a space figure as a host sees them: the comment
 // window sized to the comment (VXAfficheCommentaire); the reminders window's
 // groups under their headings, opened on the created objects, every line of
-// a full figure listed (VXAfficheRappels).
+// a full figure listed (VXAfficheRappels); the table of values a table
+// command opens, aligned on the decimal separator and copied as
+// tab-separated text.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "test/support/ControlesHote.h"
 #include "test/support/HoteDll.h"
 #include "test/volfig/hote/FigureHoteVX.h"
 
@@ -20,6 +23,8 @@ constexpr const char* classeCommentaire = "VXFenCommentaire";
 constexpr const char* classeBoite = "FXBoiteDefilante";
 constexpr const char* classeRappels = "VXrappels";
 constexpr int idListeRappels = 1;
+constexpr const char* classeTableau = "VXTableauDeValeurs";
+constexpr int idCopier = 1, idVirgule = 2;
 
 const std::string predefinis = "$r----- OBJETS PR\xC9" "D\xC9" "FINIS -----";
 const std::string crees = "$r----- OBJETS CR\xC9\xC9S -----";
@@ -180,6 +185,33 @@ TEST_F(AnnexesVX, RappelsDUneFigurePleine) {
     EXPECT_EQ(lignes[250], affichages);
     EXPECT_EQ(lignes[252], commandes);
     EXPECT_NE(lignes[253].find("al"), std::string::npos) << lignes[253];
+}
+
+// x from 1.5 by -3.75 on two rows, with y = 2x, two decimals each: the cells
+// line up on their decimal comma (" 1,5" and "-2,25"), the headers centred,
+// and the copy is every row, cells joined by a TAB; the comma turned off
+// gives points. The variable keeps its value.
+TEST_F(AnnexesVX, TableauDeValeursAligneEtCopie) {
+    const std::int16_t n = figure("x r\xE9" "el libre de [-10,10]\r\n   Objet libre x, param\xE8tre: 4\r\n"
+                                  "y = 2*x\r\n"
+                                  "tab (touche T) tableau de (x,2) (y,2) \xE0 partir de 1.5 (pas -3.75) (2 lignes)\r\n");
+    ASSERT_GT(n, 0);
+    EXPORT_DE(dll, VXExecuteCommande)(n, "tab");
+    const HWND fenetre = attendFenetre(classeTableau);
+    ASSERT_NE(fenetre, nullptr);
+    EXPECT_NE(tests::texteFenetre(fenetre).find("Tableau de valeurs"), std::string::npos);
+    SendMessageA(fenetre, WM_COMMAND, idCopier, 0);
+    EXPECT_EQ(tests::textePressePapiers(), "  x\t  y\r\n 1,5\t 3\r\n-2,25\t-4,5\r\n");
+    SendMessageA(fenetre, WM_COMMAND, idVirgule, 0);
+    SendMessageA(fenetre, WM_COMMAND, idCopier, 0);
+    EXPECT_EQ(tests::textePressePapiers(), "  x\t  y\r\n 1.5\t 3\r\n-2.25\t-4.5\r\n");
+    EXPECT_EQ(EXPORT_DE(dll, VXValeurScalaireDouble)(n, "x"), 4.0);
+    EXPECT_EQ(EXPORT_DE(dll, VXValeurScalaireDouble)(n, "y"), 8.0);
+
+    // Run again while it is open, the table is only shown again.
+    EXPORT_DE(dll, VXExecuteCommande)(n, "tab");
+    tests::pompeMessages();
+    EXPECT_EQ(tests::fenetreDeClasse(hote.hwnd(), classeTableau), fenetre);
 }
 
 }  // namespace
