@@ -8,6 +8,7 @@
 #include "commun/GardeExport.h"
 #include "commun/LignesRappels.h"
 #include "volfig/catalogues/VXphrases.h"
+#include "volfig/langage/VXredactionTexte.h"
 #include "volfig/modele/VXselectionObjets.h"
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/ecran/VXlignesRappels.h"
@@ -26,12 +27,6 @@ constexpr commun::TnumeroPhrase phraseObjetsFigure = 11163, phraseAucunObjet = 1
 constexpr TgenreDemande demandeNonInterdits = 81;
 constexpr int largeurMin = 200, retraitLigne = 10;
 constexpr COLORREF bleuLignes = RGB(0, 0, 255), blanc = RGB(255, 255, 255);
-
-std::string phrase(commun::TnumeroPhrase n) {
-    commun::Chaine255 t;
-    phraseDeNumero(n, t);
-    return std::string(t.vue());
-}
 
 // A line as the math writing measures it.
 struct TligneMesuree {
@@ -73,9 +68,9 @@ bool TVXrappels::initialise(const TfigureVolfig& f) {
         lignes_.push_back(std::move(mesuree));
         textes.push_back(l.texte);
     }
-    const std::string titre = std::string(f.nomFigure.vue()) + phrase(phraseObjetsFigure);
-    if (!creeRappels("VXrappels", titre.c_str(), phrase(phraseIndisponible), lignes.indisponible,
-                     phrase(phraseNonValide), lignes.nonValide, textes))
+    const std::string titre = std::string(f.nomFigure.vue()) + textePhrase(phraseObjetsFigure);
+    if (!creeRappels("VXrappels", titre.c_str(), textePhrase(phraseIndisponible), lignes.indisponible,
+                     textePhrase(phraseNonValide), lignes.nonValide, textes))
         return false;
     // Bounded by the standalone application's window, or by the desktop for
     // a hosted figure.

@@ -8,6 +8,7 @@
 #include "volfig/dialogues/VXfenCommentaire.h"
 #include "volfig/dialogues/VXrappels.h"
 #include "volfig/dialogues/VXtableauDeValeurs.h"
+#include "volfig/dialogues/VXfenetreValFon.h"
 #include "vcl/ServiceAnnexes.h"
 
 namespace volfig {
@@ -21,6 +22,7 @@ constexpr vcl::AnnexeConstruite annexesConstruites[] = {
     {annexeCommentaireVX, fenetreCommentaireVX, fermeFenetreCommentaire, remontreFenetreCommentaire},
     {annexeRappelsVX, fenetreRappelsVX, fermeRappels, remontreRappels},
     {annexeTableauValeursVX, fenetreTableauDeValeursVX, fermeTableauDeValeurs, remontreTableauDeValeurs},
+    {annexeValFonVX, fenetreValFonVX, fermeFenetreValFon, remontreFenetreValFon},
 };
 
 class TveilleMere final : public vcl::VeilleDemandesAnnexes {
@@ -39,6 +41,9 @@ void sertDemandeAnnexeVX(const TdemandeAnnexe& d) {
             return;
         case TgenreDemandeAnnexe::tableauValeurs:
             ouvreTableauDeValeursVX(d.numeroFigure, d.argument);
+            return;
+        case TgenreDemandeAnnexe::fonctionParValeurs:
+            ouvreFenetreValFonVX(d.numeroFigure, d.argument);
             return;
         case TgenreDemandeAnnexe::commentaire:
             afficheCommentaireVX(d.numeroFigure);

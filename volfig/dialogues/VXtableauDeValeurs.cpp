@@ -4,6 +4,7 @@
 #include <string>
 
 #include "volfig/catalogues/VXphrases.h"
+#include "volfig/langage/VXredactionTexte.h"
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/ecran/VXtableauValeurs.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
@@ -20,12 +21,6 @@ constexpr int hauteurNormale = 300, hauteurGrande = 500;
 constexpr int policeNormale = -16, policeGrande = -64;
 constexpr int ligneNormale = 24, ligneGrande = 80;
 
-std::string phrase(commun::TnumeroPhrase n) {
-    commun::Chaine255 t;
-    phraseDeNumero(n, t);
-    return std::string(t.vue());
-}
-
 class TFenetreDuTableauDeValeurs final : public vcl::FenetreTableauValeurs {
 public:
     bool initialise(TfigureVolfig& f, int commande);
@@ -39,8 +34,8 @@ std::unique_ptr<TFenetreDuTableauDeValeurs>& instance() {
 bool TFenetreDuTableauDeValeurs::initialise(TfigureVolfig& f, int commande) {
     if (!initialiseTableauValeursVX(f, commande, tableau_)) return false;
     const bool grands = f.grandsCaracteres != 0;
-    const vcl::TtextesTableau textes{std::string(f.nomFigure.vue()) + phrase(phraseTableau), phrase(phraseCopier),
-                                     phrase(phraseOption), phrase(phraseVirgule)};
+    const vcl::TtextesTableau textes{std::string(f.nomFigure.vue()) + textePhrase(phraseTableau), textePhrase(phraseCopier),
+                                     textePhrase(phraseOption), textePhrase(phraseVirgule)};
     if (!creeTableau("VXTableauDeValeurs", textes, grands ? policeGrande : policeNormale, grands,
                      grands ? ligneGrande : ligneNormale))
         return false;

@@ -100,7 +100,9 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
             signaleCoutureVideVX(uniteDialogueCommande, "objetAModifier");
             break;
         case TactionFenetreVolfig::fenetreValeurs:
-            vcl::demandeAnnexe({vcl::TgenreDemandeAnnexe::fonctionParValeurs, f.numeroFigure, 0, nullptr});
+            // The function to edit, when the request names one.
+            vcl::demandeAnnexe({vcl::TgenreDemandeAnnexe::fonctionParValeurs, f.numeroFigure,
+                                d.objets.empty() ? 0 : d.objets[0], nullptr});
             break;
         case TactionFenetreVolfig::prepareTraces:
             prepareTraces(f);

@@ -3,10 +3,12 @@
 // groups under their headings, opened on the created objects, every line of
 // a full figure listed (VXAfficheRappels); the table of values a table
 // command opens, aligned on the decimal separator and copied as
-// tab-separated text.
+// tab-separated text; the function-by-values window (menu command 128): its
+// pairs, the 501st refused, ten steps of undo, Ok making the function.
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "test/support/ControlesHote.h"
+#include "test/support/RepondeurBoites.h"
 #include "test/support/HoteDll.h"
 #include "test/volfig/hote/FigureHoteVX.h"
 
@@ -25,6 +28,9 @@ constexpr const char* classeRappels = "VXrappels";
 constexpr int idListeRappels = 1;
 constexpr const char* classeTableau = "VXTableauDeValeurs";
 constexpr int idCopier = 1, idVirgule = 2;
+constexpr const char* classeValFon = "VXFenetreValFon";
+constexpr int idNom = 101, idCouple = 102, idAjouter = 104, idOk = 105, idGrille = 108, idDefaire = 111,
+              idColler = 115;
 
 const std::string predefinis = "$r----- OBJETS PR\xC9" "D\xC9" "FINIS -----";
 const std::string crees = "$r----- OBJETS CR\xC9\xC9S -----";
@@ -212,6 +218,88 @@ TEST_F(AnnexesVX, TableauDeValeursAligneEtCopie) {
     EXPORT_DE(dll, VXExecuteCommande)(n, "tab");
     tests::pompeMessages();
     EXPECT_EQ(tests::fenetreDeClasse(hote.hwnd(), classeTableau), fenetre);
+}
+
+// Opened by menu command 128: pasted pairs come sorted; with 500 pairs a
+// typed 501st is refused with 519 and nothing changes; eleven typed pairs
+// give ten steps of undo, the eleventh undo doing nothing; Ok with a new name
+// makes the function and closes the window.
+TEST_F(AnnexesVX, FonctionParValeursCouplesAnnulationsEtOk) {
+    const std::int16_t n = figure("O point libre dans l'espace\r\n");
+    ASSERT_GT(n, 0);
+    FXMessageFigure m{WM_COMMAND, 128, 0, 0, 0};
+    EXPECT_EQ(EXPORT_DE(dll, traiteMessageVXParNumero)(n, &m), 1);
+    const HWND fenetre = attendFenetre(classeValFon);
+    ASSERT_NE(fenetre, nullptr);
+    const HWND grille = GetDlgItem(fenetre, idGrille);
+    const auto nombreLignes = [&] { return static_cast<int>(SendMessageA(grille, LVM_GETITEMCOUNT, 0, 0)); };
+    const auto tape = [&](const std::string& couple) {
+        SetWindowTextA(GetDlgItem(fenetre, idCouple), couple.c_str());
+        SendMessageA(GetDlgItem(fenetre, idAjouter), BM_CLICK, 0, 0);
+    };
+    const auto defaire = [&] { SendMessageA(fenetre, WM_COMMAND, idDefaire, 0); };
+
+    ASSERT_TRUE(tests::ecritPressePapiers("3\t30\r\n1\t10\r\n2,5\t20\r\n"));
+    SendMessageA(fenetre, WM_COMMAND, idColler, 0);
+    EXPECT_EQ(tests::celluleGrille(grille, 0, 0), "1");
+    EXPECT_EQ(tests::celluleGrille(grille, 1, 0), "2.5");
+    EXPECT_EQ(tests::celluleGrille(grille, 2, 1), "30");
+    defaire();
+
+    std::string cinqCents;
+    for (int i = 1; i <= 500; ++i) cinqCents += std::to_string(i) + "\t" + std::to_string(2 * i) + "\r\n";
+    ASSERT_TRUE(tests::ecritPressePapiers(cinqCents));
+    SendMessageA(fenetre, WM_COMMAND, idColler, 0);
+    ASSERT_EQ(nombreLignes(), 500);
+    {
+        tests::RepondeurBoites r(IDOK, 2);
+        tape("1000 1");
+        if (!r.aRepondu()) tape("1000 1");
+        ASSERT_TRUE(r.aRepondu());
+        EXPECT_NE(r.texteStatique().find("Structure satur\xE9" "e"), std::string::npos) << r.texteStatique();
+    }
+    EXPECT_EQ(nombreLignes(), 500);
+    EXPECT_EQ(tests::celluleGrille(grille, 499, 0), "500");
+    defaire();
+    EXPECT_EQ(tests::celluleGrille(grille, 0, 0), "") << "the paste undone";
+
+    for (int i = 1; i <= 11; ++i) tape(std::to_string(i) + " " + std::to_string(i * i));
+    EXPECT_EQ(tests::celluleGrille(grille, 10, 1), "121");
+    for (int i = 1; i <= 10; ++i) defaire();
+    EXPECT_EQ(tests::celluleGrille(grille, 0, 0), "1") << "the first pair is older than ten steps";
+    EXPECT_EQ(tests::celluleGrille(grille, 1, 0), "");
+    EXPECT_NE(GetMenuState(GetMenu(fenetre), idDefaire, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    defaire();
+    EXPECT_EQ(tests::celluleGrille(grille, 0, 0), "1");
+
+    SetWindowTextA(GetDlgItem(fenetre, idNom), "g");
+    SendMessageA(fenetre, WM_COMMAND, idOk, 0);
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(fenetre) || !IsWindowVisible(fenetre); }, 3000));
+    EXPECT_NE(tests::texteFigureVX(dll, n).find("g fonction d\xE9" "finie par valeurs"), std::string::npos)
+        << tests::texteFigureVX(dll, n);
+    EXPECT_NE(tests::texteFigureVX(dll, n).find("Valeurs pour g: (1,1)"), std::string::npos);
+
+    // Ok under the name of that function replaces its table once the user
+    // agreed to redefine it.
+    EXPECT_EQ(EXPORT_DE(dll, traiteMessageVXParNumero)(n, &m), 1);
+    HWND encore = nullptr;
+    tests::pompeMessagesJusqua([&] {
+        encore = tests::fenetreDeClasse(hote.hwnd(), classeValFon);
+        return encore != nullptr && IsWindowVisible(encore);
+    }, 3000);
+    ASSERT_NE(encore, nullptr);
+    SetWindowTextA(GetDlgItem(encore, idCouple), "5 7");
+    SendMessageA(GetDlgItem(encore, idAjouter), BM_CLICK, 0, 0);
+    SetWindowTextA(GetDlgItem(encore, idNom), "g");
+    {
+        tests::RepondeurBoites r(IDYES);
+        SendMessageA(encore, WM_COMMAND, idOk, 0);
+        EXPECT_TRUE(r.aRepondu());
+        EXPECT_NE(r.texteStatique().find("red\xE9" "finir"), std::string::npos) << r.texteStatique();
+    }
+    const std::string texte = tests::texteFigureVX(dll, n);
+    EXPECT_NE(texte.find("Valeurs pour g: (5,7)"), std::string::npos) << texte;
+    EXPECT_EQ(texte.find("fonction d\xE9" "finie"), texte.rfind("fonction d\xE9" "finie")) << "one function g";
 }
 
 }  // namespace
