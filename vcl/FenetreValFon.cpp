@@ -35,8 +35,7 @@ void FenetreValFon::creeMenu(const TtextesValFon& t) {
 }
 
 bool FenetreValFon::creeValFon(const char* classe, const TtextesValFon& t) {
-    if (!creeFenetre(classe, t.titre.c_str(), styleFenetre, WS_EX_DLGMODALFRAME, nullptr))
-        return false;
+    if (!creeFenetre(classe, t.titre.c_str(), styleFenetre, WS_EX_DLGMODALFRAME, nullptr)) return false;
     const HWND h = handle();
     creeMenu(t);
     RECT cadre{0, 0, largeurClient, hauteurClient};
@@ -56,14 +55,14 @@ bool FenetreValFon::creeValFon(const char* classe, const TtextesValFon& t) {
     annuler_.cree(h, idAnnulerValFon, t.annuler.c_str(), {104, 326, 192, 352});
     aide_.cree(h, idAideValFon, t.aide.c_str(), {200, 326, 288, 352});
     police_ = Police(CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
+                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
     for (const Controle* c : std::initializer_list<const Controle*>{
              &inviteNom_, &nom_, &interpolation_, &inviteCouple_, &couple_, &ajouter_, &grille_, &ok_, &annuler_, &aide_})
         c->fixePolice(police_.get());
     // Every control hands its keys on: the Edit menu's shortcuts act from
     // wherever the focus stands in the window.
-    for (Controle* c : std::initializer_list<Controle*>{&nom_, &couple_, &grille_, &interpolation_, &ajouter_,
-                                                                   &ok_, &annuler_, &aide_})
+    for (Controle* c :
+         std::initializer_list<Controle*>{&nom_, &couple_, &grille_, &interpolation_, &ajouter_, &ok_, &annuler_, &aide_})
         c->transmetTouches();
     grille_.fixeColonnes({t.antecedents, t.images}, {largeurColonne, largeurColonne});
     grille_.fixeHauteurLigne(hauteurLigne);

@@ -58,11 +58,14 @@ std::unique_ptr<TFenetreValFon>& instance() {
 
 bool TFenetreValFon::initialise(TfigureVolfig& f, int objet) {
     f.commandeEnCours = commandeValFon;
-    const vcl::TtextesValFon textes{
-        textePhrase(phraseTitre),       textePhrase(phraseNom),      textePhrase(phraseInterpolation), textePhrase(phraseAnteIm),
-        textePhrase(phraseAjouter),     textePhrase(phraseAnnuler),  textePhrase(phraseAide),          textePhrase(phraseAntecedents),
-        textePhrase(phraseImages),      textePhrase(phraseEditer),   textePhrase(phraseDefaire),       textePhrase(phraseRefaire),
-        textePhrase(phraseSelectionnerTout), textePhrase(phraseCopier), textePhrase(phraseColler),      textePhrase(phraseSupprimer)};
+    const vcl::TtextesValFon textes{textePhrase(phraseTitre),        textePhrase(phraseNom),
+                                    textePhrase(phraseInterpolation), textePhrase(phraseAnteIm),
+                                    textePhrase(phraseAjouter),       textePhrase(phraseAnnuler),
+                                    textePhrase(phraseAide),          textePhrase(phraseAntecedents),
+                                    textePhrase(phraseImages),        textePhrase(phraseEditer),
+                                    textePhrase(phraseDefaire),       textePhrase(phraseRefaire),
+                                    textePhrase(phraseSelectionnerTout), textePhrase(phraseCopier),
+                                    textePhrase(phraseColler),        textePhrase(phraseSupprimer)};
     if (!creeValFon("VXFenetreValFon", textes)) return false;
     const bool edite = objet > 0 && objet <= f.nombreObjets;
     std::string nom;
@@ -78,7 +81,8 @@ bool TFenetreValFon::initialise(TfigureVolfig& f, int objet) {
 void TFenetreValFon::valide() {
     TfigureVolfig* f = figureDeNumero(numeroFigure_);
     if (f == nullptr) return;
-    const commun::TresultatFonctionValeurs r = appliqueFonctionParValeursVX(*f, nom(), edition_.table(), interpolation());
+    const commun::TresultatFonctionValeurs r =
+        appliqueFonctionParValeursVX(*f, nom(), edition_.table(), interpolation());
     if (r.erreur == erreurRefusee) return;
     if (r.erreur != 0) {
         afficheErreurParNumero(r.erreur);
@@ -97,7 +101,8 @@ void TFenetreValFon::valide() {
 
 void TFenetreValFon::termine() {
     if (TfigureVolfig* f = figureDeNumero(numeroFigure_)) f->derniereCommande = f->commandeEnCours;
-    if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee()) commun::demandeFermetureAnnexe(*partage, handle());
+    if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee())
+        commun::demandeFermetureAnnexe(*partage, handle());
 }
 
 }  // namespace
