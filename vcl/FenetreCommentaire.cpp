@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "commun/DispositionCommentaire.h"
-#include "vcl/FenetreAnnexe.h"
+#include "vcl/Annexe.h"
 
 namespace vcl {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "commun/LignesRappels.h"
-#include "vcl/FenetreAnnexe.h"
+#include "vcl/Annexe.h"
+#include "vcl/ListeLignes.h"
 
 namespace vcl {
 
@@ -45,15 +45,7 @@ int FenetreRappels::hautListe() const {
 }
 
 void FenetreRappels::place(const RECT& limite, int largeur, int hauteurLignes) const {
-    const HWND h = handle();
-    RECT cadre{0, 0, 0, 0};
-    AdjustWindowRectEx(&cadre, static_cast<DWORD>(GetWindowLongPtrA(h, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrA(h, GWL_EXSTYLE)));
-    const int cadreX = cadre.right - cadre.left, cadreY = cadre.bottom - cadre.top;
-    const commun::TtailleClient t = commun::tailleDansHote(0, 0, largeur + margeLignes,
-                                                           hautListe() + margeLignes + hauteurLignes, cadreX,
-                                                           cadreY, limite.right, limite.bottom);
-    SetWindowPos(h, nullptr, 0, 0, t.largeur + cadreX, t.hauteur + cadreY, SWP_NOZORDER | SWP_NOACTIVATE);
+    placeDansRectangle(handle(), limite, 0, 0, largeur + margeLignes, hautListe() + margeLignes + hauteurLignes);
 }
 
 void FenetreRappels::montre(int premiereLigne) const {

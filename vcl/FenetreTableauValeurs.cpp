@@ -5,7 +5,7 @@
 
 #include "vcl/BarreMenus.h"
 #include "vcl/Controles.h"
-#include "vcl/FenetreAnnexe.h"
+#include "vcl/Annexe.h"
 #include "vcl/TextePressePapiers.h"
 
 namespace vcl {

@@ -32,6 +32,7 @@
 #include "volfig/dialogues/VXserviceAnnexes.h"
 #include "volfig/fenetre/VXinterf.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
+#include "volfig/fenetre/VXmenuFigure.h"
 #include "volfig/fenetre/VXpeintre.h"
 #include "volfig/fenetre/VXredessin.h"
 #include "volfig/fenetre/VXsauveFigure.h"
@@ -67,19 +68,14 @@ void arretePartage() {
     commun::fixeTablePartagee(nullptr);
 }
 
-// The seams of the core still left to their defaults, named in the
-// debugger's output: what this build of the library does not do yet.
 // The units the window layer reports missing when a figure needs them.
 constexpr const char* unitesFenetreAbsentes[] = {
-    "space view history",       "space view control",    "space pop-up menu",
-    "space command objects",    "space command dialog", "space help",
+    "space command dialog",
+    "space help",
     "space text execution for hosts",
 };
 
 void signaleCouturesVides() {
-    for (const std::string& proprietaire : volfig::coutureVidesVX()) {
-        commun::ecritJournal("volfig: start-up, absent: " + proprietaire);
-    }
     for (const char* unite : unitesFenetreAbsentes) commun::ecritJournal(std::string("volfig: start-up, absent: ") + unite);
 }
 

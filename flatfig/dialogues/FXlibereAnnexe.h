@@ -1,14 +1,14 @@
 #pragma once
-// The annex windows of this layer: opened, freed and closed through the
-// mother window as the forms layer does it (vcl/FenetreAnnexe.h), the owner
-// being the figure's window.
+// The annex windows of this layer: opened as the one annex window of all
+// figures, freed and closed through the mother window as the forms layer
+// does it (vcl/Annexe.h), the owner being the figure's window.
 #include <windows.h>
 
 #include <memory>
 
 #include "commun/BaseType.h"
 #include "flatfig/modele/FXtype.h"
-#include "vcl/FenetreAnnexe.h"
+#include "vcl/Annexe.h"
 
 namespace flatfig {
 

@@ -5,7 +5,8 @@
 // and the reminders window's four groups under their headings.
 // The dialogs layer measures and draws the lines; every line a full figure
 // needs is kept (no fixed count of lines). The line records and the
-// window's size in its host are both engines' (commun/LignesRappels.h).
+// window's size in its host are both engines' (commun/LignesChoix.h,
+// commun/LignesRappels.h).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,15 +18,10 @@
 namespace flatfig {
 
 using commun::TligneRappel;
+using commun::TlignesChoix;
 using commun::TlignesFigure;
 using commun::TtailleClient;
 using commun::tailleDansHote;
-
-struct TlignesChoix {
-    std::vector<TligneRappel> lignes;
-    std::vector<std::size_t> choisies;  // indexes of the lines selected at opening
-    bool choixUnique = false;           // one line at most may be selected
-};
 
 inline constexpr std::int32_t commandePiloterClavier = 77, commandeSelectionTrace = 84;
 

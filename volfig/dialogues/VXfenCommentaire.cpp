@@ -8,7 +8,7 @@
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/fenetre/VXexportsPlans.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
-#include "vcl/FenetreAnnexe.h"
+#include "vcl/Annexe.h"
 #include "vcl/FenetreCommentaire.h"
 
 namespace volfig {

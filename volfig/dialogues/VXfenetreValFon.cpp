@@ -16,7 +16,7 @@
 #include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXredessin.h"
 #include "volfig/fenetre/VXvariablesPartagees.h"
-#include "vcl/FenetreAnnexe.h"
+#include "vcl/Annexe.h"
 #include "vcl/FenetreValFon.h"
 
 namespace volfig {

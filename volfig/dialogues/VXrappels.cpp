@@ -1,6 +1,7 @@
 #include "volfig/dialogues/VXrappels.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,9 +15,10 @@
 #include "volfig/ecran/VXlignesRappels.h"
 #include "volfig/fenetre/VXexportsPlans.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
-#include "vcl/FenetreAnnexe.h"
+#include "vcl/Annexe.h"
 #include "vcl/FenetreRappels.h"
-#include "vcl/Gdi.h"
+#include "vcl/ListeLignes.h"
+#include "vcl/Controles.h"
 
 namespace volfig {
 
@@ -25,8 +27,7 @@ namespace {
 constexpr commun::TnumeroPhrase phraseObjetsFigure = 11163, phraseAucunObjet = 11164, phraseErreur = 11291,
                                 phraseIndisponible = 2541, phraseNonValide = 2542;
 constexpr TgenreDemande demandeNonInterdits = 81;
-constexpr int largeurMin = 200, retraitLigne = 10;
-constexpr COLORREF bleuLignes = RGB(0, 0, 255), blanc = RGB(255, 255, 255);
+constexpr int largeurMin = 200;
 
 // A line as the math writing measures it.
 struct TligneMesuree {
@@ -41,10 +42,10 @@ public:
 
 private:
     bool traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) override;
-    void dessineLigne(const DRAWITEMSTRUCT& d) const;
 
     // One per line of the list, as many as the figure needs.
     std::vector<TligneMesuree> lignes_;
+    std::vector<int> hauteurs_;
 };
 
 std::unique_ptr<TVXrappels>& instance() {
@@ -64,6 +65,7 @@ bool TVXrappels::initialise(const TfigureVolfig& f) {
         TligneMesuree mesuree{l.texte};
         m.encombrementTexteG(mesuree.texte.c_str(), &mesuree.dessus, &mesuree.dessous, FX_PILE(&mesuree.largeur));
         hauteur += mesuree.hauteur() + 1;
+        hauteurs_.push_back(mesuree.hauteur());
         largeur = std::max(largeur, static_cast<int>(mesuree.largeur));
         lignes_.push_back(std::move(mesuree));
         textes.push_back(l.texte);
@@ -83,37 +85,18 @@ bool TVXrappels::initialise(const TfigureVolfig& f) {
     return true;
 }
 
-void TVXrappels::dessineLigne(const DRAWITEMSTRUCT& d) const {
-    const vcl::Brosse blanche(CreateSolidBrush(blanc));
-    FillRect(d.hDC, &d.rcItem, blanche.get());
-    if (d.itemID == static_cast<UINT>(-1) || d.itemID >= lignes_.size()) return;
-    const TecritureMath& m = exportsPlans().math;
-    const TligneMesuree& l = lignes_[d.itemID];
-    const vcl::EtatContexte etat(d.hDC, true);
-    m.setFontTailleEtType(0, 0);
-    const double x = d.rcItem.left + retraitLigne, y = d.rcItem.top - l.dessus;
-    m.expformTexteCouleurs(d.hDC, l.texte.c_str(), bleuLignes,
-                           FX_PILE(x / m.larg(), y / m.haut(), bleuLignes, std::uint8_t{2}, std::uint8_t{0},
-                                   std::uint8_t{0}));
-}
-
 bool TVXrappels::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
-    if (message == WM_MEASUREITEM) {
-        auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(l);
-        if (m->CtlType == ODT_LISTBOX) {
-            m->itemHeight = m->itemID < lignes_.size() ? static_cast<UINT>(lignes_[m->itemID].hauteur()) : 1;
-            resultat = TRUE;
-            return true;
-        }
-    } else if (message == WM_DRAWITEM) {
-        const auto* d = reinterpret_cast<const DRAWITEMSTRUCT*>(l);
-        if (d->CtlType == ODT_LISTBOX) {
-            // Read-only: the selection is not shown.
-            dessineLigne(*d);
-            resultat = TRUE;
-            return true;
-        }
-    }
+    const auto dessine = [this](HDC dc, std::size_t ligne, const RECT& r, COLORREF couleur) {
+        const TecritureMath& m = exportsPlans().math;
+        const TligneMesuree& mesuree = lignes_[ligne];
+        m.setFontTailleEtType(0, 0);
+        const double x = r.left + vcl::retraitLigneListe, y = r.top - mesuree.dessus;
+        m.expformTexteCouleurs(dc, mesuree.texte.c_str(), couleur,
+                               FX_PILE(x / m.larg(), y / m.haut(), couleur, std::uint8_t{2}, std::uint8_t{0},
+                                       std::uint8_t{0}));
+    };
+    // Read-only: the selection is not shown.
+    if (vcl::traiteListeLignes(message, l, hauteurs_, false, dessine, resultat)) return true;
     return FenetreRappels::traite(message, w, l, resultat);
 }
 

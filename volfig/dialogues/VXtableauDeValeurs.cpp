@@ -8,7 +8,7 @@
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/ecran/VXtableauValeurs.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
-#include "vcl/FenetreAnnexe.h"
+#include "vcl/Annexe.h"
 #include "vcl/FenetreTableauValeurs.h"
 
 namespace volfig {

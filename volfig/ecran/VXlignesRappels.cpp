@@ -1,6 +1,7 @@
 #include "volfig/ecran/VXlignesRappels.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "commun/ChaineCourte.h"
@@ -12,6 +13,7 @@
 namespace volfig {
 
 namespace {
+constexpr TnumeroPhrase phraseAucun = 10090;
 
 // Headings of the groups, in their order.
 constexpr std::array<commun::TnumeroPhrase, 4> phrasesTitres = {11322, 11323, 11324, 11325};
@@ -27,6 +29,25 @@ int groupe(const TfigureVolfig& f, int a) {
 }
 
 }  // namespace
+
+std::vector<TligneRappel> lignesDemandeRappelsVX(const TfigureVolfig& f, TgenreDemande demande) {
+    commun::TensembleObjets admis;
+    objetsSelectionnables(f, static_cast<TgenreDemande>(demande & 0xFF), false, admis);
+    return commun::lignesObjets(admis, f.nombreObjets, [&f](int a) {
+        std::string texte;
+        texteDescriptionMarque(f, a, texte);
+        return texte;
+    });
+}
+
+TlignesChoix lignesChoixRappelsVX(const TfigureVolfig& f, std::int32_t commande, TgenreDemande demande) {
+    Chaine255 aucun;
+    phraseDeNumero(phraseAucun, aucun);
+    const std::string texteAucun(aucun.vue());
+    return commun::lignesChoix(lignesDemandeRappelsVX(f, demande),
+                               commande == commandePiloterClavierVX ? &texteAucun : nullptr, f.objetClavier,
+                               commande == commandeSelectionTraceVX ? &f.selectionTrace : nullptr);
+}
 
 commun::TlignesFigure lignesRappelsFigureVX(const TfigureVolfig& f) {
     commun::TlignesFigure r;

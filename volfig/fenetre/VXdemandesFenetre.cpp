@@ -12,6 +12,7 @@
 #include "volfig/fenetre/VXcommandes.h"
 #include "volfig/fenetre/VXecranObjets.h"
 #include "volfig/fenetre/VXexportsPlans.h"
+#include "volfig/fenetre/VXmenuFigure.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXpeintre.h"
@@ -31,7 +32,6 @@ constexpr WPARAM commandeGrandsCaracteres = 117;
 constexpr WPARAM commandeHistorique = 94;
 
 // The units that serve the requests this library cannot serve yet.
-constexpr const char* uniteMenuSurgissant = "space pop-up menu";
 constexpr const char* uniteDialogueCommande = "space command dialog";
 
 void poste(HWND fenetre, WPARAM commande) {
@@ -41,11 +41,10 @@ void poste(HWND fenetre, WPARAM commande) {
 void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
     switch (d.action) {
         case TactionFenetreVolfig::miseAJourMenus:
-            signaleCoutureVideVX(uniteMenuSurgissant, "miseAJourMenuFigure");
+            miseAJourMenuFigure(f);
             break;
         case TactionFenetreVolfig::detruitMenu:
-            // No menu is ever built without the pop-up menu unit.
-            if (f.fenetre.menuSurgissant != nullptr) signaleCoutureVideVX(uniteMenuSurgissant, "detruitMenuFigure");
+            detruitMenuFigure(f);
             break;
         case TactionFenetreVolfig::redessineFigure:
             recalculeEtRedessineFigure(f);

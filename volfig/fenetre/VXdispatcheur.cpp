@@ -11,6 +11,7 @@
 #include "commun/GardeExport.h"
 #include "volfig/langage/VXannulation.h"
 #include "volfig/langage/VXsuppression.h"
+#include "volfig/modele/VXarbreMenus.h"
 #include "volfig/modele/VXstyleObjet.h"
 #include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXformulesConstruction.h"
@@ -19,9 +20,13 @@
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXFenFig.h"
+#include "volfig/fenetre/VXchoixRappels.h"
 #include "volfig/fenetre/VXcommandes.h"
+#include "volfig/fenetre/VXfenetreStyle.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXimagesFigure.h"
+#include "volfig/fenetre/VXfiltreMenus.h"
+#include "volfig/fenetre/VXmenuFigure.h"
 #include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXpeintre.h"
 #include "volfig/fenetre/VXprimitivesDessin.h"
@@ -73,6 +78,11 @@ bool annexeOuverte() {
 
 bool permise(const TfigureVolfig& f, int commande) {
     return commande >= 0 && commande < 256 && f.commandesAutorisees.test(static_cast<std::size_t>(commande));
+}
+
+bool lectureSeule() {
+    const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+    return partage != nullptr && partage->copieInterdite;
 }
 
 bool vueModifiable(const TfigureVolfig& f) { return f.changementVuePermis != 0 && f.cadrageInterdit == 0; }
@@ -166,7 +176,10 @@ void traiteMessageFigure(TfigureVolfig& f, const commun::TMessageFigure& m) {
             recoitCaractere(f, m.wParam);
             videMessagesEnAttente(f, WM_CHAR);
             break;
-        case WM_COMMAND: executeCommandeMenu(f, static_cast<std::uint16_t>(m.wParam & 0xFFFF)); break;
+        case WM_COMMAND:
+            executeCommandeMenu(f, static_cast<std::uint16_t>(m.wParam & 0xFFFF));
+            miseAJourMenuFigure(f);
+            break;
         case WM_TIMER:
             tick(f, m.wParam);
             videTicksFigure(f);
@@ -315,6 +328,9 @@ bool executeCaractere(TfigureVolfig& f, int code) {
 }
 
 bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
+    // Whatever asks (the menu, Ctrl+B's replay, a host's menu path), a copy
+    // is refused in read-only mode and when the figure does not allow it.
+    if (copieRefusee(f, c, lectureSeule())) return false;
     bool resultat = false;
     switch (c) {
         case 80: resultat = basculeNomsPoints(f); break;
@@ -327,6 +343,7 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
             resultat = true;
             break;
         case 85: resultat = repartitNomsPoints(f); break;
+        case 114: ouvreFiltreMenus(f.numeroFigure); return true;
         case 93: resultat = annuleDerniereAction(f); break;
         case 117: basculeGrandsCaracteres(f); f.modifiee = 1; resultat = true; break;
         case 121:
@@ -369,6 +386,7 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
             }
             quittePlanIsole(f);
             return true;
+        case 88: ouvreFenetreStyle(f.numeroFigure); return false;
         case 99:
             if (HWND w = fenetreFigure(f); w != nullptr) {
                 if (f.tempsActif != 0) KillTimer(w, timerHorloge);
@@ -388,7 +406,7 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
                 // which it applies when the user confirms.
                 f.commandeEnCours = c;
                 f.objetsChoisis.reset();
-                signaleCoutureVideVX(uniteAnnexes, "ouvreFenetreRappels");
+                ouvreFenetreRappels(f.numeroFigure, fenetreFigure(f), c, 0, genreDemandeSelonCommande(c));
             } else if (c != 0 && c < 256)
                 signaleCoutureVideVX(uniteAnnexes, "commande");
             return false;
@@ -512,7 +530,7 @@ extern "C" void FX_STDCALL VXMouseDown(std::int32_t numeroFigure, std::int32_t b
         }
         volfig::activeFigure(numeroFigure);
         if (partage != nullptr && commun::annexeInscrite(*partage) && partage->proprietaireAnnexe == forme->handle()) return;
-        if (action == 1) volfig::signaleCoutureVideVX("space pop-up menu", "VXAfficheMenu");
+        if (action == 1) volfig::afficheMenuFigure(numeroFigure);
         if (action == 3) volfig::signaleCoutureVideVX("space text execution for hosts", "executionDirecte");
         if (action == 5 && f->fenetre.fenetreHote != nullptr)
             SendMessageA(f->fenetre.fenetreHote, WM_KEYUP, commun::avisClicMajAlt, 0);

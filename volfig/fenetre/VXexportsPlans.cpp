@@ -62,6 +62,8 @@ std::string importeExportsPlans(HMODULE bibliothequePlane) {
         trouve<decltype(trouves.enregistreJpeg)>(bibliothequePlane, "enregistreImageJpegFigureFlatvol", manquants);
     trouves.afficheInfoObj = trouve<decltype(trouves.afficheInfoObj)>(bibliothequePlane, "afficheInfoObj", manquants);
     trouves.fermeInfoObj = trouve<decltype(trouves.fermeInfoObj)>(bibliothequePlane, "fermeInfoObj", manquants);
+    trouves.copieDessinTexte =
+        trouve<decltype(trouves.copieDessinTexte)>(bibliothequePlane, "copieDessinTexte", manquants);
     if (manquants.empty()) installes = trouves;
     return manquants;
 }

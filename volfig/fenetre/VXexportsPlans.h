@@ -81,6 +81,8 @@ struct TexportsPlans {
     // The info tip: a math text shown next to a screen point, and hidden.
     void(FX_REGISTRE* afficheInfoObj)(std::int32_t x, std::int32_t y, const FXChaine255* texte) = nullptr;
     void(FX_REGISTRE* fermeInfoObj)() = nullptr;
+    // The picture of a math text put on the clipboard: 1 when put.
+    std::uint8_t(FX_REGISTRE* copieDessinTexte)(const char* texte) = nullptr;
 };
 
 // Looks the exports up in the module; answers the names it did not find,

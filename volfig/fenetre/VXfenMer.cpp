@@ -5,8 +5,12 @@
 #include "commun/BaseType.h"
 #include "volfig/langage/VXlangue.h"
 #include "volfig/langage/VXtexteFigure.h"
+#include "commun/ValeurProvisoire.h"
+#include "volfig/fenetre/VXfiltreMenus.h"
 #include "volfig/modele/VXtableFigures.h"
+#include "volfig/fenetre/VXchoixRappels.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
+#include "volfig/fenetre/VXfenetreStyle.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
 #include "volfig/fenetre/VXmobile.h"
@@ -29,12 +33,20 @@ commun::TgenreAnnexe genreAnnexeEspace() {
     return (partage->genreAnnexe & commun::annexeEspace) != 0 ? partage->genreAnnexe : 0;
 }
 
+// A close or show-again of the open annex window, of a kind the dialogs
+// layer has, recorded for that layer: the window's handle names it.
+void demandeAuxDialogues(vcl::TgenreDemandeAnnexe action, commun::TgenreAnnexe genre) {
+    const commun::TtableDesVariablesPartagees& partage = *commun::tablePartagee();
+    vcl::demandeAnnexe({action, partage.figureAnnexe, genre, partage.fenetreAnnexe});
+}
+
 void montreFenetreAnnexe() {
     const commun::TgenreAnnexe genre = genreAnnexeEspace();
     if (genre == 0) return;
-    const commun::TtableDesVariablesPartagees& partage = *commun::tablePartagee();
-    vcl::demandeAnnexe(
-        {vcl::TgenreDemandeAnnexe::remontreAnnexe, partage.figureAnnexe, genre, partage.fenetreAnnexe});
+    if (genre == annexeFiltreMenusVX) remontreFiltreMenus();
+    else if (genre == annexeChoixRappelsVX) remontreFenetreRappels();
+    else if (genre == annexePaletteStylesVX) remontreFenetreStyle();
+    else demandeAuxDialogues(vcl::TgenreDemandeAnnexe::remontreAnnexe, genre);
 }
 
 // The owner figure asks (wParam 0), or the annex window itself (wParam 1),
@@ -121,14 +133,25 @@ void demandeLignesDifferees(std::int32_t numeroFigure) {
 }
 
 void fermeFenetreAnnexe() {
-    // The window itself goes when the dialogs layer serves the request: its
-    // handle names it, so that a window of the same kind opened meanwhile
-    // stays. From here on the shared record knows no annex window.
+    // The kinds of this layer have their close routine in the unit of their
+    // window. The others are the dialogs layer's: their window goes when that
+    // layer serves the request, which names it by its handle so that a window
+    // of the same kind opened meanwhile stays (a kind no unit has is reported
+    // there). From here on the shared record knows no annex window.
     const commun::TgenreAnnexe genre = genreAnnexeEspace();
     if (genre == 0) return;
-    commun::TtableDesVariablesPartagees& partage = *commun::tablePartagee();
-    vcl::demandeAnnexe({vcl::TgenreDemandeAnnexe::fermeAnnexe, partage.figureAnnexe, genre, partage.fenetreAnnexe});
-    partage.genreAnnexe = 0;
+    commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+    if (genre != annexeFiltreMenusVX && genre != annexeChoixRappelsVX && genre != annexePaletteStylesVX) {
+        demandeAuxDialogues(vcl::TgenreDemandeAnnexe::fermeAnnexe, genre);
+        partage->genreAnnexe = 0;
+        return;
+    }
+    // The window's close query lets it go while the closing is under way.
+    partage->genreAnnexe = 0;
+    const ValeurProvisoire fermeture(partage->fermetureAnnexeEnCours, true);
+    if (genre == annexeFiltreMenusVX) fermeFiltreMenus();
+    else if (genre == annexeChoixRappelsVX) fermeFenetreRappels();
+    else fermeFenetreStyle();
 }
 
 void demarreVXfenMerDiffere() {
@@ -146,6 +169,10 @@ void demarreVXfenMerDiffere() {
 }
 
 void arreteVXfenMer() {
+    // The annex windows go with the library.
+    fermeFiltreMenus();
+    fermeFenetreRappels();
+    fermeFenetreStyle();
     if (mere != nullptr) {
         mere->tueTousLesTemps();
         if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();

@@ -108,12 +108,19 @@ void rien(Essai&, TdemandeFenetreVolfig&) {}
 void videDemandesAnnexes(Essai&, TdemandeFenetreVolfig&) { vcl::prendDemandesAnnexes(); }
 
 const Cas cas[] = {
-    {TactionFenetreVolfig::miseAJourMenus, "miseAJourMenuFigure", rien, nullptr},
-    {TactionFenetreVolfig::detruitMenu, "detruitMenuFigure",
+    // A figure without host hears that the menu state changed.
+    {TactionFenetreVolfig::miseAJourMenus, nullptr,
+     [](Essai& e, TdemandeFenetreVolfig&) { e.f->fenetre.fenetreHote = nullptr; },
+     [](Essai&) {
+         MSG m{};
+         return PeekMessageA(&m, nullptr, commun::messageMenuFigureChange, commun::messageMenuFigureChange,
+                             PM_REMOVE) != FALSE;
+     }},
+    {TactionFenetreVolfig::detruitMenu, nullptr,
      [](Essai& e, TdemandeFenetreVolfig&) {
          e.f->fenetre.menuSurgissant = commun::PmenuFenetre(CreatePopupMenu(), {[](HMENU m) { DestroyMenu(m); }});
      },
-     nullptr},
+     [](Essai& e) { return !e.f->fenetre.menuSurgissant; }},
     {TactionFenetreVolfig::redessineFigure, nullptr, rien,
      [](Essai& e) { return e.ecranDe(e.a) && e.dessin.nombre(WM_PAINT) > 0; }},
     {TactionFenetreVolfig::grandsCaracteres, nullptr, rien, [](Essai& e) { return e.commandePostee(117); }},

@@ -18,7 +18,7 @@ TEST(ExportsPlans, ManquantsNommesEtRienDInstalle) {
                              "VXexpformTailleTypCol, setSaveDCautorise, EncomBrementTexteG, expformTexte, "
                              "expformTexteColExpColTxtTypExpTypTxtTaille, remplitBitmapImpressionCopie, "
                              "copieAjusteeBitmapFigureFlatvol, copieBitmapFigureFlatvol, "
-                             "enregistreImageJpegFigureFlatvol, afficheInfoObj, fermeInfoObj";
+                             "enregistreImageJpegFigureFlatvol, afficheInfoObj, fermeInfoObj, copieDessinTexte";
     EXPECT_EQ(volfig::importeExportsPlans(GetModuleHandleA("kernel32.dll")), tous);
     EXPECT_EQ(volfig::importeExportsPlans(nullptr), tous);
     EXPECT_EQ(volfig::exportsPlans().inscrit, nullptr);

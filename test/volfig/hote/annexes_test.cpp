@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "test/support/ControlesHote.h"
+#include "test/support/Encre.h"
 #include "test/support/RepondeurBoites.h"
 #include "test/support/HoteDll.h"
 #include "test/volfig/hote/FigureHoteVX.h"
@@ -152,6 +153,19 @@ TEST_F(AnnexesVX, RappelsGroupesEtLigneDuHaut) {
     EXPECT_NE(lignes[n4 - 5].find('x'), std::string::npos) << lignes[n4 - 5];
     EXPECT_NE(lignes[n4 - 3].find("af"), std::string::npos) << lignes[n4 - 3];
     EXPECT_NE(lignes[n4 - 1].find("al"), std::string::npos) << lignes[n4 - 1];
+    // The math writing draws the lines on white: the headings in red, the
+    // objects in blue.
+    const SIZE taille = tests::tailleClient(liste);
+    vcl::ContexteMemoire copie(taille.cx, taille.cy);
+    tests::copieFenetrePeinte(liste, copie);
+    int bleus = 0, rouges = 0;
+    for (int y = 0; y < taille.cy; ++y)
+        for (int x = 0; x < taille.cx; ++x) {
+            bleus += copie.pixel(x, y) == 0x0000FF ? 1 : 0;
+            rouges += copie.pixel(x, y) == 0xFF0000 ? 1 : 0;
+        }
+    EXPECT_GT(bleus, 0);
+    EXPECT_GT(rouges, 0);
 
     const std::int16_t vide = figure("");
     ASSERT_GT(vide, 0);

@@ -4,7 +4,8 @@
 // unit's global first (the window's own messages while it goes find no
 // instance), the window hidden and detached from the host, then destroyed
 // while the shared record says the engine closes it (its close box then asks
-// nothing); and how its close box hands the close to the mother window.
+// nothing); how an opened one is published; and how its close box hands the
+// close to the mother window.
 #include <windows.h>
 
 #include <cstdint>
@@ -24,9 +25,16 @@ void libereFenetreAnnexe(std::unique_ptr<Fenetre>& instance) {
     SetParent(partante->handle(), nullptr);
     commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
     bool sansPartage = false;
-    const ::ValeurProvisoire fermeture(partage != nullptr ? partage->fermetureAnnexeEnCours : sansPartage,
-                                             true);
+    const ValeurProvisoire fermeture(partage != nullptr ? partage->fermetureAnnexeEnCours : sansPartage, true);
     partante.reset();
+}
+
+// The window published in the shared record as the open annex window of that kind.
+inline void publieAnnexe(commun::TgenreAnnexe genre, HWND fenetre) {
+    if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee(); partage != nullptr) {
+        partage->genreAnnexe = genre;
+        partage->fenetreAnnexe = fenetre;
+    }
 }
 
 // The close box of an annex window that the mother window closes: true
@@ -59,10 +67,7 @@ void ouvreFenetreAnnexe(std::unique_ptr<Fenetre>& instance, HWND proprietaire, s
     libereFenetreAnnexe(instance);
     std::unique_ptr<Fenetre> fenetre = fabrique();
     if (fenetre == nullptr) return;
-    if (partage != nullptr) {
-        partage->genreAnnexe = genre;
-        partage->fenetreAnnexe = fenetre->handle();
-    }
+    publieAnnexe(genre, fenetre->handle());
     instance = std::move(fenetre);
 }
 
