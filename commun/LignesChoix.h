@@ -3,9 +3,10 @@
 // data: each object that may answer a request, one line of math text, in
 // increasing number; for the keyboard-driven object's command a first line
 // "aucun" and one choice only; the lines chosen beforehand. Each engine says
-// which objects answer and how an object is described. Also where such a
-// window stands in its host: its size cut to the host's client area. Every
-// line a full figure needs is kept (no fixed count of lines).
+// which objects answer and how an object is described; the reminders window
+// (commun/LignesRappels.h) keeps its lines in the same records. Also where
+// such a window stands in its host: its size cut to the host's client area.
+// Every line a full figure needs is kept (no fixed count of lines).
 #include <cstddef>
 #include <cstdint>
 #include <functional>

@@ -18,6 +18,8 @@
 #include "volfig/fenetre/VXsauveFigure.h"
 #include "volfig/fenetre/VXtexteFigureNouvelle.h"
 #include "volfig/VXexportTests.h"
+#include "volfig/dialogues/VXfenCommentaire.h"
+#include "volfig/dialogues/VXrappels.h"
 #include "volfig/proprietes/VXphrasesTest.h"
 
 #include "volfig/volfig.h"

@@ -29,6 +29,7 @@
 #include "volfig/fenetre/VXexportsValeurs.h"
 #include "volfig/fenetre/VXimagesFigure.h"
 #include "volfig/fenetre/VXfenMer.h"
+#include "volfig/dialogues/VXserviceAnnexes.h"
 #include "volfig/fenetre/VXinterf.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
 #include "volfig/fenetre/VXmenuFigure.h"
@@ -69,8 +70,9 @@ void arretePartage() {
 
 // The units the window layer reports missing when a figure needs them.
 constexpr const char* unitesFenetreAbsentes[] = {
-    "space command dialog",     "space help",
-    "space annex windows",      "space comment window", "space text execution for hosts",
+    "space command dialog",
+    "space help",
+    "space text execution for hosts",
 };
 
 void signaleCouturesVides() {
@@ -86,6 +88,8 @@ constexpr std::array etapes = {
     EtapeDemarrage{volfig::demarreVXlangue, volfig::arreteVXlangue},
     // The mother window, whose handle the shared record publishes.
     EtapeDemarrage{nullptr, volfig::arreteVXfenMer, volfig::demarreVXfenMerDiffere},
+    // The annex windows, served from the mother window's requests.
+    EtapeDemarrage{nullptr, volfig::arreteVXserviceAnnexes, volfig::demarreVXserviceAnnexesDiffere},
     EtapeDemarrage{signaleCouturesVides, nullptr},
 };
 

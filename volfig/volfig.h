@@ -325,6 +325,16 @@ int32_t WINAPI VXKeyPress(int32_t numeroFigure, int32_t caractere);
 int32_t WINAPI VXMouseUp(int32_t numeroFigure, int32_t bouton, int32_t inutilise, float x, float y);
 int32_t WINAPI VXMouseMove(int32_t numeroFigure, int32_t inutilise1, int32_t inutilise2, float x, float y);
 void WINAPI VXMouseDown(int32_t numeroFigure, int32_t bouton, int32_t action, float x, float y);
+/* --- annex windows of a space figure (figure number in the low 16 bits;
+ * nothing for a number of no figure). The one annex window of both libraries:
+ * opening one closes the open one of another figure, and opening it again
+ * for the same figure only shows it again. */
+/* The definitions of the figure's objects as math text, in four groups, as
+ * they are when the window opens; when no object may be listed a box says
+ * so and nothing opens. */
+void WINAPI VXAfficheRappels(uint32_t numeroFigure);
+/* The figure's comment drawn as math text, as it is when the window opens. */
+void WINAPI VXAfficheCommentaire(uint32_t numeroFigure);
 
 #ifdef __cplusplus
 }

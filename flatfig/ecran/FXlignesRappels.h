@@ -2,22 +2,24 @@
 // The lines of the two windows that list a figure's objects by their
 // definitions, as data: the chooser of objects that may answer a request
 // (with the line "aucun" and the lines chosen beforehand for some commands),
-// and the reminders window's four groups under their headings. Also where
-// such a window stands in its host: its size cut to the host's client area.
+// and the reminders window's four groups under their headings.
 // The dialogs layer measures and draws the lines; every line a full figure
-// needs is kept (no fixed count of lines).
+// needs is kept (no fixed count of lines). The line records and the
+// window's size in its host are both engines' (commun/LignesChoix.h,
+// commun/LignesRappels.h).
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "commun/LignesChoix.h"
+#include "commun/LignesRappels.h"
 #include "flatfig/modele/FXtype.h"
 
 namespace flatfig {
 
 using commun::TligneRappel;
 using commun::TlignesChoix;
+using commun::TlignesFigure;
 using commun::TtailleClient;
 using commun::tailleDansHote;
 
@@ -33,13 +35,6 @@ TlignesChoix lignesChoixRappels(const TfigureFlatfig& f, std::int32_t commande, 
 // objects only, nothing selected.
 std::vector<TligneRappel> lignesDemandeRappels(const TfigureFlatfig& f, TgenreDemande demande);
 
-struct TlignesFigure {
-    std::vector<TligneRappel> lignes;
-    // Index of the heading of the created objects; -1 when there are none.
-    int ligneObjetsCrees = -1;
-    bool nonValide = false;      // some listed object is undefined
-    bool indisponible = false;   // some listed free object is forbidden to drive
-};
 // The reminders window's lines: the objects that are not access-forbidden
 // in four groups (built-in objects, created objects, displays, commands),
 // each group that is not empty under its heading.

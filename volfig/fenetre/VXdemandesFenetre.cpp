@@ -20,6 +20,7 @@
 #include "volfig/fenetre/VXredessin.h"
 #include "volfig/fenetre/VXvariablesPartagees.h"
 #include "volfig/fenetre/VXvue.h"
+#include "vcl/DemandesAnnexes.h"
 
 namespace volfig {
 
@@ -31,9 +32,7 @@ constexpr WPARAM commandeGrandsCaracteres = 117;
 constexpr WPARAM commandeHistorique = 94;
 
 // The units that serve the requests this library cannot serve yet.
-constexpr const char* uniteCommentaire = "space comment window";
 constexpr const char* uniteDialogueCommande = "space command dialog";
-constexpr const char* uniteFenetreValeurs = "space function by values window";
 
 void poste(HWND fenetre, WPARAM commande) {
     if (fenetre != nullptr) PostMessageA(fenetre, WM_COMMAND, commande, 0);
@@ -73,7 +72,7 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
             arreteTraces(f);
             break;
         case TactionFenetreVolfig::afficheCommentaire:
-            signaleCoutureVideVX(uniteCommentaire, "afficheCommentaire");
+            vcl::demandeAnnexe({vcl::TgenreDemandeAnnexe::commentaire, f.numeroFigure, 0, nullptr});
             break;
         case TactionFenetreVolfig::inscritVariables:
             inscritVariablesPartagees(f);
@@ -100,7 +99,9 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
             signaleCoutureVideVX(uniteDialogueCommande, "objetAModifier");
             break;
         case TactionFenetreVolfig::fenetreValeurs:
-            signaleCoutureVideVX(uniteFenetreValeurs, "ouvreFenetreValFon");
+            // The function to edit, when the request names one.
+            vcl::demandeAnnexe({vcl::TgenreDemandeAnnexe::fonctionParValeurs, f.numeroFigure,
+                                d.objets.empty() ? 0 : d.objets[0], nullptr});
             break;
         case TactionFenetreVolfig::prepareTraces:
             prepareTraces(f);

@@ -35,6 +35,7 @@
 #include "volfig/fenetre/VXsouris.h"
 #include "volfig/fenetre/VXvariablesPartagees.h"
 #include "volfig/fenetre/VXvue.h"
+#include "vcl/DemandesAnnexes.h"
 
 namespace volfig {
 
@@ -43,6 +44,12 @@ namespace {
 // The units that serve what the dispatcher routes but this library does
 // not have yet.
 constexpr const char* uniteAnnexes = "space annex windows";
+
+// The annex window of that kind asked of the dialogs layer for the figure.
+void demandeAnnexe(const TfigureVolfig& f, vcl::TgenreDemandeAnnexe genre) {
+    vcl::demandeAnnexe({genre, f.numeroFigure, 0, nullptr});
+}
+
 constexpr const char* uniteDialogue = "space command dialog";
 
 constexpr int timerHorloge = 271;
@@ -294,8 +301,8 @@ bool executeCaractere(TfigureVolfig& f, int code) {
         case 228: case 229:
             if (!vueModifiable(f)) return false;
             return tourneVueHistorique(f, 1, 0, 0, code == 228 ? pas : -pas);
-        case 216: signaleCoutureVideVX(uniteAnnexes, "VXAfficheRappels"); return false;
-        case 217: if (!f.commentaire.empty() && permise(f, 79)) signaleCoutureVideVX(uniteAnnexes, "VXAfficheCommentaire"); return false;
+        case 216: demandeAnnexe(f, vcl::TgenreDemandeAnnexe::rappels); return false;
+        case 217: if (!f.commentaire.empty() && permise(f, 79)) demandeAnnexe(f, vcl::TgenreDemandeAnnexe::commentaire); return false;
         case 221: if (permise(f, 179)) { f.modifiee = 1; fixeAngles(f, 0, 0, 0); return true; } return false;
         case 222: if (permise(f, 152)) { f.modifiee = 1; fixeAngles(f, 0, std::numbers::pi / 2, std::numbers::pi / 2); return true; } return false;
         case 223: if (permise(f, 195)) { f.modifiee = 1; fixeAngles(f, -std::numbers::pi / 2, 0, 0); return true; } return false;
@@ -388,6 +395,9 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
             f.tempsActif ^= 1;
             resultat = fenetreFigure(f) != nullptr;
             break;
+        case 78: demandeAnnexe(f, vcl::TgenreDemandeAnnexe::rappels); return false;
+        case 79: if (!f.commentaire.empty()) demandeAnnexe(f, vcl::TgenreDemandeAnnexe::commentaire); return false;
+        case 128: demandeAnnexe(f, vcl::TgenreDemandeAnnexe::fonctionParValeurs); return false;
         default:
             if ((c >= 1 && c <= 76) || (c >= 1001 && c <= 1050) || c == 301)
                 signaleCoutureVideVX(uniteDialogue, "ouvreDialogueCommande");

@@ -49,6 +49,16 @@ struct TecritureMath {
                                  FX_PILE(double colonne, double ligne, std::uint8_t style,
                                          COLORREF couleur)) = nullptr;
     void(FX_REGISTRE* setSaveDCautorise)(std::uint8_t autorise) = nullptr;
+    // A zero-ended math text of any length (a comment): its measures, and
+    // drawn at a cell position.
+    void(FX_REGISTRE* encombrementTexteG)(const char* texte, std::int32_t* dessus, std::int32_t* dessous,
+                                          FX_PILE(std::int32_t* largeur)) = nullptr;
+    void(FX_REGISTRE* expformTexte)(HDC dc, const char* texte, FX_PILE(double colonne, double ligne)) = nullptr;
+    // The same in the colours and styles given, at a size code.
+    void(FX_REGISTRE* expformTexteCouleurs)(HDC dc, const char* texte, COLORREF couleurFormule,
+                                            FX_PILE(double colonne, double ligne, COLORREF couleurTexte,
+                                                    std::uint8_t styleFormule, std::uint8_t styleTexte,
+                                                    std::uint8_t taille)) = nullptr;
 };
 
 struct TexportsPlans {

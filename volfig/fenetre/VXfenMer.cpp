@@ -6,7 +6,6 @@
 #include "volfig/langage/VXlangue.h"
 #include "volfig/langage/VXtexteFigure.h"
 #include "commun/ValeurProvisoire.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/fenetre/VXfiltreMenus.h"
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/fenetre/VXchoixRappels.h"
@@ -15,14 +14,13 @@
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
 #include "volfig/fenetre/VXmobile.h"
+#include "vcl/DemandesAnnexes.h"
 
 namespace volfig {
 
 namespace {
 
 std::unique_ptr<TFenetreMereDLL> mere;
-
-constexpr const char* uniteAnnexes = "space annex windows";
 
 std::int32_t numeroDuParametre(UINT_PTR parametre) { return static_cast<std::int32_t>((parametre >> 16) & 0xFFFF); }
 std::uint16_t actionDuParametre(UINT_PTR parametre) { return static_cast<std::uint16_t>(parametre & 0xFFFF); }
@@ -35,12 +33,20 @@ commun::TgenreAnnexe genreAnnexeEspace() {
     return (partage->genreAnnexe & commun::annexeEspace) != 0 ? partage->genreAnnexe : 0;
 }
 
+// A close or show-again of the open annex window, of a kind the dialogs
+// layer has, recorded for that layer: the window's handle names it.
+void demandeAuxDialogues(vcl::TgenreDemandeAnnexe action, commun::TgenreAnnexe genre) {
+    const commun::TtableDesVariablesPartagees& partage = *commun::tablePartagee();
+    vcl::demandeAnnexe({action, partage.figureAnnexe, genre, partage.fenetreAnnexe});
+}
+
 void montreFenetreAnnexe() {
     const commun::TgenreAnnexe genre = genreAnnexeEspace();
+    if (genre == 0) return;
     if (genre == annexeFiltreMenusVX) remontreFiltreMenus();
     else if (genre == annexeChoixRappelsVX) remontreFenetreRappels();
     else if (genre == annexePaletteStylesVX) remontreFenetreStyle();
-    else if (genre != 0) signaleCoutureVideVX(uniteAnnexes, "remontreFenetreAnnexe");
+    else demandeAuxDialogues(vcl::TgenreDemandeAnnexe::remontreAnnexe, genre);
 }
 
 // The owner figure asks (wParam 0), or the annex window itself (wParam 1),
@@ -127,18 +133,20 @@ void demandeLignesDifferees(std::int32_t numeroFigure) {
 }
 
 void fermeFenetreAnnexe() {
-    // Each space kind has its own close routine in the unit of its window.
-    // A kind whose window this build does not have cannot be open: the
-    // shared record is left as it stands rather than forgetting a window.
+    // The kinds of this layer have their close routine in the unit of their
+    // window. The others are the dialogs layer's: their window goes when that
+    // layer serves the request, which names it by its handle so that a window
+    // of the same kind opened meanwhile stays (a kind no unit has is reported
+    // there). From here on the shared record knows no annex window.
     const commun::TgenreAnnexe genre = genreAnnexeEspace();
     if (genre == 0) return;
+    commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
     if (genre != annexeFiltreMenusVX && genre != annexeChoixRappelsVX && genre != annexePaletteStylesVX) {
-        signaleCoutureVideVX(uniteAnnexes, "fermeFenetreAnnexe");
+        demandeAuxDialogues(vcl::TgenreDemandeAnnexe::fermeAnnexe, genre);
+        partage->genreAnnexe = 0;
         return;
     }
-    // From here on the shared record knows no annex window; the window's
-    // close query lets it go while the closing is under way.
-    commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+    // The window's close query lets it go while the closing is under way.
     partage->genreAnnexe = 0;
     const ValeurProvisoire fermeture(partage->fermetureAnnexeEnCours, true);
     if (genre == annexeFiltreMenusVX) fermeFiltreMenus();
@@ -152,6 +160,7 @@ void demarreVXfenMerDiffere() {
         if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee())
             partage->fenetreMereEspace = fenetre->handle();
         mere = std::move(fenetre);
+        vcl::fixeDestinataireDemandes(mere->handle());
     }
     // Until now the plane library changed the language alone: the engine
     // takes the one of the shared record. From now on a change reaches it
@@ -169,6 +178,7 @@ void arreteVXfenMer() {
         if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
             partage != nullptr && partage->fenetreMereEspace == mere->handle())
             partage->fenetreMereEspace = nullptr;
+        vcl::fixeDestinataireDemandes(nullptr);
         mere.reset();
     }
     // A library loaded again must not meet its old classes with a procedure

@@ -1,5 +1,6 @@
 // Every window request a figure's sentences can record is either carried
-// out by the window layer (its effect is read back here) or reported as a
+// out by the window layer (its effect is read back here; a window of the
+// dialogs layer is asked of it as data) or reported as a
 // feature this library does not have yet (a "not available" line in the
 // journal, naming the entry). None is dropped without a word: the table
 // below holds one row per request value, and a value added to the list
@@ -14,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "commun/Messages.h"
 #include "test/support/InterfaceEnregistreuse.h"
@@ -24,6 +26,7 @@
 #include "volfig/fenetre/VXredessin.h"
 #include "volfig/fenetre/VXvue.h"
 #include "volfig/fenetre/VXvariablesPartagees.h"
+#include "vcl/DemandesAnnexes.h"
 
 namespace {
 
@@ -79,6 +82,12 @@ public:
         return f->fenetre.historiqueVues != nullptr ? f->fenetre.historiqueVues->position : -1;
     }
 
+    // The one request the dialogs layer was asked, of that kind, for this figure.
+    bool demandeAnnexeSeule(vcl::TgenreDemandeAnnexe genre) const {
+        const std::vector<vcl::TdemandeAnnexe> d = vcl::prendDemandesAnnexes();
+        return d.size() == 1 && d[0].genre == genre && d[0].numeroFigure == f->numeroFigure;
+    }
+
     std::uint8_t r = 0, a = 0, v = 0;
     std::int32_t historiqueAvant = 0;
 };
@@ -95,6 +104,8 @@ struct Cas {
 };
 
 void rien(Essai&, TdemandeFenetreVolfig&) {}
+// The requests to the dialogs layer start from none.
+void videDemandesAnnexes(Essai&, TdemandeFenetreVolfig&) { vcl::prendDemandesAnnexes(); }
 
 const Cas cas[] = {
     // A figure without host hears that the menu state changed.
@@ -128,7 +139,8 @@ const Cas cas[] = {
     {TactionFenetreVolfig::quitteModeTrace, nullptr,
      [](Essai& e, TdemandeFenetreVolfig&) { volfig::demarreTraces(*e.f, false); },
      [](Essai& e) { return e.f->tableTraces == nullptr; }},
-    {TactionFenetreVolfig::afficheCommentaire, "afficheCommentaire", rien, nullptr},
+    {TactionFenetreVolfig::afficheCommentaire, nullptr, videDemandesAnnexes,
+     [](Essai& e) { return e.demandeAnnexeSeule(vcl::TgenreDemandeAnnexe::commentaire); }},
     // The requests that follow a change of importationActive.
     {TactionFenetreVolfig::inscritVariables, nullptr,
      [](Essai& e, TdemandeFenetreVolfig&) { e.f->importationActive = 1; },
@@ -203,7 +215,8 @@ const Cas cas[] = {
      [](Essai& e, TdemandeFenetreVolfig&) { e.partage()->largeurCopie = 0; },
      [](Essai& e) { return e.partage()->largeurCopie > 0 && e.partage()->hauteurCopie > 0; }},
     {TactionFenetreVolfig::objetAModifier, "objetAModifier", rien, nullptr},
-    {TactionFenetreVolfig::fenetreValeurs, "ouvreFenetreValFon", rien, nullptr},
+    {TactionFenetreVolfig::fenetreValeurs, nullptr, videDemandesAnnexes,
+     [](Essai& e) { return e.demandeAnnexeSeule(vcl::TgenreDemandeAnnexe::fonctionParValeurs); }},
 };
 static_assert(std::size(cas) == volfig::nombreActionsFenetreVolfig, "one row per request value");
 

@@ -1,0 +1,79 @@
+#include "volfig/dialogues/VXserviceAnnexes.h"
+
+#include <memory>
+
+#include "commun/Messages.h"
+#include "volfig/modele/VXcoutures.h"
+#include "volfig/fenetre/VXfenMer.h"
+#include "volfig/dialogues/VXfenCommentaire.h"
+#include "volfig/dialogues/VXrappels.h"
+#include "volfig/dialogues/VXtableauDeValeurs.h"
+#include "volfig/dialogues/VXfenetreValFon.h"
+#include "vcl/ServiceAnnexes.h"
+
+namespace volfig {
+
+namespace {
+
+using vcl::TdemandeAnnexe;
+using vcl::TgenreDemandeAnnexe;
+
+constexpr vcl::AnnexeConstruite annexesConstruites[] = {
+    {annexeCommentaireVX, fenetreCommentaireVX, fermeFenetreCommentaire, remontreFenetreCommentaire},
+    {annexeRappelsVX, fenetreRappelsVX, fermeRappels, remontreRappels},
+    {annexeTableauValeursVX, fenetreTableauDeValeursVX, fermeTableauDeValeurs, remontreTableauDeValeurs},
+    {annexeValFonVX, fenetreValFonVX, fermeFenetreValFon, remontreFenetreValFon},
+};
+
+class TveilleMere final : public vcl::VeilleDemandesAnnexes {
+private:
+    void sert(const TdemandeAnnexe& d) override { sertDemandeAnnexeVX(d); }
+};
+
+std::unique_ptr<TveilleMere> veille;
+
+}  // namespace
+
+void sertDemandeAnnexeVX(const TdemandeAnnexe& d) {
+    switch (d.genre) {
+        case TgenreDemandeAnnexe::rappels:
+            afficheRappelsVX(d.numeroFigure);
+            return;
+        case TgenreDemandeAnnexe::tableauValeurs:
+            ouvreTableauDeValeursVX(d.numeroFigure, d.argument);
+            return;
+        case TgenreDemandeAnnexe::fonctionParValeurs:
+            ouvreFenetreValFonVX(d.numeroFigure, d.argument);
+            return;
+        case TgenreDemandeAnnexe::commentaire:
+            afficheCommentaireVX(d.numeroFigure);
+            return;
+        case TgenreDemandeAnnexe::fermeAnnexe:
+        case TgenreDemandeAnnexe::remontreAnnexe:
+            if (!vcl::sertFermetureOuRemontre(annexesConstruites, d))
+                signaleCoutureVideVX("space annex window of that kind",
+                                     d.genre == TgenreDemandeAnnexe::fermeAnnexe ? "fermeAnnexe" : "remontreAnnexe");
+            return;
+        default:
+            signaleCoutureVideVX("space annex windows", "request");
+            return;
+    }
+}
+
+void demarreVXserviceAnnexesDiffere() {
+    const TFenetreMereDLL* mere = fenetreMereVX();
+    if (mere == nullptr || veille != nullptr) return;
+    auto v = std::make_unique<TveilleMere>();
+    if (!v->installe(mere->handle())) return;
+    veille = std::move(v);
+    // Requests recorded before the watch began (their message found no one).
+    PostMessageA(mere->handle(), commun::messageDemandesAnnexes, 0, 0);
+}
+
+void arreteVXserviceAnnexes() {
+    for (const vcl::AnnexeConstruite& a : annexesConstruites) a.ferme();
+    vcl::prendDemandesAnnexes();
+    veille.reset();
+}
+
+}  // namespace volfig
