@@ -104,7 +104,9 @@ TEST_F(PaletteVX, SOuvreSurLaLigneDeDeuxPixels) {
         EXPECT_EQ(boites.nombreReponses(), 1);
     }
     EXPECT_EQ(choix(), nullptr);
-    // "X": the host told once (no second notice), the palette gone.
+    // "X": the host told once (no second notice), the palette gone. What the
+    // earlier clicks posted to the host is taken out first.
+    tests::pompeMessages();
     hote.recus.clear();
     SendMessageA(p, WM_COMMAND, MAKEWPARAM(3, BN_CLICKED), 0);
     tests::pompeMessages();
