@@ -34,11 +34,14 @@ endif()
 
 # Suites that read the keyboard focus, the mouse capture or the real cursor
 # (one of each for the whole display) after pumping messages, that hold a
-# key down for the whole display (Shift), or that find their windows by
-# title among every window of the display.
+# key down for the whole display (Shift), that find their windows by
+# title among every window of the display, that show a pop-up menu (its
+# owner must stay in the foreground) or that count the notices a figure's
+# form sends when it loses the activation.
 set(suites_premier_plan FenetreMere FormeFigure Souris EditeurFigureHote
   DialogueCommandeBoutons DialogueCommandeDesignations DialogueCommandeErreurs
-  DialogueCommandeNavigation FonctionParValeursCurseur FenetresMaths FiguresVX PeintureVX InteractionVX VueVX)
+  DialogueCommandeNavigation FonctionParValeursCurseur FenetresMaths FiguresVX PeintureVX InteractionVX VueVX
+  MenusVX PaletteVX)
 # Suites that write or read the clipboard, one for the whole display: they
 # take turns, so one's text never lands in another's reading.
 set(suites_presse_papiers ServicesTextePressePapiers ServicesTexteMenus Images ImageIndependante ImagesHote

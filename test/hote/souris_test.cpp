@@ -313,8 +313,13 @@ TEST_F(Souris, CtrlDecritCeQueDemandeLeDialogue) {
     m.wParam = 6;  // a free point on a circle: its first field asks for a circle
     EXPECT_EQ(traite(n, &m), 1);
     HWND dialogue = nullptr;
+    // The dialog's current field is the one with the focus: wait for it too.
     tests::pompeMessagesJusqua(
-        [&] { return (dialogue = tests::fenetreDuProgramme("TFenDialog", nullptr)) != nullptr && IsWindowVisible(dialogue); }, 3000);
+        [&] {
+            return (dialogue = tests::fenetreDuProgramme("TFenDialog", nullptr)) != nullptr &&
+                   IsWindowVisible(dialogue) && IsChild(dialogue, GetFocus());
+        },
+        3000);
     ASSERT_NE(dialogue, nullptr);
     EXPECT_EQ(taille(b).cx, cercle.cx) << "the point was described";
     SendMessageA(GetDlgItem(dialogue, 14), BM_CLICK, 0, 0);  // Annuler
