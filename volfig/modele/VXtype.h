@@ -432,6 +432,8 @@ struct TfigureVolfig {
     // keyboard step notice (shown, rotation step rather than the mobile's,
     // its text).
     std::uint16_t commandeEnCours = 0, derniereCommande = 0;
+    // The object the command dialog redefines (command 91), 0 for none.
+    std::uint8_t objetARedefinir = 0;
     TensembleObjets objetsChoisis;
     std::uint8_t noticeAffichee = 0, noticeStyle = 0;
     Chaine80 noticeTexte;
