@@ -30,6 +30,7 @@
 #include "volfig/fenetre/VXimagesFigure.h"
 #include "volfig/fenetre/VXfenMer.h"
 #include "volfig/fenetre/VXinterf.h"
+#include "volfig/dialogues/VXserviceAnnexes.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
 #include "volfig/fenetre/VXpeintre.h"
 #include "volfig/fenetre/VXredessin.h"
@@ -71,7 +72,7 @@ void arretePartage() {
 // The units the window layer reports missing when a figure needs them.
 constexpr const char* unitesFenetreAbsentes[] = {
     "space view history",       "space view control",    "space pop-up menu",
-    "space command objects",    "space command dialog", "space help",
+    "space command objects",    "space help",
     "space annex windows",      "space comment window", "space text execution for hosts",
 };
 
@@ -91,6 +92,8 @@ constexpr std::array etapes = {
     EtapeDemarrage{volfig::demarreVXlangue, volfig::arreteVXlangue},
     // The mother window, whose handle the shared record publishes.
     EtapeDemarrage{nullptr, volfig::arreteVXfenMer, volfig::demarreVXfenMerDiffere},
+    // The dialogs layer's watch on the mother window for the window layer's requests.
+    EtapeDemarrage{nullptr, volfig::arreteVXserviceAnnexes, volfig::demarreVXserviceAnnexesDiffere},
     EtapeDemarrage{signaleCouturesVides, nullptr},
 };
 

@@ -67,23 +67,11 @@ std::string phrase(TnumeroPhrase n) {
     return t.texte();
 }
 
-vcl::Police policeGrasse(int hauteur) {
-    return vcl::Police(CreateFontA(-hauteur, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
-}
+vcl::Police policeGrasse(int hauteur) { return vcl::policeSansSerif(hauteur, true); }
 
 RECT rect(const TrectDialogue& r) { return {r.x, r.y, r.x + r.largeur, r.y + r.hauteur}; }
 
-std::vector<std::string> items(std::string_view liste) {
-    std::vector<std::string> r;
-    while (!liste.empty()) {
-        const std::size_t fin = liste.find(';');
-        if (fin != 0) r.emplace_back(liste.substr(0, fin));
-        if (fin == std::string_view::npos) break;
-        liste.remove_prefix(fin + 1);
-    }
-    return r;
-}
+std::vector<std::string> items(std::string_view liste) { return vcl::itemsListe(liste); }
 
 class TFenDialog final : public vcl::Fenetre {
 public:
@@ -124,9 +112,7 @@ private:
     int champCourant_ = 1;
     bool annule_ = false, enchaine_ = false, termine_ = false;
     vcl::Police police_ = policeGrasse(14);
-    vcl::Police policeBoutons_ = vcl::Police(CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                                                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                                         DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
+    vcl::Police policeBoutons_ = vcl::policeSansSerif(11, false);
     std::array<vcl::ChampSaisie, nombreMaxChamps + 1> edits_;  // 1..10
     vcl::ListeDeroulante premiereListe_, secondeListe_;
     vcl::BoutonPoussoir boutonExpression_, boutonRappels_, boutonAide_, boutonAnnuler_, boutonOk_, boutonNote_;

@@ -19,7 +19,7 @@
 #include "flatfig/dialogues/FXtableauDeValeurs.h"
 #include "flatfig/modele/FXdemandesSelection.h"
 #include "flatfig/fenetre/FXfenMer.h"
-#include "vcl/SousClasseFenetre.h"
+#include "vcl/VeilleMessage.h"
 
 namespace flatfig {
 
@@ -81,18 +81,12 @@ bool annexeConstruite(std::int32_t genre) {
     return false;
 }
 
-class TveilleMere final : public vcl::SousClasseFenetre {
-private:
-    bool traite(UINT message, WPARAM, LPARAM, LRESULT& resultat) override {
-        if (message != messageDemandesAnnexes) return false;
-        // Taken whole: a request a served one records waits for the next message.
-        for (const TdemandeAnnexe& d : prendDemandesAnnexes()) sertDemandeAnnexe(d);
-        resultat = 0;
-        return true;
-    }
-};
+// Taken whole: a request a served one records waits for the next message.
+void sertDemandesAnnexes() {
+    for (const TdemandeAnnexe& d : prendDemandesAnnexes()) sertDemandeAnnexe(d);
+}
 
-std::unique_ptr<TveilleMere> veille;
+std::unique_ptr<vcl::VeilleMessage> veille;
 
 }  // namespace
 
@@ -154,7 +148,7 @@ void sertDemandeAnnexe(const TdemandeAnnexe& d) {
 void demarreFXserviceAnnexesDiffere() {
     const TFenetreMereDLL* mere = fenetreMere();
     if (mere == nullptr || veille != nullptr) return;
-    auto v = std::make_unique<TveilleMere>();
+    auto v = std::make_unique<vcl::VeilleMessage>(messageDemandesAnnexes, sertDemandesAnnexes);
     if (!v->installe(mere->handle())) return;
     veille = std::move(v);
     // Requests recorded before the watch began (their message found no one).

@@ -1,8 +1,7 @@
 #include "flatfig/fenetre/FXdemandesAnnexes.h"
 
-#include <utility>
-
 #include "commun/Messages.h"
+#include "vcl/FileDemandes.h"
 
 namespace flatfig {
 
@@ -10,28 +9,14 @@ using namespace commun;
 
 namespace {
 
-std::vector<TdemandeAnnexe> demandes;
-// A message is on its way to the mother window: the next requests join it.
-bool messagePoste = false;
+vcl::FileDemandes<TdemandeAnnexe> demandes(messageDemandesAnnexes, capaciteDemandesAnnexes);
 std::int32_t codeStyle = aucunStylePalette;
-HWND destinataire = nullptr;
 
 }  // namespace
 
-bool demandeAnnexe(const TdemandeAnnexe& demande) {
-    if (demandes.size() >= capaciteDemandesAnnexes) return false;
-    demandes.push_back(demande);
-    if (!messagePoste)
-        messagePoste = destinataire != nullptr && PostMessageA(destinataire, messageDemandesAnnexes, 0, 0) != 0;
-    return true;
-}
-
-void fixeDestinataireDemandes(HWND fenetre) { destinataire = fenetre; }
-
-std::vector<TdemandeAnnexe> prendDemandesAnnexes() {
-    messagePoste = false;
-    return std::exchange(demandes, {});
-}
+bool demandeAnnexe(const TdemandeAnnexe& demande) { return demandes.ajoute(demande); }
+void fixeDestinataireDemandes(HWND fenetre) { demandes.fixeDestinataire(fenetre); }
+std::vector<TdemandeAnnexe> prendDemandesAnnexes() { return demandes.prend(); }
 
 std::int32_t stylePalette() { return codeStyle; }
 void fixeStylePalette(std::int32_t code) { codeStyle = code; }

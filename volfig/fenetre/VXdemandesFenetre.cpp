@@ -10,6 +10,7 @@
 #include "volfig/modele/VXpartiesCachees.h"
 #include "volfig/ecran/VXtraces.h"
 #include "volfig/fenetre/VXcommandes.h"
+#include "volfig/fenetre/VXdemandesAnnexes.h"
 #include "volfig/fenetre/VXecranObjets.h"
 #include "volfig/fenetre/VXexportsPlans.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
@@ -32,7 +33,6 @@ constexpr WPARAM commandeHistorique = 94;
 // The units that serve the requests this library cannot serve yet.
 constexpr const char* uniteMenuSurgissant = "space pop-up menu";
 constexpr const char* uniteCommentaire = "space comment window";
-constexpr const char* uniteDialogueCommande = "space command dialog";
 constexpr const char* uniteFenetreValeurs = "space function by values window";
 
 void poste(HWND fenetre, WPARAM commande) {
@@ -98,7 +98,11 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
             empileVueHistorique(f);
             break;
         case TactionFenetreVolfig::objetAModifier:
-            signaleCoutureVideVX(uniteDialogueCommande, "objetAModifier");
+            // The open dialog is laid out again for the object's own command.
+            if (!d.objets.empty() && d.objets[0] != 0 && d.objets[0] <= f.nombreObjets) {
+                f.objetARedefinir = d.objets[0];
+                demandeAnnexeVX({TgenreDemandeAnnexeVX::redefinition, f.numeroFigure, d.objets[0], nullptr});
+            }
             break;
         case TactionFenetreVolfig::fenetreValeurs:
             signaleCoutureVideVX(uniteFenetreValeurs, "ouvreFenetreValFon");

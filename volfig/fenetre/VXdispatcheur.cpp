@@ -17,6 +17,7 @@
 #include "volfig/modele/VXmessagesFigure.h"
 #include "volfig/modele/VXprojection.h"
 #include "volfig/modele/VXtableFigures.h"
+#include "volfig/fenetre/VXdemandesAnnexes.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXFenFig.h"
 #include "volfig/fenetre/VXcommandes.h"
@@ -38,7 +39,6 @@ namespace {
 // The units that serve what the dispatcher routes but this library does
 // not have yet.
 constexpr const char* uniteAnnexes = "space annex windows";
-constexpr const char* uniteDialogue = "space command dialog";
 
 constexpr int timerHorloge = 271;
 constexpr int toucheAucune = 255;
@@ -357,7 +357,7 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
         case 304: etapePrecedente(f); return false;
         case 199:
             if (f.planIsole == 0) {
-                signaleCoutureVideVX(uniteDialogue, "ouvreDialogueCommande");
+                demandeDialogueCommande(f.numeroFigure, c);
                 return false;
             }
             quittePlanIsole(f);
@@ -371,8 +371,8 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
             resultat = fenetreFigure(f) != nullptr;
             break;
         default:
-            if ((c >= 1 && c <= 76) || (c >= 1001 && c <= 1050) || c == 301)
-                signaleCoutureVideVX(uniteDialogue, "ouvreDialogueCommande");
+            if (commandeAvecDialogue(c))
+                demandeDialogueCommande(f.numeroFigure, c);
             else if (c == 77 || c == 84 || c == 92 || (c >= 96 && c <= 98) || (c >= 106 && c <= 111) || c == 116) {
                 // The reminders chooser opens for the selection command,
                 // which it applies when the user confirms.

@@ -7,6 +7,7 @@
 #include "volfig/langage/VXtexteFigure.h"
 #include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXtableFigures.h"
+#include "volfig/fenetre/VXdemandesAnnexes.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
@@ -17,8 +18,6 @@ namespace volfig {
 namespace {
 
 std::unique_ptr<TFenetreMereDLL> mere;
-
-constexpr const char* uniteAnnexes = "space annex windows";
 
 std::int32_t numeroDuParametre(UINT_PTR parametre) { return static_cast<std::int32_t>((parametre >> 16) & 0xFFFF); }
 std::uint16_t actionDuParametre(UINT_PTR parametre) { return static_cast<std::uint16_t>(parametre & 0xFFFF); }
@@ -31,10 +30,14 @@ commun::TgenreAnnexe genreAnnexeEspace() {
     return (partage->genreAnnexe & commun::annexeEspace) != 0 ? partage->genreAnnexe : 0;
 }
 
-void montreFenetreAnnexe() {
-    // No space annex window exists in this build: none can be shown again.
-    if (genreAnnexeEspace() != 0) signaleCoutureVideVX(uniteAnnexes, "remontreFenetreAnnexe");
+// The open space annex window, handed to the dialogs layer that owns it.
+void demandePourAnnexe(TgenreDemandeAnnexeVX genre) {
+    const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+    if (const commun::TgenreAnnexe g = genreAnnexeEspace(); g != 0 && partage != nullptr)
+        demandeAnnexeVX({genre, partage->figureAnnexe, g, partage->fenetreAnnexe});
 }
+
+void montreFenetreAnnexe() { demandePourAnnexe(TgenreDemandeAnnexeVX::remontreAnnexe); }
 
 // The owner figure asks (wParam 0), or the annex window itself (wParam 1),
 // after which its figure gets the activation back.
@@ -120,10 +123,12 @@ void demandeLignesDifferees(std::int32_t numeroFigure) {
 }
 
 void fermeFenetreAnnexe() {
-    // Each space kind has its own close routine in the unit of its window;
-    // none of those windows exists in this build, so none can be open: the
-    // shared record is left as it stands rather than forgetting a window.
-    if (genreAnnexeEspace() != 0) signaleCoutureVideVX(uniteAnnexes, "fermeFenetreAnnexe");
+    // Each space kind has its close routine in the unit of its window, in
+    // the dialogs layer: the request, naming the window, goes there. From
+    // here on the shared record knows no annex window.
+    if (genreAnnexeEspace() == 0) return;
+    demandePourAnnexe(TgenreDemandeAnnexeVX::fermeAnnexe);
+    if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee()) partage->genreAnnexe = 0;
 }
 
 void demarreVXfenMerDiffere() {
@@ -131,6 +136,7 @@ void demarreVXfenMerDiffere() {
     if (fenetre->cree("FenetreMereDLL")) {
         if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee())
             partage->fenetreMereEspace = fenetre->handle();
+        fixeDestinataireDemandesVX(fenetre->handle());
         mere = std::move(fenetre);
     }
     // Until now the plane library changed the language alone: the engine
@@ -145,6 +151,7 @@ void arreteVXfenMer() {
         if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
             partage != nullptr && partage->fenetreMereEspace == mere->handle())
             partage->fenetreMereEspace = nullptr;
+        fixeDestinataireDemandesVX(nullptr);
         mere.reset();
     }
     // A library loaded again must not meet its old classes with a procedure

@@ -4,6 +4,7 @@
 // journal, naming the entry). None is dropped without a word: the table
 // below holds one row per request value, and a value added to the list
 // without its row stops the build.
+#include "volfig/fenetre/VXdemandesAnnexes.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
 
 #include <gtest/gtest.h>
@@ -195,7 +196,18 @@ const Cas cas[] = {
     {TactionFenetreVolfig::remplitImageImpression, nullptr,
      [](Essai& e, TdemandeFenetreVolfig&) { e.partage()->largeurCopie = 0; },
      [](Essai& e) { return e.partage()->largeurCopie > 0 && e.partage()->hauteurCopie > 0; }},
-    {TactionFenetreVolfig::objetAModifier, "objetAModifier", rien, nullptr},
+    {TactionFenetreVolfig::objetAModifier, nullptr,
+     [](Essai& e, TdemandeFenetreVolfig& d) {
+         d.objets = {e.a};
+         volfig::prendDemandesAnnexesVX();
+     },
+     [](Essai& e) {
+         // The object becomes the one redefined, and the dialogs layer is
+         // asked to lay the open dialog out for it.
+         const std::vector<volfig::TdemandeAnnexeVX> demandes = volfig::prendDemandesAnnexesVX();
+         return e.f->objetARedefinir == e.a && demandes.size() == 1 &&
+                demandes[0].genre == volfig::TgenreDemandeAnnexeVX::redefinition && demandes[0].argument == e.a;
+     }},
     {TactionFenetreVolfig::fenetreValeurs, "ouvreFenetreValFon", rien, nullptr},
 };
 static_assert(std::size(cas) == volfig::nombreActionsFenetreVolfig, "one row per request value");
