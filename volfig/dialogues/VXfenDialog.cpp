@@ -25,7 +25,7 @@
 #include "volfig/fenetre/VXlangueFenetre.h"
 #include "volfig/fenetre/VXredessin.h"
 #include "vcl/Controles.h"
-#include "vcl/Fenetre.h"
+#include "vcl/DialogueCommande.h"
 #include "vcl/Gdi.h"
 #include "vcl/Imprimante.h"
 
@@ -47,12 +47,10 @@ constexpr std::uint16_t commandePilotage = 115, commandeCopie = 124, commandeFac
                         commandeImprimer = 301;
 // Posted to the figure's window to print (0x7F1).
 constexpr UINT messageImpressionDemandee = 0x7F1;
-// The longest text a template inserts.
-constexpr std::size_t longueurInsertion = 80;
 // Answers of a validation.
 enum class Tissue : std::uint8_t { refusee, terminee, enchainee };
 
-constexpr COLORREF marine = RGB(0, 0, 128), bordeaux = RGB(128, 0, 0), rouge = RGB(255, 0, 0), bleu = RGB(0, 0, 255);
+constexpr COLORREF bordeaux = RGB(128, 0, 0), rouge = RGB(255, 0, 0), bleu = RGB(0, 0, 255);
 
 // The nine template cells of formulas.
 constexpr std::array<const char*, 9> modeles = {"PI",     "rac(a)",       "abs(a)",        "\xB5()",          "vec(u)",
@@ -85,7 +83,7 @@ struct Tplace {
     int hautModeles = 0;
 };
 
-class TFenDialogVX final : public vcl::Fenetre {
+class TFenDialogVX final : public vcl::DialogueCommande {
 public:
     explicit TFenDialogVX(std::int32_t numeroFigure) : numeroFigure_(numeroFigure) {}
     bool initialise();
@@ -97,36 +95,39 @@ public:
     void focaliseCourant() const { edits_[static_cast<std::size_t>(champCourant_)].focalise(); }
 
 private:
-    bool traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) override;
-    int nombreChamps() const { return std::min<int>(copie_.nombreChamps, commun::nombreMaxChamps); }
-    TfigureVolfig* figure() const { return figureDeNumero(numeroFigure_); }
-    std::string invite(int ligne) const;
-    void calculePlaces(const std::string& legende);
-    void changeChampCourant(int champ, bool focus);
-    void peint(HDC dc);
-    bool recopieTextes(int& champTropLong);
-    Tissue valide();
-    void termine();
-    void annule();
-    bool touche(UINT touche, int id);
-    void insereTexteAuCurseur(std::string texte);
-    int longueurPermise(int champ) const {
+    int nombreChamps() const override { return std::min<int>(copie_.nombreChamps, commun::nombreMaxChamps); }
+    int longueurPermise(int champ) const override {
         const int lm = copie_.champsDialogue[static_cast<std::size_t>(champ)].longueurMax;
         return (lm == 0 ? 2 : lm) + 1;
     }
+    void changeChampCourant(int champ, bool focus) override;
+    void valideEtTermine() override {
+        if (valide() == Tissue::terminee) termine();
+    }
+    void termineFigure() override;
+    void aide() override {
+        if (copie_.commandeAide != 0) AppelAideVX32(handle(), HELP_CONTEXT, copie_.commandeAide);
+    }
+    void peint(HDC dc) override;
+    bool traiteAutre(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) override;
+    bool fermetureParMere() const override {
+        const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+        return partage != nullptr && partage->fermetureAnnexeEnCours;
+    }
+    TfigureVolfig* figure() const { return figureDeNumero(numeroFigure_); }
+    std::string invite(int ligne) const;
+    void calculePlaces(const std::string& legende);
+    bool recopieTextes(int& champTropLong);
+    Tissue valide();
 
     std::int32_t numeroFigure_;
     TdialogueCommande copie_;
     Tplace place_;
     std::string entete_;
-    int champCourant_ = 1;
-    bool annule_ = false, enchaine_ = false, termine_ = false;
+    bool enchaine_ = false;
     int larg_ = 8, haut_ = 16;
-    vcl::Police police_ = vcl::policeSansSerif(14, true);
-    vcl::Police policeBoutons_ = vcl::policeSansSerif(11, false);
-    std::array<vcl::ChampSaisie, commun::nombreMaxChamps + 1> edits_;  // 1..10
-    vcl::ListeDeroulante premiereListe_, listeFinale_;
-    vcl::BoutonPoussoir boutonExpression_, boutonRappels_, boutonAide_, boutonAnnuler_, boutonOk_;
+    // The trailing combo.
+    vcl::ListeDeroulante& listeFinale_ = secondeListe_;
 };
 
 std::unique_ptr<TFenDialogVX>& instance() {
@@ -135,32 +136,9 @@ std::unique_ptr<TFenDialogVX>& instance() {
 }
 
 bool TFenDialogVX::initialise() {
-    if (!creeFenetre(classeDialogueCommandeVX, "Dialogue", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
-                     WS_EX_DLGMODALFRAME, nullptr))
+    if (!creeDialogue(classeDialogueCommandeVX, phrase(phraseOk), phrase(phraseAide), phrase(phraseAnnuler)))
         return false;
     const HWND h = handle();
-    const RECT zero{0, 0, 10, 10};
-    for (int i = 1; i <= commun::nombreMaxChamps; ++i) {
-        vcl::ChampSaisie& e = edits_[static_cast<std::size_t>(i)];
-        if (!e.cree(h, i, zero)) return false;
-        e.fixePolice(police_.get());
-        e.transmetTouches();
-    }
-    premiereListe_.cree(h, idPremiereListeDialogueVX, zero, 72);
-    listeFinale_.cree(h, idListeFinaleDialogueVX, zero, 72);
-    for (vcl::ListeDeroulante* l : {&premiereListe_, &listeFinale_}) {
-        l->fixePolice(police_.get());
-        l->transmetTouches();
-    }
-    boutonExpression_.cree(h, idExpressionDialogueVX, "&E", zero);
-    boutonRappels_.cree(h, idRappelsDialogueVX, "&R", zero);
-    boutonAide_.cree(h, idAideDialogueVX, phrase(phraseAide).c_str(), zero);
-    boutonAnnuler_.cree(h, idAnnulerDialogueVX, phrase(phraseAnnuler).c_str(), zero);
-    boutonOk_.cree(h, idOkDialogueVX, phrase(phraseOk).c_str(), zero);
-    for (vcl::BoutonPoussoir* b : {&boutonExpression_, &boutonRappels_, &boutonAide_, &boutonAnnuler_, &boutonOk_}) {
-        b->fixePolice(policeBoutons_.get());
-        b->transmetTouches();
-    }
     HDC dc = GetDC(h);
     {
         const vcl::Selection s(dc, police_.get());
@@ -590,125 +568,29 @@ Tissue TFenDialogVX::valide() {
     return Tissue::terminee;
 }
 
-void TFenDialogVX::termine() {
-    if (termine_) return;
-    termine_ = true;
+void TFenDialogVX::termineFigure() {
     if (TfigureVolfig* f = figure(); f != nullptr) {
         const std::uint16_t commande = f->commandeCourante;
         if (annule_ || f->derniereCommande != commandeRedefinitionVX) libereDialogueCommande(*f);
         if (!(commande == commandeRedefinitionVX && annule_)) f->derniereCommande = commande;
     }
-    if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee(); partage != nullptr)
-        commun::demandeFermetureAnnexe(*partage, handle());
 }
 
-void TFenDialogVX::annule() {
-    annule_ = true;
-    termine();
-}
-
-void TFenDialogVX::insereTexteAuCurseur(std::string texte) {
-    if (texte.size() > longueurInsertion) texte.resize(longueurInsertion);
-    const vcl::ChampSaisie& e = edits_[static_cast<std::size_t>(champCourant_)];
-    int debut = 0, fin = 0;
-    e.selection(debut, fin);
-    const int actuel = static_cast<int>(e.texte().size());
-    if (longueurPermise(champCourant_) < actuel + static_cast<int>(texte.size()) - (fin - debut)) return;
-    e.remplaceSelection(texte);
-}
-
-bool TFenDialogVX::touche(UINT t, int id) {
-    const bool dansEdit = id >= 1 && id <= commun::nombreMaxChamps;
-    const int n = nombreChamps();
-    switch (t) {
-        case VK_RETURN:
-            if (!dansEdit) return false;
-            if (valide() == Tissue::terminee) termine();
-            return true;
-        case VK_ESCAPE:
-        case VK_F4:
-            annule();
-            return true;
-        case VK_UP:
-            if (!dansEdit) return false;
-            changeChampCourant(champCourant_ > 1 ? champCourant_ - 1 : n, true);
-            return true;
-        case VK_DOWN:
-            if (!dansEdit) return false;
-            changeChampCourant(champCourant_ < n ? champCourant_ + 1 : 1, true);
-            return true;
-        case VK_F1:
-            if (copie_.commandeAide != 0) AppelAideVX32(handle(), HELP_CONTEXT, copie_.commandeAide);
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool TFenDialogVX::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
+bool TFenDialogVX::traiteAutre(UINT message, WPARAM, LPARAM l, LRESULT& resultat) {
     resultat = 0;
-    switch (message) {
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(handle(), &ps);
-            peint(dc);
-            EndPaint(handle(), &ps);
-            return true;
-        }
-        case WM_COMMAND: {
-            const int id = LOWORD(w);
-            if (HIWORD(w) == EN_SETFOCUS && id >= 1 && id <= nombreChamps()) {
-                if (id != champCourant_) changeChampCourant(id, false);
-                return true;
-            }
-            if (HIWORD(w) != BN_CLICKED) return false;
-            switch (id) {
-                case idOkDialogueVX:
-                    if (valide() == Tissue::terminee) termine();
-                    break;
-                case idAnnulerDialogueVX: annule(); break;
-                case idAideDialogueVX: touche(VK_F1, 0); break;
-                default: return false;
-            }
-            return true;
-        }
-        case vcl::messageToucheControle:
-            resultat = touche(static_cast<UINT>(w), static_cast<int>(l)) ? 1 : 0;
-            return true;
-        case WM_KEYDOWN:
-            touche(static_cast<UINT>(w), 0);
-            return true;
-        case WM_LBUTTONDOWN: {
-            const int x = static_cast<short>(LOWORD(l)), y = static_cast<short>(HIWORD(l));
-            if (copie_.modelesPermis == 0 || !place_.expressions || y < place_.hautModeles ||
-                y > place_.hautModeles + hauteurModele)
-                return true;
-            for (std::size_t k = 0; k < modeles.size(); ++k) {
-                const int gauche = static_cast<int>(k) * 33 + 5;
-                if (x > gauche && x < gauche + largeurModele &&
-                    copie_.champsDialogue[static_cast<std::size_t>(champCourant_)].expressionPermise != 0)
-                    insereTexteAuCurseur(modeles[k]);
-            }
-            return true;
-        }
-        case WM_CTLCOLOREDIT: {
-            const HWND controle = reinterpret_cast<HWND>(l);
-            SetTextColor(reinterpret_cast<HDC>(w),
-                         controle == edits_[static_cast<std::size_t>(champCourant_)].handle() ? bordeaux : marine);
-            SetBkColor(reinterpret_cast<HDC>(w), GetSysColor(COLOR_WINDOW));
-            resultat = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
-            return true;
-        }
-        case WM_CLOSE: {
-            // The close box counts as Annuler; the mother window closes the
-            // dialog through fermeDialogueVX.
-            const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
-            if (partage == nullptr || !partage->fermetureAnnexeEnCours) annule();
-            return true;
-        }
-        default:
-            return false;
+    if (message != WM_LBUTTONDOWN) return false;
+    // A template cell clicked: its text at the caret of the current field, when that takes expressions.
+    const int x = static_cast<short>(LOWORD(l)), y = static_cast<short>(HIWORD(l));
+    if (copie_.modelesPermis == 0 || !place_.expressions || y < place_.hautModeles ||
+        y > place_.hautModeles + hauteurModele)
+        return true;
+    for (std::size_t k = 0; k < modeles.size(); ++k) {
+        const int gauche = static_cast<int>(k) * 33 + 5;
+        if (x > gauche && x < gauche + largeurModele &&
+            copie_.champsDialogue[static_cast<std::size_t>(champCourant_)].expressionPermise != 0)
+            insereTexteAuCurseur(modeles[k]);
     }
+    return true;
 }
 
 // Refusals before the window opens; true when the command may open.
