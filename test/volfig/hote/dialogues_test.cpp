@@ -136,6 +136,31 @@ TEST_F(DialoguesVX, NomDeCommandeProposeLibre) {
     EXPECT_EQ(texteDe(GetDlgItem(d, 5)), "Cm2");
 }
 
+// Command 91: the object named, Ok lays the same window out again for the
+// object's own command, with its arguments as texts; Ok there redefines it.
+TEST_F(DialoguesVX, RedefinitionParLeDialogue) {
+    EXPORT_DE(dll, VXExecuteLigneFig)(n, "I milieu du segment [AB]");
+    HWND d = ouvre(91);
+    ASSERT_NE(d, nullptr);
+    tape(d, 1, "I");
+    presse(d, idOk);
+    ASSERT_TRUE(tests::pompeMessagesJusqua([&] { return ouverte(d) && texteDe(d) == "Milieu"; }, 3000))
+        << texteDe(d);
+    EXPECT_EQ(texteDe(GetDlgItem(d, 1)), "AB");
+    EXPECT_EQ(texteDe(GetDlgItem(d, 2)), "I");
+    tape(d, 1, "BA");
+    {
+        // The object already exists: the figure asks before redefining it.
+        tests::RepondeurBoites boite(IDYES);
+        presse(d, idOk);
+        EXPECT_TRUE(boite.aRepondu());
+    }
+    EXPECT_TRUE(ferme(d));
+    const std::string t = texte();
+    EXPECT_NE(t.find("\r\nI milieu du segment [BA]\r\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find("[AB]"), std::string::npos) << "redefined, not duplicated";
+}
+
 // Every command fed malformed fields answers an error and leaves the figure
 // exactly as it was: its text, and its undo steps.
 TEST_F(DialoguesVX, ChampsMalFormesRefuses) {
