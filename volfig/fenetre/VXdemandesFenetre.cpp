@@ -104,6 +104,9 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
                 demandeAnnexeVX({TgenreDemandeAnnexeVX::redefinition, f.numeroFigure, d.objets[0], nullptr});
             }
             break;
+        case TactionFenetreVolfig::dialogueCommande:
+            demandeDialogueCommande(f.numeroFigure, d.fois);
+            break;
         case TactionFenetreVolfig::fenetreValeurs:
             signaleCoutureVideVX(uniteFenetreValeurs, "ouvreFenetreValFon");
             break;

@@ -154,9 +154,10 @@ enum class TactionFenetreVolfig : std::uint8_t {
     remplitImageImpression,   // the plane library's print bitmap copy refilled
     objetAModifier,           // objets[0] becomes the object the command dialog redefines
     fenetreValeurs,           // objets[0], a function defined by values, given to the values window
+    dialogueCommande,         // the command dialog of command `fois` opened (a host's "Dialog:" line)
 };
-// The number of request values (fenetreValeurs the last).
-inline constexpr std::size_t nombreActionsFenetreVolfig = static_cast<std::size_t>(TactionFenetreVolfig::fenetreValeurs) + 1;
+// The number of request values (dialogueCommande the last).
+inline constexpr std::size_t nombreActionsFenetreVolfig = static_cast<std::size_t>(TactionFenetreVolfig::dialogueCommande) + 1;
 
 struct TdemandeFenetreVolfig {
     TactionFenetreVolfig action = TactionFenetreVolfig::miseAJourMenus;

@@ -209,6 +209,17 @@ const Cas cas[] = {
                 demandes[0].genre == volfig::TgenreDemandeAnnexeVX::redefinition && demandes[0].argument == e.a;
      }},
     {TactionFenetreVolfig::fenetreValeurs, "ouvreFenetreValFon", rien, nullptr},
+    {TactionFenetreVolfig::dialogueCommande, nullptr,
+     [](Essai&, TdemandeFenetreVolfig& d) {
+         d.fois = 15;
+         volfig::prendDemandesAnnexesVX();
+     },
+     [](Essai& e) {
+         // The dialogs layer is asked to open the dialog of command 15 for the figure.
+         const std::vector<volfig::TdemandeAnnexeVX> demandes = volfig::prendDemandesAnnexesVX();
+         return demandes.size() == 1 && demandes[0].genre == volfig::TgenreDemandeAnnexeVX::dialogueCommande &&
+                demandes[0].argument == 15 && demandes[0].numeroFigure == e.f->numeroFigure;
+     }},
 };
 static_assert(std::size(cas) == volfig::nombreActionsFenetreVolfig, "one row per request value");
 
