@@ -19,6 +19,8 @@
 
 #include <windows.h>
 
+#include "bench/TableImports.h"
+
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -38,18 +40,7 @@ namespace banc::gdi {
     X(Ellipse) X(Arc) X(Chord) X(Pie) X(Rectangle) X(SetPixel) X(TextOutA) X(ExtTextOutA) X(GetTextExtentPoint32A) \
     X(BitBlt) X(StretchBlt) X(PatBlt) X(GetDeviceCaps) X(GetNearestColor) X(GdiFlush) X(FillRect) X(DrawTextA)
 
-enum Appel : int {
-#define BANC_ENUM(nom) nom##_,
-    BANC_APPELS_GDI(BANC_ENUM)
-#undef BANC_ENUM
-        nombreAppels
-};
-
-inline constexpr std::array<const char*, nombreAppels> noms = {
-#define BANC_NOM(nom) #nom,
-    BANC_APPELS_GDI(BANC_NOM)
-#undef BANC_NOM
-};
+BANC_DECLARE_APPELS(BANC_APPELS_GDI)
 
 struct Comptes {
     std::array<long, nombreAppels> appels{};
@@ -152,27 +143,24 @@ bool redondant(A... a) {
     }
 }
 
-template <int I, typename F>
-struct Enveloppe;
-
-template <int I, typename R, typename... A>
-struct Enveloppe<I, R(WINAPI*)(A...)> {
-    static R WINAPI appel(A... a) {
+// The observer of the wrapped calls (bench/TableImports.h).
+struct Observateur {
+    static std::array<void*, nombreAppels>& originaux() { return etat().originaux; }
+    template <int I, typename... A>
+    static bool avant(A... a) {
         Etat& e = etat();
         ++e.comptes.appels[I];
         if (redondant<I>(a...)) ++e.comptes.redondants[I];
-        const R r = reinterpret_cast<R(WINAPI*)(A...)>(e.originaux[I])(a...);
-        if constexpr (I == DeleteDC_) e.dernierContexteDetruit = std::chrono::steady_clock::now();
-        return r;
+        return true;
+    }
+    template <int I>
+    static void apres(bool) {
+        if constexpr (I == DeleteDC_) etat().dernierContexteDetruit = std::chrono::steady_clock::now();
     }
 };
 
 inline void* enveloppe(std::string_view nom, int& indice) {
-#define BANC_ENVELOPPE(n)                                                    \
-    if (nom == #n) {                                                         \
-        indice = n##_;                                                       \
-        return reinterpret_cast<void*>(&Enveloppe<n##_, decltype(&::n)>::appel); \
-    }
+#define BANC_ENVELOPPE(n) BANC_ENVELOPPE_PAR_NOM(Observateur, n)
     BANC_APPELS_GDI(BANC_ENVELOPPE)
 #undef BANC_ENVELOPPE
     return nullptr;
@@ -184,33 +172,9 @@ inline void* enveloppe(std::string_view nom, int& indice) {
 // GDI32 (and FillRect and DrawTextA from USER32) goes through its wrapper.
 // The number of entries patched.
 inline int installe(HMODULE module) {
-    auto* base = reinterpret_cast<std::uint8_t*>(module);
-    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
-    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-    const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    if (dir.VirtualAddress == 0) return 0;
-    int patches = 0;
-    for (auto* d = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress); d->Name != 0; ++d) {
-        const char* dll = reinterpret_cast<const char*>(base + d->Name);
-        if (_stricmp(dll, "gdi32.dll") != 0 && _stricmp(dll, "user32.dll") != 0) continue;
-        auto* noms = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + (d->OriginalFirstThunk ? d->OriginalFirstThunk
-                                                                                             : d->FirstThunk));
-        auto* adresses = reinterpret_cast<IMAGE_THUNK_DATA*>(base + d->FirstThunk);
-        for (; noms->u1.AddressOfData != 0; ++noms, ++adresses) {
-            if (IMAGE_SNAP_BY_ORDINAL(noms->u1.Ordinal)) continue;
-            const auto* nom = reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + noms->u1.AddressOfData);
-            int indice = -1;
-            void* remplacant = detail::enveloppe(reinterpret_cast<const char*>(nom->Name), indice);
-            if (remplacant == nullptr) continue;
-            DWORD protection = 0;
-            VirtualProtect(&adresses->u1.Function, sizeof adresses->u1.Function, PAGE_READWRITE, &protection);
-            etat().originaux[static_cast<std::size_t>(indice)] = reinterpret_cast<void*>(adresses->u1.Function);
-            adresses->u1.Function = reinterpret_cast<ULONG_PTR>(remplacant);
-            VirtualProtect(&adresses->u1.Function, sizeof adresses->u1.Function, protection, &protection);
-            ++patches;
-        }
-    }
-    return patches;
+    return banc::installe<detail::Observateur>(
+        module, [](const char* dll) { return _stricmp(dll, "gdi32.dll") == 0 || _stricmp(dll, "user32.dll") == 0; },
+        &detail::enveloppe);
 }
 
 }  // namespace banc::gdi

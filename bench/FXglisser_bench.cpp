@@ -18,10 +18,15 @@
 // picture painted by hand with the platform's calls into a bitmap of the
 // back buffer's kind, with the ratio of the library's paint to it. With
 // BANC_BMP set to a folder, both pictures are written there as BMP files.
+// Last, an empty figure and the figure from its text are created again with
+// the library's window-system calls timed (bench/MinuteurPlateforme.h): the
+// median time of each call in a creation, and what is left, the library's
+// own work.
 #include "flatfig/flatfig.h"
 #include "bench/BancHote.h"
 #include "bench/CompteurGdi.h"
 #include "bench/GlissementBanc.h"
+#include "bench/MinuteurPlateforme.h"
 
 #include <windows.h>
 
@@ -362,6 +367,31 @@ int main() {
         langues.push_back(ms(t0, Horloge::now()));
     }
     imprime("the text's language applied again:", langues);
+    // Where a creation's time goes: the window-system calls the library
+    // makes (bench/MinuteurPlateforme.h), each by the median of its time in a
+    // creation, and what is left, the library's own work.
+    if (banc::plateforme::installe(dll) > 0) {
+        for (const auto& [quoi, texteCree] : {std::pair{"an empty figure", std::string()}, std::pair{"the 242-line figure", texte}}) {
+            std::vector<double> totaux, propres;
+            std::vector<banc::plateforme::Comptes> mesures;
+            for (int i = 0; i < 60; ++i) {
+                banc::plateforme::zero();
+                const auto t0 = Horloge::now();
+                const std::int16_t c = cree(hote, nullptr, texteCree.c_str(), "");
+                const double total = ms(t0, Horloge::now());
+                mesures.push_back(banc::plateforme::etat().comptes);
+                totaux.push_back(total);
+                propres.push_back(total - mesures.back().totalMs());
+                detruit(c);
+                traiteMessagesLaisses();
+            }
+            std::sort(totaux.begin(), totaux.end());
+            std::printf("%s created: median %.3f ms, 10%% %.3f ms; the library's own work: median %.3f ms\n", quoi,
+                        totaux[totaux.size() / 2], totaux[totaux.size() / 10], mediane(propres));
+            for (const auto& l : banc::plateforme::parTemps(mesures))
+                if (l.medianeMs >= 0.005) std::printf("    %-20s %5.1f calls  median %.3f ms\n", l.nom, l.appels, l.medianeMs);
+        }
+    }
     DestroyWindow(hote);
     FreeLibrary(dll);
     return 0;

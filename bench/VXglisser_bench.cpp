@@ -12,8 +12,9 @@
 // (bench/CompteurGdi.h). Then the parts that can be asked for alone: the
 // back buffer repainted from the screen data as it stands
 // (VXmetAjourFenetre), and every record rebuilt then repainted
-// (VXRedessineBrutal). Not a test: prints the median and the 90th
-// percentile of each, in milliseconds per step.
+// (VXRedessineBrutal), with the platform calls of the repaint alone. Not
+// a test: prints the median and the 90th percentile of each, in
+// milliseconds per step.
 #include "volfig/volfig.h"
 #include "bench/BancHote.h"
 #include "bench/FigureEspaceBanc.h"
@@ -107,10 +108,13 @@ int main() {
     // The parts that can be asked for alone: the back buffer repainted from
     // the screen data as it stands, and every record rebuilt, then repainted.
     std::vector<double> peinture, reconstruction;
+    banc::gdi::Comptes appelsPeinture;
     for (int i = 0; i < 200; ++i) {
+        banc::gdi::zero();
         const auto t0 = Horloge::now();
         metAJour(n);
         const auto t1 = Horloge::now();
+        banc::ajoute(appelsPeinture, banc::gdi::etat().comptes);
         redessine(n);
         const auto t2 = Horloge::now();
         banc::traiteMessagesLaisses();
@@ -121,6 +125,7 @@ int main() {
     banc::imprime("every record rebuilt, then the repaint:", reconstruction);
     std::printf("%-44s median %.3f ms\n", "  so the records of every object alone:",
                 banc::mediane(reconstruction) - banc::mediane(peinture));
+    if (compte) banc::imprimeAppels("per repaint alone", appelsPeinture, 200);
 
     detruit(n);
     DestroyWindow(hote);

@@ -47,7 +47,7 @@ set(suites_presse_papiers ServicesTextePressePapiers ServicesTexteMenus Images I
   DialogueCommandeChargement DialogueCommandeCopie DialogueCommandeHote DialogueCommandeModeles
   DialogueCommandeRappels DialogueCommandeRedefinition DialogueCommandeTouches ConventionRegistre
   ConventionRegistreDoublures TableauValeursChargement TableauValeursHote Hote ExportsSousExceptionsDemasquees
-  ImagesVX CopiesVX)
+  ImagesVX CopiesVX CopieRappelsVX)
 file(STRINGS "${suites_cache}" suites)
 foreach(suite IN LISTS suites)
   add_test("${suites_programme}.${suite}" ${suites_runner} "${suites_executable}"

@@ -41,12 +41,13 @@ figures_lie_couches(volfig_coeur volfig_ecran)
 #   Machine_bench, FXexeTex_bench (install of a 250-line figure text) on the
 #   plane core; VXenveloppe_bench (the space hull), VXcompilateurFormules_bench
 #   (the space formula compiler), VXcalculObjet_bench (the space evaluation)
-#   on the space core.
+#   and VXtexteFigure_bench (a 250-object space figure installed from its
+#   text) on the space core.
 foreach(banc Machine_bench FXexeTex_bench)
   add_executable(${banc} EXCLUDE_FROM_ALL ${FIGURES_SOURCES}/bench/${banc}.cpp)
   target_link_libraries(${banc} PRIVATE flatfig_coeur)
 endforeach()
-foreach(banc VXenveloppe_bench VXcompilateurFormules_bench VXcalculObjet_bench)
+foreach(banc VXenveloppe_bench VXcompilateurFormules_bench VXcalculObjet_bench VXtexteFigure_bench)
   add_executable(${banc} EXCLUDE_FROM_ALL ${FIGURES_SOURCES}/bench/${banc}.cpp)
   target_link_libraries(${banc} PRIVATE volfig_coeur)
 endforeach()

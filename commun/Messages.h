@@ -43,8 +43,8 @@ inline constexpr TnumeroMessage messageAppliqueLangue = 0x822;
 // Figure form: deactivate and hide; posted by the form to itself.
 inline constexpr TnumeroMessage messageDesactiveFigure = 0x823;
 // A mother window (plane or space): the window layer recorded requests for
-// dialogs and annex windows (FXdemandesAnnexes.h, VXdemandesAnnexes.h),
-// served by the dialogs layer; posted.
+// dialogs and annex windows (vcl/DemandesAnnexes.h), served by the dialogs
+// layer; posted.
 inline constexpr TnumeroMessage messageDemandesAnnexes = 0x824;
 
 // Actions of messageTravailDiffere (the low 16 bits of its lParam).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace commun {
@@ -29,12 +30,29 @@ bool parmi(TgenreObjet genre, std::span<const TgenreObjet> genres) {
     return std::find(genres.begin(), genres.end(), genre) != genres.end();
 }
 
+// The word (capitals) stands in the text, whatever the case of its letters.
+bool contientSansCasse(std::string_view texte, std::string_view mot) {
+    for (std::size_t i = 0; i + mot.size() <= texte.size(); ++i) {
+        std::size_t k = 0;
+        while (k < mot.size() && enMajuscule(texte[i + k]) == mot[k]) ++k;
+        if (k == mot.size()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
+// Compared in place: every object's name is checked after each line of a
+// figure text, and a copy in capitals for each cost more than the search. A
+// word whose first letter the name lacks is passed over at once.
 std::string_view motReserveDansNomCommun(std::string_view nom) {
-    const std::string m = majusculesDe(nom);
+    std::uint32_t lettres = 0;
+    for (const char c : nom) {
+        const char m = enMajuscule(c);
+        if (m >= 'A' && m <= 'Z') lettres |= 1u << (m - 'A');
+    }
     for (std::string_view mot : motsReserves)
-        if (m.find(mot) != std::string::npos) return mot;
+        if ((lettres & (1u << (mot[0] - 'A'))) != 0 && contientSansCasse(nom, mot)) return mot;
     return {};
 }
 

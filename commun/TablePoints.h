@@ -111,6 +111,20 @@ bool ajoutePointTable(R& r, double x, double y) {
     return accepte;
 }
 
+// The point table of one record into another (of either engine or the
+// editor's own), at most 500 points.
+template <class A, class B>
+void copiePointsTable(const A& de, B& vers) {
+    vers.interpolation = de.interpolation;
+    vers.nombrePoints = std::min<std::uint16_t>(de.nombrePoints, nombreMaxPointsTable);
+    vers.premiereAbscisse = de.premiereAbscisse;
+    vers.derniereAbscisse = de.derniereAbscisse;
+    for (int i = 1; i <= vers.nombrePoints; ++i) {
+        vers.abscisses[i] = de.abscisses[i];
+        vers.ordonnees[i] = de.ordonnees[i];
+    }
+}
+
 // Removes the points whose abscissa lies between a and b (either order, 1e-6).
 template <class R>
 void effacePointsTable(R& r, double a, double b) {

@@ -4,9 +4,15 @@
 
 namespace vcl {
 
-void CacheGdi::attache(HDC dc) {
+void CacheGdi::attache(HDC dc, bool inchange) {
     dc_ = dc;
+    propres_ = 0;
     oublieSelection();
+    if (inchange && dc != nullptr && dc == dcLaisse_) {
+        stylo_ = styloLaisse_;
+        brosse_ = brosseLaissee_;
+        police_ = policeLaissee_;
+    }
 }
 
 void CacheGdi::detache() {
@@ -14,12 +20,23 @@ void CacheGdi::detache() {
         static const HGDIOBJ styloStock = GetStockObject(BLACK_PEN);
         static const HGDIOBJ brosseStock = GetStockObject(HOLLOW_BRUSH);
         static const HGDIOBJ policeStock = GetStockObject(SYSTEM_FONT);
-        selectionneSuivi(styloStock, stylo_);
-        selectionneSuivi(brosseStock, brosse_);
-        selectionneSuivi(policeStock, police_);
+        if (propres_ & aStylo) selectionneSuivi(styloStock, stylo_);
+        if (propres_ & aBrosse) selectionneSuivi(brosseStock, brosse_);
+        if (propres_ & aPolice) selectionneSuivi(policeStock, police_);
     }
+    dcLaisse_ = dc_;
+    styloLaisse_ = stylo_;
+    brosseLaissee_ = brosse_;
+    policeLaissee_ = police_;
     dc_ = nullptr;
+    propres_ = 0;
     oublieSelection();
+}
+
+void CacheGdi::oublie(DWORD genre) {
+    if (genre == OBJ_PEN) stylo_ = nullptr;
+    else if (genre == OBJ_BRUSH) brosse_ = nullptr;
+    else if (genre == OBJ_FONT) police_ = nullptr;
 }
 
 void CacheGdi::oublieSelection() {
@@ -63,16 +80,22 @@ void CacheGdi::selectionneStylo(int style, int largeur, COLORREF couleur) {
             return a.style == b.style && a.largeur == b.largeur && a.couleur == b.couleur;
         },
         [&] { return CreatePen(style, largeur, couleur); });
+    if (stylo != nullptr && dc_ != nullptr) propres_ |= aStylo;
     selectionneSuivi(stylo != nullptr ? static_cast<HGDIOBJ>(stylo) : GetStockObject(BLACK_PEN), stylo_);
 }
 
-HBRUSH CacheGdi::selectionneBrosse(int hachure, COLORREF couleur) {
+HBRUSH CacheGdi::brosse(int hachure, COLORREF couleur) {
     const CleBrosse cle{hachure, couleur};
-    const HBRUSH brosse = trouveOuCree(
+    return trouveOuCree(
         brosses_, cle, brosse_, HOLLOW_BRUSH,
         [](const CleBrosse& a, const CleBrosse& b) { return a.hachure == b.hachure && a.couleur == b.couleur; },
         [&] { return hachure < 0 ? CreateSolidBrush(couleur) : CreateHatchBrush(hachure, couleur); });
-    const HGDIOBJ choisie = brosse != nullptr ? static_cast<HGDIOBJ>(brosse) : GetStockObject(HOLLOW_BRUSH);
+}
+
+HBRUSH CacheGdi::selectionneBrosse(int hachure, COLORREF couleur) {
+    const HBRUSH faite = brosse(hachure, couleur);
+    if (faite != nullptr && dc_ != nullptr) propres_ |= aBrosse;
+    const HGDIOBJ choisie = faite != nullptr ? static_cast<HGDIOBJ>(faite) : GetStockObject(HOLLOW_BRUSH);
     selectionneSuivi(choisie, brosse_);
     return static_cast<HBRUSH>(choisie);
 }
@@ -82,6 +105,7 @@ void CacheGdi::selectionnePolice(const LOGFONTA& description) {
         polices_, description, police_, SYSTEM_FONT,
         [](const LOGFONTA& a, const LOGFONTA& b) { return std::memcmp(&a, &b, sizeof a) == 0; },
         [&] { return CreateFontIndirectA(&description); });
+    if (police != nullptr && dc_ != nullptr) propres_ |= aPolice;
     selectionneSuivi(police != nullptr ? static_cast<HGDIOBJ>(police) : GetStockObject(SYSTEM_FONT), police_);
 }
 

@@ -10,9 +10,10 @@
 // brush, font and text colour and skips what would change nothing. Code that
 // selects into that context behind the cache's back says so (oublieSelection)
 // before the cache selects again. When the paint ends (detache) the stock
-// pen, brush and font go back into the context, so no object of the cache
-// stays selected anywhere between paints and each can be deleted: the cache
-// deletes them all when it goes.
+// pen, brush and font go back into the context in place of each kind the
+// cache selected an object of its own of during the paint, so no object of
+// the cache stays selected anywhere between paints and each can be deleted:
+// the cache deletes them all when it goes.
 #include <array>
 #include <cstddef>
 
@@ -33,8 +34,11 @@ public:
     CacheGdi(const CacheGdi&) = delete;
     CacheGdi& operator=(const CacheGdi&) = delete;
 
-    // The context of the paint that starts; what it holds is not known yet.
-    void attache(HDC dc);
+    // The context of the paint that starts; what it holds is not known yet,
+    // unless it is the one this cache was last detached from and its owner
+    // knows nothing was selected into it since (inchange): it then holds
+    // what the cache left in it.
+    void attache(HDC dc, bool inchange = false);
     // The stock pen, brush and font back into the attached context, which
     // is forgotten; the objects stay for the next paint.
     void detache();
@@ -46,6 +50,8 @@ public:
     // A brush selected into the attached context and given back: hachure -1
     // solid, else the platform's hatch style (HS_HORIZONTAL...).
     HBRUSH selectionneBrosse(int hachure, COLORREF couleur);
+    // That brush without selecting it (for FillRect, which takes its brush).
+    HBRUSH brosse(int hachure, COLORREF couleur);
     // The font of that description selected into the attached context.
     void selectionnePolice(const LOGFONTA& description);
     // Any other object (a stock pen, brush or font) of kind OBJ_PEN,
@@ -57,6 +63,8 @@ public:
     // Something else selected into the attached context or restored its
     // state: the next selection of each kind is made whatever it is.
     void oublieSelection();
+    // The same for one kind (OBJ_PEN, OBJ_BRUSH or OBJ_FONT) only.
+    void oublie(DWORD genre);
 
     // Every object deleted (after detache when attached).
     void libere();
@@ -89,6 +97,10 @@ private:
     H trouveOuCree(Entrees<Cle, H>& e, const Cle& cle, HGDIOBJ& courant, int stock, Egal egal, Creer creer);
     void selectionneSuivi(HGDIOBJ objet, HGDIOBJ& courant);
 
+    // The kinds of which an object of the cache was selected since attache:
+    // only those need the stock object back at detache.
+    enum : unsigned { aStylo = 1, aBrosse = 2, aPolice = 4 };
+
     Entrees<CleStylo, HPEN> stylos_;
     Entrees<CleBrosse, HBRUSH> brosses_;
     Entrees<LOGFONTA, HFONT> polices_;
@@ -96,6 +108,10 @@ private:
     // What the attached context holds, null when not known.
     HGDIOBJ stylo_ = nullptr, brosse_ = nullptr, police_ = nullptr;
     COLORREF couleurTexte_ = CLR_INVALID;
+    unsigned propres_ = 0;
+    // The context of the last detache and what it held then.
+    HDC dcLaisse_ = nullptr;
+    HGDIOBJ styloLaisse_ = nullptr, brosseLaissee_ = nullptr, policeLaissee_ = nullptr;
 };
 
 }  // namespace vcl

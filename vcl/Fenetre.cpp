@@ -127,7 +127,9 @@ bool FormeSansBord::active() const { return handle() != nullptr && GetFocus() ==
 
 bool FormeSansBord::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
     const int x = GET_X_LPARAM(l), y = GET_Y_LPARAM(l);
-    EtatTouches etat = etatTouchesClavier();
+    // The modifier keys are read, as the button message arrives, for the
+    // button messages alone: each key read asks the window system, and the
+    // form hears many messages (its creation, timers, paints) that need none.
     switch (message) {
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
@@ -135,7 +137,8 @@ bool FormeSansBord::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) 
         // The class asks for double clicks: the second press of a right or
         // middle double click arrives so and must be paired with its release.
         case WM_RBUTTONDBLCLK:
-        case WM_MBUTTONDBLCLK:
+        case WM_MBUTTONDBLCLK: {
+            const EtatTouches etat = etatTouchesClavier();
             SetFocus(handle());
             SetCapture(handle());
             sourisEnfoncee(message == WM_LBUTTONDOWN   ? Bouton::gauche
@@ -143,20 +146,25 @@ bool FormeSansBord::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) 
                                                                                        : Bouton::milieu,
                            etat, x, y);
             return true;
-        case WM_LBUTTONDBLCLK:
+        }
+        case WM_LBUTTONDBLCLK: {
+            const EtatTouches etat = etatTouchesClavier();
             // A double click is a click too: the press follows the notice.
             doubleClic();
             sourisEnfoncee(Bouton::gauche, etat, x, y);
             return true;
+        }
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
-        case WM_MBUTTONUP:
+        case WM_MBUTTONUP: {
+            const EtatTouches etat = etatTouchesClavier();
             if (GetCapture() == handle()) ReleaseCapture();
             sourisRelachee(message == WM_LBUTTONUP ? Bouton::gauche
                            : message == WM_RBUTTONUP ? Bouton::droit
                                                      : Bouton::milieu,
                            etat, x, y);
             return true;
+        }
         case WM_MOUSEMOVE:
             sourisDeplacee((w & (MK_LBUTTON | MK_RBUTTON)) != 0, x, y);
             return true;

@@ -129,4 +129,58 @@ UINT choisitDansMenu(HMENU menu, POINT ecran, HWND proprietaire) {
     return static_cast<UINT>(choix);
 }
 
+namespace {
+
+// Fills `menu` with the plan's entries of that level from i on; answers the
+// index after them.
+std::size_t remplitDuPlan(const std::vector<commun::TentreePlanMenu>& plan, std::size_t i, std::uint8_t niveau,
+                          MenuSurgissant& menu, std::string (*legende)(int code)) {
+    while (i < plan.size() && plan[i].niveau == niveau) {
+        const commun::TentreePlanMenu& e = plan[i++];
+        const auto texte = [&] { return e.titre.empty() ? legende(e.code) : e.titre; };
+        switch (e.genre) {
+            case commun::TgenreEntreeMenu::separateur: menu.ajouteSeparateur(); break;
+            case commun::TgenreEntreeMenu::commande: menu.ajouteCommande(static_cast<UINT>(e.code), texte()); break;
+            case commun::TgenreEntreeMenu::sousMenu: {
+                MenuSurgissant sousMenu;
+                i = remplitDuPlan(plan, i, static_cast<std::uint8_t>(niveau + 1), sousMenu, legende);
+                menu.ajouteSousMenu(std::move(sousMenu), static_cast<UINT>(e.code), texte());
+                break;
+            }
+        }
+    }
+    return i;
+}
+
+void appliqueEtatProfondeur(HMENU menu, const commun::TensembleCommandes& permises,
+                            const commun::TensembleCommandes& grisees, const commun::TensembleCommandes& cochees,
+                            int profondeur) {
+    if (profondeur > profondeurMaxMenus) return;
+    const int nombre = GetMenuItemCount(menu);
+    for (int p = 0; p < nombre; ++p) {
+        EntreeLue e;
+        if (!litEntreeMenu(menu, p, e) || e.separateur) continue;
+        UINT drapeaux = MFS_ENABLED | MFS_UNCHECKED;
+        if (e.id < permises.size()) {
+            if (permises.test(e.id) && grisees.test(e.id)) drapeaux |= MFS_GRAYED;
+            if (cochees.test(e.id)) drapeaux |= MFS_CHECKED;
+        }
+        fixeEtatEntreeMenu(menu, p, drapeaux);
+        if (e.sousMenu != nullptr) appliqueEtatProfondeur(e.sousMenu, permises, grisees, cochees, profondeur + 1);
+    }
+}
+
+}  // namespace
+
+MenuSurgissant menuDuPlan(const std::vector<commun::TentreePlanMenu>& plan, std::string (*legende)(int code)) {
+    MenuSurgissant racine;
+    if (racine.handle() != nullptr) remplitDuPlan(plan, 0, 0, racine, legende);
+    return racine;
+}
+
+void appliqueEtatMenu(HMENU menu, const commun::TensembleCommandes& permises, const commun::TensembleCommandes& grisees,
+                      const commun::TensembleCommandes& cochees) {
+    if (menu != nullptr) appliqueEtatProfondeur(menu, permises, grisees, cochees, 0);
+}
+
 }  // namespace vcl

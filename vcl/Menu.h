@@ -7,6 +7,9 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
+
+#include "commun/ArbreMenus.h"
 
 namespace vcl {
 
@@ -60,6 +63,17 @@ bool fixeEtatEntreeMenu(HMENU menu, int position, UINT etat);
 // Shows the menu at a screen point, anchored by its bottom-right corner, and
 // answers the command chosen (0 for none), without posting it anywhere.
 UINT choisitDansMenu(HMENU menu, POINT ecran, HWND proprietaire);
+
+// ------------------------------------------------------ a figure's menu
+// The menu a plan lays out (commun/ArbreMenus.h), each entry at its level:
+// items and submenus with their code as id, captions from `legende` for the
+// entries without a title of their own (prototype items have one). A null
+// handle when the root could not be made.
+MenuSurgissant menuDuPlan(const std::vector<commun::TentreePlanMenu>& plan, std::string (*legende)(int code));
+// Every entry of the tree by its id: enabled and unchecked, then greyed when
+// its code is both allowed and in `grisees`, checked when in `cochees`.
+void appliqueEtatMenu(HMENU menu, const commun::TensembleCommandes& permises, const commun::TensembleCommandes& grisees,
+                      const commun::TensembleCommandes& cochees);
 
 // ------------------------------------------------------ items by caption
 // Captions are compared exactly, "&" included, on at most this many characters.

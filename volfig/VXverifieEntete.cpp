@@ -12,16 +12,21 @@
 #include "volfig/fenetre/VXimagesFigure.h"
 #include "volfig/fenetre/VXinterf.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
+#include "volfig/fenetre/VXmenuFigure.h"
 #include "volfig/fenetre/VXpeintre.h"
 #include "volfig/fenetre/VXredessin.h"
 #include "volfig/fenetre/VXsauveFigure.h"
 #include "volfig/fenetre/VXtexteFigureNouvelle.h"
 #include "volfig/VXexportTests.h"
+#include "volfig/dialogues/VXfenCommentaire.h"
+#include "volfig/dialogues/VXrappels.h"
 #include "volfig/proprietes/VXphrasesTest.h"
 
 #include "volfig/volfig.h"
 
 #include <string_view>
+
+#include "commun/Messages.h"
 
 static_assert(std::string_view(VOLFIG_VERSION) == volfig::numeroVersion);
 static_assert(VOLFIG_REEL_INDEFINI == commun::valeurReelIndefini);
@@ -36,3 +41,4 @@ static_assert(VOLFIG_TEST_VRAI == volfig::reponseVraie && VOLFIG_TEST_REJETE == 
               VOLFIG_TEST_PREMIER_INDEFINI == volfig::reponsePremierIndefini &&
               VOLFIG_TEST_SECOND_INDEFINI == volfig::reponseSecondIndefini &&
               VOLFIG_TEST_INTERVALLE == volfig::reponseIntervalleInutilisable);
+static_assert(VOLFIG_MENU_CHANGE == commun::messageMenuFigureChange);

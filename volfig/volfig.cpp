@@ -29,9 +29,10 @@
 #include "volfig/fenetre/VXexportsValeurs.h"
 #include "volfig/fenetre/VXimagesFigure.h"
 #include "volfig/fenetre/VXfenMer.h"
-#include "volfig/fenetre/VXinterf.h"
 #include "volfig/dialogues/VXserviceAnnexes.h"
+#include "volfig/fenetre/VXinterf.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
+#include "volfig/fenetre/VXmenuFigure.h"
 #include "volfig/fenetre/VXpeintre.h"
 #include "volfig/fenetre/VXredessin.h"
 #include "volfig/fenetre/VXsauveFigure.h"
@@ -67,19 +68,13 @@ void arretePartage() {
     commun::fixeTablePartagee(nullptr);
 }
 
-// The seams of the core still left to their defaults, named in the
-// debugger's output: what this build of the library does not do yet.
 // The units the window layer reports missing when a figure needs them.
 constexpr const char* unitesFenetreAbsentes[] = {
-    "space view history",       "space view control",    "space pop-up menu",
-    "space command objects",    "space help",
-    "space annex windows",      "space comment window", "space text execution for hosts",
+    "space help",
+    "space text execution for hosts",
 };
 
 void signaleCouturesVides() {
-    for (const std::string& proprietaire : volfig::coutureVidesVX()) {
-        commun::ecritJournal("volfig: start-up, absent: " + proprietaire);
-    }
     for (const char* unite : unitesFenetreAbsentes) commun::ecritJournal(std::string("volfig: start-up, absent: ") + unite);
 }
 
@@ -92,7 +87,7 @@ constexpr std::array etapes = {
     EtapeDemarrage{volfig::demarreVXlangue, volfig::arreteVXlangue},
     // The mother window, whose handle the shared record publishes.
     EtapeDemarrage{nullptr, volfig::arreteVXfenMer, volfig::demarreVXfenMerDiffere},
-    // The dialogs layer's watch on the mother window for the window layer's requests.
+    // The annex windows and the command dialog, served from the mother window's requests.
     EtapeDemarrage{nullptr, volfig::arreteVXserviceAnnexes, volfig::demarreVXserviceAnnexesDiffere},
     EtapeDemarrage{signaleCouturesVides, nullptr},
 };

@@ -53,6 +53,10 @@
 #define VOLFIG_TEST_SECOND_INDEFINI 62
 #define VOLFIG_TEST_INTERVALLE 63      /* a bound or sample count unusable */
 
+/* Posted (wParam 0, lParam 0) to the window of a figure without host window
+ * whenever its menu state changed: VXmiseAjourMenus, VXmiseAjourBoutons. */
+#define VOLFIG_MENU_CHANGE 0x7EE
+
 /* --- calling conventions
  * Exports marked VOLFIG_REGISTRE use the register convention of the plane
  * library's header (flatfig.h tells it): the first three integer or pointer
@@ -287,6 +291,23 @@ void VOLFIG_REGISTRE VXmetAjourFenetre(int32_t numeroFigure);
  * context at (0, 0), as a host's paint handler asks; nothing for a number
  * of no figure. */
 void VOLFIG_REGISTRE repeintFigureVXparNumero(int32_t numeroFigure, HDC dc);
+/* --- menus. VXAfficheMenu shows figure n's pop-up menu at the cursor (built
+ * at its first showing) and runs the command chosen: 1 when one was chosen
+ * and run, 0 otherwise (no such figure, no menu, nothing chosen); nothing
+ * is taken from any message queue. VXMenuDeLaFigure: the menu's handle,
+ * null before its first showing or for a number of no figure. The two
+ * fillers write the menu-state record (896 bytes: trace byte, review byte,
+ * allowed and checked command sets of 32 bytes each at 2 and 34, prototype
+ * count at 66, 15 prototype names of 51 bytes at 67, their commands at 832,
+ * 1000 at 892) and the button-state record (65 bytes: trace byte, allowed
+ * set at 1, checked set at 33); a set has bit n of byte n / 8 for command
+ * n. Nothing is written for a number of no figure. A figure without host
+ * window posts VOLFIG_MENU_CHANGE to its window after each refresh of its
+ * menu state. */
+int32_t VOLFIG_REGISTRE VXAfficheMenu(int32_t numeroFigure);
+HMENU VOLFIG_REGISTRE VXMenuDeLaFigure(int32_t numeroFigure);
+void VOLFIG_REGISTRE VXmiseAjourMenus(int32_t numeroFigure, uint8_t* etat);
+void VOLFIG_REGISTRE VXmiseAjourBoutons(int32_t numeroFigure, uint8_t* etat);
 /* --- input. The shared values other figures changed applied to figure n,
  * its moved objects recomputed and redrawn. */
 void VOLFIG_REGISTRE VXimporteMouvement(int32_t numeroFigure);
@@ -304,6 +325,16 @@ int32_t WINAPI VXKeyPress(int32_t numeroFigure, int32_t caractere);
 int32_t WINAPI VXMouseUp(int32_t numeroFigure, int32_t bouton, int32_t inutilise, float x, float y);
 int32_t WINAPI VXMouseMove(int32_t numeroFigure, int32_t inutilise1, int32_t inutilise2, float x, float y);
 void WINAPI VXMouseDown(int32_t numeroFigure, int32_t bouton, int32_t action, float x, float y);
+/* --- annex windows of a space figure (figure number in the low 16 bits;
+ * nothing for a number of no figure). The one annex window of both libraries:
+ * opening one closes the open one of another figure, and opening it again
+ * for the same figure only shows it again. */
+/* The definitions of the figure's objects as math text, in four groups, as
+ * they are when the window opens; when no object may be listed a box says
+ * so and nothing opens. */
+void WINAPI VXAfficheRappels(uint32_t numeroFigure);
+/* The figure's comment drawn as math text, as it is when the window opens. */
+void WINAPI VXAfficheCommentaire(uint32_t numeroFigure);
 
 #ifdef __cplusplus
 }

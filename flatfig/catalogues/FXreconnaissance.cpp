@@ -1,5 +1,7 @@
 #include "flatfig/catalogues/FXreconnaissance.h"
 
+#include <optional>
+
 namespace flatfig {
 
 namespace {
@@ -32,6 +34,15 @@ TtableAtomesMotsCles tableAtomesMotsCles{};
 
 namespace {
 
+// The language whose keywords the table holds; none while it is empty. The
+// catalogues do not change while the library is loaded, so a table made for
+// the language asked for is kept as it is.
+std::optional<TcodeLangue> langueAtomes;
+
+}  // namespace
+
+namespace {
+
 CacheModeles& cache() {
     static CacheModeles c(descriptionReconnaissance);
     return c;
@@ -60,9 +71,17 @@ void libereModeles() { cache().libere(); }
 
 void cleDeMotCle(std::string_view texte, Chaine255& cle) { cleDeMotCle(descriptionReconnaissance, texte, cle); }
 
-void libereAtomesMotsCles() { commun::libereAtomesMotsCles(tableAtomesMotsCles); }
+void libereAtomesMotsCles() {
+    commun::libereAtomesMotsCles(tableAtomesMotsCles);
+    langueAtomes.reset();
+}
 
-void creeAtomesMotsCles() { commun::creeAtomesMotsCles(descriptionReconnaissance, langueCourante(), tableAtomesMotsCles); }
+void creeAtomesMotsCles() {
+    const TcodeLangue langue = langueCourante();
+    if (langueAtomes == langue) return;
+    commun::creeAtomesMotsCles(descriptionReconnaissance, langue, tableAtomesMotsCles);
+    langueAtomes = langue;
+}
 
 TnumeroPhrase numeroMotCle(const TtableAtomesMotsCles& table, const Chaine255& cle) {
     return numeroMotCle(descriptionReconnaissance, table, cle);

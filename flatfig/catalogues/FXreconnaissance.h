@@ -81,8 +81,10 @@ void chargeModeles(TcodeLangue langue);
 const TmodelePhrase* modeleCourant(TnumeroPhrase numero);
 void libereModeles();
 
-// Registers the keys of the current language's keywords (replacing the previous table).
+// Registers the keys of the current language's keywords (replacing the
+// previous table); nothing when the table already holds that language's.
 void creeAtomesMotsCles();
+// Gives the keys back and empties the table.
 void libereAtomesMotsCles();
 
 // Pairs (j, i), j < i, of the current cache in which the earlier template j

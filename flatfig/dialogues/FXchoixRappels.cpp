@@ -24,6 +24,7 @@
 #include "flatfig/fenetre/FxNumeroAide.h"
 #include "vcl/Controles.h"
 #include "vcl/Fenetre.h"
+#include "vcl/MessagesAnnexes.h"
 
 namespace flatfig {
 
@@ -191,49 +192,15 @@ void TFenRaPour::termine(bool annule, bool doubleClic) {
 
 bool TFenRaPour::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
     if (traiteListeRappels(message, l, mesures_.items, true, resultat)) return true;
-    switch (message) {
-        case WM_COMMAND:
-            if (LOWORD(w) == idListeChoixRappels && HIWORD(w) == LBN_DBLCLK) {
-                accepte(true);
-            } else if (HIWORD(w) == BN_CLICKED) {
-                switch (LOWORD(w)) {
-                    case idChoixOk: accepte(false); break;
-                    case idChoixAnnuler: termine(true, false); break;
-                    case idChoixAide: AppelAideFX32(handle(), HELP_CONTEXT, static_cast<std::uint16_t>(commande_)); break;
-                    default: return false;
-                }
-            } else {
-                return false;
-            }
-            resultat = 0;
-            return true;
-        case vcl::messageToucheControle:
-        case WM_KEYDOWN: {
-            const bool annule = w == VK_ESCAPE || w == VK_F4;
-            if (annule) termine(true, false);
-            resultat = annule ? 1 : 0;
-            return annule || message == vcl::messageToucheControle;
-        }
-        case WM_SIZE:
-            MoveWindow(liste_.handle(), 0, hautListe, std::max(LOWORD(l) - 2, 0), std::max(HIWORD(l) - hautListe - 2, 0),
-                       TRUE);
-            resultat = 0;
-            return true;
-        case WM_CLOSE: {
-            const TtableDesVariablesPartagees* partage = tablePartagee();
-            // The engine closing its annexes closes it without more.
-            if (partage != nullptr && partage->fermetureAnnexeEnCours) return false;
-            termine(true, false);
-            resultat = 0;
-            return true;
-        }
-        case messageLibereChoix:
-            fermeFenetreRappels();
-            resultat = 0;
-            return true;
-        default:
-            return false;
+    if (message == messageLibereChoix) {
+        fermeFenetreRappels();
+        resultat = 0;
+        return true;
     }
+    const vcl::TactionsChoix actions{
+        [this](bool doubleClic) { accepte(doubleClic); }, [this] { termine(true, false); },
+        [this] { AppelAideFX32(handle(), HELP_CONTEXT, static_cast<std::uint16_t>(commande_)); }};
+    return vcl::traiteMessageChoix(message, w, l, liste_.handle(), hautListe, actions, resultat);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "flatfig/modele/FXtype.h"
+#include "vcl/MessagesAnnexes.h"
 
 namespace flatfig {
 
@@ -36,6 +37,7 @@ HWND fenetreChoixRappels();
 void appliqueStyleALaSelection(TfigureFlatfig& f);
 
 // The controls' ids, for a caller or a test that drives the window.
-inline constexpr int idChoixOk = 1, idChoixAnnuler = 2, idChoixAide = 3, idListeChoixRappels = 4;
+inline constexpr int idChoixOk = vcl::idChoixOk, idChoixAnnuler = vcl::idChoixAnnuler, idChoixAide = vcl::idChoixAide,
+                     idListeChoixRappels = vcl::idChoixListe;
 
 }  // namespace flatfig

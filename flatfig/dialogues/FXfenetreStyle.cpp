@@ -20,7 +20,9 @@
 #include "flatfig/fenetre/FXtypeFenetre.h"
 #include "flatfig/fenetre/FxNumeroAide.h"
 #include "vcl/Controles.h"
+#include "vcl/DessinCellules.h"
 #include "vcl/Fenetre.h"
+#include "vcl/MessagesAnnexes.h"
 #include "vcl/Gdi.h"
 
 namespace flatfig {
@@ -42,51 +44,17 @@ constexpr COLORREF marine = RGB(0, 0, 128), rouge = RGB(255, 0, 0), blanc = RGB(
 // A phrase of the current language.
 std::string phrase(TnumeroPhrase n) { return textePhraseDeNumero(n); }
 
-vcl::Police policeStyle(int hauteur, int largeur) {
-    return vcl::Police(CreateFontA(hauteur, largeur, 0, 0, FW_MEDIUM, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN,
-                                   policePaletteStyle));
-}
+vcl::Police policeStyle(int hauteur, int largeur) { return vcl::policeFixe(policePaletteStyle, hauteur, largeur); }
 
 RECT versRect(const TrectangleStyle& r) { return {r.gauche, r.haut, r.droite, r.bas}; }
 
-void remplit(HDC dc, const RECT& r, COLORREF couleur) {
-    const vcl::Brosse b(CreateSolidBrush(couleur));
-    FillRect(dc, &r, b.get());
+void remplit(HDC dc, const RECT& r, COLORREF couleur) { vcl::remplitCellule(dc, r, couleur); }
+void encadre(HDC dc, const RECT& r, COLORREF couleur) { vcl::encadreCellule(dc, r, couleur); }
+void trait(HDC dc, int x1, int y1, int x2, int y2, COLORREF couleur, int epaisseur) {
+    vcl::traitCellule(dc, x1, y1, x2, y2, couleur, epaisseur);
 }
-
-void encadre(HDC dc, const RECT& r, COLORREF couleur) {
-    const vcl::Brosse b(CreateSolidBrush(couleur));
-    FrameRect(dc, &r, b.get());
-}
-
-void trait(HDC dc, int x1, int y1, int x2, int y2, COLORREF couleur, int epaisseur, int style = PS_SOLID) {
-    const vcl::Stylo s(CreatePen(style, epaisseur, couleur));
-    const vcl::Selection choix(dc, s.get());
-    MoveToEx(dc, x1, y1, nullptr);
-    LineTo(dc, x2, y2);
-}
-
-void texte(HDC dc, int x, int y, const std::string& t, COLORREF couleur) {
-    SetTextColor(dc, couleur);
-    TextOutA(dc, x, y, t.c_str(), static_cast<int>(t.size()));
-}
-
-// A white box with a black outline: the cells that show a look, not a colour.
-void boiteBlanche(HDC dc, const RECT& r, COLORREF contour = noir) {
-    remplit(dc, r, blanc);
-    encadre(dc, r, contour);
-}
-
-void marquePoint(HDC dc, int x, int y, int epaisseur) {
-    trait(dc, x - 3, y - 3, x + 4, y + 4, marine, epaisseur);
-    trait(dc, x - 3, y + 3, x + 4, y - 4, marine, epaisseur);
-}
-
-// A dotted line `epaisseur` pixels thick: dots of that size, as many apart.
-void pointilles(HDC dc, int x1, int x2, int y, int epaisseur) {
-    for (int x = x1; x + epaisseur <= x2; x += 2 * epaisseur) remplit(dc, {x, y, x + epaisseur, y + epaisseur}, marine);
-}
+void texte(HDC dc, int x, int y, const std::string& t, COLORREF couleur) { vcl::texteCellule(dc, x, y, t, couleur); }
+using vcl::boiteBlanche;
 
 class TFenetreStyle final : public vcl::Fenetre {
 public:
@@ -145,42 +113,7 @@ bool TFenetreStyle::initialise(TfigureFlatfig& f) {
 
 void TFenetreStyle::dessineCellule(HDC dc, int i, const RECT& r) const {
     const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
-    if (i < premiereCelluleNonCouleur) {
-        const std::uint8_t code = disposition_.codes[static_cast<std::size_t>(i)];
-        const COLORREF couleur = couleurDeNumero(code);
-        remplit(dc, r, couleur);
-        encadre(dc, r, code == 6 ? gris : couleur);
-        return;
-    }
-    if (i <= 41) {
-        boiteBlanche(dc, r);
-        if (i <= 38) texte(dc, r.left + 3, r.top + 1, "A", marine);
-        static constexpr int epaisseurs[6] = {0, 2, 4, 1, 2, 4};
-        if (const int e = epaisseurs[i - 36]; e != 0) marquePoint(dc, i <= 38 ? cx + 6 : cx, cy, e);
-        return;
-    }
-    if (i == 42) {
-        boiteBlanche(dc, r);
-        texte(dc, cx - 4, cy - 8, "A", marine);
-        const vcl::Stylo s(CreatePen(PS_SOLID, 1, rouge));
-        const vcl::Selection choixStylo(dc, s.get());
-        Arc(dc, cx - 8, cy - 8, cx + 8, cy + 8, cx + 8, cy, cx, cy - 8);
-        MoveToEx(dc, cx, cy - 8, nullptr);
-        LineTo(dc, cx + 4, cy - 11);
-        MoveToEx(dc, cx, cy - 8, nullptr);
-        LineTo(dc, cx + 4, cy - 4);
-        return;
-    }
-    if (i <= 46) {
-        boiteBlanche(dc, r);
-        switch (i) {
-            case 43: trait(dc, r.left + 3, cy, r.right - 3, cy, marine, 2); break;
-            case 44: trait(dc, r.left + 3, cy, r.right - 3, cy, marine, 4); break;
-            case 45: pointilles(dc, r.left + 3, r.right - 3, cy - 1, 2); break;
-            default: pointilles(dc, r.left + 3, r.right - 3, cy - 2, 4); break;
-        }
-        return;
-    }
+    if (vcl::dessineCelluleCommune(dc, i, r, disposition_.codes[static_cast<std::size_t>(i)], rouge)) return;
     if (i <= 50) {
         boiteBlanche(dc, r);
         if (i == 50) {
@@ -270,15 +203,8 @@ void TFenetreStyle::clic(int x, int y) {
     if (f == nullptr) return;
     const TeffetClicPalette effet = clicPalette(disposition_, choix_, celluleSousPoint(disposition_, x, y));
     if (!effet.stylePris) return;
-    if (effet.couleurChangee) {
-        const RECT barre = versRect(disposition_.cellules[celluleBarreCouleur]);
-        InvalidateRect(handle(), &barre, FALSE);
-        f->couleurCourante = choix_.couleurCourante;
-    }
-    if (effet.celluleChangee) {
-        const RECT apercu = versRect(disposition_.apercu);
-        InvalidateRect(handle(), &apercu, FALSE);
-    }
+    vcl::invalideApresClic(handle(), effet, disposition_.cellules[celluleBarreCouleur], disposition_.apercu);
+    if (effet.couleurChangee) f->couleurCourante = choix_.couleurCourante;
     const std::uint8_t code = disposition_.codes[static_cast<std::size_t>(choix_.cellule)];
     f->fenetre.etat.styleCourantFigure = code;
     fixeStylePalette(code);
@@ -302,59 +228,26 @@ void TFenetreStyle::termine() {
 }
 
 bool TFenetreStyle::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
-    switch (message) {
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            const HDC dc = BeginPaint(handle(), &ps);
-            dessinePalette(dc);
-            EndPaint(handle(), &ps);
-            resultat = 0;
-            return true;
-        }
-        case WM_PRINTCLIENT:
-            dessinePalette(reinterpret_cast<HDC>(w));
-            resultat = 0;
-            return true;
-        case WM_LBUTTONDOWN:
-            clic(static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
-            resultat = 0;
-            return true;
-        case WM_COMMAND:
-            if (HIWORD(w) != BN_CLICKED) return false;
-            switch (LOWORD(w)) {
-                case idStyleRappels:
-                    if (const TfigureFlatfig* f = figureDeNumero(numeroFigure_); f != nullptr)
-                        ouvreChoix(f->fenetre.etat.styleCourantFigure);
-                    break;
-                case idStyleAide: AppelAideFX32(handle(), HELP_CONTEXT, commandeStyles); break;
-                case idStyleFermer: termine(); break;
-                default: return false;
-            }
-            resultat = 0;
-            return true;
-        case messageReponseChoix:
-            // A double click leaves the chooser open for more.
-            if (l != choixDoubleClic) {
-                fermeFenetreRappels();
-                activeFenetreHote(numeroFigure_);
-                montre();
-            }
-            resultat = 0;
-            return true;
-        case WM_CLOSE: {
-            const TtableDesVariablesPartagees* partage = tablePartagee();
-            if (partage != nullptr && partage->fermetureAnnexeEnCours) return false;
-            termine();
-            resultat = 0;
-            return true;
-        }
-        case messageLibereStyle:
-            fermeFenetreStyle();
-            resultat = 0;
-            return true;
-        default:
-            return false;
+    if (message == messageLibereStyle) {
+        fermeFenetreStyle();
+        resultat = 0;
+        return true;
     }
+    const vcl::TactionsPalette actions{
+        [this](HDC dc) { dessinePalette(dc); },
+        [this](int x, int y) { clic(x, y); },
+        [this] {
+            if (const TfigureFlatfig* f = figureDeNumero(numeroFigure_); f != nullptr)
+                ouvreChoix(f->fenetre.etat.styleCourantFigure);
+        },
+        [this] { AppelAideFX32(handle(), HELP_CONTEXT, commandeStyles); },
+        [this] { termine(); },
+        [this] {
+            fermeFenetreRappels();
+            activeFenetreHote(numeroFigure_);
+            montre();
+        }};
+    return vcl::traiteMessagePalette(handle(), message, w, l, actions, resultat);
 }
 
 }  // namespace

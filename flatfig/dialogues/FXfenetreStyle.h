@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "vcl/MessagesAnnexes.h"
+
 namespace flatfig {
 
 // Opens the palette of figure n; shown again when it is already its annex.
@@ -20,7 +22,8 @@ void remontreFenetreStyle();
 // The open palette, null when none.
 HWND fenetreStyle();
 
-inline constexpr int idStyleRappels = 1, idStyleAide = 2, idStyleFermer = 3;
+inline constexpr int idStyleRappels = vcl::idPaletteRappel, idStyleAide = vcl::idPaletteAide,
+                     idStyleFermer = vcl::idPaletteFermer;
 // The face of the palette's texts.
 inline constexpr const char* policePaletteStyle = "Courier New";
 

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "vcl/FiltreMenus.h"
+
 namespace flatfig {
 
 // Opens the filter of figure n; shown again when it is open for that figure
@@ -22,7 +24,12 @@ void remontreFiltreMenus();
 HWND fenetreFiltreMenus();
 
 // The controls' ids, for a host or a test that drives the window.
-inline constexpr int idFiltreOk = 1, idFiltreAnnuler = 2, idFiltreAide = 3, idFiltreInterdit = 4,
-                     idFiltrePermis = 5, idListeAutorises = 6, idListeInterdits = 7;
+using vcl::idFiltreAide;
+using vcl::idFiltreAnnuler;
+using vcl::idFiltreInterdit;
+using vcl::idFiltreOk;
+using vcl::idFiltrePermis;
+using vcl::idListeAutorises;
+using vcl::idListeInterdits;
 
 }  // namespace flatfig

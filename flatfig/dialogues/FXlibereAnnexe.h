@@ -1,62 +1,25 @@
 #pragma once
-// How an annex window of this layer is opened as the one annex window of
-// all figures, and how it is freed: its owner taken out of the
-// unit's global first (the window's own messages while it goes find no
-// instance), the window hidden and detached from the host, then destroyed
-// while the shared record says the engine closes it (its close box then
-// asks nothing); and how its close box hands the close to the mother window.
+// The annex windows of this layer: opened as the one annex window of all
+// figures, freed and closed through the mother window as the forms layer
+// does it (vcl/Annexe.h), the owner being the figure's window.
 #include <windows.h>
 
 #include <memory>
-#include <utility>
 
 #include "commun/BaseType.h"
-#include "commun/ValeurProvisoire.h"
 #include "flatfig/modele/FXtype.h"
+#include "vcl/Annexe.h"
 
 namespace flatfig {
 
 using namespace commun;
+using vcl::fermetureParLaMere;
+using vcl::libereFenetreAnnexe;
 
-template <typename Fenetre>
-void libereFenetreAnnexe(std::unique_ptr<Fenetre>& instance) {
-    if (instance == nullptr) return;
-    std::unique_ptr<Fenetre> partante = std::move(instance);
-    ShowWindow(partante->handle(), SW_HIDE);
-    SetParent(partante->handle(), nullptr);
-    TtableDesVariablesPartagees* partage = tablePartagee();
-    bool sansPartage = false;
-    const ValeurProvisoire fermeture(partage != nullptr ? partage->fermetureAnnexeEnCours : sansPartage, true);
-    partante.reset();
-}
-
-// The close box of an annex window that the mother window closes: true
-// (the close stops there) once the mother window is asked to close it;
-// false while the engine itself closes it, so that the close goes on.
-inline bool fermetureParLaMere(HWND fenetre) {
-    TtableDesVariablesPartagees* partage = tablePartagee();
-    if (partage != nullptr && partage->fermetureAnnexeEnCours) return false;
-    if (partage != nullptr) demandeFermetureAnnexe(*partage, fenetre);
-    return true;
-}
-
-// Opens the unit's annex window of kind `genre` for figure f: when the
-// figure's annex window is open already it is only shown again; otherwise
-// the one open (of any figure) goes, and the window `fabrique` makes and
-// initialises (null when it could not) becomes the registered annex.
 template <typename Fenetre, typename Fabrique>
 void ouvreFenetreAnnexe(std::unique_ptr<Fenetre>& instance, const TfigureFlatfig& f, TgenreAnnexe genre,
                         Fabrique fabrique) {
-    TtableDesVariablesPartagees* partage = tablePartagee();
-    if (partage != nullptr && !inscritAnnexe(*partage, fenetreFigure(f), f.numeroFigure)) return;
-    libereFenetreAnnexe(instance);
-    std::unique_ptr<Fenetre> fenetre = fabrique();
-    if (fenetre == nullptr) return;
-    if (partage != nullptr) {
-        partage->genreAnnexe = genre;
-        partage->fenetreAnnexe = fenetre->handle();
-    }
-    instance = std::move(fenetre);
+    vcl::ouvreFenetreAnnexe(instance, fenetreFigure(f), f.numeroFigure, genre, fabrique);
 }
 
 }  // namespace flatfig

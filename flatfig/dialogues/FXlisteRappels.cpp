@@ -8,6 +8,7 @@
 #include "flatfig/formule/desText.h"
 #include "flatfig/fenetre/FXtypeFenetre.h"
 #include "vcl/Gdi.h"
+#include "vcl/ListeLignes.h"
 
 namespace flatfig {
 
@@ -16,23 +17,13 @@ using namespace commun;
 namespace {
 
 constexpr TnumeroPhrase phraseAucunObjet = 11164;
-constexpr COLORREF bleuLignes = RGB(0, 0, 255), blanc = RGB(255, 255, 255);
-constexpr int retraitLigne = 10;
-
-void dessineLigneRappel(const DRAWITEMSTRUCT& d, const std::vector<TItemChaineMath>& items, bool montreChoix) {
-    if (d.itemID == static_cast<UINT>(-1) || d.itemID >= items.size()) return;
-    const bool choisie = montreChoix && (d.itemState & ODS_SELECTED) != 0;
-    if (choisie) {
-        FillRect(d.hDC, &d.rcItem, GetSysColorBrush(COLOR_ACTIVECAPTION));
-    } else {
-        const vcl::Brosse blanche(CreateSolidBrush(blanc));
-        FillRect(d.hDC, &d.rcItem, blanche.get());
-    }
-    const TItemChaineMath& item = items[d.itemID];
-    const COLORREF couleur = choisie ? blanc : bleuLignes;
-    const vcl::EtatContexte etat(d.hDC, true);
-    appliqueTailleEtType(0, 0);
-    dessineItemChaineMath(item, d.hDC, couleur, d.rcItem.left + retraitLigne, d.rcItem.top - item.dessus, couleur);
+// A measured line drawn 10 pixels from the left, in the math writing's size 0, style 0.
+vcl::TdessineLigne dessinItems(const std::vector<TItemChaineMath>& items) {
+    return [&items](HDC dc, std::size_t ligne, const RECT& r, COLORREF couleur) {
+        const TItemChaineMath& item = items[ligne];
+        appliqueTailleEtType(0, 0);
+        dessineItemChaineMath(item, dc, couleur, r.left + vcl::retraitLigneListe, r.top - item.dessus, couleur);
+    };
 }
 
 }  // namespace
@@ -64,31 +55,18 @@ void remplitListeRappels(const vcl::ListeDessinee& liste, const std::vector<Tlig
 
 bool traiteListeRappels(UINT message, LPARAM l, const std::vector<TItemChaineMath>& items, bool montreChoix,
                         LRESULT& resultat) {
-    if (message == WM_MEASUREITEM) {
-        auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(l);
-        if (m->CtlType != ODT_LISTBOX) return false;
-        m->itemHeight = m->itemID < items.size() ? static_cast<UINT>(hauteurLigneRappel(items[m->itemID])) : 1;
-    } else if (message == WM_DRAWITEM) {
-        const auto* d = reinterpret_cast<const DRAWITEMSTRUCT*>(l);
-        if (d->CtlType != ODT_LISTBOX) return false;
-        dessineLigneRappel(*d, items, montreChoix);
-    } else {
-        return false;
-    }
-    resultat = TRUE;
-    return true;
+    if (message != WM_MEASUREITEM && message != WM_DRAWITEM) return false;
+    std::vector<int> hauteurs;
+    hauteurs.reserve(items.size());
+    for (const TItemChaineMath& item : items) hauteurs.push_back(hauteurLigneRappel(item));
+    return vcl::traiteListeLignes(message, l, hauteurs, montreChoix, dessinItems(items), resultat);
 }
 
 void placeDansHote(HWND fenetre, std::int32_t numeroFigure, int x, int y, int largeurClient, int hauteurClient) {
     // Without a host the screen bounds the window.
     RECT hote{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     rectangleFenetreHote(numeroFigure, hote);
-    RECT cadre{0, 0, 0, 0};
-    AdjustWindowRectEx(&cadre, static_cast<DWORD>(GetWindowLongPtrA(fenetre, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrA(fenetre, GWL_EXSTYLE)));
-    const int cadreX = cadre.right - cadre.left, cadreY = cadre.bottom - cadre.top;
-    const TtailleClient t = tailleDansHote(x, y, largeurClient, hauteurClient, cadreX, cadreY, hote.right, hote.bottom);
-    SetWindowPos(fenetre, nullptr, x, y, t.largeur + cadreX, t.hauteur + cadreY, SWP_NOZORDER | SWP_NOACTIVATE);
+    vcl::placeDansRectangle(fenetre, hote, x, y, largeurClient, hauteurClient);
 }
 
 void signaleAucunObjet(TnumeroPhrase titre) {

@@ -16,8 +16,7 @@
 #include "flatfig/fenetre/FXcharge.h"
 #include "flatfig/fenetre/FXfenMer.h"
 #include "flatfig/fenetre/FXtypeFenetre.h"
-#include "vcl/Controles.h"
-#include "vcl/Fenetre.h"
+#include "vcl/FenetreRappels.h"
 
 namespace flatfig {
 
@@ -28,31 +27,19 @@ namespace {
 constexpr TnumeroPhrase phraseObjetsFigure = 11163, phraseNonValide = 2471, phraseIndisponible = 2470,
                         phraseErreur = 11291;
 constexpr TgenreDemande demandeNonInterdits = 81;
-constexpr int largeurMin = 200, margeLignes = 15, hauteurEtiquette = 16;
+constexpr int largeurMin = 200;
 
 // A phrase of the current language.
 std::string phrase(TnumeroPhrase n) { return textePhraseDeNumero(n); }
 
-class TFXrappels final : public vcl::Fenetre {
+class TFXrappels final : public vcl::FenetreRappels {
 public:
-    explicit TFXrappels(std::int32_t numeroFigure) : numeroFigure_(numeroFigure) {}
-
     bool initialise(const TfigureFlatfig& f);
-    void montre() const {
-        ShowWindow(handle(), SW_SHOWNORMAL);
-    }
 
 private:
     bool traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) override;
-    void disposeControles(int largeur, int hauteur) const;
-    int hautListe() const { return hauteurEtiquette * ((nonValide_ ? 1 : 0) + (indisponible_ ? 1 : 0)); }
 
-    std::int32_t numeroFigure_;
     TlignesMesurees mesures_;
-    bool nonValide_ = false, indisponible_ = false;
-    vcl::Police police_;
-    vcl::Etiquette etiquetteIndisponible_, etiquetteNonValide_;
-    vcl::ListeDessinee liste_;
 };
 
 std::unique_ptr<TFXrappels>& instance() {
@@ -62,65 +49,28 @@ std::unique_ptr<TFXrappels>& instance() {
 
 bool TFXrappels::initialise(const TfigureFlatfig& f) {
     const std::string titre = std::string(f.titre.vue()) + phrase(phraseObjetsFigure);
-    if (!creeFenetre("FXRappels", titre.c_str(),
-                     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_CLIPCHILDREN, 0,
-                     nullptr))
-        return false;
-    const HWND h = handle();
-    police_ = vcl::Police(CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
-    TlignesFigure lignes = lignesRappelsFigure(f);
-    nonValide_ = lignes.nonValide;
-    indisponible_ = lignes.indisponible;
-    // Only the labels that say something stand above the list, and only they
-    // add to the window's height.
-    etiquetteIndisponible_.cree(h, phrase(phraseIndisponible).c_str(), {0, 0, 1, hauteurEtiquette});
-    etiquetteNonValide_.cree(h, phrase(phraseNonValide).c_str(), {0, 0, 1, hauteurEtiquette});
-    SetWindowLongPtrA(etiquetteIndisponible_.handle(), GWLP_ID, idRappelsIndisponible);
-    SetWindowLongPtrA(etiquetteNonValide_.handle(), GWLP_ID, idRappelsNonValide);
-    ShowWindow(etiquetteIndisponible_.handle(), indisponible_ ? SW_SHOW : SW_HIDE);
-    ShowWindow(etiquetteNonValide_.handle(), nonValide_ ? SW_SHOW : SW_HIDE);
-    etiquetteIndisponible_.fixePolice(police_.get());
-    etiquetteNonValide_.fixePolice(police_.get());
-    liste_.cree(h, idListeRappels, {0, hautListe(), 100, hautListe() + 100}, true);
-
+    const TlignesFigure lignes = lignesRappelsFigure(f);
+    // Measured before the list asks the lines' heights.
     mesures_ = mesureLignesRappels(lignes.lignes, largeurMin);
-    remplitListeRappels(liste_, lignes.lignes);
-    attacheAFenetreHote(numeroFigure_, h);
-
-    placeDansHote(h, numeroFigure_, 0, 0, mesures_.largeur + margeLignes,
-                  hautListe() + margeLignes + mesures_.hauteur);
-    montre();
-    if (lignes.ligneObjetsCrees > 0) liste_.fixePremiereVisible(lignes.ligneObjetsCrees);
+    std::vector<std::string> textes;
+    textes.reserve(lignes.lignes.size());
+    for (const TligneRappel& l : lignes.lignes) textes.push_back(l.texte);
+    if (!creeRappels("FXRappels", titre.c_str(), phrase(phraseIndisponible), lignes.indisponible,
+                     phrase(phraseNonValide), lignes.nonValide, textes))
+        return false;
+    attacheAFenetreHote(f.numeroFigure, handle());
+    // Without a host the screen bounds the window.
+    RECT limite{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    rectangleFenetreHote(f.numeroFigure, limite);
+    place(limite, mesures_.largeur, mesures_.hauteur);
+    montre(lignes.ligneObjetsCrees);
     return true;
 }
 
-void TFXrappels::disposeControles(int largeur, int hauteur) const {
-    int y = 0;
-    for (const vcl::Etiquette* e : {&etiquetteIndisponible_, &etiquetteNonValide_}) {
-        if (!IsWindowVisible(e->handle())) continue;
-        MoveWindow(e->handle(), 0, y, largeur, hauteurEtiquette, TRUE);
-        y += hauteurEtiquette;
-    }
-    MoveWindow(liste_.handle(), 0, y, largeur, std::max(hauteur - y, 0), TRUE);
-}
-
-bool TFXrappels::traite(UINT message, WPARAM, LPARAM l, LRESULT& resultat) {
+bool TFXrappels::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
     // Read-only: the selection is not shown.
     if (traiteListeRappels(message, l, mesures_.items, false, resultat)) return true;
-    switch (message) {
-        case WM_SIZE:
-            disposeControles(LOWORD(l), HIWORD(l));
-            resultat = 0;
-            return true;
-        case WM_CLOSE:
-            // Closed through the mother window, which forgets the annex.
-            if (!fermetureParLaMere(handle())) return false;
-            resultat = 0;
-            return true;
-        default:
-            return false;
-    }
+    return FenetreRappels::traite(message, w, l, resultat);
 }
 
 }  // namespace
@@ -134,7 +84,7 @@ void afficheRappels(std::int32_t numeroFigure) {
         return;
     }
     ouvreFenetreAnnexe(instance(), *f, annexeRappels, [&] {
-        auto fenetre = std::make_unique<TFXrappels>(numeroFigure);
+        auto fenetre = std::make_unique<TFXrappels>();
         return fenetre->initialise(*f) ? std::move(fenetre) : nullptr;
     });
 }

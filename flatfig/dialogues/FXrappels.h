@@ -21,8 +21,6 @@ void remontreRappels();
 // The open window, null when none.
 HWND fenetreRappels();
 
-inline constexpr int idListeRappels = 1, idRappelsIndisponible = 2, idRappelsNonValide = 3;
-
 }  // namespace flatfig
 
 // The figure number in the low 16 bits.

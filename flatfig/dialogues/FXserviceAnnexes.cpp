@@ -6,7 +6,6 @@
 #include "commun/BaseType.h"
 #include "commun/Messages.h"
 #include "commun/InterfaceUtilisateur.h"
-#include "commun/ValeurProvisoire.h"
 #include "flatfig/dialogues/FXchoixRappels.h"
 #include "flatfig/dialogues/FXediteurCommentaire.h"
 #include "flatfig/dialogues/FXediteurFigure.h"
@@ -19,7 +18,7 @@
 #include "flatfig/dialogues/FXtableauDeValeurs.h"
 #include "flatfig/modele/FXdemandesSelection.h"
 #include "flatfig/fenetre/FXfenMer.h"
-#include "vcl/VeilleMessage.h"
+#include "vcl/ServiceAnnexes.h"
 
 namespace flatfig {
 
@@ -45,14 +44,7 @@ void signaleNonConstruite(TgenreDemandeAnnexe genre) {
         if (e.genre == genre) journalCoutureVide("flatfig", e.fenetre, e.entree);
 }
 
-// The annex windows this layer has, by kind: the open one, and how it is
-// closed and shown again.
-struct TannexeConstruite {
-    TgenreAnnexe genre;
-    HWND (*fenetre)();
-    void (*ferme)();
-    void (*remontre)();
-};
+using TannexeConstruite = vcl::AnnexeConstruite;
 
 constexpr TannexeConstruite annexesConstruites[] = {
     {annexeChoixRappels, fenetreChoixRappels, fermeFenetreRappels, remontreFenetreRappels},
@@ -67,26 +59,12 @@ constexpr TannexeConstruite annexesConstruites[] = {
     {annexeValFon, fenetreValFon, fermeFenetreValFon, remontreFenetreValFon},
 };
 
-// The window a close or show-again request names, when it is still the open
-// one of its kind: a window already gone, or replaced by a new one, stays.
-const TannexeConstruite* annexeDemandee(const TdemandeAnnexe& d) {
-    for (const TannexeConstruite& a : annexesConstruites)
-        if (d.argument == a.genre) return d.fenetre != nullptr && d.fenetre == a.fenetre() ? &a : nullptr;
-    return nullptr;
-}
+class TveilleMere final : public vcl::VeilleDemandesAnnexes {
+private:
+    void sert(const TdemandeAnnexe& d) override { sertDemandeAnnexe(d); }
+};
 
-bool annexeConstruite(std::int32_t genre) {
-    for (const TannexeConstruite& a : annexesConstruites)
-        if (genre == a.genre) return true;
-    return false;
-}
-
-// Taken whole: a request a served one records waits for the next message.
-void sertDemandesAnnexes() {
-    for (const TdemandeAnnexe& d : prendDemandesAnnexes()) sertDemandeAnnexe(d);
-}
-
-std::unique_ptr<vcl::VeilleMessage> veille;
+std::unique_ptr<TveilleMere> veille;
 
 }  // namespace
 
@@ -127,18 +105,9 @@ void sertDemandeAnnexe(const TdemandeAnnexe& d) {
             ouvreEditeurCommentaire(d.numeroFigure);
             return;
         case TgenreDemandeAnnexe::fermeAnnexe:
-            if (!annexeConstruite(d.argument)) break;
-            if (const TannexeConstruite* a = annexeDemandee(d)) {
-                TtableDesVariablesPartagees* partage = tablePartagee();
-                bool sansPartage = false;
-                const ValeurProvisoire fermeture(partage != nullptr ? partage->fermetureAnnexeEnCours : sansPartage, true);
-                a->ferme();
-            }
-            return;
         case TgenreDemandeAnnexe::remontreAnnexe:
-            if (!annexeConstruite(d.argument)) break;
-            if (const TannexeConstruite* a = annexeDemandee(d)) a->remontre();
-            return;
+            if (vcl::sertFermetureOuRemontre(annexesConstruites, d)) return;
+            break;
         default:
             break;
     }
@@ -148,7 +117,7 @@ void sertDemandeAnnexe(const TdemandeAnnexe& d) {
 void demarreFXserviceAnnexesDiffere() {
     const TFenetreMereDLL* mere = fenetreMere();
     if (mere == nullptr || veille != nullptr) return;
-    auto v = std::make_unique<vcl::VeilleMessage>(messageDemandesAnnexes, sertDemandesAnnexes);
+    auto v = std::make_unique<TveilleMere>();
     if (!v->installe(mere->handle())) return;
     veille = std::move(v);
     // Requests recorded before the watch began (their message found no one).

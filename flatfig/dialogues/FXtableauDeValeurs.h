@@ -22,8 +22,6 @@ void montreTableauDeValeurs();
 // The open window, null when none.
 HWND fenetreTableauDeValeurs();
 
-// The menu commands and the grid's id, for a test that drives the window.
-inline constexpr int idCopierLeTableau = 1, idUtiliserLaVirgule = 2, idGrilleTableauDeValeurs = 3;
 
 }  // namespace flatfig
 

@@ -22,7 +22,6 @@ constexpr int groupeCrees = 1;
 constexpr int premierObjetCree = 9;
 // Objects the reminders window lists: every one not access-forbidden.
 constexpr TgenreDemande demandeNonInterdits = 81;
-constexpr int bordBasHote = 25;
 
 // A phrase of the current language.
 std::string phrase(TnumeroPhrase n) { return textePhraseDeNumero(n); }
@@ -44,26 +43,14 @@ int groupe(const TfigureFlatfig& f, int a) {
 }  // namespace
 
 std::vector<TligneRappel> lignesDemandeRappels(const TfigureFlatfig& f, TgenreDemande demande) {
-    std::vector<TligneRappel> lignes;
-    const TensembleObjets admis = objetsSelectionnables(f, demande, false);
-    for (int a = 1; a <= f.nombreObjets; ++a)
-        if (admis.test(static_cast<std::size_t>(a))) lignes.push_back(ligneObjet(f, a));
-    return lignes;
+    return lignesObjets(objetsSelectionnables(f, demande, false), f.nombreObjets,
+                        [&f](int a) { return ligneObjet(f, a).texte; });
 }
 
 TlignesChoix lignesChoixRappels(const TfigureFlatfig& f, std::int32_t commande, TgenreDemande demande) {
-    TlignesChoix choix;
-    if (commande == commandePiloterClavier) choix.lignes.push_back({phrase(phraseAucun), 0});
-    std::vector<TligneRappel> objets = lignesDemandeRappels(f, demande);
-    choix.lignes.insert(choix.lignes.end(), std::make_move_iterator(objets.begin()),
-                        std::make_move_iterator(objets.end()));
-    for (std::size_t i = 0; i < choix.lignes.size(); ++i) {
-        const std::uint8_t a = choix.lignes[i].objet;
-        if (commande == commandePiloterClavier && a == f.objetPiloteClavier) choix.choisies.push_back(i);
-        if (commande == commandeSelectionTrace && a != 0 && f.selectionTrace.test(a)) choix.choisies.push_back(i);
-    }
-    choix.choixUnique = commande == commandePiloterClavier;
-    return choix;
+    const std::string aucun = phrase(phraseAucun);
+    return lignesChoix(lignesDemandeRappels(f, demande), commande == commandePiloterClavier ? &aucun : nullptr,
+                       f.objetPiloteClavier, commande == commandeSelectionTrace ? &f.selectionTrace : nullptr);
 }
 
 TlignesFigure lignesRappelsFigure(const TfigureFlatfig& f) {
@@ -85,14 +72,6 @@ TlignesFigure lignesRappelsFigure(const TfigureFlatfig& f) {
         for (int a : groupes[g]) r.lignes.push_back(ligneObjet(f, a));
     }
     return r;
-}
-
-TtailleClient tailleDansHote(int x, int y, int largeur, int hauteur, int cadreX, int cadreY, int droiteHote,
-                             int basHote) {
-    TtailleClient t;
-    t.largeur = std::max(0, std::min(largeur, droiteHote - x - cadreX));
-    t.hauteur = std::max(0, std::min(hauteur, basHote - bordBasHote - y - cadreY));
-    return t;
 }
 
 }  // namespace flatfig

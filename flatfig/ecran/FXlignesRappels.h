@@ -2,29 +2,26 @@
 // The lines of the two windows that list a figure's objects by their
 // definitions, as data: the chooser of objects that may answer a request
 // (with the line "aucun" and the lines chosen beforehand for some commands),
-// and the reminders window's four groups under their headings. Also where
-// such a window stands in its host: its size cut to the host's client area.
+// and the reminders window's four groups under their headings.
 // The dialogs layer measures and draws the lines; every line a full figure
-// needs is kept (no fixed count of lines).
+// needs is kept (no fixed count of lines). The line records and the
+// window's size in its host are both engines' (commun/LignesChoix.h,
+// commun/LignesRappels.h).
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "commun/LignesRappels.h"
 #include "flatfig/modele/FXtype.h"
 
 namespace flatfig {
 
-struct TligneRappel {
-    std::string texte;       // math text
-    std::uint8_t objet = 0;  // 0: the line "aucun" or a heading
-};
-
-struct TlignesChoix {
-    std::vector<TligneRappel> lignes;
-    std::vector<std::size_t> choisies;  // indexes of the lines selected at opening
-    bool choixUnique = false;           // one line at most may be selected
-};
+using commun::TligneRappel;
+using commun::TlignesChoix;
+using commun::TlignesFigure;
+using commun::TtailleClient;
+using commun::tailleDansHote;
 
 inline constexpr std::int32_t commandePiloterClavier = 77, commandeSelectionTrace = 84;
 
@@ -38,26 +35,9 @@ TlignesChoix lignesChoixRappels(const TfigureFlatfig& f, std::int32_t commande, 
 // objects only, nothing selected.
 std::vector<TligneRappel> lignesDemandeRappels(const TfigureFlatfig& f, TgenreDemande demande);
 
-struct TlignesFigure {
-    std::vector<TligneRappel> lignes;
-    // Index of the heading of the created objects; -1 when there are none.
-    int ligneObjetsCrees = -1;
-    bool nonValide = false;      // some listed object is undefined
-    bool indisponible = false;   // some listed free object is forbidden to drive
-};
 // The reminders window's lines: the objects that are not access-forbidden
 // in four groups (built-in objects, created objects, displays, commands),
 // each group that is not empty under its heading.
 TlignesFigure lignesRappelsFigure(const TfigureFlatfig& f);
-
-// A window at (x, y) in its host's client area, whose client is wanted
-// `largeur` x `hauteur` and whose frame adds `cadreX` x `cadreY`: the client
-// size cut so that its right edge does not pass the host's `droiteHote` and
-// its bottom stays 25 pixels above `basHote`; never below 0.
-struct TtailleClient {
-    int largeur = 0, hauteur = 0;
-};
-TtailleClient tailleDansHote(int x, int y, int largeur, int hauteur, int cadreX, int cadreY, int droiteHote,
-                             int basHote);
 
 }  // namespace flatfig

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commun/CellulesPalette.h"
 #include "commun/ChaineCourte.h"
 #include "flatfig/catalogues/FxNumero.h"
 
@@ -12,10 +13,6 @@ using namespace commun;
 
 namespace {
 
-// Colour cells 0..15 in the order of the grid: white, black, silver, grey,
-// magenta, purple, red, maroon, cyan, teal, blue, navy, yellow, olive, lime,
-// green; the palette colours 101..120 follow.
-constexpr std::uint8_t codesCouleurs[16] = {15, 0, 6, 7, 5, 13, 4, 10, 3, 12, 1, 11, 14, 8, 2, 9};
 // Fill cells 51..59, in the grid's order.
 constexpr std::uint8_t codesMotifs[9] = {31, 32, 33, 34, 36, 38, 35, 37, 39};
 // Colours the bar writes its text over in black.
@@ -28,7 +25,6 @@ struct TtitrePlace {
 constexpr TtitrePlace titresPlaces[7] = {{11297, 114}, {11298, 169}, {11300, 205}, {11301, 246},
                                           {0, 321},     {11302, 348}, {0, 395}};
 constexpr std::size_t longueurTitre = 12;
-constexpr int largeurCaractere = 8;
 
 TrectangleStyle rectangle(int gauche, int haut, int largeur, int hauteur) {
     return {gauche, haut, gauche + largeur, haut + hauteur};
@@ -42,22 +38,9 @@ TdispositionPalette dispositionPalette(int largeur, int hauteurUtile) {
     const int c = hauteurUtile - 30;
     d.ligneBoutons = c;
     auto& r = d.cellules;
-    for (int i = 0; i < 36; ++i) {
-        r[i] = rectangle(2 + 20 * (i % 6), 2 + 18 * (i / 6), 20, 18);
-        d.codes[i] = i < 16 ? codesCouleurs[i] : static_cast<std::uint8_t>(101 + i - 16);
-    }
-    for (int k = 0; k < 3; ++k) {
-        r[36 + k] = rectangle(1 + 31 * k, 128, 30, 18);
-        r[39 + k] = rectangle(1 + 31 * k, 147, 30, 18);
-        d.codes[36 + k] = static_cast<std::uint8_t>(16 + k);
-        d.codes[39 + k] = static_cast<std::uint8_t>(19 + k);
-    }
-    r[42] = {94, 128, 124, 165};
-    d.codes[42] = 22;
+    placeCellulesCommunes(r, d.codes);
     for (int k = 0; k < 4; ++k) {
-        r[43 + k] = rectangle(1 + 31 * k, 182, 30, 18);
         r[47 + k] = rectangle(1 + 31 * k, 218, 30, 23);
-        d.codes[43 + k] = static_cast<std::uint8_t>(23 + k);
         d.codes[47 + k] = static_cast<std::uint8_t>(27 + k);
     }
     for (int i = 0; i < 9; ++i) {
@@ -74,23 +57,15 @@ TdispositionPalette dispositionPalette(int largeur, int hauteurUtile) {
     const int gaucheApercu = static_cast<int>(std::nearbyint((largeur - 60) / 2.0 - 2));
     d.apercu = {gaucheApercu, c - 62, gaucheApercu + 60, c - 37};
     for (std::size_t t = 0; t < d.titres.size(); ++t) {
-        TtitreStyle& titre = d.titres[t];
-        titre.y = titresPlaces[t].y;
-        if (titresPlaces[t].phrase != 0) {
-            Chaine255 texte;
-            phraseDeNumero(titresPlaces[t].phrase, texte);
-            titre.texte = std::string(texte.vue().substr(0, longueurTitre));
-        }
-        titre.x = (largeur - largeurCaractere * static_cast<int>(titre.texte.size())) / 2;
+        Chaine255 texte;
+        if (titresPlaces[t].phrase != 0) phraseDeNumero(titresPlaces[t].phrase, texte);
+        d.titres[t] = titreCentre(largeur, titresPlaces[t].y, std::string(texte.vue()), longueurTitre, 0);
     }
     return d;
 }
 
 int celluleSousPoint(const TdispositionPalette& d, int x, int y) {
-    if (d.cellules[celluleBarreCouleur].contient(x, y)) return celluleBarreCouleur;
-    for (int i = 0; i < nombreCellulesStyle; ++i)
-        if (d.cellules[i].contient(x, y)) return i;
-    return aucuneCelluleStyle;
+    return commun::celluleSousPoint(d.cellules, x, y);
 }
 
 bool texteNoirSurCouleur(std::uint8_t codeCouleur) {
@@ -99,20 +74,7 @@ bool texteNoirSurCouleur(std::uint8_t codeCouleur) {
 }
 
 TeffetClicPalette clicPalette(const TdispositionPalette& d, TchoixPalette& choix, int cellule) {
-    TeffetClicPalette effet;
-    if (cellule == celluleBarreCouleur) {
-        if (choix.cellule >= 0 && choix.cellule < premiereCelluleNonCouleur) {
-            choix.couleurCourante = d.codes[choix.cellule];
-            effet.couleurChangee = true;
-        }
-    } else if (cellule >= 0 && cellule < nombreCellulesStyle) {
-        choix.cellule = cellule;
-        effet.celluleChangee = true;
-    } else {
-        return effet;
-    }
-    effet.stylePris = true;
-    return effet;
+    return commun::clicPalette(d.codes, premiereCelluleNonCouleur, choix, cellule);
 }
 
 }  // namespace flatfig

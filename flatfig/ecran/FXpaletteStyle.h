@@ -8,11 +8,17 @@
 #include <cstdint>
 #include <string>
 
+#include "commun/CellulesPalette.h"
+
 namespace flatfig {
+
+using commun::TchoixPalette;
+using commun::TeffetClicPalette;
+using commun::TrectangleStyle;
 
 inline constexpr int nombreCellulesStyle = 62;
 inline constexpr int celluleBarreCouleur = 62;   // the current-colour bar, hit first
-inline constexpr int aucuneCelluleStyle = -1;
+inline constexpr int aucuneCelluleStyle = commun::aucuneCellulePalette;
 inline constexpr int premiereCelluleNonCouleur = 36;  // cells 0..35 offer colours
 inline constexpr int celluleStyleInitiale = 43;       // solid line, width 2
 inline constexpr int largeurPaletteStyle = 128;      // the window's width
@@ -20,26 +26,8 @@ inline constexpr int largeurPaletteStyle = 128;      // the window's width
 // buttons stand from this line upward and on it.
 inline constexpr int hauteurUtilePaletteStyle = 454;
 
-// A client rectangle, right and bottom excluded (as the platform's).
-struct TrectangleStyle {
-    int gauche = 0, haut = 0, droite = 0, bas = 0;
-    bool contient(int x, int y) const { return gauche <= x && x < droite && haut <= y && y < bas; }
-    friend bool operator==(const TrectangleStyle&, const TrectangleStyle&) = default;
-};
-
-struct TtitreStyle {
-    int x = 0, y = 0;  // the separator line runs across the window at y - 2
-    std::string texte;  // empty for a separator without title
-};
-
-struct TdispositionPalette {
-    int largeur = largeurPaletteStyle;
-    int ligneBoutons = 0;  // y of the buttons' top ("c")
-    std::array<TrectangleStyle, nombreCellulesStyle + 1> cellules{};  // 62: the bar
-    std::array<std::uint8_t, nombreCellulesStyle> codes{};
-    TrectangleStyle apercu;
-    std::array<TtitreStyle, 7> titres{};
-};
+using commun::TtitreStyle;
+using TdispositionPalette = commun::TdispositionCellules<nombreCellulesStyle, 7>;
 
 // The palette of a window `largeur` pixels wide whose height less its
 // caption's is `hauteurUtile`; titles in the current language.
@@ -53,17 +41,6 @@ int celluleSousPoint(const TdispositionPalette& d, int x, int y);
 // lime, cyan and yellow); white over the others.
 bool texteNoirSurCouleur(std::uint8_t codeCouleur);
 
-// What the palette has chosen: the selected cell and the current colour code.
-struct TchoixPalette {
-    int cellule = celluleStyleInitiale;
-    std::uint8_t couleurCourante = 0;
-};
-// What a click on `cellule` changed.
-struct TeffetClicPalette {
-    bool celluleChangee = false;  // the preview box must be painted again
-    bool couleurChangee = false;  // the bar must be painted again, the figure's colour set
-    bool stylePris = false;       // the selected cell's code is the style code now
-};
 // A click on the bar takes the selected colour cell's code as the current
 // colour (nothing when the selected cell is not a colour); a click on a cell
 // selects it. Either way the selected cell's code becomes the style code;

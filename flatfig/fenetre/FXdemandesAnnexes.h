@@ -1,62 +1,23 @@
 #pragma once
-// What the window layer asks of the dialogs layer, as data. The dispatcher,
-// the mouse, the window actions and the mother window record each request
-// (a command dialog, the reminders, the comment window, an editor, the styles
-// palette, the menu filter, a table of values, closing or showing again the
-// open annex window, the field of the open dialog to focus) in this queue and
-// post messageDemandesAnnexes once to the mother window; the dialogs layer,
-// which watches that window, takes the queue when the message arrives, after
-// the handler that asked has returned, and serves each request in order.
+// What the window layer asks of the dialogs layer, as data: the queue of
+// requests of the forms layer (vcl/DemandesAnnexes.h).
 //
 // What the dialogs layer leaves for the window layer is data too: the style
 // code chosen in the styles palette, which a style click applies.
-#include <windows.h>
-
-#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "commun/BaseType.h"
+#include "vcl/DemandesAnnexes.h"
 
 namespace flatfig {
 
 using namespace commun;
-
-enum class TgenreDemandeAnnexe : std::uint8_t {
-    dialogueCommande,    // argument: the command (301 the print dialog)
-    choixRappels,        // the reminders chooser for the command in argument
-    rappels,             // the reminders window
-    commentaire,         // the comment window
-    editeurFigure,       // the figure-text editor
-    paletteStyles,       // the styles palette
-    filtreMenus,         // the menu filter
-    editeurCommentaire,  // the comment editor
-    fonctionParValeurs,  // the function by values
-    tableauValeurs,      // the table of values of command object `argument`
-    fermeAnnexe,         // close annex window `fenetre` of kind `argument`
-    remontreAnnexe,      // show annex window `fenetre` of kind `argument` again
-    focaliseChamp,       // the focus to field `argument` (1..n) of the open dialog
-};
-
-struct TdemandeAnnexe {
-    TgenreDemandeAnnexe genre = TgenreDemandeAnnexe::rappels;
-    std::int32_t numeroFigure = 0;
-    std::int32_t argument = 0;
-    HWND fenetre = nullptr;
-};
-
-// Requests beyond this many, while the mother window has not run, are
-// dropped: a flood of keys must not grow the queue without end.
-inline constexpr std::size_t capaciteDemandesAnnexes = 64;
-
-// Records a request and, unless one is on its way, posts
-// messageDemandesAnnexes to the mother window; false when the queue is full.
-bool demandeAnnexe(const TdemandeAnnexe& demande);
-// The window that message goes to: the mother window's, set by the mother
-// window for its lifetime (FXfenMer); none before and after.
-void fixeDestinataireDemandes(HWND fenetre);
-// Takes every recorded request, in order, and empties the queue.
-std::vector<TdemandeAnnexe> prendDemandesAnnexes();
+using vcl::capaciteDemandesAnnexes;
+using vcl::demandeAnnexe;
+using vcl::fixeDestinataireDemandes;
+using vcl::prendDemandesAnnexes;
+using vcl::TdemandeAnnexe;
+using vcl::TgenreDemandeAnnexe;
 
 // The styles palette's chosen style code; aucunStylePalette while none.
 inline constexpr std::int32_t aucunStylePalette = -1;

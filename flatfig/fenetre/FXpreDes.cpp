@@ -36,6 +36,24 @@ std::int32_t arrondi(double v) { return static_cast<std::int32_t>(std::clamp<std
 bool occupe = false;
 HCURSOR curseurAvantAttente = nullptr;
 
+// A system cursor: shared by the whole process and never freed, so loaded
+// once (each load asks the window server again) and kept while the library
+// is loaded; asked again only while the load fails.
+HCURSOR curseurSysteme(HCURSOR& garde, LPCSTR nom) {
+    if (garde == nullptr) garde = LoadCursorA(nullptr, nom);
+    return garde;
+}
+
+HCURSOR curseurOccupe() {
+    static HCURSOR c = nullptr;
+    return curseurSysteme(c, reinterpret_cast<LPCSTR>(IDC_WAIT));
+}
+
+HCURSOR curseurFleche() {
+    static HCURSOR c = nullptr;
+    return curseurSysteme(c, reinterpret_cast<LPCSTR>(IDC_ARROW));
+}
+
 // A memory context holding the back buffer for the owner's lifetime.
 class ContexteTampon {
 public:
@@ -320,15 +338,14 @@ bool arrangeEtiquettes(TfigureFlatfig& f) {
 
 void debutAttente(HWND fenetre) {
     if (occupe || fenetre == nullptr) return;
-    curseurAvantAttente = SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT)));
+    curseurAvantAttente = SetCursor(curseurOccupe());
     SetCapture(fenetre);
     occupe = true;
 }
 
 void finAttente(HWND fenetre) {
     if (!occupe) return;
-    SetCursor(curseurAvantAttente != nullptr ? curseurAvantAttente
-                                             : LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)));
+    SetCursor(curseurAvantAttente != nullptr ? curseurAvantAttente : curseurFleche());
     curseurAvantAttente = nullptr;
     if (fenetre != nullptr && IsWindow(fenetre)) {
         MSG m;

@@ -24,19 +24,4 @@ std::int32_t defilementSuiviCurseur(std::int32_t hauteurAvantCurseur, std::int32
     return voulue > 0 ? voulue : positionActuelle;
 }
 
-TdispositionFenetreCommentaire dispositionFenetreCommentaire(const Encombrement& mesure) {
-    TdispositionFenetreCommentaire d;
-    d.largeurDessin = mesure.largeur + 2;
-    d.hauteurDessin = mesure.dessous - mesure.dessus + 8;
-    if (d.largeurDessin < 280)
-        d.largeurClient = 318;
-    else if (d.largeurDessin <= 748)
-        d.largeurClient = d.largeurDessin + 38;
-    else
-        d.largeurClient = 788;
-    d.hauteurExterieure = d.hauteurDessin >= 280;
-    d.hauteur = d.hauteurExterieure ? hauteurMaxFenetreCommentaire : d.hauteurDessin + 28;
-    return d;
-}
-
 }  // namespace flatfig

@@ -2,9 +2,8 @@
 // Where the comment editor and the comment window put things, as plain
 // arithmetic on pixels and measures: the editor's controls for a client
 // area (text box, palette row, preview), the preview's scroll position that
-// keeps the line being typed near its middle, and the comment window's size
-// for a measured comment. The windows are the dialogs layer's
-// (FXediteurCommentaire, FXfenCommentaire).
+// keeps the line being typed near its middle. The window is the dialogs
+// layer's (FXediteurCommentaire).
 #include <cstddef>
 #include <cstdint>
 
@@ -38,24 +37,5 @@ TdispositionEditeurCommentaire dispositionEditeurCommentaire(std::int32_t largeu
 // the view; the position stays as it was unless that is above 0.
 std::int32_t defilementSuiviCurseur(std::int32_t hauteurAvantCurseur, std::int32_t hauteurApercu,
                                     std::int32_t hauteurVue, std::int32_t positionActuelle);
-
-// ------------------------------------------------------ comment window
-
-// The painted comment's place inside the scroll box.
-inline constexpr std::int32_t gaucheDessinCommentaire = 16, hautDessinCommentaire = 8;
-// A window this high (outer) when the drawing is 280 high or more.
-inline constexpr std::int32_t hauteurMaxFenetreCommentaire = 308;
-
-struct TdispositionFenetreCommentaire {
-    std::int32_t largeurDessin = 0, hauteurDessin = 0;  // the paint box
-    std::int32_t largeurClient = 0;
-    // The client's height, or the window's outer height when `hauteurExterieure`.
-    std::int32_t hauteur = 0;
-    bool hauteurExterieure = false;
-};
-// The paint box is the measure plus 2 across and 8 down; the client 318
-// wide below 280, 38 wider than the box up to 748, 788 beyond; 28 higher
-// than the box below 280, else an outer height of 308.
-TdispositionFenetreCommentaire dispositionFenetreCommentaire(const Encombrement& mesure);
 
 }  // namespace flatfig

@@ -23,19 +23,15 @@ std::string_view sansBlancs(std::string_view s) {
     return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
 }
 
-void copieTable(const TfonctionNumerique& de, bool interpolation, TfonctionNumerique& vers) {
+void copieTable(const TtablePoints& de, bool interpolation, TfonctionNumerique& vers) {
+    copiePointsTable(de, vers);
     vers.interpolation = interpolation;
-    vers.nombrePoints = de.nombrePoints;
-    vers.premiereAbscisse = de.premiereAbscisse;
-    vers.derniereAbscisse = de.derniereAbscisse;
-    vers.abscisses = de.abscisses;
-    vers.ordonnees = de.ordonnees;
 }
 
 }  // namespace
 
 TresultatFonctionValeurs appliqueFonctionParValeurs(TfigureFlatfig& f, std::string_view nomDonne,
-                                                    const TfonctionNumerique& table, bool interpolation) {
+                                                    const TtablePoints& table, bool interpolation) {
     TresultatFonctionValeurs r;
     const std::string_view nom = sansBlancs(nomDonne.substr(0, longueurMaxNom));
     TnumeroPhrase erreur = 0;

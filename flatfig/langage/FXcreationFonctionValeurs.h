@@ -7,28 +7,22 @@
 #include <string_view>
 
 #include "commun/BaseType.h"
+#include "commun/CouplesValeurs.h"
 
 namespace flatfig {
 
 using namespace commun;
 
 struct TfigureFlatfig;
-struct TfonctionNumerique;
 
-struct TresultatFonctionValeurs {
-    // 0 stored; 518 the user declined the redefinition (nothing to say);
-    // any other error, with its "#1", for the caller to show.
-    TnumeroPhrase erreur = 0;
-    int objet = 0;
-    // Objects follow it: their values must be computed and drawn again.
-    bool suivants = false;
-};
+using commun::TresultatFonctionValeurs;
+using commun::TtablePoints;
 
 // The name is cut to 10 characters and trimmed; the interpolation flag goes
 // into the stored table. A name in use by another kind gives 522; a new
 // object beyond the last number, or no free function record, 519; the
 // figure is then unchanged.
 TresultatFonctionValeurs appliqueFonctionParValeurs(TfigureFlatfig& f, std::string_view nom,
-                                                    const TfonctionNumerique& table, bool interpolation);
+                                                    const TtablePoints& table, bool interpolation);
 
 }  // namespace flatfig

@@ -89,9 +89,15 @@ void installeObjetsPredefinis(TfigureFlatfig& f) {
 }
 
 // The empty figure's settings where they differ from a default-built record's.
-void regleFigureVide(TfigureFlatfig& f) {
+// Its work cells are the block given, emptied (a block of 216 KB, whose
+// allocation costs more than clearing it), or a new block when none is given.
+void regleFigureVide(TfigureFlatfig& f, PossessionNonCopiee<TpointCourbe[]> cellules) {
     f.versionTexte = versionTexteCourante;
-    f.tamponTravail = std::make_unique<TpointCourbe[]>(capaciteCellules + 1);
+    if (cellules)
+        std::fill_n(cellules.get(), capaciteCellules + 1, TpointCourbe{});
+    else
+        cellules = std::make_unique<TpointCourbe[]>(capaciteCellules + 1);
+    f.tamponTravail = std::move(cellules);
     nouvelleListeFonctions(f.tableFonctions);
     f.periodeHorloge = periodeHorlogeParDefaut;
     f.tailleEstLargeur = true;
@@ -132,11 +138,12 @@ void reinitialiseFigure(TfigureFlatfig& f) {
     desinscritVariablesFigure(f);
     f.tableFonctions.reset();
     // A default-built record with the empty figure's settings, on the heap as
-    // the record holds its pools. Assigned over the figure, it frees what the
-    // figure owned (shared variables, prototypes, dialog, work cells) and
-    // leaves the window part as it is.
+    // the record holds its pools; the figure's work-cell block, emptied, is
+    // its own. Assigned over the figure, it frees what the figure owned
+    // (shared variables, prototypes, dialog) and leaves the window part as it
+    // is.
     auto neuve = std::make_unique<TfigureFlatfig>();
-    regleFigureVide(*neuve);
+    regleFigureVide(*neuve, std::move(f.tamponTravail));
     // What the model part keeps: the record's place among the figures and
     // the host (its number, file, title, background picture, the figure that
     // serves its prototypes), the drawing's size the view is computed from,

@@ -156,24 +156,10 @@ namespace {
 void optionsMenu(TfigureFlatfig& f, TphraseAnalysee& ligne, bool autorise) {
     // The menu is built again from the new set at its next showing.
     actionFenetre(f, TactionFenetreFigure::detruitMenu);
-    std::string_view reste = argument(ligne, 1);
-    while (!reste.empty()) {
-        const std::size_t virgule = std::min(reste.find(','), reste.size());
-        std::string_view chemin = reste.substr(0, virgule);
-        reste.remove_prefix(std::min(virgule + 1, reste.size()));
-        while (!chemin.empty() && chemin.front() == ' ') chemin.remove_prefix(1);
-        while (!chemin.empty() && chemin.back() == ' ') chemin.remove_suffix(1);
-        if (chemin.empty()) continue;
-        TnumeroPhrase erreur = 0;
-        if (autorise)
-            autoriseOptionMenu(chemin, f.commandesAutorisees, erreur);
-        else
-            interditOptionMenu(chemin, f.commandesAutorisees, erreur);
-        if (erreur != 0) {
-            echecCite(ligne, erreur, chemin);
-            return;
-        }
-    }
+    std::string_view fautif;
+    const TnumeroPhrase erreur = commun::appliqueLigneOptions(argument(ligne, 1), f.commandesAutorisees, autorise,
+                                                              commandeDeCheminMenu, ensembleDuSousMenu, fautif);
+    if (erreur != 0) echecCite(ligne, erreur, fautif);
 }
 
 }  // namespace

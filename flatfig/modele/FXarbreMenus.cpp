@@ -1,9 +1,8 @@
 #include "flatfig/modele/FXarbreMenus.h"
 
-#include <algorithm>
 #include <array>
-#include <memory>
 
+#include "commun/ArbreMenus.h"
 #include "flatfig/modele/FXprototype.h"
 
 namespace flatfig {
@@ -13,11 +12,8 @@ namespace {
 // The menu sequence, entry by entry in order: its depth below the root and
 // its code, 0 for a separator. A submenu's entries follow it one level
 // deeper. Item 302 is not in it: the builder appends it, and it has no path.
-struct TnoeudArbre {
-    std::uint8_t niveau;
-    std::int16_t code;
-};
-constexpr std::int16_t sep = 0;
+using TnoeudArbre = commun::TnoeudMenu;
+constexpr std::int16_t sep = commun::separateurMenu;
 
 // clang-format off
 constexpr TnoeudArbre arbreMenus[] = {
@@ -77,39 +73,14 @@ constexpr TnoeudArbre arbreMenus[] = {
 };
 // clang-format on
 
-constexpr int niveauxMenu = 4;
 constexpr int plusGrandCodeArbre = dernierSousMenu;
-
-// The positions of a code at each level, 0 past its depth.
-struct TpositionsMenu {
-    std::array<std::uint8_t, niveauxMenu> rangs{};
-    std::uint8_t profondeur = 0;  // 0: not in the tree
-};
-
-// Inside a submenu entries count from 1, separators and the prototypes
-// submenu left out; the top submenus count from 2.
-constexpr std::array<TpositionsMenu, plusGrandCodeArbre + 1> positionsMenus() {
-    std::array<TpositionsMenu, plusGrandCodeArbre + 1> table{};
-    std::array<std::uint8_t, niveauxMenu> compte{1, 0, 0, 0};
-    std::array<std::uint8_t, niveauxMenu> courant{};
-    for (const TnoeudArbre& n : arbreMenus) {
-        for (int l = n.niveau + 1; l < niveauxMenu; ++l) compte[l] = 0;
-        if (n.code == sep || n.code == sousMenuPrototypes) continue;
-        courant[n.niveau] = ++compte[n.niveau];
-        TpositionsMenu& p = table[static_cast<std::size_t>(n.code)];
-        p.profondeur = static_cast<std::uint8_t>(n.niveau + 1);
-        for (int l = 0; l <= n.niveau; ++l) p.rangs[l] = courant[l];
-    }
-    return table;
-}
-constexpr std::array<TpositionsMenu, plusGrandCodeArbre + 1> positions = positionsMenus();
 
 constexpr bool arbreBienForme() {
     std::array<bool, plusGrandCodeArbre + 1> vu{};
     int niveau = 0;
     for (const TnoeudArbre& n : arbreMenus) {
         // One level deeper only below a submenu; each code once.
-        if (n.niveau > niveau || n.niveau >= niveauxMenu) return false;
+        if (n.niveau > niveau || n.niveau >= commun::niveauxMenu) return false;
         niveau = (estSousMenu(n.code) || n.code == sousMenuPrototypes) ? n.niveau + 1 : n.niveau;
         if (n.code == sep) continue;
         if (n.code < 0 || n.code > plusGrandCodeArbre || vu[static_cast<std::size_t>(n.code)]) return false;
@@ -118,10 +89,6 @@ constexpr bool arbreBienForme() {
     return true;
 }
 static_assert(arbreBienForme(), "the menu sequence nests by one level at a time and names each code once");
-static_assert(positions[1].profondeur == 4 && positions[1].rangs[0] == 2 && positions[1].rangs[3] == 9,
-              "command 1 is 2-1-1-9");
-static_assert(positions[121].profondeur == 2 && positions[121].rangs[0] == 6 && positions[121].rangs[1] == 8,
-              "command 121 is 6-8");
 
 // Index of a code's entry in the sequence; -1 when absent.
 constexpr int indexDansArbre(int code) {
@@ -130,38 +97,18 @@ constexpr int indexDansArbre(int code) {
     return -1;
 }
 
-constexpr std::size_t longueurMaxTexteChemin = 80;
+bool ouvreSousMenu(int code) { return estSousMenu(code) || code == sousMenuPrototypes; }
+
+const commun::TarbreMenus& arbre() {
+    static const commun::TarbreMenus a({arbreMenus, ouvreSousMenu, ensembleDuSousMenu, sousMenuPrototypes, commandeAide});
+    return a;
+}
 
 }  // namespace
 
-std::string cheminMenuDeCommande(int code) {
-    if (code < 0 || code > plusGrandCodeArbre) return {};
-    const TpositionsMenu& p = positions[static_cast<std::size_t>(code)];
-    std::string chemin;
-    for (int l = 0; l < p.profondeur; ++l) {
-        if (l > 0) chemin += '-';
-        chemin += std::to_string(p.rangs[static_cast<std::size_t>(l)]);
-    }
-    return chemin;
-}
+std::string cheminMenuDeCommande(int code) { return arbre().chemin(code); }
 
-int commandeDeCheminMenu(std::string_view chemin) {
-    chemin = chemin.substr(0, std::min(chemin.size(), longueurMaxTexteChemin));
-    if (chemin.empty()) return 0;
-    for (int c = 1; c <= plusGrandCodeArbre; ++c)
-        if (cheminMenuDeCommande(c) == chemin) return c;
-    return 0;
-}
-
-std::string cleCheminMenu(std::string_view chemin) {
-    std::string cle(chemin);
-    constexpr std::string_view nombres[] = {"10", "11", "12", "13"};
-    for (std::size_t i = 0; i < std::size(nombres); ++i)
-        for (std::size_t a = cle.find(nombres[i]); a != std::string::npos; a = cle.find(nombres[i], a))
-            cle.replace(a, 2, 1, static_cast<char>('A' + i));
-    std::erase(cle, '-');
-    return cle;
-}
+int commandeDeCheminMenu(std::string_view chemin) { return arbre().commande(chemin, plusGrandCodeArbre); }
 
 TensembleCommandes ensembleDuSousMenu(int code) {
     TensembleCommandes s;
@@ -186,122 +133,24 @@ TensembleSousMenus sousMenusPermis(const TensembleCommandes& permises) {
     return s;
 }
 
-std::vector<int> commandesEnOrdreDeMenu() {
-    std::vector<std::pair<std::string, int>> cles;
-    for (int c = 1; c <= plusGrandCodeOption; ++c)
-        if (std::string chemin = cheminMenuDeCommande(c); !chemin.empty()) cles.emplace_back(cleCheminMenu(chemin), c);
-    std::stable_sort(cles.begin(), cles.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<int> codes;
-    codes.reserve(cles.size());
-    for (const auto& [cle, c] : cles) codes.push_back(c);
-    return codes;
-}
+std::vector<int> commandesEnOrdreDeMenu() { return arbre().enOrdreDeMenu(plusGrandCodeOption); }
 
 std::vector<int> listeOptionsInterdites(const TensembleCommandes& permises) {
-    TensembleCommandes vus = permises;
-    std::vector<int> liste;
-    for (int c : commandesEnOrdreDeMenu()) {
-        if (!estSousMenu(c)) {
-            if (!vus.test(static_cast<std::size_t>(c))) liste.push_back(c);
-            continue;
-        }
-        const TensembleCommandes membres = ensembleDuSousMenu(c);
-        if ((membres & vus).none()) {
-            liste.push_back(c);
-            vus |= membres;
-        }
-    }
-    return liste;
+    return arbre().optionsInterdites(permises, plusGrandCodeOption);
 }
-
-namespace {
-
-void changeOptionMenu(std::string_view chemin, TensembleCommandes& permises, TnumeroPhrase& erreur, bool autorise) {
-    const int code = commandeDeCheminMenu(chemin);
-    if (code == 0) {
-        erreur = erreurCheminMenu;
-        return;
-    }
-    if (autorise)
-        permises |= ensembleDuSousMenu(code);
-    else
-        permises &= ~ensembleDuSousMenu(code);
-}
-
-// A menu under construction, before its separators are settled.
-struct TnoeudPlan {
-    TgenreEntreeMenu genre = TgenreEntreeMenu::sousMenu;
-    std::int32_t code = 0;
-    std::string titre;
-    std::vector<std::unique_ptr<TnoeudPlan>> entrees;
-};
-
-void ajouteSeparateur(TnoeudPlan& menu) {
-    if (menu.entrees.empty() || menu.entrees.back()->genre == TgenreEntreeMenu::separateur) return;
-    menu.entrees.push_back(std::make_unique<TnoeudPlan>(TnoeudPlan{TgenreEntreeMenu::separateur, 0, {}, {}}));
-}
-
-TnoeudPlan& ajouteEntree(TnoeudPlan& menu, TgenreEntreeMenu genre, std::int32_t code, std::string titre = {}) {
-    menu.entrees.push_back(std::make_unique<TnoeudPlan>(TnoeudPlan{genre, code, std::move(titre), {}}));
-    return *menu.entrees.back();
-}
-
-// A separator last in a submenu goes, in every submenu of the tree.
-void retireSeparateursFinaux(TnoeudPlan& menu) {
-    while (!menu.entrees.empty() && menu.entrees.back()->genre == TgenreEntreeMenu::separateur) menu.entrees.pop_back();
-    for (auto& e : menu.entrees) retireSeparateursFinaux(*e);
-}
-
-void aplatit(const TnoeudPlan& menu, std::uint8_t niveau, std::vector<TentreePlanMenu>& plan) {
-    for (const auto& e : menu.entrees) {
-        plan.push_back({niveau, e->genre, e->code, e->titre});
-        aplatit(*e, static_cast<std::uint8_t>(niveau + 1), plan);
-    }
-}
-
-}  // namespace
 
 void interditOptionMenu(std::string_view chemin, TensembleCommandes& permises, TnumeroPhrase& erreur) {
-    changeOptionMenu(chemin, permises, erreur, false);
+    const int code = commandeDeCheminMenu(chemin);
+    appliqueOptionMenu(code, ensembleDuSousMenu(code), permises, erreur, false);
 }
 
 void autoriseOptionMenu(std::string_view chemin, TensembleCommandes& permises, TnumeroPhrase& erreur) {
-    changeOptionMenu(chemin, permises, erreur, true);
+    const int code = commandeDeCheminMenu(chemin);
+    appliqueOptionMenu(code, ensembleDuSousMenu(code), permises, erreur, true);
 }
 
 std::vector<TentreePlanMenu> planMenu(const TensembleCommandes& permises, const std::vector<TprototypeMenu>& prototypes) {
-    TensembleSousMenus montres = sousMenusPermis(permises);
-    if (!prototypes.empty()) montres.set(sousMenuPrototypes);
-    if (montres.none()) return {};
-
-    TnoeudPlan racine;
-    // The submenu open at each level, null when the entry of that level was
-    // not made (its entries are then skipped).
-    std::array<TnoeudPlan*, niveauxMenu + 1> ouverts{&racine};
-    for (const TnoeudArbre& n : arbreMenus) {
-        const std::size_t l = n.niveau;
-        for (std::size_t k = l + 1; k < ouverts.size(); ++k) ouverts[k] = nullptr;
-        TnoeudPlan* parent = ouverts[l];
-        if (parent == nullptr) continue;
-        if (n.code == sep) {
-            ajouteSeparateur(*parent);
-        } else if (estSousMenu(n.code) || n.code == sousMenuPrototypes) {
-            if (!montres.test(static_cast<std::size_t>(n.code))) continue;
-            TnoeudPlan& menu = ajouteEntree(*parent, TgenreEntreeMenu::sousMenu, n.code);
-            ouverts[l + 1] = &menu;
-            if (n.code == sousMenuPrototypes)
-                for (const TprototypeMenu& p : prototypes)
-                    ajouteEntree(menu, TgenreEntreeMenu::commande, premiereCommandePrototype + p.numero,
-                                 p.titre.substr(0, longueurTitrePrototypeMenu));
-        } else if (permises.test(static_cast<std::size_t>(n.code))) {
-            ajouteEntree(*parent, TgenreEntreeMenu::commande, n.code);
-        }
-    }
-    retireSeparateursFinaux(racine);
-    ajouteEntree(racine, TgenreEntreeMenu::commande, commandeAide);
-    std::vector<TentreePlanMenu> plan;
-    aplatit(racine, 0, plan);
-    return plan;
+    return arbre().plan(permises, prototypes);
 }
 
 std::vector<TprototypeMenu> prototypesDuMenu(const TfigureFlatfig& f) {

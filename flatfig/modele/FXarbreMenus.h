@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commun/ArbreMenus.h"
 #include "commun/BaseType.h"
 #include "flatfig/modele/FXtype.h"
 
@@ -26,12 +27,7 @@ inline constexpr int premierSousMenu = 231, dernierSousMenu = 261;
 inline constexpr int sousMenuPrototypes = 119;
 inline constexpr int commandeAide = 302;
 inline constexpr TnumeroPhrase phraseAideMenu = 11150;
-inline constexpr std::int32_t premiereCommandePrototype = 1000;  // + prototype number 1..50
-// Characters of a prototype's title its menu item shows.
-inline constexpr std::size_t longueurTitrePrototypeMenu = 45;
 inline constexpr std::size_t longueurMaxCheminMenu = 10;
-// "#1 est un numéro d'option de menu incorrect."
-inline constexpr TnumeroPhrase erreurCheminMenu = 611;
 // Codes 1..plusGrandCodeOption that have a path make the options of the menu filter.
 inline constexpr int plusGrandCodeOption = 290;
 
@@ -45,8 +41,6 @@ std::string cheminMenuDeCommande(int code);
 // The code of a path (the text cut to 80 characters, compared exactly with
 // the paths of 1..261); 0 when none.
 int commandeDeCheminMenu(std::string_view chemin);
-// The key whose byte order is menu order: "10".."13" become "A".."D", "-" goes.
-std::string cleCheminMenu(std::string_view chemin);
 // A plain command: itself; a submenu: every plain command below it; else empty.
 TensembleCommandes ensembleDuSousMenu(int code);
 // The submenus 231..261 whose commands meet the allowed set.
@@ -63,21 +57,10 @@ void autoriseOptionMenu(std::string_view chemin, TensembleCommandes& permises, T
 
 // ------------------------------------------------------ the menu's plan
 
-enum class TgenreEntreeMenu : std::uint8_t { commande, sousMenu, separateur };
+using commun::TentreePlanMenu;
+using commun::TgenreEntreeMenu;
+using commun::TprototypeMenu;
 
-// One entry of the menu to build, in order; niveau 0 is the root. A submenu's
-// entries follow it, one level deeper.
-struct TentreePlanMenu {
-    std::uint8_t niveau = 0;
-    TgenreEntreeMenu genre = TgenreEntreeMenu::commande;
-    std::int32_t code = 0;  // command, submenu or prototype item (1000 + k)
-    std::string titre;      // a prototype item's caption; the others take phrase `code`
-};
-// A prototype the menu offers: its number and title.
-struct TprototypeMenu {
-    int numero = 0;
-    std::string titre;
-};
 // The menu of an allowed set with the prototypes shown (in order): empty when
 // no submenu has an allowed command and there is no prototype to show. No
 // submenu starts or ends with a separator, no two separators follow; "Aide"

@@ -1,9 +1,6 @@
 #include "flatfig/modele/FXetatMenus.h"
 
-#include <algorithm>
-#include <cstring>
 #include <initializer_list>
-#include <string>
 
 #include "flatfig/modele/FXarbreMenus.h"
 #include "flatfig/modele/FXstyleObjet.h"
@@ -24,17 +21,6 @@ bool repereVisible(const TfigureFlatfig& f) { return objetVisible(f.objets[objet
 bool enModeTrace(const TfigureFlatfig& f) { return f.modeTrace || f.modeTraceALaDemande; }
 bool historique(const TfigureFlatfig& f) { return f.fenetre.etat.modeHistorique; }
 
-void ecritEnsemble(std::uint8_t* destination, const TensembleCommandes& s) {
-    const auto octets = octetsEnsembleCommandes(s);
-    std::memcpy(destination, octets.data(), octets.size());
-}
-
-void ecritMot(std::uint8_t* destination, std::uint32_t valeur) {
-    const std::uint8_t octets[4] = {static_cast<std::uint8_t>(valeur), static_cast<std::uint8_t>(valeur >> 8),
-                                    static_cast<std::uint8_t>(valeur >> 16), static_cast<std::uint8_t>(valeur >> 24)};
-    std::memcpy(destination, octets, sizeof octets);
-}
-
 // Both records: the trace mode takes 83 away, the trace on demand 82.
 void retireModesTrace(const TfigureFlatfig& f, TensembleCommandes& permises) {
     if (f.modeTrace) permises.reset(83);
@@ -42,13 +28,6 @@ void retireModesTrace(const TfigureFlatfig& f, TensembleCommandes& permises) {
 }
 
 }  // namespace
-
-std::array<std::uint8_t, 32> octetsEnsembleCommandes(const TensembleCommandes& s) {
-    std::array<std::uint8_t, 32> octets{};
-    for (std::size_t n = 0; n < s.size(); ++n)
-        if (s.test(n)) octets[n / 8] = static_cast<std::uint8_t>(octets[n / 8] | (1u << (n % 8)));
-    return octets;
-}
 
 TetatMenus etatMenusFigure(const TfigureFlatfig& f) {
     TetatMenus e;
@@ -98,22 +77,7 @@ void remplitEtatMenusHote(const TfigureFlatfig& f, TetatMenusHote& record) {
     marque(cochees, 117, f.traitsEpais);
     marque(cochees, 80, f.nomsPointsAffiches);
 
-    record[0] = enModeTrace(f) ? 1 : 0;
-    record[1] = historique(f) ? 1 : 0;
-    ecritEnsemble(&record[2], permises);
-    ecritEnsemble(&record[34], cochees);
-    const std::vector<TprototypeMenu> prototypes = prototypesDuMenu(f);
-    const std::size_t k = std::min(prototypes.size(), nombreMaxPrototypesHote);
-    record[66] = static_cast<std::uint8_t>(k);
-    for (std::size_t i = 1; i <= k; ++i) {
-        const TprototypeMenu& p = prototypes[i - 1];
-        const std::size_t longueur = std::min(p.titre.size(), longueurTitrePrototypeHote);
-        std::uint8_t* titre = &record[16 + 51 * i];
-        titre[0] = static_cast<std::uint8_t>(longueur);
-        std::memcpy(titre + 1, p.titre.data(), longueur);
-        ecritMot(&record[828 + 4 * i], static_cast<std::uint32_t>(premiereCommandePrototype + p.numero));
-    }
-    ecritMot(&record[892], static_cast<std::uint32_t>(premiereCommandePrototype));
+    ecritEtatMenusHote(record, enModeTrace(f), historique(f) ? 1 : 0, permises, cochees, prototypesDuMenu(f));
 }
 
 void remplitEtatBoutonsHote(const TfigureFlatfig& f, TetatBoutonsHote& record) {
@@ -130,9 +94,7 @@ void remplitEtatBoutonsHote(const TfigureFlatfig& f, TetatBoutonsHote& record) {
     marque(cochees, 117, f.traitsEpais);
     marque(cochees, 99, f.fenetre.horlogeActive);
 
-    record[0] = enModeTrace(f) ? 1 : 0;
-    ecritEnsemble(&record[1], permises);
-    ecritEnsemble(&record[33], cochees);
+    ecritEtatBoutonsHote(record, enModeTrace(f), permises, cochees);
 }
 
 }  // namespace flatfig

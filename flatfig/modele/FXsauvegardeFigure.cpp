@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "flatfig/modele/FXfonction.h"
 #include "flatfig/modele/FXvariablesPartagees.h"
@@ -10,6 +12,17 @@ namespace flatfig {
 namespace {
 
 std::unique_ptr<CopieFigure> sauvegarde;
+
+bool celluleVierge(const TpointCourbe& c) { return c.code == 0 && c.x == 0 && c.y == 0; }
+
+// The cells of a work block up to the last one that holds anything: every
+// cell above it is as a new block has it, so a copy needs none of them (a
+// whole block is 216 KB, most of it never written).
+std::vector<TpointCourbe> cellulesTenues(const TpointCourbe* cellules) {
+    std::size_t n = capaciteCellules + 1;
+    while (n > 0 && celluleVierge(cellules[n - 1])) --n;
+    return {cellules, cellules + n};
+}
 
 void desinscritVariables(TfigureFlatfig& f) {
     desinscritVariablesFigure(f);
@@ -23,10 +36,7 @@ CopieFigure::CopieFigure(TfigureFlatfig& f) {
     // The record's copy leaves out every owned block; the work cells and the
     // functions are then duplicated, the rest stays with the living figure.
     copie_ = std::make_unique<TfigureFlatfig>(f);
-    if (f.tamponTravail) {
-        copie_->tamponTravail = std::make_unique<TpointCourbe[]>(capaciteCellules + 1);
-        std::copy_n(f.tamponTravail.get(), capaciteCellules + 1, copie_->tamponTravail.get());
-    }
+    if (f.tamponTravail) cellules_ = cellulesTenues(f.tamponTravail.get());
     copieListeFonctions(f.tableFonctions.get(), copie_->tableFonctions);
 }
 
@@ -37,10 +47,14 @@ void CopieFigure::restaure(TfigureFlatfig& f) {
     // The assignment keeps the figure's own blocks: its work cells, its
     // prototypes, its open dialog and its window part.
     f = *copie_;
-    if (f.tamponTravail && copie_->tamponTravail)
-        std::copy_n(copie_->tamponTravail.get(), capaciteCellules + 1, f.tamponTravail.get());
-    else if (copie_->tamponTravail)
-        f.tamponTravail = std::move(copie_->tamponTravail);
+    if (cellules_) {
+        // The block as it was: the kept cells, and above them cells as new.
+        if (!f.tamponTravail) f.tamponTravail = std::make_unique<TpointCourbe[]>(capaciteCellules + 1);
+        TpointCourbe* cellules = f.tamponTravail.get();
+        std::copy(cellules_->begin(), cellules_->end(), cellules);
+        std::fill(cellules + cellules_->size(), cellules + capaciteCellules + 1, TpointCourbe{});
+        cellules_.reset();
+    }
     f.tableFonctions = std::move(copie_->tableFonctions);
     copie_.reset();
     if (f.importationActive && !f.listeVariablesPartagees) inscritVariablesFigure(f);

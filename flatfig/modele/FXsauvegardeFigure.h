@@ -1,14 +1,17 @@
 #pragma once
 // The backup copy of a figure, taken before a change that may fail and either
 // put back (rollback) or dropped: one for the whole library, so two changes
-// never overlap. It holds a copy of the figure record with its own work cells,
-// its own copies of the user functions and of the comment and kept lines; the
-// prototype table, the drawing block, the windows and the open dialog stay
-// with the living figure and are not copied.
+// never overlap. It holds a copy of the figure record, the figure's work cells
+// up to the last one that holds anything (the copy's record itself has no
+// work-cell block), its own copies of the user functions and of the comment
+// and kept lines; the prototype table, the drawing block, the windows and the
+// open dialog stay with the living figure and are not copied.
 //
 // Also the light copy of a figure that a function made by a prototype runs:
 // the record and its functions, without work cells or texts.
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "flatfig/modele/FXtype.h"
 
@@ -28,6 +31,9 @@ public:
 
 private:
     std::unique_ptr<TfigureFlatfig> copie_;
+    // The work cells up to the last one that holds anything; none when the
+    // figure had no work-cell block.
+    std::optional<std::vector<TpointCourbe>> cellules_;
 };
 
 // Frees any previous backup, unregisters the figure's shared variables, and

@@ -16,7 +16,7 @@ namespace {
 using namespace flatfig;
 using namespace commun;
 
-void verifie(const TfonctionNumerique& t) {
+void verifie(const TtablePoints& t) {
     if (t.nombrePoints > nombreMaxPointsTable) std::abort();
     for (int i = 1; i <= t.nombrePoints; ++i) {
         const auto k = static_cast<std::size_t>(i);

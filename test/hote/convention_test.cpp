@@ -1082,6 +1082,53 @@ void essaiEtatBoutons(Banc& banc, const void* f, Constat& c) {
     c.exige(etat[1] == 0xFF && etat[32] == 0xFF, "the allowed set is not at EDX + 1");
 }
 
+// The space library's pop-up menu and state records, for the figure in EAX.
+struct FigureExterneVX {
+    explicit FigureExterneVX(Banc& b) : banc(b) {
+        numero = EXPORT_DE(banc, creeFigureVXPourFenetreExterne)(fenetre.hwnd(), nullptr, 0);
+    }
+    ~FigureExterneVX() { EXPORT_DE(banc, VXdetruitFigureMeme)(numero); }
+    Banc& banc;
+    tests::FenetreExacte fenetre{40, 30};
+    std::int32_t numero = 0;
+};
+
+void essaiAfficheMenuVX(Banc& banc, const void* f, Constat& c) {
+    FigureExterneVX figure(banc);
+    const UINT_PTR minuterie = SetTimer(nullptr, 0, 50, &fermeMenu);
+    const AppelRegistre a = appelle(c, f, {static_cast<std::uint32_t>(figure.numero)});
+    KillTimer(nullptr, minuterie);
+    c.exige(a.eaxRendu == 0, "EAX is not 0 for a menu closed without a choice");
+    c.exige(EXPORT_DE(banc, VXMenuDeLaFigure)(figure.numero) != nullptr, "the menu of the figure in EAX was not built");
+}
+
+void essaiMenuDeLaFigureVX(Banc& banc, const void* f, Constat& c) {
+    FigureExterneVX figure(banc);
+    c.exige(appelle(c, f, {static_cast<std::uint32_t>(figure.numero)}).eaxRendu == 0, "a menu before it was shown");
+    const UINT_PTR minuterie = SetTimer(nullptr, 0, 50, &fermeMenu);
+    EXPORT_DE(banc, VXAfficheMenu)(figure.numero);
+    KillTimer(nullptr, minuterie);
+    const AppelRegistre a = appelle(c, f, {static_cast<std::uint32_t>(figure.numero)});
+    c.exige(a.eaxRendu != 0 && IsMenu(reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(a.eaxRendu))),
+            "EAX is not the menu of the figure in EAX");
+    c.exige(appelle(c, f, {65}).eaxRendu == 0, "EAX is not null for figure 65");
+}
+
+void essaiEtatMenusVX(Banc& banc, const void* f, Constat& c) {
+    FigureExterneVX figure(banc);
+    std::vector<std::uint8_t> etat(896, 0);
+    appelle(c, f, {static_cast<std::uint32_t>(figure.numero), mot(etat.data())});
+    c.exige(etat[2] == 0xFF && etat[33] == 0xFF, "the allowed set is not at EDX + 2");
+    c.exige(etat[892] == 0xE8 && etat[893] == 0x03, "1000 is not at EDX + 892");
+}
+
+void essaiEtatBoutonsVX(Banc& banc, const void* f, Constat& c) {
+    FigureExterneVX figure(banc);
+    std::vector<std::uint8_t> etat(65, 0);
+    appelle(c, f, {static_cast<std::uint32_t>(figure.numero), mot(etat.data())});
+    c.exige(etat[1] == 0xFF && etat[32] == 0xFF, "the allowed set is not at EDX + 1");
+}
+
 struct LigneConvention {
     const char* nom;
     void (*essai)(Banc&, const void* fonction, Constat&);
@@ -1168,6 +1215,10 @@ const LigneConvention exportsRegistre[] = {
     {"FXMenuDeLaFigure", essaiMenuDeLaFigure},
     {"FXmiseAjourMenus", essaiEtatMenus},
     {"FXmiseAjourBoutons", essaiEtatBoutons},
+    {"VXAfficheMenu", essaiAfficheMenuVX},
+    {"VXMenuDeLaFigure", essaiMenuDeLaFigureVX},
+    {"VXmiseAjourMenus", essaiEtatMenusVX},
+    {"VXmiseAjourBoutons", essaiEtatBoutonsVX},
 };
 
 class ConventionRegistre : public testing::TestWithParam<LigneConvention> {};

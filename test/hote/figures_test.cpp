@@ -583,13 +583,9 @@ TEST_F(Hote, FiguresPeintesPuisDetruitesNeLaissentRien) {
         detruit(n);
         return true;
     };
-    // What the library makes once for its life is not a leak.
-    ASSERT_TRUE(cycle());
-    tests::pompeMessages();
-    const tests::ObjetsInterface avant = tests::compteObjetsInterface();
-    for (int i = 0; i < 100; ++i) ASSERT_TRUE(cycle()) << i;
-    tests::pompeMessages();
-    EXPECT_EQ(tests::compteObjetsInterfaceAuCalme(avant), avant) << "the objects a figure's paints kept go with the figure";
+    const tests::BilanCycles bilan = tests::bilanCycles(cycle, 100);
+    ASSERT_EQ(bilan.echec, -1);
+    EXPECT_EQ(bilan.apres, bilan.avant) << "the objects a figure's paints kept go with the figure";
 }
 
 }  // namespace

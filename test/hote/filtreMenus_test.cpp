@@ -56,15 +56,7 @@ protected:
     }
     // Chooses the line of the list that shows that menu path, as a click would.
     static void choisit(HWND liste, const std::string& chemin) {
-        const std::vector<std::string> t = lignes(liste);
-        for (std::size_t i = 0; i < t.size(); ++i) {
-            const std::size_t debut = t[i].find_first_not_of(" (");
-            if (debut != std::string::npos && t[i].compare(debut, chemin.size() + 1, chemin + " ") == 0) {
-                SendMessageA(liste, LB_SETSEL, TRUE, static_cast<LPARAM>(i));
-                return;
-            }
-        }
-        ADD_FAILURE() << chemin << " is in no line of the list";
+        EXPECT_TRUE(tests::choisitCheminMenu(liste, chemin)) << chemin << " is in no line of the list";
     }
     static void presse(HWND fenetre, int id) {
         SendMessageA(GetDlgItem(fenetre, id), BM_CLICK, 0, 0);

@@ -15,6 +15,7 @@
 
 #include "commun/Messages.h"
 #include "test/support/HoteDll.h"
+#include "test/support/MenuEssai.h"
 #include "test/support/RepondeurBoites.h"
 
 namespace {
@@ -25,17 +26,7 @@ const char* const figureA =
 // Everything forbidden but thick lines (117, 4-9) in "Afficher".
 const char* const lignesSeul117 = "Options interdites: 2,3,5,6,4-1,4-2,4-3,4-4,4-5,4-6,4-7,4-8,4-10,4-11,4-12";
 
-bool dansEnsemble(const std::uint8_t* ensemble, int commande) { return (ensemble[commande / 8] >> (commande % 8)) & 1; }
-
-// What runs inside the menu's own loop, from a thread timer that only that
-// loop dispatches while the test waits in the export.
-std::function<void()> dansLeMenu;
-int menusOuverts = 0;
-void CALLBACK minuterieMenu(HWND, UINT, UINT_PTR id, DWORD) {
-    KillTimer(nullptr, id);
-    ++menusOuverts;
-    if (dansLeMenu) dansLeMenu();
-}
+using tests::dansEnsemble;
 
 class MenusHote : public testing::Test {
 protected:
@@ -53,12 +44,9 @@ protected:
         etatBoutons = EXPORT_DE(dll, FXmiseAjourBoutons);
         ASSERT_TRUE(cree && detruit && executeTexte && lignes && texteFigure && traiteMessage && afficheMenu &&
                     menuDeLaFigure && etatMenus && etatBoutons);
-        menusOuverts = 0;
-        dansLeMenu = nullptr;
     }
     void TearDown() override {
         for (std::int16_t n : vivantes) detruit(n);
-        dansLeMenu = nullptr;
         tests::pompeMessages();
     }
     std::int16_t nouvelle(const char* texte) {
@@ -68,11 +56,7 @@ protected:
     }
     // The menu shown; `pendant` runs inside its loop (by default it closes it).
     std::int32_t montreMenu(std::int16_t n, std::function<void()> pendant = [] { EndMenu(); }) {
-        dansLeMenu = std::move(pendant);
-        const UINT_PTR minuterie = SetTimer(nullptr, 0, 50, &minuterieMenu);
-        const std::int32_t r = afficheMenu(n);
-        KillTimer(nullptr, minuterie);
-        return r;
+        return boucle.montre([&] { return afficheMenu(n); }, std::move(pendant));
     }
     std::vector<std::uint8_t> menus(std::int16_t n) {
         std::vector<std::uint8_t> r(896, 0xEE);
@@ -102,6 +86,7 @@ protected:
         return traiteMessage(n, commun::versHote(&m));
     }
 
+    tests::BoucleMenu boucle;
     tests::BibliothequeChargee dll{"flatfig.dll"};
     tests::FenetreHote hote;
     std::vector<std::int16_t> vivantes;
@@ -141,7 +126,7 @@ TEST_F(MenusHote, MenuDesCommandesPermises) {
     lignes(n, "Options interdites: 2,3,4,5,6");
     lignes(n, "Autoriser les options : 2-1-9-1, 2-1-9-2");  // 29 and 25, in 243
     EXPECT_EQ(montreMenu(n), 0) << "closed without a choice";
-    EXPECT_EQ(menusOuverts, 1);
+    EXPECT_EQ(boucle.ouverts, 1);
     const HMENU menu = menuDeLaFigure(n);
     ASSERT_NE(menu, nullptr);
     // Créer > Point > Point image par > 29, separator, 25; then Aide.
@@ -176,7 +161,7 @@ TEST_F(MenusHote, MenuDesCommandesPermises) {
     // Nothing allowed: no menu, nothing shown.
     lignes(n, "Options interdites: 2");
     EXPECT_EQ(montreMenu(n), 0);
-    EXPECT_EQ(menusOuverts, 1);
+    EXPECT_EQ(boucle.ouverts, 1);
     EXPECT_EQ(menuDeLaFigure(n), nullptr);
     EXPECT_EQ(afficheMenu(0), 0);
     EXPECT_EQ(afficheMenu(65), 0);

@@ -56,6 +56,18 @@ std::vector<std::string> lignesListe(HWND liste) {
     return r;
 }
 
+bool choisitCheminMenu(HWND liste, const std::string& chemin) {
+    const std::vector<std::string> t = lignesListe(liste);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const std::size_t debut = t[i].find_first_not_of(" (");
+        if (debut != std::string::npos && t[i].compare(debut, chemin.size() + 1, chemin + " ") == 0) {
+            SendMessageA(liste, LB_SETSEL, TRUE, static_cast<LPARAM>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
 int ligneDeObjet(HWND liste, const std::string& nom) {
     const std::vector<std::string> lignes = lignesListe(liste);
     for (std::size_t i = 0; i < lignes.size(); ++i)

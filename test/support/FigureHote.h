@@ -52,6 +52,9 @@ protected:
 // Line i of a list box, and all its lines.
 std::string ligneListe(HWND liste, int i);
 std::vector<std::string> lignesListe(HWND liste);
+// In a list of the menu filter, the line that shows that menu path (blanks
+// and "( " before it) chosen as a click would; false when no line shows it.
+bool choisitCheminMenu(HWND liste, const std::string& chemin);
 // The line of a reminders list that shows the object of that name (each line
 // is the object's definition as math text, "\name;..."), -1 when none.
 int ligneDeObjet(HWND liste, const std::string& nom);

@@ -69,18 +69,44 @@ std::ostream& operator<<(std::ostream& os, const ObjetsInterface& o) {
 
 ObjetsInterface compteObjetsInterface() { return {compteGdi(), compteFenetres(), compteMenus()}; }
 
+namespace {
+
+void pompe() {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&m);
+        DispatchMessageA(&m);
+    }
+}
+
+}  // namespace
+
 ObjetsInterface compteObjetsInterfaceAuCalme(const ObjetsInterface& attendu) {
     ObjetsInterface compte = compteObjetsInterface();
     for (int essai = 0; essai < 40 && !(compte == attendu); ++essai) {
-        MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&m);
-            DispatchMessageA(&m);
-        }
+        pompe();
         Sleep(50);
         compte = compteObjetsInterface();
     }
     return compte;
+}
+
+BilanCycles bilanCycles(const std::function<bool()>& cycle, int fois) {
+    BilanCycles bilan;
+    if (!cycle()) {
+        bilan.echec = 0;
+        return bilan;
+    }
+    pompe();
+    bilan.avant = compteObjetsInterface();
+    for (int i = 1; i <= fois; ++i)
+        if (!cycle()) {
+            bilan.echec = i;
+            return bilan;
+        }
+    pompe();
+    bilan.apres = compteObjetsInterfaceAuCalme(bilan.avant);
+    return bilan;
 }
 
 }  // namespace tests

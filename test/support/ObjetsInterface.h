@@ -9,6 +9,7 @@
 //   children) and the menus that IsMenu recognises, probed by index over the
 //   USER handle range likewise.
 // Counts are compared before and after a cycle, not read as absolute numbers.
+#include <functional>
 #include <ostream>
 
 namespace tests {
@@ -31,5 +32,15 @@ ObjetsInterface compteObjetsInterface();
 // cause them (more slowly on a loaded machine); a real leak stays, and the
 // last count is returned.
 ObjetsInterface compteObjetsInterfaceAuCalme(const ObjetsInterface& attendu);
+
+// A cycle (make, use, destroy) run once, since what a library makes once
+// for its life is not a leak, then `fois` times: the objects counted
+// before those runs and, once quiet, after them; `echec` is the run whose
+// cycle answered false (which stops them), -1 when none did.
+struct BilanCycles {
+    int echec = -1;
+    ObjetsInterface avant, apres;
+};
+BilanCycles bilanCycles(const std::function<bool()>& cycle, int fois);
 
 }  // namespace tests

@@ -2,85 +2,76 @@
 
 #include <memory>
 
-#include "commun/BaseType.h"
 #include "commun/Messages.h"
-#include "commun/ValeurProvisoire.h"
-#include "volfig/dialogues/VXfenDialog.h"
 #include "volfig/modele/VXcoutures.h"
 #include "volfig/fenetre/VXfenMer.h"
-#include "vcl/VeilleMessage.h"
+#include "volfig/dialogues/VXfenCommentaire.h"
+#include "volfig/dialogues/VXfenDialog.h"
+#include "volfig/dialogues/VXrappels.h"
+#include "volfig/dialogues/VXtableauDeValeurs.h"
+#include "volfig/dialogues/VXfenetreValFon.h"
+#include "vcl/ServiceAnnexes.h"
 
 namespace volfig {
 
 namespace {
 
-constexpr const char* uniteAnnexes = "space annex windows";
+using vcl::TdemandeAnnexe;
+using vcl::TgenreDemandeAnnexe;
 
-// The annex windows this layer has, by kind: the open one, and how it is
-// closed and shown again.
-struct TannexeConstruite {
-    commun::TgenreAnnexe genre;
-    HWND (*fenetre)();
-    void (*ferme)();
-    void (*remontre)();
-};
-
-constexpr TannexeConstruite annexesConstruites[] = {
+constexpr vcl::AnnexeConstruite annexesConstruites[] = {
+    {annexeCommentaireVX, fenetreCommentaireVX, fermeFenetreCommentaire, remontreFenetreCommentaire},
+    {annexeRappelsVX, fenetreRappelsVX, fermeRappels, remontreRappels},
+    {annexeTableauValeursVX, fenetreTableauDeValeursVX, fermeTableauDeValeurs, remontreTableauDeValeurs},
+    {annexeValFonVX, fenetreValFonVX, fermeFenetreValFon, remontreFenetreValFon},
     {annexeDialogueVX, fenetreDialogueVX, fermeDialogueVX, remontreDialogueVX},
 };
 
-const TannexeConstruite* annexeDe(std::int32_t genre) {
-    for (const TannexeConstruite& a : annexesConstruites)
-        if (genre == a.genre) return &a;
-    return nullptr;
-}
+class TveilleMere final : public vcl::VeilleDemandesAnnexes {
+private:
+    void sert(const TdemandeAnnexe& d) override { sertDemandeAnnexeVX(d); }
+};
 
-void sertDemandes() {
-    // Taken whole: a request a served one records waits for the next message.
-    for (const TdemandeAnnexeVX& d : prendDemandesAnnexesVX()) sertDemandeAnnexeVX(d);
-}
-
-std::unique_ptr<vcl::VeilleMessage> veille;
+std::unique_ptr<TveilleMere> veille;
 
 }  // namespace
 
-void sertDemandeAnnexeVX(const TdemandeAnnexeVX& d) {
+void sertDemandeAnnexeVX(const TdemandeAnnexe& d) {
     switch (d.genre) {
-        case TgenreDemandeAnnexeVX::dialogueCommande:
+        case TgenreDemandeAnnexe::dialogueCommande:
             ouvreDialogueCommandeVX(d.numeroFigure, d.argument);
             return;
-        case TgenreDemandeAnnexeVX::redefinition:
+        case TgenreDemandeAnnexe::redefinition:
             redefinitObjetDialogueVX(d.numeroFigure);
             return;
-        case TgenreDemandeAnnexeVX::fermeAnnexe:
-        case TgenreDemandeAnnexeVX::remontreAnnexe: {
-            const TannexeConstruite* a = annexeDe(d.argument);
-            if (a == nullptr) {
-                signaleCoutureVideVX(uniteAnnexes, d.genre == TgenreDemandeAnnexeVX::fermeAnnexe
-                                                       ? "fermeFenetreAnnexe"
-                                                       : "remontreFenetreAnnexe");
-                return;
-            }
-            // A window already gone, or replaced by a new one, stays.
-            if (d.fenetre == nullptr || d.fenetre != a->fenetre()) return;
-            if (d.genre == TgenreDemandeAnnexeVX::remontreAnnexe) {
-                a->remontre();
-                return;
-            }
-            commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
-            bool sansPartage = false;
-            const ValeurProvisoire fermeture(partage != nullptr ? partage->fermetureAnnexeEnCours : sansPartage,
-                                                     true);
-            a->ferme();
+        case TgenreDemandeAnnexe::rappels:
+            afficheRappelsVX(d.numeroFigure);
             return;
-        }
+        case TgenreDemandeAnnexe::tableauValeurs:
+            ouvreTableauDeValeursVX(d.numeroFigure, d.argument);
+            return;
+        case TgenreDemandeAnnexe::fonctionParValeurs:
+            ouvreFenetreValFonVX(d.numeroFigure, d.argument);
+            return;
+        case TgenreDemandeAnnexe::commentaire:
+            afficheCommentaireVX(d.numeroFigure);
+            return;
+        case TgenreDemandeAnnexe::fermeAnnexe:
+        case TgenreDemandeAnnexe::remontreAnnexe:
+            if (!vcl::sertFermetureOuRemontre(annexesConstruites, d))
+                signaleCoutureVideVX("space annex window of that kind",
+                                     d.genre == TgenreDemandeAnnexe::fermeAnnexe ? "fermeAnnexe" : "remontreAnnexe");
+            return;
+        default:
+            signaleCoutureVideVX("space annex windows", "request");
+            return;
     }
 }
 
 void demarreVXserviceAnnexesDiffere() {
     const TFenetreMereDLL* mere = fenetreMereVX();
     if (mere == nullptr || veille != nullptr) return;
-    auto v = std::make_unique<vcl::VeilleMessage>(commun::messageDemandesAnnexes, sertDemandes);
+    auto v = std::make_unique<TveilleMere>();
     if (!v->installe(mere->handle())) return;
     veille = std::move(v);
     // Requests recorded before the watch began (their message found no one).
@@ -88,8 +79,8 @@ void demarreVXserviceAnnexesDiffere() {
 }
 
 void arreteVXserviceAnnexes() {
-    for (const TannexeConstruite& a : annexesConstruites) a.ferme();
-    prendDemandesAnnexesVX();
+    for (const vcl::AnnexeConstruite& a : annexesConstruites) a.ferme();
+    vcl::prendDemandesAnnexes();
     veille.reset();
 }
 

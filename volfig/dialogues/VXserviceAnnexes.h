@@ -1,19 +1,21 @@
 #pragma once
-// The space dialogs layer's side of the requests the space window layer
-// records (VXdemandesAnnexes.h): from its start-up it watches the space
-// mother window, and when the message arrives it takes the queue and serves
-// each request in order. A request for a window this library does not have
-// writes a line naming the entry to the debugger's output and does nothing
-// else.
-#include "volfig/fenetre/VXdemandesAnnexes.h"
+// The dialogs layer's side of the requests the space window layer records
+// (vcl/DemandesAnnexes.h): from its start-up it watches the library's mother
+// window, and when messageDemandesAnnexes arrives it takes the queue and
+// serves each request in order: the command dialog and the annex windows
+// this layer has open, and a close or show-again of the open annex reaches
+// that window when it is still the one named. A request for a window this library does not have writes a
+// line naming the entry to the debugger's output and does nothing else.
+#include "vcl/DemandesAnnexes.h"
 
 namespace volfig {
 
-void sertDemandeAnnexeVX(const TdemandeAnnexeVX& demande);
+// Serves one request (what the message does for each in the queue).
+void sertDemandeAnnexeVX(const vcl::TdemandeAnnexe& demande);
 
 // Start-up steps: the watch is set once the mother window exists (deferred
-// phase); the stop frees the annex windows of this layer and drops the
-// requests left.
+// phase); the stop frees the annex windows of this layer, drops the requests
+// left and gives the mother window its own procedure back.
 void demarreVXserviceAnnexesDiffere();
 void arreteVXserviceAnnexes();
 

@@ -7,6 +7,7 @@
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXdispatcheur.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
+#include "volfig/fenetre/VXmenuFigure.h"
 #include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXpeintre.h"
 #include "volfig/fenetre/VXtailleFenetre.h"
@@ -20,7 +21,6 @@ std::array<std::unique_ptr<TVXFen>, nombreMaxFigures + 1>& tableDesFenetresFigur
 
 namespace {
 
-constexpr const char* uniteMenuSurgissant = "space pop-up menu";
 constexpr const char* uniteExecutionDirecte = "space text execution for hosts";
 
 constexpr vcl::ReglesFormeFigure reglesEspace{
@@ -43,7 +43,7 @@ void TVXFen::envoieMessage() {
 
 void TVXFen::executionDirecteFigure() { signaleCoutureVideVX(uniteExecutionDirecte, "executionDirecte"); }
 
-void TVXFen::afficheMenuFigure() { signaleCoutureVideVX(uniteMenuSurgissant, "VXAfficheMenu"); }
+void TVXFen::afficheMenuFigure() { volfig::afficheMenuFigure(numeroFigure); }
 
 bool TVXFen::figureModifiee() const {
     const TfigureVolfig* f = figureDeNumero(numeroFigure);

@@ -18,6 +18,7 @@
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXfenMer.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
+#include "volfig/fenetre/VXmenuFigure.h"
 #include "volfig/fenetre/VXtailleFenetre.h"
 #include "volfig/fenetre/VXvariablesPartagees.h"
 
@@ -30,12 +31,6 @@ using commun::Chaine255;
 constexpr TnumeroPhrase phraseTexteExecutable = 11157;  // "Ce texte est exécutable.\rRemplacer la figure actuelle?"
 constexpr TnumeroPhrase phraseAttention = 11308;        // "Attention !"
 constexpr TnumeroPhrase phraseTexteIncorrect = 11158;   // "texte incorrect non appliqué."
-
-constexpr const char* uniteMenuSurgissant = "space pop-up menu";
-
-void detruitMenu(const TfigureVolfig& f) {
-    if (f.fenetre.menuSurgissant != nullptr) signaleCoutureVideVX(uniteMenuSurgissant, "detruitMenuFigure");
-}
 
 bool confirmeRemplacement() {
     Chaine255 texte, titre;
@@ -54,7 +49,7 @@ void garde(TfigureVolfig& f, TfigureVolfig& ancienne) {
     appliqueDemandesFenetre(f);
     ajusteFigureAFenetre(f);
     if (!f.lignesGardees.empty()) demandeLignesDifferees(f.numeroFigure);
-    signaleCoutureVideVX(uniteMenuSurgissant, "miseAJourMenuFigure");
+    miseAJourMenuFigure(f);
     f.modifiee = 1;
     previentHote(f.numeroFigure, true);
 }
@@ -62,7 +57,7 @@ void garde(TfigureVolfig& f, TfigureVolfig& ancienne) {
 // The text is refused: the figure is again exactly the former one, and what
 // the try asked of the window is dropped with it.
 void rends(TfigureVolfig& f, const TfigureVolfig& ancienne, bool demande) {
-    detruitMenu(f);
+    detruitMenuFigure(f);
     restaureDepuisCopie(f, ancienne);
     f.fenetre.etat.demandesFenetre.clear();
     if (f.importationActive != 0) inscritVariablesPartagees(f);
@@ -76,7 +71,7 @@ void rends(TfigureVolfig& f, const TfigureVolfig& ancienne, bool demande) {
 
 ResultatApplication appliqueTexteFigure(TfigureVolfig& f, std::string_view texte, bool demande) {
     ResultatApplication resultat;
-    detruitMenu(f);
+    detruitMenuFigure(f);
     // The registration goes before the copy: neither the copy nor the figure
     // keeps a list the plane library no longer knows.
     desinscritVariablesPartagees(f);

@@ -7,6 +7,7 @@
 #include "commun/GardeExport.h"
 #include "volfig/langage/VXannulation.h"
 #include "volfig/modele/VXcoutures.h"
+#include "volfig/fenetre/VXmenuFigure.h"
 #include "volfig/modele/VXfigureVide.h"
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/fenetre/VXfenMer.h"
@@ -64,7 +65,7 @@ void FX_REGISTRE VXdetruitFigureMeme(std::int32_t numeroFigure) {
     commun::appelGarde([&] {
         if (!numeroFigureValide(numeroFigure)) return;
         std::unique_ptr<TfigureVolfig>& f = tableDesFigures[static_cast<std::size_t>(numeroFigure)];
-        signaleSiPresent(f->fenetre.menuSurgissant.get(), "space pop-up menu", "detruitMenuFigure");
+        detruitMenuFigure(*f);
         const HWND fenetre = fenetreFigure(*f);
         if (const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
             partage != nullptr && fenetre != nullptr && commun::annexeInscrite(*partage) &&

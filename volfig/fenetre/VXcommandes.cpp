@@ -17,7 +17,6 @@
 #include "volfig/modele/VXcalculObjet.h"
 #include "volfig/modele/VXcalculVectoriel.h"
 #include "volfig/modele/VXcommandesObjets.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXformulesConstruction.h"
 #include "volfig/modele/VXpartiesCachees.h"
 #include "volfig/modele/VXpositionsLibres.h"
@@ -33,6 +32,7 @@
 #include "volfig/fenetre/VXprimitivesDessin.h"
 #include "volfig/fenetre/VXredessin.h"
 #include "volfig/fenetre/VXvue.h"
+#include "vcl/DemandesAnnexes.h"
 
 namespace volfig {
 
@@ -420,7 +420,10 @@ void executeCommande(TfigureVolfig& f, std::uint8_t n) {
             quitteModeTrace(f);
             miseAJourMenus(f);
             break;
-        case 127: signaleCoutureVideVX("space table of values window", "ouvreTableauDeValeurs"); break;
+        case 127:
+            // The window is the dialogs layer's: asked of it as data.
+            vcl::demandeAnnexe({vcl::TgenreDemandeAnnexe::tableauValeurs, f.numeroFigure, n, nullptr});
+            break;
         case 145: case 149: case 154: case 169: case 196: commandeVue(f, n); break;
         default: break;
     }

@@ -13,6 +13,7 @@
 #include "volfig/fenetre/VXdemandesAnnexes.h"
 #include "volfig/fenetre/VXecranObjets.h"
 #include "volfig/fenetre/VXexportsPlans.h"
+#include "volfig/fenetre/VXmenuFigure.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXpeintre.h"
@@ -20,6 +21,7 @@
 #include "volfig/fenetre/VXredessin.h"
 #include "volfig/fenetre/VXvariablesPartagees.h"
 #include "volfig/fenetre/VXvue.h"
+#include "vcl/DemandesAnnexes.h"
 
 namespace volfig {
 
@@ -30,11 +32,6 @@ namespace {
 constexpr WPARAM commandeGrandsCaracteres = 117;
 constexpr WPARAM commandeHistorique = 94;
 
-// The units that serve the requests this library cannot serve yet.
-constexpr const char* uniteMenuSurgissant = "space pop-up menu";
-constexpr const char* uniteCommentaire = "space comment window";
-constexpr const char* uniteFenetreValeurs = "space function by values window";
-
 void poste(HWND fenetre, WPARAM commande) {
     if (fenetre != nullptr) PostMessageA(fenetre, WM_COMMAND, commande, 0);
 }
@@ -42,11 +39,10 @@ void poste(HWND fenetre, WPARAM commande) {
 void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
     switch (d.action) {
         case TactionFenetreVolfig::miseAJourMenus:
-            signaleCoutureVideVX(uniteMenuSurgissant, "miseAJourMenuFigure");
+            miseAJourMenuFigure(f);
             break;
         case TactionFenetreVolfig::detruitMenu:
-            // No menu is ever built without the pop-up menu unit.
-            if (f.fenetre.menuSurgissant != nullptr) signaleCoutureVideVX(uniteMenuSurgissant, "detruitMenuFigure");
+            detruitMenuFigure(f);
             break;
         case TactionFenetreVolfig::redessineFigure:
             recalculeEtRedessineFigure(f);
@@ -74,7 +70,7 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
             arreteTraces(f);
             break;
         case TactionFenetreVolfig::afficheCommentaire:
-            signaleCoutureVideVX(uniteCommentaire, "afficheCommentaire");
+            vcl::demandeAnnexe({vcl::TgenreDemandeAnnexe::commentaire, f.numeroFigure, 0, nullptr});
             break;
         case TactionFenetreVolfig::inscritVariables:
             inscritVariablesPartagees(f);
@@ -101,14 +97,16 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
             // The open dialog is laid out again for the object's own command.
             if (!d.objets.empty() && d.objets[0] != 0 && d.objets[0] <= f.nombreObjets) {
                 f.objetARedefinir = d.objets[0];
-                demandeAnnexeVX({TgenreDemandeAnnexeVX::redefinition, f.numeroFigure, d.objets[0], nullptr});
+                vcl::demandeAnnexe({vcl::TgenreDemandeAnnexe::redefinition, f.numeroFigure, d.objets[0], nullptr});
             }
             break;
         case TactionFenetreVolfig::dialogueCommande:
             demandeDialogueCommande(f.numeroFigure, d.fois);
             break;
         case TactionFenetreVolfig::fenetreValeurs:
-            signaleCoutureVideVX(uniteFenetreValeurs, "ouvreFenetreValFon");
+            // The function to edit, when the request names one.
+            vcl::demandeAnnexe({vcl::TgenreDemandeAnnexe::fonctionParValeurs, f.numeroFigure,
+                                d.objets.empty() ? 0 : d.objets[0], nullptr});
             break;
         case TactionFenetreVolfig::prepareTraces:
             prepareTraces(f);

@@ -11,6 +11,7 @@
 #include "commun/GardeExport.h"
 #include "volfig/langage/VXannulation.h"
 #include "volfig/langage/VXsuppression.h"
+#include "volfig/modele/VXarbreMenus.h"
 #include "volfig/modele/VXstyleObjet.h"
 #include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXformulesConstruction.h"
@@ -20,9 +21,13 @@
 #include "volfig/fenetre/VXdemandesAnnexes.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXFenFig.h"
+#include "volfig/fenetre/VXchoixRappels.h"
 #include "volfig/fenetre/VXcommandes.h"
+#include "volfig/fenetre/VXfenetreStyle.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXimagesFigure.h"
+#include "volfig/fenetre/VXfiltreMenus.h"
+#include "volfig/fenetre/VXmenuFigure.h"
 #include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXpeintre.h"
 #include "volfig/fenetre/VXprimitivesDessin.h"
@@ -31,6 +36,7 @@
 #include "volfig/fenetre/VXsouris.h"
 #include "volfig/fenetre/VXvariablesPartagees.h"
 #include "volfig/fenetre/VXvue.h"
+#include "vcl/DemandesAnnexes.h"
 
 namespace volfig {
 
@@ -39,6 +45,11 @@ namespace {
 // The units that serve what the dispatcher routes but this library does
 // not have yet.
 constexpr const char* uniteAnnexes = "space annex windows";
+
+// The annex window of that kind asked of the dialogs layer for the figure.
+void demandeAnnexe(const TfigureVolfig& f, vcl::TgenreDemandeAnnexe genre) {
+    vcl::demandeAnnexe({genre, f.numeroFigure, 0, nullptr});
+}
 
 constexpr int timerHorloge = 271;
 constexpr int toucheAucune = 255;
@@ -66,6 +77,11 @@ bool annexeOuverte() {
 
 bool permise(const TfigureVolfig& f, int commande) {
     return commande >= 0 && commande < 256 && f.commandesAutorisees.test(static_cast<std::size_t>(commande));
+}
+
+bool lectureSeule() {
+    const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+    return partage != nullptr && partage->copieInterdite;
 }
 
 bool vueModifiable(const TfigureVolfig& f) { return f.changementVuePermis != 0 && f.cadrageInterdit == 0; }
@@ -159,7 +175,10 @@ void traiteMessageFigure(TfigureVolfig& f, const commun::TMessageFigure& m) {
             recoitCaractere(f, m.wParam);
             videMessagesEnAttente(f, WM_CHAR);
             break;
-        case WM_COMMAND: executeCommandeMenu(f, static_cast<std::uint16_t>(m.wParam & 0xFFFF)); break;
+        case WM_COMMAND:
+            executeCommandeMenu(f, static_cast<std::uint16_t>(m.wParam & 0xFFFF));
+            miseAJourMenuFigure(f);
+            break;
         case WM_TIMER:
             tick(f, m.wParam);
             videTicksFigure(f);
@@ -281,8 +300,8 @@ bool executeCaractere(TfigureVolfig& f, int code) {
         case 228: case 229:
             if (!vueModifiable(f)) return false;
             return tourneVueHistorique(f, 1, 0, 0, code == 228 ? pas : -pas);
-        case 216: signaleCoutureVideVX(uniteAnnexes, "VXAfficheRappels"); return false;
-        case 217: if (!f.commentaire.empty() && permise(f, 79)) signaleCoutureVideVX(uniteAnnexes, "VXAfficheCommentaire"); return false;
+        case 216: demandeAnnexe(f, vcl::TgenreDemandeAnnexe::rappels); return false;
+        case 217: if (!f.commentaire.empty() && permise(f, 79)) demandeAnnexe(f, vcl::TgenreDemandeAnnexe::commentaire); return false;
         case 221: if (permise(f, 179)) { f.modifiee = 1; fixeAngles(f, 0, 0, 0); return true; } return false;
         case 222: if (permise(f, 152)) { f.modifiee = 1; fixeAngles(f, 0, std::numbers::pi / 2, std::numbers::pi / 2); return true; } return false;
         case 223: if (permise(f, 195)) { f.modifiee = 1; fixeAngles(f, -std::numbers::pi / 2, 0, 0); return true; } return false;
@@ -308,6 +327,9 @@ bool executeCaractere(TfigureVolfig& f, int code) {
 }
 
 bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
+    // Whatever asks (the menu, Ctrl+B's replay, a host's menu path), a copy
+    // is refused in read-only mode and when the figure does not allow it.
+    if (copieRefusee(f, c, lectureSeule())) return false;
     bool resultat = false;
     switch (c) {
         case 80: resultat = basculeNomsPoints(f); break;
@@ -320,6 +342,7 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
             resultat = true;
             break;
         case 85: resultat = repartitNomsPoints(f); break;
+        case 114: ouvreFiltreMenus(f.numeroFigure); return true;
         case 93: resultat = annuleDerniereAction(f); break;
         case 117: basculeGrandsCaracteres(f); f.modifiee = 1; resultat = true; break;
         case 121:
@@ -362,6 +385,7 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
             }
             quittePlanIsole(f);
             return true;
+        case 88: ouvreFenetreStyle(f.numeroFigure); return false;
         case 99:
             if (HWND w = fenetreFigure(f); w != nullptr) {
                 if (f.tempsActif != 0) KillTimer(w, timerHorloge);
@@ -370,6 +394,9 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
             f.tempsActif ^= 1;
             resultat = fenetreFigure(f) != nullptr;
             break;
+        case 78: demandeAnnexe(f, vcl::TgenreDemandeAnnexe::rappels); return false;
+        case 79: if (!f.commentaire.empty()) demandeAnnexe(f, vcl::TgenreDemandeAnnexe::commentaire); return false;
+        case 128: demandeAnnexe(f, vcl::TgenreDemandeAnnexe::fonctionParValeurs); return false;
         default:
             if (commandeAvecDialogue(c))
                 demandeDialogueCommande(f.numeroFigure, c);
@@ -378,7 +405,7 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
                 // which it applies when the user confirms.
                 f.commandeEnCours = c;
                 f.objetsChoisis.reset();
-                signaleCoutureVideVX(uniteAnnexes, "ouvreFenetreRappels");
+                ouvreFenetreRappels(f.numeroFigure, fenetreFigure(f), c, 0, genreDemandeSelonCommande(c));
             } else if (c != 0 && c < 256)
                 signaleCoutureVideVX(uniteAnnexes, "commande");
             return false;
@@ -502,7 +529,7 @@ extern "C" void FX_STDCALL VXMouseDown(std::int32_t numeroFigure, std::int32_t b
         }
         volfig::activeFigure(numeroFigure);
         if (partage != nullptr && commun::annexeInscrite(*partage) && partage->proprietaireAnnexe == forme->handle()) return;
-        if (action == 1) volfig::signaleCoutureVideVX("space pop-up menu", "VXAfficheMenu");
+        if (action == 1) volfig::afficheMenuFigure(numeroFigure);
         if (action == 3) volfig::signaleCoutureVideVX("space text execution for hosts", "executionDirecte");
         if (action == 5 && f->fenetre.fenetreHote != nullptr)
             SendMessageA(f->fenetre.fenetreHote, WM_KEYUP, commun::avisClicMajAlt, 0);

@@ -48,6 +48,11 @@ std::string importeExportsPlans(HMODULE bibliothequePlane) {
     m.vxExpform = trouve<decltype(m.vxExpform)>(bibliothequePlane, "VXexpformTailleTypCol", manquants);
     m.setSaveDCautorise =
         trouve<decltype(m.setSaveDCautorise)>(bibliothequePlane, "setSaveDCautorise", manquants);
+    m.encombrementTexteG =
+        trouve<decltype(m.encombrementTexteG)>(bibliothequePlane, "EncomBrementTexteG", manquants);
+    m.expformTexte = trouve<decltype(m.expformTexte)>(bibliothequePlane, "expformTexte", manquants);
+    m.expformTexteCouleurs = trouve<decltype(m.expformTexteCouleurs)>(
+        bibliothequePlane, "expformTexteColExpColTxtTypExpTypTxtTaille", manquants);
     trouves.remplitImageImpression = trouve<decltype(trouves.remplitImageImpression)>(
         bibliothequePlane, "remplitBitmapImpressionCopie", manquants);
     trouves.copieAjusteeImage =
@@ -57,6 +62,8 @@ std::string importeExportsPlans(HMODULE bibliothequePlane) {
         trouve<decltype(trouves.enregistreJpeg)>(bibliothequePlane, "enregistreImageJpegFigureFlatvol", manquants);
     trouves.afficheInfoObj = trouve<decltype(trouves.afficheInfoObj)>(bibliothequePlane, "afficheInfoObj", manquants);
     trouves.fermeInfoObj = trouve<decltype(trouves.fermeInfoObj)>(bibliothequePlane, "fermeInfoObj", manquants);
+    trouves.copieDessinTexte =
+        trouve<decltype(trouves.copieDessinTexte)>(bibliothequePlane, "copieDessinTexte", manquants);
     if (manquants.empty()) installes = trouves;
     return manquants;
 }

@@ -49,6 +49,16 @@ struct TecritureMath {
                                  FX_PILE(double colonne, double ligne, std::uint8_t style,
                                          COLORREF couleur)) = nullptr;
     void(FX_REGISTRE* setSaveDCautorise)(std::uint8_t autorise) = nullptr;
+    // A zero-ended math text of any length (a comment): its measures, and
+    // drawn at a cell position.
+    void(FX_REGISTRE* encombrementTexteG)(const char* texte, std::int32_t* dessus, std::int32_t* dessous,
+                                          FX_PILE(std::int32_t* largeur)) = nullptr;
+    void(FX_REGISTRE* expformTexte)(HDC dc, const char* texte, FX_PILE(double colonne, double ligne)) = nullptr;
+    // The same in the colours and styles given, at a size code.
+    void(FX_REGISTRE* expformTexteCouleurs)(HDC dc, const char* texte, COLORREF couleurFormule,
+                                            FX_PILE(double colonne, double ligne, COLORREF couleurTexte,
+                                                    std::uint8_t styleFormule, std::uint8_t styleTexte,
+                                                    std::uint8_t taille)) = nullptr;
 };
 
 struct TexportsPlans {
@@ -71,6 +81,8 @@ struct TexportsPlans {
     // The info tip: a math text shown next to a screen point, and hidden.
     void(FX_REGISTRE* afficheInfoObj)(std::int32_t x, std::int32_t y, const FXChaine255* texte) = nullptr;
     void(FX_REGISTRE* fermeInfoObj)() = nullptr;
+    // The picture of a math text put on the clipboard: 1 when put.
+    std::uint8_t(FX_REGISTRE* copieDessinTexte)(const char* texte) = nullptr;
 };
 
 // Looks the exports up in the module; answers the names it did not find,

@@ -25,6 +25,9 @@
 #include "volfig/fenetre/VXexportsValeurs.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
+#include "volfig/fenetre/VXmenuFigure.h"
+#include "volfig/fenetre/VXdispatcheur.h"
+#include "volfig/modele/VXarbreMenus.h"
 #include "volfig/fenetre/VXvariablesPartagees.h"
 #include "volfig/fenetre/VXvue.h"
 
@@ -94,9 +97,22 @@ void imageFondHote(TfigureVolfig& f, const Chaine255& nom) {
     if (chargeImageFond(f, nom.texte(), true)) redessineParDemande(f);
 }
 
-// The directive of the host's text in figure n. Opening a command dialog by
-// its menu path needs the menu tree, which this library does not have yet:
-// that is said in the debugger's output and the figure is left alone.
+// "Dialog:" and a menu path (blanks anywhere in it): the command of that
+// path run as a menu command, which for most commands opens their dialog. A
+// path that names no command does nothing.
+void executeCheminMenu(TfigureVolfig& f, const std::string& texte) {
+    const std::string_view ligne = std::string_view(texte).substr(0, Chaine255::capacite);
+    const std::size_t debut = ligne.find("Dialog:");
+    if (debut == std::string_view::npos) return;
+    std::string chemin(ligne.substr(debut + 7));
+    std::erase(chemin, ' ');
+    const int code = commandeDeCheminMenu(chemin);
+    if (code == 0 || code == sousMenuPrototypesVX) return;
+    executeCommandeMenu(f, static_cast<std::uint16_t>(code));
+    miseAJourMenuFigure(f);
+}
+
+// The directive of the host's text in figure n.
 void executeDirective(std::int16_t n, Tdirective directive, const std::string& texte) {
     TfigureVolfig& f = *figureDeNumero(n);
     switch (directive) {
@@ -111,7 +127,7 @@ void executeDirective(std::int16_t n, Tdirective directive, const std::string& t
         case Tdirective::francais: appliqueLangueSiAutre(1); return;
         case Tdirective::anglais: appliqueLangueSiAutre(2); return;
         case Tdirective::allemand: appliqueLangueSiAutre(3); return;
-        case Tdirective::dialogue: signaleCoutureVideVX("space menu tree", "commandeDeCheminMenu"); return;
+        case Tdirective::dialogue: executeCheminMenu(f, texte); return;
         case Tdirective::aucune: return;
     }
 }

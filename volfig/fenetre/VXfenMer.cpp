@@ -5,13 +5,16 @@
 #include "commun/BaseType.h"
 #include "volfig/langage/VXlangue.h"
 #include "volfig/langage/VXtexteFigure.h"
-#include "volfig/modele/VXcoutures.h"
+#include "commun/ValeurProvisoire.h"
+#include "volfig/fenetre/VXfiltreMenus.h"
 #include "volfig/modele/VXtableFigures.h"
-#include "volfig/fenetre/VXdemandesAnnexes.h"
+#include "volfig/fenetre/VXchoixRappels.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
+#include "volfig/fenetre/VXfenetreStyle.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
 #include "volfig/fenetre/VXmobile.h"
+#include "vcl/DemandesAnnexes.h"
 
 namespace volfig {
 
@@ -30,14 +33,21 @@ commun::TgenreAnnexe genreAnnexeEspace() {
     return (partage->genreAnnexe & commun::annexeEspace) != 0 ? partage->genreAnnexe : 0;
 }
 
-// The open space annex window, handed to the dialogs layer that owns it.
-void demandePourAnnexe(TgenreDemandeAnnexeVX genre) {
-    const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
-    if (const commun::TgenreAnnexe g = genreAnnexeEspace(); g != 0 && partage != nullptr)
-        demandeAnnexeVX({genre, partage->figureAnnexe, g, partage->fenetreAnnexe});
+// A close or show-again of the open annex window, of a kind the dialogs
+// layer has, recorded for that layer: the window's handle names it.
+void demandeAuxDialogues(vcl::TgenreDemandeAnnexe action, commun::TgenreAnnexe genre) {
+    const commun::TtableDesVariablesPartagees& partage = *commun::tablePartagee();
+    vcl::demandeAnnexe({action, partage.figureAnnexe, genre, partage.fenetreAnnexe});
 }
 
-void montreFenetreAnnexe() { demandePourAnnexe(TgenreDemandeAnnexeVX::remontreAnnexe); }
+void montreFenetreAnnexe() {
+    const commun::TgenreAnnexe genre = genreAnnexeEspace();
+    if (genre == 0) return;
+    if (genre == annexeFiltreMenusVX) remontreFiltreMenus();
+    else if (genre == annexeChoixRappelsVX) remontreFenetreRappels();
+    else if (genre == annexePaletteStylesVX) remontreFenetreStyle();
+    else demandeAuxDialogues(vcl::TgenreDemandeAnnexe::remontreAnnexe, genre);
+}
 
 // The owner figure asks (wParam 0), or the annex window itself (wParam 1),
 // after which its figure gets the activation back.
@@ -123,12 +133,25 @@ void demandeLignesDifferees(std::int32_t numeroFigure) {
 }
 
 void fermeFenetreAnnexe() {
-    // Each space kind has its close routine in the unit of its window, in
-    // the dialogs layer: the request, naming the window, goes there. From
-    // here on the shared record knows no annex window.
-    if (genreAnnexeEspace() == 0) return;
-    demandePourAnnexe(TgenreDemandeAnnexeVX::fermeAnnexe);
-    if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee()) partage->genreAnnexe = 0;
+    // The kinds of this layer have their close routine in the unit of their
+    // window. The others are the dialogs layer's: their window goes when that
+    // layer serves the request, which names it by its handle so that a window
+    // of the same kind opened meanwhile stays (a kind no unit has is reported
+    // there). From here on the shared record knows no annex window.
+    const commun::TgenreAnnexe genre = genreAnnexeEspace();
+    if (genre == 0) return;
+    commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+    if (genre != annexeFiltreMenusVX && genre != annexeChoixRappelsVX && genre != annexePaletteStylesVX) {
+        demandeAuxDialogues(vcl::TgenreDemandeAnnexe::fermeAnnexe, genre);
+        partage->genreAnnexe = 0;
+        return;
+    }
+    // The window's close query lets it go while the closing is under way.
+    partage->genreAnnexe = 0;
+    const ValeurProvisoire fermeture(partage->fermetureAnnexeEnCours, true);
+    if (genre == annexeFiltreMenusVX) fermeFiltreMenus();
+    else if (genre == annexeChoixRappelsVX) fermeFenetreRappels();
+    else fermeFenetreStyle();
 }
 
 void demarreVXfenMerDiffere() {
@@ -136,8 +159,8 @@ void demarreVXfenMerDiffere() {
     if (fenetre->cree("FenetreMereDLL")) {
         if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee())
             partage->fenetreMereEspace = fenetre->handle();
-        fixeDestinataireDemandesVX(fenetre->handle());
         mere = std::move(fenetre);
+        vcl::fixeDestinataireDemandes(mere->handle());
     }
     // Until now the plane library changed the language alone: the engine
     // takes the one of the shared record. From now on a change reaches it
@@ -146,12 +169,16 @@ void demarreVXfenMerDiffere() {
 }
 
 void arreteVXfenMer() {
+    // The annex windows go with the library.
+    fermeFiltreMenus();
+    fermeFenetreRappels();
+    fermeFenetreStyle();
     if (mere != nullptr) {
         mere->tueTousLesTemps();
         if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
             partage != nullptr && partage->fenetreMereEspace == mere->handle())
             partage->fenetreMereEspace = nullptr;
-        fixeDestinataireDemandesVX(nullptr);
+        vcl::fixeDestinataireDemandes(nullptr);
         mere.reset();
     }
     // A library loaded again must not meet its old classes with a procedure

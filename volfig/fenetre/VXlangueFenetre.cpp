@@ -7,6 +7,7 @@
 #include "commun/GardeExport.h"
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/langage/VXlangue.h"
+#include "volfig/fenetre/VXmenuFigure.h"
 #include "vcl/Menu.h"
 
 namespace volfig {
@@ -55,6 +56,8 @@ void appliqueLangueVX(commun::TcodeLangue langue) {
     if (langue == 0) return;
     appliqueLanguePlane(langue);
     appliqueLangueEspace(langue);
+    // The captions are those of the new language from the next showing on.
+    detruitTousLesMenus();
 }
 
 void griseArticleMenu(HMENU menu, TnumeroPhrase n) { changeArticle(menu, n, vcl::ChangementArticle::grise); }

@@ -34,10 +34,7 @@ bool dansSaFiche(const TfigureVolfig& f) {
 }
 
 void remplit(HDC dc, int gauche, int haut, int droite, int bas, COLORREF couleur) {
-    const RECT r{gauche, haut, droite, bas};
-    const HBRUSH brosse = CreateSolidBrush(couleur);
-    FillRect(dc, &r, brosse);
-    DeleteObject(brosse);
+    remplitRectangle(dc, RECT{gauche, haut, droite, bas}, couleur);
 }
 
 // The hidden mode: not a wire frame and some opaque solid listed; a hidden
@@ -121,6 +118,7 @@ void dessineAffichage(const TfigureVolfig&, HDC dc, const TdessinEcran& d, COLOR
     math().expForm(dc, commun::versHote(&texte), &formule,
                    FX_PILE(metAEchelle(d.x) / l, metAEchelle(d.y) / h, &txt, &styleFormule, &styleTexte,
                            static_cast<std::uint8_t>(grand ? 4 : 3)));
+    contexteModifieAilleurs();
 }
 
 void dessineMaillage(const TfigureVolfig& f, HDC dc, const TdessinEcran& d, COLORREF couleur) {
@@ -311,6 +309,7 @@ void peintFigure(TfigureVolfig& f) {
     HDC dc = e.dc;
     if (dc == nullptr) return;
     TblocDessin& bloc = blocDessin(f);
+    const PeintureAttachee attachee(f);
     // Without a visible display the figure area reaches the top for this paint.
     const ValeurProvisoire hauteurPeinte(f.hauteurZoneAffichage,
                                                  figureAAffichageVisible(f) ? f.hauteurZoneAffichage : 0);
@@ -331,7 +330,6 @@ void peintFigure(TfigureVolfig& f) {
 
     // 4-6.
     remplit(dc, 0, 0, W + 1, H + 1, fond);
-    SelectObject(dc, GetStockObject(BLACK_PEN));
     if (f.fenetre.imageFond != nullptr) {
         BITMAP b{};
         GetObject(f.fenetre.imageFond.get(), sizeof b, &b);
@@ -342,7 +340,7 @@ void peintFigure(TfigureVolfig& f) {
             DeleteDC(source);
         }
     }
-    SetBkMode(dc, TRANSPARENT);
+    fondTransparent(f);
 
     // 7-8: the displays in their area, cut at its lower line.
     const int limite = dernierObjetDessine(f);
@@ -375,31 +373,28 @@ void peintFigure(TfigureVolfig& f) {
     // 13: the double frame.
     if (!e.metafileEnCours && f.doubleCadreAffiche != 0) {
         e.rectDecoupe = bloc.rectangleDessin;
-        SelectObject(dc, GetStockObject(NULL_BRUSH));
+        prendBrosseCreuse();
         choisitPlume(f, 1, e.echange ? blanc : noir);
         dessineDoubleCadre(f, dc);
     }
     // 14: the keyboard notice.
     peintNoticeClavier(f, dc);
     // 15: the activity frame of a figure in its own form over its host.
-    if (dansSaFiche(f) && !e.metafileEnCours && m.dessineRectangle != nullptr)
+    if (dansSaFiche(f) && !e.metafileEnCours && m.dessineRectangle != nullptr) {
         m.dessineRectangle(dc, 1, bleuActif, FX_PILE(0, 0, W - 1, H - 1));
+        contexteModifieAilleurs();
+    }
     // 16: the review's band.
     peintBandeEtape(f, dc);
     // 17-18: the frame telling a hosted figure active (blue) or not (cyan).
     e.rectDecoupe = bloc.rectangleDessin;
     if (f.fenetre.fenetreHote != nullptr) {
-        rendPlume();
-        const HPEN cadre = CreatePen(PS_SOLID, 1, dansSaFiche(f) ? bleuActif : cyanInactif);
-        const HGDIOBJ avant = SelectObject(dc, cadre);
-        SelectObject(dc, GetStockObject(NULL_BRUSH));
+        choisitPlumeFixe(1, dansSaFiche(f) ? bleuActif : cyanInactif);
+        prendBrosseCreuse();
         Rectangle(dc, 0, 0, W - 1, H - 1);
         Rectangle(dc, 0, 0, W, H);
-        SelectObject(dc, avant);
-        DeleteObject(cadre);
     }
-    // 19.
-    rendPlume();
+    // 19: the stock objects go back when the paint is detached.
     e.echange = false;
     if (e.metafileEnCours && m.setSaveDCautorise != nullptr) m.setSaveDCautorise(1);
 }

@@ -25,6 +25,7 @@ void contexteChangeAilleurs() {
     TetatPeintre& e = peintre();
     e.tailleFonte = e.typeFonte = -1;
     e.couleurTexteFixee = false;
+    contexteModifieAilleurs();
 }
 
 commun::Chaine255 enChaine(std::string_view texte) {
@@ -71,14 +72,9 @@ void peintBandeEtape(TfigureVolfig& f, HDC dc) {
     const int hauteurBande = dessous - dessus + 8;
     const int sommet = H - hauteurBande;
     const RECT bande{0, sommet, W + 1, H};
-    const HBRUSH brosse = CreateSolidBrush(jauneBande);
-    FillRect(dc, &bande, brosse);
-    DeleteObject(brosse);
-    const HPEN plume = CreatePen(PS_SOLID, 1, peintre().echange ? blanc : noir);
-    const HGDIOBJ avant = SelectObject(dc, plume);
+    remplitRectangle(dc, bande, jauneBande);
+    choisitPlumeFixe(1, peintre().echange ? blanc : noir);
     traceLigne(dc, 0, sommet, W, sommet);
-    SelectObject(dc, avant);
-    DeleteObject(plume);
     COLORREF couleurFormule = bleu, couleurTexte = bleu;
     std::uint8_t styleFormule = 2, styleTexte = 0;
     const double l = m.larg(), h = m.haut();

@@ -44,16 +44,22 @@ bool dessineDansSaFiche(const TfigureVolfig& f) {
 
 void selectionnePlume(int style, int largeur, COLORREF couleur) {
     TetatPeintre& e = peintre();
-    if (e.dc == nullptr) return;
-    if (e.plume != nullptr && e.stylePlume == style && e.largeurPlume == largeur && e.couleurPlume == couleur) return;
-    HPEN nouvelle = CreatePen(style, largeur, couleur);
-    if (nouvelle == nullptr) return;
-    SelectObject(e.dc, nouvelle);
-    if (e.plume != nullptr) DeleteObject(e.plume);
-    e.plume = nouvelle;
-    e.stylePlume = style;
-    e.largeurPlume = largeur;
-    e.couleurPlume = couleur;
+    if (e.dc == nullptr || e.cache == nullptr) return;
+    e.cache->selectionneStylo(style, largeur, couleur);
+}
+
+void libereCacheGdi(TcacheGdiFigure* cache) { delete cache; }
+
+TcacheGdiFigure& cacheGdi(TfigureVolfig& f) {
+    PossessionFenetre<TcacheGdiFigure>& possession = blocDessin(f).cacheGdi;
+    if (possession == nullptr) possession = PossessionFenetre<TcacheGdiFigure>(new TcacheGdiFigure, {libereCacheGdi});
+    return *possession;
+}
+
+// Stock objects asked of the platform once: they live as long as it does.
+HGDIOBJ brosseCreuse() {
+    static const HGDIOBJ brosse = GetStockObject(HOLLOW_BRUSH);
+    return brosse;
 }
 
 commun::Chaine255 chaine255(const commun::Chaine80& t) {
@@ -84,6 +90,49 @@ void ecritCadreCopie(const TfigureVolfig& f) {
     }
 }
 
+PeintureAttachee::PeintureAttachee(TfigureVolfig& f) : avant_(peintre().cache) {
+    TetatPeintre& e = peintre();
+    if (avant_ != nullptr) avant_->detache();
+    e.cache = &cacheGdi(f);
+    // Only the painter selects into the back buffer's context: it holds
+    // what the last paint left.
+    e.cache->attache(e.dc, e.dc == blocDessin(f).dcImage);
+}
+
+PeintureAttachee::~PeintureAttachee() {
+    TetatPeintre& e = peintre();
+    e.cache->detache();
+    e.cache = avant_;
+    if (avant_ != nullptr) avant_->attache(e.dc);
+}
+
+void fondTransparent(TfigureVolfig& f) {
+    TetatPeintre& e = peintre();
+    if (e.dc == nullptr || e.cache == nullptr || e.cache->contexteTransparent == e.dc) return;
+    SetBkMode(e.dc, TRANSPARENT);
+    // Only the back buffer's context is known to stay so: another context
+    // (a metafile's) may be made later with the same handle.
+    e.cache->contexteTransparent = e.dc == blocDessin(f).dcImage ? e.dc : nullptr;
+}
+
+void remplitRectangle(HDC dc, const RECT& r, COLORREF couleur) {
+    TetatPeintre& e = peintre();
+    if (e.cache == nullptr) return;
+    if (const HBRUSH brosse = e.cache->brosse(-1, couleur); brosse != nullptr) FillRect(dc, &r, brosse);
+}
+
+void prendBrosseCreuse() {
+    if (TcacheGdiFigure* c = peintre().cache) c->selectionne(brosseCreuse(), OBJ_BRUSH);
+}
+
+void contexteModifieAilleurs() {
+    if (TcacheGdiFigure* c = peintre().cache) c->oublieSelection();
+}
+
+void policeModifieeAilleurs() {
+    if (TcacheGdiFigure* c = peintre().cache) c->oublie(OBJ_FONT);
+}
+
 // ------------------------------------------------------------------ pens
 
 void choisitPlumeStyle(const TfigureVolfig& f, const TstyleObjet& s, COLORREF couleur) {
@@ -101,13 +150,7 @@ void choisitPlumePointillee(COLORREF couleur) {
     selectionnePlume(PS_DOT, 1, couleur);
 }
 
-void rendPlume() {
-    TetatPeintre& e = peintre();
-    if (e.plume == nullptr) return;
-    if (e.dc != nullptr) SelectObject(e.dc, GetStockObject(BLACK_PEN));
-    DeleteObject(e.plume);
-    e.plume = nullptr;
-}
+void choisitPlumeFixe(int largeur, COLORREF couleur) { selectionnePlume(PS_SOLID, largeur, couleur); }
 
 void fixeFonte(int taille, int type) {
     TetatPeintre& e = peintre();
@@ -235,15 +278,24 @@ void marquePoint(HDC dc, const TpositionEcran& p, COLORREF couleur) {
     if (horsRectangle(peintre().rectDecoupe, x, y)) return;
     SetPixel(dc, x, y, couleur);
     if (positionCachee(p)) return;
-    const HGDIOBJ brosse = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    prendBrosseCreuse();
     Rectangle(dc, x - 1, y - 1, x + 2, y + 2);
     if (peintre().tailleMarque > 2) Rectangle(dc, x - 2, y - 2, x + 3, y + 3);
-    SelectObject(dc, brosse);
 }
 
 // ----------------------------------------------------------------- names
 
 void tailleNomPoint(const TfigureVolfig& f, const TdessinEcran& point, std::int32_t& w, std::int32_t& h) {
+    // Measured in the font the paint writes it in (dessineObjet's), not in
+    // whatever font the last paint or another figure left set: otherwise a
+    // name moves between the first paint and the next ones.
+    const int taille = point.texteMath && styleBit13(point.style) ? 4 : 3;
+    if (peintre().dc != nullptr) {
+        fixeFonte(taille, 2);
+    } else if (math().setFontTailleEtType != nullptr) {
+        math().setFontTailleEtType(static_cast<std::uint8_t>(taille), 2);
+        peintre().tailleFonte = peintre().typeFonte = -1;
+    }
     if (!point.texteMath) {
         const int l = math().larg != nullptr ? math().larg() : 8;
         const int hc = math().haut != nullptr ? math().haut() : 16;
@@ -273,6 +325,7 @@ void dessineNomPoint(HDC dc, std::int32_t x, std::int32_t y, bool math_, bool gr
         const std::uint8_t taille = enGrand ? (grand ? 4 : 3) : 0, type = enGrand ? 2 : 0;
         const commun::Chaine255 t = chaine255(texte);
         m.vxExpform(dc, commun::versHote(&t), taille, FX_PILE(x / l, y / h, type, m.couleurTexte()));
+        contexteModifieAilleurs();
         return;
     }
     const std::string_view v = texte.vue();
@@ -285,6 +338,7 @@ void dessineNomPoint(HDC dc, std::int32_t x, std::int32_t y, bool math_, bool gr
         indice = v.substr(tete);
         m.emessG(dc, commun::versHote(&indice), FX_PILE(x + l * static_cast<double>(tete), y + h / 2));
     }
+    policeModifieeAilleurs();
 }
 
 void ecritNomA(HDC dc, std::int32_t x, std::int32_t y, bool math_, bool grand, const commun::Chaine80& texte) {
@@ -305,6 +359,7 @@ void ecritTexte(HDC dc, const commun::Chaine80& texte, std::int32_t x, std::int3
     if (math().emessG == nullptr) return;
     const commun::Chaine255 t = chaine255(texte);
     math().emessG(dc, commun::versHote(&t), FX_PILE(x, y));
+    policeModifieeAilleurs();
 }
 
 void placeNomPoint(const TfigureVolfig& f, TdessinEcran& point) {

@@ -1,8 +1,8 @@
 #pragma once
 // The drawing primitives of a space figure on the device context a paint
-// draws into: the painter's state for one paint, pens kept across the paint
-// (a pen is made and selected only when the style, width or colour asked
-// differs from the one in place), lines clipped to the current object's
+// draws into: the painter's state for one paint, the figure's pens and
+// brushes kept from one paint to the next (each made once, selected only
+// when the one asked is not the one in place), lines clipped to the current object's
 // rectangle, hidden pieces dotted, point marks and dots, names of points
 // measured, placed, spread apart and written through the plane library's
 // math writing, the scaled output of metafile copies, and the wait cursor.
@@ -10,10 +10,18 @@
 
 #include <cstdint>
 
+#include "vcl/CacheGdi.h"
 #include "volfig/modele/VXdessinEcran.h"
 #include "volfig/modele/VXtype.h"
 
 namespace volfig {
+
+// The pens and brushes of a figure's paints, kept in its drawing block from
+// one paint to the next, with the back buffer's context once it was made
+// transparent (it stays so: the writers that change the mode put it back).
+struct TcacheGdiFigure : vcl::CacheGdi {
+    HDC contexteTransparent = nullptr;
+};
 
 // One set for all figures: a paint runs on the user-interface thread, one
 // at a time.
@@ -29,10 +37,8 @@ struct TetatPeintre {
     bool enNoir = false;
     bool echange = false;  // black and white exchanged for this paint
     TdessinEcran* dessinEnCours = nullptr;
-    // The pen this unit selected, and what it was made of.
-    HPEN plume = nullptr;
-    int stylePlume = -1, largeurPlume = -1;
-    COLORREF couleurPlume = 0;
+    // The figure's pens and brushes, attached to dc for the paint.
+    TcacheGdiFigure* cache = nullptr;
     // The math font and text colour last set, so that a run of objects of
     // one style sets them once.
     int tailleFonte = -1, typeFonte = -1;
@@ -55,6 +61,33 @@ void calculeZonesDessin(TfigureVolfig& f);
 // export rectangle.
 void ecritCadreCopie(const TfigureVolfig& f);
 
+// One paint of the figure into the painter's context (peintre().dc): the
+// figure's kept pens and brushes attached to it for the paint's length, and
+// the stock objects back in place of theirs at its end.
+class PeintureAttachee {
+public:
+    explicit PeintureAttachee(TfigureVolfig& f);
+    ~PeintureAttachee();
+    PeintureAttachee(const PeintureAttachee&) = delete;
+    PeintureAttachee& operator=(const PeintureAttachee&) = delete;
+
+private:
+    TcacheGdiFigure* avant_;
+};
+
+// The context transparent for text, set once on the back buffer's context.
+void fondTransparent(TfigureVolfig& f);
+// The rectangle filled with a solid brush of the colour, kept.
+void remplitRectangle(HDC dc, const RECT& r, COLORREF couleur);
+// The hollow brush selected (outlines of rectangles).
+void prendBrosseCreuse();
+// The plane library's writing selected into the context: what the painter
+// knew to be selected no longer holds.
+void contexteModifieAilleurs();
+// The same after a plain text of the plane library, which selects a font
+// and gives the system font back, and nothing else.
+void policeModifieeAilleurs();
+
 // ------------------------------------------------------------------ pens
 
 // Width epaisseurDuTrait (doubled with large characters); dashed for the
@@ -63,8 +96,8 @@ void choisitPlumeStyle(const TfigureVolfig& f, const TstyleObjet& s, COLORREF co
 void choisitPlume(const TfigureVolfig& f, int largeur, COLORREF couleur);
 // A dotted pen of width 1; nothing in scaled mode.
 void choisitPlumePointillee(COLORREF couleur);
-// The stock black pen back, the pen of this unit deleted.
-void rendPlume();
+// A solid pen of that width whatever the characters' size.
+void choisitPlumeFixe(int largeur, COLORREF couleur);
 // The math font by size and style, set only when it changes.
 void fixeFonte(int taille, int type);
 // The text colour of the math writing and of the context.

@@ -130,7 +130,8 @@ void signaleResultatCreation(TnumeroPhrase& erreur, const Chaine80& nom, bool de
 // ------------------------------------------------------------ one object
 
 TnumeroPhrase creeOuRedefinitObjet(TfigureVolfig& f, TdemandeCreation& d) {
-    SauvegardeCreation avant(f);
+    SauvegardeCreation avant(f, d.sauvegardePrise);
+    d.sauvegardePrise = nullptr;
     const int nombreAvant = f.nombreObjets;
     d.uniteNecessaire = 0;
     d.uniteLue = 0;
@@ -241,7 +242,8 @@ void creeImagesListe(TfigureVolfig& f, TdemandeCreation& d) {
 }
 
 void modifieParametresPilotage(TfigureVolfig& f, TdemandeCreation& d) {
-    SauvegardeCreation avant(f);
+    SauvegardeCreation avant(f, d.sauvegardePrise);
+    d.sauvegardePrise = nullptr;
     const std::string texte(d.definition.vue());
     const int n = d.cible;
     d.erreur = 0;
@@ -351,7 +353,10 @@ bool creeObjetDepuisTexte(TfigureVolfig& f, std::string_view texte, std::uint8_t
     }
     d->definition = texte;
     SauvegardeCreation avant(f);
+    // The request's first object is given back from this backup.
+    d->sauvegardePrise = &avant;
     creeObjetSelonConstruction(f, *d);
+    d->sauvegardePrise = nullptr;
     if (d->erreur == 0 && verifieNomsObjets(f) != 0) d->erreur = erreurRefusee;
     nom = d->nom.vue().substr(0, 10);
     creeNonValide = d->creeNonValide;
@@ -385,7 +390,9 @@ bool executeDemandeDialogue(TfigureVolfig& f, std::string_view texte) {
     SauvegardeCreation avant(f);
     if (d->erreur == 0) {
         d->definition = texte;
+        d->sauvegardePrise = &avant;
         creeObjetSelonConstruction(f, *d);
+        d->sauvegardePrise = nullptr;
     } else {
         signaleResultatCreation(d->erreur, d->nom, false);
     }

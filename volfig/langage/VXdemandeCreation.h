@@ -14,6 +14,8 @@
 
 namespace volfig {
 
+class SauvegardeCreation;
+
 inline constexpr int nombreFormulesDemande = 10;
 inline constexpr int nombreValeursDemande = 255;
 inline constexpr int nombreListeDemande = 255;
@@ -38,6 +40,11 @@ struct TdemandeCreation {
     std::uint8_t nombreListe = 0;
     std::array<std::uint8_t, nombreListeDemande + 1> liste{};
     std::uint8_t creeNonValide = 0;
+    // A backup of the figure held by the caller for the whole request, taken
+    // when the figure stood as it stands now: the next object stored gives
+    // the figure back from it instead of taking a copy of its own. Cleared
+    // by that object, after which the figure is no longer as it was.
+    SauvegardeCreation* sauvegardePrise = nullptr;
 };
 
 }  // namespace volfig

@@ -12,7 +12,7 @@
 #include "volfig/langage/VXphrasesObjets.h"
 #include "volfig/langage/VXprototypes.h"
 #include "volfig/langage/VXredactionTexte.h"
-#include "volfig/modele/VXcoutures.h"
+#include "volfig/modele/VXarbreMenus.h"
 #include "volfig/modele/VXstyleObjet.h"
 #include "volfig/modele/VXvaleursObjets.h"
 
@@ -346,11 +346,11 @@ void ecritTextesAffiches(const TfigureVolfig& f, TredactionTexte& r) {
 
 void ecritOptionsInterdites(const TfigureVolfig& f, TredactionTexte& r) {
     if (f.commandesAutorisees.all()) return;
-    std::vector<std::string> chemins;
-    if (!coutureMenus().cheminsOptionsInterdites(f.commandesAutorisees, chemins) || chemins.empty()) return;
+    const std::vector<int> interdites = listeOptionsInterdites(f.commandesAutorisees);
+    if (interdites.empty()) return;
     r.blanche();
     TlisteEnLignes liste(r, phraseOptionsInterdites, phraseOptionsInterdites, "", ",", largeurOptions);
-    for (const std::string& chemin : chemins) liste.ajoute(chemin);
+    for (int code : interdites) liste.ajoute(cheminMenuDeCommande(code));
     liste.termine();
 }
 

@@ -290,27 +290,35 @@ std::vector<std::unique_ptr<TfigureVolfig>>& copiesLibres() {
     return libres;
 }
 
-std::unique_ptr<TfigureVolfig> copieReutilisee(const TfigureVolfig& f) {
+std::unique_ptr<TfigureVolfig> copieReutilisee(TfigureVolfig& f) {
     auto& libres = copiesLibres();
     if (libres.empty()) return copieCompleteFigure(f);
     std::unique_ptr<TfigureVolfig> copie = std::move(libres.back());
     libres.pop_back();
-    *copie = f;
+    copieFigureDans(f, *copie);
     return copie;
 }
 
 }  // namespace
 
-SauvegardeCreation::SauvegardeCreation(TfigureVolfig& f)
-    : f_(f), copie_(copieReutilisee(f)), demandes_(f.fenetre.etat.demandesFenetre.size()) {}
+SauvegardeCreation::SauvegardeCreation(TfigureVolfig& f, SauvegardeCreation* prise)
+    : f_(f),
+      prise_(prise != nullptr && &prise->f_ == &f ? prise : nullptr),
+      copie_(prise_ != nullptr ? nullptr : copieReutilisee(f)),
+      demandes_(f.fenetre.etat.demandesFenetre.size()) {}
 
 SauvegardeCreation::~SauvegardeCreation() {
+    if (copie_ == nullptr) return;
     // The shared prototype table is let go at once, as the copy would have.
     copie_->tablePrototypes.reset();
     copiesLibres().push_back(std::move(copie_));
 }
 
 void SauvegardeCreation::restaure() {
+    if (prise_ != nullptr) {
+        prise_->restaure();
+        return;
+    }
     restaureDepuisCopie(f_, *copie_);
     // The window requests the refused request recorded go with it.
     if (f_.fenetre.etat.demandesFenetre.size() > demandes_) f_.fenetre.etat.demandesFenetre.resize(demandes_);

@@ -41,10 +41,12 @@ void placeEntreeObjet(TfigureVolfig& f, TdemandeCreation& d);
 
 // The figure's state before a request: a copy of its record (with its own
 // side tables) and the count of its window requests. `restaure` puts all of
-// it back.
+// it back. Built on a backup `prise` of the same figure taken when it stood
+// as it stands now (a caller's, for the whole request), it takes no copy and
+// gives the figure back from that one.
 class SauvegardeCreation {
 public:
-    explicit SauvegardeCreation(TfigureVolfig& f);
+    explicit SauvegardeCreation(TfigureVolfig& f, SauvegardeCreation* prise = nullptr);
     ~SauvegardeCreation();
     SauvegardeCreation(const SauvegardeCreation&) = delete;
     SauvegardeCreation& operator=(const SauvegardeCreation&) = delete;
@@ -52,6 +54,7 @@ public:
 
 private:
     TfigureVolfig& f_;
+    SauvegardeCreation* prise_;
     std::unique_ptr<TfigureVolfig> copie_;
     std::size_t demandes_;
 };

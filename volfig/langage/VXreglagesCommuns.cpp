@@ -133,10 +133,4 @@ void demandeFenetre(TfigureVolfig& f, TactionFenetreVolfig action) {
     f.fenetre.etat.demandesFenetre.push_back(std::move(d));
 }
 
-void serviceAbsent(TphraseAnalysee& ligne, std::string_view proprietaire, std::string_view entree) {
-    signaleCoutureVideVX(proprietaire, entree);
-    argumentMessage1 = ligne.ligne.vue();
-    signale(ligne, erreurLigneNonExecutable);
-}
-
 }  // namespace volfig::reglages

@@ -1,8 +1,7 @@
 #pragma once
 // What the handlers of the setting and command sentences share: their
 // signature, the argument slots of the line, error reporting into the line,
-// evaluation of numeric arguments, the window requests they record, and the
-// answer for a sentence whose service this library does not have yet.
+// evaluation of numeric arguments and the window requests they record.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -76,9 +75,5 @@ bool composantesRVB(const TfigureVolfig& f, TphraseAnalysee& ligne, std::string_
 // Records a request for the window layer.
 void demandeFenetre(TfigureVolfig& f, TactionFenetreVolfig action);
 inline void metAJourMenus(TfigureVolfig& f) { demandeFenetre(f, TactionFenetreVolfig::miseAJourMenus); }
-
-// The sentence needs a unit this library does not hold yet: the seam is
-// named in the debug output and the line answers 602, reported.
-void serviceAbsent(TphraseAnalysee& ligne, std::string_view proprietaire, std::string_view entree);
 
 }  // namespace volfig::reglages

@@ -8,6 +8,7 @@
 
 #include "volfig/langage/VXreferencesObjets.h"
 #include "volfig/langage/VXreglagesGestionnaires.h"
+#include "volfig/modele/VXarbreMenus.h"
 #include "volfig/modele/VXerreurs.h"
 #include "volfig/modele/VXcalculObjet.h"
 #include "volfig/modele/VXcalculVectoriel.h"
@@ -242,14 +243,24 @@ void historique(TfigureVolfig& f, TphraseAnalysee&) {
     if (f.fenetre.fenetreDessin != nullptr) demandeFenetre(f, TactionFenetreVolfig::historique);
 }
 
-// The menu paths name commands of the space menu tree, which belongs to the
-// space window.
-void optionsInterdites(TfigureVolfig&, TphraseAnalysee& ligne) {
-    serviceAbsent(ligne, "space menu tree", "interditOptionMenu");
+namespace {
+
+// Each comma-separated menu path of the line (blanks trimmed, at most 80
+// characters) forbids or allows its command or submenu; the pop-up menu is
+// built again from the new set when next shown. An unknown path is
+// reported with the path; the paths before it stay applied.
+void optionsMenu(TfigureVolfig& f, TphraseAnalysee& ligne, bool autorise) {
+    if (!argument(ligne, 1).empty()) demandeFenetre(f, TactionFenetreVolfig::detruitMenu);
+    std::string_view fautif;
+    const TnumeroPhrase erreur = commun::appliqueLigneOptions(argument(ligne, 1), f.commandesAutorisees, autorise,
+                                                              commandeDeCheminMenu, ensembleDuSousMenu, fautif);
+    if (erreur != 0) echecCite(ligne, erreur, fautif);
 }
-void optionsAutorisees(TfigureVolfig&, TphraseAnalysee& ligne) {
-    serviceAbsent(ligne, "space menu tree", "autoriseOptionMenu");
-}
+
+}  // namespace
+
+void optionsInterdites(TfigureVolfig& f, TphraseAnalysee& ligne) { optionsMenu(f, ligne, false); }
+void optionsAutorisees(TfigureVolfig& f, TphraseAnalysee& ligne) { optionsMenu(f, ligne, true); }
 
 void importationActive(TfigureVolfig& f, TphraseAnalysee&) {
     if (f.importationActive != 0) return;

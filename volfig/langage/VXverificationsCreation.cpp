@@ -1,9 +1,10 @@
 #include "volfig/langage/VXverificationsCreation.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "volfig/langage/VXnomsObjets.h"
@@ -88,38 +89,112 @@ std::string lettresMuettes(const TfigureVolfig& f, int n) {
     }
 }
 
-Chaine80 nomEcrit10(const TfigureVolfig& f, int n) {
-    Chaine80 nom = nomEcritObjet(f, u8(n));
-    if (nom.size() > 10) nom.tronque(10);
-    return nom;
+// The written names (10 characters) of objects 1..count, read once for a
+// check of every object, in place in the names text where they stand there
+// (made, and kept in `faits`, for vectors and the objects named by their
+// points); and for each object whether an earlier one of those the check
+// compares with (all but the lines and segments through two points) has
+// its name. A figure text checks the names after each of its lines: the
+// check of an object costs a look at its flag, not a pass over the others.
+struct NomsEcrits {
+    std::vector<std::string_view> noms;
+    std::vector<Chaine80> faits;
+    std::vector<bool> nomDejaPris;
+
+    explicit NomsEcrits(const TfigureVolfig& f) {
+        const std::size_t n = f.nombreObjets;
+        noms.resize(n + 1);
+        faits.reserve(n);  // the views into it stay valid
+        for (std::size_t j = 1; j <= n; ++j) {
+            const std::uint8_t a = u8(static_cast<int>(j));
+            std::string_view nom;
+            if (!nomEcritEnPlace(f, a, nom)) nom = faits.emplace_back(nomEcritObjet(f, a)).vue();
+            noms[j] = nom.substr(0, 10);
+        }
+        // Each name (at most 10 bytes) packed with its length into two
+        // integers, equal exactly when the names are, and met in increasing
+        // number in a table addressed by them: a name already there has an
+        // earlier namesake.
+        struct Case {
+            std::uint64_t debut = 0;
+            std::uint32_t fin = 0;  // 0: empty (a name has a length)
+        };
+        std::array<Case, 512> table{};
+        nomDejaPris.assign(n + 1, false);
+        for (std::size_t j = 1; j <= n; ++j) {
+            if (deuxPoints(entree(f, static_cast<int>(j)).construction)) continue;
+            Case c;
+            const std::string_view nom = noms[j];
+            for (std::size_t k = 0; k < nom.size() && k < 8; ++k)
+                c.debut |= static_cast<std::uint64_t>(static_cast<unsigned char>(nom[k])) << (8 * k);
+            for (std::size_t k = 8; k < nom.size(); ++k)
+                c.fin |= static_cast<std::uint32_t>(static_cast<unsigned char>(nom[k])) << (8 * (k - 8));
+            c.fin |= static_cast<std::uint32_t>(nom.size() + 1) << 16;
+            std::size_t i = static_cast<std::size_t>(((c.debut * 0x9E3779B97F4A7C15ull) >> 40) ^ c.fin) % table.size();
+            while (table[i].fin != 0 && (table[i].debut != c.debut || table[i].fin != c.fin)) i = (i + 1) % table.size();
+            if (table[i].fin != 0) nomDejaPris[j] = true;
+            else table[i] = c;
+        }
+    }
+};
+
+// The written names (10 characters at most) that followed the rules of
+// their kind at an earlier check, by object number. Those rules depend on
+// the kind and the written name alone, and a figure text checks every name
+// after each of its lines: a name met again at its number with its kind is
+// not checked again.
+struct NomConforme {
+    G genre = G::aucun;
+    std::uint8_t longueur = 0;
+    std::array<char, 10> lettres{};
+    bool conforme = false;
+    bool meme(G g, std::string_view nom) const {
+        return conforme && genre == g && longueur == nom.size() && std::equal(nom.begin(), nom.end(), lettres.begin());
+    }
+};
+std::array<NomConforme, nombreMaxObjets + 1>& nomsConformes() {
+    static std::array<NomConforme, nombreMaxObjets + 1> noms;
+    return noms;
 }
 
-// The written names (10 characters) of objects 1..count, read once for a
-// check of every object: the check of each against those before it then
-// costs a lookup, not a pass over them (a figure text checks the names after
-// each of its lines).
-struct NomsEcrits {
-    std::vector<Chaine80> noms;
-    // Names of the objects before the one checked, but the lines and
-    // segments through two points (named by their points).
-    std::unordered_set<std::string_view> precedents;
-};
+// The rules of the kind for the written name (the name inside vec(...)
+// for a vector).
+TnumeroPhrase verifieReglesDuGenre(G genre, std::string_view ecrit, std::string_view& nom, Chaine80& vecteur) {
+    TnumeroPhrase erreur = 0;
+    nom = ecrit;
+    if (genre == G::vecteur) {
+        vecteur = ecrit;
+        extraitNomVecteur(vecteur, erreur);
+        nom = vecteur.vue();
+    }
+    verifieNomObjet(genre, nom, erreur);
+    return erreur;
+}
 
 TnumeroPhrase verifieNomUnObjet(const TfigureVolfig& f, int i, const NomsEcrits& ecrits) {
     const TobjetVolfig& o = entree(f, i);
-    const Chaine80& ecrit = ecrits.noms[static_cast<std::size_t>(i)];
-    Chaine80 nom = ecrit;
-    TnumeroPhrase erreur = 0;
-    if (o.genre == G::vecteur) extraitNomVecteur(nom, erreur);
-    verifieNomObjet(o.genre, nom.vue(), erreur);
-    if (erreur != 0) return erreur;
+    const std::string_view ecrit = ecrits.noms[static_cast<std::size_t>(i)];
+    Chaine80 vecteur;
+    std::string_view nom = ecrit;
+    NomConforme& connu = nomsConformes()[static_cast<std::size_t>(i)];
+    if (connu.meme(o.genre, ecrit)) {
+        if (o.genre == G::vecteur) nom = ecrit.substr(4, ecrit.size() - 5);  // checked: "vec(" name ")"
+    } else {
+        connu.conforme = false;
+        const TnumeroPhrase erreur = verifieReglesDuGenre(o.genre, ecrit, nom, vecteur);
+        if (erreur != 0) return erreur;
+        connu.genre = o.genre;
+        connu.longueur = static_cast<std::uint8_t>(ecrit.size());
+        std::copy(ecrit.begin(), ecrit.end(), connu.lettres.begin());
+        connu.conforme = true;
+    }
 
     if (o.genre == G::suite && nom.size() == 1) {
         for (int j = premierObjetUtilisateur; j <= f.nombreObjets; ++j) {
-            const Chaine80& autre = ecrits.noms[static_cast<std::size_t>(j)];
+            const std::string_view autre = ecrits.noms[static_cast<std::size_t>(j)];
             if (j != i && autre.size() > 1 && autre[0] == nom[0]) {
-                argumentMessage1 = nom.vue();
-                argumentMessage2 = autre.vue();
+                argumentMessage1 = nom;
+                argumentMessage2 = autre;
                 return erreurNomGenantSuite;
             }
         }
@@ -128,22 +203,22 @@ TnumeroPhrase verifieNomUnObjet(const TfigureVolfig& f, int i, const NomsEcrits&
     const std::string lettres = lettresMuettes(f, i);
     if (o.construction == 23 && lettres.size() == 4 && lettres.find(lettres[3]) < 3) {
         argumentMessage1 = std::string_view(&lettres[3], 1);
-        argumentMessage2 = ecrit.vue();
+        argumentMessage2 = ecrit;
         return erreurLettreDeuxSens;
     }
     if (!lettres.empty()) {
         for (const std::uint8_t b : listeDependances(f, u8(i))) {
-            const Chaine80& lie = ecrits.noms[b];
+            const std::string_view lie = ecrits.noms[b];
             if (lie.size() == 1 && lettres.find(lie[0]) != std::string::npos) {
-                argumentMessage1 = lie.vue();
-                argumentMessage2 = ecrit.vue();
+                argumentMessage1 = lie;
+                argumentMessage2 = ecrit;
                 return erreurLettreDeuxSens;
             }
         }
     }
 
-    if (ecrits.precedents.contains(ecrit.vue())) {
-        argumentMessage1 = ecrit.vue();
+    if (ecrits.nomDejaPris[static_cast<std::size_t>(i)]) {
+        argumentMessage1 = ecrit;
         return erreurNomExistant;
     }
     return 0;
@@ -241,18 +316,11 @@ TnumeroPhrase verifiePlansAvecRepere(const TfigureVolfig& f, int a) {
 }
 
 TnumeroPhrase verifieNomsSansSignaler(const TfigureVolfig& f) {
-    NomsEcrits ecrits;
-    ecrits.noms.resize(static_cast<std::size_t>(f.nombreObjets) + 1);
-    for (int j = 1; j <= f.nombreObjets; ++j) ecrits.noms[static_cast<std::size_t>(j)] = nomEcrit10(f, j);
-    const auto retient = [&](int j) {
-        if (!deuxPoints(entree(f, j).construction)) ecrits.precedents.insert(ecrits.noms[static_cast<std::size_t>(j)].vue());
-    };
-    for (int j = 1; j < premierObjetUtilisateur && j <= f.nombreObjets; ++j) retient(j);
+    const NomsEcrits ecrits(f);
     for (int i = premierObjetUtilisateur; i <= f.nombreObjets; ++i) {
         if (deuxPoints(entree(f, i).construction)) continue;
         const TnumeroPhrase e = verifieNomUnObjet(f, i, ecrits);
         if (e != 0) return e;
-        retient(i);
     }
     return 0;
 }

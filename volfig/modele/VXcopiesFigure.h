@@ -21,6 +21,12 @@ std::unique_ptr<TfigureVolfig> copieCompleteFigure(const TfigureVolfig& f);
 // copy holds it): f gets back the copy's. f keeps its window layer's blocks,
 // its dialog and its shared variables.
 void restaureDepuisCopie(TfigureVolfig& f, const TfigureVolfig& copie);
+// `copie` becomes what copieCompleteFigure(f) would give, reusing what it
+// already holds: its pools' storage and the solid records of the same kinds
+// in the same slots are copied into, so that a copy taken again and again
+// (before each line of a figure text) allocates nothing for them. f is
+// unchanged on return.
+void copieFigureDans(TfigureVolfig& f, TfigureVolfig& copie);
 
 // Most copies the stack holds. A push beyond is refused, so that no copy an
 // operation will restore is ever dropped.

@@ -112,6 +112,8 @@ struct TdessinEcran {
 // construction 71 (a graduated axis) gets the graduated-line class.
 TclasseDessin classeDessinPourGenre(commun::TgenreObjet genre, TnumeroConstruction construction);
 
+struct TcacheGdiFigure;
+
 // One per figure, in its window part.
 struct TblocDessin {
     TrectangleEcran rectAffichages;
@@ -137,6 +139,8 @@ struct TblocDessin {
     // out (a bitmap is selected into one context at a time).
     HBITMAP bitmapOrigine = nullptr;
     bool imageSelectionnee = false;
+    // The pens and brushes the paints keep (made by the window layer).
+    PossessionFenetre<TcacheGdiFigure> cacheGdi;
 };
 
 // Screen data of entries 7..255 copied deep; the bitmap stays with the source.

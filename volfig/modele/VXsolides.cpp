@@ -1,5 +1,8 @@
 #include "volfig/modele/VXsolides.h"
 
+#include <type_traits>
+
+
 #include "volfig/modele/VXvaleursObjets.h"
 
 namespace volfig {
@@ -53,7 +56,10 @@ void libereSolide(std::unique_ptr<Tsolide>& solide) { solide.reset(); }
 
 bool copieSolide(const Tsolide& source, Tsolide& cible) {
     if (source.index() != cible.index()) return false;
-    cible = source;
+    // Only the alternative held: the records are plain data, and a copy of
+    // the whole variant would move the room of its largest kind (a
+    // polyhedron's some ten kilobytes) for a disc's few hundred bytes.
+    std::visit([&cible](const auto& s) { std::get<std::decay_t<decltype(s)>>(cible) = s; }, source);
     return true;
 }
 
@@ -67,10 +73,23 @@ void ReglesTablesFigure::libere(TtableSolides* table) { delete table; }  // the 
 
 TtableSolides* ReglesTablesFigure::duplique(const TtableSolides& de) {
     auto vers = std::make_unique<TtableSolides>();
-    vers->listeOpaques = de.listeOpaques;
-    for (int place = 1; place <= nombreMaxSolides; ++place)
-        if (de.places[place]) vers->places[place] = std::make_unique<Tsolide>(*de.places[place]);
+    copieTableSolidesDans(de, *vers);
     return vers.release();
+}
+
+void copieTableSolidesDans(const TtableSolides& de, TtableSolides& vers) {
+    vers.listeOpaques = de.listeOpaques;
+    for (std::size_t place = 1; place < de.places.size(); ++place) {
+        const std::unique_ptr<Tsolide>& source = de.places[place];
+        std::unique_ptr<Tsolide>& cible = vers.places[place];
+        if (source == nullptr) {
+            cible.reset();
+        } else if (cible == nullptr || !copieSolide(*source, *cible)) {
+            // A record of the kind of the source first, then its alternative copied.
+            alloueSolide(genreSolide(*source), cible);
+            copieSolide(*source, *cible);
+        }
+    }
 }
 
 TtableSolides* tableSolides(TfigureVolfig& f) { return f.tableSolides.get(); }

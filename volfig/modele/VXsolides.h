@@ -216,6 +216,9 @@ const TtableSolides* tableSolides(const TfigureVolfig& f);
 void creeTableSolides(TfigureVolfig& f);
 // Frees every record and the table; nothing without a table.
 void libereTableSolides(TfigureVolfig& f);
+// `vers` becomes a copy of `de`, keeping the records it holds of the same
+// kinds (copied into, nothing allocated for them).
+void copieTableSolidesDans(const TtableSolides& de, TtableSolides& vers);
 // The target becomes a copy of the source's table with the same slot
 // numbers, each record copied; nothing when the source has no table.
 void copieTableSolides(const TfigureVolfig& source, TfigureVolfig& cible);

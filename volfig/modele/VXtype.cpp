@@ -151,6 +151,7 @@ std::uint8_t ajouteObjet(TfigureVolfig& f, const TnouvelObjet& objet, TnumeroPhr
     f.valeursUtilisees = static_cast<std::uint16_t>(f.valeursUtilisees + valeurs);
     f.parentsUtilises = static_cast<std::uint16_t>(f.parentsUtilises + parents);
     f.cellulesUtilisees = static_cast<std::uint16_t>(f.cellulesUtilisees + objet.nombreCellules);
+    f.cellulesAtteintes = std::max(f.cellulesAtteintes, f.cellulesUtilisees);
     f.objets[n] = o;
     f.nombreObjets = n;
     return n;
@@ -172,7 +173,9 @@ TnumeroPhrase reserveInstructions(TfigureVolfig& f, int nombre, std::uint16_t& d
     return reserve(f.instructionsUtilisees, capaciteInstructions, nombre, debut);
 }
 TnumeroPhrase reserveCellules(TfigureVolfig& f, int nombre, std::uint16_t& debut) {
-    return reserve(f.cellulesUtilisees, capaciteCellules, nombre, debut);
+    const TnumeroPhrase e = reserve(f.cellulesUtilisees, capaciteCellules, nombre, debut);
+    f.cellulesAtteintes = std::max(f.cellulesAtteintes, f.cellulesUtilisees);
+    return e;
 }
 
 namespace {

@@ -283,6 +283,11 @@ struct TfigureVolfig {
     std::uint16_t codesUtilises = 0;
     std::uint16_t constantesUtilisees = 0;
     std::uint16_t instructionsUtilisees = 0;
+    // The most work cells ever in use (objects write only into their own
+    // cells, reserved below the used count): the cells past it were never
+    // written and hold zeros, so a copy made again and again copies the
+    // cells up to it only (copieFigureDans).
+    std::uint16_t cellulesAtteintes = 0;
 
     // View; the derived fields are computed by the window layer from the
     // first ones whenever the view, the zoom or the window size changes.
@@ -342,6 +347,8 @@ struct TfigureVolfig {
     std::bitset<256> touchesBloquees;
     TensembleObjets selectionTrace;
     std::uint8_t modeTrace = 0, traceALaDemande = 0;
+    // Step-by-step review (the menus narrow to it and check 94).
+    std::uint8_t modeHistorique = 0;
     std::uint8_t repetitionsEnCours = 0;
     std::uint8_t modifiee = 0;
     PtablePolygones tablePolygones;  // side tables, built by the first object that needs one
@@ -361,6 +368,8 @@ struct TfigureVolfig {
     // palette gives the objects a dialog makes.
     std::uint16_t commandeCourante = 0;
     std::uint16_t styleCourant = 0;
+    // The colour code the styles palette's bottom bar shows.
+    std::uint8_t couleurParDefaut = 0;
     std::uint8_t dernierObjetDeplace = 0;
     std::array<std::uint8_t, 4> pasClavier{};
     // The description of the command dialog while one is open (null otherwise).

@@ -166,6 +166,17 @@ C nomEcritObjet(const TfigureVolfig& f, std::uint8_t a) {
     return nomObjet(f, a);
 }
 
+bool nomEcritEnPlace(const TfigureVolfig& f, std::uint8_t a, std::string_view& nom) {
+    if (!existe(f, a)) {
+        nom = {};
+        return true;
+    }
+    if (nommeParSesPoints(f.objets[a].construction) || f.objets[a].genre == TgenreObjet::vecteur) return false;
+    const std::string_view tranche = trancheNom(f, a);
+    nom = tranche.substr(0, std::min(tranche.find(' '), C::capacite));
+    return true;
+}
+
 C nomAvecCrochets(const TfigureVolfig& f, std::uint8_t a) {
     if (!existe(f, a)) return {};
     switch (f.objets[a].construction) {
@@ -214,13 +225,18 @@ std::uint8_t chercheObjetParCrochets(const TfigureVolfig& f, std::string_view te
 std::uint8_t chercheObjetParNomEcrit(const TfigureVolfig& f, std::string_view texte) {
     texte = coupe(texte);
     if (!texte.empty() && (texte.front() == '(' || texte.front() == '[')) return chercheObjetParCrochets(f, texte);
+    // Read in place where it can be: a lookup passes over every object.
+    const auto nomme = [&f, texte](std::uint8_t a) {
+        std::string_view nom;
+        return nomEcritEnPlace(f, a, nom) ? nom == texte : nomEcritObjet(f, a).vue() == texte;
+    };
     for (int n = f.nombreObjets; n >= 1; --n) {
         const auto a = static_cast<std::uint8_t>(n);
-        if (!nommeParSesPoints(f.objets[a].construction) && nomEcritObjet(f, a).vue() == texte) return a;
+        if (!nommeParSesPoints(f.objets[a].construction) && nomme(a)) return a;
     }
     for (int n = f.nombreObjets; n >= 1; --n) {
         const auto a = static_cast<std::uint8_t>(n);
-        if (nomEcritObjet(f, a).vue() == texte) return a;
+        if (nommeParSesPoints(f.objets[a].construction) && nomme(a)) return a;
     }
     return 0;
 }

@@ -79,6 +79,11 @@ commun::Chaine80 nomObjet(const TfigureVolfig& f, std::uint8_t a);
 commun::Chaine80 secondMotNomObjet(const TfigureVolfig& f, std::uint8_t a);
 // A vector as "vec(u)"; others as nomObjet.
 commun::Chaine80 nomEcritObjet(const TfigureVolfig& f, std::uint8_t a);
+// nomEcritObjet(f, a) read in place, inside the names text, where it stands
+// there (every object but a vector and one named by its two points): true
+// with `nom` set; false, `nom` untouched, where it must be made. The view
+// lasts until the names text changes.
+bool nomEcritEnPlace(const TfigureVolfig& f, std::uint8_t a, std::string_view& nom);
 // "(AB)", "[AB)", "[AB]" for constructions 30, 33, 34; others as nomEcritObjet.
 commun::Chaine80 nomAvecCrochets(const TfigureVolfig& f, std::uint8_t a);
 // The names of a's second and first parents joined.

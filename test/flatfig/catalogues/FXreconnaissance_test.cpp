@@ -527,11 +527,18 @@ TEST_F(ReconnaissanceTest, MotsClesSuiventLaLangue) {
     EXPECT_EQ(numero("rouge"), 2385);
     EXPECT_EQ(numero("red"), 0);
 
+    // The same language again keeps its keywords; a table given back is made
+    // anew by the next start, in the same language.
+    appliqueLangue(1);
+    appliqueLangue(1);
+    EXPECT_EQ(numero("rouge"), 2385);
     arreteFXlangue();
     for (std::uint16_t atome : tableAtomesMotsCles) EXPECT_EQ(atome, 0);
     EXPECT_EQ(numero("rouge"), 0);
     demarreFXlangue();
     demarreFXlangueDiffere();
+    EXPECT_EQ(numero("rouge"), 2385);
+    EXPECT_EQ(numero("red"), 0);
 }
 
 // The table the keyword atoms live in: equal keys share a number, every

@@ -1,6 +1,5 @@
-// Where the comment editor and the comment window put things: the editor's
-// controls at its opening size and at its smallest, the preview scrolled to
-// the caret, and the comment window's size by the comment's measure.
+// Where the comment editor puts things: its controls at its opening size
+// and at its smallest, and the preview scrolled to the caret.
 #include "flatfig/formule/FXdispositionCommentaire.h"
 
 #include <gtest/gtest.h>
@@ -46,33 +45,6 @@ TEST(DispositionEditeurCommentaire, DefilementSuitLeCurseur) {
     for (const Cas& c : cas)
         EXPECT_EQ(defilementSuiviCurseur(c.avant, c.apercu, c.vue, c.actuelle), c.attendue)
             << c.avant << " " << c.apercu << " " << c.vue;
-}
-
-TEST(DispositionFenetreCommentaire, TailleSelonLaMesure) {
-    struct Cas {
-        Encombrement mesure;
-        std::int32_t largeurClient, hauteur;
-        bool exterieure;
-    } cas[] = {
-        {{-12, 8, 100}, 318, 56, false},    // 102 x 28 drawn
-        {{-12, 8, 277}, 318, 56, false},    // 279: still the narrow width
-        {{-12, 8, 278}, 318, 56, false},    // 280: the drawing's width plus 38
-        {{-12, 8, 500}, 540, 56, false},
-        {{-12, 8, 746}, 786, 56, false},
-        {{-12, 8, 747}, 788, 56, false},    // 749 and more: 788
-        {{-12, 8, 2000}, 788, 56, false},
-        {{0, 271, 50}, 318, 307, false},    // 279 high drawn
-        {{0, 272, 50}, 318, 308, true},     // 280 high: the outer height 308
-        {{-20, 2000, 50}, 318, 308, true},
-    };
-    for (const Cas& c : cas) {
-        const TdispositionFenetreCommentaire d = dispositionFenetreCommentaire(c.mesure);
-        EXPECT_EQ(d.largeurDessin, c.mesure.largeur + 2);
-        EXPECT_EQ(d.hauteurDessin, c.mesure.dessous - c.mesure.dessus + 8);
-        EXPECT_EQ(d.largeurClient, c.largeurClient) << c.mesure.largeur;
-        EXPECT_EQ(d.hauteur, c.hauteur) << c.mesure.dessous;
-        EXPECT_EQ(d.hauteurExterieure, c.exterieure) << c.mesure.dessous;
-    }
 }
 
 }  // namespace

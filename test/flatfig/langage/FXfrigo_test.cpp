@@ -6,6 +6,7 @@
 
 #include "flatfig/modele/FXvariablesPartagees.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -316,10 +317,16 @@ TEST_F(FrigoTest, ReinitialiserUneFigureVecueRendLaFigureVide) {
     g.fenetre.blocDessin = PossessionFenetre<TblocDessin>(bloc, {});
     const TpointCourbe* ancienTampon = g.tamponTravail.get();
     ASSERT_NE(ancienTampon, nullptr);
+    g.tamponTravail[5].x = 9;
+    g.tamponTravail[capaciteCellules].code = 1;
 
     reinitialiseFigure(g);
 
     verifieFigureVide(g);
+    ASSERT_NE(g.tamponTravail, nullptr);
+    const auto vierge = [](const TpointCourbe& c) { return c.code == 0 && c.x == 0 && c.y == 0; };
+    EXPECT_TRUE(std::all_of(g.tamponTravail.get(), g.tamponTravail.get() + capaciteCellules + 1, vierge))
+        << "the work cells are as new";
     EXPECT_EQ(chercheObjetParNomEcrit(g, "A"), 0) << "no user object may survive";
     EXPECT_NEAR(g.echelle, 30, precision);
     EXPECT_NEAR(valeurN(g, 4, 10), 5, 1e-9);

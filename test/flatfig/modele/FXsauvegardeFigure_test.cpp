@@ -74,6 +74,9 @@ protected:
         t.f->texteCommentaire = "Après";
         t.f->lignesConservees.clear();
         t.f->tamponTravail[3].x = 44;
+        // Cells no object holds, above every cell written before.
+        t.f->tamponTravail[500].y = 5;
+        t.f->tamponTravail[capaciteCellules].code = 1;
     }
     double valeurDe(const std::string& fonction, double x) {
         std::uint8_t erreur = 0;
@@ -93,6 +96,8 @@ TEST_F(SauvegardeTest, RestaureRendLaFigure) {
     ASSERT_FALSE(Etat(*t.f) == avant);
     restaureFigure(*t.f);
     EXPECT_TRUE(Etat(*t.f) == avant);
+    EXPECT_EQ(t.f->tamponTravail[500].y, 0) << "every work cell is as it was";
+    EXPECT_EQ(t.f->tamponTravail[capaciteCellules].code, 0);
     EXPECT_EQ(t.numero("D"), 0);
     // The functions run, h through its call of g.
     EXPECT_EQ(valeurDe("g", 3), 11);

@@ -1,10 +1,10 @@
 // Every window request a figure's sentences can record is either carried
-// out by the window layer (its effect is read back here) or reported as a
+// out by the window layer (its effect is read back here; a window of the
+// dialogs layer is asked of it as data) or reported as a
 // feature this library does not have yet (a "not available" line in the
 // journal, naming the entry). None is dropped without a word: the table
 // below holds one row per request value, and a value added to the list
 // without its row stops the build.
-#include "volfig/fenetre/VXdemandesAnnexes.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "commun/Messages.h"
 #include "test/support/InterfaceEnregistreuse.h"
@@ -25,6 +26,7 @@
 #include "volfig/fenetre/VXredessin.h"
 #include "volfig/fenetre/VXvue.h"
 #include "volfig/fenetre/VXvariablesPartagees.h"
+#include "vcl/DemandesAnnexes.h"
 
 namespace {
 
@@ -80,6 +82,12 @@ public:
         return f->fenetre.historiqueVues != nullptr ? f->fenetre.historiqueVues->position : -1;
     }
 
+    // The one request the dialogs layer was asked, of that kind, for this figure.
+    bool demandeAnnexeSeule(vcl::TgenreDemandeAnnexe genre) const {
+        const std::vector<vcl::TdemandeAnnexe> d = vcl::prendDemandesAnnexes();
+        return d.size() == 1 && d[0].genre == genre && d[0].numeroFigure == f->numeroFigure;
+    }
+
     std::uint8_t r = 0, a = 0, v = 0;
     std::int32_t historiqueAvant = 0;
 };
@@ -96,14 +104,23 @@ struct Cas {
 };
 
 void rien(Essai&, TdemandeFenetreVolfig&) {}
+// The requests to the dialogs layer start from none.
+void videDemandesAnnexes(Essai&, TdemandeFenetreVolfig&) { vcl::prendDemandesAnnexes(); }
 
 const Cas cas[] = {
-    {TactionFenetreVolfig::miseAJourMenus, "miseAJourMenuFigure", rien, nullptr},
-    {TactionFenetreVolfig::detruitMenu, "detruitMenuFigure",
+    // A figure without host hears that the menu state changed.
+    {TactionFenetreVolfig::miseAJourMenus, nullptr,
+     [](Essai& e, TdemandeFenetreVolfig&) { e.f->fenetre.fenetreHote = nullptr; },
+     [](Essai&) {
+         MSG m{};
+         return PeekMessageA(&m, nullptr, commun::messageMenuFigureChange, commun::messageMenuFigureChange,
+                             PM_REMOVE) != FALSE;
+     }},
+    {TactionFenetreVolfig::detruitMenu, nullptr,
      [](Essai& e, TdemandeFenetreVolfig&) {
          e.f->fenetre.menuSurgissant = commun::PmenuFenetre(CreatePopupMenu(), {[](HMENU m) { DestroyMenu(m); }});
      },
-     nullptr},
+     [](Essai& e) { return !e.f->fenetre.menuSurgissant; }},
     {TactionFenetreVolfig::redessineFigure, nullptr, rien,
      [](Essai& e) { return e.ecranDe(e.a) && e.dessin.nombre(WM_PAINT) > 0; }},
     {TactionFenetreVolfig::grandsCaracteres, nullptr, rien, [](Essai& e) { return e.commandePostee(117); }},
@@ -122,7 +139,8 @@ const Cas cas[] = {
     {TactionFenetreVolfig::quitteModeTrace, nullptr,
      [](Essai& e, TdemandeFenetreVolfig&) { volfig::demarreTraces(*e.f, false); },
      [](Essai& e) { return e.f->tableTraces == nullptr; }},
-    {TactionFenetreVolfig::afficheCommentaire, "afficheCommentaire", rien, nullptr},
+    {TactionFenetreVolfig::afficheCommentaire, nullptr, videDemandesAnnexes,
+     [](Essai& e) { return e.demandeAnnexeSeule(vcl::TgenreDemandeAnnexe::commentaire); }},
     // The requests that follow a change of importationActive.
     {TactionFenetreVolfig::inscritVariables, nullptr,
      [](Essai& e, TdemandeFenetreVolfig&) { e.f->importationActive = 1; },
@@ -199,25 +217,26 @@ const Cas cas[] = {
     {TactionFenetreVolfig::objetAModifier, nullptr,
      [](Essai& e, TdemandeFenetreVolfig& d) {
          d.objets = {e.a};
-         volfig::prendDemandesAnnexesVX();
+         vcl::prendDemandesAnnexes();
      },
      [](Essai& e) {
          // The object becomes the one redefined, and the dialogs layer is
          // asked to lay the open dialog out for it.
-         const std::vector<volfig::TdemandeAnnexeVX> demandes = volfig::prendDemandesAnnexesVX();
+         const std::vector<vcl::TdemandeAnnexe> demandes = vcl::prendDemandesAnnexes();
          return e.f->objetARedefinir == e.a && demandes.size() == 1 &&
-                demandes[0].genre == volfig::TgenreDemandeAnnexeVX::redefinition && demandes[0].argument == e.a;
+                demandes[0].genre == vcl::TgenreDemandeAnnexe::redefinition && demandes[0].argument == e.a;
      }},
-    {TactionFenetreVolfig::fenetreValeurs, "ouvreFenetreValFon", rien, nullptr},
+    {TactionFenetreVolfig::fenetreValeurs, nullptr, videDemandesAnnexes,
+     [](Essai& e) { return e.demandeAnnexeSeule(vcl::TgenreDemandeAnnexe::fonctionParValeurs); }},
     {TactionFenetreVolfig::dialogueCommande, nullptr,
      [](Essai&, TdemandeFenetreVolfig& d) {
          d.fois = 15;
-         volfig::prendDemandesAnnexesVX();
+         vcl::prendDemandesAnnexes();
      },
      [](Essai& e) {
          // The dialogs layer is asked to open the dialog of command 15 for the figure.
-         const std::vector<volfig::TdemandeAnnexeVX> demandes = volfig::prendDemandesAnnexesVX();
-         return demandes.size() == 1 && demandes[0].genre == volfig::TgenreDemandeAnnexeVX::dialogueCommande &&
+         const std::vector<vcl::TdemandeAnnexe> demandes = vcl::prendDemandesAnnexes();
+         return demandes.size() == 1 && demandes[0].genre == vcl::TgenreDemandeAnnexe::dialogueCommande &&
                 demandes[0].argument == 15 && demandes[0].numeroFigure == e.f->numeroFigure;
      }},
 };

@@ -15,9 +15,10 @@ TEST(ExportsPlans, ManquantsNommesEtRienDInstalle) {
                              "FXInstalleTexteFigureNouvelleEspace, setVersionCompriseFX0VX0Defaut, larg, haut, "
                              "CouleurTexte, SetTexteCoul, SetFontTailleEtType, EmessG, DessineRectangle, "
                              "EmessStylePave, EncombrementExpG, ExpFormColExpColTxtTypExpTypTxtTaille, "
-                             "VXexpformTailleTypCol, setSaveDCautorise, remplitBitmapImpressionCopie, "
+                             "VXexpformTailleTypCol, setSaveDCautorise, EncomBrementTexteG, expformTexte, "
+                             "expformTexteColExpColTxtTypExpTypTxtTaille, remplitBitmapImpressionCopie, "
                              "copieAjusteeBitmapFigureFlatvol, copieBitmapFigureFlatvol, "
-                             "enregistreImageJpegFigureFlatvol, afficheInfoObj, fermeInfoObj";
+                             "enregistreImageJpegFigureFlatvol, afficheInfoObj, fermeInfoObj, copieDessinTexte";
     EXPECT_EQ(volfig::importeExportsPlans(GetModuleHandleA("kernel32.dll")), tous);
     EXPECT_EQ(volfig::importeExportsPlans(nullptr), tous);
     EXPECT_EQ(volfig::exportsPlans().inscrit, nullptr);

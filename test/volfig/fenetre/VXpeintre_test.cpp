@@ -1,8 +1,8 @@
 // Painting a space figure into its back buffer, read back pixel by pixel:
 // the black and white exchange of a figure without host window (a black
 // point drawn white on black) and its absence in a hosted figure, the
-// displays area cut at its line, and the pen kept across a run of objects of
-// one style.
+// displays area cut at its line, the pen kept across a run of objects of
+// one style, and no pen of the figure left selected between paints.
 #include "volfig/fenetre/VXpeintre.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +100,32 @@ TEST_F(PeintreVX, PointsHorsDeLaZoneDeLaFigureNonDessines) {
     EXPECT_EQ(pixel(40, 5), RGB(1, 0, 0));
     EXPECT_EQ(pixel(10, 19), blanc);
     EXPECT_EQ(pixel(10, 21), blanc);
+}
+
+// The figure keeps its pens from paint to paint, but none stays selected
+// in the back buffer's context between paints (it could not be deleted
+// with the figure): after a hosted paint, whose frame pen is the last
+// chosen, and after a point name written by the plane library (which makes
+// the painter forget what it selected), the context holds the stock pen.
+// A point in another colour painted after that gets its own pen again.
+TEST_F(PeintreVX, AucunePlumeDeLaFigureNeResteChoisie) {
+    point(14, 40, 30);
+    f.fenetre.fenetreHote = GetDesktopWindow();
+    volfig::peintImage(f);
+    const HDC dc = volfig::blocDessin(f).dcImage;
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), GetStockObject(BLACK_PEN)) << "after the frame";
+    f.fenetre.fenetreHote = nullptr;
+    TdessinEcran& d = *volfig::blocDessin(f).dessinsObjets[14];
+    d.style.motStyle = 2u << 9;  // the name shown
+    d.texte = std::string_view("A");
+    f.nomsPointsAffiches = 1;
+    volfig::peintImage(f);
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), GetStockObject(BLACK_PEN)) << "after a name";
+    d.style.rouge = 255;
+    volfig::peintImage(f);
+    EXPECT_EQ(pixel(40, 30), RGB(255, 0, 0)) << "the point's own pen";
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), GetStockObject(BLACK_PEN));
 }
 
 // A bitmap copy or a picture export of a figure never painted finds a

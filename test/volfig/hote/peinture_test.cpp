@@ -21,6 +21,7 @@
 
 #include "test/support/HoteDll.h"
 #include "test/support/ImageLue.h"
+#include "test/support/ObjetsInterface.h"
 #include "test/support/RepondeurBoites.h"
 
 namespace {
@@ -56,7 +57,7 @@ class PeintureVX : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dll.chargee());
-        ASSERT_TRUE(externe && detruitMeme && repeint && cree && detruit && executeTexte && lignesRedessine);
+        ASSERT_TRUE(externe && detruitMeme && repeint && cree && detruit && executeTexte && lignesRedessine && redessine);
     }
     void TearDown() override {
         for (std::int32_t n : externes) detruitMeme(n);
@@ -87,6 +88,7 @@ protected:
     decltype(&VXExecuterTexte) executeTexte = EXPORT_DE(dll, VXExecuterTexte);
     decltype(&VXAffecteScalaire) affecte = EXPORT_DE(dll, VXAffecteScalaire);
     decltype(&VXExecuteLigneFigEtRedessine) lignesRedessine = EXPORT_DE(dll, VXExecuteLigneFigEtRedessine);
+    decltype(&VXRedessineBrutal) redessine = EXPORT_DE(dll, VXRedessineBrutal);
 };
 
 // The default view's matrix M of the camera's formulas (rows: the images
@@ -583,6 +585,172 @@ TEST_F(PeintureVX, ContourDUneSphere) {
             EXPECT_EQ(interieur, 0);
         }
     }
+}
+
+// The pixels of a row from x1 to x2: the number of runs of pixels not of
+// that colour.
+int suitesEncre(const ImageLue& image, int y, int x1, int x2, COLORREF fond) {
+    int suites = 0;
+    bool dans = false;
+    for (int x = x1; x <= x2; ++x) {
+        const bool encre = image.autresQue(fond, x, y, x, y) > 0;
+        suites += encre && !dans;
+        dans = encre;
+    }
+    return suites;
+}
+
+// A rectangular face 100 hatch spacings long (35 units: a spacing is 0.035
+// of the smaller side of the window, 0.35 units at the default zoom) gets
+// 49 hatch lines, the spacing widened to a fiftieth of its length. As the
+// spacing follows the zoom, such a face seen square on spans 3.5 times the
+// window's smaller side at any zoom: its long side leans towards the viewer
+// so that a quarter of it shows, and its lines, across the long side and
+// upright on the screen, lie 5.25 pixels apart. The row through its middle
+// crosses them and its two short edges.
+TEST_F(PeintureVX, FaceDeCentEspacementsQuaranteNeufHachures) {
+    const AxesVue axes = axesVue();
+    const double longueur = 100 * 0.35, hauteurFace = 3;
+    const Vecteur penche = combinaison({{std::sqrt(1 - 0.25 * 0.25), axes.versObservateur}, {0.25, axes.droite}});
+    const Vecteur p0 = combinaison({{-longueur / 2, penche}, {-hauteurFace / 2, axes.haut}});
+    const Vecteur p1 = combinaison({{1, p0}, {longueur, penche}});
+    const Vecteur p2 = combinaison({{1, p1}, {hauteurFace, axes.haut}});
+    const Vecteur p3 = combinaison({{1, p0}, {hauteurFace, axes.haut}});
+    for (const bool hachure : {true, false}) {
+        SCOPED_TRACE(hachure ? "hatched" : "plain");
+        const std::int32_t n = autonome(
+            pointLibre("A", p0[0], p0[1], p0[2]) + pointLibre("B", p1[0], p1[1], p1[2]) +
+            pointLibre("C", p2[0], p2[1], p2[2]) + pointLibre("D", p3[0], p3[1], p3[2]) +
+            "K polygone convexe de sommets ABCD\r\nNoms des points non affich\xE9s\r\n" +
+            (hachure ? "Dessin de K: hachures verticales\r\n" : ""));
+        ASSERT_NE(n, 0);
+        ImageLue image(largeur, hauteur);
+        copie(n, image);
+        const auto [xa, ya] = pixelDe(p0);
+        const auto [xb, yb] = pixelDe(p1);
+        ASSERT_EQ(ya, yb) << "the long side is level on the screen";
+        const auto [xd, yd] = pixelDe(p3);
+        const int milieu = static_cast<int>((ya + yd) / 2);
+        EXPECT_EQ(suitesEncre(image, milieu, static_cast<int>(std::min(xa, xb)) - 10,
+                              static_cast<int>(std::max(xa, xb)) + 10, blanc),
+                  hachure ? 49 + 2 : 2);
+    }
+}
+
+// A cone has no top outline; a cylinder of the same axis and radius has
+// one. The axis leans 20° from the screen's up towards the viewer, so the
+// circle round the top, of radius 2 units, shows as an ellipse 60 pixels
+// wide each side of the top: its parts well left and right of the top lie
+// clear of the cone's sides, which narrow to its apex there.
+TEST_F(PeintureVX, ConeSansContourDuHaut) {
+    const AxesVue axes = axesVue();
+    const double degre = std::numbers::pi / 180;
+    const Vecteur axe = combinaison({{std::cos(20 * degre), axes.haut}, {std::sin(20 * degre), axes.versObservateur}});
+    const Vecteur autre = combinaison({{std::cos(20 * degre), axes.versObservateur}, {-std::sin(20 * degre), axes.haut}});
+    const Vecteur bas = combinaison({{-1.5, axe}}), haut = combinaison({{1.5, axe}});
+    const std::string points = pointLibre("C", bas[0], bas[1], bas[2]) + pointLibre("S", haut[0], haut[1], haut[2]) +
+                               "Noms des points non affich\xE9s\r\n";
+    for (const bool cone : {true, false}) {
+        SCOPED_TRACE(cone ? "cone" : "cylinder");
+        const std::int32_t n = autonome(
+            points + (cone ? "co c\xF4ne de sommet S et de base de centre C et de rayon 2 (unit\xE9 de longueur Uxyz)\r\n"
+                           : "s segment [CS]\r\ncy cylindre de rayon 2 et d'axe le segment s (unit\xE9 de longueur Uxyz)\r\n"));
+        ASSERT_NE(n, 0);
+        ImageLue image(largeur, hauteur);
+        copie(n, image);
+        const auto [bx, by] = pixelDe(bas);
+        EXPECT_GT(image.autresQue(blanc, bx - 62, by - 22, bx + 62, by + 22), 100) << "the base outline is drawn";
+        int echantillons = 0;
+        for (int k = 0; k < 36; ++k) {
+            const double t = 2 * std::numbers::pi * k / 36;
+            if (std::fabs(std::cos(t)) < 0.6) continue;
+            ++echantillons;
+            const auto [x, y] = pixelDe(combinaison({{1, haut}, {2 * std::cos(t), axes.droite}, {2 * std::sin(t), autre}}));
+            const int encre = image.autresQue(blanc, x - 1, y - 1, x + 1, y + 1);
+            if (cone) EXPECT_EQ(encre, 0) << "top outline at " << k;
+            else EXPECT_GT(encre, 0) << "top outline at " << k;
+        }
+        EXPECT_GE(echantillons, 20);
+    }
+}
+
+// Figures of each kind of drawing (hatched and dotted solids, dashed and
+// thick lines, marks, names, displays, a hosted figure's frame) painted
+// again and again, the pens and brushes of the first paint kept by the
+// next ones: the same pixels each time. Fonts differ from one machine to
+// another, so the reference is this machine's first paint.
+TEST_F(PeintureVX, PeinturesSuccessivesAuxMemesPixels) {
+    const std::string solides =
+        texteCube("hachures diagonales") + "Parties cach\xE9" "es en pointill\xE9\r\n" +
+        pointLibre("O", 3, 0, 0) + "S sph\xE8re de centre O et de rayon 1.5 (unit\xE9 de longueur Uxyz)\r\n"
+        "Dessin de S: hachures horizontales\r\n" +
+        pointLibre("P", 0, -3, -1) + pointLibre("Q", 0, -3, 2) +
+        "co c\xF4ne de sommet Q et de base de centre P et de rayon 1 (unit\xE9 de longueur Uxyz)\r\n"
+        "Dessin de co: hachures verticales\r\n";
+    const std::string traits =
+        pointLibre("A", 1, 2, 3) + pointLibre("B", -2.5, 0.75, -1) + pointLibre("C", 0, 3, -2) +
+        "s segment [AB]\r\nDessin de s: rouge, tiret\xE9\r\nt segment [BC]\r\nDessin de t: bleu, trait \xE9pais\r\n"
+        "u segment [CA]\r\nDessin de A: vert\r\n"
+        "x r\xE9" "el libre\r\n   Objet libre x, param\xE8" "tre: 2.5\r\n"
+        "af affichage du scalaire x (3 d\xE9" "cimales)\r\nPosition de l'affichage af: (5,20)\r\n";
+    std::vector<std::pair<std::int32_t, std::pair<int, int>>> figures;
+    for (const std::string& texte : {solides, traits}) {
+        const std::int32_t n = autonome(texte);
+        ASSERT_NE(n, 0);
+        figures.push_back({n, {largeur, hauteur}});
+    }
+    {
+        tests::RepondeurBoites r(IDOK, 3);
+        const std::int16_t n = cree(hote.hwnd(), nullptr, ("Figure Volfig\r\n" + traits).c_str(), "Nom=Suite");
+        ASSERT_NE(n, 0);
+        hebergees.push_back(n);
+        RECT client{};
+        GetClientRect(hote.hwnd(), &client);
+        figures.push_back({n, {client.right, client.bottom}});
+    }
+    for (const auto& [n, taille] : figures) {
+        SCOPED_TRACE(n);
+        const auto [W, H] = taille;
+        ImageLue premiere(W, H);
+        copie(n, premiere);
+        ASSERT_GT(premiere.autresQue(blanc, 0, 0, W - 1, H - 1), 100) << "something drawn";
+        for (int fois = 0; fois < 3; ++fois) {
+            redessine(static_cast<std::int16_t>(n));
+            tests::pompeMessages();
+            ImageLue suivante(W, H);
+            copie(n, suivante);
+            int differents = 0;
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) differents += premiere.pixel(x, y) != suivante.pixel(x, y);
+            EXPECT_EQ(differents, 0) << "paint " << fois + 2;
+        }
+    }
+}
+
+// A figure's paints keep pens and brushes from paint to paint: a hundred
+// figures created, painted, given other colours (new pens beside the kept
+// ones), painted again and destroyed leave the process's objects as they
+// were.
+TEST_F(PeintureVX, FiguresPeintesPuisDetruitesNeLaissentRien) {
+    const std::string texte = "Figure Volfig\r\n" + texteCube("hachures diagonales") + pointLibre("P", 0, 3, 0) +
+                              "s segment [AP]\r\nDessin de s: rouge, tiret\xE9\r\n"
+                              "x r\xE9" "el libre\r\n   Objet libre x, param\xE8" "tre: 2.5\r\n"
+                              "af affichage du scalaire x (3 d\xE9" "cimales)\r\n";
+    ImageLue image(200, 150);
+    const auto cycle = [&] {
+        tests::RepondeurBoites r(IDOK, 3);
+        const std::int16_t n = cree(hote.hwnd(), nullptr, texte.c_str(), "Nom=Essai");
+        if (n == 0) return false;
+        for (const char* couleurs : {"Dessin de s: vert", "Dessin de K: bleu, hachures horizontales", ""}) {
+            repeint(n, image.dc());
+            if (*couleurs != 0) lignesRedessine(n, couleurs);
+        }
+        detruit(n);
+        return true;
+    };
+    const tests::BilanCycles bilan = tests::bilanCycles(cycle, 100);
+    ASSERT_EQ(bilan.echec, -1) << "a figure was refused";
+    EXPECT_EQ(bilan.apres, bilan.avant) << "the pens and brushes a figure's paints kept go with the figure";
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "commun/baseProc.h"
@@ -39,6 +41,7 @@ struct EtatFigure {
     std::vector<int> compteurs;
     std::string noms, codes;
     std::vector<std::vector<int>> entrees;
+    std::vector<std::uint8_t> cellules;
     bool operator==(const EtatFigure&) const = default;
 };
 
@@ -67,7 +70,23 @@ EtatFigure etat(const TfigureVolfig& f) {
                              o.emplacementAnnexe});
         for (int k = 1; k <= o.nombreValeurs; ++k)
             e.entrees.back().push_back(static_cast<int>(volfig::valeur(f, static_cast<std::uint8_t>(n), k) * 1e6));
+        // The solid record's own numbers: a request that recomputed it and
+        // was refused must give back the record, not only its slot.
+        const volfig::Tsolide* s =
+            o.emplacementAnnexe != 0 && volfig::tableSolides(f) != nullptr ? volfig::solideDePlace(f, o.emplacementAnnexe) : nullptr;
+        if (s == nullptr) continue;
+        std::vector<int>& ligne = e.entrees.back();
+        ligne.push_back(static_cast<int>(s->index()));
+        const auto ajoute = [&](std::initializer_list<double> nombres) {
+            for (const double x : nombres) ligne.push_back(static_cast<int>(x * 1e6));
+        };
+        if (const auto* d = std::get_if<volfig::TsolideDisque>(s))
+            ajoute({d->centre.x, d->centre.y, d->centre.z, d->rayon, d->plan.a, d->plan.b, d->plan.c, d->plan.d});
+        if (const auto* b = std::get_if<volfig::TsolideSphere>(s)) ajoute({b->centre.x, b->centre.y, b->centre.z, b->rayon});
     }
+    // The work cells in use: a refused request's computations give theirs back.
+    for (int k = 1; k <= f.cellulesUtilisees; ++k)
+        for (const std::uint8_t octet : f.cellules[static_cast<std::size_t>(k)].octets) e.cellules.push_back(octet);
     return e;
 }
 
@@ -433,6 +452,15 @@ TEST_F(Creation, VerificationDesNoms) {
     EXPECT_EQ(volfig::verifieNomsSansSignaler(*g), 560);
     EXPECT_EQ(volfig::argumentMessage1.vue(), "u");
     EXPECT_EQ(volfig::argumentMessage2.vue(), "uv");
+
+    // A name found right for its kind is found wrong for another kind at
+    // the same number.
+    auto h = tests::figureVideVolfig();
+    tests::ajoute(*h, G::reel, 53, "ab", {1});
+    EXPECT_EQ(volfig::verifieNomsSansSignaler(*h), 0);
+    auto k = tests::figureVideVolfig();
+    tests::ajoute(*k, G::suite, 101, "ab", {0, 1});
+    EXPECT_EQ(volfig::verifieNomsSansSignaler(*k), 579);
 }
 
 // Property: whatever is refused, and wherever in the request it is
@@ -456,12 +484,14 @@ TEST_F(Creation, RefusRendToutCeQuIlAPris) {
         {26, "A;Zz;I", false},         // unknown object
         {34, "AB BC AB", false},       // pair met twice, after two segments were placed
         {26, "A;B C D;I J", false},    // lists of different lengths
+        {26, "A;B Zz;I J", false},     // the first image made, the second refused
         {26, "A;B;M", false},          // the locus pilot no longer free
         {53, "1/(m-m);a", true},       // not computable, the user says No
         {54, "t;t^3;ua", false},       // function slot taken, then the name refused (560)
         {35, "ABD;ub", false},         // solid slot taken, then the name refused
         {54, "s;s+1;fn", true},        // redefining fn: the user says No
         {53, "2*3;u", false},          // a real cannot replace a sequence
+        {35, "AAB;c", true},           // redefining the circle: not computable, the user says No
     };
     std::mt19937 hasard(2718);
     std::uniform_int_distribution<std::size_t> choix(0, std::size(requetes) - 1);

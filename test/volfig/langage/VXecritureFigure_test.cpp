@@ -24,7 +24,7 @@
 #include "volfig/langage/VXphrasesObjets.h"
 #include "volfig/modele/VXcodesFigure.h"
 #include "volfig/modele/VXconstructions.h"
-#include "volfig/modele/VXcoutures.h"
+#include "volfig/modele/VXarbreMenus.h"
 #include "volfig/modele/VXfigureVide.h"
 #include "volfig/modele/VXfonctions.h"
 #include "volfig/modele/VXfonctionsValeurs.h"
@@ -544,25 +544,20 @@ TEST_F(EcritureFigureVX, ValeursDUneFonctionDefinieParValeurs) {
     EXPECT_EQ(valeurs, attendu);
 }
 
-// The forbidden menu options come from the menu tree: nothing is written
-// while the window layer has not given it.
+// The forbidden menu options in menu order, a submenu none of whose commands
+// is allowed by its own path, in lines of about 50 characters.
 TEST_F(EcritureFigureVX, OptionsInterditesParLesCheminsDuMenu) {
-    struct Menus : volfig::TcoutureMenusVX {
-        bool cheminsOptionsInterdites(const std::bitset<256>&, std::vector<std::string>& chemins) override {
-            chemins = {"2-1-1-9", "3-2", "4-1-10", "5-5-5-5", "6-6-6-6", "7-7-7-7", "8-8-8-8", "9-9-9", "10-1"};
-            return true;
-        }
-    };
-    f->commandesAutorisees.reset(5);
     EXPECT_EQ(position(lignesEcrites(), "Options interdites: 2-1-1-9"), -1);
-    Menus menus;
-    volfig::TcoutureMenusVX* avant = volfig::installeCoutureMenus(&menus);
+    commun::TnumeroPhrase erreur = 0;
+    for (const char* chemin : {"7-10", "2-1-11-10", "3", "2-2-8-2", "2-5-5-15", "2-9-1-7", "2-11-10-4", "4-14",
+                               "5-9", "6-8", "2-1-1-9"})
+        volfig::interditOptionMenu(chemin, f->commandesAutorisees, erreur);
+    ASSERT_EQ(erreur, 0);
     const std::vector<std::string> l = lignesEcrites();
-    volfig::installeCoutureMenus(avant);
-    const int p = position(l, "Options interdites: 2-1-1-9,3-2,4-1-10,5-5-5-5,6-6-6-6,7-7-7-7,8-8-8-8");
+    const int p = position(l, "Options interdites: 2-1-1-9,2-1-11-10,2-2-8-2,2-5-5-15,2-9-1-7,2-11-10-4");
     ASSERT_GE(p, 1);
     EXPECT_EQ(l[static_cast<std::size_t>(p - 1)], "");
-    EXPECT_EQ(l[static_cast<std::size_t>(p + 1)], "Options interdites: 9-9-9,10-1");
+    EXPECT_EQ(l[static_cast<std::size_t>(p + 1)], "Options interdites: 3,4-14,5-9,6-8,7-10");
 }
 
 // A text that would pass 65,536 bytes with its zero, or the caller's

@@ -22,6 +22,7 @@
 #include "volfig/catalogues/VXreconnaissance.h"
 #include "volfig/langage/VXlectureTexte.h"
 #include "volfig/langage/VXreferencesObjets.h"
+#include "volfig/modele/VXarbreMenus.h"
 #include "volfig/modele/VXerreurs.h"
 #include "volfig/modele/VXstyleObjet.h"
 #include "volfig/modele/VXvaleursObjets.h"
@@ -472,12 +473,21 @@ TEST_F(Reglages, CouleursRVB) {
     EXPECT_EQ(execute("Dessin de A: couleur RVB(255 0 0)"), 653);
 }
 
-TEST_F(Reglages, ServicesAVenirSignalesCommeAbsents) {
-    // Sentences whose units this library does not hold yet answer 602
-    // rather than do nothing as if done; naming no object, deleting does
-    // nothing at all.
-    for (const char* texte : {"Options interdites: 2-1"})
-        EXPECT_EQ(execute(texte), 602) << texte;
+// The option lines forbid and allow menu options by their paths; the pop-up
+// menu is to be built again. An unknown path answers 611 quoting it, the
+// paths before it applied.
+TEST_F(Reglages, OptionsDeMenu) {
+    const std::bitset<256> tout = std::bitset<256>().set();
+    EXPECT_EQ(execute("Options interdites: 2-9, 2-1-1-9"), 0);
+    EXPECT_EQ(f->commandesAutorisees, tout & ~volfig::ensembleDuSousMenu(249) & ~std::bitset<256>().set(1));
+    EXPECT_TRUE(demande(*f, TactionFenetreVolfig::detruitMenu));
+    EXPECT_EQ(execute("Autoriser les options : 2-9"), 0);
+    EXPECT_EQ(f->commandesAutorisees, tout & ~std::bitset<256>().set(1));
+    EXPECT_EQ(execute("Options interdites: 6-8,2-1-12,7-10"), 611);
+    EXPECT_EQ(volfig::argumentMessage1.vue(), "2-1-12");
+    EXPECT_FALSE(f->commandesAutorisees.test(121));
+    EXPECT_TRUE(f->commandesAutorisees.test(194));
+    // Naming no object, deleting does nothing at all.
     EXPECT_EQ(execute("Supprimer Zz"), 0);
 }
 

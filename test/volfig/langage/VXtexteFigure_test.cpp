@@ -7,19 +7,23 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "commun/ValeurProvisoire.h"
 #include "test/support/InterfaceEnregistreuse.h"
 #include "test/volfig/langage/LangueEssai.h"
 #include "volfig/catalogues/VXphrases.h"
+#include "volfig/langage/VXecritureFigure.h"
 #include "volfig/langage/VXexecutionLigne.h"
 #include "volfig/langage/VXlectureTexte.h"
 #include "volfig/langage/VXphrasesObjets.h"
 #include "volfig/modele/VXerreurs.h"
 #include "volfig/modele/VXfigureVide.h"
 #include "volfig/modele/VXoperationsSolides.h"
+#include "volfig/modele/VXsolides.h"
 #include "volfig/modele/VXtype.h"
 #include "volfig/modele/VXvaleursObjets.h"
 
@@ -310,6 +314,117 @@ TEST_F(TexteFigureVX, EssaiPuisCommandesDeDemarrage) {
     EXPECT_TRUE(volfig::commandesDemarrageAutorisees);
     EXPECT_EQ(volfig::executeTexteFigure(*f, modele, 1), 0);
     EXPECT_EQ(f->tempsActif, 1);
+}
+
+// Property: a refused line gives back the figure exactly as it was. Seeded
+// random chained figures (points, midpoints, perpendicular lines and planes,
+// their intersections, symmetric points, circles, spheres and their
+// sections, reals) are read line by line twice, once with one refused line
+// put in at a random place (an unknown parent, a sphere of unknown radius, a
+// point redefined as a sphere, a circle redefined through an unknown point,
+// an unknown real in a formula): both figures write the same text, and hold
+// the same pools, work cells and solid records.
+class LigneRefuseeVX : public TexteFigureVX {
+protected:
+    struct Empreinte {
+        std::string texte;
+        std::vector<int> compteurs;
+        std::vector<double> valeurs, solides;
+        std::vector<std::uint8_t> cellules;
+        bool operator==(const Empreinte&) const = default;
+    };
+    static Empreinte empreinte(const volfig::TfigureVolfig& g) {
+        Empreinte e;
+        EXPECT_EQ(volfig::ecritTexteFigure(g, e.texte), 0);
+        e.compteurs = {g.nombreObjets,  g.valeursUtilisees,    g.cellulesUtilisees,    g.parentsUtilises,
+                       g.codesUtilises, g.constantesUtilisees, g.instructionsUtilisees, static_cast<int>(g.texteNoms.size())};
+        e.valeurs.assign(g.valeurs.begin(), g.valeurs.begin() + g.valeursUtilisees + 1);
+        for (int k = 1; k <= g.cellulesUtilisees; ++k)
+            for (const std::uint8_t octet : g.cellules[static_cast<std::size_t>(k)].octets) e.cellules.push_back(octet);
+        for (int n = 1; n <= g.nombreObjets; ++n) {
+            const volfig::TobjetVolfig& o = g.objets[static_cast<std::size_t>(n)];
+            e.compteurs.push_back(o.emplacementAnnexe);
+            const volfig::Tsolide* s = o.emplacementAnnexe != 0 && volfig::tableSolides(g) != nullptr
+                                           ? volfig::solideDePlace(g, o.emplacementAnnexe)
+                                           : nullptr;
+            if (s == nullptr) continue;
+            e.compteurs.push_back(static_cast<int>(s->index()));
+            if (const auto* d = std::get_if<volfig::TsolideDisque>(s))
+                e.solides.insert(e.solides.end(), {d->centre.x, d->centre.y, d->centre.z, d->rayon, d->plan.a, d->plan.d});
+            if (const auto* b = std::get_if<volfig::TsolideSphere>(s))
+                e.solides.insert(e.solides.end(), {b->centre.x, b->centre.y, b->centre.z, b->rayon});
+        }
+        return e;
+    }
+    // The lines of a chained figure of `groupes` groups of the seeded kinds.
+    static std::vector<std::string> lignes(std::mt19937& hasard, int groupes) {
+        std::uniform_int_distribution<int> coordonnee(-4, 4), genre(0, 3);
+        const auto point = [&](const std::string& nom) {
+            return nom + " point de coordonn\xE9" "es (" + std::to_string(coordonnee(hasard)) + "," +
+                   std::to_string(coordonnee(hasard)) + "," + std::to_string(coordonnee(hasard)) +
+                   ") dans le rep\xE8re Rxyz";
+        };
+        std::vector<std::string> r = {"x r\xE9" "el libre", "   Objet libre x, param\xE8tre: 1", point("P0"), point("Q0")};
+        std::string p = "P0", q = "Q0";
+        for (int i = 1; i <= groupes; ++i) {
+            const std::string n = std::to_string(i);
+            r.push_back("M" + n + " milieu du segment [" + p + q + "]");
+            r.push_back("d" + n + " droite perpendiculaire au plan oxy passant par M" + n);
+            r.push_back("H" + n + " plan passant par " + q + " et perpendiculaire \xE0 la droite d" + n);
+            r.push_back("I" + n + " point d'intersection de la droite d" + n + " et du plan H" + n);
+            r.push_back("R" + n + " image de " + p + " par la sym\xE9trie de centre I" + n);
+            switch (genre(hasard)) {
+                case 0: r.push_back("c" + n + " cercle d'axe d" + n + " passant par " + q); break;
+                case 1:
+                    r.push_back("S" + n + " sph\xE8re de centre I" + n + " et de rayon 1 (unit\xE9 de longueur Uxyz)");
+                    r.push_back("k" + n + " section de la sph\xE8re S" + n + " par le plan H" + n);
+                    break;
+                case 2: r.push_back("a" + n + " = x+" + n); break;
+                default: r.push_back(point("U" + n)); break;
+            }
+            p = q;
+            q = "R" + n;
+        }
+        return r;
+    }
+    // A line refused whatever the figure before it (every name it may use
+    // exists from the first lines on).
+    static std::string ligneRefusee(std::mt19937& hasard) {
+        const std::string refusees[] = {
+            "Z9 milieu du segment [P0Zq]",
+            "Sz sph\xE8re de centre P0 et de rayon qq (unit\xE9 de longueur Uxyz)",
+            "Q0 sph\xE8re de centre P0 et de rayon 1 (unit\xE9 de longueur Uxyz)",
+            "M1 cercle d'axe d1 passant par Zq",
+            "b1 = x+zz",
+        };
+        return refusees[std::uniform_int_distribution<std::size_t>(0, std::size(refusees) - 1)(hasard)];
+    }
+};
+
+TEST_F(LigneRefuseeVX, LaFigureResteCommeSansLaLigne) {
+    for (int graine = 1; graine <= 40; ++graine) {
+        std::mt19937 hasard(static_cast<unsigned>(graine));
+        const std::vector<std::string> texte = lignes(hasard, 3 + graine % 6);
+        const std::size_t place = std::uniform_int_distribution<std::size_t>(7, texte.size())(hasard);
+        const std::string refusee = ligneRefusee(hasard);
+
+        auto g = std::make_unique<volfig::TfigureVolfig>();
+        volfig::initialiseFigureVide(*g);
+        for (const std::string& l : texte) ASSERT_EQ(volfig::executePhraseFigure(*g, Chaine255(l), 1), 0) << l;
+        for (std::size_t k = 0; k < texte.size(); ++k) {
+            if (k == place) EXPECT_NE(ligne(refusee), 0) << graine << ": " << refusee;
+            ASSERT_EQ(ligne(texte[k]), 0) << texte[k];
+        }
+        if (place == texte.size()) EXPECT_NE(ligne(refusee), 0) << graine << ": " << refusee;
+        const Empreinte avec = empreinte(*f), sans = empreinte(*g);
+        EXPECT_EQ(avec.texte, sans.texte) << graine << ": " << refusee << " before line " << place;
+        EXPECT_EQ(avec.compteurs, sans.compteurs) << graine << ": " << refusee << " before line " << place;
+        EXPECT_TRUE(avec == sans) << graine << ": " << refusee << " before line " << place;
+        volfig::libereTablesFigure(*g);
+        volfig::libereTablesFigure(*f);
+        f = std::make_unique<volfig::TfigureVolfig>();
+        volfig::initialiseFigureVide(*f);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <variant>
@@ -128,6 +130,70 @@ TEST_F(CopiesFigure, CopieTemporaireIndependante) {
     EXPECT_NE(copie->tableSolides, fig.tableSolides);
     EXPECT_NE(copie->tableFonctions, fig.tableFonctions);
     EXPECT_EQ(copie->texteNoms, fig.texteNoms);
+}
+
+// A copy taken into a copy held from before (as a backup before each line
+// does) equals a full copy of the figure: its records follow the figure's
+// slot by slot whatever the copy held there (another kind, a slot the
+// figure does not use, a stale record of the same kind, kept where it
+// stands), and the figure keeps its own table and records.
+TEST_F(CopiesFigure, CopieDansUneCopieGardeeEgaleUneCopieComplete) {
+    change("A", 1);
+    auto copie = volfig::copieCompleteFigure(fig);
+    change("B", 2);
+    volfig::ecritValeur(fig, 14, 1, 7.25);
+    auto& places = volfig::tableSolides(fig)->places;
+    ASSERT_NE(places[1], nullptr);
+    ASSERT_NE(places[2], nullptr);
+    std::get<volfig::TsolideSphere>(*places[1]).rayon = 3.5;
+    auto& gardees = volfig::tableSolides(*copie)->places;
+    ASSERT_TRUE(volfig::alloueSolide(volfig::TgenreSolide::polyedre, gardees[2]));
+    ASSERT_TRUE(volfig::alloueSolide(volfig::TgenreSolide::disque, gardees[9]));
+    const volfig::Tsolide* gardeeUn = gardees[1].get();
+    const volfig::TtableSolides* tableFigure = volfig::tableSolides(fig);
+    const volfig::Tsolide* recordFigure = places[1].get();
+    volfig::tableSolides(*copie)->listeOpaques[0] = 42;
+    // Work cells: the figure's in use, the copy's written further.
+    std::uint16_t debut = 0;
+    ASSERT_EQ(volfig::reserveCellules(fig, 10, debut), 0);
+    for (int k = 0; k < 10; ++k) fig.cellules[static_cast<std::size_t>(debut + k)].octets.fill(static_cast<std::uint8_t>(k + 1));
+    ASSERT_EQ(volfig::reserveCellules(*copie, 60, debut), 0);
+    for (int k = 0; k < 60; ++k) copie->cellules[static_cast<std::size_t>(debut + k)].octets.fill(0xAB);
+
+    volfig::copieFigureDans(fig, *copie);
+    const auto complete = volfig::copieCompleteFigure(fig);
+    EXPECT_EQ(volfig::tableSolides(fig), tableFigure);
+    EXPECT_EQ(places[1].get(), recordFigure);
+    EXPECT_EQ(gardees[1].get(), gardeeUn);
+    EXPECT_NE(volfig::tableSolides(*copie), tableFigure);
+    EXPECT_EQ(volfig::tableSolides(*copie)->listeOpaques, volfig::tableSolides(*complete)->listeOpaques);
+    for (std::size_t p = 0; p < places.size(); ++p) {
+        const auto& attendu = volfig::tableSolides(*complete)->places[p];
+        const auto& obtenu = gardees[p];
+        ASSERT_EQ(obtenu == nullptr, attendu == nullptr) << p;
+        if (attendu == nullptr) continue;
+        ASSERT_EQ(obtenu->index(), attendu->index()) << p;
+        // Spheres hold only doubles: their bytes are their fields.
+        const auto& a = std::get<volfig::TsolideSphere>(*attendu);
+        const auto& o = std::get<volfig::TsolideSphere>(*obtenu);
+        EXPECT_EQ(std::memcmp(&a, &o, sizeof a), 0) << p;
+    }
+    EXPECT_DOUBLE_EQ(std::get<volfig::TsolideSphere>(*gardees[1]).rayon, 3.5);
+    EXPECT_EQ(copie->nombreObjets, fig.nombreObjets);
+    EXPECT_EQ(copie->texteNoms, fig.texteNoms);
+    ASSERT_EQ(copie->cellules.size(), complete->cellules.size());
+    EXPECT_EQ(std::memcmp(copie->cellules.data(), complete->cellules.data(),
+                          copie->cellules.size() * sizeof(volfig::TcelluleTravail)),
+              0);
+    EXPECT_EQ(copie->cellulesUtilisees, fig.cellulesUtilisees);
+    EXPECT_TRUE(std::equal(copie->valeurs.begin(), copie->valeurs.end(), fig.valeurs.begin()));
+    EXPECT_NE(volfig::fonctionDeObjet(*copie, fig.nombreObjets - 1), nullptr);
+    // Put back after a change, it gives the figure as it was.
+    change("C", 3);
+    volfig::restaureDepuisCopie(fig, *copie);
+    EXPECT_EQ(fig.nombreObjets, complete->nombreObjets);
+    EXPECT_DOUBLE_EQ(std::get<volfig::TsolideSphere>(*volfig::tableSolides(fig)->places[1]).rayon, 3.5);
+    EXPECT_EQ(volfig::tableSolides(fig)->places[3], nullptr);
 }
 
 // A copy of the record shares nothing it would free: every side table is

@@ -1,7 +1,7 @@
 // The pairs of a function defined by values as a person edits them: a typed
 // pair, the lines of a pasted text, the copy, the deletions and the ten
 // steps of undo with their redo.
-#include "flatfig/langage/FXcouplesValeurs.h"
+#include "commun/CouplesValeurs.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-namespace flatfig {
+namespace commun {
 namespace {
 
 using Couples = std::vector<std::pair<double, double>>;
 
-Couples couples(const TfonctionNumerique& t) {
+Couples couples(const TtablePoints& t) {
     Couples c;
     for (int i = 1; i <= t.nombrePoints; ++i)
         c.emplace_back(t.abscisses[static_cast<std::size_t>(i)], t.ordonnees[static_cast<std::size_t>(i)]);
@@ -158,4 +158,4 @@ TEST(CouplesValeurs, SuppressionsEnUneEtape) {
 }
 
 }  // namespace
-}  // namespace flatfig
+}  // namespace commun

@@ -1,15 +1,12 @@
-#include "flatfig/langage/FXcouplesValeurs.h"
+#include "commun/CouplesValeurs.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "commun/ChaineCourte.h"
 #include "commun/baseProc.h"
-#include "flatfig/langage/FXtexFig.h"
 
-namespace flatfig {
-
-using namespace commun;
+namespace commun {
 
 namespace {
 
@@ -86,7 +83,7 @@ std::string texteCelluleCouple(double v) {
     return t.texte();
 }
 
-std::string texteCopieCouples(const TfonctionNumerique& table) {
+std::string texteCopieCouples(const TtablePoints& table) {
     std::string texte;
     for (int i = 1; i <= table.nombrePoints; ++i)
         texte += texteCelluleCouple(table.abscisses[static_cast<std::size_t>(i)]) + '\t' +
@@ -94,33 +91,17 @@ std::string texteCopieCouples(const TfonctionNumerique& table) {
     return texte;
 }
 
-TeditionCouples::TeditionCouples() { nouvelleFonction(TgenreFonction::parValeurs, travail_); }
-
-std::unique_ptr<TfonctionNumerique> TeditionCouples::copie(const TfonctionNumerique& source) {
-    std::unique_ptr<TfonctionNumerique> r;
-    nouvelleFonction(TgenreFonction::parValeurs, r);
-    r->interpolation = source.interpolation;
-    r->nombrePoints = std::min<std::uint16_t>(source.nombrePoints, nombreMaxPointsTable);
-    r->premiereAbscisse = source.premiereAbscisse;
-    r->derniereAbscisse = source.derniereAbscisse;
-    r->abscisses = source.abscisses;
-    r->ordonnees = source.ordonnees;
-    return r;
-}
-
-void TeditionCouples::charge(const TfonctionNumerique& source) {
-    travail_ = copie(source);
-    for (auto& e : pile_) e.reset();
+void TeditionCouples::reinitialise() {
     profondeur_ = refaisables_ = 0;
     suppressionsEnCours_ = false;
 }
 
-void TeditionCouples::memoriseAnnulation(std::unique_ptr<TfonctionNumerique> avant) {
+void TeditionCouples::memoriseAnnulation(const TtablePoints& avant) {
     if (profondeur_ == profondeurAnnulationCouples) {
         std::rotate(pile_.begin(), pile_.begin() + 1, pile_.end());
         --profondeur_;
     }
-    pile_[static_cast<std::size_t>(profondeur_++)] = std::move(avant);
+    pile_[static_cast<std::size_t>(profondeur_++)] = avant;
     refaisables_ = 0;
 }
 
@@ -131,12 +112,12 @@ TnumeroPhrase TeditionCouples::ajouteTape(std::string_view texte, std::string& f
         fautif = c.fautif;
         return c.erreur;
     }
-    std::unique_ptr<TfonctionNumerique> avant = copie(*travail_);
-    if (!ajoutePointFonction(*travail_, c.x, c.y)) {
-        travail_ = std::move(avant);
+    const TtablePoints avant = travail_;
+    if (!ajoutePointTable(travail_, c.x, c.y)) {
+        travail_ = avant;
         return erreurStructureSaturee;
     }
-    memoriseAnnulation(std::move(avant));
+    memoriseAnnulation(avant);
     suppressionsEnCours_ = false;
     suivant.clear();
     if (ajoutPrecedent_) {
@@ -150,17 +131,17 @@ TnumeroPhrase TeditionCouples::ajouteTape(std::string_view texte, std::string& f
 }
 
 void TeditionCouples::colle(std::string_view texte) {
-    memoriseAnnulation(copie(*travail_));
-    for (const auto& [x, y] : lisCouplesColles(texte)) ajoutePointFonction(*travail_, x, y);
+    memoriseAnnulation(travail_);
+    for (const auto& [x, y] : lisCouplesColles(texte)) ajoutePointTable(travail_, x, y);
     suppressionsEnCours_ = false;
 }
 
 bool TeditionCouples::supprime(int debut, int fin) {
-    TfonctionNumerique& t = *travail_;
+    TtablePoints& t = travail_;
     const int n = t.nombrePoints;
     if (n == 0 || debut < 1 || debut > n || fin < debut) return false;
     fin = std::min(fin, n);
-    if (!suppressionsEnCours_) memoriseAnnulation(copie(t));
+    if (!suppressionsEnCours_) memoriseAnnulation(t);
     suppressionsEnCours_ = true;
     const int retires = fin - debut + 1;
     for (int i = fin + 1; i <= n; ++i) {
@@ -191,4 +172,4 @@ bool TeditionCouples::refait() {
     return true;
 }
 
-}  // namespace flatfig
+}  // namespace commun

@@ -1,0 +1,319 @@
+// The annex windows of a space figure as a host sees them: the comment
+// window sized to the comment (VXAfficheCommentaire); the reminders window's
+// groups under their headings, opened on the created objects, every line of
+// a full figure listed (VXAfficheRappels); the table of values a table
+// command opens, aligned on the decimal separator and copied as
+// tab-separated text; the function-by-values window (menu command 128): its
+// pairs, the 501st refused, ten steps of undo, Ok making the function.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "test/support/ControlesHote.h"
+#include "test/support/Encre.h"
+#include "test/support/RepondeurBoites.h"
+#include "test/support/HoteDll.h"
+#include "test/volfig/hote/FigureHoteVX.h"
+
+namespace {
+
+constexpr const char* classeCommentaire = "VXFenCommentaire";
+constexpr const char* classeBoite = "FXBoiteDefilante";
+constexpr const char* classeRappels = "VXrappels";
+constexpr int idListeRappels = 1;
+constexpr const char* classeTableau = "VXTableauDeValeurs";
+constexpr int idCopier = 1, idVirgule = 2;
+constexpr const char* classeValFon = "VXFenetreValFon";
+constexpr int idNom = 101, idCouple = 102, idAjouter = 104, idOk = 105, idGrille = 108, idDefaire = 111,
+              idColler = 115;
+
+const std::string predefinis = "$r----- OBJETS PR\xC9" "D\xC9" "FINIS -----";
+const std::string crees = "$r----- OBJETS CR\xC9\xC9S -----";
+const std::string affichages = "$r----- AFFICHAGES -----";
+const std::string commandes = "$r----- COMMANDES -----";
+
+std::vector<std::string> lignesListe(HWND liste) {
+    std::vector<std::string> lignes;
+    const int n = static_cast<int>(SendMessageA(liste, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i) {
+        std::string t(static_cast<std::size_t>(SendMessageA(liste, LB_GETTEXTLEN, i, 0)) + 1, '\0');
+        t.resize(static_cast<std::size_t>(SendMessageA(liste, LB_GETTEXT, i, reinterpret_cast<LPARAM>(t.data()))));
+        lignes.push_back(t);
+    }
+    return lignes;
+}
+
+SIZE client(HWND h) {
+    RECT r{};
+    GetClientRect(h, &r);
+    return {r.right, r.bottom};
+}
+
+class AnnexesVX : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dll.chargee()); }
+    void TearDown() override {
+        for (std::int16_t n : figures) EXPORT_DE(dll, VXDetruitFigure)(n);
+        tests::pompeMessages();
+    }
+    std::int16_t figure(const std::string& texte) {
+        const std::int16_t n = tests::figureHoteVX(dll, hote.hwnd(), texte, figures);
+        tests::pompeMessages();
+        return n;
+    }
+    HWND attendFenetre(const char* classe) {
+        HWND h = nullptr;
+        tests::pompeMessagesJusqua([&] { return (h = tests::fenetreDeClasse(hote.hwnd(), classe)) != nullptr; }, 3000);
+        return h;
+    }
+
+    tests::BibliothequeChargee dll{"volfig.dll"};
+    tests::FenetreHote hote;
+    std::vector<std::int16_t> figures;
+};
+
+// The measures of a math text by the plane library's writing, in the font
+// the comment window draws in: above the base line (0 or less), below, width.
+struct Mesure {
+    int dessus = 0, dessous = 0, largeur = 0;
+};
+Mesure mesure(const tests::BibliothequeChargee& dll, const std::string& texte) {
+    Mesure m;
+    const HGLOBAL bloc = EXPORT_DE(dll, ParamEncombr)(texte.c_str());
+    if (bloc == nullptr) return m;
+    const std::string t(static_cast<const char*>(GlobalLock(bloc)));
+    GlobalUnlock(bloc);
+    GlobalFree(bloc);
+    char* fin = nullptr;
+    m.dessus = static_cast<int>(std::strtol(t.c_str(), &fin, 10));
+    m.dessous = static_cast<int>(std::strtol(fin + 1, &fin, 10));
+    m.largeur = static_cast<int>(std::strtol(fin + 1, &fin, 10));
+    return m;
+}
+
+// A short comment: a client area 318 wide, 36 higher than the comment (the
+// client width decides, not a window width of 450); opened again it stays one
+// window. A very wide one: 788 wide with a horizontal scroll bar.
+TEST_F(AnnexesVX, CommentaireTailleSelonLeTexte) {
+    const std::string court = "Un point \\rac(2)\\";
+    const std::int16_t n = figure("O point libre dans l'espace\r\nCommentaire\r\n" + court);
+    ASSERT_GT(n, 0);
+    EXPORT_DE(dll, VXAfficheCommentaire)(static_cast<std::uint32_t>(n));
+    const HWND fenetre = attendFenetre(classeCommentaire);
+    ASSERT_NE(fenetre, nullptr);
+    const Mesure m = mesure(dll, court);
+    EXPECT_EQ(client(fenetre).cx, 318);
+    EXPECT_EQ(client(fenetre).cy, m.dessous - m.dessus + 36);
+    EXPECT_GT(client(fenetre).cy, 36);
+    EXPORT_DE(dll, VXAfficheCommentaire)(static_cast<std::uint32_t>(n));
+    tests::pompeMessages();
+    EXPECT_EQ(tests::fenetreDeClasse(hote.hwnd(), classeCommentaire), fenetre) << "one window, shown again";
+
+    const std::int16_t large = figure("O point libre dans l'espace\r\nCommentaire\r\n" + std::string(300, 'm'));
+    ASSERT_GT(large, 0);
+    EXPORT_DE(dll, VXAfficheCommentaire)(static_cast<std::uint32_t>(large));
+    HWND autre = nullptr;
+    tests::pompeMessagesJusqua([&] {
+        autre = tests::fenetreDeClasse(hote.hwnd(), classeCommentaire);
+        return autre != nullptr && autre != fenetre;
+    }, 3000);
+    ASSERT_NE(autre, nullptr);
+    EXPECT_FALSE(IsWindow(fenetre)) << "the other figure's window closed first";
+    EXPECT_EQ(client(autre).cx, 788);
+    const HWND boite = FindWindowExA(autre, nullptr, classeBoite, nullptr);
+    ASSERT_NE(boite, nullptr);
+    EXPECT_TRUE(GetWindowLongA(boite, GWL_STYLE) & WS_HSCROLL);
+}
+
+// The four headings in their order, each over its objects. A figure of only
+// its predefined objects lists one group, from the top.
+TEST_F(AnnexesVX, RappelsGroupesEtLigneDuHaut) {
+    const std::int16_t n = figure("x r\xE9" "el libre de [0,5]\r\naf affichage du scalaire x (3 d\xE9" "cimales)\r\n"
+                                  "al (touche A) affectation al\xE9" "atoire de x\r\n");
+    ASSERT_GT(n, 0);
+    EXPORT_DE(dll, VXAfficheRappels)(static_cast<std::uint32_t>(n));
+    const HWND fenetre = attendFenetre(classeRappels);
+    ASSERT_NE(fenetre, nullptr);
+    EXPECT_NE(tests::texteFenetre(fenetre).find("Objets de la figure"), std::string::npos);
+    const HWND liste = GetDlgItem(fenetre, idListeRappels);
+    ASSERT_NE(liste, nullptr);
+    const std::vector<std::string> lignes = lignesListe(liste);
+    ASSERT_GE(lignes.size(), 7u);
+    EXPECT_EQ(lignes[0], predefinis);
+    const std::size_t n4 = lignes.size();
+    EXPECT_EQ(lignes[n4 - 6], crees);
+    EXPECT_EQ(lignes[n4 - 4], affichages);
+    EXPECT_EQ(lignes[n4 - 2], commandes);
+    EXPECT_NE(lignes[n4 - 5].find('x'), std::string::npos) << lignes[n4 - 5];
+    EXPECT_NE(lignes[n4 - 3].find("af"), std::string::npos) << lignes[n4 - 3];
+    EXPECT_NE(lignes[n4 - 1].find("al"), std::string::npos) << lignes[n4 - 1];
+    // The math writing draws the lines on white: the headings in red, the
+    // objects in blue.
+    const SIZE taille = tests::tailleClient(liste);
+    vcl::ContexteMemoire copie(taille.cx, taille.cy);
+    tests::copieFenetrePeinte(liste, copie);
+    int bleus = 0, rouges = 0;
+    for (int y = 0; y < taille.cy; ++y)
+        for (int x = 0; x < taille.cx; ++x) {
+            bleus += copie.pixel(x, y) == 0x0000FF ? 1 : 0;
+            rouges += copie.pixel(x, y) == 0xFF0000 ? 1 : 0;
+        }
+    EXPECT_GT(bleus, 0);
+    EXPECT_GT(rouges, 0);
+
+    const std::int16_t vide = figure("");
+    ASSERT_GT(vide, 0);
+    EXPORT_DE(dll, VXAfficheRappels)(static_cast<std::uint32_t>(vide));
+    HWND autre = nullptr;
+    tests::pompeMessagesJusqua([&] {
+        autre = tests::fenetreDeClasse(hote.hwnd(), classeRappels);
+        return autre != nullptr && autre != fenetre;
+    }, 3000);
+    ASSERT_NE(autre, nullptr);
+    const HWND listeVide = GetDlgItem(autre, idListeRappels);
+    const std::vector<std::string> seules = lignesListe(listeVide);
+    ASSERT_FALSE(seules.empty());
+    EXPECT_EQ(seules[0], predefinis);
+    for (std::size_t i = 1; i < seules.size(); ++i) EXPECT_NE(seules[i].rfind("$r-----", 0), 0u) << seules[i];
+    EXPECT_EQ(SendMessageA(listeVide, LB_GETTOPINDEX, 0, 0), 0);
+}
+
+// A full figure (the 250 objects a figure text may hold, in the four groups)
+// lists 254 lines: every object under its heading, the last command last; the window, cut to the
+// screen, opens with the created objects' heading as its top line.
+TEST_F(AnnexesVX, RappelsDUneFigurePleine) {
+    std::string texte = "r1 r\xE9" "el libre de [0,5]\r\n";
+    for (int i = 2; i <= 235; ++i) texte += "r" + std::to_string(i) + " = " + std::to_string(i) + "\r\n";
+    texte += "af affichage du scalaire r1 (3 d\xE9" "cimales)\r\nal (touche A) affectation al\xE9" "atoire de r1\r\n";
+    const std::int16_t n = figure(texte);
+    ASSERT_GT(n, 0);
+    EXPORT_DE(dll, VXAfficheRappels)(static_cast<std::uint32_t>(n));
+    const HWND fenetre = attendFenetre(classeRappels);
+    ASSERT_NE(fenetre, nullptr);
+    const std::vector<std::string> lignes = lignesListe(GetDlgItem(fenetre, idListeRappels));
+    ASSERT_EQ(lignes.size(), 254u);
+    EXPECT_EQ(lignes[0], predefinis);
+    EXPECT_EQ(lignes[14], crees);
+    EXPECT_EQ(SendMessageA(GetDlgItem(fenetre, idListeRappels), LB_GETTOPINDEX, 0, 0), 14)
+        << "the created objects on top";
+    EXPECT_EQ(lignes[250], affichages);
+    EXPECT_EQ(lignes[252], commandes);
+    EXPECT_NE(lignes[253].find("al"), std::string::npos) << lignes[253];
+}
+
+// x from 1.5 by -3.75 on two rows, with y = 2x, two decimals each: the cells
+// line up on their decimal comma (" 1,5" and "-2,25"), the headers centred,
+// and the copy is every row, cells joined by a TAB; the comma turned off
+// gives points. The variable keeps its value.
+TEST_F(AnnexesVX, TableauDeValeursAligneEtCopie) {
+    const std::int16_t n = figure("x r\xE9" "el libre de [-10,10]\r\n   Objet libre x, param\xE8tre: 4\r\n"
+                                  "y = 2*x\r\n"
+                                  "tab (touche T) tableau de (x,2) (y,2) \xE0 partir de 1.5 (pas -3.75) (2 lignes)\r\n");
+    ASSERT_GT(n, 0);
+    EXPORT_DE(dll, VXExecuteCommande)(n, "tab");
+    const HWND fenetre = attendFenetre(classeTableau);
+    ASSERT_NE(fenetre, nullptr);
+    EXPECT_NE(tests::texteFenetre(fenetre).find("Tableau de valeurs"), std::string::npos);
+    SendMessageA(fenetre, WM_COMMAND, idCopier, 0);
+    EXPECT_EQ(tests::textePressePapiers(), "  x\t  y\r\n 1,5\t 3\r\n-2,25\t-4,5\r\n");
+    SendMessageA(fenetre, WM_COMMAND, idVirgule, 0);
+    SendMessageA(fenetre, WM_COMMAND, idCopier, 0);
+    EXPECT_EQ(tests::textePressePapiers(), "  x\t  y\r\n 1.5\t 3\r\n-2.25\t-4.5\r\n");
+    EXPECT_EQ(EXPORT_DE(dll, VXValeurScalaireDouble)(n, "x"), 4.0);
+    EXPECT_EQ(EXPORT_DE(dll, VXValeurScalaireDouble)(n, "y"), 8.0);
+
+    // Run again while it is open, the table is only shown again.
+    EXPORT_DE(dll, VXExecuteCommande)(n, "tab");
+    tests::pompeMessages();
+    EXPECT_EQ(tests::fenetreDeClasse(hote.hwnd(), classeTableau), fenetre);
+}
+
+// Opened by menu command 128: pasted pairs come sorted; with 500 pairs a
+// typed 501st is refused with 519 and nothing changes; eleven typed pairs
+// give ten steps of undo, the eleventh undo doing nothing; Ok with a new name
+// makes the function and closes the window.
+TEST_F(AnnexesVX, FonctionParValeursCouplesAnnulationsEtOk) {
+    const std::int16_t n = figure("O point libre dans l'espace\r\n");
+    ASSERT_GT(n, 0);
+    FXMessageFigure m{WM_COMMAND, 128, 0, 0, 0};
+    EXPECT_EQ(EXPORT_DE(dll, traiteMessageVXParNumero)(n, &m), 1);
+    const HWND fenetre = attendFenetre(classeValFon);
+    ASSERT_NE(fenetre, nullptr);
+    const HWND grille = GetDlgItem(fenetre, idGrille);
+    const auto nombreLignes = [&] { return static_cast<int>(SendMessageA(grille, LVM_GETITEMCOUNT, 0, 0)); };
+    const auto tape = [&](const std::string& couple) {
+        SetWindowTextA(GetDlgItem(fenetre, idCouple), couple.c_str());
+        SendMessageA(GetDlgItem(fenetre, idAjouter), BM_CLICK, 0, 0);
+    };
+    const auto defaire = [&] { SendMessageA(fenetre, WM_COMMAND, idDefaire, 0); };
+
+    ASSERT_TRUE(tests::ecritPressePapiers("3\t30\r\n1\t10\r\n2,5\t20\r\n"));
+    SendMessageA(fenetre, WM_COMMAND, idColler, 0);
+    EXPECT_EQ(tests::celluleGrille(grille, 0, 0), "1");
+    EXPECT_EQ(tests::celluleGrille(grille, 1, 0), "2.5");
+    EXPECT_EQ(tests::celluleGrille(grille, 2, 1), "30");
+    defaire();
+
+    std::string cinqCents;
+    for (int i = 1; i <= 500; ++i) cinqCents += std::to_string(i) + "\t" + std::to_string(2 * i) + "\r\n";
+    ASSERT_TRUE(tests::ecritPressePapiers(cinqCents));
+    SendMessageA(fenetre, WM_COMMAND, idColler, 0);
+    ASSERT_EQ(nombreLignes(), 500);
+    {
+        tests::RepondeurBoites r(IDOK, 2);
+        tape("1000 1");
+        if (!r.aRepondu()) tape("1000 1");
+        ASSERT_TRUE(r.aRepondu());
+        EXPECT_NE(r.texteStatique().find("Structure satur\xE9" "e"), std::string::npos) << r.texteStatique();
+    }
+    EXPECT_EQ(nombreLignes(), 500);
+    EXPECT_EQ(tests::celluleGrille(grille, 499, 0), "500");
+    defaire();
+    EXPECT_EQ(tests::celluleGrille(grille, 0, 0), "") << "the paste undone";
+
+    for (int i = 1; i <= 11; ++i) tape(std::to_string(i) + " " + std::to_string(i * i));
+    EXPECT_EQ(tests::celluleGrille(grille, 10, 1), "121");
+    for (int i = 1; i <= 10; ++i) defaire();
+    EXPECT_EQ(tests::celluleGrille(grille, 0, 0), "1") << "the first pair is older than ten steps";
+    EXPECT_EQ(tests::celluleGrille(grille, 1, 0), "");
+    EXPECT_NE(GetMenuState(GetMenu(fenetre), idDefaire, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    defaire();
+    EXPECT_EQ(tests::celluleGrille(grille, 0, 0), "1");
+
+    SetWindowTextA(GetDlgItem(fenetre, idNom), "g");
+    SendMessageA(fenetre, WM_COMMAND, idOk, 0);
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(fenetre) || !IsWindowVisible(fenetre); }, 3000));
+    EXPECT_NE(tests::texteFigureVX(dll, n).find("g fonction d\xE9" "finie par valeurs"), std::string::npos)
+        << tests::texteFigureVX(dll, n);
+    EXPECT_NE(tests::texteFigureVX(dll, n).find("Valeurs pour g: (1,1)"), std::string::npos);
+
+    // Ok under the name of that function replaces its table once the user
+    // agreed to redefine it.
+    EXPECT_EQ(EXPORT_DE(dll, traiteMessageVXParNumero)(n, &m), 1);
+    HWND encore = nullptr;
+    tests::pompeMessagesJusqua([&] {
+        encore = tests::fenetreDeClasse(hote.hwnd(), classeValFon);
+        return encore != nullptr && IsWindowVisible(encore);
+    }, 3000);
+    ASSERT_NE(encore, nullptr);
+    SetWindowTextA(GetDlgItem(encore, idCouple), "5 7");
+    SendMessageA(GetDlgItem(encore, idAjouter), BM_CLICK, 0, 0);
+    SetWindowTextA(GetDlgItem(encore, idNom), "g");
+    {
+        tests::RepondeurBoites r(IDYES);
+        SendMessageA(encore, WM_COMMAND, idOk, 0);
+        EXPECT_TRUE(r.aRepondu());
+        EXPECT_NE(r.texteStatique().find("red\xE9" "finir"), std::string::npos) << r.texteStatique();
+    }
+    const std::string texte = tests::texteFigureVX(dll, n);
+    EXPECT_NE(texte.find("Valeurs pour g: (5,7)"), std::string::npos) << texte;
+    EXPECT_EQ(texte.find("fonction d\xE9" "finie"), texte.rfind("fonction d\xE9" "finie")) << "one function g";
+}
+
+}  // namespace
