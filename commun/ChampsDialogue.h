@@ -5,9 +5,14 @@
 // maximum length, layout and selection request kind; and the two operations
 // that append a field and mark it. Each engine's dialog record holds these
 // lines (members `nombreChamps` and `champsDialogue`) among fields of its own.
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <string_view>
 
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
@@ -69,4 +74,147 @@ void marqueDernierChamp(Dialogue& dialogue) {
     dialogue.champsDialogue[dialogue.nombreChamps].inviteACote = 0;
 }
 
+}  // namespace commun
+
+namespace commun {
+
+// ------------------------------------------------ the engines' command tables
+//
+// Each engine lists, command by command, the fields its dialog asks for; the
+// rows are built at compile time, so a row that breaks the dialog's bounds
+// stops the build. The builders of the descriptions read them.
+
+// One field of a row: prompt, maximum length, request kind, flags and the
+// default text written for a new object.
+inline constexpr std::uint8_t champDessus = 1;      // its prompt stands above it
+inline constexpr std::uint8_t champExpression = 2;  // accepts expressions without being of kind 98
+struct TchampCommande {
+    TnumeroPhrase invite = 0;
+    std::uint8_t longueur = 0;
+    TgenreDemande genre = 0;
+    std::uint8_t drapeaux = 0;
+    const char* defaut = nullptr;
+};
+
+// One row: the command, what its first combo offers ('-' nothing), its
+// fields in order, whether the figure's length units are offered after them,
+// the heading (instruction) and note phrases, and the field current at opening.
+struct TligneDialogue {
+    std::uint16_t commande = 0;
+    char sorte = '-';
+    std::uint8_t nombreChamps = 0;
+    std::array<TchampCommande, nombreMaxChamps> champs{};
+    bool uniteSeconde = false;
+    TnumeroPhrase consigne = 0;
+    TnumeroPhrase note = 0;
+    std::uint8_t champCourant = 1;
+};
+
+namespace tableDialogues {
+
+constexpr TchampCommande C(TnumeroPhrase invite, std::uint8_t longueur, TgenreDemande genre, std::uint8_t drapeaux = 0,
+                           const char* defaut = nullptr) {
+    return {invite, longueur, genre, drapeaux, defaut};
+}
+// What follows the fields of a row.
+struct Suite {
+    bool u = false;  // the figure's length units after the fields
+    TnumeroPhrase consigne = 0, note = 0;
+    std::uint8_t courant = 1;
+};
+inline constexpr Suite U{.u = true};
+
+// A row; a field list longer than the dialog's ten fields stops the build.
+consteval TligneDialogue L(std::uint16_t commande, char sorte, std::initializer_list<TchampCommande> champs,
+                           Suite suite = {}) {
+    if (champs.size() > static_cast<std::size_t>(nombreMaxChamps)) throw "more fields than the dialog has";
+    TligneDialogue l;
+    l.commande = commande;
+    l.sorte = sorte;
+    l.nombreChamps = static_cast<std::uint8_t>(champs.size());
+    std::size_t i = 0;
+    for (const TchampCommande& c : champs) l.champs[i++] = c;
+    l.uniteSeconde = suite.u;
+    l.consigne = suite.consigne;
+    l.note = suite.note;
+    l.champCourant = suite.courant;
+    return l;
+}
+
+template <std::size_t N>
+constexpr bool dans(const std::uint16_t (&liste)[N], int commande) {
+    for (std::uint16_t c : liste)
+        if (c == commande) return true;
+    return false;
+}
+
+constexpr std::size_t longueurTexte(const char* s) {
+    std::size_t n = 0;
+    while (s != nullptr && s[n] != '\0') ++n;
+    return n;
+}
+
+// Every command once and in increasing order, below the prototype commands;
+// every field within the dialog's bounds (a prompt, a length of 1..120, a
+// request kind up to `genreMax`, a default that fits); the current field
+// among the fields.
+template <std::size_t N>
+consteval bool lignesDansLesBornes(const TligneDialogue (&table)[N], int premiereCommandePrototype,
+                                   TgenreDemande genreMax) {
+    int precedente = 0;
+    for (const TligneDialogue& l : table) {
+        if (l.commande <= precedente || l.commande >= premiereCommandePrototype) return false;
+        precedente = l.commande;
+        if (l.nombreChamps > nombreMaxChamps || l.champCourant < 1 || l.champCourant > l.nombreChamps) return false;
+        for (int i = 0; i < l.nombreChamps; ++i) {
+            const TchampCommande& c = l.champs[static_cast<std::size_t>(i)];
+            if (c.invite == 0 || c.longueur == 0 || c.longueur > 120 || c.genre > genreMax) return false;
+            if (longueurTexte(c.defaut) > c.longueur) return false;
+        }
+    }
+    return true;
+}
+
+// Every listed command has its row.
+template <std::size_t N, std::size_t M>
+consteval bool listeDansTable(const std::uint16_t (&liste)[N], const TligneDialogue (&table)[M]) {
+    for (std::uint16_t c : liste) {
+        bool trouve = false;
+        for (const TligneDialogue& l : table) trouve = trouve || l.commande == c;
+        if (!trouve) return false;
+    }
+    return true;
+}
+
+// The row of a command in a table sorted by command; null when none.
+template <std::size_t N>
+const TligneDialogue* ligneDe(const TligneDialogue (&table)[N], int commande) {
+    const TligneDialogue* l = std::lower_bound(std::begin(table), std::end(table), commande,
+                                               [](const TligneDialogue& ligne, int c) { return ligne.commande < c; });
+    return l != std::end(table) && l->commande == commande ? l : nullptr;
+}
+
+// `prefixe` followed by the smallest number 0, 1, 2 ... that names no object
+// (`existe` answers whether a written name names one).
+template <class Existe>
+std::string nomLibre(std::string_view prefixe, Existe existe) {
+    for (int n = 0;; ++n) {
+        std::string candidat(prefixe);
+        candidat += std::to_string(n);
+        if (!existe(std::string_view(candidat))) return candidat;
+    }
+}
+
+// Items joined by ";" as a combo holds them, cut to the 80 characters of a
+// description line.
+inline void ajouteItem(std::string& liste, std::string_view item) {
+    if (!liste.empty()) liste += ';';
+    liste += item;
+}
+inline std::string coupeListe(std::string liste) {
+    if (liste.size() > Chaine80::capacite) liste.resize(Chaine80::capacite);
+    return liste;
+}
+
+}  // namespace tableDialogues
 }  // namespace commun

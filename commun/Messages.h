@@ -42,8 +42,9 @@ inline constexpr TnumeroMessage messageActiveFigure = 0x821;
 inline constexpr TnumeroMessage messageAppliqueLangue = 0x822;
 // Figure form: deactivate and hide; posted by the form to itself.
 inline constexpr TnumeroMessage messageDesactiveFigure = 0x823;
-// Plane mother window: the window layer recorded requests for dialogs and
-// annex windows (FXdemandesAnnexes.h), served by the dialogs layer; posted.
+// A mother window (plane or space): the window layer recorded requests for
+// dialogs and annex windows (vcl/DemandesAnnexes.h), served by the dialogs
+// layer; posted.
 inline constexpr TnumeroMessage messageDemandesAnnexes = 0x824;
 
 // Actions of messageTravailDiffere (the low 16 bits of its lParam).

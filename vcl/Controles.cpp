@@ -134,6 +134,17 @@ void ListeDeroulante::choisit(int index) const { SendMessageA(hwnd_, CB_SETCURSE
 
 int ListeDeroulante::choix() const { return static_cast<int>(SendMessageA(hwnd_, CB_GETCURSEL, 0, 0)); }
 
+std::vector<std::string> itemsListe(std::string_view liste) {
+    std::vector<std::string> r;
+    while (!liste.empty()) {
+        const std::size_t fin = liste.find(';');
+        if (fin != 0) r.emplace_back(liste.substr(0, fin));
+        if (fin == std::string_view::npos) break;
+        liste.remove_prefix(fin + 1);
+    }
+    return r;
+}
+
 std::string ListeDeroulante::texteChoisi() const {
     const int i = choix();
     if (i < 0) return {};

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vcl {
@@ -75,6 +76,9 @@ public:
     void selectionne(int debut, int fin) const;
     void remplaceSelection(const std::string& texte) const;
 };
+
+// The non-empty items of a ";"-separated list, as a combo offers them.
+std::vector<std::string> itemsListe(std::string_view liste);
 
 // A drop-down list without typing; its list drops `hauteurListe` pixels.
 class ListeDeroulante : public Controle {

@@ -3,7 +3,8 @@
 // dispatcher, the mouse, the window actions and the mother window record each
 // request (a command dialog, the reminders, the comment window, an editor,
 // the styles palette, the menu filter, a table of values, closing or showing
-// again the open annex window, the field of the open dialog to focus) in this
+// again the open annex window, the field of the open dialog to focus, the
+// open dialog laid out again for another object) in this
 // queue and post messageDemandesAnnexes once to the library's mother window;
 // the dialogs layer, which watches that window, takes the queue when the
 // message arrives, after the handler that asked has returned, and serves each
@@ -31,6 +32,7 @@ enum class TgenreDemandeAnnexe : std::uint8_t {
     fermeAnnexe,         // close annex window `fenetre` of kind `argument`
     remontreAnnexe,      // show annex window `fenetre` of kind `argument` again
     focaliseChamp,       // the focus to field `argument` (1..n) of the open dialog
+    redefinition,        // the open command dialog laid out again for the figure's object to redefine
 };
 
 struct TdemandeAnnexe {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "vcl/Gdi.h"
+
 namespace vcl {
 
 namespace {
@@ -212,10 +214,8 @@ bool FormeSansBord::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) 
             return true;
         }
         case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(handle(), &ps);
-            peint(dc);
-            EndPaint(handle(), &ps);
+            const Peinture p(handle());
+            peint(p.dc());
             return true;
         }
         case WM_KILLFOCUS: {

@@ -41,6 +41,29 @@ private:
 using Police = ObjetGdi<HFONT>;
 using Stylo = ObjetGdi<HPEN>;
 using Brosse = ObjetGdi<HBRUSH>;
+
+// The paint of a window between BeginPaint and EndPaint (WM_PAINT).
+class Peinture {
+public:
+    explicit Peinture(HWND fenetre) : fenetre_(fenetre), dc_(BeginPaint(fenetre, &ps_)) {}
+    ~Peinture() { EndPaint(fenetre_, &ps_); }
+    Peinture(const Peinture&) = delete;
+    Peinture& operator=(const Peinture&) = delete;
+    HDC dc() const { return dc_; }
+
+private:
+    HWND fenetre_;
+    PAINTSTRUCT ps_{};
+    HDC dc_;
+};
+
+// "MS Sans Serif" of that height in pixels, bold or not: the font of the
+// engines' dialogs.
+inline Police policeSansSerif(int hauteur, bool gras) {
+    return Police(CreateFontA(-hauteur, 0, 0, 0, gras ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                              "MS Sans Serif"));
+}
 using Bitmap = ObjetGdi<HBITMAP>;
 
 // Selects an object into a context and selects back the one it replaced.

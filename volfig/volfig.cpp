@@ -70,7 +70,6 @@ void arretePartage() {
 
 // The units the window layer reports missing when a figure needs them.
 constexpr const char* unitesFenetreAbsentes[] = {
-    "space command dialog",
     "space help",
     "space text execution for hosts",
 };
@@ -88,7 +87,7 @@ constexpr std::array etapes = {
     EtapeDemarrage{volfig::demarreVXlangue, volfig::arreteVXlangue},
     // The mother window, whose handle the shared record publishes.
     EtapeDemarrage{nullptr, volfig::arreteVXfenMer, volfig::demarreVXfenMerDiffere},
-    // The annex windows, served from the mother window's requests.
+    // The annex windows and the command dialog, served from the mother window's requests.
     EtapeDemarrage{nullptr, volfig::arreteVXserviceAnnexes, volfig::demarreVXserviceAnnexesDiffere},
     EtapeDemarrage{signaleCouturesVides, nullptr},
 };

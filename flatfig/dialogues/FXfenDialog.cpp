@@ -36,7 +36,7 @@
 #include "flatfig/fenetre/FxNumeroAide.h"
 #include "flatfig/fenetre/baseProcFenetre.h"
 #include "vcl/Controles.h"
-#include "vcl/Fenetre.h"
+#include "vcl/DialogueCommande.h"
 #include "vcl/Gdi.h"
 #include "vcl/Imprimante.h"
 
@@ -54,7 +54,7 @@ constexpr TnumeroPhrase phraseOk = 11250, phraseAide = 11251, phraseAnnuler = 11
 constexpr std::uint16_t commandePilotage = 115;
 constexpr std::uint16_t commandeFonctionParValeurs = 128;
 constexpr std::uint16_t contexteAideGenerale = 119;
-// The longest text a pick or a template inserts.
+// The longest text a pick inserts.
 constexpr std::size_t longueurInsertion = 80;
 // Answers of a validation.
 enum class Tissue : std::uint8_t { refusee, terminee, enchainee };
@@ -67,25 +67,12 @@ std::string phrase(TnumeroPhrase n) {
     return t.texte();
 }
 
-vcl::Police policeGrasse(int hauteur) {
-    return vcl::Police(CreateFontA(-hauteur, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
-}
 
 RECT rect(const TrectDialogue& r) { return {r.x, r.y, r.x + r.largeur, r.y + r.hauteur}; }
 
-std::vector<std::string> items(std::string_view liste) {
-    std::vector<std::string> r;
-    while (!liste.empty()) {
-        const std::size_t fin = liste.find(';');
-        if (fin != 0) r.emplace_back(liste.substr(0, fin));
-        if (fin == std::string_view::npos) break;
-        liste.remove_prefix(fin + 1);
-    }
-    return r;
-}
+std::vector<std::string> items(std::string_view liste) { return vcl::itemsListe(liste); }
 
-class TFenDialog final : public vcl::Fenetre {
+class TFenDialog final : public vcl::DialogueCommande {
 public:
     explicit TFenDialog(std::int32_t numeroFigure) : numeroFigure_(numeroFigure) {}
     bool initialise();
@@ -95,41 +82,38 @@ public:
     bool enchaine() const { return enchaine_; }
     void montre() const { ShowWindow(handle(), SW_SHOW); }
     void focaliseCourant() const { edits_[static_cast<std::size_t>(champCourant_)].focalise(); }
-    void changeChampCourant(int champ, bool focus);
-    int nombreChamps() const { return std::min<int>(copie_.nombreChamps, nombreMaxChamps); }
+    void changeChampCourant(int champ, bool focus) override;
+    int nombreChamps() const override { return std::min<int>(copie_.nombreChamps, nombreMaxChamps); }
     // Ends after the program closed it: the description goes unless the
     // dialog handed over to a redefinition still under way.
     bool termineParDialogue() const { return termine_; }
 
 private:
-    bool traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) override;
-    bool touche(UINT touche, int id);
-    void peint(HDC dc);
+    bool traiteAutre(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) override;
+    void valideEtTermine() override {
+        if (valide() == Tissue::terminee) termine();
+    }
+    bool fermetureParMere() const override {
+        const TtableDesVariablesPartagees* partage = tablePartagee();
+        return partage != nullptr && partage->fermetureAnnexeEnCours;
+    }
+    void peint(HDC dc) override;
     void recopieTextes();
     Tissue valide();
-    void termine();
-    void annule();
-    void aide();
-    void expression();
-    void rappels();
+    void termineFigure() override;
+    void aide() override;
+    void expression() override;
+    void rappels() override;
     void reponseRappels(LPARAM code);
-    void insereTexteAuCurseur(std::string texte);
-    int longueurPermise(int champ) const;
+    int longueurPermise(int champ) const override;
     TfigureFlatfig* figure() const { return figureDeNumero(numeroFigure_); }
 
     std::int32_t numeroFigure_;
     TdialogueCommande copie_;
     TtextesDialogue textes_;
     TdispositionDialogue place_;
-    int champCourant_ = 1;
-    bool annule_ = false, enchaine_ = false, termine_ = false;
-    vcl::Police police_ = policeGrasse(14);
-    vcl::Police policeBoutons_ = vcl::Police(CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                                                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                                         DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
-    std::array<vcl::ChampSaisie, nombreMaxChamps + 1> edits_;  // 1..10
-    vcl::ListeDeroulante premiereListe_, secondeListe_;
-    vcl::BoutonPoussoir boutonExpression_, boutonRappels_, boutonAide_, boutonAnnuler_, boutonOk_, boutonNote_;
+    bool enchaine_ = false;
+    vcl::BoutonPoussoir boutonNote_;
 };
 
 std::unique_ptr<TFenDialog>& instance() {
@@ -138,34 +122,10 @@ std::unique_ptr<TFenDialog>& instance() {
 }
 
 bool TFenDialog::initialise() {
-    if (!creeFenetre(classeDialogueCommande, "Dialogue", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
-                     WS_EX_DLGMODALFRAME, nullptr))
-        return false;
-    const HWND h = handle();
-    const RECT zero{0, 0, 10, 10};
-    for (int i = 1; i <= nombreMaxChamps; ++i) {
-        vcl::ChampSaisie& e = edits_[static_cast<std::size_t>(i)];
-        if (!e.cree(h, i, zero)) return false;
-        e.fixePolice(police_.get());
-        e.transmetTouches();
-    }
-    premiereListe_.cree(h, idPremiereListeDialogue, zero, 72);
-    secondeListe_.cree(h, idSecondeListeDialogue, zero, 72);
-    for (vcl::ListeDeroulante* l : {&premiereListe_, &secondeListe_}) {
-        l->fixePolice(police_.get());
-        l->transmetTouches();
-    }
-    boutonExpression_.cree(h, idExpressionDialogue, "&E", zero);
-    boutonRappels_.cree(h, idRappelsDialogue, "&R", zero);
-    boutonAide_.cree(h, idAideDialogue, phrase(phraseAide).c_str(), zero);
-    boutonAnnuler_.cree(h, idAnnulerDialogue, phrase(phraseAnnuler).c_str(), zero);
-    boutonOk_.cree(h, idOkDialogue, phrase(phraseOk).c_str(), zero);
-    boutonNote_.cree(h, idNoteDialogue, "* *", zero);
-    for (vcl::BoutonPoussoir* b :
-         {&boutonExpression_, &boutonRappels_, &boutonAide_, &boutonAnnuler_, &boutonOk_, &boutonNote_}) {
-        b->fixePolice(policeBoutons_.get());
-        b->transmetTouches();
-    }
+    if (!creeDialogue(classeDialogueCommande, phrase(phraseOk), phrase(phraseAide), phrase(phraseAnnuler))) return false;
+    boutonNote_.cree(handle(), idNoteDialogue, "* *", {0, 0, 10, 10});
+    boutonNote_.fixePolice(policeBoutons_.get());
+    boutonNote_.transmetTouches();
     return true;
 }
 
@@ -435,22 +395,13 @@ Tissue TFenDialog::valide() {
     return Tissue::terminee;
 }
 
-void TFenDialog::termine() {
-    if (termine_) return;
-    termine_ = true;
+void TFenDialog::termineFigure() {
     if (TfigureFlatfig* f = figure(); f != nullptr) {
         const std::int32_t commande = f->commandeCourante;
         if (annule_ || f->fenetre.etat.derniereCommande != commandeModifierObjet) libereDialogueCommande(*f);
         if (!(commande == commandeModifierObjet && annule_)) f->fenetre.etat.derniereCommande = commande;
     }
     fermeFenetreRappels();
-    if (TtableDesVariablesPartagees* partage = tablePartagee(); partage != nullptr)
-        demandeFermetureAnnexe(*partage, handle());
-}
-
-void TFenDialog::annule() {
-    annule_ = true;
-    termine();
 }
 
 void TFenDialog::aide() {
@@ -487,16 +438,6 @@ void TFenDialog::rappels() {
     GetWindowRect(handle(), &r);
     const TchampDialogue& c = copie_.champsDialogue[static_cast<std::size_t>(champCourant_)];
     ouvreFenetreRappels(numeroFigure_, handle(), f->commandeCourante, r.right - r.left, c.genreDemande);
-}
-
-void TFenDialog::insereTexteAuCurseur(std::string texte) {
-    if (texte.size() > longueurInsertion) texte.resize(longueurInsertion);
-    const vcl::ChampSaisie& e = edits_[static_cast<std::size_t>(champCourant_)];
-    int debut = 0, fin = 0;
-    e.selection(debut, fin);
-    const int actuel = static_cast<int>(e.texte().size());
-    if (longueurPermise(champCourant_) < actuel + static_cast<int>(texte.size()) - (fin - debut)) return;
-    e.remplaceSelection(texte);
 }
 
 void TFenDialog::reponseRappels(LPARAM code) {
@@ -541,69 +482,9 @@ void TFenDialog::reponseRappels(LPARAM code) {
     if (remplace && champCourant_ < n) changeChampCourant(champCourant_ + 1, true);
 }
 
-bool TFenDialog::touche(UINT t, int id) {
-    const bool dansEdit = id >= 1 && id <= nombreMaxChamps;
-    const int n = nombreChamps();
-    switch (t) {
-        case VK_RETURN:
-            if (!dansEdit) return false;
-            if (valide() == Tissue::terminee) termine();
-            return true;
-        case VK_ESCAPE:
-        case VK_F4:
-            annule();
-            return true;
-        case VK_UP:
-            if (!dansEdit) return false;
-            changeChampCourant(champCourant_ > 1 ? champCourant_ - 1 : n, true);
-            return true;
-        case VK_DOWN:
-            if (!dansEdit) return false;
-            changeChampCourant(champCourant_ < n ? champCourant_ + 1 : 1, true);
-            return true;
-        case VK_F1:
-            aide();
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool TFenDialog::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
+bool TFenDialog::traiteAutre(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
     resultat = 0;
     switch (message) {
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(handle(), &ps);
-            peint(dc);
-            EndPaint(handle(), &ps);
-            return true;
-        }
-        case WM_COMMAND: {
-            const int id = LOWORD(w);
-            if (HIWORD(w) == EN_SETFOCUS && id >= 1 && id <= nombreChamps()) {
-                if (id != champCourant_) changeChampCourant(id, false);
-                return true;
-            }
-            if (HIWORD(w) != BN_CLICKED) return false;
-            switch (id) {
-                case idOkDialogue:
-                    if (valide() == Tissue::terminee) termine();
-                    break;
-                case idAnnulerDialogue: annule(); break;
-                case idAideDialogue: aide(); break;
-                case idExpressionDialogue: expression(); break;
-                case idRappelsDialogue: rappels(); break;
-                default: return false;
-            }
-            return true;
-        }
-        case vcl::messageToucheControle:
-            resultat = touche(static_cast<UINT>(w), static_cast<int>(l)) ? 1 : 0;
-            return true;
-        case WM_KEYDOWN:
-            touche(static_cast<UINT>(w), 0);
-            return true;
         case vcl::messageSourisControle: {
             // "* *" shows the note while it is held, with the mouse captured
             // by the button. The press comes here before the button has taken
@@ -627,25 +508,10 @@ bool TFenDialog::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
                 insereTexteAuCurseur(textesModeles[static_cast<std::size_t>(k)]);
             return true;
         }
-        case WM_CTLCOLOREDIT: {
-            const HWND controle = reinterpret_cast<HWND>(l);
-            SetTextColor(reinterpret_cast<HDC>(w),
-                         controle == edits_[static_cast<std::size_t>(champCourant_)].handle() ? bordeaux : marine);
-            SetBkColor(reinterpret_cast<HDC>(w), GetSysColor(COLOR_WINDOW));
-            resultat = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
-            return true;
-        }
         case WM_CTLCOLORLISTBOX: {
             SetTextColor(reinterpret_cast<HDC>(w), marine);
             SetBkColor(reinterpret_cast<HDC>(w), GetSysColor(COLOR_WINDOW));
             resultat = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
-            return true;
-        }
-        case WM_CLOSE: {
-            // The close box counts as Annuler; the mother window closes the
-            // dialog through fermeDialogue.
-            const TtableDesVariablesPartagees* partage = tablePartagee();
-            if (partage == nullptr || !partage->fermetureAnnexeEnCours) annule();
             return true;
         }
         default:

@@ -21,35 +21,8 @@ using namespace commun;
 namespace {
 
 // The command table: one row per command that has fields or combos.
+using namespace commun::tableDialogues;
 constexpr std::uint8_t H = champDessus, X = champExpression;
-constexpr TchampCommande C(TnumeroPhrase invite, std::uint8_t longueur, TgenreDemande genre, std::uint8_t drapeaux = 0,
-                           const char* defaut = nullptr) {
-    return {invite, longueur, genre, drapeaux, defaut};
-}
-// What follows the fields of a row.
-struct Suite {
-    bool u = false;  // the figure's length units after the fields
-    TnumeroPhrase consigne = 0, note = 0;
-    std::uint8_t courant = 1;
-};
-constexpr Suite U{.u = true};
-
-// A row; a field list longer than the dialog's ten fields stops the build.
-consteval TligneDialogue L(std::uint16_t commande, char sorte, std::initializer_list<TchampCommande> champs,
-                           Suite suite = {}) {
-    if (champs.size() > static_cast<std::size_t>(nombreMaxChamps)) throw "more fields than the dialog has";
-    TligneDialogue l;
-    l.commande = commande;
-    l.sorte = sorte;
-    l.nombreChamps = static_cast<std::uint8_t>(champs.size());
-    std::size_t i = 0;
-    for (const TchampCommande& c : champs) l.champs[i++] = c;
-    l.uniteSeconde = suite.u;
-    l.consigne = suite.consigne;
-    l.note = suite.note;
-    l.champCourant = suite.courant;
-    return l;
-}
 
 // Recurring groups: the points of an image command, the decimals and name of a display.
 constexpr TchampCommande pointsDepart = C(4096, 80, 1, H), imagesPoints = C(4097, 80, 0, H);
@@ -236,11 +209,6 @@ constexpr std::uint16_t avecSecondeUnite[] = {8,   21,  22,  23,  24,  27,  37, 
 constexpr std::uint16_t affichages[] = {59, 60, 113, 126, 170, 171, 180, 181};
 constexpr std::uint16_t objetsCommandes[] = {22, 61, 62, 63, 64, 65, 66, 67, 72, 73, 76, 127, 172};
 
-template <std::size_t N>
-constexpr bool dans(const std::uint16_t (&liste)[N], int commande) {
-    return std::find(std::begin(liste), std::end(liste), commande) != std::end(liste);
-}
-
 constexpr char sorteSelonListes(int commande) {
     char sorte = '-';
     if (commande >= 256) return sorte;
@@ -250,12 +218,6 @@ constexpr char sorteSelonListes(int commande) {
     return sorte;
 }
 
-constexpr std::size_t longueurTexte(const char* s) {
-    std::size_t n = 0;
-    while (s != nullptr && s[n] != '\0') ++n;
-    return n;
-}
-
 // Every command once and in order; every field within the dialog's bounds
 // (a prompt, a length of 1..120, a request kind 0..115, a default that fits);
 // the current field among the fields; the first combo as the command lists
@@ -263,16 +225,8 @@ constexpr std::size_t longueurTexte(const char* s) {
 // the fields exactly for the listed commands; displays and command objects
 // ending with the field their default name goes into.
 consteval bool tableCoherente() {
-    int precedente = 0;
+    if (!lignesDansLesBornes(table, premiereCommandePrototype, 115)) return false;
     for (const TligneDialogue& l : table) {
-        if (l.commande <= precedente || l.commande >= premiereCommandePrototype) return false;
-        precedente = l.commande;
-        if (l.nombreChamps > nombreMaxChamps || l.champCourant < 1 || l.champCourant > l.nombreChamps) return false;
-        for (int i = 0; i < l.nombreChamps; ++i) {
-            const TchampCommande& c = l.champs[static_cast<std::size_t>(i)];
-            if (c.invite == 0 || c.longueur == 0 || c.longueur > 120 || c.genre > 115) return false;
-            if (longueurTexte(c.defaut) > c.longueur) return false;
-        }
         const bool reglage = l.sorte == '1' || l.sorte == '2' || l.sorte == '3' || l.sorte == '4';
         if (!reglage && l.sorte != sorteSelonListes(l.commande)) return false;
         if (l.uniteSeconde != dans(avecSecondeUnite, l.commande)) return false;
@@ -285,17 +239,9 @@ consteval bool tableCoherente() {
 static_assert(tableCoherente(), "the command table breaks a rule of the dialog");
 
 // Every listed command has its row.
-template <std::size_t N>
-consteval bool listeDansTable(const std::uint16_t (&liste)[N]) {
-    for (std::uint16_t c : liste) {
-        bool trouve = false;
-        for (const TligneDialogue& l : table) trouve = trouve || l.commande == c;
-        if (!trouve) return false;
-    }
-    return true;
-}
-static_assert(listeDansTable(avecReperes) && listeDansTable(avecUnitesAngle) && listeDansTable(avecUnitesLongueur) &&
-                  listeDansTable(avecSecondeUnite) && listeDansTable(affichages) && listeDansTable(objetsCommandes),
+static_assert(listeDansTable(avecReperes, table) && listeDansTable(avecUnitesAngle, table) &&
+                  listeDansTable(avecUnitesLongueur, table) && listeDansTable(avecSecondeUnite, table) &&
+                  listeDansTable(affichages, table) && listeDansTable(objetsCommandes, table),
               "a listed command has no row");
 
 // ----------------------------------------------------------- phrases
@@ -313,7 +259,6 @@ constexpr TnumeroPhrase phraseLongueurCercle = 10083, phraseLongueurArc = 10084,
 constexpr TnumeroPhrase consigneImageLimitee = 4011;
 constexpr TnumeroPhrase copiesTypes[] = {10006, 10007, 10008};
 
-constexpr std::size_t longueurListe = 80;
 constexpr std::uint8_t longueurCombo = 80;
 
 std::string phrase(TnumeroPhrase n) {
@@ -347,25 +292,14 @@ std::string nom(const TfigureFlatfig& f, int a) {
     return n.texte();
 }
 
-void ajouteNom(std::string& liste, std::string_view n) {
-    if (!liste.empty()) liste += ';';
-    liste += n;
-}
-
-std::string coupe(std::string liste) {
-    if (liste.size() > longueurListe) liste.resize(longueurListe);
-    return liste;
-}
+void ajouteNom(std::string& liste, std::string_view n) { ajouteItem(liste, n); }
+std::string coupe(std::string liste) { return coupeListe(std::move(liste)); }
 
 bool redefinitionEnCours(const TfigureFlatfig& f) { return f.fenetre.etat.derniereCommande == commandeRedefinition; }
 
 // "Af" or "Cm" followed by the smallest number no object of the figure is named by.
 std::string nomLibre(const TfigureFlatfig& f, std::string_view prefixe) {
-    for (int n = 0;; ++n) {
-        std::string candidat(prefixe);
-        candidat += std::to_string(n);
-        if (chercheObjetParNomEcrit(f, candidat) == 0) return candidat;
-    }
+    return commun::tableDialogues::nomLibre(prefixe, [&](std::string_view n) { return chercheObjetParNomEcrit(f, n) != 0; });
 }
 
 // The figure's current choice (the built-in one when it is missing or
@@ -513,11 +447,7 @@ void champsPrototype(const TfigureFlatfig& f, TdialogueCommande& d, int numero, 
 
 std::span<const TligneDialogue> tableDialogues() { return table; }
 
-const TligneDialogue* ligneDialogue(int commande) {
-    const auto* l = std::lower_bound(std::begin(table), std::end(table), commande,
-                                     [](const TligneDialogue& ligne, int c) { return ligne.commande < c; });
-    return l != std::end(table) && l->commande == commande ? l : nullptr;
-}
+const TligneDialogue* ligneDialogue(int commande) { return ligneDe(table, commande); }
 
 bool commandeAvecReperes(int commande) { return dans(avecReperes, commande); }
 bool commandeAvecUnitesAngle(int commande) { return dans(avecUnitesAngle, commande); }

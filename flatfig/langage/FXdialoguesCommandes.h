@@ -13,6 +13,7 @@
 #include <string>
 
 #include "commun/BaseType.h"
+#include "commun/ChampsDialogue.h"
 #include "flatfig/modele/FXBase.h"
 
 namespace flatfig {
@@ -31,31 +32,11 @@ inline constexpr TnumeroPhrase basePhrasesLegende = 4500;
 // Menu command that chooses an object to redefine.
 inline constexpr std::uint16_t commandeRedefinition = 91;
 
-// One field of the command table.
-inline constexpr std::uint8_t champDessus = 1;      // its prompt stands above it
-inline constexpr std::uint8_t champExpression = 2;  // accepts expressions without being of kind 98
-struct TchampCommande {
-    TnumeroPhrase invite = 0;
-    std::uint8_t longueur = 0;
-    TgenreDemande genre = 0;
-    std::uint8_t drapeaux = 0;
-    const char* defaut = nullptr;  // written for a new object only
-};
-
-// One row: the command, what its first combo offers ('-' nothing), its
-// fields in order, whether the commands whose expressions may carry lengths
-// offer the figure's length units after them, the instruction and note
-// phrases, and the field current at opening.
-struct TligneDialogue {
-    std::uint16_t commande = 0;
-    char sorte = '-';
-    std::uint8_t nombreChamps = 0;
-    std::array<TchampCommande, nombreMaxChamps> champs{};
-    bool uniteSeconde = false;
-    TnumeroPhrase consigne = 0;
-    TnumeroPhrase note = 0;
-    std::uint8_t champCourant = 1;
-};
+// The rows of the command table (commun/ChampsDialogue.h).
+using commun::champDessus;
+using commun::champExpression;
+using commun::TchampCommande;
+using commun::TligneDialogue;
 
 // The rows, in increasing command order, and the row of a command (null when
 // the command has none: its dialog has no field).

@@ -6,6 +6,7 @@
 #include "volfig/modele/VXcoutures.h"
 #include "volfig/fenetre/VXfenMer.h"
 #include "volfig/dialogues/VXfenCommentaire.h"
+#include "volfig/dialogues/VXfenDialog.h"
 #include "volfig/dialogues/VXrappels.h"
 #include "volfig/dialogues/VXtableauDeValeurs.h"
 #include "volfig/dialogues/VXfenetreValFon.h"
@@ -23,6 +24,7 @@ constexpr vcl::AnnexeConstruite annexesConstruites[] = {
     {annexeRappelsVX, fenetreRappelsVX, fermeRappels, remontreRappels},
     {annexeTableauValeursVX, fenetreTableauDeValeursVX, fermeTableauDeValeurs, remontreTableauDeValeurs},
     {annexeValFonVX, fenetreValFonVX, fermeFenetreValFon, remontreFenetreValFon},
+    {annexeDialogueVX, fenetreDialogueVX, fermeDialogueVX, remontreDialogueVX},
 };
 
 class TveilleMere final : public vcl::VeilleDemandesAnnexes {
@@ -36,6 +38,12 @@ std::unique_ptr<TveilleMere> veille;
 
 void sertDemandeAnnexeVX(const TdemandeAnnexe& d) {
     switch (d.genre) {
+        case TgenreDemandeAnnexe::dialogueCommande:
+            ouvreDialogueCommandeVX(d.numeroFigure, d.argument);
+            return;
+        case TgenreDemandeAnnexe::redefinition:
+            redefinitObjetDialogueVX(d.numeroFigure);
+            return;
         case TgenreDemandeAnnexe::rappels:
             afficheRappelsVX(d.numeroFigure);
             return;

@@ -2,9 +2,9 @@
 // The dialogs layer's side of the requests the space window layer records
 // (vcl/DemandesAnnexes.h): from its start-up it watches the library's mother
 // window, and when messageDemandesAnnexes arrives it takes the queue and
-// serves each request in order: the annex windows this layer has open, and a
-// close or show-again of the open annex reaches that window when it is still
-// the one named. A request for a window this library does not have writes a
+// serves each request in order: the command dialog and the annex windows
+// this layer has open, and a close or show-again of the open annex reaches
+// that window when it is still the one named. A request for a window this library does not have writes a
 // line naming the entry to the debugger's output and does nothing else.
 #include "vcl/DemandesAnnexes.h"
 

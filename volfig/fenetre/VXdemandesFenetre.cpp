@@ -10,6 +10,7 @@
 #include "volfig/modele/VXpartiesCachees.h"
 #include "volfig/ecran/VXtraces.h"
 #include "volfig/fenetre/VXcommandes.h"
+#include "volfig/fenetre/VXdemandesAnnexes.h"
 #include "volfig/fenetre/VXecranObjets.h"
 #include "volfig/fenetre/VXexportsPlans.h"
 #include "volfig/fenetre/VXmenuFigure.h"
@@ -30,9 +31,6 @@ namespace {
 // the view history.
 constexpr WPARAM commandeGrandsCaracteres = 117;
 constexpr WPARAM commandeHistorique = 94;
-
-// The units that serve the requests this library cannot serve yet.
-constexpr const char* uniteDialogueCommande = "space command dialog";
 
 void poste(HWND fenetre, WPARAM commande) {
     if (fenetre != nullptr) PostMessageA(fenetre, WM_COMMAND, commande, 0);
@@ -96,7 +94,14 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
             empileVueHistorique(f);
             break;
         case TactionFenetreVolfig::objetAModifier:
-            signaleCoutureVideVX(uniteDialogueCommande, "objetAModifier");
+            // The open dialog is laid out again for the object's own command.
+            if (!d.objets.empty() && d.objets[0] != 0 && d.objets[0] <= f.nombreObjets) {
+                f.objetARedefinir = d.objets[0];
+                vcl::demandeAnnexe({vcl::TgenreDemandeAnnexe::redefinition, f.numeroFigure, d.objets[0], nullptr});
+            }
+            break;
+        case TactionFenetreVolfig::dialogueCommande:
+            demandeDialogueCommande(f.numeroFigure, d.fois);
             break;
         case TactionFenetreVolfig::fenetreValeurs:
             // The function to edit, when the request names one.

@@ -18,6 +18,7 @@
 #include "volfig/modele/VXmessagesFigure.h"
 #include "volfig/modele/VXprojection.h"
 #include "volfig/modele/VXtableFigures.h"
+#include "volfig/fenetre/VXdemandesAnnexes.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXFenFig.h"
 #include "volfig/fenetre/VXchoixRappels.h"
@@ -49,8 +50,6 @@ constexpr const char* uniteAnnexes = "space annex windows";
 void demandeAnnexe(const TfigureVolfig& f, vcl::TgenreDemandeAnnexe genre) {
     vcl::demandeAnnexe({genre, f.numeroFigure, 0, nullptr});
 }
-
-constexpr const char* uniteDialogue = "space command dialog";
 
 constexpr int timerHorloge = 271;
 constexpr int toucheAucune = 255;
@@ -381,7 +380,7 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
         case 304: etapePrecedente(f); return false;
         case 199:
             if (f.planIsole == 0) {
-                signaleCoutureVideVX(uniteDialogue, "ouvreDialogueCommande");
+                demandeDialogueCommande(f.numeroFigure, c);
                 return false;
             }
             quittePlanIsole(f);
@@ -399,8 +398,8 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
         case 79: if (!f.commentaire.empty()) demandeAnnexe(f, vcl::TgenreDemandeAnnexe::commentaire); return false;
         case 128: demandeAnnexe(f, vcl::TgenreDemandeAnnexe::fonctionParValeurs); return false;
         default:
-            if ((c >= 1 && c <= 76) || (c >= 1001 && c <= 1050) || c == 301)
-                signaleCoutureVideVX(uniteDialogue, "ouvreDialogueCommande");
+            if (commandeAvecDialogue(c))
+                demandeDialogueCommande(f.numeroFigure, c);
             else if (c == 77 || c == 84 || c == 92 || (c >= 96 && c <= 98) || (c >= 106 && c <= 111) || c == 116) {
                 // The reminders chooser opens for the selection command,
                 // which it applies when the user confirms.

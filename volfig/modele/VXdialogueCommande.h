@@ -24,8 +24,8 @@ struct TdialogueCommande {
     commun::TnumeroPhrase phraseEntete = 0;   // 0: no heading; may hold "#1"
     std::uint8_t selonPrototype = 0;
     std::uint8_t numeroPrototype = 0;
-    const std::string* titrePrototype = nullptr;  // owned by the prototype
-    const std::string* aidePrototype = nullptr;
+    const commun::Chaine80* titrePrototype = nullptr;  // owned by the prototype
+    const char* aidePrototype = nullptr;               // zero-ended; null when it has none
     commun::Chaine80 texteEntete;  // replaces "#1" of the heading
     // First combo: '-' none, '.' frame, '/' length unit, '0' angle unit,
     // '1' yes/no, '3' copy type, '4' reference unit.

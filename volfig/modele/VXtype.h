@@ -154,9 +154,10 @@ enum class TactionFenetreVolfig : std::uint8_t {
     remplitImageImpression,   // the plane library's print bitmap copy refilled
     objetAModifier,           // objets[0] becomes the object the command dialog redefines
     fenetreValeurs,           // objets[0], a function defined by values, given to the values window
+    dialogueCommande,         // the command dialog of command `fois` opened (a host's "Dialog:" line)
 };
-// The number of request values (fenetreValeurs the last).
-inline constexpr std::size_t nombreActionsFenetreVolfig = static_cast<std::size_t>(TactionFenetreVolfig::fenetreValeurs) + 1;
+// The number of request values (dialogueCommande the last).
+inline constexpr std::size_t nombreActionsFenetreVolfig = static_cast<std::size_t>(TactionFenetreVolfig::dialogueCommande) + 1;
 
 struct TdemandeFenetreVolfig {
     TactionFenetreVolfig action = TactionFenetreVolfig::miseAJourMenus;
@@ -441,6 +442,8 @@ struct TfigureVolfig {
     // keyboard step notice (shown, rotation step rather than the mobile's,
     // its text).
     std::uint16_t commandeEnCours = 0, derniereCommande = 0;
+    // The object the command dialog redefines (command 91), 0 for none.
+    std::uint8_t objetARedefinir = 0;
     TensembleObjets objetsChoisis;
     std::uint8_t noticeAffichee = 0, noticeStyle = 0;
     Chaine80 noticeTexte;

@@ -214,9 +214,31 @@ const Cas cas[] = {
     {TactionFenetreVolfig::remplitImageImpression, nullptr,
      [](Essai& e, TdemandeFenetreVolfig&) { e.partage()->largeurCopie = 0; },
      [](Essai& e) { return e.partage()->largeurCopie > 0 && e.partage()->hauteurCopie > 0; }},
-    {TactionFenetreVolfig::objetAModifier, "objetAModifier", rien, nullptr},
+    {TactionFenetreVolfig::objetAModifier, nullptr,
+     [](Essai& e, TdemandeFenetreVolfig& d) {
+         d.objets = {e.a};
+         vcl::prendDemandesAnnexes();
+     },
+     [](Essai& e) {
+         // The object becomes the one redefined, and the dialogs layer is
+         // asked to lay the open dialog out for it.
+         const std::vector<vcl::TdemandeAnnexe> demandes = vcl::prendDemandesAnnexes();
+         return e.f->objetARedefinir == e.a && demandes.size() == 1 &&
+                demandes[0].genre == vcl::TgenreDemandeAnnexe::redefinition && demandes[0].argument == e.a;
+     }},
     {TactionFenetreVolfig::fenetreValeurs, nullptr, videDemandesAnnexes,
      [](Essai& e) { return e.demandeAnnexeSeule(vcl::TgenreDemandeAnnexe::fonctionParValeurs); }},
+    {TactionFenetreVolfig::dialogueCommande, nullptr,
+     [](Essai&, TdemandeFenetreVolfig& d) {
+         d.fois = 15;
+         vcl::prendDemandesAnnexes();
+     },
+     [](Essai& e) {
+         // The dialogs layer is asked to open the dialog of command 15 for the figure.
+         const std::vector<vcl::TdemandeAnnexe> demandes = vcl::prendDemandesAnnexes();
+         return demandes.size() == 1 && demandes[0].genre == vcl::TgenreDemandeAnnexe::dialogueCommande &&
+                demandes[0].argument == 15 && demandes[0].numeroFigure == e.f->numeroFigure;
+     }},
 };
 static_assert(std::size(cas) == volfig::nombreActionsFenetreVolfig, "one row per request value");
 

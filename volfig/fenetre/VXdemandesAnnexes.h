@@ -1,0 +1,16 @@
+#pragma once
+// The space window layer's requests for a command dialog, recorded in the
+// library's queue of requests to the dialogs layer (vcl/DemandesAnnexes.h),
+// and which menu commands have one.
+#include <cstdint>
+
+namespace volfig {
+
+// The command dialog of `commande` for figure n, opened once the message
+// loop runs (what a menu command, a host's "Dialog:" line or a key asks).
+bool demandeDialogueCommande(std::int32_t numeroFigure, std::int32_t commande);
+// The commands whose dialog opens from the figure's menu: those the command
+// table describes, the prototype commands 1001..1050 and the print command.
+bool commandeAvecDialogue(std::int32_t commande);
+
+}  // namespace volfig
