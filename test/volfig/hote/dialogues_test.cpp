@@ -109,6 +109,23 @@ TEST_F(DialoguesVX, PointSurDroiteCommeLaPhrase) {
     EXPECT_EQ(texte().find("M point libre"), std::string::npos);
 }
 
+// A host's "Dialog:" line with the menu path of a command opens that
+// command's dialog, as the menu item does.
+TEST_F(DialoguesVX, DirectiveDialogueOuvreLeDialogue) {
+    EXPORT_DE(dll, VXExecuteLigneFigEtRedessine)(n, "Dialog: 2-1-1-9");
+    HWND d = nullptr;
+    tests::pompeMessagesJusqua(
+        [&] { return (d = tests::fenetreDeClasse(hote.hwnd(), classeDialogue)) != nullptr && ouverte(d); }, 3000);
+    ASSERT_NE(d, nullptr);
+    const std::string parLeChemin = texteDe(d);
+    presse(d, idAnnuler);
+    ASSERT_TRUE(ferme(d));
+    HWND parLeMenu = ouvre(1);
+    ASSERT_NE(parLeMenu, nullptr);
+    EXPECT_FALSE(parLeChemin.empty());
+    EXPECT_EQ(parLeChemin, texteDe(parLeMenu));
+}
+
 // Ok with a field left empty: "Saisie incomplète", the focus on that field,
 // the dialog still open and the figure as it was.
 TEST_F(DialoguesVX, SaisieIncomplete) {
