@@ -1,7 +1,5 @@
 #include "flatfig/langage/FXarbrePhrases.h"
 
-#include <algorithm>
-
 #include "commun/ChaineCourte.h"
 #include "flatfig/catalogues/FxNumero.h"
 
@@ -13,7 +11,12 @@ namespace {
 
 constexpr bool mot = true;
 constexpr TnumeroPhrase phraseCouleurFond = 2250, phraseDebutCouleur = 11162;
-constexpr std::size_t longueurMaxNoeud = 255;
+
+std::string phrase(TnumeroPhrase p) {
+    Chaine255 texte;
+    phraseDeNumero(p, texte);
+    return texte.texte();
+}
 
 }  // namespace
 
@@ -68,67 +71,12 @@ constexpr std::array<TnoeudArbrePhrases, nombreNoeudsArbrePhrases> arbrePhrases{
     {1, 2249},
 }};
 
-namespace {
-
-// The table reads as a tree: it starts at a root and each node is at most
-// one level below the node before it.
-constexpr bool arbreBienForme() {
-    if (arbrePhrases.front().niveau != 0) return false;
-    for (std::size_t i = 1; i < arbrePhrases.size(); ++i)
-        if (arbrePhrases[i].niveau > arbrePhrases[i - 1].niveau + 1) return false;
-    return true;
-}
-constexpr std::size_t nombreRacines() {
-    std::size_t n = 0;
-    for (const TnoeudArbrePhrases& noeud : arbrePhrases) n += noeud.niveau == 0 ? 1 : 0;
-    return n;
-}
-static_assert(arbreBienForme());
-static_assert(nombreRacines() == 5);
-
-}  // namespace
+static_assert(arbreBienForme(arbrePhrases));
+static_assert(nombreRacines(arbrePhrases) == 5);
 
 std::string texteNoeudPhrase(TnumeroPhrase p, bool estMot) {
-    Chaine255 phrase;
-    phraseDeNumero(p, phrase);
-    std::string brut(phrase.vue());
-    if (p == phraseCouleurFond) {
-        // "#1" gives way to the start of the colour the sentence takes.
-        if (const std::size_t diese = brut.find('#'); diese != std::string::npos)
-            brut.erase(diese, std::min<std::size_t>(2, brut.size() - diese));
-        Chaine255 couleur;
-        phraseDeNumero(phraseDebutCouleur, couleur);
-        brut += couleur.vue();
-    }
-    std::string texte;
-    for (std::size_t i = 0; i < brut.size(); ++i) {
-        if (brut[i] == '&') continue;
-        if (brut[i] == '#') {
-            texte += " ? ";
-            ++i;  // the parameter number
-            continue;
-        }
-        texte += brut[i];
-    }
-    return estMot ? "..." + texte + "..." : texte;
-}
-
-TinsertionArbre insertionDuNoeud(std::string_view texteNoeud) {
-    TinsertionArbre r;
-    std::string_view t = texteNoeud.substr(0, std::min(texteNoeud.size(), longueurMaxNoeud));
-    if (t.empty() || t.front() == '%') return r;
-    if (const std::size_t pourcent = t.find('%'); pourcent != std::string_view::npos) t = t.substr(0, pourcent);
-    if (t.substr(0, 3) == "...") {
-        t = t.size() >= 6 ? t.substr(3, t.size() - 6) : std::string_view();
-        if (t.empty()) return r;
-        r.genre = TgenreInsertion::mot;
-        r.texte = t.substr(0, std::min(t.size(), longueurMaxMotInsere));
-        return r;
-    }
-    if (t.empty()) return r;
-    r.genre = TgenreInsertion::ligne;
-    r.texte = t;
-    return r;
+    const std::string t = phrase(p);
+    return texteNoeudArbre(p == phraseCouleurFond ? phraseCouleurFondArbre(t, phrase(phraseDebutCouleur)) : t, estMot);
 }
 
 }  // namespace flatfig

@@ -1,5 +1,5 @@
-// The tree of sentence templates: its shape, the texts its nodes show in the
-// current language, and what a press on a leaf inserts.
+// The plane tree of sentence templates: its shape and the texts its nodes
+// show in the current language.
 #include "flatfig/langage/FXarbrePhrases.h"
 
 #include <gtest/gtest.h>
@@ -39,31 +39,6 @@ TEST_F(ArbrePhrasesTest, TextesDesNoeuds) {
     EXPECT_EQ(texteNoeudPhrase(2250, false), "Couleur du fond: couleur RVB(");
     EXPECT_EQ(texteNoeudPhrase(2379, true), "...blanc...");
     EXPECT_EQ(texteNoeudPhrase(236, false), "Point") << "no accelerator mark";
-}
-
-TEST_F(ArbrePhrasesTest, Insertion) {
-    struct Cas {
-        std::string noeud;
-        TgenreInsertion genre;
-        std::string texte;
-    };
-    const Cas cas[] = {
-        {"...blanc...", TgenreInsertion::mot, "blanc"},
-        {"... ? ...", TgenreInsertion::mot, " ? "},
-        {"......", TgenreInsertion::aucune, ""},
-        {"...x", TgenreInsertion::aucune, ""},  // too short to hold its dots
-        {"A point libre % note", TgenreInsertion::ligne, "A point libre "},
-        {"% a comment node", TgenreInsertion::aucune, ""},
-        {"", TgenreInsertion::aucune, ""},
-        {"..." + std::string(100, 'm') + "...", TgenreInsertion::mot, std::string(80, 'm')},
-    };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.noeud);
-        const TinsertionArbre r = insertionDuNoeud(c.noeud);
-        EXPECT_EQ(r.genre, c.genre);
-        EXPECT_EQ(r.texte, c.texte);
-    }
-    EXPECT_EQ(insertionDuNoeud(std::string(300, 'L')).texte.size(), 255u) << "a node text is read to 255 characters";
 }
 
 }  // namespace
