@@ -386,6 +386,10 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
             else desinscritVariablesPartagees(f);
             return true;
         case 94: basculeHistorique(f); return false;
+        case 302:
+            if (HWND w = f.fenetre.fenetreDessin; w != nullptr) AppelAideVX32(w, HELP_CONTENTS, 0);
+            return false;
+        case 305: executeCaractere(f, 215); return false;
         case 303: etapeSuivante(f); return false;
         case 304: etapePrecedente(f); return false;
         case 199:

@@ -1,8 +1,9 @@
 // What a person reaches by hand in a hosted space figure, as a host sees it:
 // the direct-execution box (VXMouseDown's action 3, a Ctrl+Shift click on the
 // figure's form) runs the line typed and, cancelled, runs nothing; the help
-// ("?", F1, F1 in the step-by-step review, the function-by-values window's
-// help button and F1) reaches the system's help with its topic.
+// ("?", F1, the menu's help item, F1 in the step-by-step review, the
+// function-by-values window's help button and F1) reaches the system's help
+// with its topic.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -146,18 +147,31 @@ TEST_F(AideFigureVX, ContenuRevueEtFonctionParValeurs) {
     EXPECT_EQ(touche(n, VK_F1), 1);
     attendAide(hote.hwnd(), HELP_CONTENTS, 0);
 
-    // In the step-by-step review F1 opens the review's topic.
-    FXMessageFigure revue{WM_COMMAND, 94, 0, 0, 0};
-    EXPECT_EQ(traite(n, &revue), 1);
+    const auto commande = [&](std::uint32_t c) {
+        FXMessageFigure m{WM_COMMAND, c, 0, 0, 0};
+        EXPECT_EQ(traite(n, &m), 1);
+    };
+    // The menu's help item, and its command 305 that acts as F1.
+    commande(302);
+    attendAide(hote.hwnd(), HELP_CONTENTS, 0);
+    commande(305);
+    attendAide(hote.hwnd(), HELP_CONTENTS, 0);
+
+    // In the step-by-step review F1 (and 305) opens the review's topic, the
+    // menu's help item still the contents.
+    commande(94);
     EXPECT_EQ(touche(n, VK_F1), 1);
     attendAide(hote.hwnd(), HELP_CONTEXT, 94);
+    commande(305);
+    attendAide(hote.hwnd(), HELP_CONTEXT, 94);
+    commande(302);
+    attendAide(hote.hwnd(), HELP_CONTENTS, 0);
     EXPECT_EQ(touche(n, VK_ESCAPE), 1);
     EXPECT_EQ(touche(n, VK_F1), 1);
     attendAide(hote.hwnd(), HELP_CONTENTS, 0);
 
     // The function-by-values window: its help button and F1 in its fields.
-    FXMessageFigure valeurs{WM_COMMAND, 128, 0, 0, 0};
-    EXPECT_EQ(traite(n, &valeurs), 1);
+    commande(128);
     HWND fenetre = nullptr;
     tests::pompeMessagesJusqua([&] { return (fenetre = tests::fenetreDeClasse(hote.hwnd(), "VXFenetreValFon")) != nullptr; },
                                3000);
