@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "commun/ValeurProvisoire.h"
+#include "commun/baseProc.h"
 #include "vcl/ModeleDialogue.h"
 
 namespace vcl {
@@ -69,6 +71,15 @@ bool saisieTexte(HWND proprietaire, const std::string& titre, const std::string&
                                               reinterpret_cast<LPARAM>(&s));
     if (r != IDOK) return false;
     texte = resultat;
+    return true;
+}
+
+bool saisieLigneDirecte(HWND proprietaire, std::string& ligne) {
+    std::string tapee = "Anglais";
+    const ValeurProvisoire boiteOuverte(commun::boiteMessageOuverte, true);
+    if (!saisieTexte(proprietaire, "Execution directe", "Ligne \xE0 ex\xE9" "cuter", tapee, longueurMaxLigneDirecte))
+        return false;
+    ligne = tapee;
     return true;
 }
 

@@ -68,16 +68,6 @@ void arretePartage() {
     commun::fixeTablePartagee(nullptr);
 }
 
-// The units the window layer reports missing when a figure needs them.
-constexpr const char* unitesFenetreAbsentes[] = {
-    "space help",
-    "space text execution for hosts",
-};
-
-void signaleCouturesVides() {
-    for (const char* unite : unitesFenetreAbsentes) commun::ecritJournal(std::string("volfig: start-up, absent: ") + unite);
-}
-
 constexpr std::array etapes = {
     // The user interface first: the lines the core writes to the journal
     // reach the debugger from then on.
@@ -89,7 +79,6 @@ constexpr std::array etapes = {
     EtapeDemarrage{nullptr, volfig::arreteVXfenMer, volfig::demarreVXfenMerDiffere},
     // The annex windows and the command dialog, served from the mother window's requests.
     EtapeDemarrage{nullptr, volfig::arreteVXserviceAnnexes, volfig::demarreVXserviceAnnexesDiffere},
-    EtapeDemarrage{signaleCouturesVides, nullptr},
 };
 
 // Without the plane library's shared record and exports the space units

@@ -198,13 +198,9 @@ void executeLignesFigure(std::int32_t n, const char* texte, bool repeindre) {
 void executionDirecte(std::int32_t n) {
     TfigureFlatfig* f = figureDeNumero(n);
     if (f == nullptr) return;
-    std::string ligne = "Anglais";
-    // Like the engine's message boxes, the box keeps the figure active while it is open.
-    const ValeurProvisoire boiteOuverte(boiteMessageOuverte, true);
-    if (!vcl::saisieTexte(fenetreFigure(*f), "Execution directe", "Ligne \xE0 ex\xE9" "cuter", ligne,
-                          longueurMaxLigneDirecte))
-        return;
-    FXExecuteLigneFigEtRedessine(static_cast<std::int16_t>(n), ligne.c_str());
+    std::string ligne;
+    if (vcl::saisieLigneDirecte(fenetreFigure(*f), ligne))
+        FXExecuteLigneFigEtRedessine(static_cast<std::int16_t>(n), ligne.c_str());
 }
 
 }  // namespace flatfig

@@ -14,9 +14,6 @@ namespace flatfig {
 
 using namespace commun;
 
-// Most characters of a line typed in the direct-execution box.
-inline constexpr int longueurMaxLigneDirecte = 255;
-
 struct ResultatApplication {
     bool succes = false;
     std::uint16_t resultat = 0;  // the installation's result (0, or the failing line)
@@ -38,7 +35,7 @@ void executeLignesFigure(std::int32_t n, const char* texte, bool repeindre);
 Tdirective directiveDuTexte(const char* texte);
 
 // The direct-execution box for figure n: the line typed (at most 255
-// characters) goes to FXExecuteLigneFigEtRedessine.
+// characters) goes to FXExecuteLigneFigEtRedessine; cancelled, nothing runs.
 void executionDirecte(std::int32_t n);
 
 }  // namespace flatfig

@@ -7,12 +7,12 @@
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/langage/VXredactionTexte.h"
 #include "volfig/langage/VXfonctionParValeurs.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXerreurs.h"
 #include "volfig/modele/VXfonctions.h"
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/modele/VXvaleursObjets.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
+#include "volfig/fenetre/VXlangueFenetre.h"
 #include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXredessin.h"
 #include "volfig/fenetre/VXvariablesPartagees.h"
@@ -41,8 +41,7 @@ public:
 private:
     void valide() override;
     void termine() override;
-    // No help file is reached from this library yet.
-    void aide() override { signaleCoutureVideVX("space help", "AppelAideVX32"); }
+    void aide() override { AppelAideVX32(handle(), HELP_CONTEXT, commandeValFon); }
     void signale(commun::TnumeroPhrase erreur, const std::string& argument) override {
         argumentMessage1 = argument;
         afficheErreurParNumero(erreur);

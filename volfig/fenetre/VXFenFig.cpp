@@ -2,10 +2,10 @@
 
 #include "commun/BaseType.h"
 #include "vcl/Gdi.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXdispatcheur.h"
+#include "volfig/fenetre/VXexportsTextes.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXmenuFigure.h"
 #include "volfig/fenetre/VXmobile.h"
@@ -20,8 +20,6 @@ std::array<std::unique_ptr<TVXFen>, nombreMaxFigures + 1>& tableDesFenetresFigur
     *new std::array<std::unique_ptr<TVXFen>, nombreMaxFigures + 1>{};
 
 namespace {
-
-constexpr const char* uniteExecutionDirecte = "space text execution for hosts";
 
 constexpr vcl::ReglesFormeFigure reglesEspace{
     .boutonMilieuIgnore = false, .masqueTouche = 0xFFFFu, .masqueCaractere = 0xFFu};
@@ -41,7 +39,7 @@ void TVXFen::envoieMessage() {
     if (TfigureVolfig* f = figureDeNumero(numeroFigure)) traiteMessageFigure(*f, messageEnAttente);
 }
 
-void TVXFen::executionDirecteFigure() { signaleCoutureVideVX(uniteExecutionDirecte, "executionDirecte"); }
+void TVXFen::executionDirecteFigure() { executionDirecte(numeroFigure); }
 
 void TVXFen::afficheMenuFigure() { volfig::afficheMenuFigure(numeroFigure); }
 

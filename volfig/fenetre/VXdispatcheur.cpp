@@ -20,12 +20,14 @@
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/fenetre/VXdemandesAnnexes.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
+#include "volfig/fenetre/VXexportsTextes.h"
 #include "volfig/fenetre/VXFenFig.h"
 #include "volfig/fenetre/VXchoixRappels.h"
 #include "volfig/fenetre/VXcommandes.h"
 #include "volfig/fenetre/VXfenetreStyle.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXimagesFigure.h"
+#include "volfig/fenetre/VXlangueFenetre.h"
 #include "volfig/fenetre/VXfiltreMenus.h"
 #include "volfig/fenetre/VXmenuFigure.h"
 #include "volfig/fenetre/VXmobile.h"
@@ -53,6 +55,8 @@ void demandeAnnexe(const TfigureVolfig& f, vcl::TgenreDemandeAnnexe genre) {
 
 constexpr int timerHorloge = 271;
 constexpr int toucheAucune = 255;
+// The help topic of the step-by-step review (the review's menu command).
+constexpr std::uint16_t contexteAideRevue = 94;
 
 // Keyboard state shared with the mouse; the Return-seen byte drops the
 // WM_CHAR 13 that follows a handled Return.
@@ -263,7 +267,13 @@ bool executeCaractere(TfigureVolfig& f, int code) {
             return false;
         case 60: case 62:
             return permise(f, code == 60 ? 87 : 86) && zoomVue(f, code == 60 ? 1 / facteurZoom : facteurZoom);
-        case 63: case 215: signaleCoutureVideVX("space help", "AppelAideVX32"); return false;
+        case 63: case 215:
+            // The help on the step-by-step review while it runs, else the help's contents.
+            if (HWND w = f.fenetre.fenetreDessin; w != nullptr) {
+                if (f.fenetre.etat.modeHistorique != 0) AppelAideVX32(w, HELP_CONTEXT, contexteAideRevue);
+                else AppelAideVX32(w, HELP_CONTENTS, 0);
+            }
+            return false;
         case 78: if (majEnfonce) return basculeNomsPoints(f); break;
         case 82:
             if (majEnfonce) {
@@ -376,6 +386,10 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
             else desinscritVariablesPartagees(f);
             return true;
         case 94: basculeHistorique(f); return false;
+        case 302:
+            if (HWND w = f.fenetre.fenetreDessin; w != nullptr) AppelAideVX32(w, HELP_CONTENTS, 0);
+            return false;
+        case 305: executeCaractere(f, 215); return false;
         case 303: etapeSuivante(f); return false;
         case 304: etapePrecedente(f); return false;
         case 199:
@@ -530,7 +544,7 @@ extern "C" void FX_STDCALL VXMouseDown(std::int32_t numeroFigure, std::int32_t b
         volfig::activeFigure(numeroFigure);
         if (partage != nullptr && commun::annexeInscrite(*partage) && partage->proprietaireAnnexe == forme->handle()) return;
         if (action == 1) volfig::afficheMenuFigure(numeroFigure);
-        if (action == 3) volfig::signaleCoutureVideVX("space text execution for hosts", "executionDirecte");
+        if (action == 3) volfig::executionDirecte(numeroFigure);
         if (action == 5 && f->fenetre.fenetreHote != nullptr)
             SendMessageA(f->fenetre.fenetreHote, WM_KEYUP, commun::avisClicMajAlt, 0);
     });

@@ -30,6 +30,7 @@
 #include "volfig/modele/VXarbreMenus.h"
 #include "volfig/fenetre/VXvariablesPartagees.h"
 #include "volfig/fenetre/VXvue.h"
+#include "vcl/BoiteSaisie.h"
 
 namespace volfig {
 
@@ -133,6 +134,12 @@ void executeDirective(std::int16_t n, Tdirective directive, const std::string& t
 }
 
 }  // namespace
+
+void executionDirecte(std::int32_t n) {
+    std::string ligne;
+    if (const TfigureVolfig* f = figureDeNumero(n); f != nullptr && vcl::saisieLigneDirecte(fenetreFigure(*f), ligne))
+        VXExecuteLigneFigEtRedessine(static_cast<std::int16_t>(n), ligne.c_str());
+}
 
 }  // namespace volfig
 

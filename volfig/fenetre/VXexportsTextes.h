@@ -9,6 +9,15 @@
 #include "commun/ChaineCourte.h"
 #include "commun/ConventionAppel.h"
 
+namespace volfig {
+
+// The direct-execution box for figure n (a Ctrl+Shift click on its form, or
+// VXMouseDown's action 3): the line typed (at most 255 characters) goes to
+// VXExecuteLigneFigEtRedessine; cancelled, nothing runs.
+void executionDirecte(std::int32_t n);
+
+}  // namespace volfig
+
 extern "C" {
 // The whole figure text in the current language copied with its zero into
 // the buffer, or only measured when the buffer is null; its length. The

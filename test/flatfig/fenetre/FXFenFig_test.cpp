@@ -4,7 +4,6 @@
 
 #include "test/support/PlaceFigure.h"
 
-#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "flatfig/fenetre/FXtypeFenetre.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
+#include "test/support/TouchesTenues.h"
 
 namespace flatfig {
 
@@ -51,22 +51,7 @@ LRESULT CALLBACK enregistreAvis(HWND h, UINT m, WPARAM w, LPARAM l) {
     return CallWindowProcA(procedureHote, h, m, w, l);
 }
 
-// Keys held as the keyboard state of the thread, for the object's lifetime.
-class TouchesTenues {
-public:
-    explicit TouchesTenues(std::initializer_list<int> touches) {
-        GetKeyboardState(avant_);
-        BYTE etat[256] = {};
-        for (int t : touches) etat[t] = 0x80;
-        SetKeyboardState(etat);
-    }
-    ~TouchesTenues() { SetKeyboardState(avant_); }
-    TouchesTenues(const TouchesTenues&) = delete;
-    TouchesTenues& operator=(const TouchesTenues&) = delete;
-
-private:
-    BYTE avant_[256] = {};
-};
+using tests::TouchesTenues;
 
 // A figure of slot 4 in a host window, with its form.
 class FormeFigure : public ::testing::Test {

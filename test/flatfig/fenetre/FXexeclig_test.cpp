@@ -106,14 +106,14 @@ TEST(BoiteSaisie, CoupeA255) {
     for (const auto& c : cas) {
         tests::RepondeurBoites r(IDOK, c.tape);
         std::string texte = "Anglais";
-        ASSERT_TRUE(vcl::saisieTexte(nullptr, "Execution directe", "Ligne", texte, longueurMaxLigneDirecte));
+        ASSERT_TRUE(vcl::saisieTexte(nullptr, "Execution directe", "Ligne", texte, vcl::longueurMaxLigneDirecte));
         EXPECT_TRUE(r.aRepondu());
         EXPECT_EQ(r.titre(), "Execution directe");
         EXPECT_EQ(texte, c.lu);
     }
     tests::RepondeurBoites annule(IDCANCEL, "autre");
     std::string texte = "Anglais";
-    EXPECT_FALSE(vcl::saisieTexte(nullptr, "Execution directe", "Ligne", texte, longueurMaxLigneDirecte));
+    EXPECT_FALSE(vcl::saisieTexte(nullptr, "Execution directe", "Ligne", texte, vcl::longueurMaxLigneDirecte));
     EXPECT_EQ(texte, "Anglais");
 }
 

@@ -33,6 +33,7 @@
 #include "volfig/fenetre/VXexportsTextes.h"
 #include "volfig/fenetre/VXexportsValeurs.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
+#include "vcl/DemandesAnnexes.h"
 
 namespace {
 
@@ -273,6 +274,25 @@ TEST_F(ExportsHoteVX, DirectiveDeLangueSeulementEntiere) {
     EXPECT_EQ(volfig::langueCouranteVX(), 3);
     VXExecuteLigneFigEtRedessine(numero, "French");
     EXPECT_EQ(volfig::langueCouranteVX(), 1);
+}
+
+// "Dialog:" and a menu path with blanks anywhere in it asks for the dialog of
+// that path's command; a path that names no item asks nothing and changes
+// nothing.
+TEST_F(ExportsHoteVX, DirectiveDialogueCheminAvecBlancs) {
+    figure->numeroFigure = numero;
+    (void)vcl::prendDemandesAnnexes();
+    const std::string avant = texteEcrit();
+    VXExecuteLigneFigEtRedessine(numero, "Dialog: 2 - 1 -1- 9");
+    const std::vector<vcl::TdemandeAnnexe> demandes = vcl::prendDemandesAnnexes();
+    ASSERT_EQ(demandes.size(), 1u);
+    EXPECT_EQ(demandes[0].genre, vcl::TgenreDemandeAnnexe::dialogueCommande);
+    EXPECT_EQ(demandes[0].argument, 1);
+    EXPECT_EQ(demandes[0].numeroFigure, numero);
+    VXExecuteLigneFigEtRedessine(numero, "Dialog: 9-9-9-9");
+    EXPECT_TRUE(vcl::prendDemandesAnnexes().empty());
+    EXPECT_EQ(texteEcrit(), avant);
+    EXPECT_EQ(hote.nombre(WM_KEYUP), 0u);
 }
 
 // A picture directive without a file name forgets the picture's name and
