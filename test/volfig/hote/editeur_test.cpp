@@ -107,6 +107,25 @@ TEST_F(EditeurFigureVX, OuvertSurLeTexteDeLaFigure) {
     EXPECT_EQ(tests::texteFenetre(GetDlgItem(encore, idTexte)), texte(n));
 }
 
+// Two of Ctrl, Alt and Shift held with E open the editor whatever message
+// the figure gets, and nothing else is done with that message.
+TEST_F(EditeurFigureVX, CtrlAltEOuvre) {
+    const std::string avant = texte(n);
+    keybd_event(VK_CONTROL, 0, 0, 0);
+    keybd_event(VK_MENU, 0, 0, 0);
+    keybd_event('E', 0, 0, 0);
+    FXMessageFigure m{WM_KEYDOWN, VK_DELETE, 0, 0, 0};
+    EXPORT_DE(dll, traiteMessageVXParNumero)(n, &m);
+    keybd_event('E', 0, KEYEVENTF_KEYUP, 0);
+    keybd_event(VK_MENU, 0, KEYEVENTF_KEYUP, 0);
+    keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
+    HWND h = nullptr;
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return (h = editeur()) != nullptr; }, 3000));
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(tests::texteFenetre(GetDlgItem(h, idTexte)), avant);
+    EXPECT_EQ(texte(n), avant);
+}
+
 // A text whose line 5 fails: the error is told, the figure stays as it was
 // (its text and its undo steps), the editor stays open with line 5 selected.
 TEST_F(EditeurFigureVX, ErreurEnLigneCinqSelectionnee) {
@@ -255,6 +274,28 @@ TEST_F(EditeurFigureVXArbre, InsereSansLePressePapiers) {
     ASSERT_NE(h, nullptr);
     tests::verifieInsertionsArbre(h, "Couleur du fond: couleur RVB(", "Couleur du fond: couleur RVB(", "...noir...",
                                   "noir");
+}
+
+// The library unloads with its editor open (the figure not destroyed, as
+// a careless host leaves it): the editor goes with it.
+TEST(EditeurFigureVXChargement, DechargeAvecEditeurOuvert) {
+    tests::FenetreHote hote;
+    for (int tour = 0; tour < 2; ++tour) {
+        HWND h = nullptr;
+        {
+            tests::BibliothequeChargee dll("volfig.dll");
+            ASSERT_TRUE(dll.chargee());
+            std::vector<std::int16_t> figures;
+            const std::int16_t n = tests::figureHoteVX(dll, hote.hwnd(), figureAB, figures);
+            ASSERT_NE(n, 0);
+            tests::commandeMenuVX(dll, n, commandeEditeur);
+            tests::pompeMessagesJusqua([&] { return (h = tests::fenetreDeClasse(hote.hwnd(), classeEditeur)) != nullptr; },
+                                       3000);
+            EXPECT_NE(h, nullptr) << "opened, round " << tour;
+        }
+        EXPECT_FALSE(IsWindow(h)) << "the window goes with the library, round " << tour;
+        tests::pompeMessages();
+    }
 }
 
 }  // namespace
