@@ -50,7 +50,8 @@ set(suites_presse_papiers ServicesTextePressePapiers ServicesTexteMenus Images I
   DialogueCommandeChargement DialogueCommandeCopie DialogueCommandeHote DialogueCommandeModeles
   DialogueCommandeRappels DialogueCommandeRedefinition DialogueCommandeTouches ConventionRegistre
   ConventionRegistreDoublures TableauValeursChargement TableauValeursHote Hote ExportsSousExceptionsDemasquees
-  ImagesVX CopiesVX CopieRappelsVX EditeurFigureVXArbre)
+  ImagesVX CopiesVX CopieRappelsVX EditeurFigureVXArbre
+  EditeurFigureVXFichiers)
 file(STRINGS "${suites_cache}" suites)
 foreach(suite IN LISTS suites)
   add_test("${suites_programme}.${suite}" ${suites_runner} "${suites_executable}"

@@ -22,6 +22,7 @@
 #include "test/support/ArbreEditeurHote.h"
 #include "test/support/ControlesHote.h"
 #include "test/support/HoteDll.h"
+#include "test/support/ImagePE.h"
 #include "test/support/RepondeurBoites.h"
 #include "test/volfig/hote/FigureHoteVX.h"
 
@@ -29,7 +30,7 @@ namespace {
 
 constexpr const char* classeEditeur = "VXEditeurFigure";
 constexpr int idTexte = 1, idArbre = 3;
-constexpr int idEnregistrer = 102, idEnregistrerSous = 103, idImprimer = 104, idOuvrirAutreTexte = 105,
+constexpr int idCharger = 101, idEnregistrer = 102, idEnregistrerSous = 103, idImprimer = 104, idOuvrirAutreTexte = 105,
               idEnregistrerAutreTexte = 106, idEnregistrerSousAutreTexte = 107, idCouper = 112, idCopier = 113,
               idColler = 114, idSelectionnerTout = 116, idAppliquer = 117, idListeDesPhrases = 119;
 constexpr std::uint32_t commandeEditeur = 118, commandeAnnuler = 93;
@@ -274,6 +275,60 @@ TEST_F(EditeurFigureVXArbre, InsereSansLePressePapiers) {
     ASSERT_NE(h, nullptr);
     tests::verifieInsertionsArbre(h, "Couleur du fond: couleur RVB(", "Couleur du fond: couleur RVB(", "...noir...",
                                   "noir");
+}
+
+// The file dialogs are slow under the emulated 32-bit Wine: the tests that
+// open them have a suite of their own.
+class EditeurFigureVXFichiers : public EditeurFigureVX {};
+
+std::string contenuFichier(const std::string& nom) {
+    const std::vector<char> octets = tests::litFichier(nom);
+    return {octets.begin(), octets.end()};
+}
+
+// "Ouvrir" puts a ".k3f" file's text in place of the editor's (a change,
+// not applied); "Enregistrer" writes the editor's text to the figure's own
+// file, "Enregistrer sous" to the file chosen, through the plane library's
+// file services.
+TEST_F(EditeurFigureVXFichiers, ChargerPuisEnregistrer) {
+    const std::string fichierFigure = tests::fichierTemporaire("volfig-editeur-figure.k3f", "Figure Volfig\r\n" + figureAB);
+    const std::string autre = tests::fichierTemporaire("volfig-editeur-autre.k3f", texteNouveau);
+    std::int16_t m = 0;
+    {
+        tests::RepondeurBoites r(IDOK, 3);
+        m = EXPORT_DE(dll, VXCreeFigEtRenvoieNumero)(hote.hwnd(), fichierFigure.c_str(), nullptr, "");
+        EXPECT_FALSE(r.aRepondu()) << r.texteStatique();
+    }
+    ASSERT_NE(m, 0);
+    figures.push_back(m);
+    tests::pompeMessages();
+    const std::string avant = texte(m);
+    const HWND h = ouvre(m);
+    ASSERT_NE(h, nullptr);
+    const HWND memo = GetDlgItem(h, idTexte);
+    {
+        tests::RepondeurBoites r(IDOK, autre);
+        choisit(h, idCharger);
+        EXPECT_TRUE(r.aRepondu()) << "the open dialog was answered";
+    }
+    EXPECT_EQ(tests::texteFenetre(memo), texteNouveau);
+    EXPECT_EQ(texte(m), avant) << "loaded, not applied";
+    choisit(h, idEnregistrer);
+    EXPECT_EQ(contenuFichier(fichierFigure), texteNouveau);
+    // Saved as a name typed without its extension: the figure files' one.
+    const std::string sous = fichierFigure.substr(0, fichierFigure.size() - 4) + "-sous";
+    DeleteFileA((sous + ".k3f").c_str());
+    {
+        tests::RepondeurBoites r(IDOK, sous);
+        choisit(h, idEnregistrerSous);
+        EXPECT_TRUE(r.aRepondu()) << "the save dialog was answered";
+    }
+    EXPECT_EQ(contenuFichier(sous + ".k3f"), texteNouveau);
+    tests::RepondeurBoites r(IDNO);
+    SendMessageA(h, WM_CLOSE, 0, 0);
+    tests::pompeMessages();
+    EXPECT_TRUE(r.aRepondu()) << "the loaded text is a change";
+    EXPECT_TRUE(IsWindow(h));
 }
 
 // The library unloads with its editor open (the figure not destroyed, as
