@@ -43,16 +43,21 @@ constexpr int articlesLectureSeule[] = {idEnregistrer,           idCouper,
                                         idEnregistrerAutreTexte, idEnregistrerSousAutreTexte,
                                         idImprimerAutreTexte};
 
-// The Edit menu's commands with the key shown beside their caption, which
-// the command answers too.
-struct TraccourciEditer {
+// The Edit menu's commands, their captions and the key shown beside them,
+// which the command answers too.
+struct TarticleEditer {
     int id;
+    std::string TtextesEditeurFigure::*legende;
     const char* raccourci;
     WPARAM touche;
 };
-constexpr TraccourciEditer raccourcisEditer[] = {
-    {idAnnulerEdition, "Ctrl+Z", 'Z'}, {idCouper, "Ctrl+X", 'X'}, {idCopier, "Ctrl+C", 'C'},
-    {idColler, "Ctrl+V", 'V'},         {idSupprimer, nullptr, 0}, {idSelectionnerTout, "Ctrl+A", 'A'},
+constexpr TarticleEditer articlesEditer[] = {
+    {idAnnulerEdition, &TtextesEditeurFigure::annuler, "Ctrl+Z", 'Z'},
+    {idCouper, &TtextesEditeurFigure::couper, "Ctrl+X", 'X'},
+    {idCopier, &TtextesEditeurFigure::copier, "Ctrl+C", 'C'},
+    {idColler, &TtextesEditeurFigure::coller, "Ctrl+V", 'V'},
+    {idSupprimer, &TtextesEditeurFigure::supprimer, nullptr, 0},
+    {idSelectionnerTout, &TtextesEditeurFigure::selectionnerTout, "Ctrl+A", 'A'},
 };
 
 bool lectureSeuleInterdit(int id) {
@@ -87,14 +92,10 @@ bool EditeurFigure::creeMenus() {
     fichier.ajouteSousMenu(std::move(autre), 0, t.autreTexte);
     fichier.ajouteCommande(idFermerEditeur, t.fermer);
     barre.ajouteSousMenu(std::move(fichier), t.fichier);
-    const std::string* legendesEditer[] = {&t.annuler, &t.couper, &t.copier, &t.coller, &t.supprimer,
-                                           &t.selectionnerTout};
     MenuSurgissant editer;
-    for (std::size_t i = 0; i < std::size(raccourcisEditer); ++i) {
-        const TraccourciEditer& r = raccourcisEditer[i];
-        editer.ajouteCommande(static_cast<UINT>(r.id), r.raccourci == nullptr ? *legendesEditer[i]
-                                                                              : *legendesEditer[i] + "\t" + r.raccourci);
-    }
+    for (const TarticleEditer& a : articlesEditer)
+        editer.ajouteCommande(static_cast<UINT>(a.id),
+                              a.raccourci == nullptr ? t.*a.legende : t.*a.legende + "\t" + a.raccourci);
     barre.ajouteSousMenu(std::move(editer), t.editer);
     barre.ajouteCommande(idAppliquer, t.appliquer);
     MenuSurgissant aide;
@@ -405,8 +406,8 @@ bool EditeurFigure::commande(int id) {
 
 bool EditeurFigure::raccourci(WPARAM touche) {
     if ((GetKeyState(VK_CONTROL) & 0x8000) == 0 || (GetKeyState(VK_MENU) & 0x8000) != 0) return false;
-    for (const TraccourciEditer& r : raccourcisEditer)
-        if (r.touche != 0 && r.touche == touche) return commande(r.id);
+    for (const TarticleEditer& a : articlesEditer)
+        if (a.touche != 0 && a.touche == touche) return commande(a.id);
     return false;
 }
 
