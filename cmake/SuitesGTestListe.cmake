@@ -41,7 +41,7 @@ endif()
 set(suites_premier_plan FenetreMere FormeFigure Souris EditeurFigureHote
   DialogueCommandeBoutons DialogueCommandeDesignations DialogueCommandeErreurs
   DialogueCommandeNavigation FonctionParValeursCurseur FenetresMaths FiguresVX PeintureVX InteractionVX VueVX
-  MenusVX PaletteVX ExecutionDirecteVX ExecutionDirecteHote)
+  MenusVX PaletteVX ExecutionDirecteVX ExecutionDirecteHote EditeurFigureVX)
 # Suites that write or read the clipboard, one for the whole display: they
 # take turns, so one's text never lands in another's reading.
 set(suites_presse_papiers ServicesTextePressePapiers ServicesTexteMenus Images ImageIndependante ImagesHote
@@ -50,7 +50,8 @@ set(suites_presse_papiers ServicesTextePressePapiers ServicesTexteMenus Images I
   DialogueCommandeChargement DialogueCommandeCopie DialogueCommandeHote DialogueCommandeModeles
   DialogueCommandeRappels DialogueCommandeRedefinition DialogueCommandeTouches ConventionRegistre
   ConventionRegistreDoublures TableauValeursChargement TableauValeursHote Hote ExportsSousExceptionsDemasquees
-  ImagesVX CopiesVX CopieRappelsVX)
+  ImagesVX CopiesVX CopieRappelsVX EditeurFigureVXArbre
+  EditeurFigureVXFichiers)
 file(STRINGS "${suites_cache}" suites)
 foreach(suite IN LISTS suites)
   add_test("${suites_programme}.${suite}" ${suites_runner} "${suites_executable}"

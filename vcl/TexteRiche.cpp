@@ -28,6 +28,8 @@ bool TexteRiche::cree(HWND parent, int id, RECT r, std::size_t longueurMax) {
     return true;
 }
 
+void TexteRiche::signaleSelection() const { SendMessageA(hwnd_, EM_SETEVENTMASK, 0, ENM_CHANGE | ENM_SELCHANGE); }
+
 void TexteRiche::fixeLongueurMax(std::size_t longueurMax) const {
     SendMessageA(hwnd_, EM_EXLIMITTEXT, 0, static_cast<LPARAM>(longueurMax));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A thin owner of the platform's rich edit in plain-text mode: no word wrap,
 // both scroll bars, a maximum length, one font and colour for the whole
-// text. The parent receives EN_CHANGE for every change of the text. Text put
+// text. The parent receives EN_CHANGE for every change of the text (and, when
+// asked, EN_SELCHANGE for every change of the selection). Text put
 // in by the program replaces the selection directly (undoable), never
 // through the clipboard, which stays the user's.
 #include <windows.h>
@@ -21,6 +22,8 @@ public:
     std::string texteCRLF() const;
     // The text as the control counts its positions (one character a line break).
     std::string textePositions() const;
+    // From now on the parent also receives EN_SELCHANGE (WM_NOTIFY).
+    void signaleSelection() const;
     // At most that many characters typed or pasted.
     void fixeLongueurMax(std::size_t longueurMax) const;
     void fixeFormat(const char* police, int points, COLORREF couleur) const;

@@ -335,6 +335,10 @@ void WINAPI VXMouseDown(int32_t numeroFigure, int32_t bouton, int32_t action, fl
 void WINAPI VXAfficheRappels(uint32_t numeroFigure);
 /* The figure's comment drawn as math text, as it is when the window opens. */
 void WINAPI VXAfficheCommentaire(uint32_t numeroFigure);
+/* The figure's text in an editor, applied to the figure on demand after a
+ * question; a figure whose file failed to load shows that file's text with
+ * its faulty line selected. */
+void WINAPI VXAfficheEditeurFigure(uint32_t numeroFigure);
 
 #ifdef __cplusplus
 }

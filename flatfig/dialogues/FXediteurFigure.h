@@ -1,10 +1,9 @@
 #pragma once
-// The figure-text editor TFenetreEditeur: the whole text of a figure in a
-// rich edit, applied to the figure on demand (with a confirmation; a faulty
-// line is selected), loaded from and saved to figure files; beside it either
-// the tree of sentence templates, whose leaves insert a sentence above the
-// caret's line or a word at the caret, or an auxiliary text loaded from a
-// file. The annex window (kind 6) of its figure; a host opens it with
+// The figure-text editor TFenetreEditeur of a plane figure, in the window
+// both engines share (vcl/EditeurFigure.h): the figure's text applied on
+// demand (with a confirmation; a faulty line is selected), loaded from and
+// saved to ".k2f" files, with the plane's tree of sentence templates. The
+// annex window (kind 6) of its figure; a host opens it with
 // FXAfficheEditeurFigure, the figure's menu and keys through a request.
 #include <windows.h>
 
@@ -24,13 +23,7 @@ void remontreEditeurFigure();
 // The open editor, null when none.
 HWND fenetreEditeurFigure();
 
-// The controls' ids and the menu commands, for a host or a test that drives the window.
-inline constexpr int idTexteEditeur = 1, idAutreTexteEditeur = 2, idArbrePhrases = 3, idNomAutreTexte = 4;
-inline constexpr int idCharger = 101, idEnregistrer = 102, idEnregistrerSous = 103, idImprimer = 104,
-                     idOuvrirAutreTexte = 105, idEnregistrerAutreTexte = 106, idEnregistrerSousAutreTexte = 107,
-                     idImprimerAutreTexte = 108, idFermerAutreTexte = 109, idFermerEditeur = 110,
-                     idAnnulerEdition = 111, idCouper = 112, idCopier = 113, idColler = 114, idSupprimer = 115,
-                     idSelectionnerTout = 116, idAppliquer = 117, idAideEditeur = 118, idListeDesPhrases = 119;
+// Its controls' ids and menu commands are those of the shared window (vcl/EditeurFigure.h).
 
 }  // namespace flatfig
 

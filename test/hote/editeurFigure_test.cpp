@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "commun/Messages.h"
+#include "test/support/ArbreEditeurHote.h"
+#include "test/support/ControlesHote.h"
 #include "test/support/FigureHote.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
@@ -32,58 +34,6 @@ constexpr int idCharger = 101, idEnregistrer = 102, idImprimer = 104, idOuvrirAu
               idAnnulerEdition = 111, idCopier = 113, idSelectionnerTout = 116, idAppliquer = 117,
               idListeDesPhrases = 119;
 constexpr std::uint32_t commandeEditeur = 118;
-
-std::string texteControle(HWND h) {
-    std::string t(static_cast<std::size_t>(GetWindowTextLengthA(h)) + 1, '\0');
-    t.resize(static_cast<std::size_t>(GetWindowTextA(h, t.data(), static_cast<int>(t.size()))));
-    return t;
-}
-
-std::string selectionControle(HWND texte) {
-    CHARRANGE s{};
-    SendMessageA(texte, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&s));
-    std::string t(static_cast<std::size_t>(s.cpMax - s.cpMin) + 1, '\0');
-    const LRESULT n = SendMessageA(texte, EM_GETSELTEXT, 0, reinterpret_cast<LPARAM>(t.data()));
-    t.resize(static_cast<std::size_t>(n > 0 ? n : 0));
-    return t;
-}
-
-std::string pressePapiers() {
-    std::string t;
-    if (!OpenClipboard(nullptr)) return t;
-    if (HANDLE h = GetClipboardData(CF_TEXT); h != nullptr) {
-        if (const char* p = static_cast<const char*>(GlobalLock(h)); p != nullptr) t = p;
-        GlobalUnlock(h);
-    }
-    CloseClipboard();
-    return t;
-}
-
-void metPressePapiers(const std::string& t) {
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    HGLOBAL bloc = GlobalAlloc(GMEM_MOVEABLE, t.size() + 1);
-    std::memcpy(GlobalLock(bloc), t.c_str(), t.size() + 1);
-    GlobalUnlock(bloc);
-    SetClipboardData(CF_TEXT, bloc);
-    CloseClipboard();
-}
-
-// The first node of the tree whose text is `texte`, searched depth first.
-HTREEITEM noeudDeTexte(HWND arbre, HTREEITEM depuis, const std::string& texte) {
-    for (HTREEITEM n = depuis; n != nullptr; n = TreeView_GetNextSibling(arbre, n)) {
-        char t[256] = {};
-        TVITEMA item{};
-        item.mask = TVIF_TEXT;
-        item.hItem = n;
-        item.pszText = t;
-        item.cchTextMax = sizeof t;
-        SendMessageA(arbre, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-        if (texte == t) return n;
-        if (HTREEITEM trouve = noeudDeTexte(arbre, TreeView_GetChild(arbre, n), texte)) return trouve;
-    }
-    return nullptr;
-}
 
 class EditeurFigureHote : public tests::FigureHote {
 protected:
@@ -147,8 +97,8 @@ TEST_F(EditeurFigureHote, TexteRefuseLigneFautiveSelectionnee) {
     }
     ASSERT_NE(h, nullptr) << "the editor stays open";
     const HWND memo = GetDlgItem(h, idTexte);
-    EXPECT_EQ(texteControle(memo), refuse);
-    EXPECT_EQ(selectionControle(memo), "C cercle de centre Z et de rayon 2");
+    EXPECT_EQ(tests::texteFenetre(memo), refuse);
+    EXPECT_EQ(tests::texteSelectionne(memo), "C cercle de centre Z et de rayon 2");
     EXPECT_EQ(GetFocus(), memo);
     EXPECT_EQ(texte().find("cercle"), std::string::npos);
     // The refused text was the editor's once: closed and opened again, the
@@ -158,7 +108,7 @@ TEST_F(EditeurFigureHote, TexteRefuseLigneFautiveSelectionnee) {
     affiche(n);
     const HWND encore = editeur();
     ASSERT_NE(encore, nullptr);
-    EXPECT_EQ(texteControle(GetDlgItem(encore, idTexte)), texte());
+    EXPECT_EQ(tests::texteFenetre(GetDlgItem(encore, idTexte)), texte());
 }
 
 // A refused text longer than what a user may write in the editor (65,000
@@ -176,8 +126,8 @@ TEST_F(EditeurFigureHote, TexteLongGardeEntier) {
     const HWND h = editeur();
     ASSERT_NE(h, nullptr);
     const HWND memo = GetDlgItem(h, idTexte);
-    EXPECT_EQ(texteControle(memo).size(), refuse.size());
-    EXPECT_EQ(selectionControle(memo), "C cercle de centre Z et de rayon 2");
+    EXPECT_EQ(tests::texteFenetre(memo).size(), refuse.size());
+    EXPECT_EQ(tests::texteSelectionne(memo), "C cercle de centre Z et de rayon 2");
 }
 
 // A correct text applied, confirmed: the figure is rebuilt from it, the
@@ -190,7 +140,7 @@ TEST_F(EditeurFigureHote, TexteCorrectApplique) {
     const HWND h = editeur();
     ASSERT_NE(h, nullptr);
     const HWND memo = GetDlgItem(h, idTexte);
-    EXPECT_NE(texteControle(memo).find("A point de coordonn"), std::string::npos) << texteControle(memo);
+    EXPECT_NE(tests::texteFenetre(memo).find("A point de coordonn"), std::string::npos) << tests::texteFenetre(memo);
     SetWindowTextA(memo, figureB.c_str());
     {
         // Refused at the question: the figure as it was, the editor open, nothing selected.
@@ -201,7 +151,7 @@ TEST_F(EditeurFigureHote, TexteCorrectApplique) {
     tests::pompeMessages();
     ASSERT_TRUE(IsWindow(h));
     EXPECT_NE(texte().find("A point de coordonn"), std::string::npos) << texte();
-    EXPECT_EQ(selectionControle(memo), "");
+    EXPECT_EQ(tests::texteSelectionne(memo), "");
     {
         tests::RepondeurBoites r(IDYES);
         choisit(h, idAppliquer);
@@ -223,40 +173,13 @@ TEST_F(EditeurFigureHote, ArbreInsere) {
     affiche(n);
     const HWND h = editeur();
     ASSERT_NE(h, nullptr);
+    tests::verifieInsertionsArbre(h, " ?  complexe \xE9gal \xE0  ? ", " ?  complexe \xE9gal \xE0  ? ", "...blanc...",
+                                  "blanc");
     const HWND memo = GetDlgItem(h, idTexte), arbre = GetDlgItem(h, idArbre);
-    choisit(h, idListeDesPhrases);
-    EXPECT_TRUE(IsWindowVisible(arbre));
-    metPressePapiers("le presse-papiers de l'utilisateur");
-
-    SetWindowTextA(memo, "ligne un\r\nligne deux\r\nligne trois");
-    CHARRANGE caret{13, 15};  // inside "ligne deux", a selection
-    SendMessageA(memo, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&caret));
-    const auto presse = [&](const std::string& texteNoeud) {
-        const HTREEITEM noeud = noeudDeTexte(arbre, TreeView_GetRoot(arbre), texteNoeud);
-        ASSERT_NE(noeud, nullptr) << texteNoeud;
-        TreeView_EnsureVisible(arbre, noeud);
-        TreeView_SelectItem(arbre, noeud);
-        RECT r{};
-        std::memcpy(&r, &noeud, sizeof noeud);  // the node goes in where the rectangle comes back
-        ASSERT_TRUE(SendMessageA(arbre, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r)));
-        const LPARAM point = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        // The release waits in the queue: the tree's press watches it for a drag.
-        PostMessageA(arbre, WM_LBUTTONUP, 0, point);
-        SendMessageA(arbre, WM_LBUTTONDOWN, MK_LBUTTON, point);
-        tests::pompeMessages();
-    };
-    presse(" ?  complexe \xE9gal \xE0  ? ");
-    EXPECT_EQ(texteControle(memo), "ligne un\r\n ?  complexe \xE9gal \xE0  ? \r\nligne deux\r\nligne trois");
-
-    SetWindowTextA(memo, "A point de couleur rouge");
-    CHARRANGE rouge{19, 24};
-    SendMessageA(memo, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&rouge));
-    presse("...blanc...");
-    EXPECT_EQ(texteControle(memo), "A point de couleur blanc");
-    EXPECT_EQ(pressePapiers(), "le presse-papiers de l'utilisateur");
+    SetWindowTextA(memo, "A point de couleur blanc");
     // A group node inserts nothing.
-    presse("Point");
-    EXPECT_EQ(texteControle(memo), "A point de couleur blanc");
+    ASSERT_TRUE(tests::presseNoeudArbre(arbre, "Point"));
+    EXPECT_EQ(tests::texteFenetre(memo), "A point de couleur blanc");
 }
 
 int largeur(HWND h) {
@@ -324,8 +247,8 @@ TEST_F(EditeurFigureHote, Volets) {
     EXPECT_FALSE(IsWindowVisible(arbre)) << "the tree makes way";
     EXPECT_TRUE(IsWindowVisible(autre));
     EXPECT_EQ(largeur(memo), 300);
-    EXPECT_EQ(texteControle(autre), figureB);
-    EXPECT_EQ(texteControle(GetDlgItem(h, idNomAutreTexte)), "..." + fichier.substr(fichier.size() - 48));
+    EXPECT_EQ(tests::texteFenetre(autre), figureB);
+    EXPECT_EQ(tests::texteFenetre(GetDlgItem(h, idNomAutreTexte)), "..." + fichier.substr(fichier.size() - 48));
     EXPECT_EQ(bulle(h, GetDlgItem(h, idNomAutreTexte)), fichier) << "the hint gives the full name";
     EXPECT_EQ(GetMenuState(GetMenu(h), idListeDesPhrases, MF_BYCOMMAND) & MF_CHECKED, 0u);
 }
@@ -413,7 +336,7 @@ TEST_F(EditeurFigureHote, SecondeOuvertureMontreLaMeme) {
     EXPECT_EQ(nombreEditeurs(hote.hwnd()), 1);
     EXPECT_FALSE(IsIconic(h));
     EXPECT_TRUE(IsWindowVisible(h));
-    EXPECT_EQ(texteControle(GetDlgItem(h, idTexte)), figureB);
+    EXPECT_EQ(tests::texteFenetre(GetDlgItem(h, idTexte)), figureB);
 }
 
 // The menu shows the keys of the editing commands.
@@ -442,7 +365,7 @@ TEST_F(EditeurFigureFichiersHote, ChargerFichierIncorrect) {
     const HWND h = editeur();
     ASSERT_NE(h, nullptr);
     const HWND memo = GetDlgItem(h, idTexte);
-    const std::string avant = texteControle(memo);
+    const std::string avant = tests::texteFenetre(memo);
     const std::string incorrect = figureB + "C cercle de centre Z et de rayon 2\r\n";
     const std::string fichier = tests::fichierTemporaire("editeur-incorrect.k2f", incorrect);
     for (const int reponse : {IDNO, IDCANCEL, IDYES}) {
@@ -458,7 +381,7 @@ TEST_F(EditeurFigureFichiersHote, ChargerFichierIncorrect) {
         EXPECT_NE(question->texteStatique().find(fichier), std::string::npos) << question->texteStatique();
         EXPECT_NE(question->texteStatique().find("Le texte contenu dans ce fichier"), std::string::npos)
             << question->texteStatique();
-        EXPECT_EQ(texteControle(memo), reponse == IDYES ? incorrect : avant) << reponse;
+        EXPECT_EQ(tests::texteFenetre(memo), reponse == IDYES ? incorrect : avant) << reponse;
     }
     // A correct file loads without a question.
     const std::string correct = tests::fichierTemporaire("editeur-correct.k2f", figureB);
@@ -470,7 +393,7 @@ TEST_F(EditeurFigureFichiersHote, ChargerFichierIncorrect) {
         tests::pompeMessages();
         EXPECT_FALSE(question && question->aRepondu()) << question->texteStatique();
     }
-    EXPECT_EQ(texteControle(memo), figureB);
+    EXPECT_EQ(tests::texteFenetre(memo), figureB);
     EXPECT_NE(texte().find("A point"), std::string::npos) << "loaded, not applied";
     tests::RepondeurBoites fermeture(IDNO);
     SendMessageA(h, WM_CLOSE, 0, 0);
@@ -543,7 +466,7 @@ TEST_F(EditeurFigureFichiersHote, ImprimerLaisseLesTextes) {
     const HWND h = editeur();
     ASSERT_NE(h, nullptr);
     const HWND memo = GetDlgItem(h, idTexte), autre = GetDlgItem(h, idAutreTexte);
-    const std::string principal = texteControle(memo);
+    const std::string principal = tests::texteFenetre(memo);
     const std::string fichier = tests::fichierTemporaire("editeur-imprime.k2f", figureB);
     {
         tests::RepondeurBoites r(IDOK, fichier);
@@ -559,8 +482,8 @@ TEST_F(EditeurFigureFichiersHote, ImprimerLaisseLesTextes) {
         tests::pompeMessages();
         EXPECT_FALSE(r.aRepondu()) << r.titre() << ": " << r.texteStatique();
     }
-    EXPECT_EQ(texteControle(memo), principal);
-    EXPECT_EQ(texteControle(autre), figureB);
+    EXPECT_EQ(tests::texteFenetre(memo), principal);
+    EXPECT_EQ(tests::texteFenetre(autre), figureB);
     CHARRANGE apres{};
     SendMessageA(memo, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&apres));
     EXPECT_EQ(apres.cpMin, 3);

@@ -1,8 +1,11 @@
 #include "test/support/ControlesHote.h"
 
 #include <commctrl.h>
+#include <richedit.h>
 
 #include <cstring>
+
+#include "test/support/HoteDll.h"
 
 namespace tests {
 
@@ -14,6 +17,53 @@ std::string celluleGrille(HWND grille, int ligne, int colonne) {
     item.cchTextMax = sizeof t;
     SendMessageA(grille, LVM_GETITEMTEXTA, static_cast<WPARAM>(ligne), reinterpret_cast<LPARAM>(&item));
     return t;
+}
+
+std::string texteSelectionne(HWND texte) {
+    CHARRANGE s{};
+    SendMessageA(texte, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&s));
+    std::string t(static_cast<std::size_t>(s.cpMax - s.cpMin) + 1, '\0');
+    const LRESULT n = SendMessageA(texte, EM_GETSELTEXT, 0, reinterpret_cast<LPARAM>(t.data()));
+    t.resize(static_cast<std::size_t>(n > 0 ? n : 0));
+    return t;
+}
+
+namespace {
+
+HTREEITEM noeudDepuis(HWND arbre, HTREEITEM depuis, const std::string& texte) {
+    for (HTREEITEM n = depuis; n != nullptr; n = TreeView_GetNextSibling(arbre, n)) {
+        char t[256] = {};
+        TVITEMA item{};
+        item.mask = TVIF_TEXT;
+        item.hItem = n;
+        item.pszText = t;
+        item.cchTextMax = sizeof t;
+        SendMessageA(arbre, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+        if (texte == t) return n;
+        if (HTREEITEM trouve = noeudDepuis(arbre, TreeView_GetChild(arbre, n), texte)) return trouve;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+HTREEITEM noeudArbre(HWND arbre, const std::string& texte) {
+    return noeudDepuis(arbre, TreeView_GetRoot(arbre), texte);
+}
+
+bool presseNoeudArbre(HWND arbre, const std::string& texte) {
+    const HTREEITEM noeud = noeudArbre(arbre, texte);
+    if (noeud == nullptr) return false;
+    TreeView_EnsureVisible(arbre, noeud);
+    TreeView_SelectItem(arbre, noeud);
+    RECT r{};
+    std::memcpy(&r, &noeud, sizeof noeud);  // the node goes in where the rectangle comes back
+    if (!SendMessageA(arbre, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r))) return false;
+    const LPARAM point = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    PostMessageA(arbre, WM_LBUTTONUP, 0, point);
+    SendMessageA(arbre, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    pompeMessages();
+    return true;
 }
 
 std::string textePressePapiers() {

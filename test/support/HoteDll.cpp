@@ -166,8 +166,8 @@ HWND fenetreOuverteAuDechargement(HWND hote, const char* texteFigure, std::uint3
 }
 
 std::string texteFenetre(HWND h) {
-    char t[256] = {};
-    GetWindowTextA(h, t, sizeof t);
+    std::string t(static_cast<std::size_t>(GetWindowTextLengthA(h)) + 1, '\0');
+    t.resize(static_cast<std::size_t>(GetWindowTextA(h, t.data(), static_cast<int>(t.size()))));
     return t;
 }
 

@@ -5,6 +5,7 @@
 #include "commun/Messages.h"
 #include "volfig/modele/VXcoutures.h"
 #include "volfig/fenetre/VXfenMer.h"
+#include "volfig/dialogues/VXediteurFigure.h"
 #include "volfig/dialogues/VXfenCommentaire.h"
 #include "volfig/dialogues/VXfenDialog.h"
 #include "volfig/dialogues/VXrappels.h"
@@ -25,6 +26,7 @@ constexpr vcl::AnnexeConstruite annexesConstruites[] = {
     {annexeTableauValeursVX, fenetreTableauDeValeursVX, fermeTableauDeValeurs, remontreTableauDeValeurs},
     {annexeValFonVX, fenetreValFonVX, fermeFenetreValFon, remontreFenetreValFon},
     {annexeDialogueVX, fenetreDialogueVX, fermeDialogueVX, remontreDialogueVX},
+    {annexeEditeurFigureVX, fenetreEditeurFigureVX, fermeEditeurFigure, remontreEditeurFigure},
 };
 
 class TveilleMere final : public vcl::VeilleDemandesAnnexes {
@@ -55,6 +57,9 @@ void sertDemandeAnnexeVX(const TdemandeAnnexe& d) {
             return;
         case TgenreDemandeAnnexe::commentaire:
             afficheCommentaireVX(d.numeroFigure);
+            return;
+        case TgenreDemandeAnnexe::editeurFigure:
+            afficheEditeurFigureVX(d.numeroFigure);
             return;
         case TgenreDemandeAnnexe::fermeAnnexe:
         case TgenreDemandeAnnexe::remontreAnnexe:

@@ -162,7 +162,7 @@ void traiteMessageFigure(TfigureVolfig& f, const commun::TMessageFigure& m) {
     litClavier();
     const int deuxModificateurs = (ctrlEnfonce ? 1 : 0) + (majEnfonce ? 1 : 0) + (altEnfonce ? 1 : 0);
     if (deuxModificateurs >= 2 && enfonce('E')) {
-        signaleCoutureVideVX("space figure-text editor", "VXAfficheEditeurFigure");
+        demandeAnnexe(f, vcl::TgenreDemandeAnnexe::editeurFigure);
         return;
     }
     switch (m.message) {
@@ -411,6 +411,7 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
         case 78: demandeAnnexe(f, vcl::TgenreDemandeAnnexe::rappels); return false;
         case 79: if (!f.commentaire.empty()) demandeAnnexe(f, vcl::TgenreDemandeAnnexe::commentaire); return false;
         case 128: demandeAnnexe(f, vcl::TgenreDemandeAnnexe::fonctionParValeurs); return false;
+        case 118: demandeAnnexe(f, vcl::TgenreDemandeAnnexe::editeurFigure); return false;
         default:
             if (commandeAvecDialogue(c))
                 demandeDialogueCommande(f.numeroFigure, c);

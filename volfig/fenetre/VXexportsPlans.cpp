@@ -26,6 +26,9 @@ std::string importeExportsPlans(HMODULE bibliothequePlane) {
     trouves.inscrit = trouve<decltype(trouves.inscrit)>(bibliothequePlane, "inscription", manquants);
     trouves.desinscrit = trouve<decltype(trouves.desinscrit)>(bibliothequePlane, "desinscription", manquants);
     trouves.enregistreTexte = trouve<TenregistreTexte>(bibliothequePlane, "FXEnregistreTexte", manquants);
+    trouves.nomDuFichierACharger =
+        trouve<TnomDuFichierACharger>(bibliothequePlane, "NomDuFichierAcharger", manquants);
+    trouves.enregistreTexteSous = trouve<TenregistreTexteSous>(bibliothequePlane, "FXEnregistreTexteSous", manquants);
     trouves.phraseSansEtCommercial =
         trouve<TphraseSansEtCommercial>(bibliothequePlane, "FXphraseSansEtCommercial", manquants);
     trouves.installeTexteFigureNouvelle = trouve<TinstalleTexteFigureNouvelle>(

@@ -1,6 +1,6 @@
 #pragma once
 // The plane library's exports the space library calls for the shared
-// variables of its figures, for writing text files and for the plane's
+// variables of its figures, for reading and writing text files and for the plane's
 // phrases, found by name in the loaded flatfig.dll at
 // start-up. Without them the space library does not start.
 #include <windows.h>
@@ -17,6 +17,13 @@ namespace volfig {
 // Writes the zero-ended text to the named file (created or replaced): 1 when
 // written; the plane library shows its own message for a read-only file.
 using TenregistreTexte = std::uint8_t(FX_REGISTRE*)(const char* texte, const FXChaine255* nomFichier);
+// The plane library's file dialogs: a file chosen to open (the empty text
+// when none), and a text saved through the save dialog under a proposed
+// name and extension (the name written to, empty when nothing was).
+using TnomDuFichierACharger = void(FX_REGISTRE*)(const FXChaine255* filtre, const FXChaine255* titre,
+                                                 FXChaine255* resultat);
+using TenregistreTexteSous = void(FX_REGISTRE*)(const char* texte, const FXChaine255* nomPropose,
+                                                const FXChaine255* extension, FX_PILE(FXChaine255* resultat));
 // A plane phrase of the current language without its "&".
 using TphraseSansEtCommercial = void(FX_REGISTRE*)(std::uint16_t numero, FXChaine255* texte);
 
@@ -65,6 +72,8 @@ struct TexportsPlans {
     decltype(&::inscription) inscrit = nullptr;
     decltype(&::desinscription) desinscrit = nullptr;
     TenregistreTexte enregistreTexte = nullptr;
+    TnomDuFichierACharger nomDuFichierACharger = nullptr;
+    TenregistreTexteSous enregistreTexteSous = nullptr;
     TphraseSansEtCommercial phraseSansEtCommercial = nullptr;
     TinstalleTexteFigureNouvelle installeTexteFigureNouvelle = nullptr;
     // The shared version marker back to its default.

@@ -11,7 +11,8 @@ namespace {
 
 TEST(ExportsPlans, ManquantsNommesEtRienDInstalle) {
     volfig::oublieExportsPlans();
-    const char* const tous = "inscription, desinscription, FXEnregistreTexte, FXphraseSansEtCommercial, "
+    const char* const tous = "inscription, desinscription, FXEnregistreTexte, NomDuFichierAcharger, "
+                             "FXEnregistreTexteSous, FXphraseSansEtCommercial, "
                              "FXInstalleTexteFigureNouvelleEspace, setVersionCompriseFX0VX0Defaut, larg, haut, "
                              "CouleurTexte, SetTexteCoul, SetFontTailleEtType, EmessG, DessineRectangle, "
                              "EmessStylePave, EncombrementExpG, ExpFormColExpColTxtTypExpTypTxtTaille, "
@@ -35,6 +36,8 @@ TEST(ExportsPlans, TrouvesDansLaBibliothequePlane) {
     ASSERT_NE(e.inscrit, nullptr);
     ASSERT_NE(e.desinscrit, nullptr);
     EXPECT_NE(e.enregistreTexte, nullptr);
+    EXPECT_NE(e.nomDuFichierACharger, nullptr);
+    EXPECT_NE(e.enregistreTexteSous, nullptr);
     EXPECT_NE(e.phraseSansEtCommercial, nullptr);
     EXPECT_NE(e.installeTexteFigureNouvelle, nullptr);
     EXPECT_NE(e.versionParDefaut, nullptr);

@@ -1,7 +1,7 @@
 #pragma once
 // What the host tests of space figures share: a hosted figure made from a
-// text (its message boxes answered, each one a failure of the test), the
-// figure text read back, and the parameters it writes for a free object.
+// text (its message boxes answered, each one a failure of the test), a menu
+// command given to it, the figure text read back, and the parameters it writes for a free object.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -26,6 +26,12 @@ inline std::int16_t figureHoteVX(const BibliothequeChargee& dll, HWND hote, cons
     if (n != 0) figures.push_back(n);
     for (const std::string& t : boite.textes()) ADD_FAILURE() << t;
     return n;
+}
+
+// Menu command c given to figure n as its window would: the dispatcher's answer.
+inline int commandeMenuVX(const BibliothequeChargee& dll, std::int16_t n, std::uint32_t c) {
+    FXMessageFigure m{WM_COMMAND, c, 0, 0, 0};
+    return EXPORT_DE(dll, traiteMessageVXParNumero)(n, &m);
 }
 
 inline std::string texteFigureVX(const BibliothequeChargee& dll, std::int16_t n) {

@@ -1,8 +1,8 @@
-#include "flatfig/langage/FXtexteEditeur.h"
+#include "commun/TexteEditeur.h"
 
 #include <algorithm>
 
-namespace flatfig {
+namespace commun {
 
 namespace {
 
@@ -93,4 +93,4 @@ std::string texteAvecMargeImpression(std::string_view texte) {
     return resultat;
 }
 
-}  // namespace flatfig
+}  // namespace commun

@@ -1,7 +1,8 @@
 #pragma once
-// What the figure-text editor decides without a window: where a line of its
-// text lies (the faulty line it selects, the caret's line a sentence goes
-// above), whether a word still fits, and what follows applying the text.
+// What the figure-text editors of both engines decide without a window:
+// where a line of the text lies (the faulty line selected, the caret's line
+// a sentence goes above), whether a word still fits, and what follows
+// applying the text.
 // Positions are those of the text as given: each line break (CR LF, CR or
 // LF) counts for its own length, so a control's text read with its own
 // breaks gives the control's own positions.
@@ -10,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace flatfig {
+namespace commun {
 
 // Most characters the editor's text holds.
 inline constexpr std::size_t longueurMaxTexteEditeur = 65000;
@@ -50,4 +51,4 @@ std::string texteAvecMargeImpression(std::string_view texte);
 // characters, else "..." and its last 48.
 std::string nomAutreTexteAffiche(std::string_view nom);
 
-}  // namespace flatfig
+}  // namespace commun

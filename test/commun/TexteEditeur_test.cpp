@@ -1,13 +1,13 @@
 // What the figure-text editor decides without a window: the lines of its
 // text whatever their breaks, the caret's line, the room left for an insert
 // and what follows an apply.
-#include "flatfig/langage/FXtexteEditeur.h"
+#include "commun/TexteEditeur.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace flatfig {
+namespace commun {
 namespace {
 
 TEST(TexteEditeur, PlageLigne) {
@@ -105,4 +105,4 @@ TEST(TexteEditeur, NomAutreTexte) {
 }
 
 }  // namespace
-}  // namespace flatfig
+}  // namespace commun
