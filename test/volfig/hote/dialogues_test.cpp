@@ -74,11 +74,16 @@ protected:
     }
     std::string texte(std::int16_t figure) const { return tests::texteFigureVX(dll, figure); }
     std::string texte() const { return texte(n); }
-    // The figure's undo steps, counted by undoing them all (the last thing a test does).
-    int pasAnnulation(std::int16_t figure) {
-        int pas = 0;
-        while (pas < 100 && commande(figure, commandeAnnuler) == 1) ++pas;
-        return pas;
+    // The figure's texts after each of its first undos (the last thing a
+    // test does): undo answers that it was handled even with nothing left
+    // to undo, so the steps show in the texts they give back.
+    std::vector<std::string> textesAnnulations(std::int16_t figure) {
+        std::vector<std::string> textes;
+        for (int k = 0; k < 4; ++k) {
+            commande(figure, commandeAnnuler);
+            textes.push_back(texte(figure));
+        }
+        return textes;
     }
 
     tests::BibliothequeChargee dll{"volfig.dll"};
@@ -227,7 +232,7 @@ TEST_F(DialoguesVX, ChampsMalFormesRefuses) {
     const std::int16_t temoin = tests::figureHoteVX(dll, hote.hwnd(), figureAB, autres);
     ASSERT_NE(temoin, 0);
     figures.push_back(temoin);
-    EXPECT_EQ(pasAnnulation(n), pasAnnulation(temoin));
+    EXPECT_EQ(textesAnnulations(n), textesAnnulations(temoin));
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ constexpr DWORD ordinalSansNom = VOLFIG_ORDINAL_FXMOUSEDOWN_BIS;
 static_assert(exportsPlansRenvoyes[VOLFIG_ORDINAL_FXMOUSEDOWN - 1] == "FXMouseDown");
 static_assert(exportsPlansRenvoyes[ordinalSansNom - 1] == "FXMouseDown");
 
-// The space library's own exports and their fixed ordinals; those a build
-// does not have yet are absent from its table, never elsewhere.
+// The space library's own exports and their fixed ordinals: each stands in
+// both builds' tables at its ordinal, and nothing else does.
 const std::map<std::string_view, DWORD> ordinauxPropres = {
     {"CurseurVX", 49}, {"VXNumeroVersion", 50}, {"VXObjetValide", 51}, {"VXmetAjourFenetre", 52},
     {"VXInstalleTexteFigureNouvelle", 53}, {"AppelAideVX32", 54}, {"VXappliqueLangue", 55},
@@ -87,6 +87,13 @@ void verifieTable(const std::string& cheminDll) {
         ASSERT_NE(attendu, ordinauxPropres.end()) << "unexpected export";
         EXPECT_EQ(ordinal, attendu->second);
     }
+    for (const auto& [nom, ordinal] : ordinauxPropres) {
+        SCOPED_TRACE(nom);
+        const auto e = entrees.find(ordinal);
+        ASSERT_NE(e, entrees.end()) << "missing export";
+        EXPECT_EQ(e->second.nom, nom);
+    }
+    EXPECT_EQ(entrees.size(), exportsPlansRenvoyes.size() + ordinauxPropres.size());
 }
 
 TEST(ExportsVolfig, Table64) { verifieTable(tests::dossierProgramme() + "volfig.dll"); }
