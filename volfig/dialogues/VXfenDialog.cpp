@@ -609,8 +609,10 @@ void TFenDialogVX::aide() {
                                   : phrase(phraseAideNonEcrite);
     const Chaine255 titre(phrase(phraseAidePrototype)),
         boutons(phrase(phraseFermer) + "," + phrase(phraseAideGenerale));
+    // The box's own loop may see the dialog closed: only its handle is used after it.
+    const HWND fenetre = handle();
     if (alerte(texte.c_str(), commun::versHote(&titre), commun::versHote(&boutons)) == 2)
-        AppelAideVX32(handle(), HELP_CONTEXT, contexteAidePrototypeVX);
+        AppelAideVX32(IsWindow(fenetre) ? fenetre : nullptr, HELP_CONTEXT, contexteAidePrototypeVX);
 }
 
 // The current field drawn as a formula in the expression window, beside
