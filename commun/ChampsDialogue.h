@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
@@ -217,4 +218,65 @@ inline std::string coupeListe(std::string liste) {
 }
 
 }  // namespace tableDialogues
+
+// ------------------------------------- the current field shown as a formula
+//
+// Before a field's text is turned into math text, a formula of dummy
+// variables needs their names from other fields, and a recurrence needs the
+// letter of the sequence it defines; both engines check them alike.
+
+inline constexpr TnumeroPhrase erreurVariableMuetteManquante = 587;  // a dummy variable's field is empty
+inline constexpr TnumeroPhrase erreurVariablesMuettesEgales = 654;   // two dummy variables share a name
+inline constexpr TnumeroPhrase erreurNomSuiteManquant = 561;         // the sequence's name is empty
+inline constexpr TnumeroPhrase erreurNomSuiteInvalide = 579;         // not a letter, or n
+
+// The text of field i without blanks at its ends; empty outside the fields.
+template <DescriptionDialogue Dialogue>
+std::string texteChampSansBlancs(const Dialogue& dialogue, int i) {
+    if (i < 1 || i > dialogue.nombreChamps) return {};
+    std::string_view t = dialogue.champsDialogue[static_cast<std::size_t>(i)].texteChamp.vue();
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    return std::string(t);
+}
+
+// The names of the dummy variables written in those fields, one after the
+// other; empty with the error when one is missing or two are equal.
+template <DescriptionDialogue Dialogue>
+std::string variablesMuettes(const Dialogue& dialogue, std::initializer_list<int> champs, TnumeroPhrase& erreur) {
+    std::vector<std::string> noms;
+    for (int i : champs) {
+        noms.push_back(texteChampSansBlancs(dialogue, i));
+        if (noms.back().empty()) {
+            erreur = erreurVariableMuetteManquante;
+            return {};
+        }
+    }
+    std::string suite;
+    for (std::size_t a = 0; a < noms.size(); ++a) {
+        for (std::size_t b = a + 1; b < noms.size(); ++b)
+            if (noms[a] == noms[b]) {
+                erreur = erreurVariablesMuettesEgales;
+                return {};
+            }
+        suite += noms[a];
+    }
+    return suite;
+}
+
+// The letter of the sequence named in the last field (A..Z, a..z but n,
+// which is its index); 0 with the error when there is none.
+template <DescriptionDialogue Dialogue>
+char lettreSuite(const Dialogue& dialogue, TnumeroPhrase& erreur) {
+    const std::string nom = texteChampSansBlancs(dialogue, dialogue.nombreChamps);
+    if (nom.empty()) {
+        erreur = erreurNomSuiteManquant;
+        return 0;
+    }
+    const char c = nom.front();
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z' && c != 'n')) return c;
+    erreur = erreurNomSuiteInvalide;
+    return 0;
+}
+
 }  // namespace commun

@@ -55,42 +55,18 @@ std::string choisiPuisListe(const std::string& choisi, const std::string& liste)
     return r;
 }
 
-std::string champ(const TdialogueCommande& d, int i) {
-    if (i < 1 || i > d.nombreChamps) return {};
-    Chaine255 t(d.champsDialogue[static_cast<std::size_t>(i)].texteChamp.vue());
-    supprimeEspacesBords(t);
-    return t.texte();
-}
-
-bool lettreDeSuite(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'm') || (c >= 'o' && c <= 'z'); }
-
 enum class Forme { definition, listeExpressions, pointsPonderes, vecteur, pointsEtExpressions, couples, val };
 
 // The form of field i of a command, with the dummy names put in front of its
 // text; an error when the fields the form needs are missing.
 Forme formeDuChamp(const TdialogueCommande& d, int commande, int i, std::string& devant, TnumeroPhrase& erreur) {
     const auto muettes = [&](std::initializer_list<int> champs) {
-        std::vector<std::string> noms;
-        for (int j : champs) {
-            noms.push_back(champ(d, j));
-            if (noms.back().empty()) {
-                erreur = erreurVariableMuetteManquante;
-                return;
-            }
-        }
-        for (std::size_t a = 0; a < noms.size(); ++a)
-            for (std::size_t b = a + 1; b < noms.size(); ++b)
-                if (noms[a] == noms[b]) erreur = erreurVariablesMuettesEgales;
-        if (erreur != 0) return;
-        for (const std::string& n : noms) devant += n;
-        devant += ';';
+        const std::string noms = variablesMuettes(d, champs, erreur);
+        if (erreur == 0) devant = noms + ';';
     };
     const auto suite = [&] {
-        const std::string n = champ(d, d.nombreChamps);
-        if (n.empty()) erreur = erreurNomSuiteManquant;
-        else if (!lettreDeSuite(n[0])) erreur = erreurNomSuiteInvalide;
         // The term of index n names n and the sequence's own letter.
-        else devant = std::string("n") + n[0] + ";";
+        if (const char lettre = lettreSuite(d, erreur); lettre != 0) devant = std::string("n") + lettre + ";";
     };
     switch (commande) {
         case 21: return Forme::pointsPonderes;
@@ -190,7 +166,7 @@ bool convertitChampCourant(TfigureFlatfig& f) {
     if (!f.dialogueCommande) return false;
     TdialogueCommande& d = *f.dialogueCommande;
     const int i = d.champCourant;
-    const std::string texte = champ(d, i);
+    const std::string texte = texteChampSansBlancs(d, i);
     d.texteConverti = texte;
     if (texte.empty()) return false;
     const int commande = f.commandeCourante;

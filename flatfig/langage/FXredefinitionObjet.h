@@ -23,10 +23,4 @@ bool construitDialogueRedefinition(TfigureFlatfig& f);
 // converted: the error is shown, the field's text is left as it was.
 bool convertitChampCourant(TfigureFlatfig& f);
 
-// Errors of the conversion that are not the math-text builders'.
-inline constexpr TnumeroPhrase erreurVariableMuetteManquante = 587;
-inline constexpr TnumeroPhrase erreurNomSuiteManquant = 561;
-inline constexpr TnumeroPhrase erreurNomSuiteInvalide = 579;
-inline constexpr TnumeroPhrase erreurVariablesMuettesEgales = 654;
-
 }  // namespace flatfig

@@ -12,9 +12,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commun/Messages.h"
+#include "test/support/ControlesHote.h"
 #include "test/support/FigureHote.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
@@ -442,11 +444,7 @@ TEST_F(DialogueCommandeBoutons, BoutonExpression) {
     presse(d, idExpression);
     const HWND e = fenetreExpression();
     ASSERT_NE(e, nullptr);
-    RECT rd{}, re{};
-    GetWindowRect(d, &rd);
-    GetWindowRect(e, &re);
-    EXPECT_EQ(re.left, rd.right);
-    EXPECT_EQ(re.top, rd.top);
+    EXPECT_EQ(tests::ecartAuCoinHautDroit(d, e), std::make_pair(0, 0));
     presse(d, idAnnuler);
     EXPECT_TRUE(ferme(d));
     EXPECT_EQ(fenetreExpression(), nullptr) << "closed with the dialog";

@@ -92,4 +92,11 @@ bool ecritPressePapiers(const std::string& texte) {
     return ecrit;
 }
 
+std::pair<int, int> ecartAuCoinHautDroit(HWND reference, HWND fenetre) {
+    RECT r{}, f{};
+    GetWindowRect(reference, &r);
+    GetWindowRect(fenetre, &f);
+    return {f.left - r.right, f.top - r.top};
+}
+
 }  // namespace tests

@@ -1,11 +1,13 @@
 #pragma once
-// What a host test reads of the library's grids, texts and trees, does
-// with a tree's node as a person's press would, and puts on or takes from
-// the clipboard, as a person's copy and paste would.
+// What a host test reads of the library's grids, texts and trees and of
+// where its windows stand, does with a tree's node as a person's press
+// would, and puts on or takes from the clipboard, as a person's copy and
+// paste would.
 #include <windows.h>
 #include <commctrl.h>
 
 #include <string>
+#include <utility>
 
 namespace tests {
 
@@ -23,5 +25,9 @@ bool presseNoeudArbre(HWND arbre, const std::string& texte);
 // The clipboard's text, empty when it holds none; its text replaced.
 std::string textePressePapiers();
 bool ecritPressePapiers(const std::string& texte);
+// How far the window's top-left corner stands from the reference window's
+// top-right corner, on the screen: (0, 0) when it sits against the
+// reference's right edge, level with its top.
+std::pair<int, int> ecartAuCoinHautDroit(HWND reference, HWND fenetre);
 
 }  // namespace tests

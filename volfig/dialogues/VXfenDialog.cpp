@@ -20,6 +20,7 @@
 #include "volfig/modele/VXvaleursObjets.h"
 #include "volfig/fenetre/VXcommandes.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
+#include "volfig/fenetre/VXexportsPlans.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXimagesFigure.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
@@ -42,6 +43,8 @@ constexpr TnumeroPhrase phraseOk = 11250, phraseAide = 11251, phraseAnnuler = 11
                         phraseAttention = 11308, phrasePasDePilote = 11268, phraseModificationImpossible = 11269,
                         phraseImpressionAbandonnee = 11270, phraseRienDessine = 11271,
                         phraseImpressionImpossible = 632, phraseTexteTropLong = 11109;
+constexpr TnumeroPhrase phraseAideNonEcrite = 9933, phraseAidePrototype = 11415, phraseFermer = 11296,
+                        phraseAideGenerale = 11416;
 constexpr int constructionFonctionParValeurs = 128;
 constexpr std::uint16_t commandePilotage = 115, commandeCopie = 124, commandeFaceAuPlan = 198,
                         commandeImprimer = 301;
@@ -105,9 +108,8 @@ private:
         if (valide() == Tissue::terminee) termine();
     }
     void termineFigure() override;
-    void aide() override {
-        if (copie_.commandeAide != 0) AppelAideVX32(handle(), HELP_CONTEXT, copie_.commandeAide);
-    }
+    void aide() override;
+    void expression() override;
     void peint(HDC dc) override;
     bool traiteAutre(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) override;
     bool fermetureParMere() const override {
@@ -593,6 +595,45 @@ bool TFenDialogVX::traiteAutre(UINT message, WPARAM, LPARAM l, LRESULT& resultat
     return true;
 }
 
+// A command's help, or the help its author wrote for a prototype, with
+// the general help of prototypes a button away.
+void TFenDialogVX::aide() {
+    if (copie_.selonPrototype == 0) {
+        if (copie_.commandeAide != 0) AppelAideVX32(handle(), HELP_CONTEXT, copie_.commandeAide);
+        return;
+    }
+    const auto alerte = exportsPlans().alerte;
+    if (alerte == nullptr) return;
+    const std::string texte = copie_.aidePrototype != nullptr && *copie_.aidePrototype != '\0'
+                                  ? std::string(copie_.aidePrototype)
+                                  : phrase(phraseAideNonEcrite);
+    const Chaine255 titre(phrase(phraseAidePrototype)),
+        boutons(phrase(phraseFermer) + "," + phrase(phraseAideGenerale));
+    // The box's own loop may see the dialog closed: only its handle is used after it.
+    const HWND fenetre = handle();
+    if (alerte(texte.c_str(), commun::versHote(&titre), commun::versHote(&boutons)) == 2)
+        AppelAideVX32(IsWindow(fenetre) ? fenetre : nullptr, HELP_CONTEXT, contexteAidePrototypeVX);
+}
+
+// The current field drawn as a formula in the expression window, beside
+// the dialog's right edge.
+void TFenDialogVX::expression() {
+    int tropLong = 0;
+    if (!recopieTextes(tropLong)) {
+        messagePhrases(phraseTexteTropLong, phraseAttention, MB_ICONEXCLAMATION);
+        changeChampCourant(tropLong, true);
+        return;
+    }
+    TfigureVolfig* f = figure();
+    const auto montre = exportsPlans().montreExpression;
+    if (f == nullptr || montre == nullptr || !texteMathChampCourant(*f) || !f->dialogue) return;
+    RECT r{};
+    GetWindowRect(handle(), &r);
+    POINT coin{r.right, r.top};
+    if (HWND parent = GetParent(handle()); parent != nullptr) ScreenToClient(parent, &coin);
+    montre(handle(), commun::versHote(&f->dialogue->formule), coin.x, FX_PILE(coin.y));
+}
+
 // Refusals before the window opens; true when the command may open.
 bool ouvrable(const TfigureVolfig& f, std::int32_t commande) {
     const UINT style = MB_ICONEXCLAMATION | MB_TASKMODAL;
@@ -664,6 +705,7 @@ void redefinitObjetDialogueVX(std::int32_t numeroFigure) {
 }
 
 void fermeDialogueVX() {
+    fermeFenetreExpressionPlane();
     std::unique_ptr<TFenDialogVX>& fenetre = instance();
     if (fenetre == nullptr) return;
     std::unique_ptr<TFenDialogVX> partante = std::move(fenetre);

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "commun/Messages.h"
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/langage/VXredactionTexte.h"
 #include "volfig/langage/VXfonctionParValeurs.h"
@@ -11,6 +10,7 @@
 #include "volfig/modele/VXfonctions.h"
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/modele/VXvaleursObjets.h"
+#include "volfig/fenetre/VXexportsPlans.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
 #include "volfig/fenetre/VXmobile.h"
@@ -120,11 +120,8 @@ void ouvreFenetreValFonVX(std::int32_t numeroFigure, std::int32_t objet) {
 
 void fermeFenetreValFon() {
     if (instance() == nullptr) return;
-    // The plane library's expression window, which served the entry, goes
-    // with it (through the plane mother window).
-    if (const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
-        partage != nullptr && partage->fenetreExpressionOuverte && partage->fenetreMerePlan != nullptr)
-        SendMessageA(partage->fenetreMerePlan, commun::messageFermeExpression, 0, 0);
+    // The plane library's expression window, which served the entry, goes with it.
+    fermeFenetreExpressionPlane();
     vcl::libereFenetreAnnexe(instance());
 }
 

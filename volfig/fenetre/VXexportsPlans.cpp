@@ -67,6 +67,11 @@ std::string importeExportsPlans(HMODULE bibliothequePlane) {
     trouves.fermeInfoObj = trouve<decltype(trouves.fermeInfoObj)>(bibliothequePlane, "fermeInfoObj", manquants);
     trouves.copieDessinTexte =
         trouve<decltype(trouves.copieDessinTexte)>(bibliothequePlane, "copieDessinTexte", manquants);
+    trouves.montreExpression =
+        trouve<decltype(trouves.montreExpression)>(bibliothequePlane, "montreExpression", manquants);
+    trouves.fermeFenetreExpression =
+        trouve<decltype(trouves.fermeFenetreExpression)>(bibliothequePlane, "fermeFenetreExpression", manquants);
+    trouves.alerte = trouve<decltype(trouves.alerte)>(bibliothequePlane, "FXalerte", manquants);
     if (manquants.empty()) installes = trouves;
     return manquants;
 }
@@ -74,5 +79,11 @@ std::string importeExportsPlans(HMODULE bibliothequePlane) {
 const TexportsPlans& exportsPlans() { return installes; }
 
 void oublieExportsPlans() { installes = {}; }
+
+void fermeFenetreExpressionPlane() {
+    const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+    if (partage != nullptr && partage->fenetreExpressionOuverte && installes.fermeFenetreExpression != nullptr)
+        installes.fermeFenetreExpression();
+}
 
 }  // namespace volfig

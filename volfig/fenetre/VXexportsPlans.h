@@ -1,8 +1,9 @@
 #pragma once
 // The plane library's exports the space library calls for the shared
-// variables of its figures, for reading and writing text files and for the plane's
-// phrases, found by name in the loaded flatfig.dll at
-// start-up. Without them the space library does not start.
+// variables of its figures, for reading and writing text files, for the
+// plane's phrases and for its math writing and math windows, found by name
+// in the loaded flatfig.dll at start-up. Without them the space library
+// does not start.
 #include <windows.h>
 
 #include <cstdint>
@@ -92,6 +93,16 @@ struct TexportsPlans {
     void(FX_REGISTRE* fermeInfoObj)() = nullptr;
     // The picture of a math text put on the clipboard: 1 when put.
     std::uint8_t(FX_REGISTRE* copieDessinTexte)(const char* texte) = nullptr;
+    // The expression window: a formula drawn at (gauche, haut), in the
+    // caller's parent's client coordinates when the caller has a parent;
+    // and closed (nothing when it is not open).
+    void(FX_REGISTRE* montreExpression)(HWND appelant, const FXChaine255* formule, std::int32_t gauche,
+                                        FX_PILE(std::int32_t haut)) = nullptr;
+    void(FX_REGISTRE* fermeFenetreExpression)() = nullptr;
+    // The modal alert box: a zero-ended math message, its caption and its
+    // comma-separated buttons; the number 1..5 of the button pressed.
+    std::int32_t(FX_REGISTRE* alerte)(const char* message, const FXChaine255* titre,
+                                      const FXChaine255* boutons) = nullptr;
 };
 
 // Looks the exports up in the module; answers the names it did not find,
@@ -102,5 +113,8 @@ std::string importeExportsPlans(HMODULE bibliothequePlane);
 // oublieExportsPlans).
 const TexportsPlans& exportsPlans();
 void oublieExportsPlans();
+
+// Closes the plane library's expression window when it is open.
+void fermeFenetreExpressionPlane();
 
 }  // namespace volfig

@@ -10,10 +10,12 @@
 #include "commun/baseProc.h"
 #include "commun/GenreObjet.h"
 #include "volfig/catalogues/VXphrases.h"
+#include "volfig/langage/VXchampsDefinition.h"
 #include "volfig/langage/VXphrasesObjets.h"
 #include "volfig/langage/VXservicesFormules.h"
 #include "volfig/modele/VXcodesFigure.h"
 #include "volfig/modele/VXcontexteFormule.h"
+#include "volfig/modele/VXerreurs.h"
 #include "volfig/modele/VXprototype.h"
 #include "volfig/modele/VXstyleObjet.h"
 #include "volfig/modele/VXtype.h"
@@ -697,5 +699,86 @@ bool construitDialogueRedefinition(TfigureVolfig& f) {
 }
 
 void libereDialogueCommande(TfigureVolfig& f) { f.dialogue.reset(); }
+
+namespace {
+
+// How a field's text is written as math text.
+enum class FormeMath { definition, pointsPonderes, nomsEtExpressions, texteAffiche, listeExpressions, nomVecteur };
+
+// The form of field i of a command, with what its text needs in front: the
+// names of the dummy variables, or the sequence and its index; the error
+// when the fields naming them are not filled in as they must be.
+FormeMath formeChampMath(const TdialogueCommande& d, int commande, int i, std::string& devant,
+                         TnumeroPhrase& erreur) {
+    const auto muettes = [&](std::initializer_list<int> champs) {
+        const std::string noms = commun::variablesMuettes(d, champs, erreur);
+        if (erreur == 0) devant = noms + ";";
+    };
+    const auto recurrence = [&] {
+        // ";u;": the sequence u, whose index is n.
+        if (const char lettre = commun::lettreSuite(d, erreur); lettre != 0) devant = std::string(";") + lettre + ";";
+    };
+    switch (commande) {
+        case 21: return FormeMath::pointsPonderes;
+        case 65: return FormeMath::nomsEtExpressions;
+        case 126: return FormeMath::texteAffiche;
+        case 44:
+        case 45: return FormeMath::listeExpressions;
+        case 23:
+            if (i == 5) return FormeMath::listeExpressions;
+            if (i >= 2 && i <= 4) muettes({1});
+            return FormeMath::definition;
+        case 54: muettes({1}); return FormeMath::definition;
+        case 216: muettes({1, 2}); return FormeMath::definition;
+        case 217: muettes({1, 2, 3}); return FormeMath::definition;
+        case 101:
+            if (i == 2) devant = "n;";
+            return FormeMath::definition;
+        case 102:
+            if (i == 3) recurrence();
+            return FormeMath::definition;
+        case 103:
+            if (i == 4) recurrence();
+            return FormeMath::definition;
+        case 57:
+        case 58: return i == d.nombreChamps ? FormeMath::nomVecteur : FormeMath::definition;
+        case 131: return i == 3 ? FormeMath::listeExpressions : FormeMath::definition;
+        case 218: return i == 2 || i == 4 ? FormeMath::listeExpressions : FormeMath::definition;
+        default: return FormeMath::definition;
+    }
+}
+
+}  // namespace
+
+bool texteMathChampCourant(TfigureVolfig& f) {
+    if (!f.dialogue) return false;
+    TdialogueCommande& d = *f.dialogue;
+    const int i = d.ligneCourante;
+    const std::string texte = commun::texteChampSansBlancs(d, i);
+    if (texte.empty()) return false;
+    std::string devant;
+    TnumeroPhrase erreur = 0;
+    const FormeMath forme = formeChampMath(d, f.commandeCourante, i, devant, erreur);
+    Chaine255 t(devant + texte);
+    if (erreur == 0) {
+        constexpr std::size_t capacite = Chaine255::capacite;
+        switch (forme) {
+            case FormeMath::definition: texteMathDefinition(f, t, capacite, erreur); break;
+            case FormeMath::pointsPonderes: baliseListePointsPonderes(f, t, capacite, erreur); break;
+            case FormeMath::nomsEtExpressions: baliseListeNomsEtExpressions(f, t, capacite, erreur); break;
+            case FormeMath::texteAffiche: remplaceValEtSeparateurs(f, t, capacite); break;
+            case FormeMath::listeExpressions: normaliseListeExpressions(f, t, capacite, erreur); break;
+            case FormeMath::nomVecteur: baliseNomVecteur(t, capacite, erreur); break;
+        }
+    }
+    // Below 516 a conversion's answer is a warning: the text is drawn.
+    constexpr TnumeroPhrase premiereErreurConversion = 516;
+    if (erreur >= premiereErreurConversion) {
+        afficheErreurParNumero(erreur);
+        return false;
+    }
+    d.formule = t;
+    return true;
+}
 
 }  // namespace volfig

@@ -51,6 +51,12 @@ bool construitDialogueRedefinition(TfigureVolfig& f);
 // Frees the description; nothing when none is held.
 void libereDialogueCommande(TfigureVolfig& f);
 
+// The text of the description's current field (ligneCourante) as math
+// text, in the form its command gives that field, into `formule`, for the
+// dialog to draw. False for an empty field (nothing shown), or when the text
+// does not convert: the error is shown and `formule` is left as it was.
+bool texteMathChampCourant(TfigureVolfig& f);
+
 // ";"-joined names, the current choice first (at most 80 characters): the
 // frames, and the length units (while an object with a unit of its own is
 // redefined, that unit first). A current one that is missing or forbidden

@@ -19,7 +19,8 @@ TEST(ExportsPlans, ManquantsNommesEtRienDInstalle) {
                              "VXexpformTailleTypCol, setSaveDCautorise, EncomBrementTexteG, expformTexte, "
                              "expformTexteColExpColTxtTypExpTypTxtTaille, remplitBitmapImpressionCopie, "
                              "copieAjusteeBitmapFigureFlatvol, copieBitmapFigureFlatvol, "
-                             "enregistreImageJpegFigureFlatvol, afficheInfoObj, fermeInfoObj, copieDessinTexte";
+                             "enregistreImageJpegFigureFlatvol, afficheInfoObj, fermeInfoObj, copieDessinTexte, "
+                             "montreExpression, fermeFenetreExpression, FXalerte";
     EXPECT_EQ(volfig::importeExportsPlans(GetModuleHandleA("kernel32.dll")), tous);
     EXPECT_EQ(volfig::importeExportsPlans(nullptr), tous);
     EXPECT_EQ(volfig::exportsPlans().inscrit, nullptr);
@@ -51,6 +52,9 @@ TEST(ExportsPlans, TrouvesDansLaBibliothequePlane) {
     EXPECT_NE(e.enregistreJpeg, nullptr);
     EXPECT_NE(e.afficheInfoObj, nullptr);
     EXPECT_NE(e.fermeInfoObj, nullptr);
+    EXPECT_NE(e.montreExpression, nullptr);
+    EXPECT_NE(e.fermeFenetreExpression, nullptr);
+    EXPECT_NE(e.alerte, nullptr);
     commun::TtableDesVariablesPartagees* partage =
         commun::depuisHote(EXPORT_DE(plane, FXTableDesVariablesPartagees)());
     ASSERT_NE(partage, nullptr);

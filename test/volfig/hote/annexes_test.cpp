@@ -30,7 +30,7 @@ constexpr int idListeRappels = 1;
 constexpr const char* classeTableau = "VXTableauDeValeurs";
 constexpr int idCopier = 1, idVirgule = 2;
 constexpr const char* classeValFon = "VXFenetreValFon";
-constexpr int idNom = 101, idCouple = 102, idAjouter = 104, idOk = 105, idGrille = 108, idDefaire = 111,
+constexpr int idNom = 101, idCouple = 102, idAjouter = 104, idOk = 105, idAnnuler = 106, idGrille = 108, idDefaire = 111,
               idColler = 115;
 
 const std::string predefinis = "$r----- OBJETS PR\xC9" "D\xC9" "FINIS -----";
@@ -71,6 +71,12 @@ protected:
         HWND h = nullptr;
         tests::pompeMessagesJusqua([&] { return (h = tests::fenetreDeClasse(hote.hwnd(), classe)) != nullptr; }, 3000);
         return h;
+    }
+    // The function-by-values window of figure n (menu command 128); null when it did not open.
+    HWND ouvreValFon(std::int16_t n) {
+        FXMessageFigure m{WM_COMMAND, 128, 0, 0, 0};
+        EXPECT_EQ(EXPORT_DE(dll, traiteMessageVXParNumero)(n, &m), 1);
+        return attendFenetre(classeValFon);
     }
 
     tests::BibliothequeChargee dll{"volfig.dll"};
@@ -241,9 +247,7 @@ TEST_F(AnnexesVX, TableauDeValeursAligneEtCopie) {
 TEST_F(AnnexesVX, FonctionParValeursCouplesAnnulationsEtOk) {
     const std::int16_t n = figure("O point libre dans l'espace\r\n");
     ASSERT_GT(n, 0);
-    FXMessageFigure m{WM_COMMAND, 128, 0, 0, 0};
-    EXPECT_EQ(EXPORT_DE(dll, traiteMessageVXParNumero)(n, &m), 1);
-    const HWND fenetre = attendFenetre(classeValFon);
+    const HWND fenetre = ouvreValFon(n);
     ASSERT_NE(fenetre, nullptr);
     const HWND grille = GetDlgItem(fenetre, idGrille);
     const auto nombreLignes = [&] { return static_cast<int>(SendMessageA(grille, LVM_GETITEMCOUNT, 0, 0)); };
@@ -295,6 +299,7 @@ TEST_F(AnnexesVX, FonctionParValeursCouplesAnnulationsEtOk) {
 
     // Ok under the name of that function replaces its table once the user
     // agreed to redefine it.
+    FXMessageFigure m{WM_COMMAND, 128, 0, 0, 0};
     EXPECT_EQ(EXPORT_DE(dll, traiteMessageVXParNumero)(n, &m), 1);
     HWND encore = nullptr;
     tests::pompeMessagesJusqua([&] {
@@ -314,6 +319,24 @@ TEST_F(AnnexesVX, FonctionParValeursCouplesAnnulationsEtOk) {
     const std::string texte = tests::texteFigureVX(dll, n);
     EXPECT_NE(texte.find("Valeurs pour g: (5,7)"), std::string::npos) << texte;
     EXPECT_EQ(texte.find("fonction d\xE9" "finie"), texte.rfind("fonction d\xE9" "finie")) << "one function g";
+}
+
+// The expression window the entry of pairs called up goes with the
+// function-by-values window.
+TEST_F(AnnexesVX, FonctionParValeursFermeLaFenetreExpression) {
+    const std::int16_t n = figure("O point libre dans l'espace\r\n");
+    ASSERT_GT(n, 0);
+    const HWND fenetre = ouvreValFon(n);
+    ASSERT_NE(fenetre, nullptr);
+    tests::BibliothequeChargee plane("flatfig.dll");
+    const FXChaine255 formule = tests::chaineHote("\\x^2\\");
+    EXPORT_DE(plane, montreExpression)(fenetre, &formule, 10, FLATFIG_PILE(10));
+    const HWND expression = tests::fenetreDeClasse(hote.hwnd(), "FXFenetreExpression");
+    ASSERT_NE(expression, nullptr);
+    ASSERT_TRUE(IsWindowVisible(expression));
+    SendMessageA(fenetre, WM_COMMAND, idAnnuler, 0);
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(fenetre) || !IsWindowVisible(fenetre); }, 3000));
+    EXPECT_FALSE(IsWindow(expression));
 }
 
 }  // namespace

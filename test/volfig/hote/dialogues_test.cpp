@@ -10,9 +10,11 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commun/Messages.h"
+#include "test/support/ControlesHote.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
 #include "test/volfig/hote/FigureHoteVX.h"
@@ -20,7 +22,8 @@
 namespace {
 
 constexpr const char* classeDialogue = "TFenDialogVX";
-constexpr int idOk = 15, idAnnuler = 14;
+constexpr const char* classeExpression = "FXFenetreExpression";
+constexpr int idOk = 15, idAnnuler = 14, idAide = 13, idExpression = 11;
 constexpr std::uint32_t commandeSurDroite = 5, commandeMilieu = 15, commandeRepetition = 22, commandeAnnuler = 93;
 
 const std::string figureAB = "A point libre dans l'espace\r\nB point libre dans l'espace\r\n"
@@ -181,6 +184,134 @@ TEST_F(DialoguesVX, RedefinitionParLeDialogue) {
     const std::string t = texte();
     EXPECT_NE(t.find("\r\nI milieu du segment [BA]\r\n"), std::string::npos) << t;
     EXPECT_EQ(t.find("[AB]"), std::string::npos) << "redefined, not duplicated";
+}
+
+// "&E" serves the fields that take expressions: the current field drawn in
+// the expression window, beside the dialog's right edge and at its top;
+// closing the dialog closes it.
+TEST_F(DialoguesVX, ExpressionDuChampCourant) {
+    HWND d = ouvre(8);
+    ASSERT_NE(d, nullptr);
+    HWND boutonE = GetDlgItem(d, idExpression);
+    EXPECT_FALSE(IsWindowVisible(boutonE)) << "field 1 names a line";
+    tape(d, 1, "d");
+    tape(d, 2, "1/(2+3)");
+    SetFocus(GetDlgItem(d, 2));
+    tests::pompeMessages();
+    EXPECT_TRUE(IsWindowVisible(boutonE)) << "field 2 takes an expression";
+    tests::RepondeurBoites aucune(IDOK);
+    presse(d, idExpression);
+    EXPECT_FALSE(aucune.aRepondu()) << aucune.texteStatique();
+    HWND e = tests::fenetreDeClasse(hote.hwnd(), classeExpression);
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(IsWindowVisible(e));
+    EXPECT_EQ(texteDe(e), "Dessin d'une expression");
+    EXPECT_EQ(tests::ecartAuCoinHautDroit(d, e), std::make_pair(0, 0));
+    // The dialog goes, the expression window with it.
+    presse(d, idAnnuler);
+    EXPECT_TRUE(ferme(d));
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(e) || !IsWindowVisible(e); }, 2000));
+    EXPECT_EQ(tests::fenetreDeClasse(hote.hwnd(), classeExpression), nullptr);
+}
+
+// A function of two variables both named x: "&E" on its expression shows
+// the error and no formula.
+TEST_F(DialoguesVX, ExpressionAvecVariablesMuettesEgales) {
+    HWND d = ouvre(216);
+    ASSERT_NE(d, nullptr);
+    tape(d, 1, "x");
+    tape(d, 2, "x");
+    tape(d, 3, "x*x+1");
+    SetFocus(GetDlgItem(d, 3));
+    tests::pompeMessages();
+    ASSERT_TRUE(IsWindowVisible(GetDlgItem(d, idExpression)));
+    tests::RepondeurBoites boite(IDOK);
+    presse(d, idExpression);
+    ASSERT_TRUE(boite.aRepondu());
+    EXPECT_NE(boite.texteStatique().find("Des variables muettes ont le m\xEAme nom."), std::string::npos)
+        << boite.texteStatique();
+    tests::pompeMessages();
+    EXPECT_EQ(tests::fenetreDeClasse(hote.hwnd(), classeExpression), nullptr);
+    EXPECT_TRUE(ouverte(d));
+}
+
+// The help of a prototype's dialog: the alert with the help its author
+// wrote (or the phrase saying there is none), "Fermer" and "Aide générale".
+TEST_F(DialoguesVX, AideDePrototype) {
+    // The midpoint of two points, with a help line or without.
+    const auto bloc = [](const std::string& titre, const std::string& aide) {
+        return "D\xE9" "but de [" + titre + "]\r\nA point donn\xE9\r\nB point donn\xE9\r\n"
+               "M milieu du segment [AB]\r\nDescription de l'interface\r\nM " + titre + " de AB\r\n"
+               "Ant\xE9" "c\xE9" "dent 1 (point):\r\nAnt\xE9" "c\xE9" "dent 2 (point):\r\nR\xE9sultat (point):\r\n" +
+               aide + "Fin de [" + titre + "]\r\n";
+    };
+    const std::string aide = "Le milieu de deux points";
+    const std::int16_t p =
+        tests::figureHoteVX(dll, hote.hwnd(), bloc("milieu", aide + "\r\n") + bloc("centre", "") + figureAB, figures);
+    ASSERT_NE(p, 0);
+    // The box's buttons are sized in the math writing's cell its caller
+    // left: each box opens from the default font.
+    tests::BibliothequeChargee plane("flatfig.dll");
+    const auto policeParDefaut = EXPORT_DE(plane, SetFontTailleEtType);
+    ASSERT_NE(policeParDefaut, nullptr);
+    // The box as it shows, read before it is answered: caption, buttons, and
+    // its client area's pixels, which the math message is drawn into.
+    struct Lue {
+        std::string titre;
+        std::vector<std::string> boutons;
+        std::vector<COLORREF> pixels;
+        SIZE taille{};
+    };
+    const auto lis = [](HWND b, Lue& lue) {
+        lue.titre = texteDe(b);
+        for (int id = 11; id <= 15; ++id)
+            if (HWND bouton = GetDlgItem(b, id)) lue.boutons.push_back(texteDe(bouton));
+        RECT r{};
+        GetClientRect(b, &r);
+        lue.taille = {r.right, r.bottom};
+        RedrawWindow(b, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+        HDC dc = GetDC(b);
+        for (int y = 0; y < r.bottom; y += 2)
+            for (int x = 0; x < r.right; x += 2) lue.pixels.push_back(GetPixel(dc, x, y));
+        ReleaseDC(b, dc);
+    };
+    const auto aideDuDialogue = [&](std::uint32_t c, const char* titre, Lue& lue) {
+        commande(p, c);
+        HWND d = nullptr;
+        ASSERT_TRUE(tests::pompeMessagesJusqua(
+            [&] { return (d = tests::fenetreDeClasse(hote.hwnd(), classeDialogue)) != nullptr && ouverte(d); }, 3000));
+        EXPECT_EQ(texteDe(d), titre);
+        ASSERT_TRUE(IsWindowVisible(GetDlgItem(d, idAide)));
+        tests::RepondeurBoites fermer(11);
+        fermer.avantReponse([&](HWND b) { lis(b, lue); });
+        policeParDefaut(0, 0);
+        presse(d, idAide);
+        EXPECT_TRUE(fermer.aRepondu());
+        EXPECT_TRUE(ouverte(d));
+        presse(d, idAnnuler);
+        EXPECT_TRUE(ferme(d));
+    };
+    const auto alerteDirecte = [&](const std::string& message, Lue& lue) {
+        tests::RepondeurBoites fermer(11);
+        fermer.avantReponse([&](HWND b) { lis(b, lue); });
+        policeParDefaut(0, 0);
+        EXPORT_DE(dll, Alerte)(message.c_str(), "Aide pour prototype", "Fermer,Aide g\xE9n\xE9rale");
+        EXPECT_TRUE(fermer.aRepondu());
+    };
+    Lue avecAide, sansAide, attendueAvec, attendueSans;
+    aideDuDialogue(1001, "milieu", avecAide);
+    aideDuDialogue(1002, "centre", sansAide);
+    alerteDirecte(aide, attendueAvec);
+    alerteDirecte("Aide particuli\xE8re non \xE9" "crite.", attendueSans);
+    EXPECT_EQ(avecAide.titre, "Aide pour prototype");
+    EXPECT_EQ(avecAide.boutons, (std::vector<std::string>{"Fermer", "Aide g\xE9n\xE9rale"}));
+    EXPECT_EQ(sansAide.boutons, avecAide.boutons);
+    EXPECT_EQ(avecAide.taille.cx, attendueAvec.taille.cx);
+    EXPECT_EQ(avecAide.taille.cy, attendueAvec.taille.cy);
+    EXPECT_EQ(sansAide.taille.cx, attendueSans.taille.cx);
+    EXPECT_TRUE(avecAide.pixels == attendueAvec.pixels) << "the prototype's own help";
+    EXPECT_TRUE(sansAide.pixels == attendueSans.pixels) << "phrase 9933";
+    EXPECT_FALSE(avecAide.pixels == sansAide.pixels);
 }
 
 // Every command fed malformed fields answers an error and leaves the figure

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "commun/baseProc.h"
+#include "test/support/InterfaceEnregistreuse.h"
 #include "test/volfig/langage/LangueEssai.h"
 #include "volfig/langage/VXexecutionLigne.h"
+#include "volfig/modele/VXerreurs.h"
 #include "volfig/modele/VXfigureVide.h"
 #include "volfig/modele/VXtype.h"
 #include "volfig/modele/VXvaleursObjets.h"
@@ -146,6 +148,92 @@ TEST_F(DialoguesCommandesVX, Redefinition) {
     EXPECT_EQ(texte(2), "I");
     f->objetARedefinir = 0;
     EXPECT_FALSE(volfig::construitDialogueRedefinition(*f));
+}
+
+// The current field drawn as a formula: the form each command gives each of
+// its fields, the dummy variables and the sequence put in front, and the
+// errors shown (then the formula is left as it was).
+TEST_F(DialoguesCommandesVX, ChampCourantEnTexteMath) {
+    lignes({"m r\xE9" "el libre", "Objet libre m, param\xE8tre: 2"});
+    struct Cas {
+        int commande;
+        std::vector<std::string> champs;
+        int ligne;
+        commun::TnumeroPhrase erreur;  // shown; 0 none
+        std::string formule;           // when converted
+    };
+    const std::vector<Cas> cas = {
+        // Dummy variables: the parameter of a curve, of a function, two and three variables.
+        {23, {"t", "cos(t)", "sin(t)", "m*t", "0 2*PI", "100", "c"}, 2, 0, "\\cos(t);s:t\\"},
+        {23, {"", "cos(t)", "sin(t)"}, 3, 587, ""},
+        {23, {"t", "cos(t)", "sin(t)", "m*t", "0 2*PI", "100", "c"}, 5, 0, " \\0\\ \\2*pi\\"},
+        {23, {"t", "cos(t)", "sin(t)", "m*t", "0 2*PI", "100", "c"}, 6, 0, "\\100\\"},
+        {54, {"x", "x^2+m", "f"}, 2, 0, "\\x^2+m;s:x,m\\"},
+        {54, {" ", "x^2", "f"}, 2, 587, ""},
+        {216, {"x", "x", "x*x", "g"}, 3, 654, ""},
+        {216, {"x", "", "x*x", "g"}, 3, 587, ""},
+        {216, {"x", "y", "x*y", "g"}, 3, 0, "\\x*y;s:x,y\\"},
+        {217, {"x", "y", "x", "x*y", "h"}, 4, 654, ""},
+        {217, {"x", "y", "z", "x*y+z", "h"}, 4, 0, "\\x*y+z;s:x,y,z\\"},
+        // Sequences: the index n, the recurrence's own letter.
+        {101, {"0", "2*n+1", "u"}, 2, 0, "\\2*n+1;s:n\\"},
+        {102, {"0", "1", "2*u(n-1)", ""}, 3, 561, ""},
+        {102, {"0", "1", "2*u(n-1)", "n"}, 3, 579, ""},
+        {102, {"0", "1", "2*u(n-1)", "7"}, 3, 579, ""},
+        {102, {"0", "1", "2*u(n-1)", "u"}, 3, 0, "\\2*u_(n-1);s:u,n\\"},
+        {103, {"0", "1", "1", "v(n-1)+v(n-2)", "v"}, 4, 0, "\\v_(n-1)+v_(n-2);s:v,n\\"},
+        {102, {"m+1", "1", "2*u(n-1)", ""}, 1, 0, "\\m+1;s:m\\"},
+        // Vectors: the name on the last line, expressions before it.
+        {57, {"vec(A,B)", "vec(w)"}, 2, 0, "\\vec(w);s:w\\"},
+        {57, {"vec(A,B)", "w"}, 2, 568, ""},
+        {57, {"vec(A,B)", "w"}, 1, 0, "\\vec(A,B)\\"},
+        {58, {"1", "m", "0", "vec(w)"}, 4, 0, "\\vec(w);s:w\\"},
+        {58, {"1", "m", "0", "vec(w)"}, 2, 0, "\\m;s:m\\"},
+        // Lists of expressions, weighted points, names and expressions, a display.
+        {131, {"f", "x^2", "0 1", "50", "c"}, 3, 0, " \\0\\ \\1\\"},
+        {218, {"g", "0 1", "m", "0 m", "c"}, 2, 0, " \\0\\ \\1\\"},
+        {218, {"g", "0 1", "m", "0 m", "c"}, 3, 0, "\\m;s:m\\"},
+        {218, {"g", "0 1", "m", "0 m", "c"}, 4, 0, " \\0\\ \\m;s:m\\"},
+        {44, {"1 10", "m"}, 1, 0, " \\1\\ \\10\\"},
+        {21, {"(A,2) (B,m)", "G"}, 1, 0, " (\\A;s:A\\,\\2\\) (\\B;s:B\\,\\m;s:m\\)"},
+        {65, {"A m", "B 2", "x", "Cm"}, 1, 0, " \\A;s:A\\ \\m;s:m\\"},
+        {126, {"m = val(m,2)", "Af"}, 1, 0, "m = val(\\m;s:m\\,\\2\\)"},
+        // A plain expression; a formula that does not compile.
+        {8, {"d", " m^2/2 ", "M"}, 2, 0, "\\m^2/2;s:m\\"},
+        {8, {"d", "m^/2", "M"}, 2, 600, ""},
+    };
+    tests::InterfaceEnregistreuse ui;
+    commun::messagesSupprimes = false;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.commande << " field " << c.ligne);
+        construit(c.commande);
+        volfig::TdialogueCommande& d = *f->dialogue;
+        for (std::size_t i = 0; i < c.champs.size(); ++i) d.champsDialogue[i + 1].texteChamp = c.champs[i];
+        d.ligneCourante = static_cast<std::uint8_t>(c.ligne);
+        d.formule = "avant";
+        ui.boites.clear();
+        const bool converti = volfig::texteMathChampCourant(*f);
+        EXPECT_EQ(converti, c.erreur == 0);
+        if (c.erreur != 0) {
+            EXPECT_EQ(ui.boites.size(), 1u);
+            if (!ui.boites.empty()) EXPECT_EQ(ui.boites.at(0).texte, volfig::texteErreur(c.erreur).texte());
+            EXPECT_EQ(d.formule.vue(), "avant") << "left as it was";
+        } else {
+            EXPECT_TRUE(ui.boites.empty());
+            EXPECT_EQ(d.formule.vue(), c.formule);
+        }
+    }
+    // An empty field, or one of blanks only: nothing to draw, nothing shown.
+    construit(8);
+    volfig::TdialogueCommande& d = *f->dialogue;
+    d.ligneCourante = 2;
+    ui.boites.clear();
+    for (const char* vide : {"", "   "}) {
+        d.champsDialogue[2].texteChamp = vide;
+        EXPECT_FALSE(volfig::texteMathChampCourant(*f));
+    }
+    EXPECT_TRUE(ui.boites.empty());
+    commun::messagesSupprimes = true;
 }
 
 }  // namespace
