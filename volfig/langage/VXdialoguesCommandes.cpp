@@ -11,7 +11,9 @@
 #include "commun/GenreObjet.h"
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/langage/VXphrasesObjets.h"
+#include "volfig/langage/VXreglagesCommuns.h"
 #include "volfig/langage/VXservicesFormules.h"
+#include "volfig/modele/VXcalculObjet.h"
 #include "volfig/modele/VXcodesFigure.h"
 #include "volfig/modele/VXcontexteFormule.h"
 #include "volfig/modele/VXprototype.h"
@@ -697,5 +699,19 @@ bool construitDialogueRedefinition(TfigureVolfig& f) {
 }
 
 void libereDialogueCommande(TfigureVolfig& f) { f.dialogue.reset(); }
+
+void appliqueStyleSelection(TfigureVolfig& f) {
+    const int code = f.styleCourant;
+    for (int n = 1; n <= f.nombreObjets; ++n) {
+        if (!f.objetsChoisis.test(static_cast<std::size_t>(n))) continue;
+        TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];
+        appliqueCommandeStyle(o.style, code);
+        // A curve's samples depend on its drawing style (thick, dotted, drawn).
+        if (o.genre == TgenreObjet::courbe && (code == 23 || code == 24 || code == 46))
+            calculeObjet(f, static_cast<std::uint8_t>(n));
+    }
+    f.modifiee = 1;
+    reglages::demandeFenetre(f, TactionFenetreVolfig::redessineFigure);
+}
 
 }  // namespace volfig

@@ -50,6 +50,10 @@ void construitDialogueCommande(TfigureVolfig& f);
 bool construitDialogueRedefinition(TfigureVolfig& f);
 // Frees the description; nothing when none is held.
 void libereDialogueCommande(TfigureVolfig& f);
+// The figure's current style code applied to every object of objetsChoisis;
+// the figure marked modified, and its repaint asked of the window layer
+// (a window request, carried out by appliqueDemandesFenetre).
+void appliqueStyleSelection(TfigureVolfig& f);
 
 // ";"-joined names, the current choice first (at most 80 characters): the
 // frames, and the length units (while an object with a unit of its own is
