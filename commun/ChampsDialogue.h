@@ -68,6 +68,20 @@ bool ajouteChampDialogue(Dialogue& dialogue, TnumeroPhrase invite, std::uint8_t 
     return true;
 }
 
+// How the names of objects picked for a field (in the reminders chooser or
+// by a click in the figure) go into it. A list field (80 long, asking for
+// objects rather than a typed value or an expression) collects them after
+// what it holds, separated by blanks; a field that takes one object (4 or 9
+// long), or one of 8 when something else than a point was picked, is emptied
+// first, and the next field becomes current; any other field takes them
+// joined at the caret.
+constexpr bool champListe(const TchampDialogue& c) {
+    return c.longueurMax == 80 && c.genreDemande >= 2 && c.genreDemande != demandeExpression;
+}
+constexpr bool champRemplace(const TchampDialogue& c, bool autreQuePoint) {
+    return c.longueurMax == 4 || c.longueurMax == 9 || (c.longueurMax == 8 && autreQuePoint);
+}
+
 // The prompt of the field appended last stands above it, on a row of its own.
 template <DescriptionDialogue Dialogue>
 void marqueDernierChamp(Dialogue& dialogue) {

@@ -52,6 +52,24 @@ void DialogueCommande::insereTexteAuCurseur(std::string texte) {
     e.remplaceSelection(texte);
 }
 
+void DialogueCommande::insereChoix(const std::vector<std::string>& noms, bool liste, bool remplace) {
+    std::string texte;
+    for (const std::string& nom : noms) {
+        if (liste && !texte.empty()) texte += ' ';
+        texte += nom;
+        if (texte.size() >= longueurInsertion) break;
+    }
+    if (texte.size() > longueurInsertion) texte.resize(longueurInsertion);
+    const ChampSaisie& e = edits_[static_cast<std::size_t>(champCourant_)];
+    if (liste) {
+        const std::string actuel = e.texte();
+        if (!actuel.empty() && actuel.back() != ' ') texte.insert(texte.begin(), ' ');
+    }
+    if (remplace) e.fixeTexte("");
+    insereTexteAuCurseur(texte);
+    if (remplace && champCourant_ < nombreChamps()) changeChampCourant(champCourant_ + 1, true);
+}
+
 void DialogueCommande::termine() {
     if (termine_) return;
     termine_ = true;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "vcl/Controles.h"
 #include "vcl/Fenetre.h"
@@ -32,6 +33,20 @@ protected:
     // field, in place of the selection; nothing when the field's maximum
     // length would be passed.
     void insereTexteAuCurseur(std::string texte);
+
+    // The names of the objects picked for the current field put into it
+    // (commun::champListe, champRemplace): a list field takes them separated
+    // by blanks, after a blank when its text does not end with one; a field
+    // they replace is emptied first, and the next field becomes current.
+    // The text is cut to 80 characters; nothing goes in past the field's
+    // maximum length.
+    void insereChoix(const std::vector<std::string>& noms, bool liste, bool remplace);
+    // The window's outer width: the reminders chooser opens right of it.
+    int largeurDialogue() const {
+        RECT r{};
+        GetWindowRect(handle(), &r);
+        return r.right - r.left;
+    }
 
     virtual int nombreChamps() const = 0;
     virtual int longueurPermise(int champ) const = 0;

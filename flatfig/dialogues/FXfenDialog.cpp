@@ -54,8 +54,6 @@ constexpr TnumeroPhrase phraseOk = 11250, phraseAide = 11251, phraseAnnuler = 11
 constexpr std::uint16_t commandePilotage = 115;
 constexpr std::uint16_t commandeFonctionParValeurs = 128;
 constexpr std::uint16_t contexteAideGenerale = 119;
-// The longest text a pick inserts.
-constexpr std::size_t longueurInsertion = 80;
 // Answers of a validation.
 enum class Tissue : std::uint8_t { refusee, terminee, enchainee };
 
@@ -434,52 +432,38 @@ void TFenDialog::rappels() {
     if (f == nullptr) return;
     // Beside this window, answering it (messageReponseChoix), with what the
     // current field asks for.
-    RECT r{};
-    GetWindowRect(handle(), &r);
     const TchampDialogue& c = copie_.champsDialogue[static_cast<std::size_t>(champCourant_)];
-    ouvreFenetreRappels(numeroFigure_, handle(), f->commandeCourante, r.right - r.left, c.genreDemande);
+    ouvreFenetreRappels(numeroFigure_, handle(), f->commandeCourante, largeurDialogue(), c.genreDemande);
 }
 
 void TFenDialog::reponseRappels(LPARAM code) {
     TfigureFlatfig* f = figure();
     if (f == nullptr) return;
-    const int n = nombreChamps();
     const TchampDialogue& c = copie_.champsDialogue[static_cast<std::size_t>(champCourant_)];
     const TensembleObjets& designes = f->fenetre.etat.objetsDesignes;
     bool autreQuePoint = false;
     for (int a = 1; a < nombreEntreesObjets; ++a)
         if (designes.test(static_cast<std::size_t>(a)) && f->objets[a].genre != TgenreObjet::point) autreQuePoint = true;
-    const bool ajout = c.longueurMax == 80 && c.genreDemande >= 2 && c.genreDemande != demandeExpression;
-    const bool remplace = c.longueurMax == 4 || c.longueurMax == 9 || (c.longueurMax == 8 && autreQuePoint);
+    const bool liste = commun::champListe(c);
     if (code != choixDoubleClic) {
         fermeFenetreRappels();
         if (f->fenetre.fenetreHote != nullptr) activeFenetreHote(numeroFigure_);
         montre();
     }
     if (code == choixAnnule || designes.none()) return;
-    std::string noms;
+    std::vector<std::string> noms;
     for (int a = 1; a < nombreEntreesObjets; ++a) {
         if (!designes.test(static_cast<std::size_t>(a))) continue;
         ChaineCourte<80> nom;
-        if (ajout) {
+        if (liste) {
             nomAvecCrochets(*f, a, nom);
-            if (!noms.empty()) noms += ' ';
-            noms += nom.vue();
+            noms.emplace_back(nom.vue());
         } else {
             nomEcritObjet(*f, a, nom);
-            noms += f->objets[a].genre == TgenreObjet::vecteur ? "vec(" + nom.texte() + ")" : nom.texte();
+            noms.push_back(f->objets[a].genre == TgenreObjet::vecteur ? "vec(" + nom.texte() + ")" : nom.texte());
         }
-        if (noms.size() >= longueurInsertion) break;
     }
-    if (noms.size() > longueurInsertion) noms.resize(longueurInsertion);
-    const vcl::ChampSaisie& e = edits_[static_cast<std::size_t>(champCourant_)];
-    if (ajout) {
-        const std::string actuel = e.texte();
-        if (!actuel.empty() && actuel.back() != ' ') noms.insert(noms.begin(), ' ');
-    }
-    if (remplace) e.fixeTexte("");
-    insereTexteAuCurseur(noms);
-    if (remplace && champCourant_ < n) changeChampCourant(champCourant_ + 1, true);
+    insereChoix(noms, liste, commun::champRemplace(c, autreQuePoint));
 }
 
 bool TFenDialog::traiteAutre(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {

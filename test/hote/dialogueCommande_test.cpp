@@ -390,12 +390,7 @@ TEST_F(DialogueCommandeRappels, ChoixADroiteDuDialogue) {
     SetFocus(GetDlgItem(d, 1));
     HWND choix = ouvreChoix(d);
     ASSERT_NE(choix, nullptr);
-    RECT rd{}, rc{};
-    GetWindowRect(d, &rd);
-    GetWindowRect(choix, &rc);
-    POINT coin{rc.left, 0};
-    ScreenToClient(GetAncestor(choix, GA_PARENT), &coin);
-    EXPECT_EQ(coin.x, rd.right - rd.left + 1) << "beside the dialog";
+    EXPECT_EQ(tests::gaucheDansParent(choix), tests::largeurFenetre(d) + 1) << "beside the dialog";
     // A line per point the field may take, its definition as math text.
     const HWND liste = GetDlgItem(choix, idListeChoix);
     const int a = tests::ligneDeObjet(liste, "A"), b = tests::ligneDeObjet(liste, "B");

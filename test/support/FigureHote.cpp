@@ -56,6 +56,32 @@ std::vector<std::string> lignesListe(HWND liste) {
     return r;
 }
 
+std::vector<std::string> itemsListeDeroulante(HWND liste) {
+    std::vector<std::string> r;
+    const int n = static_cast<int>(SendMessageA(liste, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i) {
+        std::string t(static_cast<std::size_t>(SendMessageA(liste, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0)) + 1, '\0');
+        SendMessageA(liste, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(t.data()));
+        t.resize(t.size() - 1);
+        r.push_back(t);
+    }
+    return r;
+}
+
+int gaucheDansParent(HWND fenetre) {
+    RECT r{};
+    GetWindowRect(fenetre, &r);
+    POINT coin{r.left, r.top};
+    ScreenToClient(GetAncestor(fenetre, GA_PARENT), &coin);
+    return coin.x;
+}
+
+int largeurFenetre(HWND fenetre) {
+    RECT r{};
+    GetWindowRect(fenetre, &r);
+    return r.right - r.left;
+}
+
 bool choisitCheminMenu(HWND liste, const std::string& chemin) {
     const std::vector<std::string> t = lignesListe(liste);
     for (std::size_t i = 0; i < t.size(); ++i) {

@@ -52,6 +52,11 @@ protected:
 // Line i of a list box, and all its lines.
 std::string ligneListe(HWND liste, int i);
 std::vector<std::string> lignesListe(HWND liste);
+// The items of a combo box, in order.
+std::vector<std::string> itemsListeDeroulante(HWND liste);
+// A window's left edge in its parent's client area, and its outer width.
+int gaucheDansParent(HWND fenetre);
+int largeurFenetre(HWND fenetre);
 // In a list of the menu filter, the line that shows that menu path (blanks
 // and "( " before it) chosen as a click would; false when no line shows it.
 bool choisitCheminMenu(HWND liste, const std::string& chemin);

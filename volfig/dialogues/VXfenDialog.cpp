@@ -9,6 +9,7 @@
 
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
+#include "commun/Messages.h"
 #include "commun/baseProc.h"
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/langage/VXactionsDialogue.h"
@@ -18,6 +19,7 @@
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/modele/VXtype.h"
 #include "volfig/modele/VXvaleursObjets.h"
+#include "volfig/fenetre/VXchoixRappels.h"
 #include "volfig/fenetre/VXcommandes.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXexportsPlans.h"
@@ -45,7 +47,7 @@ constexpr TnumeroPhrase phraseOk = 11250, phraseAide = 11251, phraseAnnuler = 11
                         phraseImpressionImpossible = 632, phraseTexteTropLong = 11109;
 constexpr TnumeroPhrase phraseAideNonEcrite = 9933, phraseAidePrototype = 11415, phraseFermer = 11296,
                         phraseAideGenerale = 11416;
-constexpr int constructionFonctionParValeurs = 128;
+constexpr std::uint16_t commandeFonctionParValeurs = 128;
 constexpr std::uint16_t commandePilotage = 115, commandeCopie = 124, commandeFaceAuPlan = 198,
                         commandeImprimer = 301;
 // Posted to the figure's window to print (0x7F1).
@@ -111,6 +113,8 @@ private:
     void aide() override;
     void expression() override;
     void peint(HDC dc) override;
+    void rappels() override;
+    void reponseRappels(LPARAM code);
     bool traiteAutre(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) override;
     bool fermetureParMere() const override {
         const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
@@ -131,6 +135,13 @@ private:
     // The trailing combo.
     vcl::ListeDeroulante& listeFinale_ = secondeListe_;
 };
+
+// A chooser open beside the dialog goes with it.
+void fermeChoixDuDialogue() {
+    if (const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+        partage != nullptr && partage->rappelsEnChoix)
+        fermeFenetreRappels();
+}
 
 std::unique_ptr<TFenDialogVX>& instance() {
     static std::unique_ptr<TFenDialogVX> fenetre;
@@ -405,6 +416,10 @@ void TFenDialogVX::changeChampCourant(int champ, bool focus) {
     if (TfigureVolfig* f = figure(); f != nullptr && f->dialogue)
         f->dialogue->ligneCourante = static_cast<std::uint8_t>(champ);
     if (focus && GetFocus() != edits_[static_cast<std::size_t>(champ)].handle()) focaliseCourant();
+    // An open chooser serving the dialog lists what the new field asks for.
+    if (const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+        partage != nullptr && partage->rappelsEnChoix && fenetreChoixRappels() != nullptr)
+        changeDemandeRappels(c.genreDemande);
     InvalidateRect(handle(), nullptr, TRUE);
     for (int i = 1; i <= n; ++i) InvalidateRect(edits_[static_cast<std::size_t>(i)].handle(), nullptr, TRUE);
 }
@@ -535,10 +550,15 @@ Tissue TFenDialogVX::valide() {
         enchaine_ = true;
         ShowWindow(handle(), SW_HIDE);
         appliqueDemandesFenetre(*f);
-        // A function given by values is redefined in its own window.
-        if ((f = figure()) == nullptr || f->objetARedefinir == 0 ||
-            f->objets[f->objetARedefinir].construction == constructionFonctionParValeurs) {
+        // A function given by values is redefined in its own window, which
+        // the closing opens: the description goes now.
+        if ((f = figure()) == nullptr || f->objetARedefinir == 0) {
             enchaine_ = false;
+            return Tissue::terminee;
+        }
+        if (f->objetParValeursARedefinir != 0) {
+            enchaine_ = false;
+            libereDialogueCommande(*f);
             return Tissue::terminee;
         }
         return Tissue::enchainee;
@@ -560,7 +580,8 @@ Tissue TFenDialogVX::valide() {
         case commandeImprimer:
             ShowWindow(handle(), SW_HIDE);
             if (dessin != nullptr) UpdateWindow(dessin);
-            if (HWND w = fenetreFigure(*f); w != nullptr) PostMessageA(w, messageImpressionDemandee, 0, 0);
+            // To the window the figure draws into, which prints; no notice.
+            if (dessin != nullptr) PostMessageA(dessin, messageImpressionDemandee, 0, 0);
             return Tissue::terminee;
         default:
             recalculeEtRedessineFigure(*f);
@@ -576,10 +597,47 @@ void TFenDialogVX::termineFigure() {
         if (annule_ || f->derniereCommande != commandeRedefinitionVX) libereDialogueCommande(*f);
         if (!(commande == commandeRedefinitionVX && annule_)) f->derniereCommande = commande;
     }
+    fermeChoixDuDialogue();
+}
+
+// The chooser to the right of the dialog, for what the current field asks.
+void TFenDialogVX::rappels() {
+    if (const TfigureVolfig* f = figure(); f != nullptr)
+        ouvreFenetreRappels(numeroFigure_, handle(), f->commandeCourante, largeurDialogue(),
+                            copie_.champsDialogue[static_cast<std::size_t>(champCourant_)].genreDemande);
+}
+
+// The chooser's answer, or a click in the figure while the dialog waits for
+// objects: the chosen objects' names into the current field. A double click
+// leaves the chooser open for more picks.
+void TFenDialogVX::reponseRappels(LPARAM code) {
+    TfigureVolfig* f = figure();
+    if (f == nullptr) return;
+    const TchampDialogue& c = copie_.champsDialogue[static_cast<std::size_t>(champCourant_)];
+    const bool liste = commun::champListe(c);
+    if (code != commun::choixDoubleClic) {
+        fermeFenetreRappels();
+        activeFenetreHote(numeroFigure_);
+        montre();
+    }
+    if (code == commun::choixAnnule || f->objetsChoisis.none()) return;
+    std::vector<std::string> noms;
+    bool autreQuePoint = false;
+    for (int a = 1; a <= f->nombreObjets; ++a) {
+        const auto n = static_cast<std::uint8_t>(a);
+        if (!f->objetsChoisis.test(n)) continue;
+        if (f->objets[n].genre != TgenreObjet::point) autreQuePoint = true;
+        noms.push_back((liste ? nomAvecCrochets(*f, n) : nomEcritObjet(*f, n)).texte());
+    }
+    insereChoix(noms, liste, commun::champRemplace(c, autreQuePoint));
 }
 
 bool TFenDialogVX::traiteAutre(UINT message, WPARAM, LPARAM l, LRESULT& resultat) {
     resultat = 0;
+    if (message == commun::messageReponseChoix) {
+        reponseRappels(l);
+        return true;
+    }
     if (message != WM_LBUTTONDOWN) return false;
     // A template cell clicked: its text at the caret of the current field, when that takes expressions.
     const int x = static_cast<short>(LOWORD(l)), y = static_cast<short>(HIWORD(l));
@@ -709,12 +767,17 @@ void fermeDialogueVX() {
     std::unique_ptr<TFenDialogVX>& fenetre = instance();
     if (fenetre == nullptr) return;
     std::unique_ptr<TFenDialogVX> partante = std::move(fenetre);
+    fermeChoixDuDialogue();
     ShowWindow(partante->handle(), SW_HIDE);
     SetParent(partante->handle(), nullptr);
     if (TfigureVolfig* f = figureDeNumero(partante->numeroFigure()); f != nullptr) {
         // Closed by the program (another annex, the figure's end): the
         // description must not outlive its window.
         if (!partante->termineParDialogue()) libereDialogueCommande(*f);
+        // A function given by values chosen for redefinition: its own
+        // window opens on it (menu command 128).
+        if (f->objetParValeursARedefinir != 0)
+            if (HWND w = fenetreFigure(*f); w != nullptr) PostMessageA(w, WM_COMMAND, commandeFonctionParValeurs, 0);
     }
 }
 

@@ -15,14 +15,13 @@
 #include "vcl/MessagesAnnexes.h"
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/ecran/VXlignesRappels.h"
+#include "volfig/langage/VXdialoguesCommandes.h"
 #include "volfig/langage/VXphrasesObjets.h"
+#include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXdispatcheur.h"
 #include "volfig/fenetre/VXexportsPlans.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
-#include "volfig/fenetre/VXredessin.h"
-#include "volfig/modele/VXcalculObjet.h"
-#include "volfig/modele/VXstyleObjet.h"
 #include "volfig/modele/VXtableFigures.h"
 
 namespace volfig {
@@ -64,20 +63,6 @@ TmesureLigne mesure(const std::string& texte) {
     m.hauteur = std::clamp(dessous - dessus, 1, vcl::ListeDessinee::hauteurLigneMax);
     m.largeur = largeur;
     return m;
-}
-
-// The figure's current style applied to every chosen object.
-void appliqueStyleSelection(TfigureVolfig& f) {
-    const int code = f.styleCourant;
-    for (int n = 1; n <= f.nombreObjets; ++n) {
-        if (!f.objetsChoisis.test(static_cast<std::size_t>(n))) continue;
-        TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];
-        appliqueCommandeStyle(o.style, code);
-        if (o.genre == TgenreObjet::courbe && (code == 23 || code == 24 || code == 46))
-            calculeObjet(f, static_cast<std::uint8_t>(n));
-    }
-    f.modifiee = 1;
-    recalculeEtRedessineFigure(f);
 }
 
 // The marked descriptions of the chosen objects, one a line, put on the
@@ -203,7 +188,10 @@ void TFenRaPour::accepte(bool doubleClic) {
         if (i >= 0 && static_cast<std::size_t>(i) < lignes_.size() && lignes_[static_cast<std::size_t>(i)].objet != 0)
             f->objetsChoisis.set(lignes_[static_cast<std::size_t>(i)].objet);
     if (commande_ == commandeStyles) {
-        if (f->objetsChoisis.any()) appliqueStyleSelection(*f);
+        if (f->objetsChoisis.any()) {
+            appliqueStyleSelection(*f);
+            appliqueDemandesFenetre(*f);
+        }
     } else if (commande_ == commandeCopie) {
         // A double click closes without copying.
         if (!doubleClic) copieDescriptions(*f);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "commun/BaseType.h"
 #include "commun/GardeExport.h"
@@ -410,7 +411,11 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
             break;
         case 78: demandeAnnexe(f, vcl::TgenreDemandeAnnexe::rappels); return false;
         case 79: if (!f.commentaire.empty()) demandeAnnexe(f, vcl::TgenreDemandeAnnexe::commentaire); return false;
-        case 128: demandeAnnexe(f, vcl::TgenreDemandeAnnexe::fonctionParValeurs); return false;
+        case 128:
+            // On the function defined by values the command dialog chose for redefinition, if any.
+            vcl::demandeAnnexe({vcl::TgenreDemandeAnnexe::fonctionParValeurs, f.numeroFigure,
+                                std::exchange(f.objetParValeursARedefinir, 0), nullptr});
+            return false;
         case 118: demandeAnnexe(f, vcl::TgenreDemandeAnnexe::editeurFigure); return false;
         default:
             if (commandeAvecDialogue(c))

@@ -220,7 +220,7 @@ bool choisitObjetAModifier(TfigureVolfig& f, std::string_view texte) {
     if (etatBit2(o)) return refuse(f, erreurAccesInterdit, champ, nom);
     if (etatBit7(o)) return refuse(f, erreurRappelLimite, champ, nom);
     demandeObjet(f, TactionFenetreVolfig::objetAModifier, n);
-    if (o.construction == fonctionParValeurs) demandeObjet(f, TactionFenetreVolfig::fenetreValeurs, n);
+    if (o.construction == fonctionParValeurs) f.objetParValeursARedefinir = n;
     return true;
 }
 

@@ -12,7 +12,9 @@
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/langage/VXchampsDefinition.h"
 #include "volfig/langage/VXphrasesObjets.h"
+#include "volfig/langage/VXreglagesCommuns.h"
 #include "volfig/langage/VXservicesFormules.h"
+#include "volfig/modele/VXcalculObjet.h"
 #include "volfig/modele/VXcodesFigure.h"
 #include "volfig/modele/VXcontexteFormule.h"
 #include "volfig/modele/VXerreurs.h"
@@ -779,6 +781,20 @@ bool texteMathChampCourant(TfigureVolfig& f) {
     }
     d.formule = t;
     return true;
+}
+
+void appliqueStyleSelection(TfigureVolfig& f) {
+    const int code = f.styleCourant;
+    for (int n = 1; n <= f.nombreObjets; ++n) {
+        if (!f.objetsChoisis.test(static_cast<std::size_t>(n))) continue;
+        TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];
+        appliqueCommandeStyle(o.style, code);
+        // A curve's samples depend on its drawing style (thick, dotted, drawn).
+        if (o.genre == TgenreObjet::courbe && (code == 23 || code == 24 || code == 46))
+            calculeObjet(f, static_cast<std::uint8_t>(n));
+    }
+    f.modifiee = 1;
+    reglages::demandeFenetre(f, TactionFenetreVolfig::redessineFigure);
 }
 
 }  // namespace volfig

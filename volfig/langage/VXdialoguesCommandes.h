@@ -50,6 +50,10 @@ void construitDialogueCommande(TfigureVolfig& f);
 bool construitDialogueRedefinition(TfigureVolfig& f);
 // Frees the description; nothing when none is held.
 void libereDialogueCommande(TfigureVolfig& f);
+// The figure's current style code applied to every object of objetsChoisis;
+// the figure marked modified, and its repaint asked of the window layer
+// (a window request, carried out by appliqueDemandesFenetre).
+void appliqueStyleSelection(TfigureVolfig& f);
 
 // The text of the description's current field (ligneCourante) as math
 // text, in the form its command gives that field, into `formule`, for the

@@ -444,6 +444,9 @@ struct TfigureVolfig {
     std::uint16_t commandeEnCours = 0, derniereCommande = 0;
     // The object the command dialog redefines (command 91), 0 for none.
     std::uint8_t objetARedefinir = 0;
+    // The function defined by values chosen for redefinition (command 91),
+    // which the values window edits once the dialog has closed; 0 for none.
+    std::uint8_t objetParValeursARedefinir = 0;
     TensembleObjets objetsChoisis;
     std::uint8_t noticeAffichee = 0, noticeStyle = 0;
     Chaine80 noticeTexte;

@@ -8,13 +8,17 @@
 
 #include <windows.h>
 
+#include <winspool.h>
+
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "commun/Messages.h"
 #include "test/support/ControlesHote.h"
+#include "test/support/FigureHote.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
 #include "test/volfig/hote/FigureHoteVX.h"
@@ -24,7 +28,9 @@ namespace {
 constexpr const char* classeDialogue = "TFenDialogVX";
 constexpr const char* classeExpression = "FXFenetreExpression";
 constexpr int idOk = 15, idAnnuler = 14, idAide = 13, idExpression = 11;
-constexpr std::uint32_t commandeSurDroite = 5, commandeMilieu = 15, commandeRepetition = 22, commandeAnnuler = 93;
+constexpr std::uint32_t commandeSurDroite = 5, commandeMilieu = 15, commandeRepetition = 22, commandeAnnuler = 93,
+                        commandeImprimer = 301;
+constexpr UINT messageImpression = 0x7F1;
 
 const std::string figureAB = "A point libre dans l'espace\r\nB point libre dans l'espace\r\n"
                              "Objet libre A, param\xE8tres: 0, 0, 0\r\nObjet libre B, param\xE8tres: 1, 2, 0\r\n"
@@ -364,6 +370,273 @@ TEST_F(DialoguesVX, ChampsMalFormesRefuses) {
     ASSERT_NE(temoin, 0);
     figures.push_back(temoin);
     EXPECT_EQ(textesAnnulations(n), textesAnnulations(temoin));
+}
+
+
+// The reminders chooser serving the command dialog ("&R"), and the closing
+// rules around it.
+class RappelsDialogueVX : public DialoguesVX {
+protected:
+    static constexpr int idRappels = 12, idPremiereListe = 16, idChoixOk = 1, idChoixAnnuler = 2, idChoixAide = 3,
+                         idListeChoix = 4;
+    HWND choix() const {
+        HWND c = tests::fenetreDeClasse(hote.hwnd(), "VXChoixRappels");
+        return c != nullptr && ouverte(c) ? c : nullptr;
+    }
+    HWND ouvreChoix(HWND d) {
+        presse(d, idRappels);
+        return choix();
+    }
+    // The chooser's lines that show these objects (each line the object's
+    // definition, its name first), selected.
+    static void choisit(HWND c, std::initializer_list<const char*> noms) {
+        const HWND liste = GetDlgItem(c, idListeChoix);
+        const std::vector<std::string> lignes = tests::lignesListe(liste);
+        for (const char* nom : noms) {
+            int trouvee = -1;
+            for (std::size_t i = 0; i < lignes.size(); ++i)
+                if (lignes[i].rfind("\\" + std::string(nom) + ";", 0) == 0) trouvee = static_cast<int>(i);
+            EXPECT_GE(trouvee, 0) << nom << " in " << testing::PrintToString(lignes);
+            SendMessageA(liste, LB_SETSEL, TRUE, trouvee);
+        }
+    }
+    static void doubleClic(HWND c) {
+        SendMessageA(c, WM_COMMAND, MAKEWPARAM(idListeChoix, LBN_DBLCLK),
+                     reinterpret_cast<LPARAM>(GetDlgItem(c, idListeChoix)));
+        tests::pompeMessages();
+    }
+    bool fermeChoix(HWND c) {
+        return tests::pompeMessagesJusqua([&] { return !ouverte(c); }, 2000);
+    }
+};
+
+// Names picked for a field by its rules: a field of 8 given a line is
+// replaced and the next field becomes current; one given two points takes
+// them joined and stays; one of 4 is replaced; a list field (80, objects)
+// takes them separated by blanks after a blank.
+TEST_F(RappelsDialogueVX, ChoixSelonLeChamp) {
+    struct Cas {
+        std::uint32_t commande;
+        const char* avant;
+        std::initializer_list<const char*> noms;
+        const char* apres;
+        int courant;  // the field current afterwards
+    };
+    const Cas cas[] = {
+        {commandeSurDroite, "zz", {"d"}, "d", 2},
+        {1, "", {"A", "B"}, "AB", 1},
+        {26, "Q", {"A"}, "A", 2},
+        {90, "d", {"A", "B"}, "d A B", 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.commande);
+        HWND d = ouvre(c.commande);
+        ASSERT_NE(d, nullptr);
+        tape(d, 1, c.avant);
+        SendMessageA(GetDlgItem(d, 1), EM_SETSEL, 0x7FFF, 0x7FFF);
+        HWND r = ouvreChoix(d);
+        ASSERT_NE(r, nullptr);
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(r, idChoixAide))) << "no help beside the dialog";
+        EXPECT_EQ(tests::gaucheDansParent(r), tests::largeurFenetre(d) + 1) << "right of the dialog";
+        choisit(r, c.noms);
+        presse(r, idChoixOk);
+        EXPECT_TRUE(fermeChoix(r)) << "closed by the dialog's answer";
+        EXPECT_EQ(texteDe(GetDlgItem(d, 1)), c.apres);
+        EXPECT_TRUE(ouverte(d));
+        if (c.courant != 1) {
+            EXPECT_EQ(GetFocus(), GetDlgItem(d, c.courant));
+        }
+        // A cancel inserts nothing.
+        const std::string courant = texteDe(GetDlgItem(d, c.courant));
+        HWND encore = ouvreChoix(d);
+        ASSERT_NE(encore, nullptr);
+        presse(encore, idChoixAnnuler);
+        EXPECT_TRUE(fermeChoix(encore));
+        EXPECT_EQ(texteDe(GetDlgItem(d, c.courant)), courant);
+        EXPECT_EQ(texteDe(GetDlgItem(d, 1)), c.apres);
+        presse(d, idAnnuler);
+        EXPECT_TRUE(ferme(d));
+    }
+}
+
+// A double click inserts and leaves the chooser open for more picks; a
+// current field that asks for other objects relists it; the dialog's end
+// closes it.
+TEST_F(RappelsDialogueVX, DoubleClicEtChampSuivant) {
+    const std::string avant = texte();
+    HWND d = ouvre(90);
+    ASSERT_NE(d, nullptr);
+    tape(d, 1, "");
+    HWND r = ouvreChoix(d);
+    ASSERT_NE(r, nullptr);
+    const std::size_t lignesChamp1 = tests::lignesListe(GetDlgItem(r, idListeChoix)).size();
+    choisit(r, {"A"});
+    doubleClic(r);
+    EXPECT_EQ(texteDe(GetDlgItem(d, 1)), "A");
+    EXPECT_EQ(choix(), r) << "still open after a double click";
+    SendMessageA(GetDlgItem(r, idListeChoix), LB_SETSEL, FALSE, -1);
+    choisit(r, {"B"});
+    doubleClic(r);
+    EXPECT_EQ(texteDe(GetDlgItem(d, 1)), "A B");
+    // Field 2 takes any object.
+    SetFocus(GetDlgItem(d, 2));
+    tests::pompeMessages();
+    EXPECT_EQ(choix(), r);
+    EXPECT_NE(tests::lignesListe(GetDlgItem(r, idListeChoix)).size(), lignesChamp1)
+        << "relisted for field 2's objects";
+    presse(d, idAnnuler);
+    EXPECT_TRUE(ferme(d));
+    EXPECT_TRUE(fermeChoix(r)) << "closed with the dialog";
+    EXPECT_EQ(texte(), avant);
+}
+
+// Redefining a function defined by values through command 91 ends the
+// dialog and opens the values window on that function.
+TEST_F(RappelsDialogueVX, FonctionParValeursRedefinieDansSaFenetre) {
+    EXPORT_DE(dll, VXExecuteLigneFig)(n, "v fonction d\xE9" "finie par valeurs (avec interpolation)\r\n"
+                                         "Valeurs pour v: (0,0) (1,2.5) (3,5)");
+    ASSERT_NE(texte().find("Valeurs pour v"), std::string::npos) << texte();
+    HWND d = ouvre(91);
+    ASSERT_NE(d, nullptr);
+    tape(d, 1, "v");
+    presse(d, idOk);
+    EXPECT_TRUE(ferme(d)) << "the dialog ends";
+    HWND valeurs = nullptr;
+    tests::pompeMessagesJusqua(
+        [&] {
+            valeurs = tests::fenetreDeClasse(hote.hwnd(), "VXFenetreValFon");
+            return valeurs != nullptr && IsWindowVisible(valeurs);
+        },
+        3000);
+    ASSERT_NE(valeurs, nullptr);
+    ASSERT_TRUE(IsWindowVisible(valeurs));
+    constexpr int idNom = 101, idGrille = 108, idAnnulerValeurs = 106;
+    EXPECT_EQ(texteDe(GetDlgItem(valeurs, idNom)), "v") << "on that function";
+    const HWND grille = GetDlgItem(valeurs, idGrille);
+    EXPECT_EQ(tests::celluleGrille(grille, 1, 1), "2.5") << "its pairs";
+    EXPECT_EQ(tests::celluleGrille(grille, 2, 0), "3");
+    const HWND dialogue = tests::fenetreDeClasse(hote.hwnd(), classeDialogue);
+    EXPECT_TRUE(dialogue == nullptr || !ouverte(dialogue));
+    SendMessageA(GetDlgItem(valeurs, idAnnulerValeurs), BM_CLICK, 0, 0);
+    tests::pompeMessages();
+}
+
+// The frame combo: command 2's dialog has none while the figure has no
+// frame of its own; with one (construction 55) it lists the current frame,
+// Rxyz, and that frame.
+TEST_F(RappelsDialogueVX, ListeDesReperes) {
+    HWND d = ouvre(2);
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, idPremiereListe)));
+    presse(d, idAnnuler);
+    ASSERT_TRUE(ferme(d));
+    EXPORT_DE(dll, VXExecuteLigneFig)(n, "R rep\xE8re (A,vec(A,B),vec(j),vec(k))");
+    ASSERT_NE(texte().find("R rep\xE8re"), std::string::npos) << texte();
+    d = ouvre(2);
+    ASSERT_NE(d, nullptr);
+    const HWND liste = GetDlgItem(d, idPremiereListe);
+    ASSERT_TRUE(IsWindowVisible(liste));
+    EXPECT_EQ(tests::itemsListeDeroulante(liste), (std::vector<std::string>{"Rxyz", "R"}));
+    EXPECT_EQ(SendMessageA(liste, CB_GETCURSEL, 0, 0), 0) << "the current frame chosen";
+}
+
+
+// A printer of this Wine for the time of a test, made the default one: the
+// PostScript driver with a one-page-size description, printing to FILE:
+// (nothing is printed here). One left by an earlier run is removed first.
+class ImprimanteEssai {
+public:
+    ImprimanteEssai() {
+        retire();
+        char dossier[MAX_PATH] = {};
+        DWORD taille = 0;
+        if (!GetPrinterDriverDirectoryA(nullptr, nullptr, 1, reinterpret_cast<BYTE*>(dossier), sizeof dossier, &taille))
+            return;
+        description_ = std::string(dossier) + "\\" + fichier;
+        HANDLE f = CreateFileA(description_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        if (f == INVALID_HANDLE_VALUE) return;
+        DWORD ecrits = 0;
+        WriteFile(f, ppd, sizeof ppd - 1, &ecrits, nullptr);
+        CloseHandle(f);
+        DRIVER_INFO_3A pilote{};
+        pilote.cVersion = 3;
+        pilote.pName = const_cast<char*>(nomPilote);
+        pilote.pDriverPath = const_cast<char*>("wineps.drv");
+        pilote.pConfigFile = const_cast<char*>("wineps.drv");
+        pilote.pDataFile = const_cast<char*>(fichier);
+        pilote.pDefaultDataType = const_cast<char*>("RAW");
+        if (!AddPrinterDriverA(nullptr, 3, reinterpret_cast<BYTE*>(&pilote))) return;
+        PRINTER_INFO_2A imprimante{};
+        imprimante.pPrinterName = const_cast<char*>(nom);
+        imprimante.pPortName = const_cast<char*>("FILE:");
+        imprimante.pDriverName = const_cast<char*>(nomPilote);
+        imprimante.pPrintProcessor = const_cast<char*>("WinPrint");
+        imprimante.pDatatype = const_cast<char*>("RAW");
+        HANDLE h = AddPrinterA(nullptr, 2, reinterpret_cast<BYTE*>(&imprimante));
+        if (h == nullptr) return;
+        ClosePrinter(h);
+        prete_ = SetDefaultPrinterA(nom) != FALSE;
+    }
+    ~ImprimanteEssai() { retire(); }
+    ImprimanteEssai(const ImprimanteEssai&) = delete;
+    ImprimanteEssai& operator=(const ImprimanteEssai&) = delete;
+    bool prete() const { return prete_; }
+
+private:
+    static constexpr const char* nom = "Essai volfig";
+    static constexpr const char* nomPilote = "Essai volfig PostScript";
+    static constexpr const char* fichier = "essai-volfig.ppd";
+    static constexpr char ppd[] =
+        "*PPD-Adobe: \"4.3\"\r\n*FormatVersion: \"4.3\"\r\n*FileVersion: \"1.0\"\r\n*LanguageVersion: English\r\n"
+        "*LanguageEncoding: ISOLatin1\r\n*PCFileName: \"ESSAI.PPD\"\r\n*Manufacturer: \"Essai\"\r\n"
+        "*Product: \"(Essai)\"\r\n*ModelName: \"Essai\"\r\n*ShortNickName: \"Essai\"\r\n*NickName: \"Essai\"\r\n"
+        "*PSVersion: \"(3010) 0\"\r\n*LanguageLevel: \"3\"\r\n*ColorDevice: True\r\n*DefaultColorSpace: RGB\r\n"
+        "*DefaultResolution: 300dpi\r\n*OpenUI *PageSize: PickOne\r\n*DefaultPageSize: A4\r\n"
+        "*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\r\n*CloseUI: *PageSize\r\n"
+        "*DefaultImageableArea: A4\r\n*ImageableArea A4/A4: \"18 18 577 824\"\r\n*DefaultPaperDimension: A4\r\n"
+        "*PaperDimension A4/A4: \"595 842\"\r\n*DefaultFont: Courier\r\n"
+        "*Font Courier: Standard \"(001.000)\" Standard ROM\r\n";
+    void retire() {
+        HANDLE h = nullptr;
+        PRINTER_DEFAULTSA droits{nullptr, nullptr, PRINTER_ALL_ACCESS};
+        if (OpenPrinterA(const_cast<char*>(nom), &h, &droits) && h != nullptr) {
+            DeletePrinter(h);
+            ClosePrinter(h);
+        }
+        DeletePrinterDriverA(nullptr, nullptr, const_cast<char*>(nomPilote));
+        if (!description_.empty()) DeleteFileA(description_.c_str());
+    }
+    std::string description_;
+    bool prete_ = false;
+};
+
+// The print command's dialog on a figure in a host: Ok asks the window the
+// figure draws into, the host's, to print (0x7F1, wParam 0, lParam 0), and
+// tells the host nothing else. The suite installs a printer for its time.
+class ImpressionDialogueVX : public DialoguesVX {};
+
+TEST_F(ImpressionDialogueVX, OkPosteLaDemandeALaFenetreHote) {
+    const ImprimanteEssai imprimante;
+    ASSERT_TRUE(imprimante.prete());
+    // The page's printable size, as a host reads it before printing.
+    const tests::BibliothequeChargee plan{"flatfig.dll"};
+    EXPORT_DE(plan, FXmetAjourPrinter)();
+    HWND d = ouvre(commandeImprimer);
+    ASSERT_NE(d, nullptr) << "printing is possible";
+    tape(d, 1, "10");
+    hote.recus.clear();
+    tests::RepondeurBoites boites(IDOK, 2);
+    presse(d, idOk);
+    EXPECT_FALSE(boites.aRepondu()) << testing::PrintToString(boites.textes());
+    EXPECT_TRUE(ferme(d));
+    tests::pompeMessages();
+    EXPECT_EQ(hote.nombre(messageImpression, 0), 1u);
+    for (const tests::MessageRecu& m : hote.recus) {
+        if (m.message == messageImpression) {
+            EXPECT_EQ(m.lParam, 0);
+        }
+    }
+    EXPECT_EQ(hote.nombre(WM_KEYUP, commun::avisFigureModifiee), 0u) << "no notice";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "commun/baseProc.h"
@@ -17,6 +18,7 @@
 #include "volfig/langage/VXexecutionLigne.h"
 #include "volfig/modele/VXerreurs.h"
 #include "volfig/modele/VXfigureVide.h"
+#include "volfig/modele/VXstyleObjet.h"
 #include "volfig/modele/VXtype.h"
 #include "volfig/modele/VXvaleursObjets.h"
 
@@ -234,6 +236,33 @@ TEST_F(DialoguesCommandesVX, ChampCourantEnTexteMath) {
     }
     EXPECT_TRUE(ui.boites.empty());
     commun::messagesSupprimes = true;
+}
+
+// The current style goes to the chosen objects only; the figure is marked
+// modified and its repaint asked of the window layer.
+TEST_F(DialoguesCommandesVX, StyleAuxObjetsChoisis) {
+    const std::uint8_t a = volfig::chercheObjetParNomEcrit(*f, "A"), b = volfig::chercheObjetParNomEcrit(*f, "B");
+    ASSERT_NE(a, 0);
+    ASSERT_NE(b, 0);
+    const volfig::TstyleObjet avantB = f->objets[b].style;
+    volfig::TstyleObjet attendu = f->objets[a].style;
+    constexpr int rouge = 6;
+    volfig::appliqueCommandeStyle(attendu, rouge);
+    ASSERT_NE(std::tie(attendu.motStyle, attendu.rouge), std::tie(f->objets[a].style.motStyle, f->objets[a].style.rouge));
+    f->styleCourant = rouge;
+    f->objetsChoisis.reset();
+    f->objetsChoisis.set(a);
+    f->modifiee = 0;
+    f->fenetre.etat.demandesFenetre.clear();
+    volfig::appliqueStyleSelection(*f);
+    const volfig::TstyleObjet& s = f->objets[a].style;
+    EXPECT_EQ(std::tie(s.motStyle, s.octetDrapeaux, s.rouge, s.vert, s.bleu),
+              std::tie(attendu.motStyle, attendu.octetDrapeaux, attendu.rouge, attendu.vert, attendu.bleu));
+    const volfig::TstyleObjet& t = f->objets[b].style;
+    EXPECT_EQ(std::tie(t.motStyle, t.rouge, t.vert, t.bleu), std::tie(avantB.motStyle, avantB.rouge, avantB.vert, avantB.bleu));
+    EXPECT_EQ(f->modifiee, 1);
+    ASSERT_EQ(f->fenetre.etat.demandesFenetre.size(), 1u);
+    EXPECT_EQ(f->fenetre.etat.demandesFenetre[0].action, volfig::TactionFenetreVolfig::redessineFigure);
 }
 
 }  // namespace
