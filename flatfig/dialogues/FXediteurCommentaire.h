@@ -1,11 +1,8 @@
 #pragma once
-// The comment editor TFenEditCom: the figure's comment typed in a text box,
-// the palette of templates under it and a preview of the comment as the
-// comment window draws it, which follows every change and keeps the line
-// being typed in view. "A&ctualiser" (or Enter outside the text box) stores
-// the comment, marks the figure modified and tells the host; Esc and F4
-// cancel; the close box asks first when the text was changed. The annex
-// window (kind 11) of its figure, opened by the figure's command 120.
+// The comment editor of a plane figure (vcl/EditeurCommentaire.h), its
+// annex window (kind 11), opened by the figure's command 120: "A&ctualiser"
+// stores the comment, marks the figure modified and tells the host; Ctrl+A
+// selects the whole text.
 #include <windows.h>
 
 #include <cstdint>
@@ -20,11 +17,5 @@ void fermeEditeurCommentaire();
 void remontreEditeurCommentaire();
 // The open editor, null when none.
 HWND fenetreEditeurCommentaire();
-
-// The text box's id and the menu's commands, for a test that drives the editor.
-inline constexpr int idZoneCommentaire = 10;
-inline constexpr int idCommentaireCopier = 101, idCommentaireColler = 102, idCommentaireCopierDessin = 103,
-                     idCommentaireDefaire = 104, idCommentaireSelectionnerTout = 105,
-                     idCommentaireAppliquer = 106, idCommentaireAide = 107;
 
 }  // namespace flatfig

@@ -3,14 +3,15 @@
 #include "commun/ChaineCourte.h"
 #include "commun/Messages.h"
 #include "flatfig/catalogues/FxNumero.h"
+#include "commun/ModelesEditeur.h"
 #include "flatfig/formule/ArbanaMesure.h"
-#include "flatfig/formule/FXmodelesEditeur.h"
 #include "flatfig/formule/desText.h"
 #include "flatfig/fenetre/DesExpFenetre.h"
 #include "flatfig/fenetre/FxNumeroAide.h"
 #include "flatfig/fenetre/baseProcFenetre.h"
 #include "vcl/BarreMenus.h"
 #include "vcl/Menu.h"
+#include "vcl/PaletteModeles.h"
 
 namespace flatfig {
 
@@ -18,7 +19,7 @@ using namespace commun;
 
 namespace {
 
-constexpr COLORREF marine = RGB(0, 0, 128), bleu = RGB(0, 0, 255), blanc = RGB(255, 255, 255);
+constexpr COLORREF marine = RGB(0, 0, 128), blanc = RGB(255, 255, 255);
 constexpr TnumeroPhrase phraseEditer = 231, phraseColler = 11012, phraseCopier = 11011, phraseAppliquer = 11179,
                         phraseCopierDessin = 11180, phraseAide = 11050, phraseDefaire = 11015,
                         phraseSelectionnerTout = 11002;
@@ -55,14 +56,13 @@ void dessineTexteMathsEnPixels(HDC dc, const std::string& texte, int x, int y, s
 }
 
 void dessinePaletteModeles(HDC dc, std::int32_t hautPalette) {
-    const vcl::Stylo stylo(CreatePen(PS_SOLID, 1, bleu));
+    vcl::dessineCadresModeles(dc, hautPalette);
+    dessineTextesModeles(dc, hautPalette);
+}
+
+void dessineTextesModeles(HDC dc, std::int32_t hautPalette) {
     for (std::size_t i = 1; i <= nombreModelesEditeur; ++i) {
         const TcelluleModele c = celluleModele(hautPalette, i);
-        {
-            const vcl::Selection choisi(dc, stylo.get());
-            const vcl::Selection remplissage(dc, GetStockObject(WHITE_BRUSH));
-            Rectangle(dc, c.gauche, c.haut, c.droite, c.bas);
-        }
         const std::string texte = texteDessineModele(modelesEditeur[i - 1]);
         appliqueTailleEtType(1, 0);
         bool resultat = true;
@@ -70,16 +70,6 @@ void dessinePaletteModeles(HDC dc, std::int32_t hautPalette) {
         dessineTexteMathsEnPixels(dc, texte, gaucheTexteModele(c, e.largeur), hautTexteModele(c, hauteurCellule()), 1,
                                   0, marine);
     }
-}
-
-void insereModeleDansZone(const vcl::ZoneTexte& zone, std::size_t i, std::size_t longueurMax) {
-    if (i < 1 || i > nombreModelesEditeur) return;
-    const std::string_view modele = modelesEditeur[i - 1].texte;
-    std::size_t debut = 0, fin = 0;
-    zone.selection(debut, fin);
-    if (!modeleTientDansLigne(zone.longueur(), fin - debut, modele.size(), longueurMax)) return;
-    zone.remplaceSelection(std::string(modele));
-    zone.focus();
 }
 
 bool TformeEditeurMaths::ouvre(HWND hote, const std::string& texte) {
@@ -150,7 +140,7 @@ void TformeEditeurMaths::termine(bool annulation) {
     if (hote_ != nullptr) PostMessageA(hote_, WM_KEYUP, avisFigureModifiee, 0);
 }
 
-void TformeEditeurMaths::insereModele(std::size_t i) { insereModeleDansZone(zone_, i, description_.longueurMax); }
+void TformeEditeurMaths::insereModele(std::size_t i) { vcl::insereModeleDansZone(zone_, i, description_.longueurMax); }
 
 void TformeEditeurMaths::peint(HDC dc) {
     const vcl::ModeFond mode(dc, TRANSPARENT);

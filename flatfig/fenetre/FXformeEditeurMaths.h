@@ -58,9 +58,8 @@ void dessineTexteMathsEnPixels(HDC dc, const std::string& texte, int x, int y, s
 // The palette of templates whose row's top is `hautPalette`: each cell
 // framed in blue on white, its template drawn in navy in size 1.
 void dessinePaletteModeles(HDC dc, std::int32_t hautPalette);
-// Template i (1 to 11) in place of the zone's selection, unless the text
-// would then pass `longueurMax` characters; the clipboard is not used.
-void insereModeleDansZone(const vcl::ZoneTexte& zone, std::size_t i, std::size_t longueurMax);
+// Only the templates' texts in their cells.
+void dessineTextesModeles(HDC dc, std::int32_t hautPalette);
 
 class TformeEditeurMaths : public vcl::FenetrePeinte {
 public:

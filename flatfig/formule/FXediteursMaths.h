@@ -9,12 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "commun/RectangleControle.h"
+
 namespace flatfig {
 
-struct TrectangleControle {
-    std::int32_t x = 0, y = 0, largeur = 0, hauteur = 0;
-    constexpr std::int32_t bas() const { return y + hauteur; }
-};
+using commun::TrectangleControle;
 
 // ------------------------------------------------------ expression editor
 

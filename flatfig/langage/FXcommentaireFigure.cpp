@@ -6,22 +6,9 @@
 
 namespace flatfig {
 
-std::string commentaireAStocker(std::string_view texte) {
-    const std::size_t fin = texte.find_last_not_of(" \t\r\n");
-    return std::string(fin == std::string_view::npos ? std::string_view() : texte.substr(0, fin + 1));
-}
-
 bool commentaireEcrivable(TfigureFlatfig& f, const std::string& commentaire) {
-    std::string ancien = std::move(f.texteCommentaire), texte;
-    f.texteCommentaire = commentaire;
-    const bool avec = ecritTexteFigure(f, texte);
-    bool sans = true;
-    if (!avec) {
-        f.texteCommentaire.clear();
-        sans = ecritTexteFigure(f, texte);
-    }
-    f.texteCommentaire = std::move(ancien);
-    return avec || !sans;
+    std::string texte;
+    return commun::commentaireEcrivable(f.texteCommentaire, commentaire, [&] { return ecritTexteFigure(f, texte); });
 }
 
 void installeCommentaire(TfigureFlatfig& f, std::string commentaire) {

@@ -1,19 +1,16 @@
 #pragma once
-// The figure's comment as the comment editor stores it: the text typed,
-// kept as the figure text reads it back, and whether the figure can still be
+// The figure's comment as the comment editor stores it (the text typed is
+// first trimmed by commun::commentaireAStocker): whether the figure can still be
 // written with it (the editor asks before storing a comment that would make
 // the figure's text too long to be written or saved).
 #include <string>
-#include <string_view>
 
+#include "commun/DispositionCommentaire.h"
 #include "flatfig/modele/FXtype.h"
 
 namespace flatfig {
 
-// The typed text as the comment to store: its trailing blanks and line ends
-// dropped, as the reader drops them before the end of the figure, so that
-// the comment stored is the one a saved figure loads again.
-std::string commentaireAStocker(std::string_view texte);
+using commun::commentaireAStocker;
 
 // False when the figure's text could be written without a comment but not
 // with this one (too long for a figure text); a figure that cannot be

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "commun/Messages.h"
+#include "test/support/ControlesHote.h"
 #include "test/support/Encre.h"
 #include "test/support/FigureHote.h"
 #include "test/support/HoteDll.h"
@@ -171,6 +172,19 @@ TEST_F(CommentaireHote, EditeurOuvertSurLeCommentaire) {
     RECT boite{};
     GetWindowRect(zone, &boite);
     EXPECT_EQ(boite.right - boite.left, client(editeur).cx - 8);
+}
+
+// Ctrl+A in the text box selects the whole comment (not so in the space
+// library's editor, built from the same window).
+TEST_F(CommentaireHote, CtrlASelectionneTout) {
+    const HWND editeur = ouvreEditeur();
+    ASSERT_NE(editeur, nullptr);
+    const HWND zone = GetDlgItem(editeur, idZone);
+    SendMessageA(zone, EM_SETSEL, 3, 3);
+    const auto [debut, fin] = tests::selectionApresCtrlA(zone);
+    EXPECT_EQ(debut, 0u);
+    EXPECT_EQ(fin, static_cast<DWORD>(texteDe(zone).size()));
+    EXPECT_EQ(texteDe(zone), "Le point \\A\\ et \\rac(2)\\");
 }
 
 // The close box after a change asks 11161: No and Cancel keep the editor and

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "test/support/HoteDll.h"
+#include "test/support/TouchesTenues.h"
 
 namespace tests {
 
@@ -97,6 +98,17 @@ std::pair<int, int> ecartAuCoinHautDroit(HWND reference, HWND fenetre) {
     GetWindowRect(reference, &r);
     GetWindowRect(fenetre, &f);
     return {f.left - r.right, f.top - r.top};
+}
+
+std::pair<DWORD, DWORD> selectionApresCtrlA(HWND zone) {
+    {
+        const TouchesTenues ctrl{VK_CONTROL};
+        SendMessageA(zone, WM_KEYDOWN, 'A', 0);
+        SendMessageA(zone, WM_CHAR, 1, 0);
+    }
+    DWORD debut = 0, fin = 0;
+    SendMessageA(zone, EM_GETSEL, reinterpret_cast<WPARAM>(&debut), reinterpret_cast<LPARAM>(&fin));
+    return {debut, fin};
 }
 
 }  // namespace tests

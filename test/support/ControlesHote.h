@@ -22,6 +22,9 @@ HTREEITEM noeudArbre(HWND arbre, const std::string& texte);
 // a drag), and the messages pumped; false when there is no such node or it
 // has no place on screen.
 bool presseNoeudArbre(HWND arbre, const std::string& texte);
+// Ctrl+A pressed in an edit control as the keyboard sends it (the key, then
+// the character 1, Ctrl held): the selection's start and end after.
+std::pair<DWORD, DWORD> selectionApresCtrlA(HWND zone);
 // The clipboard's text, empty when it holds none; its text replaced.
 std::string textePressePapiers();
 bool ecritPressePapiers(const std::string& texte);

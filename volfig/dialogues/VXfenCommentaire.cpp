@@ -44,9 +44,7 @@ std::unique_ptr<TVXFenCommentaire>& instance() {
 bool TVXFenCommentaire::initialise(const TfigureVolfig& f) {
     const TecritureMath& m = exportsPlans().math;
     if (m.encombrementTexteG == nullptr || m.setFontTailleEtType == nullptr) return false;
-    // Measured in the size the window draws in.
-    m.setFontTailleEtType(0, 0);
-    m.encombrementTexteG(commentaire_.c_str(), &dessus_, &dessous_, FX_PILE(&largeur_));
+    mesureCommentaireVX(commentaire_.c_str(), dessus_, dessous_, largeur_);
     commun::Chaine255 titre;
     phraseDeNumero(phraseCommentaire, titre);
     const std::string legende = std::string(f.nomFigure.vue()) + std::string(titre.vue());
@@ -58,19 +56,30 @@ bool TVXFenCommentaire::initialise(const TfigureVolfig& f) {
     return true;
 }
 
-void TVXFenCommentaire::peint(HDC dc) const {
+void TVXFenCommentaire::peint(HDC dc) const { dessineCommentaireVX(dc, commentaire_.c_str(), dessus_); }
+
+}  // namespace
+
+void mesureCommentaireVX(const char* texte, std::int32_t& dessus, std::int32_t& dessous, std::int32_t& largeur) {
+    dessus = dessous = largeur = 0;
+    const TecritureMath& m = exportsPlans().math;
+    if (m.encombrementTexteG == nullptr || m.setFontTailleEtType == nullptr) return;
+    // Measured in the size it is drawn in.
+    m.setFontTailleEtType(0, 0);
+    m.encombrementTexteG(texte, &dessus, &dessous, FX_PILE(&largeur));
+}
+
+void dessineCommentaireVX(HDC dc, const char* texte, std::int32_t dessus) {
     const TecritureMath& m = exportsPlans().math;
     if (m.expformTexte == nullptr) return;
     m.setTexteCoul(dc, noirMath);
     m.setFontTailleEtType(0, 0);
     // The comment's drawing has no state of its own to save in this context.
     m.setSaveDCautorise(0);
-    m.expformTexte(dc, commentaire_.c_str(), FX_PILE(0.0, static_cast<double>(5 - dessus_) / m.haut()));
+    m.expformTexte(dc, texte, FX_PILE(0.0, static_cast<double>(5 - dessus) / m.haut()));
     m.setSaveDCautorise(1);
     m.setFontTailleEtType(0, 0);
 }
-
-}  // namespace
 
 void afficheCommentaireVX(std::int32_t numeroFigure) {
     const TfigureVolfig* f = figureDeNumero(numeroFigure);

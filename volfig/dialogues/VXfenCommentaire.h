@@ -25,6 +25,14 @@ void remontreFenetreCommentaire();
 // The open window, null when none.
 HWND fenetreCommentaireVX();
 
+// A comment as both the window and the comment editor show it, by the plane
+// library's math writing in size 0, style 0: its measures in pixels (top, 0
+// or negative, bottom and width; all 0 without the plane's exports), and
+// drawn in black with its top 5 pixels below the device context's origin
+// for a comment measured `dessus` above its base.
+void mesureCommentaireVX(const char* texte, std::int32_t& dessus, std::int32_t& dessous, std::int32_t& largeur);
+void dessineCommentaireVX(HDC dc, const char* texte, std::int32_t dessus);
+
 }  // namespace volfig
 
 // The figure number in the low 16 bits.

@@ -5,6 +5,7 @@
 #include "commun/Messages.h"
 #include "volfig/modele/VXcoutures.h"
 #include "volfig/fenetre/VXfenMer.h"
+#include "volfig/dialogues/VXediteurCommentaire.h"
 #include "volfig/dialogues/VXediteurFigure.h"
 #include "volfig/dialogues/VXfenCommentaire.h"
 #include "volfig/dialogues/VXfenDialog.h"
@@ -27,6 +28,7 @@ constexpr vcl::AnnexeConstruite annexesConstruites[] = {
     {annexeValFonVX, fenetreValFonVX, fermeFenetreValFon, remontreFenetreValFon},
     {annexeDialogueVX, fenetreDialogueVX, fermeDialogueVX, remontreDialogueVX},
     {annexeEditeurFigureVX, fenetreEditeurFigureVX, fermeEditeurFigure, remontreEditeurFigure},
+    {annexeEditeurCommentaireVX, fenetreEditeurCommentaireVX, fermeEditeurCommentaire, remontreEditeurCommentaire},
 };
 
 class TveilleMere final : public vcl::VeilleDemandesAnnexes {
@@ -60,6 +62,9 @@ void sertDemandeAnnexeVX(const TdemandeAnnexe& d) {
             return;
         case TgenreDemandeAnnexe::editeurFigure:
             afficheEditeurFigureVX(d.numeroFigure);
+            return;
+        case TgenreDemandeAnnexe::editeurCommentaire:
+            ouvreEditeurCommentaire(d.numeroFigure);
             return;
         case TgenreDemandeAnnexe::fermeAnnexe:
         case TgenreDemandeAnnexe::remontreAnnexe:

@@ -417,6 +417,7 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
                                 std::exchange(f.objetParValeursARedefinir, 0), nullptr});
             return false;
         case 118: demandeAnnexe(f, vcl::TgenreDemandeAnnexe::editeurFigure); return false;
+        case 120: demandeAnnexe(f, vcl::TgenreDemandeAnnexe::editeurCommentaire); return false;
         default:
             if (commandeAvecDialogue(c))
                 demandeDialogueCommande(f.numeroFigure, c);

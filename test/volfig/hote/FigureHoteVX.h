@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "commun/BaseType.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
 
@@ -34,6 +36,14 @@ inline int commandeMenuVX(const BibliothequeChargee& dll, std::int16_t n, std::u
     return EXPORT_DE(dll, traiteMessageVXParNumero)(n, &m);
 }
 
+// The shared record of both libraries, as the loaded plane library has it;
+// null when it is not loaded.
+inline commun::TtableDesVariablesPartagees* partageVX() {
+    const auto table = reinterpret_cast<decltype(&FXTableDesVariablesPartagees)>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("flatfig.dll"), "FXTableDesVariablesPartagees")));
+    return table != nullptr ? commun::depuisHote(table()) : nullptr;
+}
+
 inline std::string texteFigureVX(const BibliothequeChargee& dll, std::int16_t n) {
     std::string t(70000, '\0');
     t.resize(static_cast<std::size_t>(EXPORT_DE(dll, VXTexteFigure)(n, t.data())));
@@ -52,5 +62,33 @@ inline std::vector<double> parametresLibresVX(const BibliothequeChargee& dll, st
     for (std::string morceau; std::getline(valeurs, morceau, ',');) v.push_back(std::stod(morceau));
     return v;
 }
+
+// A test on one hosted space figure made from a text (number n); every
+// figure listed in `figures` is destroyed after the test, an annex window
+// left open going with it without its questions.
+class FigureUniqueVX : public testing::Test {
+protected:
+    explicit FigureUniqueVX(std::string texte) : texte_(std::move(texte)) {}
+    void SetUp() override {
+        ASSERT_TRUE(dll.chargee());
+        n = figureHoteVX(dll, hote.hwnd(), texte_, figures);
+        ASSERT_NE(n, 0);
+        pompeMessages();
+    }
+    void TearDown() override {
+        const RepondeurBoites r(IDYES, 4);
+        for (std::int16_t f : figures) EXPORT_DE(dll, VXDetruitFigure)(f);
+        pompeMessages();
+    }
+    std::string texte(std::int16_t figure) const { return texteFigureVX(dll, figure); }
+
+    BibliothequeChargee dll{"volfig.dll"};
+    FenetreHote hote;
+    std::vector<std::int16_t> figures;
+    std::int16_t n = 0;
+
+private:
+    std::string texte_;
+};
 
 }  // namespace tests

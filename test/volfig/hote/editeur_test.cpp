@@ -46,42 +46,21 @@ const std::string texteNouveau = "Figure Volfig\r\nC point libre dans l'espace\r
 
 bool active(HWND fenetre, int id) { return (GetMenuState(GetMenu(fenetre), id, MF_BYCOMMAND) & MF_GRAYED) == 0; }
 
-class EditeurFigureVX : public testing::Test {
+class EditeurFigureVX : public tests::FigureUniqueVX {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dll.chargee());
-        n = tests::figureHoteVX(dll, hote.hwnd(), figureAB, figures);
-        ASSERT_NE(n, 0);
-        tests::pompeMessages();
-    }
-    void TearDown() override {
-        // An editor left open goes with its figures, without its questions.
-        const tests::RepondeurBoites r(IDYES, 4);
-        for (std::int16_t f : figures) EXPORT_DE(dll, VXDetruitFigure)(f);
-        tests::pompeMessages();
-    }
+    EditeurFigureVX() : FigureUniqueVX(figureAB) {}
     int commande(std::int16_t figure, std::uint32_t c) { return tests::commandeMenuVX(dll, figure, c); }
     HWND ouvre(std::int16_t figure) {
         EXPORT_DE(dll, VXAfficheEditeurFigure)(static_cast<std::uint32_t>(figure));
         return editeur();
     }
     HWND editeur() const { return tests::fenetreDeClasse(hote.hwnd(), classeEditeur); }
-    std::string texte(std::int16_t figure) const { return tests::texteFigureVX(dll, figure); }
     static void choisit(HWND fenetre, int id) {
         SendMessageA(fenetre, WM_COMMAND, static_cast<WPARAM>(id), 0);
         tests::pompeMessages();
     }
     static bool ferme(HWND h) { return tests::pompeMessagesJusqua([&] { return !IsWindow(h); }, 3000); }
-    commun::TtableDesVariablesPartagees* partage() const {
-        const auto table = reinterpret_cast<decltype(&FXTableDesVariablesPartagees)>(reinterpret_cast<void*>(
-            GetProcAddress(GetModuleHandleA("flatfig.dll"), "FXTableDesVariablesPartagees")));
-        return table != nullptr ? commun::depuisHote(table()) : nullptr;
-    }
-
-    tests::BibliothequeChargee dll{"volfig.dll"};
-    tests::FenetreHote hote;
-    std::vector<std::int16_t> figures;
-    std::int16_t n = 0;
+    static commun::TtableDesVariablesPartagees* partage() { return tests::partageVX(); }
 };
 
 // The export and menu command 118 open the same editor on the figure's

@@ -1,6 +1,6 @@
-#include "flatfig/formule/FXmodelesEditeur.h"
+#include "commun/ModelesEditeur.h"
 
-namespace flatfig {
+namespace commun {
 
 std::size_t modeleSousPoint(std::int32_t hautRangee, std::int32_t x, std::int32_t y) {
     for (std::size_t i = 1; i <= nombreModelesEditeur; ++i) {
@@ -23,4 +23,4 @@ std::int32_t hautTexteModele(const TcelluleModele& cellule, std::int32_t hauteur
     return cellule.haut + hauteurCelluleTaille1 / 2 + 2;
 }
 
-}  // namespace flatfig
+}  // namespace commun

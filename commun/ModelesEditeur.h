@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace flatfig {
+namespace commun {
 
 struct TmodeleEditeur {
     std::string_view texte;
@@ -63,4 +63,4 @@ constexpr bool modeleTientDansLigne(std::size_t longueurLigne, std::size_t longu
     return longueurLigne + longueurModele <= maximum + longueurSelection;
 }
 
-}  // namespace flatfig
+}  // namespace commun
