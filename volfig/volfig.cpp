@@ -20,7 +20,6 @@
 #include "commun/InterfaceUtilisateur.h"
 #include "vcl/InterfaceWindows.h"
 #include "volfig/langage/VXlangue.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/fenetre/VXcharge.h"
 #include "volfig/fenetre/VXclose.h"
 #include "volfig/fenetre/VXcreationFigures.h"

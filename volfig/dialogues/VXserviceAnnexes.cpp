@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "commun/InterfaceUtilisateur.h"
 #include "commun/Messages.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/fenetre/VXfenMer.h"
 #include "volfig/dialogues/VXediteurCommentaire.h"
 #include "volfig/dialogues/VXediteurFigure.h"
@@ -68,14 +68,20 @@ void sertDemandeAnnexeVX(const TdemandeAnnexe& d) {
             return;
         case TgenreDemandeAnnexe::fermeAnnexe:
         case TgenreDemandeAnnexe::remontreAnnexe:
-            if (!vcl::sertFermetureOuRemontre(annexesConstruites, d))
-                signaleCoutureVideVX("space annex window of that kind",
-                                     d.genre == TgenreDemandeAnnexe::fermeAnnexe ? "fermeAnnexe" : "remontreAnnexe");
+            // A kind this layer has not built (the window layer's own, or
+            // none) is left alone.
+            vcl::sertFermetureOuRemontre(annexesConstruites, d);
             return;
-        default:
-            signaleCoutureVideVX("space annex windows", "request");
-            return;
+        case TgenreDemandeAnnexe::choixRappels:
+        case TgenreDemandeAnnexe::paletteStyles:
+        case TgenreDemandeAnnexe::filtreMenus:
+        case TgenreDemandeAnnexe::focaliseChamp:
+            break;
     }
+    // Never recorded by this library: its window layer opens the reminders
+    // chooser, the styles palette and the menu filter itself, and its command
+    // dialog focuses its own fields.
+    commun::ecritJournal("volfig: annex request of a kind this library never records, ignored");
 }
 
 void demarreVXserviceAnnexesDiffere() {

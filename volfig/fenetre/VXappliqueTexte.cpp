@@ -12,7 +12,6 @@
 #include "volfig/proprietes/VXphrasesTest.h"
 #include "volfig/modele/VXcontexteFormule.h"
 #include "volfig/modele/VXcopiesFigure.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXfigureVide.h"
 #include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"

@@ -6,7 +6,6 @@
 #include "commun/Messages.h"
 #include "commun/GardeExport.h"
 #include "volfig/langage/VXannulation.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/fenetre/VXmenuFigure.h"
 #include "volfig/modele/VXfigureVide.h"
 #include "volfig/modele/VXtableFigures.h"
@@ -22,12 +21,6 @@ namespace {
 // in its work-cell start.
 constexpr TnumeroConstruction constructionRepetition = 22;
 constexpr UINT_PTR dernierTimerFigure = 255;
-
-// What units this library does not have yet would free: reported when a
-// record holds one (it never does while they are missing).
-void signaleSiPresent(const void* bloc, const char* proprietaire, const char* entree) {
-    if (bloc != nullptr) signaleCoutureVideVX(proprietaire, entree);
-}
 
 void arreteTempsFigure(const TfigureVolfig& f) {
     const HWND fenetre = fenetreFigure(f);
@@ -48,12 +41,12 @@ void libereFigure(std::unique_ptr<TfigureVolfig>& f) {
     arreteTempsFigure(*f);
     f->fenetre.blocDessin.reset();
     libereTablesFigure(*f);  // the drawing records and traces with them
-    signaleSiPresent(f->fenetre.etat.etatGlisse.get(), "space mouse dragging", "libereEtatGlisse");
     libereBlocAuxiliaire(*f);
-    signaleSiPresent(f->dialogue.get(), "space command dialog", "libereDialogue");
-    signaleSiPresent(f->tablePrototypes.get(), "prototypes", "libereTablePrototypes");
     oublieEtatsFigure(*f);
-    // The pools, the work buffer, the texts and the kept lines go with it.
+    // The pools, the work buffer, the texts and the kept lines go with it,
+    // and so do the drag state (its cursors), the command dialog's record
+    // and the prototype table, each with what it holds; the figure's annex
+    // window (its command dialog among them) was closed before.
     f.reset();
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "commun/Messages.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXpartiesCachees.h"
 #include "volfig/ecran/VXtraces.h"
 #include "volfig/fenetre/VXcommandes.h"

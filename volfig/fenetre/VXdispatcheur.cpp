@@ -14,7 +14,6 @@
 #include "volfig/langage/VXsuppression.h"
 #include "volfig/modele/VXarbreMenus.h"
 #include "volfig/modele/VXstyleObjet.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXformulesConstruction.h"
 #include "volfig/modele/VXmessagesFigure.h"
 #include "volfig/modele/VXprojection.h"
@@ -47,7 +46,6 @@ namespace {
 
 // The units that serve what the dispatcher routes but this library does
 // not have yet.
-constexpr const char* uniteAnnexes = "space annex windows";
 
 // The annex window of that kind asked of the dialogs layer for the figure.
 void demandeAnnexe(const TfigureVolfig& f, vcl::TgenreDemandeAnnexe genre) {
@@ -427,8 +425,8 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
                 f.commandeEnCours = c;
                 f.objetsChoisis.reset();
                 ouvreFenetreRappels(f.numeroFigure, fenetreFigure(f), c, 0, genreDemandeSelonCommande(c));
-            } else if (c != 0 && c < 256)
-                signaleCoutureVideVX(uniteAnnexes, "commande");
+            }
+            // Any other command does nothing.
             return false;
     }
     return resultat;

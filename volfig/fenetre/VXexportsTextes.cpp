@@ -16,7 +16,6 @@
 #include "volfig/langage/VXexecutionLigne.h"
 #include "volfig/langage/VXlignesHote.h"
 #include "volfig/proprietes/VXphrasesTest.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/fenetre/VXFenFig.h"
 #include "volfig/fenetre/VXappliqueTexte.h"

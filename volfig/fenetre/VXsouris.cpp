@@ -13,7 +13,6 @@
 #include "commun/baseProc.h"
 
 #include "volfig/modele/VXcalculVectoriel.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXdessinEcran.h"
 #include "volfig/modele/VXformulesConstruction.h"
 #include "volfig/modele/VXpointsPolygone.h"

@@ -24,7 +24,6 @@
 #include "volfig/modele/VXconstructions.h"
 #include "volfig/modele/VXcontexteFormule.h"
 #include "volfig/modele/VXcopiesFigure.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXdialogueCommande.h"
 #include "volfig/modele/VXerreurs.h"
 #include "volfig/modele/VXprojection.h"

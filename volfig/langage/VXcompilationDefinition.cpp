@@ -15,7 +15,6 @@
 #include "volfig/langage/VXlistesObjets.h"
 #include "volfig/langage/VXnomsObjets.h"
 #include "volfig/langage/VXreferencesObjets.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXerreurs.h"
 #include "volfig/modele/VXprototype.h"
 #include "volfig/modele/VXstyleObjet.h"

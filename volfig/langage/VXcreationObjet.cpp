@@ -15,7 +15,6 @@
 #include "volfig/langage/VXlistesObjets.h"
 #include "volfig/modele/VXcalculObjet.h"
 #include "volfig/modele/VXcodesFigure.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXdialogueCommande.h"
 #include "volfig/modele/VXerreurs.h"
 #include "volfig/modele/VXprototype.h"

@@ -10,7 +10,6 @@
 #include "volfig/modele/VXcodesFigure.h"
 #include "volfig/modele/VXconstructions.h"
 #include "volfig/modele/VXcopiesFigure.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXerreurs.h"
 #include "volfig/modele/VXprototype.h"
 #include "volfig/modele/VXfonctions.h"

@@ -7,7 +7,6 @@
 #include "volfig/langage/VXreferencesObjets.h"
 #include "volfig/langage/VXlectureTexte.h"
 #include "volfig/langage/VXservicesFormules.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXerreurs.h"
 
 namespace volfig::reglages {

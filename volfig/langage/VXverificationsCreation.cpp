@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "volfig/langage/VXnomsObjets.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXerreurs.h"
 #include "volfig/modele/VXprototype.h"
 #include "volfig/modele/VXstyleObjet.h"

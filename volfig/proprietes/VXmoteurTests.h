@@ -35,7 +35,7 @@ bool lisArgumentsTest(const TfigureVolfig& f, std::uint8_t genre, std::string_vi
 // Once, on the figure as it stands.
 void testeImmediat(const TdemandeTest& demande, TresultatTest& resultat);
 // As it stands, then in random trials; the figure is restored and its
-// drawing rebuilt (through the window layer's seam, VXcoutures.h).
+// drawing rebuilt (a window request).
 void testeAvecEssais(const TdemandeTest& demande, TresultatTest& resultat);
 // The argument position named most often, the first on a tie.
 std::uint8_t positionArgumentIndefini(const std::array<std::uint8_t, 11>& compteurs);

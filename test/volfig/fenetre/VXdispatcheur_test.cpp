@@ -2,11 +2,17 @@
 // the mobile chosen or dropped, driving forbidden (which also ends the
 // mobile), access allowed or forbidden, the trace selection taken or
 // emptied; the command becomes the last one applied and the pending one
-// ends.
+// ends. A menu command that has neither a dialog nor an action does
+// nothing and answers false.
 #include "volfig/fenetre/VXdispatcheur.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "test/support/InterfaceEnregistreuse.h"
+#include "vcl/DemandesAnnexes.h"
+#include "volfig/langage/VXecritureFigure.h"
 #include "volfig/modele/VXfigureVide.h"
 #include "volfig/modele/VXstyleObjet.h"
 
@@ -59,6 +65,24 @@ TEST_F(SelectionVX, CommandesAppliqueesAuxObjetsChoisis) {
     applique(77, {});
     EXPECT_EQ(f.objetClavier, 0);
     EXPECT_EQ(f.modifiee, 1);
+}
+
+TEST(CommandeMenuVX, SansDialogueNiActionRienEtFaux) {
+    volfig::TfigureVolfig f;
+    volfig::initialiseFigureVide(f);
+    std::string avant, apres;
+    ASSERT_EQ(volfig::ecritTexteFigure(f, avant), 0);
+    const tests::InterfaceEnregistreuse ui;
+    for (const std::uint16_t c : {220, 226, 250, 255}) {
+        EXPECT_FALSE(volfig::executeCommandeMenu(f, c)) << c;
+        EXPECT_EQ(volfig::ecritTexteFigure(f, apres), 0);
+        EXPECT_EQ(apres, avant) << c;
+        EXPECT_EQ(f.modifiee, 0) << c;
+        EXPECT_TRUE(f.fenetre.etat.demandesFenetre.empty()) << c;
+        EXPECT_TRUE(vcl::prendDemandesAnnexes().empty()) << c;
+    }
+    EXPECT_TRUE(ui.lignesJournal.empty()) << ui.lignesJournal.front();
+    EXPECT_TRUE(ui.boites.empty());
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include "test/volfig/modele/FigureVolfigEssai.h"
 #include "volfig/catalogues/VXphrases.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXprototype.h"
 
 namespace {

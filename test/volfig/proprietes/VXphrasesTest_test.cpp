@@ -19,7 +19,6 @@
 #include "test/volfig/langage/FiguresLuesEssai.h"
 #include "volfig/langage/VXecritureFigure.h"
 #include "volfig/modele/VXcopiesFigure.h"
-#include "volfig/modele/VXcoutures.h"
 #include "volfig/modele/VXerreurs.h"
 #include "volfig/proprietes/VXmoteurTests.h"
 #include "volfig/proprietes/VXobjetsLibres.h"
