@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "commun/BaseType.h"
-#include "commun/ModelesEditeur.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/dialogues/FXlibereAnnexe.h"
 #include "flatfig/formule/ArbanaMesure.h"

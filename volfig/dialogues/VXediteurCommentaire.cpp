@@ -105,7 +105,10 @@ void ouvreEditeurCommentaire(std::int32_t numeroFigure) {
         d.classe = "VXEditeurCommentaire";
         d.textes = vcl::textesEditeurCommentaire(std::string(f->nomFigure.vue()), textePhrase);
         d.ctrlASelectionneTout = false;
-        return fenetre->initialise(d, f->commentaire) ? std::move(fenetre) : nullptr;
+        if (fenetre->initialise(d, f->commentaire)) return fenetre;
+        // Nothing shown: the annex slot taken for it is given back.
+        if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee()) partage->genreAnnexe = 0;
+        return std::unique_ptr<TEditeurCommentaireVX>();
     });
 }
 

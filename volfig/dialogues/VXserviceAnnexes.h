@@ -4,8 +4,9 @@
 // window, and when messageDemandesAnnexes arrives it takes the queue and
 // serves each request in order: the command dialog and the annex windows
 // this layer has open, and a close or show-again of the open annex reaches
-// that window when it is still the one named. A request for a window this library does not have writes a
-// line naming the entry to the debugger's output and does nothing else.
+// that window when it is still the one named (a kind this layer has not
+// built is left alone). A request of a kind this library never records
+// writes a line to the debugger's output and does nothing else.
 #include "vcl/DemandesAnnexes.h"
 
 namespace volfig {
