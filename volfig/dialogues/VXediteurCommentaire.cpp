@@ -7,7 +7,6 @@
 #include "commun/ChaineCourte.h"
 #include "commun/ModelesEditeur.h"
 #include "volfig/dialogues/VXfenCommentaire.h"
-#include "volfig/langage/VXannulation.h"
 #include "volfig/langage/VXecritureFigure.h"
 #include "volfig/langage/VXredactionTexte.h"
 #include "volfig/modele/VXtableFigures.h"
@@ -79,11 +78,11 @@ void TEditeurCommentaireVX::peintModeles(HDC dc, std::int32_t hautPalette) {
     m.setFontTailleEtType(0, 0);
 }
 
-// The former figure kept as an undo step, then the comment stored.
+// The comment stored as the plane editor stores it: the figure marked
+// modified and the host told, no undo step.
 bool TEditeurCommentaireVX::stocke(const std::string& commentaire) {
     TfigureVolfig* f = figureDeNumero(numeroFigure_);
     if (f == nullptr) return false;
-    memoriseEtatFigure(*f, *f);
     f->commentaire = commentaire;
     f->modifiee = 1;
     previentHote(numeroFigure_, true);

@@ -27,7 +27,7 @@ constexpr const char* classeEditeur = "VXEditeurCommentaire";
 constexpr const char* classeFenetre = "VXFenCommentaire";
 constexpr const char* classeApercu = "FXBoiteDefilante";
 constexpr int idZone = 10, idAppliquer = 106;
-constexpr std::uint32_t commandeEditeur = 120, commandeAnnuler = 93;
+constexpr std::uint32_t commandeEditeur = 120;
 
 const std::string figureCommentee = "A point libre dans l'espace\r\nObjet libre A, param\xE8tres: 0, 0, 0\r\n"
                                     "Commentaire\r\nLe point \\A\\ et \\rac(2)\\";
@@ -95,9 +95,8 @@ TEST_F(EditeurCommentaireVX, OuvertParLaCommande120SurLeCommentaire) {
 }
 
 // Ok stores the comment: the figure text and the comment window show it, the
-// host is told 1025 then 1088, and one undo gives the former comment back.
-TEST_F(EditeurCommentaireVX, ActualiserStockeAvecUnPasDAnnulation) {
-    const std::string avant = texte(n);
+// host is told 1025 then 1088.
+TEST_F(EditeurCommentaireVX, ActualiserStockeLeCommentaire) {
     const HWND h = ouvre(n);
     ASSERT_NE(h, nullptr);
     remplaceTout(GetDlgItem(h, idZone), "Nouveau \\vec(u)\\\r\ndeux\r\n\r\n");
@@ -115,14 +114,6 @@ TEST_F(EditeurCommentaireVX, ActualiserStockeAvecUnPasDAnnulation) {
     tests::pompeMessagesJusqua([&] { return (fenetre = tests::fenetreDeClasse(hote.hwnd(), classeFenetre)) != nullptr; },
                                3000);
     EXPECT_NE(fenetre, nullptr);
-
-    ASSERT_EQ(tests::commandeMenuVX(dll, n, commandeAnnuler), 1);
-    EXPECT_EQ(texte(n), avant);
-    // The step before is the one the figure's making left, as a twin's.
-    const std::int16_t temoin = tests::figureHoteVX(dll, hote.hwnd(), figureCommentee, figures);
-    ASSERT_NE(temoin, 0);
-    EXPECT_EQ(tests::commandeMenuVX(dll, n, commandeAnnuler), tests::commandeMenuVX(dll, temoin, commandeAnnuler));
-    EXPECT_EQ(texte(n), texte(temoin)) << "one step only";
 }
 
 // Esc, and the close box confirmed after a change, store nothing and tell
