@@ -366,11 +366,14 @@ TEST_F(Souris, GlisserSurUneDemiDroite) {
 
 // A seeded random figure for the drag below: free points, fixed points and
 // objects built on them (segments, lines, midpoints, circles, arcs, filled
-// and hatched polygons, some red or dashed).
+// and hatched polygons, some red or dashed), and displays in the band
+// (coordinates, lengths, equations, texts with and without values). A display
+// made without a place gets a random one, so each is given its place: the
+// two figures made from the text then hold the same band.
 std::string figureAleatoire(std::mt19937& aleas, std::vector<std::pair<double, double>>& libres) {
     std::uniform_real_distribution<double> x(-4.5, 4.5), y(-3.5, 3.5);
     std::string t;
-    std::vector<std::string> points;
+    std::vector<std::string> points, segments, droites;
     const auto nombre = [](double v) {
         char n[32];
         std::snprintf(n, sizeof n, "%.2f", v);
@@ -397,8 +400,14 @@ std::string figureAleatoire(std::mt19937& aleas, std::vector<std::pair<double, d
         }
         if ((a == b || b == c || a == c) && genre != 8) continue;
         switch (genre) {
-            case 1: t += n + " segment [" + a + b + "]\r\n"; break;
-            case 2: t += n + " droite (" + a + b + ")\r\n"; break;
+            case 1:
+                t += n + " segment [" + a + b + "]\r\n";
+                segments.push_back(n);
+                break;
+            case 2:
+                t += n + " droite (" + a + b + ")\r\n";
+                droites.push_back(n);
+                break;
             case 3:
                 t += n + " milieu du segment [" + a + b + "]\r\n";
                 points.push_back(n);
@@ -409,6 +418,30 @@ std::string figureAleatoire(std::mt19937& aleas, std::vector<std::pair<double, d
             case 7: t += n + " segment [" + a + b + "]\r\nDessin de " + n + ": rouge, tiret\xE9\r\n"; break;
             default: t += n + " cercle de centre " + a + " passant par " + b + "\r\nDessin de " + n + ": tiret\xE9\r\n"; break;
         }
+    }
+    const int affichages = std::uniform_int_distribution<int>(0, 4)(aleas);
+    for (int i = 0; i < affichages; ++i) {
+        const auto parmi = [&](const std::vector<std::string>& v) {
+            return v[std::uniform_int_distribution<std::size_t>(0, v.size() - 1)(aleas)];
+        };
+        const std::string n = "af" + std::to_string(i), unite = " (unit\xE9 de longueur Uoxy)";
+        const std::string decimales = " (" + std::to_string(std::uniform_int_distribution<int>(0, 3)(aleas)) + " d\xE9" "cimales)";
+        const int genre = std::uniform_int_distribution<int>(0, 4)(aleas);
+        if (genre == 1 && !segments.empty()) {
+            t += n + " affichage de la longueur du segment " + parmi(segments) + unite + decimales + "\r\n";
+        } else if (genre == 2 && !segments.empty()) {
+            const std::string k = "k" + std::to_string(i);
+            t += k + " longueur du segment " + parmi(segments) + unite + "\r\n";
+            t += n + " affichage du texte: " + k + " vaut val(" + k + ",2) ici\r\n";
+        } else if (genre == 3 && !droites.empty()) {
+            t += n + " affichage d'une \xE9quation de la droite " + parmi(droites) + " (rep\xE8re Vovi)" + decimales + "\r\n";
+        } else if (genre == 4) {
+            t += n + " affichage du texte: Bonjour\r\n";
+        } else {
+            t += n + " affichage des coordonn\xE9" "es du point " + parmi(points) + " (rep\xE8re Vovi)" + decimales + "\r\n";
+        }
+        t += "Position de l'affichage " + n + ": (" + std::to_string(std::uniform_int_distribution<int>(2, 300)(aleas)) +
+             "," + std::to_string(std::uniform_int_distribution<int>(1, 6)(aleas)) + ")\r\n";
     }
     return figure(t);
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <memory>
@@ -161,6 +162,36 @@ TEST_F(CreationTest, FamillesEvaluees) {
     int affichages = 0;
     for (int a = 9; a <= f->nombreObjets; ++a) affichages += f->objets[a].genre == TgenreObjet::affichage ? 1 : 0;
     EXPECT_EQ(affichages, 1);
+}
+
+// Where a display is placed: the one that opens the band at its top left;
+// later new ones at a random column along its top, so that two figures made
+// from one text place them apart; a redefined one where it was.
+TEST_F(CreationTest, PlaceDesAffichages) {
+    ASSERT_TRUE(cree(126, "Bonjour;T"));
+    EXPECT_EQ(v("T", 1), 2);
+    EXPECT_EQ(v("T", 2), 1);
+    ASSERT_GT(f->hauteurZoneAffichages, 0);
+    std::vector<double> colonnes;
+    for (int i = 0; i < 8; ++i) {
+        const std::string nom = "T" + std::to_string(i);
+        ASSERT_TRUE(cree(126, "Salut;" + nom));
+        SCOPED_TRACE(nom);
+        const double x = v(nom, 1);
+        EXPECT_EQ(x, std::round(x));
+        EXPECT_GE(x, 2);
+        EXPECT_LE(x, f->largeurDessin - 99);
+        EXPECT_EQ(v(nom, 2), 1);
+        colonnes.push_back(x);
+    }
+    EXPECT_NE(*std::min_element(colonnes.begin(), colonnes.end()), *std::max_element(colonnes.begin(), colonnes.end()));
+    f->valeurs[f->objets[numero("T3")].premiereValeur] = 123;
+    f->valeurs[f->objets[numero("T3")].premiereValeur + 1u] = 4;
+    const int nombre = f->nombreObjets;
+    ASSERT_TRUE(cree(126, "Autre texte;T3"));
+    EXPECT_EQ(f->nombreObjets, nombre);
+    EXPECT_EQ(v("T3", 1), 123);
+    EXPECT_EQ(v("T3", 2), 4);
 }
 
 // A polygon keeps its vertices as parents, one work cell each, and the
