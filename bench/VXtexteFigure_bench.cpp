@@ -15,10 +15,21 @@
 #include "volfig/langage/VXtexteFigure.h"
 #include "volfig/modele/VXfigureVide.h"
 #include "volfig/modele/VXtype.h"
+#include "volfig/langage/VXlangue.h"
+#include "commun/BaseType.h"
+#include "commun/baseProc.h"
 
 using namespace volfig;
 
 int main(int argc, char** argv) {
+    // The language started in French as the library's start-up does: the
+    // drawing words ("opaque") are read from the language's tables.
+    static commun::TtableDesVariablesPartagees partage{};
+    partage.langue = 1;
+    partage.langueSauvegardee = 1;
+    commun::fixeTablePartagee(&partage);
+    commun::messagesSupprimes = true;
+    demarreVXlangue();
     const int fois = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;
     for (const bool solides : {false, true}) {
         int objets = 0;
