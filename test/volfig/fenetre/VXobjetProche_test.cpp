@@ -57,11 +57,12 @@ protected:
     int R = 0;
 };
 
-// A point not close (at a third of the radius) loses to a segment closer
-// than 0.95 x 0.4 of its distance; a point within a quarter of the radius
-// ends the pick whatever else is closer.
+// A point not close (at half the radius) loses to a segment closer than
+// 0.95 x 0.4 of its distance; a point within a quarter of the radius ends
+// the pick whatever else is closer. The radius follows the desktop's width,
+// so the distances are chosen to hold for any radius the fixture accepts.
 TEST_F(ObjetProcheVX, UnPointSaufObjetBienPlusProche) {
-    const int dPoint = R / 3, dSegment = R / 10 + 1;
+    const int dPoint = R / 2, dSegment = R / 16 + 1;
     point(14, 200 + dPoint, 100);
     segment(15, 200 - dSegment, 0, 200 - dSegment, 300);
     ASSERT_GE(dSegment, R / 16.0);
