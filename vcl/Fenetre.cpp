@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,43 @@ std::vector<std::string>& classesInscrites() {
 }
 }  // namespace
 
+namespace {
+
+// Whether the window is of a class this module registered.
+bool deCeModule(HWND w) {
+    if (reinterpret_cast<HINSTANCE>(GetClassLongPtrA(w, GCLP_HMODULE)) != instanceModule()) return false;
+    char nom[256] = {};
+    if (GetClassNameA(w, nom, sizeof nom) == 0) return false;
+    const auto& classes = classesInscrites();
+    return std::find(classes.begin(), classes.end(), nom) != classes.end();
+}
+
+BOOL CALLBACK retiensSiDuModule(HWND w, LPARAM l) {
+    if (deCeModule(w)) reinterpret_cast<std::vector<HWND>*>(l)->push_back(w);
+    return TRUE;
+}
+
+BOOL CALLBACK parcourtFenetreDuFil(HWND w, LPARAM l) {
+    retiensSiDuModule(w, l);
+    EnumChildWindows(w, retiensSiDuModule, l);
+    return TRUE;
+}
+
+// The windows of this thread still of this module's classes (the forms of
+// figures a host never destroyed): destroyed before the module goes, their
+// objects cut off first, so that no message reaches the unloaded procedure.
+void detruitFenetresRestantes() {
+    std::vector<HWND> restantes;
+    EnumThreadWindows(GetCurrentThreadId(), parcourtFenetreDuFil, reinterpret_cast<LPARAM>(&restantes));
+    for (HWND w : restantes) SetWindowLongPtrA(w, GWLP_USERDATA, 0);
+    for (HWND w : restantes)
+        if (IsWindow(w)) DestroyWindow(w);
+}
+
+}  // namespace
+
 void desinscritClasses() {
+    detruitFenetresRestantes();
     auto& classes = classesInscrites();
     std::erase_if(classes, [](const std::string& c) { return UnregisterClassA(c.c_str(), instanceModule()) != FALSE; });
 }

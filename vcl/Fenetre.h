@@ -14,9 +14,11 @@ namespace vcl {
 // This library's module (the DLL, or the test program when linked statically).
 HINSTANCE instanceModule();
 
-// Unregisters every window class this module registered (at unload: a module
-// loaded again must not meet its old classes). A class that still has
-// windows stays.
+// At unload: destroys this thread's windows still of this module's classes
+// (the forms of figures a host never destroyed, whose procedure would go
+// with the module), then unregisters every window class this module
+// registered (a module loaded again must not meet its old classes). A class
+// that still has windows (another thread's) stays.
 void desinscritClasses();
 
 class Fenetre {

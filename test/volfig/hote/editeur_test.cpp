@@ -29,6 +29,7 @@
 namespace {
 
 constexpr const char* classeEditeur = "VXEditeurFigure";
+constexpr const char* classeForme = "FXFormeSansBord";
 constexpr int idTexte = 1, idArbre = 3;
 constexpr int idCharger = 101, idEnregistrer = 102, idEnregistrerSous = 103, idImprimer = 104, idOuvrirAutreTexte = 105,
               idEnregistrerAutreTexte = 106, idEnregistrerSousAutreTexte = 107, idCouper = 112, idCopier = 113,
@@ -310,8 +311,22 @@ TEST_F(EditeurFigureVXFichiers, ChargerPuisEnregistrer) {
     EXPECT_TRUE(IsWindow(h));
 }
 
+// The figure forms among this thread's top-level windows (other test
+// programs on the display have theirs).
+BOOL CALLBACK compteForme(HWND w, LPARAM l) {
+    char classe[64] = {};
+    GetClassNameA(w, classe, sizeof classe);
+    if (std::string_view(classe) == classeForme) ++*reinterpret_cast<int*>(l);
+    return TRUE;
+}
+int formesDuFil() {
+    int n = 0;
+    EnumThreadWindows(GetCurrentThreadId(), compteForme, reinterpret_cast<LPARAM>(&n));
+    return n;
+}
+
 // The library unloads with its editor open (the figure not destroyed, as
-// a careless host leaves it): the editor goes with it.
+// a careless host leaves it): the editor and the figure's form go with it.
 TEST(EditeurFigureVXChargement, DechargeAvecEditeurOuvert) {
     tests::FenetreHote hote;
     for (int tour = 0; tour < 2; ++tour) {
@@ -328,6 +343,9 @@ TEST(EditeurFigureVXChargement, DechargeAvecEditeurOuvert) {
             EXPECT_NE(h, nullptr) << "opened, round " << tour;
         }
         EXPECT_FALSE(IsWindow(h)) << "the window goes with the library, round " << tour;
+        // So does the form of the figure left: no window is left whose
+        // procedure went with the library.
+        EXPECT_EQ(formesDuFil(), 0) << "round " << tour;
         tests::pompeMessages();
     }
 }
