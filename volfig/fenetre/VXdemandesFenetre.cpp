@@ -102,11 +102,6 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
         case TactionFenetreVolfig::dialogueCommande:
             demandeDialogueCommande(f.numeroFigure, d.fois);
             break;
-        case TactionFenetreVolfig::fenetreValeurs:
-            // The function to edit, when the request names one.
-            vcl::demandeAnnexe({vcl::TgenreDemandeAnnexe::fonctionParValeurs, f.numeroFigure,
-                                d.objets.empty() ? 0 : d.objets[0], nullptr});
-            break;
         case TactionFenetreVolfig::prepareTraces:
             prepareTraces(f);
             break;

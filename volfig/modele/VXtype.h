@@ -153,7 +153,6 @@ enum class TactionFenetreVolfig : std::uint8_t {
     signaleMouvement,         // the host told that objets[0] moved (WM_KEYUP 1032 + `mouvement`)
     remplitImageImpression,   // the plane library's print bitmap copy refilled
     objetAModifier,           // objets[0] becomes the object the command dialog redefines
-    fenetreValeurs,           // objets[0], a function defined by values, given to the values window
     dialogueCommande,         // the command dialog of command `fois` opened (a host's "Dialog:" line)
 };
 // The number of request values (dialogueCommande the last).

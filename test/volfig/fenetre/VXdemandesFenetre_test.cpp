@@ -226,8 +226,6 @@ const Cas cas[] = {
          return e.f->objetARedefinir == e.a && demandes.size() == 1 &&
                 demandes[0].genre == vcl::TgenreDemandeAnnexe::redefinition && demandes[0].argument == e.a;
      }},
-    {TactionFenetreVolfig::fenetreValeurs, nullptr, videDemandesAnnexes,
-     [](Essai& e) { return e.demandeAnnexeSeule(vcl::TgenreDemandeAnnexe::fonctionParValeurs); }},
     {TactionFenetreVolfig::dialogueCommande, nullptr,
      [](Essai&, TdemandeFenetreVolfig& d) {
          d.fois = 15;
