@@ -128,7 +128,8 @@ uint8_t WINAPI VXObjetValide(int16_t numeroFigure, const char* nom);
  * VOLFIG_TEST_ answer. A number of no living figure answers
  * VOLFIG_TEST_INTROUVABLE, not 0 (no property of a missing figure holds); a
  * null phrase is an empty one (VOLFIG_TEST_REJETE). The figure keeps its
- * objects, values, undo history and modified mark. */
+ * objects, values, undo history, modified mark, display zone and sharing of
+ * variables. */
 uint8_t WINAPI VXTestParTexte(int16_t numeroFigure, const char* phrase);
 /* The name of the keyboard-driven free object, or of the last free object
  * moved, into the buffer (81 bytes; nothing for a null one): its length. */

@@ -491,7 +491,11 @@ void supprimeObjetsTemporaires(TfigureFlatfig& f, int nombreAvant) {
     if (ajoutes != 1 && ajoutes != 2) return;
     TensembleObjets temporaires;
     for (int a = nombreAvant + 1; a <= f.nombreObjets; ++a) temporaires.set(static_cast<std::size_t>(a));
+    // A deletion that leaves no display closes the zone; the temporary
+    // objects were none, so the zone stays as the figure had it.
+    const std::int32_t hauteurAffichages = f.hauteurZoneAffichages;
     supprimeEnsembleObjetsDirect(f, temporaires);
+    f.hauteurZoneAffichages = hauteurAffichages;
 }
 
 std::uint8_t testParTexte(std::int16_t numeroFigure, const char* phrase) {

@@ -51,7 +51,9 @@ struct TlisteCandidats {
 void objetsDeGenre(const TfigureFlatfig& f, int exclu, TgenreObjet genre, TlisteCandidats& liste);
 
 // Deletes the one or two objects a test appended after the figure held
-// `nombreAvant` objects (with their dependants); nothing otherwise.
+// `nombreAvant` objects (with their dependants); nothing otherwise. The
+// display zone keeps its height: no temporary object is a display, and
+// the zone the figure had before the test is its own.
 void supprimeObjetsTemporaires(TfigureFlatfig& f, int nombreAvant);
 
 // The test of one phrase (zero-ended, current language) in figure

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "commun/BaseType.h"
 #include "commun/ConventionAppel.h"
 #include "test/support/FixturesFigures.h"
 #include "test/support/HoteDll.h"
+#include "test/support/NomPartage.h"
 #include "test/support/RepondeurBoites.h"
 
 namespace {
@@ -387,6 +389,47 @@ TEST_F(Proprietes, PointsSurUnArcEtPolygones) {
         {"Egalit\xE9 de T1 et T3", 0},
         {"Egalit\xE9 de T1 et T4", '4'},
     });
+}
+
+// A test leaves the figure as it found it: a figure that imports its free
+// real still shares it after a trial test whose arguments are refused (two
+// functions compared without an interval) and after tests that move it,
+// and the display zone it set keeps its height, and its line in the figure
+// text, after tests that made and deleted temporary calculations in a
+// figure with no display.
+TEST_F(Proprietes, PartageEtZoneDesAffichagesGardes) {
+    const std::int16_t n = cree(hote.hwnd(), nullptr,
+                                "Figure Flatfig\r\nk r\xE9" "el libre\r\nObjet libre k, param\xE8" "tre: 1\r\n"
+                                "f fonction: t|->t*t\r\ng fonction: t|->t*t+1\r\n"
+                                "Importation active\r\nHauteur de la zone des affichages: 60\r\n",
+                                "");
+    ASSERT_NE(n, 0);
+    vivantes.push_back(n);
+    const commun::TtableDesVariablesPartagees* partage =
+        commun::depuisHote(EXPORT_DE(dll, FXTableDesVariablesPartagees)());
+    ASSERT_NE(partage, nullptr);
+    const auto partageK = [&] { return tests::nomPartage(*partage, "k"); };
+    ASSERT_TRUE(partageK());
+    const auto texteFigure = EXPORT_DE(dll, FXTexteFigure);
+    const auto texte = [&] {
+        std::string t(static_cast<std::size_t>(texteFigure(n, nullptr)) + 1, '\0');
+        t.resize(static_cast<std::size_t>(texteFigure(n, t.data())));
+        return t;
+    };
+    const std::string avant = texte();
+    ASSERT_NE(avant.find("Hauteur de la zone des affichages: 60"), std::string::npos);
+    const std::vector<CasTest> cas = {
+        {"Teste existence d'un objet \xE9gal \xE0 f", '4'},
+        {"Egalit\xE9 de f et g", '4'},
+        {"Egalit\xE9 de 1 et 1", 0},
+        {"Egalit\xE9 de k et 2-1", '5'},
+        {"Teste k variable", 0},
+    };
+    for (const CasTest& c : cas) {
+        verifie(n, {c});
+        EXPECT_TRUE(partageK()) << c.phrase;
+        EXPECT_EQ(texte(), avant) << c.phrase;
+    }
 }
 
 }  // namespace

@@ -46,11 +46,13 @@ struct TresultatTest {
 
 // The resolved arguments: entries 1..nombre (object numbers; 0 after a line,
 // half-line or plane object that carries its own; 255 empty), and numbers
-// 1..3 (255.0 when no literal wrote them).
+// 1..3 (255.0 when no literal wrote them). Whether a literal wrote a number
+// is told apart from its value, so that a literal 255 is a number like any.
 struct TargumentsTest {
     int nombre = 0;
     std::array<std::uint8_t, capaciteEntreesTest + 1> objets{};
     std::array<double, nombreNombresTest + 1> nombres{};
+    std::array<bool, nombreNombresTest + 1> nombresLus{};
     TargumentsTest() {
         objets.fill(entreeVide);
         nombres.fill(nombreAbsent);

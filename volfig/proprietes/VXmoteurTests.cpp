@@ -137,7 +137,10 @@ bool resoutElement(const TfigureVolfig& f, Element e, G genre, std::string_view 
 bool resoutNombre(const TfigureVolfig& f, std::string_view item, int slot, TargumentsTest& a) {
     double v = 0;
     if (litLitteral(item, v)) {
-        if (slot >= 1 && slot <= nombreNombresTest) a.nombres[static_cast<std::size_t>(slot)] = v;
+        if (slot >= 1 && slot <= nombreNombresTest) {
+            a.nombres[static_cast<std::size_t>(slot)] = v;
+            a.nombresLus[static_cast<std::size_t>(slot)] = true;
+        }
         return ajoute(a, entreeVide);
     }
     return resoutElement(f, Element::genre, G::reel, item, a);
@@ -280,13 +283,11 @@ void testeAvecEssais(const TdemandeTest& d, TresultatTest& r) {
         return;
     }
     TfigureVolfig& f = *d.figure;
-    if (!sauvegardeFigure(f)) {
-        r.argumentsLus = 0;
-        return;
-    }
+    // The arguments are read before the copy is pushed: the push withdraws
+    // the figure's shared variables until the restore registers them again,
+    // and refused arguments have nothing to restore.
     TargumentsTest a;
-    if (!lisArgumentsTest(f, d.genreTest, d.texte.vue(), a)) {
-        libereSauvegardeFigure();
+    if (!lisArgumentsTest(f, d.genreTest, d.texte.vue(), a) || !sauvegardeFigure(f)) {
         r.argumentsLus = 0;
         return;
     }
@@ -391,15 +392,14 @@ std::vector<double> valeursObjet(const TfigureVolfig& f, std::uint8_t n) {
     return v;
 }
 
+// The object and the free objects are looked for before the copy is
+// pushed, so that a figure with nothing to move is never withdrawn from the
+// sharing of variables (only a restore registers them again).
 bool valeurVariable(TfigureVolfig& f, std::string_view nom) {
-    if (!sauvegardeFigure(f)) return false;
     const std::uint8_t n = chercheObjetParNomEcrit(f, nom);
     const std::vector<TparametresLibres> parametres =
         n == 0 ? std::vector<TparametresLibres>() : collecteParametresLibres(f, listeObjetsLibres(f));
-    if (parametres.empty()) {
-        libereSauvegardeFigure();
-        return false;
-    }
+    if (parametres.empty() || !sauvegardeFigure(f)) return false;
     const TensembleObjets ensemble = ensembleObjetsLibres(parametres);
     std::vector<double> precedentes = valeursObjet(f, n);
     bool variable = false;

@@ -68,11 +68,14 @@ bool tolerance(const TfigureVolfig& f, std::string_view texte, int& pourcent) {
 // --------------------------------------------------- temporary objects
 
 // The objects a family made from expressions, deleted on every way out
-// without an undo snapshot and with the modified mark as it was, so that
-// the figure ends as the test found it.
+// without an undo snapshot, with the modified mark and the display zone's
+// height as they were (a deletion that leaves no display would close the
+// zone, and no temporary object is a display), so that the figure ends as
+// the test found it.
 class Temporaires {
 public:
-    explicit Temporaires(TfigureVolfig& f) : f_(f), avant_(f.nombreObjets), modifiee_(f.modifiee) {}
+    explicit Temporaires(TfigureVolfig& f)
+        : f_(f), avant_(f.nombreObjets), modifiee_(f.modifiee), hauteurAffichages_(f.hauteurZoneAffichage) {}
     Temporaires(const Temporaires&) = delete;
     Temporaires& operator=(const Temporaires&) = delete;
     ~Temporaires() {
@@ -83,6 +86,7 @@ public:
             supprimeEnsembleObjetsDirect(f_, e);
         }
         f_.modifiee = modifiee_;
+        f_.hauteurZoneAffichage = hauteurAffichages_;
     }
     // Makes an object of the expression; false when the figure is too full
     // or the creation fails. `argument` becomes its written name and `genre`
@@ -118,6 +122,7 @@ private:
     TfigureVolfig& f_;
     int avant_;
     std::uint8_t modifiee_;
+    std::int32_t hauteurAffichages_;
 };
 
 // --------------------------------------------------- families
@@ -346,9 +351,15 @@ std::uint8_t testeRelation(TfigureVolfig& f, const Phrase& p, bool immediat, boo
     return r == testeIndetermine ? reponseIndefinie : reponseMaintenantSeulement;
 }
 
+// The text is compiled as it stands, with no free letters: a head such as
+// "x;" declares nothing here, it is part of what is judged.
 std::uint8_t testeNatureExpression(const TfigureVolfig& f, const Phrase& p, G attendu) {
+    auto c = std::make_unique<TcontexteFormule>();
+    c->mode = 1;
+    c->typeAttendu = attendu;
+    c->texte = Chaine255(p[1]);
     TnumeroPhrase erreur = 0;
-    compileTexteExpression(f, p[1], 1, erreur, attendu);
+    compileExpressionObjet(f, *c, false, erreur);
     return erreur >= 516 ? reponseAutreGenre : reponseVraie;
 }
 

@@ -44,7 +44,8 @@ inline constexpr int capaciteCandidats = 40;
 
 // The test of one phrase in the figure. A phrase no test template takes
 // shows a box ("Phrase de test non reconnue") and answers 50. The figure
-// ends with the objects, values, undo history and modified mark it had.
+// ends with the objects, values, undo history, modified mark, display zone
+// and sharing of variables it had.
 std::uint8_t testParTexte(TfigureVolfig& f, std::string_view phrase);
 // The same by figure number: a number of no figure answers 51 (no property
 // of a missing figure holds); a null phrase counts as an empty one.

@@ -471,8 +471,9 @@ struct Nombre {
 Nombre nombre(const TfigureVolfig& f, const Entrees& a, int k, int slot) {
     const std::uint8_t o = entree(a, k);
     if (o == entreeVide) {
-        const double v = slot >= 1 && slot <= nombreNombresTest ? a.nombres[static_cast<std::size_t>(slot)] : nombreAbsent;
-        return {v, v == nombreAbsent};
+        if (slot < 1 || slot > nombreNombresTest) return {nombreAbsent, true};
+        const auto s = static_cast<std::size_t>(slot);
+        return {a.nombres[s], !a.nombresLus[s]};
     }
     return {valeur1(f, o), objetIndefini(f, o)};
 }

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "test/support/HoteDll.h"
+#include "test/support/NomPartage.h"
 #include "test/support/RepondeurBoites.h"
+#include "test/volfig/hote/FigureHoteVX.h"
 
 namespace {
 
@@ -138,6 +140,63 @@ TEST_F(ProprietesVolfig, FigurePleine) {
     EXPECT_EQ(teste_(n, "Teste \xE9galit\xE9 de r1 et r2"), VOLFIG_TEST_VRAI);
     EXPECT_EQ(texte(n), avant);
     EXPORT_DE(volfig_, VXDetruitFigure)(n);
+}
+
+// Literal bounds and counts are numbers whatever their value, 255
+// included; a text with a ';' is judged as written, not read as a head of
+// free letters.
+TEST_F(ProprietesVolfig, BornesLitteralesEtNatureDUneExpression) {
+    const std::int16_t n = cree("f fonction: x|->x*x\r\ng fonction: x|->x^2\r\nh fonction: x|->x^3\r\n");
+    ASSERT_NE(n, 0);
+    struct Cas {
+        const char* phrase;
+        std::uint8_t reponse;
+    };
+    const Cas cas[] = {
+        {"Teste \xE9galit\xE9 des valeurs des fonctions f et g sur 0,255", VOLFIG_TEST_VRAI},
+        {"Teste \xE9galit\xE9 des valeurs des fonctions f et g sur 255,300", VOLFIG_TEST_VRAI},
+        {"Teste \xE9galit\xE9 des valeurs des fonctions f et h sur 0,255", VOLFIG_TEST_FAUX},
+        {"Teste x;x+1 est une expression alg\xE9" "brique", VOLFIG_TEST_AUTRE_GENRE},
+        {"Teste 2*3+1 est une expression alg\xE9" "brique", VOLFIG_TEST_VRAI},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(teste_(n, c.phrase), c.reponse) << c.phrase;
+    EXPORT_DE(volfig_, VXDetruitFigure)(n);
+}
+
+// A test leaves the figure as it found it: a figure that imports its free
+// real still shares it after a trial test whose arguments are refused (two
+// functions compared without an interval), and the display zone it set
+// keeps its height, and its line in the figure text, after a test that
+// made and deleted temporary objects in a figure with no display.
+TEST_F(ProprietesVolfig, FigureLaisseeCommeAvant) {
+    const std::int16_t n = cree("r r\xE9" "el libre\r\n   Objet libre r, param\xE8tre: 1\r\n"
+                                "f fonction: x|->x*x\r\ng fonction: x|->x^2+1\r\n"
+                                "Importation active\r\nHauteur de la zone des affichages: 60\r\n");
+    ASSERT_NE(n, 0);
+    commun::TtableDesVariablesPartagees* partage = tests::partageVX();
+    ASSERT_NE(partage, nullptr);
+    const auto partageR = [&] { return tests::nomPartage(*partage, "r"); };
+    ASSERT_TRUE(partageR());
+    const std::string avant = texte(n);
+    ASSERT_NE(avant.find("Hauteur de la zone des affichages: 60"), std::string::npos);
+    struct Cas {
+        const char* phrase;
+        std::uint8_t reponse;
+    };
+    const Cas cas[] = {
+        {"Teste existence d'un objet \xE9gal \xE0 f", VOLFIG_TEST_FAUX},
+        {"Teste \xE9galit\xE9 de f et g", VOLFIG_TEST_FAUX},
+        {"Teste \xE9galit\xE9 de 1 et 1", VOLFIG_TEST_VRAI},
+        {"Teste \xE9galit\xE9 de r et 2-1", VOLFIG_TEST_MAINTENANT},
+        {"Teste r variable", VOLFIG_TEST_VRAI},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(teste_(n, c.phrase), c.reponse) << c.phrase;
+        EXPECT_TRUE(partageR()) << c.phrase;
+        EXPECT_EQ(texte(n), avant) << c.phrase;
+    }
+    EXPORT_DE(volfig_, VXDetruitFigure)(n);
+    EXPECT_FALSE(partageR());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Test phrases of space figures: the answer codes of each family, the
-// temporary objects of expressions (gone afterwards, with no undo snapshot
-// and the modified mark as it was), the random trials (a property false in
+// temporary objects of expressions (gone afterwards, with no undo snapshot,
+// the modified mark and the display zone's height as they were), the random trials (a property false in
 // some trial answers 53, a theorem 0, the figure restored), seeded random
 // configurations against an independent computation, and test lines of a
 // figure text.
@@ -62,6 +62,9 @@ protected:
 
 TEST_F(PhrasesTestVX, ExpressionsParObjetsTemporaires) {
     TfigureVolfig& f = lis(point("A", 1, 2, 3) + point("B", 0, 1, 5));
+    // A display zone with no display in it: deleting the temporary objects
+    // must not close it.
+    f.hauteurZoneAffichage = 60;
     const std::string avant = texte(f);
     const int objets = f.nombreObjets, etats = volfig::nombreEtatsFigure(f);
     f.modifiee = 0;
@@ -87,6 +90,7 @@ TEST_F(PhrasesTestVX, ExpressionsParObjetsTemporaires) {
         EXPECT_EQ(f.nombreObjets, objets) << c.phrase;
         EXPECT_EQ(volfig::nombreEtatsFigure(f), etats) << c.phrase;
         EXPECT_EQ(f.modifiee, 0) << c.phrase;
+        EXPECT_EQ(f.hauteurZoneAffichage, 60) << c.phrase;
         EXPECT_EQ(texte(f), avant) << c.phrase;
     }
 }
@@ -119,6 +123,9 @@ TEST_F(PhrasesTestVX, ExistenceGenreEtPhrasesRefusees) {
     EXPECT_EQ(volfig::testParTexte(f, "Teste A et B ont les mêmes antécédents directs"), volfig::reponseVraie);
     EXPECT_EQ(volfig::testParTexte(f, "Teste 2*3+1 est une expression algébrique"), volfig::reponseVraie);
     EXPECT_EQ(volfig::testParTexte(f, "Teste 2*3+1 est une expression vectorielle"), volfig::reponseAutreGenre);
+    // A head "x;" declares no free letter here: the text is judged as written.
+    EXPECT_EQ(volfig::testParTexte(f, "Teste x;x+1 est une expression algébrique"), volfig::reponseAutreGenre);
+    EXPECT_EQ(volfig::testParTexte(f, "Teste x+1 est une expression algébrique"), volfig::reponseAutreGenre);
     // No keyword gives the kind of a spherical cap: the word is reported.
     const auto boites = boitesDe([&] {
         EXPECT_EQ(volfig::testParTexte(f, "Teste existence d'un objet A de genre calotte sphérique"),
@@ -201,6 +208,40 @@ TEST_F(PhrasesTestVX, DessinsReconstruitsApresLesEssais) {
     EXPECT_EQ(reconstructions(), 1);
 }
 
+// A figure that shares its variables keeps sharing them after a trial test
+// whose arguments are refused (two functions without an interval): no copy
+// is pushed, so no withdrawal of the registration is left behind; a test
+// that tried restores the figure and asks for the registration again after
+// its withdrawal.
+TEST_F(PhrasesTestVX, PartageGardeSansEssais) {
+    TfigureVolfig& f = lis(point("A", 0, 0, 0) + "f fonction: x|->x*x\r\ng fonction: x|->x^2+1\r\n"
+                           "q réel libre\r\nObjet libre q, paramètre: 1\r\n");
+    // As a registration gives it; nothing is registered with a plane library.
+    f.variablesPartagees.reset(new commun::TlisteVariablesPartagees{});
+    struct Cas {
+        const char* phrase;
+        std::uint8_t reponse;
+        bool essaye;
+    };
+    const Cas cas[] = {
+        {"Teste existence d'un objet égal à f", volfig::reponseFausse, false},
+        {"Teste égalité de q et 1", volfig::reponseMaintenantSeulement, true},
+        {"Teste q variable", volfig::reponseVraie, true},
+    };
+    for (const Cas& c : cas) {
+        f.fenetre.etat.demandesFenetre.clear();
+        EXPECT_EQ(volfig::testParTexte(f, c.phrase), c.reponse) << c.phrase;
+        // The last word on the registration, if any: withdrawn (-1) or asked again (1).
+        int registration = 0;
+        for (const volfig::TdemandeFenetreVolfig& d : f.fenetre.etat.demandesFenetre) {
+            if (d.action == volfig::TactionFenetreVolfig::desinscritVariables) registration = -1;
+            if (d.action == volfig::TactionFenetreVolfig::inscritVariables) registration = 1;
+        }
+        EXPECT_EQ(registration, c.essaye ? 1 : 0) << c.phrase;
+    }
+    f.variablesPartagees.reset();
+}
+
 TEST_F(PhrasesTestVX, CandidatsIndefinisEtFonctions) {
     TfigureVolfig& f = lis(point("A", 0, 0, 0) + point("B", 1, 0, 0) + point("C", 0, 1, 0) + point("D", 0, 0, 1) +
                            "q réel libre\r\nObjet libre q, paramètre: -1\r\n"
@@ -224,6 +265,9 @@ TEST_F(PhrasesTestVX, CandidatsIndefinisEtFonctions) {
         // Two functions compared without an interval: the sample count alone is refused.
         {"Teste égalité de f et g", volfig::reponseFausse},
         {"Teste égalité des fonctions f et g sur 0,1", volfig::reponseVraie},
+        // A literal bound of 255 is a bound like any.
+        {"Teste égalité des valeurs des fonctions f et g sur 0,255", volfig::reponseVraie},
+        {"Teste égalité des fonctions f et h sur 255,256", volfig::reponseFausse},
         {"Teste égalité des valeurs des fonctions f et h sur 0,2", volfig::reponseFausse},
         {"Teste égalité des valeurs des fonctions f et A sur 0,2", volfig::reponseRejetee},
         {"Teste égalité des valeurs des fonctions f et g sur 0,B", volfig::reponseRejetee},

@@ -200,6 +200,11 @@ TEST_F(TestsElementairesVX, NombresEtSuites) {
         {64, "4;z;3", 0, 1, 0},
         {64, "1;x;3", 1, 0, 0},
         {64, "1;5;3", 0, 0, 0},
+        // A literal is a number whatever its value: 255 is no undefined one.
+        {61, "255;255", 1, 0, 0},
+        {61, "x;255", 0, 0, 0},
+        {62, "255;x", 0, 0, 0},
+        {64, "300;255;400", 0, 0, 0},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.genre) + " " + c.texte);
@@ -215,6 +220,11 @@ TEST_F(TestsElementairesVX, NombresEtSuites) {
                                    "Objet libre n, paramètre: 600\r\n");
     EXPECT_EQ(teste(g, 65, "f;g;0;1;600").argumentsLus, 0);
     EXPECT_EQ(teste(g, 65, "f;g;0;1;100").verifie, 1);
+    for (const char* texte : {"f;g;0;255;100", "f;g;255;0;100", "f;g;0;1;255"}) {
+        const volfig::TresultatTest r = teste(g, 65, texte);
+        EXPECT_EQ(r.verifie, 1) << texte;
+        EXPECT_EQ(r.numeroArgument, 0) << texte;
+    }
     // From a numeric object, counts the sampling cannot use are reported as
     // an unusable parameter (255), 1 included.
     for (const char* valeur : {"600", "1"}) {
