@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "commun/ConventionAppel.h"
+#include "test/support/EcartImages.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
 #include "vcl/Gdi.h"
@@ -467,7 +468,7 @@ TEST_F(Souris, GlisserPeintCommeUneRepeintureEntiere) {
         std::uniform_real_distribution<double> pas(-1.5, 1.5);
         for (int i = 0; i < 6; ++i) chemin.emplace_back(px + pas(aleas), py + pas(aleas));
         const auto glisseEtPeint = [&](bool repeintureEntiere) {
-            std::vector<std::vector<DWORD>> images;
+            tests::ImagesDesPas images;
             const std::int16_t n = nouvelle(texte);
             if (n == 0) return images;
             tests::pompeMessages();
@@ -480,7 +481,7 @@ TEST_F(Souris, GlisserPeintCommeUneRepeintureEntiere) {
                 if (repeintureEntiere) repeintTout(n);
                 vcl::ContexteMemoire image(client.right, client.bottom);
                 repeint(n, image.dc());
-                std::vector<DWORD> pixels;
+                std::vector<std::uint32_t> pixels;
                 for (int yy = 0; yy < image.hauteur(); ++yy)
                     for (int xx = 0; xx < image.largeur(); ++xx) pixels.push_back(image.pixel(xx, yy));
                 images.push_back(std::move(pixels));
@@ -491,19 +492,8 @@ TEST_F(Souris, GlisserPeintCommeUneRepeintureEntiere) {
             tests::pompeMessages();
             return images;
         };
-        const auto gardees = glisseEtPeint(false), entieres = glisseEtPeint(true);
-        ASSERT_EQ(gardees.size(), chemin.size()) << texte;
-        ASSERT_EQ(entieres.size(), chemin.size());
-        for (std::size_t i = 0; i < chemin.size(); ++i) {
-            std::size_t differents = 0, premier = 0;
-            for (std::size_t k = gardees[i].size(); k-- > 0;)
-                if (gardees[i][k] != entieres[i][k]) {
-                    ++differents;
-                    premier = k;
-                }
-            EXPECT_EQ(differents, 0u) << "step " << i + 1 << ", first at (" << premier % client.right << ", "
-                                      << premier / client.right << ")\n" << texte;
-        }
+        const tests::ImagesDesPas gardees = glisseEtPeint(false), entieres = glisseEtPeint(true);
+        tests::attendImagesEgales(gardees, entieres, chemin.size(), client.right, texte);
     }
 }
 

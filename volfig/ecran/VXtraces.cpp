@@ -54,17 +54,25 @@ Tplan planIsole(const TfigureVolfig& f) {
 
 bool dessinable(const TobjetVolfig& o) { return genreObjetDansTable(o.construction) && o.genre != G::affichage; }
 
+// Each hatch list of a polyhedron's or a net's record against the plane of
+// its face (list j is face j + 1 of the solid); none without a solid.
+template <class Solide>
+void marqueFaces(const Solide* s, const Tplan& plan, TdessinPolyedre3D& p) {
+    for (int j = 0; j < p.faces.size(); ++j)
+        p.faces[j].dansPlanIsole = s != nullptr && j + 1 <= nombreMaxFacesSolide &&
+                                           plansConfondus(s->faces[static_cast<std::size_t>(j + 1)].plan, plan)
+                                       ? 1
+                                       : 0;
+}
+
 // The flag of a record of a solid class, from its solid's planes.
 void marqueSolide(TfigureVolfig& f, u8 n, TdessinObjet3D& d) {
     const Tplan plan = planIsole(f);
     if (auto* p = d.partSi<TdessinPolyedre3D>()) {
         d.dansPlanIsole = marqueAretes(f, p->aretes) ? 1 : 0;
-        const TsolidePolyedre* s = solideDeObjet<TsolidePolyedre>(f, n);
-        for (int j = 0; j < p->faces.size(); ++j)
-            p->faces[j].dansPlanIsole =
-                s != nullptr && j + 1 <= nombreMaxFacesSolide && plansConfondus(s->faces[static_cast<std::size_t>(j + 1)].plan, plan)
-                    ? 1
-                    : 0;
+        // A net keeps its faces in a record of its own kind, not a polyhedron's.
+        if (const auto* patron = solideDeObjet<TsolidePatron>(f, n)) marqueFaces(patron, plan, *p);
+        else marqueFaces(solideDeObjet<TsolidePolyedre>(f, n), plan, *p);
     } else if (auto* c = d.partSi<TdessinCylindre3D>()) {
         const TsolideRond* s = solideDeObjet<TsolideRond>(f, n);
         c->baseDansPlanIsole = 0;

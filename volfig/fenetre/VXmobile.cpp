@@ -10,6 +10,7 @@
 #include "commun/BaseType.h"
 #include "commun/GardeExport.h"
 #include "commun/Messages.h"
+#include "volfig/langage/VXsuppression.h"
 #include "volfig/modele/VXcalculObjet.h"
 #include "volfig/modele/VXdessins3D.h"
 #include "volfig/modele/VXformulesConstruction.h"
@@ -236,6 +237,16 @@ void recalculeApresMobile(TfigureVolfig& f) {
     }
 }
 
+TensembleObjets fermetureMobile(TfigureVolfig& f) {
+    TensembleObjets s;
+    const std::uint8_t m = f.objetClavier;
+    if (!objetDeLaFigure(f, m)) return s;
+    s.set(m);
+    ajouteDependants(f, s);
+    colleAuxPointsDeplaces(f, s, m);
+    return s;
+}
+
 void signaleMouvementMobile(TfigureVolfig& f, int genre) {
     if (!figureAutonome(f) && !creationEnCours)
         SendMessageA(f.fenetre.fenetreHote, WM_KEYUP, avisMouvement + static_cast<WPARAM>(genre), f.objetClavier);
@@ -335,9 +346,7 @@ bool deplaceMobileAuClavier(TfigureVolfig& f, int code) {
             placeEn(f, m, position(f, b));
             recalculeApresMobile(f);
             if (objet(f, b).indefini == 0 && pointsConfondus(f, m, b)) {
-                TensembleObjets s1;
-                s1.set(m);
-                metAjourDependants(f, s1);
+                redessineMouvement(f, fermetureMobile(f));
             } else {
                 placeEn(f, m, nouvelle);
                 recalculeApresMobile(f);

@@ -25,6 +25,10 @@ void choisitMobile(TfigureVolfig& f, std::uint8_t n);
 void calculeDependantsMobile(TfigureVolfig& f);
 // The marked objects recomputed from the mobile on, then the marked curves.
 void recalculeApresMobile(TfigureVolfig& f);
+// The objects moved with the mobile: it, its dependants, and the points
+// stuck to one of them that could follow (put on their partner, with their
+// dependants recomputed). Redrawn by redessineMouvement.
+TensembleObjets fermetureMobile(TfigureVolfig& f);
 // WM_KEYUP (1032 + kind, the mobile) to the host window of a hosted figure;
 // then, unless the kind is 16, the shared variables published.
 void signaleMouvementMobile(TfigureVolfig& f, int genre);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "commun/BaseType.h"
@@ -285,30 +286,51 @@ void marquePoint(HDC dc, const TpositionEcran& p, COLORREF couleur) {
 
 // ----------------------------------------------------------------- names
 
-void tailleNomPoint(const TfigureVolfig& f, const TdessinEcran& point, std::int32_t& w, std::int32_t& h) {
-    // Measured in the font the paint writes it in (dessineObjet's), not in
-    // whatever font the last paint or another figure left set: otherwise a
-    // name moves between the first paint and the next ones.
-    const int taille = point.texteMath && styleBit13(point.style) ? 4 : 3;
+namespace {
+
+// The math-writing font of a measure, also outside a paint (the font the
+// painter recorded as set is then forgotten).
+void policeDeMesure(int taille, int type) {
     if (peintre().dc != nullptr) {
-        fixeFonte(taille, 2);
+        fixeFonte(taille, type);
     } else if (math().setFontTailleEtType != nullptr) {
-        math().setFontTailleEtType(static_cast<std::uint8_t>(taille), 2);
+        math().setFontTailleEtType(static_cast<std::uint8_t>(taille), static_cast<std::uint8_t>(type));
         peintre().tailleFonte = peintre().typeFonte = -1;
     }
+}
+
+// The font a math-text name is written in (size, type).
+std::pair<std::uint8_t, std::uint8_t> policeNomMath(bool grand) {
+    if (!peintre().nomsEnGrand) return {0, 0};
+    return {static_cast<std::uint8_t>(grand ? 4 : 3), 2};
+}
+
+}  // namespace
+
+void tailleNomPoint(const TfigureVolfig& f, const TdessinEcran& point, std::int32_t& w, std::int32_t& h) {
+    // Each name is measured in the font it is written in, not in whatever
+    // font the last paint or another figure left set: otherwise a name moves
+    // between the first paint and the next ones. A plain name is written in
+    // the painter's font for points.
     if (!point.texteMath) {
+        policeDeMesure(3, 2);
         const int l = math().larg != nullptr ? math().larg() : 8;
         const int hc = math().haut != nullptr ? math().haut() : 16;
         mesureNomPoint(point.texte, l, hc, w, h);
         return;
     }
+    // A math-text name is written in the math font of size 0, larger with
+    // the large characters (their cells against its 8 x 15).
+    policeDeMesure(0, 0);
     std::int32_t dessus = 0, dessous = 0, largeur = 0;
     std::uint8_t resultat = 0;
     const commun::Chaine255 t = chaine255(point.texte);
     if (math().encombrementExpG != nullptr)
         math().encombrementExpG(commun::versHote(&t), &dessus, &dessous, FX_PILE(&largeur, &resultat));
+    // The plane library measures downwards from the text's first row: its
+    // top (0, or above it for a tall formula) and its bottom.
     w = largeur;
-    h = dessus;
+    h = dessous - dessus;
     if (f.grandsCaracteres != 0) {
         const bool grand = styleBit13(point.style);
         w = w * (grand ? 26 : 14) / 8;
@@ -319,15 +341,17 @@ void tailleNomPoint(const TfigureVolfig& f, const TdessinEcran& point, std::int3
 void dessineNomPoint(HDC dc, std::int32_t x, std::int32_t y, bool math_, bool grand, const commun::Chaine80& texte) {
     const TecritureMath& m = math();
     if (m.larg == nullptr) return;
-    const double l = m.larg(), h = m.haut();
     if (math_) {
-        const bool enGrand = peintre().nomsEnGrand;
-        const std::uint8_t taille = enGrand ? (grand ? 4 : 3) : 0, type = enGrand ? 2 : 0;
+        // The math text is placed in cells of the font it is written in.
+        const auto [taille, type] = policeNomMath(grand);
+        fixeFonte(taille, type);
+        const double l = m.larg(), h = m.haut();
         const commun::Chaine255 t = chaine255(texte);
         m.vxExpform(dc, commun::versHote(&t), taille, FX_PILE(x / l, y / h, type, m.couleurTexte()));
         contexteModifieAilleurs();
         return;
     }
+    const double l = m.larg(), h = m.haut();
     const std::string_view v = texte.vue();
     const std::size_t tete = v.size() >= 2 && (v[1] == '\'' || v[1] == '"') ? 2 : std::min<std::size_t>(1, v.size());
     commun::Chaine255 debut;
@@ -336,7 +360,9 @@ void dessineNomPoint(HDC dc, std::int32_t x, std::int32_t y, bool math_, bool gr
     if (v.size() > tete) {
         commun::Chaine255 indice;
         indice = v.substr(tete);
-        m.emessG(dc, commun::versHote(&indice), FX_PILE(x + l * static_cast<double>(tete), y + h / 2));
+        // The index stands one character right of the letter, under a prime
+        // when there is one, as the name's measure counts it.
+        m.emessG(dc, commun::versHote(&indice), FX_PILE(x + l, y + h / 2));
     }
     policeModifieeAilleurs();
 }

@@ -63,6 +63,43 @@ void reconstruitObjet(TfigureVolfig& f, int n) {
     prepareDessinObjet(f, n);
 }
 
+void prepareTousLesDessins(TfigureVolfig& f) {
+    for (int n = premierObjetDessine; n <= f.nombreObjets; ++n)
+        if (dessinable(f, n)) prepareDessinObjet(f, n);
+}
+
+// Once the 3D records of what moved were rebuilt (and the isolated plane
+// recomputed with them): the screen data brought up to date, then the
+// repaint. A move of the isolated plane changes which objects lie in it,
+// and an opaque surface that changed the hidden parts, of objects that did
+// not move: every object's screen data is rebuilt then. Otherwise only the
+// objects the caller chooses, and the last trace items.
+template <class Choisi>
+void redessineApresPreDessin(TfigureVolfig& f, Choisi choisi) {
+    if (f.planIsole != 0 && f.planIsoleModifie != 0) {
+        projetteTraces(f);
+        prepareTousLesDessins(f);
+        rafraichitFigure(f);
+        return;
+    }
+    if (f.solidesModifies != 0 && f.planIsole == 0) {
+        prepareSolidesMasquants(f);
+        projetteTraces(f);
+        prepareTousLesDessins(f);
+    } else {
+        projetteDerniereTrace(f);
+        for (int n = premierObjetDessine; n <= f.nombreObjets; ++n)
+            if (dessinable(f, n) && choisi(n)) prepareDessinObjet(f, n);
+    }
+    rafraichitFigure(f);
+    f.modifiee = 1;
+}
+
+// A displayed "val(" that is shown: its text follows every move.
+bool valeurAffichee(const TfigureVolfig& f, int n) {
+    return contientVal(f, n) && objetVisible(f.objets[static_cast<std::size_t>(n)].style);
+}
+
 }  // namespace
 
 void recalculeEtRedessineFigure(TfigureVolfig& f) {
@@ -74,57 +111,31 @@ void recalculeEtRedessineFigure(TfigureVolfig& f) {
 }
 
 void redessineObjetsModifies(TfigureVolfig& f) {
-    const std::uint8_t planAvant = f.planIsoleModifie;
     preDessineModifies(f);
-    if (f.planIsole != 0 && f.planIsoleModifie != 0 && planAvant == 0) {
-        projetteTraces(f);
-        for (int n = premierObjetDessine; n <= f.nombreObjets; ++n)
-            if (dessinable(f, n)) prepareDessinObjet(f, n);
-        rafraichitFigure(f);
-        return;
-    }
-    if (f.solidesModifies != 0 && f.planIsole == 0) {
-        // An opaque surface changed: every hidden part may have.
-        prepareSolidesMasquants(f);
-        projetteTraces(f);
-        for (int n = premierObjetDessine; n <= f.nombreObjets; ++n)
-            if (dessinable(f, n)) prepareDessinObjet(f, n);
-        rafraichitFigure(f);
-        f.modifiee = 1;
-        return;
-    }
-    projetteDerniereTrace(f);
-    for (int n = premierObjetDessine; n <= f.nombreObjets; ++n) {
+    redessineApresPreDessin(f, [&f](int n) {
         const TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];
-        if (!dessinable(f, n)) continue;
-        bool refait = etatBit9(o);
+        if (etatBit9(o) || valeurAffichee(f, n)) return true;
         for (std::uint8_t p : {o.style.objetRouge, o.style.objetVert, o.style.objetBleu})
-            refait = refait || (p != 0 && etatBit9(f.objets[p]));
-        refait = refait || (contientVal(f, n) && objetVisible(o.style));
-        if (refait) prepareDessinObjet(f, n);
-    }
-    rafraichitFigure(f);
-    f.modifiee = 1;
+            if (p != 0 && etatBit9(f.objets[p])) return true;
+        return false;
+    });
 }
 
-int metAjourDependants(TfigureVolfig& f, TensembleObjets m) {
-    if (m.none()) return 1;
-    ajouteDependants(f, m);
-    for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
-        const TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];
-        if (!m.test(static_cast<std::size_t>(n)) && o.genre == TgenreObjet::affichage && contientVal(f, n) &&
-            objetVisible(o.style))
-            m.set(static_cast<std::size_t>(n));
-    }
-    for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n)
-        if (m.test(static_cast<std::size_t>(n))) calculeObjet(f, static_cast<std::uint8_t>(n));
-    // Points stuck to a point that moved follow it when their own
-    // constraint lets them coincide with it; otherwise they stay.
+void redessineMouvement(TfigureVolfig& f, const TensembleObjets& ensemble) {
+    preDessineEnsemble(f, ensemble);
+    redessineApresPreDessin(f, [&](int n) {
+        return ensemble.test(static_cast<std::size_t>(n)) ||
+               couleurPiloteeDans(f.objets[static_cast<std::size_t>(n)], ensemble) || valeurAffichee(f, n);
+    });
+}
+
+void colleAuxPointsDeplaces(TfigureVolfig& f, TensembleObjets& m, std::uint8_t sauf) {
     for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
         const auto p = static_cast<std::uint8_t>(n);
         const TobjetVolfig& o = f.objets[p];
         const std::uint8_t t = o.pointColle;
-        if (o.construction != pointLibreEspace || t == 0 || !m.test(t) || f.objets[t].indefini != 0) continue;
+        if (p == sauf || o.construction != pointLibreEspace || t == 0 || !m.test(t) || f.objets[t].indefini != 0)
+            continue;
         if (pointsConfondus(f, p, t)) continue;
         const double sauve[3] = {valeur1(f, p), valeur2(f, p), valeur3(f, p)};
         TensembleObjets d;
@@ -145,6 +156,19 @@ int metAjourDependants(TfigureVolfig& f, TensembleObjets m) {
             recalcule();
         }
     }
+}
+
+int metAjourDependants(TfigureVolfig& f, TensembleObjets m) {
+    if (m.none()) return 1;
+    ajouteDependants(f, m);
+    for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
+        const TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];
+        if (!m.test(static_cast<std::size_t>(n)) && o.genre == TgenreObjet::affichage && valeurAffichee(f, n))
+            m.set(static_cast<std::size_t>(n));
+    }
+    for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n)
+        if (m.test(static_cast<std::size_t>(n))) calculeObjet(f, static_cast<std::uint8_t>(n));
+    colleAuxPointsDeplaces(f, m, 0);
     f.solidesModifies = 0;
     if (f.planIsole != 0) calculePlanIsole(f);
     for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
@@ -156,28 +180,16 @@ int metAjourDependants(TfigureVolfig& f, TensembleObjets m) {
         }
     }
     prepareTraces(f);
-    if (f.solidesModifies != 0) {
-        // An opaque surface moved: the hidden parts of every object may have changed.
-        prepareSolidesMasquants(f);
-        if (f.tableTraces != nullptr) projetteTraces(f);
-        for (int n = premierObjetDessine; n <= f.nombreObjets; ++n)
-            if (dessinable(f, n)) prepareDessinObjet(f, n);
-    } else {
-        projetteDerniereTrace(f);
-        for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
-            const TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];
-            if (!m.test(static_cast<std::size_t>(n)) && o.genre == TgenreObjet::point && contientVal(f, n) &&
-                objetVisible(o.style))
-                m.set(static_cast<std::size_t>(n));
-        }
-        for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
-            if (!dessinable(f, n)) continue;
-            if (m.test(static_cast<std::size_t>(n)) || couleurPiloteeDans(f.objets[static_cast<std::size_t>(n)], m))
-                prepareDessinObjet(f, n);
-        }
-        calculeZonesDessin(f);
+    for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
+        const TobjetVolfig& o = f.objets[static_cast<std::size_t>(n)];
+        if (!m.test(static_cast<std::size_t>(n)) && o.genre == TgenreObjet::point && valeurAffichee(f, n))
+            m.set(static_cast<std::size_t>(n));
     }
-    rafraichitFigure(f);
+    calculeZonesDessin(f);
+    redessineApresPreDessin(f, [&](int n) {
+        return n >= premierObjetUtilisateur &&
+               (m.test(static_cast<std::size_t>(n)) || couleurPiloteeDans(f.objets[static_cast<std::size_t>(n)], m));
+    });
     f.modifiee = 1;
     return 0;
 }

@@ -18,8 +18,17 @@ namespace volfig {
 inline constexpr int nombreMaxValeursEnsemble = 39;
 
 void recalculeEtRedessineFigure(TfigureVolfig& f);
-// After objects were moved and recomputed by the caller.
+// After objects were moved and recomputed by the caller (the marked
+// dependants of the mobile). Every object's screen data is rebuilt when the
+// isolated plane moved or an opaque surface changed.
 void redessineObjetsModifies(TfigureVolfig& f);
+// The same for the objects of the set, moved and recomputed by the caller.
+void redessineMouvement(TfigureVolfig& f, const TensembleObjets& ensemble);
+// Each free point in space (but `sauf`) stuck to a defined point of the set
+// and not on it is put on it; when its own constraint lets it stay there
+// it joins the set with its dependants, recomputed; otherwise it and they
+// are put back.
+void colleAuxPointsDeplaces(TfigureVolfig& f, TensembleObjets& ensemble, std::uint8_t sauf);
 // The full update after the free objects of the set moved; 1 for an empty
 // set (nothing done), else 0.
 int metAjourDependants(TfigureVolfig& f, TensembleObjets ensemble);

@@ -12,11 +12,13 @@
 
 #include "commun/baseProc.h"
 
+#include "volfig/ecran/VXpreDessins.h"
 #include "volfig/modele/VXcalculVectoriel.h"
 #include "volfig/modele/VXdessinEcran.h"
 #include "volfig/modele/VXformulesConstruction.h"
 #include "volfig/modele/VXpointsPolygone.h"
 #include "volfig/modele/VXpositionsLibres.h"
+#include "volfig/modele/VXprojection.h"
 #include "volfig/modele/VXstyleObjet.h"
 #include "volfig/modele/VXvaleursObjets.h"
 #include "volfig/catalogues/VXphrases.h"
@@ -346,6 +348,19 @@ bool horsZone(const TfigureVolfig& f, std::int32_t x, std::int32_t y) {
            y > f.fenetre.hauteurFenetre - 2;
 }
 
+// The window pixel a point projects to, from its position and the camera:
+// false outside the view bounds or the drawing area less its margin.
+// Whether the point is drawn (hidden, outside the isolated plane or its
+// limiting solid) does not matter.
+bool projectionDansZone(const TfigureVolfig& f, std::uint8_t n, std::int32_t& x, std::int32_t& y) {
+    const Tvecteur p = positionObjet(f, n);
+    if (!dansVue(f, p)) return false;
+    const TpointEntier e = enEntiers(f, p);
+    x = projeteX(f, e);
+    y = projeteY(f, e);
+    return !horsZone(f, x, y);
+}
+
 void appliqueMouvement(TfigureVolfig& f, TetatGlisse& g) {
     const std::uint8_t n = g.objet;
     const std::uint8_t b = f.objets[n].pointColle;
@@ -356,7 +371,7 @@ void appliqueMouvement(TfigureVolfig& f, TetatGlisse& g) {
     if (colle) {
         recalculeApresMobile(f);
         std::int32_t bx = 0, by = 0;
-        const bool visible = f.objets[b].indefini == 0 && pixelPoint(f, b, bx, by) && !horsZone(f, bx, by);
+        const bool visible = f.objets[b].indefini == 0 && projectionDansZone(f, b, bx, by);
         if (!visible) {
             if (confondu) {
                 ecrisValeurs(f, n, {avant.x, avant.y, avant.z});
@@ -370,9 +385,7 @@ void appliqueMouvement(TfigureVolfig& f, TetatGlisse& g) {
             if (f.objets[b].indefini == 0 && pointsConfondus(f, n, b)) {
                 g.ancreX = bx;
                 g.ancreY = by;
-                TensembleObjets s;
-                s.set(n);
-                metAjourDependants(f, s);
+                redessineMouvement(f, fermetureMobile(f));
             } else {
                 ecrisValeurs(f, n, g.nouvelles);
                 recalculeApresMobile(f);

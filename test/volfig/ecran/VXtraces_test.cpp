@@ -188,20 +188,23 @@ TEST_F(PlanIsole, LesMarquesDesDessinsEtDesTraces) {
     EXPECT_EQ(fig.tableDessins->dessin(p)->dansPlanIsole, 1);
 }
 
-// A polygon's record (its solids' builder is not here: the record is made
-// by hand): each edge left by the clipping is marked, the record when one
-// edge is, and a hatched face when its plane is the isolated one.
-TEST_F(PlanIsole, LesAretesEtLesFacesDUnPolygone) {
+// A polygon's record and a net's (their solids' builders are not here: the
+// records are made by hand): each edge left by the clipping is marked, the
+// record when one edge is, and a hatched face when its plane is the
+// isolated one, read from the solid's faces of its own kind.
+template <class Solide>
+void marqueUnPolyedre(TfigureVolfig& fig, TgenreObjet genre, TnumeroConstruction construction) {
+    SCOPED_TRACE(static_cast<int>(genre));
     creeTableSolides(fig);
-    const auto n = tests::ajoute(fig, TgenreObjet::polygoneConvexe, 138, "q", {});
-    fig.objets[n].emplacementAnnexe = static_cast<std::uint8_t>(creeSolidePourObjet(fig, TgenreObjet::polygoneConvexe));
-    TsolidePolyedre* solide = solideDeObjet<TsolidePolyedre>(fig, n);
+    const auto n = tests::ajoute(fig, genre, construction, "q", {});
+    fig.objets[n].emplacementAnnexe = static_cast<std::uint8_t>(creeSolidePourObjet(fig, genre));
+    Solide* solide = solideDeObjet<Solide>(fig, n);
     ASSERT_NE(solide, nullptr);
     const auto& e = fig.equationPlanIsole;
     solide->faces[1].plan = {-e[0], -e[1], -e[2], -e[3]};  // the same plane, turned round
     solide->faces[2].plan = {1, 0, 0, 0};
     if (fig.tableDessins == nullptr) creeTableDessins(fig.tableDessins);
-    nouveauDessin3D(static_cast<int>(TgenreObjet::polygoneConvexe), fig.tableDessins->reference(n));
+    nouveauDessin3D(static_cast<int>(genre), fig.tableDessins->reference(n));
     auto& d = fig.tableDessins->dessin(n)->part<TdessinPolyedre3D>();
     const std::int32_t z = echelle(fig, 1);
     d.aretes.ajoute({0, 0, {0, 0, z}, {10240, 0, z}});   // in the plane
@@ -217,6 +220,11 @@ TEST_F(PlanIsole, LesAretesEtLesFacesDUnPolygone) {
     EXPECT_EQ(d.faces[0].dansPlanIsole, 1);
     EXPECT_EQ(d.faces[1].dansPlanIsole, 0);
     libereTableSolides(fig);
+}
+
+TEST_F(PlanIsole, LesAretesEtLesFacesDUnPolygoneEtDUnPatron) {
+    marqueUnPolyedre<TsolidePolyedre>(fig, TgenreObjet::polygoneConvexe, 138);
+    marqueUnPolyedre<TsolidePatron>(fig, TgenreObjet::patronPolyedre, 175);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "commun/BaseType.h"
+#include "test/support/EcartImages.h"
 #include "test/support/HoteDll.h"
 #include "test/support/ImageLue.h"
 #include "test/support/RepondeurBoites.h"
@@ -596,4 +598,118 @@ TEST_F(InteractionVX, ProprieteGlissementsSurPlansSpheresCercles) {
         hote.recus.clear();
     }
     EXPECT_GT(essais, 20) << "too few trials ran";
+}
+
+// A point stuck to a point that is not drawn (its style hides it) is still
+// tested against where that point projects: dragged while on it, it stays
+// there and the host hears of the move; dragged from elsewhere, it goes
+// onto it.
+TEST_F(InteractionVX, PointColleAUnPointNonDessine) {
+    for (const bool surA : {true, false}) {
+        SCOPED_TRACE(surA ? "on A" : "apart");
+        const V3 depart = surA ? V3{0, 0, 0} : V3{0, 1, 1};
+        const std::int16_t n = figure(pointA + pointFixe("P", depart) +
+                                      "Le point P doit coller au point A\r\nDessin de A: non dessin\xE9\r\n");
+        ASSERT_NE(n, 0);
+        const POINT p = pixel(depart.x, depart.y, depart.z);
+        presse(n, p.x, p.y);
+        ASSERT_EQ(hote.nombre(WM_KEYUP, avisSaisie), 1u);
+        deplace(n, 0, 0, static_cast<float>(p.x + 37), static_cast<float>(p.y - 23));
+        leve(n, 1, 0, static_cast<float>(p.x + 37), static_cast<float>(p.y - 23));
+        EXPECT_EQ(hote.nombre(WM_KEYUP, avisSouris), 1u);
+        EXPECT_EQ(parametres(n, "P"), (std::vector<double>{0, 0, 0}));
+    }
+}
+
+// Property: seeded random figures on a grid of integer points, with an
+// isolated plane through three of them in most, one of them the point M of
+// integer coordinates, which is dragged from unit to unit (so that the
+// moving plane meets other points of the grid, and leaves them): after each
+// step the picture is the one a full redraw of the same figure gives (a
+// second figure made from the same text and dragged alike, redrawn whole
+// after each step).
+TEST_F(InteractionVX, GlisserPeintCommeUneRepeintureEntiere) {
+    const auto repeint = EXPORT_DE(dll, repeintFigureVXparNumero);
+    const auto toutRedessiner = EXPORT_DE(dll, VXRedessineBrutal);
+    ASSERT_TRUE(repeint && toutRedessiner);
+    int plansIsoles = 0;
+    for (std::uint32_t graine = 1; graine <= 16; ++graine) {
+        SCOPED_TRACE("seed " + std::to_string(graine));
+        std::mt19937 aleas(graine);
+        std::uniform_int_distribution<int> grille(-2, 2);
+        const auto entier = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(aleas); };
+        std::vector<std::string> points;
+        std::string texte;
+        for (int i = entier(3, 5); i > 0; --i) {
+            const std::string nom = "P" + std::to_string(points.size());
+            texte += pointFixe(nom.c_str(), V3{double(grille(aleas)), double(grille(aleas)), double(grille(aleas))});
+            points.push_back(nom);
+        }
+        const V3 m{double(grille(aleas)), double(grille(aleas)), double(grille(aleas))};
+        texte += "M point libre \xE0 coordonn\xE9" "es enti\xE8res (rep\xE8re Rxyz)\r\n   Objet libre M, param\xE8tres: " +
+                 nombre(m.x) + ", " + nombre(m.y) + ", " + nombre(m.z) + "\r\n";
+        points.push_back("M");
+        const auto un = [&] { return points[static_cast<std::size_t>(entier(0, int(points.size()) - 1))]; };
+        std::vector<std::string> segments;
+        for (int i = entier(3, 10); i > 0; --i) {
+            const std::string nom = "o" + std::to_string(i), a = un(), b = un(), c = un();
+            if (a == b || b == c || a == c) continue;
+            switch (entier(0, 3)) {
+                case 0:
+                    texte += nom + " segment [" + a + b + "]\r\n";
+                    segments.push_back(nom);
+                    break;
+                case 1:
+                    if (segments.empty()) break;
+                    texte += nom + " milieu du segment " + segments.back() + "\r\n";
+                    points.push_back(nom);
+                    break;
+                case 2: texte += nom + " polygone convexe de sommets " + a + b + c + "\r\n"; break;
+                default: texte += nom + " segment [" + a + b + "]\r\nDessin de " + nom + ": rouge, tiret\xE9\r\n"; break;
+            }
+        }
+        if (entier(0, 3) != 0) {
+            std::string a = un(), b = un();
+            while (b == a) b = un();
+            std::string c = "M";
+            while (c == a || c == b) c = un();
+            texte += "Plan " + a + b + c + " isol\xE9\r\n";
+            ++plansIsoles;
+        }
+        if (entier(0, 1) != 0) texte += "Noms des points non affich\xE9s\r\n";
+        // Unit steps on the screen (its x the world's y, its y the world's
+        // -z), a few pixels off so that each rounds to its unit.
+        std::vector<POINT> chemin;
+        V3 q = m;
+        for (int i = 0; i < 6; ++i) {
+            q.y = std::clamp(q.y + entier(-1, 1), -3.0, 3.0);
+            q.z = std::clamp(q.z + entier(-1, 1), -3.0, 3.0);
+            const POINT cible = pixel(q.x, q.y, q.z);
+            chemin.push_back({cible.x + entier(-4, 4), cible.y + entier(-4, 4)});
+        }
+        const auto glisseEtPeint = [&](bool redessinEntier) {
+            tests::ImagesDesPas images;
+            const std::int16_t n = figure(texte);
+            if (n == 0) return images;
+            const POINT de = pixel(m.x, m.y, m.z);
+            presse(n, de.x, de.y);
+            for (const POINT& c : chemin) {
+                deplace(n, 0, 0, static_cast<float>(c.x), static_cast<float>(c.y));
+                if (redessinEntier) toutRedessiner(n);
+                tests::ImageLue image(largeur, hauteur);
+                repeint(n, image.dc());
+                std::vector<std::uint32_t> pixels;
+                for (int y = 0; y < hauteur; ++y)
+                    for (int x = 0; x < largeur; ++x) pixels.push_back(image.pixel(x, y));
+                images.push_back(std::move(pixels));
+            }
+            leve(n, 1, 0, static_cast<float>(chemin.back().x), static_cast<float>(chemin.back().y));
+            EXPORT_DE(dll, VXDetruitFigure)(n);
+            figures.pop_back();
+            return images;
+        };
+        const tests::ImagesDesPas gardees = glisseEtPeint(false), entieres = glisseEtPeint(true);
+        tests::attendImagesEgales(gardees, entieres, chemin.size(), largeur, texte);
+    }
+    EXPECT_GE(plansIsoles, 8);
 }

@@ -753,4 +753,104 @@ TEST_F(PeintureVX, FiguresPeintesPuisDetruitesNeLaissentRien) {
     EXPECT_EQ(bilan.apres, bilan.avant) << "the pens and brushes a figure's paints kept go with the figure";
 }
 
+// ------------------------------------------------------------ point names
+
+// The columns of the rectangle (inclusive) that hold ink: the first and the
+// last (-1, -1 when none).
+std::pair<int, int> colonnesEncrees(const ImageLue& image, int x1, int y1, int x2, int y2) {
+    int premiere = -1, derniere = -1;
+    for (int x = x1; x <= x2; ++x)
+        if (image.autresQue(blanc, x, y1, x, y2) > 0) {
+            if (premiere < 0) premiere = x;
+            derniere = x;
+        }
+    return {premiere, derniere};
+}
+
+// A plain name's index stands one character right of its letter, under the
+// prime of a primed name: "A'1" ends where "A1" does, right of their points.
+TEST_F(PeintureVX, IndiceDUnNomPrime) {
+    const AxesVue axes = axesVue();
+    const Vecteur p = combinaison({{-2, axes.droite}}), q = combinaison({{2, axes.droite}, {-1, axes.haut}});
+    const std::int32_t n = autonome(pointLibre("A1", p[0], p[1], p[2]) + pointLibre("A'1", q[0], q[1], q[2]) +
+                                    "Dessin de A1: nom \xE0 droite\r\nDessin de A'1: nom \xE0 droite\r\n");
+    ASSERT_NE(n, 0);
+    ImageLue image(largeur, hauteur);
+    copie(n, image);
+    // Right of each mark: the name alone.
+    const auto fin = [&](const Vecteur& v) {
+        const auto [x, y] = pixelDe(v);
+        const auto [premiere, derniere] = colonnesEncrees(image, x + 4, y - 20, x + 60, y + 20);
+        EXPECT_GT(premiere, 0) << "a name right of the point";
+        return derniere - x;
+    };
+    EXPECT_NEAR(fin(q), fin(p), 1);
+}
+
+// A math-text name above its point is measured with its height: it lies
+// wholly above the point's mark, nothing of it over or below the point.
+TEST_F(PeintureVX, NomMathematiqueAuDessusDuPoint) {
+    const std::int32_t n = autonome(pointLibre("A", 0, 0, 0) +
+                                    "A la place de A, afficher: bonjour\r\nDessin de A: nom au-dessus\r\n");
+    ASSERT_NE(n, 0);
+    ImageLue image(largeur, hauteur);
+    copie(n, image);
+    const auto [px, py] = pixelAttendu(0, 0, 0, largeur, hauteur);
+    EXPECT_GT(image.autresQue(blanc, px - 50, py - 40, px + 50, py - 4), 20) << "the name above the point";
+    EXPECT_EQ(image.autresQue(blanc, px - 50, py - 3, px - 4, py + 40), 0) << "nothing left of or below the mark";
+    EXPECT_EQ(image.autresQue(blanc, px + 4, py - 3, px + 50, py + 40), 0) << "nothing right of or below the mark";
+    EXPECT_EQ(image.autresQue(blanc, px - 3, py + 4, px + 3, py + 40), 0) << "nothing below the mark";
+}
+
+// Command 85 separates the math-text names of two points 12 pixels apart,
+// both asked above them: the second one goes below its point.
+TEST_F(PeintureVX, SeparerDesNomsMathematiques) {
+    const AxesVue axes = axesVue();
+    const Vecteur a = combinaison({{-0.2, axes.droite}}), b = combinaison({{0.2, axes.droite}});
+    const std::int32_t n = autonome(pointLibre("A", a[0], a[1], a[2]) + pointLibre("B", b[0], b[1], b[2]) +
+                                    "A la place de A, afficher: bonjour\r\nA la place de B, afficher: bonsoir\r\n"
+                                    "Dessin de A: nom au-dessus\r\nDessin de B: nom au-dessus\r\n");
+    ASSERT_NE(n, 0);
+    const auto [ax, ay] = pixelDe(a);
+    const auto [bx, by] = pixelDe(b);
+    ASSERT_EQ(ay, by);
+    const auto dessous = [&] {
+        ImageLue image(largeur, hauteur);
+        copie(n, image);
+        return image.autresQue(blanc, ax - 60, ay + 4, bx + 60, ay + 40);
+    };
+    EXPECT_EQ(dessous(), 0) << "both names above";
+    FXMessageFigure m{WM_COMMAND, 85, 0, 0, 0};
+    EXPORT_DE(dll, traiteMessageVXParNumero)(n, &m);
+    EXPECT_GT(dessous(), 20) << "a name below its point";
+}
+
+// A net laid flat (opening 1) in the plane of the cube's first face keeps
+// its hatching when that plane is isolated: of the six planes of the cube's
+// faces, the hatched net adds ink to the plain one in exactly one, its own.
+TEST_F(PeintureVX, PatronHachureDansLePlanIsole) {
+    int plansAvecHachures = 0;
+    for (int bit : {1, 2, 4})
+        for (int valeur : {0, 1}) {
+            std::string plan;
+            for (int k = 0; k < 8 && plan.size() < 3; ++k)
+                if (((k & bit) != 0) == (valeur != 0)) plan += static_cast<char>('A' + k);
+            SCOPED_TRACE(plan);
+            int encre[2] = {0, 0};
+            for (const bool hachure : {false, true}) {
+                const std::int32_t n = autonome(texteCube("") +
+                                                "N patron du poly\xE8" "dre K, coefficient d'ouverture 1\r\n" +
+                                                (hachure ? "Dessin de N: hachures horizontales\r\n" : "") +
+                                                "Plan " + plan + " isol\xE9\r\n");
+                ASSERT_NE(n, 0);
+                ImageLue image(largeur, hauteur);
+                copie(n, image);
+                encre[hachure] = image.autresQue(blanc, 0, 0, largeur - 1, hauteur - 1);
+            }
+            if (encre[1] > encre[0] + 100) ++plansAvecHachures;
+            else EXPECT_EQ(encre[1], encre[0]);
+        }
+    EXPECT_EQ(plansAvecHachures, 1);
+}
+
 }  // namespace
