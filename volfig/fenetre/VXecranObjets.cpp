@@ -279,6 +279,8 @@ bool prepareDessinSolideRond(TfigureVolfig& f, int n, TdessinObjet3D& d3, Tdessi
     d.contourSommet = std::move(masque->sommet);
     d.aretes.assign(masque->generatrices.begin(), masque->generatrices.end());
     d.aretesSupprimees.assign(d.aretes.size(), 0);
+    for (std::size_t k = 0; k < d.aretes.size() && k < c->generatriceOtee.size(); ++k)
+        d.aretesSupprimees[k] = c->generatriceOtee[k];
     d.listesFaces.clear();
     for (const TblocSegmentsEcran* bloc : {&masque->disqueBase, &masque->disqueSommet, &masque->laterale})
         copieBloc(*bloc, d.listesFaces.emplace_back());

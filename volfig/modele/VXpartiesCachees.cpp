@@ -750,13 +750,15 @@ void prepareSolideRondMasque(const TfigureVolfig& f, u8 n, const TdessinCylindre
     const double e = f.echelleEntiere;
     const bool grandeDevant = vueRond.cosinus >= 0;
     // The outline generators as the painter cut them to the view cube and
-    // the limiting solid.
-    for (std::size_t k = 0; k < d.generatriceOtee.size() && !isole; ++k) {
-        if (d.generatriceOtee[k] != 0) continue;
-        TsegmentEcran g;
-        ligneMasquee(f, d.premiersBouts[k], d.secondsBouts[k], Coupe::saufUn, i, g);
-        r.generatrices.ajoute(g);
-    }
+    // the limiting solid; one with nothing left stays empty.
+    std::array<Tvecteur, 2> premiers{}, seconds{};
+    if (!isole && generatricesContour(*s, v, premiers, seconds))
+        for (std::size_t k = 0; k < d.generatriceOtee.size(); ++k) {
+            TsegmentEcran g;
+            if (d.generatriceOtee[k] == 0)
+                ligneMasquee(f, d.premiersBouts[k], d.secondsBouts[k], Coupe::saufUn, i, g);
+            r.generatrices.ajoute(g);
+        }
     // Value of the front/back plane in integer units (0 end-on).
     const Tvecteur& avant = vueRond.normaleAvant;
     const double constanteAvant = -produitScalaire(avant, s->centre1) * e;

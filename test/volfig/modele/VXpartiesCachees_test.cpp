@@ -581,6 +581,7 @@ TEST_F(PartiesCachees, ContourDesSolidesRonds) {
                                                               entier({k.r2 * std::cos(t), k.r2 * std::sin(t), 4})});
         }
         hachures.disqueBase.segments.ajoute({entier({-1, -1.5, 0}), entier({-1, 1.5, 0})});
+        // The outline generators as the painter leaves them: cut to the view cube.
         std::array<Tvecteur, 2> premiers{}, seconds{};
         ASSERT_EQ(generatricesContour(solide, v, premiers, seconds), k.generatrices == 2);
         for (std::size_t g = 0; g < 2 && k.generatrices == 2; ++g) {
