@@ -54,15 +54,17 @@ bool partiesCachees(const TfigureVolfig& f) { return f.filDeFer == 0 && nombreSo
 
 // The positions of a polyline: each point with its own new-piece flag as
 // pen-up; with hidden parts, a hidden point, one after a hidden point (the
-// first counts as one) and one starting a piece lift the pen.
+// first counts as one) and one starting a piece lift the pen. The solid at
+// list position sauf (0: none) does not hide: a solid's own outline.
 template <class Points>
-void projettePolyligne(const TfigureVolfig& f, const Points& points, std::vector<TpositionEcran>& positions) {
+void projettePolyligne(const TfigureVolfig& f, const Points& points, std::vector<TpositionEcran>& positions,
+                       int sauf = 0) {
     positions.clear();
     positions.reserve(static_cast<std::size_t>(std::size(points)));
     const bool masques = partiesCachees(f);
     bool precedentCache = true;
     for (const TpointDessin3D& p : points) {
-        const bool cache = masques && pointCacheParSolides(f, p.p);
+        const bool cache = masques && pointCacheSaufSolide(f, sauf, p.p);
         const bool leve = p.nouveauMorceau != 0 || (masques && (cache || precedentCache));
         TpositionEcran position = projette(f, p.p, leve);
         if (masques) fixePositionCachee(position, cache);
@@ -201,16 +203,18 @@ bool prepareDessinPolyedre(TfigureVolfig& f, int n, const TdessinObjet3D& d3, Td
 }
 
 // Spheres: the outline of the 3D record's steps drawn round the projected
-// centre, in the plane across the view; the latitude circles of a filled
-// sphere on the viewer's side of its centre.
+// centre, in the plane across the screen's normal (the direction the
+// projection flattens, which the oblique skew tilts away from the view:
+// the great circle across it is the silhouette); the latitude circles of a
+// filled sphere on the viewer's side of its centre.
 bool prepareDessinSphere(TfigureVolfig& f, int n, const TdessinObjet3D& d3, TdessinEcran& d) {
     const TdessinSphere3D* s3 = d3.partSi<TdessinSphere3D>();
     const auto a = static_cast<std::uint8_t>(n);
     const TsolideSphere* sphere = solideDeObjet<TsolideSphere>(f, a);
     if (s3 == nullptr || sphere == nullptr) return false;
-    const Tvecteur vue{f.directionVue[0], f.directionVue[1], f.directionVue[2]};
-    const Tvecteur u = vecteurOrthogonal(vue);
-    const Tvecteur v = produitVectoriel(u, vue);
+    const Tvecteur normale{f.directionProfondeur[0], f.directionProfondeur[1], f.directionProfondeur[2]};
+    const Tvecteur u = vecteurOrthogonal(normale);
+    const Tvecteur v = produitVectoriel(u, normale);
     const std::uint8_t limitant = f.objets[a].convexeLimitant;
     const bool limite = limitant != 0 && limitant <= f.nombreObjets && f.objets[limitant].indefini == 0;
     const TcontourRond3D& c = s3->contour;
@@ -230,7 +234,9 @@ bool prepareDessinSphere(TfigureVolfig& f, int n, const TdessinObjet3D& d3, Tdes
                            {echelle(f, q.x), echelle(f, q.y), echelle(f, q.z)}});
         precedentOte = false;
     }
-    projettePolyligne(f, contour, d.positions);
+    // Its own outline is not hidden by the sphere, whose hiding looks along
+    // the view where the outline is taken across the screen's normal.
+    projettePolyligne(f, contour, d.positions, positionOpaque(f, a));
     d.paralleles.clear();
     if (styleTraitSpecial(d.style) && f.filDeFer == 0 && s3->latitudes) {
         std::vector<std::vector<TpositionEcran>> paralleles;
@@ -244,31 +250,37 @@ bool prepareDessinSphere(TfigureVolfig& f, int n, const TdessinObjet3D& d3, Tdes
     return true;
 }
 
+// The two outline generators of a round solid cut to the view cube and the
+// limiting solid, into its drawing record; none with a plane isolated.
+void decoupeGeneratrices(const TfigureVolfig& f, std::uint8_t a, const TsolideRond& s, TdessinCylindre3D& c) {
+    c.generatriceOtee = {1, 1};
+    std::array<Tvecteur, 2> premiers{}, seconds{};
+    const Tvecteur vue{f.directionVue[0], f.directionVue[1], f.directionVue[2]};
+    if (f.planIsole != 0 || !generatricesContour(s, vue, premiers, seconds)) return;
+    for (std::size_t k = 0; k < premiers.size(); ++k)
+        if (decoupeSegmentVue(f, f.objets[a].convexeLimitant, premiers[k], seconds[k], c.premiersBouts[k],
+                              c.secondsBouts[k]))
+            c.generatriceOtee[k] = 0;
+}
+
 // Cylinders, cones and frustums: the two base outlines, the outline
 // generators and the hatch lines of the discs and the lateral surface.
-bool prepareDessinSolideRond(TfigureVolfig& f, int n, const TdessinObjet3D& d3, TdessinEcran& d) {
-    const TdessinCylindre3D* c = d3.partSi<TdessinCylindre3D>();
+bool prepareDessinSolideRond(TfigureVolfig& f, int n, TdessinObjet3D& d3, TdessinEcran& d) {
+    TdessinCylindre3D* c = d3.partSi<TdessinCylindre3D>();
     const auto a = static_cast<std::uint8_t>(n);
     TsolideRond* s = solideDeObjet<TsolideRond>(f, a);
     if (c == nullptr || s == nullptr) return false;
     // The data that depend on the view, unless the listing prepared them.
     if (positionOpaque(f, a) == 0) prepareSolideRond(*s, f);
+    decoupeGeneratrices(f, a, *s, *c);
     auto masque = std::make_unique<TsolideRondMasque>();
     prepareSolideRondMasque(f, a, *c, *masque);
     d.positions = std::move(masque->base);
     d.contourSommet = std::move(masque->sommet);
     d.aretes.assign(masque->generatrices.begin(), masque->generatrices.end());
     d.aretesSupprimees.assign(d.aretes.size(), 0);
-    // A generator with nothing left in the view cube and the limiting solid
-    // is not drawn.
-    std::array<Tvecteur, 2> premiers{}, seconds{};
-    const Tvecteur vue{f.directionVue[0], f.directionVue[1], f.directionVue[2]};
-    if (!d.aretes.empty() && generatricesContour(*s, vue, premiers, seconds))
-        for (std::size_t k = 0; k < d.aretes.size() && k < premiers.size(); ++k) {
-            TpointEntier pa, pb;
-            if (!decoupeSegmentVue(f, f.objets[a].convexeLimitant, premiers[k], seconds[k], pa, pb))
-                d.aretesSupprimees[k] = 1;
-        }
+    for (std::size_t k = 0; k < d.aretes.size() && k < c->generatriceOtee.size(); ++k)
+        d.aretesSupprimees[k] = c->generatriceOtee[k];
     d.listesFaces.clear();
     for (const TblocSegmentsEcran* bloc : {&masque->disqueBase, &masque->disqueSommet, &masque->laterale})
         copieBloc(*bloc, d.listesFaces.emplace_back());
@@ -436,7 +448,7 @@ void prepareDessinObjet(TfigureVolfig& f, int n) {
         entree.reset();
         return;
     }
-    const TdessinObjet3D* d3 = f.tableDessins != nullptr ? f.tableDessins->dessin(n) : nullptr;
+    TdessinObjet3D* d3 = f.tableDessins != nullptr ? f.tableDessins->dessin(n) : nullptr;
     if (d3 == nullptr && !affichage) {
         entree.reset();
         return;

@@ -201,8 +201,11 @@ struct TdessinCylindre3D {
     std::uint8_t baseDansPlanIsole = 0, sommetDansPlanIsole = 0;
     TlistePoints3D base, sommet;
     BlocCopie<TblocHachuresCylindre> hachures;
-    // The two outline generators, filled in by the painter.
+    // The two outline generators, filled in by the painter, cut to the view
+    // cube and the limiting solid; a generator that has no outline in the
+    // view, or nothing left after the cut, keeps its flag set.
     std::array<TpointEntier, 2> premiersBouts{}, secondsBouts{};
+    std::array<std::uint8_t, 2> generatriceOtee{1, 1};
 };
 
 struct TdessinCalotte3D {

@@ -27,12 +27,6 @@ constexpr double seuilPointPatron = -1;
 constexpr double seuilSegmentPatron = -2;
 constexpr double pentePlate = 10;
 constexpr double elargissement = 0.001;
-// Bisection steps on a round solid's hidden interval: the bracket is one
-// sample spacing (at most a quarter of the solid's smallest size, which the
-// view cube bounds by 10^6 units), so 2^-20 of it is below one unit.
-constexpr int pasDichotomie = 20;
-constexpr int nombreMinEchantillons = 8;
-constexpr int nombreMaxEchantillons = 4096;
 
 Tvecteur vueDe(const TfigureVolfig& f) { return {f.directionVue[0], f.directionVue[1], f.directionVue[2]}; }
 Tvecteur enVecteur(const TpointEntier& p) { return {double(p.x), double(p.y), double(p.z)}; }
@@ -112,27 +106,96 @@ bool rayonCache(const TsolideRond& s, const Tvecteur& q) {
     return !rienNeReste;
 }
 
-// The tour of the solid's bounding ball seen along the view: the range of
-// t where origin + t direction projects within it, in [0, 1].
-bool dansOmbreBoule(const TsolideRond& s, const Tvecteur& o, const Tvecteur& d, double& t1, double& t2) {
-    const Tvecteur milieu = (0.5 * s.echelle) * (s.centre1 + s.centre2);
-    const double rayon = std::sqrt(0.25 * s.hauteur * s.hauteur + s.r1Carre) * s.echelle + 2;
-    const Tvecteur& v = s.directionVue;
-    const Tvecteur f = (o - milieu) - produitScalaire(o - milieu, v) * v;
-    const Tvecteur g = d - produitScalaire(d, v) * v;
-    const double gg = produitScalaire(g, g), fg = produitScalaire(f, g), ff = produitScalaire(f, f);
-    if (gg < 1e-12) {
-        if (ff > rayon * rayon) return false;
-        t1 = 0;
-        t2 = 1;
-        return true;
+// A round solid in integer units cut by the plane of a segment o + t d
+// and the view v: the point o + t d + s v lies in the solid when its axial
+// value A = a0 + at t + as s is within [-h, 0] (0 on the larger base) and
+// its distance to the axis |w0 + t wd + s wv| is at most the radius at
+// that height, l0 + lt t + ls s (constant for a cylinder; the apex cone's
+// other nappe lies beyond -h). Squared, the lateral bound is the quadric
+// Q = qtt t² + 2 qts t s + qss s² + 2 qt t + 2 qs s + q0 <= 0.
+struct CoupeSolideRond {
+    double a0 = 0, at = 0, as = 0, hauteur = 0;
+    Tvecteur w0, wd, wv;
+    double l0 = 0, lt = 0, ls = 0;
+    double qtt = 0, qts = 0, qss = 0, qt = 0, qs = 0, q0 = 0;
+    // Slack of the membership test, in integer units: the candidates below
+    // are roots computed from values up to the view cube's size squared.
+    double tolerance = 0;
+
+    CoupeSolideRond(const TsolideRond& s, const Tvecteur& o, const Tvecteur& d) {
+        const double e = s.echelle;
+        const Tvecteur& u = s.u;
+        const Tvecteur& v = s.directionVue;
+        const Tvecteur p = o - e * s.centre1;
+        a0 = produitScalaire(u, p);
+        at = produitScalaire(u, d);
+        as = produitScalaire(u, v);
+        hauteur = s.hauteur * e;
+        w0 = p - a0 * u;
+        wd = d - at * u;
+        wv = v - as * u;
+        const double pente = s.cylindre != 0 ? 0 : s.r1 / s.hauteurSommet;
+        l0 = s.r1 * e + pente * a0;
+        lt = pente * at;
+        ls = pente * as;
+        qtt = produitScalaire(wd, wd) - lt * lt;
+        qts = produitScalaire(wd, wv) - lt * ls;
+        qss = produitScalaire(wv, wv) - ls * ls;
+        qt = produitScalaire(w0, wd) - l0 * lt;
+        qs = produitScalaire(w0, wv) - l0 * ls;
+        q0 = produitScalaire(w0, w0) - l0 * l0;
+        tolerance = 1e-8 * (norme(p) + norme(d) + s.r1 * e + hauteur);
     }
-    const double discriminant = fg * fg - gg * (ff - rayon * rayon);
-    if (!(discriminant > 0)) return false;
-    const double r = std::sqrt(discriminant);
-    t1 = std::max(0.0, (-fg - r) / gg);
-    t2 = std::min(1.0, (-fg + r) / gg);
-    return t1 < t2;
+    double axial(double t, double s) const { return a0 + at * t + as * s; }
+    bool dedans(double t, double s) const {
+        const double a = axial(t, s);
+        if (!(a <= tolerance && a >= -hauteur - tolerance)) return false;
+        const Tvecteur w = w0 + t * wd + s * wv;
+        return norme(w) <= l0 + lt * t + ls * s + tolerance;
+    }
+    // Q along the line (pt, ps) + λ (et, es): a λ² + 2 b λ + c.
+    void surDroite(double pt, double ps, double et, double es, double& a, double& b, double& c) const {
+        a = qtt * et * et + 2 * qts * et * es + qss * es * es;
+        b = qtt * pt * et + qts * (pt * es + ps * et) + qss * ps * es + qt * et + qs * es;
+        c = qtt * pt * pt + 2 * qts * pt * ps + qss * ps * ps + 2 * qt * pt + 2 * qs * ps + q0;
+    }
+};
+
+// The real roots of a x² + 2 b x + c = 0 in the stable form (a vanishing
+// leading term leaves the linear root; the other one is not finite and is
+// dropped); a discriminant negative by rounding only counts as zero.
+int racinesQuadratique(double a, double b, double c, std::array<double, 2>& x) {
+    double discriminant = b * b - a * c;
+    if (discriminant < 0) {
+        if (discriminant < -1e-12 * (b * b + std::abs(a * c))) return 0;
+        discriminant = 0;
+    }
+    const double q = -(b + std::copysign(std::sqrt(discriminant), b));
+    int n = 0;
+    for (const double r : {q / a, c / q})
+        if (std::isfinite(r)) x[static_cast<std::size_t>(n++)] = r;
+    if (n == 0 && a != 0 && c == 0) x[static_cast<std::size_t>(n++)] = 0;
+    return n;
+}
+
+// The segment runs along the view: the farthest point towards the viewer
+// of the line o + λ v inside the solid; false when the line misses it.
+bool bordAvantSurVue(const CoupeSolideRond& c, double& lointain) {
+    std::array<double, 6> candidats{};
+    int n = 0;
+    std::array<double, 2> x{};
+    const int m = racinesQuadratique(c.qss, c.qs, c.q0, x);
+    for (int k = 0; k < m; ++k) candidats[static_cast<std::size_t>(n++)] = x[static_cast<std::size_t>(k)];
+    if (std::abs(c.as) > 1e-12)
+        for (const double borne : {0.0, -c.hauteur}) candidats[static_cast<std::size_t>(n++)] = (borne - c.a0) / c.as;
+    bool trouve = false;
+    for (int k = 0; k < n; ++k) {
+        const double l = candidats[static_cast<std::size_t>(k)];
+        if (!c.dedans(0, l) || (trouve && l <= lointain)) continue;
+        lointain = l;
+        trouve = true;
+    }
+    return trouve;
 }
 
 // ------------------------------------------------------------ the listing
@@ -375,34 +438,72 @@ bool pointCacheParSolideRond(const TsolideRond& s, const TpointEntier& p) {
 bool cacheSegmentParSolideRond(const TsolideRond& s, const Tvecteur& o, const Tvecteur& d, double& tmin,
                                double& tmax) {
     if (!(s.echelle > 0)) return false;
-    double t1 = 0, t2 = 0;
-    if (!dansOmbreBoule(s, o, d, t1, t2)) return false;
-    const double e = 1 / s.echelle;
-    auto cache = [&](double t) { return rayonCache(s, e * (o + t * d)); };
-    // The hidden set is an interval (the solid is convex): samples finer than
-    // a quarter of the solid's smallest size find it unless it only grazes.
-    const double finesse = std::max(1.0, 0.25 * std::min(s.r1, s.hauteur) * s.echelle);
-    const double longueur = (t2 - t1) * std::sqrt(produitScalaire(d, d));
-    const int nombre = static_cast<int>(
-        std::clamp(std::ceil(longueur / finesse), double(nombreMinEchantillons), double(nombreMaxEchantillons)));
-    int premier = -1, dernier = -1;
-    for (int k = 0; k <= nombre; ++k) {
-        if (!cache(t1 + (t2 - t1) * k / nombre)) continue;
-        if (premier < 0) premier = k;
-        dernier = k;
+    const CoupeSolideRond c(s, o, d);
+    const Tvecteur& v = s.directionVue;
+    const double leLong = produitScalaire(d, v);
+    const Tvecteur travers = d - leLong * v;
+    if (norme(travers) <= 1e-9 * norme(d)) {
+        // Seen end-on the segment is one screen point: the part of it at
+        // least one unit behind the solid's front along the view is hidden.
+        double lointain = 0;
+        if (!bordAvantSurVue(c, lointain)) return false;
+        tmin = 0;
+        tmax = 1;
+        if (std::abs(leLong) < 1e-12) return lointain >= 1;
+        const double t = (lointain - 1) / leLong;
+        if (leLong > 0) tmax = std::min(1.0, t);
+        else tmin = std::max(0.0, t);
+        return tmin < tmax;
     }
-    if (premier < 0) return false;
-    auto bord = [&](double dedans, double dehors) {
-        for (int i = 0; i < pasDichotomie; ++i) {
-            const double m = 0.5 * (dedans + dehors);
-            (cache(m) ? dedans : dehors) = m;
-        }
-        return dedans;
+    // Hidden: some o + t d + s v with s >= 1 is in the solid. That region of
+    // the (t, s) plane is convex and bounded, so its least and greatest t
+    // are reached where the quadric's outline runs along s, or at a corner
+    // of two of its bounds: Q = 0, A = 0, A = -h, s = 1.
+    std::array<std::pair<double, double>, 12> candidats{};
+    int n = 0;
+    auto ajoute = [&](double t, double sv) {
+        if (std::isfinite(t) && std::isfinite(sv) && n < static_cast<int>(candidats.size()))
+            candidats[static_cast<std::size_t>(n++)] = {t, sv};
     };
-    const double pas = (t2 - t1) / nombre;
-    const double tPremier = t1 + pas * premier, tDernier = t1 + pas * dernier;
-    tmin = premier == 0 ? t1 : bord(tPremier, tPremier - pas);
-    tmax = dernier == nombre ? t2 : bord(tDernier, tDernier + pas);
+    std::array<double, 2> x{};
+    if (std::abs(c.qss) > 1e-12) {
+        // dQ/ds = 0 gives s; Q = 0 then is a quadratic in t.
+        const int m = racinesQuadratique(c.qtt * c.qss - c.qts * c.qts, c.qt * c.qss - c.qts * c.qs,
+                                         c.q0 * c.qss - c.qs * c.qs, x);
+        for (int k = 0; k < m; ++k) {
+            const double t = x[static_cast<std::size_t>(k)];
+            ajoute(t, -(c.qts * t + c.qs) / c.qss);
+        }
+    }
+    auto droite = [&](double pt, double ps, double et, double es) {
+        double a = 0, b = 0, q = 0;
+        c.surDroite(pt, ps, et, es, a, b, q);
+        const int m = racinesQuadratique(a, b, q, x);
+        for (int k = 0; k < m; ++k) {
+            const double l = x[static_cast<std::size_t>(k)];
+            ajoute(pt + l * et, ps + l * es);
+        }
+    };
+    droite(0, 1, 1, 0);
+    const double pente2 = c.at * c.at + c.as * c.as;
+    if (pente2 > 1e-20 * (1 + produitScalaire(d, d)))
+        for (const double borne : {0.0, -c.hauteur}) {
+            const double k = (borne - c.a0) / pente2;
+            droite(k * c.at, k * c.as, -c.as, c.at);
+            if (std::abs(c.at) > 1e-12 * norme(d)) ajoute((borne - c.a0 - c.as) / c.at, 1);
+        }
+    bool trouve = false;
+    double bas = 0, haut = 0;
+    for (int k = 0; k < n; ++k) {
+        const auto [t, sv] = candidats[static_cast<std::size_t>(k)];
+        if (sv < 1 - c.tolerance || !c.dedans(t, sv)) continue;
+        bas = trouve ? std::min(bas, t) : t;
+        haut = trouve ? std::max(haut, t) : t;
+        trouve = true;
+    }
+    if (!trouve) return false;
+    tmin = std::max(0.0, bas);
+    tmax = std::min(1.0, haut);
     return tmin < tmax;
 }
 
@@ -648,12 +749,14 @@ void prepareSolideRondMasque(const TfigureVolfig& f, u8 n, const TdessinCylindre
     const TvueSolideRond vueRond = vueSolideRond(*s, v);
     const double e = f.echelleEntiere;
     const bool grandeDevant = vueRond.cosinus >= 0;
+    // The outline generators as the painter cut them to the view cube and
+    // the limiting solid; one with nothing left stays empty.
     std::array<Tvecteur, 2> premiers{}, seconds{};
     if (!isole && generatricesContour(*s, v, premiers, seconds))
-        for (int k = 0; k < 2; ++k) {
+        for (std::size_t k = 0; k < d.generatriceOtee.size(); ++k) {
             TsegmentEcran g;
-            ligneMasquee(f, arrondi(e * premiers[static_cast<std::size_t>(k)]),
-                         arrondi(e * seconds[static_cast<std::size_t>(k)]), Coupe::saufUn, i, g);
+            if (d.generatriceOtee[k] == 0)
+                ligneMasquee(f, d.premiersBouts[k], d.secondsBouts[k], Coupe::saufUn, i, g);
             r.generatrices.ajoute(g);
         }
     // Value of the front/back plane in integer units (0 end-on).

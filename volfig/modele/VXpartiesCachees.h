@@ -165,7 +165,9 @@ void prepareFaceCourbeMasquee(const TfigureVolfig& f, std::uint8_t n, const Tlis
 void prepareParallelesSphereMasques(const TfigureVolfig& f, std::uint8_t n, const TblocLatitudes& latitudes,
                                     std::vector<std::vector<TpositionEcran>>& resultat);
 // The outline of a cylinder, cone or frustum (object n, its record d): the
-// outline generators cut by the other listed solids; the base circles'
+// outline generators as the record keeps them (the painter cut them to the
+// view cube and the limiting solid; one with nothing left stays empty) cut
+// by the other listed solids; the base circles'
 // points hidden by another solid or, for a base at the back, behind the
 // solid's own front half; the hatch lines of the bases that face the
 // viewer and of the lateral surface's front, cut by the other solids.

@@ -587,6 +587,129 @@ TEST_F(PeintureVX, ContourDUneSphere) {
     }
 }
 
+// Under the oblique projection (menu command 193, its default coefficients
+// -0.3 and -0.3) the screen axes are M's second and third columns each
+// skewed by a coefficient times the first. A sphere then shows as an
+// ellipse: in each screen direction w its outline lies where the sphere's
+// projection reaches farthest, at r (P Pt w) / |Pt w| from the projected
+// centre (P the 2 x 3 projection), computed here from that support
+// function alone. The outline passes there, drawn all round, and nothing
+// lies six pixels beyond it; a hatched sphere, which hides what lies
+// behind it, does not hide its own outline.
+TEST_F(PeintureVX, ContourDUneSphereEnProjectionOblique) {
+    const auto m = matriceVue();
+    const double pixelsParUnite = std::min(largeur, hauteur) * 0.1, rayon = 3, oblique = -0.3;
+    Vecteur ecranX{}, ecranY{};
+    for (int i = 0; i < 3; ++i) {
+        ecranX[i] = pixelsParUnite * (m[i][1] + oblique * m[i][0]);
+        ecranY[i] = -pixelsParUnite * (m[i][2] + oblique * m[i][0]);
+    }
+    for (const bool hachure : {false, true}) {
+        SCOPED_TRACE(hachure ? "hatched" : "plain");
+        const std::int32_t n = autonome(
+            pointLibre("O", 0, 0, 0) + "S sph\xE8re de centre O et de rayon 3 (unit\xE9 de longueur Uxyz)\r\n"
+            "Noms des points non affich\xE9s\r\nDessin de O: marque non dessin\xE9" "e\r\nProjection oblique\r\n" +
+            (hachure ? "Dessin de S: hachures horizontales\r\n" : ""));
+        ASSERT_NE(n, 0);
+        ImageLue image(largeur, hauteur);
+        copie(n, image);
+        const double cx = largeur * 0.5, cy = hauteur * 0.5;
+        double plusLong = 0, plusCourt = 1e9;
+        for (int k = 0; k < 36; ++k) {
+            const double a = 2 * std::numbers::pi * k / 36, wx = std::cos(a), wy = std::sin(a);
+            Vecteur g{};
+            for (int i = 0; i < 3; ++i) g[i] = wx * ecranX[i] + wy * ecranY[i];
+            const double norme = std::sqrt(produit(g, g));
+            const double dx = rayon * produit(ecranX, g) / norme, dy = rayon * produit(ecranY, g) / norme;
+            plusLong = std::max(plusLong, std::hypot(dx, dy));
+            plusCourt = std::min(plusCourt, std::hypot(dx, dy));
+            const long x = std::lrint(cx + dx), y = std::lrint(cy + dy);
+            EXPECT_GT(image.autresQue(blanc, x - 1, y - 1, x + 1, y + 1), 0) << "outline at " << k;
+            const double e = 6 / std::hypot(dx, dy);
+            const long xe = std::lrint(cx + (1 + e) * dx), ye = std::lrint(cy + (1 + e) * dy);
+            EXPECT_EQ(image.autresQue(blanc, xe - 1, ye - 1, xe + 1, ye + 1), 0) << "outside at " << k;
+        }
+        // The skew makes it an ellipse, not the circle of the orthographic view.
+        EXPECT_GT(plusLong - plusCourt, 6);
+    }
+}
+
+// A cylinder and a cone on the z axis from -6 to 6, limited to the cube
+// [-1, 1]^3 (not drawn itself): everything drawn of them lies within the
+// cube's projection, their outline generators included; inside it the
+// cylinder's two outline generators (at r w from the axis, w across the
+// axis and the view) are drawn.
+TEST_F(PeintureVX, SolideRondLimiteAUnConvexe) {
+    const AxesVue axes = axesVue();
+    // The cube's outline on the screen: the hull of its projected vertices.
+    std::vector<std::array<double, 2>> coin;
+    for (int k = 0; k < 8; ++k) {
+        const auto [x, y] = pixelDe(sommetCube(k));
+        coin.push_back({double(x), double(y)});
+    }
+    std::sort(coin.begin(), coin.end());
+    std::vector<std::array<double, 2>> enveloppe;
+    auto tourne = [](const std::array<double, 2>& o, const std::array<double, 2>& a, const std::array<double, 2>& b) {
+        return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
+    };
+    for (int passe = 0; passe < 2; ++passe) {
+        const std::size_t debut = enveloppe.size();
+        for (const auto& c : coin) {
+            while (enveloppe.size() >= debut + 2 && tourne(enveloppe[enveloppe.size() - 2], enveloppe.back(), c) <= 0)
+                enveloppe.pop_back();
+            enveloppe.push_back(c);
+        }
+        enveloppe.pop_back();
+        std::reverse(coin.begin(), coin.end());
+    }
+    // Positive inside the hull (counter-clockwise in these coordinates).
+    auto dedans = [&](double x, double y) {
+        double d = 1e9;
+        for (std::size_t i = 0; i < enveloppe.size(); ++i) {
+            const auto& a = enveloppe[i];
+            const auto& b = enveloppe[(i + 1) % enveloppe.size()];
+            d = std::min(d, tourne(a, b, {x, y}) / std::hypot(b[0] - a[0], b[1] - a[1]));
+        }
+        return d;
+    };
+    std::string objets;
+    for (int k = 0; k < 8; ++k) objets += std::string(1, static_cast<char>('A' + k)) + " ";
+    struct Cas {
+        const char* nom;
+        std::string texte;
+    };
+    const Cas cas[] = {
+        {"cylinder", "s segment [PQ]\r\nR cylindre de rayon 0.8 et d'axe le segment s (unit\xE9 de longueur Uxyz)\r\n"
+                     "Gommer " + objets + "K P Q s\r\n"},
+        {"cone", "R c\xF4ne de sommet Q et de base de centre P et de rayon 1.6 (unit\xE9 de longueur Uxyz)\r\n"
+                 "Gommer " + objets + "K P Q\r\n"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::int32_t n = autonome(texteCube("") + pointLibre("P", 0, 0, -6) + pointLibre("Q", 0, 0, 6) + c.texte +
+                                        "Dessins limit\xE9s au convexe K: R\r\n");
+        ASSERT_NE(n, 0);
+        ImageLue image(largeur, hauteur);
+        copie(n, image);
+        int horsDuCube = 0, dansLeCube = 0;
+        for (int y = 0; y < hauteur; ++y)
+            for (int x = 0; x < largeur; ++x) {
+                if (image.pixel(x, y) == blanc) continue;
+                (dedans(x, y) < -3 ? horsDuCube : dansLeCube) += 1;
+            }
+        EXPECT_EQ(horsDuCube, 0) << "drawn outside the cube";
+        EXPECT_GT(dansLeCube, 60);
+        if (c.nom != std::string("cylinder")) continue;
+        Vecteur w{axes.versObservateur[1], -axes.versObservateur[0], 0};  // the view x (0, 0, 1)
+        const double l = std::sqrt(produit(w, w));
+        for (const double signe : {-0.8, 0.8})
+            for (const double z : {-0.6, 0.0, 0.6}) {
+                const auto [x, y] = pixelDe({signe * w[0] / l, signe * w[1] / l, z});
+                EXPECT_GT(image.autresQue(blanc, x - 1, y - 1, x + 1, y + 1), 0) << "generator " << signe << " at " << z;
+            }
+    }
+}
+
 // The pixels of a row from x1 to x2: the number of runs of pixels not of
 // that colour.
 int suitesEncre(const ImageLue& image, int y, int x1, int x2, COLORREF fond) {

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "test/volfig/modele/FigureSolidesEssai.h"
@@ -273,6 +274,124 @@ TEST_F(PartiesCachees, SegmentDerriereUnCone) {
     }
 }
 
+// How far a point lies outside a cylinder, cone or frustum given by its two
+// discs, measured here on its own terms: the largest of the distances past
+// the two base planes and of the distance to the axis less the radius
+// interpolated between the two bases (negative inside). It is convex, so
+// along a ray its least value is found by a golden-section search.
+struct RondEssai {
+    Tvecteur c1, c2;
+    double r1 = 0, r2 = 0;
+    double hors(const Tvecteur& p) const {
+        Tvecteur axe = c2 - c1;
+        const double h = std::sqrt(produitScalaire(axe, axe));
+        axe = (1 / h) * axe;
+        const double a = produitScalaire(p - c1, axe);
+        const Tvecteur radial = (p - c1) - a * axe;
+        const double rayon = r1 + (r2 - r1) * a / h;
+        return std::max({-a, a - h, std::sqrt(produitScalaire(radial, radial)) - rayon});
+    }
+    // The least of hors along p + λv, λ from debut on, past the solid.
+    double minimumLeLong(const Tvecteur& p, const Tvecteur& v, double debut) const {
+        const Tvecteur milieu = 0.5 * (c1 + c2);
+        const double boule = std::sqrt(produitScalaire(c2 - c1, c2 - c1)) / 2 + std::max(r1, r2);
+        const double fin = produitScalaire(milieu - p, v) + boule + 1;
+        if (fin <= debut) return hors(p + debut * v);
+        // Golden section: 50 steps narrow the ray to 1e-10 of its length.
+        const double phi = (std::sqrt(5.0) - 1) / 2;
+        double a = debut, b = fin;
+        double x1 = b - phi * (b - a), x2 = a + phi * (b - a);
+        double f1 = hors(p + x1 * v), f2 = hors(p + x2 * v);
+        for (int i = 0; i < 50; ++i) {
+            if (f1 <= f2) {
+                b = x2;
+                x2 = x1;
+                f2 = f1;
+                x1 = b - phi * (b - a);
+                f1 = hors(p + x1 * v);
+            } else {
+                a = x1;
+                x1 = x2;
+                f1 = f2;
+                x2 = a + phi * (b - a);
+                f2 = hors(p + x2 * v);
+            }
+        }
+        return std::min(f1, f2);
+    }
+};
+
+// Random cylinders, cones and frustums seen from random views, and lines
+// crossing behind their narrow end (where a short stretch is hidden) or
+// through them in any direction: a point of the line the test finds at
+// least two units inside the solid's shadow (its ray towards the viewer,
+// from one unit on, enters the solid that deep) lies in the interval the
+// solid hides, and one two units clear of it does not.
+TEST_F(PartiesCachees, ProprieteSegmentsDerriereLesSolidesRonds) {
+    int caches = 0, vus = 0, lignesProchesDuBout = 0, lignesProchesCachees = 0;
+    std::string ecarts;
+    int nombreEcarts = 0;
+    for (int essai = 0; essai < 90; ++essai) {
+        libereTableSolides(fig);
+        creeTableSolides(fig);
+        fig.nombreObjets = premierObjetUtilisateur - 1;
+        RondEssai rond{pointHasard(-8, 8), pointHasard(-8, 8), uniforme(0.3, 5), 0};
+        const int genre = essai % 3;  // cylinder, cone, frustum
+        rond.r2 = genre == 0 ? rond.r1 : genre == 1 ? 0 : uniforme(0.05, 0.9) * rond.r1;
+        const auto n = objetSolide(genre == 0 ? TgenreObjet::cylindre : genre == 1 ? TgenreObjet::cone
+                                                                                   : TgenreObjet::troncCone,
+                                   genre == 0 ? 188 : genre == 1 ? 197 : 201);
+        TsolideRond& s = *solideDeObjet<TsolideRond>(fig, n);
+        ASSERT_EQ(construitSolideRond(rond.c1, rond.r1, rond.c2, rond.r2, s), 0);
+        vueHasard();
+        prepareSolidesMasquants(fig);
+        ASSERT_EQ(nombreSolidesOpaques(fig), 1);
+        const Tvecteur v = vue();
+        const double e = fig.echelleEntiere;
+        for (int ligne = 0; ligne < 12; ++ligne) {
+            const bool procheDuBout = ligne % 2 == 0;
+            Tvecteur m, direction;
+            if (procheDuBout) {
+                // Just behind the narrow end, across the view.
+                const double pres = 0.3 * std::max(rond.r2, 0.3 * rond.r1);
+                m = rond.c2 + pointHasard(-pres, pres) - uniforme(0.02, 3) * v;
+                direction = produitVectoriel(v, pointHasard(-1, 1));
+            } else {
+                const double l = uniforme(0, 1);
+                m = (1 - l) * rond.c1 + l * rond.c2 + pointHasard(-rond.r1, rond.r1) + uniforme(-4, 8) * (-1.0 * v);
+                direction = pointHasard(-1, 1);
+            }
+            normalise(direction);
+            const double longueur = uniforme(2, 12);
+            const Tvecteur p = m - longueur * direction, q = m + longueur * direction;
+            const Tvecteur o = e * p, d = e * (q - p);
+            double tmin = 0, tmax = 0;
+            const bool cache = cacheSegmentParSolideRond(s, o, d, tmin, tmax);
+            bool unCache = false;
+            const int pas = 400;
+            for (int k = 0; k <= pas; ++k) {
+                const double t = double(k) / pas;
+                const double marge = rond.minimumLeLong(p + t * (q - p), v, 1 / e);
+                if (std::abs(marge) < 2 / e) continue;
+                const bool attendu = marge < 0, obtenu = cache && t >= tmin && t <= tmax;
+                (attendu ? caches : vus) += 1;
+                unCache = unCache || attendu;
+                if (attendu != obtenu && nombreEcarts++ < 10)
+                    ecarts += " [solid " + std::to_string(essai) + " line " + std::to_string(ligne) + " t " +
+                              std::to_string(t) + (attendu ? " hidden]" : " visible]");
+            }
+            if (procheDuBout) {
+                ++lignesProchesDuBout;
+                lignesProchesCachees += unCache;
+            }
+        }
+    }
+    EXPECT_EQ(nombreEcarts, 0) << ecarts;
+    EXPECT_GT(caches, 10000);
+    EXPECT_GT(vus, 10000);
+    EXPECT_GT(lignesProchesCachees, lignesProchesDuBout / 4) << "lines behind the narrow end hidden in part";
+}
+
 // Removing intervals from the pieces: a table of successive removals and
 // the bounds and first-piece state they leave.
 TEST(RetireIntervalle, TableDesCas) {
@@ -462,12 +581,18 @@ TEST_F(PartiesCachees, ContourDesSolidesRonds) {
                                                               entier({k.r2 * std::cos(t), k.r2 * std::sin(t), 4})});
         }
         hachures.disqueBase.segments.ajoute({entier({-1, -1.5, 0}), entier({-1, 1.5, 0})});
+        // The outline generators as the painter leaves them: cut to the view cube.
+        std::array<Tvecteur, 2> premiers{}, seconds{};
+        ASSERT_EQ(generatricesContour(solide, v, premiers, seconds), k.generatrices == 2);
+        for (std::size_t g = 0; g < 2 && k.generatrices == 2; ++g) {
+            d.premiersBouts[g] = entier(premiers[g]);
+            d.secondsBouts[g] = entier(seconds[g]);
+            d.generatriceOtee[g] = 0;
+        }
         TsolideRondMasque r;
         prepareSolideRondMasque(fig, n, d, r);
         ASSERT_EQ(r.generatrices.size(), k.generatrices) << k.r2 << " " << k.vue.z;
-        std::array<Tvecteur, 2> premiers{}, seconds{};
         if (k.generatrices == 2) {
-            ASSERT_TRUE(generatricesContour(solide, v, premiers, seconds));
             // The plane through each generator along the view leaves the
             // whole solid (its two base circles) on one side.
             for (int g = 0; g < 2; ++g) {
