@@ -108,7 +108,15 @@ void remplit(Lecteur& l, volfig::Tsolide& s) {
         p.sommet = l.vecteur();
         break;
     }
-    default: s.emplace<volfig::TsolideCalotte>(); break;
+    default: {
+        auto& p = s.emplace<volfig::TsolideCalotte>();
+        p.centre = l.vecteur();
+        p.rayon = l.reel();
+        p.planBase = l.plan();
+        p.rayonBase = l.reel();
+        p.sansBase = l.octet() & 1;
+        break;
+    }
     }
 }
 
