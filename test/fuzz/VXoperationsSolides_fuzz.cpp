@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 
+#include "volfig/modele/VXmasquesCalotte.h"
 #include "volfig/modele/VXmasquesSphereDisque.h"
 #include "volfig/modele/VXoperationsSolides.h"
 #include "volfig/modele/VXpatrons.h"
@@ -156,6 +157,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         volfig::prepareDisqueVue(*disque, *vue);
         (void)volfig::pointCacheParDisque(*disque, entier);
         (void)volfig::cacheSegmentParDisque(*disque, p, q, tmin, tmax);
+    } else if (auto* calotte = std::get_if<volfig::TsolideCalotte>(s.get())) {
+        volfig::prepareCalotteVue(*calotte, *vue);
+        (void)volfig::pointCacheParCalotte(*calotte, entier);
+        (void)volfig::cacheSegmentParCalotte(*calotte, p, q, tmin, tmax);
     } else if (auto* patron = std::get_if<volfig::TsolidePatron>(s.get())) {
         patron->ferme = l.octet() & 1;
         patron->nombreAretes = l.octet();

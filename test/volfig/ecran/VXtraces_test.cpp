@@ -123,6 +123,17 @@ protected:
         fig.planIsoleObjets = {a, b, c};
         calculePlanIsole(fig);
     }
+    // An object of that kind with its solid record and an empty drawing
+    // record, both made by hand (the solids' builders are not here).
+    template <class Solide>
+    Solide* objetSolide(TgenreObjet genre, volfig::TnumeroConstruction construction, std::uint8_t& n) {
+        if (tableSolides(fig) == nullptr) creeTableSolides(fig);
+        n = tests::ajoute(fig, genre, construction, "q", {});
+        fig.objets[n].emplacementAnnexe = static_cast<std::uint8_t>(creeSolidePourObjet(fig, genre));
+        if (fig.tableDessins == nullptr) creeTableDessins(fig.tableDessins);
+        nouveauDessin3D(static_cast<int>(genre), fig.tableDessins->reference(n));
+        return solideDeObjet<Solide>(fig, n);
+    }
 };
 
 TEST_F(PlanIsole, UnPlanRetourneNEstPasUnChangement) {
@@ -188,20 +199,36 @@ TEST_F(PlanIsole, LesMarquesDesDessinsEtDesTraces) {
     EXPECT_EQ(fig.tableDessins->dessin(p)->dansPlanIsole, 1);
 }
 
-// A polygon's record (its solids' builder is not here: the record is made
-// by hand): each edge left by the clipping is marked, the record when one
-// edge is, and a hatched face when its plane is the isolated one.
+// A cap lies in the isolated plane by its base circle (its plane turned
+// round counts); the whole ball, without a base, never does.
+TEST_F(PlanIsole, LaBaseDUneCalotte) {
+    std::uint8_t n = 0;
+    TsolideCalotte* solide = objetSolide<TsolideCalotte>(TgenreObjet::calotteSpherique, 207, n);
+    ASSERT_NE(solide, nullptr);
+    const auto& e = fig.equationPlanIsole;
+    struct Cas {
+        Tplan plan;
+        std::uint8_t sansBase, dans;
+    };
+    for (const Cas& k : {Cas{{-e[0], -e[1], -e[2], -e[3]}, 0, 1}, Cas{{e[0], e[1], e[2], e[3] + 0.5}, 0, 0},
+                         Cas{{e[0], e[1], e[2], e[3]}, 1, 0}}) {
+        solide->planBase = k.plan;
+        solide->sansBase = k.sansBase;
+        marqueDessinPlanIsole(fig, n);
+        EXPECT_EQ(fig.tableDessins->dessin(n)->dansPlanIsole, k.dans) << +k.sansBase;
+    }
+    libereTableSolides(fig);
+}
+
+// A polygon's record: each edge left by the clipping is marked, the record
+// when one edge is, and a hatched face when its plane is the isolated one.
 TEST_F(PlanIsole, LesAretesEtLesFacesDUnPolygone) {
-    creeTableSolides(fig);
-    const auto n = tests::ajoute(fig, TgenreObjet::polygoneConvexe, 138, "q", {});
-    fig.objets[n].emplacementAnnexe = static_cast<std::uint8_t>(creeSolidePourObjet(fig, TgenreObjet::polygoneConvexe));
-    TsolidePolyedre* solide = solideDeObjet<TsolidePolyedre>(fig, n);
+    std::uint8_t n = 0;
+    TsolidePolyedre* solide = objetSolide<TsolidePolyedre>(TgenreObjet::polygoneConvexe, 138, n);
     ASSERT_NE(solide, nullptr);
     const auto& e = fig.equationPlanIsole;
     solide->faces[1].plan = {-e[0], -e[1], -e[2], -e[3]};  // the same plane, turned round
     solide->faces[2].plan = {1, 0, 0, 0};
-    if (fig.tableDessins == nullptr) creeTableDessins(fig.tableDessins);
-    nouveauDessin3D(static_cast<int>(TgenreObjet::polygoneConvexe), fig.tableDessins->reference(n));
     auto& d = fig.tableDessins->dessin(n)->part<TdessinPolyedre3D>();
     const std::int32_t z = echelle(fig, 1);
     d.aretes.ajoute({0, 0, {0, 0, z}, {10240, 0, z}});   // in the plane

@@ -459,10 +459,11 @@ TEST_F(InteractionVX, BulleDInformationAvecCtrl) {
     EXPECT_EQ(hote.nombre(WM_KEYUP, avisSaisie), 0u) << "Ctrl presses grab nothing";
 }
 
-// A Ctrl press on the outline of a cylinder, a cone or a frustum shows its
-// info tip: a generator or a base circle seen edge-on. At the rotations
+// A Ctrl press on the outline of a cylinder, a cone, a frustum or a
+// spherical cap shows its info tip: a generator, a base circle, the cap's
+// sphere outline and its base circle seen edge-on. At the rotations
 // (0, 0, 0) the view runs along x, so each axis below is across it.
-TEST_F(InteractionVX, BulleDesSolidesDeRevolution) {
+TEST_F(InteractionVX, BulleDesSolidesDeRevolutionEtDesCalottes) {
     // A free point, not drawn: only the solid can answer.
     const auto libre = [](const char* nom, int y, int z) {
         return std::string(nom) + " point libre dans l'espace\r\n   Objet libre " + nom + ", param\xE8tres: 0, " +
@@ -480,6 +481,12 @@ TEST_F(InteractionVX, BulleDesSolidesDeRevolution) {
              "c c\xF4ne de sommet S et de base de centre C et de rayon 2 (unit\xE9 de longueur Uxyz)\r\n", pixel(0, -1.5, -1)},
         {"frustum, a generator", libre("A", 0, -2) + libre("B", 0, 2) +
              "c tronc de c\xF4ne de bases (A, 2) et (B, 1) (unit\xE9 de longueur Uxyz)\r\n", pixel(0, 1.5, 0)},
+        {"cap, its sphere's outline", libre("O", 0, 0) + libre("H", 0, -3) +
+             "s sph\xE8re de centre O et de rayon 2 (unit\xE9 de longueur Uxyz)\r\nDessin de s: non dessin\xE9\r\n"
+             "c intersection de la sph\xE8re s et du demi-espace (oxy,H)\r\n", pixel(0, 0, -2)},
+        {"cap, its base circle", libre("O", 0, 0) + libre("H", 0, -3) +
+             "s sph\xE8re de centre O et de rayon 2 (unit\xE9 de longueur Uxyz)\r\nDessin de s: non dessin\xE9\r\n"
+             "c intersection de la sph\xE8re s et du demi-espace (oxy,H)\r\n", pixel(0, 1, 0)},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.quoi);
