@@ -216,7 +216,8 @@ void calculeCalotte(TfigureVolfig& f, std::uint8_t objet) {
     equationDuPlan(f, parent1(f, objet), parent2(f, objet), parent3(f, objet), plan, indefini);
     Tvecteur normale = normaleDePlan(plan);
     const double longueur = norme(normale);
-    if (indefini != 0 || !(longueur >= 1e-10) || !std::isfinite(plan.d)) return rendIndefini(f, objet, erreurCalotte::planNonValide);
+    if (indefini != 0 || !(longueur >= 1e-10) || !std::isfinite(plan.d))
+        return rendIndefini(f, objet, erreurCalotte::planNonValide);
     plan = {plan.a / longueur, plan.b / longueur, plan.c / longueur, plan.d / longueur};
     const double cote = valeurPlan(plan, valeursEnVecteur(f, parent4(f, objet), 1));
     if (!(std::abs(cote) >= tolerance)) return rendIndefini(f, objet, erreurCalotte::demiEspaceNonDefini);

@@ -478,7 +478,8 @@ TEST_F(InteractionVX, BulleDesSolidesDeRevolutionEtDesCalottes) {
         {"cylinder, a generator", libre("A", -3, 0) + libre("B", 3, 0) +
              "c cylindre de rayon 1 et d'axe le segment [AB] (unit\xE9 de longueur Uxyz)\r\n", pixel(0, 1.5, 1)},
         {"cone, its base circle", libre("S", 0, 3) + libre("C", 0, -1) +
-             "c c\xF4ne de sommet S et de base de centre C et de rayon 2 (unit\xE9 de longueur Uxyz)\r\n", pixel(0, -1.5, -1)},
+             "c c\xF4ne de sommet S et de base de centre C et de rayon 2 (unit\xE9 de longueur Uxyz)\r\n",
+         pixel(0, -1.5, -1)},
         {"frustum, a generator", libre("A", 0, -2) + libre("B", 0, 2) +
              "c tronc de c\xF4ne de bases (A, 2) et (B, 1) (unit\xE9 de longueur Uxyz)\r\n", pixel(0, 1.5, 0)},
         {"cap, its sphere's outline", libre("O", 0, 0) + libre("H", 0, -3) +

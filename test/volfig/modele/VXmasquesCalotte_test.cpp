@@ -106,11 +106,10 @@ TEST(MasquesCalotte, AleatoiresContreLaMarcheDuRayon) {
             for (const Tvecteur& pas : {2 * u, -2 * u, 2 * w, -2 * w, 2 * vue, -2 * vue})
                 bord = bord || cacheParMarche(c, p + pas) != attendu;
             if (bord) continue;
-            const TpointEntier entier{static_cast<std::int32_t>(std::lround(p.x)), static_cast<std::int32_t>(std::lround(p.y)),
-                                      static_cast<std::int32_t>(std::lround(p.z))};
-            EXPECT_EQ(volfig::pointCacheParCalotte(c, entier), cacheParMarche(c, Tvecteur{double(entier.x), double(entier.y),
-                                                                                         double(entier.z)}))
-                << essai << " " << k;
+            const auto rond = [](double x) { return static_cast<std::int32_t>(std::lround(x)); };
+            const TpointEntier entier{rond(p.x), rond(p.y), rond(p.z)};
+            const Tvecteur pEntier{double(entier.x), double(entier.y), double(entier.z)};
+            EXPECT_EQ(volfig::pointCacheParCalotte(c, entier), cacheParMarche(c, pEntier)) << essai << " " << k;
             (attendu ? caches : vus) += 1;
         }
         // Segments: the interval found holds the hidden samples and none of the others.
