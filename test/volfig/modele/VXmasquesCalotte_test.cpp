@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "test/volfig/modele/FigureVolfigEssai.h"
@@ -67,13 +68,14 @@ TEST(MasquesCalotte, ParLesValeursCalculees) {
 }
 
 // The independent test: the ray from p towards the viewer, walked in steps
-// of a fifth of a unit, meets the cap shrunk by one unit.
+// of half a unit across the ball's extent along it, meets the cap shrunk by
+// one unit.
 bool cacheParMarche(const volfig::TsolideCalotte& c, const Tvecteur& p) {
     const double e = c.echelle, r = c.rayon * e - 1;
     const Tvecteur centre = e * c.centre, n = volfig::normaleDePlan(c.planBase);
     const double d = c.planBase.d * e + 1;
-    const double loin = tests::longueur(p - centre) + r + 1;
-    for (double s = 0; s <= loin; s += 0.2) {
+    const double milieu = produitScalaire(centre - p, c.directionVue);
+    for (double s = std::max(0.0, milieu - r - 1); s <= milieu + r + 1; s += 0.5) {
         const Tvecteur q = p + s * c.directionVue;
         if (tests::longueur(q - centre) <= r && (c.sansBase != 0 || produitScalaire(n, q) + d <= 0)) return true;
     }
