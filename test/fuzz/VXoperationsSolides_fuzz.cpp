@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 
+#include "volfig/modele/VXmasquesCalotte.h"
 #include "volfig/modele/VXmasquesSphereDisque.h"
 #include "volfig/modele/VXoperationsSolides.h"
 #include "volfig/modele/VXpatrons.h"
@@ -108,7 +109,15 @@ void remplit(Lecteur& l, volfig::Tsolide& s) {
         p.sommet = l.vecteur();
         break;
     }
-    default: s.emplace<volfig::TsolideCalotte>(); break;
+    default: {
+        auto& p = s.emplace<volfig::TsolideCalotte>();
+        p.centre = l.vecteur();
+        p.rayon = l.reel();
+        p.planBase = l.plan();
+        p.rayonBase = l.reel();
+        p.sansBase = l.octet() & 1;
+        break;
+    }
     }
 }
 
@@ -148,6 +157,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         volfig::prepareDisqueVue(*disque, *vue);
         (void)volfig::pointCacheParDisque(*disque, entier);
         (void)volfig::cacheSegmentParDisque(*disque, p, q, tmin, tmax);
+    } else if (auto* calotte = std::get_if<volfig::TsolideCalotte>(s.get())) {
+        volfig::prepareCalotteVue(*calotte, *vue);
+        (void)volfig::pointCacheParCalotte(*calotte, entier);
+        (void)volfig::cacheSegmentParCalotte(*calotte, p, q, tmin, tmax);
     } else if (auto* patron = std::get_if<volfig::TsolidePatron>(s.get())) {
         patron->ferme = l.octet() & 1;
         patron->nombreAretes = l.octet();

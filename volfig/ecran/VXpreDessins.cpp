@@ -31,9 +31,9 @@ constexpr TnumeroConstruction constructionAxeGradue = 71;
 constexpr u8 objetRepere = 1;           // the frame: hiding it hides its origin and axes
 constexpr u8 dernierObjetRepere = 10;   // the origin 7 and the axes 8..10
 
-constexpr std::array<TnumeroConstruction, 31> constructionsOpaques = {
+constexpr std::array<TnumeroConstruction, 32> constructionsOpaques = {
     35,  36,  135, 138, 146, 147, 150, 151, 155, 156, 172, 173, 174, 175, 176, 181,
-    188, 197, 201, 209, 210, 211, 212, 213, 227, 244, 245, 246, 247, 248, 249};
+    188, 197, 201, 207, 209, 210, 211, 212, 213, 227, 244, 245, 246, 247, 248, 249};
 
 Tvecteur vecteurValeurs(const TfigureVolfig& f, u8 n, int premiere) {
     return {valeur(f, n, premiere), valeur(f, n, premiere + 1), valeur(f, n, premiere + 2)};

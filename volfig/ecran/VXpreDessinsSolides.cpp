@@ -286,6 +286,12 @@ bool remplitDessinCalotte(const TfigureVolfig& f, u8 limitant, const TstyleObjet
     return true;
 }
 
-bool preDessinCalotte(const TfigureVolfig&, u8, TdessinObjet3D&) { return false; }
+bool preDessinCalotte(const TfigureVolfig& f, u8 n, TdessinObjet3D& d) {
+    const TsolideCalotte* s = solideDeObjet<TsolideCalotte>(f, n);
+    if (s == nullptr) return false;
+    const TobjetVolfig& o = f.objets[n];
+    const TcalotteDessin c{s->centre, s->centreBase, s->a, s->b, s->rayon, s->rayonBase, s->sansBase != 0};
+    return remplitDessinCalotte(f, limitantCalculable(f, n), o.style, c, d.part<TdessinCalotte3D>());
+}
 
 }  // namespace volfig

@@ -29,8 +29,9 @@ bool preDessinPolyedre(const TfigureVolfig& f, std::uint8_t n, TdessinObjet3D& d
 bool preDessinPatron(const TfigureVolfig& f, std::uint8_t n, TdessinObjet3D& d);
 bool preDessinSphere(const TfigureVolfig& f, std::uint8_t n, TdessinObjet3D& d);
 bool preDessinCylindre(const TfigureVolfig& f, std::uint8_t n, TdessinObjet3D& d);
-// A cap holds no solid record to draw from (its evaluation always leaves it
-// not computable), so it never gets a record; the filling itself is below.
+// A cap: its base circle (none for the whole ball), the steps of its
+// sphere's outline and, filled, the sphere's latitude circles; the painter
+// keeps of these what lies on the cap.
 bool preDessinCalotte(const TfigureVolfig& f, std::uint8_t n, TdessinObjet3D& d);
 
 // A face given by its vertices in order round it and its unit normal,

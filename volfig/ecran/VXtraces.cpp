@@ -84,8 +84,12 @@ void marqueSolide(TfigureVolfig& f, u8 n, TdessinObjet3D& d) {
             c->sommetDansPlanIsole = plansConfondus(sommet, plan) ? 1 : 0;
         }
         d.dansPlanIsole = c->baseDansPlanIsole != 0 || c->sommetDansPlanIsole != 0 ? 1 : 0;
+    } else if (d.partSi<TdessinCalotte3D>() != nullptr) {
+        // A cap lies in the plane by its base circle.
+        const TsolideCalotte* s = solideDeObjet<TsolideCalotte>(f, n);
+        d.dansPlanIsole = s != nullptr && s->sansBase == 0 && plansConfondus(s->planBase, plan) ? 1 : 0;
     } else {
-        // Spheres, meshes, and caps, whose solid record keeps no base plane.
+        // Spheres and meshes.
         d.dansPlanIsole = 0;
     }
 }

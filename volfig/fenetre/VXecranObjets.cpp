@@ -10,6 +10,7 @@
 #include "volfig/ecran/VXpreDessins.h"
 #include "volfig/ecran/VXtraces.h"
 #include "volfig/modele/VXdessins3D.h"
+#include "volfig/modele/VXmasquesCalotte.h"
 #include "volfig/modele/VXmesuresConstruction.h"
 #include "volfig/modele/VXoperationsSolides.h"
 #include "volfig/modele/VXpartiesCachees.h"
@@ -33,7 +34,7 @@ constexpr bool dansPlanIsoleSiPossible(int c) {
     constexpr std::pair<int, int> plages[] = {
         {1, 21},    {23, 37},   {71, 71},   {105, 105}, {125, 125}, {130, 142}, {144, 144}, {146, 148},
         {150, 151}, {153, 153}, {155, 156}, {161, 162}, {173, 176}, {181, 182}, {184, 184}, {188, 189},
-        {192, 192}, {197, 197}, {201, 203}, {206, 206}, {209, 213}, {218, 219}, {227, 227}, {244, 249},
+        {192, 192}, {197, 197}, {201, 203}, {206, 207}, {209, 213}, {218, 219}, {227, 227}, {244, 249},
     };
     for (const auto& [a, b] : plages)
         if (c >= a && c <= b) return true;
@@ -263,6 +264,56 @@ void decoupeGeneratrices(const TfigureVolfig& f, std::uint8_t a, const TsolideRo
             c.generatriceOtee[k] = 0;
 }
 
+// Spherical caps: their sphere's outline where it bounds the cap (on the cap's
+// side of the base plane), kept in the 3D record, the base circle as the
+// second outline and the latitude circles of a filled cap on what it shows.
+// A listed cap hides its own back, the base circle's part behind the dome
+// included. With the plane isolated only the base circle is drawn.
+bool prepareDessinCalotte(TfigureVolfig& f, int n, TdessinEcran& d) {
+    TdessinObjet3D* d3 = f.tableDessins != nullptr ? f.tableDessins->dessin(n) : nullptr;
+    TdessinCalotte3D* c3 = d3 != nullptr ? d3->partSi<TdessinCalotte3D>() : nullptr;
+    const auto a = static_cast<std::uint8_t>(n);
+    TsolideCalotte* s = solideDeObjet<TsolideCalotte>(f, a);
+    if (c3 == nullptr || s == nullptr) return false;
+    if (positionOpaque(f, a) == 0) prepareCalotteVue(*s, f);
+    projettePolyligne(f, c3->base, d.contourSommet);
+    c3->contourVisible.clear();
+    d.positions.clear();
+    d.paralleles.clear();
+    if (f.planIsole != 0) return true;
+    const Tvecteur normale{f.directionProfondeur[0], f.directionProfondeur[1], f.directionProfondeur[2]};
+    const Tvecteur u = vecteurOrthogonal(normale);
+    const Tvecteur v = produitVectoriel(u, normale);
+    const std::uint8_t limitant = limitantCalculable(f, a);
+    const TcontourRond3D& c = c3->contour;
+    const int nombre = std::min({static_cast<int>(c.nombrePas), c.cosinus.size() - 1, c.sinus.size() - 1});
+    bool precedentOte = false;
+    for (int k = 0; k <= nombre; ++k) {
+        const Tvecteur q = s->centre + c.cosinus[k] * u + c.sinus[k] * v;
+        if (horsLimitesVue(f, q.x) || horsLimitesVue(f, q.y) || horsLimitesVue(f, q.z) ||
+            (limitant != 0 && !pointDansSolide(f, limitant, q.x, q.y, q.z)) ||
+            (s->sansBase == 0 && valeurPlan(s->planBase, q) > 1e-6)) {
+            precedentOte = true;
+            continue;
+        }
+        if (c3->contourVisible.size() >= nombreMaxPointsListe) return false;
+        c3->contourVisible.ajoute({static_cast<std::uint8_t>(precedentOte ? 1 : 0),
+                                   {echelle(f, q.x), echelle(f, q.y), echelle(f, q.z)}});
+        precedentOte = false;
+    }
+    // As the sphere's, its outline is taken across the screen's normal and is
+    // not hidden by the cap itself.
+    projettePolyligne(f, c3->contourVisible, d.positions, positionOpaque(f, a));
+    if (styleTraitSpecial(d.style) && f.filDeFer == 0 && c3->latitudes) {
+        std::vector<std::vector<TpositionEcran>> paralleles;
+        prepareParallelesSphereMasques(f, a, *c3->latitudes, paralleles);
+        for (const auto& ligne : paralleles)
+            for (const TpositionEcran& p : ligne)
+                if (static_cast<int>(d.paralleles.size()) < capaciteParalleles) d.paralleles.push_back(p);
+    }
+    return true;
+}
+
 // Cylinders, cones and frustums: the two base outlines, the outline
 // generators and the hatch lines of the discs and the lateral surface.
 bool prepareDessinSolideRond(TfigureVolfig& f, int n, TdessinObjet3D& d3, TdessinEcran& d) {
@@ -478,7 +529,10 @@ void prepareDessinObjet(TfigureVolfig& f, int n) {
         case TclasseDessin::droiteGraduee: fait = prepareDessinAxeGradue(f, n, *d3, *d); break;
         case TclasseDessin::maillage: fait = prepareDessinMaillage(f, *d3, *d); break;
         case TclasseDessin::polyedre: fait = prepareDessinPolyedre(f, n, *d3, *d); break;
-        case TclasseDessin::sphere: fait = prepareDessinSphere(f, n, *d3, *d); break;
+        case TclasseDessin::sphere:
+            fait = o.genre == TgenreObjet::calotteSpherique ? prepareDessinCalotte(f, n, *d)
+                                                            : prepareDessinSphere(f, n, *d3, *d);
+            break;
         case TclasseDessin::solideRond: fait = prepareDessinSolideRond(f, n, *d3, *d); break;
         case TclasseDessin::aucune: break;
     }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "commun/BaseType.h"
@@ -101,21 +102,21 @@ std::uint8_t objetLePlusProche(const TfigureVolfig& f, std::int32_t x, std::int3
         }
         return 0;
     }
-    // One family: the eligible object of that kind nearest under the radius.
+    // One family: the eligible object of its kinds nearest under the radius,
+    // in object order (a tie keeps the lower number).
     const auto famille = [&](int depuis, std::initializer_list<G> genres, auto distance, bool partagee) {
         Candidat c;
         double courante = rayon;
-        for (G g : genres)
-            for (int n = depuis; n <= f.nombreObjets; ++n) {
-                if (!eligible(n, g)) continue;
-                double d = partagee ? courante : rayon;
-                if (!distance(*ecran(f, n), d)) continue;
-                if (d < rayon && (c.objet == 0 || d < c.distance)) {
-                    c = {static_cast<std::uint8_t>(n), d};
-                    courante = d;
-                    if (partagee && courante < rayon / 16) return c;
-                }
+        for (int n = depuis; n <= f.nombreObjets; ++n) {
+            if (std::none_of(genres.begin(), genres.end(), [&](G g) { return eligible(n, g); })) continue;
+            double d = partagee ? courante : rayon;
+            if (!distance(*ecran(f, n), d)) continue;
+            if (d < rayon && (c.objet == 0 || d < c.distance)) {
+                c = {static_cast<std::uint8_t>(n), d};
+                courante = d;
+                if (partagee && courante < rayon / 16) return c;
             }
+        }
         return c;
     };
     const auto trace = [&](const TdessinEcran& d, double& r) {
@@ -130,6 +131,25 @@ std::uint8_t objetLePlusProche(const TfigureVolfig& f, std::int32_t x, std::int3
         return true;
     };
     const auto liste = [&](const TdessinEcran& d, double& r) { return mesureListe(f, d.positions, x, y, r); };
+    // A cap's two outlines: its sphere's and its base circle.
+    const auto deuxListes = [&](const TdessinEcran& d, double& r) {
+        const bool contour = mesureListe(f, d.positions, x, y, r);
+        return mesureListe(f, d.contourSommet, x, y, r) || contour;
+    };
+    // Cylinders, cones, frustums: the two silhouette generators not
+    // suppressed, then the two base outlines.
+    const auto revolution = [&](const TdessinEcran& d, double& r) {
+        bool pris = false;
+        for (std::size_t k = 0; k < d.aretes.size() && k < 2; ++k) {
+            if (k < d.aretesSupprimees.size() && d.aretesSupprimees[k] != 0) continue;
+            const double e = distanceTraceLigne(f, d.aretes[k], x, y);
+            if (e < r) {
+                r = e;
+                pris = true;
+            }
+        }
+        return deuxListes(d, r) || pris;
+    };
     const auto maillage = [&](const TdessinEcran& d, double& r) {
         bool pris = false;
         for (const TpositionEcran& p : d.positions) {
@@ -168,7 +188,10 @@ std::uint8_t objetLePlusProche(const TfigureVolfig& f, std::int32_t x, std::int3
         if (essaie(famille(premierObjetUtilisateur, {g}, aretes, false))) return reponse;
     for (G g : {G::arc, G::cercle, G::courbe})
         if (essaie(famille(premierObjetUtilisateur, {g}, liste, true))) return reponse;
+    if (essaie(famille(premierObjetUtilisateur, {G::calotteSpherique}, deuxListes, true))) return reponse;
     if (essaie(famille(premierObjetUtilisateur, {G::sphere}, liste, true))) return reponse;
+    if (essaie(famille(premierObjetUtilisateur, {G::cylindre, G::cone, G::troncCone}, revolution, true)))
+        return reponse;
     if (essaie(famille(premierObjetUtilisateur, {G::maillage}, maillage, true))) return reponse;
     return reponse;
 }

@@ -163,8 +163,10 @@ void dessineMaillage(const TfigureVolfig& f, HDC dc, const TdessinEcran& d, COLO
     if (!sansColonnes) passe(colonnes, lignes, false, sansLignes);
 }
 
+// A cap's base circle is its second outline (none for a sphere).
 void dessineSphere(const TfigureVolfig& f, HDC dc, const TdessinEcran& d, COLORREF couleur) {
     tracePolyligne(f, dc, d.positions, couleur);
+    tracePolyligne(f, dc, d.contourSommet, couleur);
     if (f.filDeFer == 0) tracePolyligne(f, dc, d.paralleles, couleur);
 }
 

@@ -63,7 +63,7 @@ constexpr double millimetresParPouce = 25.4;
 // The solids whose outline can limit a drawing.
 constexpr TplageConstructions constructionsConvexes[] = {
     {35, 36},   {135, 135}, {138, 138}, {146, 147}, {150, 151}, {155, 156}, {172, 174}, {176, 176},
-    {181, 181}, {188, 188}, {197, 197}, {201, 201}, {209, 213}, {227, 227}, {244, 249}};
+    {181, 181}, {188, 188}, {197, 197}, {201, 201}, {207, 207}, {209, 213}, {227, 227}, {244, 249}};
 static_assert(dansPlages(constructionsConvexes, 176) && !dansPlages(constructionsConvexes, 175));
 
 TdialogueCommande* dialogue(const TfigureVolfig& f) { return dialogueOuvert(f); }

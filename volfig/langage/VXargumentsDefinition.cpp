@@ -54,10 +54,10 @@ constexpr TgenreLu objetsParGenre[] = {
 // Drivers: a free point on a segment, circle or arc, a free integer or real in an interval.
 constexpr TplageConstructions constructionsPilotes[] = {{3, 3}, {6, 7}, {44, 45}};
 constexpr TplageConstructions constructionsSolides[] = {{150, 150}, {172, 172}, {174, 176}, {181, 181}, {188, 188},
-                                          {197, 197}, {201, 201}, {211, 213}, {244, 248}};
+                                          {197, 197}, {201, 201}, {207, 207}, {211, 213}, {244, 248}};
 constexpr TplageConstructions constructionsConvexes[] = {{35, 36},   {135, 135}, {138, 138}, {146, 147}, {150, 151},
                                            {155, 156}, {172, 174}, {176, 176}, {181, 181}, {188, 188},
-                                           {197, 197}, {201, 201}, {209, 213}, {227, 227}, {244, 249}};
+                                           {197, 197}, {201, 201}, {207, 207}, {209, 213}, {227, 227}, {244, 249}};
 static_assert(dansPlages(constructionsSolides, 175) && !dansPlages(constructionsSolides, 173));
 static_assert(dansPlages(constructionsConvexes, 173) && !dansPlages(constructionsConvexes, 249 + 1));
 

@@ -34,7 +34,7 @@ constexpr std::size_t largeurPointsFonction = largeurListe - 1;
 
 constexpr auto constructionsConvexes = std::to_array<TnumeroConstruction>({
     35,  36,  135, 138, 146, 147, 150, 151, 155, 156, 172, 173, 174, 175, 176,
-    181, 188, 197, 201, 209, 210, 211, 212, 213, 227, 244, 245, 246, 247, 248, 249,
+    181, 188, 197, 201, 207, 209, 210, 211, 212, 213, 227, 244, 245, 246, 247, 248, 249,
 });
 
 // The values sentence of each free construction: which of its values it

@@ -37,9 +37,9 @@ constexpr TnumeroConstruction constructionIteration = 61;
 // The constructions whose objects keep a record in the solid store.
 constexpr TplageConstructions plagesSolides[] = {
     {35, 36},   {135, 135}, {138, 138}, {146, 147}, {150, 151}, {155, 156}, {172, 176}, {181, 181},
-    {188, 188}, {197, 197}, {201, 201}, {209, 213}, {227, 227}, {244, 249},
+    {188, 188}, {197, 197}, {201, 201}, {207, 207}, {209, 213}, {227, 227}, {244, 249},
 };
-static_assert(dansPlages(plagesSolides, 174) && !dansPlages(plagesSolides, 189));
+static_assert(dansPlages(plagesSolides, 174) && dansPlages(plagesSolides, 207) && !dansPlages(plagesSolides, 189));
 
 // Constructions whose parents are the whole list the sentence gave.
 constexpr TplageConstructions plagesParentsListe[] = {

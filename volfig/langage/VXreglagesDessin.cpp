@@ -294,9 +294,9 @@ void gommer(TfigureVolfig& f, TphraseAnalysee& ligne) { montreOuCache(f, ligne, 
 
 void dessinsLimitesAuConvexe(TfigureVolfig& f, TphraseAnalysee& ligne) {
     // The solids whose outline can limit a drawing.
-    static constexpr std::array<TnumeroConstruction, 31> convexes = {
+    static constexpr std::array<TnumeroConstruction, 32> convexes = {
         35,  36,  135, 138, 146, 147, 150, 151, 155, 156, 172, 173, 174, 175, 176, 181,
-        188, 197, 201, 209, 210, 211, 212, 213, 227, 244, 245, 246, 247, 248, 249};
+        188, 197, 201, 207, 209, 210, 211, 212, 213, 227, 244, 245, 246, 247, 248, 249};
     TnumeroPhrase erreur = 0;
     const int c = chercheObjetNomVerifie(f, argument(ligne, 1), ligne.modeControle, erreur);
     if (echec(ligne, erreur)) return;

@@ -90,7 +90,8 @@ struct TdessinEcran {
     // polyline, sphere and cap outline, mesh nodes (row r, column c at
     // c + (r - 1) * colonnes - 1 here, 0-based).
     std::vector<TpositionEcran> positions;
-    // round solid: the top outline (empty for a cone).
+    // round solid: the top outline (empty for a cone); cap: the base circle
+    // (empty for the whole ball).
     std::vector<TpositionEcran> contourSommet;
     // polyline: the outline of the filled face.
     TlisteSegments face;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "volfig/modele/VXcalculObjet.h"
 #include "volfig/modele/VXcalculVectoriel.h"
 #include "volfig/modele/VXsolidesRonds.h"
 #include "volfig/modele/VXvaleursObjets.h"
@@ -72,6 +73,12 @@ void garde(Tvecteur& p, Tvecteur& q, double t1, double t2) {
 Tvecteur valeursEnVecteur(const TfigureVolfig& f, std::uint8_t objet, int premiere) {
     return {valeur(f, objet, premiere), valeur(f, objet, premiere + 1), valeur(f, objet, premiere + 2)};
 }
+
+namespace erreurCalotte {
+constexpr TnumeroPhrase planNonValide = 478;        // "Le plan est non valide (points alignés)."
+constexpr TnumeroPhrase nonSecants = 490;           // "Le plan et la sphère ne sont pas sécants."
+constexpr TnumeroPhrase demiEspaceNonDefini = 506;  // "Le demi-espace n'est pas défini."
+}  // namespace erreurCalotte
 
 void sansRecord(TfigureVolfig& f, std::uint8_t objet) {
     f.objets[objet].indefini = 1;
@@ -202,8 +209,86 @@ double aireDisque(const TsolideDisque& s) { return pi * s.rayon * s.rayon; }
 // ------------------------------------------------------ spherical caps
 
 void calculeCalotte(TfigureVolfig& f, std::uint8_t objet) {
-    f.objets[objet].indefini = 1;
-    f.objets[objet].phraseErreur = 0;
+    TsolideCalotte* s = solideDeObjet<TsolideCalotte>(f, objet);
+    if (s == nullptr) return sansRecord(f, objet);
+    Tplan plan;
+    std::uint8_t indefini = 0;
+    equationDuPlan(f, parent1(f, objet), parent2(f, objet), parent3(f, objet), plan, indefini);
+    Tvecteur normale = normaleDePlan(plan);
+    const double longueur = norme(normale);
+    if (indefini != 0 || !(longueur >= 1e-10) || !std::isfinite(plan.d))
+        return rendIndefini(f, objet, erreurCalotte::planNonValide);
+    plan = {plan.a / longueur, plan.b / longueur, plan.c / longueur, plan.d / longueur};
+    const double cote = valeurPlan(plan, valeursEnVecteur(f, parent4(f, objet), 1));
+    if (!(std::abs(cote) >= tolerance)) return rendIndefini(f, objet, erreurCalotte::demiEspaceNonDefini);
+    // The cap's side gives negative values.
+    if (cote > 0) plan = {-plan.a, -plan.b, -plan.c, -plan.d};
+    normale = normaleDePlan(plan);
+    const std::uint8_t sphere = parent5(f, objet);
+    const Tvecteur centre = valeursEnVecteur(f, sphere, 1);
+    const double rayon = valeur4(f, sphere);
+    // h: signed distance from the plane to the centre, negative on the cap's side.
+    const double h = valeurPlan(plan, centre);
+    // Nothing, or a single point, on the cap's side.
+    if (!(h < rayon - tolerance)) return rendIndefini(f, objet, erreurCalotte::nonSecants);
+    s->centre = centre;
+    s->rayon = rayon;
+    s->planBase = plan;
+    // The ball wholly on the cap's side (a tangent plane included): the whole ball.
+    s->sansBase = h <= tolerance - rayon ? 1 : 0;
+    if (s->sansBase != 0) {
+        s->centreBase = centre;
+        s->rayonBase = 0;
+        s->a = s->b = {};
+        return;
+    }
+    s->centreBase = centre - h * normale;
+    s->rayonBase = std::sqrt(std::max(0.0, rayon * rayon - h * h));
+    const Tvecteur u = vecteurOrthogonal(normale);
+    s->a = s->rayonBase * u;
+    s->b = s->rayonBase * produitVectoriel(normale, u);
+}
+
+double hauteurCalotte(const TsolideCalotte& s) {
+    return s.sansBase != 0 ? 2 * s.rayon : s.rayon - valeurPlan(s.planBase, s.centre);
+}
+
+bool pointDansCalotte(const TsolideCalotte& s, const Tvecteur& p) {
+    return norme(p - s.centre) < s.rayon + tolerance && (s.sansBase != 0 || valeurPlan(s.planBase, p) <= tolerance);
+}
+
+void decoupeSegmentParCalotte(const TsolideCalotte& s, Tvecteur& p, Tvecteur& q, bool& rienNeReste) {
+    rienNeReste = true;
+    const Tvecteur d = q - p;
+    double tmin = 0, tmax = 0;
+    if (!cordeSphere(s.centre, s.rayon, p, d, tmin, tmax)) return;
+    tmin = std::max(tmin, 0.0);
+    tmax = std::min(tmax, 1.0);
+    if (s.sansBase == 0) {
+        // The base plane as one more face of a polyhedron.
+        const double den = produitScalaire(normaleDePlan(s.planBase), d);
+        const double num = valeurPlan(s.planBase, p);
+        if (std::abs(den) < tolerance) {
+            if (num >= 1e-4) return;
+        } else if (den > 0) {
+            tmax = std::min(tmax, -num / den);
+        } else {
+            tmin = std::max(tmin, -num / den);
+        }
+        if (tmin > tmax) return;
+    }
+    rienNeReste = false;
+    q = p + tmax * d;
+    p = p + tmin * d;
+}
+
+double aireCalotte(const TsolideCalotte& s) {
+    return 2 * pi * s.rayon * hauteurCalotte(s) + pi * s.rayonBase * s.rayonBase;
+}
+
+double volumeCalotte(const TsolideCalotte& s) {
+    const double h = hauteurCalotte(s);
+    return pi * h * h * (3 * s.rayon - h) / 3;
 }
 
 // ------------------------------------------------------- dispatchers
@@ -211,14 +296,16 @@ void calculeCalotte(TfigureVolfig& f, std::uint8_t objet) {
 bool pointDansSolide(const Tsolide& s, const Tvecteur& p) {
     if (const auto* r = std::get_if<TsolidePolyedre>(&s)) return pointDansPolyedre(*r, p);
     if (const auto* r = std::get_if<TsolideSphere>(&s)) return pointDansSphere(*r, p);
+    if (const auto* r = std::get_if<TsolideCalotte>(&s)) return pointDansCalotte(*r, p);
     if (const auto* r = std::get_if<TsolideDisque>(&s)) return pointDansDisque(*r, p);
     if (const auto* r = std::get_if<TsolideRond>(&s)) return pointDansSolideRond(*r, p);
-    return true;  // nets and caps
+    return true;  // nets
 }
 
 void decoupeSegmentParSolide(const Tsolide& s, Tvecteur& p, Tvecteur& q, bool& rienNeReste) {
     if (const auto* r = std::get_if<TsolidePolyedre>(&s)) return decoupeSegmentParPolyedre(*r, p, q, rienNeReste);
     if (const auto* r = std::get_if<TsolideSphere>(&s)) return decoupeSegmentParSphere(*r, p, q, rienNeReste);
+    if (const auto* r = std::get_if<TsolideCalotte>(&s)) return decoupeSegmentParCalotte(*r, p, q, rienNeReste);
     if (const auto* r = std::get_if<TsolideDisque>(&s)) return decoupeSegmentParDisque(*r, p, q, rienNeReste);
     if (const auto* r = std::get_if<TsolideRond>(&s)) return decoupeSegmentParSolideRond(*r, p, q, rienNeReste);
 }
@@ -226,6 +313,7 @@ void decoupeSegmentParSolide(const Tsolide& s, Tvecteur& p, Tvecteur& q, bool& r
 double aireSolide(const Tsolide& s) {
     if (const auto* r = std::get_if<TsolidePolyedre>(&s)) return aireTotalePolyedre(*r);
     if (const auto* r = std::get_if<TsolideSphere>(&s)) return aireSphere(*r);
+    if (const auto* r = std::get_if<TsolideCalotte>(&s)) return aireCalotte(*r);
     if (const auto* r = std::get_if<TsolideDisque>(&s)) return aireDisque(*r);
     if (const auto* r = std::get_if<TsolideRond>(&s)) return aireSolideRond(*r);
     // A net's faces are its polyhedron's, moved whole: the same area.
@@ -236,6 +324,7 @@ double aireSolide(const Tsolide& s) {
 double volumeSolide(const Tsolide& s) {
     if (const auto* r = std::get_if<TsolidePolyedre>(&s)) return volumePolyedre(*r);
     if (const auto* r = std::get_if<TsolideSphere>(&s)) return volumeSphere(*r);
+    if (const auto* r = std::get_if<TsolideCalotte>(&s)) return volumeCalotte(*r);
     if (const auto* r = std::get_if<TsolideRond>(&s)) return volumeSolideRond(*r);
     return 0;
 }

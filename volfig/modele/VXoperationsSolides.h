@@ -3,8 +3,8 @@
 // part of a segment lies inside, its area and its volume. The dispatchers
 // take an object of a figure and find its record through the object's
 // side-table slot; the members take the record. Also here: the records of
-// spheres and filled discs, built from their objects' values, and the
-// spherical cap, which is never computed.
+// spheres, filled discs and spherical caps, built from their objects'
+// values and parents.
 //
 // The members read records as they stand: counts and vertex numbers beyond
 // a record's capacities are cut to them (a face whose list names no vertex
@@ -18,12 +18,12 @@ namespace volfig {
 
 // ------------------------------------------------------- dispatchers
 
-// Inside (or on, within 1e-6) the solid of object a. Nets, caps and objects
+// Inside (or on, within 1e-6) the solid of object a. Nets and objects
 // without a record contain every point.
 bool pointDansSolide(const TfigureVolfig& f, std::uint8_t a, double x, double y, double z);
 // The segment p -> q replaced by its part inside the solid of object a,
-// rienNeReste set when nothing is inside and cleared otherwise. For nets,
-// caps and objects without a record the three are left as the caller set them.
+// rienNeReste set when nothing is inside and cleared otherwise. For nets
+// and objects without a record the three are left as the caller set them.
 void decoupeSegmentParSolide(const TfigureVolfig& f, std::uint8_t a, Tvecteur& p, Tvecteur& q, bool& rienNeReste);
 // Area of the whole surface; a net has its polyhedron's (its first parent).
 double aireSolide(const TfigureVolfig& f, std::uint8_t a);
@@ -71,8 +71,22 @@ double aireDisque(const TsolideDisque& s);
 
 // ------------------------------------------------------ spherical caps
 
-// A cap is never computed: the object is marked not computable, with no
-// phrase, and no record is touched; what is built on it is not computable.
+// Construction 207: the part of the sphere (parent 5) on the side of the
+// plane (parents 1-3) where the point (parent 4) lies. Not computable with
+// 478 for a plane that is not valid, 506 for the point on the plane (the
+// half-space is not defined), 490 when nothing or a single point of the
+// ball lies on that side; the ball wholly on that side (a tangent plane
+// included) gives the whole ball, without a base circle.
 void calculeCalotte(TfigureVolfig& f, std::uint8_t objet);
+// Height of the cap along the plane's normal (2R for the whole ball).
+double hauteurCalotte(const TsolideCalotte& s);
+// Within 1e-6 of the ball and of the cap's side of the plane.
+bool pointDansCalotte(const TsolideCalotte& s, const Tvecteur& p);
+void decoupeSegmentParCalotte(const TsolideCalotte& s, Tvecteur& p, Tvecteur& q, bool& rienNeReste);
+// The whole closed surface, as for spheres and polyhedra: the dome
+// 2 pi R h and the base disc pi rho^2.
+double aireCalotte(const TsolideCalotte& s);
+// pi h^2 (3R - h) / 3.
+double volumeCalotte(const TsolideCalotte& s);
 
 }  // namespace volfig

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "volfig/modele/VXetapesRevue.h"
+#include "volfig/modele/VXmasquesCalotte.h"
 #include "volfig/modele/VXmasquesSphereDisque.h"
 #include "volfig/modele/VXpatrons.h"
 #include "volfig/modele/VXsolidesRonds.h"
@@ -46,7 +47,7 @@ bool opaque(const TfigureVolfig& f, int n, u8 dernier) {
     const Tsolide* s = solideDePlace(f, o.emplacementAnnexe);
     if (s == nullptr) return false;
     const TgenreSolide genre = genreSolide(*s);
-    if (genre == TgenreSolide::calotte || genre == TgenreSolide::aucun) return false;
+    if (genre == TgenreSolide::aucun) return false;
     // A circle hides only through its filled disc.
     if (genre == TgenreSolide::disque && !styleTraitSpecial(o.style)) return false;
     const u8 l = o.convexeLimitant;
@@ -215,6 +216,7 @@ const Tsolide* solideListe(const TfigureVolfig& f, int i) {
 bool pointCacheParSolide(const Tsolide& s, const TpointEntier& p) {
     if (const auto* r = std::get_if<TsolidePolyedre>(&s)) return pointCacheParPolyedre(*r, p);
     if (const auto* r = std::get_if<TsolideSphere>(&s)) return pointCacheParSphere(*r, p);
+    if (const auto* r = std::get_if<TsolideCalotte>(&s)) return pointCacheParCalotte(*r, p);
     if (const auto* r = std::get_if<TsolideDisque>(&s)) return pointCacheParDisque(*r, p);
     if (const auto* r = std::get_if<TsolidePatron>(&s)) return pointCacheParPatron(*r, p);
     if (const auto* r = std::get_if<TsolideRond>(&s)) return pointCacheParSolideRond(*r, p);
@@ -228,6 +230,8 @@ void coupeParSolide(const Tsolide& s, TsegmentMasque& w) {
         cache = cacheSegmentParPolyedre(*r, w.origine, w.direction, w.tmin, w.tmax);
     else if (const auto* r = std::get_if<TsolideSphere>(&s))
         cache = cacheSegmentParSphere(*r, w.origine, w.direction, w.tmin, w.tmax);
+    else if (const auto* r = std::get_if<TsolideCalotte>(&s))
+        cache = cacheSegmentParCalotte(*r, w.origine, w.direction, w.tmin, w.tmax);
     else if (const auto* r = std::get_if<TsolideDisque>(&s))
         cache = cacheSegmentParDisque(*r, w.origine, w.direction, w.tmin, w.tmax);
     else if (const auto* r = std::get_if<TsolideRond>(&s))
@@ -285,6 +289,7 @@ void prepareSolidesMasquants(TfigureVolfig& f, u8 dernierObjetMontre) {
         Tsolide* s = solideDePlace(f, t->listeOpaques[static_cast<std::size_t>(i)]);
         if (auto* r = std::get_if<TsolidePolyedre>(s)) prepareFacesPolyedre(*r, f);
         else if (auto* r = std::get_if<TsolideSphere>(s)) prepareSphereVue(*r, f);
+        else if (auto* r = std::get_if<TsolideCalotte>(s)) prepareCalotteVue(*r, f);
         else if (auto* r = std::get_if<TsolideDisque>(s)) prepareDisqueVue(*r, f);
         else if (auto* r = std::get_if<TsolidePatron>(s)) prepareFacesPatron(*r, f);
         else if (auto* r = std::get_if<TsolideRond>(s)) prepareSolideRond(*r, f);
@@ -680,6 +685,8 @@ void prepareParallelesSphereMasques(const TfigureVolfig& f, u8 n, const TblocLat
     resultat.clear();
     const int i = positionOpaque(f, n);
     const TsolideSphere* sphere = solideDeObjet<TsolideSphere>(f, n);
+    // A cap's latitudes are its sphere's: only what the cap shows is kept.
+    const TsolideCalotte* calotte = solideDeObjet<TsolideCalotte>(f, n);
     const Tvecteur v = vueDe(f);
     const Tvecteur centre = sphere != nullptr ? f.echelleEntiere * sphere->centre : Tvecteur{};
     const int l = std::clamp<int>(latitudes.nombreLatitudes, 0, nombreMaxLatitudes);
@@ -689,7 +696,8 @@ void prepareParallelesSphereMasques(const TfigureVolfig& f, u8 n, const TblocLat
         for (const TpointDessin3D& point : latitudes.liste(j)) {
             const Tvecteur p = enVecteur(point.p);
             // Only the half towards the viewer: the back half is behind the sphere.
-            if (sphere != nullptr && produitScalaire(v, p - centre) <= -1) {
+            if ((sphere != nullptr && produitScalaire(v, p - centre) <= -1) ||
+                (calotte != nullptr && !pointVisibleSurCalotte(*calotte, point.p))) {
                 leve = true;
                 continue;
             }

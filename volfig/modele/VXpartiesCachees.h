@@ -160,7 +160,8 @@ void prepareAretesPatronMasquees(const TfigureVolfig& f, std::uint8_t n, const T
 void prepareFaceCourbeMasquee(const TfigureVolfig& f, std::uint8_t n, const TlisteHachures& hachures,
                               TblocSegmentsEcran& resultat);
 // The latitude circles of a sphere or cap as window positions: the points
-// on the viewer's side of the centre plane, each with its hidden bit, the
+// on the viewer's side of the centre plane (for a cap, the points it shows,
+// its per-view data prepared), each with its hidden bit, the
 // pen lifted at a hidden point, after one, or where the list starts a piece.
 void prepareParallelesSphereMasques(const TfigureVolfig& f, std::uint8_t n, const TblocLatitudes& latitudes,
                                     std::vector<std::vector<TpositionEcran>>& resultat);

@@ -32,13 +32,13 @@ const Constructions& tracables() {
 }
 const Constructions& solides() {
     static const Constructions e{{150, 150}, {172, 172}, {174, 176}, {181, 181}, {188, 188},
-                                 {197, 197}, {201, 201}, {211, 213}, {244, 248}};
+                                 {197, 197}, {201, 201}, {207, 207}, {211, 213}, {244, 248}};
     return e;
 }
 const Constructions& convexes() {
     static const Constructions e{{35, 36},   {135, 135}, {138, 138}, {146, 147}, {150, 151}, {155, 156},
                                  {172, 174}, {176, 176}, {181, 181}, {188, 188}, {197, 197}, {201, 201},
-                                 {209, 213}, {227, 227}, {244, 249}};
+                                 {207, 207}, {209, 213}, {227, 227}, {244, 249}};
     return e;
 }
 const Constructions& pointsPolygonesPolyedres() {

@@ -110,8 +110,22 @@ struct TsolideSphere {
     std::array<double, 4> travailSegment{};
 };
 
-// Reserved for the spherical cap, which has no evaluation yet.
-struct TsolideCalotte {};
+// A spherical cap: the part of a ball on one side of a plane. The base
+// plane's unit normal points out of the cap (its points give a value <= 0).
+// Without a base circle (the ball wholly on the cap's side of the plane)
+// the cap is the whole ball.
+struct TsolideCalotte {
+    Tvecteur centre;  // the sphere's
+    double rayon = 0;
+    Tvecteur centreBase;  // the base circle: centreBase + a cos t + b sin t
+    double rayonBase = 0;
+    Tvecteur a, b;  // across the plane's normal, each of length rayonBase
+    Tplan planBase;
+    std::uint8_t sansBase = 0;
+    // Per view: the view direction (towards the viewer) and the integer scale.
+    Tvecteur directionVue;
+    double echelle = 0;
+};
 
 struct TsolideDisque {
     Tvecteur centre;

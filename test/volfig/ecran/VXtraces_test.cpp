@@ -123,6 +123,17 @@ protected:
         fig.planIsoleObjets = {a, b, c};
         calculePlanIsole(fig);
     }
+    // An object of that kind with its solid record and an empty drawing
+    // record, both made by hand (the solids' builders are not here).
+    template <class Solide>
+    Solide* objetSolide(TgenreObjet genre, volfig::TnumeroConstruction construction, std::uint8_t& n) {
+        if (tableSolides(fig) == nullptr) creeTableSolides(fig);
+        n = tests::ajoute(fig, genre, construction, "q", {});
+        fig.objets[n].emplacementAnnexe = static_cast<std::uint8_t>(creeSolidePourObjet(fig, genre));
+        if (fig.tableDessins == nullptr) creeTableDessins(fig.tableDessins);
+        nouveauDessin3D(static_cast<int>(genre), fig.tableDessins->reference(n));
+        return solideDeObjet<Solide>(fig, n);
+    }
 };
 
 TEST_F(PlanIsole, UnPlanRetourneNEstPasUnChangement) {
@@ -186,6 +197,27 @@ TEST_F(PlanIsole, LesMarquesDesDessinsEtDesTraces) {
     EXPECT_EQ(fig.planIsoleModifie, 1);
     EXPECT_EQ(entrees[0].dansPlanIsole, 0);
     EXPECT_EQ(fig.tableDessins->dessin(p)->dansPlanIsole, 1);
+}
+
+// A cap lies in the isolated plane by its base circle (its plane turned
+// round counts); the whole ball, without a base, never does.
+TEST_F(PlanIsole, LaBaseDUneCalotte) {
+    std::uint8_t n = 0;
+    TsolideCalotte* solide = objetSolide<TsolideCalotte>(TgenreObjet::calotteSpherique, 207, n);
+    ASSERT_NE(solide, nullptr);
+    const auto& e = fig.equationPlanIsole;
+    struct Cas {
+        Tplan plan;
+        std::uint8_t sansBase, dans;
+    };
+    for (const Cas& k : {Cas{{-e[0], -e[1], -e[2], -e[3]}, 0, 1}, Cas{{e[0], e[1], e[2], e[3] + 0.5}, 0, 0},
+                         Cas{{e[0], e[1], e[2], e[3]}, 1, 0}}) {
+        solide->planBase = k.plan;
+        solide->sansBase = k.sansBase;
+        marqueDessinPlanIsole(fig, n);
+        EXPECT_EQ(fig.tableDessins->dessin(n)->dansPlanIsole, k.dans) << +k.sansBase;
+    }
+    libereTableSolides(fig);
 }
 
 // A polygon's record and a net's (their solids' builders are not here: the

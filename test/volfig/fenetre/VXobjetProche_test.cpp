@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "volfig/modele/VXfigureVide.h"
 #include "volfig/modele/VXselectionObjets.h"
@@ -94,6 +96,57 @@ TEST_F(ObjetProcheVX, BandeDeTexteSeulementAffichages) {
     a.hauteur = 15;
     EXPECT_EQ(volfig::objetLePlusProche(f, 100, 20, 17), 15);
     EXPECT_EQ(volfig::objetLePlusProche(f, 90, 20, 17), 0) << "the box strictly contains the point";
+}
+
+// Caps answer by either of their two outlines (the sphere's, the base
+// circle); cylinders, cones and frustums by their silhouette generators,
+// those not suppressed, and by their two base outlines, the three kinds
+// together in object order. Distances chosen for any accepted radius.
+TEST_F(ObjetProcheVX, CalottesEtSolidesDeRevolution) {
+    const auto liste = [](std::vector<volfig::TpositionEcran>& l, std::initializer_list<std::array<int, 2>> points) {
+        l.clear();
+        for (const auto& [x, y] : points) {
+            volfig::TpositionEcran p;
+            volfig::fixePosition(p, false, x, y);
+            l.push_back(p);
+        }
+    };
+    const auto generatrice = [](TdessinEcran& d, int x, bool supprimee) {
+        volfig::TsegmentEcran s;
+        s.x[0] = s.x[1] = x;
+        s.y[0] = 0;
+        s.y[1] = 300;
+        s.nombreMorceaux = 1;
+        d.aretes.push_back(s);
+        d.aretesSupprimees.push_back(supprimee ? 1 : 0);
+    };
+    const int e = R / 32 + 1;  // very close: ends the pick
+    // A cap: its sphere's outline on the row y = 50, its base circle on y = 250.
+    TdessinEcran& calotte = objet(14, TgenreObjet::calotteSpherique, 207, TclasseDessin::sphere);
+    liste(calotte.positions, {{0, 50}, {100, 50}});
+    liste(calotte.contourSommet, {{0, 250}, {100, 250}});
+    EXPECT_EQ(volfig::objetLePlusProche(f, 50, 50 + e, 17), 14);
+    EXPECT_EQ(volfig::objetLePlusProche(f, 50, 250 - e, 17), 14);
+    // A cylinder: a suppressed generator at x = 200, one drawn at x = 300,
+    // its base outline on y = 150.
+    TdessinEcran& cylindre = objet(16, TgenreObjet::cylindre, 188, TclasseDessin::solideRond);
+    generatrice(cylindre, 200, true);
+    generatrice(cylindre, 300, false);
+    liste(cylindre.positions, {{150, 150}, {390, 150}});
+    EXPECT_EQ(volfig::objetLePlusProche(f, 300 + e, 80, 17), 16);
+    EXPECT_EQ(volfig::objetLePlusProche(f, 200 + e, 80, 17), 0) << "the suppressed generator";
+    EXPECT_EQ(volfig::objetLePlusProche(f, 350, 150 + e, 17), 16);
+    // A cone (object 15, before the cylinder) whose top outline runs on the
+    // cylinder's base row: at the same distance, the lower number.
+    TdessinEcran& cone = objet(15, TgenreObjet::cone, 197, TclasseDessin::solideRond);
+    liste(cone.contourSommet, {{150, 150 + 2 * e}, {390, 150 + 2 * e}});
+    EXPECT_EQ(volfig::objetLePlusProche(f, 350, 150 + e, 17), 15);
+    // A frustum's generator; a request for cylinders (111) offers none of the others.
+    TdessinEcran& tronc = objet(17, TgenreObjet::troncCone, 201, TclasseDessin::solideRond);
+    generatrice(tronc, 300 + 2 * e, false);
+    EXPECT_EQ(volfig::objetLePlusProche(f, 300 + 2 * e, 80, 17), 17);
+    EXPECT_EQ(volfig::objetLePlusProche(f, 300 + 2 * e, 80, 111), 16);
+    EXPECT_EQ(volfig::objetLePlusProche(f, 350, 150 + e, 111), 16);
 }
 
 // The selection requests: an access-forbidden point is offered for kinds

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 
@@ -130,6 +131,59 @@ TEST_F(ClicsVX, ClicPourLeDialogue) {
     clic(mx, my);
     EXPECT_TRUE(f->objetsChoisis.test(s));
     EXPECT_EQ(f->objetsChoisis.count(), 1u);
+    EXPECT_EQ(reponsesChoix(), 1);
+    EXPECT_FALSE(volfig::glissementEnCours(*f));
+}
+
+// A field waiting for a cylinder (request 111) takes the cylinder whose
+// outline is clicked, a generator or a base circle, and the dialog is told;
+// a click on the cap beside it leaves the choice empty.
+TEST_F(ClicsVX, ClicSurUnCylindrePourLeDialogue) {
+    libereFigure();
+    nouvelleFigure(numero, "A point libre dans l'espace\r\n   Objet libre A, param\xE8tres: 0, -3, 2\r\n"
+                           "B point libre dans l'espace\r\n   Objet libre B, param\xE8tres: 0, 3, 2\r\n"
+                           "c cylindre de rayon 1 et d'axe le segment [AB] (unit\xE9 de longueur Uxyz)\r\n"
+                           "O point libre dans l'espace\r\n   Objet libre O, param\xE8tres: 0, 0, -2\r\n"
+                           "s sph\xE8re de centre O et de rayon 1.5 (unit\xE9 de longueur Uxyz)\r\n"
+                           "P point libre dans l'espace\r\n   Objet libre P, param\xE8tres: 1, 0, -2\r\n"
+                           "Q point libre dans l'espace\r\n   Objet libre Q, param\xE8tres: 0, 1, -2\r\n"
+                           "H point libre dans l'espace\r\n   Objet libre H, param\xE8tres: 0, 0, -5\r\n"
+                           "w intersection de la sph\xE8re s et du demi-espace (OPQ,H)\r\n");
+    ASSERT_FALSE(HasFatalFailure());
+    volfig::recalculeEtRedessineFigure(*f);
+    const std::uint8_t c = objet("c"), k = objet("w");
+    ASSERT_NE(c, 0);
+    ASSERT_NE(k, 0);
+    ASSERT_EQ(f->objets[k].indefini, 0);
+    const volfig::TdessinEcran* dc = f->fenetre.blocDessin->dessinsObjets[c].get();
+    const volfig::TdessinEcran* dk = f->fenetre.blocDessin->dessinsObjets[k].get();
+    ASSERT_NE(dc, nullptr);
+    ASSERT_NE(dk, nullptr);
+    ASSERT_FALSE(dc->positions.empty());
+    ASSERT_FALSE(dk->positions.empty());
+    annexe(129);
+    f->dialogue = std::make_unique<volfig::TdialogueCommande>();
+    volfig::ajouteChampDialogue(*f->dialogue, 1, 4, 111);
+    f->dialogue->ligneCourante = 1;
+    const volfig::TpositionEcran& bas = dk->positions[dk->positions.size() / 2];
+    clic(volfig::pixelX(bas), volfig::pixelY(bas));
+    EXPECT_TRUE(f->objetsChoisis.none()) << "a cap is no cylinder";
+    EXPECT_EQ(reponsesChoix(), 0);
+    // A position of a base circle that is not hidden.
+    const auto base = std::find_if(dc->positions.begin(), dc->positions.end(),
+                                   [](const volfig::TpositionEcran& p) { return !volfig::positionCachee(p); });
+    ASSERT_NE(base, dc->positions.end());
+    clic(volfig::pixelX(*base), volfig::pixelY(*base));
+    EXPECT_TRUE(f->objetsChoisis.test(c));
+    EXPECT_EQ(f->objetsChoisis.count(), 1u);
+    EXPECT_EQ(reponsesChoix(), 1);
+    // A generator, away from the base circles.
+    ASSERT_FALSE(dc->aretes.empty());
+    const volfig::TsegmentEcran& g = dc->aretes[0];
+    ASSERT_GE(g.nombreMorceaux, 1);
+    f->objetsChoisis.reset();
+    clic((g.x[0] + g.x[1]) / 2, (g.y[0] + g.y[1]) / 2);
+    EXPECT_TRUE(f->objetsChoisis.test(c));
     EXPECT_EQ(reponsesChoix(), 1);
     EXPECT_FALSE(volfig::glissementEnCours(*f));
 }

@@ -57,6 +57,34 @@ protected:
         EXPECT_EQ(leve(n, 1, 0, static_cast<float>(a.x), static_cast<float>(a.y)), 1);
     }
 
+    // The press reads the keyboard's global state, which may lag behind the
+    // key sent: it is made once Ctrl reads as held.
+    static bool ctrl(bool enfoncee) {
+        INPUT e{};
+        e.type = INPUT_KEYBOARD;
+        e.ki.wVk = VK_CONTROL;
+        e.ki.dwFlags = enfoncee ? 0 : KEYEVENTF_KEYUP;
+        SendInput(1, &e, sizeof e);
+        return tests::pompeMessagesJusqua([&] { return ((GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0) == enfoncee; },
+                                          2000);
+    }
+    // The height of the tip a Ctrl press at p opened (0 for none), closed by the release.
+    LONG hauteurBulle(std::int16_t n, POINT p) {
+        LONG h = 0;
+        if (ctrl(true)) {
+            presse(n, p.x, p.y);
+            if (HWND b = tests::fenetreDuProgramme(nullptr, "InfoObj"); b != nullptr) {
+                RECT r{};
+                GetWindowRect(b, &r);
+                h = r.bottom - r.top;
+            }
+        }
+        ctrl(false);
+        leve(n, 1, 0, static_cast<float>(p.x), static_cast<float>(p.y));
+        EXPECT_EQ(tests::fenetreDuProgramme(nullptr, "InfoObj"), nullptr) << "closed at the release";
+        return h;
+    }
+
     decltype(&VXMouseDown) baisse = EXPORT_DE(dll, VXMouseDown);
     decltype(&VXMouseMove) deplace = EXPORT_DE(dll, VXMouseMove);
     decltype(&VXMouseUp) leve = EXPORT_DE(dll, VXMouseUp);
@@ -425,38 +453,52 @@ TEST_F(InteractionVX, BulleDInformationAvecCtrl) {
     const std::int16_t n = figure(pointA + "B point libre dans l'espace\r\n   Objet libre B, param\xE8tres: 0, 2, 0\r\n"
                                            "Objets prot\xE9g\xE9s: B\r\n");
     ASSERT_NE(n, 0);
-    // The press reads the keyboard's global state, which may lag behind the
-    // key sent: it is made once Ctrl reads as held.
-    const auto ctrl = [](bool enfoncee) {
-        INPUT e{};
-        e.type = INPUT_KEYBOARD;
-        e.ki.wVk = VK_CONTROL;
-        e.ki.dwFlags = enfoncee ? 0 : KEYEVENTF_KEYUP;
-        SendInput(1, &e, sizeof e);
-        return tests::pompeMessagesJusqua([&] { return ((GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0) == enfoncee; },
-                                          2000);
-    };
-    // The height of the tip a Ctrl press at p opened (0 for none), closed by the release.
-    const auto bulle = [&](POINT p) {
-        LONG h = 0;
-        if (ctrl(true)) {
-            presse(n, p.x, p.y);
-            if (HWND b = tests::fenetreDuProgramme(nullptr, "InfoObj"); b != nullptr) {
-                RECT r{};
-                GetWindowRect(b, &r);
-                h = r.bottom - r.top;
-            }
-        }
-        ctrl(false);
-        leve(n, 1, 0, static_cast<float>(p.x), static_cast<float>(p.y));
-        EXPECT_EQ(tests::fenetreDuProgramme(nullptr, "InfoObj"), nullptr) << "closed at the release";
-        return h;
-    };
+    const auto bulle = [&](POINT p) { return hauteurBulle(n, p); };
     const LONG libre = bulle(pixel(0, 0, 0)), protege = bulle(pixel(0, 2, 0));
     EXPECT_GT(libre, 0);
     EXPECT_GT(protege, libre);
     EXPECT_EQ(bulle({5, 5}), 0);
     EXPECT_EQ(hote.nombre(WM_KEYUP, avisSaisie), 0u) << "Ctrl presses grab nothing";
+}
+
+// A Ctrl press on the outline of a cylinder, a cone, a frustum or a
+// spherical cap shows its info tip: a generator, a base circle, the cap's
+// sphere outline and its base circle seen edge-on. At the rotations
+// (0, 0, 0) the view runs along x, so each axis below is across it.
+TEST_F(InteractionVX, BulleDesSolidesDeRevolutionEtDesCalottes) {
+    // A free point, not drawn: only the solid can answer.
+    const auto libre = [](const char* nom, int y, int z) {
+        return std::string(nom) + " point libre dans l'espace\r\n   Objet libre " + nom + ", param\xE8tres: 0, " +
+               std::to_string(y) + ", " + std::to_string(z) + "\r\nDessin de " + nom + ": non dessin\xE9\r\n";
+    };
+    struct Cas {
+        const char* quoi;
+        std::string texte;
+        POINT sur;
+    };
+    const Cas cas[] = {
+        {"cylinder, a generator", libre("A", -3, 0) + libre("B", 3, 0) +
+             "c cylindre de rayon 1 et d'axe le segment [AB] (unit\xE9 de longueur Uxyz)\r\n", pixel(0, 1.5, 1)},
+        {"cone, its base circle", libre("S", 0, 3) + libre("C", 0, -1) +
+             "c c\xF4ne de sommet S et de base de centre C et de rayon 2 (unit\xE9 de longueur Uxyz)\r\n",
+         pixel(0, -1.5, -1)},
+        {"frustum, a generator", libre("A", 0, -2) + libre("B", 0, 2) +
+             "c tronc de c\xF4ne de bases (A, 2) et (B, 1) (unit\xE9 de longueur Uxyz)\r\n", pixel(0, 1.5, 0)},
+        {"cap, its sphere's outline", libre("O", 0, 0) + libre("H", 0, -3) +
+             "s sph\xE8re de centre O et de rayon 2 (unit\xE9 de longueur Uxyz)\r\nDessin de s: non dessin\xE9\r\n"
+             "c intersection de la sph\xE8re s et du demi-espace (oxy,H)\r\n", pixel(0, 0, -2)},
+        {"cap, its base circle", libre("O", 0, 0) + libre("H", 0, -3) +
+             "s sph\xE8re de centre O et de rayon 2 (unit\xE9 de longueur Uxyz)\r\nDessin de s: non dessin\xE9\r\n"
+             "c intersection de la sph\xE8re s et du demi-espace (oxy,H)\r\n", pixel(0, 1, 0)},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        const std::int16_t n = figure(k.texte);
+        ASSERT_NE(n, 0);
+        EXPECT_GT(hauteurBulle(n, k.sur), 0);
+        EXPORT_DE(dll, VXDetruitFigure)(n);
+        figures.pop_back();
+    }
 }
 
 // The library's own arrow for a host's cursor over a space figure; while a

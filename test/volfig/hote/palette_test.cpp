@@ -132,6 +132,25 @@ TEST_F(PaletteVX, ClicSurUnObjetAvecUneCouleur) {
     EXPECT_EQ(hote.recus.empty(), false) << "the host is told";
 }
 
+// Red chosen in the palette, a click on a cone's generator paints the cone
+// red: its base circle, seen edge-on at the rotations (0, 0, 0), turns red
+// all along.
+TEST_F(PaletteVX, ClicSurUnConeAvecUneCouleur) {
+    const std::int16_t n = figure(pointLibre("S", 0, 0, 3) + pointLibre("C", 0, 0, -1) +
+                                  "Noms des points non affich\xE9s\r\n"
+                                  "co c\xF4ne de sommet S et de base de centre C et de rayon 2 "
+                                  "(unit\xE9 de longueur Uxyz)\r\n");
+    ASSERT_NE(n, 0);
+    const int base = pixel(0, 0, -1).y;
+    EXPECT_EQ(rougesAutourDe(n, base), 0);
+    commande(n, commandeStyles);
+    ASSERT_NE(palette(), nullptr);
+    clicPalette(12, 29);
+    presse(n, pixel(0, 1, 1));  // halfway down a generator, from (0, 3) to (2, -1)
+    EXPECT_GT(rougesAutourDe(n, base), pixel(0, 2, -1).x - pixel(0, -2, -1).x - 20);
+    EXPECT_NE(texte(n).find("Dessin de co: rouge"), std::string::npos);
+}
+
 // "R" opens the chooser beside the palette, without its help button; Ok
 // applies the palette's colour to the chosen objects, and the palette, told
 // so, closes the chooser and stays.

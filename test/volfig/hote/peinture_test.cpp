@@ -710,6 +710,93 @@ TEST_F(PeintureVX, SolideRondLimiteAUnConvexe) {
     }
 }
 
+// The cap of the sphere of centre (0, 0, -0.5) and radius 2 under the
+// plane oxy hides p when the ray from p towards the viewer meets it:
+// sampled along the ray.
+bool cacheParLaCalotte(const Vecteur& p) {
+    const Vecteur v = axesVue().versObservateur;
+    for (double t = 0.01; t < 12; t += 0.002) {
+        const Vecteur q = combinaison({{1, p}, {t, v}});
+        if (q[2] <= 0 && q[0] * q[0] + q[1] * q[1] + (q[2] + 0.5) * (q[2] + 0.5) < 4) return true;
+    }
+    return false;
+}
+
+// A segment behind an opaque spherical cap: where the cap hides it (the ray
+// towards the viewer meets the cap) it is absent, or dotted with hidden
+// parts dotted; elsewhere, and all along in a wire frame, it is drawn. The
+// cap's outline, the lower half of its sphere's, is drawn, and nothing of
+// the sphere's upper half.
+TEST_F(PeintureVX, SegmentDerriereUneCalotteOpaque) {
+    const AxesVue axes = axesVue();
+    const Vecteur base = combinaison({{-4, axes.versObservateur}, {0.3, axes.haut}});
+    const Vecteur p = combinaison({{1, base}, {-4.5, axes.droite}});
+    const Vecteur q = combinaison({{1, base}, {4.5, axes.droite}});
+    const std::string calotte =
+        pointLibre("O", 0, 0, -0.5) + pointLibre("H", 0, 0, -5) + pointLibre("P", p[0], p[1], p[2]) +
+        pointLibre("Q", q[0], q[1], q[2]) +
+        "s sph\xE8re de centre O et de rayon 2 (unit\xE9 de longueur Uxyz)\r\nDessin de s: non dessin\xE9\r\n"
+        "w intersection de la sph\xE8re s et du demi-espace (oxy,H)\r\nDessin de w: opaque\r\n"
+        "t segment [PQ]\r\nNoms des points non affich\xE9s\r\n"
+        "Dessin de O: marque non dessin\xE9" "e\r\nDessin de H: marque non dessin\xE9" "e\r\n";
+    // The pixels of the cap's base circle and of its sphere's outline.
+    std::vector<std::array<long, 2>> traitsCalotte;
+    const double rayonBase = std::sqrt(4 - 0.25);
+    for (int k = 0; k < 720; ++k) {
+        const double t = 2 * std::numbers::pi * k / 720;
+        traitsCalotte.push_back(pixelDe({rayonBase * std::cos(t), rayonBase * std::sin(t), 0}));
+        traitsCalotte.push_back(
+            pixelDe(combinaison({{-0.5, {0, 0, 1}}, {2 * std::cos(t), axes.droite}, {2 * std::sin(t), axes.haut}})));
+    }
+    for (const Cachees mode : {Cachees::omises, Cachees::pointillees, Cachees::filDeFer}) {
+        SCOPED_TRACE(nomMode(mode));
+        const std::int32_t n = autonome(calotte + ligneMode(mode));
+        ASSERT_NE(n, 0);
+        ImageLue image(largeur, hauteur);
+        copie(n, image);
+        int caches = 0, vus = 0, encreCachee = 0;
+        for (int i = 5; i <= 95; ++i) {
+            const Vecteur m = combinaison({{1, base}, {-4.5 + 0.09 * i, axes.droite}});
+            const bool cache = cacheParLaCalotte(m);
+            bool bord = false;
+            for (const double e : {-0.15, 0.15})
+                bord = bord || cacheParLaCalotte(combinaison({{1, m}, {e, axes.droite}})) != cache;
+            if (bord) continue;
+            const auto [x, y] = pixelDe(m);
+            // Away from the cap's own lines: its base circle and outline.
+            if (std::any_of(traitsCalotte.begin(), traitsCalotte.end(), [&](const std::array<long, 2>& t) {
+                    return std::abs(t[0] - x) <= 3 && std::abs(t[1] - y) <= 3;
+                }))
+                continue;
+            const bool encre = image.autresQue(blanc, x, y - 1, x, y + 1) > 0;
+            if (cache) {
+                ++caches;
+                encreCachee += encre;
+                if (mode == Cachees::omises) EXPECT_FALSE(encre) << "hidden at " << i;
+                if (mode == Cachees::filDeFer) EXPECT_TRUE(encre) << "wire frame at " << i;
+            } else {
+                ++vus;
+                EXPECT_TRUE(encre) << "visible at " << i;
+            }
+        }
+        ASSERT_GT(caches, 10);
+        ASSERT_GT(vus, 10);
+        if (mode == Cachees::pointillees) {
+            EXPECT_GT(encreCachee, caches / 5);
+            EXPECT_LT(encreCachee, caches * 4 / 5);
+        }
+        // The outline: the sphere's, seen round its projected centre, on the cap's side only.
+        const double rayon = 2 * std::min(largeur, hauteur) * 0.1;
+        const auto [cx, cy] = pixelDe({0, 0, -0.5});
+        const Vecteur bas = combinaison({{-0.5, {0, 0, 1}}, {-2, axes.haut}});
+        const auto [bx, by] = pixelDe(bas);
+        EXPECT_NEAR(by - cy, rayon, 1.5);
+        EXPECT_GT(image.autresQue(blanc, bx - 1, by - 1, bx + 1, by + 1), 0) << "the cap's lowest outline point";
+        const auto [hx, hy] = pixelDe(combinaison({{-0.5, {0, 0, 1}}, {2, axes.haut}}));
+        EXPECT_EQ(image.autresQue(blanc, hx - 1, hy - 1, hx + 1, hy + 1), 0) << "no outline above the plane";
+    }
+}
+
 // The pixels of a row from x1 to x2: the number of runs of pixels not of
 // that colour.
 int suitesEncre(const ImageLue& image, int y, int x1, int x2, COLORREF fond) {

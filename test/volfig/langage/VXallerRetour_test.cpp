@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 
 #include "test/volfig/langage/LangueEssai.h"
@@ -14,6 +15,7 @@
 #include "volfig/langage/VXtexteFigure.h"
 #include "volfig/modele/VXfigureVide.h"
 #include "volfig/modele/VXtype.h"
+#include "volfig/modele/VXvaleursObjets.h"
 
 namespace {
 
@@ -148,6 +150,44 @@ TEST_F(AllerRetourVX, FiguresRelues) {
         premiere.reset();
         seconde.reset();
     }
+}
+
+// Caps of a sphere: the whole ball, a cap under a plane and the one above
+// it, measured (a solid's volume, a convex object's area), limiting a
+// drawing and styled, read back as written with the same values.
+TEST_F(AllerRetourVX, Calottes) {
+    const std::string texte =
+        "O point de coordonn\xE9" "es (0,0,0) dans le rep\xE8re Rxyz\r\n"
+        "A point de coordonn\xE9" "es (0,0,1) dans le rep\xE8re Rxyz\r\n"
+        "B point de coordonn\xE9" "es (1,0,1) dans le rep\xE8re Rxyz\r\n"
+        "C point de coordonn\xE9" "es (0,1,1) dans le rep\xE8re Rxyz\r\n"
+        "H point de coordonn\xE9" "es (0,0,3) dans le rep\xE8re Rxyz\r\n"
+        "s sph\xE8re de centre O et de rayon 2 (unit\xE9 de longueur Uxyz)\r\n"
+        "P plan (ABC)\r\n"
+        "k1 intersection de la sph\xE8re s et du demi-espace (P,O)\r\n"
+        "l intersection de la sph\xE8re s et du demi-espace (P,H)\r\n"
+        "m intersection de la sph\xE8re s et du demi-espace (ABC,H)\r\n"
+        "v volume du solide k1 (unit\xE9 de longueur Uxyz)\r\n"
+        "w volume du solide l (unit\xE9 de longueur Uxyz)\r\n"
+        "a aire du convexe m (unit\xE9 de longueur Uxyz)\r\n"
+        "Dessin de k1: rouge, hachures horizontales\r\n"
+        "Dessins limit\xE9s au convexe l: A, B\r\n";
+    premiere = lis(texte);
+    const std::string t1 = ecris(*premiere);
+    seconde = lis(t1);
+    EXPECT_EQ(ecris(*seconde), t1);
+    valeursEgales(*premiere, *seconde, 1e-10);
+    for (int n = 14; n <= premiere->nombreObjets; ++n) EXPECT_EQ(premiere->objets[n].indefini, 0) << n;
+    // Heights 3 and 1 of the ball of radius 2.
+    const auto valeur = [&](const char* nom) {
+        const std::uint8_t o = volfig::chercheObjetParNom(*seconde, nom, commun::TgenreObjet::reel);
+        EXPECT_NE(o, 0) << nom;
+        return volfig::valeur1(*seconde, o);
+    };
+    const double pi = std::numbers::pi;
+    EXPECT_NEAR(valeur("v"), pi * 9 * (6 - 3) / 3, 1e-9);
+    EXPECT_NEAR(valeur("w"), pi * 1 * (6 - 1) / 3, 1e-9);
+    EXPECT_NEAR(valeur("a"), 2 * pi * 2 * 1 + pi * 3, 1e-9);
 }
 
 TEST_F(AllerRetourVX, FigureVide) {

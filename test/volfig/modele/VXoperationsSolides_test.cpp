@@ -182,19 +182,6 @@ TEST_F(FigureAvecSolides, AiresEtVolumesParGenre) {
     EXPECT_NEAR(volfig::perimetrePolygone(s), 8, 1e-12);
 }
 
-// A cap is never computed, and leaves its record alone.
-TEST_F(FigureAvecSolides, CalotteNonCalculable) {
-    const auto calotte = objet<volfig::TsolideCalotte>(TgenreObjet::calotteSpherique, [](auto&) {});
-    f->objets[calotte].phraseErreur = 421;
-    volfig::calculeCalotte(*f, calotte);
-    EXPECT_EQ(f->objets[calotte].indefini, 1);
-    EXPECT_EQ(f->objets[calotte].phraseErreur, 0);
-    EXPECT_TRUE(std::holds_alternative<volfig::TsolideCalotte>(
-        *volfig::solideDePlace(*f, f->objets[calotte].emplacementAnnexe)));
-    EXPECT_TRUE(volfig::pointDansSolide(*f, calotte, 50, 0, 0));
-    EXPECT_EQ(volfig::aireSolide(*f, calotte), 0);
-}
-
 // ------------------------------------------------------ seeded properties
 
 // The facets of a cloud by brute force: each triple whose plane has every

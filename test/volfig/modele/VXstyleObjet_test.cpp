@@ -37,7 +37,7 @@ TEST(StyleVolfig, ObjetsLibresEtDessines) {
     };
     const Cas cas[] = {{1, true, true},   {7, true, true},    {8, false, true},   {22, false, false},
                        {44, true, false}, {45, true, false},  {74, true, false},  {132, true, true},
-                       {148, true, true}, {189, true, true},  {206, true, true},  {207, false, false},
+                       {148, true, true}, {189, true, true},  {206, true, true},  {207, false, true},
                        {208, false, false}, {249, false, true}, {250, false, false}, {0, false, false}};
     for (const Cas& c : cas) {
         TobjetVolfig o;
