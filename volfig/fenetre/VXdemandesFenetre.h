@@ -2,8 +2,8 @@
 // The window's part of what a figure's sentences asked: the language core
 // records each request in the figure (demandesFenetre) and the window layer
 // carries them out, in order, after every text or line it runs in the
-// figure. A request that needs a unit this library does not have yet is
-// reported as missing (debugger output), never answered as if done.
+// figure. A request for a window of the dialogs layer, which stands above,
+// is handed to it as data (vcl/DemandesAnnexes.h).
 #include "volfig/modele/VXtype.h"
 
 namespace volfig {

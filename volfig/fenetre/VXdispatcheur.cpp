@@ -2,14 +2,17 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <string>
 #include <utility>
 
 #include "commun/BaseType.h"
+#include "commun/baseProc.h"
 #include "commun/GardeExport.h"
+#include "volfig/catalogues/VXphrases.h"
 #include "volfig/langage/VXannulation.h"
 #include "volfig/langage/VXsuppression.h"
 #include "volfig/modele/VXarbreMenus.h"
@@ -44,10 +47,8 @@ namespace volfig {
 
 namespace {
 
-// The units that serve what the dispatcher routes but this library does
-// not have yet.
-
-// The annex window of that kind asked of the dialogs layer for the figure.
+// The annex window of that kind asked of the dialogs layer for the figure;
+// it opens once the handler that asked has returned.
 void demandeAnnexe(const TfigureVolfig& f, vcl::TgenreDemandeAnnexe genre) {
     vcl::demandeAnnexe({genre, f.numeroFigure, 0, nullptr});
 }
@@ -107,12 +108,10 @@ bool noticePas(TfigureVolfig& f, int code) {
                                                : changePasMobile(f, plus ? 2 : 0.5);
         if (!change) return false;
     }
-    char texte[40];
-    if (f.noticeStyle != 0)
-        std::snprintf(texte, sizeof texte, "%.15g\xB0", f.pasRotationClavier);
-    else
-        std::snprintf(texte, sizeof texte, "%.15g", pasDuMobile(f));
-    f.noticeTexte = texte;
+    Chaine255 texte;
+    commun::reelEnTexte(texte, f.noticeStyle != 0 ? f.pasRotationClavier : pasDuMobile(f));
+    if (f.noticeStyle != 0) texte += '\xB0';
+    f.noticeTexte = texte.vue();
     // Drawn by this paint, which marks it shown.
     f.noticeAFaire = 1;
     rafraichitFigure(f);
@@ -145,10 +144,8 @@ void tick(TfigureVolfig& f, std::uint32_t id) {
     s.set(temps);
     metAjourDependants(f, s);
     f.dernierObjetDeplace = temps;
-    const std::uint8_t mobile = f.objetClavier;
-    f.objetClavier = temps;
+    // The notice names the mobile, as every move notice does.
     signaleMouvementMobile(f, mouvementHorloge);
-    f.objetClavier = mobile;
 }
 
 }  // namespace
@@ -178,10 +175,7 @@ void traiteMessageFigure(TfigureVolfig& f, const commun::TMessageFigure& m) {
             recoitCaractere(f, m.wParam);
             videMessagesEnAttente(f, WM_CHAR);
             break;
-        case WM_COMMAND:
-            executeCommandeMenu(f, static_cast<std::uint16_t>(m.wParam & 0xFFFF));
-            miseAJourMenuFigure(f);
-            break;
+        case WM_COMMAND: executeCommandeMenu(f, static_cast<std::uint16_t>(m.wParam & 0xFFFF)); break;
         case WM_TIMER:
             tick(f, m.wParam);
             videTicksFigure(f);
@@ -252,10 +246,12 @@ bool executeCaractere(TfigureVolfig& f, int code) {
             }
             if (f.planIsole != 0) {
                 quittePlanIsole(f);
+                miseAJourMenuFigure(f);
                 return true;
             }
             if (f.modeTrace != 0 || f.traceALaDemande != 0) {
                 quitteModeTrace(f);
+                miseAJourMenuFigure(f);
                 return true;
             }
             return false;
@@ -273,10 +269,19 @@ bool executeCaractere(TfigureVolfig& f, int code) {
                 else AppelAideVX32(w, HELP_CONTENTS, 0);
             }
             return false;
-        case 78: if (majEnfonce) return basculeNomsPoints(f); break;
+        case 78:
+            if (majEnfonce) {
+                const bool fait = basculeNomsPoints(f);
+                miseAJourMenuFigure(f);
+                return fait;
+            }
+            break;
         case 82:
             if (majEnfonce) {
-                if (permise(f, 178)) basculeAffichageRepere(f);
+                if (permise(f, 178)) {
+                    basculeAffichageRepere(f);
+                    miseAJourMenuFigure(f);
+                }
                 return true;
             }
             break;
@@ -335,7 +340,24 @@ bool executeCaractere(TfigureVolfig& f, int code) {
     return executeCommandesTouche(f, static_cast<std::uint8_t>(code));
 }
 
-bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
+namespace {
+
+// The commands after which the menu's items are brought in line with the
+// figure's modes. 83 is there with 82: entering trace-on-demand mode greys
+// the creation menus and checks its item as the trace mode does.
+constexpr std::array<std::uint16_t, 16> commandesRafraichissantLeMenu{80, 82, 83, 85, 93, 95, 99, 117,
+                                                                    121, 122, 178, 183, 193, 199, 200, 215};
+
+bool rafraichitLeMenu(std::uint16_t c) {
+    return std::find(commandesRafraichissantLeMenu.begin(), commandesRafraichissantLeMenu.end(), c) !=
+           commandesRafraichissantLeMenu.end();
+}
+
+constexpr TnumeroPhrase phraseAucuneSelectionTrace = 11265;
+constexpr TnumeroPhrase phraseModeTraceImpossible = 11266;
+constexpr TnumeroPhrase phraseModeTraceALaDemandeImpossible = 11267;
+
+bool commandeDuMenu(TfigureVolfig& f, std::uint16_t c) {
     // Whatever asks (the menu, Ctrl+B's replay, a host's menu path), a copy
     // is refused in read-only mode and when the figure does not allow it.
     if (copieRefusee(f, c, lectureSeule())) return false;
@@ -343,7 +365,12 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
     switch (c) {
         case 80: resultat = basculeNomsPoints(f); break;
         case 82: case 83:
-            if (f.selectionTrace.none()) return false;
+            if (f.selectionTrace.none()) {
+                messagePhrases(phraseAucuneSelectionTrace,
+                               c == 82 ? phraseModeTraceImpossible : phraseModeTraceALaDemandeImpossible,
+                               MB_ICONEXCLAMATION);
+                return false;
+            }
             f.modifiee = 1;
             if (c == 82 ? f.modeTrace != 0 : f.traceALaDemande != 0) quitteModeTrace(f);
             else if (c == 82) entreModeTrace(f);
@@ -399,6 +426,7 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
             quittePlanIsole(f);
             return true;
         case 88: ouvreFenetreStyle(f.numeroFigure); return false;
+        case 200: f.planFrontalFace ^= 1; return false;
         case 99:
             if (HWND w = fenetreFigure(f); w != nullptr) {
                 if (f.tempsActif != 0) KillTimer(w, timerHorloge);
@@ -429,6 +457,14 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
             // Any other command does nothing.
             return false;
     }
+    return resultat;
+}
+
+}  // namespace
+
+bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
+    const bool resultat = commandeDuMenu(f, c);
+    if (rafraichitLeMenu(c)) miseAJourMenuFigure(f);
     return resultat;
 }
 

@@ -24,7 +24,6 @@
 #include "volfig/fenetre/VXexportsValeurs.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
-#include "volfig/fenetre/VXmenuFigure.h"
 #include "volfig/fenetre/VXdispatcheur.h"
 #include "volfig/modele/VXarbreMenus.h"
 #include "volfig/fenetre/VXvariablesPartagees.h"
@@ -109,7 +108,6 @@ void executeCheminMenu(TfigureVolfig& f, const std::string& texte) {
     const int code = commandeDeCheminMenu(chemin);
     if (code == 0 || code == sousMenuPrototypesVX) return;
     executeCommandeMenu(f, static_cast<std::uint16_t>(code));
-    miseAJourMenuFigure(f);
 }
 
 // The directive of the host's text in figure n.

@@ -66,8 +66,13 @@ void detruitTousLesMenus() {
 
 std::int32_t afficheMenuFigure(std::int32_t numeroFigure) {
     TfigureVolfig* f = figureDeNumero(numeroFigure);
-    if (f == nullptr || !construitMenuFigure(*f)) return 0;
-    miseAJourMenuFigure(*f);
+    if (f == nullptr) return 0;
+    // A menu kept from an earlier showing is already in line: each change of
+    // mode refreshes it.
+    if (!f->fenetre.menuSurgissant) {
+        if (!construitMenuFigure(*f)) return 0;
+        miseAJourMenuFigure(*f);
+    }
     POINT curseur{};
     GetCursorPos(&curseur);
     // The choice is the menu's own answer: a WM_COMMAND waiting in the

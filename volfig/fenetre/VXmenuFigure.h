@@ -26,7 +26,8 @@ void detruitMenuFigure(TfigureVolfig& f);
 void detruitMenuFigure(int numeroFigure);
 // The same for every figure (the captions follow a language change).
 void detruitTousLesMenus();
-// Shown at the cursor, its bottom-right corner there; the command chosen is
+// Built and brought in line when the figure has none, then shown at the
+// cursor, its bottom-right corner there; the command chosen is
 // the menu's own answer (nothing is taken from any queue) and is run by the
 // dispatcher. 1 when a command was chosen and run, else 0.
 std::int32_t afficheMenuFigure(std::int32_t numeroFigure);

@@ -59,7 +59,6 @@ void etapePrecedente(TfigureVolfig& f) {
 void quittePlanIsole(TfigureVolfig& f) {
     f.planIsole = 0;
     reconstruitEtRepeint(f);
-    reglages::metAJourMenus(f);
 }
 
 }  // namespace volfig

@@ -17,7 +17,7 @@ void basculeHistorique(TfigureVolfig& f);
 void etapeSuivante(TfigureVolfig& f);
 void etapePrecedente(TfigureVolfig& f);
 // The isolated plane off, the hiding solids and every screen datum rebuilt,
-// the figure repainted, menus refreshed.
+// the figure repainted; the caller refreshes the menus.
 void quittePlanIsole(TfigureVolfig& f);
 
 }  // namespace volfig

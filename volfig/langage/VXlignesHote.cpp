@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "commun/InterfaceUtilisateur.h"
 #include "commun/ValeurProvisoire.h"
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/langage/VXexecutionLigne.h"
@@ -116,10 +115,10 @@ bool TlecteurLignesHote::avance() {
 
 TresultatLignesHote executeLignesHote(TfigureVolfig& f, const char* texte) {
     TlecteurLignesHote lecteur(f, texte);
-    while (lecteur.avance())
-        // The property tests run the line at its place when they run the
-        // lines themselves; this run passes it over.
-        commun::journalCoutureVide("volfig", "space property tests", "VXTestParTexte");
+    // A test line is passed over; the property tests run a host's lines
+    // themselves to test at its place.
+    while (lecteur.avance()) {
+    }
     return lecteur.resultat();
 }
 

@@ -170,6 +170,9 @@ bool definitPrototypeDialogue(TfigureVolfig& f) {
     std::size_t position = 0;
     int numeroLigne = 1;
     if (definitPrototype(*f.tablePrototypes, f, bloc, position, numeroLigne) != 0) {
+        // The pop-up menu already built lacks the new prototype: the next
+        // showing builds it again.
+        reglages::demandeFenetre(f, TactionFenetreVolfig::detruitMenu);
         reglages::metAJourMenus(f);
         return true;
     }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "commun/LectureTexte.h"
-#include "commun/InterfaceUtilisateur.h"
 #include "commun/ValeurProvisoire.h"
 #include "commun/baseProc.h"
 #include "volfig/catalogues/VXphrases.h"
@@ -246,10 +245,12 @@ bool TlecteurTexteFigure::avance() {
 
 int executeTexteFigure(TfigureVolfig& f, std::string_view source, std::uint8_t mode) {
     TlecteurTexteFigure lecteur(f, source, mode);
-    while (lecteur.avance())
-        // The property tests run the line at its place when they read the
-        // text themselves (executeTexteAvecTests); this reading passes it over.
-        commun::journalCoutureVide("volfig", "space property tests", "VXTestParTexte");
+    // A test line is passed over: the readings that come here (a restored
+    // snapshot, a prototype's block, the new-figure template, a check) only
+    // rebuild a figure; a text whose tests must run is read by the property
+    // tests themselves (executeTexteAvecTests).
+    while (lecteur.avance()) {
+    }
     return lecteur.resultat();
 }
 

@@ -226,7 +226,7 @@ namespace {
 
 bool repereVisible(const TfigureVolfig& f) { return objetVisible(f.objets[1].style); }
 bool enModeTrace(const TfigureVolfig& f) { return f.modeTrace != 0 || f.traceALaDemande != 0; }
-bool historique(const TfigureVolfig& f) { return f.modeHistorique != 0; }
+bool historique(const TfigureVolfig& f) { return f.fenetre.etat.modeHistorique != 0; }
 void marque(TensembleCommandes& s, int code, bool oui) { s.set(static_cast<std::size_t>(code), oui); }
 
 // The checks both host records share.
@@ -301,7 +301,7 @@ void remplitEtatMenusHote(const TfigureVolfig& f, commun::TetatMenusHote& record
     marque(cochees, 112, f.importationActive != 0);
     marque(cochees, 80, f.nomsPointsAffiches != 0);
     if (f.filDeFer != 0) permises.reset(215);
-    commun::ecritEtatMenusHote(record, enModeTrace(f), f.modeHistorique, permises, cochees, prototypesDuMenu(f));
+    commun::ecritEtatMenusHote(record, enModeTrace(f), f.fenetre.etat.modeHistorique, permises, cochees, prototypesDuMenu(f));
 }
 
 void remplitEtatBoutonsHote(const TfigureVolfig& f, commun::TetatBoutonsHote& record) {

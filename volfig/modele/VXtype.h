@@ -346,8 +346,6 @@ struct TfigureVolfig {
     std::bitset<256> touchesBloquees;
     TensembleObjets selectionTrace;
     std::uint8_t modeTrace = 0, traceALaDemande = 0;
-    // Step-by-step review (the menus narrow to it and check 94).
-    std::uint8_t modeHistorique = 0;
     std::uint8_t repetitionsEnCours = 0;
     std::uint8_t modifiee = 0;
     PtablePolygones tablePolygones;  // side tables, built by the first object that needs one

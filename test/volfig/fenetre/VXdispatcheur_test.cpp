@@ -11,6 +11,7 @@
 #include <string>
 
 #include "test/support/InterfaceEnregistreuse.h"
+#include "test/volfig/fenetre/FigureHebergeeEssai.h"
 #include "vcl/DemandesAnnexes.h"
 #include "volfig/langage/VXecritureFigure.h"
 #include "volfig/modele/VXfigureVide.h"
@@ -83,6 +84,29 @@ TEST(CommandeMenuVX, SansDialogueNiActionRienEtFaux) {
     }
     EXPECT_TRUE(ui.lignesJournal.empty()) << ui.lignesJournal.front();
     EXPECT_TRUE(ui.boites.empty());
+}
+
+using NoticePasVX = tests::FigureHebergeeVX;
+
+// The first "+" shows the mobile's step as the figure text writes numbers:
+// fixed notation, at most 11 decimals, no trailing zero.
+TEST_F(NoticePasVX, PasEcritEnNotationFixe) {
+    const struct {
+        const char* pas;
+        const char* notice;
+    } cas[] = {{"0.00005", "0.00005"}, {"0.0000001", "0.0000001"}, {"0.333333333333333", "0.33333333333"},
+               {"2.5", "2.5"}, {"1234567", "1234567"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.pas);
+        nouvelleFigure(7, std::string("r r\xE9" "el libre\r\n   Objet libre r, param\xE8tre: 1\r\n"
+                                      "Pas de pilotage au clavier de r: ") +
+                              c.pas + " (modifiable)\r\n");
+        ASSERT_FALSE(HasFatalFailure());
+        f->objetClavier = objet("r");
+        volfig::traiteMessageFigure(*f, {WM_CHAR, '+', 0, 0, 0});
+        EXPECT_EQ(f->noticeTexte.vue(), c.notice);
+        libereFigure();
+    }
 }
 
 }  // namespace

@@ -347,20 +347,37 @@ TEST_F(InteractionVX, NoticeDuPasDeRotation) {
 }
 
 // Timer ticks: 271 (or any id below it that no repetition owns) sets the
-// time and tells the host (move kind 5); above 271 nothing; Escape with the
-// clock running stops it.
+// time and tells the host (move kind 5) with the mobile, 0 when there is
+// none; above 271 nothing; Escape with the clock running stops it.
 TEST_F(InteractionVX, HorlogeEtEchap) {
     const std::int16_t n = figure(pointA + "Heure mise \xE0 jour toutes les 100 ms\r\n"
                                            "D\xE9marrer avec le temps actif\r\n");
     ASSERT_NE(n, 0);
     constexpr std::uint32_t avisHorloge = 1037;
+    // The object the last notice of that kind named.
+    const auto objetDe = [&](std::uint32_t avis) {
+        LPARAM objet = -1;
+        for (const tests::MessageRecu& m : hote.recus)
+            if (m.message == WM_KEYUP && m.wParam == avis) objet = m.lParam;
+        return objet;
+    };
     for (const auto& [id, avis] : {std::pair{272u, 0u}, std::pair{271u, 1u}, std::pair{12u, 1u}}) {
         SCOPED_TRACE(id);
         hote.recus.clear();
         FXMessageFigure m{WM_TIMER, id, 0, 0, 0};
         EXPECT_EQ(traite(n, &m), 1);
         EXPECT_EQ(hote.nombre(WM_KEYUP, avisHorloge), avis);
+        if (avis != 0) EXPECT_EQ(objetDe(avisHorloge), 0) << "no mobile";
     }
+    // With A the mobile (as its keyboard move names it), the tick names A.
+    EXPORT_DE(dll, VXExecuteLigneFig)(n, "Objet libre actif au clavier: A");
+    hote.recus.clear();
+    touche(n, VK_RIGHT);
+    const LPARAM mobile = objetDe(avisClavier);
+    ASSERT_GT(mobile, 3);
+    FXMessageFigure tic{WM_TIMER, 271, 0, 0, 0};
+    EXPECT_EQ(traite(n, &tic), 1);
+    EXPECT_EQ(objetDe(avisHorloge), mobile);
     hote.recus.clear();
     tests::pompeMessagesJusqua([&] { return hote.nombre(WM_KEYUP, avisHorloge) >= 2; }, 3000);
     EXPECT_GE(hote.nombre(WM_KEYUP, avisHorloge), 2u) << "the clock runs on the figure's own window";

@@ -105,6 +105,19 @@ protected:
         if (n != 0) vivantes.push_back(n);
         return n;
     }
+    // A figure drawn into that outside window; 0 when refused.
+    std::int32_t figureDehors(const tests::FenetreHote& dehors) {
+        return creeExterne != nullptr ? creeExterne(dehors.hwnd(), nullptr, 0) : 0;
+    }
+    // The 0x7EE notices the outside window received or holds in its queue
+    // since the last call, taken out.
+    static std::size_t avisMenu(tests::FenetreHote& dehors) {
+        MSG m{};
+        std::size_t nombre = dehors.nombre(VOLFIG_MENU_CHANGE);
+        while (PeekMessageA(&m, dehors.hwnd(), VOLFIG_MENU_CHANGE, VOLFIG_MENU_CHANGE, PM_REMOVE)) ++nombre;
+        dehors.recus.clear();
+        return nombre;
+    }
     std::string texteDe(std::int16_t n) {
         const std::int32_t longueur = texteFigure(n, nullptr);
         if (longueur <= 0) return {};
@@ -128,6 +141,8 @@ protected:
     decltype(&VXMenuDeLaFigure) menuDeLaFigure = EXPORT_DE(dll, VXMenuDeLaFigure);
     decltype(&VXmiseAjourMenus) etatMenus = EXPORT_DE(dll, VXmiseAjourMenus);
     decltype(&VXmiseAjourBoutons) etatBoutons = EXPORT_DE(dll, VXmiseAjourBoutons);
+    decltype(&creeFigureVXPourFenetreExterne) creeExterne = EXPORT_DE(dll, creeFigureVXPourFenetreExterne);
+    decltype(&VXdetruitFigureMeme) detruitMeme = EXPORT_DE(dll, VXdetruitFigureMeme);
 };
 
 // A text forbidding menu options loads, and its figure writes the line
@@ -277,24 +292,18 @@ TEST_F(MenusVX, SolideInterditPuisAutorise) {
 // refresh of its menu state, and a command its program queued there before
 // the menu opened is left in its queue: the choice is the menu's own answer.
 TEST_F(MenusVX, FigureSansHote) {
-    const auto creeExterne = EXPORT_DE(dll, creeFigureVXPourFenetreExterne);
-    const auto detruitMeme = EXPORT_DE(dll, VXdetruitFigureMeme);
-    ASSERT_TRUE(creeExterne && detruitMeme);
+    ASSERT_TRUE(detruitMeme);
     tests::FenetreHote dehors;
-    const std::int32_t n = creeExterne(dehors.hwnd(), nullptr, 0);
+    const std::int32_t n = figureDehors(dehors);
     ASSERT_NE(n, 0);
     MSG m{};
-    const auto avis = [&] {
-        int nombre = 0;
-        while (PeekMessageA(&m, dehors.hwnd(), VOLFIG_MENU_CHANGE, VOLFIG_MENU_CHANGE, PM_REMOVE)) ++nombre;
-        return nombre;
-    };
+    const auto avis = [&] { return avisMenu(dehors); };
     avis();
     commande(n, 117);
-    EXPECT_EQ(avis(), 1);
+    EXPECT_EQ(avis(), 1u);
     commande(n, 117);
     commande(n, 183);
-    EXPECT_EQ(avis(), 2);
+    EXPECT_EQ(avis(), 2u);
 
     // Nothing chosen, while the program's own command 117 waits in the
     // queue of the window the figure draws into.
@@ -309,7 +318,7 @@ TEST_F(MenusVX, FigureSansHote) {
     EXPECT_EQ(dansEnsemble(&boutons(n)[33], 117), epaisAvant) << "the program's command was run for the figure";
     EXPECT_TRUE(PeekMessageA(&m, dehors.hwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE)) << "the program's command was taken";
     EXPECT_EQ(m.wParam, 117u);
-    EXPECT_GE(dehors.nombre(VOLFIG_MENU_CHANGE) + avis(), 1u) << "showing the menu refreshes its state";
+    EXPECT_EQ(avis(), 1u) << "showing the menu builds it and refreshes its state";
 
     // Chosen with the keyboard: up from the bottom to "Vues", into it,
     // Enter on "Vue initiale": the command runs, nothing is left behind.
@@ -455,6 +464,191 @@ TEST_F(MenusVX, FiltreDesMenus) {
     SendMessageA(GetDlgItem(filtre, idAutorises), WM_KEYDOWN, VK_ESCAPE, 0);
     EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(filtre); }, 2000)) << "gone after Esc";
     EXPECT_EQ(boutons(n), apres);
+}
+
+// The step-by-step review narrows the menus as they show it: the menu-state
+// record carries it (byte 1, 94 checked and kept, the creation commands
+// taken), the pop-up menu already built checks 94 and greys "Créer", undo
+// and zoom; leaving it brings them back.
+TEST_F(MenusVX, LaRevueVueParLesMenus) {
+    const std::int16_t n = nouvelle("Figure Volfig\r\nA point libre dans l'espace\r\n");
+    ASSERT_NE(n, 0);
+    montreMenu(n);
+    const auto etats = [&] {
+        std::map<UINT, UINT> e;
+        for (const Entree& entree : litMenu(menuDeLaFigure(n)))
+            if (!entree.separateur) e[entree.id] = entree.etat;
+        return e;
+    };
+    commande(n, 94);
+    std::vector<std::uint8_t> m = menus(n);
+    EXPECT_EQ(m[1], 1) << "the review";
+    EXPECT_TRUE(dansEnsemble(&m[34], 94));
+    EXPECT_TRUE(dansEnsemble(&m[2], 94));
+    for (int c : {1, 93, 118}) EXPECT_FALSE(dansEnsemble(&m[2], c)) << c;
+    std::map<UINT, UINT> e = etats();
+    EXPECT_TRUE(e[94] & MFS_CHECKED);
+    EXPECT_FALSE(e[94] & MFS_GRAYED);
+    for (UINT id : {232u, 93u, 118u, 86u, 87u, 82u, 83u}) EXPECT_TRUE(e[id] & MFS_GRAYED) << id;
+
+    commande(n, 94);
+    m = menus(n);
+    EXPECT_EQ(m[1], 0);
+    EXPECT_FALSE(dansEnsemble(&m[34], 94));
+    EXPECT_TRUE(dansEnsemble(&m[2], 1));
+    e = etats();
+    EXPECT_FALSE(e[94] & MFS_CHECKED);
+    for (UINT id : {232u, 93u, 118u, 86u}) EXPECT_FALSE(e[id] & MFS_GRAYED) << id;
+}
+
+// Menu command 200 keeps the face plane facing: checked in the menus, the
+// line written in the figure text; given again, it goes.
+TEST_F(MenusVX, PlanDeFaceMaintenu) {
+    const std::int16_t n = nouvelle(texteReel);
+    ASSERT_NE(n, 0);
+    montreMenu(n);
+    const auto coche = [&] {
+        for (const Entree& e : litMenu(menuDeLaFigure(n)))
+            if (e.id == 200) return (e.etat & MFS_CHECKED) != 0;
+        ADD_FAILURE() << "no item 200";
+        return false;
+    };
+    for (const bool maintenu : {true, false}) {
+        SCOPED_TRACE(maintenu);
+        commande(n, 200);
+        EXPECT_EQ(dansEnsemble(&menus(n)[34], 200), maintenu);
+        EXPECT_EQ(dansEnsemble(&boutons(n)[33], 200), maintenu);
+        EXPECT_EQ(coche(), maintenu);
+        EXPECT_EQ(texteDe(n).find("\r\nPlan de face maintenu de face\r\n") != std::string::npos, maintenu) << texteDe(n);
+    }
+}
+
+// Commands 82 and 83 without a trace selection say why in a box with the
+// exclamation icon and leave the modes as they were.
+TEST_F(MenusVX, ModeTraceSansSelection) {
+    const std::int16_t n = nouvelle("Figure Volfig\r\nA point libre dans l'espace\r\n");
+    ASSERT_NE(n, 0);
+    for (const auto& [c, titre] : {std::pair{82u, "Mode TRACE impossible !"},
+                                   std::pair{83u, "Mode TRACE A LA DEMANDE impossible !"}}) {
+        SCOPED_TRACE(c);
+        tests::RepondeurBoites boite(IDOK);
+        bool exclamation = false;
+        boite.avantReponse([&](HWND h) {
+            const HICON attendue = LoadIcon(nullptr, IDI_EXCLAMATION);
+            for (HWND e = GetWindow(h, GW_CHILD); e != nullptr; e = GetWindow(e, GW_HWNDNEXT))
+                if ((GetWindowLongA(e, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+                    exclamation = exclamation || reinterpret_cast<HICON>(SendMessageA(e, STM_GETICON, 0, 0)) == attendue;
+        });
+        commande(n, c);
+        ASSERT_TRUE(boite.aRepondu());
+        EXPECT_EQ(boite.titre(), titre);
+        EXPECT_NE(boite.texteStatique().find("Aucun objet n'est s\xE9lectionn\xE9."), std::string::npos)
+            << boite.texteStatique();
+        EXPECT_NE(boite.texteStatique().find("(Utiliser le Menu S\xE9lection trace.)"), std::string::npos);
+        EXPECT_TRUE(exclamation);
+        const std::vector<std::uint8_t> m = menus(n);
+        EXPECT_EQ(m[0], 0) << "no trace mode";
+        EXPECT_FALSE(dansEnsemble(&m[34], 82) || dansEnsemble(&m[34], 83));
+    }
+}
+
+// A figure drawn into an outside window hears 0x7EE after the refreshes
+// its menu state goes through, and only then: after a command that changes
+// a mode shown in the menu, Escape leaving trace mode, Shift+N and Shift+R,
+// and the first showing that builds the menu; not after a view command nor
+// a later showing of the menu it keeps. The menu kept is in line after each.
+TEST_F(MenusVX, RafraichissementsDuMenu) {
+    ASSERT_TRUE(detruitMeme);
+    tests::FenetreHote dehors;
+    const std::int32_t n = figureDehors(dehors);
+    ASSERT_NE(n, 0);
+    lignes(n, "A point libre dans l'espace");
+    const auto avis = [&] { return avisMenu(dehors); };
+    const auto etat = [&](UINT id) -> UINT {
+        for (const Entree& e : litMenu(menuDeLaFigure(n)))
+            if (e.id == id) return e.etat & (MFS_CHECKED | MFS_GRAYED);
+        ADD_FAILURE() << "no item " << id;
+        return 0u;
+    };
+    const auto caractere = [&](char c, bool maj) {
+        if (maj) keybd_event(VK_SHIFT, 0, 0, 0);
+        FXMessageFigure m{WM_CHAR, static_cast<std::uint32_t>(c), 0, 0, 0};
+        traite(n, &m);
+        if (maj) keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
+    };
+    const auto echap = [&] {
+        FXMessageFigure m{WM_KEYDOWN, VK_ESCAPE, 0, 0, 0};
+        traite(n, &m);
+    };
+    avis();
+    montreMenu(n);
+    EXPECT_EQ(avis(), 1u) << "the showing that builds the menu";
+    montreMenu(n);
+    EXPECT_EQ(avis(), 0u) << "a later showing";
+    commande(n, 179);
+    EXPECT_EQ(avis(), 0u) << "a view command";
+    {
+        tests::RepondeurBoites boite(IDOK);
+        commande(n, 82);
+        EXPECT_TRUE(boite.aRepondu());
+    }
+    EXPECT_EQ(avis(), 1u) << "82 without a trace selection";
+
+    lignes(n, "S\xE9lection pour trace: A");
+    avis();
+    commande(n, 82);
+    EXPECT_EQ(avis(), 1u) << "82";
+    EXPECT_EQ(etat(82), static_cast<UINT>(MFS_CHECKED));
+    echap();
+    EXPECT_EQ(avis(), 1u) << "Escape leaving trace mode";
+    EXPECT_EQ(etat(82), 0u);
+    EXPECT_EQ(etat(232), 0u);
+    commande(n, 83);
+    EXPECT_EQ(avis(), 1u) << "83";
+    EXPECT_EQ(etat(83), static_cast<UINT>(MFS_CHECKED));
+    EXPECT_EQ(etat(232), static_cast<UINT>(MFS_GRAYED));
+    echap();
+    EXPECT_EQ(avis(), 1u) << "Escape leaving trace-on-demand mode";
+    EXPECT_EQ(etat(83), 0u);
+
+    const UINT nomsAvant = etat(80), repereAvant = etat(178);
+    caractere('N', true);
+    EXPECT_EQ(avis(), 1u) << "Shift+N";
+    EXPECT_NE(etat(80), nomsAvant);
+    caractere('R', true);
+    EXPECT_EQ(avis(), 1u) << "Shift+R";
+    EXPECT_NE(etat(178), repereAvant);
+    commande(n, 200);
+    EXPECT_EQ(avis(), 1u) << "200";
+    detruitMeme(n);
+}
+
+// A prototype defined through the dialog of command 95 shows in the pop-up
+// menu built before it: the next showing builds the menu again.
+TEST_F(MenusVX, PrototypeDuDialogueDansLeMenu) {
+    constexpr int idOk = 15;
+    const std::int16_t n = nouvelle("Figure Volfig\r\nP point libre dans l'espace\r\nQ point libre dans l'espace\r\n"
+                                    "M milieu du segment [PQ]\r\n");
+    ASSERT_NE(n, 0);
+    montreMenu(n);
+    ASSERT_NE(menuDeLaFigure(n), nullptr);
+    commande(n, 95);
+    HWND d = nullptr;
+    ASSERT_TRUE(tests::pompeMessagesJusqua(
+        [&] { return (d = tests::fenetreDeClasse(hote.hwnd(), "TFenDialogVX")) != nullptr && IsWindowVisible(d); }, 3000));
+    const char* const champs[] = {"mil", "P, Q", "M", "M milieu de PQ"};
+    for (int k = 1; k <= 4; ++k) SetWindowTextA(GetDlgItem(d, k), champs[k - 1]);
+    {
+        tests::RepondeurBoites boite(IDOK, 3);
+        SendMessageA(GetDlgItem(d, idOk), BM_CLICK, 0, 0);
+        tests::pompeMessagesJusqua([&] { return !IsWindow(d) || !IsWindowVisible(d); }, 2000);
+        EXPECT_FALSE(boite.aRepondu()) << boite.texteStatique();
+    }
+    ASSERT_FALSE(IsWindow(d) && IsWindowVisible(d)) << "the dialog stays open";
+    montreMenu(n);
+    bool vu = false;
+    for (const Entree& e : litMenu(menuDeLaFigure(n))) vu = vu || (e.id == 1001 && e.legende == "mil");
+    EXPECT_TRUE(vu) << "item 1001 \"mil\"";
 }
 
 // A language change destroys the menus; the next showing builds them in the

@@ -80,11 +80,10 @@ TEST_F(TexteFigureVX, ReponsesDUneLigne) {
 TEST_F(TexteFigureVX, LigneDeTestRendueAuLecteur) {
     EXPECT_EQ(ligne("Existence d'un objet A de genre point"), volfig::signalLigneTest);
     EXPECT_EQ(volfig::derniereLigneTest.vue(), "Existence d'un objet A de genre point");
-    // The reader passes it over (the tests run it themselves) and says so.
+    // The reader passes it over without a word (the tests run it themselves).
     tests::InterfaceEnregistreuse ui;
     EXPECT_EQ(volfig::executeTexteFigure(*f, "Existence d'un objet A de genre point\r\n", 1), 0);
-    ASSERT_FALSE(ui.lignesJournal.empty());
-    EXPECT_NE(ui.lignesJournal.back().find("VXTestParTexte"), std::string::npos);
+    EXPECT_TRUE(ui.lignesJournal.empty()) << ui.lignesJournal.front();
 }
 
 TEST_F(TexteFigureVX, CreationDUnObjet) {

@@ -274,7 +274,7 @@ TEST(ArbreMenusVX, EnregistrementsDeLHote) {
     commun::TetatMenusHote menus;
     menus.fill(0xAA);
     f->commandesAutorisees.reset(94);
-    f->modeHistorique = 1;
+    f->fenetre.etat.modeHistorique = 1;
     volfig::remplitEtatMenusHote(*f, menus);
     EXPECT_EQ(menus[1], 1);
     EXPECT_TRUE(lit(&menus[2]).test(94)) << "review keeps 94 in the menus";
@@ -288,7 +288,7 @@ TEST(ArbreMenusVX, EnregistrementsDeLHote) {
     volfig::remplitEtatBoutonsHote(*f, boutons);
     EXPECT_FALSE(lit(&boutons[1]).test(94)) << "the buttons keep the figure's set";
 
-    f->modeHistorique = 0;
+    f->fenetre.etat.modeHistorique = 0;
     f->filDeFer = 1;
     f->partiesCacheesPointillees = 1;
     volfig::remplitEtatBoutonsHote(*f, boutons);

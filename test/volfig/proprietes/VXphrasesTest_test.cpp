@@ -18,8 +18,11 @@
 #include "test/support/InterfaceEnregistreuse.h"
 #include "test/volfig/langage/FiguresLuesEssai.h"
 #include "volfig/langage/VXecritureFigure.h"
+#include "volfig/langage/VXexecutionLigne.h"
 #include "volfig/modele/VXcopiesFigure.h"
 #include "volfig/modele/VXerreurs.h"
+#include "volfig/modele/VXprototype.h"
+#include "volfig/modele/VXvaleursObjets.h"
 #include "volfig/proprietes/VXmoteurTests.h"
 #include "volfig/proprietes/VXobjetsLibres.h"
 #include "volfig/proprietes/VXpredicatsTest.h"
@@ -386,6 +389,32 @@ TEST_F(PhrasesTestVX, LignesDeTestDeLignesHote) {
         });
         EXPECT_EQ(boites.size(), avecTests ? 1u : 0u);
     }
+}
+
+// The readings that only rebuild a figure (a text read without the tests, a
+// prototype's block, a snapshot restored by undo) pass over its test lines
+// without a word, in the journal too.
+TEST_F(PhrasesTestVX, LecturesSansTestsSilencieuses) {
+    const std::string teste = "Teste égalité de 2 et 2\r\n";
+    const std::string texte = "Figure Volfig\r\nDébut de [milieu]\r\nA point donné\r\nB point donné\r\n" + teste +
+                              "M milieu du segment [AB]\r\nDescription de l'interface\r\nM milieu de AB\r\n"
+                              "Antécédent 1 (point):\r\nAntécédent 2 (point):\r\nRésultat (point):\r\n"
+                              "Fin de [milieu]\r\n" +
+                              point("P", 0, 0, 0) + teste + point("Q", 1, 0, 0) + "Fin de la figure\r\n";
+    volfig::videAnnulation();
+    volfig::TfigureVolfig f;
+    volfig::initialiseFigureVide(f);
+    const tests::InterfaceEnregistreuse ui;
+    ASSERT_EQ(volfig::executeTexteFigure(f, texte, 2), 0);
+    ASSERT_NE(volfig::prototypeDeNumero(f, 1), nullptr);
+    ASSERT_TRUE(volfig::memoriseEtatFigure(f, f));
+    ASSERT_EQ(volfig::executePhraseFigure(f, commun::Chaine255("N milieu de PQ"), 1), 0);
+    ASSERT_TRUE(volfig::annuleDerniereAction(f));
+    EXPECT_EQ(volfig::chercheObjetParNomEcrit(f, "N"), 0) << "undone";
+    EXPECT_TRUE(ui.lignesJournal.empty()) << ui.lignesJournal.front();
+    EXPECT_TRUE(ui.boites.empty());
+    volfig::oublieEtatsFigure(f);
+    volfig::libereTablesFigure(f);
 }
 
 // The midpoint of a segment whose ends both move lies on it in every trial:
