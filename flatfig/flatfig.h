@@ -175,7 +175,12 @@ extern "C" {
 /* A figure over the host window, from a file (may be null) or else a figure
  * text (may be null), with options "Nom=title;Image=picture" (or "BitMap="):
  * its number, 0 when 64 figures exist. Nothing is painted until the host's
- * paint handler calls FXRepeintFigure. */
+ * paint handler calls FXRepeintFigure. While the file loads no message box
+ * shows, not only the line's error message but also the box quoting the
+ * line: a file that fails leaves the empty figure and posts
+ * FLATFIG_MESSAGE_FICHIER_REFUSE, so that a host creating its figures (as
+ * when it opens a document) is never stopped by a box it did not ask for and
+ * may offer the figure-text editor instead. */
 int16_t WINAPI FXCreeFigEtRenvoieNumero(HWND hote, const char* nomFichier, const char* texte, const char* options);
 /* Makes the figure of that number anew (the number of a figure made by
  * FXCreeFigEtRenvoieNumero). */
@@ -191,7 +196,11 @@ void WINAPI FXRedessineBrutal(int16_t numeroFigure);
 void WINAPI FXRepeintFigure(int16_t numeroFigure, HDC dc);
 /* A press on the host window while the figure is not active (button 1 left,
  * 2 right): activates the figure; action 1 then shows its menu, action 3 the
- * direct-execution box. x, y in pixels. */
+ * direct-execution box. The press itself does not reach the figure (no free
+ * point is grabbed): the figure's own form, now over the host window,
+ * receives the next ones. With the figure's command dialog or styles window
+ * open, a left or right press picks the object there for that window
+ * instead, and any press brings that window back. x, y in pixels. */
 void WINAPI FXMouseDown(int16_t numeroFigure, int16_t bouton, int16_t action, float x, float y);
 /* Runs the command object of that name (10 characters at most). */
 void WINAPI FXExecuteCommande(int16_t numeroFigure, const char* nom);

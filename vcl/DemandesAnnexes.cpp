@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "commun/Messages.h"
+#include "vcl/Fenetre.h"
 
 namespace vcl {
 
@@ -21,6 +22,15 @@ bool demandeAnnexe(const TdemandeAnnexe& demande) {
     if (!messagePoste)
         messagePoste =
             destinataire != nullptr && PostMessageA(destinataire, commun::messageDemandesAnnexes, 0, 0) != 0;
+    return true;
+}
+
+bool sertDemandeAnnexeMaintenant(const TdemandeAnnexe& demande) {
+    // Inside the window's own handler its close waits for the message loop.
+    if (fenetreEnTraitement(demande.fenetre)) return demandeAnnexe(demande);
+    if (destinataire == nullptr) return false;
+    SendMessageA(destinataire, commun::messageDemandesAnnexes, demandeAnnexeImmediate,
+                 reinterpret_cast<LPARAM>(&demande));
     return true;
 }
 

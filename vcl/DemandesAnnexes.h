@@ -45,10 +45,20 @@ struct TdemandeAnnexe {
 // Requests beyond this many, while the mother window has not run, are
 // dropped: a flood of keys must not grow the queue without end.
 inline constexpr std::size_t capaciteDemandesAnnexes = 64;
+// The wParam of messageDemandesAnnexes that carries one request to serve at
+// once; the posted message that takes the queue has 0.
+inline constexpr WPARAM demandeAnnexeImmediate = 1;
 
 // Records a request and, unless one is on its way, posts
 // messageDemandesAnnexes to the mother window; false when the queue is full.
 bool demandeAnnexe(const TdemandeAnnexe& demande);
+// Has the dialogs layer serve this one request now, before the call returns
+// (messageDemandesAnnexes sent with wParam 1 and the request's address):
+// for a close that must be done before what the window shows goes away.
+// Called from a handler of the window the request names, it is recorded as
+// demandeAnnexe does instead. False, nothing done, when there is no mother
+// window to send it to.
+bool sertDemandeAnnexeMaintenant(const TdemandeAnnexe& demande);
 // The window that message goes to: the mother window's, set by the mother
 // window for its lifetime; none before and after.
 void fixeDestinataireDemandes(HWND fenetre);

@@ -15,7 +15,26 @@ std::vector<std::string>& classesInscrites() {
     static std::vector<std::string> classes;
     return classes;
 }
+
+// The windows whose procedure runs, innermost last.
+std::vector<HWND>& fenetresEnTraitement() {
+    static std::vector<HWND> pile;
+    return pile;
+}
+
+class TraitementEnCours {
+public:
+    explicit TraitementEnCours(HWND fenetre) { fenetresEnTraitement().push_back(fenetre); }
+    ~TraitementEnCours() { fenetresEnTraitement().pop_back(); }
+    TraitementEnCours(const TraitementEnCours&) = delete;
+    TraitementEnCours& operator=(const TraitementEnCours&) = delete;
+};
 }  // namespace
+
+bool fenetreEnTraitement(HWND fenetre) {
+    const auto& pile = fenetresEnTraitement();
+    return fenetre != nullptr && std::find(pile.begin(), pile.end(), fenetre) != pile.end();
+}
 
 namespace {
 
@@ -107,6 +126,7 @@ LRESULT CALLBACK Fenetre::procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l)
     auto* fenetre = reinterpret_cast<Fenetre*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
     if (fenetre != nullptr) {
         if (fenetre->hwnd_ == nullptr) fenetre->hwnd_ = hwnd;
+        const TraitementEnCours enCours(hwnd);
         LRESULT resultat = 0;
         if (fenetre->traite(message, w, l, resultat)) return resultat;
     }

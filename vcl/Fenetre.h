@@ -21,6 +21,11 @@ HINSTANCE instanceModule();
 // that still has windows (another thread's) stays.
 void desinscritClasses();
 
+// Whether one of this module's windows is handling a message of its own
+// (its procedure is on the call stack): such a window must not be destroyed
+// before the handler returns.
+bool fenetreEnTraitement(HWND fenetre);
+
 class Fenetre {
 public:
     Fenetre() = default;

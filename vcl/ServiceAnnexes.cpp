@@ -34,9 +34,13 @@ bool sertFermetureOuRemontre(std::span<const AnnexeConstruite> annexes, const Td
     return true;
 }
 
-bool VeilleDemandesAnnexes::traite(UINT message, WPARAM, LPARAM, LRESULT& resultat) {
+bool VeilleDemandesAnnexes::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
     if (message != commun::messageDemandesAnnexes) return false;
-    for (const TdemandeAnnexe& d : prendDemandesAnnexes()) sert(d);
+    if (w == demandeAnnexeImmediate) {
+        if (l != 0) sert(*reinterpret_cast<const TdemandeAnnexe*>(l));
+    } else {
+        for (const TdemandeAnnexe& d : prendDemandesAnnexes()) sert(d);
+    }
     resultat = 0;
     return true;
 }

@@ -227,10 +227,14 @@ void WINAPI FXExecuteLigneFig(int16_t numeroFigure, const char* texte);
 int16_t WINAPI VXCreeFigEtRenvoieNumero(HWND hote, const char* nomFichier, const char* texte, const char* options);
 /* Makes figure n anew behind the window VXCreeFigEtRenvoieNumero gave it. */
 void WINAPI VXCreeFig(int16_t numeroFigure, const char* nomFichier, const char* texte, const char* options);
-/* Destroys figure n and its window; a figure already destroyed shows its
- * number in a box and nothing else happens. */
+/* Destroys figure n and its window, its open annex window closed before the
+ * call returns; a figure already destroyed shows its number in a box and
+ * nothing else happens. */
 void WINAPI VXDetruitFigure(int16_t numeroFigure);
-/* Figure n follows its host window's new place and size. */
+/* Figure n follows its host window's new place and size. A hosted figure
+ * draws on its host's client area less one pixel each way, whatever fitted
+ * it last (creation, this call, a colour, a text, WM_SIZE, the host's
+ * moves followed every 400 ms). */
 void WINAPI VXSize(int16_t numeroFigure, int32_t inutilise);
 /* The background colour of figure n (the nearest one its window shows). */
 void WINAPI VXChangeCouleurFondFigure(int16_t numeroFigure, COLORREF couleur);
@@ -318,9 +322,12 @@ int32_t VOLFIG_REGISTRE traiteMessageVXParNumero(int32_t numeroFigure, FXMessage
 #endif
 /* Keys and characters (16-bit values) and the mouse (buttons 1 left, 2
  * right; client pixels) handed to figure n's dispatcher: 1, or 0 for a
- * number of no figure. A left press activates the figure, whose form then
+ * number of no figure. VXMouseDown activates the figure, whose form then
  * receives the mouse itself; action 1 asks for the menu, 3 for the
- * direct-execution box, 5 sends the host WM_KEYUP 2048. */
+ * direct-execution box, 5 sends the host WM_KEYUP 2048. With the figure's
+ * command dialog or styles palette open, a left or right press picks the
+ * object there for that window instead; under another of its annex
+ * windows the press only gives that window the activation. */
 int32_t WINAPI VXKeyDown(int32_t numeroFigure, int32_t touche);
 int32_t WINAPI VXKeyPress(int32_t numeroFigure, int32_t caractere);
 int32_t WINAPI VXMouseUp(int32_t numeroFigure, int32_t bouton, int32_t inutilise, float x, float y);

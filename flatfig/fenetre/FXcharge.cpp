@@ -101,9 +101,11 @@ std::uint16_t chargeFigure(TfigureFlatfig& f, const Chaine255& nomFichier) {
     std::vector<char> texte(tailleTamponTexte, '\0');
     std::uint16_t resultat = resultatFichierIllisible;
     if (!litFichierTexte(nomFichier, texte.data(), static_cast<int>(texte.size()))) {
-        // Boxes off: a file that fails shows none, and the interpreter reports
-        // a failing line in a box of its own besides the error phrase that the
-        // one-shot silence swallows. Commands met become deferred lines.
+        // Boxes off: a file that fails shows none (its host hears 0x7F0
+        // instead and is not stopped by a box it did not ask for), and the
+        // interpreter reports a failing line in a box of its own besides the
+        // error phrase that the one-shot silence swallows. Commands met
+        // become deferred lines.
         const ValeurProvisoire silence(messagesSupprimes, true);
         const ValeurProvisoire differee(executionImmediate, false);
         resultat = static_cast<std::uint16_t>(executeTexteAvecTests(f, texte.data()));

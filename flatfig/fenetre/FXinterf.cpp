@@ -237,28 +237,25 @@ void FX_STDCALL FXMouseDown(std::int16_t numeroFigure, std::int16_t bouton, std:
         TfigureFlatfig& f = *tableDesFigures[static_cast<std::size_t>(numeroFigure)];
         if (annexeLieeA(forme->handle(), {annexeDialogue, annexeStyle})) {
             // Only the left and right buttons pick for the open dialog: any
-            // other would replay the previous event's message.
-            if (bouton != 1 && bouton != 2) return;
-            forme->messageEnAttente.message = bouton == 1 ? WM_LBUTTONDOWN : WM_RBUTTONDOWN;
-            forme->messageEnAttente.x = static_cast<std::int16_t>(std::lrint(x));
-            forme->messageEnAttente.y = static_cast<std::int16_t>(std::lrint(y));
-            traiteMessageFigure(f, forme->messageEnAttente);
-            if (TtableDesVariablesPartagees* partage = tablePartagee()) demandeAffichageAnnexe(*partage, f.fenetre.fenetreDessin);
+            // other would replay the previous event's message. Every button
+            // brings the dialog back.
+            if (bouton == 1 || bouton == 2) {
+                forme->messageEnAttente.message = bouton == 1 ? WM_LBUTTONDOWN : WM_RBUTTONDOWN;
+                forme->messageEnAttente.x = static_cast<std::int16_t>(std::lrint(x));
+                forme->messageEnAttente.y = static_cast<std::int16_t>(std::lrint(y));
+                traiteMessageFigure(f, forme->messageEnAttente);
+            }
+            // Named by the form it is bound to: the inactive figure draws
+            // into the host window, which owns no annex window.
+            if (TtableDesVariablesPartagees* partage = tablePartagee()) demandeAffichageAnnexe(*partage, forme->handle());
             return;
         }
+        // The click only activates: the press is not the figure's, which
+        // receives the next ones on its own form.
         activeFigure(numeroFigure);
         if (annexeLieeA(forme->handle(), {})) return;
         if (action == 1) afficheMenuFigure(numeroFigure);
         if (action == 3) executionDirecte(numeroFigure);
-        // A plain left press goes on to the figure as a press on its own
-        // form would: a point under it is grabbed at once, and the form, now
-        // over the host window, holds the capture for the moves that follow.
-        if (action == 0 && bouton == 1) {
-            forme->messageEnAttente.message = WM_LBUTTONDOWN;
-            forme->messageEnAttente.x = static_cast<std::int16_t>(std::lrint(x));
-            forme->messageEnAttente.y = static_cast<std::int16_t>(std::lrint(y));
-            traiteMessageFigure(f, forme->messageEnAttente);
-        }
     });
 }
 

@@ -119,6 +119,25 @@ TEST_F(RappelsHote, ClicDeStyleAvecUneAnnulation) {
 }
 
 
+// With the styles window open, a host's press of any button brings it back;
+// a middle press picks nothing (the figure is not restyled).
+TEST_F(RappelsHote, ClicDuMilieuRameneLaPalette) {
+    const auto souris = EXPORT_DE(dll, FXMouseDown);
+    ASSERT_TRUE(souris);
+    EXPECT_EQ(envoie(WM_COMMAND, commandePalette), 1);
+    const HWND palette = attend("FXStyles");
+    ASSERT_NE(palette, nullptr);
+    SendMessageA(palette, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(12, 28));  // cell 6, red
+    const std::string avant = texte();
+    ShowWindow(palette, SW_HIDE);
+    RECT client{};
+    GetClientRect(panneau.hwnd(), &client);
+    souris(n, 3, 0, static_cast<float>(client.right / 2), static_cast<float>(client.bottom / 2));
+    tests::pompeMessages();
+    EXPECT_TRUE(IsWindowVisible(palette));
+    EXPECT_EQ(texte(), avant);
+}
+
 // The palette opens on its cell 43 without taking its code: until a cell is
 // chosen, "R" applies the figure's own style code, here the red chosen in
 // the palette's previous opening.

@@ -197,9 +197,10 @@ TEST_F(Souris, GlisserJusquAuxBornes) {
     EXPECT_EQ(parametre(n, "M"), "0");
 }
 
-// A host's click (FXMouseDown) on a point of the inactive figure grabs it as
-// a press on the figure's own form would; the moves and the release the
-// host forwards then drag it.
+// A host's click (FXMouseDown) on a point of the inactive figure only
+// activates the figure: nothing is grabbed (no notice 1048, the mobile kept)
+// and the moves that follow drag nothing. The next press, which the
+// figure's own form receives, grabs it.
 TEST_F(Souris, CheminDeLHote) {
     const auto clic = EXPORT_DE(dll, FXMouseDown);
     ASSERT_TRUE(clic);
@@ -207,10 +208,16 @@ TEST_F(Souris, CheminDeLHote) {
     ASSERT_NE(n, 0);
     const Vue v = vue(n);
     const POINT m = v.pixel(0, 0), fin = v.pixel(4.5, 0);
+    hote.recus.clear();
     clic(n, 1, 0, static_cast<float>(m.x), static_cast<float>(m.y));
-    EXPECT_EQ(nom(n, dernierBouge), "M");
     envoie(n, WM_MOUSEMOVE, fin.x, fin.y);
     envoie(n, WM_LBUTTONUP, fin.x, fin.y);
+    EXPECT_EQ(nom(n, dernierBouge), "");
+    EXPECT_EQ(nom(n, actif), "x");
+    EXPECT_EQ(parametre(n, "M"), "0.5");
+    for (const tests::MessageRecu& r : hote.recus) EXPECT_FALSE(r.message == WM_KEYUP && r.wParam == 1048u);
+    glisse(n, m, {fin});
+    EXPECT_EQ(nom(n, dernierBouge), "M");
     EXPECT_EQ(parametre(n, "M"), "1");
 }
 

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "volfig/fenetre/VXdemandesAnnexes.h"
+
 namespace volfig {
 
 // Opens the dialog of `commande` on figure n (refusing command 115 without
@@ -27,8 +29,6 @@ void remontreDialogueVX();
 // The open window, null when none.
 HWND fenetreDialogueVX();
 
-// Annex kind of the space command dialog.
-inline constexpr std::uint8_t annexeDialogueVX = 129;
 // The controls' ids: the edits of fields 1..10 have ids 1..10.
 inline constexpr int idExpressionDialogueVX = 11, idRappelsDialogueVX = 12, idAideDialogueVX = 13,
                      idAnnulerDialogueVX = 14, idOkDialogueVX = 15, idPremiereListeDialogueVX = 16,

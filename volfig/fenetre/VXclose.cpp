@@ -63,7 +63,7 @@ void FX_REGISTRE VXdetruitFigureMeme(std::int32_t numeroFigure) {
         if (const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
             partage != nullptr && fenetre != nullptr && commun::annexeInscrite(*partage) &&
             partage->proprietaireAnnexe == fenetre)
-            fermeFenetreAnnexe();
+            fermeFenetreAnnexe(TmomentFermeture::immediate);
         if (fenetre != nullptr) {
             for (UINT_PTR id = 0; id <= dernierTimerFigure; ++id) KillTimer(fenetre, id);
             KillTimer(fenetre, commun::timerHorloge);

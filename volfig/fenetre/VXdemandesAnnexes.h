@@ -6,6 +6,9 @@
 
 namespace volfig {
 
+// Annex kind of the space command dialog.
+inline constexpr std::uint8_t annexeDialogueVX = 129;
+
 // The command dialog of `commande` for figure n, opened once the message
 // loop runs (what a menu command, a host's "Dialog:" line or a key asks).
 bool demandeDialogueCommande(std::int32_t numeroFigure, std::int32_t commande);

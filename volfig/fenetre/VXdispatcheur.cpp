@@ -573,7 +573,11 @@ extern "C" void FX_STDCALL VXMouseDown(std::int32_t numeroFigure, std::int32_t b
         volfig::TVXFen* forme = volfig::formeFigure(numeroFigure);
         if (f == nullptr || forme == nullptr) return;
         commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
-        if (partage != nullptr && commun::annexeInscrite(*partage) && partage->proprietaireAnnexe == forme->handle()) {
+        // The command dialog and the styles palette wait for a click on an
+        // object; under any other annex window the click only activates,
+        // which hands the activation to that window.
+        if (partage != nullptr && commun::annexeInscrite(*partage) && partage->proprietaireAnnexe == forme->handle() &&
+            (partage->genreAnnexe == volfig::annexeDialogueVX || partage->genreAnnexe == volfig::annexePaletteStylesVX)) {
             if (bouton == 1 || bouton == 2) {
                 commun::TMessageFigure m{static_cast<std::uint32_t>(bouton == 1 ? WM_LBUTTONDOWN : WM_RBUTTONDOWN), 0,
                                          static_cast<std::int16_t>(std::lrint(x)), static_cast<std::int16_t>(std::lrint(y)), 0};

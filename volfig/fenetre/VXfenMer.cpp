@@ -35,9 +35,12 @@ commun::TgenreAnnexe genreAnnexeEspace() {
 
 // A close or show-again of the open annex window, of a kind the dialogs
 // layer has, recorded for that layer: the window's handle names it.
-void demandeAuxDialogues(vcl::TgenreDemandeAnnexe action, commun::TgenreAnnexe genre) {
+void demandeAuxDialogues(vcl::TgenreDemandeAnnexe action, commun::TgenreAnnexe genre,
+                         TmomentFermeture moment = TmomentFermeture::differee) {
     const commun::TtableDesVariablesPartagees& partage = *commun::tablePartagee();
-    vcl::demandeAnnexe({action, partage.figureAnnexe, genre, partage.fenetreAnnexe});
+    const vcl::TdemandeAnnexe demande{action, partage.figureAnnexe, genre, partage.fenetreAnnexe};
+    if (moment == TmomentFermeture::immediate && vcl::sertDemandeAnnexeMaintenant(demande)) return;
+    vcl::demandeAnnexe(demande);
 }
 
 void montreFenetreAnnexe() {
@@ -132,7 +135,7 @@ void demandeLignesDifferees(std::int32_t numeroFigure) {
                  commun::parametreTravailDiffere(numeroFigure, commun::actionLignesDifferees));
 }
 
-void fermeFenetreAnnexe() {
+void fermeFenetreAnnexe(TmomentFermeture moment) {
     // The kinds of this layer have their close routine in the unit of their
     // window. The others are the dialogs layer's: their window goes when that
     // layer serves the request, which names it by its handle so that a window
@@ -142,8 +145,8 @@ void fermeFenetreAnnexe() {
     if (genre == 0) return;
     commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
     if (genre != annexeFiltreMenusVX && genre != annexeChoixRappelsVX && genre != annexePaletteStylesVX) {
-        demandeAuxDialogues(vcl::TgenreDemandeAnnexe::fermeAnnexe, genre);
         partage->genreAnnexe = 0;
+        demandeAuxDialogues(vcl::TgenreDemandeAnnexe::fermeAnnexe, genre, moment);
         return;
     }
     // The window's close query lets it go while the closing is under way.

@@ -53,9 +53,13 @@ TFenetreMereDLL* fenetreMereVX();
 // (0x81F posted with n * 65536 + 1); nothing without the mother window.
 void demandeLignesDifferees(std::int32_t numeroFigure);
 
+// When a window of the dialogs layer goes: once the message loop runs
+// again (the close a window or a figure's handler asks for), or before the
+// call returns (the figure it shows is about to go).
+enum class TmomentFermeture : std::uint8_t { differee, immediate };
 // Closes the open space annex window by its kind; nothing when none, or the
 // plane library's is open.
-void fermeFenetreAnnexe();
+void fermeFenetreAnnexe(TmomentFermeture moment = TmomentFermeture::differee);
 
 // Start-up: the window is made at the first export call (no window is made
 // under the loader lock) and its handle published, and the engine takes the

@@ -480,8 +480,10 @@ void FX_STDCALL VXRepeintFigure(std::int16_t numeroFigure, HDC dc) {
     commun::appelGarde([&] {
         TfigureVolfig* f = figureDeNumero(numeroFigure);
         if (f == nullptr) return;
-        if (f->fenetre.fenetreHoteRacine == nullptr && f->fenetre.fenetreHote != nullptr)
-            f->fenetre.fenetreHoteRacine = GetAncestor(f->fenetre.fenetreHote, GA_ROOT);
+        // A host window that is itself top-level has none: the figure's
+        // annex windows then stay top-level, whatever was painted before.
+        if (f->fenetre.fenetreHoteRacine == nullptr)
+            f->fenetre.fenetreHoteRacine = fenetreRacine(f->fenetre.fenetreHote);
         copieImageDans(*f, dc);
     });
 }

@@ -21,6 +21,7 @@
 #include "volfig/fenetre/VXecranObjets.h"
 #include "volfig/fenetre/VXpeintre.h"
 #include "volfig/fenetre/VXprimitivesDessin.h"
+#include "volfig/fenetre/VXtailleFenetre.h"
 
 namespace volfig {
 
@@ -235,20 +236,7 @@ std::vector<double> valeursEnsemble(const TfigureVolfig& f, const TensembleObjet
 }
 
 void fenetreRedimensionnee(TfigureVolfig& f) {
-    RECT client{};
-    const HWND source = f.fenetre.fenetreHote != nullptr ? f.fenetre.fenetreHote : f.fenetre.fenetreDessin;
-    if (source != nullptr && GetClientRect(source, &client) != FALSE) {
-        std::int32_t w = client.right - client.left, h = client.bottom - client.top;
-        if (f.fenetre.fenetreHote != nullptr) {
-            --w;
-            --h;
-        }
-        if (w > 0 && h > 0 && (w != f.fenetre.largeurFenetre || h != f.fenetre.hauteurFenetre)) {
-            f.fenetre.largeurFenetre = w;
-            f.fenetre.hauteurFenetre = h;
-            calculeParametresPerspective(f);
-        }
-    }
+    litTailleFenetre(f);
     if (!(f.modeTrace != 0 && f.traceALaDemande == 0)) {
         preDessineTout(f);
         prepareSolidesMasquants(f);

@@ -7,8 +7,13 @@
 
 namespace volfig {
 
-// Fits the figure to the client area of its drawing window; the size is
-// kept when there is no window or its client area is empty.
+// Reads the size of the figure's drawing area and, when it changed, keeps it
+// and recomputes the camera (true). A hosted figure reads its host window,
+// whether or not its form is shown over it, one pixel less each way; a
+// figure without host its own window. No window, an empty client area or an
+// unchanged size leave the figure alone (false).
+bool litTailleFenetre(TfigureVolfig& f);
+// Fits the figure to its drawing area (litTailleFenetre) and redraws it.
 void ajusteFigureAFenetre(TfigureVolfig& f);
 // The back buffer painted again and the drawing window updated.
 void rafraichitFenetreFigure(TfigureVolfig& f);

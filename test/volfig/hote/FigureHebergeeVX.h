@@ -24,10 +24,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dll.chargee());
         ASSERT_TRUE(traite && touche);
+        // A hosted figure draws on its host's client area less one pixel each way.
         RECT r{};
         GetClientRect(hote.hwnd(), &r);
-        largeur = r.right;
-        hauteur = r.bottom;
+        largeur = r.right - 1;
+        hauteur = r.bottom - 1;
         pixelsParUnite = std::min(largeur, hauteur) * 0.1;
     }
     void TearDown() override {

@@ -17,6 +17,7 @@
 
 #include "test/support/ControlesHote.h"
 #include "test/support/Encre.h"
+#include "test/support/ImageLue.h"
 #include "test/support/RepondeurBoites.h"
 #include "test/support/HoteDll.h"
 #include "test/volfig/hote/FigureHoteVX.h"
@@ -101,6 +102,60 @@ Mesure mesure(const tests::BibliothequeChargee& dll, const std::string& texte) {
     m.dessous = static_cast<int>(std::strtol(fin + 1, &fin, 10));
     m.largeur = static_cast<int>(std::strtol(fin + 1, &fin, 10));
     return m;
+}
+
+// Destroying a figure closes its annex window before the call returns, for
+// every window of the dialogs layer; the shared record then knows none.
+TEST_F(AnnexesVX, AnnexeFermeeAvecSaFigure) {
+    struct Cas {
+        const char* classe;
+        void (*ouvre)(const tests::BibliothequeChargee&, std::int16_t);
+    };
+    const Cas cas[] = {
+        {"VXEditeurFigure", [](const tests::BibliothequeChargee& d, std::int16_t n) { EXPORT_DE(d, VXAfficheEditeurFigure)(n); }},
+        {classeRappels, [](const tests::BibliothequeChargee& d, std::int16_t n) { EXPORT_DE(d, VXAfficheRappels)(n); }},
+        {classeCommentaire, [](const tests::BibliothequeChargee& d, std::int16_t n) { EXPORT_DE(d, VXAfficheCommentaire)(n); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.classe);
+        const std::int16_t n = figure("O point libre dans l'espace\r\nCommentaire\r\nUn point");
+        ASSERT_GT(n, 0);
+        c.ouvre(dll, n);
+        const HWND fenetre = attendFenetre(c.classe);
+        ASSERT_NE(fenetre, nullptr);
+        {
+            const tests::RepondeurBoites r(IDNO, 2);
+            EXPORT_DE(dll, VXDetruitFigure)(n);
+        }
+        figures.pop_back();
+        EXPECT_FALSE(IsWindow(fenetre)) << "closed within the call";
+        ASSERT_NE(tests::partageVX(), nullptr);
+        EXPECT_EQ(tests::partageVX()->genreAnnexe, 0);
+        tests::pompeMessages();
+    }
+}
+
+// A host window that is itself top-level has no top-level ancestor: the
+// figure's annex windows stay top-level, whether the host painted the figure
+// (VXRepeintFigure) before they opened or not.
+TEST_F(AnnexesVX, AnnexesDUnHoteDeHautNiveau) {
+    ASSERT_EQ(GetAncestor(hote.hwnd(), GA_PARENT), GetDesktopWindow());
+    for (const bool peinte : {false, true}) {
+        SCOPED_TRACE(peinte ? "painted first" : "not painted");
+        const std::int16_t n = figure("O point libre dans l'espace\r\n");
+        ASSERT_GT(n, 0);
+        if (peinte) {
+            const tests::ImageLue image(50, 50);
+            EXPORT_DE(dll, VXRepeintFigure)(n, image.dc());
+        }
+        EXPORT_DE(dll, VXAfficheRappels)(n);
+        const HWND rappels = attendFenetre(classeRappels);
+        ASSERT_NE(rappels, nullptr);
+        EXPECT_EQ(GetAncestor(rappels, GA_PARENT), GetDesktopWindow());
+        EXPORT_DE(dll, VXDetruitFigure)(n);
+        figures.pop_back();
+        tests::pompeMessages();
+    }
 }
 
 // A short comment: a client area 318 wide, 36 higher than the comment (the

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <cstdint>
 #include <numbers>
 #include <random>
@@ -127,6 +128,40 @@ TEST_F(InteractionVX, SaisieAMoinsDeVingtPixels) {
         EXPECT_EQ(deplace(autre, 0, 0, 1, 1), 0);
     }
     EXPECT_EQ(leve(n, 3, 0, 1, 1), 0) << "only buttons 1 and 2";
+}
+
+// Under an annex window of the figure other than the command dialog or the
+// styles palette (here the reminders chooser of command 92 and the
+// figure-text editor), a host's press only activates, which gives the
+// activation to that window: the point under it is not grabbed and the
+// moves that follow drag nothing.
+TEST_F(InteractionVX, ClicDeLHoteSousUneFenetreAnnexe) {
+    struct Cas {
+        const char* classe;
+        std::function<void(std::int16_t)> ouvre;
+    };
+    const Cas cas[] = {
+        {"VXChoixRappels", [&](std::int16_t n) { tests::commandeMenuVX(dll, n, 92); }},
+        {"VXEditeurFigure", [&](std::int16_t n) { EXPORT_DE(dll, VXAfficheEditeurFigure)(n); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.classe);
+        const std::int16_t n = figure(pointA);
+        ASSERT_NE(n, 0);
+        c.ouvre(n);
+        HWND annexe = nullptr;
+        ASSERT_TRUE(tests::pompeMessagesJusqua(
+            [&] { return (annexe = tests::fenetreDeClasse(hote.hwnd(), c.classe)) != nullptr; }, 3000));
+        hote.recus.clear();
+        const POINT a = pixel(0, 0, 0);
+        baisse(n, 1, 0, static_cast<float>(a.x), static_cast<float>(a.y));
+        deplace(n, 0, 0, static_cast<float>(a.x + 40), static_cast<float>(a.y));
+        leve(n, 1, 0, static_cast<float>(a.x + 40), static_cast<float>(a.y));
+        tests::pompeMessages();
+        EXPECT_EQ(hote.nombre(WM_KEYUP, avisSaisie), 0u) << "nothing grabbed";
+        EXPECT_EQ(parametres(n, "A"), (std::vector<double>{0, 0, 0}));
+        EXPECT_TRUE(IsWindowVisible(annexe)) << "the annex window has the activation";
+    }
 }
 
 // A free point in space dragged to a pixel lands where the inverse

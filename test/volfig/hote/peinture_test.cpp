@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -155,6 +156,56 @@ TEST_F(PeintureVX, CadresInactifEtActif) {
         EXPECT_EQ(image.pixel(0, 0), bleu);
         EXPECT_EQ(image.pixel(W / 2, 0), bleu);
         EXPECT_EQ(image.pixel(0, H / 2), bleu);
+    }
+}
+
+// A hosted figure draws on its host's client area less one pixel each way,
+// whichever path fitted it last: its creation, VXSize, a new background
+// colour, an applied text, WM_SIZE, or the 400 ms refit. Before each path
+// but the creation the host is resized, so each must follow the host. The
+// copy covers the drawing area and leaves the last column and row of the
+// client untouched.
+TEST_F(PeintureVX, ZoneDeDessinParTousLesChemins) {
+    const auto taille = EXPORT_DE(dll, VXSize);
+    const auto couleur = EXPORT_DE(dll, VXChangeCouleurFondFigure);
+    const auto traite = EXPORT_DE(dll, traiteMessageVXParNumero);
+    ASSERT_TRUE(taille && couleur && traite);
+    tests::RepondeurBoites r(IDOK, 3);
+    const std::int16_t n = cree(hote.hwnd(), nullptr, "Figure Volfig\r\n", "");
+    ASSERT_NE(n, 0);
+    hebergees.push_back(n);
+    struct Chemin {
+        const char* nom;
+        std::function<void()> suit;
+    };
+    const Chemin chemins[] = {
+        {"creation", [] {}},
+        {"VXSize", [&] { taille(n, 0); }},
+        {"VXChangeCouleurFondFigure", [&] { couleur(n, blanc); }},
+        {"VXExecuterTexte", [&] { executeTexte(n, "Figure Volfig\r\nNoms des points non affich\xE9s\r\n"); }},
+        {"WM_SIZE", [&] {
+             FXMessageFigure m{WM_SIZE, 0, 0, 0, 0};
+             traite(n, &m);
+         }},
+        {"timer 272", [] { tests::pompeMessagesJusqua([] { return false; }, 1000); }},
+    };
+    const COLORREF vierge = RGB(0x12, 0x34, 0x56);  // what ImageLue holds where nothing was copied
+    int k = 0;
+    for (const Chemin& c : chemins) {
+        SCOPED_TRACE(c.nom);
+        if (k > 0)
+            SetWindowPos(hote.hwnd(), nullptr, 0, 0, 600 - 20 * k, 450 - 20 * k, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ++k;
+        c.suit();
+        RECT client{};
+        GetClientRect(hote.hwnd(), &client);
+        const int W = client.right, H = client.bottom;
+        ImageLue image(W, H);
+        copie(n, image);
+        EXPECT_NE(image.pixel(W - 2, H / 2), vierge);
+        EXPECT_EQ(image.pixel(W - 1, H / 2), vierge) << "the drawing area is one pixel narrower";
+        EXPECT_NE(image.pixel(W / 2, H - 2), vierge);
+        EXPECT_EQ(image.pixel(W / 2, H - 1), vierge) << "the drawing area is one pixel lower";
     }
 }
 
