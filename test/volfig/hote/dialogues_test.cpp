@@ -489,8 +489,26 @@ TEST_F(DessinDialogueVX, ModelesDessinesCommeFormules) {
     }
 }
 
-// A prompt is bold math text: its ink as wide as the math writing measures
-// it at the normal size in bold, give or take a side bearing.
+// The blue ink of a zone of a painted context, cropped to its box: rows of
+// '#' and '.'.
+std::vector<std::string> encreBleue(const vcl::ContexteMemoire& m, RECT zone) {
+    RECT r{zone.right, zone.bottom, zone.left - 1, zone.top - 1};
+    for (int y = zone.top; y < zone.bottom; ++y)
+        for (int x = zone.left; x < zone.right; ++x)
+            if (m.pixel(x, y) == 0x0000FF)
+                r = {std::min<LONG>(r.left, x), std::min<LONG>(r.top, y), std::max<LONG>(r.right, x + 1),
+                     std::max<LONG>(r.bottom, y + 1)};
+    std::vector<std::string> lignes;
+    for (int y = r.top; y < r.bottom; ++y) {
+        std::string l;
+        for (int x = r.left; x < r.right; ++x) l += m.pixel(x, y) == 0x0000FF ? '#' : '.';
+        lignes.push_back(l);
+    }
+    return lignes;
+}
+
+// A prompt is bold math text: its ink takes the room of the math writing's
+// drawing of it at the normal size in bold.
 TEST_F(DessinDialogueVX, InvitesEnTexteMathematique) {
     HWND d = ouvre(commandeMilieu);
     ASSERT_NE(d, nullptr);
@@ -502,22 +520,25 @@ TEST_F(DessinDialogueVX, InvitesEnTexteMathematique) {
     const SIZE taille = tests::tailleClient(d);
     vcl::ContexteMemoire copie(taille.cx, taille.cy);
     tests::copieFenetrePeinte(d, copie);
-    int gauche = taille.cx, droite = -1;
-    for (int y = edit.top; y < edit.bottom; ++y)
-        for (int x = 0; x < edit.left - 1; ++x)
-            if (copie.pixel(x, y) == 0x0000FF) {
-                gauche = std::min(gauche, x);
-                droite = std::max(droite, x);
-            }
-    ASSERT_LE(gauche, droite) << "a blue prompt";
+    const std::vector<std::string> invite = encreBleue(copie, {0, edit.top - 2, edit.left - 1, edit.bottom + 2});
+    ASSERT_FALSE(invite.empty()) << "a blue prompt";
+    vcl::ContexteMemoire attendue(300, 40);
     EXPORT_DE(plane, SetFontTailleEtType)(0, 2);
-    const FXChaine255 invite = tests::chaineHote("Nom du milieu:");
-    std::int32_t dessus = 0, dessous = 0, largeur = 0;
-    std::uint8_t resultat = 0;
-    EXPORT_DE(plane, EncombrementExpG)(&invite, &dessus, &dessous, FLATFIG_PILE(&largeur, &resultat));
+    const double l = EXPORT_DE(plane, larg)(), h = EXPORT_DE(plane, haut)();
+    EXPORT_DE(plane, expformTexteColExpColTxtTypExpTypTxtTaille)(
+        attendue.dc(), "Nom du milieu:", RGB(0, 0, 255), FLATFIG_PILE(8 / l, 8 / h, RGB(0, 0, 255), 2, 2, 0));
     EXPORT_DE(plane, SetFontTailleEtType)(0, 0);
-    // Within a cell: the ink leaves out the side bearings.
-    EXPECT_NEAR(droite - gauche + 1, largeur, 8);
+    const auto enLignes = [](const std::vector<std::string>& v) {
+        std::string t;
+        for (const std::string& l : v) t += "\n" + l;
+        return t;
+    };
+    // Its box, to a pixel: the font the math writing renders into a window
+    // may differ from a memory context's by the weight of a stroke.
+    const std::vector<std::string> dessin = encreBleue(attendue, {0, 0, 300, 40});
+    ASSERT_FALSE(dessin.empty());
+    EXPECT_NEAR(invite.size(), dessin.size(), 1) << enLignes(invite) << enLignes(dessin);
+    EXPECT_NEAR(invite[0].size(), dessin[0].size(), 1) << enLignes(invite) << enLignes(dessin);
 }
 
 // A combo is as wide as its widest item measured in the dialogs' font
