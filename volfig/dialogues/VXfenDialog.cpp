@@ -137,7 +137,7 @@ private:
     Tplace place_;
     std::string entete_;
     bool enchaine_ = false;
-    int larg_ = 8, haut_ = 16;
+    int larg_ = 8;
     // The trailing combo.
     vcl::ListeDeroulante& listeFinale_ = secondeListe_;
 };
@@ -157,13 +157,13 @@ std::unique_ptr<TFenDialogVX>& instance() {
 bool TFenDialogVX::initialise() {
     if (!creeDialogue(classeDialogueCommandeVX, phrase(phraseOk), phrase(phraseAide), phrase(phraseAnnuler)))
         return false;
-    // The character cell of the math writing's bold text, in which prompts
+    // The character width of the math writing's bold text, in which prompts
     // and the heading are measured and drawn.
     const TecritureMath& m = exportsPlans().math;
-    if (m.setFontTailleEtType == nullptr || m.larg == nullptr || m.haut == nullptr) return false;
+    if (m.setFontTailleEtType == nullptr || m.larg == nullptr) return false;
     m.setFontTailleEtType(0, 2);
     larg_ = std::max<int>(1, m.larg());
-    haut_ = std::max<int>(1, m.haut());
+    m.setFontTailleEtType(0, 0);
     return true;
 }
 

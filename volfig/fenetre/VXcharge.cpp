@@ -117,8 +117,8 @@ std::uint16_t chargeFigure(TfigureVolfig& f, const Chaine255& nomFichier) {
     afficherErreurs = true;
     if (ligne != 0) {
         rendFigureVide(f);
-        f.texteEchecChargement.assign(texte.begin(),
-                                      texte.begin() + static_cast<std::ptrdiff_t>(std::string_view(texte.data()).size() + 1));
+        const auto longueurLue = static_cast<std::ptrdiff_t>(std::string_view(texte.data()).size());
+        f.texteEchecChargement.assign(texte.begin(), texte.begin() + longueurLue + 1);
         if (f.fenetre.fenetreDessin != nullptr)
             PostMessageA(f.fenetre.fenetreDessin, commun::messageFichierRefuse, 0, 0);
         return static_cast<std::uint16_t>(ligne);

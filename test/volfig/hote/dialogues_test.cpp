@@ -346,7 +346,8 @@ TEST_F(AidePrototypeVX, AideDuPrototypeOuPhrase) {
 // help it was opened with, read from nothing freed.
 TEST_F(AidePrototypeVX, AideApresRemplacementDeLaFigure) {
     const std::string aide = "Le milieu de deux points", autre = "Le centre de deux points";
-    const std::int16_t p = tests::figureHoteVX(dll, hote.hwnd(), blocMilieu("milieu", aide + "\r\n") + figureAB, figures);
+    const std::int16_t p =
+        tests::figureHoteVX(dll, hote.hwnd(), blocMilieu("milieu", aide + "\r\n") + figureAB, figures);
     ASSERT_NE(p, 0);
     HWND d = ouvrePrototype(p, 1001);
     ASSERT_NE(d, nullptr);
