@@ -548,10 +548,13 @@ TEST_F(DialogueCommandeModeles, AideDuPrototype) {
 // help it was opened with, read from nothing freed.
 TEST_F(DialogueCommandeModeles, AideDuPrototypeApresRemplacement) {
     const auto texteAvecAide = [](const std::string& aide) {
-        return std::string(figureABC) +
-               "D\xE9" "but de [Sym]\r\nP point donn\xE9\r\nO point donn\xE9\r\n"
-               "S image de P par la sym\xE9trie de centre O\r\nDescription de l'interface\r\n"
-               "S sym de P par rapport \xE0 O\r\nPoint:\r\nCentre:\r\nImage:\r\n" + aide + "\r\nFin de [Sym]\r\n";
+        std::string t = figureABC;
+        t += "D\xE9" "but de [Sym]\r\nP point donn\xE9\r\nO point donn\xE9\r\n"
+             "S image de P par la sym\xE9trie de centre O\r\nDescription de l'interface\r\n"
+             "S sym de P par rapport \xE0 O\r\nPoint:\r\nCentre:\r\nImage:\r\n";
+        t += aide;
+        t += "\r\nFin de [Sym]\r\n";
+        return t;
     };
     const std::string aide = "Le sym\xE9trique.", autre = "Un autre texte";
     detruit(n);
