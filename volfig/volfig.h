@@ -155,13 +155,12 @@ void WINAPI VXExecuterTexte(int16_t numeroFigure, const char* texte);
  * wrong line stops the run with a box. */
 void WINAPI VXExecuteLigneFig(int16_t numeroFigure, const char* texte);
 /* A whole figure text (a first line beginning with a figure header such as
- * "Figure Volfig", and at least one line after it) replaces the figure as
- * VXExecuterTexte does; a header line alone is no whole text and runs as a
- * line, which does nothing. Else a host directive as the whole text
- * ("Activer la figure", the notices to re-read the figure text, the language
- * words "French", "English", "German" and their French and German names) or
- * as its leading keyword ("BitMap=", "Image=", "Dialog:"); else the lines as
- * VXExecuteLigneFig, with a repaint. */
+ * "Figure Volfig"; the header line alone is the empty figure's text)
+ * replaces the figure as VXExecuterTexte does. Else a host directive as the
+ * whole text ("Activer la figure", the notices to re-read the figure text,
+ * the language words "French", "English", "German" and their French and
+ * German names) or as its leading keyword ("BitMap=", "Image=", "Dialog:");
+ * else the lines as VXExecuteLigneFig, with a repaint. */
 void WINAPI VXExecuteLigneFigEtRedessine(int16_t numeroFigure, const char* texte);
 
 /* --- the plane library's exports handed on (flatfig.h tells them), each at

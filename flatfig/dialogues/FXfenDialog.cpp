@@ -108,6 +108,9 @@ private:
 
     std::int32_t numeroFigure_;
     TdialogueCommande copie_;
+    // A prototype's help, copied at layout: the prototype may go with its
+    // figure (a host's new text) while the dialog stays open.
+    std::string aidePrototype_;
     TtextesDialogue textes_;
     TdispositionDialogue place_;
     bool enchaine_ = false;
@@ -144,6 +147,7 @@ void TFenDialog::dispose() {
         f->objets[redefini].uniteLongueur != 0)
         decrit.secondeListeVisible = 1;
     copie_ = decrit;
+    aidePrototype_ = copie_.aidePrototype != nullptr ? *copie_.aidePrototype : std::string();
     const int n = nombreChamps();
     // The combos' widths in dialog units, from their lists.
     TchampDialogue& slot0 = copie_.champsDialogue[0];
@@ -407,9 +411,7 @@ void TFenDialog::aide() {
         if (copie_.contexteAide != 0) AppelAideFX32(handle(), HELP_CONTEXT, copie_.contexteAide);
         return;
     }
-    const std::string texte = copie_.aidePrototype != nullptr && !copie_.aidePrototype->empty()
-                                  ? *copie_.aidePrototype
-                                  : phrase(phraseAideNonEcrite);
+    const std::string texte = !aidePrototype_.empty() ? aidePrototype_ : phrase(phraseAideNonEcrite);
     const std::string boutons = phrase(phraseFermer) + "," + phrase(phraseAideGenerale);
     if (alerte(texte, phrase(phraseAidePrototype), boutons) == 2)
         AppelAideFX32(handle(), HELP_CONTEXT, contexteAideGenerale);

@@ -11,12 +11,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "commun/Messages.h"
 #include "test/support/ControlesHote.h"
+#include "test/support/Encre.h"
 #include "test/support/FigureHote.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
@@ -537,6 +539,59 @@ TEST_F(DialogueCommandeModeles, AideDuPrototype) {
         EXPECT_EQ(boutons, (std::vector<std::string>{"Fermer", "Aide g\xE9n\xE9rale"}));
         EXPECT_TRUE(ouverte(d));
     }
+    presse(d, idAnnuler);
+    EXPECT_TRUE(ferme(d));
+}
+
+// A host replaces the figure while its prototype's dialog is open: the
+// prototype goes with the old figure, and the dialog's help still shows the
+// help it was opened with, read from nothing freed.
+TEST_F(DialogueCommandeModeles, AideDuPrototypeApresRemplacement) {
+    const auto texteAvecAide = [](const std::string& aide) {
+        std::string t = figureABC;
+        t += "D\xE9" "but de [Sym]\r\nP point donn\xE9\r\nO point donn\xE9\r\n"
+             "S image de P par la sym\xE9trie de centre O\r\nDescription de l'interface\r\n"
+             "S sym de P par rapport \xE0 O\r\nPoint:\r\nCentre:\r\nImage:\r\n";
+        t += aide;
+        t += "\r\nFin de [Sym]\r\n";
+        return t;
+    };
+    const std::string aide = "Le sym\xE9trique.", autre = "Un autre texte";
+    detruit(n);
+    n = cree(hote.hwnd(), nullptr, texteAvecAide(aide).c_str(), "");
+    ASSERT_GT(n, 0);
+    const HWND d = ouvre(commandePrototype1);
+    ASSERT_NE(d, nullptr);
+    // A text of the same shape, its help line of the same length: what the
+    // new prototype takes may be the very memory the old one left.
+    for (int k = 0; k < 3; ++k) {
+        tests::RepondeurBoites aucune(IDOK, 2);
+        EXPORT_DE(dll, FXExecuterTexte)(n, texteAvecAide(autre).c_str());
+        EXPECT_FALSE(aucune.aRepondu()) << aucune.texteStatique();
+    }
+    ASSERT_TRUE(ouverte(d));
+    // The alert's client area as it shows, read before it is answered; each
+    // box opens from the math writing's default font.
+    const auto lue = [&](const std::function<void()>& montre) {
+        std::vector<COLORREF> pixels;
+        tests::RepondeurBoites fermer(11);
+        fermer.avantReponse([&](HWND b) {
+            const SIZE taille = tests::tailleClient(b);
+            vcl::ContexteMemoire copie(taille.cx, taille.cy);
+            tests::copieFenetrePeinte(b, copie);
+            for (int y = 0; y < taille.cy; ++y)
+                for (int x = 0; x < taille.cx; ++x) pixels.push_back(copie.pixel(x, y));
+        });
+        EXPORT_DE(dll, SetFontTailleEtType)(0, 0);
+        montre();
+        EXPECT_TRUE(fermer.aRepondu());
+        return pixels;
+    };
+    const std::vector<COLORREF> duDialogue = lue([&] { presse(d, idAide); });
+    const std::vector<COLORREF> attendue =
+        lue([&] { EXPORT_DE(dll, Alerte)(aide.c_str(), "Aide pour prototype", "Fermer,Aide g\xE9n\xE9rale"); });
+    EXPECT_FALSE(attendue.empty());
+    EXPECT_TRUE(duDialogue == attendue) << "the help the dialog was opened with";
     presse(d, idAnnuler);
     EXPECT_TRUE(ferme(d));
 }

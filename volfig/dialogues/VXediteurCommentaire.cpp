@@ -102,7 +102,7 @@ void ouvreEditeurCommentaire(std::int32_t numeroFigure) {
         auto fenetre = std::make_unique<TEditeurCommentaireVX>(numeroFigure);
         vcl::TdescriptionEditeurCommentaire d;
         d.classe = "VXEditeurCommentaire";
-        d.textes = vcl::textesEditeurCommentaire(std::string(f->nomFigure.vue()), textePhrase);
+        d.textes = vcl::textesEditeurCommentaire(std::string(f->legende.vue()), textePhrase);
         d.ctrlASelectionneTout = false;
         if (fenetre->initialise(d, f->commentaire)) return fenetre;
         // Nothing shown: the annex slot taken for it is given back.

@@ -35,7 +35,7 @@ bool lectureSeule() {
 vcl::TdescriptionEditeurFigure description(const TfigureVolfig& f) {
     vcl::TdescriptionEditeurFigure d;
     d.classe = "VXEditeurFigure";
-    d.textes = vcl::textesEditeurFigure(std::string(f.nomFigure.vue()), textePhrase);
+    d.textes = vcl::textesEditeurFigure(std::string(f.legende.vue()), textePhrase);
     d.arbre.reserve(arbrePhrases.size());
     for (const auto& n : arbrePhrases) d.arbre.push_back({n.niveau, texteNoeudPhrase(n.phrase, n.mot)});
     d.filtre = "*.k3f|*.k3f";
@@ -69,7 +69,7 @@ private:
     }
     std::string titreFigure() const override {
         const TfigureVolfig* f = figureDeNumero(numeroFigure_);
-        return f != nullptr ? std::string(f->nomFigure.vue()) : std::string();
+        return f != nullptr ? std::string(f->legende.vue()) : std::string();
     }
     void attache() override { fixeParentFenetre(numeroFigure_, handle()); }
     void aide() override { AppelAideVX32(handle(), HELP_CONTEXT, contexteAideEditeur); }

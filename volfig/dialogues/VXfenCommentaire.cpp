@@ -47,7 +47,7 @@ bool TVXFenCommentaire::initialise(const TfigureVolfig& f) {
     mesureCommentaireVX(commentaire_.c_str(), dessus_, dessous_, largeur_);
     commun::Chaine255 titre;
     phraseDeNumero(phraseCommentaire, titre);
-    const std::string legende = std::string(f.nomFigure.vue()) + std::string(titre.vue());
+    const std::string legende = std::string(f.legende.vue()) + std::string(titre.vue());
     if (!fenetre_.initialise("VXFenCommentaire", legende.c_str(), dessus_, dessous_, largeur_,
                              [this](HDC dc) { peint(dc); }))
         return false;

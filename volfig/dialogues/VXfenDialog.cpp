@@ -61,6 +61,9 @@ constexpr COLORREF bordeaux = RGB(128, 0, 0), rouge = RGB(255, 0, 0), bleu = RGB
 constexpr std::array<const char*, 9> modeles = {"PI",     "rac(a)",       "abs(a)",        "\xB5()",          "vec(u)",
                                                 "vec(A,B)", "norm(vec(u))", "vec(u)&vec(v)", "vec(u)\xA7vec(v)"};
 constexpr int largeurModele = 30, hauteurModele = 22;
+// Size codes and styles of the math writing: bold prompts and heading at the
+// normal size, plain templates at the small one.
+constexpr std::uint8_t tailleInvites = 0, styleInvites = 2, tailleModeles = 1, styleModeles = 0;
 constexpr int largeurBoutonBas = 60, hauteurBouton = 22, largeurBoutonCote = 18;
 
 std::string phrase(TnumeroPhrase n) {
@@ -128,10 +131,13 @@ private:
 
     std::int32_t numeroFigure_;
     TdialogueCommande copie_;
+    // A prototype's help, copied at layout: the prototype may go with its
+    // figure (a host's new text) while the dialog stays open.
+    std::string aidePrototype_;
     Tplace place_;
     std::string entete_;
     bool enchaine_ = false;
-    int larg_ = 8, haut_ = 16;
+    int larg_ = 8;
     // The trailing combo.
     vcl::ListeDeroulante& listeFinale_ = secondeListe_;
 };
@@ -151,16 +157,13 @@ std::unique_ptr<TFenDialogVX>& instance() {
 bool TFenDialogVX::initialise() {
     if (!creeDialogue(classeDialogueCommandeVX, phrase(phraseOk), phrase(phraseAide), phrase(phraseAnnuler)))
         return false;
-    const HWND h = handle();
-    HDC dc = GetDC(h);
-    {
-        const vcl::Selection s(dc, police_.get());
-        TEXTMETRICA tm{};
-        GetTextMetricsA(dc, &tm);
-        larg_ = std::max<int>(1, tm.tmAveCharWidth);
-        haut_ = std::max<int>(1, tm.tmHeight);
-    }
-    ReleaseDC(h, dc);
+    // The character width of the math writing's bold text, in which prompts
+    // and the heading are measured and drawn.
+    const TecritureMath& m = exportsPlans().math;
+    if (m.setFontTailleEtType == nullptr || m.larg == nullptr) return false;
+    m.setFontTailleEtType(0, 2);
+    larg_ = std::max<int>(1, m.larg());
+    m.setFontTailleEtType(0, 0);
     return true;
 }
 
@@ -170,11 +173,37 @@ std::string TFenDialogVX::invite(int ligne) const {
     return c.phraseInvite != 0 ? phrase(c.phraseInvite) : std::string();
 }
 
-// A combo's width in units of 7.5 pixels: its longest item.
+// A combo's width in units of 7.5 pixels: its widest item as the dialogs'
+// font draws it.
 int largeurCombo(std::string_view items) {
-    std::size_t n = 0;
-    for (const std::string& item : vcl::itemsListe(items)) n = std::max(n, item.size());
-    return static_cast<int>(n);
+    const auto mesure = exportsPlans().largeurCombo;
+    if (mesure == nullptr) return 1;
+    const Chaine255 liste(items.substr(0, Chaine255::capacite));
+    return static_cast<int>(mesure(commun::versHote(&liste)));
+}
+
+// A math text drawn at a pixel position of the dialog, in the math writing's
+// current cell, at that size and style (bold prompts and heading at size 0,
+// templates at size 1), by the routine the plane library's dialog draws its
+// own with.
+void dessineTexteMath(HDC dc, const std::string& t, int x, int y, COLORREF couleur, std::uint8_t style,
+                      std::uint8_t taille) {
+    const TecritureMath& m = exportsPlans().math;
+    if (t.empty() || m.expformTexteCouleurs == nullptr) return;
+    const double l = std::max<int>(1, m.larg()), h = std::max<int>(1, m.haut());
+    m.expformTexteCouleurs(dc, t.c_str(), couleur, FX_PILE(x / l, y / h, couleur, style, style, taille));
+}
+
+// The measures of a math text in the math writing's current size and style:
+// above its base line (0 or less), below, and its width, in pixels.
+struct TmesureMath {
+    std::int32_t dessus = 0, dessous = 0, largeur = 0;
+};
+TmesureMath mesureTexteMath(const std::string& t) {
+    const TecritureMath& m = exportsPlans().math;
+    TmesureMath r;
+    if (m.encombrementTexteG != nullptr) m.encombrementTexteG(t.c_str(), &r.dessus, &r.dessous, FX_PILE(&r.largeur));
+    return r;
 }
 
 void TFenDialogVX::calculePlaces(const std::string& legende) {
@@ -348,6 +377,7 @@ void TFenDialogVX::dispose() {
     if (!f->dialogue) return;
     copie_ = *f->dialogue;
     copie_.modelesPermis = 1;
+    aidePrototype_ = copie_.aidePrototype != nullptr ? std::string(copie_.aidePrototype) : std::string();
     const std::string legende = copie_.selonPrototype != 0 && copie_.titrePrototype != nullptr
                                     ? copie_.titrePrototype->texte()
                                     : phrase(copie_.phraseFenetre);
@@ -435,20 +465,21 @@ void TFenDialogVX::peint(HDC dc) {
         InflateRect(&r, 1, 1);
         FrameRect(dc, &r, b.get());
     }
-    const vcl::Selection police(dc, police_.get());
+    const TecritureMath& math = exportsPlans().math;
     const auto texte = [&](const std::string& t, int x, int y, COLORREF couleur) {
-        if (t.empty()) return;
-        SetTextColor(dc, couleur);
-        TextOutA(dc, x, y, t.c_str(), static_cast<int>(t.size()));
+        math.setFontTailleEtType(tailleInvites, styleInvites);
+        dessineTexteMath(dc, t, x, y, couleur, styleInvites, tailleInvites);
     };
+    // The heading in a box of its measured width.
     if (!entete_.empty()) {
         RECT bande{3, 3, client.right - 6, 25};
         FillRect(dc, &bande, vcl::Brosse(CreateSolidBrush(RGB(128, 128, 128))).get());
         DrawEdge(dc, &bande, EDGE_SUNKEN, BF_RECT);
-        RECT boite{place_.gaucheEntete, 5, place_.gaucheEntete + place_.largeurEntete, 22};
+        math.setFontTailleEtType(tailleInvites, styleInvites);
+        const TmesureMath m = mesureTexteMath(entete_);
+        RECT boite{place_.gaucheEntete, 5, place_.gaucheEntete + m.largeur, 22};
         FillRect(dc, &boite, GetSysColorBrush(COLOR_BTNFACE));
-        SetTextColor(dc, RGB(1, 0, 0));
-        DrawTextA(dc, entete_.c_str(), -1, &boite, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        dessineTexteMath(dc, entete_, place_.gaucheEntete, 5, RGB(1, 0, 0), styleInvites, tailleInvites);
     }
     if (place_.hauteurListes > 0) {
         RECT sep{3, place_.hauteurEntete + place_.hauteurListes + 1, client.right - 3,
@@ -466,19 +497,25 @@ void TFenDialogVX::peint(HDC dc) {
     const int basCadre = place_.cadreHaut + place_.cadreHauteur;
     RECT ligne{0, basCadre + 4, client.right, basCadre + 7};
     DrawEdge(dc, &ligne, EDGE_ETCHED, BF_TOP);
+    // The templates drawn as formulas at the small size, centred in their cells.
     if (copie_.modelesPermis != 0 && place_.expressions) {
         const vcl::Stylo bord(CreatePen(PS_SOLID, 1, bleu));
         const vcl::Selection s(dc, bord.get());
         const vcl::Selection b(dc, GetStockObject(WHITE_BRUSH));
-        const vcl::Selection petite(dc, policeBoutons_.get());
+        // Each measured, then drawn in the cell the measure leaves.
+        math.setFontTailleEtType(tailleModeles, styleModeles);
         for (std::size_t k = 0; k < modeles.size(); ++k) {
             const int x = static_cast<int>(k) * 33 + 5;
             Rectangle(dc, x, place_.hautModeles, x + largeurModele, place_.hautModeles + hauteurModele);
-            RECT cellule{x, place_.hautModeles, x + largeurModele, place_.hautModeles + hauteurModele};
-            SetTextColor(dc, bleu);
-            DrawTextA(dc, modeles[k], -1, &cellule, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+            const std::string formule = std::string("\\") + modeles[k] + "\\";
+            const TmesureMath m = mesureTexteMath(formule);
+            dessineTexteMath(dc, formule, x + (largeurModele - m.largeur) / 2,
+                             place_.hautModeles + (hauteurModele - (m.dessous - m.dessus)) / 2, bleu, styleModeles,
+                             tailleModeles);
         }
     }
+    // The math writing back at its normal size for whoever draws next.
+    math.setFontTailleEtType(0, 0);
 }
 
 // The controls read back into the description, which the figure then holds.
@@ -662,9 +699,7 @@ void TFenDialogVX::aide() {
     }
     const auto alerte = exportsPlans().alerte;
     if (alerte == nullptr) return;
-    const std::string texte = copie_.aidePrototype != nullptr && *copie_.aidePrototype != '\0'
-                                  ? std::string(copie_.aidePrototype)
-                                  : phrase(phraseAideNonEcrite);
+    const std::string texte = !aidePrototype_.empty() ? aidePrototype_ : phrase(phraseAideNonEcrite);
     const Chaine255 titre(phrase(phraseAidePrototype)),
         boutons(phrase(phraseFermer) + "," + phrase(phraseAideGenerale));
     // The box's own loop may see the dialog closed: only its handle is used after it.
@@ -716,7 +751,7 @@ bool ouvrable(const TfigureVolfig& f, std::int32_t commande) {
         else if (!vcl::contexteImprimante())
             refus = phraseImpressionImpossible;
         if (refus != 0) {
-            commun::messageAvecStyle(Chaine255(phraseAvecArguments(refus, f.nomFigure.vue())),
+            commun::messageAvecStyle(Chaine255(phraseAvecArguments(refus, f.legende.vue())),
                                      Chaine255(phrase(phraseImpressionAbandonnee)), style);
             return false;
         }

@@ -70,7 +70,7 @@ bool TVXrappels::initialise(const TfigureVolfig& f) {
         lignes_.push_back(std::move(mesuree));
         textes.push_back(l.texte);
     }
-    const std::string titre = std::string(f.nomFigure.vue()) + textePhrase(phraseObjetsFigure);
+    const std::string titre = std::string(f.legende.vue()) + textePhrase(phraseObjetsFigure);
     if (!creeRappels("VXrappels", titre.c_str(), textePhrase(phraseIndisponible), lignes.indisponible,
                      textePhrase(phraseNonValide), lignes.nonValide, textes))
         return false;

@@ -34,7 +34,7 @@ std::unique_ptr<TFenetreDuTableauDeValeurs>& instance() {
 bool TFenetreDuTableauDeValeurs::initialise(TfigureVolfig& f, int commande) {
     if (!initialiseTableauValeursVX(f, commande, tableau_)) return false;
     const bool grands = f.grandsCaracteres != 0;
-    const vcl::TtextesTableau textes{std::string(f.nomFigure.vue()) + textePhrase(phraseTableau),
+    const vcl::TtextesTableau textes{std::string(f.legende.vue()) + textePhrase(phraseTableau),
                                      textePhrase(phraseCopier), textePhrase(phraseOption),
                                      textePhrase(phraseVirgule)};
     if (!creeTableau("VXTableauDeValeurs", textes, grands ? policeGrande : policeNormale, grands,

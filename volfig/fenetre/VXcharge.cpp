@@ -95,9 +95,17 @@ std::uint16_t chargeFigure(TfigureVolfig& f, const Chaine255& nomFichier) {
     // Room for the longest file and the zero that ends it; a file that
     // reaches the whole buffer is too long for a figure text.
     std::vector<char> texte(longueurMaxFichierFigure + 2, '\0');
-    const bool lu = !commun::litFichierTexte(nomFichier, texte.data(), longueurMaxFichierFigure + 1);
+    if (commun::litFichierTexte(nomFichier, texte.data(), longueurMaxFichierFigure + 1)) {
+        // Not read: the empty figure under the file's title, nothing posted.
+        // The path stays only for a file that is not there (saving makes
+        // it); one that is there (too long, unreadable) is the user's, which
+        // no later save of the empty figure may write over.
+        if (GetFileAttributesA(nomFichier.texte().c_str()) != INVALID_FILE_ATTRIBUTES) f.cheminFichier.clear();
+        memoriseVueInitiale(f);
+        return resultatFichierIllisible;
+    }
     int ligne = 0;
-    if (lu) {
+    {
         // No box: a file that does not load is told to the window with
         // 0x7F0, and the editor offers its text at the failing line. The
         // one-shot silence covers the interpreter's own report.
@@ -107,13 +115,13 @@ std::uint16_t chargeFigure(TfigureVolfig& f, const Chaine255& nomFichier) {
         ligne = executeTexteAvecTests(f, std::string_view(texte.data()), modeChargementFichier);
     }
     afficherErreurs = true;
-    if (!lu || ligne != 0) {
+    if (ligne != 0) {
         rendFigureVide(f);
-        if (lu) f.texteEchecChargement.assign(texte.begin(), texte.begin() + static_cast<std::ptrdiff_t>(
-                                                                    std::string_view(texte.data()).size() + 1));
+        const auto longueurLue = static_cast<std::ptrdiff_t>(std::string_view(texte.data()).size());
+        f.texteEchecChargement.assign(texte.begin(), texte.begin() + longueurLue + 1);
         if (f.fenetre.fenetreDessin != nullptr)
             PostMessageA(f.fenetre.fenetreDessin, commun::messageFichierRefuse, 0, 0);
-        return lu ? static_cast<std::uint16_t>(ligne) : resultatFichierIllisible;
+        return static_cast<std::uint16_t>(ligne);
     }
     memoriseVueInitiale(f);
     if (f.variablesPartagees != nullptr) publieVariablesPartagees(f);

@@ -25,13 +25,15 @@ void prepareFigureVierge(TfigureVolfig& f);
 
 // Loads the file into the record (an empty name: the template text of new
 // space figures, for a record without host window): 0, resultatFichierIllisible,
-// or the first failing line. A file that does not load leaves the empty
-// figure with its load-failed flag set and no file title or path, so that no
-// later save writes over the user's file, keeps the text read for the
-// figure-text editor, posts 0x7F0 to the window the figure draws into, and
-// shows no box. The window requests of the text stay recorded: the creating
-// caller carries them out once the figure's windows are set, so that nothing
-// of the figure lands on a host's window.
+// or the first failing line. A file whose text fails leaves the empty figure
+// with its load-failed flag set and no file title or path, so that no later
+// save writes over the user's file, keeps the text read for the figure-text
+// editor, posts 0x7F0 to the window the figure draws into, and shows no box.
+// A file not read leaves the empty figure under the file's title, posts
+// nothing, and keeps the path only when no such file exists (a file too long
+// or unreadable is the user's and keeps no path). The window requests of the
+// text stay recorded: the creating caller carries them out once the figure's
+// windows are set, so that nothing of the figure lands on a host's window.
 std::uint16_t chargeFigure(TfigureVolfig& f, const commun::Chaine255& nomFichier);
 
 // Makes the record of slot n drawing into the window, loads the file into

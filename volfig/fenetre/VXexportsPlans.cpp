@@ -72,6 +72,7 @@ std::string importeExportsPlans(HMODULE bibliothequePlane) {
     trouves.fermeFenetreExpression =
         trouve<decltype(trouves.fermeFenetreExpression)>(bibliothequePlane, "fermeFenetreExpression", manquants);
     trouves.alerte = trouve<decltype(trouves.alerte)>(bibliothequePlane, "FXalerte", manquants);
+    trouves.largeurCombo = trouve<decltype(trouves.largeurCombo)>(bibliothequePlane, "largeurCombo", manquants);
     if (manquants.empty()) installes = trouves;
     return manquants;
 }

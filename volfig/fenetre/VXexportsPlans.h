@@ -103,6 +103,9 @@ struct TexportsPlans {
     // comma-separated buttons; the number 1..5 of the button pressed.
     std::int32_t(FX_REGISTRE* alerte)(const char* message, const FXChaine255* titre,
                                       const FXChaine255* boutons) = nullptr;
+    // The width, in units of 7.5 pixels, of a combo showing the widest of
+    // the ";"-separated items in the dialogs' font.
+    std::int32_t(FX_REGISTRE* largeurCombo)(const FXChaine255* items) = nullptr;
 };
 
 // Looks the exports up in the module; answers the names it did not find,

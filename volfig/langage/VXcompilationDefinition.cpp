@@ -58,10 +58,13 @@ public:
 
 void compileSuite(const TfigureVolfig& f, TdemandeCreation& d) {
     if (erreurBloquante(d.erreur)) return;
+    // The defining expression, then the name, which the name step reads
+    // after this one: a length unit may follow the name (a sentence's unit,
+    // the dialog's unit combo), so the name is the argument after the
+    // expression, not the last one.
+    std::string expression = prendArgumentSuivant(d).texte();
     const std::string_view reste = d.definition.vue();
-    const std::size_t dernier = reste.rfind(';');
-    std::string nomEcrit(dernier == std::string_view::npos ? std::string_view{} : reste.substr(dernier + 1));
-    Chaine255 nomTrim(nomEcrit);
+    Chaine255 nomTrim(reste.substr(0, reste.find(';')));
     commun::supprimeEspacesBords(nomTrim);
     if (nomTrim.size() != 1 || !estLettre(nomTrim[0]) || nomTrim[0] == 'n') {
         argumentMessage1 = nomTrim;
@@ -70,7 +73,6 @@ void compileSuite(const TfigureVolfig& f, TdemandeCreation& d) {
     }
     const char nom = nomTrim[0];
 
-    std::string expression = prendArgumentSuivant(d).texte();
     const std::string tete = std::string(1, nom) + "(n)=";
     if (d.origine == 1) {
         if (!expression.starts_with(tete)) {

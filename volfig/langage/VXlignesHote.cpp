@@ -41,21 +41,13 @@ bool commenceParEntete(const char* texte) {
     return false;
 }
 
-// Some line follows the first: a header line alone is no whole figure text.
-bool suiteApresPremiereLigne(const char* texte) {
-    const std::string_view t(texte);
-    const std::size_t fin = t.find_first_of("\r\n");
-    return fin != std::string_view::npos && !commun::sansBlancs(t.substr(fin)).empty();
-}
-
 }  // namespace
 
 Tdirective directiveHote(const char* texte) {
     if (texte == nullptr) return Tdirective::aucune;
-    // A host's single line never replaces the figure: the header sentence
-    // alone runs as a line, and does nothing.
-    if (langueDeEnteteFigure(texte) != 0 && commenceParEntete(texte) && suiteApresPremiereLigne(texte))
-        return Tdirective::texteFigure;
+    // A header line, alone or followed by sentences, is a whole figure text:
+    // the header alone is the empty figure's.
+    if (langueDeEnteteFigure(texte) != 0 && commenceParEntete(texte)) return Tdirective::texteFigure;
     return commun::directiveDeTexte(texte);
 }
 

@@ -19,8 +19,8 @@ struct TfigureVolfig;
 inline constexpr std::uint16_t derniereReponseAcceptee = 516;
 
 // The directive of a host text: a whole figure text when its first line
-// begins with a header phrase of the space catalogues and another line
-// follows it (a header line alone runs as a line); else "Activer la figure",
+// begins with a header phrase of the space catalogues (a header line alone
+// is the empty figure's text); else "Activer la figure",
 // "Affecter la propriété TexteDeLaFigure", "Affecter toutes les propriétés
 // TexteDeLaFigure" and the language words as the whole text, "BitMap=",
 // "Image=" and "Dialog:" as its leading keyword; none for a null text.

@@ -1,5 +1,6 @@
 // The life of a space figure record inside the window layer: a figure file
-// loaded, or refused with the empty figure, no path and 0x7F0; a whole text
+// loaded, or refused with the empty figure (no path and 0x7F0 for a text
+// that fails, the title for a file not read); a whole text
 // tried in place of a figure, kept with an undo snapshot or refused with the
 // figure exactly as it was; and the mother window's countdown of the
 // deferred lines.
@@ -65,32 +66,37 @@ protected:
     std::vector<std::string> fichiers;
 };
 
-// A file that does not load leaves the empty figure without file title or
+// A file whose text fails leaves the empty figure without file title or
 // path (a later save cannot write over the user's file), with the load-failed
 // flag, and posts 0x7F0 once; the text that failed is kept for the editor.
-// Unreadable and over-long files are load failures alike.
-TEST_F(ChargementVX, FichierRefuseRendLaFigureVideSansChemin) {
+// A file not read (2000) leaves the empty figure under the file's title,
+// posts nothing and sets no flag: a missing file keeps its path (a save
+// makes it), an over-long one, there and the user's, keeps none.
+TEST_F(ChargementVX, FichierRefuseRendLaFigureVide) {
     std::string ligne3 = entete + "A point libre dans l'espace\r\nce n'est pas une phrase\r\n";
     const std::string bon = entete + "A point libre dans l'espace\r\nCommentaire\r\n";
+    const std::string absent = tests::cheminWindows("/nulle/part/absent.k3f");
     const struct {
         const char* cas;
         std::string chemin;
         std::uint16_t resultat;
-        bool texteGarde;
+        const char* titre;
+        bool cheminGarde, echec;
     } cas[] = {
-        {"line 3 wrong", fichier("ligne3.k3f", ligne3), 3, true},
-        {"65536 characters", fichier("long.k3f", bon + std::string(65536 - bon.size(), 'x')), 2000, false},
-        {"no such file", tests::cheminWindows("/nulle/part/absent.k3f"), 2000, false},
+        {"line 3 wrong", fichier("ligne3.k3f", ligne3), 3, "", false, true},
+        {"65536 characters", fichier("long.k3f", bon + std::string(65536 - bon.size(), 'x')), 2000, "long", false,
+         false},
+        {"no such file", absent, 2000, "absent", true, false},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(charge(c.chemin), c.resultat) << c.cas;
         EXPECT_EQ(f->nombreObjets, volfig::nombreObjetsDeBase) << c.cas;
-        EXPECT_TRUE(f->cheminFichier.empty()) << c.cas;
-        EXPECT_TRUE(f->nomFigure.empty()) << c.cas;
-        EXPECT_EQ(f->texteGardeApresErreur, 1) << c.cas;
-        EXPECT_EQ(fenetre.nombre(commun::messageFichierRefuse), 1u) << c.cas;
-        EXPECT_EQ(!f->texteEchecChargement.empty(), c.texteGarde) << c.cas;
-        if (c.texteGarde) {
+        EXPECT_EQ(f->cheminFichier.texte(), c.cheminGarde ? c.chemin : std::string()) << c.cas;
+        EXPECT_EQ(f->nomFigure.texte(), c.titre) << c.cas;
+        EXPECT_EQ(f->texteGardeApresErreur, c.echec ? 1 : 0) << c.cas;
+        EXPECT_EQ(fenetre.nombre(commun::messageFichierRefuse), c.echec ? 1u : 0u) << c.cas;
+        EXPECT_EQ(!f->texteEchecChargement.empty(), c.echec) << c.cas;
+        if (c.echec) {
             EXPECT_EQ(std::string(f->texteEchecChargement.data()), ligne3) << c.cas;
         }
         EXPECT_TRUE(volfig::commandesDemarrageAutorisees) << c.cas << ": start-up commands act again";

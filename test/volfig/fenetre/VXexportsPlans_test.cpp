@@ -20,7 +20,7 @@ TEST(ExportsPlans, ManquantsNommesEtRienDInstalle) {
                              "expformTexteColExpColTxtTypExpTypTxtTaille, remplitBitmapImpressionCopie, "
                              "copieAjusteeBitmapFigureFlatvol, copieBitmapFigureFlatvol, "
                              "enregistreImageJpegFigureFlatvol, afficheInfoObj, fermeInfoObj, copieDessinTexte, "
-                             "montreExpression, fermeFenetreExpression, FXalerte";
+                             "montreExpression, fermeFenetreExpression, FXalerte, largeurCombo";
     EXPECT_EQ(volfig::importeExportsPlans(GetModuleHandleA("kernel32.dll")), tous);
     EXPECT_EQ(volfig::importeExportsPlans(nullptr), tous);
     EXPECT_EQ(volfig::exportsPlans().inscrit, nullptr);

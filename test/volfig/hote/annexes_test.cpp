@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -293,6 +294,73 @@ TEST_F(AnnexesVX, TableauDeValeursAligneEtCopie) {
     EXPORT_DE(dll, VXExecuteCommande)(n, "tab");
     tests::pompeMessages();
     EXPECT_EQ(tests::fenetreDeClasse(hote.hwnd(), classeTableau), fenetre);
+}
+
+// The annex windows carry the figure's title (the host's "Nom=" and " : "),
+// before and after a host replaced the figure's text: the editor, the
+// reminders, comment, comment editor and table-of-values windows, and the
+// print command's message when nothing is drawn.
+TEST_F(AnnexesVX, TitreDeLaFigureDansLesLegendes) {
+    const std::string texte = "x r\xE9" "el libre de [-10,10]\r\n   Objet libre x, param\xE8tre: 4\r\n"
+                              "y = 2*x\r\n"
+                              "tab (touche T) tableau de (x,2) (y,2) \xE0 partir de 1.5 (pas -3.75) (2 lignes)\r\n"
+                              "Commentaire\r\nUn commentaire\r\n";
+    std::int16_t n = 0;
+    {
+        tests::RepondeurBoites aucune(IDOK, 3);
+        n = EXPORT_DE(dll, VXCreeFigEtRenvoieNumero)(hote.hwnd(), nullptr, ("Figure Volfig\r\n" + texte).c_str(),
+                                                     "Nom=cube");
+        tests::pompeMessages();
+        EXPECT_FALSE(aucune.aRepondu()) << aucune.texteStatique();
+    }
+    ASSERT_GT(n, 0);
+    figures.push_back(n);
+    // Each window read, then closed as its close box does.
+    const auto legende = [&](const std::function<void()>& ouvre, const char* classe) {
+        ouvre();
+        HWND h = nullptr;
+        tests::pompeMessagesJusqua(
+            [&] { return (h = tests::fenetreDeClasse(hote.hwnd(), classe)) != nullptr && IsWindowVisible(h); }, 3000);
+        if (h == nullptr) return std::string();
+        const std::string t = tests::texteFenetre(h);
+        const tests::RepondeurBoites non(IDNO, 2);
+        SendMessageA(h, WM_CLOSE, 0, 0);
+        tests::pompeMessagesJusqua([&] { return !IsWindow(h) || !IsWindowVisible(h); }, 3000);
+        return t;
+    };
+    for (int tour = 0; tour < 2; ++tour) {
+        SCOPED_TRACE(tour);
+        const auto u = static_cast<std::uint32_t>(n);
+        EXPECT_EQ(legende([&] { EXPORT_DE(dll, VXAfficheEditeurFigure)(u); }, "VXEditeurFigure"),
+                  "cube : Edition du texte");
+        EXPECT_EQ(legende([&] { EXPORT_DE(dll, VXAfficheRappels)(u); }, classeRappels), "cube : Objets de la figure");
+        EXPECT_EQ(legende([&] { EXPORT_DE(dll, VXAfficheCommentaire)(u); }, classeCommentaire), "cube : Commentaire");
+        EXPECT_EQ(legende([&] { tests::commandeMenuVX(dll, n, 120); }, "VXEditeurCommentaire"),
+                  "cube : Edition du commentaire");
+        EXPECT_EQ(legende([&] { EXPORT_DE(dll, VXExecuteCommande)(n, "tab"); }, classeTableau),
+                  "cube : Tableau de valeurs");
+        // The host's new text keeps the figure's title.
+        {
+            tests::RepondeurBoites r(IDOK, 2);
+            EXPORT_DE(dll, VXExecuterTexte)(n, ("Figure Volfig\r\n" + texte).c_str());
+            EXPECT_FALSE(r.aRepondu()) << r.texteStatique();
+        }
+    }
+    // Nothing drawn: the print command's message names the figure.
+    std::int16_t rien = 0;
+    {
+        tests::RepondeurBoites aucune(IDOK, 3);
+        rien = EXPORT_DE(dll, VXCreeFigEtRenvoieNumero)(hote.hwnd(), nullptr, "Figure Volfig\r\nc = 2\r\n", "Nom=vide");
+        tests::pompeMessages();
+        EXPECT_FALSE(aucune.aRepondu()) << aucune.texteStatique();
+    }
+    ASSERT_GT(rien, 0);
+    figures.push_back(rien);
+    tests::RepondeurBoites boite(IDOK);
+    tests::commandeMenuVX(dll, rien, 301);
+    tests::pompeMessagesJusqua([&] { return boite.aRepondu(); }, 3000);
+    EXPECT_TRUE(boite.aRepondu());
+    EXPECT_NE(boite.texteStatique().find("vide : "), std::string::npos) << boite.texteStatique();
 }
 
 // Opened by menu command 128: pasted pairs come sorted; with 500 pairs a

@@ -10,6 +10,8 @@
 
 #include <winspool.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -18,6 +20,7 @@
 
 #include "commun/Messages.h"
 #include "test/support/ControlesHote.h"
+#include "test/support/Encre.h"
 #include "test/support/FigureHote.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
@@ -241,72 +244,90 @@ TEST_F(DialoguesVX, ExpressionAvecVariablesMuettesEgales) {
     EXPECT_TRUE(ouverte(d));
 }
 
-// The help of a prototype's dialog: the alert with the help its author
-// wrote (or the phrase saying there is none), "Fermer" and "Aide générale".
-TEST_F(DialoguesVX, AideDePrototype) {
-    // The midpoint of two points, with a help line or without.
-    const auto bloc = [](const std::string& titre, const std::string& aide) {
-        return "D\xE9" "but de [" + titre + "]\r\nA point donn\xE9\r\nB point donn\xE9\r\n"
-               "M milieu du segment [AB]\r\nDescription de l'interface\r\nM " + titre + " de AB\r\n"
-               "Ant\xE9" "c\xE9" "dent 1 (point):\r\nAnt\xE9" "c\xE9" "dent 2 (point):\r\nR\xE9sultat (point):\r\n" +
-               aide + "Fin de [" + titre + "]\r\n";
-    };
-    const std::string aide = "Le milieu de deux points";
-    const std::int16_t p =
-        tests::figureHoteVX(dll, hote.hwnd(), bloc("milieu", aide + "\r\n") + bloc("centre", "") + figureAB, figures);
-    ASSERT_NE(p, 0);
+// A prototype's block: the midpoint of two points, with a help line or without.
+std::string blocMilieu(const std::string& titre, const std::string& aide) {
+    return "D\xE9" "but de [" + titre + "]\r\nA point donn\xE9\r\nB point donn\xE9\r\n"
+           "M milieu du segment [AB]\r\nDescription de l'interface\r\nM " + titre + " de AB\r\n"
+           "Ant\xE9" "c\xE9" "dent 1 (point):\r\nAnt\xE9" "c\xE9" "dent 2 (point):\r\nR\xE9sultat (point):\r\n" +
+           aide + "Fin de [" + titre + "]\r\n";
+}
+
+// The alert box as it shows, read before it is answered: caption, buttons,
+// and its client area's pixels, which the math message is drawn into.
+struct AlerteLue {
+    std::string titre;
+    std::vector<std::string> boutons;
+    std::vector<COLORREF> pixels;
+    SIZE taille{};
+};
+
+void lisAlerte(HWND b, AlerteLue& lue) {
+    lue.titre = tests::texteFenetre(b);
+    for (int id = 11; id <= 15; ++id)
+        if (HWND bouton = GetDlgItem(b, id)) lue.boutons.push_back(tests::texteFenetre(bouton));
+    RECT r{};
+    GetClientRect(b, &r);
+    lue.taille = {r.right, r.bottom};
+    RedrawWindow(b, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    HDC dc = GetDC(b);
+    for (int y = 0; y < r.bottom; y += 2)
+        for (int x = 0; x < r.right; x += 2) lue.pixels.push_back(GetPixel(dc, x, y));
+    ReleaseDC(b, dc);
+}
+
+class AidePrototypeVX : public DialoguesVX {
+protected:
     // The box's buttons are sized in the math writing's cell its caller
     // left: each box opens from the default font.
-    tests::BibliothequeChargee plane("flatfig.dll");
-    const auto policeParDefaut = EXPORT_DE(plane, SetFontTailleEtType);
-    ASSERT_NE(policeParDefaut, nullptr);
-    // The box as it shows, read before it is answered: caption, buttons, and
-    // its client area's pixels, which the math message is drawn into.
-    struct Lue {
-        std::string titre;
-        std::vector<std::string> boutons;
-        std::vector<COLORREF> pixels;
-        SIZE taille{};
-    };
-    const auto lis = [](HWND b, Lue& lue) {
-        lue.titre = texteDe(b);
-        for (int id = 11; id <= 15; ++id)
-            if (HWND bouton = GetDlgItem(b, id)) lue.boutons.push_back(texteDe(bouton));
-        RECT r{};
-        GetClientRect(b, &r);
-        lue.taille = {r.right, r.bottom};
-        RedrawWindow(b, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
-        HDC dc = GetDC(b);
-        for (int y = 0; y < r.bottom; y += 2)
-            for (int x = 0; x < r.right; x += 2) lue.pixels.push_back(GetPixel(dc, x, y));
-        ReleaseDC(b, dc);
-    };
-    const auto aideDuDialogue = [&](std::uint32_t c, const char* titre, Lue& lue) {
-        commande(p, c);
-        HWND d = nullptr;
-        ASSERT_TRUE(tests::pompeMessagesJusqua(
-            [&] { return (d = tests::fenetreDeClasse(hote.hwnd(), classeDialogue)) != nullptr && ouverte(d); }, 3000));
-        EXPECT_EQ(texteDe(d), titre);
+    void policeParDefaut() const { EXPORT_DE(plane, SetFontTailleEtType)(0, 0); }
+    // The open dialog's help, read, then closed with "Fermer".
+    void aideDuDialogue(HWND d, AlerteLue& lue) {
         ASSERT_TRUE(IsWindowVisible(GetDlgItem(d, idAide)));
         tests::RepondeurBoites fermer(11);
-        fermer.avantReponse([&](HWND b) { lis(b, lue); });
-        policeParDefaut(0, 0);
+        fermer.avantReponse([&](HWND b) { lisAlerte(b, lue); });
+        policeParDefaut();
         presse(d, idAide);
         EXPECT_TRUE(fermer.aRepondu());
         EXPECT_TRUE(ouverte(d));
+    }
+    // The dialog of prototype command c on figure p, opened once the loop ran.
+    HWND ouvrePrototype(std::int16_t p, std::uint32_t c) {
+        commande(p, c);
+        HWND d = nullptr;
+        tests::pompeMessagesJusqua(
+            [&] { return (d = tests::fenetreDeClasse(hote.hwnd(), classeDialogue)) != nullptr && ouverte(d); }, 3000);
+        return d != nullptr && ouverte(d) ? d : nullptr;
+    }
+    // The same message in the alert shown directly.
+    void alerteDirecte(const std::string& message, AlerteLue& lue) {
+        tests::RepondeurBoites fermer(11);
+        fermer.avantReponse([&](HWND b) { lisAlerte(b, lue); });
+        policeParDefaut();
+        EXPORT_DE(dll, Alerte)(message.c_str(), "Aide pour prototype", "Fermer,Aide g\xE9n\xE9rale");
+        EXPECT_TRUE(fermer.aRepondu());
+    }
+
+    tests::BibliothequeChargee plane{"flatfig.dll"};
+};
+
+// The help of a prototype's dialog: the alert with the help its author
+// wrote (or the phrase saying there is none), "Fermer" and "Aide générale".
+TEST_F(AidePrototypeVX, AideDuPrototypeOuPhrase) {
+    const std::string aide = "Le milieu de deux points";
+    const std::int16_t p = tests::figureHoteVX(
+        dll, hote.hwnd(), blocMilieu("milieu", aide + "\r\n") + blocMilieu("centre", "") + figureAB, figures);
+    ASSERT_NE(p, 0);
+    const auto aideDe = [&](std::uint32_t c, const char* titre, AlerteLue& lue) {
+        HWND d = ouvrePrototype(p, c);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(texteDe(d), titre);
+        aideDuDialogue(d, lue);
         presse(d, idAnnuler);
         EXPECT_TRUE(ferme(d));
     };
-    const auto alerteDirecte = [&](const std::string& message, Lue& lue) {
-        tests::RepondeurBoites fermer(11);
-        fermer.avantReponse([&](HWND b) { lis(b, lue); });
-        policeParDefaut(0, 0);
-        EXPORT_DE(dll, Alerte)(message.c_str(), "Aide pour prototype", "Fermer,Aide g\xE9n\xE9rale");
-        EXPECT_TRUE(fermer.aRepondu());
-    };
-    Lue avecAide, sansAide, attendueAvec, attendueSans;
-    aideDuDialogue(1001, "milieu", avecAide);
-    aideDuDialogue(1002, "centre", sansAide);
+    AlerteLue avecAide, sansAide, attendueAvec, attendueSans;
+    aideDe(1001, "milieu", avecAide);
+    aideDe(1002, "centre", sansAide);
     alerteDirecte(aide, attendueAvec);
     alerteDirecte("Aide particuli\xE8re non \xE9" "crite.", attendueSans);
     EXPECT_EQ(avecAide.titre, "Aide pour prototype");
@@ -318,6 +339,229 @@ TEST_F(DialoguesVX, AideDePrototype) {
     EXPECT_TRUE(avecAide.pixels == attendueAvec.pixels) << "the prototype's own help";
     EXPECT_TRUE(sansAide.pixels == attendueSans.pixels) << "phrase 9933";
     EXPECT_FALSE(avecAide.pixels == sansAide.pixels);
+}
+
+// A host replaces the figure while its prototype's dialog is open: the
+// prototype goes with the old figure, and the dialog's help still shows the
+// help it was opened with, read from nothing freed.
+TEST_F(AidePrototypeVX, AideApresRemplacementDeLaFigure) {
+    const std::string aide = "Le milieu de deux points", autre = "Le centre de deux points";
+    const std::int16_t p =
+        tests::figureHoteVX(dll, hote.hwnd(), blocMilieu("milieu", aide + "\r\n") + figureAB, figures);
+    ASSERT_NE(p, 0);
+    HWND d = ouvrePrototype(p, 1001);
+    ASSERT_NE(d, nullptr);
+    // A text of the same shape, its help line of the same length: what the
+    // new prototype takes may be the very memory the old one left.
+    for (int k = 0; k < 3; ++k) {
+        tests::RepondeurBoites aucune(IDOK, 2);
+        EXPORT_DE(dll, VXExecuterTexte)(
+            p, ("Figure Volfig\r\n" + blocMilieu("milieu", autre + "\r\n") + figureAB).c_str());
+        EXPECT_FALSE(aucune.aRepondu()) << aucune.texteStatique();
+    }
+    ASSERT_TRUE(ouverte(d));
+    AlerteLue lue, attendue;
+    aideDuDialogue(d, lue);
+    alerteDirecte(aide, attendue);
+    EXPECT_EQ(lue.titre, "Aide pour prototype");
+    EXPECT_TRUE(lue.pixels == attendue.pixels) << "the help the dialog was opened with";
+    presse(d, idAnnuler);
+    EXPECT_TRUE(ferme(d));
+}
+
+// Sequences through their dialogs in a figure with a length unit of its own
+// (named with two letters): the trailing unit combo, hidden or shown after
+// message 596, follows the sequence's name and is not taken for it.
+TEST_F(DialoguesVX, SuitesAvecUniteDeLongueurPropre) {
+    EXPORT_DE(dll, VXExecuteLigneFig)(n, "Um unit\xE9 de longueur (vecteur unitaire vec(A,B))");
+    ASSERT_NE(texte().find("Um unit\xE9"), std::string::npos) << texte();
+    struct Cas {
+        std::uint32_t commande;
+        std::vector<std::string> champs;
+        const char* attendu;  // in the figure text afterwards
+    };
+    const Cas cas[] = {
+        {101, {"0", "2*n", "u"}, "u suite d\xE9" "finie \xE0 partir de 0 par u(n)=2*n"},
+        {102, {"0", "1", "v(n-1)+1", "v"}, "v suite d\xE9" "finie \xE0 partir de 0 par v(n)=v(n-1)+1"},
+        {103, {"0", "1", "1", "w(n-1)+w(n-2)", "w"}, "w suite d\xE9" "finie \xE0 partir de 0 par w(n)=w(n-1)+w(n-2)"},
+        // A length in the formula: 596 shows the unit combo, then Ok takes its choice.
+        {101, {"0", "n*norm(vec(A,B))", "s"}, "s suite d\xE9" "finie \xE0 partir de 0 par s(n)=n*norm(vec(A,B))"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.attendu);
+        HWND d = ouvre(c.commande);
+        ASSERT_NE(d, nullptr);
+        for (std::size_t i = 0; i < c.champs.size(); ++i) tape(d, static_cast<int>(i + 1), c.champs[i]);
+        std::vector<std::string> boites;
+        for (int essai = 0; essai < 2 && ouverte(d); ++essai) {
+            tests::RepondeurBoites boite(IDOK, 3);
+            presse(d, idOk);
+            for (const std::string& t : boite.textes()) boites.push_back(t);
+        }
+        for (const std::string& t : boites)
+            EXPECT_NE(t.find("unit\xE9 de longueur"), std::string::npos) << "only 596 may be shown: " << t;
+        EXPECT_TRUE(ferme(d));
+        const std::string t = texte();
+        EXPECT_NE(t.find(c.attendu), std::string::npos) << t;
+    }
+}
+
+// How the dialog draws: its template row, prompts and combos as the math
+// writing and the plane library's dialog draw and measure them.
+class DessinDialogueVX : public DialoguesVX {
+protected:
+    tests::BibliothequeChargee plane{"flatfig.dll"};
+};
+
+// The cells' inks, template by template, where the white cells lie under the
+// Ok button: 30 x 22 cells 3 apart from x = 5, 10 below the buttons.
+std::vector<std::vector<bool>> encresModeles(HWND d, int nombre) {
+    RECT ok{};
+    GetWindowRect(GetDlgItem(d, idOk), &ok);
+    MapWindowPoints(nullptr, d, reinterpret_cast<POINT*>(&ok), 2);
+    const SIZE taille = tests::tailleClient(d);
+    vcl::ContexteMemoire copie(taille.cx, taille.cy);
+    tests::copieFenetrePeinte(d, copie);
+    std::vector<std::vector<bool>> encres;
+    const int haut = ok.bottom + 10;
+    for (int k = 0; k < nombre; ++k) {
+        std::vector<bool> e;
+        const int gauche = 5 + 33 * k;
+        for (int y = haut + 1; y < haut + 21; ++y)
+            for (int x = gauche + 1; x < gauche + 29; ++x) e.push_back(copie.pixel(x, y) != 0xFFFFFF);
+        encres.push_back(std::move(e));
+    }
+    return encres;
+}
+
+// The box of a cell's ink (28 pixels a row); empty when there is none.
+RECT boiteEncre(const std::vector<bool>& e) {
+    RECT r{28, 20, -1, -1};
+    for (std::size_t i = 0; i < e.size(); ++i)
+        if (e[i]) {
+            const LONG x = static_cast<LONG>(i % 28), y = static_cast<LONG>(i / 28);
+            r = {std::min(r.left, x), std::min(r.top, y), std::max(r.right, x + 1), std::max(r.bottom, y + 1)};
+        }
+    return r;
+}
+
+// The templates are formulas ("norm(vec(u))" drawn as a norm, not clipped
+// text): each cell holds the math writing's drawing of its template at the
+// small size, centred, as the plane library draws it into a white cell (to
+// a pixel: where a line falls depends on where the cell stands).
+TEST_F(DessinDialogueVX, ModelesDessinesCommeFormules) {
+    const char* const modeles[] = {"PI",       "rac(a)",       "abs(a)",        "\xB5()",          "vec(u)",
+                                   "vec(A,B)", "norm(vec(u))", "vec(u)&vec(v)", "vec(u)\xA7vec(v)"};
+    HWND d = ouvre(126);
+    ASSERT_NE(d, nullptr);
+    tests::pompeMessages();
+    const std::vector<std::vector<bool>> cellules = encresModeles(d, 9);
+    presse(d, idAnnuler);
+    ASSERT_TRUE(ferme(d));
+    // A cell's ink as rows of '#' (28 pixels a row), to show a difference.
+    const auto dessin = [](const std::vector<bool>& e) {
+        std::string t;
+        for (std::size_t i = 0; i < e.size(); ++i) t += std::string(i % 28 == 0 ? "\n" : "") + (e[i] ? '#' : '.');
+        return t;
+    };
+    const auto taille = EXPORT_DE(plane, SetFontTailleEtType);
+    const auto mesure = EXPORT_DE(plane, EncomBrementTexteG);
+    const auto dessine = EXPORT_DE(plane, expformTexteColExpColTxtTypExpTypTxtTaille);
+    for (std::size_t k = 0; k < std::size(modeles); ++k) {
+        const std::string formule = std::string("\\") + modeles[k] + "\\";
+        vcl::ContexteMemoire cellule(30, 22);
+        taille(1, 0);
+        std::int32_t dessus = 0, dessous = 0, largeur = 0;
+        mesure(formule.c_str(), &dessus, &dessous, FLATFIG_PILE(&largeur));
+        const double l = EXPORT_DE(plane, larg)(), h = EXPORT_DE(plane, haut)();
+        dessine(cellule.dc(), formule.c_str(), RGB(0, 0, 255),
+                FLATFIG_PILE((30 - largeur) / 2 / l, (22 - (dessous - dessus)) / 2 / h, RGB(0, 0, 255), 0, 0, 1));
+        taille(0, 0);
+        std::vector<bool> attendue;
+        for (int y = 1; y < 21; ++y)
+            for (int x = 1; x < 29; ++x) attendue.push_back(cellule.pixel(x, y) != 0xFFFFFF);
+        // Lines of the drawing fall on the pixel grid by where the cell
+        // stands: the ink's box, to a pixel.
+        const RECT a = boiteEncre(attendue), c = boiteEncre(cellules[k]);
+        EXPECT_LT(a.left, a.right) << modeles[k];
+        for (const auto& [cote, attendu] : {std::pair{c.left, a.left}, std::pair{c.top, a.top},
+                                            std::pair{c.right, a.right}, std::pair{c.bottom, a.bottom}})
+            EXPECT_NEAR(cote, attendu, 1) << modeles[k] << dessin(cellules[k]) << "\n" << dessin(attendue);
+    }
+}
+
+// The blue ink of a zone of a painted context, cropped to its box: rows of
+// '#' and '.'.
+std::vector<std::string> encreBleue(const vcl::ContexteMemoire& m, RECT zone) {
+    RECT r{zone.right, zone.bottom, zone.left - 1, zone.top - 1};
+    for (int y = zone.top; y < zone.bottom; ++y)
+        for (int x = zone.left; x < zone.right; ++x)
+            if (m.pixel(x, y) == 0x0000FF)
+                r = {std::min<LONG>(r.left, x), std::min<LONG>(r.top, y), std::max<LONG>(r.right, x + 1),
+                     std::max<LONG>(r.bottom, y + 1)};
+    std::vector<std::string> lignes;
+    for (int y = r.top; y < r.bottom; ++y) {
+        std::string l;
+        for (int x = r.left; x < r.right; ++x) l += m.pixel(x, y) == 0x0000FF ? '#' : '.';
+        lignes.push_back(l);
+    }
+    return lignes;
+}
+
+// A prompt is bold math text: its ink takes the room of the math writing's
+// drawing of it at the normal size in bold.
+TEST_F(DessinDialogueVX, InvitesEnTexteMathematique) {
+    HWND d = ouvre(commandeMilieu);
+    ASSERT_NE(d, nullptr);
+    tests::pompeMessages();
+    // Field 2's prompt ("Nom du milieu:"), blue, left of its edit.
+    RECT edit{};
+    GetWindowRect(GetDlgItem(d, 2), &edit);
+    MapWindowPoints(nullptr, d, reinterpret_cast<POINT*>(&edit), 2);
+    const SIZE taille = tests::tailleClient(d);
+    vcl::ContexteMemoire copie(taille.cx, taille.cy);
+    tests::copieFenetrePeinte(d, copie);
+    const std::vector<std::string> invite = encreBleue(copie, {0, edit.top - 2, edit.left - 1, edit.bottom + 2});
+    ASSERT_FALSE(invite.empty()) << "a blue prompt";
+    vcl::ContexteMemoire attendue(300, 40);
+    EXPORT_DE(plane, SetFontTailleEtType)(0, 2);
+    const double l = EXPORT_DE(plane, larg)(), h = EXPORT_DE(plane, haut)();
+    EXPORT_DE(plane, expformTexteColExpColTxtTypExpTypTxtTaille)(
+        attendue.dc(), "Nom du milieu:", RGB(0, 0, 255), FLATFIG_PILE(8 / l, 8 / h, RGB(0, 0, 255), 2, 2, 0));
+    EXPORT_DE(plane, SetFontTailleEtType)(0, 0);
+    const auto enLignes = [](const std::vector<std::string>& v) {
+        std::string t;
+        for (const std::string& l : v) t += "\n" + l;
+        return t;
+    };
+    // Its box, to a pixel: the font the math writing renders into a window
+    // may differ from a memory context's by the weight of a stroke.
+    const std::vector<std::string> dessin = encreBleue(attendue, {0, 0, 300, 40});
+    ASSERT_FALSE(dessin.empty());
+    EXPECT_NEAR(invite.size(), dessin.size(), 1) << enLignes(invite) << enLignes(dessin);
+    EXPECT_NEAR(invite[0].size(), dessin[0].size(), 1) << enLignes(invite) << enLignes(dessin);
+}
+
+// A combo is as wide as its widest item measured in the dialogs' font
+// (largeurCombo, in units of 7.5 pixels), plus the thumb: the copy-type and
+// reference-unit combos of command 124.
+TEST_F(DessinDialogueVX, LargeurDesListesMesuree) {
+    HWND d = ouvre(124);
+    ASSERT_NE(d, nullptr);
+    for (int id : {16, 17}) {
+        SCOPED_TRACE(id);
+        const HWND liste = GetDlgItem(d, id);
+        ASSERT_TRUE(IsWindowVisible(liste));
+        std::string items;
+        for (const std::string& item : tests::itemsListeDeroulante(liste)) items += (items.empty() ? "" : ";") + item;
+        const FXChaine255 articles = tests::chaineHote(items);
+        const std::int32_t unites = EXPORT_DE(plane, largeurCombo)(&articles);
+        RECT r{};
+        GetWindowRect(liste, &r);
+        EXPECT_EQ(r.right - r.left,
+                  GetSystemMetrics(SM_CYVTHUMB) + static_cast<int>(std::nearbyint((unites + 1) * 7.5)))
+            << items;
+    }
 }
 
 // Every command fed malformed fields answers an error and leaves the figure

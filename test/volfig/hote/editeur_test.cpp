@@ -311,6 +311,59 @@ TEST_F(EditeurFigureVXFichiers, ChargerPuisEnregistrer) {
     EXPECT_TRUE(IsWindow(h));
 }
 
+// A figure file that cannot be read, in a caller's own window: the empty
+// figure under the file's title ("X : " in the editor's caption), and no
+// 0x7F0. A missing file keeps its path, which "Enregistrer" proposes; an
+// over-long one is the user's: "Enregistrer" asks for a name and, answered
+// Cancel, leaves the user's file as it was.
+TEST_F(EditeurFigureVXFichiers, FichierNonLuGardeSonTitre) {
+    const std::string absent = tests::fichierTemporaire("volfig-absent.k3f", "");
+    DeleteFileA(absent.c_str());
+    const std::string contenuLong = "Figure Volfig\r\nA point libre dans l'espace\r\nCommentaire\r\n" +
+                                    std::string(70000, 'x');
+    const std::string trop = tests::fichierTemporaire("volfig-trop-long.k3f", contenuLong);
+    const auto externe = EXPORT_DE(dll, creeFigureVXPourFenetreExterne);
+    const auto detruitMeme = EXPORT_DE(dll, VXdetruitFigureMeme);
+    const struct {
+        std::string chemin;
+        const char* titre;
+        bool cheminPropose;
+    } cas[] = {{absent, "volfig-absent", true}, {trop, "volfig-trop-long", false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.titre);
+        tests::FenetreHote fenetre;
+        const std::int32_t e = externe(fenetre.hwnd(), c.chemin.c_str(), RGB(255, 255, 255));
+        ASSERT_NE(e, 0);
+        tests::pompeMessages();
+        EXPECT_EQ(fenetre.nombre(commun::messageFichierRefuse), 0u) << "no failed text to offer";
+        EXPECT_EQ(texte(static_cast<std::int16_t>(e)).find("A point"), std::string::npos);
+        const HWND h = ouvre(static_cast<std::int16_t>(e));
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(tests::texteFenetre(h), std::string(c.titre) + " : Edition du texte");
+        std::string propose;
+        {
+            tests::RepondeurBoites r(IDCANCEL);
+            r.avantReponse([&](HWND b) {
+                for (int id : {0x47C, 0x480})
+                    if (HWND champ = GetDlgItem(b, id)) propose = tests::texteFenetre(champ);
+            });
+            choisit(h, idEnregistrer);
+            EXPECT_TRUE(r.aRepondu()) << "a name is asked";
+        }
+        EXPECT_EQ(propose.find(c.titre) != std::string::npos, c.cheminPropose) << propose;
+        EXPECT_EQ(GetFileAttributesA(absent.c_str()), INVALID_FILE_ATTRIBUTES);
+        EXPECT_EQ(contenuFichier(trop), contenuLong) << "the user's file as it was";
+        {
+            tests::RepondeurBoites r(IDYES, 2);
+            SendMessageA(h, WM_CLOSE, 0, 0);
+            EXPECT_TRUE(ferme(h));
+        }
+        detruitMeme(e);
+        tests::pompeMessages();
+    }
+    DeleteFileA(trop.c_str());
+}
+
 // The figure forms among this thread's top-level windows (other test
 // programs on the display have theirs).
 BOOL CALLBACK compteForme(HWND w, LPARAM l) {

@@ -134,12 +134,13 @@ TEST_F(FiguresVX, FigureHoteNePrendPasLaPlaceDUneFigureHorsFenetre) {
     EXPECT_NE(texteDe(2), avant);
 }
 
-// A figure file that does not load leaves the empty figure, posts 0x7F0 once
-// to the window the figure draws into, and shows no box. Files unreadable,
-// too long, or whose figure the writer would write back longer than a figure
-// text (here the header and view lines it adds to a file of the longest
-// length) are load failures too, so that the figure holds no path a save
-// could write the empty figure to.
+// A figure file that does not load leaves the empty figure and shows no
+// box; one whose text fails posts 0x7F0 once to the window the figure draws
+// into, as does one whose figure the writer would write back longer than a
+// figure text (here the header and view lines it adds to a file of the
+// longest length), so that the figure holds no path a save could write the
+// empty figure to. A file not read (missing, or too long) has no text to
+// offer: nothing is posted.
 TEST_F(FiguresVX, FichierQuiNeSeChargePas) {
     const std::string entete = "Figure Volfig\r\n";
     std::string ligne7 = entete;
@@ -152,13 +153,13 @@ TEST_F(FiguresVX, FichierQuiNeSeChargePas) {
     const struct {
         const char* cas;
         std::string chemin;
-        bool refuse;
+        bool refuse, poste;
     } cas[] = {
-        {"line 7 wrong", fichier("ligne7.k3f", ligne7), true},
-        {"65536 characters", fichier("long.k3f", deLongueur(65536)), true},
-        {"no such file", tests::cheminWindows("/nulle/part/absent.k3f"), true},
-        {"65535 characters, written back longer", fichier("juste.k3f", deLongueur(65535)), true},
-        {"60000 characters", fichier("court.k3f", deLongueur(60000)), false},
+        {"line 7 wrong", fichier("ligne7.k3f", ligne7), true, true},
+        {"65536 characters", fichier("long.k3f", deLongueur(65536)), true, false},
+        {"no such file", tests::cheminWindows("/nulle/part/absent.k3f"), true, false},
+        {"65535 characters, written back longer", fichier("juste.k3f", deLongueur(65535)), true, true},
+        {"60000 characters", fichier("court.k3f", deLongueur(60000)), false, false},
     };
     ASSERT_EQ(externe(hote.hwnd(), nullptr, RGB(255, 255, 255)), 1);
     const std::string vide = texteDe(1);
@@ -169,7 +170,7 @@ TEST_F(FiguresVX, FichierQuiNeSeChargePas) {
         const std::int32_t n = externe(hote.hwnd(), c.chemin.c_str(), RGB(255, 255, 255));
         ASSERT_EQ(n, 1) << c.cas;
         tests::pompeMessages();
-        EXPECT_EQ(hote.nombre(messageFichierRefuse), c.refuse ? 1u : 0u) << c.cas;
+        EXPECT_EQ(hote.nombre(messageFichierRefuse), c.poste ? 1u : 0u) << c.cas;
         EXPECT_EQ(r.nombreReponses(), 0) << c.cas;
         if (c.refuse) {
             EXPECT_EQ(texteDe(1), vide) << c.cas;
@@ -180,7 +181,7 @@ TEST_F(FiguresVX, FichierQuiNeSeChargePas) {
         const std::int16_t h = nouvelle(c.chemin.c_str(), nullptr);
         ASSERT_EQ(h, 1) << c.cas;
         tests::pompeMessages();
-        EXPECT_EQ(hote.nombre(messageFichierRefuse), c.refuse ? 1u : 0u) << c.cas;
+        EXPECT_EQ(hote.nombre(messageFichierRefuse), c.poste ? 1u : 0u) << c.cas;
         EXPECT_EQ(r.nombreReponses(), 0) << c.cas;
         fin(h);
     }

@@ -2,7 +2,8 @@
 // figure survives, one row per way it was lost: an empty text is no figure,
 // a text or file whose figure could not be written back is refused at load,
 // a value the figure text could not hold is refused when it is set, and a
-// header line alone sent as a line is no whole figure text. Each row drives
+// header line alone sent as a host's text replaces the figure with the empty
+// one as a whole text does, the former figure kept for undo. Each row drives
 // volfig.dll as a host does and reads the figure back through its text.
 #include <gtest/gtest.h>
 
@@ -18,12 +19,14 @@
 
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
+#include "test/volfig/hote/FigureHoteVX.h"
 
 namespace {
 
 const char* const texteReel =
     "Figure Volfig\r\nr r\xE9" "el libre\r\n   Objet libre r, param\xE8tre: 3\r\nu = r+1\r\n";
 const char* const texteC2 = "Figure Volfig\r\nc = 2\r\n";
+constexpr std::uint32_t commandeAnnuler = 93;
 
 class PertesVolfig : public testing::Test {
 protected:
@@ -218,25 +221,35 @@ TEST_F(PertesVolfig, ValeursAffecteesRelues) {
     }
 }
 
-// A header line alone is no whole figure text: sent as a line it runs as
-// one (the header sentence does nothing), with no box, and the figure
-// stays. A header line followed by the rest of a figure text replaces the
-// figure.
-TEST_F(PertesVolfig, EnteteSeuleExecuteeCommeLigne) {
-    const std::int16_t n = nouvelle(nullptr, texteC2);
-    ASSERT_NE(n, 0);
-    const std::string avant = texteDe(n);
+// A header line alone is the empty figure's text: sent as a host's text
+// with a repaint it replaces the figure exactly as VXExecuterTexte does with
+// the same text, with no box, and one undo brings the former figure back.
+// A header line followed by the rest of a figure text replaces it too.
+TEST_F(PertesVolfig, EnteteSeuleRemplaceLaFigure) {
     for (const char* entete : {"Figure Volfig", "  Figure Volfig  \r\n\r\n", "Volfig figure (English)"}) {
         SCOPED_TRACE(entete);
-        hote.recus.clear();
-        tests::RepondeurBoites r(IDOK, 3);
-        lignesRedessine(n, entete);
-        EXPECT_FALSE(r.aRepondu());
-        EXPECT_EQ(valeur(n, "c"), 2.0);
+        const std::int16_t n = nouvelle(nullptr, texteC2);
+        const std::int16_t temoin = nouvelle(nullptr, texteC2);
+        ASSERT_NE(n, 0);
+        ASSERT_NE(temoin, 0);
+        const std::string avant = texteDe(n);
+        {
+            tests::RepondeurBoites r(IDOK, 3);
+            lignesRedessine(n, entete);
+            executeTexte(temoin, entete);
+            EXPECT_FALSE(r.aRepondu()) << r.texteStatique();
+        }
+        EXPECT_EQ(valeur(n, "c"), VOLFIG_REEL_ABSENT);
+        EXPECT_EQ(texteDe(n), texteDe(temoin));
+        EXPECT_NE(texteDe(n), avant);
+        EXPECT_EQ(tests::commandeMenuVX(dll, n, commandeAnnuler), 1);
+        EXPECT_EQ(valeur(n, "c"), 2.0) << "the former figure kept for undo";
         EXPECT_EQ(texteDe(n), avant);
-        // Run as lines: the host is told the figure ran them.
-        EXPECT_EQ(hote.nombre(WM_KEYUP, 1025), 1u);
+        oublie(temoin);
+        oublie(n);
     }
+    const std::int16_t n = nouvelle(nullptr, texteC2);
+    ASSERT_NE(n, 0);
     {
         tests::RepondeurBoites r(IDOK, 3);
         lignesRedessine(n, "Figure Volfig\r\nB point libre dans l'espace\r\n");

@@ -53,6 +53,12 @@ TEST_F(Suites, ExpressionsDeDefinition) {
         {101, "u(n)=3;uv", 1, 579, 0},
         {101, "u(n)=3", 1, 579, 0},
         {101, "u(n)=2*;u", 1, 547, 0},
+        // A length unit after the name (a sentence's, or the dialog's unit
+        // combo with its items) is not the name.
+        {102, "u(n)=u(n-1)+1;u;U", 1, 0, 2},
+        {101, "2*n;u;Um;Uxyz", 0, 0, 1},
+        {103, "v(n-1)+v(n-2);v;Uxyz;Um", 0, 0, 3},
+        {101, "u(n)=3;uv;U", 1, 579, 0},
     };
     for (const Cas& e : cas) {
         const auto d = suite(*f, e.construction, e.reste, e.origine);

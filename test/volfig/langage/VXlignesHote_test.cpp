@@ -49,10 +49,10 @@ TEST_F(LignesHoteVX, DirectiveSeulementEntiereOuEnTete) {
         {"Dialog: 2 - 1-1 -9", Tdirective::dialogue},
         {"Figure Volfig\r\nA point libre dans l'espace", Tdirective::texteFigure},
         {"  Volfig figure (English)\nA free point in space", Tdirective::texteFigure},
-        // A header line alone is no whole text: it runs as a line.
-        {"Figure Volfig", Tdirective::aucune},
-        {" Figure Volfig \r\n \r\n\t", Tdirective::aucune},
-        {"Volfig figure (English)\n", Tdirective::aucune},
+        // A header line alone is the text of the empty figure.
+        {"Figure Volfig", Tdirective::texteFigure},
+        {" Figure Volfig \r\n \r\n\t", Tdirective::texteFigure},
+        {"Volfig figure (English)\n", Tdirective::texteFigure},
         // The plane library's short words are not the space library's.
         {"EN", Tdirective::aucune},
         {"DE", Tdirective::aucune},
