@@ -4,7 +4,10 @@
 // creation sentence (the samples of balayage.txt under fresh names),
 // drawing lines with every particularity and colour, free values, keyboard
 // steps, option lines, kept lines and a comment; then some of the figure's
-// own defining lines sent again as a host sends lines. Each figure is
+// own defining lines sent again as a host sends lines, and what a host and
+// the mouse set beside the text (the width of an adjusted copy, the
+// displays band and the double frame dragged to and past the window's
+// edges). Each figure is
 // written, read back and written again: the two texts are equal, every
 // value is kept, and reading the text answers no error.
 //
@@ -23,11 +26,13 @@
 
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/ValeurProvisoire.h"
+#include "flatfig/ecran/FXmiseEnPage.h"
 #include "flatfig/langage/FXdescriptions.h"
 #include "flatfig/langage/FXexeTex.h"
 #include "flatfig/langage/FXtexFig.h"
 #include "flatfig/modele/FXcalculObjet.h"
 #include "flatfig/modele/FXconstructions.h"
+#include "flatfig/modele/FXecran.h"
 #include "flatfig/modele/FXprototype.h"
 #include "flatfig/modele/FXtype.h"
 #include "test/support/Balayage.h"
@@ -350,6 +355,20 @@ protected:
         return envoyees;
     }
 
+    // What a host and the mouse set beside the figure text: the width of an
+    // adjusted copy (often one the text cannot hold, which is refused), the
+    // displays band and sides of the double frame dragged anywhere in and
+    // around the window.
+    static void reglagesHoteAuHasard(TfigureFlatfig& f, Hasard& h) {
+        if (pile(h, 30)) prendLargeurCopieAjustee(f, tests::largeurCopieAuHasard(h));
+        if (f.hauteurZoneAffichages != 0 && pile(h, 30))
+            placeHauteurBandeau(f, tests::positionTireeAuHasard(h, f.hauteurDessin));
+        for (int i = pile(h, 30) ? entierAuHasard(h, 1, 4) : 0; i > 0; --i)
+            placeBordCadrePage(f, tests::positionTireeAuHasard(h, f.largeurDessin),
+                               tests::positionTireeAuHasard(h, f.hauteurDessin),
+                               static_cast<std::uint8_t>(entierAuHasard(h, 1, 4)));
+    }
+
     tests::InterfaceEnregistreuse ui;
     tests::LangageDemarre demarrage;
 };
@@ -365,6 +384,7 @@ TEST_F(AllerRetourHasard, FiguresDeToutesLesPhrases) {
         int echec = 0;
         auto f = lue(texte, echec);
         ASSERT_EQ(echec, 0) << (ui.boites.empty() ? "" : ui.boites.back().texte);
+        reglagesHoteAuHasard(*f, h);
         allerRetour(*f);
         if (pile(h, 50)) {
             SCOPED_TRACE("after host lines:\n" + redefinitParLignesHote(*f, h));

@@ -4,7 +4,10 @@
 // (samples on the base figure under fresh names), drawing lines with every
 // particularity and colour, free values, keyboard steps, option lines, kept
 // lines and a comment; then defining sentences of the figure's objects sent
-// again as a host sends lines, which redefine those objects as they stand.
+// again as a host sends lines, which redefine those objects as they stand,
+// and what a host and the mouse set beside the text (the width of an
+// adjusted copy, the displays band and the double frame dragged to and past
+// the window's edges).
 // Each figure is written, read back and written again: the two texts are
 // equal, every value is kept, and reading the text answers no error.
 //
@@ -30,6 +33,7 @@
 #include "volfig/langage/VXlignesHote.h"
 #include "volfig/langage/VXphrasesObjets.h"
 #include "volfig/langage/VXtexteFigure.h"
+#include "volfig/modele/VXdessinEcran.h"
 #include "volfig/modele/VXfigureVide.h"
 #include "volfig/modele/VXstyleObjet.h"
 #include "volfig/modele/VXtype.h"
@@ -459,6 +463,20 @@ protected:
         EXPECT_EQ(phrasesObjets(f), avant) << "host lines:\n" << lignes;
     }
 
+    // What a host and the mouse set beside the figure text: the width of an
+    // adjusted copy (often one the text cannot hold, which is refused), the
+    // displays band and sides of the double frame dragged anywhere in and
+    // around the window.
+    static void reglagesHoteAuHasard(TfigureVolfig& f, Hasard& h) {
+        const std::int32_t w = f.fenetre.largeurFenetre, hauteur = f.fenetre.hauteurFenetre;
+        if (pile(h, 30)) volfig::prendLargeurCopieAjustee(f, tests::largeurCopieAuHasard(h));
+        if (f.hauteurZoneAffichage != 0 && pile(h, 30))
+            volfig::placeHauteurZoneAffichages(f, tests::positionTireeAuHasard(h, hauteur));
+        for (int i = pile(h, 30) ? entierAuHasard(h, 1, 4) : 0; i > 0; --i)
+            volfig::placeCoteDoubleCadre(f, tests::positionTireeAuHasard(h, w), tests::positionTireeAuHasard(h, hauteur),
+                                         entierAuHasard(h, 1, 4));
+    }
+
     void TearDown() override {
         libere(vivante);
         LangueFrancaiseVX::TearDown();
@@ -480,6 +498,7 @@ TEST_F(AllerRetourHasardVX, FiguresDeToutesLesPhrases) {
         const int echec = volfig::executeTexteFigure(*f, texte, 2);
         EXPECT_EQ(echec, 0);
         if (echec == 0) {
+            reglagesHoteAuHasard(*f, h);
             allerRetour(*f);
             if (pile(h, 60)) {
                 redefinitParLignesHote(*f, h);
