@@ -41,8 +41,8 @@ inline std::int32_t positionTireeAuHasard(Hasard& h, std::int32_t taille) {
 // The width a host gives an adjusted copy: often one at or past the ends of
 // what a figure text holds, else one inside it.
 inline std::int32_t largeurCopieAuHasard(Hasard& h) {
-    static const std::vector<std::int32_t> extremes = {-32768, -1, 0, 1, 900, 901, 32767};
-    return pile(h, 50) ? unDe(h, extremes) : entierAuHasard(h, 1, 1000);
+    static const std::vector<std::int32_t> extremes = {-32768, -1, 0, 1, 900, 901, 902, 32767};
+    return pile(h, 50) ? unDe(h, extremes) : entierAuHasard(h, 1, 1200);
 }
 
 inline long nombreFiguresAuHasard(long defaut) { return variableEntiere("FIGURES_ALLER_RETOUR", defaut); }
