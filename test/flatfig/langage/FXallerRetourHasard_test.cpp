@@ -62,7 +62,7 @@ std::string valeurEcrite(Hasard& h) {
 // one, black included, or "couleur RVB(" with numbers or the names of reals
 // of petite-fr.txt, when `pilotes`), then up to three keywords, each of
 // any kind or, every other time, one of those the object's kind draws; or
-// a single word of the kind alone. A long list: a colour word and three
+// a single word of the kind alone. A long list: a colour word and four
 // words of the kind.
 std::string particularitesAuHasard(Hasard& h, bool pilotes, TgenreObjet genre, bool longue = false) {
     std::vector<std::string> mots;
@@ -95,7 +95,7 @@ std::string particularitesAuHasard(Hasard& h, bool pilotes, TgenreObjet genre, b
                                                                                 : traits;
     // Often a single word of the kind, which the writer may have no other word beside.
     if (mots.empty() && pile(h, 40)) return mot(unDe(h, duGenre));
-    const int nombre = longue ? 3 : entierAuHasard(h, mots.empty() ? 1 : 0, 3);
+    const int nombre = longue ? 4 : entierAuHasard(h, mots.empty() ? 1 : 0, 3);
     for (int i = 0; i < nombre; ++i) {
         TnumeroPhrase m = static_cast<TnumeroPhrase>(entierAuHasard(h, 2396, 2435));
         if (m >= 2413 && m <= 2426) m = static_cast<TnumeroPhrase>(2427 + (m - 2413) % 9);  // no step words
@@ -285,10 +285,12 @@ protected:
             if (garde(*f, ligne)) t += ligne + "\r\n";
         }
         // Now and then one object's drawing set and changed twice, each line
-        // with a colour and three words: written as one line, more words
-        // than 80 characters hold.
+        // with a colour and four words: written as one line, more words than
+        // 80 characters hold.
         if (pile(h, 30)) {
-            const std::string& nom = unDe(h, noms);
+            // A point often: its name places are four words of their own.
+            static const std::vector<std::string> points = {"A", "B", "C", "D", "E", "M", "F"};
+            const std::string& nom = unDe(h, pile(h, 50) ? points : noms);
             const TgenreObjet genre = f->objets[static_cast<std::size_t>(chercheObjetParNomEcrit(*f, nom))].genre;
             for (const TnumeroPhrase phrase : {TnumeroPhrase{2003}, TnumeroPhrase{2280}, TnumeroPhrase{2280}}) {
                 const std::string ligne =

@@ -215,8 +215,8 @@ const std::vector<std::string> reglages = {
 // one, black included, or "couleur RVB(" with numbers or, when `pilotes`,
 // names of reals),
 // then up to three keywords of any kind. A long list: a colour word and
-// three words.
-std::string particularitesAuHasard(Hasard& h, bool pilotes, bool longue = false) {
+// four words (of those a point draws, for a point).
+std::string particularitesAuHasard(Hasard& h, bool pilotes, bool longue = false, bool point = false) {
     std::vector<std::string> mots;
     // "couleur RVB(" comes from the plane library, which a native run has not.
     const bool rvb = !mot(volfig::phraseCouleurRVBDebut).empty();
@@ -238,9 +238,11 @@ std::string particularitesAuHasard(Hasard& h, bool pilotes, bool longue = false)
                                                         2474, 2475, 2476, 2477, 2478, 2479, 2480, 2481, 2496, 2497,
                                                         2498, 2499, 2500};
     // Now and then more words than 80 characters hold.
-    const int nombre = longue ? 3 : entierAuHasard(h, mots.empty() ? 1 : 0, pile(h, 20) ? 8 : 3);
+    static const std::vector<commun::TnumeroPhrase> motsPoint = {2465, 2466, 2476, 2477, 2478, 2479, 2480, 2499, 2500};
+    const int nombre = longue ? 4 : entierAuHasard(h, mots.empty() ? 1 : 0, pile(h, 20) ? 8 : 3);
     for (int i = 0; i < nombre; ++i)
-        mots.push_back(mot(motsDessin[entierAuHasard(h, 0, static_cast<int>(std::size(motsDessin)) - 1)]));
+        mots.push_back(mot(point ? unDe(h, motsPoint)
+                                 : motsDessin[entierAuHasard(h, 0, static_cast<int>(std::size(motsDessin)) - 1)]));
     std::string t;
     for (const std::string& m : mots) t += (t.empty() ? "" : ", ") + m;
     return t;
@@ -429,12 +431,15 @@ protected:
             if (garde(*vivante, ligne)) t.insert(apresBase, ligne + "\r\n");
         }
         // Now and then one object's drawing set and changed twice, each line
-        // with a colour and three words: written as one line, more words
-        // than 80 characters hold.
+        // with a colour and four words: written as one line, more words than
+        // 80 characters hold.
         if (pile(h, 30)) {
-            const std::string& nom = unDe(h, noms);
+            // A point often: its name places are four words of their own.
+            const bool point = pile(h, 50);
+            const std::string& nom = unDe(h, point ? points : noms);
             for (const char* debut : {"Objet dessinable ", "Changer le dessin de ", "Changer le dessin de "}) {
-                const std::string ligne = debut + nom + ", particularit\xE9s: " + particularitesAuHasard(h, false, true);
+                const std::string ligne =
+                    debut + nom + ", particularit\xE9s: " + particularitesAuHasard(h, false, true, point);
                 if (garde(*vivante, ligne)) t += ligne + "\r\n";
             }
         }
