@@ -224,7 +224,10 @@ int32_t WINAPI FXTexteFigure(int16_t numeroFigure, char* tampon);
 int32_t WINAPI FXfournitTexte(int16_t numeroFigure, const char* phrase, char* tampon);
 /* The object's defining sentence in a global memory block. */
 HGLOBAL WINAPI FXHandleSurligneCreation(int16_t numeroFigure, const char* nom);
-/* The drawing to the clipboard; adjusted to a width in pixels. */
+/* The drawing to the clipboard; adjusted to a width in millimetres at 96
+ * dots per inch, which becomes the figure's reference length, as the
+ * picture's width: 1..900, the range the figure text holds (a width outside
+ * it does nothing, and the figure is unchanged). */
 void WINAPI FXCopierDessin(int16_t numeroFigure);
 void WINAPI FXCopierDessinAjuste(int16_t numeroFigure, int16_t largeur);
 /* The test of one phrase: a FLATFIG_TEST_ answer. */

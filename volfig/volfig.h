@@ -247,7 +247,9 @@ void WINAPI VXRedessineBrutal(int16_t numeroFigure);
 void WINAPI VXCopierDessin(int16_t numeroFigure);
 /* The same picture stretched to the width in millimetres at 96 dots per
  * inch; the width becomes the figure's reference length, as the picture's
- * width. */
+ * width: 1..900, the range the figure text holds (a width outside it does
+ * nothing, and the figure is unchanged). FXCopierDessinAjuste does the same
+ * for a plane figure. */
 void WINAPI VXCopierDessinAjuste(int16_t numeroFigure, int16_t largeur);
 /* Runs the command object of figure n named so (compared on at most 10
  * characters); nothing when it has none of that name. */

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "commun/BornesReglages.h"
 #include "commun/FXBasCal.h"
 #include "flatfig/formule/desText.h"
 #include "flatfig/modele/FXecran.h"
@@ -222,10 +223,27 @@ bool placeBordCadrePage(TfigureFlatfig& f, std::int32_t x, std::int32_t y, std::
     haut = std::max(haut, 2);
     if (droite > w) droite = w - 2;
     if (bas > h) bas = h - 2;
-    if (droite - gauche < largeurMinCadrePage || bas - haut < largeurMinCadrePage) return false;
-    auto millieme = [](double v) { return std::nearbyint(v * 1000) / 1000; };
-    f.cadreCopie = {millieme(static_cast<double>(gauche) / w), millieme(static_cast<double>(haut) / h),
-                    millieme(static_cast<double>(droite) / w), millieme(static_cast<double>(bas) / h)};
+    // In thousandths of the drawing, inside what the text reader takes back.
+    const auto millieme = [](std::int32_t pixels, std::int32_t taille) {
+        return std::nearbyint(borneCoteDoubleCadre(static_cast<double>(pixels) / taille) * 1000) / 1000;
+    };
+    const std::array<double, 4> cadre = {millieme(gauche, w), millieme(haut, h), millieme(droite, w), millieme(bas, h)};
+    // In whole pixels: fractions in thousandths carry no exact pixel count.
+    const auto pixels = [](double fraction, std::int32_t taille) { return arrondi(fraction * taille); };
+    if (pixels(cadre[2] - cadre[0], w) < largeurMinCadrePage || pixels(cadre[3] - cadre[1], h) < largeurMinCadrePage)
+        return false;
+    if (cadre == f.cadreCopie) return false;
+    f.cadreCopie = cadre;
+    f.figureModifiee = true;
+    return true;
+}
+
+bool placeHauteurBandeau(TfigureFlatfig& f, std::int32_t h) {
+    const double borne = borneHauteurZoneAffichages(h, f.hauteurDessin);
+    if (borne < hauteurMinZoneAffichages) return false;
+    const auto hauteur = static_cast<std::int32_t>(borne);
+    if (hauteur == f.hauteurZoneAffichages) return false;
+    f.hauteurZoneAffichages = hauteur;
     f.figureModifiee = true;
     return true;
 }

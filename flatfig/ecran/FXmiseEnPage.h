@@ -44,8 +44,13 @@ bool separeEtiquettes(TfigureFlatfig& f);
 // Moves one side (1 top, 2 left, 3 bottom, 4 right; other: none) of the page
 // frame to x or y, in pixels of the drawing, kept 2 pixels inside the drawing
 // and at least 10 pixels wide and high; the frame is stored in thousandths of
-// the drawing size. True when the frame changed (the figure is then modified).
+// the drawing size, within the fractions the text reader takes back. True
+// when the frame changed (the figure is then modified).
 bool placeBordCadrePage(TfigureFlatfig& f, std::int32_t x, std::int32_t y, std::uint8_t cote);
+// The displays band dragged to height h, bounded as the text reader bounds
+// it. True when the band changed (the figure is then modified); false too
+// when the drawing is too low for a band.
+bool placeHauteurBandeau(TfigureFlatfig& f, std::int32_t h);
 // Moves the box of display `objet` to (x, y) within the band and stores the
 // place in the display's first two values, which its next rebuild reads. True
 // when the box moved (the figure is then modified).

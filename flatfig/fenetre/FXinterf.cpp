@@ -29,6 +29,7 @@
 #include "flatfig/fenetre/FXlangueFenetre.h"
 #include "flatfig/fenetre/FXposte.h"
 #include "flatfig/fenetre/FXimages.h"
+#include "flatfig/modele/FXecran.h"
 #include "flatfig/fenetre/FXpreDes.h"
 #include "flatfig/modele/FXensembles.h"
 #include "flatfig/fenetre/baseProcFenetre.h"
@@ -382,10 +383,7 @@ void FX_STDCALL FXCopierDessin(std::int16_t numeroFigure) {
 void FX_STDCALL FXCopierDessinAjuste(std::int16_t numeroFigure, std::int16_t largeur) {
     appelGarde([&] {
         TfigureFlatfig* f = figureDeNumero(numeroFigure);
-        if (f == nullptr) return;
-        f->tailleCopie = static_cast<std::int32_t>(largeur);
-        f->tailleEstLargeur = true;
-        copieImageFigure(*f, copieAjustee);
+        if (f != nullptr && prendLargeurCopieAjustee(*f, largeur)) copieImageFigure(*f, copieAjustee);
     });
 }
 

@@ -26,8 +26,6 @@ namespace {
 constexpr int commandeNoms = 80;
 constexpr int commandeRepere = 178;
 constexpr int styleCacher = 40, styleMontrer = 41;
-// The band and the page frame keep these margins, in pixels.
-constexpr std::int32_t margeBandeau = 5, hauteurMinBandeau = 3;
 
 bool enModeTrace(const TfigureFlatfig& f) { return f.modeTrace || f.modeTraceALaDemande; }
 
@@ -315,11 +313,7 @@ void basculeTraitsEpais(TfigureFlatfig& f) {
 
 void fixeHauteurBandeau(TfigureFlatfig& f, std::int32_t hauteur) {
     // Bounded by the height: a band taller than the window would hide the figure.
-    hauteur = std::max(std::min(hauteur, f.hauteurDessin - margeBandeau), hauteurMinBandeau);
-    if (hauteur == f.hauteurZoneAffichages) return;
-    f.hauteurZoneAffichages = hauteur;
-    f.figureModifiee = true;
-    recalculeEtRepeint(f);
+    if (placeHauteurBandeau(f, hauteur)) recalculeEtRepeint(f);
 }
 
 void deplaceBordCadre(TfigureFlatfig& f, std::int32_t x, std::int32_t y, std::uint8_t cote) {

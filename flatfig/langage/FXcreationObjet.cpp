@@ -14,6 +14,7 @@
 #include "flatfig/modele/FXconstructions.h"
 #include "flatfig/modele/FXensembles.h"
 #include "flatfig/modele/FXmobile.h"
+#include "flatfig/modele/FXstyleObjet.h"
 #include "commun/EnteteProgramme.h"
 #include "flatfig/modele/FXfonction.h"
 #include "commun/Erreurs.h"
@@ -597,8 +598,18 @@ TnumeroPhrase creeUnObjet(TfigureFlatfig& f, TdemandeCreation& d) {
         place >= premierObjetUtilisateur && place <= f.nombreObjets)
         entree(f, place).etat |= etatModeAlternatif;
     if (d.erreur < dernierAvertissement && !couples) {
-        if (nouveau) calculeObjet(f, f.nombreObjets);
-        else recalculeFigure(f);
+        if (nouveau) {
+            calculeObjet(f, f.nombreObjets);
+        } else {
+            // The object is built anew, as its creation from the figure text
+            // builds it: a curve, graph or locus hidden by its style (kept
+            // from the old object) is sampled once all the same, so that it
+            // holds the points the figure read back from its text holds.
+            TobjetFlatfig& o = entree(f, d.numeroObjet);
+            const std::uint16_t montre = o.genre == TgenreObjet::courbe ? styleCache : 0;
+            const ValeurProvisoire motStyle(o.style.motStyle, static_cast<std::uint16_t>(o.style.motStyle & ~montre));
+            recalculeFigure(f);
+        }
     }
     if (d.erreur == 0 && place >= premierObjetUtilisateur && place <= f.nombreObjets && entree(f, place).indefini) {
         d.erreur = entree(f, place).erreur != 0 ? entree(f, place).erreur : motifNonPrecise;

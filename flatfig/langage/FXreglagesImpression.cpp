@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "commun/BornesReglages.h"
 #include "flatfig/langage/FXreglagesGestionnaires.h"
 #include "flatfig/langage/FXreferencesObjets.h"
 #include "flatfig/langage/FXservicesExpression.h"
@@ -53,7 +54,7 @@ void parametresDoubleCadre(TfigureFlatfig& f, TphraseAnalysee& ligne) {
 }
 
 void uniteReference(TfigureFlatfig& f, TphraseAnalysee& ligne) {
-    if (!tailleCopie(f, ligne, 2, 900)) return;
+    if (!tailleCopie(f, ligne, 2, commun::tailleReferenceMaxMm)) return;
     f.tailleEstLargeur = motCleDe(argument(ligne, 1)) == motLargeurImage;
 }
 
@@ -71,7 +72,7 @@ void doubleCadre(TfigureFlatfig& f, TphraseAnalysee& ligne) {
             echecCite(ligne, erreurValeurIncorrecte, argument(ligne, k));
             return;
         }
-        c[k] = std::round(std::min(std::max(c[k], 0.01), 0.99) * 1000) / 1000;
+        c[k] = std::round(commun::borneCoteDoubleCadre(c[k]) * 1000) / 1000;
     }
     if (std::fabs(c[3] - c[1]) * f.largeurDessin < 5 || std::fabs(c[4] - c[2]) * f.hauteurDessin < 5) {
         echecCite(ligne, erreurValeurIncorrecte, ligne.argumentsJoints.vue());

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "commun/BornesReglages.h"
 #include "flatfig/langage/FXreglagesGestionnaires.h"
 #include "flatfig/langage/FXreferencesObjets.h"
 #include "flatfig/langage/FXservicesExpression.h"
@@ -96,7 +97,7 @@ void hauteurZoneAffichages(TfigureFlatfig& f, TphraseAnalysee& ligne) {
         echecCite(ligne, erreurValeurIncorrecte, argument(ligne, 1));
         return;
     }
-    h = std::min(std::max(h, 4.0), static_cast<double>(f.hauteurDessin - 10));
+    h = commun::borneHauteurZoneAffichages(h, f.hauteurDessin);
     f.hauteurZoneAffichages = static_cast<std::int32_t>(std::lround(h));
 }
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "commun/BornesReglages.h"
 #include "commun/FXBasCal.h"
 
 namespace flatfig {
@@ -45,6 +46,13 @@ void calculeCadreCopie(const TfigureFlatfig& f, int& gauche, int& haut, int& lar
 double largeurCopieMillimetres(const TfigureFlatfig& f, int largeurCopie) {
     if (f.tailleEstLargeur || f.echelle == 0) return f.tailleCopie;
     return largeurCopie * f.tailleCopie / f.echelle;
+}
+
+bool prendLargeurCopieAjustee(TfigureFlatfig& f, std::int32_t largeurMm) {
+    if (!tailleReferenceAdmise(largeurMm)) return false;
+    f.tailleCopie = largeurMm;
+    f.tailleEstLargeur = true;
+    return true;
 }
 
 TtailleImage tailleCopieAjustee(double largeurMm, std::int32_t largeur, std::int32_t hauteur) {

@@ -24,6 +24,10 @@ void calculeCadreCopie(const TfigureFlatfig& f, int& gauche, int& haut, int& lar
 // copy width itself when it is given in millimetres, else the area's width
 // at that many millimetres per unit of the figure.
 double largeurCopieMillimetres(const TfigureFlatfig& f, int largeurCopie);
+// The width in millimetres a host gives an adjusted copy becomes the figure's
+// reference length, as the picture's width; false, nothing changed, for a
+// width the figure text could not hold.
+bool prendLargeurCopieAjustee(TfigureFlatfig& f, std::int32_t largeurMm);
 
 // A picture's size in pixels.
 struct TtailleImage {

@@ -124,6 +124,25 @@ TEST_F(Hote, ValeursEtSentinelles) {
     EXPECT_EQ(valeur(n, "k"), 2.0) << "a real given by a formula keeps its value";
 }
 
+// A point shown by a text of its own keeps its name for formulas: in a text
+// whose display line comes before them, and in lines a host sends later.
+TEST_F(Hote, PointAfficheParUnTexteNommeDansLesFormules) {
+    const std::int16_t n = nouvelle(nullptr,
+                                    "Figure Flatfig\r\n"
+                                    "A point de coordonn\xE9" "es (1,2) dans le rep\xE8re Vovi\r\n"
+                                    "B point de coordonn\xE9" "es (4,6) dans le rep\xE8re Vovi\r\n"
+                                    "A la place de B, afficher: bonjour\r\nvec(v) = vec(A,B)\r\n",
+                                    "");
+    ASSERT_NE(n, 0);
+    EXPECT_EQ(valide(n, "vec(v)"), 1);
+    {
+        tests::RepondeurBoites r(IDOK, 3);
+        EXPORT_DE(dll, FXExecuteLigneFig)(n, "vec(w) = vec(B,A)");
+        EXPECT_FALSE(r.aRepondu()) << r.texteStatique();
+    }
+    EXPECT_EQ(valide(n, "vec(w)"), 1);
+}
+
 TEST_F(Hote, TitreVenuDesOptions) {
     const std::string long90(90, 'a');
     const struct {

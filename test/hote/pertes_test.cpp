@@ -1,8 +1,10 @@
 // What a hostile host does to a figure through the exports, and the figure
 // survives: values the figure text could not hold are refused when they are
-// set, texts and files that could not be written back are refused at load
-// with the figure kept, an empty text is no figure, an overlong start folder
-// does not hang the open dialog, and a huge picture is cut to a page.
+// set (a copy width too), the band and double frame dragged to the window's
+// edges stay within what the text reads back, texts and files that could not
+// be written back are refused at load with the figure kept, an empty text is
+// no figure, an overlong start folder does not hang the open dialog, and a
+// huge picture is cut to a page.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "test/support/HoteDll.h"
+#include "test/support/ReglagesRelusHote.h"
 #include "test/support/RepondeurBoites.h"
 
 namespace {
@@ -50,6 +53,17 @@ protected:
         EXPECT_EQ(texteFigure(n, t.data()), longueur);
         t.resize(static_cast<std::size_t>(longueur));
         return t;
+    }
+
+    // The figures as the tables shared with the space library drive them.
+    tests::FiguresDeLHote figures() {
+        return {[this](const char* texte) { return nouvelle(nullptr, texte); },
+                [this](std::int16_t n, const char* texte) { executeTexte(n, texte); },
+                [this](std::int16_t n) { return texteDe(n); },
+                [this](std::int16_t n) {
+                    detruit(n);
+                    std::erase(vivantes, n);
+                }};
     }
 
     tests::BibliothequeChargee dll{"flatfig.dll"};
@@ -282,6 +296,21 @@ TEST_F(Pertes, ImageGeanteBorneeAUnePage) {
     SelectObject(memoire, ancienne);
     DeleteObject(image);
     DeleteDC(memoire);
+}
+
+// The width of an adjusted copy, and the displays band and double frame
+// dragged to the window's edges, leave a text that reads back the same.
+TEST_F(Pertes, LargeurDeCopieAjusteeRelue) {
+    const auto copieAjustee = EXPORT_DE(dll, FXCopierDessinAjuste);
+    ASSERT_TRUE(copieAjustee);
+    tests::verifieLargeursCopieRelues(figures(), copieAjustee, texteReel);
+}
+
+TEST_F(Pertes, BandeauEtDoubleCadreTiresRelus) {
+    const auto traite = EXPORT_DE(dll, traiteMessageFXParNumero);
+    ASSERT_TRUE(traite);
+    tests::verifieTiragesRelus(figures(), hote.hwnd(), [&](std::int16_t n, FXMessageFigure& m) { traite(n, &m); },
+                               "Figure Flatfig");
 }
 
 }  // namespace

@@ -26,6 +26,25 @@ inline long variableEntiere(const char* nom, long defaut) {
     const char* v = std::getenv(nom);
     return v != nullptr && *v != '\0' ? std::strtol(v, nullptr, 10) : defaut;
 }
+// A position on an axis of a window `taille` pixels long, as a drag gives
+// it: often at an edge or a few pixels from it, or far past it, else
+// anywhere in and around the window.
+inline std::int32_t positionTireeAuHasard(Hasard& h, std::int32_t taille) {
+    switch (entierAuHasard(h, 0, 3)) {
+        case 0: return entierAuHasard(h, -3, 3);
+        case 1: return taille + entierAuHasard(h, -3, 3);
+        case 2: return pile(h, 50) ? -1000 : taille + 1000;
+        default: return entierAuHasard(h, -50, taille + 50);
+    }
+}
+
+// The width a host gives an adjusted copy: often one at or past the ends of
+// what a figure text holds, else one inside it.
+inline std::int32_t largeurCopieAuHasard(Hasard& h) {
+    static const std::vector<std::int32_t> extremes = {-32768, -1, 0, 1, 900, 901, 902, 32767};
+    return pile(h, 50) ? unDe(h, extremes) : entierAuHasard(h, 1, 1200);
+}
+
 inline long nombreFiguresAuHasard(long defaut) { return variableEntiere("FIGURES_ALLER_RETOUR", defaut); }
 inline long premiereGraine() { return variableEntiere("FIGURES_GRAINE", 1); }
 

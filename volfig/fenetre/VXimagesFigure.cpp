@@ -170,10 +170,7 @@ void FX_STDCALL VXCopierDessin(std::int16_t numeroFigure) {
 void FX_STDCALL VXCopierDessinAjuste(std::int16_t numeroFigure, std::int16_t largeur) {
     commun::appelGarde([&] {
         TfigureVolfig* f = figureDeNumero(numeroFigure);
-        if (f == nullptr) return;
-        f->tailleReferenceMm = largeur;
-        f->referenceLargeurImage = 1;
-        copieImageFigure(*f, copieBitmapAjustee);
+        if (f != nullptr && prendLargeurCopieAjustee(*f, largeur)) copieImageFigure(*f, copieBitmapAjustee);
     });
 }
 

@@ -246,11 +246,7 @@ void fenetreRedimensionnee(TfigureVolfig& f) {
 }
 
 void fixeHauteurAffichages(TfigureVolfig& f, std::int32_t hauteur) {
-    hauteur = std::max(3, std::min(hauteur, f.fenetre.hauteurFenetre - 5));
-    if (hauteur == f.hauteurZoneAffichage) return;
-    f.hauteurZoneAffichage = hauteur;
-    f.modifiee = 1;
-    recalculeEtRedessineFigure(f);
+    if (placeHauteurZoneAffichages(f, hauteur)) recalculeEtRedessineFigure(f);
 }
 
 void deplaceAffichage(TfigureVolfig& f, int objet, std::int32_t x, std::int32_t y) {
@@ -267,27 +263,7 @@ void deplaceAffichage(TfigureVolfig& f, int objet, std::int32_t x, std::int32_t 
 }
 
 void redimensionneDoubleCadre(TfigureVolfig& f, std::int32_t x, std::int32_t y, int cote) {
-    const double W = f.fenetre.largeurFenetre, H = f.fenetre.hauteurFenetre;
-    double x1 = W * f.doubleCadre[0], y1 = H * f.doubleCadre[1], x2 = W * f.doubleCadre[2], y2 = H * f.doubleCadre[3];
-    const auto r = [](double v) { return std::nearbyint(v); };
-    switch (cote) {
-        case 1: if (r(y1) == y) return; y1 = y; break;
-        case 2: if (r(x1) == x) return; x1 = x; break;
-        case 3: if (r(y2) == y) return; y2 = y; break;
-        case 4: if (r(x2) == x) return; x2 = x; break;
-        default: return;
-    }
-    if (x1 > x2) std::swap(x1, x2);
-    if (y1 > y2) std::swap(y1, y2);
-    x1 = std::max(x1, 2.0);
-    if (x2 > W) x2 = W - 2;
-    y1 = std::max(y1, 2.0);
-    if (y2 > H) y2 = H - 2;
-    if (x2 - x1 < 20 || y2 - y1 < 20) return;
-    const auto deuxDecimales = [](double v) { return std::nearbyint(v * 100) / 100; };
-    f.doubleCadre = {deuxDecimales(x1 / W), deuxDecimales(y1 / H), deuxDecimales(x2 / W), deuxDecimales(y2 / H)};
-    f.modifiee = 1;
-    recalculeEtRedessineFigure(f);
+    if (placeCoteDoubleCadre(f, x, y, cote)) recalculeEtRedessineFigure(f);
 }
 
 bool basculeNomsPoints(TfigureVolfig& f) {

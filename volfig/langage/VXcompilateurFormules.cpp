@@ -71,14 +71,16 @@ int rangGenre(G g) {
 }
 
 // The objects whose name has 1 to 4 characters, of the kinds a formula reads:
-// only names that short can match a word. Built once per formula.
+// only names that short can match a word. The name is the slice's first
+// word: a point shown by a text of its own keeps its name. Built once per
+// formula.
 class IndexNoms {
 public:
     explicit IndexNoms(const TfigureVolfig& f) {
         for (int a = 1; a <= f.nombreObjets; ++a) {
             const TobjetVolfig& o = f.objets[static_cast<std::size_t>(a)];
             const int rang = rangGenre(o.genre);
-            if (rang < 0 || o.longueurNom == 0 || o.longueurNom > 4) continue;
+            if (rang < 0 || o.longueurNom == 0) continue;
             const commun::Chaine80 nom = nomObjet(f, static_cast<u8>(a));
             if (nom.empty() || nom.size() > 4) continue;
             entrees_[static_cast<std::size_t>(nombre_++)] = {static_cast<u8>(a), static_cast<u8>(rang), nom.vue()};

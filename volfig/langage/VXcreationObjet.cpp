@@ -56,6 +56,9 @@ bool couplesDePoints(const TdemandeCreation& d) {
 bool pointIntersection(int c) { return c == 11 || c == 13 || c == 202; }
 bool objetUtilisateur(const TfigureVolfig& f, int n) { return n >= premierObjetUtilisateur && n <= f.nombreObjets; }
 
+// Style bit 14: the object is not drawn (a hidden curve is not computed).
+constexpr std::uint16_t styleNonDessine = 1u << 14;
+
 void recalculeDepuisPremier(TfigureVolfig& f) {
     for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a) calculeObjet(f, u8(a));
 }
@@ -156,8 +159,18 @@ TnumeroPhrase creeOuRedefinitObjet(TfigureVolfig& f, TdemandeCreation& d) {
             place = objetUtilisateur(f, d.cible) ? d.cible : 0;
             if (place != 0 && pointIntersection(d.construction) && choixPointIntersection)
                 f.objets[u8(place)].etat |= bitOption;
-            if (place != 0 && redefinition) recalculeDepuisPremier(f);
-            else if (place != 0) calculeObjet(f, u8(place));
+            if (place != 0 && redefinition) {
+                // The object is built anew, as its creation from the figure
+                // text builds it: a curve or locus hidden by its style (kept
+                // from the old object) is computed once all the same, so that
+                // it holds what the figure read back from its text holds.
+                TobjetVolfig& o = f.objets[u8(place)];
+                const std::uint16_t montre = o.genre == G::courbe ? styleNonDessine : 0;
+                const ValeurProvisoire motStyle(o.style.motStyle, static_cast<std::uint16_t>(o.style.motStyle & ~montre));
+                recalculeDepuisPremier(f);
+            } else if (place != 0) {
+                calculeObjet(f, u8(place));
+            }
         }
     }
     if (d.erreur == 0 && place != 0 && f.objets[u8(place)].indefini != 0) {

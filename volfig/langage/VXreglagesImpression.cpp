@@ -7,8 +7,10 @@
 #include <cmath>
 #include <string>
 
+#include "commun/BornesReglages.h"
 #include "volfig/langage/VXreferencesObjets.h"
 #include "volfig/langage/VXreglagesGestionnaires.h"
+#include "volfig/modele/VXdessinEcran.h"
 #include "volfig/modele/VXerreurs.h"
 
 namespace volfig::reglages {
@@ -20,8 +22,6 @@ constexpr TnumeroPhrase motCouleur = 2504;               // "couleur"
 constexpr TnumeroPhrase motVectoriseeCouleur = 2536;     // "vectorisée en couleur"
 constexpr TnumeroPhrase motVectoriseeNoirBlanc = 2537;   // "vectorisée en noir et blanc"
 constexpr std::size_t longueurMaxTexteCouleur = 80;
-
-double borne(double v, double min, double max) { return std::min(std::max(v, min), max); }
 
 // Argument k a whole number in 1..max, else the evaluation's error or 608
 // quoting it.
@@ -38,8 +38,7 @@ void hauteurZoneAffichages(TfigureVolfig& f, TphraseAnalysee& ligne) {
     double h = 0;
     if (!evalue(f, ligne, 1, h)) return;
     if (std::isnan(h)) h = 4;
-    h = std::max(h, 4.0);
-    h = std::min(h, static_cast<double>(f.fenetre.hauteurFenetre - 10));
+    h = commun::borneHauteurZoneAffichages(h, f.fenetre.hauteurFenetre);
     f.hauteurZoneAffichage = static_cast<std::int32_t>(std::nearbyint(h));
 }
 
@@ -65,10 +64,10 @@ void doubleCadre(TfigureVolfig& f, TphraseAnalysee& ligne) {
         double& v = c[static_cast<std::size_t>(k)];
         if (!evalue(f, ligne, k, v)) return;
         if (std::isnan(v)) v = 0.01;
-        v = std::nearbyint(borne(v, 0.01, 0.99) * 100) / 100;
+        v = std::nearbyint(commun::borneCoteDoubleCadre(v) * 100) / 100;
     }
-    if (std::fabs(c[3] - c[1]) * f.fenetre.largeurFenetre < 20 ||
-        std::fabs(c[4] - c[2]) * f.fenetre.hauteurFenetre < 20) {
+    if (std::fabs(c[3] - c[1]) * f.fenetre.largeurFenetre < tailleMinDoubleCadre ||
+        std::fabs(c[4] - c[2]) * f.fenetre.hauteurFenetre < tailleMinDoubleCadre) {
         echecCite(ligne, erreurValeurIncorrecte, ligne.argumentsJoints.vue());
         return;
     }
@@ -77,7 +76,7 @@ void doubleCadre(TfigureVolfig& f, TphraseAnalysee& ligne) {
 }
 
 void uniteReference(TfigureVolfig& f, TphraseAnalysee& ligne) {
-    if (!tailleMm(f, ligne, 2, 900)) return;
+    if (!tailleMm(f, ligne, 2, commun::tailleReferenceMaxMm)) return;
     f.referenceLargeurImage = motCle(argument(ligne, 1)) == motLargeurImage ? 1 : 0;
 }
 

@@ -158,7 +158,15 @@ void pasPilotageClavier(TfigureVolfig& f, TphraseAnalysee& ligne) {
             default: break;
         }
     }
-    if (texte.back() == ';') texte += "1";
+    // A free number in an interval has its loop (the option bit) in a line
+    // of its own, which the writer writes after this one when it is on: a
+    // step line without a reference word leaves it as it is, so that a loop
+    // off reads back off.
+    const TnumeroConstruction construction = objet(f, n).construction;
+    if (texte.back() == ';') {
+        if (construction == 44 || construction == 45) texte.pop_back();
+        else texte += "1";
+    }
     auto d = std::make_unique<TdemandeCreation>();
     d->origine = 1;
     d->mode = ligne.modeControle;

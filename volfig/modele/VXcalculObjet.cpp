@@ -75,6 +75,9 @@ void calculeSousGarde(TfigureVolfig& f, u8 n) {
     try {
         if (o.prototype != 0) {
             calculeObjetPrototype(f, n);
+        } else if (o.construction == lieuPoint && !objetVisible(o.style)) {
+            // A hidden point locus is not swept: it keeps its points, count
+            // and flag (its dependencies unchecked, as it is not computed).
         } else if (o.construction == lieuPoint || o.construction == lieuSurface) {
             // A locus sweeps its drivers once its dependencies are checked.
             controleAntecedents(f, n);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "commun/BornesReglages.h"
 
 #include "volfig/modele/VXcalculVectoriel.h"
 #include "volfig/modele/VXstyleObjet.h"
@@ -135,6 +138,55 @@ TzonePeinte calculeCadreCopie(const TfigureVolfig& f) {
         r.bas = std::min(hauteur, arrondi(hauteur * f.doubleCadre[3]) - 3);
     }
     return {r.droite - r.gauche + 1, r.bas - r.haut + 1, r.gauche, r.haut};
+}
+
+bool prendLargeurCopieAjustee(TfigureVolfig& f, std::int32_t largeurMm) {
+    if (!commun::tailleReferenceAdmise(largeurMm)) return false;
+    f.tailleReferenceMm = largeurMm;
+    f.referenceLargeurImage = 1;
+    return true;
+}
+
+bool placeHauteurZoneAffichages(TfigureVolfig& f, std::int32_t h) {
+    const double borne = commun::borneHauteurZoneAffichages(h, f.fenetre.hauteurFenetre);
+    if (borne < commun::hauteurMinZoneAffichages) return false;
+    const auto hauteur = static_cast<std::int32_t>(borne);
+    if (hauteur == f.hauteurZoneAffichage) return false;
+    f.hauteurZoneAffichage = hauteur;
+    f.modifiee = 1;
+    return true;
+}
+
+bool placeCoteDoubleCadre(TfigureVolfig& f, std::int32_t x, std::int32_t y, int cote) {
+    const double W = f.fenetre.largeurFenetre, H = f.fenetre.hauteurFenetre;
+    if (W <= 0 || H <= 0) return false;
+    double x1 = W * f.doubleCadre[0], y1 = H * f.doubleCadre[1], x2 = W * f.doubleCadre[2], y2 = H * f.doubleCadre[3];
+    const auto r = [](double v) { return std::nearbyint(v); };
+    switch (cote) {
+        case 1: if (r(y1) == y) return false; y1 = y; break;
+        case 2: if (r(x1) == x) return false; x1 = x; break;
+        case 3: if (r(y2) == y) return false; y2 = y; break;
+        case 4: if (r(x2) == x) return false; x2 = x; break;
+        default: return false;
+    }
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    x1 = std::max(x1, 2.0);
+    if (x2 > W) x2 = W - 2;
+    y1 = std::max(y1, 2.0);
+    if (y2 > H) y2 = H - 2;
+    // In hundredths of the window, as the text writes the frame and reads it back.
+    const auto fraction = [](double pixels, double taille) {
+        return std::nearbyint(commun::borneCoteDoubleCadre(pixels / taille) * 100) / 100;
+    };
+    const std::array<double, 4> cadre = {fraction(x1, W), fraction(y1, H), fraction(x2, W), fraction(y2, H)};
+    // What the text reader checks, on the values it reads.
+    if ((cadre[2] - cadre[0]) * W < tailleMinDoubleCadre || (cadre[3] - cadre[1]) * H < tailleMinDoubleCadre)
+        return false;
+    if (cadre == f.doubleCadre) return false;
+    f.doubleCadre = cadre;
+    f.modifiee = 1;
+    return true;
 }
 
 bool decoupeSegmentRectangle(std::int32_t& x1, std::int32_t& y1, std::int32_t& x2, std::int32_t& y2,

@@ -180,6 +180,22 @@ TzonePeinte calculeZonesDessin(const TfigureVolfig& f, TblocDessin& bloc, const 
 // 4 on the left and top, 3 on the right and bottom) clamped to the window.
 TzonePeinte calculeCadreCopie(const TfigureVolfig& f);
 
+// The width in millimetres a host gives an adjusted copy becomes the figure's
+// reference length, as the picture's width; false, nothing changed, for a
+// width the figure text could not hold.
+bool prendLargeurCopieAjustee(TfigureVolfig& f, std::int32_t largeurMm);
+
+// The double frame is at least that many pixels wide and high, dragged or read.
+inline constexpr std::int32_t tailleMinDoubleCadre = 20;
+// The displays band dragged to height h, bounded as the text reader bounds
+// it; false when nothing changes, or when the window is too low for a band.
+bool placeHauteurZoneAffichages(TfigureVolfig& f, std::int32_t h);
+// Side cote (1 top, 2 left, 3 bottom, 4 right) of the double frame dragged
+// to (x, y): the sides in order, kept inside the window and inside what the
+// text reader takes, in hundredths; false when nothing changes or the frame
+// would be too small.
+bool placeCoteDoubleCadre(TfigureVolfig& f, std::int32_t x, std::int32_t y, int cote);
+
 // ----------------------------------------------------------- clipping
 
 // Liang-Barsky on a rectangle whose edges are inside: false when nothing is

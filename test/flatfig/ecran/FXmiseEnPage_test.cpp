@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "commun/BornesReglages.h"
 #include "flatfig/formule/desText.h"
 #include "flatfig/modele/FXecran.h"
 #include "flatfig/modele/FXstyleObjet.h"
@@ -181,6 +182,32 @@ TEST_F(MiseEnPage, BordsDuCadreDePage) {
     placeBordCadrePage(f(), 0, 190, 1);
     EXPECT_EQ(f().cadreCopie[1], 0.9);
     EXPECT_EQ(f().cadreCopie[3], 0.95);
+}
+
+// A side dragged to the drawing's edge, or past it, stays inside what the
+// text reader takes back (0.01..0.99 of the drawing), so that the frame
+// written reads back the same.
+TEST_F(MiseEnPage, BordsDuCadreDePageAuxBordsDuDessin) {
+    const struct {
+        std::uint8_t cote;
+        std::int32_t position;
+        int indice;
+        double attendue;
+    } cas[] = {
+        {2, 0, 0, 0.01},   {2, 2, 0, 0.01},    {2, 3, 0, 0.01},  {2, -40, 0, 0.01}, {1, 0, 1, 0.01},
+        {1, 2, 1, 0.01},   {4, 300, 2, 0.99},  {4, 299, 2, 0.99}, {4, 298, 2, 0.99}, {4, 900, 2, 0.99},
+        {3, 200, 3, 0.99}, {3, 199, 3, 0.99},  {3, 500, 3, 0.99}, {2, 4, 0, 0.013},
+    };
+    for (const auto& c : cas) {
+        f().cadreCopie = {0.1, 0.1, 0.9, 0.9};
+        placeBordCadrePage(f(), c.position, c.position, c.cote);
+        EXPECT_EQ(f().cadreCopie[static_cast<std::size_t>(c.indice)], c.attendue)
+            << "side " << +c.cote << " to " << c.position;
+        for (double v : f().cadreCopie) {
+            EXPECT_GE(v, commun::coteMinDoubleCadre);
+            EXPECT_LE(v, commun::coteMaxDoubleCadre);
+        }
+    }
 }
 
 TEST_F(MiseEnPage, BoiteDAffichageDeplaceeDansLeBandeau) {

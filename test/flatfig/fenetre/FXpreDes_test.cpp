@@ -80,17 +80,22 @@ TEST_F(Bloc, ZoomEtDecalage) {
 }
 
 TEST_F(Bloc, HauteurDuBandeauBornee) {
-    // A wide, low window: the band stops 5 pixels above the bottom, not 5
-    // pixels short of the width.
+    // A wide, low window: the band stops 10 pixels above the bottom, not 5
+    // pixels short of the width, and is 4 pixels high at least: what the
+    // text reader takes back.
     f().largeurDessin = 400;
     f().hauteurDessin = 100;
     const struct {
         std::int32_t demande, obtenu;
-    } cas[] = {{300, 95}, {95, 95}, {40, 40}, {2, 3}, {-7, 3}};
+    } cas[] = {{300, 90}, {91, 90}, {90, 90}, {40, 40}, {4, 4}, {3, 4}, {-7, 4}};
     for (const auto& c : cas) {
         fixeHauteurBandeau(f(), c.demande);
         EXPECT_EQ(f().hauteurZoneAffichages, c.obtenu) << c.demande;
     }
+    // A drawing too low for a band the text keeps: the band stays.
+    f().hauteurDessin = 13;
+    fixeHauteurBandeau(f(), 20);
+    EXPECT_EQ(f().hauteurZoneAffichages, 4);
 }
 
 TEST_F(Bloc, BasculesEtEtiquettesRefusees) {

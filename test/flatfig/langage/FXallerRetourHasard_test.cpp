@@ -4,7 +4,10 @@
 // creation sentence (the samples of balayage.txt under fresh names),
 // drawing lines with every particularity and colour, free values, keyboard
 // steps, option lines, kept lines and a comment; then some of the figure's
-// own defining lines sent again as a host sends lines. Each figure is
+// own defining lines sent again as a host sends lines, and what a host and
+// the mouse set beside the text (the width of an adjusted copy, the
+// displays band and the double frame dragged to and past the window's
+// edges). Each figure is
 // written, read back and written again: the two texts are equal, every
 // value is kept, and reading the text answers no error.
 //
@@ -23,11 +26,13 @@
 
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/ValeurProvisoire.h"
+#include "flatfig/ecran/FXmiseEnPage.h"
 #include "flatfig/langage/FXdescriptions.h"
 #include "flatfig/langage/FXexeTex.h"
 #include "flatfig/langage/FXtexFig.h"
 #include "flatfig/modele/FXcalculObjet.h"
 #include "flatfig/modele/FXconstructions.h"
+#include "flatfig/modele/FXecran.h"
 #include "flatfig/modele/FXprototype.h"
 #include "flatfig/modele/FXtype.h"
 #include "test/support/Balayage.h"
@@ -57,10 +62,11 @@ std::string valeurEcrite(Hasard& h) {
 // one, black included, or "couleur RVB(" with numbers or the names of reals
 // of petite-fr.txt, when `pilotes`), then up to three keywords, each of
 // any kind or, every other time, one of those the object's kind draws; or
-// a single word of the kind alone.
-std::string particularitesAuHasard(Hasard& h, bool pilotes, TgenreObjet genre) {
+// a single word of the kind alone. A long list: a colour word and four
+// words of the kind.
+std::string particularitesAuHasard(Hasard& h, bool pilotes, TgenreObjet genre, bool longue = false) {
     std::vector<std::string> mots;
-    switch (entierAuHasard(h, 0, 5)) {
+    switch (longue ? 0 : entierAuHasard(h, 0, 5)) {
         case 0: mots.push_back(mot(static_cast<TnumeroPhrase>(entierAuHasard(h, 2379, 2394)))); break;
         case 1: {
             const auto composante = [&] {
@@ -77,17 +83,23 @@ std::string particularitesAuHasard(Hasard& h, bool pilotes, TgenreObjet genre) {
     static const std::vector<TnumeroPhrase> reperes = {2400, 2401, 2402, 2410, 2427};
     static const std::vector<TnumeroPhrase> traits = {2398, 2399, 2403, 2404, 2405, 2406,
                                                       2407, 2408, 2409, 2410, 2411, 2427};
+    // A surface's fill patterns share their bits with the name places.
+    static const std::vector<TnumeroPhrase> surfaces = {2398, 2399, 2403, 2404, 2405, 2406, 2407, 2408, 2409,
+                                                        2410, 2411, 2427, 2432, 2433, 2434, 2435};
+    const bool surface = genre == TgenreObjet::cercle || genre == TgenreObjet::arc || genre == TgenreObjet::polygone ||
+                         genre == TgenreObjet::cadre || genre == TgenreObjet::demiPlan;
     const std::vector<TnumeroPhrase>& duGenre = genre == TgenreObjet::point     ? points
                                                 : genre == TgenreObjet::courbe  ? courbes
                                                 : genre == TgenreObjet::repere  ? reperes
+                                                : surface                       ? surfaces
                                                                                 : traits;
     // Often a single word of the kind, which the writer may have no other word beside.
     if (mots.empty() && pile(h, 40)) return mot(unDe(h, duGenre));
-    const int nombre = entierAuHasard(h, mots.empty() ? 1 : 0, 3);
+    const int nombre = longue ? 4 : entierAuHasard(h, mots.empty() ? 1 : 0, 3);
     for (int i = 0; i < nombre; ++i) {
         TnumeroPhrase m = static_cast<TnumeroPhrase>(entierAuHasard(h, 2396, 2435));
         if (m >= 2413 && m <= 2426) m = static_cast<TnumeroPhrase>(2427 + (m - 2413) % 9);  // no step words
-        mots.push_back(mot(pile(h, 50) ? unDe(h, duGenre) : m));
+        mots.push_back(mot(longue || pile(h, 50) ? unDe(h, duGenre) : m));
     }
     std::string t;
     for (const std::string& m : mots) t += (t.empty() ? "" : ", ") + m;
@@ -196,6 +208,9 @@ protected:
         petite = petite.substr(petite.find("\r\n\r\n") + 4);
         petite.erase(petite.rfind("Fin de la figure"));
         t += petite + "lj lieu du point F, pilote M (30 points)\r\ncf graphe de f sur [-2 2] (40 points, rep\xE8re Vovi)\r\n";
+        // A half-plane, which a drawing line may leave with no word at all.
+        const bool demiPlan = pile(h, 50);
+        if (demiPlan) t += "dp demi-plan ferm\xE9 limit\xE9 par la droite d et contenant B\r\n";
         auto f = figureTexte();
         int echec = tests::installeTexte(*f, t + "Fin de la figure");
         if (echec != 0) {
@@ -203,6 +218,7 @@ protected:
             return {};
         }
         std::vector<std::string> noms = {"A", "B", "C", "D", "E", "M", "F", "s", "d", "d3", "h", "c", "c2", "ar", "x", "y", "R", "cad"};
+        if (demiPlan) noms.push_back("dp");
         for (const std::string& appel : appels)
             if (garde(*f, appel)) {
                 t += appel + "\r\n";
@@ -244,9 +260,13 @@ protected:
         }
         // Drawings, free values and keyboard steps of the objects of petite-fr.txt.
         static const std::vector<std::string> courbes = {"lj", "cf"};
-        for (int i = entierAuHasard(h, 0, 10); i > 0; --i) {
-            // The curves often: their points joined or not are a particularity of their own.
-            const std::string& nom = unDe(h, pile(h, 25) ? courbes : noms);
+        std::string precedent;
+        for (int i = entierAuHasard(h, 0, 12); i > 0; --i) {
+            // The curves often: their points joined or not are a particularity
+            // of their own. The same object again often: the lines that change
+            // a drawing add up to more words than one line holds.
+            const std::string nom = !precedent.empty() && pile(h, 40) ? precedent : unDe(h, pile(h, 35) ? courbes : noms);
+            precedent = nom;
             std::string ligne;
             switch (entierAuHasard(h, -2, 3)) {
                 case -2:
@@ -264,6 +284,20 @@ protected:
             }
             if (garde(*f, ligne)) t += ligne + "\r\n";
         }
+        // Now and then one object's drawing set and changed twice, each line
+        // with a colour and four words: written as one line, more words than
+        // 80 characters hold.
+        if (pile(h, 30)) {
+            // A point often: its name places are four words of their own.
+            static const std::vector<std::string> points = {"A", "B", "C", "D", "E", "M", "F"};
+            const std::string& nom = unDe(h, pile(h, 50) ? points : noms);
+            const TgenreObjet genre = f->objets[static_cast<std::size_t>(chercheObjetParNomEcrit(*f, nom))].genre;
+            for (const TnumeroPhrase phrase : {TnumeroPhrase{2003}, TnumeroPhrase{2280}, TnumeroPhrase{2280}}) {
+                const std::string ligne =
+                    phraseAvecArgumentsEntiere(phrase, nom + ";" + particularitesAuHasard(h, false, genre, true));
+                if (garde(*f, ligne)) t += ligne + "\r\n";
+            }
+        }
         if (pile(h, 50)) t += "% une ligne gard\xE9" "e\r\n";
         t += "\r\nCommentaire\r\nFigure " + std::to_string(h()) + "\r\nFin de la figure";
         return t;
@@ -278,21 +312,27 @@ protected:
             const TobjetFlatfig& o = a.objets[static_cast<std::size_t>(n)];
             const int m = places[static_cast<std::size_t>(n)];
             const TobjetFlatfig& p = b.objets[static_cast<std::size_t>(m)];
-            ASSERT_EQ(p.construction, o.construction) << "object " << n;
-            EXPECT_EQ(p.indefini, o.indefini) << "object " << n;
+            ChaineCourte<80> nom;
+            nomObjet(a, n, nom);
+            const std::string objet = "object " + std::to_string(n) + " (" + std::string(nom.vue()) + ")";
+            ASSERT_EQ(p.construction, o.construction) << objet;
+            EXPECT_EQ(p.indefini, o.indefini) << objet;
             if (o.indefini) continue;
             for (int j = 1; j <= o.nombreValeurs; ++j) {
                 const double x = valeurN(a, n, j), y = valeurN(b, m, j);
                 if (std::isnan(x) && std::isnan(y)) continue;
-                EXPECT_NEAR(y, x, 1e-9 * (1 + std::fabs(x))) << "object " << n << ", value " << j;
+                EXPECT_NEAR(y, x, 1e-9 * (1 + std::fabs(x))) << objet << ", value " << j;
             }
-            // A curve's points, with the breaks between its strokes.
+            // A curve's points, with the breaks between its strokes: value 2
+            // counts those it holds (the cells past them are not read).
             if (o.genre != TgenreObjet::courbe) continue;
-            ASSERT_EQ(p.nombreCellules, o.nombreCellules) << "object " << n;
-            for (int k = 0; k < o.nombreCellules; ++k) {
+            ASSERT_EQ(p.nombreCellules, o.nombreCellules) << objet;
+            const double tenus = valeurN(a, n, 2);
+            const int points = tenus >= 0 && tenus <= o.nombreCellules ? static_cast<int>(tenus) : o.nombreCellules;
+            for (int k = 0; k < points; ++k) {
                 const TpointCourbe& u = a.tamponTravail[static_cast<std::size_t>(o.premiereCellule + k)];
                 const TpointCourbe& v = b.tamponTravail[static_cast<std::size_t>(p.premiereCellule + k)];
-                EXPECT_TRUE(u.code == v.code && u.x == v.x && u.y == v.y) << "object " << n << ", point " << k;
+                EXPECT_TRUE(u.code == v.code && u.x == v.x && u.y == v.y) << objet << ", point " << k;
                 if (HasFailure()) return;
             }
         }
@@ -327,9 +367,14 @@ protected:
     static std::string redefinitParLignesHote(TfigureFlatfig& f, Hasard& h) {
         if (f.nombreObjets <= nombreObjetsPredefinis) return {};
         const std::vector<std::string> avant = phrasesObjets(f);
+        // The curves often: a hidden one is built anew by its sentence.
+        std::vector<int> courbes;
+        for (int a = nombreObjetsPredefinis + 1; a <= f.nombreObjets; ++a)
+            if (f.objets[static_cast<std::size_t>(a)].genre == TgenreObjet::courbe) courbes.push_back(a);
         std::vector<std::string> lignes;
         for (int i = entierAuHasard(h, 1, 4); i > 0; --i) {
-            const int a = entierAuHasard(h, nombreObjetsPredefinis + 1, f.nombreObjets);
+            const int a = !courbes.empty() && pile(h, 40) ? unDe(h, courbes)
+                                                          : entierAuHasard(h, nombreObjetsPredefinis + 1, f.nombreObjets);
             // A line, ray or segment named by its points has no name to redefine.
             const TnumeroConstruction c = f.objets[static_cast<std::size_t>(a)].construction;
             if (c == 30 || c == 33 || c == 34) continue;
@@ -350,12 +395,26 @@ protected:
         return envoyees;
     }
 
+    // What a host and the mouse set beside the figure text: the width of an
+    // adjusted copy (often one the text cannot hold, which is refused), the
+    // displays band and sides of the double frame dragged anywhere in and
+    // around the window.
+    static void reglagesHoteAuHasard(TfigureFlatfig& f, Hasard& h) {
+        if (pile(h, 50)) prendLargeurCopieAjustee(f, tests::largeurCopieAuHasard(h));
+        if (f.hauteurZoneAffichages != 0 && pile(h, 30))
+            placeHauteurBandeau(f, tests::positionTireeAuHasard(h, f.hauteurDessin));
+        for (int i = pile(h, 30) ? entierAuHasard(h, 1, 4) : 0; i > 0; --i)
+            placeBordCadrePage(f, tests::positionTireeAuHasard(h, f.largeurDessin),
+                               tests::positionTireeAuHasard(h, f.hauteurDessin),
+                               static_cast<std::uint8_t>(entierAuHasard(h, 1, 4)));
+    }
+
     tests::InterfaceEnregistreuse ui;
     tests::LangageDemarre demarrage;
 };
 
 TEST_F(AllerRetourHasard, FiguresDeToutesLesPhrases) {
-    const long nombre = tests::nombreFiguresAuHasard(30);
+    const long nombre = tests::nombreFiguresAuHasard(60);
     const long premiere = tests::premiereGraine();
     for (long graine = premiere; graine < premiere + nombre; ++graine) {
         Hasard h(static_cast<std::uint64_t>(graine));
@@ -365,12 +424,36 @@ TEST_F(AllerRetourHasard, FiguresDeToutesLesPhrases) {
         int echec = 0;
         auto f = lue(texte, echec);
         ASSERT_EQ(echec, 0) << (ui.boites.empty() ? "" : ui.boites.back().texte);
+        reglagesHoteAuHasard(*f, h);
         allerRetour(*f);
         if (pile(h, 50)) {
             SCOPED_TRACE("after host lines:\n" + redefinitParLignesHote(*f, h));
             allerRetour(*f);
         }
         if (HasFatalFailure() || HasNonfatalFailure()) return;
+    }
+}
+
+// A hidden curve, graph or locus redefined by its own sentence sent as a
+// host line holds the points its creation from the text gives it.
+TEST_F(AllerRetourHasard, CourbeCacheeRedefinieParUneLigneHote) {
+    for (const char* courbe : {"cf graphe de f sur [-2,2] (40 points, rep\xE8re Vovi)",
+                               "lj lieu du point F, pilote M (30 points)"}) {
+        SCOPED_TRACE(courbe);
+        const std::string nom = nomCree(courbe);
+        int echec = 0;
+        auto f = lue("Figure Flatfig\r\nA point de coordonn\xE9" "es (1,2) dans le rep\xE8re Vovi\r\n"
+                     "C point de coordonn\xE9" "es (1,6) dans le rep\xE8re Vovi\r\n"
+                     "B point de coordonn\xE9" "es (5,2) dans le rep\xE8re Vovi\r\ns segment [AB]\r\n"
+                     "M point libre sur le segment s\r\nF milieu du segment [CM]\r\nf fonction: t|->t*t-1\r\n" +
+                         std::string(courbe) + "\r\nDessin de " + nom + ": non dessin\xE9\r\nFin de la figure",
+                     echec);
+        ASSERT_EQ(echec, 0);
+        {
+            const ValeurProvisoire lignesHote(f->lignesHoteEnCours, true);
+            ASSERT_EQ(executePhraseFigure(*f, Chaine255(courbe)), 0);
+        }
+        allerRetour(*f);
     }
 }
 

@@ -1,9 +1,11 @@
 // What a hostile host does to a space figure through the exports, and the
 // figure survives, one row per way it was lost: an empty text is no figure,
 // a text or file whose figure could not be written back is refused at load,
-// a value the figure text could not hold is refused when it is set, and a
-// header line alone sent as a host's text replaces the figure with the empty
-// one as a whole text does, the former figure kept for undo. Each row drives
+// a value the figure text could not hold is refused when it is set (a copy
+// width too), the band and double frame dragged to the window's edges stay
+// within what the text reads back, and a header line alone sent as a host's
+// text replaces the figure with the empty one as a whole text does, the
+// former figure kept for undo. Each row drives
 // volfig.dll as a host does and reads the figure back through its text.
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "test/support/HoteDll.h"
+#include "test/support/ReglagesRelusHote.h"
 #include "test/support/RepondeurBoites.h"
 #include "test/volfig/hote/FigureHoteVX.h"
 
@@ -69,6 +72,13 @@ protected:
         EXPECT_FALSE(r.aRepondu()) << r.texteStatique();
         t.resize(static_cast<std::size_t>(std::max(longueur, 0)));
         return t;
+    }
+
+    // The figures as the tables shared with the plane library drive them.
+    tests::FiguresDeLHote figures() {
+        return {[this](const char* texte) { return nouvelle(nullptr, texte); },
+                [this](std::int16_t n, const char* texte) { executeTexte(n, texte); },
+                [this](std::int16_t n) { return texteDe(n); }, [this](std::int16_t n) { oublie(n); }};
     }
 
     tests::BibliothequeChargee dll{"volfig.dll"};
@@ -257,6 +267,21 @@ TEST_F(PertesVolfig, EnteteSeuleRemplaceLaFigure) {
     }
     EXPECT_EQ(valide(n, "B"), 1);
     EXPECT_EQ(valeur(n, "c"), VOLFIG_REEL_ABSENT);
+}
+
+// The width of an adjusted copy, and the displays band and double frame
+// dragged to the window's edges, leave a text that reads back the same.
+TEST_F(PertesVolfig, LargeurDeCopieAjusteeRelue) {
+    const auto copieAjustee = EXPORT_DE(dll, VXCopierDessinAjuste);
+    ASSERT_TRUE(copieAjustee);
+    tests::verifieLargeursCopieRelues(figures(), copieAjustee, texteReel);
+}
+
+TEST_F(PertesVolfig, BandeauEtDoubleCadreTiresRelus) {
+    const auto traite = EXPORT_DE(dll, traiteMessageVXParNumero);
+    ASSERT_TRUE(traite);
+    tests::verifieTiragesRelus(figures(), hote.hwnd(), [&](std::int16_t n, FXMessageFigure& m) { traite(n, &m); },
+                               "Figure Volfig");
 }
 
 }  // namespace

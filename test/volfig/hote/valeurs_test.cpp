@@ -9,6 +9,7 @@
 #include <string>
 
 #include "test/support/HoteDll.h"
+#include "test/support/RepondeurBoites.h"
 
 namespace {
 
@@ -116,6 +117,39 @@ TEST(ValeursVolfig, LignesEtDirectives) {
     EXPORT_DE(volfig, VXExecuterTexte)(n, "Figure Volfig\r\nC point libre dans l'espace\r\n");
     EXPECT_EQ(EXPORT_DE(volfig, VXObjetValide)(n, "C"), 1);
     EXPECT_EQ(EXPORT_DE(volfig, VXObjetValide)(n, "B"), 0);
+    EXPORT_DE(volfig, VXDetruitFigure)(n);
+}
+
+// A point shown by a text of its own keeps its name for formulas: in a text
+// whose display line comes before them, and in lines a host sends later.
+TEST(ValeursVolfig, PointAfficheParUnTexteNommeDansLesFormules) {
+    tests::BibliothequeChargee volfig("volfig.dll");
+    ASSERT_TRUE(volfig.chargee());
+    tests::FenetreHote hote;
+    const auto valide = EXPORT_DE(volfig, VXObjetValide);
+    const auto valeur = EXPORT_DE(volfig, VXValeurScalaireDouble);
+    std::int16_t n = 0;
+    {
+        tests::RepondeurBoites r(IDOK, 3);
+        n = EXPORT_DE(volfig, VXCreeFigEtRenvoieNumero)(
+            hote.hwnd(), nullptr,
+            "Figure Volfig\r\nA point libre dans l'espace\r\nB point libre dans l'espace\r\n"
+            "Objet libre A, param\xE8tres: 0, 0, 0\r\nObjet libre B, param\xE8tres: 3, 4, 0\r\n"
+            "A la place de B, afficher: bonjour\r\n"
+            "vec(v) = vec(A,B)\r\nlg = norm(vec(v))\r\nab = dist(A,B)\r\n",
+            "");
+        EXPECT_FALSE(r.aRepondu()) << r.texteStatique();
+    }
+    ASSERT_NE(n, 0);
+    EXPECT_EQ(valeur(n, "lg"), 5.0);
+    EXPECT_EQ(valeur(n, "ab"), 5.0);
+    {
+        tests::RepondeurBoites r(IDOK, 3);
+        EXPORT_DE(volfig, VXExecuteLigneFig)(n, "vec(w) = vec(B,A)\r\nlw = norm(vec(w))\r\nba = dist(B,A)");
+        EXPECT_FALSE(r.aRepondu()) << r.texteStatique();
+    }
+    EXPECT_EQ(valeur(n, "lw"), 5.0);
+    EXPECT_EQ(valeur(n, "ba"), 5.0);
     EXPORT_DE(volfig, VXDetruitFigure)(n);
 }
 

@@ -4,7 +4,10 @@
 // (samples on the base figure under fresh names), drawing lines with every
 // particularity and colour, free values, keyboard steps, option lines, kept
 // lines and a comment; then defining sentences of the figure's objects sent
-// again as a host sends lines, which redefine those objects as they stand.
+// again as a host sends lines, which redefine those objects as they stand,
+// and what a host and the mouse set beside the text (the width of an
+// adjusted copy, the displays band and the double frame dragged to and past
+// the window's edges).
 // Each figure is written, read back and written again: the two texts are
 // equal, every value is kept, and reading the text answers no error.
 //
@@ -30,6 +33,7 @@
 #include "volfig/langage/VXlignesHote.h"
 #include "volfig/langage/VXphrasesObjets.h"
 #include "volfig/langage/VXtexteFigure.h"
+#include "volfig/modele/VXdessinEcran.h"
 #include "volfig/modele/VXfigureVide.h"
 #include "volfig/modele/VXstyleObjet.h"
 #include "volfig/modele/VXtype.h"
@@ -140,6 +144,7 @@ const std::vector<std::string> echantillons = {
     "%n rotation d'axe d et d'angle 45 (degr\xE9)",
     "%n = x*x+r",
     "%n = f(2)+u(3)",
+    "%n = dist(A,C)+norm(vec(B,C))",
     "%n r\xE9" "el libre",
     "%n r\xE9" "el libre de [0,10]",
     "%n entier libre",
@@ -209,12 +214,13 @@ const std::vector<std::string> reglages = {
 // The particularities of a drawing line: an optional colour (a standard
 // one, black included, or "couleur RVB(" with numbers or, when `pilotes`,
 // names of reals),
-// then up to three keywords of any kind.
-std::string particularitesAuHasard(Hasard& h, bool pilotes) {
+// then up to three keywords of any kind. A long list: a colour word and
+// four words (of those a point draws, for a point).
+std::string particularitesAuHasard(Hasard& h, bool pilotes, bool longue = false, bool point = false) {
     std::vector<std::string> mots;
     // "couleur RVB(" comes from the plane library, which a native run has not.
     const bool rvb = !mot(volfig::phraseCouleurRVBDebut).empty();
-    switch (entierAuHasard(h, 0, 3)) {
+    switch (longue ? 0 : entierAuHasard(h, 0, 3)) {
         case 0: mots.push_back(mot(static_cast<commun::TnumeroPhrase>(entierAuHasard(h, 2448, 2463)))); break;
         case 1: {
             if (!rvb) break;
@@ -231,9 +237,12 @@ std::string particularitesAuHasard(Hasard& h, bool pilotes) {
     static const commun::TnumeroPhrase motsDessin[] = {2464, 2465, 2466, 2467, 2468, 2469, 2470, 2471, 2472, 2473,
                                                         2474, 2475, 2476, 2477, 2478, 2479, 2480, 2481, 2496, 2497,
                                                         2498, 2499, 2500};
-    const int nombre = entierAuHasard(h, mots.empty() ? 1 : 0, 3);
+    // Now and then more words than 80 characters hold.
+    static const std::vector<commun::TnumeroPhrase> motsPoint = {2465, 2466, 2476, 2477, 2478, 2479, 2480, 2499, 2500};
+    const int nombre = longue ? 4 : entierAuHasard(h, mots.empty() ? 1 : 0, pile(h, 20) ? 8 : 3);
     for (int i = 0; i < nombre; ++i)
-        mots.push_back(mot(motsDessin[entierAuHasard(h, 0, static_cast<int>(std::size(motsDessin)) - 1)]));
+        mots.push_back(mot(point ? unDe(h, motsPoint)
+                                 : motsDessin[entierAuHasard(h, 0, static_cast<int>(std::size(motsDessin)) - 1)]));
     std::string t;
     for (const std::string& m : mots) t += (t.empty() ? "" : ", ") + m;
     return t;
@@ -332,6 +341,11 @@ protected:
             appels.push_back(p.appel);
         }
         t += base;
+        // A, B and C where the text keeps them exactly: a circle through
+        // three points nearly in line would magnify the last decimal written.
+        for (const char* p : {"A", "B", "C"})
+            t += std::string("Objet libre ") + p + ", param\xE8tres: " + valeurEcrite(h) + ", " + valeurEcrite(h) + ", " +
+                 valeurEcrite(h) + "\r\n";
         libere(vivante);
         vivante = nouvelle();
         if (volfig::executeTexteFigure(*vivante, t, 2) != 0) {
@@ -346,6 +360,9 @@ protected:
                 return {};
             }
         }
+        // Where C may be shown by a text of its own (below): before the
+        // formulas that name it.
+        const std::size_t apresBase = t.size();
         std::vector<std::string> noms = {"A", "B", "C", "D", "x", "r", "y", "s", "d", "d2", "P", "c", "sp", "M", "T"};
         std::vector<std::string> points = {"A", "B", "C", "D", "M"}, polygones, transformations, fonctions2;
         for (const std::string& appel : appels)
@@ -386,10 +403,45 @@ protected:
                 if (garde(*vivante, valeurs)) t += valeurs + "\r\n";
             }
         }
-        for (int i = entierAuHasard(h, 0, 8); i > 0; --i) {
-            std::string ligne = pile(h, 50) ? ligneDessin(h, unDe(h, noms)) : unDe(h, reglages);
+        // Keyboard steps of free objects with every reference word.
+        for (int i = pile(h, 40) ? entierAuHasard(h, 1, 3) : 0; i > 0; --i) {
+            static const std::vector<std::string> references = {
+                "", "/ fen\xEAtre, ", "/ arc, ", "/ cercle, ", "/ segment, ", "/ rep\xE8re de la demi-droite, ",
+                "/ Uxyz, ", "en boucle, ", "/ rep\xE8re de la droite, "};
+            static const std::vector<std::string> nombres = {"x", "r"};
+            const std::vector<std::string>& libres = pile(h, 40) ? points : pile(h, 50) ? nombres : noms;
+            const std::string ligne = "Pas de pilotage au clavier de " + unDe(h, libres) + ": " +
+                                      valeurEcrite(h) + " (" + unDe(h, references) +
+                                      (pile(h, 50) ? "modifiable)" : "non modifiable)");
+            if (garde(*vivante, ligne)) t += ligne + "\r\n";
+        }
+        // The same object's drawing again often: the lines that change a
+        // drawing add up to more words than one line holds.
+        std::string precedent;
+        for (int i = entierAuHasard(h, 0, 10); i > 0; --i) {
+            if (precedent.empty() || pile(h, 60)) precedent = unDe(h, noms);
+            std::string ligne = pile(h, 50) ? ligneDessin(h, precedent) : unDe(h, reglages);
             while (ligne.find("%v") != std::string::npos) ligne.replace(ligne.find("%v"), 2, valeurEcrite(h));
             if (garde(*vivante, ligne)) t += ligne + "\r\n";
+        }
+        // C shown by a text of its own, put in the text before the formulas
+        // that name C, which were kept without it.
+        if (pile(h, 50)) {
+            const std::string ligne = "A la place de C, afficher: le point C";
+            if (garde(*vivante, ligne)) t.insert(apresBase, ligne + "\r\n");
+        }
+        // Now and then one object's drawing set and changed twice, each line
+        // with a colour and four words: written as one line, more words than
+        // 80 characters hold.
+        if (pile(h, 30)) {
+            // A point often: its name places are four words of their own.
+            const bool point = pile(h, 50);
+            const std::string& nom = unDe(h, point ? points : noms);
+            for (const char* debut : {"Objet dessinable ", "Changer le dessin de ", "Changer le dessin de "}) {
+                const std::string ligne =
+                    debut + nom + ", particularit\xE9s: " + particularitesAuHasard(h, false, true, point);
+                if (garde(*vivante, ligne)) t += ligne + "\r\n";
+            }
         }
         if (pile(h, 50)) t += "% une ligne gard\xE9" "e\r\n";
         t += "Commentaire\r\nFigure " + std::to_string(h()) + "\r\nFin de la figure";
@@ -459,6 +511,20 @@ protected:
         EXPECT_EQ(phrasesObjets(f), avant) << "host lines:\n" << lignes;
     }
 
+    // What a host and the mouse set beside the figure text: the width of an
+    // adjusted copy (often one the text cannot hold, which is refused), the
+    // displays band and sides of the double frame dragged anywhere in and
+    // around the window.
+    static void reglagesHoteAuHasard(TfigureVolfig& f, Hasard& h) {
+        const std::int32_t w = f.fenetre.largeurFenetre, hauteur = f.fenetre.hauteurFenetre;
+        if (pile(h, 50)) volfig::prendLargeurCopieAjustee(f, tests::largeurCopieAuHasard(h));
+        if (f.hauteurZoneAffichage != 0 && pile(h, 30))
+            volfig::placeHauteurZoneAffichages(f, tests::positionTireeAuHasard(h, hauteur));
+        for (int i = pile(h, 30) ? entierAuHasard(h, 1, 4) : 0; i > 0; --i)
+            volfig::placeCoteDoubleCadre(f, tests::positionTireeAuHasard(h, w), tests::positionTireeAuHasard(h, hauteur),
+                                         entierAuHasard(h, 1, 4));
+    }
+
     void TearDown() override {
         libere(vivante);
         LangueFrancaiseVX::TearDown();
@@ -469,7 +535,7 @@ protected:
 };
 
 TEST_F(AllerRetourHasardVX, FiguresDeToutesLesPhrases) {
-    const long nombre = tests::nombreFiguresAuHasard(20);
+    const long nombre = tests::nombreFiguresAuHasard(40);
     const long premiere = tests::premiereGraine();
     for (long graine = premiere; graine < premiere + nombre; ++graine) {
         Hasard h(static_cast<std::uint64_t>(graine));
@@ -480,6 +546,7 @@ TEST_F(AllerRetourHasardVX, FiguresDeToutesLesPhrases) {
         const int echec = volfig::executeTexteFigure(*f, texte, 2);
         EXPECT_EQ(echec, 0);
         if (echec == 0) {
+            reglagesHoteAuHasard(*f, h);
             allerRetour(*f);
             if (pile(h, 60)) {
                 redefinitParLignesHote(*f, h);
@@ -489,6 +556,32 @@ TEST_F(AllerRetourHasardVX, FiguresDeToutesLesPhrases) {
         }
         libere(f);
         if (HasFailure()) return;
+    }
+}
+
+// A hidden curve or locus redefined by its own sentence sent as a host line
+// is computed as its creation from the text computes it; computed again
+// while hidden, a locus keeps what it holds.
+TEST_F(AllerRetourHasardVX, CourbeCacheeRedefinieParUneLigneHote) {
+    for (const char* courbe :
+         {"lc lieu du point Q, pilote M (30 points)", "lm lieu du point M, pilote M (30 points)",
+          "cp courbe param\xE9tr\xE9" "e par X=cos(t), Y=sin(t), Z=t, t d\xE9" "crivant [0,1] (20 points, rep\xE8re Rxyz)"}) {
+        SCOPED_TRACE(courbe);
+        const std::string nom = std::string(courbe).substr(0, 2);
+        auto f = nouvelle();
+        ASSERT_EQ(volfig::executeTexteFigure(*f, std::string("Figure Volfig\r\n") + base +
+                                                     "Q barycentre de (A,1) (B,2)\r\n" + courbe + "\r\nDessin de " +
+                                                     nom + ": non dessin\xE9\r\n",
+                                             2),
+                  0);
+        const volfig::TresultatLignesHote r = volfig::executeLignesHote(*f, courbe);
+        EXPECT_FALSE(r.arret) << r.reponse;
+        allerRetour(*f);
+        // Another object redefined: every object is computed again, and a
+        // hidden locus keeps its state.
+        EXPECT_FALSE(volfig::executeLignesHote(*f, "Q barycentre de (A,1) (B,2)").arret);
+        allerRetour(*f);
+        libere(f);
     }
 }
 

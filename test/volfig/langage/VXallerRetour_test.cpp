@@ -129,8 +129,9 @@ TEST_F(AllerRetourVX, CommentairesSansFinDeFigure) {
 
 // Figures whose text did not read back as written: a plane's equation
 // (written without the letters of its variables), the reference of a
-// keyboard step on a segment either way, a list of drawing words longer than
-// 80 characters.
+// keyboard step on a segment either way, the step of a free number in an
+// interval with its loop off, a list of drawing words longer than 80
+// characters.
 TEST_F(AllerRetourVX, FiguresRelues) {
     const std::string debut = "A point libre dans l'espace\r\nB point libre dans l'espace\r\ns segment [AB]\r\n"
                               "M point libre sur le segment s\r\n";
@@ -138,6 +139,11 @@ TEST_F(AllerRetourVX, FiguresRelues) {
          {"p plan d'\xE9quation X+2*Y-Z=1 dans le rep\xE8re Rxyz\r\n",
           "Pas de pilotage au clavier de M: 0.1 (/ segment, modifiable)\r\n",
           "Pas de pilotage au clavier de M: 0.1 (/ Uxyz, non modifiable)\r\n",
+          // A free number in an interval: its loop is a line of its own.
+          "r r\xE9" "el libre de [0,10]\r\nPas de pilotage au clavier de r: 2 (/ Uxyz, non modifiable)\r\n",
+          "r r\xE9" "el libre de [0,10]\r\nPas de pilotage au clavier de r: 2 (modifiable)\r\n",
+          "r r\xE9" "el libre de [0,10]\r\nPas de pilotage au clavier de r: 2 (modifiable)\r\n"
+          "Pilotage en boucle pour: r\r\n",
           "Dessin de A: gris, nom au-dessus, nom \xE0 droite, nom \xE0 gauche, marque non dessin\xE9" "e, "
           "nom non dessin\xE9, non dessin\xE9\r\n"}) {
         SCOPED_TRACE(lignes);

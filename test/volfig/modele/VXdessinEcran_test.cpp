@@ -172,4 +172,50 @@ TEST(DessinEcranVolfig, ZonesEtCadreDeCopie) {
     EXPECT_EQ(cadre.hauteur, 234 - 30 + 1);
 }
 
+// The displays band and the sides of the double frame dragged to the
+// window's edges, or past them, stay inside what the text reader takes back
+// (a band of 4 up to the height less 10; sides in 0.01..0.99), so that what
+// is written reads back the same.
+TEST(DessinEcranVolfig, BandeauEtDoubleCadreTiresDansCeQueLeTexteRelit) {
+    volfig::TfigureVolfig f;
+    f.fenetre.largeurFenetre = 400;
+    f.fenetre.hauteurFenetre = 300;
+    const struct {
+        std::int32_t demande, obtenu;
+    } bandes[] = {{1000, 290}, {291, 290}, {290, 290}, {60, 60}, {4, 4}, {3, 4}, {1, 4}, {-20, 4}};
+    for (const auto& c : bandes) {
+        volfig::placeHauteurZoneAffichages(f, c.demande);
+        EXPECT_EQ(f.hauteurZoneAffichage, c.obtenu) << c.demande;
+    }
+    // A window too low for a band the text keeps: the band stays.
+    f.fenetre.hauteurFenetre = 12;
+    EXPECT_FALSE(volfig::placeHauteurZoneAffichages(f, 30));
+    EXPECT_EQ(f.hauteurZoneAffichage, 4);
+    f.fenetre.hauteurFenetre = 300;
+
+    const struct {
+        int cote;
+        std::int32_t position;
+        std::size_t indice;
+        double attendue;
+    } cotes[] = {
+        {2, 0, 0, 0.01},   {2, 2, 0, 0.01},   {2, -50, 0, 0.01}, {2, 6, 0, 0.02},  {1, 0, 1, 0.01},
+        {1, 2, 1, 0.01},   {4, 400, 2, 0.99}, {4, 398, 2, 0.99}, {4, 900, 2, 0.99}, {3, 300, 3, 0.99},
+        {3, 298, 3, 0.99}, {3, 299, 3, 0.99}, {3, 120, 3, 0.4},
+    };
+    for (const auto& c : cotes) {
+        f.doubleCadre = {0.1, 0.1, 0.9, 0.9};
+        volfig::placeCoteDoubleCadre(f, c.position, c.position, c.cote);
+        EXPECT_EQ(f.doubleCadre[c.indice], c.attendue) << "side " << c.cote << " to " << c.position;
+        for (double v : f.doubleCadre) {
+            EXPECT_GE(v, 0.01);
+            EXPECT_LE(v, 0.99);
+        }
+    }
+    // Narrower than 20 pixels: nothing changes.
+    f.doubleCadre = {0.1, 0.1, 0.9, 0.9};
+    EXPECT_FALSE(volfig::placeCoteDoubleCadre(f, 355, 0, 2));
+    EXPECT_EQ(f.doubleCadre, (std::array<double, 4>{0.1, 0.1, 0.9, 0.9}));
+}
+
 }  // namespace

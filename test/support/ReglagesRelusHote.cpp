@@ -1,0 +1,93 @@
+#include "test/support/ReglagesRelusHote.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace tests {
+
+void verifieLargeursCopieRelues(const FiguresDeLHote& figures,
+                                const std::function<void(std::int16_t, std::int16_t)>& copie, const char* figure) {
+    const std::string phrase = "Unit\xE9 de r\xE9" "f\xE9rence : largeur de l'image \xE9gale \xE0 ";
+    const struct {
+        std::int16_t largeur;
+        bool gardee;
+    } cas[] = {{1, true},       {450, true}, {900, true},  {901, false},
+               {32767, false}, {0, false},  {-1, false}, {-32768, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.largeur);
+        const std::int16_t n = figures.cree(figure);
+        ASSERT_NE(n, 0);
+        const std::string avant = figures.texte(n);
+        copie(n, c.largeur);
+        const std::string texte = figures.texte(n);
+        if (c.gardee) {
+            EXPECT_NE(texte.find(phrase + std::to_string(c.largeur) + " mm"), std::string::npos) << texte;
+        } else {
+            EXPECT_EQ(texte, avant);
+        }
+        const std::int16_t relue = figures.cree(texte.c_str());
+        ASSERT_NE(relue, 0);
+        EXPECT_EQ(figures.texte(relue), texte);
+        figures.detruit(relue);
+        figures.detruit(n);
+    }
+}
+
+void verifieTiragesRelus(const FiguresDeLHote& figures, HWND hote,
+                         const std::function<void(std::int16_t, FXMessageFigure&)>& traite, const char* entete) {
+    RECT client{};
+    GetClientRect(hote, &client);
+    // A press within a few pixels of a line grabs it, whether the drawing
+    // is the client area or a pixel less.
+    const int w = client.right - 1, h = client.bottom - 1;
+    const auto l = [](double v) { return static_cast<int>(std::lround(v)); };
+    const int gauche = l(0.1 * w), droite = l(0.9 * w), haut = l(0.1 * h), bas = l(0.9 * h);
+    const struct {
+        const char* quoi;
+        bool cadre;
+        POINT de, a;
+    } cas[] = {
+        {"band to the bottom", false, {w / 2, 40}, {w / 2, h}},
+        {"band past the bottom", false, {w / 2, 40}, {w / 2, h + 300}},
+        {"band to the top", false, {w / 2, 40}, {w / 2, 0}},
+        {"band past the top", false, {w / 2, 40}, {w / 2, -300}},
+        {"left side to the edge", true, {gauche + 1, h / 2}, {0, h / 2}},
+        {"left side past the edge", true, {gauche + 1, h / 2}, {-300, h / 2}},
+        {"left side to 2 pixels", true, {gauche + 1, h / 2}, {2, h / 2}},
+        {"right side to the edge", true, {droite - 1, h / 2}, {w, h / 2}},
+        {"right side to 2 pixels", true, {droite - 1, h / 2}, {w - 2, h / 2}},
+        {"right side past the edge", true, {droite - 1, h / 2}, {w + 300, h / 2}},
+        {"top side to the edge", true, {w / 2, haut + 1}, {w / 2, 0}},
+        {"bottom side to the edge", true, {w / 2, bas - 1}, {w / 2, h}},
+        {"bottom side past the edge", true, {w / 2, bas - 1}, {w / 2, h + 300}},
+    };
+    const auto envoie = [&](std::int16_t n, UINT message, WPARAM parametre, POINT p) {
+        FXMessageFigure m{static_cast<std::uint32_t>(message), static_cast<std::uint32_t>(parametre),
+                          static_cast<std::int16_t>(p.x), static_cast<std::int16_t>(p.y), 0};
+        traite(n, m);
+    };
+    const std::string figure =
+        std::string(entete) + "\r\nt affichage du texte: bonjour\r\nHauteur de la zone des affichages: 40\r\n";
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const std::int16_t n = figures.cree(figure.c_str());
+        ASSERT_NE(n, 0);
+        const std::string avant = figures.texte(n);
+        if (c.cadre) envoie(n, WM_COMMAND, 121, {0, 0});
+        envoie(n, WM_LBUTTONDOWN, MK_LBUTTON, c.de);
+        envoie(n, WM_MOUSEMOVE, MK_LBUTTON, c.a);
+        envoie(n, WM_LBUTTONUP, 0, c.a);
+        pompeMessages();
+        const std::string texte = figures.texte(n);
+        EXPECT_NE(texte, avant) << "the drag changed nothing";
+        const std::int16_t relue = figures.cree(nullptr);
+        ASSERT_NE(relue, 0);
+        figures.remplace(relue, texte.c_str());
+        EXPECT_EQ(figures.texte(relue), texte);
+        figures.detruit(relue);
+        figures.detruit(n);
+    }
+}
+
+}  // namespace tests
