@@ -19,6 +19,7 @@
 
 #include "bench/BancHote.h"
 #include "bench/CompteurGdi.h"
+#include "bench/Echantillonneur.h"
 #include "bench/GlissementBanc.h"
 #include "bench/PeintureMain.h"
 
@@ -86,10 +87,12 @@ inline std::string chaine250AvecSolides(std::string texte, const char* dessin) {
 // objets: the figure's object count, for the cost per object; nombrePas
 // steps, and half as many paints of each kind. With BANC_BMP set to a
 // folder, the library's frame and the one by hand are written there as
-// nomBmp-moteur.bmp and nomBmp-main.bmp.
+// nomBmp-moteur.bmp and nomBmp-main.bmp. With BANC_PROFIL set to a folder
+// and the painting library given, 2,000 more paints are sampled
+// (bench/Echantillonneur.h) into nomBmp-profil.txt there.
 template <class Pas, class Copie, class PeintSeul>
 void mesureChaine(int nombrePas, int objets, Pas pas, Copie copie, PeintSeul peintSeul, HDC tampon, int largeur,
-                  int hauteur, const char* nomBmp) {
+                  int hauteur, const char* nomBmp, HMODULE bibliotheque = nullptr) {
     gdi::Etat& e = gdi::etat();
     e.detail = false;
     const Glissement g = mesurePas(nombrePas, pas, copie);
@@ -161,6 +164,14 @@ void mesureChaine(int nombrePas, int objets, Pas pas, Copie copie, PeintSeul pei
     imprimeTempsAppels("the paint alone, timed call by call", profil, profils);
     std::printf("%-44s mean %.3f ms, in platform calls %.3f ms, the library's own code %.3f ms (%.2f us an object)\n",
                 "  the paint timed call by call:", somme / profils, dansAppels, propre, propre * 1000 / objets);
+
+    if (const char* dossier = std::getenv("BANC_PROFIL"); dossier != nullptr && bibliotheque != nullptr) {
+        Echantillonneur echantillons(bibliotheque);
+        for (int i = 0; i < 2000; ++i) peintSeul();
+        std::printf("%-44s %zu samples\n", "  the paint alone sampled:",
+                    echantillons.ecrit(std::string(dossier) + "/" + nomBmp + "-profil.txt"));
+        traiteMessagesLaisses();
+    }
 
     e.detail = true;
     gdi::Comptes appelsPas, appelsPeinture;

@@ -79,9 +79,9 @@ struct Comptes {
 // arguments (coordinates, colours, modes, options), its text, and for a
 // SelectObject the kind of object (OBJ_PEN, OBJ_BRUSH, OBJ_FONT) with its
 // description (LOGPEN, LOGBRUSH or LOGFONTA bytes) in texte. A trace begins
-// with the mapping the context had (appel mappage: its mode, then its
-// window and viewport extents and origins), which a kept context keeps from
-// one paint to the next.
+// with what a context kept from one paint to the next holds: its mapping
+// (appel mappage: its mode, then its window and viewport extents and
+// origins), its pen, brush and font, its background mode and colours.
 struct Operation {
     int appel = 0;
     std::vector<long> n;
@@ -228,6 +228,14 @@ void enregistre(Trace& trace, A... a) {
             ::GetWindowOrgEx(dc, &fo);
             ::GetViewportOrgEx(dc, &vo);
             trace.push_back({mappage, {::GetMapMode(dc), fe.cx, fe.cy, ve.cx, ve.cy, fo.x, fo.y, vo.x, vo.y}, {}});
+            // What a kept context holds from the paint before.
+            for (const UINT genre : {OBJ_PEN, OBJ_BRUSH, OBJ_FONT}) {
+                Operation choix{SelectObject_, {}, {}};
+                if (noteObjet(choix, ::GetCurrentObject(dc, genre))) trace.push_back(std::move(choix));
+            }
+            trace.push_back({SetBkMode_, {::GetBkMode(dc)}, {}});
+            trace.push_back({SetBkColor_, {static_cast<long>(::GetBkColor(dc))}, {}});
+            trace.push_back({SetTextColor_, {static_cast<long>(::GetTextColor(dc))}, {}});
         }
     }
     Operation o;

@@ -370,7 +370,7 @@ int main() {
                                   std::sin(t));
                     executeLigne(c, phrase);
                 },
-                [&] { repeint(c, tamponChaine.dc()); }, [&] { metAJour(c); }, tamponChaine.dc(), largeur, hauteur, nomBmp);
+                [&] { repeint(c, tamponChaine.dc()); }, [&] { metAJour(c); }, tamponChaine.dc(), largeur, hauteur, nomBmp, dll);
             detruit(c);
             traiteMessagesLaisses();
         }
