@@ -164,6 +164,16 @@ void mesureChaine(int nombrePas, int objets, Pas pas, Copie copie, PeintSeul pei
     imprimeTempsAppels("the paint alone, timed call by call", profil, profils);
     std::printf("%-44s mean %.3f ms, in platform calls %.3f ms, the library's own code %.3f ms (%.2f us an object)\n",
                 "  the paint timed call by call:", somme / profils, dansAppels, propre, propre * 1000 / objets);
+    // A clock read, to take the timing's own cost out: about one read of
+    // each call falls in the call's time and one outside it.
+    const auto l0 = Horloge::now();
+    for (int i = 0; i < 10000; ++i) (void)Horloge::now();
+    const double lecture = ms(l0, Horloge::now()) / 10001;
+    const double lectures = lecture * static_cast<double>(profil.total()) / profils;
+    std::printf("%-44s %.3f us; less one a call, in platform calls %.3f ms, the library's own code %.3f ms (%.2f us an "
+                "object)\n",
+                "  a clock read:", lecture * 1000, dansAppels - lectures, propre - lectures,
+                (propre - lectures) * 1000 / objets);
 
     if (const char* dossier = std::getenv("BANC_PROFIL"); dossier != nullptr && bibliotheque != nullptr) {
         Echantillonneur echantillons(bibliotheque);
