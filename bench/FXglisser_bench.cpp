@@ -27,7 +27,7 @@
 // Last, an empty figure and the figure from its text are created again with
 // the library's window-system calls timed (bench/MinuteurPlateforme.h): the
 // median time of each call in a creation, and what is left, the library's
-// own work.
+// own work; and the same for a step of the chain, hidden and shown.
 #include "flatfig/flatfig.h"
 #include "bench/BancHote.h"
 #include "bench/ChaineBanc.h"
@@ -438,6 +438,37 @@ int main() {
             for (const auto& l : banc::plateforme::parTemps(mesures))
                 if (l.medianeMs >= 0.005) std::printf("    %-20s %5.1f calls  median %.3f ms\n", l.nom, l.appels, l.medianeMs);
         }
+        // What a step of the chain spends in window-system calls (the window
+        // invalidated and updated after the paint), hidden and shown.
+        constexpr int largeur = 700, hauteur = 500;
+        HWND hoteChaine = banc::fenetreHote("BancChaineFenetre", largeur, hauteur);
+        const banc::ContexteMemoire tamponChaine(largeur, hauteur);
+        const std::int16_t c = cree(hoteChaine, nullptr, banc::chaine242, "");
+        for (const bool visible : {false, true}) {
+            ShowWindow(hoteChaine, visible ? SW_SHOWNOACTIVATE : SW_HIDE);
+            traiteMessagesLaisses();
+            std::vector<banc::plateforme::Comptes> mesures;
+            std::vector<double> totaux;
+            for (int i = 0; i < 200 && c != 0; ++i) {
+                const double t = -1.5707963267948966 + 0.06283185307179587 * (i % 100 + 1);
+                char phrase[80];
+                std::snprintf(phrase, sizeof phrase, "Objet libre A, param\xE8tres: %.5f, %.5f", std::cos(t), std::sin(t));
+                banc::plateforme::zero();
+                const auto t0 = Horloge::now();
+                executeLigne(c, phrase);
+                totaux.push_back(ms(t0, Horloge::now()));
+                mesures.push_back(banc::plateforme::etat().comptes);
+                repeint(c, tamponChaine.dc());
+                traiteMessagesLaisses();
+            }
+            if (totaux.empty()) break;
+            std::printf("a step of the 242-object chain, host window %s: median %.3f ms; its window-system calls:\n",
+                        visible ? "shown" : "hidden", mediane(totaux));
+            for (const auto& l : banc::plateforme::parTemps(mesures))
+                if (l.medianeMs >= 0.005) std::printf("    %-20s %5.1f calls  median %.3f ms\n", l.nom, l.appels, l.medianeMs);
+        }
+        detruit(c);
+        DestroyWindow(hoteChaine);
     }
     DestroyWindow(hote);
     FreeLibrary(dll);
