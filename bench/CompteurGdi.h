@@ -13,14 +13,23 @@
 //   - a pen, brush or font created with the same description as one
 //     created earlier in the same measure (zero() starts a measure).
 // The wrapper also notes when the first memory context of a measure is made
-// and when the last one is deleted: inside a drag step, the span of the
-// back-buffer paint.
+// or, failing one, when the background is first filled (FillRect), and when
+// the last context is deleted or, failing one, the last rectangle (the host
+// frame, drawn last) is drawn: inside a step, the span of the back-buffer
+// paint, for a painter that makes its memory context for each paint and for
+// one that keeps it. Three switches of the state: without detail only the
+// calls are counted (the redundancy checks make calls of their own, so a
+// timed measure leaves them out); with chronometre the time spent in each
+// kind of call is added up; with a trace, the drawing calls and the pens,
+// brushes and fonts they were made with are written down, to be painted
+// again by hand (bench/PeintureMain.h).
 #pragma once
 
 #include <windows.h>
 
 #include "bench/TableImports.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -29,6 +38,8 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
+#include <vector>
 
 namespace banc::gdi {
 
@@ -38,13 +49,20 @@ namespace banc::gdi {
     X(CreateFontIndirectA) X(CreateFontA) X(DeleteObject) X(GetStockObject) X(GetObjectA) X(CreateCompatibleDC)     \
     X(DeleteDC) X(CreateCompatibleBitmap) X(CreateDIBSection) X(MoveToEx) X(LineTo) X(Polyline) X(Polygon)         \
     X(Ellipse) X(Arc) X(Chord) X(Pie) X(Rectangle) X(SetPixel) X(TextOutA) X(ExtTextOutA) X(GetTextExtentPoint32A) \
-    X(BitBlt) X(StretchBlt) X(PatBlt) X(GetDeviceCaps) X(GetNearestColor) X(GdiFlush) X(FillRect) X(DrawTextA)
+    X(BitBlt) X(StretchBlt) X(PatBlt) X(GetDeviceCaps) X(GetNearestColor) X(GdiFlush) X(FillRect) X(DrawTextA)   \
+    X(SetViewportOrgEx) X(OffsetViewportOrgEx) X(SetWindowOrgEx)
 
 BANC_DECLARE_APPELS(BANC_APPELS_GDI)
 
 struct Comptes {
     std::array<long, nombreAppels> appels{};
     std::array<long, nombreAppels> redondants{};
+    std::array<double, nombreAppels> ms{};  // with chronometre
+    double totalMs() const {
+        double t = 0;
+        for (double m : ms) t += m;
+        return t;
+    }
     long total() const {
         long t = 0;
         for (long n : appels) t += n;
@@ -57,12 +75,29 @@ struct Comptes {
     }
 };
 
+// One drawing or state call of a paint as it was made: its integer
+// arguments (coordinates, colours, modes, options), its text, and for a
+// SelectObject the kind of object (OBJ_PEN, OBJ_BRUSH, OBJ_FONT) with its
+// description (LOGPEN, LOGBRUSH or LOGFONTA bytes) in texte. A trace begins
+// with what a context kept from one paint to the next holds: its mapping
+// (appel mappage: its mode, then its window and viewport extents and
+// origins), its pen, brush and font, its background mode and colours.
+struct Operation {
+    int appel = 0;
+    std::vector<long> n;
+    std::string texte;
+};
+using Trace = std::vector<Operation>;
+inline constexpr int mappage = -1;
+
 struct Etat {
+    bool detail = true, chronometre = false;
+    Trace* trace = nullptr;
     std::array<void*, nombreAppels> originaux{};
     Comptes comptes;
     std::set<std::string> creations;  // descriptions created in this measure
     std::chrono::steady_clock::time_point premierContexte{}, dernierContexteDetruit{};
-    bool contexteVu = false;
+    bool contexteVu = false, contexteCree = false;
 };
 
 inline Etat& etat() {
@@ -75,7 +110,7 @@ inline void zero() {
     Etat& e = etat();
     e.comptes = {};
     e.creations.clear();
-    e.contexteVu = false;
+    e.contexteVu = e.contexteCree = false;
 }
 
 namespace detail {
@@ -86,8 +121,8 @@ inline bool creationRepetee(const void* description, std::size_t taille, int gen
     return !etat().creations.insert(std::move(cle)).second;
 }
 
-// Whether the call with these arguments is a redundant state call; also
-// takes the marks of the paint span. Runs before the platform call.
+// Whether the call with these arguments is a redundant state call. Runs
+// before the platform call.
 template <int I, typename... A>
 bool redondant(A... a) {
     const auto args = std::make_tuple(a...);
@@ -133,29 +168,146 @@ bool redondant(A... a) {
         std::string description(reinterpret_cast<const char*>(cle), sizeof cle);
         if (nom != nullptr) description += nom;
         return creationRepetee(description.data(), description.size(), I);
-    } else if constexpr (I == CreateCompatibleDC_) {
-        Etat& e = etat();
-        if (!e.contexteVu) e.premierContexte = std::chrono::steady_clock::now();
-        e.contexteVu = true;
-        return false;
     } else {
         return false;
     }
 }
 
+inline void notePoints(Operation& o, const POINT* p, int nombre) {
+    for (int i = 0; i < nombre && p != nullptr; ++i) {
+        o.n.push_back(p[i].x);
+        o.n.push_back(p[i].y);
+    }
+}
+
+// The description of an object selected into a context, as written down.
+inline bool noteObjet(Operation& o, HGDIOBJ objet) {
+    const DWORD genre = ::GetObjectType(objet);
+    o.n.push_back(static_cast<long>(genre));
+    if (genre == OBJ_PEN) {
+        LOGPEN l{};
+        ::GetObjectA(objet, sizeof l, &l);
+        o.texte.assign(reinterpret_cast<const char*>(&l), sizeof l);
+    } else if (genre == OBJ_EXTPEN) {
+        EXTLOGPEN x{};
+        ::GetObjectA(objet, sizeof x, &x);
+        const LOGPEN l{x.elpPenStyle & PS_STYLE_MASK, {static_cast<LONG>(x.elpWidth), 0}, x.elpColor};
+        o.n.back() = OBJ_PEN;
+        o.texte.assign(reinterpret_cast<const char*>(&l), sizeof l);
+    } else if (genre == OBJ_BRUSH) {
+        LOGBRUSH l{};
+        ::GetObjectA(objet, sizeof l, &l);
+        o.texte.assign(reinterpret_cast<const char*>(&l), sizeof l);
+    } else if (genre == OBJ_FONT) {
+        LOGFONTA l{};
+        ::GetObjectA(objet, sizeof l, &l);
+        o.texte.assign(reinterpret_cast<const char*>(&l), sizeof l);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+template <typename... A>
+constexpr bool premierEstContexte() {
+    if constexpr (sizeof...(A) == 0) return false;
+    else return std::is_same_v<std::tuple_element_t<0, std::tuple<A...>>, HDC>;
+}
+
+// Writes down a drawing or state call that a painter by hand would make too.
+template <int I, typename... A>
+void enregistre(Trace& trace, A... a) {
+    const auto args = std::make_tuple(a...);
+    if constexpr (premierEstContexte<A...>()) {
+        if (trace.empty()) {
+            const HDC dc = std::get<0>(args);
+            SIZE fe{}, ve{};
+            POINT fo{}, vo{};
+            ::GetWindowExtEx(dc, &fe);
+            ::GetViewportExtEx(dc, &ve);
+            ::GetWindowOrgEx(dc, &fo);
+            ::GetViewportOrgEx(dc, &vo);
+            trace.push_back({mappage, {::GetMapMode(dc), fe.cx, fe.cy, ve.cx, ve.cy, fo.x, fo.y, vo.x, vo.y}, {}});
+            // What a kept context holds from the paint before.
+            for (const UINT genre : {OBJ_PEN, OBJ_BRUSH, OBJ_FONT}) {
+                Operation choix{SelectObject_, {}, {}};
+                if (noteObjet(choix, ::GetCurrentObject(dc, genre))) trace.push_back(std::move(choix));
+            }
+            trace.push_back({SetBkMode_, {::GetBkMode(dc)}, {}});
+            trace.push_back({SetBkColor_, {static_cast<long>(::GetBkColor(dc))}, {}});
+            trace.push_back({SetTextColor_, {static_cast<long>(::GetTextColor(dc))}, {}});
+        }
+    }
+    Operation o;
+    o.appel = I;
+    if constexpr (I == SelectObject_) {
+        if (!noteObjet(o, std::get<1>(args))) return;
+    } else if constexpr (I == SetBkMode_ || I == SetBkColor_ || I == SetTextColor_ || I == SetPolyFillMode_) {
+        o.n.push_back(static_cast<long>(std::get<1>(args)));
+    } else if constexpr (I == MoveToEx_ || I == LineTo_ || I == SetViewportOrgEx_ || I == OffsetViewportOrgEx_ ||
+                         I == SetWindowOrgEx_) {
+        o.n = {std::get<1>(args), std::get<2>(args)};
+    } else if constexpr (I == Polyline_ || I == Polygon_) {
+        notePoints(o, std::get<1>(args), std::get<2>(args));
+    } else if constexpr (I == Ellipse_ || I == Rectangle_) {
+        o.n = {std::get<1>(args), std::get<2>(args), std::get<3>(args), std::get<4>(args)};
+    } else if constexpr (I == Arc_ || I == Chord_ || I == Pie_) {
+        o.n = {std::get<1>(args), std::get<2>(args), std::get<3>(args), std::get<4>(args),
+               std::get<5>(args), std::get<6>(args), std::get<7>(args), std::get<8>(args)};
+    } else if constexpr (I == SetPixel_) {
+        o.n = {std::get<1>(args), std::get<2>(args), static_cast<long>(std::get<3>(args))};
+    } else if constexpr (I == TextOutA_) {
+        o.n = {std::get<1>(args), std::get<2>(args)};
+        o.texte.assign(std::get<3>(args), static_cast<std::size_t>(std::max(0, std::get<4>(args))));
+    } else if constexpr (I == ExtTextOutA_) {
+        const RECT* r = std::get<4>(args);
+        o.n = {std::get<1>(args), std::get<2>(args), static_cast<long>(std::get<3>(args)), r != nullptr};
+        if (r != nullptr) o.n.insert(o.n.end(), {r->left, r->top, r->right, r->bottom});
+        o.texte.assign(std::get<5>(args), std::get<6>(args));
+    } else if constexpr (I == FillRect_) {
+        const RECT* r = std::get<1>(args);
+        LOGBRUSH l{};
+        if (::GetObjectA(std::get<2>(args), sizeof l, &l) == 0) return;
+        o.n = {r->left, r->top, r->right, r->bottom, static_cast<long>(l.lbColor)};
+    } else if constexpr (I == PatBlt_) {
+        o.n = {std::get<1>(args), std::get<2>(args), std::get<3>(args), std::get<4>(args),
+               static_cast<long>(std::get<5>(args))};
+    } else {
+        return;
+    }
+    trace.push_back(std::move(o));
+}
+
+// What a wrapped call leaves for after it: when it began, with chronometre.
+struct Jeton {
+    std::chrono::steady_clock::time_point debut{};
+};
+
 // The observer of the wrapped calls (bench/TableImports.h).
 struct Observateur {
     static std::array<void*, nombreAppels>& originaux() { return etat().originaux; }
     template <int I, typename... A>
-    static bool avant(A... a) {
+    static Jeton avant(A... a) {
         Etat& e = etat();
         ++e.comptes.appels[I];
-        if (redondant<I>(a...)) ++e.comptes.redondants[I];
-        return true;
+        if constexpr (I == CreateCompatibleDC_ || I == FillRect_) {
+            if (!e.contexteVu || (I == CreateCompatibleDC_ && !e.contexteCree)) {
+                e.premierContexte = std::chrono::steady_clock::now();
+                e.contexteCree = I == CreateCompatibleDC_;
+            }
+            e.contexteVu = true;
+        }
+        if (e.detail && redondant<I>(a...)) ++e.comptes.redondants[I];
+        if (e.trace != nullptr) enregistre<I>(*e.trace, a...);
+        return {e.chronometre ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{}};
     }
     template <int I>
-    static void apres(bool) {
-        if constexpr (I == DeleteDC_) etat().dernierContexteDetruit = std::chrono::steady_clock::now();
+    static void apres(Jeton j) {
+        Etat& e = etat();
+        if (e.chronometre)
+            e.comptes.ms[I] += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - j.debut).count();
+        if constexpr (I == DeleteDC_ || I == Rectangle_)
+            if (I == DeleteDC_ || !e.contexteCree) e.dernierContexteDetruit = std::chrono::steady_clock::now();
     }
 };
 

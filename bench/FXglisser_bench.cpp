@@ -18,12 +18,20 @@
 // picture painted by hand with the platform's calls into a bitmap of the
 // back buffer's kind, with the ratio of the library's paint to it. With
 // BANC_BMP set to a folder, both pictures are written there as BMP files.
+// Then the 242-object chain of bench/chaine-242.k2f (lines, perpendiculars,
+// circles, points of intersection, midpoints, segments; no point name shown)
+// in a 700 x 500 host window, hidden then shown, and the same chain with its
+// point names shown: its free point A moved round the unit circle by the
+// sentence "Objet libre A, paramètres: x, y" (FXExecuteLigneFigEtRedessine),
+// each step against the same frame painted by hand (bench/ChaineBanc.h).
 // Last, an empty figure and the figure from its text are created again with
 // the library's window-system calls timed (bench/MinuteurPlateforme.h): the
 // median time of each call in a creation, and what is left, the library's
-// own work.
+// own work; and the same for a step of the chain, hidden and shown.
 #include "flatfig/flatfig.h"
 #include "bench/BancHote.h"
+#include "bench/ChaineBanc.h"
+#include "bench/ChainesBanc.h"
 #include "bench/CompteurGdi.h"
 #include "bench/GlissementBanc.h"
 #include "bench/MinuteurPlateforme.h"
@@ -37,6 +45,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -226,7 +235,9 @@ int main() {
     const auto redessine = exportation<decltype(&FXRedessineBrutal)>(dll, "FXRedessineBrutal");
     const auto langue = exportation<decltype(&FXappliqueLangue)>(dll, "FXappliqueLangue");
     const auto executeTexte = exportation<decltype(&FXExecuterTexte)>(dll, "FXExecuterTexte");
-    if (!cree || !detruit || !traite || !texteDe || !repeint || !metAJour || !redessine || !langue || !executeTexte) {
+    const auto executeLigne = exportation<decltype(&FXExecuteLigneFigEtRedessine)>(dll, "FXExecuteLigneFigEtRedessine");
+    if (!cree || !detruit || !traite || !texteDe || !repeint || !metAJour || !redessine || !langue || !executeTexte ||
+        !executeLigne) {
         std::printf("an export is missing\n");
         return 1;
     }
@@ -330,6 +341,42 @@ int main() {
         detruit(d);
     }
 
+    // The chain, A moved round the unit circle a hundredth of a turn a step.
+    {
+        constexpr int largeur = 700, hauteur = 500;
+        HWND hoteChaine = banc::fenetreHote("BancChaine", largeur, hauteur);
+        const banc::ContexteMemoire tamponChaine(largeur, hauteur);
+        const std::string sansNoms = banc::chaine242;
+        for (const auto& [quoi, texteChaine, visible, nomBmp] :
+             {std::tuple{"no name shown, host window hidden", sansNoms, false, "chaine242"},
+              std::tuple{"no name shown, host window shown", sansNoms, true, "chaine242-montree"},
+              std::tuple{"point names shown, host window hidden", banc::sansLigne(sansNoms, banc::ligneSansNoms), false,
+                         "chaine242-noms"}}) {
+            ShowWindow(hoteChaine, visible ? SW_SHOWNOACTIVATE : SW_HIDE);
+            traiteMessagesLaisses();
+            const std::int16_t c = cree(hoteChaine, nullptr, texteChaine.c_str(), "");
+            if (c == 0) {
+                std::printf("the chain was refused\n");
+                return 1;
+            }
+            traiteMessagesLaisses();
+            std::printf("-- the 242-object chain, %s, %d x %d, %d steps\n", quoi, largeur, hauteur, pas);
+            banc::mesureChaine(
+                pas, 242,
+                [&](int i) {
+                    const double t = -1.5707963267948966 + 0.06283185307179587 * (i % 100 + 1);
+                    char phrase[80];
+                    std::snprintf(phrase, sizeof phrase, "Objet libre A, param\xE8tres: %.5f, %.5f", std::cos(t),
+                                  std::sin(t));
+                    executeLigne(c, phrase);
+                },
+                [&] { repeint(c, tamponChaine.dc()); }, [&] { metAJour(c); }, tamponChaine.dc(), largeur, hauteur, nomBmp, dll);
+            detruit(c);
+            traiteMessagesLaisses();
+        }
+        DestroyWindow(hoteChaine);
+    }
+
     // Creation from the same text as a host does it, the figure destroyed
     // after each: the whole call, per line of text.
     const int lignes = static_cast<int>(std::count(texte.begin(), texte.end(), '\n'));
@@ -391,6 +438,37 @@ int main() {
             for (const auto& l : banc::plateforme::parTemps(mesures))
                 if (l.medianeMs >= 0.005) std::printf("    %-20s %5.1f calls  median %.3f ms\n", l.nom, l.appels, l.medianeMs);
         }
+        // What a step of the chain spends in window-system calls (the window
+        // invalidated and updated after the paint), hidden and shown.
+        constexpr int largeur = 700, hauteur = 500;
+        HWND hoteChaine = banc::fenetreHote("BancChaineFenetre", largeur, hauteur);
+        const banc::ContexteMemoire tamponChaine(largeur, hauteur);
+        const std::int16_t c = cree(hoteChaine, nullptr, banc::chaine242, "");
+        for (const bool visible : {false, true}) {
+            ShowWindow(hoteChaine, visible ? SW_SHOWNOACTIVATE : SW_HIDE);
+            traiteMessagesLaisses();
+            std::vector<banc::plateforme::Comptes> mesures;
+            std::vector<double> totaux;
+            for (int i = 0; i < 200 && c != 0; ++i) {
+                const double t = -1.5707963267948966 + 0.06283185307179587 * (i % 100 + 1);
+                char phrase[80];
+                std::snprintf(phrase, sizeof phrase, "Objet libre A, param\xE8tres: %.5f, %.5f", std::cos(t), std::sin(t));
+                banc::plateforme::zero();
+                const auto t0 = Horloge::now();
+                executeLigne(c, phrase);
+                totaux.push_back(ms(t0, Horloge::now()));
+                mesures.push_back(banc::plateforme::etat().comptes);
+                repeint(c, tamponChaine.dc());
+                traiteMessagesLaisses();
+            }
+            if (totaux.empty()) break;
+            std::printf("a step of the 242-object chain, host window %s: median %.3f ms; its window-system calls:\n",
+                        visible ? "shown" : "hidden", mediane(totaux));
+            for (const auto& l : banc::plateforme::parTemps(mesures))
+                if (l.medianeMs >= 0.005) std::printf("    %-20s %5.1f calls  median %.3f ms\n", l.nom, l.appels, l.medianeMs);
+        }
+        detruit(c);
+        DestroyWindow(hoteChaine);
     }
     DestroyWindow(hote);
     FreeLibrary(dll);

@@ -34,6 +34,7 @@ inline double mediane(std::vector<double> v) {
 inline void imprime(const char* quoi, std::vector<double> v) {
     std::sort(v.begin(), v.end());
     std::printf("%-44s median %.3f ms, 90%% %.3f ms\n", quoi, v[v.size() / 2], v[v.size() * 9 / 10]);
+    std::fflush(stdout);  // a long run shows its progress in a file
 }
 
 // The platform calls of one measure, per kind, with the redundant ones.
@@ -55,27 +56,43 @@ inline void ajoute(banc::gdi::Comptes& somme, const banc::gdi::Comptes& c) {
     for (std::size_t i = 0; i < somme.appels.size(); ++i) {
         somme.appels[i] += c.appels[i];
         somme.redondants[i] += c.redondants[i];
+        somme.ms[i] += c.ms[i];
     }
 }
 
-// The steps of one drag: the figure's point at pixel a grabbed, moved back
-// and forth over a 40 x 14 pixel patch (every step moves it), each step
-// timed and split, the host's copy and the messages left after it; the
-// platform calls of the move messages summed.
+// The time spent in each kind of platform call of one measure (counted with
+// chronometre), the slowest first, and in all of them.
+inline void imprimeTempsAppels(const char* quoi, const banc::gdi::Comptes& c, int mesures) {
+    std::printf("%s: %.3f ms in %.1f platform calls\n", quoi, c.totalMs() / mesures,
+                static_cast<double>(c.total()) / mesures);
+    std::vector<int> ordre;
+    for (int i = 0; i < banc::gdi::nombreAppels; ++i)
+        if (c.appels[static_cast<std::size_t>(i)] != 0) ordre.push_back(i);
+    std::sort(ordre.begin(), ordre.end(), [&](int a, int b) {
+        return c.ms[static_cast<std::size_t>(a)] > c.ms[static_cast<std::size_t>(b)];
+    });
+    for (int i : ordre) {
+        const auto k = static_cast<std::size_t>(i);
+        std::printf("    %-22s %8.1f calls %8.3f ms %6.2f us a call\n", banc::gdi::noms[k],
+                    static_cast<double>(c.appels[k]) / mesures, c.ms[k] / mesures, c.ms[k] * 1000 / c.appels[k]);
+    }
+}
+
+// The steps of a drag or of any change made step by step (pas(i) makes
+// step i), each step timed and split, the host's copy and the messages left
+// after it; the platform calls of the steps summed.
 struct Glissement {
     std::vector<double> deplacement, avantPeinture, peinture, apresPeinture, copie, messages, total;
     banc::gdi::Comptes appels;
 };
 
-template <class Envoie, class Copie>
-Glissement glisse(POINT a, int pas, Envoie envoie, Copie copieHote) {
+template <class Pas, class Copie>
+Glissement mesurePas(int nombre, Pas pas, Copie copieHote) {
     Glissement g;
-    envoie(WM_LBUTTONDOWN, a.x, a.y);
-    for (int i = 0; i < pas; ++i) {
-        const int x = a.x + 1 + (i % 40), y = a.y + (i % 7) * 2;
+    for (int i = 0; i < nombre; ++i) {
         banc::gdi::zero();
         const auto t0 = Horloge::now();
-        envoie(WM_MOUSEMOVE, x, y);
+        pas(i);
         const auto t1 = Horloge::now();
         const banc::gdi::Etat& marques = banc::gdi::etat();
         if (marques.contexteVu) {
@@ -93,6 +110,16 @@ Glissement glisse(POINT a, int pas, Envoie envoie, Copie copieHote) {
         g.messages.push_back(ms(t2, t3));
         g.total.push_back(ms(t0, t3));
     }
+    return g;
+}
+
+// A drag: the figure's point at pixel a grabbed, moved back and forth over a
+// 40 x 14 pixel patch (every step moves it).
+template <class Envoie, class Copie>
+Glissement glisse(POINT a, int pas, Envoie envoie, Copie copieHote) {
+    envoie(WM_LBUTTONDOWN, a.x, a.y);
+    const Glissement g = mesurePas(
+        pas, [&](int i) { envoie(WM_MOUSEMOVE, a.x + 1 + (i % 40), a.y + (i % 7) * 2); }, copieHote);
     // Released next to where it was grabbed, so that another drag grabs it
     // again (a move onto the grab position itself is no move).
     envoie(WM_MOUSEMOVE, a.x, a.y + 1);
@@ -100,10 +127,12 @@ Glissement glisse(POINT a, int pas, Envoie envoie, Copie copieHote) {
     return g;
 }
 
-inline void imprimeGlissement(const Glissement& g, bool comptes, int pas) {
-    imprime("move message (the whole move):", g.deplacement);
+inline void imprimeGlissement(const Glissement& g, bool comptes, int pas,
+                              const char* quoi = "move message (the whole move):",
+                              const char* avant = "  before the paint (recompute, records):") {
+    imprime(quoi, g.deplacement);
     if (!g.peinture.empty()) {
-        imprime("  before the paint (recompute, records):", g.avantPeinture);
+        imprime(avant, g.avantPeinture);
         imprime("  back-buffer paint:", g.peinture);
         imprime("  after the paint (window invalidated):", g.apresPeinture);
     }

@@ -12,11 +12,22 @@
 // (bench/CompteurGdi.h). Then the parts that can be asked for alone: the
 // back buffer repainted from the screen data as it stands
 // (VXmetAjourFenetre), and every record rebuilt then repainted
-// (VXRedessineBrutal), with the platform calls of the repaint alone. Not
-// a test: prints the median and the 90th percentile of each, in
-// milliseconds per step.
+// (VXRedessineBrutal), with the platform calls of the repaint alone. Then
+// the 250-object chain of bench/chaine-250.k3f (planes, lines, points,
+// segments, circles, spheres and their sections, tetrahedra; no point name
+// shown) in a hidden 600 x 400 host window, its free point A moved round a
+// horizontal circle of radius 0.5 by the sentence "Objet libre A,
+// paramètres: x, y, z" (VXExecuteLigneFigEtRedessine), each step against
+// the same frame painted by hand (bench/ChaineBanc.h): as it stands, with
+// its point names shown, and with four regular solids and two cylinders in
+// place of its tetrahedra, drawn opaque, then the same six drawn as they
+// are by default (the difference of the two is what the hidden parts
+// cost). Not a test: prints
+// the median and the 90th percentile of each, in milliseconds per step.
 #include "volfig/volfig.h"
 #include "bench/BancHote.h"
+#include "bench/ChaineBanc.h"
+#include "bench/ChainesBanc.h"
 #include "bench/FigureEspaceBanc.h"
 #include "bench/GlissementBanc.h"
 
@@ -27,6 +38,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -57,7 +69,10 @@ int main() {
     const auto metAJour = exportation<decltype(&VXmetAjourFenetre)>(dll, "VXmetAjourFenetre");
     const auto redessine = exportation<decltype(&VXRedessineBrutal)>(dll, "VXRedessineBrutal");
     const auto repeint = exportation<decltype(&repeintFigureVXparNumero)>(dll, "repeintFigureVXparNumero");
-    if (!cree || !detruit || !traite || !touche || !texteDe || !metAJour || !redessine || !repeint) {
+    const auto executeLigne = exportation<decltype(&VXExecuteLigneFigEtRedessine)>(dll, "VXExecuteLigneFigEtRedessine");
+    const auto valide = exportation<decltype(&VXObjetValide)>(dll, "VXObjetValide");
+    if (!cree || !detruit || !traite || !touche || !texteDe || !metAJour || !redessine || !repeint || !executeLigne ||
+        !valide) {
         std::printf("an export is missing\n");
         return 1;
     }
@@ -128,6 +143,53 @@ int main() {
     if (compte) banc::imprimeAppels("per repaint alone", appelsPeinture, 200);
 
     detruit(n);
+
+    // The chain, A moved round its circle a hundredth of a turn a step.
+    {
+        HWND hoteChaine = banc::fenetreHote("BancChaineVX", largeur, hauteur);
+        const banc::ContexteMemoire tamponChaine(largeur, hauteur);
+        const std::string chaine = banc::chaine250;
+        // The point names are written by flatfig.dll's math writer: its calls
+        // are counted too.
+        if (HMODULE plan = GetModuleHandleA("flatfig.dll"); compte && plan != nullptr) banc::gdi::installe(plan);
+        for (const auto& [quoi, texteChaine, objets, nomBmp] :
+             {std::tuple{"no name shown", chaine, 250, "chaine250"},
+              std::tuple{"point names shown", banc::sansLigne(chaine, banc::ligneSansNoms), 250, "chaine250-noms"},
+              std::tuple{"four regular solids and two cylinders in place of its tetrahedra, opaque",
+                         banc::chaine250AvecSolides(chaine, "opaque"), 248, "chaine250-opaques"},
+              std::tuple{"the same six solids drawn as by default", banc::chaine250AvecSolides(chaine, nullptr), 248,
+                         "chaine250-solides"}}) {
+            const std::int16_t c = cree(hoteChaine, nullptr, texteChaine.c_str(), "");
+            if (c == 0) {
+                std::printf("the chain was refused\n");
+                return 1;
+            }
+            banc::traiteMessagesLaisses();
+            int absents = 0, cherches = 0;
+            for (const char* nom : {"R15", "K15", "Pr1", "Pr2", "Py1", "Py2", "Cy1", "Cy2"}) {
+                if ((objets == 250) != (nom[0] == 'R' || nom[0] == 'K')) continue;
+                ++cherches;
+                absents += valide(c, nom) == 0;
+            }
+            std::printf("-- the 250-object chain, %s, %d x %d, host window hidden, %d steps (%d of %d sampled objects "
+                        "undefined or absent)\n",
+                        quoi, largeur, hauteur, objets == 248 ? 100 : pas, absents, cherches);
+            std::fflush(stdout);
+            banc::mesureChaine(
+                objets == 248 ? 100 : pas, objets,
+                [&](int i) {
+                    const double t = 0.06283185307179587 * (i % 100 + 1);
+                    char phrase[96];
+                    std::snprintf(phrase, sizeof phrase, "Objet libre A, param\xE8tres: %.5f, %.5f, -2.5",
+                                  0.5 * std::cos(t), -0.5 + 0.5 * std::sin(t));
+                    executeLigne(c, phrase);
+                },
+                [&] { repeint(c, tamponChaine.dc()); }, [&] { metAJour(c); }, tamponChaine.dc(), largeur, hauteur, nomBmp);
+            detruit(c);
+            banc::traiteMessagesLaisses();
+        }
+        DestroyWindow(hoteChaine);
+    }
     DestroyWindow(hote);
     FreeLibrary(dll);
     return 0;

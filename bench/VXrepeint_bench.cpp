@@ -5,11 +5,13 @@
 // x, which moves the first point, recomputes its dependants and redraws what
 // changed, followed by the host's copy. Then the same with opaque solids
 // (the figure's variant with them), so that moving the first point moves
-// every solid and the hidden parts of the whole figure are found again. Not
-// a test: prints medians in
+// every solid and the hidden parts of the whole figure are found again.
+// Last, the creation of the 250-object chain of bench/chaine-250.k3f from
+// its text, and of an empty figure. Not a test: prints medians in
 // milliseconds.
 #include "volfig/volfig.h"
 #include "bench/BancHote.h"
+#include "bench/ChainesBanc.h"
 #include "bench/FigureEspaceBanc.h"
 
 #include <windows.h>
@@ -97,6 +99,24 @@ int main() {
         std::printf("repaint into the back buffer:               %.3f ms median of %d\n", repeinte, images);
         std::printf("VXAffecteScalaire(x) and the host's copy:   %.3f ms median of %d\n", affectee, images);
         detruit(n);
+    }
+
+    for (const auto& [quoi, texte] : {std::pair{"the 250-object chain", banc::chaine250}, std::pair{"an empty figure", ""}}) {
+        // The creation alone: the figure is destroyed outside the timing.
+        std::vector<double> durees;
+        bool refusee = false;
+        for (int i = 0; i < 31; ++i) {
+            const auto debut = std::chrono::steady_clock::now();
+            const std::int16_t n = cree(hote, nullptr, texte, "");
+            durees.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
+            refusee = refusee || n == 0;
+            detruit(n);
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        }
+        std::sort(durees.begin(), durees.end());
+        std::printf("%s created from its text: %.3f ms median of 31, 10%% %.3f ms%s\n", quoi, durees[15], durees[3],
+                    refusee ? " (refused)" : "");
     }
 
     DestroyWindow(hote);
