@@ -62,19 +62,19 @@ void memoriseVueInitiale(TfigureFlatfig& f) {
 
 }  // namespace
 
-void prepareFigureVierge(TfigureFlatfig& f) {
+void prepareFigureVierge(TfigureFlatfig& f, TtailleDessin taille) {
     // The empty figure leaves the window part alone: a record that already
     // lives in a slot keeps its windows. Its old traces go and the drawing
-    // block is made anew.
-    f.largeurDessin = largeurFigureDefaut;
-    f.hauteurDessin = hauteurFigureDefaut;
+    // block is made anew. The view is computed for the size, in the reset.
+    f.largeurDessin = taille.largeur;
+    f.hauteurDessin = taille.hauteur;
     initialiseFigureVide(f);
     libereBlocTraces(f);
     nouveauBlocDessin(f.fenetre.blocDessin);
 }
 
-std::uint16_t chargeFigure(TfigureFlatfig& f, const Chaine255& nomFichier) {
-    prepareFigureVierge(f);
+std::uint16_t chargeFigure(TfigureFlatfig& f, const Chaine255& nomFichier, TtailleDessin taille) {
+    prepareFigureVierge(f, taille);
     Chaine255 court;
     nomSansCheminNiExtension(nomFichier, court);
     f.nomFigure = court;
@@ -138,7 +138,7 @@ void demandeLignesDifferees(std::int32_t n) {
                      parametreTravailDiffere(n, actionLignesDifferees));
 }
 
-TfigureFlatfig* creeFigureDansFenetre(HWND fenetre, const Chaine255& nomFichier, std::int32_t n) {
+TfigureFlatfig* creeFigureDansFenetre(HWND fenetre, HWND hote, const Chaine255& nomFichier, std::int32_t n) {
     const Attente attente(fenetre);
     auto nouvelle = std::make_unique<TfigureFlatfig>();
     TfigureFlatfig& f = *nouvelle;
@@ -146,7 +146,8 @@ TfigureFlatfig* creeFigureDansFenetre(HWND fenetre, const Chaine255& nomFichier,
     f.numeroFigure = n;
     // Filled before the load: the figure answers to its number while its text runs.
     tableDesFigures[static_cast<std::size_t>(n)] = std::move(nouvelle);
-    chargeFigure(f, nomFichier);
+    // Read at the size the host window gives the figure once it is set.
+    chargeFigure(f, nomFichier, tailleDessinDansFenetre(hote, true));
     f.figureModifiee = false;
     if (f.lignesDiffereesEnAttente) demandeLignesDifferees(n);
     return &f;
@@ -211,7 +212,7 @@ std::int32_t FX_REGISTRE creeFigureFXPourFenetreExterne(HWND fenetre, const char
         f->fenetre.fenetreDessin = fenetre;
         f->numeroFigure = n;
         const Chaine255 nom(nomFichier != nullptr ? std::string_view(nomFichier) : std::string_view());
-        chargeFigure(*f, nom);
+        chargeFigure(*f, nom, tailleDessinDansFenetre(fenetre, false));
         f->fenetre.couleurFenetre = couleur;
         // A figure in its own window starts in the thick mode the last one was left in.
         if (const TtableDesVariablesPartagees* partage = tablePartagee();

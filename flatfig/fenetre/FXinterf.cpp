@@ -142,7 +142,7 @@ std::int16_t FX_STDCALL FXCreeFigEtRenvoieNumero(HWND hote, const char* nomFichi
         if (forme == nullptr) return 0;
         forme->changementEnCours = true;
         const Chaine255 nom(texteOuVide(nomFichier));
-        TfigureFlatfig* f = creeFigureDansFenetre(forme->visible() ? forme->handle() : hote, nom, n);
+        TfigureFlatfig* f = creeFigureDansFenetre(forme->visible() ? forme->handle() : hote, hote, nom, n);
         f->fenetre.fenetreHote = hote;
         f->fenetre.fenetreFiche = forme->handle();
         if (!forme->visible()) f->fenetre.peintParHote = false;
@@ -162,7 +162,7 @@ void FX_STDCALL FXCreeFig(std::int16_t numeroFigure, const char* nomFichier, con
         if (numeroFigureValide(numeroFigure)) FXdetruitFigureMeme(numeroFigure);
         const Chaine255 nom(texteOuVide(nomFichier));
         HWND hote = forme->fenetreHoteForme;
-        TfigureFlatfig* f = creeFigureDansFenetre(forme->visible() ? forme->handle() : hote, nom, numeroFigure);
+        TfigureFlatfig* f = creeFigureDansFenetre(forme->visible() ? forme->handle() : hote, hote, nom, numeroFigure);
         f->fenetre.fenetreHote = hote;
         f->fenetre.fenetreFiche = forme->handle();
         if (!forme->visible()) f->fenetre.peintParHote = false;

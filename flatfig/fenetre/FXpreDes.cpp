@@ -217,12 +217,23 @@ void copieTampon(TfigureFlatfig& f, HDC dc, int x, int y) {
 
 // ----------------------------------------------------------------- resize
 
+TtailleDessin tailleDessinDuClient(const RECT& client, bool hebergee) {
+    const std::int32_t retrait = hebergee ? 1 : 0;
+    return {client.right - client.left - retrait, client.bottom - client.top - retrait};
+}
+
+TtailleDessin tailleDessinDansFenetre(HWND fenetre, bool hebergee) {
+    RECT client{};
+    if (fenetre == nullptr || GetClientRect(fenetre, &client) == FALSE) return {};
+    const TtailleDessin taille = tailleDessinDuClient(client, hebergee);
+    return taille.largeur > 0 && taille.hauteur > 0 ? taille : TtailleDessin{};
+}
+
 bool metAjourTailleFenetre(TfigureFlatfig& f) {
     if (f.fenetre.fenetreDessin == nullptr) return false;
     GetClientRect(figureAutonome(f) ? f.fenetre.fenetreDessin : f.fenetre.fenetreHote, &f.fenetre.rectangleClient);
-    const std::int32_t retrait = figureAutonome(f) ? 0 : 1;
-    const std::int32_t w = f.fenetre.rectangleClient.right - f.fenetre.rectangleClient.left - retrait;
-    const std::int32_t h = f.fenetre.rectangleClient.bottom - f.fenetre.rectangleClient.top - retrait;
+    const TtailleDessin taille = tailleDessinDuClient(f.fenetre.rectangleClient, !figureAutonome(f));
+    const std::int32_t w = taille.largeur, h = taille.hauteur;
     f.fenetre.largeurPrecedente = f.largeurDessin;
     f.fenetre.hauteurPrecedente = f.hauteurDessin;
     f.fenetre.uniteBasePrecedente = f.uniteBase;

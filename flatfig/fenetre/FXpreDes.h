@@ -69,6 +69,22 @@ void rafraichitFigure(TfigureFlatfig& f);
 // top-left corner at (x, y).
 void copieTampon(TfigureFlatfig& f, HDC dc, int x = 0, int y = 0);
 
+// Size of a new figure until the window it draws into gives it its own.
+inline constexpr std::int32_t largeurFigureDefaut = 491;
+inline constexpr std::int32_t hauteurFigureDefaut = 263;
+// The size of a figure's drawing, in pixels.
+struct TtailleDessin {
+    std::int32_t largeur = largeurFigureDefaut;
+    std::int32_t hauteur = hauteurFigureDefaut;
+};
+// The drawing held by a client area: all of it for a figure in its own
+// window, one pixel less each way for a hosted one (its form keeps a border).
+TtailleDessin tailleDessinDuClient(const RECT& client, bool hebergee);
+// The drawing size a figure takes in that window: its client area, one pixel
+// less each way when the window is a host's (hebergee); the default size for
+// no window or an empty client area.
+TtailleDessin tailleDessinDansFenetre(HWND fenetre, bool hebergee);
+
 // Reads the client size of the window the figure draws into (of the host
 // window for a hosted figure, one pixel less each way); true when it changed,
 // the transform and the window-bound objects then recomputed.

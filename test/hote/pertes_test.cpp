@@ -58,6 +58,10 @@ protected:
     // The figures as the tables shared with the space library drive them.
     tests::FiguresDeLHote figures() {
         return {[this](const char* texte) { return nouvelle(nullptr, texte); },
+                [this](const std::string& texte) {
+                    fichiers.push_back(tests::fichierTemporaire("flatfig_tirage.k2f", texte));
+                    return nouvelle(fichiers.back().c_str(), nullptr);
+                },
                 [this](std::int16_t n, const char* texte) { executeTexte(n, texte); },
                 [this](std::int16_t n) { return texteDe(n); },
                 [this](std::int16_t n) {

@@ -81,11 +81,21 @@ void verifieTiragesRelus(const FiguresDeLHote& figures, HWND hote,
         pompeMessages();
         const std::string texte = figures.texte(n);
         EXPECT_NE(texte, avant) << "the drag changed nothing";
-        const std::int16_t relue = figures.cree(nullptr);
-        ASSERT_NE(relue, 0);
-        figures.remplace(relue, texte.c_str());
-        EXPECT_EQ(figures.texte(relue), texte);
-        figures.detruit(relue);
+        const std::int16_t remplacee = figures.cree(nullptr);
+        ASSERT_NE(remplacee, 0);
+        figures.remplace(remplacee, texte.c_str());
+        const struct {
+            const char* comment;
+            std::int16_t figure;
+        } relues[] = {{"replacing a living figure's text", remplacee},
+                      {"a new figure from the text", figures.cree(texte.c_str())},
+                      {"a new figure from a file", figures.creeDeFichier(texte)}};
+        for (const auto& r : relues) {
+            SCOPED_TRACE(r.comment);
+            ASSERT_NE(r.figure, 0);
+            EXPECT_EQ(figures.texte(r.figure), texte);
+            figures.detruit(r.figure);
+        }
         figures.detruit(n);
     }
 }

@@ -14,10 +14,11 @@ namespace tests {
 
 // The figures of one library as the loss tables drive them: one made from a
 // text in the host window (its number, 0 when none; an empty figure for
-// null), its text replaced by a host's text, its text as a host reads it,
-// its destruction.
+// null), one made from a file holding a text in that window, its text
+// replaced by a host's text, its text as a host reads it, its destruction.
 struct FiguresDeLHote {
     std::function<std::int16_t(const char*)> cree;
+    std::function<std::int16_t(const std::string&)> creeDeFichier;
     std::function<void(std::int16_t, const char*)> remplace;
     std::function<std::string(std::int16_t)> texte;
     std::function<void(std::int16_t)> detruit;
@@ -33,10 +34,10 @@ void verifieLargeursCopieRelues(const FiguresDeLHote& figures,
 // The displays band and the sides of the double frame (menu command 121)
 // dragged through the dispatcher export (`traite`) to the edges of `hote`'s
 // drawing, or past them, in a figure with a display and a band 40 pixels
-// high: the text changes, and reads back the same in a figure of that
-// window. (A figure made from a text reads it at the default size of a new
-// figure, before its window gives it its own.) `entete` is the French figure
-// header.
+// high: the text changes, and reads back the same in that window, whether it
+// replaces a living figure's text or makes a new figure, from the text or
+// from a file (a band taller than a new figure's default drawing allows
+// included). `entete` is the French figure header.
 void verifieTiragesRelus(const FiguresDeLHote& figures, HWND hote,
                          const std::function<void(std::int16_t, FXMessageFigure&)>& traite, const char* entete);
 

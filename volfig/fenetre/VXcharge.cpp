@@ -24,6 +24,7 @@
 #include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXfenMer.h"
+#include "volfig/modele/VXprojection.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXtailleFenetre.h"
 #include "volfig/fenetre/VXvue.h"
@@ -74,13 +75,18 @@ void executeModeleFiguresNouvelles(TfigureVolfig& f) {
 
 }  // namespace
 
-void prepareFigureVierge(TfigureVolfig& f) {
+void prepareFigureVierge(TfigureVolfig& f, std::optional<TtailleDessin> taille) {
     initialiseFigureVide(f);
+    if (taille) {
+        f.fenetre.largeurFenetre = taille->largeur;
+        f.fenetre.hauteurFenetre = taille->hauteur;
+        calculeParametresPerspective(f);
+    }
     creeTableDessins(f.tableDessins);
 }
 
-std::uint16_t chargeFigure(TfigureVolfig& f, const Chaine255& nomFichier) {
-    prepareFigureVierge(f);
+std::uint16_t chargeFigure(TfigureVolfig& f, const Chaine255& nomFichier, std::optional<TtailleDessin> taille) {
+    prepareFigureVierge(f, taille);
     Chaine255 titre;
     commun::nomSansCheminNiExtension(nomFichier, titre);
     f.nomFigure = Chaine80(titre.vue());
@@ -134,13 +140,14 @@ std::int32_t premiereFigureLibre() {
     return 0;
 }
 
-TfigureVolfig& creeFigurePourFenetre(HWND fenetre, const Chaine255& nomFichier, std::int32_t numero) {
+TfigureVolfig& creeFigurePourFenetre(HWND fenetre, HWND hote, const Chaine255& nomFichier, std::int32_t numero) {
     const vcl::Attente attente(fenetre);
     auto nouvelle = std::make_unique<TfigureVolfig>();
     TfigureVolfig& f = *nouvelle;
     f.fenetre.fenetreDessin = fenetre;
     f.numeroFigure = numero;
-    chargeFigure(f, nomFichier);
+    // Read at the size the host window gives the figure once it is set.
+    chargeFigure(f, nomFichier, tailleDessinDansFenetre(hote, true));
     f.modifiee = 0;
     // Only once loaded: lookups by number do not find a half-loaded figure.
     tableDesFigures[static_cast<std::size_t>(numero)] = std::move(nouvelle);
@@ -162,7 +169,7 @@ std::int32_t FX_REGISTRE creeFigureVXPourFenetreExterne(HWND fenetre, const char
         f.fenetre.fenetreDessin = fenetre;
         f.numeroFigure = n;
         const Chaine255 nom(nomFichier != nullptr ? std::string_view(nomFichier) : std::string_view());
-        chargeFigure(f, nom);
+        chargeFigure(f, nom, tailleDessinDansFenetre(fenetre, false));
         f.fenetre.couleurFenetre = couleur;
         if (const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
             partage != nullptr && partage->traitsEpaisNouvellesFigures)

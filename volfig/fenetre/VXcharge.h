@@ -10,6 +10,7 @@
 #include "commun/ChaineCourte.h"
 #include "commun/ConventionAppel.h"
 #include "volfig/modele/VXtype.h"
+#include "volfig/fenetre/VXtailleFenetre.h"
 
 namespace volfig {
 
@@ -20,8 +21,9 @@ inline constexpr std::uint16_t resultatFichierIllisible = 2000;
 inline constexpr int longueurMaxFichierFigure = 65535;
 
 // First set-up of a freshly allocated record: the empty space figure at the
-// default size; its window handles and number are left alone.
-void prepareFigureVierge(TfigureVolfig& f);
+// size given, else the default one; its window handles and number are left
+// alone.
+void prepareFigureVierge(TfigureVolfig& f, std::optional<TtailleDessin> taille = std::nullopt);
 
 // Loads the file into the record (an empty name: the template text of new
 // space figures, for a record without host window): 0, resultatFichierIllisible,
@@ -34,12 +36,19 @@ void prepareFigureVierge(TfigureVolfig& f);
 // or unreadable is the user's and keeps no path). The window requests of the
 // text stay recorded: the creating caller carries them out once the figure's
 // windows are set, so that nothing of the figure lands on a host's window.
-std::uint16_t chargeFigure(TfigureVolfig& f, const commun::Chaine255& nomFichier);
+// The text is read at the drawing size given (the one the figure's window
+// will give it, so that the settings bounded by the drawing read back as they
+// were written in such a window), else at the default size; a text that
+// fails leaves the empty figure at that size.
+std::uint16_t chargeFigure(TfigureVolfig& f, const commun::Chaine255& nomFichier,
+                           std::optional<TtailleDessin> taille = std::nullopt);
 
 // Makes the record of slot n drawing into the window, loads the file into
-// it, files it (only once loaded) and asks the mother window for its
-// deferred lines, if any. The window is kept busy meanwhile.
-TfigureVolfig& creeFigurePourFenetre(HWND fenetre, const commun::Chaine255& nomFichier, std::int32_t numero);
+// it at the drawing size the host window will give it, files it (only once
+// loaded) and asks the mother window for its deferred lines, if any. The
+// window is kept busy meanwhile.
+TfigureVolfig& creeFigurePourFenetre(HWND fenetre, HWND hote, const commun::Chaine255& nomFichier,
+                                     std::int32_t numero);
 
 // The first empty slot of the table of figures; 0 when all 64 are taken.
 std::int32_t premiereFigureLibre();

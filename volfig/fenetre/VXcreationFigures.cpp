@@ -129,7 +129,7 @@ std::int16_t FX_STDCALL VXCreeFigEtRenvoieNumero(HWND hote, const char* nomFichi
         if (n == 0) return 0;
         TVXFen* forme = creeFormeFigure(n, hote, options != nullptr ? std::string_view(options) : std::string_view());
         if (forme == nullptr) return 0;
-        TfigureVolfig& f = creeFigurePourFenetre(hote, nomCourt(nomFichier), n);
+        TfigureVolfig& f = creeFigurePourFenetre(hote, hote, nomCourt(nomFichier), n);
         f.fenetre.fenetreHoteRacine = nullptr;
         installeFigureHote(f, *forme, nomFichier, texte);
         forme->fixeMinuterie(commun::timerSuiviHote, commun::periodeSuiviHote);
@@ -146,7 +146,7 @@ void FX_STDCALL VXCreeFig(std::int16_t numeroFigure, const char* nomFichier, con
         forme->parametresFenetre =
             std::string(options != nullptr ? std::string_view(options) : std::string_view()).substr(0, vcl::longueurMaxParametresForme);
         const HWND fenetre = forme->visible() ? forme->handle() : forme->fenetreHoteForme;
-        TfigureVolfig& f = creeFigurePourFenetre(fenetre, nomCourt(nomFichier), numeroFigure);
+        TfigureVolfig& f = creeFigurePourFenetre(fenetre, forme->fenetreHoteForme, nomCourt(nomFichier), numeroFigure);
         installeFigureHote(f, *forme, nomFichier, texte);
         f.fenetre.fenetreHoteRacine = fenetreRacine(f.fenetre.fenetreHote);
     });

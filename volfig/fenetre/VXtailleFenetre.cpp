@@ -9,6 +9,19 @@
 
 namespace volfig {
 
+TtailleDessin tailleDessinDuClient(const RECT& client, bool hebergee) {
+    const std::int32_t retrait = hebergee ? 1 : 0;
+    return {client.right - client.left - retrait, client.bottom - client.top - retrait};
+}
+
+std::optional<TtailleDessin> tailleDessinDansFenetre(HWND fenetre, bool hebergee) {
+    RECT client{};
+    if (fenetre == nullptr || GetClientRect(fenetre, &client) == FALSE) return std::nullopt;
+    const TtailleDessin taille = tailleDessinDuClient(client, hebergee);
+    if (taille.largeur <= 0 || taille.hauteur <= 0) return std::nullopt;
+    return taille;
+}
+
 bool litTailleFenetre(TfigureVolfig& f) {
     if (f.fenetre.fenetreDessin == nullptr) return false;
     const HWND source = f.fenetre.fenetreHote != nullptr ? f.fenetre.fenetreHote : f.fenetre.fenetreDessin;
@@ -17,12 +30,7 @@ bool litTailleFenetre(TfigureVolfig& f) {
         calculeParametresPerspective(f);
         return false;
     }
-    std::int32_t largeur = client.right - client.left, hauteur = client.bottom - client.top;
-    // The form laid over the host window keeps a border of one pixel.
-    if (f.fenetre.fenetreHote != nullptr) {
-        --largeur;
-        --hauteur;
-    }
+    const auto [largeur, hauteur] = tailleDessinDuClient(client, f.fenetre.fenetreHote != nullptr);
     if (largeur <= 0 || hauteur <= 0 || (largeur == f.fenetre.largeurFenetre && hauteur == f.fenetre.hauteurFenetre))
         return false;
     f.fenetre.largeurFenetre = largeur;
