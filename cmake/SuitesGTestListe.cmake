@@ -53,7 +53,7 @@ set(suites_presse_papiers ServicesTextePressePapiers ServicesTexteMenus Images I
   DialogueCommandeRappels DialogueCommandeRedefinition DialogueCommandeTouches ConventionRegistre
   ConventionRegistreDoublures TableauValeursChargement TableauValeursHote Hote ExportsSousExceptionsDemasquees
   ImagesVX CopiesVX CopieRappelsVX EditeurFigureVXArbre
-  EditeurFigureVXFichiers)
+  EditeurFigureVXFichiers Pertes PertesVolfig)
 file(STRINGS "${suites_cache}" suites)
 foreach(suite IN LISTS suites)
   add_test("${suites_programme}.${suite}" ${suites_runner} "${suites_executable}"
