@@ -4,7 +4,8 @@
 // lets it run on. Each sample is written as the module the thread stood in
 // and, when that is not the watched library, the innermost return address
 // inside the library (x86_64 only: the stack is unwound with the platform's
-// unwind tables), as an offset from the library's base.
+// unwind tables), as an offset from the library's base; then the offsets of
+// the library's outer frames (x86_64 only), for the time spent under each.
 // scripts/profil-banc.py names the offsets with the library's symbols and
 // sums the samples. Under Wine a thread inside the platform's own side of a
 // call is stopped only as it comes back, so those samples land on the call's
@@ -14,6 +15,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -49,21 +52,35 @@ public:
 
     // Stops, then writes the samples, one a line: the module's name and the
     // offset in the library (of the sample, or of the innermost return
-    // address in it; 0 when none was found). The number of samples.
+    // address in it; 0 when none was found), then the offsets of the return
+    // addresses in the library further out. The number of samples.
     std::size_t ecrit(const std::string& chemin) {
         arrete();
         if (std::FILE* f = std::fopen(chemin.c_str(), "w")) {
-            for (const Echantillon& e : echantillons_)
-                std::fprintf(f, "%s %llx\n", nomModule(e.module).c_str(), static_cast<unsigned long long>(e.decalage));
+            for (const Echantillon& e : echantillons_) {
+                std::fprintf(f, "%s", nomModule(e.module).c_str());
+                for (std::size_t i = 0; i < std::max<std::size_t>(e.cadres.nombre, 1); ++i)
+                    std::fprintf(f, " %llx", static_cast<unsigned long long>(e.cadres.decalages[i]));
+                std::fprintf(f, "\n");
+            }
             std::fclose(f);
         }
         return echantillons_.size();
     }
 
 private:
+    // The offsets in the library of the frames a sample stands in, the
+    // innermost first.
+    struct Cadres {
+        std::array<std::uintptr_t, 32> decalages{};
+        std::size_t nombre = 0;
+        void ajoute(std::uintptr_t d) {
+            if (nombre < decalages.size()) decalages[nombre++] = d;
+        }
+    };
     struct Echantillon {
         HMODULE module;
-        std::uintptr_t decalage;
+        Cadres cadres;
     };
 
     bool dans(std::uintptr_t adresse) const { return adresse >= debut_ && adresse < fin_; }
@@ -84,10 +101,15 @@ private:
             QueryPerformanceCounter(&t);
             const LONGLONG prochain = t.QuadPart + intervalle;
             if (SuspendThread(cible_) != static_cast<DWORD>(-1)) {
+                // Nothing that takes a lock the measured thread may hold (the
+                // heap's, the loader's) while it stands suspended: the
+                // address is found then, its module and the storing after.
                 CONTEXT c{};
                 c.ContextFlags = CONTEXT_FULL;
-                if (GetThreadContext(cible_, &c)) echantillons_.push_back(lis(c));
+                const bool lu = GetThreadContext(cible_, &c) != FALSE;
+                const Adresse a = lu ? lis(c) : Adresse{};
                 ResumeThread(cible_);
+                if (lu) echantillons_.push_back({moduleDe(a.ip), a.cadres});
             }
             do {
                 std::this_thread::yield();
@@ -96,19 +118,32 @@ private:
         }
     }
 
-    Echantillon lis(CONTEXT& c) const {
-#ifdef _WIN64
-        std::uintptr_t ip = c.Rip;
-#else
-        std::uintptr_t ip = c.Eip;
-#endif
-        HMODULE module = nullptr;
+    // Where the thread stands: its address, and the offsets in the library
+    // of that address or of the return addresses in it (none found: one 0).
+    struct Adresse {
+        std::uintptr_t ip = 0;
+        Cadres cadres;
+    };
+
+    static HMODULE moduleDe(std::uintptr_t ip) {
+        HMODULE m = nullptr;
         GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                           reinterpret_cast<LPCSTR>(ip), &module);
-        if (dans(ip)) return {module, ip - debut_};
+                           reinterpret_cast<LPCSTR>(ip), &m);
+        return m;
+    }
+
+    Adresse lis(CONTEXT& c) const {
+        Adresse a;
 #ifdef _WIN64
-        // Up the stack to the innermost frame in the library.
-        for (int i = 0; i < 40 && ip != 0; ++i) {
+        a.ip = c.Rip;
+#else
+        a.ip = c.Eip;
+#endif
+        std::uintptr_t ip = a.ip;
+        if (dans(ip)) a.cadres.ajoute(ip - debut_);
+#ifdef _WIN64
+        // Up the stack: every frame in the library.
+        for (int i = 0; i < 200 && ip != 0; ++i) {
             DWORD64 base = 0;
             RUNTIME_FUNCTION* fonction = RtlLookupFunctionEntry(c.Rip, &base, nullptr);
             if (fonction == nullptr) {
@@ -120,10 +155,10 @@ private:
                 RtlVirtualUnwind(UNW_FLAG_NHANDLER, base, c.Rip, fonction, &c, &donnees, &cadre, nullptr);
             }
             ip = c.Rip;
-            if (dans(ip)) return {module, ip - debut_};
+            if (dans(ip)) a.cadres.ajoute(ip - debut_);
         }
 #endif
-        return {module, 0};
+        return a;
     }
 
     std::uintptr_t debut_ = 0, fin_ = 0;

@@ -7,12 +7,19 @@
 // (the figure's variant with them), so that moving the first point moves
 // every solid and the hidden parts of the whole figure are found again.
 // Last, the creation of the 250-object chain of bench/chaine-250.k3f from
-// its text, and of an empty figure. Not a test: prints medians in
-// milliseconds.
+// its text, and of an empty figure; then both again with the library's
+// window-system calls timed (bench/MinuteurPlateforme.h): the median time of
+// each call in a creation, and what is left, the library's own work. With
+// BANC_PROFIL set to a folder, the chain's creations are sampled
+// (bench/Echantillonneur.h) into creation-profil.txt there. Not a test:
+// prints medians in milliseconds.
 #include "volfig/volfig.h"
 #include "bench/BancHote.h"
 #include "bench/ChainesBanc.h"
+#include "bench/Echantillonneur.h"
 #include "bench/FigureEspaceBanc.h"
+#include "bench/GlissementBanc.h"
+#include "bench/MinuteurPlateforme.h"
 
 #include <windows.h>
 
@@ -117,6 +124,40 @@ int main() {
         std::sort(durees.begin(), durees.end());
         std::printf("%s created from its text: %.3f ms median of 31, 10%% %.3f ms%s\n", quoi, durees[15], durees[3],
                     refusee ? " (refused)" : "");
+    }
+
+    // Where a creation's time goes: the window-system calls the library
+    // makes, each by the median of its time in a creation, and what is left.
+    if (banc::plateforme::installe(dll) > 0) {
+        for (const auto& [quoi, texte] : {std::pair{"an empty figure", ""}, std::pair{"the 250-object chain", banc::chaine250}}) {
+            std::vector<double> totaux, propres;
+            std::vector<banc::plateforme::Comptes> mesures;
+            for (int i = 0; i < 60; ++i) {
+                banc::plateforme::zero();
+                const auto t0 = banc::Horloge::now();
+                const std::int16_t n = cree(hote, nullptr, texte, "");
+                const double total = banc::ms(t0, banc::Horloge::now());
+                mesures.push_back(banc::plateforme::etat().comptes);
+                totaux.push_back(total);
+                propres.push_back(total - mesures.back().totalMs());
+                detruit(n);
+                banc::traiteMessagesLaisses();
+            }
+            std::sort(totaux.begin(), totaux.end());
+            std::printf("%s created: median %.3f ms, 10%% %.3f ms; the library's own work: median %.3f ms\n", quoi,
+                        totaux[totaux.size() / 2], totaux[totaux.size() / 10], banc::mediane(propres));
+            for (const auto& l : banc::plateforme::parTemps(mesures))
+                if (l.medianeMs >= 0.005) std::printf("    %-20s %5.1f calls  median %.3f ms\n", l.nom, l.appels, l.medianeMs);
+        }
+    }
+    if (const char* dossier = std::getenv("BANC_PROFIL"); dossier != nullptr) {
+        banc::Echantillonneur echantillons(dll);
+        for (int i = 0; i < 200; ++i) {
+            detruit(cree(hote, nullptr, banc::chaine250, ""));
+            banc::traiteMessagesLaisses();
+        }
+        std::printf("the chain's creation sampled: %zu samples\n",
+                    echantillons.ecrit(std::string(dossier) + "/creation-profil.txt"));
     }
 
     DestroyWindow(hote);

@@ -6,7 +6,9 @@
 Prints the share of the samples in each module, then, for the samples in
 the library or below it (the platform's calls it made), the functions of
 the library they fall in, named with its symbols (the mingw-w64 nm of the
-build), the largest first.
+build), the largest first; then, when the samples hold the library's outer
+frames too, the share of the samples each function of the library stands
+in at any depth (the time under it), the largest first.
 """
 import bisect
 import collections
@@ -36,9 +38,16 @@ def main():
     table = symboles(dll)
     adresses = [a for a, _ in table]
     modules, fonctions, dessous = collections.Counter(), collections.Counter(), collections.Counter()
+    inclusives = collections.Counter()
     total = 0
+
+    def nomDe(d):
+        i = bisect.bisect_right(adresses, d) - 1
+        return table[i][1] if i >= 0 else "?"
+
     for ligne in open(fichier):
-        module, decalage = ligne.split()
+        module, decalage, *exterieurs = ligne.split()
+        inclusives.update({nomDe(int(x, 16)) for x in [decalage] + exterieurs if int(x, 16) != 0})
         total += 1
         modules[module] += 1
         d = int(decalage, 16)
@@ -55,6 +64,10 @@ def main():
     print("by function of the library (with the platform calls it made under it):")
     for nom, n in fonctions.most_common(lignes):
         print(f"  {100 * n / total:5.1f}%  ({100 * dessous[nom] / total:5.1f}% below)  {nom[:110]}")
+    if sum(inclusives.values()) > sum(fonctions.values()):
+        print("by function of the library, with everything under it:")
+        for nom, n in inclusives.most_common(lignes):
+            print(f"  {100 * n / total:5.1f}%  {nom[:110]}")
 
 
 if __name__ == "__main__":

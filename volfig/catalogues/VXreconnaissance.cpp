@@ -1,5 +1,7 @@
 #include "volfig/catalogues/VXreconnaissance.h"
 
+#include <optional>
+
 #include "volfig/catalogues/VXphrases.h"
 
 namespace volfig {
@@ -33,6 +35,16 @@ const commun::DescriptionReconnaissance descriptionReconnaissance = {
 };
 
 TtableAtomesMotsCles tableAtomesMotsCles{};
+
+namespace {
+
+// The language whose keywords the table holds; none while it is empty. The
+// catalogues do not change while the library is loaded, so a table made for
+// the language asked for is kept as it is (a figure made from a text applies
+// the text's language, most often the current one).
+std::optional<commun::TcodeLangue> langueAtomes;
+
+}  // namespace
 
 namespace {
 
@@ -73,10 +85,16 @@ const TmodelePhrase* modeleCourant(TnumeroPhrase numero) {
 void libereModeles() { cache().libere(); }
 
 void construitAtomes() {
-    commun::creeAtomesMotsCles(descriptionReconnaissance, langueCouranteVX(), tableAtomesMotsCles);
+    const commun::TcodeLangue langue = langueCouranteVX();
+    if (langueAtomes == langue) return;
+    commun::creeAtomesMotsCles(descriptionReconnaissance, langue, tableAtomesMotsCles);
+    langueAtomes = langue;
 }
 
-void libereAtomes() { commun::libereAtomesMotsCles(tableAtomesMotsCles); }
+void libereAtomes() {
+    commun::libereAtomesMotsCles(tableAtomesMotsCles);
+    langueAtomes.reset();
+}
 
 TnumeroPhrase numeroMotCle(std::string_view mot) {
     commun::Chaine255 cle;

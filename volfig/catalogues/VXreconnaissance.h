@@ -75,8 +75,10 @@ void libereModeles();
 // n; 0 for a keyword that could not be registered. Read it, do not write it.
 using TtableAtomesMotsCles = std::array<std::uint16_t, nombreMotsCles>;
 extern TtableAtomesMotsCles tableAtomesMotsCles;
-// Registers the keywords of the current language (replacing the previous ones).
+// Registers the keywords of the current language (replacing the previous
+// ones); nothing when the table already holds that language's.
 void construitAtomes();
+// Gives the keywords back and empties the table.
 void libereAtomes();
 // Keyword 2447..2540 of a word: blanks, the character after each "#" and
 // accented letters dropped, a..z upper-cased; 0 when it is none.

@@ -46,7 +46,13 @@ void garde(TfigureVolfig& f, TfigureVolfig& ancienne) {
     memoriseEtatFigure(f, ancienne);
     if (f.importationActive != 0 && f.variablesPartagees == nullptr) inscritVariablesPartagees(f);
     appliqueDemandesFenetre(f);
-    ajusteFigureAFenetre(f);
+    // A figure being created is fitted to its window, computed and drawn
+    // once its options are applied, by its creator; its window is told now
+    // all the same, as a fit tells it.
+    if (creationEnCours)
+        invalideFenetreDessin(f);
+    else
+        ajusteFigureAFenetre(f);
     if (!f.lignesGardees.empty()) demandeLignesDifferees(f.numeroFigure);
     miseAJourMenuFigure(f);
     f.modifiee = 1;

@@ -2,7 +2,9 @@
 // A whole figure text tried in place of a living figure: the figure is
 // reset and the text run; a text that runs without error (and that the user
 // confirms, when asked) stays, with the former figure recorded as an undo
-// snapshot, the host told and the deferred lines asked for; otherwise the
+// snapshot, the window fitted to it (for a figure being created, by the
+// creator once its options are set), the host told and the deferred lines
+// asked for; otherwise the
 // figure is put back exactly as it was. What the figure-text editor's
 // "Exécuter" and a host's whole text go through.
 #include <string_view>

@@ -5,7 +5,9 @@
 #include "volfig/modele/VXcalculObjet.h"
 #include "volfig/modele/VXprojection.h"
 #include "volfig/fenetre/VXecranObjets.h"
+#include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXpeintre.h"
+#include "volfig/fenetre/VXprimitivesDessin.h"
 
 namespace volfig {
 
@@ -44,9 +46,24 @@ void ajusteFigureAFenetre(TfigureVolfig& f) {
     calculeParametresPerspective(f);
     recalculeObjetsLiesALaVue(f);
     recalculeFigureEtDessins(f);
+    // A figure being created has no back buffer yet, and no one sees it
+    // before a paint copies it: that copy paints it (copieImageDans), from
+    // the same records, instead of a paint here that it would replace. The
+    // window is told as it would be.
+    if (creationEnCours && blocDessin(f).imageDessin == nullptr) {
+        invalideFenetreDessin(f);
+        return;
+    }
     rafraichitFenetreFigure(f);
 }
 
 void rafraichitFenetreFigure(TfigureVolfig& f) { rafraichitFigure(f); }
+
+void invalideFenetreDessin(const TfigureVolfig& f) {
+    if (HWND cible = f.fenetre.fenetreDessin; cible != nullptr) {
+        InvalidateRect(cible, nullptr, FALSE);
+        UpdateWindow(cible);
+    }
+}
 
 }  // namespace volfig

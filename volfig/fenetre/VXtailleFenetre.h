@@ -29,9 +29,14 @@ std::optional<TtailleDessin> tailleDessinDansFenetre(HWND fenetre, bool hebergee
 // figure without host its own window. No window, an empty client area or an
 // unchanged size leave the figure alone (false).
 bool litTailleFenetre(TfigureVolfig& f);
-// Fits the figure to its drawing area (litTailleFenetre) and redraws it.
+// Fits the figure to its drawing area (litTailleFenetre) and redraws it. A
+// figure being created that has not been painted yet is left for the first
+// copy of its picture to paint; its window is told all the same.
 void ajusteFigureAFenetre(TfigureVolfig& f);
 // The back buffer painted again and the drawing window updated.
 void rafraichitFenetreFigure(TfigureVolfig& f);
+// The drawing window told that the picture changed and updated, as a
+// repaint tells it, without painting.
+void invalideFenetreDessin(const TfigureVolfig& f);
 
 }  // namespace volfig
