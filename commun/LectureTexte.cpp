@@ -13,6 +13,17 @@ namespace {
 bool estGuillemet(char c) { return c == '"' || c == '\''; }
 bool blancOuFinDeLigne(char c) { return c == ' ' || c == '\r' || c == '\n'; }
 
+// Whether the line's normal form (ligneNormalisee) may be the normal form
+// `cherchee`: its first character is the line's first one past the blanks
+// and tabs, a..z upper-cased, so a line whose first one differs is passed
+// over without being normalised (most lines of a text, each search).
+bool premiereLettrePossible(std::string_view ligne, const Chaine255& cherchee) {
+    const std::size_t p = ligne.find_first_not_of(" \t");
+    if (p == std::string_view::npos) return false;
+    const char c = ligne[p];
+    return (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) == cherchee.vue().front();
+}
+
 }  // namespace
 
 void oteGuillemets(Chaine255& ligne) {
@@ -44,8 +55,8 @@ std::pair<std::size_t, std::size_t> ligneDePhrase(std::string_view texte, std::s
         std::size_t fin = texte.find_first_of("\r\n", debut);
         if (fin == std::string_view::npos) fin = texte.size();
         Chaine255 ligne;
-        if (fin - debut >= cherchee.size() && ligneNormalisee(texte.substr(debut, fin - debut), ligne) &&
-            ligne == cherchee) {
+        if (fin - debut >= cherchee.size() && premiereLettrePossible(texte.substr(debut, fin - debut), cherchee) &&
+            ligneNormalisee(texte.substr(debut, fin - debut), ligne) && ligne == cherchee) {
             trouvee = {debut, fin};
             if (!derniere) return trouvee;
         }

@@ -45,6 +45,11 @@ TEST(LectureTexteCommun, Coupure) {
         // ...and a comment may hold one: the text ends at the last end line.
         {"A\r\nCommentaire\r\nFin de la figure\r\nsuite\r\nFin de la figure\r\n",
          "A\r\nCommentaire\r\nFin de la figure\r\nsuite"},
+        // The end line as the reader sees a line: blanks and tabs around it,
+        // any case, blanks doubled inside; a line that only ends with it is
+        // none.
+        {"A\r\n\t fin  de LA figure \r\nB", "A"},
+        {"A\r\nxFin de la figure\r\nB\r\n\tcommentaire\r\nfIN de la figure", "A\r\nxFin de la figure\r\nB"},
         {"A\r\nB", "A\r\nB"},
         {"", ""},
     };
