@@ -4,7 +4,8 @@
 // lets it run on. Each sample is written as the module the thread stood in
 // and, when that is not the watched library, the innermost return address
 // inside the library (x86_64 only: the stack is unwound with the platform's
-// unwind tables), as an offset from the library's base.
+// unwind tables), as an offset from the library's base, followed on x86_64
+// by the offsets of the library's frames further out (its callers).
 // scripts/profil-banc.py names the offsets with the library's symbols and
 // sums the samples. Under Wine a thread inside the platform's own side of a
 // call is stopped only as it comes back, so those samples land on the call's
@@ -14,6 +15,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -53,8 +55,12 @@ public:
     std::size_t ecrit(const std::string& chemin) {
         arrete();
         if (std::FILE* f = std::fopen(chemin.c_str(), "w")) {
-            for (const Echantillon& e : echantillons_)
-                std::fprintf(f, "%s %llx\n", nomModule(e.module).c_str(), static_cast<unsigned long long>(e.decalage));
+            for (const Echantillon& e : echantillons_) {
+                std::fprintf(f, "%s %llx", nomModule(e.module).c_str(), static_cast<unsigned long long>(e.decalage));
+                for (std::size_t k = 0; k < e.nombreAppelants; ++k)
+                    std::fprintf(f, " %llx", static_cast<unsigned long long>(e.appelants[k]));
+                std::fprintf(f, "\n");
+            }
             std::fclose(f);
         }
         return echantillons_.size();
@@ -64,6 +70,10 @@ private:
     struct Echantillon {
         HMODULE module;
         std::uintptr_t decalage;
+        // The library's frames further out (none allocated while the thread
+        // stands suspended: it may hold the heap's lock).
+        std::array<std::uintptr_t, 48> appelants{};
+        std::size_t nombreAppelants = 0;
     };
 
     bool dans(std::uintptr_t adresse) const { return adresse >= debut_ && adresse < fin_; }
@@ -86,8 +96,10 @@ private:
             if (SuspendThread(cible_) != static_cast<DWORD>(-1)) {
                 CONTEXT c{};
                 c.ContextFlags = CONTEXT_FULL;
-                if (GetThreadContext(cible_, &c)) echantillons_.push_back(lis(c));
+                const bool lu = GetThreadContext(cible_, &c) != 0;
+                const Echantillon e = lu ? lis(c) : Echantillon{};
                 ResumeThread(cible_);
+                if (lu) echantillons_.push_back(e);
             }
             do {
                 std::this_thread::yield();
@@ -105,10 +117,14 @@ private:
         HMODULE module = nullptr;
         GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                            reinterpret_cast<LPCSTR>(ip), &module);
-        if (dans(ip)) return {module, ip - debut_};
+        Echantillon e{module, 0, {}, 0};
 #ifdef _WIN64
-        // Up the stack to the innermost frame in the library.
-        for (int i = 0; i < 40 && ip != 0; ++i) {
+        // Up the stack: every frame in the library.
+        for (int i = 0; i < 80 && ip != 0; ++i) {
+            if (dans(ip)) {
+                if (e.decalage == 0) e.decalage = ip - debut_;
+                else if (e.nombreAppelants < e.appelants.size()) e.appelants[e.nombreAppelants++] = ip - debut_;
+            }
             DWORD64 base = 0;
             RUNTIME_FUNCTION* fonction = RtlLookupFunctionEntry(c.Rip, &base, nullptr);
             if (fonction == nullptr) {
@@ -120,10 +136,11 @@ private:
                 RtlVirtualUnwind(UNW_FLAG_NHANDLER, base, c.Rip, fonction, &c, &donnees, &cadre, nullptr);
             }
             ip = c.Rip;
-            if (dans(ip)) return {module, ip - debut_};
         }
+#else
+        if (dans(ip)) e.decalage = ip - debut_;
 #endif
-        return {module, 0};
+        return e;
     }
 
     std::uintptr_t debut_ = 0, fin_ = 0;
