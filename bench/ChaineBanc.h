@@ -89,7 +89,8 @@ inline std::string chaine250AvecSolides(std::string texte, const char* dessin) {
 // folder, the library's frame and the one by hand are written there as
 // nomBmp-moteur.bmp and nomBmp-main.bmp. With BANC_PROFIL set to a folder
 // and the painting library given, 2,000 more paints are sampled
-// (bench/Echantillonneur.h) into nomBmp-profil.txt there.
+// (bench/Echantillonneur.h) into nomBmp-profil.txt there, then 2,000 more
+// steps into nomBmp-pas-profil.txt.
 template <class Pas, class Copie, class PeintSeul>
 void mesureChaine(int nombrePas, int objets, Pas pas, Copie copie, PeintSeul peintSeul, HDC tampon, int largeur,
                   int hauteur, const char* nomBmp, HMODULE bibliotheque = nullptr) {
@@ -181,6 +182,13 @@ void mesureChaine(int nombrePas, int objets, Pas pas, Copie copie, PeintSeul pei
         std::printf("%-44s %zu samples\n", "  the paint alone sampled:",
                     echantillons.ecrit(std::string(dossier) + "/" + nomBmp + "-profil.txt"));
         traiteMessagesLaisses();
+        Echantillonneur echantillonsPas(bibliotheque);
+        for (int i = 0; i < 2000; ++i) {
+            pas(i);
+            traiteMessagesLaisses();
+        }
+        std::printf("%-44s %zu samples\n", "  the steps sampled:",
+                    echantillonsPas.ecrit(std::string(dossier) + "/" + nomBmp + "-pas-profil.txt"));
     }
 
     e.detail = true;

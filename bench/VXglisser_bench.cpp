@@ -24,6 +24,8 @@
 // are by default (the difference of the two is what the hidden parts
 // cost). Not a test: prints
 // the median and the 90th percentile of each, in milliseconds per step.
+// BANC_CHAINES (below) runs only some of the chains; BANC_PROFIL samples
+// each chain's paint and its steps (bench/ChaineBanc.h).
 #include "volfig/volfig.h"
 #include "bench/BancHote.h"
 #include "bench/ChaineBanc.h"
@@ -37,6 +39,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -112,35 +115,41 @@ int main() {
         banc::imprimeGlissement(banc::glisse(q0, pas, envoie, [&] { repeint(n, memoire); }), compte, pas);
         if (parametresQ0(texteDe, n) == avant) std::printf("Q0 did not move: the press did not grab it\n");
     };
-    std::printf("-- host window hidden\n");
-    glisseQ0();
-    ShowWindow(hote, SW_SHOWNOACTIVATE);
-    UpdateWindow(hote);
-    banc::traiteMessagesLaisses();
-    std::printf("-- host window shown (the figure's window updated on screen)\n");
-    glisseQ0();
-
-    // The parts that can be asked for alone: the back buffer repainted from
-    // the screen data as it stands, and every record rebuilt, then repainted.
-    std::vector<double> peinture, reconstruction;
-    banc::gdi::Comptes appelsPeinture;
-    for (int i = 0; i < 200; ++i) {
-        banc::gdi::zero();
-        const auto t0 = Horloge::now();
-        metAJour(n);
-        const auto t1 = Horloge::now();
-        banc::ajoute(appelsPeinture, banc::gdi::etat().comptes);
-        redessine(n);
-        const auto t2 = Horloge::now();
+    // BANC_CHAINES: only the chains whose picture names it lists, each
+    // followed by a comma (e.g. "chaine250,chaine250-opaques,"), and not the drag.
+    const char* seules = std::getenv("BANC_CHAINES");
+    if (seules == nullptr) {
+        std::printf("-- host window hidden\n");
+        glisseQ0();
+        ShowWindow(hote, SW_SHOWNOACTIVATE);
+        UpdateWindow(hote);
         banc::traiteMessagesLaisses();
-        peinture.push_back(ms(t0, t1));
-        reconstruction.push_back(ms(t1, t2));
+        std::printf("-- host window shown (the figure's window updated on screen)\n");
+        glisseQ0();
+
+        // The parts that can be asked for alone: the back buffer repainted
+        // from the screen data as it stands, and every record rebuilt, then
+        // repainted.
+        std::vector<double> peinture, reconstruction;
+        banc::gdi::Comptes appelsPeinture;
+        for (int i = 0; i < 200; ++i) {
+            banc::gdi::zero();
+            const auto t0 = Horloge::now();
+            metAJour(n);
+            const auto t1 = Horloge::now();
+            banc::ajoute(appelsPeinture, banc::gdi::etat().comptes);
+            redessine(n);
+            const auto t2 = Horloge::now();
+            banc::traiteMessagesLaisses();
+            peinture.push_back(ms(t0, t1));
+            reconstruction.push_back(ms(t1, t2));
+        }
+        banc::imprime("back-buffer repaint alone:", peinture);
+        banc::imprime("every record rebuilt, then the repaint:", reconstruction);
+        std::printf("%-44s median %.3f ms\n", "  so the records of every object alone:",
+                    banc::mediane(reconstruction) - banc::mediane(peinture));
+        if (compte) banc::imprimeAppels("per repaint alone", appelsPeinture, 200);
     }
-    banc::imprime("back-buffer repaint alone:", peinture);
-    banc::imprime("every record rebuilt, then the repaint:", reconstruction);
-    std::printf("%-44s median %.3f ms\n", "  so the records of every object alone:",
-                banc::mediane(reconstruction) - banc::mediane(peinture));
-    if (compte) banc::imprimeAppels("per repaint alone", appelsPeinture, 200);
 
     detruit(n);
 
@@ -159,6 +168,7 @@ int main() {
                          banc::chaine250AvecSolides(chaine, "opaque"), 248, "chaine250-opaques"},
               std::tuple{"the same six solids drawn as by default", banc::chaine250AvecSolides(chaine, nullptr), 248,
                          "chaine250-solides"}}) {
+            if (seules != nullptr && std::string(seules).find(nomBmp + std::string(",")) == std::string::npos) continue;
             const std::int16_t c = cree(hoteChaine, nullptr, texteChaine.c_str(), "");
             if (c == 0) {
                 std::printf("the chain was refused\n");
@@ -184,7 +194,8 @@ int main() {
                                   0.5 * std::cos(t), -0.5 + 0.5 * std::sin(t));
                     executeLigne(c, phrase);
                 },
-                [&] { repeint(c, tamponChaine.dc()); }, [&] { metAJour(c); }, tamponChaine.dc(), largeur, hauteur, nomBmp);
+                [&] { repeint(c, tamponChaine.dc()); }, [&] { metAJour(c); }, tamponChaine.dc(), largeur, hauteur, nomBmp,
+                dll);
             detruit(c);
             banc::traiteMessagesLaisses();
         }

@@ -167,7 +167,19 @@ std::int32_t arrondiBorne(double x) {
     if (std::isnan(x)) return 0;
     if (x > borne) return 2000000000;
     if (x < -borne) return -2000000000;
-    return static_cast<std::int32_t>(commun::arrondiDemiPair(x));
+    // |x| <= 2e9: its truncation fits 64 bits and the fraction left is exact,
+    // so the nearest integer needs no library call (every projected point
+    // of every drawing is rounded here). A fraction at a half, or at the
+    // double just below one half, takes the library's rounding, which
+    // decides those (the platform's round takes 0.49999999999999994 up).
+    const auto tronque = static_cast<std::int64_t>(x);
+    const double reste = x - static_cast<double>(tronque);
+    constexpr double presqueDemi = 0.49999999999999994;
+    if (std::fabs(reste) >= presqueDemi && std::fabs(reste) <= 0.5)
+        return static_cast<std::int32_t>(commun::arrondiDemiPair(x));
+    if (reste > 0.5) return static_cast<std::int32_t>(tronque + 1);
+    if (reste < -0.5) return static_cast<std::int32_t>(tronque - 1);
+    return static_cast<std::int32_t>(tronque);
 }
 
 namespace {

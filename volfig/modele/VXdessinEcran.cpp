@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "commun/BornesReglages.h"
+#include "commun/FXBasCal.h"
 
 #include "volfig/modele/VXcalculVectoriel.h"
 #include "volfig/modele/VXstyleObjet.h"
@@ -84,7 +85,11 @@ std::int32_t metAEchelle(std::int32_t v, const TcontexteZones& c) {
     return c.modeEchelle ? arrondiBorne(v * c.facteurEchelle) : v;
 }
 
-std::int32_t arrondi(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
+std::int32_t arrondi(double v) {
+    // nearbyint's value without its library call, where it fits 32 bits.
+    if (std::fabs(v) < 2147483647.0) return static_cast<std::int32_t>(commun::arrondiEntierLong(v));
+    return static_cast<std::int32_t>(std::nearbyint(v));
+}
 
 }  // namespace
 

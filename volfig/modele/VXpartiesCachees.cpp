@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+
+#include "commun/FXBasCal.h"
 
 #include "volfig/modele/VXetapesRevue.h"
 #include "volfig/modele/VXmasquesCalotte.h"
@@ -32,7 +35,13 @@ constexpr double elargissement = 0.001;
 Tvecteur vueDe(const TfigureVolfig& f) { return {f.directionVue[0], f.directionVue[1], f.directionVue[2]}; }
 Tvecteur enVecteur(const TpointEntier& p) { return {double(p.x), double(p.y), double(p.z)}; }
 TpointEntier arrondi(const Tvecteur& v) {
-    auto r = [](double x) { return static_cast<std::int32_t>(std::clamp(std::nearbyint(x), -2.0e9, 2.0e9)); };
+    // The nearest integer as nearbyint gives it, clamped, without its
+    // library call's floating-point environment round trip.
+    auto r = [](double x) {
+        if (std::isnan(x)) return static_cast<std::int32_t>(std::clamp(std::nearbyint(x), -2.0e9, 2.0e9));
+        return static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(commun::arrondiEntierLong(x), -2000000000, 2000000000));
+    };
     return {r(v.x), r(v.y), r(v.z)};
 }
 Tplan oppose(const Tplan& p) { return {-p.a, -p.b, -p.c, -p.d}; }

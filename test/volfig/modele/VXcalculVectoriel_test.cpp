@@ -3,6 +3,8 @@
 // and the space engine's number text and clamped rounding.
 #include "volfig/modele/VXcalculVectoriel.h"
 
+#include "commun/FXBasCal.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -214,6 +216,23 @@ TEST(CalculVectoriel, ArrondiBorne) {
         {INFINITY, 2000000000},
     };
     for (const Cas& c : cas) EXPECT_EQ(volfig::arrondiBorne(c.x), c.attendu) << c.x;
+}
+
+// Against the library's rounding of halves to even, over values of every
+// magnitude up to the bound and the halves and near-halves among them.
+TEST(CalculVectoriel, ArrondiBorneCommeArrondiDemiPair) {
+    std::mt19937_64 tirage(66);
+    int differences = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const double magnitude = std::ldexp(1.0, static_cast<int>(tirage() % 34) - 2);
+        const double v = std::uniform_real_distribution<double>(-magnitude, magnitude)(tirage);
+        for (double x : {v, std::floor(v) + 0.5, std::nextafter(std::floor(v) + 0.5, 0.0),
+                         std::nextafter(std::floor(v) + 0.5, 1e10), std::floor(v)})
+            if (std::fabs(x) <= 2e9 &&
+                volfig::arrondiBorne(x) != static_cast<std::int32_t>(commun::arrondiDemiPair(x)))
+                ++differences;
+    }
+    EXPECT_EQ(differences, 0);
 }
 
 // The third component of a vector operand, read in the register after the
