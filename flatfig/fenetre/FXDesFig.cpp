@@ -698,9 +698,13 @@ void peintObjet(TfigureFlatfig& f, int objet) {
         etat.decoupe = rectanglePixels(bloc.zoneFigure);
     }
 
+    // A marked point draws only with its mark's pen (and its label is
+    // text): the object's own pen would be selected for nothing, and a run
+    // of points then keeps one mark pen selected.
+    const bool marqueSeule = d->type == TtypeDessin::point && champPointStyle(d->style) != 0;
     if (o.genre == TgenreObjet::cercle || o.genre == TgenreObjet::arc) {
         styloCercle(f, dc, d->style, couleur);
-    } else {
+    } else if (!marqueSeule) {
         stylo(f, dc, d->style, couleur);
     }
     if (styleBit13(d->style)) {

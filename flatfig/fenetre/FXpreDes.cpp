@@ -201,7 +201,9 @@ void rafraichitFigure(TfigureFlatfig& f) {
     const bool premierePeintureDifferee =
         creationEnCours && (f.fenetre.blocDessin == nullptr || f.fenetre.blocDessin->tampon == nullptr);
     if (!premierePeintureDifferee) peintTampon(f);
-    if (f.fenetre.fenetreDessin == nullptr) return;
+    // A window that is not visible (itself or an ancestor hidden) gets no
+    // paint: showing it later paints all of it from the back buffer.
+    if (f.fenetre.fenetreDessin == nullptr || !IsWindowVisible(f.fenetre.fenetreDessin)) return;
     InvalidateRect(f.fenetre.fenetreDessin, nullptr, FALSE);
     UpdateWindow(f.fenetre.fenetreDessin);
 }

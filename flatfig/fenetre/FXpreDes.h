@@ -61,8 +61,8 @@ void recalculeVue(TfigureFlatfig& f);
 
 // The figure painted into its back buffer, made or resized to the drawing size.
 void peintTampon(TfigureFlatfig& f);
-// peintTampon, then the window the figure draws into is invalidated (no
-// erasing) and updated at once. While a figure is created and has no back
+// peintTampon, then the window the figure draws into, when it is visible, is
+// invalidated (no erasing) and updated at once. While a figure is created and has no back
 // buffer yet, the paint waits for the first copy.
 void rafraichitFigure(TfigureFlatfig& f);
 // The back buffer (painted first when there is none) copied into dc, its
