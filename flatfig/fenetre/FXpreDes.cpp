@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "flatfig/formule/DesExp.h"
 #include "flatfig/formule/desText.h"
@@ -52,27 +53,40 @@ HCURSOR curseurFleche() {
     return curseurSysteme(c, reinterpret_cast<LPCSTR>(IDC_ARROW));
 }
 
-// A memory context holding the back buffer for the owner's lifetime.
-class ContexteTampon {
-public:
-    explicit ContexteTampon(HBITMAP tampon) : dc_(CreateCompatibleDC(nullptr)) {
-        if (dc_ != nullptr) ancien_ = SelectObject(dc_, tampon);
-    }
-    ~ContexteTampon() {
-        if (dc_ == nullptr) return;
-        if (ancien_ != nullptr && ancien_ != HGDI_ERROR) SelectObject(dc_, ancien_);
-        DeleteDC(dc_);
-    }
-    ContexteTampon(const ContexteTampon&) = delete;
-    ContexteTampon& operator=(const ContexteTampon&) = delete;
-    HDC dc() const { return dc_; }
-
-private:
-    HDC dc_;
-    HGDIOBJ ancien_ = nullptr;
-};
+// The back buffer's context, made when it has none; null when the platform
+// refuses one.
+HDC contexteDe(TtamponDessin& t) {
+    if (t.contexte == nullptr) t.contexte = std::make_unique<ContexteTampon>(t.bitmap.get());
+    return t.contexte->dc();
+}
 
 }  // namespace
+
+ContexteTampon::ContexteTampon(HBITMAP tampon) : dc_(CreateCompatibleDC(nullptr)) {
+    if (dc_ == nullptr) return;
+    ancien_ = SelectObject(dc_, tampon);
+    stylo_ = GetCurrentObject(dc_, OBJ_PEN);
+    brosse_ = GetCurrentObject(dc_, OBJ_BRUSH);
+    police_ = GetCurrentObject(dc_, OBJ_FONT);
+    couleurTexte_ = GetTextColor(dc_);
+    couleurFond_ = GetBkColor(dc_);
+    modeFond_ = GetBkMode(dc_);
+}
+
+ContexteTampon::~ContexteTampon() {
+    if (dc_ == nullptr) return;
+    if (ancien_ != nullptr && ancien_ != HGDI_ERROR) SelectObject(dc_, ancien_);
+    DeleteDC(dc_);
+}
+
+void ContexteTampon::remetEtatInitial() {
+    if (dc_ == nullptr) return;
+    for (auto [genre, objet] : {std::pair{OBJ_PEN, stylo_}, {OBJ_BRUSH, brosse_}, {OBJ_FONT, police_}})
+        if (objet != nullptr && GetCurrentObject(dc_, genre) != objet) SelectObject(dc_, objet);
+    if (GetTextColor(dc_) != couleurTexte_) SetTextColor(dc_, couleurTexte_);
+    if (GetBkColor(dc_) != couleurFond_) SetBkColor(dc_, couleurFond_);
+    if (modeFond_ != 0 && GetBkMode(dc_) != modeFond_) SetBkMode(dc_, modeFond_);
+}
 
 void libereTampon(TtamponDessin* tampon) { delete tampon; }
 
@@ -177,14 +191,16 @@ void peintTampon(TfigureFlatfig& f) {
     PossessionFenetre<TtamponDessin>& t = f.fenetre.blocDessin->tampon;
     if (t == nullptr) t = PossessionFenetre<TtamponDessin>(new TtamponDessin, {libereTampon});
     if (!t->bitmap || t->largeur != f.largeurDessin || t->hauteur != f.hauteurDessin) {
+        t->contexte.reset();
         t->bitmap = vcl::Bitmap(vcl::creeBitmap32(f.largeurDessin, f.hauteurDessin));
         t->largeur = t->bitmap ? f.largeurDessin : 0;
         t->hauteur = t->bitmap ? f.hauteurDessin : 0;
     }
     if (!t->bitmap) return;
-    const ContexteTampon contexte(t->bitmap.get());
-    if (contexte.dc() == nullptr) return;
-    const ValeurProvisoire cible(f.fenetre.contexteDessin, contexte.dc());
+    const HDC dc = contexteDe(*t);
+    if (dc == nullptr) return;
+    t->contexte->remetEtatInitial();
+    const ValeurProvisoire cible(f.fenetre.contexteDessin, dc);
     // The painter selects its own pens and fonts into a context nobody else
     // holds: saving and restoring its state around each formula is wasted.
     const bool sauver = autoriseSaveDC();
@@ -213,8 +229,7 @@ void copieTampon(TfigureFlatfig& f, HDC dc, int x, int y) {
     const PossessionFenetre<TtamponDessin>& t = f.fenetre.blocDessin->tampon;
     if (t == nullptr || !t->bitmap) peintTampon(f);
     if (t == nullptr || !t->bitmap) return;
-    const ContexteTampon contexte(t->bitmap.get());
-    if (contexte.dc() != nullptr) BitBlt(dc, x, y, t->largeur, t->hauteur, contexte.dc(), 0, 0, SRCCOPY);
+    if (const HDC source = contexteDe(*t)) BitBlt(dc, x, y, t->largeur, t->hauteur, source, 0, 0, SRCCOPY);
 }
 
 // ----------------------------------------------------------------- resize
