@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "flatfig/formule/desText.h"
 #include "commun/FXBasCal.h"
@@ -161,6 +162,38 @@ POINT pointGdi(TpointPixel p) { return POINT{p.x, p.y}; }
 }  // namespace
 
 EtatPeintre& etatPeintre() { return etat; }
+
+ContexteTampon::ContexteTampon(HBITMAP tampon) : dc_(CreateCompatibleDC(nullptr)) {
+    if (dc_ == nullptr) return;
+    ancien_ = SelectObject(dc_, tampon);
+    stylo_ = GetCurrentObject(dc_, OBJ_PEN);
+    brosse_ = GetCurrentObject(dc_, OBJ_BRUSH);
+    police_ = GetCurrentObject(dc_, OBJ_FONT);
+    couleurTexte_ = GetTextColor(dc_);
+    couleurFond_ = GetBkColor(dc_);
+    modeFond_ = GetBkMode(dc_);
+}
+
+ContexteTampon::~ContexteTampon() {
+    if (dc_ == nullptr) return;
+    if (ancien_ != nullptr && ancien_ != HGDI_ERROR) SelectObject(dc_, ancien_);
+    DeleteDC(dc_);
+}
+
+void ContexteTampon::remetEtatInitial() {
+    if (dc_ == nullptr) return;
+    for (auto [genre, objet] : {std::pair{OBJ_PEN, stylo_}, {OBJ_BRUSH, brosse_}, {OBJ_FONT, police_}})
+        if (objet != nullptr && GetCurrentObject(dc_, genre) != objet) SelectObject(dc_, objet);
+    if (GetTextColor(dc_) != couleurTexte_) SetTextColor(dc_, couleurTexte_);
+    if (GetBkColor(dc_) != couleurFond_) SetBkColor(dc_, couleurFond_);
+    if (modeFond_ != 0 && GetBkMode(dc_) != modeFond_) SetBkMode(dc_, modeFond_);
+}
+
+HDC contexteGarde(std::unique_ptr<ContexteTampon>& contexte, HBITMAP bitmap) {
+    if (contexte == nullptr) contexte = std::make_unique<ContexteTampon>(bitmap);
+    return contexte->dc();
+}
+
 
 // ---------------------------------------------------------------- colours
 
@@ -1078,8 +1111,8 @@ void peintFigureDepuis(TfigureFlatfig& f, TcoucheGardee* couche, std::int32_t pr
     const std::int32_t debut = reprise ? couche->rang : 0;
 
     if (reprise) {
-        const vcl::ContexteBitmap source(dc, couche->bitmap.get());
-        if (source.dc() != nullptr) BitBlt(dc, 0, 0, W, H, source.dc(), 0, 0, SRCCOPY);
+        if (const HDC source = contexteGarde(couche->contexte, couche->bitmap.get()))
+            BitBlt(dc, 0, 0, W, H, source, 0, 0, SRCCOPY);
         SetBkMode(dc, TRANSPARENT);
         const bool inverse = etat.videoInverse;
         etat = couche->peintre;
@@ -1107,14 +1140,15 @@ void peintFigureDepuis(TfigureFlatfig& f, TcoucheGardee* couche, std::int32_t pr
     const auto garde = [&](std::int32_t rang) {
         if (coupe <= 0 || couche->rang != 0 || rang < coupe) return;
         if (!couche->bitmap || couche->largeur != W || couche->hauteur != H) {
+            couche->contexte.reset();
             couche->bitmap = vcl::Bitmap(vcl::creeBitmap32(W, H));
             couche->largeur = W;
             couche->hauteur = H;
         }
         if (!couche->bitmap) return;
-        const vcl::ContexteBitmap cible(dc, couche->bitmap.get());
-        if (cible.dc() == nullptr) return;
-        BitBlt(cible.dc(), 0, 0, W, H, dc, 0, 0, SRCCOPY);
+        const HDC cible = contexteGarde(couche->contexte, couche->bitmap.get());
+        if (cible == nullptr) return;
+        BitBlt(cible, 0, 0, W, H, dc, 0, 0, SRCCOPY);
         couche->rang = coupe;
         couche->bandeau = B;
         couche->fond = couleurDuFond(f);

@@ -53,40 +53,9 @@ HCURSOR curseurFleche() {
     return curseurSysteme(c, reinterpret_cast<LPCSTR>(IDC_ARROW));
 }
 
-// The back buffer's context, made when it has none; null when the platform
-// refuses one.
-HDC contexteDe(TtamponDessin& t) {
-    if (t.contexte == nullptr) t.contexte = std::make_unique<ContexteTampon>(t.bitmap.get());
-    return t.contexte->dc();
-}
+HDC contexteDe(TtamponDessin& t) { return contexteGarde(t.contexte, t.bitmap.get()); }
 
 }  // namespace
-
-ContexteTampon::ContexteTampon(HBITMAP tampon) : dc_(CreateCompatibleDC(nullptr)) {
-    if (dc_ == nullptr) return;
-    ancien_ = SelectObject(dc_, tampon);
-    stylo_ = GetCurrentObject(dc_, OBJ_PEN);
-    brosse_ = GetCurrentObject(dc_, OBJ_BRUSH);
-    police_ = GetCurrentObject(dc_, OBJ_FONT);
-    couleurTexte_ = GetTextColor(dc_);
-    couleurFond_ = GetBkColor(dc_);
-    modeFond_ = GetBkMode(dc_);
-}
-
-ContexteTampon::~ContexteTampon() {
-    if (dc_ == nullptr) return;
-    if (ancien_ != nullptr && ancien_ != HGDI_ERROR) SelectObject(dc_, ancien_);
-    DeleteDC(dc_);
-}
-
-void ContexteTampon::remetEtatInitial() {
-    if (dc_ == nullptr) return;
-    for (auto [genre, objet] : {std::pair{OBJ_PEN, stylo_}, {OBJ_BRUSH, brosse_}, {OBJ_FONT, police_}})
-        if (objet != nullptr && GetCurrentObject(dc_, genre) != objet) SelectObject(dc_, objet);
-    if (GetTextColor(dc_) != couleurTexte_) SetTextColor(dc_, couleurTexte_);
-    if (GetBkColor(dc_) != couleurFond_) SetBkColor(dc_, couleurFond_);
-    if (modeFond_ != 0 && GetBkMode(dc_) != modeFond_) SetBkMode(dc_, modeFond_);
-}
 
 void libereTampon(TtamponDessin* tampon) { delete tampon; }
 

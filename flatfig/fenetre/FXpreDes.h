@@ -19,29 +19,6 @@
 
 namespace flatfig {
 
-// A memory context holding a back buffer, kept from one paint or copy to the
-// next: making and deleting one for each costs as much as a hundred lines
-// drawn. What a paint changes of its state (pen, brush, font, text and
-// background colours, background mode) can be put back as it was when made,
-// so that each paint starts from a new context's state; the platform's
-// SaveDC and RestoreDC would do it too, at the price of a new context.
-class ContexteTampon {
-public:
-    explicit ContexteTampon(HBITMAP tampon);
-    ~ContexteTampon();
-    ContexteTampon(const ContexteTampon&) = delete;
-    ContexteTampon& operator=(const ContexteTampon&) = delete;
-    HDC dc() const { return dc_; }
-    void remetEtatInitial();
-
-private:
-    HDC dc_;
-    HGDIOBJ ancien_ = nullptr;
-    HGDIOBJ stylo_ = nullptr, brosse_ = nullptr, police_ = nullptr;
-    COLORREF couleurTexte_ = 0, couleurFond_ = 0;
-    int modeFond_ = 0;
-};
-
 // The back buffer a drawing block holds: the figure painted at the drawing size.
 struct TtamponDessin {
     vcl::Bitmap bitmap;
