@@ -5,10 +5,11 @@
 // mouse moves (traiteMessageFXParNumero): each step recomputes A's
 // dependants and redraws the back buffer; the host then copies the back
 // buffer as its WM_PAINT would (repeintFigureFXparNumero) and handles what
-// the step posted. The move is split at the back-buffer paint (the library's
-// memory context made and deleted, seen through its counted platform calls):
-// the recompute and records before it, the paint, the window invalidated
-// after it. The library's platform calls are counted per step, with the
+// the step posted. The move is timed whole: it paints over the layer kept
+// from the previous steps, in memory contexts the library keeps, so its
+// counted platform calls mark no paint to split it at (the chain's steps
+// below are split at the background's fill and the frame). The library's
+// platform calls are counted per step, with the
 // redundant state calls (bench/CompteurGdi.h). Then the same figure is
 // created again and again from its text, as a host creates it. Not a test:
 // prints the median and the 90th percentile of each part, in milliseconds
@@ -78,6 +79,17 @@ std::string groupes(const std::string& c, int nombreGroupes, double angle) {
         t += "c" + n + " cercle de centre M" + n + " passant par " + c + "\r\n";
     }
     return t;
+}
+
+// A drag step's paint starts from the layer kept from the previous steps,
+// whose memory context the library keeps too: no context is made in a step
+// (only in the one that takes the layer), so the calls counted mark no paint
+// and the step is timed whole.
+Glissement sansCoupe(Glissement g) {
+    g.avantPeinture.clear();
+    g.peinture.clear();
+    g.apresPeinture.clear();
+    return g;
 }
 
 // A and 60 groups of four: 241 user objects, 249 with the built-in ones.
@@ -274,7 +286,7 @@ int main() {
     const bool chainesSeules = std::getenv("BANC_CHAINES") != nullptr;
     if (chainesSeules) detruit(n);
     if (!chainesSeules) {
-        const Glissement premier = glisse(a, pas, envoie, [&] { repeint(n, memoire); });
+        const Glissement premier = sansCoupe(glisse(a, pas, envoie, [&] { repeint(n, memoire); }));
         std::printf("%d-line figure text, 600 x 400 drawing, A grabbed at (%ld, %ld), %d steps\n",
                     static_cast<int>(std::count(texte.begin(), texte.end(), '\n')) - 1, a.x, a.y, pas);
         imprimeGlissement(premier, compte, pas);
@@ -340,7 +352,7 @@ int main() {
             texteDix.resize(static_cast<std::size_t>(texteDe(d, texteDix.data())));
             const POINT ad = pixelDe(texteDix, 600, 400, 0.5, -0.3);
             const auto envoieDix = envoiA(d);
-            const Glissement g = glisse(ad, pas, envoieDix, [&] { repeint(d, memoire); });
+            const Glissement g = sansCoupe(glisse(ad, pas, envoieDix, [&] { repeint(d, memoire); }));
             std::printf("%d-line figure text, 10 of its objects hang on A, grabbed at (%ld, %ld)\n",
                         static_cast<int>(std::count(dix.begin(), dix.end(), '\n')) - 1, ad.x, ad.y);
             imprimeGlissement(g, compte, pas);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <utility>
 
 #include "flatfig/formule/desText.h"
 #include "commun/FXBasCal.h"
@@ -166,9 +165,6 @@ EtatPeintre& etatPeintre() { return etat; }
 ContexteTampon::ContexteTampon(HBITMAP tampon) : dc_(CreateCompatibleDC(nullptr)) {
     if (dc_ == nullptr) return;
     ancien_ = SelectObject(dc_, tampon);
-    stylo_ = GetCurrentObject(dc_, OBJ_PEN);
-    brosse_ = GetCurrentObject(dc_, OBJ_BRUSH);
-    police_ = GetCurrentObject(dc_, OBJ_FONT);
     couleurTexte_ = GetTextColor(dc_);
     couleurFond_ = GetBkColor(dc_);
     modeFond_ = GetBkMode(dc_);
@@ -182,8 +178,6 @@ ContexteTampon::~ContexteTampon() {
 
 void ContexteTampon::remetEtatInitial() {
     if (dc_ == nullptr) return;
-    for (auto [genre, objet] : {std::pair{OBJ_PEN, stylo_}, {OBJ_BRUSH, brosse_}, {OBJ_FONT, police_}})
-        if (objet != nullptr && GetCurrentObject(dc_, genre) != objet) SelectObject(dc_, objet);
     if (GetTextColor(dc_) != couleurTexte_) SetTextColor(dc_, couleurTexte_);
     if (GetBkColor(dc_) != couleurFond_) SetBkColor(dc_, couleurFond_);
     if (modeFond_ != 0 && GetBkMode(dc_) != modeFond_) SetBkMode(dc_, modeFond_);

@@ -48,12 +48,14 @@ struct EtatPeintre {
 };
 EtatPeintre& etatPeintre();
 
-// A memory context holding a back buffer, kept from one paint or copy to the
-// next: making and deleting one for each costs as much as a hundred lines
-// drawn. What a paint changes of its state (pen, brush, font, text and
-// background colours, background mode) can be put back as it was when made,
-// so that each paint starts from a new context's state; the platform's
-// SaveDC and RestoreDC would do it too, at the price of a new context.
+// A memory context holding a bitmap (a back buffer, a kept layer), kept from
+// one paint or copy to the next: making and deleting one for each costs as
+// much as a hundred lines drawn. The colours and background mode a paint
+// changes can be put back as they were when it was made, so that each paint
+// starts from a new context's (the painter selects its own pen, brush and
+// font before drawing, and puts the stock ones back when it ends); the
+// platform's SaveDC and RestoreDC would do it too, at the price of a new
+// context.
 class ContexteTampon {
 public:
     explicit ContexteTampon(HBITMAP tampon);
@@ -66,7 +68,6 @@ public:
 private:
     HDC dc_;
     HGDIOBJ ancien_ = nullptr;
-    HGDIOBJ stylo_ = nullptr, brosse_ = nullptr, police_ = nullptr;
     COLORREF couleurTexte_ = 0, couleurFond_ = 0;
     int modeFond_ = 0;
 };
