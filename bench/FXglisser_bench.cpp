@@ -5,10 +5,11 @@
 // mouse moves (traiteMessageFXParNumero): each step recomputes A's
 // dependants and redraws the back buffer; the host then copies the back
 // buffer as its WM_PAINT would (repeintFigureFXparNumero) and handles what
-// the step posted. The move is split at the back-buffer paint (the library's
-// memory context made and deleted, seen through its counted platform calls):
-// the recompute and records before it, the paint, the window invalidated
-// after it. The library's platform calls are counted per step, with the
+// the step posted. The move is timed whole: it paints over the layer kept
+// from the previous steps, in memory contexts the library keeps, so its
+// counted platform calls mark no paint to split it at (the chain's steps
+// below are split at the background's fill and the frame). The library's
+// platform calls are counted per step, with the
 // redundant state calls (bench/CompteurGdi.h). Then the same figure is
 // created again and again from its text, as a host creates it. Not a test:
 // prints the median and the 90th percentile of each part, in milliseconds
@@ -28,6 +29,7 @@
 // the library's window-system calls timed (bench/MinuteurPlateforme.h): the
 // median time of each call in a creation, and what is left, the library's
 // own work; and the same for a step of the chain, hidden and shown.
+// With BANC_CHAINES set, the chain's three sections alone.
 #include "flatfig/flatfig.h"
 #include "bench/BancHote.h"
 #include "bench/ChaineBanc.h"
@@ -77,6 +79,17 @@ std::string groupes(const std::string& c, int nombreGroupes, double angle) {
         t += "c" + n + " cercle de centre M" + n + " passant par " + c + "\r\n";
     }
     return t;
+}
+
+// A drag step's paint starts from the layer kept from the previous steps,
+// whose memory context the library keeps too: no context is made in a step
+// (only in the one that takes the layer), so the calls counted mark no paint
+// and the step is timed whole.
+Glissement sansCoupe(Glissement g) {
+    g.avantPeinture.clear();
+    g.peinture.clear();
+    g.apresPeinture.clear();
+    return g;
 }
 
 // A and 60 groups of four: 241 user objects, 249 with the built-in ones.
@@ -268,77 +281,84 @@ int main() {
     const bool compte = banc::gdi::installe(dll) > 0;
     if (!compte) std::printf("the library's platform calls could not be counted\n");
     constexpr int pas = 400;
-    const Glissement premier = glisse(a, pas, envoie, [&] { repeint(n, memoire); });
-    std::printf("%d-line figure text, 600 x 400 drawing, A grabbed at (%ld, %ld), %d steps\n",
-                static_cast<int>(std::count(texte.begin(), texte.end(), '\n')) - 1, a.x, a.y, pas);
-    imprimeGlissement(premier, compte, pas);
+    // BANC_CHAINES set: the chain's sections alone (each run of them is short
+    // enough to be repeated for medians on a busy machine).
+    const bool chainesSeules = std::getenv("BANC_CHAINES") != nullptr;
+    if (chainesSeules) detruit(n);
+    if (!chainesSeules) {
+        const Glissement premier = sansCoupe(glisse(a, pas, envoie, [&] { repeint(n, memoire); }));
+        std::printf("%d-line figure text, 600 x 400 drawing, A grabbed at (%ld, %ld), %d steps\n",
+                    static_cast<int>(std::count(texte.begin(), texte.end(), '\n')) - 1, a.x, a.y, pas);
+        imprimeGlissement(premier, compte, pas);
 
-    // The parts of a step that can be asked for alone: the back buffer
-    // painted from the records as they stand, and all 249 records rebuilt
-    // then painted. What the move message takes beyond the paint is the
-    // recompute of A's dependants and the rebuild of their records.
-    std::vector<double> peinture, reconstruction;
-    banc::gdi::Comptes appelsPeinture;
-    for (int i = 0; i < 200; ++i) {
-        banc::gdi::zero();
-        const auto t0 = Horloge::now();
-        metAJour(n);
-        const auto t1 = Horloge::now();
-        ajoute(appelsPeinture, banc::gdi::etat().comptes);
-        redessine(n);
-        const auto t2 = Horloge::now();
-        traiteMessagesLaisses();
-        peinture.push_back(ms(t0, t1));
-        reconstruction.push_back(ms(t1, t2));
-    }
-    imprime("back-buffer paint alone:", peinture);
-    imprime("all 249 records rebuilt, then the paint:", reconstruction);
-    std::printf("%-44s median %.3f ms\n", "  so the records alone:", mediane(reconstruction) - mediane(peinture));
-    if (compte) imprimeAppels("per paint alone", appelsPeinture, 200);
-
-    // The same picture painted by hand with the platform's calls, into a
-    // back buffer of the same kind: the floor the painter is measured against.
-    {
-        const banc::ContexteMemoire main(600, 400, true);
-        PeintreMain peintre;
-        peintre.place(ecrit, 600, 400);
-        std::vector<double> parMain;
+        // The parts of a step that can be asked for alone: the back buffer
+        // painted from the records as they stand, and all 249 records rebuilt
+        // then painted. What the move message takes beyond the paint is the
+        // recompute of A's dependants and the rebuild of their records.
+        std::vector<double> peinture, reconstruction;
+        banc::gdi::Comptes appelsPeinture;
         for (int i = 0; i < 200; ++i) {
+            banc::gdi::zero();
             const auto t0 = Horloge::now();
-            peintre.peint(main.dc(), 600, 400);
-            parMain.push_back(ms(t0, Horloge::now()));
-        }
-        imprime("the same picture painted by hand:", parMain);
-        std::printf("%-44s %.2f\n", "  paint alone / by hand:", mediane(peinture) / mediane(parMain));
-        if (!premier.peinture.empty())
-            std::printf("%-44s %.2f\n", "  step's paint / by hand:", mediane(premier.peinture) / mediane(parMain));
-        if (const char* dossier = std::getenv("BANC_BMP")) {
             metAJour(n);
-            repeint(n, memoire);
-            banc::ecritBmp(memoire, 600, 400, std::string(dossier) + "/glisser-moteur.bmp");
-            banc::ecritBmp(main.dc(), 600, 400, std::string(dossier) + "/glisser-main.bmp");
+            const auto t1 = Horloge::now();
+            ajoute(appelsPeinture, banc::gdi::etat().comptes);
+            redessine(n);
+            const auto t2 = Horloge::now();
+            traiteMessagesLaisses();
+            peinture.push_back(ms(t0, t1));
+            reconstruction.push_back(ms(t1, t2));
         }
-    }
+        imprime("back-buffer paint alone:", peinture);
+        imprime("all 249 records rebuilt, then the paint:", reconstruction);
+        std::printf("%-44s median %.3f ms\n", "  so the records alone:", mediane(reconstruction) - mediane(peinture));
+        if (compte) imprimeAppels("per paint alone", appelsPeinture, 200);
 
-    detruit(n);
-
-    // A step where few objects move: 10 of the 250 hang on A.
-    {
-        const std::string dix = texteFigureDixDependants();
-        const std::int16_t d = cree(hote, nullptr, dix.c_str(), "");
-        if (d == 0) {
-            std::printf("the figure was refused\n");
-            return 1;
+        // The same picture painted by hand with the platform's calls, into a
+        // back buffer of the same kind: the floor the painter is measured against.
+        {
+            const banc::ContexteMemoire main(600, 400, true);
+            PeintreMain peintre;
+            peintre.place(ecrit, 600, 400);
+            std::vector<double> parMain;
+            for (int i = 0; i < 200; ++i) {
+                const auto t0 = Horloge::now();
+                peintre.peint(main.dc(), 600, 400);
+                parMain.push_back(ms(t0, Horloge::now()));
+            }
+            imprime("the same picture painted by hand:", parMain);
+            std::printf("%-44s %.2f\n", "  paint alone / by hand:", mediane(peinture) / mediane(parMain));
+            if (!premier.peinture.empty())
+                std::printf("%-44s %.2f\n", "  step's paint / by hand:", mediane(premier.peinture) / mediane(parMain));
+            if (const char* dossier = std::getenv("BANC_BMP")) {
+                metAJour(n);
+                repeint(n, memoire);
+                banc::ecritBmp(memoire, 600, 400, std::string(dossier) + "/glisser-moteur.bmp");
+                banc::ecritBmp(main.dc(), 600, 400, std::string(dossier) + "/glisser-main.bmp");
+            }
         }
-        std::string texteDix(static_cast<std::size_t>(texteDe(d, nullptr)) + 1, '\0');
-        texteDix.resize(static_cast<std::size_t>(texteDe(d, texteDix.data())));
-        const POINT ad = pixelDe(texteDix, 600, 400, 0.5, -0.3);
-        const auto envoieDix = envoiA(d);
-        const Glissement g = glisse(ad, pas, envoieDix, [&] { repeint(d, memoire); });
-        std::printf("%d-line figure text, 10 of its objects hang on A, grabbed at (%ld, %ld)\n",
-                    static_cast<int>(std::count(dix.begin(), dix.end(), '\n')) - 1, ad.x, ad.y);
-        imprimeGlissement(g, compte, pas);
-        detruit(d);
+
+        detruit(n);
+
+        // A step where few objects move: 10 of the 250 hang on A.
+        {
+            const std::string dix = texteFigureDixDependants();
+            const std::int16_t d = cree(hote, nullptr, dix.c_str(), "");
+            if (d == 0) {
+                std::printf("the figure was refused\n");
+                return 1;
+            }
+            std::string texteDix(static_cast<std::size_t>(texteDe(d, nullptr)) + 1, '\0');
+            texteDix.resize(static_cast<std::size_t>(texteDe(d, texteDix.data())));
+            const POINT ad = pixelDe(texteDix, 600, 400, 0.5, -0.3);
+            const auto envoieDix = envoiA(d);
+            const Glissement g = sansCoupe(glisse(ad, pas, envoieDix, [&] { repeint(d, memoire); }));
+            std::printf("%d-line figure text, 10 of its objects hang on A, grabbed at (%ld, %ld)\n",
+                        static_cast<int>(std::count(dix.begin(), dix.end(), '\n')) - 1, ad.x, ad.y);
+            imprimeGlissement(g, compte, pas);
+            detruit(d);
+        }
+
     }
 
     // The chain, A moved round the unit circle a hundredth of a turn a step.
@@ -375,6 +395,12 @@ int main() {
             traiteMessagesLaisses();
         }
         DestroyWindow(hoteChaine);
+    }
+
+    if (chainesSeules) {
+        DestroyWindow(hote);
+        FreeLibrary(dll);
+        return 0;
     }
 
     // Creation from the same text as a host does it, the figure destroyed

@@ -162,6 +162,33 @@ POINT pointGdi(TpointPixel p) { return POINT{p.x, p.y}; }
 
 EtatPeintre& etatPeintre() { return etat; }
 
+ContexteTampon::ContexteTampon(HBITMAP tampon) : dc_(CreateCompatibleDC(nullptr)) {
+    if (dc_ == nullptr) return;
+    ancien_ = SelectObject(dc_, tampon);
+    couleurTexte_ = GetTextColor(dc_);
+    couleurFond_ = GetBkColor(dc_);
+    modeFond_ = GetBkMode(dc_);
+}
+
+ContexteTampon::~ContexteTampon() {
+    if (dc_ == nullptr) return;
+    if (ancien_ != nullptr && ancien_ != HGDI_ERROR) SelectObject(dc_, ancien_);
+    DeleteDC(dc_);
+}
+
+void ContexteTampon::remetEtatInitial() {
+    if (dc_ == nullptr) return;
+    if (GetTextColor(dc_) != couleurTexte_) SetTextColor(dc_, couleurTexte_);
+    if (GetBkColor(dc_) != couleurFond_) SetBkColor(dc_, couleurFond_);
+    if (modeFond_ != 0 && GetBkMode(dc_) != modeFond_) SetBkMode(dc_, modeFond_);
+}
+
+HDC contexteGarde(std::unique_ptr<ContexteTampon>& contexte, HBITMAP bitmap) {
+    if (contexte == nullptr) contexte = std::make_unique<ContexteTampon>(bitmap);
+    return contexte->dc();
+}
+
+
 // ---------------------------------------------------------------- colours
 
 COLORREF couleurAffichee(COLORREF couleur) {
@@ -698,9 +725,13 @@ void peintObjet(TfigureFlatfig& f, int objet) {
         etat.decoupe = rectanglePixels(bloc.zoneFigure);
     }
 
+    // A marked point draws only with its mark's pen (and its label is
+    // text): the object's own pen would be selected for nothing, and a run
+    // of points then keeps one mark pen selected.
+    const bool marqueSeule = d->type == TtypeDessin::point && champPointStyle(d->style) != 0;
     if (o.genre == TgenreObjet::cercle || o.genre == TgenreObjet::arc) {
         styloCercle(f, dc, d->style, couleur);
-    } else {
+    } else if (!marqueSeule) {
         stylo(f, dc, d->style, couleur);
     }
     if (styleBit13(d->style)) {
@@ -1074,8 +1105,8 @@ void peintFigureDepuis(TfigureFlatfig& f, TcoucheGardee* couche, std::int32_t pr
     const std::int32_t debut = reprise ? couche->rang : 0;
 
     if (reprise) {
-        const vcl::ContexteBitmap source(dc, couche->bitmap.get());
-        if (source.dc() != nullptr) BitBlt(dc, 0, 0, W, H, source.dc(), 0, 0, SRCCOPY);
+        if (const HDC source = contexteGarde(couche->contexte, couche->bitmap.get()))
+            BitBlt(dc, 0, 0, W, H, source, 0, 0, SRCCOPY);
         SetBkMode(dc, TRANSPARENT);
         const bool inverse = etat.videoInverse;
         etat = couche->peintre;
@@ -1103,14 +1134,15 @@ void peintFigureDepuis(TfigureFlatfig& f, TcoucheGardee* couche, std::int32_t pr
     const auto garde = [&](std::int32_t rang) {
         if (coupe <= 0 || couche->rang != 0 || rang < coupe) return;
         if (!couche->bitmap || couche->largeur != W || couche->hauteur != H) {
+            couche->contexte.reset();
             couche->bitmap = vcl::Bitmap(vcl::creeBitmap32(W, H));
             couche->largeur = W;
             couche->hauteur = H;
         }
         if (!couche->bitmap) return;
-        const vcl::ContexteBitmap cible(dc, couche->bitmap.get());
-        if (cible.dc() == nullptr) return;
-        BitBlt(cible.dc(), 0, 0, W, H, dc, 0, 0, SRCCOPY);
+        const HDC cible = contexteGarde(couche->contexte, couche->bitmap.get());
+        if (cible == nullptr) return;
+        BitBlt(cible, 0, 0, W, H, dc, 0, 0, SRCCOPY);
         couche->rang = coupe;
         couche->bandeau = B;
         couche->fond = couleurDuFond(f);

@@ -17,6 +17,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "flatfig/modele/FXdecoupe.h"
@@ -47,6 +48,34 @@ struct EtatPeintre {
 };
 EtatPeintre& etatPeintre();
 
+// A memory context holding a bitmap (a back buffer, a kept layer), kept from
+// one paint or copy to the next: making and deleting one for each costs as
+// much as a hundred lines drawn. The colours and background mode a paint
+// changes can be put back as they were when it was made, so that each paint
+// starts from a new context's (the painter selects its own pen, brush and
+// font before drawing, and puts the stock ones back when it ends); the
+// platform's SaveDC and RestoreDC would do it too, at the price of a new
+// context.
+class ContexteTampon {
+public:
+    explicit ContexteTampon(HBITMAP tampon);
+    ~ContexteTampon();
+    ContexteTampon(const ContexteTampon&) = delete;
+    ContexteTampon& operator=(const ContexteTampon&) = delete;
+    HDC dc() const { return dc_; }
+    void remetEtatInitial();
+
+private:
+    HDC dc_;
+    HGDIOBJ ancien_ = nullptr;
+    COLORREF couleurTexte_ = 0, couleurFond_ = 0;
+    int modeFond_ = 0;
+};
+
+// The kept context of a bitmap, made when there is none; null when the
+// platform refuses one.
+HDC contexteGarde(std::unique_ptr<ContexteTampon>& contexte, HBITMAP bitmap);
+
 // The back buffer as it stood before the object of paint rank `rang` was
 // painted, kept while one object is dragged: each step then paints only from
 // that object on, over a copy of it. What the paint had set by then (the
@@ -54,6 +83,7 @@ EtatPeintre& etatPeintre();
 struct TcoucheGardee {
     vcl::Bitmap bitmap;
     std::int32_t largeur = 0, hauteur = 0;
+    std::unique_ptr<ContexteTampon> contexte;  // the bitmap's, made on first use
     std::int32_t rang = 0;  // 0: nothing kept
     // What the pixels before the cut depend on beyond the records.
     std::int32_t bandeau = 0;

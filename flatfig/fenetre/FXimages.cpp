@@ -254,7 +254,10 @@ HBITMAP tamponPret(TfigureFlatfig& f) {
         construitDessinsFigure(f);
         peintTampon(f);
     }
-    return t != nullptr ? t->bitmap.get() : nullptr;
+    if (t == nullptr) return nullptr;
+    // The copy selects the bitmap into a context of its own.
+    t->contexte.reset();
+    return t->bitmap.get();
 }
 
 bool copieImageFigure(TfigureFlatfig& f, std::int32_t mode) {

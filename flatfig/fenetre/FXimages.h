@@ -26,7 +26,8 @@ enum TmodeCopie : std::int32_t {
 // object is cleared. False when the area is empty.
 bool calculeCadreCopie(TfigureFlatfig& f);
 // The figure's back buffer, painted first when the figure has none yet (a
-// figure never painted by its host); null without a drawing block.
+// figure never painted by its host) and selected into no context, so that a
+// copy can select it; null without a drawing block.
 HBITMAP tamponPret(TfigureFlatfig& f);
 // The copy command: the figure's picture on the clipboard in that mode; false
 // when nothing was put there.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "flatfig/formule/DesExp.h"
 #include "flatfig/formule/desText.h"
@@ -52,25 +53,7 @@ HCURSOR curseurFleche() {
     return curseurSysteme(c, reinterpret_cast<LPCSTR>(IDC_ARROW));
 }
 
-// A memory context holding the back buffer for the owner's lifetime.
-class ContexteTampon {
-public:
-    explicit ContexteTampon(HBITMAP tampon) : dc_(CreateCompatibleDC(nullptr)) {
-        if (dc_ != nullptr) ancien_ = SelectObject(dc_, tampon);
-    }
-    ~ContexteTampon() {
-        if (dc_ == nullptr) return;
-        if (ancien_ != nullptr && ancien_ != HGDI_ERROR) SelectObject(dc_, ancien_);
-        DeleteDC(dc_);
-    }
-    ContexteTampon(const ContexteTampon&) = delete;
-    ContexteTampon& operator=(const ContexteTampon&) = delete;
-    HDC dc() const { return dc_; }
-
-private:
-    HDC dc_;
-    HGDIOBJ ancien_ = nullptr;
-};
+HDC contexteDe(TtamponDessin& t) { return contexteGarde(t.contexte, t.bitmap.get()); }
 
 }  // namespace
 
@@ -177,14 +160,16 @@ void peintTampon(TfigureFlatfig& f) {
     PossessionFenetre<TtamponDessin>& t = f.fenetre.blocDessin->tampon;
     if (t == nullptr) t = PossessionFenetre<TtamponDessin>(new TtamponDessin, {libereTampon});
     if (!t->bitmap || t->largeur != f.largeurDessin || t->hauteur != f.hauteurDessin) {
+        t->contexte.reset();
         t->bitmap = vcl::Bitmap(vcl::creeBitmap32(f.largeurDessin, f.hauteurDessin));
         t->largeur = t->bitmap ? f.largeurDessin : 0;
         t->hauteur = t->bitmap ? f.hauteurDessin : 0;
     }
     if (!t->bitmap) return;
-    const ContexteTampon contexte(t->bitmap.get());
-    if (contexte.dc() == nullptr) return;
-    const ValeurProvisoire cible(f.fenetre.contexteDessin, contexte.dc());
+    const HDC dc = contexteDe(*t);
+    if (dc == nullptr) return;
+    t->contexte->remetEtatInitial();
+    const ValeurProvisoire cible(f.fenetre.contexteDessin, dc);
     // The painter selects its own pens and fonts into a context nobody else
     // holds: saving and restoring its state around each formula is wasted.
     const bool sauver = autoriseSaveDC();
@@ -201,7 +186,9 @@ void rafraichitFigure(TfigureFlatfig& f) {
     const bool premierePeintureDifferee =
         creationEnCours && (f.fenetre.blocDessin == nullptr || f.fenetre.blocDessin->tampon == nullptr);
     if (!premierePeintureDifferee) peintTampon(f);
-    if (f.fenetre.fenetreDessin == nullptr) return;
+    // A window that is not visible (itself or an ancestor hidden) gets no
+    // paint: showing it later paints all of it from the back buffer.
+    if (f.fenetre.fenetreDessin == nullptr || !IsWindowVisible(f.fenetre.fenetreDessin)) return;
     InvalidateRect(f.fenetre.fenetreDessin, nullptr, FALSE);
     UpdateWindow(f.fenetre.fenetreDessin);
 }
@@ -211,8 +198,7 @@ void copieTampon(TfigureFlatfig& f, HDC dc, int x, int y) {
     const PossessionFenetre<TtamponDessin>& t = f.fenetre.blocDessin->tampon;
     if (t == nullptr || !t->bitmap) peintTampon(f);
     if (t == nullptr || !t->bitmap) return;
-    const ContexteTampon contexte(t->bitmap.get());
-    if (contexte.dc() != nullptr) BitBlt(dc, x, y, t->largeur, t->hauteur, contexte.dc(), 0, 0, SRCCOPY);
+    if (const HDC source = contexteDe(*t)) BitBlt(dc, x, y, t->largeur, t->hauteur, source, 0, 0, SRCCOPY);
 }
 
 // ----------------------------------------------------------------- resize

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "commun/ConventionAppel.h"
 #include "flatfig/ecran/FXdessinTypes.h"
@@ -22,6 +23,10 @@ namespace flatfig {
 struct TtamponDessin {
     vcl::Bitmap bitmap;
     std::int32_t largeur = 0, hauteur = 0;
+    // The bitmap's context, made on first use; dropped before the bitmap is
+    // replaced or selected into another context (a bitmap can be selected
+    // into one context only).
+    std::unique_ptr<ContexteTampon> contexte;
     // The lowest paint rank of a record rebuilt since the last paint (0 when
     // the whole block may have changed), and the layer kept during a drag.
     std::int32_t premierRangChange = 0;
@@ -61,8 +66,8 @@ void recalculeVue(TfigureFlatfig& f);
 
 // The figure painted into its back buffer, made or resized to the drawing size.
 void peintTampon(TfigureFlatfig& f);
-// peintTampon, then the window the figure draws into is invalidated (no
-// erasing) and updated at once. While a figure is created and has no back
+// peintTampon, then the window the figure draws into, when it is visible, is
+// invalidated (no erasing) and updated at once. While a figure is created and has no back
 // buffer yet, the paint waits for the first copy.
 void rafraichitFigure(TfigureFlatfig& f);
 // The back buffer (painted first when there is none) copied into dc, its

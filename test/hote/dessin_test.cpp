@@ -749,4 +749,107 @@ TEST_F(FigureHebergee, AucuneRessourcePerdue) {
     EXPECT_EQ(tests::compteObjetsInterfaceAuCalme(avant), avant);
 }
 
+// A host window that paints its figure in its own paint handler
+// (FXRepeintFigure into the paint context), hidden when made, counting its
+// paints and keeping a copy of the last one with the rectangle it covered.
+class HoteQuiPeint {
+public:
+    HoteQuiPeint(decltype(&FXRepeintFigure) repeint, int largeur, int hauteur) : repeint_(repeint), copie(largeur, hauteur) {
+        WNDCLASSA c{};
+        c.lpfnWndProc = procedure;
+        c.hInstance = GetModuleHandleA(nullptr);
+        c.lpszClassName = "HoteQuiPeintDesTests";
+        RegisterClassA(&c);
+        hwnd = CreateWindowExA(0, c.lpszClassName, "hote", WS_POPUP, 0, 0, largeur, hauteur, nullptr, nullptr, c.hInstance,
+                               nullptr);
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    ~HoteQuiPeint() {
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+        DestroyWindow(hwnd);
+        tests::pompeMessages();
+    }
+    HoteQuiPeint(const HoteQuiPeint&) = delete;
+    HoteQuiPeint& operator=(const HoteQuiPeint&) = delete;
+
+    HWND hwnd = nullptr;
+    std::int16_t numero = 0;
+    int peintures = 0;
+    RECT peint{};
+    vcl::ContexteMemoire copie;
+
+private:
+    static LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
+        auto* moi = reinterpret_cast<HoteQuiPeint*>(GetWindowLongPtrA(h, GWLP_USERDATA));
+        if (m != WM_PAINT || moi == nullptr) return DefWindowProcA(h, m, w, l);
+        PAINTSTRUCT ps{};
+        const HDC dc = BeginPaint(h, &ps);
+        if (moi->numero != 0) {
+            moi->repeint_(moi->numero, dc);
+            moi->repeint_(moi->numero, moi->copie.dc());
+            moi->peint = ps.rcPaint;
+            ++moi->peintures;
+        }
+        EndPaint(h, &ps);
+        return 0;
+    }
+    decltype(&FXRepeintFigure) repeint_;
+};
+
+int pixelsDifferents(const vcl::ContexteMemoire& a, const vcl::ContexteMemoire& b) {
+    int n = 0;
+    for (int y = 0; y < a.hauteur(); ++y)
+        for (int x = 0; x < a.largeur(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+// A figure changed while its host window is hidden is painted whole, as it
+// now stands, once the window is shown; once shown, a change paints the
+// window at once, before any message is handled.
+TEST(FenetreHoteCachee, FigureChangeePeinteUneFoisMontree) {
+    tests::BibliothequeChargee dll{"flatfig.dll"};
+    ASSERT_TRUE(dll.chargee());
+    const auto cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
+    const auto detruit = EXPORT_DE(dll, FXDetruitFigure);
+    const auto repeint = EXPORT_DE(dll, FXRepeintFigure);
+    const auto ligne = EXPORT_DE(dll, FXExecuteLigneFigEtRedessine);
+    ASSERT_TRUE(cree && detruit && repeint && ligne);
+    constexpr int largeur = 420, hauteur = 320;
+    HoteQuiPeint hote(repeint, largeur, hauteur);
+    ASSERT_NE(hote.hwnd, nullptr);
+    const char* texte =
+        "Figure Flatfig\r\nA point libre\r\nObjet libre A, param\xE8tres: 1, 2\r\n"
+        "B point de coordonn\xE9" "es (5,2) dans le rep\xE8" "re Vovi\r\ns segment [AB]\r\n"
+        "c cercle de centre B passant par A\r\n";
+    tests::RepondeurBoites r(IDOK, 5);
+    hote.numero = cree(hote.hwnd, nullptr, texte, "");
+    ASSERT_NE(hote.numero, 0);
+    tests::pompeMessages();
+    vcl::ContexteMemoire avant(largeur, hauteur), maintenant(largeur, hauteur);
+    repeint(hote.numero, avant.dc());
+
+    ligne(hote.numero, "Objet libre A, param\xE8tres: -4, -3");
+    tests::pompeMessages();
+    repeint(hote.numero, maintenant.dc());
+    ASSERT_GT(pixelsDifferents(avant, maintenant), 100) << "A and what hangs on it moved";
+    EXPECT_EQ(hote.peintures, 0) << "a hidden window is not painted";
+
+    ShowWindow(hote.hwnd, SW_SHOWNOACTIVATE);
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return hote.peintures > 0; }, 2000));
+    RECT client{};
+    GetClientRect(hote.hwnd, &client);
+    EXPECT_TRUE(EqualRect(&hote.peint, &client)) << "the whole window is painted";
+    EXPECT_EQ(pixelsDifferents(hote.copie, maintenant), 0) << "with the figure as it stands";
+
+    const int peinturesAvant = hote.peintures;
+    ligne(hote.numero, "Objet libre A, param\xE8tres: 2, -1");
+    EXPECT_EQ(hote.peintures, peinturesAvant + 1) << "a shown window is painted at once";
+    repeint(hote.numero, maintenant.dc());
+    EXPECT_EQ(pixelsDifferents(hote.copie, maintenant), 0);
+    EXPECT_GT(pixelsDifferents(avant, maintenant), 100);
+    detruit(hote.numero);
+    hote.numero = 0;
+    EXPECT_EQ(r.nombreReponses(), 0);
+}
+
 }  // namespace
