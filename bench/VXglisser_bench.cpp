@@ -184,7 +184,8 @@ int main() {
                                   0.5 * std::cos(t), -0.5 + 0.5 * std::sin(t));
                     executeLigne(c, phrase);
                 },
-                [&] { repeint(c, tamponChaine.dc()); }, [&] { metAJour(c); }, tamponChaine.dc(), largeur, hauteur, nomBmp);
+                [&] { repeint(c, tamponChaine.dc()); }, [&] { metAJour(c); }, tamponChaine.dc(), largeur, hauteur, nomBmp,
+                dll);
             detruit(c);
             banc::traiteMessagesLaisses();
         }
