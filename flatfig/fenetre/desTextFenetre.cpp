@@ -12,12 +12,61 @@ namespace flatfig {
 
 using namespace commun;
 
+namespace {
+
+// The fonts the writes without a paint's cache are made in, kept from one
+// write to the next: a caller writing hundreds of labels (the space
+// library's point names) asks for the same few fonts each time, and making
+// and deleting one costs more than the text. None stays selected: each
+// write selects the system font again at its end, as it always did.
+class PolicesGardees {
+public:
+    static constexpr std::size_t capacite = 16;
+
+    // The font of that description, made when missing; past the capacity
+    // the oldest goes, the system font put in its place in dc first when it
+    // is the one selected there.
+    HFONT police(HDC dc, const LOGFONTA& description) {
+        for (std::size_t i = 0; i < nombre_; ++i)
+            if (std::memcmp(&entrees_[i].description, &description, sizeof description) == 0)
+                return entrees_[i].police.get();
+        std::size_t place = nombre_;
+        if (place == capacite) {
+            place = prochaine_;
+            prochaine_ = (prochaine_ + 1) % capacite;
+            if (GetCurrentObject(dc, OBJ_FONT) == entrees_[place].police.get())
+                SelectObject(dc, GetStockObject(SYSTEM_FONT));
+        }
+        vcl::Police nouvelle(CreateFontIndirectA(&description));
+        if (!nouvelle) return nullptr;
+        entrees_[place].description = description;
+        entrees_[place].police = std::move(nouvelle);
+        if (place == nombre_) ++nombre_;
+        return entrees_[place].police.get();
+    }
+
+private:
+    struct Entree {
+        LOGFONTA description{};
+        vcl::Police police;
+    };
+    std::array<Entree, capacite> entrees_{};
+    std::size_t nombre_ = 0, prochaine_ = 0;
+};
+
+PolicesGardees& policesGardees() {
+    static PolicesGardees polices;
+    return polices;
+}
+
+}  // namespace
+
 TraceurGdi::~TraceurGdi() {
     if (etatSauve_ != 0) termineFormule();
     if (modeFondAvant_ != 0) fondTransparent(false);
     // The cache's owner puts the stock objects back when its paint ends.
     if (cache_ != nullptr) return;
-    if (police_) SelectObject(dc_, GetStockObject(SYSTEM_FONT));
+    if (police_ != nullptr) SelectObject(dc_, GetStockObject(SYSTEM_FONT));
     if (stylo_) SelectObject(dc_, GetStockObject(BLACK_PEN));
 }
 
@@ -32,7 +81,7 @@ void TraceurGdi::selectionneStock(int stock, DWORD genre) {
 void TraceurGdi::commenceFormule(COLORREF couleur, bool sauverEtat) {
     // The saved state must not hold a font of ours: the formula may replace
     // and delete it before the state comes back.
-    if (sauverEtat && (police_ || cache_ != nullptr)) selectionneStock(SYSTEM_FONT, OBJ_FONT);
+    if (sauverEtat && (police_ != nullptr || cache_ != nullptr)) selectionneStock(SYSTEM_FONT, OBJ_FONT);
     if (sauverEtat) etatSauve_ = SaveDC(dc_);
     selectionneStock(HOLLOW_BRUSH, OBJ_BRUSH);
     prendStylo(1, couleur);
@@ -95,14 +144,13 @@ void TraceurGdi::selectionnePolice(const TpoliceFormule& p) {
     // The same font again, as every character write of a formula asks: keep
     // it, and select it only when another one is current (selecting a font
     // again is the dearest step of a short label).
-    if (police_ && std::memcmp(&lf, &policeChoisie_, sizeof lf) == 0) {
-        if (GetCurrentObject(dc_, OBJ_FONT) != police_.get()) SelectObject(dc_, police_.get());
+    if (police_ != nullptr && std::memcmp(&lf, &policeChoisie_, sizeof lf) == 0) {
+        if (GetCurrentObject(dc_, OBJ_FONT) != police_) SelectObject(dc_, police_);
         return;
     }
     policeChoisie_ = lf;
-    vcl::Police nouvelle(CreateFontIndirectA(&lf));
-    SelectObject(dc_, nouvelle.get());
-    police_ = std::move(nouvelle);  // the font it replaces is no longer selected
+    police_ = policesGardees().police(dc_, lf);
+    SelectObject(dc_, police_ != nullptr ? static_cast<HGDIOBJ>(police_) : GetStockObject(SYSTEM_FONT));
 }
 
 void TraceurGdi::couleurTexte(COLORREF couleur) {

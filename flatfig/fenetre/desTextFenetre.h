@@ -16,9 +16,10 @@ namespace flatfig {
 
 // Draws into a device context. Given a cache attached to that context (a
 // paint's), its fonts, pens and text colour come from the cache and are kept
-// there. Without one, the fonts and the pen it creates live while it does:
-// each new one replaces and deletes the one before, and at the end the
-// system font and the black pen are selected again and its own deleted.
+// there. Without one, the pen it creates lives while it does (each new one
+// replaces and deletes the one before), its fonts come from the library's
+// kept fonts, and at the end the system font and the black pen are selected
+// again and its own pen deleted.
 class TraceurGdi final : public Traceur {
 public:
     explicit TraceurGdi(HDC dc, vcl::CacheGdi* cache = nullptr) : dc_(dc), cache_(cache) {}
@@ -46,7 +47,7 @@ private:
 
     HDC dc_;
     vcl::CacheGdi* cache_;
-    vcl::Police police_;
+    HFONT police_ = nullptr;    // one of the kept fonts
     LOGFONTA policeChoisie_{};  // the record police_ was made from
     vcl::Stylo stylo_;
     int etatSauve_ = 0;

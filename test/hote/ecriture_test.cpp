@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "commun/ChaineCourte.h"
 #include "commun/ConventionAppel.h"
@@ -248,6 +249,40 @@ TEST(EcritureHote, LesRoutinesRendentLaPoliceEtLeStyloDuSysteme) {
         }
     }
     saveDC(1);
+}
+
+// The fonts of the writes are kept from one write to the next, and the six
+// sizes in the eight text styles (each with a Greek letter in the symbol
+// style) are more fonts than the library keeps at once: each text written
+// again after all the others, in the other order (its font made again or
+// taken back), has the pixels of its first write.
+TEST(EcritureHote, LesPolicesGardeesEcriventCommeNeuves) {
+    Ecriture e;
+    ASSERT_TRUE(e.flatfig.chargee() && e.complete());
+    const auto emessG = EXPORT_DE(e.flatfig, EmessG);
+    ASSERT_TRUE(emessG);
+    constexpr int W = 120, H = 60;
+    const Chaine255 texte("Ab~p1");
+    const auto ecrit = [&](int taille, int style) {
+        vcl::ContexteMemoire m(W, H);
+        m.efface();
+        e.tailleEtType(static_cast<std::uint8_t>(taille), static_cast<std::uint8_t>(style));
+        emessG(m.dc(), commun::versHote(&texte), FX_PILE(2, 2));
+        std::vector<DWORD> pixels;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) pixels.push_back(m.pixel(x, y));
+        return pixels;
+    };
+    std::vector<std::vector<DWORD>> premieres;
+    for (int taille = 0; taille <= 5; ++taille)
+        for (int style = 0; style <= 7; ++style) premieres.push_back(ecrit(taille, style));
+    for (int taille = 5; taille >= 0; --taille)
+        for (int style = 7; style >= 0; --style) {
+            const std::vector<DWORD>& premiere = premieres[static_cast<std::size_t>(taille * 8 + style)];
+            EXPECT_NE(std::count(premiere.begin(), premiere.end(), DWORD{0x00FFFFFF}), W * H) << "ink";
+            EXPECT_EQ(ecrit(taille, style), premiere) << "size " << taille << ", style " << style;
+        }
+    e.tailleEtType(0, 0);
 }
 
 TEST(EcritureHote, AccoladeSurDeuxLignes) {

@@ -114,6 +114,7 @@ void dessineAffichage(const TfigureVolfig&, HDC dc, const TdessinEcran& d, COLOR
     }();
     COLORREF formule = couleurTexte, txt = couleurTexte;
     std::uint8_t styleFormule = 2, styleTexte = 0;
+    traceTraitsEnAttente();
     const bool grand = peintre().nomsEnGrand;
     math().expForm(dc, commun::versHote(&texte), &formule,
                    FX_PILE(metAEchelle(d.x) / l, metAEchelle(d.y) / h, &txt, &styleFormule, &styleTexte,
@@ -263,6 +264,7 @@ void dessineObjet(TfigureVolfig& f, int n) {
     TblocDessin& bloc = blocDessin(f);
     const TdessinEcran* d = bloc.dessinsObjets[static_cast<std::size_t>(n)].get();
     if (d == nullptr) return;
+    const TraitsGroupes traits;
     const COLORREF style = e.enNoir ? noir : couleurRGB(d->style);
     COLORREF couleurTexte = style;
     if (e.echange && couleurTexte == noir) couleurTexte = blanc;
@@ -435,7 +437,10 @@ void peintImage(TfigureVolfig& f) {
 
 void rafraichitFigure(TfigureVolfig& f) {
     peintImage(f);
-    if (HWND cible = f.fenetre.fenetreDessin; cible != nullptr) {
+    // A window not shown (itself or one of its parents hidden) gets no
+    // WM_PAINT, and is painted whole when it is shown: it then copies the
+    // back buffer as it stands. Invalidating it would only cost the step.
+    if (HWND cible = f.fenetre.fenetreDessin; cible != nullptr && IsWindowVisible(cible)) {
         InvalidateRect(cible, nullptr, FALSE);
         UpdateWindow(cible);
     }

@@ -18,7 +18,8 @@ void peintFigure(TfigureVolfig& f);
 void dessineObjet(TfigureVolfig& f, int n);
 // The back buffer made or resized to the drawing area, painted.
 void peintImage(TfigureVolfig& f);
-// peintImage, then the target window invalidated (no erase) and updated.
+// peintImage, then the target window invalidated (no erase) and updated
+// when it is shown.
 void rafraichitFigure(TfigureVolfig& f);
 // The back buffer (painted first when the figure has none) copied into dc
 // at (0, 0) with the drawing area's size.

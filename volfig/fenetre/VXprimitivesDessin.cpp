@@ -45,8 +45,12 @@ bool dessineDansSaFiche(const TfigureVolfig& f) {
 
 void selectionnePlume(int style, int largeur, COLORREF couleur) {
     TetatPeintre& e = peintre();
+    traceTraitsEnAttente();
+    e.plumeFine = false;
     if (e.dc == nullptr || e.cache == nullptr) return;
     e.cache->selectionneStylo(style, largeur, couleur);
+    // A pen the platform refused leaves the black one-pixel pen in place.
+    e.plumeFine = style == PS_SOLID && largeur <= 1;
 }
 
 void libereCacheGdi(TcacheGdiFigure* cache) { delete cache; }
@@ -93,6 +97,8 @@ void ecritCadreCopie(const TfigureVolfig& f) {
 
 PeintureAttachee::PeintureAttachee(TfigureVolfig& f) : avant_(peintre().cache) {
     TetatPeintre& e = peintre();
+    traceTraitsEnAttente();
+    e.plumeFine = false;
     if (avant_ != nullptr) avant_->detache();
     e.cache = &cacheGdi(f);
     // Only the painter selects into the back buffer's context: it holds
@@ -102,6 +108,8 @@ PeintureAttachee::PeintureAttachee(TfigureVolfig& f) : avant_(peintre().cache) {
 
 PeintureAttachee::~PeintureAttachee() {
     TetatPeintre& e = peintre();
+    traceTraitsEnAttente();
+    e.plumeFine = false;
     e.cache->detache();
     e.cache = avant_;
     if (avant_ != nullptr) avant_->attache(e.dc);
@@ -119,6 +127,7 @@ void fondTransparent(TfigureVolfig& f) {
 void remplitRectangle(HDC dc, const RECT& r, COLORREF couleur) {
     TetatPeintre& e = peintre();
     if (e.cache == nullptr) return;
+    traceTraitsEnAttente();
     if (const HBRUSH brosse = e.cache->brosse(-1, couleur); brosse != nullptr) FillRect(dc, &r, brosse);
 }
 
@@ -127,6 +136,7 @@ void prendBrosseCreuse() {
 }
 
 void contexteModifieAilleurs() {
+    peintre().plumeFine = false;
     if (TcacheGdiFigure* c = peintre().cache) c->oublieSelection();
 }
 
@@ -189,9 +199,46 @@ void pixelPosition(const TpositionEcran& p, std::int32_t& x, std::int32_t& y) {
     }
 }
 
+TraitsGroupes::TraitsGroupes() : avant_(peintre().traits.actif) {
+    TetatPeintre& e = peintre();
+    e.traits.actif = e.dc != nullptr && !e.metafileEnCours;
+}
+
+TraitsGroupes::~TraitsGroupes() {
+    traceTraitsEnAttente();
+    peintre().traits.actif = avant_;
+}
+
+void traceTraitsEnAttente() {
+    TetatPeintre& e = peintre();
+    TtraitsEnAttente& t = e.traits;
+    if (t.longueurs.empty()) return;
+    const POINT* debut = t.points.data();
+    for (const DWORD n : t.longueurs) {
+        Polyline(e.dc, debut, static_cast<int>(n));
+        debut += n;
+    }
+    t.points.clear();
+    t.longueurs.clear();
+}
+
 void traceLigne(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    MoveToEx(dc, x1, y1, nullptr);
-    LineTo(dc, x2, y2);
+    TetatPeintre& e = peintre();
+    TtraitsEnAttente& t = e.traits;
+    // A line of no length is drawn as it stands: what a platform does with
+    // one inside a polyline need not be what it does with the pair.
+    if (!t.actif || !e.plumeFine || dc != e.dc || (x1 == x2 && y1 == y2)) {
+        traceTraitsEnAttente();
+        MoveToEx(dc, x1, y1, nullptr);
+        LineTo(dc, x2, y2);
+        return;
+    }
+    if (t.longueurs.empty() || t.points.back().x != x1 || t.points.back().y != y1) {
+        t.points.push_back(POINT{x1, y1});
+        t.longueurs.push_back(1);
+    }
+    t.points.push_back(POINT{x2, y2});
+    ++t.longueurs.back();
 }
 
 void traceSegment(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -277,6 +324,7 @@ void marquePoint(HDC dc, const TpositionEcran& p, COLORREF couleur) {
     std::int32_t x, y;
     pixelPosition(p, x, y);
     if (horsRectangle(peintre().rectDecoupe, x, y)) return;
+    traceTraitsEnAttente();
     SetPixel(dc, x, y, couleur);
     if (positionCachee(p)) return;
     prendBrosseCreuse();
@@ -341,6 +389,7 @@ void tailleNomPoint(const TfigureVolfig& f, const TdessinEcran& point, std::int3
 void dessineNomPoint(HDC dc, std::int32_t x, std::int32_t y, bool math_, bool grand, const commun::Chaine80& texte) {
     const TecritureMath& m = math();
     if (m.larg == nullptr) return;
+    traceTraitsEnAttente();
     if (math_) {
         // The math text is placed in cells of the font it is written in.
         const auto [taille, type] = policeNomMath(grand);
@@ -383,6 +432,7 @@ void ecritNomDecale(HDC dc, std::int32_t px, std::int32_t py, std::int32_t xNom,
 
 void ecritTexte(HDC dc, const commun::Chaine80& texte, std::int32_t x, std::int32_t y) {
     if (math().emessG == nullptr) return;
+    traceTraitsEnAttente();
     const commun::Chaine255 t = chaine255(texte);
     math().emessG(dc, commun::versHote(&t), FX_PILE(x, y));
     policeModifieeAilleurs();

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "vcl/CacheGdi.h"
 #include "volfig/modele/VXdessinEcran.h"
@@ -21,6 +22,14 @@ namespace volfig {
 // transparent (it stays so: the writers that change the mode put it back).
 struct TcacheGdiFigure : vcl::CacheGdi {
     HDC contexteTransparent = nullptr;
+};
+
+// The lines of one object waiting to be drawn together (TraitsGroupes):
+// runs of points, each run a polyline.
+struct TtraitsEnAttente {
+    bool actif = false;
+    std::vector<POINT> points;
+    std::vector<DWORD> longueurs;  // points of each run
 };
 
 // One set for all figures: a paint runs on the user-interface thread, one
@@ -39,6 +48,9 @@ struct TetatPeintre {
     TdessinEcran* dessinEnCours = nullptr;
     // The figure's pens and brushes, attached to dc for the paint.
     TcacheGdiFigure* cache = nullptr;
+    // The pen in place is known to be solid and one pixel wide.
+    bool plumeFine = false;
+    TtraitsEnAttente traits;
     // The math font and text colour last set, so that a run of objects of
     // one style sets them once.
     int tailleFonte = -1, typeFonte = -1;
@@ -104,6 +116,28 @@ void fixeFonte(int taille, int type);
 void fixeCouleurTexte(COLORREF couleur);
 
 // ----------------------------------------------------------------- lines
+
+// While one lives, the lines drawn with a solid one-pixel pen into the
+// paint's own context (not a metafile's) wait and go out together as one
+// PolyPolyline, each run of lines joined end to end as one polyline, when
+// anything else is drawn or selected, and at its end. A one-pixel solid line
+// leaves out its last pixel, and the next line of a run starts on it, so the
+// pixels are those of the MoveTo/LineTo pairs, for a fraction of the calls.
+// Wide pens (whose joins differ) and styled ones (whose pattern might not
+// restart alike) keep the pairs. The primitives below draw what waits before
+// drawing anything else; code drawing straight into the context calls
+// traceTraitsEnAttente first.
+class TraitsGroupes {
+public:
+    TraitsGroupes();
+    ~TraitsGroupes();
+    TraitsGroupes(const TraitsGroupes&) = delete;
+    TraitsGroupes& operator=(const TraitsGroupes&) = delete;
+
+private:
+    bool avant_;
+};
+void traceTraitsEnAttente();
 
 std::int32_t metAEchelle(std::int32_t v);
 void pixelPosition(const TpositionEcran& p, std::int32_t& x, std::int32_t& y);

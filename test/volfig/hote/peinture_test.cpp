@@ -988,6 +988,87 @@ TEST_F(PeintureVX, PeinturesSuccessivesAuxMemesPixels) {
     }
 }
 
+// A window of the test's size made a host's: its WM_PAINT copies its
+// figure's picture (repeintFigureVXparNumero), as a host's does.
+class HoteQuiCopie {
+public:
+    HoteQuiCopie(decltype(&repeintFigureVXparNumero) repeint, bool visible) : repeint_(repeint) {
+        if (!visible) ShowWindow(fenetre_.hwnd(), SW_HIDE);
+        SetWindowLongPtrA(fenetre_.hwnd(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        SetWindowLongPtrA(fenetre_.hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&procedure));
+    }
+    ~HoteQuiCopie() { SetWindowLongPtrA(fenetre_.hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DefWindowProcA)); }
+    HoteQuiCopie(const HoteQuiCopie&) = delete;
+    HoteQuiCopie& operator=(const HoteQuiCopie&) = delete;
+    HWND hwnd() const { return fenetre_.hwnd(); }
+    std::int16_t figure = 0;
+
+    // What the window shows.
+    void lit(const ImageLue& image) const {
+        const HDC dc = GetDC(hwnd());
+        BitBlt(image.dc(), 0, 0, largeur, hauteur, dc, 0, 0, SRCCOPY);
+        ReleaseDC(hwnd(), dc);
+    }
+
+private:
+    static LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
+        auto* moi = reinterpret_cast<HoteQuiCopie*>(GetWindowLongPtrA(h, GWLP_USERDATA));
+        if (m != WM_PAINT || moi == nullptr) return DefWindowProcA(h, m, w, l);
+        PAINTSTRUCT ps;
+        const HDC dc = BeginPaint(h, &ps);
+        if (moi->figure != 0) moi->repeint_(moi->figure, dc);
+        EndPaint(h, &ps);
+        return 0;
+    }
+    tests::FenetreExacte fenetre_{largeur, hauteur};
+    decltype(&repeintFigureVXparNumero) repeint_;
+};
+
+// A step of a hosted figure shows on its host window: at once when the
+// window is shown (the step updates it before returning), and when a
+// window hidden during the step is shown afterwards.
+TEST_F(PeintureVX, PasMontreParLaFenetreHote) {
+    const std::string texte =
+        "Figure Volfig\r\n" + pointLibre("A", 1, 2, 3) + pointLibre("B", -2, 0, -1) + "s segment [AB]\r\n";
+    for (const bool visible : {true, false}) {
+        SCOPED_TRACE(visible ? "shown during the step" : "hidden during the step");
+        HoteQuiCopie fenetreHote(repeint, visible);
+        tests::RepondeurBoites r(IDOK, 3);
+        const std::int16_t n = cree(fenetreHote.hwnd(), nullptr, texte.c_str(), "");
+        ASSERT_NE(n, 0);
+        hebergees.push_back(n);
+        fenetreHote.figure = n;
+        tests::pompeMessages();
+        ImageLue avant(largeur, hauteur), tampon(largeur, hauteur), ecran(largeur, hauteur);
+        copie(n, avant);
+        lignesRedessine(n, "Objet libre A, param\xE8tres: 0, -1, 2");
+        copie(n, tampon);
+        int change = 0;
+        for (int y = 0; y < hauteur; ++y)
+            for (int x = 0; x < largeur; ++x) change += avant.pixel(x, y) != tampon.pixel(x, y);
+        ASSERT_GT(change, 10) << "the step moved the segment";
+        if (!visible) {
+            ShowWindow(fenetreHote.hwnd(), SW_SHOWNOACTIVATE);
+            tests::pompeMessages();
+        }
+        fenetreHote.lit(ecran);
+        // The drawing leaves the window's last column and row to the host.
+        const COLORREF horsCopie = tampon.pixel(largeur - 1, hauteur - 1);
+        int differents = 0, copies = 0;
+        for (int y = 0; y < hauteur; ++y)
+            for (int x = 0; x < largeur; ++x) {
+                if (tampon.pixel(x, y) == horsCopie) continue;
+                ++copies;
+                differents += ecran.pixel(x, y) != tampon.pixel(x, y);
+            }
+        ASSERT_GT(copies, largeur * hauteur / 2);
+        EXPECT_EQ(differents, 0) << "the window shows the back buffer after the step";
+        detruit(n);
+        hebergees.pop_back();
+        tests::pompeMessages();
+    }
+}
+
 // A figure's paints keep pens and brushes from paint to paint: a hundred
 // figures created, painted, given other colours (new pens beside the kept
 // ones), painted again and destroyed leave the process's objects as they
