@@ -395,6 +395,7 @@ void peintFigure(TfigureVolfig& f) {
     if (f.fenetre.fenetreHote != nullptr) {
         choisitPlumeFixe(1, dansSaFiche(f) ? bleuActif : cyanInactif);
         prendBrosseCreuse();
+        prendPlume();
         Rectangle(dc, 0, 0, W - 1, H - 1);
         Rectangle(dc, 0, 0, W, H);
     }

@@ -45,12 +45,25 @@ bool dessineDansSaFiche(const TfigureVolfig& f) {
 
 void selectionnePlume(int style, int largeur, COLORREF couleur) {
     TetatPeintre& e = peintre();
-    traceTraitsEnAttente();
+    if (e.plume.style != style || e.plume.largeur != largeur || e.plume.couleur != couleur) {
+        traceTraitsEnAttente();
+        e.plume.style = style;
+        e.plume.largeur = largeur;
+        e.plume.couleur = couleur;
+        e.plumeEnPlace = false;
+        // A pen the platform refused leaves the black one-pixel pen in place.
+        e.plumeFine = style == PS_SOLID && largeur <= 1;
+    }
+    // A metafile records each selection where it was asked, as it always did.
+    if (e.metafileEnCours) prendPlume();
+}
+
+// No pen asked yet in this paint: the context holds what it holds.
+void oubliePlume() {
+    TetatPeintre& e = peintre();
+    e.plume.style = -1;
+    e.plumeEnPlace = true;
     e.plumeFine = false;
-    if (e.dc == nullptr || e.cache == nullptr) return;
-    e.cache->selectionneStylo(style, largeur, couleur);
-    // A pen the platform refused leaves the black one-pixel pen in place.
-    e.plumeFine = style == PS_SOLID && largeur <= 1;
 }
 
 void libereCacheGdi(TcacheGdiFigure* cache) { delete cache; }
@@ -98,7 +111,7 @@ void ecritCadreCopie(const TfigureVolfig& f) {
 PeintureAttachee::PeintureAttachee(TfigureVolfig& f) : avant_(peintre().cache) {
     TetatPeintre& e = peintre();
     traceTraitsEnAttente();
-    e.plumeFine = false;
+    oubliePlume();
     if (avant_ != nullptr) avant_->detache();
     e.cache = &cacheGdi(f);
     // Only the painter selects into the back buffer's context: it holds
@@ -109,7 +122,7 @@ PeintureAttachee::PeintureAttachee(TfigureVolfig& f) : avant_(peintre().cache) {
 PeintureAttachee::~PeintureAttachee() {
     TetatPeintre& e = peintre();
     traceTraitsEnAttente();
-    e.plumeFine = false;
+    oubliePlume();
     e.cache->detache();
     e.cache = avant_;
     if (avant_ != nullptr) avant_->attache(e.dc);
@@ -136,8 +149,10 @@ void prendBrosseCreuse() {
 }
 
 void contexteModifieAilleurs() {
-    peintre().plumeFine = false;
-    if (TcacheGdiFigure* c = peintre().cache) c->oublieSelection();
+    TetatPeintre& e = peintre();
+    if (e.plume.style >= 0) e.plumeEnPlace = false;
+    else e.plumeFine = false;
+    if (TcacheGdiFigure* c = e.cache) c->oublieSelection();
 }
 
 void policeModifieeAilleurs() {
@@ -162,6 +177,17 @@ void choisitPlumePointillee(COLORREF couleur) {
 }
 
 void choisitPlumeFixe(int largeur, COLORREF couleur) { selectionnePlume(PS_SOLID, largeur, couleur); }
+
+void prendPlume() {
+    TetatPeintre& e = peintre();
+    if (e.plumeEnPlace) return;
+    e.plumeEnPlace = true;
+    if (e.dc == nullptr || e.cache == nullptr) {
+        e.plumeFine = false;
+        return;
+    }
+    e.cache->selectionneStylo(e.plume.style, e.plume.largeur, e.plume.couleur);
+}
 
 void fixeFonte(int taille, int type) {
     TetatPeintre& e = peintre();
@@ -225,6 +251,7 @@ void traceTraitsEnAttente() {
 void traceLigne(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
     TetatPeintre& e = peintre();
     TtraitsEnAttente& t = e.traits;
+    prendPlume();
     // A line of no length is drawn as it stands: what a platform does with
     // one inside a polyline need not be what it does with the pair.
     if (!t.actif || !e.plumeFine || dc != e.dc || (x1 == x2 && y1 == y2)) {
@@ -328,6 +355,7 @@ void marquePoint(HDC dc, const TpositionEcran& p, COLORREF couleur) {
     SetPixel(dc, x, y, couleur);
     if (positionCachee(p)) return;
     prendBrosseCreuse();
+    prendPlume();
     Rectangle(dc, x - 1, y - 1, x + 2, y + 2);
     if (peintre().tailleMarque > 2) Rectangle(dc, x - 2, y - 2, x + 3, y + 3);
 }

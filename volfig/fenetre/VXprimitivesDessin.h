@@ -48,8 +48,15 @@ struct TetatPeintre {
     TdessinEcran* dessinEnCours = nullptr;
     // The figure's pens and brushes, attached to dc for the paint.
     TcacheGdiFigure* cache = nullptr;
-    // The pen in place is known to be solid and one pixel wide.
-    bool plumeFine = false;
+    // The pen asked last, selected only once something is drawn with it (a
+    // point's marker pen and the next object's line pen would otherwise each
+    // be selected for nothing); style -1 when none was asked.
+    struct {
+        int style = -1, largeur = 0;
+        COLORREF couleur = 0;
+    } plume;
+    bool plumeEnPlace = true;  // plume is the context's pen
+    bool plumeFine = false;    // plume is solid and one pixel wide
     TtraitsEnAttente traits;
     // The math font and text colour last set, so that a run of objects of
     // one style sets them once.
@@ -110,6 +117,9 @@ void choisitPlume(const TfigureVolfig& f, int largeur, COLORREF couleur);
 void choisitPlumePointillee(COLORREF couleur);
 // A solid pen of that width whatever the characters' size.
 void choisitPlumeFixe(int largeur, COLORREF couleur);
+// The pen asked last selected, before drawing with it straight into the
+// context (the primitives below do it themselves).
+void prendPlume();
 // The math font by size and style, set only when it changes.
 void fixeFonte(int taille, int type);
 // The text colour of the math writing and of the context.
