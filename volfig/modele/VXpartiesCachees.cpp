@@ -100,6 +100,17 @@ bool tousSous(const Tplan* plans, int nombre, const Tvecteur& p, double seuil) {
     return true;
 }
 
+// Margin of the shadow balls, in integer units: well past the hiding
+// thresholds (a few units) and the round solids' own tolerances.
+constexpr double margeBoule = 16;
+
+// The line through p along the unit vector v passes farther than rayon
+// from centre (the distance as |w x v|, which keeps its precision far off).
+bool loinDeBoule(const Tvecteur& p, const Tvecteur& centre, const Tvecteur& v, double rayon) {
+    const Tvecteur travers = produitVectoriel(p - centre, v);
+    return produitScalaire(travers, travers) > rayon * rayon;
+}
+
 // ------------------------------------------------------------ round solids
 
 // The world point q is hidden: the ray from it towards the viewer, beyond
@@ -108,6 +119,9 @@ bool rayonCache(const TsolideRond& s, const Tvecteur& q) {
     const Tvecteur milieu = 0.5 * (s.centre1 + s.centre2);
     const double rayonBoule = std::sqrt(0.25 * s.hauteur * s.hauteur + s.r1Carre);
     const double pas = 1 / s.echelle;
+    // The solid lies in the ball round its middle: a ray passing clear of
+    // the ball meets nothing (most points of a drawing, cheaply).
+    if (loinDeBoule(q, milieu, s.directionVue, rayonBoule * (1 + 1e-6) + margeBoule * pas)) return false;
     const double loin = produitScalaire(s.directionVue, milieu - q) + rayonBoule + pas;
     if (!(loin > pas)) return false;
     Tvecteur a = q + pas * s.directionVue, b = q + loin * s.directionVue;
@@ -385,11 +399,22 @@ void prepareFacesPolyedre(TsolidePolyedre& s, const TfigureVolfig& f) {
     if (!complet) s.nombrePlansMasquants = 0;
     for (int k = 1; k <= s.nombrePlansMasquants; ++k) s.plansMasquants[static_cast<std::size_t>(k)].d =
         s.plansMasquants[static_cast<std::size_t>(k)].d * f.echelleEntiere + 1;
+    // The points the planes hide lie behind the outline of the vertices, in
+    // the shadow of the ball round them.
+    double rayon = 0;
+    for (int k = 1; k <= sommets; ++k) {
+        const Tvecteur w = s.sommets[static_cast<std::size_t>(k)] - s.centre;
+        rayon = std::max(rayon, std::sqrt(produitScalaire(w, w)));
+    }
+    s.centreBoule = f.echelleEntiere * s.centre;
+    s.vueBoule = v;
+    s.rayonBoule = rayon * f.echelleEntiere * (1 + 1e-6) + margeBoule;
 }
 
 bool pointCacheParPolyedre(const TsolidePolyedre& s, const TpointEntier& point) {
     if (s.nombrePlansMasquants == 0) return false;
     const Tvecteur p = enVecteur(point);
+    if (loinDeBoule(p, s.centreBoule, s.vueBoule, s.rayonBoule)) return false;
     const Tplan* plans = s.plansMasquants.data() + 1;
     if (s.polygone == 0) return tousSous(plans, s.nombrePlansMasquants, p, seuilPointPolyedre);
     return valeurPlan(plans[0], p) <= seuilPointPolyedre &&

@@ -95,6 +95,12 @@ struct TsolidePolyedre {
     TensembleSommets candidats, surArete, exclus;  // hull work sets
     std::uint8_t nombrePlansMasquants = 0;
     std::array<Tplan, nombreMaxPlansMasquantsPolyedre + 1> plansMasquants{};
+    // Per view, with the planes, in integer units: the ball round the
+    // vertices (its radius with a margin past the planes' thresholds) and the
+    // view. A point whose line along the view passes clear of the ball lies
+    // outside the planes' shadow.
+    Tvecteur centreBoule, vueBoule;
+    double rayonBoule = 0;
 };
 
 struct TsolideSphere {

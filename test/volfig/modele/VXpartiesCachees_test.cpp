@@ -39,6 +39,12 @@ struct PartiesCachees : ::testing::Test {
         calculeParametresPerspective(fig);
     }
     void TearDown() override { libereTableSolides(fig); }
+    // An empty table and no user object, for the next random case.
+    void recommence() {
+        libereTableSolides(fig);
+        creeTableSolides(fig);
+        fig.nombreObjets = premierObjetUtilisateur - 1;
+    }
 
     double uniforme(double a, double b) { return std::uniform_real_distribution<double>(a, b)(hasard); }
     Tvecteur pointHasard(double a, double b) { return {uniforme(a, b), uniforme(a, b), uniforme(a, b)}; }
@@ -85,9 +91,7 @@ double horsPolyedre(const TsolidePolyedre& s, const Tvecteur& p) {
 TEST_F(PartiesCachees, ProprietePolyedreConvexe) {
     int caches = 0, visibles = 0;
     for (int essai = 0; essai < 60; ++essai) {
-        libereTableSolides(fig);
-        creeTableSolides(fig);
-        fig.nombreObjets = premierObjetUtilisateur - 1;
+        recommence();
         std::vector<Tvecteur> points;
         const int nombre = 4 + essai % 12;
         for (int k = 0; k < nombre; ++k) points.push_back(pointHasard(-10, 10));
@@ -125,9 +129,7 @@ TEST_F(PartiesCachees, ProprietePolyedreConvexe) {
 // The same for spheres: inside within 0.9 r, in front beyond r + 0.01.
 TEST_F(PartiesCachees, ProprieteSphere) {
     for (int essai = 0; essai < 40; ++essai) {
-        libereTableSolides(fig);
-        creeTableSolides(fig);
-        fig.nombreObjets = premierObjetUtilisateur - 1;
+        recommence();
         const Tvecteur c = pointHasard(-10, 10);
         const double r = uniforme(0.5, 8);
         const auto n = objetSolide(TgenreObjet::sphere, 172, {c.x, c.y, c.z, r});
@@ -154,9 +156,7 @@ TEST_F(PartiesCachees, ProprieteSphere) {
 // [0, h] from the base, distance to the axis below r1 (1 − a / H).
 TEST_F(PartiesCachees, ProprieteCone) {
     for (int essai = 0; essai < 40; ++essai) {
-        libereTableSolides(fig);
-        creeTableSolides(fig);
-        fig.nombreObjets = premierObjetUtilisateur - 1;
+        recommence();
         const Tvecteur c1 = pointHasard(-8, 8), c2 = pointHasard(-8, 8);
         const double r1 = uniforme(0.5, 5), r2 = essai % 2 == 0 ? 0 : uniforme(0, r1 * 0.9);
         const auto n = objetSolide(r2 == 0 ? TgenreObjet::cone : TgenreObjet::troncCone, r2 == 0 ? 197 : 201);
@@ -188,6 +188,93 @@ TEST_F(PartiesCachees, ProprieteCone) {
             EXPECT_FALSE(pointCacheParSolides(fig, entier(x + (mu + uniforme(0, 20)) * v))) << essai << " " << k;
         }
     }
+}
+
+// The quick rejection by the ball round a solid answers as the whole test:
+// random hulls, polygons, cones, frustums and cylinders from random views,
+// points all round them and most near the edge of their shadow. A
+// polyhedron is asked again with its ball made infinite; a round solid's
+// answer is the cut of its ray towards the viewer, from one integer unit
+// on, past the solid.
+TEST_F(PartiesCachees, ProprieteRejetParLaBoule) {
+    int caches = 0, visibles = 0;
+    for (int essai = 0; essai < 90; ++essai) {
+        recommence();
+        const int genre = essai % 3;
+        std::uint8_t n = 0;
+        Tvecteur centre{};
+        double rayon = 0;
+        // Points of the surface farthest out: where the shadow reaches its ball.
+        std::vector<Tvecteur> bords;
+        if (genre < 2) {
+            std::vector<Tvecteur> points;
+            const Tvecteur normale = pointHasard(-1, 1);
+            for (int k = 0; k < 4 + essai % 9; ++k) {
+                Tvecteur q = pointHasard(-6, 6);
+                // A polygon's points in one plane through the origin.
+                if (genre == 1) q = q - (produitScalaire(q, normale) / produitScalaire(normale, normale)) * normale;
+                points.push_back(q);
+            }
+            n = tests::polyedreObjet(fig, points, genre == 1, traitSimple);
+            for (const Tvecteur& q : points) rayon = std::max(rayon, std::sqrt(produitScalaire(q, q)));
+            bords = points;
+        } else {
+            const Tvecteur c1 = pointHasard(-5, 5), c2 = pointHasard(-5, 5);
+            const double r1 = uniforme(0.5, 4);
+            const int forme = essai / 3 % 3;
+            const double r2 = forme == 0 ? 0 : forme == 1 ? uniforme(0, r1 * 0.9) : r1;
+            n = objetSolide(forme == 0 ? TgenreObjet::cone : forme == 1 ? TgenreObjet::troncCone : TgenreObjet::cylindre,
+                            forme == 0 ? 197 : forme == 1 ? 201 : 188);
+            ASSERT_EQ(construitSolideRond(c1, r1, c2, r2, *solideDeObjet<TsolideRond>(fig, n)), 0);
+            centre = 0.5 * (c1 + c2);
+            rayon = std::sqrt(produitScalaire(c2 - c1, c2 - c1)) / 2 + r1;
+            Tvecteur axe = c2 - c1;
+            normalise(axe);
+            for (int k = 0; k < 16; ++k) {
+                Tvecteur b = produitVectoriel(axe, pointHasard(-1, 1));
+                normalise(b);
+                bords.push_back(c1 + r1 * b);
+                bords.push_back(c2 + r2 * b);
+            }
+        }
+        vueHasard();
+        prepareSolidesMasquants(fig);
+        if (nombreSolidesOpaques(fig) != 1) continue;
+        const Tvecteur v = vue();
+        TsolidePolyedre sansBoule;
+        if (genre < 2) {
+            sansBoule = *solideDeObjet<TsolidePolyedre>(fig, n);
+            sansBoule.rayonBoule = 1e300;
+        }
+        const TsolideRond* rond = genre == 2 ? solideDeObjet<TsolideRond>(fig, n) : nullptr;
+        for (int k = 0; k < 300; ++k) {
+            // Across the view at a distance from the centre around the ball's
+            // radius, then anywhere along the view.
+            Tvecteur travers = produitVectoriel(v, pointHasard(-1, 1));
+            normalise(travers);
+            const double distance = k % 4 == 0 ? uniforme(0, 2 * rayon + 1) : rayon * uniforme(0.6, 1.1);
+            const Tvecteur leLong = uniforme(-3 * rayon - 3, 3 * rayon + 3) * v;
+            const Tvecteur q = k % 2 == 1 ? bords[hasard() % bords.size()] + pointHasard(-0.02, 0.02) + leLong
+                                          : centre + distance * travers + leLong;
+            const TpointEntier p = entier(q);
+            const bool cache = pointCacheParSolides(fig, p);
+            bool attendu = false;
+            if (rond != nullptr) {
+                const double pas = 1 / fig.echelleEntiere;
+                const Tvecteur w = pas * Tvecteur{double(p.x), double(p.y), double(p.z)};
+                Tvecteur a = w + pas * v, b = w + (produitScalaire(v, centre - w) + rayon + 1) * v;
+                bool rienNeReste = true;
+                if (produitScalaire(v, b - a) > 0) decoupeSegmentParSolideRond(*rond, a, b, rienNeReste);
+                attendu = !rienNeReste;
+            } else {
+                attendu = pointCacheParPolyedre(sansBoule, p);
+            }
+            EXPECT_EQ(cache, attendu) << essai << " " << k;
+            (cache ? caches : visibles)++;
+        }
+    }
+    EXPECT_GT(caches, 1000);
+    EXPECT_GT(visibles, 2000);
 }
 
 // The test's slab test: the ray p + λv, λ > 0, meets the box [0, c]³.
@@ -332,9 +419,7 @@ TEST_F(PartiesCachees, ProprieteSegmentsDerriereLesSolidesRonds) {
     std::string ecarts;
     int nombreEcarts = 0;
     for (int essai = 0; essai < 90; ++essai) {
-        libereTableSolides(fig);
-        creeTableSolides(fig);
-        fig.nombreObjets = premierObjetUtilisateur - 1;
+        recommence();
         RondEssai rond{pointHasard(-8, 8), pointHasard(-8, 8), uniforme(0.3, 5), 0};
         const int genre = essai % 3;  // cylinder, cone, frustum
         rond.r2 = genre == 0 ? rond.r1 : genre == 1 ? 0 : uniforme(0.05, 0.9) * rond.r1;
@@ -558,9 +643,7 @@ TEST_F(PartiesCachees, ContourDesSolidesRonds) {
         {1, {0, -s, c}, 2, true, false, true},
     };
     for (const Cas& k : cas) {
-        libereTableSolides(fig);
-        creeTableSolides(fig);
-        fig.nombreObjets = premierObjetUtilisateur - 1;
+        recommence();
         const auto n = objetSolide(k.r2 == 0 ? TgenreObjet::cone : TgenreObjet::cylindre, k.r2 == 0 ? 197 : 188);
         fig.objets[n].style.motStyle = 4u << 4;
         TsolideRond& solide = *solideDeObjet<TsolideRond>(fig, n);
