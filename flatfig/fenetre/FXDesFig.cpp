@@ -184,10 +184,10 @@ void ContexteTampon::remetEtatInitial() {
 }
 
 HDC contexteGarde(std::unique_ptr<ContexteTampon>& contexte, HBITMAP bitmap) {
-    if (contexte == nullptr) contexte = std::make_unique<ContexteTampon>(bitmap);
+    // A context the platform refused is asked for again at the next paint.
+    if (contexte == nullptr || contexte->dc() == nullptr) contexte = std::make_unique<ContexteTampon>(bitmap);
     return contexte->dc();
 }
-
 
 // ---------------------------------------------------------------- colours
 

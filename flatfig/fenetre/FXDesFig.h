@@ -72,8 +72,8 @@ private:
     int modeFond_ = 0;
 };
 
-// The kept context of a bitmap, made when there is none; null when the
-// platform refuses one.
+// The kept context of a bitmap, made when there is none (or the last one was
+// refused); null when the platform refuses one.
 HDC contexteGarde(std::unique_ptr<ContexteTampon>& contexte, HBITMAP bitmap);
 
 // The back buffer as it stood before the object of paint rank `rang` was

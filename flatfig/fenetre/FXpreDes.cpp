@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
 
 #include "flatfig/formule/DesExp.h"
 #include "flatfig/formule/desText.h"
