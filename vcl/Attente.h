@@ -23,6 +23,11 @@ private:
     HCURSOR curseurAvant_ = nullptr;
 };
 
+// The system's hourglass and arrow, each loaded once while the library is
+// loaded (a system cursor is shared by the process and never freed).
+HCURSOR curseurOccupe();
+HCURSOR curseurFleche();
+
 // Whether a busy state holds.
 bool attenteEnCours();
 

@@ -2,8 +2,8 @@
 // loaded, or refused with the empty figure (no path and 0x7F0 for a text
 // that fails, the title for a file not read); a whole text
 // tried in place of a figure, kept with an undo snapshot or refused with the
-// figure exactly as it was; and the mother window's countdown of the
-// deferred lines.
+// figure exactly as it was; the busy state a load runs in; and the mother
+// window's countdown of the deferred lines.
 #include "volfig/fenetre/VXcharge.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "commun/ValeurProvisoire.h"
 #include "test/support/HoteDll.h"
 #include "test/volfig/langage/LangueEssai.h"
+#include "vcl/Attente.h"
 #include "volfig/langage/VXannulation.h"
 #include "volfig/langage/VXecritureFigure.h"
 #include "volfig/langage/VXlectureTexte.h"
@@ -147,6 +148,31 @@ TEST_F(ChargementVX, TexteAppliqueGardeOuRendLaFigure) {
     EXPECT_FALSE(f->lignesGardees.empty()) << "start-up commands wait";
     EXPECT_EQ(f->tempsActif, 0);
     EXPECT_TRUE(volfig::commandesDemarrageAutorisees);
+}
+
+// The busy state a load runs in, twice in a row (its cursors are kept across
+// loads): the system hourglass and the mouse captured while it holds; the
+// cursor before it, the capture released and the clicks made meanwhile
+// dropped once it ends.
+TEST(AttenteVX, SablierEtCaptureAChaqueChargement) {
+    tests::FenetreHote fenetre(200, 100);
+    const HCURSOR sablier = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT));
+    const HCURSOR fleche = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    SetCursor(fleche);
+    for (int fois = 0; fois < 2; ++fois) {
+        {
+            const vcl::Attente attente(fenetre.hwnd());
+            EXPECT_EQ(GetCursor(), sablier);
+            EXPECT_EQ(GetCapture(), fenetre.hwnd());
+            EXPECT_TRUE(vcl::attenteEnCours());
+            PostMessageA(fenetre.hwnd(), WM_LBUTTONDOWN, 0, 0);
+        }
+        EXPECT_EQ(GetCursor(), fleche) << fois;
+        EXPECT_EQ(GetCapture(), nullptr);
+        EXPECT_FALSE(vcl::attenteEnCours());
+        MSG m;
+        EXPECT_FALSE(PeekMessageA(&m, fenetre.hwnd(), WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE));
+    }
 }
 
 // The mother window's countdown: ten 100 ms ticks after the last request,

@@ -1,9 +1,10 @@
 // Space figures as a host makes and ends them: the 64 slots of the outside
 // windows and of the host windows, a figure file that does not load (told
 // with 0x7F0, no box, the empty figure left), a figure destroyed twice, a
-// figure made from a text, the deferred lines a second after the creation,
-// the timers of a figure's own window, and create/destroy cycles that leave
-// the process as they found it.
+// figure made from a text, its host window painted at the creation when it
+// is shown and when it is shown later otherwise, the deferred lines a second
+// after the creation, the timers of a figure's own window, and
+// create/destroy cycles that leave the process as they found it.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -249,6 +250,26 @@ TEST_F(FiguresVX, FigureCreeeAvecUnTexte) {
     // A slot without form is not made anew.
     recree(40, nullptr, texteDeuxPoints, "");
     EXPECT_FALSE(existe(40));
+}
+
+// A host window shown during the creation is painted before the creation
+// returns; one hidden then gets no paint until it is shown, and is painted
+// then.
+TEST_F(FiguresVX, FenetreHotePeinteSiElleEstMontree) {
+    for (const bool visible : {true, false}) {
+        SCOPED_TRACE(visible ? "shown" : "hidden");
+        ShowWindow(hote.hwnd(), visible ? SW_SHOWNOACTIVATE : SW_HIDE);
+        tests::pompeMessages();
+        hote.recus.clear();
+        const std::int16_t n = nouvelle(nullptr, texteDeuxPoints);
+        ASSERT_NE(n, 0);
+        EXPECT_EQ(hote.nombre(WM_PAINT) > 0, visible);
+        if (!visible) {
+            ShowWindow(hote.hwnd(), SW_SHOWNOACTIVATE);
+            ASSERT_TRUE(tests::pompeMessagesJusqua([&] { return hote.nombre(WM_PAINT) > 0; }, 2000));
+        }
+        fin(n);
+    }
 }
 
 // Activated (0x821, as the figure's own messages do), the form lies over the
