@@ -16,6 +16,7 @@
 #include "flatfig/ecran/FXdessinsObjets.h"
 #include "flatfig/ecran/FXmiseEnPage.h"
 #include "commun/ValeurProvisoire.h"
+#include "vcl/Attente.h"
 
 namespace flatfig {
 
@@ -33,24 +34,6 @@ std::int32_t arrondi(double v) { return static_cast<std::int32_t>(std::clamp<std
 
 bool occupe = false;
 HCURSOR curseurAvantAttente = nullptr;
-
-// A system cursor: shared by the whole process and never freed, so loaded
-// once (each load asks the window server again) and kept while the library
-// is loaded; asked again only while the load fails.
-HCURSOR curseurSysteme(HCURSOR& garde, LPCSTR nom) {
-    if (garde == nullptr) garde = LoadCursorA(nullptr, nom);
-    return garde;
-}
-
-HCURSOR curseurOccupe() {
-    static HCURSOR c = nullptr;
-    return curseurSysteme(c, reinterpret_cast<LPCSTR>(IDC_WAIT));
-}
-
-HCURSOR curseurFleche() {
-    static HCURSOR c = nullptr;
-    return curseurSysteme(c, reinterpret_cast<LPCSTR>(IDC_ARROW));
-}
 
 HDC contexteDe(TtamponDessin& t) { return contexteGarde(t.contexte, t.bitmap.get()); }
 
@@ -328,14 +311,14 @@ bool arrangeEtiquettes(TfigureFlatfig& f) {
 
 void debutAttente(HWND fenetre) {
     if (occupe || fenetre == nullptr) return;
-    curseurAvantAttente = SetCursor(curseurOccupe());
+    curseurAvantAttente = SetCursor(vcl::curseurOccupe());
     SetCapture(fenetre);
     occupe = true;
 }
 
 void finAttente(HWND fenetre) {
     if (!occupe) return;
-    SetCursor(curseurAvantAttente != nullptr ? curseurAvantAttente : curseurFleche());
+    SetCursor(curseurAvantAttente != nullptr ? curseurAvantAttente : vcl::curseurFleche());
     curseurAvantAttente = nullptr;
     if (fenetre != nullptr && IsWindow(fenetre)) {
         MSG m;
