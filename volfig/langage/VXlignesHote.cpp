@@ -1,6 +1,7 @@
 #include "volfig/langage/VXlignesHote.h"
 
 #include <algorithm>
+#include <bitset>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,12 +27,31 @@ constexpr TnumeroPhrase premiereEntete = 2257;
 constexpr TnumeroPhrase derniereEntete = 2260;
 constexpr commun::TcodeLangue derniereLangue = 4;
 
+// The characters the header phrases of the catalogues begin with. The
+// catalogues are constant: read once.
+const std::bitset<256>& debutsEntetes() {
+    static const std::bitset<256> debuts = [] {
+        std::bitset<256> d;
+        for (commun::TcodeLangue langue = 1; langue <= derniereLangue; ++langue)
+            for (TnumeroPhrase phrase = premiereEntete; phrase <= derniereEntete; ++phrase) {
+                commun::Chaine255 entete;
+                phraseDeLangue(langue, phrase, entete);
+                if (!entete.empty()) d.set(static_cast<unsigned char>(entete.vue().front()));
+            }
+        return d;
+    }();
+    return debuts;
+}
+
 // The text's first line, its leading blanks left out, begins with the
 // header phrase of a figure text in one of the catalogues: a sentence that
-// merely quotes a header further on is no figure text.
+// merely quotes a header further on is no figure text. A line whose first
+// character begins no header (every sentence a host sends while dragging)
+// is answered without reading the catalogues.
 bool commenceParEntete(const char* texte) {
     std::string_view premiere(texte);
     premiere = commun::sansBlancs(premiere.substr(0, std::min(premiere.find('\r'), premiere.find('\n'))));
+    if (premiere.empty() || !debutsEntetes().test(static_cast<unsigned char>(premiere.front()))) return false;
     for (commun::TcodeLangue langue = 1; langue <= derniereLangue; ++langue)
         for (TnumeroPhrase phrase = premiereEntete; phrase <= derniereEntete; ++phrase) {
             commun::Chaine255 entete;
@@ -47,7 +67,7 @@ Tdirective directiveHote(const char* texte) {
     if (texte == nullptr) return Tdirective::aucune;
     // A header line, alone or followed by sentences, is a whole figure text:
     // the header alone is the empty figure's.
-    if (langueDeEnteteFigure(texte) != 0 && commenceParEntete(texte)) return Tdirective::texteFigure;
+    if (commenceParEntete(texte) && langueDeEnteteFigure(texte) != 0) return Tdirective::texteFigure;
     return commun::directiveDeTexte(texte);
 }
 
