@@ -375,7 +375,7 @@ void preDessineObjet(TfigureVolfig& f, u8 n) {
     const bool opaqueTrace =
         constructionOpaque(o.construction) && f.filDeFer == 0 && styleTraitDefini(o.style) && f.planIsole == 0;
     if (opaqueTrace && avait) f.solidesModifies = 1;
-    libereDessin3D(reference);
+    rendsDessin3D(*f.tableDessins, reference);
     if (o.indefini != 0 || !objetVisible(o.style)) return;
     if (n <= dernierObjetRepere && !objetVisible(f.objets[objetRepere].style)) return;
     const int code = o.genre == G::droite && o.construction == constructionAxeGradue ? codeAxeGradue
@@ -384,11 +384,14 @@ void preDessineObjet(TfigureVolfig& f, u8 n) {
     calculeCouleurVariable(f, n);
     if ((o.style.motStyle & 1u) != 0) return;
     PdessinObjet3D neuf;
-    nouveauDessin3D(code, neuf);
+    nouveauDessin3D(code, neuf, *f.tableDessins);
     if (neuf == nullptr) return;
     const bool reussi = construitGarde(f, n, code, *neuf);
     if (opaqueTrace && reussi) f.solidesModifies = 1;
-    if (!reussi) return;
+    if (!reussi) {
+        rendsDessin3D(*f.tableDessins, neuf);
+        return;
+    }
     neuf->couleur = couleurRGB(o.style);
     reference = std::move(neuf);
     if (f.planIsole != 0) marqueDessinPlanIsole(f, n);

@@ -1,5 +1,6 @@
 #include "volfig/modele/VXdessins3D.h"
 
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -59,26 +60,107 @@ TclasseDessin3D classeDessinDeCode(int code) {
     return TclasseDessin3D::aucune;
 }
 
-void nouveauDessin3D(int code, PdessinObjet3D& dessin) {
-    if (dessin != nullptr) return;
-    const TclasseDessin3D classe = classeDessinDeCode(code);
-    if (classe == TclasseDessin3D::aucune) return;
-    auto d = std::make_unique<TdessinObjet3D>();
+namespace {
+
+// The list emptied, its storage kept.
+template <class Liste>
+Liste videe(Liste& liste) {
+    Liste v = std::move(liste);
+    v.clear();
+    return v;
+}
+
+// The outline as new, its lists keeping their storage.
+TcontourRond3D videe(TcontourRond3D& c) {
+    TcontourRond3D v;
+    v.cosinus = videe(c.cosinus);
+    v.sinus = videe(c.sinus);
+    return v;
+}
+
+// The part as new, the fields named keeping their lists' storage.
+template <class Part, class... Champs>
+void commeNeuve(Part& p, Champs Part::*... champs) {
+    std::tuple<Champs...> gardes{videe(p.*champs)...};
+    p = {};
+    std::apply([&](Champs&... g) { ((p.*champs = std::move(g)), ...); }, gardes);
+}
+
+// Each class part as new, its lists keeping their storage.
+void commeNeuve(TdessinPoint3D& p) { p = {}; }
+void commeNeuve(TdessinLigne3D& p) { p = {}; }
+void commeNeuve(TdessinPolyligne3D& p) { commeNeuve(p, &TdessinPolyligne3D::points); }
+void commeNeuve(TdessinAxeGradue3D& p) { commeNeuve(p, &TdessinAxeGradue3D::graduations); }
+void commeNeuve(TdessinPolyedre3D& p) { commeNeuve(p, &TdessinPolyedre3D::aretes, &TdessinPolyedre3D::faces); }
+void commeNeuve(TdessinSphere3D& p) { commeNeuve(p, &TdessinSphere3D::contour); }
+void commeNeuve(TdessinCylindre3D& p) { commeNeuve(p, &TdessinCylindre3D::base, &TdessinCylindre3D::sommet); }
+void commeNeuve(TdessinCalotte3D& p) {
+    commeNeuve(p, &TdessinCalotte3D::base, &TdessinCalotte3D::contourVisible, &TdessinCalotte3D::contour);
+}
+void commeNeuve(TdessinMaillage3D& p) { commeNeuve(p, &TdessinMaillage3D::noeuds); }
+
+// The record's part of that class as new: the part it holds emptied when it
+// is of that class, else a new one.
+template <class Part>
+void partNeuve(TdessinObjet3D& d) {
+    if (Part* p = d.partSi<Part>()) commeNeuve(*p);
+    else d.contenu = Part{};
+}
+
+// The record of that class equal to a new one, made in `d` (null: a new
+// allocation).
+void fabriqueDessin3D(TclasseDessin3D classe, PdessinObjet3D& d) {
+    if (d == nullptr) {
+        d = std::make_unique<TdessinObjet3D>();
+    } else {
+        auto contenu = std::move(d->contenu);
+        *d = TdessinObjet3D{};
+        d->contenu = std::move(contenu);
+    }
     d->classe = classe;
     switch (classe) {
-        case TclasseDessin3D::point: d->contenu = TdessinPoint3D{}; break;
-        case TclasseDessin3D::ligne: d->contenu = TdessinLigne3D{}; break;
-        case TclasseDessin3D::polyligne: d->contenu = TdessinPolyligne3D{}; break;
-        case TclasseDessin3D::axeGradue: d->contenu = TdessinAxeGradue3D{}; break;
-        case TclasseDessin3D::polyedre: d->contenu = TdessinPolyedre3D{}; break;
-        case TclasseDessin3D::sphere: d->contenu = TdessinSphere3D{}; break;
-        case TclasseDessin3D::cylindre: d->contenu = TdessinCylindre3D{}; break;
-        case TclasseDessin3D::calotte: d->contenu = TdessinCalotte3D{}; break;
-        case TclasseDessin3D::maillage: d->contenu = TdessinMaillage3D{}; break;
+        case TclasseDessin3D::point: partNeuve<TdessinPoint3D>(*d); break;
+        case TclasseDessin3D::ligne: partNeuve<TdessinLigne3D>(*d); break;
+        case TclasseDessin3D::polyligne: partNeuve<TdessinPolyligne3D>(*d); break;
+        case TclasseDessin3D::axeGradue: partNeuve<TdessinAxeGradue3D>(*d); break;
+        case TclasseDessin3D::polyedre: partNeuve<TdessinPolyedre3D>(*d); break;
+        case TclasseDessin3D::sphere: partNeuve<TdessinSphere3D>(*d); break;
+        case TclasseDessin3D::cylindre: partNeuve<TdessinCylindre3D>(*d); break;
+        case TclasseDessin3D::calotte: partNeuve<TdessinCalotte3D>(*d); break;
+        case TclasseDessin3D::maillage: partNeuve<TdessinMaillage3D>(*d); break;
         case TclasseDessin3D::aucune:
-        case TclasseDessin3D::polyedreTrace: return;
+        case TclasseDessin3D::polyedreTrace: break;
     }
-    dessin = std::move(d);
+}
+
+// The class of the record a kind code gets; aucune for none.
+TclasseDessin3D classeNouveauDessin(int code) {
+    const TclasseDessin3D classe = classeDessinDeCode(code);
+    return classe == TclasseDessin3D::polyedreTrace ? TclasseDessin3D::aucune : classe;
+}
+
+}  // namespace
+
+void nouveauDessin3D(int code, PdessinObjet3D& dessin) {
+    if (dessin != nullptr) return;
+    const TclasseDessin3D classe = classeNouveauDessin(code);
+    if (classe == TclasseDessin3D::aucune) return;
+    fabriqueDessin3D(classe, dessin);
+}
+
+void nouveauDessin3D(int code, PdessinObjet3D& dessin, TtableDessins& table) {
+    if (dessin != nullptr) return;
+    const TclasseDessin3D classe = classeNouveauDessin(code);
+    if (classe == TclasseDessin3D::aucune) return;
+    if (!table.libres.empty()) {
+        dessin = std::move(table.libres.back());
+        table.libres.pop_back();
+    }
+    fabriqueDessin3D(classe, dessin);
+}
+
+void rendsDessin3D(TtableDessins& table, PdessinObjet3D& dessin) {
+    if (dessin != nullptr) table.libres.push_back(std::move(dessin));
 }
 
 void libereDessin3D(PdessinObjet3D& dessin) { dessin.reset(); }

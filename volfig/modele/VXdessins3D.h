@@ -251,6 +251,12 @@ TclasseDessin3D classeDessinDeCode(int code);
 void nouveauDessin3D(int code, PdessinObjet3D& dessin);
 // Frees the record and what it owns; null afterwards. A null one is left alone.
 void libereDessin3D(PdessinObjet3D& dessin);
+// The record taken off its object (null afterwards) and kept in the table
+// for reuse. A null one is left alone.
+void rendsDessin3D(TtableDessins& table, PdessinObjet3D& dessin);
+// nouveauDessin3D, the record made in the storage of one the table kept
+// when there is one.
+void nouveauDessin3D(int code, PdessinObjet3D& dessin, TtableDessins& table);
 // A new record equal to the source, with its own copies of the lists.
 void copieDessin3D(const TdessinObjet3D& source, PdessinObjet3D& dessin);
 
@@ -259,6 +265,9 @@ void copieDessin3D(const TdessinObjet3D& source, PdessinObjet3D& dessin);
 // One record reference per object 7..255; null: the object is not drawn.
 struct TtableDessins {
     std::array<PdessinObjet3D, nombreDessins> dessins;
+    // Records taken off objects, kept so that the next records made reuse
+    // their storage (a drag rebuilds them at every step); not part of a copy.
+    std::vector<PdessinObjet3D> libres;
     // The record of object n (7..255); null when none or n out of range.
     TdessinObjet3D* dessin(int n) const;
     PdessinObjet3D& reference(int n) { return dessins[static_cast<std::size_t>(n - premierObjetDessine)]; }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
+
 #include "test/volfig/modele/FigureVolfigEssai.h"
 #include "volfig/modele/VXcopiesFigure.h"
 
@@ -74,6 +77,126 @@ TEST(Dessins3D, LiberationDeReferencesNullesSansEffet) {
     PtableDessins copie;
     copieTableDessins(t, copie);
     EXPECT_EQ(copie, nullptr);
+}
+
+// Every field of the record away from a new record's.
+void salit(TdessinObjet3D& d) {
+    d.dansPlanIsole = 1;
+    d.couleur = 0x123456;
+    const TpointDessin3D q{1, {1, 2, 3}};
+    std::visit(
+        [&](auto& p) {
+            using P = std::decay_t<decltype(p)>;
+            if constexpr (std::is_same_v<P, TdessinPoint3D>) p.p = {1, 2, 3};
+            if constexpr (std::is_same_v<P, TdessinLigne3D>) p.second = {1, 2, 3};
+            if constexpr (std::is_same_v<P, TdessinPolyligne3D>) {
+                p.points.ajoute(q);
+                p.hachures.cree();
+            }
+            if constexpr (std::is_same_v<P, TdessinAxeGradue3D>) p.graduations.ajoute({1, 2, 3});
+            if constexpr (std::is_same_v<P, TdessinPolyedre3D>) {
+                p.polygoneSeul = 1;
+                p.aretes.ajoute({1, 1, {1, 0, 0}, {0, 1, 0}});
+                p.faces.ajoute({});
+            }
+            if constexpr (std::is_same_v<P, TdessinSphere3D>) {
+                p.contour.nombrePas = 12;
+                p.contour.cosinus.ajoute(1);
+                p.contour.sinus.ajoute(1);
+                p.latitudes.cree();
+            }
+            if constexpr (std::is_same_v<P, TdessinCylindre3D>) {
+                p.baseDansPlanIsole = 1;
+                p.base.ajoute(q);
+                p.sommet.ajoute(q);
+                p.hachures.cree();
+                p.generatriceOtee = {0, 0};
+            }
+            if constexpr (std::is_same_v<P, TdessinCalotte3D>) {
+                p.base.ajoute(q);
+                p.contourVisible.ajoute(q);
+                p.nombrePasBase = 5;
+                p.contour.cosinus.ajoute(1);
+                p.latitudes.cree();
+            }
+            if constexpr (std::is_same_v<P, TdessinMaillage3D>) {
+                p.tousNoeudsGardes = 0;
+                p.nu = 4;
+                p.noeuds.ajoute({});
+            }
+        },
+        d.contenu);
+}
+
+// The record is as a new one of its class is.
+void verifieNeuf(const TdessinObjet3D& d) {
+    EXPECT_EQ(d.dansPlanIsole, 0);
+    EXPECT_EQ(d.couleur, 0u);
+    std::visit(
+        [](const auto& p) {
+            using P = std::decay_t<decltype(p)>;
+            if constexpr (std::is_same_v<P, TdessinPoint3D>) EXPECT_EQ(p.p.x, 0);
+            if constexpr (std::is_same_v<P, TdessinLigne3D>) EXPECT_EQ(p.second.x, 0);
+            if constexpr (std::is_same_v<P, TdessinPolyligne3D>) {
+                EXPECT_TRUE(p.points.empty());
+                EXPECT_FALSE(p.hachures);
+            }
+            if constexpr (std::is_same_v<P, TdessinAxeGradue3D>) EXPECT_TRUE(p.graduations.empty());
+            if constexpr (std::is_same_v<P, TdessinPolyedre3D>) {
+                EXPECT_EQ(p.polygoneSeul, 0);
+                EXPECT_TRUE(p.aretes.empty());
+                EXPECT_TRUE(p.faces.empty());
+            }
+            if constexpr (std::is_same_v<P, TdessinSphere3D>) {
+                EXPECT_EQ(p.contour.nombrePas, 0);
+                EXPECT_TRUE(p.contour.cosinus.empty());
+                EXPECT_TRUE(p.contour.sinus.empty());
+                EXPECT_FALSE(p.latitudes);
+            }
+            if constexpr (std::is_same_v<P, TdessinCylindre3D>) {
+                EXPECT_EQ(p.baseDansPlanIsole, 0);
+                EXPECT_TRUE(p.base.empty());
+                EXPECT_TRUE(p.sommet.empty());
+                EXPECT_FALSE(p.hachures);
+                EXPECT_EQ(p.generatriceOtee, (std::array<std::uint8_t, 2>{1, 1}));
+            }
+            if constexpr (std::is_same_v<P, TdessinCalotte3D>) {
+                EXPECT_TRUE(p.base.empty());
+                EXPECT_TRUE(p.contourVisible.empty());
+                EXPECT_EQ(p.nombrePasBase, 0);
+                EXPECT_TRUE(p.contour.cosinus.empty());
+                EXPECT_FALSE(p.latitudes);
+            }
+            if constexpr (std::is_same_v<P, TdessinMaillage3D>) {
+                EXPECT_EQ(p.tousNoeudsGardes, 1);
+                EXPECT_EQ(p.nu, 0);
+                EXPECT_TRUE(p.noeuds.empty());
+            }
+        },
+        d.contenu);
+}
+
+// A record made in the storage of one taken off an object, of the same
+// class or another, is a new record of its own class.
+TEST(Dessins3D, UnDessinReprisEstCommeNeuf) {
+    const int codes[] = {1, 2, 5, 25, 27, 29, 33, 34, codeAxeGradue};
+    for (int avant : codes)
+        for (int code : codes) {
+            TtableDessins table;
+            nouveauDessin3D(avant, table.reference(9));
+            salit(*table.dessin(9));
+            rendsDessin3D(table, table.reference(9));
+            EXPECT_EQ(table.dessin(9), nullptr);
+            PdessinObjet3D neuf, repris;
+            nouveauDessin3D(code, neuf);
+            nouveauDessin3D(code, repris, table);
+            ASSERT_NE(repris, nullptr);
+            EXPECT_TRUE(table.libres.empty()) << avant << " " << code;
+            EXPECT_EQ(repris->classe, neuf->classe);
+            EXPECT_EQ(repris->contenu.index(), neuf->contenu.index());
+            SCOPED_TRACE(std::to_string(avant) + " then " + std::to_string(code));
+            verifieNeuf(*repris);
+        }
 }
 
 // A filled circle's record with its hatch list, a polyhedron with face lists.
