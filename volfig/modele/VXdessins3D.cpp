@@ -99,68 +99,69 @@ void commeNeuve(TdessinCalotte3D& p) {
 }
 void commeNeuve(TdessinMaillage3D& p) { commeNeuve(p, &TdessinMaillage3D::noeuds); }
 
-// The record's part of that class as new: the part it holds emptied when it
-// is of that class, else a new one.
-template <class Part>
-void partNeuve(TdessinObjet3D& d) {
-    if (Part* p = d.partSi<Part>()) commeNeuve(*p);
-    else d.contenu = Part{};
-}
+// The rank of a part among the alternatives of a record.
+template <class Part, class Variante>
+struct RangPart;
+template <class Part, class... Parts>
+struct RangPart<Part, std::variant<Parts...>> {
+    static constexpr std::size_t rang = [] {
+        constexpr bool memes[] = {std::is_same_v<Part, Parts>...};
+        std::size_t r = 0;
+        while (!memes[r]) ++r;
+        return r;
+    }();
+};
 
-// The record of that class equal to a new one, made in `d` (null: a new
-// allocation).
-void fabriqueDessin3D(TclasseDessin3D classe, PdessinObjet3D& d) {
-    if (d == nullptr) {
-        d = std::make_unique<TdessinObjet3D>();
-    } else {
+// The record of that class equal to a new one, made in `d`: in the storage
+// of a record of the same part the table kept when there is one, else a new
+// allocation.
+template <class Part>
+void fabriqueDessin3D(TclasseDessin3D classe, PdessinObjet3D& d, TtableDessins* table) {
+    auto* libres = table != nullptr ? &table->libres[RangPart<Part, decltype(d->contenu)>::rang] : nullptr;
+    if (libres != nullptr && !libres->empty()) {
+        d = std::move(libres->back());
+        libres->pop_back();
         auto contenu = std::move(d->contenu);
         *d = TdessinObjet3D{};
         d->contenu = std::move(contenu);
+        commeNeuve(d->part<Part>());
+    } else {
+        d = std::make_unique<TdessinObjet3D>();
+        d->contenu = Part{};
     }
     d->classe = classe;
+}
+
+// The new record of the class of a kind code in `dessin` when it is null.
+void faitDessin3D(int code, PdessinObjet3D& dessin, TtableDessins* table) {
+    if (dessin != nullptr) return;
+    const TclasseDessin3D classe = classeDessinDeCode(code);
     switch (classe) {
-        case TclasseDessin3D::point: partNeuve<TdessinPoint3D>(*d); break;
-        case TclasseDessin3D::ligne: partNeuve<TdessinLigne3D>(*d); break;
-        case TclasseDessin3D::polyligne: partNeuve<TdessinPolyligne3D>(*d); break;
-        case TclasseDessin3D::axeGradue: partNeuve<TdessinAxeGradue3D>(*d); break;
-        case TclasseDessin3D::polyedre: partNeuve<TdessinPolyedre3D>(*d); break;
-        case TclasseDessin3D::sphere: partNeuve<TdessinSphere3D>(*d); break;
-        case TclasseDessin3D::cylindre: partNeuve<TdessinCylindre3D>(*d); break;
-        case TclasseDessin3D::calotte: partNeuve<TdessinCalotte3D>(*d); break;
-        case TclasseDessin3D::maillage: partNeuve<TdessinMaillage3D>(*d); break;
+        case TclasseDessin3D::point: fabriqueDessin3D<TdessinPoint3D>(classe, dessin, table); break;
+        case TclasseDessin3D::ligne: fabriqueDessin3D<TdessinLigne3D>(classe, dessin, table); break;
+        case TclasseDessin3D::polyligne: fabriqueDessin3D<TdessinPolyligne3D>(classe, dessin, table); break;
+        case TclasseDessin3D::axeGradue: fabriqueDessin3D<TdessinAxeGradue3D>(classe, dessin, table); break;
+        case TclasseDessin3D::polyedre: fabriqueDessin3D<TdessinPolyedre3D>(classe, dessin, table); break;
+        case TclasseDessin3D::sphere: fabriqueDessin3D<TdessinSphere3D>(classe, dessin, table); break;
+        case TclasseDessin3D::cylindre: fabriqueDessin3D<TdessinCylindre3D>(classe, dessin, table); break;
+        case TclasseDessin3D::calotte: fabriqueDessin3D<TdessinCalotte3D>(classe, dessin, table); break;
+        case TclasseDessin3D::maillage: fabriqueDessin3D<TdessinMaillage3D>(classe, dessin, table); break;
         case TclasseDessin3D::aucune:
         case TclasseDessin3D::polyedreTrace: break;
     }
 }
 
-// The class of the record a kind code gets; aucune for none.
-TclasseDessin3D classeNouveauDessin(int code) {
-    const TclasseDessin3D classe = classeDessinDeCode(code);
-    return classe == TclasseDessin3D::polyedreTrace ? TclasseDessin3D::aucune : classe;
-}
-
 }  // namespace
 
-void nouveauDessin3D(int code, PdessinObjet3D& dessin) {
-    if (dessin != nullptr) return;
-    const TclasseDessin3D classe = classeNouveauDessin(code);
-    if (classe == TclasseDessin3D::aucune) return;
-    fabriqueDessin3D(classe, dessin);
-}
+void nouveauDessin3D(int code, PdessinObjet3D& dessin) { faitDessin3D(code, dessin, nullptr); }
 
-void nouveauDessin3D(int code, PdessinObjet3D& dessin, TtableDessins& table) {
-    if (dessin != nullptr) return;
-    const TclasseDessin3D classe = classeNouveauDessin(code);
-    if (classe == TclasseDessin3D::aucune) return;
-    if (!table.libres.empty()) {
-        dessin = std::move(table.libres.back());
-        table.libres.pop_back();
-    }
-    fabriqueDessin3D(classe, dessin);
-}
+void nouveauDessin3D(int code, PdessinObjet3D& dessin, TtableDessins& table) { faitDessin3D(code, dessin, &table); }
 
 void rendsDessin3D(TtableDessins& table, PdessinObjet3D& dessin) {
-    if (dessin != nullptr) table.libres.push_back(std::move(dessin));
+    if (dessin == nullptr) return;
+    const std::size_t rang = dessin->contenu.index();
+    if (rang < table.libres.size()) table.libres[rang].push_back(std::move(dessin));
+    else dessin.reset();
 }
 
 void libereDessin3D(PdessinObjet3D& dessin) { dessin.reset(); }

@@ -265,9 +265,10 @@ void copieDessin3D(const TdessinObjet3D& source, PdessinObjet3D& dessin);
 // One record reference per object 7..255; null: the object is not drawn.
 struct TtableDessins {
     std::array<PdessinObjet3D, nombreDessins> dessins;
-    // Records taken off objects, kept so that the next records made reuse
-    // their storage (a drag rebuilds them at every step); not part of a copy.
-    std::vector<PdessinObjet3D> libres;
+    // Records taken off objects, kept by the alternative of their part so
+    // that the next records made of that class reuse their storage (a drag
+    // rebuilds them at every step); not part of a copy.
+    std::array<std::vector<PdessinObjet3D>, std::variant_size_v<decltype(TdessinObjet3D::contenu)>> libres;
     // The record of object n (7..255); null when none or n out of range.
     TdessinObjet3D* dessin(int n) const;
     PdessinObjet3D& reference(int n) { return dessins[static_cast<std::size_t>(n - premierObjetDessine)]; }

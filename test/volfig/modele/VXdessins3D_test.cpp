@@ -185,13 +185,16 @@ TEST(Dessins3D, UnDessinReprisEstCommeNeuf) {
             TtableDessins table;
             nouveauDessin3D(avant, table.reference(9));
             salit(*table.dessin(9));
+            const TdessinObjet3D* rendu = table.dessin(9);
             rendsDessin3D(table, table.reference(9));
             EXPECT_EQ(table.dessin(9), nullptr);
             PdessinObjet3D neuf, repris;
             nouveauDessin3D(code, neuf);
             nouveauDessin3D(code, repris, table);
             ASSERT_NE(repris, nullptr);
-            EXPECT_TRUE(table.libres.empty()) << avant << " " << code;
+            // The storage is reused by a record of the same class only.
+            EXPECT_EQ(repris.get() == rendu, classeDessinDeCode(avant) == classeDessinDeCode(code))
+                << avant << " " << code;
             EXPECT_EQ(repris->classe, neuf->classe);
             EXPECT_EQ(repris->contenu.index(), neuf->contenu.index());
             SCOPED_TRACE(std::to_string(avant) + " then " + std::to_string(code));
