@@ -56,14 +56,25 @@ void traceListes(const TfigureVolfig& f, HDC dc, const std::vector<const Tsegmen
 void tracePolyligne(const TfigureVolfig& f, HDC dc, const std::vector<TpositionEcran>& positions, COLORREF couleur) {
     const bool cache = modeCache(f), pointille = f.partiesCacheesPointillees != 0;
     const auto marquable = [&](const TpositionEcran& p) { return !cache || !positionCachee(p) || pointille; };
+    // The pixel of the position before, when the last line ended on it: each
+    // position of a run is rounded once.
+    std::int32_t xAvant = 0, yAvant = 0;
+    bool avantArrondi = false;
     for (std::size_t i = 1; i < positions.size(); ++i) {
         const TpositionEcran& p = positions[i];
         const TpositionEcran& avant = positions[i - 1];
         if (positionPlumeLevee(p)) {
             if (positionPlumeLevee(avant) && marquable(avant)) marquePoint(dc, avant, couleur);
             if (i + 1 == positions.size() && marquable(p)) marquePoint(dc, p, couleur);
+            avantArrondi = false;
         } else {
-            traceSegmentEntrePositions(dc, avant, p);
+            if (!avantArrondi) pixelPosition(avant, xAvant, yAvant);
+            std::int32_t x, y;
+            pixelPosition(p, x, y);
+            traceSegment(dc, xAvant, yAvant, x, y);
+            xAvant = x;
+            yAvant = y;
+            avantArrondi = true;
         }
     }
 }
