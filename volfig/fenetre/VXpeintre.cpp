@@ -42,13 +42,15 @@ void remplit(HDC dc, int gauche, int haut, int droite, int bas, COLORREF couleur
 // shown dotted. Otherwise every position is drawn.
 bool modeCache(const TfigureVolfig& f) { return f.filDeFer == 0 && nombreSolidesOpaques(f) > 0; }
 
-// Visible pieces of every record, then, in the hidden mode with hidden
-// parts dotted, their hidden pieces with a dotted pen.
-void traceListes(const TfigureVolfig& f, HDC dc, const std::vector<const TsegmentEcran*>& segments, COLORREF couleur) {
-    for (const TsegmentEcran* s : segments) traceMorceauxVisibles(dc, *s);
+// Visible pieces of every record the walk gives (it calls its argument on
+// each, in order), then, in the hidden mode with hidden parts dotted, their
+// hidden pieces with a dotted pen.
+template <class Parcours>
+void traceListes(const TfigureVolfig& f, HDC dc, Parcours parcours, COLORREF couleur) {
+    parcours([dc](const TsegmentEcran& s) { traceMorceauxVisibles(dc, s); });
     if (!modeCache(f) || f.partiesCacheesPointillees == 0) return;
     choisitPlumePointillee(couleur);
-    for (const TsegmentEcran* s : segments) traceMorceauxCaches(dc, *s);
+    parcours([dc](const TsegmentEcran& s) { traceMorceauxCaches(dc, s); });
 }
 
 // The polyline rule: a position lifting the pen marks the one before it
@@ -56,14 +58,25 @@ void traceListes(const TfigureVolfig& f, HDC dc, const std::vector<const Tsegmen
 void tracePolyligne(const TfigureVolfig& f, HDC dc, const std::vector<TpositionEcran>& positions, COLORREF couleur) {
     const bool cache = modeCache(f), pointille = f.partiesCacheesPointillees != 0;
     const auto marquable = [&](const TpositionEcran& p) { return !cache || !positionCachee(p) || pointille; };
+    // The pixel of the position before, when the last line ended on it: each
+    // position of a run is rounded once.
+    std::int32_t xAvant = 0, yAvant = 0;
+    bool avantArrondi = false;
     for (std::size_t i = 1; i < positions.size(); ++i) {
         const TpositionEcran& p = positions[i];
         const TpositionEcran& avant = positions[i - 1];
         if (positionPlumeLevee(p)) {
             if (positionPlumeLevee(avant) && marquable(avant)) marquePoint(dc, avant, couleur);
             if (i + 1 == positions.size() && marquable(p)) marquePoint(dc, p, couleur);
+            avantArrondi = false;
         } else {
-            traceSegmentEntrePositions(dc, avant, p);
+            if (!avantArrondi) pixelPosition(avant, xAvant, yAvant);
+            std::int32_t x, y;
+            pixelPosition(p, x, y);
+            traceSegment(dc, xAvant, yAvant, x, y);
+            xAvant = x;
+            yAvant = y;
+            avantArrondi = true;
         }
     }
 }
@@ -81,10 +94,12 @@ void dessineCourbe(const TfigureVolfig& f, HDC dc, const TdessinEcran& d, COLORR
     } else {
         tracePolyligne(f, dc, d.positions, couleur);
     }
-    std::vector<const TsegmentEcran*> face;
-    face.reserve(d.face.size());
-    for (const TsegmentEcran& s : d.face) face.push_back(&s);
-    traceListes(f, dc, face, couleur);
+    traceListes(
+        f, dc,
+        [&d](auto trace) {
+            for (const TsegmentEcran& s : d.face) trace(s);
+        },
+        couleur);
 }
 
 void dessineDroiteGraduee(const TfigureVolfig& f, HDC dc, const TdessinEcran& d, COLORREF couleur) {
@@ -173,13 +188,15 @@ void dessineSphere(const TfigureVolfig& f, HDC dc, const TdessinEcran& d, COLORR
 
 // The edges not suppressed and the hatch lines of the faces outlined.
 void dessinePolyedre(const TfigureVolfig& f, HDC dc, const TdessinEcran& d, COLORREF couleur) {
-    std::vector<const TsegmentEcran*> segments;
-    segments.reserve(d.aretes.size());
-    for (std::size_t k = 0; k < d.aretes.size(); ++k)
-        if (k >= d.aretesSupprimees.size() || d.aretesSupprimees[k] == 0) segments.push_back(&d.aretes[k]);
-    for (const TlisteSegments& l : d.listesFaces)
-        for (const TsegmentEcran& s : l) segments.push_back(&s);
-    traceListes(f, dc, segments, couleur);
+    traceListes(
+        f, dc,
+        [&d](auto trace) {
+            for (std::size_t k = 0; k < d.aretes.size(); ++k)
+                if (k >= d.aretesSupprimees.size() || d.aretesSupprimees[k] == 0) trace(d.aretes[k]);
+            for (const TlisteSegments& l : d.listesFaces)
+                for (const TsegmentEcran& s : l) trace(s);
+        },
+        couleur);
 }
 
 // Both outlines by the polyline rule; the generators not suppressed and the
