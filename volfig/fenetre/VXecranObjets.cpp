@@ -492,32 +492,32 @@ void prepareDessinObjet(TfigureVolfig& f, int n) {
     if (!genreObjetDansTable(o.construction)) return;
     const bool affichage = o.genre == TgenreObjet::affichage;
     if (o.indefini != 0 && !affichage) {
-        entree.reset();
+        rendsDessinEcran(bloc, entree);
         return;
     }
     if (!visible(f, o)) {
-        entree.reset();
+        rendsDessinEcran(bloc, entree);
         return;
     }
     TdessinObjet3D* d3 = f.tableDessins != nullptr ? f.tableDessins->dessin(n) : nullptr;
     if (d3 == nullptr && !affichage) {
-        entree.reset();
+        rendsDessinEcran(bloc, entree);
         return;
     }
     if (f.planIsole != 0 && !affichage) {
         if (f.planIsoleIndefini != 0 || !dansPlanIsoleSiPossible(o.construction) || d3->dansPlanIsole == 0) {
-            entree.reset();
+            rendsDessinEcran(bloc, entree);
             return;
         }
     }
     if (affichage) {
         calculeCouleurVariable(f, static_cast<std::uint8_t>(n));
         if (styleOctetBit0(o.style)) {
-            entree.reset();
+            rendsDessinEcran(bloc, entree);
             return;
         }
     }
-    auto d = std::make_unique<TdessinEcran>();
+    auto d = nouveauDessinEcran(bloc);
     d->style = o.style;
     d->classe = classeDessinPourGenre(o.genre, o.construction);
     bool fait = false;
@@ -536,8 +536,9 @@ void prepareDessinObjet(TfigureVolfig& f, int n) {
         case TclasseDessin::solideRond: fait = prepareDessinSolideRond(f, n, *d3, *d); break;
         case TclasseDessin::aucune: break;
     }
+    rendsDessinEcran(bloc, entree);
     if (fait) entree = std::move(d);
-    else entree.reset();
+    else rendsDessinEcran(bloc, d);
 }
 
 void projetteTraces(TfigureVolfig& f) {

@@ -142,11 +142,20 @@ struct TblocDessin {
     bool imageSelectionnee = false;
     // The pens and brushes the paints keep (made by the window layer).
     PossessionFenetre<TcacheGdiFigure> cacheGdi;
+    // Records taken off objects, kept so that the next records made reuse
+    // their storage (a drag rebuilds them at every step): an object whose
+    // record was taken off has none all the same.
+    std::vector<std::unique_ptr<TdessinEcran>> dessinsLibres;
 };
 
 // Screen data of entries 7..255 copied deep; the bitmap stays with the source.
 void copieBlocDessin(const TblocDessin& source, TblocDessin& destination);
 void libereDessinsObjets(TblocDessin& bloc);
+// The record taken off its object (null afterwards) and kept for reuse.
+void rendsDessinEcran(TblocDessin& bloc, std::unique_ptr<TdessinEcran>& dessin);
+// A record equal to a new one, made in the storage of a record taken off
+// before when there is one.
+std::unique_ptr<TdessinEcran> nouveauDessinEcran(TblocDessin& bloc);
 // The colour of a record or trace item (red + 256 green + 65536 blue) into a style.
 void fixeCouleurStyle(TstyleObjet& s, std::uint32_t couleur);
 

@@ -219,3 +219,57 @@ TEST(DessinEcranVolfig, BandeauEtDoubleCadreTiresDansCeQueLeTexteRelit) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen record taken off its object and made again comes back as a new
+// one, in the same storage, its lists emptied with their room kept.
+TEST(DessinEcranVolfig, UnDessinReprisEstCommeNeuf) {
+    volfig::TblocDessin bloc;
+    auto& entree = bloc.dessinsObjets[9];
+    entree = volfig::nouveauDessinEcran(bloc);
+    volfig::TdessinEcran& d = *entree;
+    d.classe = volfig::TclasseDessin::solideRond;
+    d.dansPlanIsole = d.cache = d.texteMath = d.lettreVisible = true;
+    d.x = d.y = d.xNom = d.yNom = d.largeur = d.hauteur = d.dessous = d.xLettre = d.yLettre = 7;
+    d.texte = "AB";
+    d.lettre = 'x';
+    d.segment.nombreMorceaux = 3;
+    d.graduations.assign(50, {1, 2});
+    d.graduationsCachees.assign(50, 1);
+    d.positions.resize(50);
+    d.contourSommet.resize(50);
+    d.face.resize(50);
+    d.paralleles.resize(50);
+    d.drapeauxMaillage = {1, 1, 1};
+    d.valeurMaillage = 3;
+    d.lignes = d.colonnes = 4;
+    d.aretes.resize(50);
+    d.aretesSupprimees.assign(50, 1);
+    d.listesFaces.resize(50);
+    const volfig::TdessinEcran* rendu = entree.get();
+    volfig::rendsDessinEcran(bloc, entree);
+    EXPECT_EQ(entree, nullptr);
+
+    const auto repris = volfig::nouveauDessinEcran(bloc);
+    ASSERT_EQ(repris.get(), rendu);
+    const volfig::TdessinEcran neuf;
+    EXPECT_EQ(repris->classe, neuf.classe);
+    EXPECT_FALSE(repris->dansPlanIsole || repris->cache || repris->texteMath || repris->lettreVisible);
+    EXPECT_EQ(repris->x + repris->y + repris->xNom + repris->yNom + repris->largeur + repris->hauteur +
+                  repris->dessous + repris->xLettre + repris->yLettre,
+              0);
+    EXPECT_TRUE(repris->texte.empty());
+    EXPECT_EQ(repris->lettre, neuf.lettre);
+    EXPECT_EQ(repris->segment.nombreMorceaux, 0);
+    EXPECT_EQ(repris->drapeauxMaillage, neuf.drapeauxMaillage);
+    EXPECT_EQ(repris->valeurMaillage + repris->lignes + repris->colonnes, 0);
+    EXPECT_TRUE(repris->graduations.empty() && repris->graduationsCachees.empty() && repris->positions.empty() &&
+                repris->contourSommet.empty() && repris->face.empty() && repris->paralleles.empty() &&
+                repris->aretes.empty() && repris->aretesSupprimees.empty() && repris->listesFaces.empty());
+    EXPECT_GE(repris->positions.capacity(), 50u);
+    // None left to reuse: the next one is made afresh.
+    EXPECT_NE(volfig::nouveauDessinEcran(bloc), nullptr);
+}
+
+}  // namespace
