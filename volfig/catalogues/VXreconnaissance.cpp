@@ -44,10 +44,6 @@ namespace {
 // the text's language, most often the current one).
 std::optional<commun::TcodeLangue> langueAtomes;
 
-}  // namespace
-
-namespace {
-
 commun::CacheModeles& cache() {
     static commun::CacheModeles c(descriptionReconnaissance);
     return c;

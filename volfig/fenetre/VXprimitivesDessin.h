@@ -128,9 +128,9 @@ void fixeCouleurTexte(COLORREF couleur);
 // ----------------------------------------------------------------- lines
 
 // While one lives, the lines drawn with a solid one-pixel pen into the
-// paint's own context (not a metafile's) wait and go out together as one
-// PolyPolyline, each run of lines joined end to end as one polyline, when
-// anything else is drawn or selected, and at its end. A one-pixel solid line
+// paint's own context (not a metafile's) wait and go out together, each
+// run of lines joined end to end as one polyline, when anything else is
+// drawn or selected, and at its end. A one-pixel solid line
 // leaves out its last pixel, and the next line of a run starts on it, so the
 // pixels are those of the MoveTo/LineTo pairs, for a fraction of the calls.
 // Wide pens (whose joins differ) and styled ones (whose pattern might not

@@ -105,7 +105,8 @@ bool valeurAffichee(const TfigureVolfig& f, int n) {
 
 void recalculeEtRedessineFigure(TfigureVolfig& f) {
     if (f.tableDessins != nullptr)
-        for (int n = premierObjetDessine; n <= f.nombreObjets; ++n) rendsDessin3D(*f.tableDessins, f.tableDessins->reference(n));
+        for (int n = premierObjetDessine; n <= f.nombreObjets; ++n)
+            rendsDessin3D(*f.tableDessins, f.tableDessins->reference(n));
     if (f.fenetre.blocDessin != nullptr) libereDessinsObjets(*f.fenetre.blocDessin);
     recalculeFigureEtDessins(f);
     rafraichitFigure(f);

@@ -78,15 +78,15 @@ TcontourRond3D videe(TcontourRond3D& c) {
     return v;
 }
 
-// The part as new, the fields named keeping their lists' storage.
-template <class Part, class... Champs>
-void commeNeuve(Part& p, Champs Part::*... champs) {
+// The content as new, the fields named keeping their lists' storage.
+template <class Contenu, class... Champs>
+void commeNeuve(Contenu& p, Champs Contenu::*... champs) {
     std::tuple<Champs...> gardes{videe(p.*champs)...};
     p = {};
     std::apply([&](Champs&... g) { ((p.*champs = std::move(g)), ...); }, gardes);
 }
 
-// Each class part as new, its lists keeping their storage.
+// Each class's content as new, its lists keeping their storage.
 void commeNeuve(TdessinPoint3D& p) { p = {}; }
 void commeNeuve(TdessinLigne3D& p) { p = {}; }
 void commeNeuve(TdessinPolyligne3D& p) { commeNeuve(p, &TdessinPolyligne3D::points); }
@@ -99,13 +99,13 @@ void commeNeuve(TdessinCalotte3D& p) {
 }
 void commeNeuve(TdessinMaillage3D& p) { commeNeuve(p, &TdessinMaillage3D::noeuds); }
 
-// The rank of a part among the alternatives of a record.
-template <class Part, class Variante>
-struct RangPart;
-template <class Part, class... Parts>
-struct RangPart<Part, std::variant<Parts...>> {
+// The rank of a content type among the alternatives of a record.
+template <class Contenu, class Variante>
+struct RangContenu;
+template <class Contenu, class... Contenus>
+struct RangContenu<Contenu, std::variant<Contenus...>> {
     static constexpr std::size_t rang = [] {
-        constexpr bool memes[] = {std::is_same_v<Part, Parts>...};
+        constexpr bool memes[] = {std::is_same_v<Contenu, Contenus>...};
         std::size_t r = 0;
         while (!memes[r]) ++r;
         return r;
@@ -113,21 +113,21 @@ struct RangPart<Part, std::variant<Parts...>> {
 };
 
 // The record of that class equal to a new one, made in `d`: in the storage
-// of a record of the same part the table kept when there is one, else a new
+// of a record of the same content the table kept when there is one, else a new
 // allocation.
-template <class Part>
+template <class Contenu>
 void fabriqueDessin3D(TclasseDessin3D classe, PdessinObjet3D& d, TtableDessins* table) {
-    auto* libres = table != nullptr ? &table->libres[RangPart<Part, decltype(d->contenu)>::rang] : nullptr;
+    auto* libres = table != nullptr ? &table->libres[RangContenu<Contenu, decltype(d->contenu)>::rang] : nullptr;
     if (libres != nullptr && !libres->empty()) {
         d = std::move(libres->back());
         libres->pop_back();
         auto contenu = std::move(d->contenu);
         *d = TdessinObjet3D{};
         d->contenu = std::move(contenu);
-        commeNeuve(d->part<Part>());
+        commeNeuve(d->part<Contenu>());
     } else {
         d = std::make_unique<TdessinObjet3D>();
-        d->contenu = Part{};
+        d->contenu = Contenu{};
     }
     d->classe = classe;
 }

@@ -265,7 +265,7 @@ void copieDessin3D(const TdessinObjet3D& source, PdessinObjet3D& dessin);
 // One record reference per object 7..255; null: the object is not drawn.
 struct TtableDessins {
     std::array<PdessinObjet3D, nombreDessins> dessins;
-    // Records taken off objects, kept by the alternative of their part so
+    // Records taken off objects, kept by the alternative of their content so
     // that the next records made of that class reuse their storage (a drag
     // rebuilds them at every step); not part of a copy.
     std::array<std::vector<PdessinObjet3D>, std::variant_size_v<decltype(TdessinObjet3D::contenu)>> libres;
