@@ -88,52 +88,145 @@ std::string lettresMuettes(const TfigureVolfig& f, int n) {
     }
 }
 
-// The written names (10 characters) of objects 1..count, read once for a
-// check of every object, in place in the names text where they stand there
-// (made, and kept in `faits`, for vectors and the objects named by their
-// points); and for each object whether an earlier one of those the check
-// compares with (all but the lines and segments through two points) has
-// its name. A figure text checks the names after each of its lines: the
-// check of an object costs a look at its flag, not a pass over the others.
+// Each written name (at most 10 bytes) packed with its length into two
+// integers, equal exactly when the names are, kept in a table addressed by
+// them: a name met again has an earlier namesake.
+class TableNoms {
+public:
+    // Whether the name was met before; it is met from now on.
+    bool dejaVu(std::string_view nom) {
+        Case c;
+        for (std::size_t k = 0; k < nom.size() && k < 8; ++k)
+            c.debut |= static_cast<std::uint64_t>(static_cast<unsigned char>(nom[k])) << (8 * k);
+        for (std::size_t k = 8; k < nom.size(); ++k)
+            c.fin |= static_cast<std::uint32_t>(static_cast<unsigned char>(nom[k])) << (8 * (k - 8));
+        c.fin |= static_cast<std::uint32_t>(nom.size() + 1) << 16;
+        std::size_t i = static_cast<std::size_t>(((c.debut * 0x9E3779B97F4A7C15ull) >> 40) ^ c.fin) % cases_.size();
+        while (cases_[i].fin != 0 && (cases_[i].debut != c.debut || cases_[i].fin != c.fin)) i = (i + 1) % cases_.size();
+        if (cases_[i].fin != 0) return true;
+        cases_[i] = c;
+        return false;
+    }
+
+private:
+    struct Case {
+        std::uint64_t debut = 0;
+        std::uint32_t fin = 0;  // 0: empty (a name has a length)
+    };
+    std::array<Case, 512> cases_{};
+};
+
+// What an object's written name is made of: its kind, its construction,
+// its slice of the names text and, for the pairs named by their two points,
+// its first two parents; and what tells whether its check reads more
+// than the names (its prototype, for the dummy letters).
+struct EntreeNommee {
+    G genre = G::aucun;
+    TnumeroConstruction construction = 0;
+    std::uint8_t prototype = 0;
+    std::uint8_t longueurNom = 0;
+    std::uint16_t debutNom = 0;
+    std::uint8_t parent1 = 0, parent2 = 0;
+    bool operator==(const EntreeNommee&) const = default;
+};
+
+EntreeNommee entreeNommee(const TfigureVolfig& f, int i) {
+    const TobjetVolfig& o = entree(f, i);
+    EntreeNommee e{o.genre, o.construction, o.prototype, o.longueurNom, o.debutNom};
+    if (deuxPoints(o.construction)) {
+        e.parent1 = parent1(f, u8(i));
+        e.parent2 = parent2(f, u8(i));
+    }
+    return e;
+}
+
+// Whether an object's check, once passed, may fail again when objects are
+// added after it while it and those before it stay as they are: a sequence
+// named by one letter (a later name may begin with it) and an object whose
+// definition binds dummy letters (its check reads its formulas too).
+bool revuApresAjout(const TobjetVolfig& o, std::string_view ecrit) {
+    if (o.genre == G::suite && ecrit.size() == 1) return true;
+    if (o.prototype != 0) return false;
+    const TnumeroConstruction c = o.construction;
+    return c == 23 || c == 54 || c == 214 || c == 216 || c == 217;
+}
+
+// The objects 1..n of the last figure whose names all passed the check:
+// what their names are made of, the names text they read, their written
+// names and the table of those names. A figure text checks every name after
+// each of its lines, which add objects at the end: while objects 1..n are
+// as they were, only the objects after them and those of 1..n that
+// `revuApresAjout` picks are checked again. Compared with the figure at
+// each check, the record answers for any figure.
+struct NomsVerifies {
+    std::vector<EntreeNommee> entrees{EntreeNommee{}};  // entry 0 unused
+    std::string texteNoms;
+    // The end of the names text the slices read; past its length (a slice
+    // cut by the end of the text) the whole text must be the same.
+    std::size_t finLue = 0;
+    std::vector<std::string> noms{std::string()};
+    TableNoms table;
+    std::vector<int> revus;
+
+    int nombre() const { return static_cast<int>(entrees.size()) - 1; }
+
+    bool suit(const TfigureVolfig& f) const {
+        const int n = nombre();
+        if (n == 0 || n > f.nombreObjets) return false;
+        if (finLue > texteNoms.size() ? f.texteNoms != texteNoms
+                                      : f.texteNoms.compare(0, finLue, texteNoms, 0, finLue) != 0)
+            return false;
+        for (int i = 1; i <= n; ++i)
+            if (!(entreeNommee(f, i) == entrees[static_cast<std::size_t>(i)])) return false;
+        return true;
+    }
+
+    // Objects n+1..count of f, which passed with the names `ecrits`.
+    void ajoute(const TfigureVolfig& f, const std::vector<std::string_view>& ecrits) {
+        for (int i = nombre() + 1; i <= f.nombreObjets; ++i) {
+            const TobjetVolfig& o = entree(f, i);
+            const std::string_view ecrit = ecrits[static_cast<std::size_t>(i)];
+            entrees.push_back(entreeNommee(f, i));
+            noms.emplace_back(ecrit);
+            if (o.longueurNom != 0 && o.debutNom != 0) finLue = std::max<std::size_t>(finLue, o.debutNom - 1u + o.longueurNom);
+            if (i >= premierObjetUtilisateur && !deuxPoints(o.construction) && revuApresAjout(o, ecrit)) revus.push_back(i);
+        }
+        texteNoms = f.texteNoms;
+    }
+};
+
+NomsVerifies& nomsVerifies() {
+    static NomsVerifies memoire;
+    return memoire;
+}
+
+// The written names (10 characters) of objects 1..count: those of the first
+// `connus.nombre()` from the record, the others read in place in the names
+// text where they stand there (made, and kept in `faits`, for vectors and
+// the objects named by their points); and for each of the others whether
+// an earlier one of those the check compares with (all but the lines and
+// segments through two points) has its name, the names met kept in the
+// record's table.
 struct NomsEcrits {
     std::vector<std::string_view> noms;
     std::vector<Chaine80> faits;
     std::vector<bool> nomDejaPris;
 
-    explicit NomsEcrits(const TfigureVolfig& f) {
+    NomsEcrits(const TfigureVolfig& f, NomsVerifies& connus) {
         const std::size_t n = f.nombreObjets;
+        const std::size_t premier = static_cast<std::size_t>(connus.nombre()) + 1;
         noms.resize(n + 1);
+        for (std::size_t j = 1; j < premier; ++j) noms[j] = connus.noms[j];
         faits.reserve(n);  // the views into it stay valid
-        for (std::size_t j = 1; j <= n; ++j) {
+        for (std::size_t j = premier; j <= n; ++j) {
             const std::uint8_t a = u8(static_cast<int>(j));
             std::string_view nom;
             if (!nomEcritEnPlace(f, a, nom)) nom = faits.emplace_back(nomEcritObjet(f, a)).vue();
             noms[j] = nom.substr(0, 10);
         }
-        // Each name (at most 10 bytes) packed with its length into two
-        // integers, equal exactly when the names are, and met in increasing
-        // number in a table addressed by them: a name already there has an
-        // earlier namesake.
-        struct Case {
-            std::uint64_t debut = 0;
-            std::uint32_t fin = 0;  // 0: empty (a name has a length)
-        };
-        std::array<Case, 512> table{};
         nomDejaPris.assign(n + 1, false);
-        for (std::size_t j = 1; j <= n; ++j) {
-            if (deuxPoints(entree(f, static_cast<int>(j)).construction)) continue;
-            Case c;
-            const std::string_view nom = noms[j];
-            for (std::size_t k = 0; k < nom.size() && k < 8; ++k)
-                c.debut |= static_cast<std::uint64_t>(static_cast<unsigned char>(nom[k])) << (8 * k);
-            for (std::size_t k = 8; k < nom.size(); ++k)
-                c.fin |= static_cast<std::uint32_t>(static_cast<unsigned char>(nom[k])) << (8 * (k - 8));
-            c.fin |= static_cast<std::uint32_t>(nom.size() + 1) << 16;
-            std::size_t i = static_cast<std::size_t>(((c.debut * 0x9E3779B97F4A7C15ull) >> 40) ^ c.fin) % table.size();
-            while (table[i].fin != 0 && (table[i].debut != c.debut || table[i].fin != c.fin)) i = (i + 1) % table.size();
-            if (table[i].fin != 0) nomDejaPris[j] = true;
-            else table[i] = c;
-        }
+        for (std::size_t j = premier; j <= n; ++j)
+            if (!deuxPoints(entree(f, static_cast<int>(j)).construction)) nomDejaPris[j] = connus.table.dejaVu(noms[j]);
     }
 };
 
@@ -315,13 +408,23 @@ TnumeroPhrase verifiePlansAvecRepere(const TfigureVolfig& f, int a) {
 }
 
 TnumeroPhrase verifieNomsSansSignaler(const TfigureVolfig& f) {
-    const NomsEcrits ecrits(f);
-    for (int i = premierObjetUtilisateur; i <= f.nombreObjets; ++i) {
-        if (deuxPoints(entree(f, i).construction)) continue;
-        const TnumeroPhrase e = verifieNomUnObjet(f, i, ecrits);
-        if (e != 0) return e;
-    }
-    return 0;
+    NomsVerifies& connus = nomsVerifies();
+    if (!connus.suit(f)) connus = NomsVerifies();
+    const NomsEcrits ecrits(f, connus);
+    const auto verifie = [&](int i) {
+        return deuxPoints(entree(f, i).construction) ? TnumeroPhrase{0} : verifieNomUnObjet(f, i, ecrits);
+    };
+    // The known objects that passed may fail only where `revuApresAjout`
+    // says, checked first as they come first.
+    TnumeroPhrase e = 0;
+    for (const int i : connus.revus)
+        if (e == 0) e = verifie(i);
+    for (int i = std::max(connus.nombre() + 1, premierObjetUtilisateur); i <= f.nombreObjets && e == 0; ++i)
+        e = verifie(i);
+    // The table now holds the names of objects that failed: the record starts again.
+    if (e != 0) connus = NomsVerifies();
+    else connus.ajoute(f, ecrits.noms);
+    return e;
 }
 
 TnumeroPhrase verifieNomsObjets(const TfigureVolfig& f) {

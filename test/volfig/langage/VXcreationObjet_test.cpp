@@ -463,6 +463,69 @@ TEST_F(Creation, VerificationDesNoms) {
     EXPECT_EQ(volfig::verifieNomsSansSignaler(*k), 579);
 }
 
+// Property: the name check answers the same (error and message arguments)
+// whatever it checked before, through a random run of additions at the
+// end, refused requests, renames in place, kinds changed, redefinitions
+// and objects removed from the end; each answer is checked again after an
+// unrelated figure was checked, which makes the check start afresh.
+TEST_F(Creation, VerificationDesNomsSuitLesChangements) {
+    const auto vide = tests::figureVideVolfig();
+    std::mt19937 hasard(4242);
+    const auto tire = [&hasard](int n) { return std::uniform_int_distribution<int>(0, n - 1)(hasard); };
+    // One letter, or a letter and a letter or digit: namesakes, sequences'
+    // letters beginning longer names and names wrong for a sequence.
+    const auto nom = [&] {
+        std::string n(1, "uvabA"[tire(5)]);
+        if (tire(3) != 0) n += "uvab12345"[tire(9)];
+        return n;
+    };
+    struct Reponse {
+        commun::TnumeroPhrase erreur;
+        std::string argument1, argument2;
+        bool operator==(const Reponse&) const = default;
+    };
+    const auto reponse = [&] {
+        volfig::argumentMessage1.clear();
+        volfig::argumentMessage2.clear();
+        const commun::TnumeroPhrase e = volfig::verifieNomsSansSignaler(*f);
+        return Reponse{e, std::string(volfig::argumentMessage1.vue()), std::string(volfig::argumentMessage2.vue())};
+    };
+    int fautes = 0;
+    for (int pas = 0; pas < 1500; ++pas) {
+        const int premier = volfig::premierObjetUtilisateur + 4;  // after A, B, C, D
+        const bool objets = f->nombreObjets >= premier;
+        switch (tire(objets ? 7 : 3)) {
+            case 0: tests::ajoute(*f, G::reel, 53, nom(), {1}); break;
+            case 1: tests::ajoute(*f, G::suite, 101, nom(), {0, 1}); break;
+            case 2:
+                // Made or refused by the request itself, which checks the names.
+                cree(tire(2) == 0 ? 34 : 53, tire(2) == 0 ? "AB" : std::string("2;") + nom());
+                break;
+            case 3: {
+                TobjetVolfig& o = f->objets[static_cast<std::size_t>(premier + tire(f->nombreObjets - premier + 1))];
+                if (o.longueurNom != 0) f->texteNoms[o.debutNom - 1u] = "uvab"[tire(4)];
+                break;
+            }
+            case 4: {
+                TobjetVolfig& o = f->objets[static_cast<std::size_t>(premier + tire(f->nombreObjets - premier + 1))];
+                o.genre = o.genre == G::suite ? G::reel : o.genre == G::reel ? G::suite : o.genre;
+                break;
+            }
+            case 5: cree(53, std::string("3;") + nom()); break;
+            default: --f->nombreObjets; break;
+        }
+        const Reponse suivie = reponse();
+        ASSERT_EQ(volfig::verifieNomsSansSignaler(*vide), 0);
+        ASSERT_EQ(reponse(), suivie) << "step " << pas;
+        fautes += suivie.erreur != 0;
+        if (suivie.erreur != 0 && tire(2) == 0) --f->nombreObjets;
+        if (f->nombreObjets >= 60) f->nombreObjets = static_cast<std::uint8_t>(premier);
+    }
+    // Both answers were met many times.
+    EXPECT_GT(fautes, 100);
+    EXPECT_LT(fautes, 1400);
+}
+
 // Property: whatever is refused, and wherever in the request it is
 // refused, the figure keeps every counter, slot and entry it had.
 TEST_F(Creation, RefusRendToutCeQuIlAPris) {
