@@ -320,9 +320,17 @@ bool modeleAvaleModele(const TmodelePhrase& j, const TmodelePhrase& i) {
 
 // -------------------------------------------------------------------- caches
 
+CacheModeles::Digrammes::Digrammes(std::string_view texte) {
+    for (std::size_t i = 0; i + 1 < texte.size(); ++i) {
+        const unsigned h = (static_cast<unsigned char>(texte[i]) * 13u + static_cast<unsigned char>(texte[i + 1])) & 255u;
+        bits[h >> 6] |= std::uint64_t{1} << (h & 63u);
+    }
+}
+
 CacheModeles::CacheModeles(const DescriptionReconnaissance& description)
     : description_(description),
       blocs_(static_cast<std::size_t>(description.nombreLangues) + 1),
+      digrammes_(blocs_.size()),
       malOrdonnes_(blocs_.size()) {}
 
 void CacheModeles::charge(TcodeLangue langue) {
@@ -337,8 +345,13 @@ void CacheModeles::charge(TcodeLangue langue) {
             analyseModele(m, description_.longueurModele);
         }
         bloc = std::move(nouveau);
+        std::vector<Digrammes>& d = digrammes_[emplacement];
+        d.clear();
+        for (const TmodelePhrase& m : *bloc)
+            d.push_back(m.nombreFragments == 0 ? Digrammes() : Digrammes(fragmentDe(m, m.fragmentLePlusLong)));
     }
     courant_ = bloc.get();
+    digrammesCourants_ = &digrammes_[emplacement];
     langueCourante_ = emplacement;
 }
 
@@ -350,7 +363,9 @@ const TmodelePhrase* CacheModeles::modele(TnumeroPhrase numero) const {
 
 void CacheModeles::libere() {
     courant_ = nullptr;
+    digrammesCourants_ = nullptr;
     for (auto& bloc : blocs_) bloc.reset();
+    for (auto& d : digrammes_) d.clear();
     for (auto& paires : malOrdonnes_) paires.reset();
 }
 
@@ -376,11 +391,22 @@ void CacheModeles::reconnait(TreconnaissanceLigne& ligne) const {
 
 bool CacheModeles::essaiePlage(TreconnaissanceLigne& ligne, PlageModeles plage) const {
     const auto& exclus = description_.exclus;
+    const Digrammes dansLaLigne(ligne.ligneMajuscules.vue());
     for (int n = plage.premier; n <= plage.dernier; ++n) {
         const auto numero = static_cast<TnumeroPhrase>(n);
         // An excluded number holds another template's text: tried, it would
         // take that template's lines under the wrong number.
         if (std::find(exclus.begin(), exclus.end(), numero) != exclus.end()) continue;
+        // A template whose longest fragment the line cannot hold fails before
+        // anything but the bracket check and the slot count is set: only
+        // those are set.
+        const TmodelePhrase* m = modele(numero);
+        if (m != nullptr && digrammesCourants_ != nullptr &&
+            !dansLaLigne.contient((*digrammesCourants_)[static_cast<std::size_t>(numero - description_.modeles.premier)])) {
+            ligne.controleParentheses = dansPlages(description_.argumentsLibres, numero) ? 0 : 1;
+            ligne.nombreArguments = m->nombreArgumentsModele;
+            continue;
+        }
         if (essaie(ligne, numero)) {
             ligne.numeroPhrase = numero;
             joindreArgumentsLigne(ligne);

@@ -151,11 +151,26 @@ public:
 
 private:
     using Bloc = std::vector<TmodelePhrase>;
+    // The pairs of consecutive characters of a text, hashed into 256 bits:
+    // a text holds a fragment only if its set holds the fragment's.
+    struct Digrammes {
+        std::array<std::uint64_t, 4> bits{};
+        Digrammes() = default;
+        explicit Digrammes(std::string_view texte);
+        bool contient(const Digrammes& d) const {
+            return ((d.bits[0] & ~bits[0]) | (d.bits[1] & ~bits[1]) | (d.bits[2] & ~bits[2]) | (d.bits[3] & ~bits[3])) == 0;
+        }
+    };
     // The first template of the range that takes the line, as reconnait.
     bool essaiePlage(TreconnaissanceLigne& ligne, PlageModeles plage) const;
     const DescriptionReconnaissance& description_;
     std::vector<std::unique_ptr<Bloc>> blocs_;  // slot 0 unused
     const Bloc* courant_ = nullptr;
+    // Per block, the pairs of each template's longest fragment, which a line
+    // must hold before the template is tried (none for a template without
+    // fragments).
+    std::vector<std::vector<Digrammes>> digrammes_;
+    const std::vector<Digrammes>* digrammesCourants_ = nullptr;
     TcodeLangue langueCourante_ = 1;
     // The pairs of each block, once asked; emptied with the blocks.
     mutable std::vector<std::optional<PairesModeles>> malOrdonnes_;

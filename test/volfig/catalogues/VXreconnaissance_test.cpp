@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <map>
+#include <random>
 #include <string>
 
 #include "commun/BaseType.h"
@@ -207,6 +208,65 @@ TEST_F(ReconnaissanceVX, BalayageDeTousLesModeles) {
             EXPECT_EQ(volfig::modeleCourant(r.numeroPhrase)->texteModele, volfig::modeleCourant(n)->texteModele);
         }
     }
+}
+
+// Property: a scan that passes over the templates whose longest fragment a
+// line cannot hold finds what trying every template in order finds, with
+// the same slots, joined arguments, slot count and bracket check, in every
+// language: lines made from every template, with random words for the
+// placeholders, then a character dropped or two words swapped.
+TEST_F(ReconnaissanceVX, LeTriDesModelesNeChangeRien) {
+    std::mt19937 hasard(1789);
+    const auto tire = [&hasard](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(hasard); };
+    const char* mots[] = {"A", "B1", "(AB)", "[MN]", "d", "2+3", "p1", "x", "de", "et", "sur", "1, 2, 3"};
+    int trouvees = 0, lignes = 0;
+    for (commun::TcodeLangue langue = 1; langue <= 4; ++langue) {
+        volfig::installeLangueEspace(langue);
+        for (TnumeroPhrase n = volfig::premierModele; n <= volfig::dernierModele; ++n) {
+            commun::Chaine255 modele;
+            volfig::phraseDeNumero(n, modele);
+            for (int variante = 0; variante < 3 && !modele.empty(); ++variante) {
+                std::string ligne(modele.vue());
+                for (std::size_t p = ligne.find('#'); p != std::string::npos; p = ligne.find('#', p + 1))
+                    if (p + 1 < ligne.size() && ligne[p + 1] >= '1' && ligne[p + 1] <= '9') ligne.replace(p, 2, mots[tire(std::size(mots))]);
+                if (variante == 1 && !ligne.empty()) ligne.erase(tire(ligne.size()), 1);
+                if (variante == 2) {
+                    const std::size_t a = ligne.find(' '), b = ligne.rfind(' ');
+                    if (a != b) ligne = ligne.substr(b + 1) + ligne.substr(a, b - a + 1) + ligne.substr(0, a);
+                }
+                TphraseAnalysee attendue;
+                attendue.ligne = ligne.substr(0, 255);
+                commun::initialiseLigneAnalyse(attendue);
+                const std::string_view maj = attendue.ligneMajuscules.vue();
+                // Test lines and coded lines take other ranges.
+                if (maj.find("TEST") != std::string_view::npos || maj.starts_with(";")) continue;
+                TphraseAnalysee trouvee = attendue;
+                volfig::reconnaitPhrase(trouvee);
+                attendue.erreur = commun::phraseIncorrecte;
+                for (TnumeroPhrase k = volfig::premierModele; k <= volfig::dernierModele; ++k) {
+                    if (k == 2276) continue;  // never tried: 2300 holds its text
+                    if (volfig::essaieModele(attendue, k)) {
+                        attendue.erreur = 0;
+                        attendue.numeroPhrase = k;
+                        commun::joindreArgumentsLigne(attendue);
+                        break;
+                    }
+                }
+                SCOPED_TRACE(std::to_string(langue) + ": " + ligne);
+                ++lignes;
+                trouvees += trouvee.erreur == 0;
+                ASSERT_EQ(trouvee.erreur, attendue.erreur);
+                EXPECT_EQ(trouvee.numeroPhrase, attendue.numeroPhrase);
+                EXPECT_EQ(trouvee.nombreArguments, attendue.nombreArguments);
+                EXPECT_EQ(trouvee.controleParentheses, attendue.controleParentheses);
+                EXPECT_EQ(trouvee.argumentsJoints, attendue.argumentsJoints);
+                for (std::size_t k = 0; k < attendue.arguments.size(); ++k) EXPECT_EQ(trouvee.arguments[k], attendue.arguments[k]);
+            }
+        }
+    }
+    // Both outcomes were met often.
+    EXPECT_GT(trouvees, lignes / 4);
+    EXPECT_LT(trouvees, lignes - lignes / 8);
 }
 
 // The matching backtracks over the occurrences of each fragment: a line made
