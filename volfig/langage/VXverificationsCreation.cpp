@@ -160,9 +160,9 @@ bool revuApresAjout(const TobjetVolfig& o, std::string_view ecrit) {
 // each check, the record answers for any figure.
 struct NomsVerifies {
     std::vector<EntreeNommee> entrees{EntreeNommee{}};  // entry 0 unused
+    // The names text up to the end the slices read; when a slice was cut by
+    // the end of the text, the whole text, which must then stay the same.
     std::string texteNoms;
-    // The end of the names text the slices read; past its length (a slice
-    // cut by the end of the text) the whole text must be the same.
     std::size_t finLue = 0;
     std::vector<std::string> noms{std::string()};
     TableNoms table;
@@ -173,8 +173,7 @@ struct NomsVerifies {
     bool suit(const TfigureVolfig& f) const {
         const int n = nombre();
         if (n == 0 || n > f.nombreObjets) return false;
-        if (finLue > texteNoms.size() ? f.texteNoms != texteNoms
-                                      : f.texteNoms.compare(0, finLue, texteNoms, 0, finLue) != 0)
+        if (finLue > texteNoms.size() ? f.texteNoms != texteNoms : f.texteNoms.compare(0, finLue, texteNoms) != 0)
             return false;
         for (int i = 1; i <= n; ++i)
             if (!(entreeNommee(f, i) == entrees[static_cast<std::size_t>(i)])) return false;
@@ -191,7 +190,10 @@ struct NomsVerifies {
             if (o.longueurNom != 0 && o.debutNom != 0) finLue = std::max<std::size_t>(finLue, o.debutNom - 1u + o.longueurNom);
             if (i >= premierObjetUtilisateur && !deuxPoints(o.construction) && revuApresAjout(o, ecrit)) revus.push_back(i);
         }
-        texteNoms = f.texteNoms;
+        // What is kept is the start of f's text (a record that follows f
+        // holds it; a new one holds nothing): only the rest is appended.
+        const std::size_t fin = std::min(finLue, f.texteNoms.size());
+        if (fin > texteNoms.size()) texteNoms.append(f.texteNoms, texteNoms.size(), fin - texteNoms.size());
     }
 };
 
@@ -217,7 +219,7 @@ struct NomsEcrits {
         const std::size_t premier = static_cast<std::size_t>(connus.nombre()) + 1;
         noms.resize(n + 1);
         for (std::size_t j = 1; j < premier; ++j) noms[j] = connus.noms[j];
-        faits.reserve(n);  // the views into it stay valid
+        faits.reserve(n + 1 - std::min(n + 1, premier));  // the views into it stay valid
         for (std::size_t j = premier; j <= n; ++j) {
             const std::uint8_t a = u8(static_cast<int>(j));
             std::string_view nom;
