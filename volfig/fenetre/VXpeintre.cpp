@@ -121,6 +121,7 @@ void dessineDroiteGraduee(const TfigureVolfig& f, HDC dc, const TdessinEcran& d,
 
 void dessineAffichage(const TfigureVolfig&, HDC dc, const TdessinEcran& d, COLORREF couleurTexte) {
     if (math().expForm == nullptr) return;
+    ecritureEnPlace();
     const double l = math().larg(), h = math().haut();
     const commun::Chaine255 texte = [&] {
         commun::Chaine255 t;
@@ -338,7 +339,7 @@ void peintFigure(TfigureVolfig& f) {
     calculeZonesDessin(f);
     e.rectDecoupe = bloc.rectangleDessin;
     const TecritureMath& m = math();
-    if (e.metafileEnCours && m.setSaveDCautorise != nullptr) m.setSaveDCautorise(0);
+    const EcriturePlaneDifferee ecriture;
     const int W = f.fenetre.largeurFenetre, H = f.fenetre.hauteurFenetre;
 
     // 2-3: the background and the exchange for this paint.
@@ -346,7 +347,7 @@ void peintFigure(TfigureVolfig& f) {
     COLORREF fond = fondFigure ? f.couleurFond : f.fenetre.couleurFenetre;
     e.echange = echangeDemande && !e.metafileEnCours && figureAutonome(f) && !fondFigure;
     if (e.echange) fond = noir;
-    e.tailleFonte = e.typeFonte = -1;
+    oublieFonte();
     e.couleurTexteFixee = false;
 
     // 4-6.
@@ -376,13 +377,17 @@ void peintFigure(TfigureVolfig& f) {
     // 9-11: the traces, the objects but points and displays, then the points.
     fixeFonte(0, 0);
     if (f.tableTraces != nullptr) dessineTraces(f, dc);
-    for (int n = 7; n <= limite; ++n) {
-        if (!dessine(n)) continue;
-        const TgenreObjet g = f.objets[static_cast<std::size_t>(n)].genre;
-        if (g != TgenreObjet::point && g != TgenreObjet::affichage) dessineObjet(f, n);
+    {
+        // The lines of successive objects drawn with one pen go out together.
+        const TraitsGroupes traits;
+        for (int n = 7; n <= limite; ++n) {
+            if (!dessine(n)) continue;
+            const TgenreObjet g = f.objets[static_cast<std::size_t>(n)].genre;
+            if (g != TgenreObjet::point && g != TgenreObjet::affichage) dessineObjet(f, n);
+        }
+        for (int n = 7; n <= limite; ++n)
+            if (dessine(n) && f.objets[static_cast<std::size_t>(n)].genre == TgenreObjet::point) dessineObjet(f, n);
     }
-    for (int n = 7; n <= limite; ++n)
-        if (dessine(n) && f.objets[static_cast<std::size_t>(n)].genre == TgenreObjet::point) dessineObjet(f, n);
 
     // 12: the lines under the displays area.
     if (hauteurAffichages > 0) {
@@ -418,7 +423,6 @@ void peintFigure(TfigureVolfig& f) {
     }
     // 19: the stock objects go back when the paint is detached.
     e.echange = false;
-    if (e.metafileEnCours && m.setSaveDCautorise != nullptr) m.setSaveDCautorise(1);
 }
 
 void peintImage(TfigureVolfig& f) {
@@ -446,10 +450,7 @@ void peintImage(TfigureVolfig& f) {
     selectionneImage(bloc);
     TetatPeintre& e = peintre();
     e.dc = bloc.dcImage;
-    const TecritureMath& m = math();
-    if (m.setSaveDCautorise != nullptr) m.setSaveDCautorise(0);
     peintFigure(f);
-    if (m.setSaveDCautorise != nullptr) m.setSaveDCautorise(1);
     e.dc = nullptr;
 }
 
