@@ -1,7 +1,9 @@
 #include "volfig/fenetre/VXpeintre.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "commun/GardeExport.h"
 #include "commun/ValeurProvisoire.h"
@@ -39,8 +41,10 @@ void remplit(HDC dc, int gauche, int haut, int droite, int bas, COLORREF couleur
 
 // The hidden mode: not a wire frame and some opaque solid listed; a hidden
 // position is then drawn only as a mark, and only when hidden parts are
-// shown dotted. Otherwise every position is drawn.
-bool modeCache(const TfigureVolfig& f) { return f.filDeFer == 0 && nombreSolidesOpaques(f) > 0; }
+// shown dotted. Otherwise every position is drawn. Known for the paint from
+// its start (peintFigure).
+bool modeCacheDe(const TfigureVolfig& f) { return f.filDeFer == 0 && nombreSolidesOpaques(f) > 0; }
+bool modeCache(const TfigureVolfig&) { return peintre().modeCache; }
 
 // Visible pieces of every record the walk gives (it calls its argument on
 // each, in order), then, in the hidden mode with hidden parts dotted, their
@@ -346,6 +350,7 @@ void peintFigure(TfigureVolfig& f) {
     const bool fondFigure = !f.texteCouleurFond.empty();
     COLORREF fond = fondFigure ? f.couleurFond : f.fenetre.couleurFenetre;
     e.echange = echangeDemande && !e.metafileEnCours && figureAutonome(f) && !fondFigure;
+    e.modeCache = modeCacheDe(f);
     if (e.echange) fond = noir;
     oublieFonte();
     e.couleurTexteFixee = false;
@@ -380,13 +385,17 @@ void peintFigure(TfigureVolfig& f) {
     {
         // The lines of successive objects drawn with one pen go out together.
         const TraitsGroupes traits;
+        // The points are noted on the way, in order, so that each object is
+        // read once.
+        std::array<std::uint8_t, nombreMaxObjets + 1> points;
+        std::size_t nombrePoints = 0;
         for (int n = 7; n <= limite; ++n) {
             if (!dessine(n)) continue;
             const TgenreObjet g = f.objets[static_cast<std::size_t>(n)].genre;
-            if (g != TgenreObjet::point && g != TgenreObjet::affichage) dessineObjet(f, n);
+            if (g == TgenreObjet::point) points[nombrePoints++] = static_cast<std::uint8_t>(n);
+            else if (g != TgenreObjet::affichage) dessineObjet(f, n);
         }
-        for (int n = 7; n <= limite; ++n)
-            if (dessine(n) && f.objets[static_cast<std::size_t>(n)].genre == TgenreObjet::point) dessineObjet(f, n);
+        for (std::size_t i = 0; i < nombrePoints; ++i) dessineObjet(f, points[i]);
     }
 
     // 12: the lines under the displays area.

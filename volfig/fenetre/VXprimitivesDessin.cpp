@@ -304,7 +304,10 @@ void traceLigne(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
 }
 
 void traceSegment(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    if (decoupeSegmentRectangle(x1, y1, x2, y2, peintre().rectDecoupe)) traceLigne(dc, x1, y1, x2, y2);
+    // A line inside the rectangle, as most are, is drawn as it stands.
+    const TrectangleEcran& r = peintre().rectDecoupe;
+    if ((!horsRectangle(r, x1, y1) && !horsRectangle(r, x2, y2)) || decoupeSegmentRectangle(x1, y1, x2, y2, r))
+        traceLigne(dc, x1, y1, x2, y2);
 }
 
 void traceSegmentEchelle(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {

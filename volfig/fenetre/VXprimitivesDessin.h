@@ -45,6 +45,9 @@ struct TetatPeintre {
     bool metafileEnCours = false;
     bool enNoir = false;
     bool echange = false;  // black and white exchanged for this paint
+    // The figure painted is in the hidden mode (not a wire frame, some opaque
+    // solid listed), settled at the paint's start.
+    bool modeCache = false;
     TdessinEcran* dessinEnCours = nullptr;
     // The figure's pens and brushes, attached to dc for the paint.
     TcacheGdiFigure* cache = nullptr;
