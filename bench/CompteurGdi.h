@@ -48,6 +48,7 @@ namespace banc::gdi {
     X(SetStretchBltMode) X(SetMapMode) X(SaveDC) X(RestoreDC) X(CreatePen) X(CreateSolidBrush) X(CreateHatchBrush) \
     X(CreateFontIndirectA) X(CreateFontA) X(DeleteObject) X(GetStockObject) X(GetObjectA) X(CreateCompatibleDC)     \
     X(DeleteDC) X(CreateCompatibleBitmap) X(CreateDIBSection) X(MoveToEx) X(LineTo) X(Polyline) X(Polygon)         \
+    X(PolyPolyline)                                                                                               \
     X(Ellipse) X(Arc) X(Chord) X(Pie) X(Rectangle) X(SetPixel) X(TextOutA) X(ExtTextOutA) X(GetTextExtentPoint32A) \
     X(BitBlt) X(StretchBlt) X(PatBlt) X(GetDeviceCaps) X(GetNearestColor) X(GdiFlush) X(FillRect) X(DrawTextA)   \
     X(SetViewportOrgEx) X(OffsetViewportOrgEx) X(SetWindowOrgEx)
@@ -249,6 +250,17 @@ void enregistre(Trace& trace, A... a) {
         o.n = {std::get<1>(args), std::get<2>(args)};
     } else if constexpr (I == Polyline_ || I == Polygon_) {
         notePoints(o, std::get<1>(args), std::get<2>(args));
+    } else if constexpr (I == PolyPolyline_) {
+        // The number of polylines, the points of each, then all the points.
+        const DWORD* longueurs = std::get<2>(args);
+        const DWORD polylignes = std::get<3>(args);
+        long points = 0;
+        o.n.push_back(static_cast<long>(polylignes));
+        for (DWORD i = 0; i < polylignes && longueurs != nullptr; ++i) {
+            o.n.push_back(static_cast<long>(longueurs[i]));
+            points += static_cast<long>(longueurs[i]);
+        }
+        notePoints(o, std::get<1>(args), static_cast<int>(points));
     } else if constexpr (I == Ellipse_ || I == Rectangle_) {
         o.n = {std::get<1>(args), std::get<2>(args), std::get<3>(args), std::get<4>(args)};
     } else if constexpr (I == Arc_ || I == Chord_ || I == Pie_) {

@@ -85,6 +85,14 @@ public:
                     p.genre = o.appel == Polyline_ ? Pas::polyligne : Pas::polygone;
                     for (std::size_t j = 0; j + 1 < o.n.size(); j += 2) p.points.push_back({o.n[j], o.n[j + 1]});
                     break;
+                case PolyPolyline_: {
+                    p.genre = Pas::polypolyligne;
+                    const auto polylignes = static_cast<std::size_t>(o.n[0]);
+                    for (std::size_t j = 1; j <= polylignes; ++j) p.longueurs.push_back(static_cast<DWORD>(o.n[j]));
+                    for (std::size_t j = polylignes + 1; j + 1 < o.n.size(); j += 2)
+                        p.points.push_back({o.n[j], o.n[j + 1]});
+                    break;
+                }
                 case Ellipse_:
                 case Rectangle_:
                 case Arc_:
@@ -171,6 +179,10 @@ public:
                     fin = p.points.back();
                     finDePolyligne = true;
                     break;
+                case Pas::polypolyligne:
+                    // Like the library's call, it leaves the current position where it was.
+                    PolyPolyline(dc, p.points.data(), p.longueurs.data(), static_cast<DWORD>(p.longueurs.size()));
+                    break;
                 case Pas::polygone: Polygon(dc, p.points.data(), static_cast<int>(p.points.size())); break;
                 case Pas::ecrit:
                     TextOutA(dc, p.a[0], p.a[1], p.texte.data(), static_cast<int>(p.texte.size()));
@@ -194,13 +206,16 @@ public:
 
 private:
     struct Pas {
-        enum Genre { aucun, choix, reglage, vers, ligne, polyligne, polygone, ecrit, ecritEtendu, remplissage, autre };
+        enum Genre {
+            aucun, choix, reglage, vers, ligne, polyligne, polypolyligne, polygone, ecrit, ecritEtendu, remplissage, autre
+        };
         explicit Pas(Genre g, HGDIOBJ o = nullptr) : genre(g), objet(o) {}
         Genre genre;
         HGDIOBJ objet = nullptr;
         int appel = 0;
         long a[8] = {};
         std::vector<POINT> points;
+        std::vector<DWORD> longueurs;  // of each polyline of a PolyPolyline
         std::string texte;
     };
 

@@ -1,7 +1,9 @@
 #include "volfig/fenetre/VXpeintre.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "commun/GardeExport.h"
 #include "commun/ValeurProvisoire.h"
@@ -39,8 +41,10 @@ void remplit(HDC dc, int gauche, int haut, int droite, int bas, COLORREF couleur
 
 // The hidden mode: not a wire frame and some opaque solid listed; a hidden
 // position is then drawn only as a mark, and only when hidden parts are
-// shown dotted. Otherwise every position is drawn.
-bool modeCache(const TfigureVolfig& f) { return f.filDeFer == 0 && nombreSolidesOpaques(f) > 0; }
+// shown dotted. Otherwise every position is drawn. Known for the paint from
+// its start (peintFigure).
+bool modeCacheDe(const TfigureVolfig& f) { return f.filDeFer == 0 && nombreSolidesOpaques(f) > 0; }
+bool modeCache(const TfigureVolfig&) { return peintre().modeCache; }
 
 // Visible pieces of every record the walk gives (it calls its argument on
 // each, in order), then, in the hidden mode with hidden parts dotted, their
@@ -121,6 +125,7 @@ void dessineDroiteGraduee(const TfigureVolfig& f, HDC dc, const TdessinEcran& d,
 
 void dessineAffichage(const TfigureVolfig&, HDC dc, const TdessinEcran& d, COLORREF couleurTexte) {
     if (math().expForm == nullptr) return;
+    ecritureEnPlace();
     const double l = math().larg(), h = math().haut();
     const commun::Chaine255 texte = [&] {
         commun::Chaine255 t;
@@ -338,15 +343,16 @@ void peintFigure(TfigureVolfig& f) {
     calculeZonesDessin(f);
     e.rectDecoupe = bloc.rectangleDessin;
     const TecritureMath& m = math();
-    if (e.metafileEnCours && m.setSaveDCautorise != nullptr) m.setSaveDCautorise(0);
+    const EcriturePlaneDifferee ecriture;
     const int W = f.fenetre.largeurFenetre, H = f.fenetre.hauteurFenetre;
 
     // 2-3: the background and the exchange for this paint.
     const bool fondFigure = !f.texteCouleurFond.empty();
     COLORREF fond = fondFigure ? f.couleurFond : f.fenetre.couleurFenetre;
     e.echange = echangeDemande && !e.metafileEnCours && figureAutonome(f) && !fondFigure;
+    e.modeCache = modeCacheDe(f);
     if (e.echange) fond = noir;
-    e.tailleFonte = e.typeFonte = -1;
+    oublieFonte();
     e.couleurTexteFixee = false;
 
     // 4-6.
@@ -376,13 +382,21 @@ void peintFigure(TfigureVolfig& f) {
     // 9-11: the traces, the objects but points and displays, then the points.
     fixeFonte(0, 0);
     if (f.tableTraces != nullptr) dessineTraces(f, dc);
-    for (int n = 7; n <= limite; ++n) {
-        if (!dessine(n)) continue;
-        const TgenreObjet g = f.objets[static_cast<std::size_t>(n)].genre;
-        if (g != TgenreObjet::point && g != TgenreObjet::affichage) dessineObjet(f, n);
+    {
+        // The lines of successive objects drawn with one pen go out together.
+        const TraitsGroupes traits;
+        // The points are noted on the way, in order, so that each object is
+        // read once.
+        std::array<std::uint8_t, nombreMaxObjets + 1> points;
+        std::size_t nombrePoints = 0;
+        for (int n = 7; n <= limite; ++n) {
+            if (!dessine(n)) continue;
+            const TgenreObjet g = f.objets[static_cast<std::size_t>(n)].genre;
+            if (g == TgenreObjet::point) points[nombrePoints++] = static_cast<std::uint8_t>(n);
+            else if (g != TgenreObjet::affichage) dessineObjet(f, n);
+        }
+        for (std::size_t i = 0; i < nombrePoints; ++i) dessineObjet(f, points[i]);
     }
-    for (int n = 7; n <= limite; ++n)
-        if (dessine(n) && f.objets[static_cast<std::size_t>(n)].genre == TgenreObjet::point) dessineObjet(f, n);
 
     // 12: the lines under the displays area.
     if (hauteurAffichages > 0) {
@@ -418,7 +432,6 @@ void peintFigure(TfigureVolfig& f) {
     }
     // 19: the stock objects go back when the paint is detached.
     e.echange = false;
-    if (e.metafileEnCours && m.setSaveDCautorise != nullptr) m.setSaveDCautorise(1);
 }
 
 void peintImage(TfigureVolfig& f) {
@@ -446,10 +459,7 @@ void peintImage(TfigureVolfig& f) {
     selectionneImage(bloc);
     TetatPeintre& e = peintre();
     e.dc = bloc.dcImage;
-    const TecritureMath& m = math();
-    if (m.setSaveDCautorise != nullptr) m.setSaveDCautorise(0);
     peintFigure(f);
-    if (m.setSaveDCautorise != nullptr) m.setSaveDCautorise(1);
     e.dc = nullptr;
 }
 

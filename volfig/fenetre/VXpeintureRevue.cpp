@@ -22,9 +22,8 @@ constexpr COLORREF jauneBande = 0xC0FFFF;
 // The math writing set its own font and text colour: the painter's record
 // of them is no longer true.
 void contexteChangeAilleurs() {
-    TetatPeintre& e = peintre();
-    e.tailleFonte = e.typeFonte = -1;
-    e.couleurTexteFixee = false;
+    oublieFonte();
+    peintre().couleurTexteFixee = false;
     contexteModifieAilleurs();
 }
 
@@ -43,6 +42,7 @@ void peintNoticeClavier(TfigureVolfig& f, HDC dc) {
     const TecritureMath& m = exportsPlans().math;
     if (!aFaire || peintre().metafileEnCours || dc == nullptr || m.emessStylePave == nullptr) return;
     fixeFonte(0, 0);
+    ecritureEnPlace();
     const commun::Chaine255 texte = enChaine(f.noticeTexte.vue());
     const double largeur = static_cast<double>(m.larg()) * static_cast<double>(f.noticeTexte.vue().size()) + 10;
     const double hauteur = static_cast<double>(m.haut()) + 10;
@@ -65,6 +65,7 @@ void peintBandeEtape(TfigureVolfig& f, HDC dc) {
     const bool grand = f.grandsCaracteres != 0;
     const std::uint8_t taille = grand ? 3 : 0;
     fixeFonte(taille, grand ? 2 : 0);
+    ecritureEnPlace();
     std::int32_t dessus = 0, dessous = 0, largeur = 0;
     std::uint8_t resultat = 1;
     m.encombrementExpG(commun::versHote(&texte), &dessus, &dessous, FX_PILE(&largeur, &resultat));

@@ -189,13 +189,51 @@ void prendPlume() {
     e.cache->selectionneStylo(e.plume.style, e.plume.largeur, e.plume.couleur);
 }
 
-void fixeFonte(int taille, int type) {
+namespace {
+
+void metFonte(int taille, int type) {
     TetatPeintre& e = peintre();
-    if (e.tailleFonte == taille && e.typeFonte == type) return;
+    if (taille < 0 || (e.tailleFonte == taille && e.typeFonte == type)) return;
     if (math().setFontTailleEtType != nullptr)
         math().setFontTailleEtType(static_cast<std::uint8_t>(taille), static_cast<std::uint8_t>(type));
     e.tailleFonte = taille;
     e.typeFonte = type;
+}
+
+}  // namespace
+
+void fixeFonte(int taille, int type) {
+    TetatPeintre& e = peintre();
+    e.tailleVoulue = taille;
+    e.typeVoulu = type;
+    if (!e.ecritureDifferee) metFonte(taille, type);
+}
+
+void oublieFonte() {
+    TetatPeintre& e = peintre();
+    e.tailleFonte = e.typeFonte = e.tailleVoulue = e.typeVoulu = -1;
+}
+
+void ecritureEnPlace() {
+    TetatPeintre& e = peintre();
+    if (!e.ecritureDifferee) return;
+    if (!e.sauvegardeCoupee && math().setSaveDCautorise != nullptr) math().setSaveDCautorise(0);
+    e.sauvegardeCoupee = true;
+    metFonte(e.tailleVoulue, e.typeVoulu);
+}
+
+EcriturePlaneDifferee::EcriturePlaneDifferee() {
+    TetatPeintre& e = peintre();
+    e.ecritureDifferee = true;
+    e.sauvegardeCoupee = false;
+}
+
+EcriturePlaneDifferee::~EcriturePlaneDifferee() {
+    TetatPeintre& e = peintre();
+    e.ecritureDifferee = false;
+    metFonte(e.tailleVoulue, e.typeVoulu);
+    if (e.sauvegardeCoupee && math().setSaveDCautorise != nullptr) math().setSaveDCautorise(1);
+    e.sauvegardeCoupee = false;
 }
 
 void fixeCouleurTexte(COLORREF couleur) {
@@ -231,7 +269,8 @@ TraitsGroupes::TraitsGroupes() : avant_(peintre().traits.actif) {
 }
 
 TraitsGroupes::~TraitsGroupes() {
-    traceTraitsEnAttente();
+    // Inside a wider group the lines keep waiting for its end.
+    if (!avant_) traceTraitsEnAttente();
     peintre().traits.actif = avant_;
 }
 
@@ -239,11 +278,7 @@ void traceTraitsEnAttente() {
     TetatPeintre& e = peintre();
     TtraitsEnAttente& t = e.traits;
     if (t.longueurs.empty()) return;
-    const POINT* debut = t.points.data();
-    for (const DWORD n : t.longueurs) {
-        Polyline(e.dc, debut, static_cast<int>(n));
-        debut += n;
-    }
+    PolyPolyline(e.dc, t.points.data(), t.longueurs.data(), static_cast<DWORD>(t.longueurs.size()));
     t.points.clear();
     t.longueurs.clear();
 }
@@ -269,7 +304,10 @@ void traceLigne(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
 }
 
 void traceSegment(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    if (decoupeSegmentRectangle(x1, y1, x2, y2, peintre().rectDecoupe)) traceLigne(dc, x1, y1, x2, y2);
+    // A line inside the rectangle, as most are, is drawn as it stands.
+    const TrectangleEcran& r = peintre().rectDecoupe;
+    if ((!horsRectangle(r, x1, y1) && !horsRectangle(r, x2, y2)) || decoupeSegmentRectangle(x1, y1, x2, y2, r))
+        traceLigne(dc, x1, y1, x2, y2);
 }
 
 void traceSegmentEchelle(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -369,9 +407,10 @@ namespace {
 void policeDeMesure(int taille, int type) {
     if (peintre().dc != nullptr) {
         fixeFonte(taille, type);
+        ecritureEnPlace();
     } else if (math().setFontTailleEtType != nullptr) {
         math().setFontTailleEtType(static_cast<std::uint8_t>(taille), static_cast<std::uint8_t>(type));
-        peintre().tailleFonte = peintre().typeFonte = -1;
+        oublieFonte();
     }
 }
 
@@ -422,12 +461,14 @@ void dessineNomPoint(HDC dc, std::int32_t x, std::int32_t y, bool math_, bool gr
         // The math text is placed in cells of the font it is written in.
         const auto [taille, type] = policeNomMath(grand);
         fixeFonte(taille, type);
+        ecritureEnPlace();
         const double l = m.larg(), h = m.haut();
         const commun::Chaine255 t = chaine255(texte);
         m.vxExpform(dc, commun::versHote(&t), taille, FX_PILE(x / l, y / h, type, m.couleurTexte()));
         contexteModifieAilleurs();
         return;
     }
+    ecritureEnPlace();
     const double l = m.larg(), h = m.haut();
     const std::string_view v = texte.vue();
     const std::size_t tete = v.size() >= 2 && (v[1] == '\'' || v[1] == '"') ? 2 : std::min<std::size_t>(1, v.size());
@@ -461,6 +502,7 @@ void ecritNomDecale(HDC dc, std::int32_t px, std::int32_t py, std::int32_t xNom,
 void ecritTexte(HDC dc, const commun::Chaine80& texte, std::int32_t x, std::int32_t y) {
     if (math().emessG == nullptr) return;
     traceTraitsEnAttente();
+    ecritureEnPlace();
     const commun::Chaine255 t = chaine255(texte);
     math().emessG(dc, commun::versHote(&t), FX_PILE(x, y));
     policeModifieeAilleurs();

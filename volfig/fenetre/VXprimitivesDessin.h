@@ -45,6 +45,9 @@ struct TetatPeintre {
     bool metafileEnCours = false;
     bool enNoir = false;
     bool echange = false;  // black and white exchanged for this paint
+    // The figure painted is in the hidden mode (not a wire frame, some opaque
+    // solid listed), settled at the paint's start.
+    bool modeCache = false;
     TdessinEcran* dessinEnCours = nullptr;
     // The figure's pens and brushes, attached to dc for the paint.
     TcacheGdiFigure* cache = nullptr;
@@ -59,8 +62,15 @@ struct TetatPeintre {
     bool plumeFine = false;    // plume is solid and one pixel wide
     TtraitsEnAttente traits;
     // The math font and text colour last set, so that a run of objects of
-    // one style sets them once.
+    // one style sets them once (-1: not known).
     int tailleFonte = -1, typeFonte = -1;
+    // While a figure is painted (EcriturePlaneDifferee), the font last asked,
+    // set only before the plane library writes or measures, and at the
+    // paint's end; and whether the plane library was told not to save the
+    // context around its writes.
+    bool ecritureDifferee = false;
+    int tailleVoulue = -1, typeVoulu = -1;
+    bool sauvegardeCoupee = false;
     COLORREF couleurTexte = 0;
     bool couleurTexteFixee = false;
     HCURSOR curseurSauve = nullptr;
@@ -120,23 +130,45 @@ void choisitPlumeFixe(int largeur, COLORREF couleur);
 // The pen asked last selected, before drawing with it straight into the
 // context (the primitives below do it themselves).
 void prendPlume();
-// The math font by size and style, set only when it changes.
+// The math font by size and style, set only when it changes; while a paint
+// defers the plane library's settings, only noted.
 void fixeFonte(int taille, int type);
+// The font set and noted as not known (something else may have set it).
+void oublieFonte();
+// The plane library ready to write into the paint's context or to measure:
+// the font last asked set, and, the first time in a paint, its saving of the
+// context around each write turned off (the painter owns the context). Every
+// call of the plane library's writing and measures in a paint comes after it.
+void ecritureEnPlace();
+
+// For one paint of a figure, the plane library's font and context saving set
+// only when it writes or measures: a paint that writes no text leaves them
+// alone. At its end the font last asked is set, as it would have been at
+// once, and the saving is turned back on when it was turned off.
+class EcriturePlaneDifferee {
+public:
+    EcriturePlaneDifferee();
+    ~EcriturePlaneDifferee();
+    EcriturePlaneDifferee(const EcriturePlaneDifferee&) = delete;
+    EcriturePlaneDifferee& operator=(const EcriturePlaneDifferee&) = delete;
+};
 // The text colour of the math writing and of the context.
 void fixeCouleurTexte(COLORREF couleur);
 
 // ----------------------------------------------------------------- lines
 
 // While one lives, the lines drawn with a solid one-pixel pen into the
-// paint's own context (not a metafile's) wait and go out together, each
-// run of lines joined end to end as one polyline, when anything else is
-// drawn or selected, and at its end. A one-pixel solid line
-// leaves out its last pixel, and the next line of a run starts on it, so the
-// pixels are those of the MoveTo/LineTo pairs, for a fraction of the calls.
-// Wide pens (whose joins differ) and styled ones (whose pattern might not
-// restart alike) keep the pairs. The primitives below draw what waits before
-// drawing anything else; code drawing straight into the context calls
-// traceTraitsEnAttente first.
+// paint's own context (not a metafile's) wait and go out together as one
+// PolyPolyline, each run of lines joined end to end as one of its
+// polylines, when anything else is drawn or another pen selected, and at the
+// end of the outermost group (one inside another leaves them waiting). A
+// one-pixel solid line leaves out its last pixel, and the next line of a
+// run starts on it, so the pixels are those of the MoveTo/LineTo pairs, for
+// a fraction of the calls; each polyline of a PolyPolyline is drawn as a
+// Polyline of its own. Wide pens (whose joins differ) and styled ones (whose
+// pattern might not restart alike) keep the pairs. The primitives below
+// draw what waits before drawing anything else; code drawing straight into
+// the context calls traceTraitsEnAttente first.
 class TraitsGroupes {
 public:
     TraitsGroupes();

@@ -96,8 +96,22 @@ void fixePositionCachee(TpositionEcran& p, bool cachee) {
     p.drapeaux = static_cast<std::uint8_t>(cachee ? (p.drapeaux | cacheeBit) : (p.drapeaux & ~cacheeBit));
 }
 
-std::int32_t pixelX(const TpositionEcran& p) { return arrondiBorne(p.x / huitiemesParPixel); }
-std::int32_t pixelY(const TpositionEcran& p) { return arrondiBorne(p.y / huitiemesParPixel); }
+namespace {
+
+// The nearest whole pixel of a position in 1/32 pixel, halves to even, in
+// whole numbers: what arrondiBorne(v / 32.0) gives (the quotient is exact and
+// far inside its bounds), with neither division nor rounding call, since
+// every position of every drawing is rounded here.
+std::int32_t pixelEntier(std::int32_t v) {
+    const std::int32_t entier = v >> 5;  // rounded down, negatives too
+    const std::int32_t reste = v & 31;
+    return entier + ((reste > 16 || (reste == 16 && (entier & 1) != 0)) ? 1 : 0);
+}
+
+}  // namespace
+
+std::int32_t pixelX(const TpositionEcran& p) { return pixelEntier(p.x); }
+std::int32_t pixelY(const TpositionEcran& p) { return pixelEntier(p.y); }
 double positionX(const TpositionEcran& p) { return p.x / huitiemesParPixel; }
 double positionY(const TpositionEcran& p) { return p.y / huitiemesParPixel; }
 

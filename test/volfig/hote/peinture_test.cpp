@@ -242,6 +242,31 @@ TEST_F(PeintureVX, NomPresDuPoint) {
     EXPECT_GT(pres, marque + 5) << "no name beside the mark";
 }
 
+// The plane library's math font as a host reads it after a space figure's
+// paint is the one the painter asked last, whether the paint wrote a name
+// or no text at all (the font is then set only at the paint's end).
+TEST_F(PeintureVX, PeintureLaisseLaPoliceDemandee) {
+    tests::BibliothequeChargee plan{"flatfig.dll"};
+    const auto tailleEtType = EXPORT_DE(plan, SetFontTailleEtType);
+    const auto larg = EXPORT_DE(plan, larg);
+    const auto haut = EXPORT_DE(plan, haut);
+    ASSERT_TRUE(tailleEtType && larg && haut);
+    const auto cellule = [&] { return std::array<int, 2>{larg(), haut()}; };
+    tailleEtType(3, 2);  // the font of points' names
+    const std::array<int, 2> nomsDePoints = cellule();
+    tailleEtType(0, 0);
+    ASSERT_NE(cellule(), nomsDePoints);
+    for (const std::string noms : {"", "Noms des points non affich\xE9s\r\n"}) {
+        SCOPED_TRACE(noms);
+        const std::int32_t n = autonome(pointLibre("A", 1, 2, 3) + noms);
+        ASSERT_NE(n, 0);
+        tailleEtType(0, 0);
+        redessine(static_cast<std::int16_t>(n));
+        tests::pompeMessages();
+        EXPECT_EQ(cellule(), nomsDePoints);
+    }
+}
+
 // The view cube of the default view reaches 50 on each axis: a point with
 // x = 50 on the line of sight through the origin is drawn at the window's
 // middle; the same line at x = 51 leaves the cube and nothing is drawn.

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <random>
+#include <vector>
 
 #include "test/volfig/modele/FigureVolfigEssai.h"
+#include "volfig/modele/VXcalculVectoriel.h"
 
 namespace {
 
@@ -116,6 +120,26 @@ TEST(ProjectionVolfig, PositionsEcran) {
     volfig::fixePosition(p, false, 32760.01, -32760.01);
     EXPECT_EQ(volfig::pixelX(p), 32760);
     EXPECT_EQ(volfig::pixelY(p), -32760);
+
+    // Every stored value rounds to its nearest pixel, halves to even, as the
+    // general rounding of the quotient does: the ends of the range, the
+    // halves and their neighbours each side of zero, and random values.
+    std::mt19937 tirage(66);
+    std::vector<std::int32_t> valeurs = {INT32_MIN, INT32_MIN + 1, INT32_MAX, INT32_MAX - 1, -1048320, 1048320};
+    for (std::int32_t v = -200; v <= 200; ++v) valeurs.push_back(v);
+    for (int i = 0; i < 100000; ++i) {
+        const auto v = static_cast<std::int32_t>(tirage());
+        const std::int32_t multiple = v / 64 * 32;
+        valeurs.insert(valeurs.end(), {v, multiple + 16, multiple - 16, multiple + 15, multiple + 17});
+    }
+    int differences = 0;
+    for (const std::int32_t v : valeurs) {
+        p.x = v;
+        p.y = -(v / 2);
+        differences += volfig::pixelX(p) != volfig::arrondiBorne(v / 32.0);
+        differences += volfig::pixelY(p) != volfig::arrondiBorne(-(v / 2) / 32.0);
+    }
+    EXPECT_EQ(differences, 0);
 
     volfig::fixePositionCachee(p, true);
     EXPECT_TRUE(volfig::positionCachee(p));
