@@ -27,7 +27,11 @@ bool premiereLettrePossible(std::string_view ligne, const Chaine255& cherchee) {
 }  // namespace
 
 void oteGuillemets(Chaine255& ligne) {
-    std::string t(ligne.vue());
+    // A line that neither begins with a quote nor holds two single quotes in
+    // a row (every sentence a host sends while dragging) stays as it is.
+    const std::string_view v = ligne.vue();
+    if ((v.empty() || !estGuillemet(v.front())) && v.find("''") == std::string_view::npos) return;
+    std::string t(v);
     if (!t.empty() && estGuillemet(t.front())) {
         t.erase(0, 1);
         if (!t.empty() && estGuillemet(t.back())) t.pop_back();

@@ -1,8 +1,11 @@
 #include "flatfig/catalogues/FxNumero.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "flatfig/catalogues/FXchainesAllemand.h"
 #include "flatfig/catalogues/FXchainesAnglais.h"
@@ -149,17 +152,50 @@ TcodeLangue codeDeLangue(const char* texte) {
     return 0;
 }
 
+namespace {
+
+// Every catalogue's version of every header, with the language it names, in
+// the order they are tried; a version met again further on is left out (it
+// would name the language of its first place). The catalogues are constant:
+// read once.
+struct EnTeteLu {
+    Chaine255 texte;
+    TcodeLangue langue = 0;
+};
+struct EnTetesLus {
+    std::array<EnTeteLu, std::size(enTetesLangues) * std::size(codesLangues)> enTetes{};
+    std::size_t nombre = 0;
+};
+
+const EnTetesLus& enTetesLus() {
+    static const EnTetesLus lus = [] {
+        EnTetesLus t;
+        for (const EnTeteLangue& e : enTetesLangues)
+            for (const LangueCodee& catalogue : codesLangues) {
+                const Chaine255 texte(textePhraseDeLangue(catalogue.langue, e.phrase));
+                const auto debut = t.enTetes.begin(), fin = debut + static_cast<std::ptrdiff_t>(t.nombre);
+                if (std::none_of(debut, fin, [&](const EnTeteLu& l) { return l.texte.vue() == texte.vue(); }))
+                    t.enTetes[t.nombre++] = {texte, e.langue};
+            }
+        return t;
+    }();
+    return lus;
+}
+
+}  // namespace
+
 TcodeLangue langueDuTexte(const char* texte) {
     if (texte == nullptr) return 0;
     // Each catalogue writes the header of its own language in its own way
     // (the Italian one alone holds "Figura Flatfig (Italiano)"): a text is
     // recognised by every catalogue's version of every header, whatever the
-    // current language.
-    for (const EnTeteLangue& e : enTetesLangues) {
-        for (const LangueCodee& catalogue : codesLangues) {
-            const Chaine255 enTete(textePhraseDeLangue(catalogue.langue, e.phrase));
-            if (motDansPremiereLigne(enTete, texte)) return e.langue;
-        }
+    // current language, found anywhere in its first line.
+    const std::string_view t(texte);
+    const std::string_view premiereLigne = t.substr(0, std::min(t.find('\r'), t.find('\n')));
+    const EnTetesLus& lus = enTetesLus();
+    for (std::size_t i = 0; i < lus.nombre; ++i) {
+        const EnTeteLu& e = lus.enTetes[i];
+        if (!e.texte.empty() && premiereLigne.find(e.texte.vue()) != std::string_view::npos) return e.langue;
     }
     return 0;
 }

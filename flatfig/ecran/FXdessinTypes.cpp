@@ -30,6 +30,49 @@ Pdessin nouveauDessin(TtypeDessin type) {
 
 void libereDessin(Pdessin& dessin) { dessin.reset(); }
 
+namespace {
+
+template <class T>
+void remetANeuf(TdessinObjet& d) {
+    static_cast<T&>(d) = T();
+}
+
+// Every field of the record as a new one of its type has it.
+void remetANeuf(TdessinObjet& d) {
+    switch (d.type) {
+        case TtypeDessin::point: remetANeuf<TdessinPoint>(d); return;
+        case TtypeDessin::courbe: remetANeuf<TdessinCourbe>(d); return;
+        case TtypeDessin::repere: remetANeuf<TdessinRepere>(d); return;
+        case TtypeDessin::polygone: remetANeuf<TdessinPolygone>(d); return;
+        case TtypeDessin::arc: remetANeuf<TdessinArc>(d); return;
+        case TtypeDessin::affichage: remetANeuf<TdessinAffichage>(d); return;
+        case TtypeDessin::droiteGraduee: remetANeuf<TdessinDroiteGraduee>(d); return;
+        case TtypeDessin::trait:
+        case TtypeDessin::ellipse:
+        case TtypeDessin::rectangle:
+        case TtypeDessin::aucun: d = TdessinObjet(d.type); return;
+    }
+}
+
+std::vector<Pdessin>& libresDuType(TblocDessin& bloc, TtypeDessin type) {
+    return bloc.dessinsLibres[static_cast<std::size_t>(type)];
+}
+
+}  // namespace
+
+void rendsDessin(TblocDessin& bloc, Pdessin& dessin) {
+    if (dessin != nullptr) libresDuType(bloc, dessin->type).push_back(std::move(dessin));
+}
+
+Pdessin nouveauDessin(TblocDessin& bloc, TtypeDessin type) {
+    std::vector<Pdessin>& libres = libresDuType(bloc, type);
+    if (type == TtypeDessin::aucun || libres.empty()) return nouveauDessin(type);
+    Pdessin d = std::move(libres.back());
+    libres.pop_back();
+    remetANeuf(*d);
+    return d;
+}
+
 std::int32_t TtraceObjet::emplacementSuivant() {
     const std::int32_t emplacement = prochain;
     prochain = prochain >= capacite ? 1 : prochain + 1;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "commun/ChaineCourte.h"
 #include "flatfig/modele/FXobjet.h"
@@ -49,6 +50,7 @@ enum class TtypeDessin : std::uint8_t {
     affichage = 9,      // display box in the band
     droiteGraduee = 10,
 };
+inline constexpr std::size_t nombreTypesDessin = 11;
 
 struct TpointEcran {
     std::int32_t x = 0, y = 0;
@@ -199,7 +201,18 @@ struct TblocDessin {
     // The figure painted at the drawing size; made by the first paint and
     // handed over with the window layer's deleter.
     PossessionFenetre<TtamponDessin> tampon;
+    // Records taken off objects, by drawing type, kept so that the next
+    // records made of that type reuse their storage (a drag rebuilds every
+    // record at each step): an object whose record was taken off has none
+    // all the same.
+    std::array<std::vector<Pdessin>, nombreTypesDessin> dessinsLibres;
 };
+
+// The record taken off its object (null afterwards) and kept for reuse.
+void rendsDessin(TblocDessin& bloc, Pdessin& dessin);
+// A record of that type equal to a new one (null for aucun), made in the
+// storage of one taken off before when there is one.
+Pdessin nouveauDessin(TblocDessin& bloc, TtypeDessin type);
 
 // The block handed to a figure's window part with its deleter.
 PossessionFenetre<TblocDessin> possedeBlocDessin(std::unique_ptr<TblocDessin> bloc);

@@ -710,23 +710,26 @@ void construitDessinObjet(TfigureFlatfig& f, int a, Testampeur& estampeur) {
     if (f.fenetre.blocDessin == nullptr || a < premierObjetDessine || a > dernierObjetDessine) return;
     TobjetFlatfig& o = f.objets[static_cast<std::size_t>(a)];
     if (!objetDessinable(o)) return;
-    Pdessin& place = f.fenetre.blocDessin->dessins[static_cast<std::size_t>(a)];
+    TblocDessin& bloc = *f.fenetre.blocDessin;
+    Pdessin& place = bloc.dessins[static_cast<std::size_t>(a)];
     estampille(f, a, estampeur);
     const TtypeDessin type = typeDessinDe(o);
     const bool montre = o.genre != TgenreObjet::point || champPointStyle(o.style) != 0 || f.nomsPointsAffiches;
     if ((!o.indefini || o.genre == TgenreObjet::affichage) && type != TtypeDessin::aucun && objetVisible(o.style) && montre) {
         calculeCouleurVariable(f, a);
         if (!styleOctetBit0(o.style)) {
-            Pdessin d = nouveauDessin(type);
+            Pdessin d = nouveauDessin(bloc, type);
             d->style = o.style;
             d->objetCadre = o.objetDessinLie;
             if (!construitSelonType(f, a, *d)) {
+                rendsDessin(bloc, place);
                 place = std::move(d);
                 return;
             }
+            rendsDessin(bloc, d);
         }
     }
-    libereDessin(place);
+    rendsDessin(bloc, place);
 }
 
 }  // namespace flatfig

@@ -127,7 +127,7 @@ void construitDessinsFigure(TfigureFlatfig& f, double echelleImage, Testampeur& 
 }
 
 void libereDessins(TblocDessin& b) {
-    for (int a = premierObjetDessine; a <= dernierObjetDessine; ++a) libereDessin(b.dessins[static_cast<std::size_t>(a)]);
+    for (int a = premierObjetDessine; a <= dernierObjetDessine; ++a) rendsDessin(b, b.dessins[static_cast<std::size_t>(a)]);
 }
 
 bool figureADesDessins(const TfigureFlatfig& f) {

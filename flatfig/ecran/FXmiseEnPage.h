@@ -30,7 +30,7 @@ bool seRencontrent(const TrectangleEcran& a, const TrectangleEcran& b);
 void miseEnPageBloc(TfigureFlatfig& f, double echelleImage);
 // Layout, then the record of object 4 and of every object 9..count.
 void construitDessinsFigure(TfigureFlatfig& f, double echelleImage, Testampeur& estampeur);
-// Drops every record of the block.
+// Takes every record of the block off its object (kept for reuse).
 void libereDessins(TblocDessin& b);
 bool figureADesDessins(const TfigureFlatfig& f);
 

@@ -169,6 +169,22 @@ int chercheObjetParNom(const TfigureFlatfig& f, std::string_view nom, TgenreObje
     return 0;
 }
 
+namespace {
+
+// Whether the written name of object a, which has one of its own (it is no
+// two-point object), is nom: asked of its first word without writing it out,
+// but for a vector's.
+bool nomEcritPropreEst(const TfigureFlatfig& f, int a, std::string_view nom, ChaineCourte<80>& ecrit) {
+    if (f.objets[a].genre == TgenreObjet::vecteur) {
+        nomEcritObjet(f, a, ecrit);
+        return ecrit.vue() == nom;
+    }
+    const std::string_view t = tranche(f, f.objets[a]);
+    return t.substr(0, std::min(t.find(' '), ChaineCourte<80>::capacite)) == nom;
+}
+
+}  // namespace
+
 int chercheObjetParNomEcrit(const TfigureFlatfig& f, std::string_view nomEcrit) {
     const std::string_view nom = dixPremiers(nomEcrit);
     ChaineCourte<80> n, inverse;
@@ -191,8 +207,7 @@ int chercheObjetParNomEcrit(const TfigureFlatfig& f, std::string_view nomEcrit) 
     }
     for (int a = f.nombreObjets; a >= 1; --a) {
         if (estDeuxPoints(f.objets[a].construction)) continue;
-        nomEcritObjet(f, a, n);
-        if (n.vue() == nom) return a;
+        if (nomEcritPropreEst(f, a, nom, n)) return a;
     }
     for (int a = f.nombreObjets; a >= 1; --a) {
         const TnumeroConstruction k = f.objets[a].construction;
