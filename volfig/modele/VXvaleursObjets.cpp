@@ -71,9 +71,11 @@ bool debutPossible(const TfigureVolfig& f, std::uint8_t a, std::string_view text
     if (!existe(f, a)) return texte.empty();
     const TobjetVolfig& o = f.objets[a];
     if (nommeParSesPoints(o.construction)) return true;
-    const bool vide = o.longueurNom == 0 || o.debutNom == 0 || o.debutNom > f.texteNoms.size() ||
-                      f.texteNoms[o.debutNom - 1u] == ' ';
-    return texte.empty() ? vide : !vide && f.texteNoms[o.debutNom - 1u] == texte.front();
+    // The first byte, a blank for an empty name (a name ends at a blank);
+    // a slice starting at 0 starts past the text.
+    const std::size_t debut = o.debutNom - std::size_t{1};
+    const char premier = o.longueurNom != 0 && debut < f.texteNoms.size() ? f.texteNoms[debut] : ' ';
+    return texte.empty() ? premier == ' ' : premier == texte.front() && premier != ' ';
 }
 
 // Whether a walk that went through ended exactly at the end of the text.
