@@ -36,11 +36,6 @@ std::string_view sansBlancsBords(std::string_view t) {
     return t;
 }
 
-// Names are compared on their first 10 characters.
-bool memeNom(std::string_view a, std::string_view b) {
-    return a.substr(0, commun::longueurLueNomObjet) == b.substr(0, commun::longueurLueNomObjet);
-}
-
 std::string sansCaracteres(std::string_view t, std::string_view retires) {
     std::string r;
     for (char c : t)
@@ -101,7 +96,7 @@ void lisPointsColles(const TfigureVolfig& f, std::string_view argument, std::str
 int chercheParGenreEtNom(const TfigureVolfig& f, G genre, int exclue, std::string_view nom, int premier = 1) {
     for (int i = premier; i <= f.nombreObjets; ++i) {
         const TobjetVolfig& o = f.objets[i];
-        if (o.genre == genre && o.construction != exclue && memeNom(nomObjet(f, static_cast<std::uint8_t>(i)).vue(), nom))
+        if (o.genre == genre && o.construction != exclue && nomObjetMemeNom(f, static_cast<std::uint8_t>(i), nom))
             return i;
     }
     return 0;
@@ -184,7 +179,7 @@ void nomDejaPris(const TfigureVolfig& f, G genre, std::string_view nom, TnumeroP
     for (int i = 1; i <= f.nombreObjets; ++i) {
         const TobjetVolfig& o = f.objets[i];
         if (o.genre == G::segment || o.genre == G::demiDroite) continue;
-        if (memeNom(nomObjet(f, static_cast<std::uint8_t>(i)).vue(), nom) && !genresCompatibles(o.genre, genre)) {
+        if (nomObjetMemeNom(f, static_cast<std::uint8_t>(i), nom) && !genresCompatibles(o.genre, genre)) {
             erreurCitant(erreurObjetExistant, nom, erreur);
             return;
         }
@@ -335,7 +330,7 @@ void droiteDeTexte(const TfigureVolfig& f, std::string_view texte, std::uint8_t 
     }
     for (int i = 1; i <= f.nombreObjets; ++i) {
         const TobjetVolfig& o = f.objets[i];
-        if (!memeNom(nomObjet(f, static_cast<std::uint8_t>(i)).vue(), t)) continue;
+        if (!nomObjetMemeNom(f, static_cast<std::uint8_t>(i), t)) continue;
         if (o.genre == G::point) {
             erreurCitant(erreurPointPasDroite, texte, erreur);
             return;

@@ -4,13 +4,15 @@
 #include <cmath>
 
 #include "commun/EnteteProgramme.h"
+#include "commun/NomsObjets.h"
 #include "volfig/modele/VXstyleObjet.h"
 
 namespace volfig {
 
 namespace {
 
-constexpr std::size_t longueurRecherche = 10;
+// The part of a name the language reads.
+constexpr std::size_t longueurRecherche = commun::longueurLueNomObjet;
 
 using C = commun::Chaine80;
 
@@ -28,6 +30,66 @@ std::string_view trancheNom(const TfigureVolfig& f, std::uint8_t a) {
 bool nommeParSesPoints(TnumeroConstruction c) {
     return c == construction::droiteDeuxPoints || c == construction::demiDroiteDeuxPoints ||
            c == construction::segmentDeuxPoints;
+}
+
+// Walks a's name as nomObjet makes it, before its cut to the capacity,
+// along `texte` from `pos`: false at the first byte that differs;
+// otherwise `pos` has passed the name's bytes, and `depasse` tells that the
+// name goes on past the end of the text. A name cut to the capacity differs
+// from the whole name only in a text at least as long as the capacity.
+bool suitNom(const TfigureVolfig& f, std::uint8_t a, std::string_view texte, std::size_t& pos, bool& depasse);
+
+// The same for the names of `premier` then `second` joined, each left out
+// unless lower than `a` (as nomObjet and nomInverse join a pair's parents).
+bool suitDeuxNoms(const TfigureVolfig& f, std::uint8_t a, std::uint8_t premier, std::uint8_t second,
+                  std::string_view texte, std::size_t& pos, bool& depasse) {
+    if (premier < a && !suitNom(f, premier, texte, pos, depasse)) return false;
+    return depasse || second >= a || suitNom(f, second, texte, pos, depasse);
+}
+
+bool suitNom(const TfigureVolfig& f, std::uint8_t a, std::string_view texte, std::size_t& pos, bool& depasse) {
+    if (!existe(f, a)) return true;
+    if (nommeParSesPoints(f.objets[a].construction))
+        return suitDeuxNoms(f, a, parent1(f, a), parent2(f, a), texte, pos, depasse);
+    for (const char c : trancheNom(f, a)) {
+        if (c == ' ') break;
+        if (pos == texte.size()) {
+            depasse = true;
+            return true;
+        }
+        if (texte[pos] != c) return false;
+        ++pos;
+    }
+    return true;
+}
+
+// Whether a's name may begin as `texte` does, told from its first byte
+// alone: a name of its own (not one made of its points' names) that is
+// empty, or whose first byte is not the text's, is not the text, nor
+// anything that begins as the text does.
+bool debutPossible(const TfigureVolfig& f, std::uint8_t a, std::string_view texte) {
+    if (!existe(f, a)) return texte.empty();
+    const TobjetVolfig& o = f.objets[a];
+    if (nommeParSesPoints(o.construction)) return true;
+    // The first byte, a blank for an empty name (a name ends at a blank);
+    // a slice starting at 0 starts past the text.
+    const std::size_t debut = o.debutNom - std::size_t{1};
+    const char premier = o.longueurNom != 0 && debut < f.texteNoms.size() ? f.texteNoms[debut] : ' ';
+    return texte.empty() ? premier == ' ' : premier == texte.front() && premier != ' ';
+}
+
+// Whether a walk that went through ended exactly at the end of the text.
+bool finiAuBout(bool suivi, std::size_t pos, bool depasse, std::string_view texte) {
+    return suivi && !depasse && pos == texte.size();
+}
+
+// Whether nomInverse(f, a) is `texte`, shorter than the capacity.
+bool nomInverseEst(const TfigureVolfig& f, std::uint8_t a, std::string_view texte) {
+    if (!existe(f, a)) return texte.empty();
+    std::size_t pos = 0;
+    bool depasse = false;
+    const bool suivi = suitDeuxNoms(f, a, parent2(f, a), parent1(f, a), texte, pos, depasse);
+    return finiAuBout(suivi, pos, depasse, texte);
 }
 
 C joint(const C& a, const C& b) {
@@ -161,6 +223,24 @@ C secondMotNomObjet(const TfigureVolfig& f, std::uint8_t a) {
     return C(tranche.substr(blanc + 2));
 }
 
+bool nomObjetEst(const TfigureVolfig& f, std::uint8_t a, std::string_view texte) {
+    if (texte.size() >= C::capacite) return nomObjet(f, a).vue() == texte;
+    if (!debutPossible(f, a, texte)) return false;
+    std::size_t pos = 0;
+    bool depasse = false;
+    const bool suivi = suitNom(f, a, texte, pos, depasse);
+    return finiAuBout(suivi, pos, depasse, texte);
+}
+
+bool nomObjetMemeNom(const TfigureVolfig& f, std::uint8_t a, std::string_view texte) {
+    texte = coupe(texte);
+    if (!debutPossible(f, a, texte)) return false;
+    std::size_t pos = 0;
+    bool depasse = false;
+    // Ten bytes that agree are enough; fewer must be the whole name.
+    return suitNom(f, a, texte, pos, depasse) && pos == texte.size() && (!depasse || texte.size() == longueurRecherche);
+}
+
 C nomEcritObjet(const TfigureVolfig& f, std::uint8_t a) {
     if (existe(f, a) && f.objets[a].genre == TgenreObjet::vecteur) return entoure("vec(", nomObjet(f, a), ")");
     return nomObjet(f, a);
@@ -175,6 +255,14 @@ bool nomEcritEnPlace(const TfigureVolfig& f, std::uint8_t a, std::string_view& n
     const std::string_view tranche = trancheNom(f, a);
     nom = tranche.substr(0, std::min(tranche.find(' '), C::capacite));
     return true;
+}
+
+bool nomEcritEst(const TfigureVolfig& f, std::uint8_t a, std::string_view texte) {
+    if (!existe(f, a) || f.objets[a].genre != TgenreObjet::vecteur) return nomObjetEst(f, a, texte);
+    if (texte.size() >= C::capacite) return nomEcritObjet(f, a).vue() == texte;
+    constexpr std::string_view avant = "vec(", apres = ")";
+    return texte.size() >= avant.size() + apres.size() && texte.starts_with(avant) && texte.ends_with(apres) &&
+           nomObjetEst(f, a, texte.substr(avant.size(), texte.size() - avant.size() - apres.size()));
 }
 
 C nomAvecCrochets(const TfigureVolfig& f, std::uint8_t a) {
@@ -197,7 +285,7 @@ std::uint8_t chercheObjetParNom(const TfigureVolfig& f, std::string_view texte, 
     texte = coupe(texte);
     for (int n = 1; n <= f.nombreObjets; ++n) {
         const auto a = static_cast<std::uint8_t>(n);
-        if (f.objets[a].genre == genre && nomObjet(f, a).vue() == texte) return a;
+        if (f.objets[a].genre == genre && debutPossible(f, a, texte) && nomObjetEst(f, a, texte)) return a;
     }
     return 0;
 }
@@ -217,7 +305,7 @@ std::uint8_t chercheObjetParCrochets(const TfigureVolfig& f, std::string_view te
     for (int n = 1; n <= f.nombreObjets; ++n) {
         const auto a = static_cast<std::uint8_t>(n);
         if (f.objets[a].construction != c) continue;
-        if ((direct && nomObjet(f, a).vue() == dedans) || (inverse && nomInverse(f, a).vue() == dedans)) return a;
+        if ((direct && nomObjetEst(f, a, dedans)) || (inverse && nomInverseEst(f, a, dedans))) return a;
     }
     return 0;
 }
@@ -225,20 +313,20 @@ std::uint8_t chercheObjetParCrochets(const TfigureVolfig& f, std::string_view te
 std::uint8_t chercheObjetParNomEcrit(const TfigureVolfig& f, std::string_view texte) {
     texte = coupe(texte);
     if (!texte.empty() && (texte.front() == '(' || texte.front() == '[')) return chercheObjetParCrochets(f, texte);
-    // Read in place where it can be: a lookup passes over every object.
-    const auto nomme = [&f, texte](std::uint8_t a) {
-        std::string_view nom;
-        return nomEcritEnPlace(f, a, nom) ? nom == texte : nomEcritObjet(f, a).vue() == texte;
-    };
+    // One pass from the last object down, each name compared in place: the
+    // first with a name of its own that matches is the answer; the first
+    // named by its points that matches, only when none does.
+    std::uint8_t parSesPoints = 0;
     for (int n = f.nombreObjets; n >= 1; --n) {
         const auto a = static_cast<std::uint8_t>(n);
-        if (!nommeParSesPoints(f.objets[a].construction) && nomme(a)) return a;
+        if (!nommeParSesPoints(f.objets[a].construction)) {
+            const bool possible = f.objets[a].genre == TgenreObjet::vecteur || debutPossible(f, a, texte);
+            if (possible && nomEcritEst(f, a, texte)) return a;
+        } else if (parSesPoints == 0 && nomEcritEst(f, a, texte)) {
+            parSesPoints = a;
+        }
     }
-    for (int n = f.nombreObjets; n >= 1; --n) {
-        const auto a = static_cast<std::uint8_t>(n);
-        if (nommeParSesPoints(f.objets[a].construction) && nomme(a)) return a;
-    }
-    return 0;
+    return parSesPoints;
 }
 
 TensembleObjets ensembleDependances(const TfigureVolfig& f, std::uint8_t a) {

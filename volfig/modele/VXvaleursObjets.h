@@ -84,6 +84,13 @@ commun::Chaine80 nomEcritObjet(const TfigureVolfig& f, std::uint8_t a);
 // with `nom` set; false, `nom` untouched, where it must be made. The view
 // lasts until the names text changes.
 bool nomEcritEnPlace(const TfigureVolfig& f, std::uint8_t a, std::string_view& nom);
+// Whether nomObjet(f, a), or nomEcritObjet(f, a), is `texte`: the name is
+// compared in place, without being made.
+bool nomObjetEst(const TfigureVolfig& f, std::uint8_t a, std::string_view texte);
+bool nomEcritEst(const TfigureVolfig& f, std::uint8_t a, std::string_view texte);
+// Whether nomObjet(f, a) and `texte` have the same first 10 bytes, the
+// part of a name the language reads (both may be shorter); in place.
+bool nomObjetMemeNom(const TfigureVolfig& f, std::uint8_t a, std::string_view texte);
 // "(AB)", "[AB)", "[AB]" for constructions 30, 33, 34; others as nomEcritObjet.
 commun::Chaine80 nomAvecCrochets(const TfigureVolfig& f, std::uint8_t a);
 // The names of a's second and first parents joined.

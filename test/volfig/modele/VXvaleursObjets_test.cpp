@@ -1,10 +1,14 @@
 // Reading objects: values and parents, vectors and planes from objects, the
-// three written forms of a name and the searches by name, dependencies.
+// three written forms of a name and the searches by name (against the
+// searches that make every name, on random figures), dependencies.
 #include "volfig/modele/VXvaleursObjets.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "test/volfig/modele/FigureVolfigEssai.h"
 
@@ -216,6 +220,156 @@ TEST_F(FigureNommee, Dependances) {
     EXPECT_EQ(volfig::listeDependances(*f, segmentAB), (std::vector<std::uint8_t>{2, A, B}));
     EXPECT_TRUE(volfig::testeDependances(*f, A));
     EXPECT_TRUE(volfig::testeDependances(*f, segmentAB));
+}
+
+// The searches as they were when every name was made before it was
+// compared: the answers the searches that compare names in place must give.
+namespace reference {
+
+using volfig::TfigureVolfig;
+
+bool parSesPoints(const TfigureVolfig& f, std::uint8_t a) {
+    const auto c = f.objets[a].construction;
+    return c == 30 || c == 33 || c == 34;
+}
+
+std::uint8_t parNom(const TfigureVolfig& f, std::string_view texte, TgenreObjet genre) {
+    texte = texte.substr(0, 10);
+    for (int n = 1; n <= f.nombreObjets; ++n) {
+        const auto a = static_cast<std::uint8_t>(n);
+        if (f.objets[a].genre == genre && volfig::nomObjet(f, a).vue() == texte) return a;
+    }
+    return 0;
+}
+
+std::uint8_t parCrochets(const TfigureVolfig& f, std::string_view texte) {
+    texte = texte.substr(0, 10);
+    if (texte.size() < 3) return 0;
+    const char ouvre = texte.front(), ferme = texte.back();
+    if ((ouvre != '(' && ouvre != '[') || (ferme != ')' && ferme != ']')) return 0;
+    const std::string_view dedans = texte.substr(1, texte.size() - 2);
+    int c = 0;
+    bool direct = true, inverse = true;
+    if (ouvre == '(' && ferme == ')') c = 30;
+    else if (ouvre == '[' && ferme == ']') c = 34;
+    else if (ouvre == '[') c = 33, inverse = false;
+    else c = 33, direct = false;
+    for (int n = 1; n <= f.nombreObjets; ++n) {
+        const auto a = static_cast<std::uint8_t>(n);
+        if (f.objets[a].construction != c) continue;
+        if ((direct && volfig::nomObjet(f, a).vue() == dedans) || (inverse && volfig::nomInverse(f, a).vue() == dedans))
+            return a;
+    }
+    return 0;
+}
+
+std::uint8_t parNomEcrit(const TfigureVolfig& f, std::string_view texte) {
+    texte = texte.substr(0, 10);
+    if (!texte.empty() && (texte.front() == '(' || texte.front() == '[')) return parCrochets(f, texte);
+    for (const bool points : {false, true})
+        for (int n = f.nombreObjets; n >= 1; --n) {
+            const auto a = static_cast<std::uint8_t>(n);
+            if (parSesPoints(f, a) == points && volfig::nomEcritObjet(f, a).vue() == texte) return a;
+        }
+    return 0;
+}
+
+}  // namespace reference
+
+// Property: the searches by name and the in-place comparisons answer as
+// the ones that make every name, on random figures: points with names of
+// one or two words, primes, namesakes, vectors, names of 10 bytes and more
+// (longer than the 80 a name is cut to, once its slice is lengthened), objects without a name, lines, rays
+// and segments named by their points (some through another of them), and
+// renames and changes of construction on the way; the texts asked are
+// names, joined names, bracketed and vector forms, cut and lengthened
+// names and random bytes.
+TEST(RechercheParNom, CommeEnFabriquantChaqueNom) {
+    std::mt19937 hasard(1871);
+    const auto tire = [&hasard](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(hasard); };
+    const std::string lettres = "ABab'1 ";
+    const auto nomAuHasard = [&] {
+        switch (tire(8)) {
+            case 0: return std::string();
+            case 1: return std::string("abcdefghij").substr(0, 9 + tire(3)) + "k";
+            case 2: return std::string(80, 'L');  // the longest a name is made
+            default: {
+                std::string n(1, "ABCab"[tire(5)]);
+                for (std::size_t k = tire(4); k > 0; --k) n += lettres[tire(lettres.size())];
+                return n;
+            }
+        }
+    };
+    int trouves = 0, questions = 0;
+    for (int figure = 0; figure < 60; ++figure) {
+        auto f = tests::figureVideVolfig();
+        const int premier = f->nombreObjets + 1;
+        for (int k = 0, n = 3 + static_cast<int>(tire(40)); k < n; ++k) {
+            const std::string nom = nomAuHasard();
+            const auto objets = static_cast<std::uint8_t>(f->nombreObjets);
+            const auto parent = [&] { return static_cast<std::uint8_t>(tire(objets + 2u)); };  // 0 and itself too
+            switch (tire(6)) {
+                case 0: tests::ajoute(*f, TgenreObjet::vecteur, 80, nom, {0, 0, 1}); break;
+                case 1: tests::ajoute(*f, TgenreObjet::reel, 44, nom, {1}); break;
+                case 2: {
+                    const TgenreObjet genres[] = {TgenreObjet::droite, TgenreObjet::demiDroite, TgenreObjet::segment};
+                    const int constructions[] = {30, 33, 34};
+                    const std::size_t i = tire(3);
+                    tests::ajoute(*f, genres[i], static_cast<volfig::TnumeroConstruction>(constructions[i]),
+                                  tire(4) == 0 ? nom : "", {0, 0, 0, 1, 1, 1}, {parent(), parent()});
+                    break;
+                }
+                default: tests::ajoute(*f, TgenreObjet::point, 1, nom, {0, 0, 0}); break;
+            }
+        }
+        // Renames in place, names running past the names text, a kind of
+        // construction changed.
+        for (int k = 0; k < 4 && !f->texteNoms.empty(); ++k) {
+            volfig::TobjetVolfig& o = f->objets[premier + tire(static_cast<std::size_t>(f->nombreObjets - premier + 1))];
+            switch (tire(3)) {
+                case 0: f->texteNoms[tire(f->texteNoms.size())] = lettres[tire(lettres.size())]; break;
+                case 1: o.longueurNom = static_cast<std::uint8_t>(o.longueurNom + tire(200)); break;
+                default: o.construction = o.construction == 44 ? 30 : 44; break;
+            }
+        }
+        std::vector<std::string> textes = {"", " ", "vec(", "vec()", "()", "[]", "(AB", std::string(80, 'L'),
+                                           std::string(90, 'L'), "vec(" + std::string(75, 'L') + ")"};
+        for (int k = 0; k < 40; ++k) {
+            const auto a = static_cast<std::uint8_t>(1 + tire(f->nombreObjets));
+            const auto b = static_cast<std::uint8_t>(1 + tire(f->nombreObjets));
+            std::string t = volfig::nomObjet(*f, a).texte();
+            switch (tire(7)) {
+                case 0: t += volfig::nomObjet(*f, b).texte(); break;
+                case 1: t = "vec(" + t + ")"; break;
+                case 2: t = std::string(1, "(["[tire(2)]) + t + volfig::nomObjet(*f, b).texte() + ")]"[tire(2)]; break;
+                case 3: t = t.substr(0, tire(t.size() + 1)); break;
+                case 4: t += lettres[tire(lettres.size())]; break;
+                case 5: t = nomAuHasard(); break;
+                default: break;
+            }
+            textes.push_back(t);
+        }
+        for (const std::string& t : textes) {
+            SCOPED_TRACE("figure " + std::to_string(figure) + ", text \"" + t + "\"");
+            ++questions;
+            const std::uint8_t attendu = reference::parNomEcrit(*f, t);
+            trouves += attendu != 0;
+            ASSERT_EQ(volfig::chercheObjetParNomEcrit(*f, t), attendu);
+            ASSERT_EQ(volfig::chercheObjetParCrochets(*f, t), reference::parCrochets(*f, t));
+            for (const TgenreObjet g : {TgenreObjet::point, TgenreObjet::vecteur, TgenreObjet::reel, TgenreObjet::droite})
+                ASSERT_EQ(volfig::chercheObjetParNom(*f, t, g), reference::parNom(*f, t, g));
+            for (int n = 0; n <= f->nombreObjets + 1; ++n) {
+                const auto a = static_cast<std::uint8_t>(n);
+                const std::string nom = volfig::nomObjet(*f, a).texte();
+                ASSERT_EQ(volfig::nomObjetEst(*f, a, t), nom == t) << n;
+                ASSERT_EQ(volfig::nomEcritEst(*f, a, t), volfig::nomEcritObjet(*f, a).vue() == t) << n;
+                ASSERT_EQ(volfig::nomObjetMemeNom(*f, a, t), nom.substr(0, 10) == t.substr(0, 10)) << n;
+            }
+        }
+    }
+    // Found and not found both met often.
+    EXPECT_GT(trouves, questions / 4);
+    EXPECT_LT(trouves, questions - questions / 8);
 }
 
 }  // namespace
