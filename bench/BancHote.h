@@ -8,6 +8,7 @@
 
 #include "vcl/Gdi.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -92,6 +93,15 @@ inline void ecritBmp(HDC dc, int largeur, int hauteur, const std::string& chemin
         std::fwrite(pixels.data(), 1, pixels.size(), f);
         std::fclose(f);
     }
+}
+
+// A figure's text as the library writes it, through its text export (asked
+// for the length first, then for the text).
+template <class TexteDe>
+std::string texteEcrit(TexteDe texteDe, std::int16_t n) {
+    std::string t(static_cast<std::size_t>(texteDe(n, nullptr)) + 1, '\0');
+    t.resize(static_cast<std::size_t>(texteDe(n, t.data())));
+    return t;
 }
 
 }  // namespace banc

@@ -261,8 +261,7 @@ int main() {
         std::printf("the figure was refused\n");
         return 1;
     }
-    std::string ecrit(static_cast<std::size_t>(texteDe(n, nullptr)) + 1, '\0');
-    ecrit.resize(static_cast<std::size_t>(texteDe(n, ecrit.data())));
+    const std::string ecrit = banc::texteEcrit(texteDe, n);
     const POINT a = pixelDe(ecrit, 600, 400, 0, 0);
     const banc::ContexteMemoire tampon(600, 400);
     const HDC memoire = tampon.dc();
@@ -348,8 +347,7 @@ int main() {
                 std::printf("the figure was refused\n");
                 return 1;
             }
-            std::string texteDix(static_cast<std::size_t>(texteDe(d, nullptr)) + 1, '\0');
-            texteDix.resize(static_cast<std::size_t>(texteDe(d, texteDix.data())));
+            const std::string texteDix = banc::texteEcrit(texteDe, d);
             const POINT ad = pixelDe(texteDix, 600, 400, 0.5, -0.3);
             const auto envoieDix = envoiA(d);
             const Glissement g = sansCoupe(glisse(ad, pas, envoieDix, [&] { repeint(d, memoire); }));

@@ -52,8 +52,7 @@ using banc::ms;
 
 // The free point's parameters as the figure text writes them.
 std::string parametresQ0(decltype(&VXTexteFigure) texteDe, std::int16_t n) {
-    std::string t(static_cast<std::size_t>(texteDe(n, nullptr)) + 1, '\0');
-    t.resize(static_cast<std::size_t>(texteDe(n, t.data())));
+    const std::string t = banc::texteEcrit(texteDe, n);
     const std::string debut = "Objet libre Q0, param\xE8tres: ";
     const std::size_t p = t.find(debut);
     return p == std::string::npos ? std::string() : t.substr(p + debut.size(), t.find('\r', p) - p - debut.size());

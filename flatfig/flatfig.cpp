@@ -112,8 +112,6 @@ constexpr std::array etapes = {
     EtapeDemarrage{flatfig::demarreFXtype, nullptr, nullptr},
     // The host interface: its cursors.
     EtapeDemarrage{flatfig::demarreFXinterf, nullptr, nullptr},
-    // The drawing block's busy state.
-    EtapeDemarrage{flatfig::demarreFXpreDes, nullptr, nullptr},
     EtapeDemarrage{flatfig::demarreFXsouris, nullptr, nullptr},
     // The figure records' text size: code 1 once everything else has started.
     EtapeDemarrage{flatfig::demarrePoliceFigures, nullptr, nullptr},

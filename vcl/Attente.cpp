@@ -5,6 +5,7 @@ namespace vcl {
 namespace {
 
 bool occupe = false;
+HCURSOR curseurAvant = nullptr;  // the cursor the busy state replaced
 
 // A system cursor is shared by the whole process and never freed: loaded once
 // (each load asks the window server again) and kept while the library is
@@ -26,23 +27,32 @@ HCURSOR curseurFleche() {
     return curseurSysteme(c, reinterpret_cast<LPCSTR>(IDC_ARROW));
 }
 
-Attente::Attente(HWND fenetre) : fenetre_(fenetre), proprietaire_(!occupe && fenetre != nullptr) {
-    if (!proprietaire_) return;
-    curseurAvant_ = SetCursor(curseurOccupe());
-    SetCapture(fenetre_);
+void debutAttente(HWND fenetre) {
+    if (occupe || fenetre == nullptr) return;
+    curseurAvant = SetCursor(curseurOccupe());
+    SetCapture(fenetre);
     occupe = true;
 }
 
-Attente::~Attente() {
-    if (!proprietaire_) return;
-    SetCursor(curseurAvant_ != nullptr ? curseurAvant_ : curseurFleche());
-    if (IsWindow(fenetre_) != FALSE) {
+void finAttente(HWND fenetre) {
+    if (!occupe) return;
+    SetCursor(curseurAvant != nullptr ? curseurAvant : curseurFleche());
+    curseurAvant = nullptr;
+    if (fenetre != nullptr && IsWindow(fenetre) != FALSE) {
         MSG m;
-        while (PeekMessageA(&m, fenetre_, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE) != FALSE) {
+        while (PeekMessageA(&m, fenetre, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE) != FALSE) {
         }
     }
     ReleaseCapture();
     occupe = false;
+}
+
+Attente::Attente(HWND fenetre) : fenetre_(fenetre), proprietaire_(!occupe && fenetre != nullptr) {
+    if (proprietaire_) debutAttente(fenetre_);
+}
+
+Attente::~Attente() {
+    if (proprietaire_) finAttente(fenetre_);
 }
 
 bool attenteEnCours() { return occupe; }

@@ -20,8 +20,13 @@ public:
 private:
     HWND fenetre_;
     bool proprietaire_;
-    HCURSOR curseurAvant_ = nullptr;
 };
+
+// The same busy state as a pair of calls, for work that does not fit one
+// scope: nothing when already busy or for a null window; the end does
+// nothing when not busy.
+void debutAttente(HWND fenetre);
+void finAttente(HWND fenetre);
 
 // The system's hourglass and arrow, each loaded once while the library is
 // loaded (a system cursor is shared by the process and never freed).

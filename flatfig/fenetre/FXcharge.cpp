@@ -19,6 +19,7 @@
 #include "flatfig/fenetre/FXclose.h"
 #include "flatfig/fenetre/FXpreDes.h"
 #include "flatfig/fenetre/FXtraces.h"
+#include "vcl/Attente.h"
 #include "vcl/Image.h"
 #include "commun/ValeurProvisoire.h"
 
@@ -30,24 +31,6 @@ namespace {
 
 constexpr TnumeroPhrase phraseChargementImpossible = 11112;
 constexpr TnumeroPhrase phraseTitreChargement = 11114;
-
-// The busy state of a window while a figure loads, so that no click reaches
-// a half-built figure; a load inside another keeps the outer one's.
-class Attente {
-public:
-    explicit Attente(HWND fenetre) : fenetre_(fenetre), proprietaire_(!enAttente() && fenetre != nullptr) {
-        debutAttente(fenetre_);
-    }
-    ~Attente() {
-        if (proprietaire_) finAttente(fenetre_);
-    }
-    Attente(const Attente&) = delete;
-    Attente& operator=(const Attente&) = delete;
-
-private:
-    HWND fenetre_;
-    bool proprietaire_;
-};
 
 bool fichierExiste(const Chaine255& nom) {
     const DWORD attributs = GetFileAttributesA(nom.texte().c_str());
@@ -139,7 +122,7 @@ void demandeLignesDifferees(std::int32_t n) {
 }
 
 TfigureFlatfig* creeFigureDansFenetre(HWND fenetre, HWND hote, const Chaine255& nomFichier, std::int32_t n) {
-    const Attente attente(fenetre);
+    const vcl::Attente attente(fenetre);
     auto nouvelle = std::make_unique<TfigureFlatfig>();
     TfigureFlatfig& f = *nouvelle;
     f.fenetre.fenetreDessin = fenetre;
@@ -207,7 +190,7 @@ std::int32_t FX_REGISTRE creeFigureFXPourFenetreExterne(HWND fenetre, const char
         std::int32_t n = 1;
         while (n <= nombreMaxFigures && tableDesFigures[static_cast<std::size_t>(n)] != nullptr) ++n;
         if (n > nombreMaxFigures) return 0;
-        const Attente attente(fenetre);
+        const vcl::Attente attente(fenetre);
         auto f = std::make_unique<TfigureFlatfig>();
         f->fenetre.fenetreDessin = fenetre;
         f->numeroFigure = n;

@@ -16,7 +16,6 @@
 #include "flatfig/ecran/FXdessinsObjets.h"
 #include "flatfig/ecran/FXmiseEnPage.h"
 #include "commun/ValeurProvisoire.h"
-#include "vcl/Attente.h"
 
 namespace flatfig {
 
@@ -31,9 +30,6 @@ constexpr int styleCacher = 40, styleMontrer = 41;
 bool enModeTrace(const TfigureFlatfig& f) { return f.modeTrace || f.modeTraceALaDemande; }
 
 std::int32_t arrondi(double v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(arrondiEntierLong(v), INT32_MIN, INT32_MAX)); }
-
-bool occupe = false;
-HCURSOR curseurAvantAttente = nullptr;
 
 HDC contexteDe(TtamponDessin& t) { return contexteGarde(t.contexte, t.bitmap.get()); }
 
@@ -307,33 +303,6 @@ bool arrangeEtiquettes(TfigureFlatfig& f) {
     if (!separeEtiquettes(f)) return false;
     rafraichitFigure(f);
     return true;
-}
-
-void debutAttente(HWND fenetre) {
-    if (occupe || fenetre == nullptr) return;
-    curseurAvantAttente = SetCursor(vcl::curseurOccupe());
-    SetCapture(fenetre);
-    occupe = true;
-}
-
-void finAttente(HWND fenetre) {
-    if (!occupe) return;
-    SetCursor(curseurAvantAttente != nullptr ? curseurAvantAttente : vcl::curseurFleche());
-    curseurAvantAttente = nullptr;
-    if (fenetre != nullptr && IsWindow(fenetre)) {
-        MSG m;
-        while (PeekMessageA(&m, fenetre, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
-        }
-    }
-    ReleaseCapture();
-    occupe = false;
-}
-
-bool enAttente() { return occupe; }
-
-void demarreFXpreDes() {
-    occupe = false;
-    curseurAvantAttente = nullptr;
 }
 
 }  // namespace flatfig

@@ -121,17 +121,6 @@ void deplaceBoiteTexte(TfigureFlatfig& f, std::uint8_t objet, std::int32_t x, st
 // and repaints; true when some label was considered.
 bool arrangeEtiquettes(TfigureFlatfig& f);
 
-// The busy state around long loads, one for the process: the wait cursor,
-// the mouse captured for the window; at the end the cursor of before, and
-// the mouse messages queued meanwhile for the window dropped, so that clicks
-// made during the load are not replayed. Nested calls do nothing.
-void debutAttente(HWND fenetre);
-void finAttente(HWND fenetre);
-bool enAttente();
-
-// Start-up: the busy state at rest.
-void demarreFXpreDes();
-
 }  // namespace flatfig
 
 extern "C" {

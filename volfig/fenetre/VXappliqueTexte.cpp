@@ -18,6 +18,7 @@
 #include "volfig/fenetre/VXfenMer.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXmenuFigure.h"
+#include "volfig/fenetre/VXpeintre.h"
 #include "volfig/fenetre/VXtailleFenetre.h"
 #include "volfig/fenetre/VXvariablesPartagees.h"
 

@@ -44,7 +44,7 @@ void remplit(HDC dc, int gauche, int haut, int droite, int bas, COLORREF couleur
 // shown dotted. Otherwise every position is drawn. Known for the paint from
 // its start (peintFigure).
 bool modeCacheDe(const TfigureVolfig& f) { return f.filDeFer == 0 && nombreSolidesOpaques(f) > 0; }
-bool modeCache(const TfigureVolfig&) { return peintre().modeCache; }
+bool modeCache() { return peintre().modeCache; }
 
 // Visible pieces of every record the walk gives (it calls its argument on
 // each, in order), then, in the hidden mode with hidden parts dotted, their
@@ -52,7 +52,7 @@ bool modeCache(const TfigureVolfig&) { return peintre().modeCache; }
 template <class Parcours>
 void traceListes(const TfigureVolfig& f, HDC dc, Parcours parcours, COLORREF couleur) {
     parcours([dc](const TsegmentEcran& s) { traceMorceauxVisibles(dc, s); });
-    if (!modeCache(f) || f.partiesCacheesPointillees == 0) return;
+    if (!modeCache() || f.partiesCacheesPointillees == 0) return;
     choisitPlumePointillee(couleur);
     parcours([dc](const TsegmentEcran& s) { traceMorceauxCaches(dc, s); });
 }
@@ -60,7 +60,7 @@ void traceListes(const TfigureVolfig& f, HDC dc, Parcours parcours, COLORREF cou
 // The polyline rule: a position lifting the pen marks the one before it
 // (an isolated position appears as a mark); the last one is marked too.
 void tracePolyligne(const TfigureVolfig& f, HDC dc, const std::vector<TpositionEcran>& positions, COLORREF couleur) {
-    const bool cache = modeCache(f), pointille = f.partiesCacheesPointillees != 0;
+    const bool cache = modeCache(), pointille = f.partiesCacheesPointillees != 0;
     const auto marquable = [&](const TpositionEcran& p) { return !cache || !positionCachee(p) || pointille; };
     // The pixel of the position before, when the last line ended on it: each
     // position of a run is rounded once.
@@ -88,7 +88,7 @@ void tracePolyligne(const TfigureVolfig& f, HDC dc, const std::vector<TpositionE
 void dessineCourbe(const TfigureVolfig& f, HDC dc, const TdessinEcran& d, COLORREF couleur) {
     if (styleSansBit11Bis(d.style)) {
         choisitPlume(f, epaisseurDuTrait(d.style) + 1, couleur);
-        const bool sautCaches = modeCache(f) && f.partiesCacheesPointillees == 0;
+        const bool sautCaches = modeCache() && f.partiesCacheesPointillees == 0;
         for (const TpositionEcran& p : d.positions) {
             if (sautCaches && positionCachee(p)) continue;
             std::int32_t x, y;
@@ -109,7 +109,7 @@ void dessineCourbe(const TfigureVolfig& f, HDC dc, const TdessinEcran& d, COLORR
 void dessineDroiteGraduee(const TfigureVolfig& f, HDC dc, const TdessinEcran& d, COLORREF couleur) {
     traceSegmentsObjet(f, d.segment, couleur);
     choisitPlume(f, 1, couleur);
-    const bool cache = modeCache(f);
+    const bool cache = modeCache();
     for (std::size_t k = 0; k < d.graduations.size(); ++k) {
         if (cache && d.graduationsCachees[k] != 0) continue;
         // A graduation is a short tick across the line, 2 pixels each side.
@@ -150,7 +150,7 @@ void dessineMaillage(const TfigureVolfig& f, HDC dc, const TdessinEcran& d, COLO
     };
     bool sansLignes = styleBit4(d.style), sansColonnes = styleBit5(d.style);
     if (d.drapeauxMaillage[0] != 0) std::swap(sansLignes, sansColonnes);
-    const bool cache = modeCache(f);
+    const bool cache = modeCache();
     if (styleSansBit11Bis(d.style)) {
         choisitPlume(f, epaisseurDuTrait(d.style) + 1, couleur);
         for (const TpositionEcran& p : d.positions) {
@@ -224,14 +224,14 @@ void dessineTraces(TfigureVolfig& f, HDC dc) {
             const COLORREF couleur = couleurEchangee(e.enNoir ? noir : couleurRGB(item.style), e.echange);
             switch (item.classe) {
                 case TclasseDessin::point:
-                    if (item.cache && modeCache(f)) break;
+                    if (item.cache && modeCache()) break;
                     choisitPlume(f, std::max(1, champPointStyle(item.style)), couleur);
                     tracePoint(dc, item.x, item.y);
                     break;
                 case TclasseDessin::segment:
                     choisitPlumeStyle(f, item.style, couleur);
                     traceMorceauxVisibles(dc, item.segment);
-                    if (f.planIsole == 0 && modeCache(f) && f.partiesCacheesPointillees != 0) {
+                    if (f.planIsole == 0 && modeCache() && f.partiesCacheesPointillees != 0) {
                         choisitPlumePointillee(couleur);
                         traceMorceauxCaches(dc, item.segment);
                     }
@@ -465,10 +465,14 @@ void peintImage(TfigureVolfig& f) {
 
 void rafraichitFigure(TfigureVolfig& f) {
     peintImage(f);
+    invalideFenetreDessin(f);
+}
+
+void invalideFenetreDessin(const TfigureVolfig& f) {
     // A window not shown (itself or one of its parents hidden) gets no
     // WM_PAINT, and is painted whole when it is shown: it then copies the
     // back buffer as it stands. Invalidating it would only cost the step.
-    if (HWND cible = f.fenetre.fenetreDessin; cible != nullptr && IsWindowVisible(cible)) {
+    if (HWND cible = f.fenetre.fenetreDessin; cible != nullptr && IsWindowVisible(cible) != FALSE) {
         InvalidateRect(cible, nullptr, FALSE);
         UpdateWindow(cible);
     }

@@ -18,9 +18,11 @@ void peintFigure(TfigureVolfig& f);
 void dessineObjet(TfigureVolfig& f, int n);
 // The back buffer made or resized to the drawing area, painted.
 void peintImage(TfigureVolfig& f);
-// peintImage, then the target window invalidated (no erase) and updated
-// when it is shown.
+// peintImage, then invalideFenetreDessin.
 void rafraichitFigure(TfigureVolfig& f);
+// The drawing window, when it is shown, told that the picture changed
+// (invalidated, no erase) and updated at once, without painting.
+void invalideFenetreDessin(const TfigureVolfig& f);
 // The back buffer (painted first when the figure has none) copied into dc
 // at (0, 0) with the drawing area's size.
 void copieImageDans(TfigureVolfig& f, HDC dc);

@@ -559,26 +559,4 @@ bool repartitNomsPoints(TfigureVolfig& f) {
     return reponse;
 }
 
-// ------------------------------------------------------------- the wait
-
-void debutAttente(HWND fenetre) {
-    TetatPeintre& e = peintre();
-    if (e.attenteEnCours || fenetre == nullptr) return;
-    e.curseurSauve = SetCursor(LoadCursor(nullptr, IDC_WAIT));
-    SetCapture(fenetre);
-    e.attenteEnCours = true;
-}
-
-void finAttente(HWND fenetre) {
-    TetatPeintre& e = peintre();
-    if (!e.attenteEnCours) return;
-    SetCursor(e.curseurSauve != nullptr ? e.curseurSauve : LoadCursor(nullptr, IDC_ARROW));
-    MSG m;
-    while (PeekMessageA(&m, fenetre, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
-    }
-    ReleaseCapture();
-    e.curseurSauve = nullptr;
-    e.attenteEnCours = false;
-}
-
 }  // namespace volfig

@@ -73,8 +73,6 @@ struct TetatPeintre {
     bool sauvegardeCoupee = false;
     COLORREF couleurTexte = 0;
     bool couleurTexteFixee = false;
-    HCURSOR curseurSauve = nullptr;
-    bool attenteEnCours = false;
 };
 TetatPeintre& peintre();
 
@@ -223,10 +221,5 @@ void placeNomPoint(const TfigureVolfig& f, TdessinEcran& point);
 // vertically, flipped horizontally, or both (taken anyway), and the figure
 // is repainted.
 bool repartitNomsPoints(TfigureVolfig& f);
-
-// ------------------------------------------------------------- the wait
-
-void debutAttente(HWND fenetre);
-void finAttente(HWND fenetre);
 
 }  // namespace volfig

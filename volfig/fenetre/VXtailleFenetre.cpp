@@ -59,14 +59,4 @@ void ajusteFigureAFenetre(TfigureVolfig& f) {
 
 void rafraichitFenetreFigure(TfigureVolfig& f) { rafraichitFigure(f); }
 
-void invalideFenetreDessin(const TfigureVolfig& f) {
-    // A window not shown (itself or a parent hidden) gets no WM_PAINT from
-    // this, and is painted whole when it is shown, from the picture as it
-    // stands then: telling it now would only cost the creation.
-    if (HWND cible = f.fenetre.fenetreDessin; cible != nullptr && IsWindowVisible(cible) != FALSE) {
-        InvalidateRect(cible, nullptr, FALSE);
-        UpdateWindow(cible);
-    }
-}
-
 }  // namespace volfig

@@ -35,8 +35,5 @@ bool litTailleFenetre(TfigureVolfig& f);
 void ajusteFigureAFenetre(TfigureVolfig& f);
 // The back buffer painted again and the drawing window updated.
 void rafraichitFenetreFigure(TfigureVolfig& f);
-// The drawing window, when it is shown, told that the picture changed and
-// updated, as a repaint tells it, without painting.
-void invalideFenetreDessin(const TfigureVolfig& f);
 
 }  // namespace volfig

@@ -6,6 +6,7 @@
 
 #include "commun/BornesReglages.h"
 #include "commun/FXBasCal.h"
+#include "commun/RemiseANeuf.h"
 
 #include "volfig/modele/VXcalculVectoriel.h"
 #include "volfig/modele/VXstyleObjet.h"
@@ -63,41 +64,14 @@ void rendsDessinEcran(TblocDessin& bloc, std::unique_ptr<TdessinEcran>& dessin) 
     if (dessin != nullptr) bloc.dessinsLibres.push_back(std::move(dessin));
 }
 
-namespace {
-
-// The list emptied, its storage kept, moved into the record's field.
-template <class Liste>
-void reprendListe(Liste& champ, Liste&& liste) {
-    liste.clear();
-    champ = std::move(liste);
-}
-
-}  // namespace
-
 std::unique_ptr<TdessinEcran> nouveauDessinEcran(TblocDessin& bloc) {
     if (bloc.dessinsLibres.empty()) return std::make_unique<TdessinEcran>();
     std::unique_ptr<TdessinEcran> d = std::move(bloc.dessinsLibres.back());
     bloc.dessinsLibres.pop_back();
-    // Every field as new, then the lists' storage given back to them.
-    auto graduations = std::move(d->graduations);
-    auto graduationsCachees = std::move(d->graduationsCachees);
-    auto positions = std::move(d->positions);
-    auto contourSommet = std::move(d->contourSommet);
-    auto face = std::move(d->face);
-    auto paralleles = std::move(d->paralleles);
-    auto aretes = std::move(d->aretes);
-    auto aretesSupprimees = std::move(d->aretesSupprimees);
-    auto listesFaces = std::move(d->listesFaces);
-    *d = TdessinEcran{};
-    reprendListe(d->graduations, std::move(graduations));
-    reprendListe(d->graduationsCachees, std::move(graduationsCachees));
-    reprendListe(d->positions, std::move(positions));
-    reprendListe(d->contourSommet, std::move(contourSommet));
-    reprendListe(d->face, std::move(face));
-    reprendListe(d->paralleles, std::move(paralleles));
-    reprendListe(d->aretes, std::move(aretes));
-    reprendListe(d->aretesSupprimees, std::move(aretesSupprimees));
-    reprendListe(d->listesFaces, std::move(listesFaces));
+    commun::remetANeufGardantListes(*d, &TdessinEcran::graduations, &TdessinEcran::graduationsCachees,
+                                    &TdessinEcran::positions, &TdessinEcran::contourSommet, &TdessinEcran::face,
+                                    &TdessinEcran::paralleles, &TdessinEcran::aretes, &TdessinEcran::aretesSupprimees,
+                                    &TdessinEcran::listesFaces);
     return d;
 }
 

@@ -1,8 +1,9 @@
 #include "volfig/modele/VXdessins3D.h"
 
-#include <tuple>
 #include <type_traits>
 #include <utility>
+
+#include "commun/RemiseANeuf.h"
 
 namespace volfig {
 
@@ -60,30 +61,21 @@ TclasseDessin3D classeDessinDeCode(int code) {
     return TclasseDessin3D::aucune;
 }
 
-namespace {
-
-// The list emptied, its storage kept.
-template <class Liste>
-Liste videe(Liste& liste) {
-    Liste v = std::move(liste);
-    v.clear();
-    return v;
-}
-
-// The outline as new, its lists keeping their storage.
-TcontourRond3D videe(TcontourRond3D& c) {
+// The outline as new, its lists keeping their storage (found by its
+// argument from commun::remetANeufGardantListes).
+static TcontourRond3D videe(TcontourRond3D& c) {
     TcontourRond3D v;
-    v.cosinus = videe(c.cosinus);
-    v.sinus = videe(c.sinus);
+    v.cosinus = commun::videe(c.cosinus);
+    v.sinus = commun::videe(c.sinus);
     return v;
 }
+
+namespace {
 
 // The content as new, the fields named keeping their lists' storage.
 template <class Contenu, class... Champs>
 void commeNeuve(Contenu& p, Champs Contenu::*... champs) {
-    std::tuple<Champs...> gardes{videe(p.*champs)...};
-    p = {};
-    std::apply([&](Champs&... g) { ((p.*champs = std::move(g)), ...); }, gardes);
+    commun::remetANeufGardantListes(p, champs...);
 }
 
 // Each class's content as new, its lists keeping their storage.

@@ -285,7 +285,7 @@ std::uint8_t chercheObjetParNom(const TfigureVolfig& f, std::string_view texte, 
     texte = coupe(texte);
     for (int n = 1; n <= f.nombreObjets; ++n) {
         const auto a = static_cast<std::uint8_t>(n);
-        if (f.objets[a].genre == genre && debutPossible(f, a, texte) && nomObjetEst(f, a, texte)) return a;
+        if (f.objets[a].genre == genre && nomObjetEst(f, a, texte)) return a;
     }
     return 0;
 }
@@ -320,8 +320,7 @@ std::uint8_t chercheObjetParNomEcrit(const TfigureVolfig& f, std::string_view te
     for (int n = f.nombreObjets; n >= 1; --n) {
         const auto a = static_cast<std::uint8_t>(n);
         if (!nommeParSesPoints(f.objets[a].construction)) {
-            const bool possible = f.objets[a].genre == TgenreObjet::vecteur || debutPossible(f, a, texte);
-            if (possible && nomEcritEst(f, a, texte)) return a;
+            if (nomEcritEst(f, a, texte)) return a;
         } else if (parSesPoints == 0 && nomEcritEst(f, a, texte)) {
             parSesPoints = a;
         }

@@ -3,6 +3,7 @@
 // window, and the back buffer's size after each paint (the layout itself is
 // the screen layer's, FXmiseEnPage_test).
 #include "flatfig/fenetre/FXpreDes.h"
+#include "vcl/Attente.h"
 
 #include <gtest/gtest.h>
 
@@ -176,22 +177,22 @@ TEST_F(Bloc, TailleLueDeLaFenetre) {
 
 TEST(Attente, CaptureEtClicsOubliesALaFin) {
     tests::FenetreHote fenetre(200, 100), autre(200, 100);
-    debutAttente(fenetre.hwnd());
-    EXPECT_TRUE(enAttente());
+    vcl::debutAttente(fenetre.hwnd());
+    EXPECT_TRUE(vcl::attenteEnCours());
     EXPECT_EQ(GetCapture(), fenetre.hwnd());
-    debutAttente(autre.hwnd());  // already busy: nothing
+    vcl::debutAttente(autre.hwnd());  // already busy: nothing
     EXPECT_EQ(GetCapture(), fenetre.hwnd());
     PostMessageA(fenetre.hwnd(), WM_LBUTTONDOWN, 0, 0);
     PostMessageA(fenetre.hwnd(), WM_KEYDOWN, 'A', 0);
-    finAttente(fenetre.hwnd());
-    EXPECT_FALSE(enAttente());
+    vcl::finAttente(fenetre.hwnd());
+    EXPECT_FALSE(vcl::attenteEnCours());
     EXPECT_EQ(GetCapture(), nullptr);
     MSG m;
     EXPECT_FALSE(PeekMessageA(&m, fenetre.hwnd(), WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE)) << "the click is dropped";
     EXPECT_TRUE(PeekMessageA(&m, fenetre.hwnd(), WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE)) << "the key stays";
-    finAttente(fenetre.hwnd());
-    debutAttente(nullptr);
-    EXPECT_FALSE(enAttente());
+    vcl::finAttente(fenetre.hwnd());
+    vcl::debutAttente(nullptr);
+    EXPECT_FALSE(vcl::attenteEnCours());
 }
 
 // After a resize the trace bitmap is made again at the new size (the
