@@ -25,11 +25,15 @@
 // point names shown: its free point A moved round the unit circle by the
 // sentence "Objet libre A, paramètres: x, y" (FXExecuteLigneFigEtRedessine),
 // each step against the same frame painted by hand (bench/ChaineBanc.h).
+// Then the chain's step with its host window hidden and shown (the shown
+// window's paint handler copying the figure into it) beside a hand-written
+// twin making the same refresh, in one run: what the shown window adds to
+// the step, against what the platform's refresh alone takes.
 // Last, an empty figure and the figure from its text are created again with
 // the library's window-system calls timed (bench/MinuteurPlateforme.h): the
 // median time of each call in a creation, and what is left, the library's
 // own work; and the same for a step of the chain, hidden and shown.
-// With BANC_CHAINES set, the chain's three sections alone.
+// With BANC_CHAINES set, the chain's sections alone.
 #include "flatfig/flatfig.h"
 #include "bench/BancHote.h"
 #include "bench/ChaineBanc.h"
@@ -41,6 +45,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -234,6 +239,172 @@ private:
     int r_[60]{};
 };
 
+// The sentence of step i of the chain: A a hundredth of a turn further
+// round the unit circle.
+std::string phraseChaine(int i) {
+    const double t = -1.5707963267948966 + 0.06283185307179587 * (i % 100 + 1);
+    char phrase[80];
+    std::snprintf(phrase, sizeof phrase, "Objet libre A, param\xE8tres: %.5f, %.5f", std::cos(t), std::sin(t));
+    return phrase;
+}
+
+// What the paint handler of the shown host window of compareFenetreMontree
+// copies into the window: nothing, the library's figure (as a host's paint
+// handler does, FXRepeintFigure) or the twin's frame.
+struct PeintureHote {
+    decltype(&FXRepeintFigure) repeint = nullptr;
+    std::int16_t figure = 0;
+    HDC jumeau = nullptr;
+    int largeur = 0, hauteur = 0;
+};
+PeintureHote peintureHote;
+
+LRESULT CALLBACK procedureHote(HWND fenetre, UINT message, WPARAM w, LPARAM l) {
+    if (message != WM_PAINT) return DefWindowProcA(fenetre, message, w, l);
+    PAINTSTRUCT ps;
+    const HDC dc = BeginPaint(fenetre, &ps);
+    const PeintureHote& p = peintureHote;
+    if (p.repeint != nullptr) p.repeint(p.figure, dc);
+    else if (p.jumeau != nullptr) BitBlt(dc, 0, 0, p.largeur, p.hauteur, p.jumeau, 0, 0, SRCCOPY);
+    EndPaint(fenetre, &ps);
+    return 0;
+}
+
+// The chain's step with its host window shown beside the same step with it
+// hidden, and beside a hand-written twin making the same refresh, all in one
+// run. Each round, in turn (the order turned round from one round to the
+// next): a step of the chain in a hidden host window, the host copying the
+// back buffer into memory as a hidden host's copy would; a step in a shown
+// host window, whose paint handler copies the figure into the window
+// (FXRepeintFigure); the twin's frame (the chain's frame painted by hand into
+// a DIB section) copied into memory, and the same frame with the refresh of
+// the shown window (its whole client area invalidated without erasing, then
+// updated: the paint handler copies the frame into the window); and that
+// refresh with a paint handler that copies nothing. Each measure takes the
+// messages left after it (where the platform sends what was drawn into the
+// window to the display). Medians and ranges in milliseconds.
+template <class Cree, class Detruit, class Execute, class Copie, class MetAJour>
+void compareFenetreMontree(const char* texte, int rounds, Cree cree, Detruit detruit, Execute executeLigne, Copie repeint,
+                           MetAJour metAJour, decltype(&FXRepeintFigure) repeintHote) {
+    constexpr int largeur = 700, hauteur = 500;
+    WNDCLASSA classe{};
+    classe.lpfnWndProc = procedureHote;
+    classe.hInstance = GetModuleHandleA(nullptr);
+    classe.lpszClassName = "BancChainePeinte";
+    RegisterClassA(&classe);
+    RECT r{0, 0, largeur, hauteur};
+    AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
+    HWND montree = CreateWindowA(classe.lpszClassName, "banc", WS_OVERLAPPEDWINDOW, 0, 0, r.right - r.left,
+                                 r.bottom - r.top, nullptr, nullptr, classe.hInstance, nullptr);
+    HWND cachee = banc::fenetreHote("BancChaineCachee", largeur, hauteur);
+    ShowWindow(montree, SW_SHOWNOACTIVATE);
+    traiteMessagesLaisses();
+    const std::int16_t c = cree(cachee, nullptr, texte, ""), m = cree(montree, nullptr, texte, "");
+    if (c == 0 || m == 0) {
+        std::printf("the chain was refused\n");
+        if (c != 0) detruit(c);
+        if (m != 0) detruit(m);
+        DestroyWindow(cachee);
+        DestroyWindow(montree);
+        return;
+    }
+    traiteMessagesLaisses();
+    const banc::ContexteMemoire copieCachee(largeur, hauteur), copieMontree(largeur, hauteur), copieMain(largeur, hauteur);
+    // The twin's frame: the calls of one paint of the hidden figure.
+    banc::gdi::Trace trace;
+    banc::gdi::etat().trace = &trace;
+    metAJour(c);
+    banc::gdi::etat().trace = nullptr;
+    const banc::PeintureMain main(trace);
+    const banc::ContexteMemoire tamponMain(largeur, hauteur, true);
+    const auto rafraichit = [montree] {
+        InvalidateRect(montree, nullptr, FALSE);
+        UpdateWindow(montree);
+    };
+    // Each measure whole, and the messages left after it.
+    std::array<std::vector<double>, 5> mesures, messages;
+    const std::array<const char*, 5> noms = {"library, host window hidden:", "library, host window shown:",
+                                             "twin, no refresh:", "twin, with the refresh:",
+                                             "the refresh alone (empty paint):"};
+    const auto mesure = [&](int k, const std::string& phrase) {
+        PeintureHote& p = peintureHote;
+        p = {};
+        p.largeur = largeur;
+        p.hauteur = hauteur;
+        if (k == 1) {
+            p.repeint = repeintHote;
+            p.figure = m;
+        } else if (k == 3) {
+            p.jumeau = tamponMain.dc();
+        }
+        const auto t0 = Horloge::now();
+        switch (k) {
+            case 0:
+                executeLigne(c, phrase.c_str());
+                repeint(c, copieCachee.dc());
+                break;
+            case 1: executeLigne(m, phrase.c_str()); break;
+            case 2:
+                main.peint(tamponMain.dc());
+                BitBlt(copieMain.dc(), 0, 0, largeur, hauteur, tamponMain.dc(), 0, 0, SRCCOPY);
+                break;
+            case 3:
+                main.peint(tamponMain.dc());
+                rafraichit();
+                break;
+            default: rafraichit(); break;
+        }
+        const auto t1 = Horloge::now();
+        traiteMessagesLaisses();
+        const auto t2 = Horloge::now();
+        mesures[static_cast<std::size_t>(k)].push_back(ms(t0, t2));
+        messages[static_cast<std::size_t>(k)].push_back(ms(t1, t2));
+    };
+    banc::gdi::etat().detail = false;
+    for (int i = 0; i < rounds; ++i) {
+        const std::string phrase = phraseChaine(i);
+        for (int j = 0; j < 5; ++j) mesure((i + j) % 5, phrase);
+    }
+    peintureHote = {};
+    std::printf("-- the 242-object chain's step, host window hidden and shown, and its twin, %d x %d, %d rounds\n",
+                largeur, hauteur, rounds);
+    const auto quantile = [](std::vector<double> v, double q) {
+        std::sort(v.begin(), v.end());
+        return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
+    };
+    for (std::size_t k = 0; k < mesures.size(); ++k)
+        std::printf("%-34s median %.3f ms (10%% %.3f, 90%% %.3f), the messages left %.3f ms\n", noms[k],
+                    mediane(mesures[k]), quantile(mesures[k], 0.1), quantile(mesures[k], 0.9), mediane(messages[k]));
+    const double ajout = mediane(mesures[1]) - mediane(mesures[0]), ajoutJumeau = mediane(mesures[3]) - mediane(mesures[2]);
+    const double tour = mediane(mesures[4]);
+    std::printf("%-44s library %.3f ms, twin %.3f ms\n", "what the shown window adds to the step:", ajout, ajoutJumeau);
+    std::printf("%-44s library %.3f ms, twin %.3f ms\n", "  of which in the messages left after it:",
+                mediane(messages[1]) - mediane(messages[0]), mediane(messages[3]) - mediane(messages[2]));
+    std::printf("%-44s library %.3f ms, twin %.3f ms; aim 0.2 ms: %s\n", "  beyond the refresh alone:", ajout - tour,
+                ajoutJumeau - tour, ajout - tour <= 0.2 ? "met" : "not met");
+    // The window's pixels, the shown figure painted into it once more,
+    // against the hidden figure's copy (both at the same step).
+    // The drawing is a pixel narrower and lower than the host's client area:
+    // the last column and row are the hidden copy's.
+    peintureHote.repeint = repeintHote;
+    peintureHote.figure = m;
+    rafraichit();
+    peintureHote = {};
+    BitBlt(copieMontree.dc(), 0, 0, largeur, hauteur, copieCachee.dc(), 0, 0, SRCCOPY);
+    {
+        const HDC fenetre = GetDC(montree);
+        BitBlt(copieMontree.dc(), 0, 0, largeur - 1, hauteur - 1, fenetre, 0, 0, SRCCOPY);
+        ReleaseDC(montree, fenetre);
+    }
+    std::printf("%-44s %ld of %d\n", "  pixels that differ, shown window and hidden:",
+                banc::pixelsDifferents(copieCachee.dc(), copieMontree.dc(), largeur, hauteur), largeur * hauteur);
+    detruit(c);
+    detruit(m);
+    traiteMessagesLaisses();
+    DestroyWindow(cachee);
+    DestroyWindow(montree);
+}
+
 }  // namespace
 
 int main() {
@@ -245,12 +416,13 @@ int main() {
     const auto texteDe = exportation<decltype(&FXTexteFigure)>(dll, "FXTexteFigure");
     const auto repeint = exportation<decltype(&repeintFigureFXparNumero)>(dll, "repeintFigureFXparNumero");
     const auto metAJour = exportation<decltype(&FXmetAjourFenetre)>(dll, "FXmetAjourFenetre");
+    const auto repeintHote = exportation<decltype(&FXRepeintFigure)>(dll, "FXRepeintFigure");
     const auto redessine = exportation<decltype(&FXRedessineBrutal)>(dll, "FXRedessineBrutal");
     const auto langue = exportation<decltype(&FXappliqueLangue)>(dll, "FXappliqueLangue");
     const auto executeTexte = exportation<decltype(&FXExecuterTexte)>(dll, "FXExecuterTexte");
     const auto executeLigne = exportation<decltype(&FXExecuteLigneFigEtRedessine)>(dll, "FXExecuteLigneFigEtRedessine");
     if (!cree || !detruit || !traite || !texteDe || !repeint || !metAJour || !redessine || !langue || !executeTexte ||
-        !executeLigne) {
+        !executeLigne || !repeintHote) {
         std::printf("an export is missing\n");
         return 1;
     }
@@ -381,19 +553,14 @@ int main() {
             std::printf("-- the 242-object chain, %s, %d x %d, %d steps\n", quoi, largeur, hauteur, pas);
             banc::mesureChaine(
                 pas, 242,
-                [&](int i) {
-                    const double t = -1.5707963267948966 + 0.06283185307179587 * (i % 100 + 1);
-                    char phrase[80];
-                    std::snprintf(phrase, sizeof phrase, "Objet libre A, param\xE8tres: %.5f, %.5f", std::cos(t),
-                                  std::sin(t));
-                    executeLigne(c, phrase);
-                },
+                [&](int i) { executeLigne(c, phraseChaine(i).c_str()); },
                 [&] { repeint(c, tamponChaine.dc()); }, [&] { metAJour(c); }, tamponChaine.dc(), largeur, hauteur, nomBmp, dll);
             detruit(c);
             traiteMessagesLaisses();
         }
         DestroyWindow(hoteChaine);
     }
+    compareFenetreMontree(banc::chaine242, pas, cree, detruit, executeLigne, repeint, metAJour, repeintHote);
 
     if (chainesSeules) {
         DestroyWindow(hote);
@@ -474,12 +641,10 @@ int main() {
             std::vector<banc::plateforme::Comptes> mesures;
             std::vector<double> totaux;
             for (int i = 0; i < 200 && c != 0; ++i) {
-                const double t = -1.5707963267948966 + 0.06283185307179587 * (i % 100 + 1);
-                char phrase[80];
-                std::snprintf(phrase, sizeof phrase, "Objet libre A, param\xE8tres: %.5f, %.5f", std::cos(t), std::sin(t));
+                const std::string phrase = phraseChaine(i);
                 banc::plateforme::zero();
                 const auto t0 = Horloge::now();
-                executeLigne(c, phrase);
+                executeLigne(c, phrase.c_str());
                 totaux.push_back(ms(t0, Horloge::now()));
                 mesures.push_back(banc::plateforme::etat().comptes);
                 repeint(c, tamponChaine.dc());
