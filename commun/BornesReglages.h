@@ -37,8 +37,8 @@ inline constexpr double coteMaxDoubleCadre = 0.99;
 constexpr double borneCoteDoubleCadre(double v) {
     return std::min(std::max(v, coteMinDoubleCadre), coteMaxDoubleCadre);
 }
-// Each engine keeps the sides in steps of its own fraction, as it writes
-// them: thousandths in the plane engine, hundredths in the space engine.
+// Each engine rounds the sides it sets, dragged or read, to its own step:
+// thousandths in the plane engine, hundredths in the space engine.
 inline constexpr double divisionsDoubleCadrePlan = 1000;
 inline constexpr double divisionsDoubleCadreEspace = 100;
 // The narrowest frame, in pixels across and down: in the plane engine 5
