@@ -51,6 +51,8 @@ enum class TtypeDessin : std::uint8_t {
     droiteGraduee = 10,
 };
 inline constexpr std::size_t nombreTypesDessin = 11;
+// Types are numbered from aucun without gaps: the last one closes the count.
+static_assert(nombreTypesDessin == static_cast<std::size_t>(TtypeDessin::droiteGraduee) + 1);
 
 struct TpointEcran {
     std::int32_t x = 0, y = 0;

@@ -18,9 +18,6 @@ using namespace commun;
 
 namespace {
 
-// The page frame keeps this width and height at least, in pixels.
-constexpr std::int32_t largeurMinCadrePage = 10;
-
 constexpr int commandeSeparerNoms = 85;
 constexpr int capaciteRectanglesOccupes = 250;
 
@@ -225,12 +222,14 @@ bool placeBordCadrePage(TfigureFlatfig& f, std::int32_t x, std::int32_t y, std::
     if (bas > h) bas = h - 2;
     // In thousandths of the drawing, inside what the text reader takes back.
     const auto millieme = [](std::int32_t pixels, std::int32_t taille) {
-        return std::nearbyint(borneCoteDoubleCadre(static_cast<double>(pixels) / taille) * 1000) / 1000;
+        return std::nearbyint(borneCoteDoubleCadre(static_cast<double>(pixels) / taille) * divisionsDoubleCadrePlan) /
+               divisionsDoubleCadrePlan;
     };
     const std::array<double, 4> cadre = {millieme(gauche, w), millieme(haut, h), millieme(droite, w), millieme(bas, h)};
     // In whole pixels: fractions in thousandths carry no exact pixel count.
     const auto pixels = [](double fraction, std::int32_t taille) { return arrondi(fraction * taille); };
-    if (pixels(cadre[2] - cadre[0], w) < largeurMinCadrePage || pixels(cadre[3] - cadre[1], h) < largeurMinCadrePage)
+    if (pixels(cadre[2] - cadre[0], w) < tailleMinDoubleCadreTirePlan ||
+        pixels(cadre[3] - cadre[1], h) < tailleMinDoubleCadreTirePlan)
         return false;
     if (cadre == f.cadreCopie) return false;
     f.cadreCopie = cadre;

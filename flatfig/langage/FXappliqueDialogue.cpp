@@ -25,6 +25,7 @@
 #include "flatfig/modele/FXsauvegardeFigure.h"
 #include "flatfig/modele/FXtype.h"
 #include "flatfig/modele/FXvariablesPartagees.h"
+#include "commun/BornesReglages.h"
 #include "commun/InterfaceUtilisateur.h"
 #include "commun/baseProc.h"
 
@@ -279,7 +280,8 @@ bool changePeriodeHorloge(TfigureFlatfig& f, std::string_view definition) {
 bool changeTailleCopie(TfigureFlatfig& f, std::uint16_t commande) {
     const TdialogueCommande& dialogue = *f.dialogueCommande;
     double v = 0;
-    if (!lisEntierBorne(f, dialogue.champsDialogue[1].texteChamp.vue(), tailleCopieMin, tailleCopieMax, v))
+    if (!lisEntierBorne(f, dialogue.champsDialogue[1].texteChamp.vue(), commun::tailleCopieMinMm,
+                        commun::tailleCopieMaxMm, v))
         return false;
     if (f.cadreImageActif) f.objetCadreImage = 0;
     const std::string_view premier = dialogue.champsDialogue[0].texteChamp.vue();

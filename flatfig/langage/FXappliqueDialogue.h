@@ -39,9 +39,6 @@ inline constexpr std::uint16_t commandeImprimer = 301;
 // Clock period of a figure, in milliseconds.
 inline constexpr int periodeHorlogeMin = 50;
 inline constexpr int periodeHorlogeMax = 60000;
-// Copy and print sizes, in millimetres.
-inline constexpr int tailleCopieMin = 1;
-inline constexpr int tailleCopieMax = 500;
 
 // Applies the figure's open dialog (dialogueCommande) for its current command
 // (commandeCourante). Command 91 chooses the object to redefine and turns the

@@ -26,7 +26,7 @@ namespace {
 
 bool tailleCopie(TfigureFlatfig& f, TphraseAnalysee& ligne, int k, double max) {
     double taille = 0;
-    if (!entierEntre(f, argument(ligne, k), ligne.valeurAppelant, 1, max, taille)) {
+    if (!entierEntre(f, argument(ligne, k), ligne.valeurAppelant, commun::tailleCopieMinMm, max, taille)) {
         echecCite(ligne, erreurValeurIncorrecte, argument(ligne, k));
         return false;
     }
@@ -43,13 +43,13 @@ void copieAjustee(TfigureFlatfig& f, TphraseAnalysee& ligne) {
         cadre = chercheObjetArgument(f, TgenreObjet::cadre, argument(ligne, 4), erreur, ligne.valeurAppelant);
         if (echec(ligne, erreur)) return;
     }
-    if (!tailleCopie(f, ligne, 3, 500)) return;
+    if (!tailleCopie(f, ligne, 3, commun::tailleCopieMaxMm)) return;
     f.objetCadreImage = static_cast<std::uint8_t>(cadre);
     f.tailleEstLargeur = motCleDe(argument(ligne, 2)) == motLargeurImage;
 }
 
 void parametresDoubleCadre(TfigureFlatfig& f, TphraseAnalysee& ligne) {
-    if (!tailleCopie(f, ligne, 3, 500)) return;
+    if (!tailleCopie(f, ligne, 3, commun::tailleCopieMaxMm)) return;
     f.tailleEstLargeur = motCleDe(argument(ligne, 2)) == motLargeurImage;
 }
 
@@ -72,9 +72,11 @@ void doubleCadre(TfigureFlatfig& f, TphraseAnalysee& ligne) {
             echecCite(ligne, erreurValeurIncorrecte, argument(ligne, k));
             return;
         }
-        c[k] = std::round(commun::borneCoteDoubleCadre(c[k]) * 1000) / 1000;
+        c[k] = std::round(commun::borneCoteDoubleCadre(c[k]) * commun::divisionsDoubleCadrePlan) /
+               commun::divisionsDoubleCadrePlan;
     }
-    if (std::fabs(c[3] - c[1]) * f.largeurDessin < 5 || std::fabs(c[4] - c[2]) * f.hauteurDessin < 5) {
+    if (std::fabs(c[3] - c[1]) * f.largeurDessin < commun::tailleMinDoubleCadreLuPlan ||
+        std::fabs(c[4] - c[2]) * f.hauteurDessin < commun::tailleMinDoubleCadreLuPlan) {
         echecCite(ligne, erreurValeurIncorrecte, ligne.argumentsJoints.vue());
         return;
     }

@@ -10,6 +10,7 @@
 #include "volfig/langage/VXecritureFigure.h"
 #include "volfig/langage/VXredactionTexte.h"
 #include "volfig/langage/VXtexteFigure.h"
+#include "volfig/modele/VXarbreMenus.h"
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/fenetre/VXappliqueTexte.h"
 #include "volfig/fenetre/VXexportsPlans.h"
@@ -26,11 +27,6 @@ using commun::Chaine255;
 
 constexpr std::uint16_t contexteAideEditeur = 118;
 constexpr int indentationArbre = 19, hauteurPoliceArbre = -11;
-
-bool lectureSeule() {
-    const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
-    return partage != nullptr && partage->copieInterdite;
-}
 
 vcl::TdescriptionEditeurFigure description(const TfigureVolfig& f) {
     vcl::TdescriptionEditeurFigure d;

@@ -322,12 +322,15 @@ bool preDessinMaillage(const TfigureVolfig& f, u8 n, TdessinObjet3D& d) {
     if (table == nullptr || place == 0 || place > nombreMaxMaillages) return false;
     const TnoeudsMaillage* m = nullptr;
     bool echange = false;
-    if (const auto* g = std::get_if<std::unique_ptr<TmaillageGraphe>>(&table->places[place]); g != nullptr && *g)
-        m = g->get();
-    if (const auto* l = std::get_if<std::unique_ptr<TmaillageLieu>>(&table->places[place]); l != nullptr && *l) {
-        m = l->get();
-        echange = (*l)->pilotesEchanges != 0;
-    }
+    std::visit(surcharges{
+                   [](std::monostate) {},
+                   [&m](const std::unique_ptr<TmaillageGraphe>& g) { m = g.get(); },
+                   [&m, &echange](const std::unique_ptr<TmaillageLieu>& l) {
+                       m = l.get();
+                       echange = l != nullptr && l->pilotesEchanges != 0;
+                   },
+               },
+               table->places[place]);
     if (m == nullptr) return false;
     const std::int64_t noeuds = static_cast<std::int64_t>(m->nu) * m->nv;
     if (m->nu < 0 || m->nv < 0 || noeuds > nombreMaxNoeudsDessin) return false;

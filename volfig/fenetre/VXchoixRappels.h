@@ -14,11 +14,12 @@
 
 #include <cstdint>
 
+#include "commun/BaseType.h"
 #include "volfig/modele/VXselectionObjets.h"
 
 namespace volfig {
 
-inline constexpr std::uint8_t annexeChoixRappelsVX = 130;
+inline constexpr commun::TgenreAnnexe annexeChoixRappelsVX = commun::annexeEspace + 2;
 
 // Opens the chooser of figure n for `commande` and request `demande`;
 // `gauche` 0: the annex window of the figure (`reponse` unused); otherwise

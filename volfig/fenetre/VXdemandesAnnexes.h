@@ -4,10 +4,12 @@
 // and which menu commands have one.
 #include <cstdint>
 
+#include "commun/BaseType.h"
+
 namespace volfig {
 
 // Annex kind of the space command dialog.
-inline constexpr std::uint8_t annexeDialogueVX = 129;
+inline constexpr commun::TgenreAnnexe annexeDialogueVX = commun::annexeEspace + 1;
 
 // The command dialog of `commande` for figure n, opened once the message
 // loop runs (what a menu command, a host's "Dialog:" line or a key asks).

@@ -83,11 +83,6 @@ bool permise(const TfigureVolfig& f, int commande) {
     return commande >= 0 && commande < 256 && f.commandesAutorisees.test(static_cast<std::size_t>(commande));
 }
 
-bool lectureSeule() {
-    const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
-    return partage != nullptr && partage->copieInterdite;
-}
-
 bool vueModifiable(const TfigureVolfig& f) { return f.changementVuePermis != 0 && f.cadrageInterdit == 0; }
 
 // The view angles set (vertical, horizontal, frontal), repainted,

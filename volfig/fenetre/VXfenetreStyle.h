@@ -10,9 +10,11 @@
 
 #include <cstdint>
 
+#include "commun/BaseType.h"
+
 namespace volfig {
 
-inline constexpr std::uint8_t annexePaletteStylesVX = 132;
+inline constexpr commun::TgenreAnnexe annexePaletteStylesVX = commun::annexeEspace + 4;
 
 // Opens the palette of figure n; shown again when it is already its annex.
 void ouvreFenetreStyle(std::int32_t numeroFigure);

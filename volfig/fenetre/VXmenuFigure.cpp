@@ -27,11 +27,6 @@ std::string legende(int code) {
     return std::string(texte.vue());
 }
 
-bool lectureSeule() {
-    const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
-    return partage != nullptr && partage->copieInterdite;
-}
-
 }  // namespace
 
 bool construitMenuFigure(TfigureVolfig& f) {

@@ -8,6 +8,8 @@
 #include "commun/BaseType.h"
 #include "volfig/modele/VXdialogueCommande.h"
 #include "volfig/modele/VXprojection.h"
+#include "volfig/fenetre/VXdemandesAnnexes.h"
+#include "volfig/fenetre/VXfenetreStyle.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 
 namespace volfig {
@@ -200,9 +202,9 @@ std::uint8_t objetLePlusProche(const TfigureVolfig& f, std::int32_t x, std::int3
     TgenreDemande genre = 17;
     const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
     if (partage != nullptr && commun::annexeInscrite(*partage) && partage->proprietaireAnnexe == fenetreFigure(f)) {
-        if (partage->genreAnnexe == 132) {
+        if (partage->genreAnnexe == annexePaletteStylesVX) {
             genre = genreDemandeSelonStyle(f.styleCourant);
-        } else if (partage->genreAnnexe == 129 && f.dialogue != nullptr) {
+        } else if (partage->genreAnnexe == annexeDialogueVX && f.dialogue != nullptr) {
             // The field the command dialog waits on.
             const TdialogueCommande& d = *f.dialogue;
             if (d.ligneCourante >= 1 && d.ligneCourante <= d.nombreChamps &&

@@ -5,7 +5,7 @@
 // when the one asked is not the one in place), lines clipped to the current object's
 // rectangle, hidden pieces dotted, point marks and dots, names of points
 // measured, placed, spread apart and written through the plane library's
-// math writing, the scaled output of metafile copies, and the wait cursor.
+// math writing, and the scaled output of metafile copies.
 #include <windows.h>
 
 #include <cstdint>

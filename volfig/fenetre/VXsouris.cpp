@@ -25,7 +25,9 @@
 #include "volfig/langage/VXphrasesObjets.h"
 #include "volfig/modele/VXcalculObjet.h"
 #include "volfig/modele/VXselectionObjets.h"
+#include "volfig/fenetre/VXdemandesAnnexes.h"
 #include "volfig/fenetre/VXexportsPlans.h"
+#include "volfig/fenetre/VXfenetreStyle.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXobjetProche.h"
@@ -539,8 +541,6 @@ bool toucheEnfoncee(int touche) { return GetAsyncKeyState(touche) > 255 || GetAs
 
 // ------------------------------------------------ clicks that name an object
 
-constexpr commun::TgenreAnnexe annexeDialogueCommande = 129, annexePaletteStyles = 132;
-
 POINT versEcran(const TfigureVolfig& f, std::int32_t x, std::int32_t y) {
     POINT p{x, y};
     if (HWND w = fenetreDessin(f); w != nullptr) ClientToScreen(w, &p);
@@ -633,11 +633,11 @@ void enfonceBoutonGauche(TfigureVolfig& f, const commun::TMessageFigure& m) {
     // this figure.
     if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
         partage != nullptr && commun::annexeInscrite(*partage) && partage->proprietaireAnnexe == fenetreFigure(f)) {
-        if (partage->genreAnnexe == annexePaletteStyles) {
+        if (partage->genreAnnexe == annexePaletteStylesVX) {
             clicStyle(f, *partage, m);
             return;
         }
-        if (partage->genreAnnexe == annexeDialogueCommande) {
+        if (partage->genreAnnexe == annexeDialogueVX) {
             designePourDialogue(f, *partage, m);
             return;
         }

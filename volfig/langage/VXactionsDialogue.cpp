@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commun/BaseType.h"
+#include "commun/BornesReglages.h"
 #include "commun/baseProc.h"
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/langage/VXaffectations.h"
@@ -53,7 +54,6 @@ constexpr TnumeroConstruction droiteNommee = 125, demiDroiteNommee = 130, segmen
 constexpr std::size_t longueurMaxNomLu = 10;
 constexpr std::size_t longueurMaxTranche = longueurMaxNom;
 constexpr int periodeMin = 50, periodeMax = 60000;
-constexpr int tailleImageMax = 900, tailleImpressionMax = 500;
 constexpr int etapesMax = 50;
 constexpr double parametreObliqueMax = 2;
 constexpr double parametreObliqueNul = 1e-6;
@@ -248,7 +248,8 @@ bool reglagesImage(TfigureVolfig& f, std::string_view) {
     const TdialogueCommande& d = *dialogue(f);
     double v = 0;
     const std::string_view valeur = sansBlancsBords(d.champsDialogue[1].texteChamp.vue());
-    if (!entierDans(f, valeur, 1, tailleImageMax, v)) return refuse(f, erreurValeurIncorrecteVX, 1, valeur);
+    if (!entierDans(f, valeur, commun::tailleReferenceMinMm, commun::tailleReferenceMaxMm, v))
+        return refuse(f, erreurValeurIncorrecteVX, 1, valeur);
     const std::string_view genre = d.champsDialogue[0].texteChamp.vue();
     const std::uint8_t type = estPhrase(genre, phraseVectoriseeCouleur)       ? 2
                               : estPhrase(genre, phraseVectoriseeNoirEtBlanc) ? 3
@@ -268,7 +269,8 @@ bool echelleImpression(TfigureVolfig& f, std::string_view) {
     TdialogueCommande& d = *dialogue(f);
     double v = 0;
     const std::string_view valeur = sansBlancsBords(d.champsDialogue[1].texteChamp.vue());
-    if (!entierDans(f, valeur, 1, tailleImpressionMax, v)) return refuse(f, erreurValeurIncorrecteVX, 1, valeur);
+    if (!entierDans(f, valeur, commun::tailleCopieMinMm, commun::tailleCopieMaxMm, v))
+        return refuse(f, erreurValeurIncorrecteVX, 1, valeur);
     const std::int32_t ancienneTaille = f.tailleReferenceMm;
     const std::uint8_t ancienneReference = f.referenceLargeurImage;
     f.tailleReferenceMm = static_cast<std::int32_t>(v);

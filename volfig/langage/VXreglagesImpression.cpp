@@ -27,7 +27,7 @@ constexpr std::size_t longueurMaxTexteCouleur = 80;
 // quoting it.
 bool tailleMm(TfigureVolfig& f, TphraseAnalysee& ligne, int k, double max) {
     double taille = 0;
-    if (!entierEntre(f, ligne, k, 1, max, erreurValeurIncorrecte, taille)) return false;
+    if (!entierEntre(f, ligne, k, commun::tailleCopieMinMm, max, erreurValeurIncorrecte, taille)) return false;
     f.tailleReferenceMm = static_cast<std::int32_t>(taille);
     return true;
 }
@@ -37,7 +37,7 @@ bool tailleMm(TfigureVolfig& f, TphraseAnalysee& ligne, int k, double max) {
 void hauteurZoneAffichages(TfigureVolfig& f, TphraseAnalysee& ligne) {
     double h = 0;
     if (!evalue(f, ligne, 1, h)) return;
-    if (std::isnan(h)) h = 4;
+    if (std::isnan(h)) h = commun::hauteurMinZoneAffichages;
     h = commun::borneHauteurZoneAffichages(h, f.fenetre.hauteurFenetre);
     f.hauteurZoneAffichage = static_cast<std::int32_t>(std::nearbyint(h));
 }
@@ -63,11 +63,12 @@ void doubleCadre(TfigureVolfig& f, TphraseAnalysee& ligne) {
     for (int k = 1; k <= 4; ++k) {
         double& v = c[static_cast<std::size_t>(k)];
         if (!evalue(f, ligne, k, v)) return;
-        if (std::isnan(v)) v = 0.01;
-        v = std::nearbyint(commun::borneCoteDoubleCadre(v) * 100) / 100;
+        if (std::isnan(v)) v = commun::coteMinDoubleCadre;
+        v = std::nearbyint(commun::borneCoteDoubleCadre(v) * commun::divisionsDoubleCadreEspace) /
+            commun::divisionsDoubleCadreEspace;
     }
-    if (std::fabs(c[3] - c[1]) * f.fenetre.largeurFenetre < tailleMinDoubleCadre ||
-        std::fabs(c[4] - c[2]) * f.fenetre.hauteurFenetre < tailleMinDoubleCadre) {
+    if (std::fabs(c[3] - c[1]) * f.fenetre.largeurFenetre < commun::tailleMinDoubleCadreEspace ||
+        std::fabs(c[4] - c[2]) * f.fenetre.hauteurFenetre < commun::tailleMinDoubleCadreEspace) {
         echecCite(ligne, erreurValeurIncorrecte, ligne.argumentsJoints.vue());
         return;
     }
@@ -81,7 +82,7 @@ void uniteReference(TfigureVolfig& f, TphraseAnalysee& ligne) {
 }
 
 void copieAjustee(TfigureVolfig& f, TphraseAnalysee& ligne) {
-    if (!tailleMm(f, ligne, 3, 500)) return;
+    if (!tailleMm(f, ligne, 3, commun::tailleCopieMaxMm)) return;
     f.copieNoirEtBlanc = motCle(argument(ligne, 1)) != motCouleur ? 1 : 0;
     f.referenceLargeurImage = motCle(argument(ligne, 2)) == motLargeurImage ? 1 : 0;
 }

@@ -75,17 +75,32 @@ std::string_view texteFormule(const TfigureVolfig& f, int n, int k) {
     return std::string_view(f.texteCodes).substr(code.debutTexte - 1u, code.longueurTexte);
 }
 
+// The constructions whose definition binds dummy letters: letters they
+// always bind, then the first bytes of one of their formulas (0: none).
+struct TlettresMuettes {
+    TnumeroConstruction construction;
+    std::string_view fixes;
+    int formule;
+    std::size_t longueur;
+};
+constexpr TlettresMuettes constructionsLettresMuettes[] = {
+    {23, "XYZ", 4, 1}, {54, "", 1, 1}, {214, "XYZ", 0, 0}, {216, "", 1, 2}, {217, "", 1, 3},
+};
+
+const TlettresMuettes* lettresMuettesDe(TnumeroConstruction c) {
+    for (const TlettresMuettes& ligne : constructionsLettresMuettes)
+        if (ligne.construction == c) return &ligne;
+    return nullptr;
+}
+
+// The dummy letters object n binds; empty for none.
 std::string lettresMuettes(const TfigureVolfig& f, int n) {
     const TobjetVolfig& o = entree(f, n);
-    if (o.prototype != 0) return {};
-    switch (o.construction) {
-        case 23: return "XYZ" + std::string(texteFormule(f, n, 4).substr(0, 1));
-        case 54: return std::string(texteFormule(f, n, 1).substr(0, 1));
-        case 214: return "XYZ";
-        case 216: return std::string(texteFormule(f, n, 1).substr(0, 2));
-        case 217: return std::string(texteFormule(f, n, 1).substr(0, 3));
-        default: return {};
-    }
+    const TlettresMuettes* ligne = o.prototype == 0 ? lettresMuettesDe(o.construction) : nullptr;
+    if (ligne == nullptr) return {};
+    std::string lettres(ligne->fixes);
+    if (ligne->formule != 0) lettres += texteFormule(f, n, ligne->formule).substr(0, ligne->longueur);
+    return lettres;
 }
 
 // Each written name (at most 10 bytes) packed with its length into two
@@ -146,9 +161,7 @@ EntreeNommee entreeNommee(const TfigureVolfig& f, int i) {
 // definition binds dummy letters (its check reads its formulas too).
 bool revuApresAjout(const TobjetVolfig& o, std::string_view ecrit) {
     if (o.genre == G::suite && ecrit.size() == 1) return true;
-    if (o.prototype != 0) return false;
-    const TnumeroConstruction c = o.construction;
-    return c == 23 || c == 54 || c == 214 || c == 216 || c == 217;
+    return o.prototype == 0 && lettresMuettesDe(o.construction) != nullptr;
 }
 
 // The objects 1..n of the last figure whose names all passed the check:

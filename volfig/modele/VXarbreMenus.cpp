@@ -284,6 +284,11 @@ TetatMenuFigure etatMenuFigure(const TfigureVolfig& f, bool lectureSeule) {
     return e;
 }
 
+bool lectureSeule() {
+    const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+    return partage != nullptr && partage->copieInterdite;
+}
+
 bool copieRefusee(const TfigureVolfig& f, int commande, bool lectureSeule) {
     if (commande != 106 && commande != 123 && commande != 124) return false;
     return lectureSeule || !f.commandesAutorisees.test(static_cast<std::size_t>(commande));

@@ -73,6 +73,9 @@ struct TetatMenuFigure {
     TensembleCommandes cochees;
 };
 TetatMenuFigure etatMenuFigure(const TfigureVolfig& f, bool lectureSeule);
+// The shared record's read-only byte: the host forbids copies and edits of
+// the figure text; false without a shared record.
+bool lectureSeule();
 
 // The copy commands (106, 123, 124) are refused in read-only mode and when
 // the figure does not allow them, whatever asks for them.

@@ -198,11 +198,13 @@ bool placeCoteDoubleCadre(TfigureVolfig& f, std::int32_t x, std::int32_t y, int 
     if (y2 > H) y2 = H - 2;
     // In hundredths of the window, as the text writes the frame and reads it back.
     const auto fraction = [](double pixels, double taille) {
-        return std::nearbyint(commun::borneCoteDoubleCadre(pixels / taille) * 100) / 100;
+        return std::nearbyint(commun::borneCoteDoubleCadre(pixels / taille) * commun::divisionsDoubleCadreEspace) /
+               commun::divisionsDoubleCadreEspace;
     };
     const std::array<double, 4> cadre = {fraction(x1, W), fraction(y1, H), fraction(x2, W), fraction(y2, H)};
     // What the text reader checks, on the values it reads.
-    if ((cadre[2] - cadre[0]) * W < tailleMinDoubleCadre || (cadre[3] - cadre[1]) * H < tailleMinDoubleCadre)
+    if ((cadre[2] - cadre[0]) * W < commun::tailleMinDoubleCadreEspace ||
+        (cadre[3] - cadre[1]) * H < commun::tailleMinDoubleCadreEspace)
         return false;
     if (cadre == f.doubleCadre) return false;
     f.doubleCadre = cadre;

@@ -194,8 +194,6 @@ TzonePeinte calculeCadreCopie(const TfigureVolfig& f);
 // width the figure text could not hold.
 bool prendLargeurCopieAjustee(TfigureVolfig& f, std::int32_t largeurMm);
 
-// The double frame is at least that many pixels wide and high, dragged or read.
-inline constexpr std::int32_t tailleMinDoubleCadre = 20;
 // The displays band dragged to height h, bounded as the text reader bounds
 // it; false when nothing changes, or when the window is too low for a band.
 bool placeHauteurZoneAffichages(TfigureVolfig& f, std::int32_t h);

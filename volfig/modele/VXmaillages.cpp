@@ -6,6 +6,7 @@
 #include "commun/GardeFlottant.h"
 #include "volfig/modele/VXcalculObjet.h"
 #include "volfig/modele/VXfonctions.h"
+#include "volfig/modele/VXsolides.h"
 #include "volfig/modele/VXvaleursObjets.h"
 
 namespace volfig {
@@ -19,9 +20,12 @@ bool placeValide(int place) { return place >= 1 && place <= nombreMaxMaillages; 
 
 // The record a slot holds, whatever its kind; null for an empty slot.
 TnoeudsMaillage* noeudsDe(const TplaceMaillage& place) {
-    if (const auto* g = std::get_if<std::unique_ptr<TmaillageGraphe>>(&place)) return g->get();
-    if (const auto* l = std::get_if<std::unique_ptr<TmaillageLieu>>(&place)) return l->get();
-    return nullptr;
+    return std::visit(surcharges{
+                          [](std::monostate) -> TnoeudsMaillage* { return nullptr; },
+                          [](const std::unique_ptr<TmaillageGraphe>& g) -> TnoeudsMaillage* { return g.get(); },
+                          [](const std::unique_ptr<TmaillageLieu>& l) -> TnoeudsMaillage* { return l.get(); },
+                      },
+                      place);
 }
 
 TplaceMaillage* placeDe(TfigureVolfig& f, std::uint8_t place) {
@@ -75,17 +79,22 @@ bool alloueMaillage(TnumeroConstruction genre, TplaceMaillage& place) {
 void libereMaillage(TplaceMaillage& place) { place = std::monostate{}; }
 
 void copieMaillage(const TplaceMaillage& source, TplaceMaillage& cible) {
-    if (const auto* g = std::get_if<std::unique_ptr<TmaillageGraphe>>(&source)) {
-        auto* vers = std::get_if<std::unique_ptr<TmaillageGraphe>>(&cible);
-        if (vers == nullptr || !*g || !*vers) return;
-        **vers = **g;
-        // The function belongs to the source's figure: the copy takes its
-        // own figure's at its next evaluation.
-        (*vers)->fonction = nullptr;
-    } else if (const auto* l = std::get_if<std::unique_ptr<TmaillageLieu>>(&source)) {
-        auto* vers = std::get_if<std::unique_ptr<TmaillageLieu>>(&cible);
-        if (vers != nullptr && *l && *vers) **vers = **l;
-    }
+    std::visit(surcharges{
+                   [](std::monostate) {},
+                   [&cible](const std::unique_ptr<TmaillageGraphe>& g) {
+                       auto* vers = std::get_if<std::unique_ptr<TmaillageGraphe>>(&cible);
+                       if (vers == nullptr || !g || !*vers) return;
+                       **vers = *g;
+                       // The function belongs to the source's figure: the copy
+                       // takes its own figure's at its next evaluation.
+                       (*vers)->fonction = nullptr;
+                   },
+                   [&cible](const std::unique_ptr<TmaillageLieu>& l) {
+                       auto* vers = std::get_if<std::unique_ptr<TmaillageLieu>>(&cible);
+                       if (vers != nullptr && l && *vers) **vers = *l;
+                   },
+               },
+               source);
 }
 
 std::uint8_t creeMaillagePourObjet(TfigureVolfig& f, TnumeroConstruction genre) {

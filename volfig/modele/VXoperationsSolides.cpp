@@ -293,40 +293,59 @@ double volumeCalotte(const TsolideCalotte& s) {
 
 // ------------------------------------------------------- dispatchers
 
+// One overload a record kind in each: a kind added to Tsolide without its
+// answer here does not compile.
+
 bool pointDansSolide(const Tsolide& s, const Tvecteur& p) {
-    if (const auto* r = std::get_if<TsolidePolyedre>(&s)) return pointDansPolyedre(*r, p);
-    if (const auto* r = std::get_if<TsolideSphere>(&s)) return pointDansSphere(*r, p);
-    if (const auto* r = std::get_if<TsolideCalotte>(&s)) return pointDansCalotte(*r, p);
-    if (const auto* r = std::get_if<TsolideDisque>(&s)) return pointDansDisque(*r, p);
-    if (const auto* r = std::get_if<TsolideRond>(&s)) return pointDansSolideRond(*r, p);
-    return true;  // nets
+    return std::visit(surcharges{
+                          [&p](const TsolidePolyedre& r) { return pointDansPolyedre(r, p); },
+                          [&p](const TsolideSphere& r) { return pointDansSphere(r, p); },
+                          [&p](const TsolideCalotte& r) { return pointDansCalotte(r, p); },
+                          [&p](const TsolideDisque& r) { return pointDansDisque(r, p); },
+                          [&p](const TsolideRond& r) { return pointDansSolideRond(r, p); },
+                          // A net bounds nothing: it limits no point.
+                          [](const TsolidePatron&) { return true; },
+                      },
+                      s);
 }
 
 void decoupeSegmentParSolide(const Tsolide& s, Tvecteur& p, Tvecteur& q, bool& rienNeReste) {
-    if (const auto* r = std::get_if<TsolidePolyedre>(&s)) return decoupeSegmentParPolyedre(*r, p, q, rienNeReste);
-    if (const auto* r = std::get_if<TsolideSphere>(&s)) return decoupeSegmentParSphere(*r, p, q, rienNeReste);
-    if (const auto* r = std::get_if<TsolideCalotte>(&s)) return decoupeSegmentParCalotte(*r, p, q, rienNeReste);
-    if (const auto* r = std::get_if<TsolideDisque>(&s)) return decoupeSegmentParDisque(*r, p, q, rienNeReste);
-    if (const auto* r = std::get_if<TsolideRond>(&s)) return decoupeSegmentParSolideRond(*r, p, q, rienNeReste);
+    std::visit(surcharges{
+                   [&](const TsolidePolyedre& r) { decoupeSegmentParPolyedre(r, p, q, rienNeReste); },
+                   [&](const TsolideSphere& r) { decoupeSegmentParSphere(r, p, q, rienNeReste); },
+                   [&](const TsolideCalotte& r) { decoupeSegmentParCalotte(r, p, q, rienNeReste); },
+                   [&](const TsolideDisque& r) { decoupeSegmentParDisque(r, p, q, rienNeReste); },
+                   [&](const TsolideRond& r) { decoupeSegmentParSolideRond(r, p, q, rienNeReste); },
+                   // A net cuts nothing: the segment stays whole.
+                   [](const TsolidePatron&) {},
+               },
+               s);
 }
 
 double aireSolide(const Tsolide& s) {
-    if (const auto* r = std::get_if<TsolidePolyedre>(&s)) return aireTotalePolyedre(*r);
-    if (const auto* r = std::get_if<TsolideSphere>(&s)) return aireSphere(*r);
-    if (const auto* r = std::get_if<TsolideCalotte>(&s)) return aireCalotte(*r);
-    if (const auto* r = std::get_if<TsolideDisque>(&s)) return aireDisque(*r);
-    if (const auto* r = std::get_if<TsolideRond>(&s)) return aireSolideRond(*r);
-    // A net's faces are its polyhedron's, moved whole: the same area.
-    if (const auto* r = std::get_if<TsolidePatron>(&s)) return aireTotalePatron(*r);
-    return 0;
+    return std::visit(surcharges{
+                          [](const TsolidePolyedre& r) { return aireTotalePolyedre(r); },
+                          [](const TsolideSphere& r) { return aireSphere(r); },
+                          [](const TsolideCalotte& r) { return aireCalotte(r); },
+                          [](const TsolideDisque& r) { return aireDisque(r); },
+                          [](const TsolideRond& r) { return aireSolideRond(r); },
+                          // A net's faces are its polyhedron's, moved whole: the same area.
+                          [](const TsolidePatron& r) { return aireTotalePatron(r); },
+                      },
+                      s);
 }
 
 double volumeSolide(const Tsolide& s) {
-    if (const auto* r = std::get_if<TsolidePolyedre>(&s)) return volumePolyedre(*r);
-    if (const auto* r = std::get_if<TsolideSphere>(&s)) return volumeSphere(*r);
-    if (const auto* r = std::get_if<TsolideCalotte>(&s)) return volumeCalotte(*r);
-    if (const auto* r = std::get_if<TsolideRond>(&s)) return volumeSolideRond(*r);
-    return 0;
+    return std::visit(surcharges{
+                          [](const TsolidePolyedre& r) { return volumePolyedre(r); },
+                          [](const TsolideSphere& r) { return volumeSphere(r); },
+                          [](const TsolideCalotte& r) { return volumeCalotte(r); },
+                          [](const TsolideRond& r) { return volumeSolideRond(r); },
+                          // Flat records hold no volume.
+                          [](const TsolideDisque&) { return 0.0; },
+                          [](const TsolidePatron&) { return 0.0; },
+                      },
+                      s);
 }
 
 bool pointDansSolide(const TfigureVolfig& f, std::uint8_t a, double x, double y, double z) {

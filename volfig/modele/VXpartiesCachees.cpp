@@ -738,7 +738,7 @@ void prepareParallelesSphereMasques(const TfigureVolfig& f, u8 n, const TblocLat
             const bool cache = pointCacheSaufSolide(f, i, point.p);
             TpositionEcran position;
             fixePosition(position, leve || cache || point.nouveauMorceau != 0, ecranX(f, p), ecranY(f, p));
-            position.drapeaux = static_cast<u8>(position.drapeaux | 0x80);
+            position.drapeaux = static_cast<u8>(position.drapeaux | definieBit);
             fixePositionCachee(position, cache);
             ligne.push_back(position);
             leve = cache;
@@ -820,7 +820,7 @@ void prepareSolideRondMasque(const TfigureVolfig& f, u8 n, const TdessinCylindre
             TpositionEcran position;
             fixePosition(position, cache || precedentCache || point.nouveauMorceau != 0, ecranX(f, p),
                          ecranY(f, p));
-            position.drapeaux = static_cast<u8>(position.drapeaux | 0x80);
+            position.drapeaux = static_cast<u8>(position.drapeaux | definieBit);
             fixePositionCachee(position, cache);
             sortie.push_back(position);
             precedentCache = cache;

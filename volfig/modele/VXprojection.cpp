@@ -1,6 +1,7 @@
 #include "volfig/modele/VXprojection.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "commun/FXBasCal.h"
@@ -10,9 +11,9 @@ namespace volfig {
 
 namespace {
 
-constexpr std::uint8_t plumeLeveeBit = 1, cacheeBit = 2, definieBit = 128;
 constexpr double toleranceSurPlanIsole = 10;  // integer units
-constexpr double huitiemesParPixel = 32;
+constexpr std::int32_t huitiemesParPixel = 32;
+static_assert(std::has_single_bit(static_cast<std::uint32_t>(huitiemesParPixel)));
 
 double ligneFoisPoint(const std::array<double, 3>& ligne, const TpointEntier& p) {
     return ligne[0] * p.x + ligne[1] * p.y + ligne[2] * p.z;
@@ -103,17 +104,19 @@ namespace {
 // far inside its bounds), with neither division nor rounding call, since
 // every position of every drawing is rounded here.
 std::int32_t pixelEntier(std::int32_t v) {
-    const std::int32_t entier = v >> 5;  // rounded down, negatives too
-    const std::int32_t reste = v & 31;
-    return entier + ((reste > 16 || (reste == 16 && (entier & 1) != 0)) ? 1 : 0);
+    constexpr int decalage = std::countr_zero(static_cast<std::uint32_t>(huitiemesParPixel));
+    constexpr std::int32_t moitie = huitiemesParPixel / 2;
+    const std::int32_t entier = v >> decalage;  // rounded down, negatives too
+    const std::int32_t reste = v & (huitiemesParPixel - 1);
+    return entier + ((reste > moitie || (reste == moitie && (entier & 1) != 0)) ? 1 : 0);
 }
 
 }  // namespace
 
 std::int32_t pixelX(const TpositionEcran& p) { return pixelEntier(p.x); }
 std::int32_t pixelY(const TpositionEcran& p) { return pixelEntier(p.y); }
-double positionX(const TpositionEcran& p) { return p.x / huitiemesParPixel; }
-double positionY(const TpositionEcran& p) { return p.y / huitiemesParPixel; }
+double positionX(const TpositionEcran& p) { return p.x / static_cast<double>(huitiemesParPixel); }
+double positionY(const TpositionEcran& p) { return p.y / static_cast<double>(huitiemesParPixel); }
 
 void fixePosition(TpositionEcran& p, bool plumeLevee, double x, double y) {
     p.x = commun::arrondiPixel(x * huitiemesParPixel);

@@ -12,6 +12,7 @@ namespace volfig {
 // A window position in 1/32 pixel. Flags: bit 0 pen up (no line from the
 // previous position), bit 1 hidden by an opaque solid, bit 7 a position was
 // stored.
+inline constexpr std::uint8_t plumeLeveeBit = 1, cacheeBit = 2, definieBit = 128;
 struct TpositionEcran {
     std::uint8_t drapeaux = 0;
     std::int32_t x = 0;

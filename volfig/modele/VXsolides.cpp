@@ -9,12 +9,6 @@ namespace volfig {
 
 namespace {
 
-// Record kind of each alternative of Tsolide, in its order.
-constexpr std::array<TgenreSolide, std::variant_size_v<Tsolide>> genresDesAlternatives{
-    TgenreSolide::polyedre, TgenreSolide::sphere, TgenreSolide::calotte,
-    TgenreSolide::disque,   TgenreSolide::patron, TgenreSolide::rond,
-};
-
 // Object kind -> record kind.
 struct TgenreDeSolide {
     TgenreObjet objet;
@@ -36,7 +30,17 @@ bool placeValide(std::uint16_t place) { return place >= 1 && place <= nombreMaxS
 
 }  // namespace
 
-TgenreSolide genreSolide(const Tsolide& s) { return genresDesAlternatives[s.index()]; }
+TgenreSolide genreSolide(const Tsolide& s) {
+    return std::visit(surcharges{
+                          [](const TsolidePolyedre&) { return TgenreSolide::polyedre; },
+                          [](const TsolideSphere&) { return TgenreSolide::sphere; },
+                          [](const TsolideCalotte&) { return TgenreSolide::calotte; },
+                          [](const TsolideDisque&) { return TgenreSolide::disque; },
+                          [](const TsolidePatron&) { return TgenreSolide::patron; },
+                          [](const TsolideRond&) { return TgenreSolide::rond; },
+                      },
+                      s);
+}
 
 bool alloueSolide(TgenreSolide genre, std::unique_ptr<Tsolide>& solide) {
     solide.reset();

@@ -208,6 +208,9 @@ using Tsolide = std::variant<TsolidePolyedre, TsolideSphere, TsolideCalotte, Tso
 
 TgenreSolide genreSolide(const Tsolide& s);
 
+// The lambdas given, as one visitor of std::visit (one overload a kind).
+template <class... F> struct surcharges : F... { using F::operator()...; }; template <class... F> surcharges(F...) -> surcharges<F...>;
+
 // One figure's table: slots 1..100 (slot 0 is "no record" everywhere) and
 // the opaque solids of the current drawing (the count is the drawing's).
 struct TtableSolides {
