@@ -10,7 +10,7 @@
 #include "volfig/fenetre/VXmenuFigure.h"
 #include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXpeintre.h"
-#include "volfig/fenetre/VXtailleFenetre.h"
+#include "volfig/fenetre/VXredessin.h"
 
 namespace volfig {
 
@@ -57,7 +57,7 @@ void TVXFen::activeParMessage() { activeFigure(numeroFigure); }
 void TVXFen::masqueParMessage() { desactiveFigure(numeroFigure); }
 
 void TVXFen::rafraichitFigureActivee() {
-    if (TfigureVolfig* f = figureDeNumero(numeroFigure)) rafraichitFenetreFigure(*f);
+    if (TfigureVolfig* f = figureDeNumero(numeroFigure)) rafraichitFigure(*f);
 }
 
 void TVXFen::apresActivation() {
@@ -88,7 +88,7 @@ void TVXFen::suitHote() {
         return;
     }
     rectangleHote = rectangleHoteCourant;
-    if (TfigureVolfig* f = figureDeNumero(numeroFigure)) ajusteFigureAFenetre(*f);
+    if (TfigureVolfig* f = figureDeNumero(numeroFigure)) fenetreRedimensionnee(*f);
 }
 
 std::int32_t premiereFormeLibre() {

@@ -21,6 +21,7 @@
 #include "volfig/fenetre/VXFenFig.h"
 #include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
+#include "volfig/fenetre/VXredessin.h"
 #include "volfig/fenetre/VXtailleFenetre.h"
 
 namespace volfig {
@@ -176,7 +177,7 @@ void FX_STDCALL VXSize(std::int16_t numeroFigure, std::int32_t) {
             return;
         }
         if (forme != nullptr) GetWindowRect(forme->fenetreHoteForme, &forme->rectangleHote);
-        ajusteFigureAFenetre(*f);
+        fenetreRedimensionnee(*f);
     });
 }
 

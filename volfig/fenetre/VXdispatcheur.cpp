@@ -295,6 +295,7 @@ bool executeCaractere(TfigureVolfig& f, int code) {
                 else SetTimer(w, timerHorloge, f.periodeTemps, nullptr);
             }
             f.tempsActif ^= 1;
+            miseAJourMenuFigure(f);
             return true;
         case 141:
             // Posted to the figure's own window: a hosted figure's target
@@ -339,8 +340,9 @@ namespace {
 
 // The commands after which the menu's items are brought in line with the
 // figure's modes. 83 is there with 82: entering trace-on-demand mode greys
-// the creation menus and checks its item as the trace mode does.
-constexpr std::array<std::uint16_t, 16> commandesRafraichissantLeMenu{80, 82, 83, 85, 93, 95, 99, 117,
+// the creation menus and checks its item as the trace mode does; 112 with
+// 99: the import is checked as the clock is.
+constexpr std::array<std::uint16_t, 17> commandesRafraichissantLeMenu{80, 82, 83, 85, 93, 95, 99, 112, 117,
                                                                     121, 122, 178, 183, 193, 199, 200, 215};
 
 bool rafraichitLeMenu(std::uint16_t c) {
@@ -375,7 +377,15 @@ bool commandeDuMenu(TfigureVolfig& f, std::uint16_t c) {
         case 85: resultat = repartitNomsPoints(f); break;
         case 114: ouvreFiltreMenus(f.numeroFigure); return true;
         case 93: resultat = annuleDerniereAction(f); break;
-        case 117: basculeGrandsCaracteres(f); f.modifiee = 1; resultat = true; break;
+        case 117:
+            basculeGrandsCaracteres(f);
+            // Kept for the next figures made for an outside window.
+            if (figureAutonome(f))
+                if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee())
+                    partage->traitsEpaisNouvellesFigures = f.grandsCaracteres != 0;
+            f.modifiee = 1;
+            resultat = true;
+            break;
         case 121:
             // The printing frame shown or hidden (its sides then drag with the mouse).
             f.doubleCadreAffiche ^= 1;

@@ -41,6 +41,9 @@ bool affecteValeursEnsemble(TfigureVolfig& f, const TensembleObjets& ensemble, c
 // The same parameters read; at most 39.
 std::vector<double> valeursEnsemble(const TfigureVolfig& f, const TensembleObjets& ensemble);
 
+// The figure fitted to its window's size and repainted. In the permanent
+// trace mode the 3D records are kept (rebuilding them would add a trace
+// item per traced object): only the screen data are projected again.
 void fenetreRedimensionnee(TfigureVolfig& f);
 void fixeHauteurAffichages(TfigureVolfig& f, std::int32_t hauteur);
 void deplaceAffichage(TfigureVolfig& f, int objet, std::int32_t x, std::int32_t y);

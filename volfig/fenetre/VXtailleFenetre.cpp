@@ -54,9 +54,7 @@ void ajusteFigureAFenetre(TfigureVolfig& f) {
         invalideFenetreDessin(f);
         return;
     }
-    rafraichitFenetreFigure(f);
+    rafraichitFigure(f);
 }
-
-void rafraichitFenetreFigure(TfigureVolfig& f) { rafraichitFigure(f); }
 
 }  // namespace volfig

@@ -33,7 +33,5 @@ bool litTailleFenetre(TfigureVolfig& f);
 // figure being created that has not been painted yet is left for the first
 // copy of its picture to paint; its window is told all the same.
 void ajusteFigureAFenetre(TfigureVolfig& f);
-// The back buffer painted again and the drawing window updated.
-void rafraichitFenetreFigure(TfigureVolfig& f);
 
 }  // namespace volfig

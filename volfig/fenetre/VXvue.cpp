@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "commun/FXBasCal.h"
+#include "commun/baseProc.h"
 #include "volfig/modele/VXcalculObjet.h"
 #include "volfig/modele/VXcalculVectoriel.h"
 #include "volfig/modele/VXpartiesCachees.h"
@@ -32,7 +33,30 @@ void appliqueEntree(TfigureVolfig& f, const ThistoriqueVues& h) {
     fixeAnglesVueEtPropage(f, r[0], r[1], r[2]);
 }
 
+class HorlogeWindows final : public HorlogeTour {
+public:
+    double heure() override { return commun::heureEnSecondes(); }
+    void dort(std::uint32_t millisecondes) override { Sleep(millisecondes); }
+};
+
+// Waits until the time of day is more than `periode` seconds after
+// `depuis`, or earlier than it (midnight passed); answers the time read
+// last. The clock reads whole milliseconds: sleeping one past what is left
+// ends the wait at the next reading.
+double attendApres(HorlogeTour& horloge, double depuis, double periode) {
+    for (;;) {
+        const double t = horloge.heure();
+        if (t > depuis + periode || t < depuis) return t;
+        horloge.dort(static_cast<std::uint32_t>(std::floor((depuis + periode - t) * 1000)) + 1);
+    }
+}
+
 }  // namespace
+
+HorlogeTour& horlogeSysteme() {
+    static HorlogeWindows horloge;
+    return horloge;
+}
 
 void recalculeVue(TfigureVolfig& f) {
     calculeParametresPerspective(f);
@@ -102,7 +126,7 @@ bool tourneVueAxe(TfigureVolfig& f, double a1, double a2, double a3, double angl
                                 a1 * m1.z + a2 * m2.z + a3 * m3.z, angle);
 }
 
-void tourneVueVersDirection(TfigureVolfig& f, int etapes, double x, double y, double z) {
+void tourneVueVersDirection(TfigureVolfig& f, int etapes, double x, double y, double z, HorlogeTour& horloge) {
     Tvecteur d{x, y, z};
     if (!normaliseSiPossible(d)) return;
     const Tvecteur vue{f.directionVue[0], f.directionVue[1], f.directionVue[2]};
@@ -119,12 +143,11 @@ void tourneVueVersDirection(TfigureVolfig& f, int etapes, double x, double y, do
     if (!normaliseSiPossible(axe)) return;
     const int n = std::max(1, etapes);
     const double pas = commun::arcCosinus(c) / n;
-    // The steps are spaced by the clock period, shortened so that the whole
-    // turn stays within the bound: the interface thread is held meanwhile.
-    const DWORD pause = n > 1 ? static_cast<DWORD>(std::min<int>(f.periodeTemps, dureeMaxTourAnime / (n - 1))) : 0;
+    const double periode = f.periodeTemps / 1000.0;
+    double finPause = 0;
     for (int k = 0; k < n; ++k) {
-        if (k > 0 && pause > 0) Sleep(pause);
         tourneVueAxe(f, axe.x, axe.y, axe.z, pas);
+        finPause = k == 0 ? horloge.heure() : attendApres(horloge, finPause, periode);
     }
 }
 

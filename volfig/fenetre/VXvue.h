@@ -54,12 +54,24 @@ bool tourneVueHistorique(TfigureVolfig& f, double x, double y, double z, double 
 // The axis given in world coordinates, carried into the view's frame;
 // true.
 bool tourneVueAxe(TfigureVolfig& f, double a1, double a2, double a3, double angle);
+// What the animated turn waits with: the time of day in seconds and a
+// sleep. The library's reads the system's clock and sleeps; a test's can
+// record the pauses without taking the time.
+class HorlogeTour {
+public:
+    virtual ~HorlogeTour() = default;
+    virtual double heure() = 0;
+    virtual void dort(std::uint32_t millisecondes) = 0;
+};
+HorlogeTour& horlogeSysteme();
 // Turns the view in n steps until the direction (or its opposite, the side
-// nearer the viewer) faces the viewer, repainting after each step. The
-// steps are spaced by the clock period, but the whole turn never holds the
-// interface thread more than dureeMaxTourAnime milliseconds.
-inline constexpr int dureeMaxTourAnime = 1000;
-void tourneVueVersDirection(TfigureVolfig& f, int etapes, double x, double y, double z);
+// nearer the viewer) faces the viewer, repainting after each step. Every
+// step but the first is followed by a pause that ends once the figure's
+// clock period has passed since the previous pause ended (or the day
+// changed meanwhile): a turn of 40 steps at 100 ms takes about 4 s, the
+// interface thread held all along.
+void tourneVueVersDirection(TfigureVolfig& f, int etapes, double x, double y, double z,
+                            HorlogeTour& horloge = horlogeSysteme());
 
 // The origin moved by (dx, dy) pixels: false when framing changes are
 // forbidden or the origin would leave the drawing area.

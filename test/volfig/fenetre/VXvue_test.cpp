@@ -3,17 +3,17 @@
 // painted all the same): the history's bounds and answers, the turn about
 // the axis towards the viewer that keeps the direction of view, the axis
 // given in world coordinates, and the animated turn that ends facing the
-// direction without holding the thread for the clock period of each step.
+// direction, its steps spaced by the clock period (on a recording clock).
 #include "volfig/fenetre/VXvue.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
-#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <vector>
 
 #include "test/volfig/fenetre/FigureSansFenetreEssai.h"
 #include "volfig/modele/VXprojection.h"
@@ -83,34 +83,89 @@ TEST_F(VueFigureVX, ToursDansLePlanDeLEcranEtAxeDuMonde) {
     EXPECT_FALSE(volfig::tourneVueHistorique(f, 0, 0, 1, 0)) << "a zero angle does nothing";
 }
 
+// A clock that moves only while the turn sleeps on it, wrapping at
+// midnight; it records each sleep with the rotations the figure has then.
+// A wait that never ends runs into the guard, which sends the time to
+// infinity.
+class HorlogeEnregistreuse final : public volfig::HorlogeTour {
+public:
+    HorlogeEnregistreuse(const volfig::TfigureVolfig& f, double depart) : temps(depart), f_(f) {}
+    double heure() override { return temps; }
+    void dort(std::uint32_t millisecondes) override {
+        pauses.push_back({f_.rotations, millisecondes});
+        temps = pauses.size() > 10000 ? HUGE_VAL : std::fmod(temps + millisecondes / 1000.0, 86400);
+    }
+    struct Pause {
+        std::array<double, 3> rotations;
+        std::uint32_t millisecondes;
+    };
+    // The pauses grouped by the view they followed, each with its length.
+    std::vector<Pause> parEtape() const {
+        std::vector<Pause> r;
+        for (const Pause& p : pauses) {
+            if (r.empty() || r.back().rotations != p.rotations) r.push_back({p.rotations, 0});
+            r.back().millisecondes += p.millisecondes;
+        }
+        return r;
+    }
+
+    double temps;
+    std::vector<Pause> pauses;
+
+private:
+    const volfig::TfigureVolfig& f_;
+};
+
 // The animated turn ends with the direction, or its opposite when it points
-// away, facing the viewer; a direction already facing turns nothing. With
-// the clock period at 60 s and 50 steps it no longer holds the thread for
-// 49 minutes: the whole turn stays within its bound, steps still spaced.
+// away, facing the viewer. After each step but the first it waits for the
+// clock period since the previous pause ended: 40 steps at 100 ms take
+// 39 pauses of a period each, the last step's included. A direction
+// already facing turns nothing and waits for nothing, nor does one step.
 TEST_F(VueFigureVX, TourAnimeVersUneDirection) {
-    f.periodeTemps = 60000;
     struct Cas {
         double x, y, z;
         int etapes;
+        std::uint16_t periode;
     };
-    for (const Cas c : {Cas{0, 0, 1, 50}, Cas{1, 1, 0, 3}, Cas{-1, 0.2, -0.4, 1}}) {
+    for (const Cas c : {Cas{0, 0, 1, 40, 100}, Cas{1, 1, 0, 3, 60000}, Cas{-1, 0.2, -0.4, 1, 100}}) {
         SCOPED_TRACE(testing::Message() << c.x << " " << c.y << " " << c.z);
+        f.periodeTemps = c.periode;
         f.rotations = {-20 * std::numbers::pi / 180, 25 * std::numbers::pi / 180, 0};
         volfig::calculeParametresPerspective(f);
+        HorlogeEnregistreuse horloge(f, 3600);
+        volfig::tourneVueVersDirection(f, c.etapes, c.x, c.y, c.z, horloge);
         const double n = std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z);
-        const auto debut = std::chrono::steady_clock::now();
-        volfig::tourneVueVersDirection(f, c.etapes, c.x, c.y, c.z);
-        const auto duree = std::chrono::steady_clock::now() - debut;
         EXPECT_NEAR(std::fabs(versVue(c.x, c.y, c.z) / n), 1, 1e-9);
-        EXPECT_LT(duree, std::chrono::milliseconds(volfig::dureeMaxTourAnime + 1000));
-        if (c.etapes > 1) {
-            EXPECT_GE(duree, std::chrono::milliseconds(volfig::dureeMaxTourAnime * 9 / 10)) << "steps spaced";
+        // One pause per step but the first, each of one period to the
+        // clock's millisecond.
+        const std::vector<HorlogeEnregistreuse::Pause> parEtape = horloge.parEtape();
+        ASSERT_EQ(parEtape.size(), static_cast<std::size_t>(c.etapes - 1));
+        for (const HorlogeEnregistreuse::Pause& p : parEtape) {
+            EXPECT_GT(p.millisecondes, c.periode);
+            EXPECT_LE(p.millisecondes, c.periode + 2u);
         }
+        if (!parEtape.empty()) EXPECT_EQ(parEtape.back().rotations, f.rotations) << "the last step is followed by a pause";
+        EXPECT_GE(horloge.temps - 3600, (c.etapes - 1) * c.periode / 1000.0);
+        EXPECT_LE(horloge.temps - 3600, (c.etapes - 1) * (c.periode + 2) / 1000.0);
     }
-    // Already facing, or facing away: nothing turns.
+    // Already facing, or facing away: nothing turns, nothing waits.
     const auto r = f.rotations;
-    volfig::tourneVueVersDirection(f, 10, -f.directionVue[0], -f.directionVue[1], -f.directionVue[2]);
+    HorlogeEnregistreuse horloge(f, 3600);
+    volfig::tourneVueVersDirection(f, 10, -f.directionVue[0], -f.directionVue[1], -f.directionVue[2], horloge);
     EXPECT_EQ(f.rotations, r);
+    EXPECT_TRUE(horloge.pauses.empty());
+}
+
+// A pause over midnight ends when the time of day goes back; the next one
+// counts from there: a turn of 3 steps at 1 s started 0.1 s before
+// midnight waits twice, and is done 1.9 s after midnight.
+TEST_F(VueFigureVX, TourAnimePassantMinuit) {
+    f.periodeTemps = 1000;
+    HorlogeEnregistreuse horloge(f, 86399.9);
+    volfig::tourneVueVersDirection(f, 3, 0, 0, 1, horloge);
+    EXPECT_EQ(horloge.parEtape().size(), 2u);
+    EXPECT_GT(horloge.temps, 1.9);
+    EXPECT_LE(horloge.temps, 1.904);
 }
 
 // The origin moves by whole pixels of the drawing area and never leaves

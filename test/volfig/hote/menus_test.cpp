@@ -620,7 +620,47 @@ TEST_F(MenusVX, RafraichissementsDuMenu) {
     EXPECT_NE(etat(178), repereAvant);
     commande(n, 200);
     EXPECT_EQ(avis(), 1u) << "200";
+
+    // The import and the clock, by the menu and by Shift+T.
+    for (const UINT coche : {static_cast<UINT>(MFS_CHECKED), 0u}) {
+        commande(n, 112);
+        EXPECT_EQ(avis(), 1u) << "112";
+        EXPECT_EQ(etat(112), coche);
+        caractere('T', true);
+        EXPECT_EQ(avis(), 1u) << "Shift+T";
+        EXPECT_EQ(etat(99), coche);
+    }
     detruitMeme(n);
+}
+
+// Thick lines chosen by command 117 of a figure drawn into an outside
+// window are kept for the next such figure; a hosted figure's choice is its
+// own.
+TEST_F(MenusVX, TraitsEpaisPourLesFiguresSansHote) {
+    ASSERT_TRUE(detruitMeme);
+    tests::FenetreHote dehors;
+    const auto epais = [&](std::int32_t n) { return dansEnsemble(&boutons(n)[33], 117); };
+    const std::int32_t a = figureDehors(dehors);
+    ASSERT_NE(a, 0);
+    ASSERT_FALSE(epais(a));
+    commande(a, 117);
+    ASSERT_TRUE(epais(a));
+    const std::int32_t b = figureDehors(dehors);
+    ASSERT_NE(b, 0);
+    EXPECT_TRUE(epais(b)) << "the next outside figure opens thick";
+
+    const std::int16_t h = nouvelle(texteReel);
+    ASSERT_NE(h, 0);
+    EXPECT_FALSE(epais(h)) << "a hosted figure opens as its text says";
+    commande(h, 117);
+    commande(h, 117);
+    const std::int32_t c = figureDehors(dehors);
+    EXPECT_TRUE(epais(c)) << "a hosted figure's choice is not kept";
+
+    commande(c, 117);
+    const std::int32_t d = figureDehors(dehors);
+    EXPECT_FALSE(epais(d)) << "thin again";
+    for (std::int32_t n : {a, b, c, d}) detruitMeme(n);
 }
 
 // A prototype defined through the dialog of command 95 shows in the pop-up

@@ -354,6 +354,55 @@ TEST_F(PeintureVX, TraceDUnPointDeplace) {
     EXPECT_EQ(apres.autresQue(blanc, ax - 1, ay - 1, ax + 1, ay + 1), 0) << "the trace is gone";
 }
 
+// A host resizing its window, by VXSize or under the 400 ms follow, adds
+// nothing to a permanent trace. A traced triangle ABC, its vertex A at
+// (0, x, 0), keeps its last 100 positions: once the ring is full with its
+// oldest item alone at x = 1, that item stays through the resizes and goes
+// at the next move.
+TEST_F(PeintureVX, TracePermanenteGardeeAuRedimensionnement) {
+    const auto taille = EXPORT_DE(dll, VXSize);
+    ASSERT_TRUE(taille && affecte);
+    tests::RepondeurBoites r(IDOK, 3);
+    const std::int16_t n = cree(hote.hwnd(), nullptr,
+                                "Figure Volfig\r\nx r\xE9" "el libre\r\n   Objet libre x, param\xE8" "tre: 0\r\n"
+                                "A point de coordonn\xE9" "es (0,x,0) dans le rep\xE8re Rxyz\r\n"
+                                "B point de coordonn\xE9" "es (0.3,x,0) dans le rep\xE8re Rxyz\r\n"
+                                "C point de coordonn\xE9" "es (0,x,0.3) dans le rep\xE8re Rxyz\r\n"
+                                "K polygone convexe de sommets ABC\r\nNoms des points non affich\xE9s\r\n"
+                                "S\xE9lection pour trace: K\r\nMode trace\r\n",
+                                "");
+    ASSERT_NE(n, 0);
+    hebergees.push_back(n);
+    // Whether something is drawn around the place of A at x = y, on the
+    // host's client area as it is now (the drawing area one pixel less
+    // each way).
+    const auto trace = [&](double y) {
+        RECT client{};
+        GetClientRect(hote.hwnd(), &client);
+        ImageLue image(client.right, client.bottom);
+        copie(n, image);
+        const auto [px, py] = pixelAttendu(0, y, 0, client.right - 1, client.bottom - 1);
+        return image.autresQue(blanc, px - 1, py - 1, px + 1, py + 1) > 0;
+    };
+    affecte(n, "x", 1);
+    affecte(n, "x", 2);
+    // Between 2 and 3 until the items at 0 (however many the creation left)
+    // are pushed out.
+    for (int coup = 0; coup < 200 && trace(0); ++coup) affecte(n, "x", coup % 2 == 0 ? 3.0 : 2.0);
+    ASSERT_FALSE(trace(0));
+    ASSERT_TRUE(trace(1));
+    for (int k = 1; k <= 3; ++k) {
+        SetWindowPos(hote.hwnd(), nullptr, 0, 0, 640 - 20 * k, 480 - 20 * k, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        taille(n, 0);
+    }
+    EXPECT_TRUE(trace(1)) << "VXSize";
+    SetWindowPos(hote.hwnd(), nullptr, 30, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    tests::pompeMessagesJusqua([] { return false; }, 1000);
+    EXPECT_TRUE(trace(1)) << "the 400 ms follow";
+    affecte(n, "x", 2.5);
+    EXPECT_FALSE(trace(1)) << "the ring was full";
+}
+
 // ------------------------------------------------------------------ solids
 
 using Vecteur = std::array<double, 3>;
