@@ -71,6 +71,11 @@ struct TtableDesVariablesPartagees {
     bool nonValidesParDefaut;
     bool copieInterdite;
     bool suiviActivation;
+    // Set by a host (cleared at load): figures without host window painted
+    // with colour 1 and white exchanged. Each paint holds here what it does,
+    // and puts back what it found when it ends. In what was padding, so that
+    // no field a host reads moved.
+    bool echangeNoirBlanc;
     HWND derniereFigureActive;
     std::int32_t gaucheCopie, hautCopie;
     std::int32_t largeurCopie, hauteurCopie;
@@ -126,6 +131,7 @@ FX_DISPOSE(TtableDesVariablesPartagees, texteFigureNouvelleEspace, 5740, 6184, 6
 FX_DISPOSE(TtableDesVariablesPartagees, nonValidesParDefaut, 5744, 6192, 6192);
 FX_DISPOSE(TtableDesVariablesPartagees, copieInterdite, 5745, 6193, 6193);
 FX_DISPOSE(TtableDesVariablesPartagees, suiviActivation, 5746, 6194, 6194);
+FX_DISPOSE(TtableDesVariablesPartagees, echangeNoirBlanc, 5747, 6195, 6195);
 FX_DISPOSE(TtableDesVariablesPartagees, derniereFigureActive, 5748, 6200, 6200);
 FX_DISPOSE(TtableDesVariablesPartagees, gaucheCopie, 5752, 6208, 6208);
 FX_DISPOSE(TtableDesVariablesPartagees, hautCopie, 5756, 6212, 6212);

@@ -70,6 +70,9 @@ static_assert(offsetof(FXMessageFigure, x) == offsetof(commun::TMessageFigure, x
 static_assert(offsetof(FXMessageFigure, y) == offsetof(commun::TMessageFigure, y));
 static_assert(offsetof(FXMessageFigure, resultat) == offsetof(commun::TMessageFigure, resultat));
 
+// The one byte of the shared record a host writes.
+static_assert(FLATFIG_ECHANGE_NOIR_BLANC == offsetof(commun::TtableDesVariablesPartagees, echangeNoirBlanc));
+
 // Sentinels, sizes and the version.
 static_assert(FLATFIG_REEL_INDEFINI == commun::valeurReelIndefini);
 static_assert(FLATFIG_REEL_ABSENT == commun::valeurReelAbsent);

@@ -154,10 +154,25 @@ typedef struct FXMessageFigure {
 
 /* The process's shared record and a figure's list of shared variables. Their
  * fields are the protocol between the two libraries (mother windows, the
- * annex window, registration slots) and change with it: no host reads or
- * writes them, every host service is an export, so they stay opaque here. */
+ * annex window, registration slots) and change with it: every host service
+ * is an export, so they stay opaque here, but for one byte of the record.
+ * The black-and-white exchange, FLATFIG_ECHANGE_NOIR_BLANC bytes from the
+ * address FXTableDesVariablesPartagees gives (5747 in a 32-bit process, 6195
+ * in a 64-bit one), is 0 at load; a host may set it. While it is not 0, the
+ * figures without host window of both libraries (creeFigureFXPourFenetreExterne,
+ * creeFigureVXPourFenetreExterne) are painted with black (colour 1) and white
+ * exchanged, on a black background. A plane figure whose text gives its
+ * background colour keeps that background; a space figure is then painted
+ * as it is. Metafile pictures are never exchanged. The byte takes effect at a
+ * figure's next paint (FXmetAjourFenetre, VXmetAjourFenetre), and each paint
+ * leaves it as it found it. */
 typedef struct FXTablePartagee FXTablePartagee;
 typedef struct FXListePartagee FXListePartagee;
+#if defined(_WIN64) || defined(__x86_64__)
+#define FLATFIG_ECHANGE_NOIR_BLANC 6195
+#else
+#define FLATFIG_ECHANGE_NOIR_BLANC 5747
+#endif
 
 #if defined(__cplusplus) && __cplusplus >= 201103L
 static_assert(sizeof(FXChaine255) == 256, "FXChaine255 is 256 bytes");
@@ -185,7 +200,8 @@ int16_t WINAPI FXCreeFigEtRenvoieNumero(HWND hote, const char* nomFichier, const
 /* Makes the figure of that number anew (the number of a figure made by
  * FXCreeFigEtRenvoieNumero). */
 void WINAPI FXCreeFig(int16_t numeroFigure, const char* nomFichier, const char* texte, const char* options);
-/* 0 is ignored; a number destroyed before shows a message box. */
+/* Destroys the figure, its open annex window closed before the call returns;
+ * 0 is ignored; a number destroyed before shows a message box. */
 void WINAPI FXDetruitFigure(int16_t numeroFigure);
 /* After the host window was resized; the second argument is not used. */
 void WINAPI FXSize(int16_t numeroFigure, int32_t inutilise);
@@ -423,7 +439,8 @@ bool FLATFIG_REGISTRE FXenregistreImageFigure(int16_t numeroFigure, const char* 
 /* Figures by number. */
 /* A figure in the caller's own window (no notices): its number, 0 when 64 exist. */
 int32_t FLATFIG_REGISTRE creeFigureFXPourFenetreExterne(HWND fenetre, const char* nomFichier, COLORREF couleur);
-/* Destroys the figure (its form, when it has one, stays). */
+/* Destroys the figure, its open annex window closed before the call returns
+ * (its form, when it has one, stays). */
 void FLATFIG_REGISTRE FXdetruitFigureMeme(int32_t numeroFigure);
 /* Repaints the figure's picture and window; copies the finished picture into dc. */
 void FLATFIG_REGISTRE FXmetAjourFenetre(int32_t numeroFigure);

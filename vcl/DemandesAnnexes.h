@@ -42,6 +42,11 @@ struct TdemandeAnnexe {
     HWND fenetre = nullptr;
 };
 
+// When a window of the dialogs layer goes: once the message loop runs
+// again (the close a window or a figure's handler asks for), or before the
+// call returns (the figure it shows is about to go).
+enum class TmomentFermeture : std::uint8_t { differee, immediate };
+
 // Requests beyond this many, while the mother window has not run, are
 // dropped: a flood of keys must not grow the queue without end.
 inline constexpr std::size_t capaciteDemandesAnnexes = 64;

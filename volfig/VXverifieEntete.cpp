@@ -24,8 +24,10 @@
 
 #include "volfig/volfig.h"
 
+#include <cstddef>
 #include <string_view>
 
+#include "commun/BaseType.h"
 #include "commun/Messages.h"
 
 static_assert(std::string_view(VOLFIG_VERSION) == volfig::numeroVersion);
@@ -42,3 +44,4 @@ static_assert(VOLFIG_TEST_VRAI == volfig::reponseVraie && VOLFIG_TEST_REJETE == 
               VOLFIG_TEST_SECOND_INDEFINI == volfig::reponseSecondIndefini &&
               VOLFIG_TEST_INTERVALLE == volfig::reponseIntervalleInutilisable);
 static_assert(VOLFIG_MENU_CHANGE == commun::messageMenuFigureChange);
+static_assert(VOLFIG_ECHANGE_NOIR_BLANC == offsetof(commun::TtableDesVariablesPartagees, echangeNoirBlanc));

@@ -83,6 +83,14 @@ typedef struct FXChaine255 {
 } FXChaine255;
 #endif
 
+/* Where the black-and-white exchange byte lies in flatfig.dll's shared
+ * record (creeFigureVXPourFenetreExterne tells what it does). */
+#if defined(_WIN64) || defined(__x86_64__)
+#define VOLFIG_ECHANGE_NOIR_BLANC 6195
+#else
+#define VOLFIG_ECHANGE_NOIR_BLANC 5747
+#endif
+
 /* One window event handed to a space figure's dispatcher
  * (traiteMessageVXParNumero); the record of flatfig.h, under the same guard:
  * message WM_SIZE, WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_COMMAND, WM_TIMER,
@@ -115,7 +123,9 @@ void WINAPI CurseurVX(void);
  * radians; else the numeric object of that name (first 10 characters): its
  * value, VOLFIG_REEL_INDEFINI when undefined, VOLFIG_REEL_ABSENT when none.
  * A number of no living figure holds no real either: VOLFIG_REEL_ABSENT, not
- * 0, which a host would take for a value. */
+ * 0, which a host would take for a value. The area of a spherical cap
+ * ("aire du convexe") is its whole closed surface, as for spheres and
+ * polyhedra: the dome 2 pi R h and the base disc pi r^2. */
 double WINAPI VXValeurScalaireDouble(int16_t numeroFigure, const char* nom);
 /* Gives a free real of that name the value and recomputes its dependants;
  * anything else is left alone. A value the figure text could not hold (NaN,
@@ -281,7 +291,14 @@ const char* VOLFIG_REGISTRE VXsauveFigureSous(int32_t numeroFigure, const FXChai
 int32_t VOLFIG_REGISTRE VXfigureModifiee(int32_t numeroFigure);
 /* A figure in a window of the caller's own (no host notices), loaded from
  * the zero-ended file name (null: none) on that background colour: its
- * number, 0 when all 64 slots are taken. */
+ * number, 0 when all 64 slots are taken. While the black-and-white exchange
+ * byte of flatfig.dll's shared record is not 0 (VOLFIG_ECHANGE_NOIR_BLANC
+ * bytes from the address FXTableDesVariablesPartagees gives: 5747 in a
+ * 32-bit process, 6195 in a 64-bit one; 0 at load, a host may set it), such
+ * a figure is painted with black (colour 1) and white exchanged on a black
+ * background, unless its text gives its background colour; metafile
+ * pictures never are. The byte takes effect at the figure's next paint
+ * (VXmetAjourFenetre), and each paint leaves it as it found it. */
 int32_t VOLFIG_REGISTRE creeFigureVXPourFenetreExterne(HWND fenetre, const char* nomFichier, COLORREF couleur);
 /* Destroys figure n's record; the window VXCreeFigEtRenvoieNumero gave it
  * stays. */

@@ -44,10 +44,24 @@ PeintureEnCours enCours;
 
 void libereCacheGdi(TcacheGdiFigure* cache) { delete cache; }
 
-// Opens and closes one paint of a figure into a context.
+// The shared record's inverse-video switch, which a host sets; a stand-in
+// without a record.
+bool& interrupteurInverse() {
+    static bool sansPartage = false;
+    TtableDesVariablesPartagees* partage = tablePartagee();
+    return partage != nullptr ? partage->echangeNoirBlanc : sansPartage;
+}
+
+// Opens and closes one paint of a figure into a context. A host's inverse
+// video holds only for a figure on its own, never in a picture: while the
+// figure paints (its whole picture, its background or a stamp into its trace
+// bitmap), the shared switch says what the paint does, and it comes back as
+// it was.
 class Peinture {
 public:
-    Peinture(TfigureFlatfig& f, HDC dc) {
+    Peinture(TfigureFlatfig& f, HDC dc)
+        : inverse_(interrupteurInverse(),
+                   interrupteurInverse() && !f.fenetre.peintureImage && f.fenetre.fenetreFiche == nullptr) {
         if (enCours.profondeur > 0 && enCours.dc == dc) {
             ++enCours.profondeur;
             imbriquee_ = true;
@@ -76,6 +90,7 @@ public:
     Peinture& operator=(const Peinture&) = delete;
 
 private:
+    ValeurProvisoire<bool> inverse_;
     bool imbriquee_ = false;
     PeintureEnCours precedente_;
 };
@@ -191,8 +206,10 @@ HDC contexteGarde(std::unique_ptr<ContexteTampon>& contexte, HBITMAP bitmap) {
 
 // ---------------------------------------------------------------- colours
 
+bool videoInverse() { return interrupteurInverse(); }
+
 COLORREF couleurAffichee(COLORREF couleur) {
-    if (!etat.videoInverse) return couleur;
+    if (!videoInverse()) return couleur;
     if (couleur == noir) return blanc;
     if (couleur == blanc) return noir;
     return couleur;
@@ -204,7 +221,7 @@ COLORREF couleurObjet(const TstyleObjet& style) {
 
 COLORREF couleurDuFond(const TfigureFlatfig& f) {
     if (f.couleurFondDonnee) return f.couleurFond;
-    if (etat.videoInverse) return noir;
+    if (videoInverse()) return noir;
     return f.fenetre.couleurFenetre;
 }
 
@@ -1062,7 +1079,7 @@ namespace {
 // Whether the kept layer still stands for what comes before its cut.
 bool coucheValide(const TfigureFlatfig& f, const TcoucheGardee& c) {
     return c.rang > 0 && c.bitmap && c.largeur == f.largeurDessin && c.hauteur == f.hauteurDessin &&
-           c.bandeau == f.hauteurZoneAffichages && c.fond == couleurDuFond(f) && c.videoInverse == etat.videoInverse &&
+           c.bandeau == f.hauteurZoneAffichages && c.fond == couleurDuFond(f) && c.videoInverse == videoInverse() &&
            c.traitsEpais == f.traitsEpais && c.nomsPoints == f.nomsPointsAffiches;
 }
 
@@ -1085,10 +1102,6 @@ void peintFigureDepuis(TfigureFlatfig& f, TcoucheGardee* couche, std::int32_t pr
     const int W = f.largeurDessin, H = f.hauteurDessin, B = f.hauteurZoneAffichages;
     etat.decoupe = rectanglePixels(bloc.rectangleDessin);
 
-    // Inverse video holds only for a figure on its own, never in a picture.
-    const bool inverseAvant = etat.videoInverse;
-    etat.videoInverse = inverseAvant && !f.fenetre.peintureImage && f.fenetre.fenetreFiche == nullptr;
-
     // Step by step, the figure as it stood after the current step's object.
     const int n = f.fenetre.etat.modeHistorique ? objetEtapeHistorique(f) : f.nombreObjets;
     const auto genre = [&f](int a) { return f.objets[static_cast<std::size_t>(a)].genre; };
@@ -1108,9 +1121,7 @@ void peintFigureDepuis(TfigureFlatfig& f, TcoucheGardee* couche, std::int32_t pr
         if (const HDC source = contexteGarde(couche->contexte, couche->bitmap.get()))
             BitBlt(dc, 0, 0, W, H, source, 0, 0, SRCCOPY);
         SetBkMode(dc, TRANSPARENT);
-        const bool inverse = etat.videoInverse;
         etat = couche->peintre;
-        etat.videoInverse = inverse;
         appliqueTailleEtType(couche->taillePolice, couche->stylePolice);
         fixeCouleurTexteCourante(couche->couleurTexte);
     } else {
@@ -1125,7 +1136,7 @@ void peintFigureDepuis(TfigureFlatfig& f, TcoucheGardee* couche, std::int32_t pr
             // What a display wrote below the band is covered again.
             const int droite = etat.modeEchelle ? echelle(W + 1) : W + 1;
             const int bas = etat.modeEchelle ? echelle(H + 1) : H + 1;
-            remplitRectangle(dc, 0, B - 1, droite, bas, etat.videoInverse ? noir : couleurDuFond(f));
+            remplitRectangle(dc, 0, B - 1, droite, bas, videoInverse() ? noir : couleurDuFond(f));
         }
         if (f.fenetre.blocTraces != nullptr) peintTraces(f);
     }
@@ -1146,7 +1157,7 @@ void peintFigureDepuis(TfigureFlatfig& f, TcoucheGardee* couche, std::int32_t pr
         couche->rang = coupe;
         couche->bandeau = B;
         couche->fond = couleurDuFond(f);
-        couche->videoInverse = etat.videoInverse;
+        couche->videoInverse = videoInverse();
         couche->traitsEpais = f.traitsEpais;
         couche->nomsPoints = f.nomsPointsAffiches;
         couche->peintre = etat;
@@ -1207,7 +1218,6 @@ void peintFigureDepuis(TfigureFlatfig& f, TcoucheGardee* couche, std::int32_t pr
     rendStylo(dc);
     brosseVide(dc);
     etat.pointilleMain = false;
-    etat.videoInverse = inverseAvant;
 }
 
 }  // namespace

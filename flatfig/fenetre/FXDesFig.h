@@ -43,7 +43,6 @@ struct EtatPeintre {
     std::int32_t largeurStylo = 1;  // width of the last solid pen, for dots
     COLORREF couleurStylo = 1;      // its colour, for one-pixel dots
     bool policeEtiquette = false;   // a label-bearing object in thick-lines mode
-    bool videoInverse = false;      // colour 1 and white swapped
     bool monochrome = false;        // every object in colour 1
 };
 EtatPeintre& etatPeintre();
@@ -125,6 +124,9 @@ void peintFond(TfigureFlatfig& f);
 // The double page frame.
 void peintCadrePage(TfigureFlatfig& f);
 
+// Inverse video (colour 1 and white swapped): the shared record's switch,
+// which a host sets and each paint narrows to what it does while it runs.
+bool videoInverse();
 // Colours: the object's colour (colour 1 in monochrome), then colour 1 and
 // white swapped in inverse video.
 COLORREF couleurAffichee(COLORREF couleur);

@@ -4,6 +4,7 @@
 
 #include "flatfig/langage/FXfrigo.h"
 #include "commun/BaseType.h"
+#include "flatfig/fenetre/FXfenMer.h"
 #include "flatfig/fenetre/FXmenuFigure.h"
 #include "flatfig/modele/FXvariablesPartagees.h"
 #include "commun/GardeExport.h"
@@ -47,10 +48,12 @@ void FX_REGISTRE FXdetruitFigureMeme(std::int32_t numeroFigure) {
         std::unique_ptr<TfigureFlatfig>& f = tableDesFigures[static_cast<std::size_t>(numeroFigure)];
         detruitMenuFigure(*f);
         HWND fenetre = fenetreFigure(*f);
-        if (TtableDesVariablesPartagees* partage = tablePartagee();
+        // Its annex window goes before the call returns: a host that checks
+        // at once finds neither the window nor the shared record's kind.
+        if (const TtableDesVariablesPartagees* partage = tablePartagee();
             partage != nullptr && annexeInscrite(*partage) && fenetre != nullptr &&
             partage->proprietaireAnnexe == fenetre)
-            demandeFermetureAnnexe(*partage, fenetre);
+            fermeFenetreAnnexe(TmomentFermeture::immediate);
         if (fenetre != nullptr) {
             for (UINT_PTR id = 0; id <= 255; ++id) KillTimer(fenetre, id);
             KillTimer(fenetre, timerHorloge);

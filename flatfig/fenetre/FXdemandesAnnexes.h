@@ -16,8 +16,10 @@ using vcl::capaciteDemandesAnnexes;
 using vcl::demandeAnnexe;
 using vcl::fixeDestinataireDemandes;
 using vcl::prendDemandesAnnexes;
+using vcl::sertDemandeAnnexeMaintenant;
 using vcl::TdemandeAnnexe;
 using vcl::TgenreDemandeAnnexe;
+using vcl::TmomentFermeture;
 
 // The styles palette's chosen style code; aucunStylePalette while none.
 inline constexpr std::int32_t aucunStylePalette = -1;

@@ -165,15 +165,19 @@ bool TFenetreMereDLL::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat
 
 TFenetreMereDLL* fenetreMere() { return mere.get(); }
 
-void fermeFenetreAnnexe() {
+void fermeFenetreAnnexe(TmomentFermeture moment) {
     TtableDesVariablesPartagees* partage = tablePartagee();
     if (partage == nullptr || !annexeInscrite(*partage)) return;
     // The window itself goes when the dialogs layer serves the request: its
     // handle names it, so that a window of the same kind opened meanwhile
     // stays. From here on the shared record knows no annex window.
-    if (const TgenreAnnexe genre = genreOuvert(); genre != annexeAucune)
-        demandeAnnexe({TgenreDemandeAnnexe::fermeAnnexe, partage->figureAnnexe, genre, partage->fenetreAnnexe});
+    const TgenreAnnexe genre = genreOuvert();
+    const TdemandeAnnexe demande{TgenreDemandeAnnexe::fermeAnnexe, partage->figureAnnexe, genre,
+                                 partage->fenetreAnnexe};
     partage->genreAnnexe = 0;
+    if (genre == annexeAucune) return;
+    if (moment == TmomentFermeture::immediate && sertDemandeAnnexeMaintenant(demande)) return;
+    demandeAnnexe(demande);
 }
 
 void demarreFXfenMerDiffere() {

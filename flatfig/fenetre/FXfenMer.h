@@ -19,6 +19,7 @@
 
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
+#include "flatfig/fenetre/FXdemandesAnnexes.h"
 #include "commun/ConventionAppel.h"
 #include "flatfig/modele/FXtype.h"
 #include "commun/Messages.h"
@@ -73,7 +74,10 @@ private:
 TFenetreMereDLL* fenetreMere();
 
 // Closes the open annex window, whatever its kind; nothing when none is open.
-void fermeFenetreAnnexe();
+// The shared record knows none from then on; the window goes when the
+// dialogs layer serves the request, at once for an immediate close unless
+// the window is handling a message of its own.
+void fermeFenetreAnnexe(TmomentFermeture moment = TmomentFermeture::differee);
 
 // The width of largeurCombo for a ";"-separated list of items.
 std::int32_t largeurComboTexte(std::string_view items);

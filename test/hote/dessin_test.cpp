@@ -141,6 +141,41 @@ TEST_F(DessinHote, FormesALeursPixels) {
     for (int x : {13, 15, 18, 22, 27}) EXPECT_EQ(px(x, 180), blanc) << x;
 }
 
+// The black-and-white exchange byte of the shared record, at the offset the
+// public header gives, is 0 at load; set by the host, the figure in its own
+// window is painted at its next paint with colour 1 and white exchanged (a
+// background of colour 1, a black segment white, a white one colour 1, a red
+// one red), and the byte is left as the host set it. Cleared, the next paint
+// is as before.
+TEST_F(DessinHote, EchangeNoirBlanc) {
+    const auto table = EXPORT_DE(dll, FXTableDesVariablesPartagees);
+    const auto metAJour = EXPORT_DE(dll, FXmetAjourFenetre);
+    ASSERT_TRUE(table && metAJour);
+    auto* octet = reinterpret_cast<unsigned char*>(table()) + FLATFIG_ECHANGE_NOIR_BLANC;
+    EXPECT_EQ(*octet, 0);
+    lignes((pointCache("A", "-5", "2") + pointCache("B", "5", "2") + "s1 segment [AB]\r\n" +
+            pointCache("C", "-5", "0") + pointCache("D", "5", "0") +
+            "s2 segment [CD]\r\nDessin de s2: couleur RVB(255, 255, 255)\r\n" + pointCache("E", "-5", "-2") +
+            pointCache("F", "5", "-2") + "s3 segment [EF]\r\nDessin de s3: couleur RVB(255, 0, 0)\r\n")
+               .c_str());
+    constexpr DWORD rouge = 0xFF0000;
+    const struct {
+        unsigned char octet;
+        DWORD fond, noirPeint, blancPeint;
+    } cas[] = {{1, noir, blanc, noir}, {0, blanc, noir, blanc}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(static_cast<int>(c.octet));
+        *octet = c.octet;
+        metAJour(numero);
+        peint();
+        EXPECT_EQ(px(5, 5), c.fond);
+        EXPECT_EQ(px(150, 60), c.noirPeint);
+        EXPECT_EQ(px(150, 100), c.blancPeint);
+        EXPECT_EQ(px(150, 140), rouge);
+        EXPECT_EQ(*octet, c.octet);
+    }
+}
+
 // A point in the top-left quarter of the window with no placement asked:
 // its name above it and to its left.
 TEST_F(DessinHote, EtiquetteEnHautAGauche) {

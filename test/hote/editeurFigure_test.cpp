@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "commun/BaseType.h"
 #include "commun/Messages.h"
 #include "test/support/ArbreEditeurHote.h"
 #include "test/support/ControlesHote.h"
@@ -251,6 +252,32 @@ TEST_F(EditeurFigureHote, Volets) {
     EXPECT_EQ(tests::texteFenetre(GetDlgItem(h, idNomAutreTexte)), "..." + fichier.substr(fichier.size() - 48));
     EXPECT_EQ(bulle(h, GetDlgItem(h, idNomAutreTexte)), fichier) << "the hint gives the full name";
     EXPECT_EQ(GetMenuState(GetMenu(h), idListeDesPhrases, MF_BYCOMMAND) & MF_CHECKED, 0u);
+}
+
+// A host that destroys the figure while the editor's own handler runs (from
+// the box its close asks, whose loop runs the host's code) does not have the
+// window freed under that handler: the shared record knows no annex at once,
+// and the window goes once the handler has returned.
+TEST_F(EditeurFigureHote, FigureDetruitePendantLaFermeture) {
+    const auto table = EXPORT_DE(dll, FXTableDesVariablesPartagees);
+    ASSERT_TRUE(table);
+    affiche(n);
+    const HWND h = editeur();
+    ASSERT_NE(h, nullptr);
+    SetWindowTextA(GetDlgItem(h, idTexte), figureB.c_str());
+    {
+        tests::RepondeurBoites r(IDYES);
+        r.avantReponse([&](HWND) {
+            detruit(n);
+            n = 0;
+            EXPECT_EQ(commun::depuisHote(table())->genreAnnexe, 0);
+            EXPECT_TRUE(IsWindow(h)) << "freed under its own handler";
+        });
+        SendMessageA(h, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(r.aRepondu());
+    }
+    EXPECT_EQ(n, 0) << "destroyed from the box";
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(h); }, 3000));
 }
 
 // Saving the text to the figure's file leaves it a change to the figure,

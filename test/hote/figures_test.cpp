@@ -425,6 +425,66 @@ TEST_F(Hote, FigureDansUneFenetreExterne) {
     detruitMeme(1);  // already destroyed
 }
 
+// Destroying a figure closes its open annex window before the call returns,
+// with no message loop run in between, and the shared record then knows
+// none: for each kind of window, through FXDetruitFigure for a figure in the
+// host window and FXdetruitFigureMeme for one in an outside window.
+TEST_F(Hote, AnnexeFermeeAvecSaFigure) {
+    const auto table = EXPORT_DE(dll, FXTableDesVariablesPartagees);
+    const auto creeExterne = EXPORT_DE(dll, creeFigureFXPourFenetreExterne);
+    const auto detruitMeme = EXPORT_DE(dll, FXdetruitFigureMeme);
+    ASSERT_TRUE(table && creeExterne && detruitMeme);
+    using Ouvre = void (*)(const tests::BibliothequeChargee&, std::int16_t);
+    const struct {
+        const char* classe;
+        Ouvre ouvre;
+    } fenetres[] = {
+        {"FXRappels", [](const tests::BibliothequeChargee& d, std::int16_t n) {
+             EXPORT_DE(d, FXAfficheRappels)(static_cast<std::uint32_t>(n));
+         }},
+        {"FXFenCommentaire", [](const tests::BibliothequeChargee& d, std::int16_t n) {
+             EXPORT_DE(d, FXAfficheCommentaire)(static_cast<std::uint32_t>(n));
+         }},
+        {"FXEditeurFigure", [](const tests::BibliothequeChargee& d, std::int16_t n) {
+             EXPORT_DE(d, FXAfficheEditeurFigure)(n);
+         }},
+    };
+    const std::string texte = std::string(texteValeurs) + "Commentaire\r\nLe point \\A\\";
+    tests::FenetreHote externe;
+    for (const bool hebergee : {true, false}) {
+        for (const auto& c : fenetres) {
+            SCOPED_TRACE(std::string(c.classe) + (hebergee ? " hosted" : " outside"));
+            std::int16_t n = 0;
+            if (hebergee) {
+                n = nouvelle(nullptr, texte.c_str(), "");
+            } else {
+                n = static_cast<std::int16_t>(creeExterne(externe.hwnd(), nullptr, RGB(255, 255, 255)));
+                tests::RepondeurBoites r(IDOK, 3);
+                executeTexte(n, texte.c_str());
+            }
+            ASSERT_GT(n, 0);
+            c.ouvre(dll, n);
+            HWND fenetre = nullptr;
+            ASSERT_TRUE(tests::pompeMessagesJusqua(
+                [&] {
+                    fenetre = tests::fenetreDeClasse(hebergee ? hote.hwnd() : externe.hwnd(), c.classe);
+                    return fenetre != nullptr && IsWindowVisible(fenetre);
+                },
+                3000));
+            ASSERT_NE(commun::depuisHote(table())->genreAnnexe, 0);
+            if (hebergee) {
+                detruit(n);
+                oublie(n);
+            } else {
+                detruitMeme(n);
+            }
+            EXPECT_FALSE(IsWindow(fenetre)) << "closed within the call";
+            EXPECT_EQ(commun::depuisHote(table())->genreAnnexe, 0);
+            tests::pompeMessages();
+        }
+    }
+}
+
 // A number that names no living figure: 0, negative, too large, destroyed.
 TEST_F(Hote, TexteDeLaFigureMesureEtCopie) {
     const auto texteFigure = EXPORT_DE(dll, FXTexteFigure);

@@ -14,6 +14,7 @@
 
 #include "commun/Messages.h"
 #include "volfig/modele/VXtype.h"
+#include "vcl/DemandesAnnexes.h"
 #include "vcl/Fenetre.h"
 #include "vcl/TableMinuteries.h"
 
@@ -53,10 +54,7 @@ TFenetreMereDLL* fenetreMereVX();
 // (0x81F posted with n * 65536 + 1); nothing without the mother window.
 void demandeLignesDifferees(std::int32_t numeroFigure);
 
-// When a window of the dialogs layer goes: once the message loop runs
-// again (the close a window or a figure's handler asks for), or before the
-// call returns (the figure it shows is about to go).
-enum class TmomentFermeture : std::uint8_t { differee, immediate };
+using vcl::TmomentFermeture;
 // Closes the open space annex window by its kind; nothing when none, or the
 // plane library's is open.
 void fermeFenetreAnnexe(TmomentFermeture moment = TmomentFermeture::differee);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "commun/BaseType.h"
 #include "commun/GardeExport.h"
 #include "commun/ValeurProvisoire.h"
 #include "volfig/modele/VXdessinEcran.h"
@@ -25,8 +26,6 @@ constexpr COLORREF blanc = RGB(255, 255, 255);
 constexpr COLORREF noir = 1;  // the stored black
 constexpr COLORREF bleuActif = 0xFF0000;
 constexpr COLORREF cyanInactif = 0xFFFF00;
-
-bool echangeDemande = false;
 
 const TecritureMath& math() { return exportsPlans().math; }
 
@@ -221,7 +220,7 @@ void dessineTraces(TfigureVolfig& f, HDC dc) {
     for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
         for (const TdessinEcran& item : bloc.tracesEcran[static_cast<std::size_t>(n)]) {
             if (f.planIsole != 0 && !item.dansPlanIsole && item.classe != TclasseDessin::polyedre) continue;
-            const COLORREF couleur = couleurEchangee(e.enNoir ? noir : couleurRGB(item.style), e.echange);
+            const COLORREF couleur = couleurEchangee(e.enNoir ? noir : couleurRGB(item.style), echangeNoirBlanc());
             switch (item.classe) {
                 case TclasseDessin::point:
                     if (item.cache && modeCache()) break;
@@ -276,9 +275,6 @@ void dessineDoubleCadre(const TfigureVolfig& f, HDC dc) {
 
 }  // namespace
 
-void fixeEchangeNoirBlanc(bool echange) { echangeDemande = echange; }
-bool echangeNoirBlanc() { return echangeDemande; }
-
 void dessineObjet(TfigureVolfig& f, int n) {
     TetatPeintre& e = peintre();
     HDC dc = e.dc;
@@ -289,8 +285,9 @@ void dessineObjet(TfigureVolfig& f, int n) {
     const TraitsGroupes traits;
     const COLORREF style = e.enNoir ? noir : couleurRGB(d->style);
     COLORREF couleurTexte = style;
-    if (e.echange && couleurTexte == noir) couleurTexte = blanc;
-    const COLORREF couleur = couleurEchangee(style, e.echange);
+    const bool echange = echangeNoirBlanc();
+    if (echange && couleurTexte == noir) couleurTexte = blanc;
+    const COLORREF couleur = couleurEchangee(style, echange);
     e.rectDecoupe = d->classe == TclasseDessin::affichage ? bloc.rectAffichages : bloc.rectFigure;
     choisitPlumeStyle(f, d->style, couleur);
     e.tailleMarque = epaisseurDuTrait(d->style) + 1;
@@ -346,12 +343,17 @@ void peintFigure(TfigureVolfig& f) {
     const EcriturePlaneDifferee ecriture;
     const int W = f.fenetre.largeurFenetre, H = f.fenetre.hauteurFenetre;
 
-    // 2-3: the background and the exchange for this paint.
+    // 2-3: the background and the exchange for this paint, which the shared
+    // switch holds until the paint ends.
     const bool fondFigure = !f.texteCouleurFond.empty();
     COLORREF fond = fondFigure ? f.couleurFond : f.fenetre.couleurFenetre;
-    e.echange = echangeDemande && !e.metafileEnCours && figureAutonome(f) && !fondFigure;
+    bool sansPartage = false;
+    commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+    bool& echange = partage != nullptr ? partage->echangeNoirBlanc : sansPartage;
+    const ValeurProvisoire echangePeinture(echange,
+                                           echange && !e.metafileEnCours && figureAutonome(f) && !fondFigure);
     e.modeCache = modeCacheDe(f);
-    if (e.echange) fond = noir;
+    if (echange) fond = noir;
     oublieFonte();
     e.couleurTexteFixee = false;
 
@@ -401,7 +403,7 @@ void peintFigure(TfigureVolfig& f) {
     // 12: the lines under the displays area.
     if (hauteurAffichages > 0) {
         e.rectDecoupe = bloc.rectangleDessin;
-        choisitPlume(f, 1, e.echange ? blanc : noir);
+        choisitPlume(f, 1, echange ? blanc : noir);
         traceHorizontaleEchelle(dc, 0, W, hauteurAffichages - 1);
         traceHorizontaleEchelle(dc, 0, W, hauteurAffichages + 1);
     }
@@ -409,7 +411,7 @@ void peintFigure(TfigureVolfig& f) {
     if (!e.metafileEnCours && f.doubleCadreAffiche != 0) {
         e.rectDecoupe = bloc.rectangleDessin;
         prendBrosseCreuse();
-        choisitPlume(f, 1, e.echange ? blanc : noir);
+        choisitPlume(f, 1, echange ? blanc : noir);
         dessineDoubleCadre(f, dc);
     }
     // 14: the keyboard notice.
@@ -430,8 +432,8 @@ void peintFigure(TfigureVolfig& f) {
         Rectangle(dc, 0, 0, W - 1, H - 1);
         Rectangle(dc, 0, 0, W, H);
     }
-    // 19: the stock objects go back when the paint is detached.
-    e.echange = false;
+    // 19: the stock objects go back when the paint is detached, the shared
+    // switch and the displays' height when their holders go.
 }
 
 void peintImage(TfigureVolfig& f) {

@@ -30,11 +30,6 @@ void copieImageDans(TfigureVolfig& f, HDC dc);
 // picture export or a bitmap copy needs one); null without a block.
 HBITMAP imageFigure(TfigureVolfig& f);
 
-// Black and white exchanged in the paints of figures without host window
-// (the painter's own switch; the shared record has no field for it).
-void fixeEchangeNoirBlanc(bool echange);
-bool echangeNoirBlanc();
-
 }  // namespace volfig
 
 extern "C" {

@@ -74,7 +74,7 @@ void peintBandeEtape(TfigureVolfig& f, HDC dc) {
     const int sommet = H - hauteurBande;
     const RECT bande{0, sommet, W + 1, H};
     remplitRectangle(dc, bande, jauneBande);
-    choisitPlumeFixe(1, peintre().echange ? blanc : noir);
+    choisitPlumeFixe(1, echangeNoirBlanc() ? blanc : noir);
     traceLigne(dc, 0, sommet, W, sommet);
     COLORREF couleurFormule = bleu, couleurTexte = bleu;
     std::uint8_t styleFormule = 2, styleTexte = 0;

@@ -19,6 +19,11 @@ TetatPeintre& peintre() {
     return etat;
 }
 
+bool echangeNoirBlanc() {
+    const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+    return partage != nullptr && partage->echangeNoirBlanc;
+}
+
 TblocDessin& blocDessin(TfigureVolfig& f) {
     if (f.fenetre.blocDessin == nullptr)
         f.fenetre.blocDessin = PossessionFenetre<TblocDessin>(

@@ -44,7 +44,6 @@ struct TetatPeintre {
     bool nomsEnGrand = false;
     bool metafileEnCours = false;
     bool enNoir = false;
-    bool echange = false;  // black and white exchanged for this paint
     // The figure painted is in the hidden mode (not a wire frame, some opaque
     // solid listed), settled at the paint's start.
     bool modeCache = false;
@@ -75,6 +74,9 @@ struct TetatPeintre {
     bool couleurTexteFixee = false;
 };
 TetatPeintre& peintre();
+// Black and white exchanged: the shared record's switch, which a host sets
+// and each paint holds at what it does while it runs; false without record.
+bool echangeNoirBlanc();
 
 // The figure's drawing block, made empty when it has none.
 TblocDessin& blocDessin(TfigureVolfig& f);

@@ -37,8 +37,10 @@ protected:
         f->fenetre.contexteDessin = dc.dc();
         etatPeintre() = EtatPeintre{};
         appliqueTailleEtType(0, 0);
+        fixeTablePartagee(&partage);
     }
     ~Peintre() override {
+        fixeTablePartagee(partagePrecedent);
         f->fenetre.blocDessin = nullptr;
         etatPeintre() = EtatPeintre{};
     }
@@ -114,6 +116,8 @@ protected:
     vcl::ContexteMemoire dc;
     std::unique_ptr<TfigureFlatfig> f;
     std::unique_ptr<TblocDessin> bloc;
+    TtableDesVariablesPartagees partage{};
+    TtableDesVariablesPartagees* partagePrecedent = tablePartagee();
 };
 
 TEST_F(Peintre, FondEtSegmentDecoupe) {
@@ -240,20 +244,21 @@ TEST_F(Peintre, PolygoneRempliCercleHachureArcEtSecteur) {
     EXPECT_EQ(px(190, 160), blancPixel);
 }
 
-// In inverse video black objects are white on a background of colour 1,
-// unless the figure gives its own background; a figure with a form of its
-// own is never painted in inverse video.
+// In inverse video (the shared record's switch) black objects are white on a
+// background of colour 1, unless the figure gives its own background; a
+// figure with a form of its own is never painted in inverse video, and the
+// switch is left as it was found.
 TEST_F(Peintre, VideoInverse) {
     segment(10, 100, 200, 100, RGB(1, 0, 0));
     segment(10, 120, 200, 120, RGB(255, 255, 255));
     segment(10, 140, 200, 140, rouge);
-    etatPeintre().videoInverse = true;
+    partage.echangeNoirBlanc = true;
     peint();
     EXPECT_EQ(px(5, 5), enPixel(1));
     EXPECT_EQ(px(50, 100), blancPixel);
     EXPECT_EQ(px(50, 120), enPixel(1));
     EXPECT_EQ(px(50, 140), enPixel(rouge));
-    EXPECT_TRUE(etatPeintre().videoInverse);  // left as it was found
+    EXPECT_TRUE(partage.echangeNoirBlanc);
 
     f->couleurFondDonnee = true;
     f->couleurFond = RGB(0, 0, 80);
@@ -265,6 +270,7 @@ TEST_F(Peintre, VideoInverse) {
     peint();
     EXPECT_EQ(px(5, 5), blancPixel);
     EXPECT_EQ(px(50, 100), enPixel(1));
+    EXPECT_TRUE(partage.echangeNoirBlanc);
 }
 
 // A hosted figure shows a blue frame while it draws into its own form, a cyan

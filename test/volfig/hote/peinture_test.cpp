@@ -227,6 +227,38 @@ TEST_F(PeintureVX, PointAuPixelDeLaProjection) {
     }
 }
 
+// The black-and-white exchange byte of the plane library's shared record, at
+// the offset the public header gives, is 0 at load; set by the host, a
+// figure in its own window is painted at its next paint on a background of
+// colour 1 with its black point white, and the paint leaves the byte as the
+// host set it. Cleared, the next paint is as before.
+TEST_F(PeintureVX, EchangeNoirBlanc) {
+    tests::BibliothequeChargee plan{"flatfig.dll"};
+    const auto table = EXPORT_DE(plan, FXTableDesVariablesPartagees);
+    const auto metAJour = EXPORT_DE(dll, VXmetAjourFenetre);
+    ASSERT_TRUE(table && metAJour);
+    auto* octet = reinterpret_cast<unsigned char*>(table()) + VOLFIG_ECHANGE_NOIR_BLANC;
+    EXPECT_EQ(*octet, 0);
+    const std::int32_t n = autonome(pointLibre("A", 1, 2, 3) + "Noms des points non affich\xE9s\r\n");
+    ASSERT_NE(n, 0);
+    const auto [px, py] = pixelAttendu(1, 2, 3, largeur, hauteur);
+    constexpr COLORREF noir = RGB(1, 0, 0);  // colour 1 as the picture holds it
+    const struct {
+        unsigned char octet;
+        COLORREF fond, point;
+    } cas[] = {{1, noir, blanc}, {0, blanc, noir}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(static_cast<int>(c.octet));
+        *octet = c.octet;
+        metAJour(n);
+        ImageLue image(largeur, hauteur);
+        copie(n, image);
+        EXPECT_EQ(image.autresQue(c.fond, 0, 0, 20, 20), 0);
+        EXPECT_EQ(image.pixel(px, py), c.point);
+        EXPECT_EQ(*octet, c.octet);
+    }
+}
+
 // A point's name is written beside its mark: everything the figure draws
 // lies within a few characters of the point, and the name adds to the mark.
 TEST_F(PeintureVX, NomPresDuPoint) {
