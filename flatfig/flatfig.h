@@ -195,7 +195,10 @@ extern "C" {
  * line: a file that fails leaves the empty figure and posts
  * FLATFIG_MESSAGE_FICHIER_REFUSE, so that a host creating its figures (as
  * when it opens a document) is never stopped by a box it did not ask for and
- * may offer the figure-text editor instead. */
+ * may offer the figure-text editor instead. The text is read at the window's
+ * size, or 491 x 263 where the window is smaller: the displays band and the
+ * displays' places are written back as read; a display placed beyond a small
+ * window is drawn inside it. */
 int16_t WINAPI FXCreeFigEtRenvoieNumero(HWND hote, const char* nomFichier, const char* texte, const char* options);
 /* Makes the figure of that number anew (the number of a figure made by
  * FXCreeFigEtRenvoieNumero). */

@@ -232,7 +232,10 @@ void WINAPI FXExecuteLigneFig(int16_t numeroFigure, const char* texte);
  * an empty slot does nothing. */
 /* A figure in the host window, loaded from the figure file or made from the
  * figure text (zero-ended, null for none); options "Nom=<title>" and
- * "BitMap=<picture file>": its number, 0 when all 64 slots are taken. */
+ * "BitMap=<picture file>": its number, 0 when all 64 slots are taken. The
+ * text is read at the window's size, or 491 x 263 where the window is
+ * smaller: the displays band and the displays' places are written back as
+ * read; a display placed beyond a small window is drawn inside it. */
 int16_t WINAPI VXCreeFigEtRenvoieNumero(HWND hote, const char* nomFichier, const char* texte, const char* options);
 /* Makes figure n anew behind the window VXCreeFigEtRenvoieNumero gave it. */
 void WINAPI VXCreeFig(int16_t numeroFigure, const char* nomFichier, const char* texte, const char* options);

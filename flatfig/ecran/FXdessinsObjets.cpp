@@ -626,7 +626,9 @@ bool dessinAffichage(TfigureFlatfig& f, int a, TdessinAffichage& d) {
     std::int32_t x = arrondi(valeur1(f, a)), y = arrondi(valeur2(f, a));
     x = std::min(x, f.largeurDessin - retraitDroitAffichage);
     x = std::max(x, 0);
-    y = std::min(y, f.hauteurZoneAffichages - retraitBasAffichage);
+    // A band taller than the window (read in a larger drawing) keeps its
+    // displays inside the window.
+    y = std::min(y, std::min(f.hauteurZoneAffichages, f.hauteurDessin) - retraitBasAffichage);
     y = std::max(y, hautMinAffichage);
     d.c1 = x;
     d.c2 = y;

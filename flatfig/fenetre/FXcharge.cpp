@@ -49,8 +49,12 @@ void prepareFigureVierge(TfigureFlatfig& f, TtailleDessin taille) {
     // The empty figure leaves the window part alone: a record that already
     // lives in a slot keeps its windows. Its old traces go and the drawing
     // block is made anew. The view is computed for the size, in the reset.
-    f.largeurDessin = taille.largeur;
-    f.hauteurDessin = taille.hauteur;
+    // Never below the default size: a window smaller than a new figure's
+    // drawing would cut what its text says (the band, the displays' places)
+    // before the figure is fitted to it, and every later save would keep
+    // the cut values. The painter keeps the displays inside a smaller window.
+    f.largeurDessin = std::max(taille.largeur, largeurFigureDefaut);
+    f.hauteurDessin = std::max(taille.hauteur, hauteurFigureDefaut);
     initialiseFigureVide(f);
     libereBlocTraces(f);
     nouveauBlocDessin(f.fenetre.blocDessin);

@@ -25,20 +25,22 @@ inline constexpr std::uint16_t resultatFichierIllisible = 2000;
 
 
 
-// The size given (the default one unless told), the empty figure and a new
-// empty drawing block; the record keeps its number and windows.
+// The size given, each side at least the default one, the empty figure and a
+// new empty drawing block; the record keeps its number and windows.
 void prepareFigureVierge(TfigureFlatfig& f, TtailleDessin taille = {});
 // Loads the file (an empty name: the template text of new figures, if any)
-// into the figure, read at the drawing size given (the one its window will
-// give it, so that the settings bounded by the drawing read back as they
-// were written in such a window): 0, resultatFichierIllisible, or the failing
-// line of the text. A text that fails shows no box, leaves the figure empty
-// at the default size with the text in texteRefuse, and posts
-// messageFichierRefuse to the drawing window.
+// into the figure, read at the drawing size given where it is larger than
+// the default one (the one its window will give it, so that the settings
+// bounded by the drawing read back as they were written in such a window,
+// and nothing cut by a window smaller than a new figure): 0,
+// resultatFichierIllisible, or the failing line of the text. A text that
+// fails shows no box, leaves the figure empty at the default size with the
+// text in texteRefuse, and posts messageFichierRefuse to the drawing window.
 std::uint16_t chargeFigure(TfigureFlatfig& f, const Chaine255& nomFichier, TtailleDessin taille = {});
 // A new figure in slot n drawing into the window (the slot filled before the
 // load), loaded from the file at the drawing size the host window will give
-// it; its deferred lines, if any, handed to the mother window.
+// it, or the default one where that is larger; its deferred lines, if any,
+// handed to the mother window.
 TfigureFlatfig* creeFigureDansFenetre(HWND fenetre, HWND hote, const Chaine255& nomFichier, std::int32_t n);
 // Posts the deferred lines of figure n to the mother window.
 void demandeLignesDifferees(std::int32_t n);

@@ -120,7 +120,7 @@ void demarreFXinterf() {
     HMODULE module = nullptr;
     GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                        reinterpret_cast<LPCSTR>(&demarreFXinterf), &module);
-    creationEnCours = false;
+    figureEnCreation = 0;
     curseurFigure = LoadCursorA(module, "FX");
     curseurNotaform = LoadCursorA(module, "NOTAFORM");
     curseurNotaform0 = LoadCursorA(module, "NOTAFORM0");
@@ -133,11 +133,11 @@ using namespace flatfig;
 std::int16_t FX_STDCALL FXCreeFigEtRenvoieNumero(HWND hote, const char* nomFichier, const char* texte,
                                                  const char* options) {
     return appelGarde(static_cast<std::int16_t>(0), [&]() -> std::int16_t {
-        // No modified notice reaches the host while the figure is built.
-        const ValeurProvisoire creation(creationEnCours, true);
         std::int32_t n = 1;
         while (n <= nombreMaxFigures && tableDesFigures[static_cast<std::size_t>(n)] != nullptr) ++n;
         if (n > nombreMaxFigures) return 0;
+        // No modified notice of this figure reaches the host while it is built.
+        const ValeurProvisoire creation(figureEnCreation, n);
         TFXFen* forme = creeFormeFigure(n, hote, texteOuVide(options));
         if (forme == nullptr) return 0;
         forme->changementEnCours = true;
@@ -157,8 +157,8 @@ void FX_STDCALL FXCreeFig(std::int16_t numeroFigure, const char* nomFichier, con
         if (numeroFigure < 1 || numeroFigure > nombreMaxFigures) return;
         TFXFen* forme = formeFigure(numeroFigure);
         if (forme == nullptr) return;
-        // No modified notice reaches the host while the figure is built.
-        const ValeurProvisoire creation(creationEnCours, true);
+        // No modified notice of this figure reaches the host while it is built.
+        const ValeurProvisoire creation(figureEnCreation, std::int32_t{numeroFigure});
         if (numeroFigureValide(numeroFigure)) FXdetruitFigureMeme(numeroFigure);
         const Chaine255 nom(texteOuVide(nomFichier));
         HWND hote = forme->fenetreHoteForme;

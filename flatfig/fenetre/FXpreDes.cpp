@@ -162,7 +162,7 @@ void rafraichitFigure(TfigureFlatfig& f) {
     // before a paint copies it: that copy paints it (copieTampon), from the
     // same records, instead of a paint here that a later one would replace.
     const bool premierePeintureDifferee =
-        creationEnCours && (f.fenetre.blocDessin == nullptr || f.fenetre.blocDessin->tampon == nullptr);
+        enCreation(f) && (f.fenetre.blocDessin == nullptr || f.fenetre.blocDessin->tampon == nullptr);
     if (!premierePeintureDifferee) peintTampon(f);
     // A window that is not visible (itself or an ancestor hidden) gets no
     // paint: showing it later paints all of it from the back buffer.

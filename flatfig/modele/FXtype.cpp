@@ -17,7 +17,7 @@ using namespace commun;
 // figure, which stays the host's to destroy (and its windows and GDI objects
 // are not touched while the process goes away).
 TtableFigures& tableDesFigures = *new TtableFigures{};
-bool creationEnCours = false;
+std::int32_t figureEnCreation = 0;
 
 namespace {
 
@@ -387,10 +387,12 @@ void marqueObjetsTraces(TfigureFlatfig& f) {
         if (f.selectionTrace.test(static_cast<std::size_t>(a))) f.objets[static_cast<std::size_t>(a)].style.motStyle |= styleTrace;
 }
 
+bool enCreation(const TfigureFlatfig& f) { return figureEnCreation != 0 && f.numeroFigure == figureEnCreation; }
+
 void previentHote(std::int32_t numero, bool secondAvis) {
-    if (!numeroFigureValide(numero) || creationEnCours) return;
+    if (!numeroFigureValide(numero)) return;
     const TfigureFlatfig& f = *tableDesFigures[static_cast<std::size_t>(numero)];
-    if (f.fenetre.fenetreHote == nullptr) return;
+    if (f.fenetre.fenetreHote == nullptr || enCreation(f)) return;
     InterfaceUtilisateur* ui = interfaceUtilisateur();
     if (ui == nullptr) return;
     ui->envoieMessage(f.fenetre.fenetreHote, WM_KEYUP, avisFigureModifiee, 0);
@@ -398,7 +400,7 @@ void previentHote(std::int32_t numero, bool secondAvis) {
 }
 
 void demarreFXtype() {
-    creationEnCours = false;
+    figureEnCreation = 0;
     for (auto& figure : tableDesFigures) figure.reset();
 }
 

@@ -301,8 +301,13 @@ struct TfigureFlatfig {
 // table owns them, and a figure is freed when the host destroys it.
 using TtableFigures = std::array<std::unique_ptr<TfigureFlatfig>, nombreMaxFigures + 1>;
 extern TtableFigures& tableDesFigures;
-// Set while a host function creates a figure in a host window.
-extern bool creationEnCours;
+// The number of the figure a host function is creating in a host window, for
+// its whole call (0 when none): that figure tells its host nothing meanwhile.
+// Any other figure, changed meanwhile (by a host timer while a box of the
+// creation is up), tells its host as at any other time.
+extern std::int32_t figureEnCreation;
+// Whether the figure is the one a host function is creating.
+bool enCreation(const TfigureFlatfig& f);
 
 // Built-in objects by number (the empty figure, FXfrigo.h, installs them).
 inline constexpr int objetOrigine = 1;      // o

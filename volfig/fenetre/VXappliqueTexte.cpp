@@ -50,7 +50,7 @@ void garde(TfigureVolfig& f, TfigureVolfig& ancienne) {
     // A figure being created is fitted to its window, computed and drawn
     // once its options are applied, by its creator; its window is told now
     // all the same, as a fit tells it.
-    if (creationEnCours)
+    if (enCreation(f))
         invalideFenetreDessin(f);
     else
         ajusteFigureAFenetre(f);

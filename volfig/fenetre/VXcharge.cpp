@@ -1,5 +1,6 @@
 #include "volfig/fenetre/VXcharge.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,9 +78,13 @@ void executeModeleFiguresNouvelles(TfigureVolfig& f) {
 
 void prepareFigureVierge(TfigureVolfig& f, std::optional<TtailleDessin> taille) {
     initialiseFigureVide(f);
-    if (taille) {
-        f.fenetre.largeurFenetre = taille->largeur;
-        f.fenetre.hauteurFenetre = taille->hauteur;
+    // Never below the default size: a window smaller than a new figure's
+    // drawing would cut what its text says (the band, the displays' places)
+    // before the figure is fitted to it, and every later save would keep
+    // the cut values. The painter keeps the displays inside a smaller window.
+    if (taille && (taille->largeur > f.fenetre.largeurFenetre || taille->hauteur > f.fenetre.hauteurFenetre)) {
+        f.fenetre.largeurFenetre = std::max(taille->largeur, f.fenetre.largeurFenetre);
+        f.fenetre.hauteurFenetre = std::max(taille->hauteur, f.fenetre.hauteurFenetre);
         calculeParametresPerspective(f);
     }
     creeTableDessins(f.tableDessins);

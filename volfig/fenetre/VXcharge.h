@@ -21,8 +21,8 @@ inline constexpr std::uint16_t resultatFichierIllisible = 2000;
 inline constexpr int longueurMaxFichierFigure = 65535;
 
 // First set-up of a freshly allocated record: the empty space figure at the
-// size given, else the default one; its window handles and number are left
-// alone.
+// default size, or at the size given where it is larger; its window handles
+// and number are left alone.
 void prepareFigureVierge(TfigureVolfig& f, std::optional<TtailleDessin> taille = std::nullopt);
 
 // Loads the file into the record (an empty name: the template text of new
@@ -36,17 +36,18 @@ void prepareFigureVierge(TfigureVolfig& f, std::optional<TtailleDessin> taille =
 // or unreadable is the user's and keeps no path). The window requests of the
 // text stay recorded: the creating caller carries them out once the figure's
 // windows are set, so that nothing of the figure lands on a host's window.
-// The text is read at the drawing size given (the one the figure's window
-// will give it, so that the settings bounded by the drawing read back as they
-// were written in such a window), else at the default size; a text that
-// fails leaves the empty figure at that size.
+// The text is read at the drawing size given where it is larger than the
+// default one (the one the figure's window will give it, so that the settings
+// bounded by the drawing read back as they were written in such a window,
+// and nothing is cut by a window smaller than a new figure), else at the
+// default size; a text that fails leaves the empty figure at that size.
 std::uint16_t chargeFigure(TfigureVolfig& f, const commun::Chaine255& nomFichier,
                            std::optional<TtailleDessin> taille = std::nullopt);
 
 // Makes the record of slot n drawing into the window, loads the file into
-// it at the drawing size the host window will give it, files it (only once
-// loaded) and asks the mother window for its deferred lines, if any. The
-// window is kept busy meanwhile.
+// it at the drawing size the host window will give it (at least the default
+// one), files it (only once loaded) and asks the mother window for its
+// deferred lines, if any. The window is kept busy meanwhile.
 TfigureVolfig& creeFigurePourFenetre(HWND fenetre, HWND hote, const commun::Chaine255& nomFichier,
                                      std::int32_t numero);
 

@@ -125,9 +125,9 @@ using namespace volfig;
 std::int16_t FX_STDCALL VXCreeFigEtRenvoieNumero(HWND hote, const char* nomFichier, const char* texte,
                                                  const char* options) {
     return commun::appelGarde(std::int16_t{0}, [&]() -> std::int16_t {
-        const ValeurProvisoire creation(creationEnCours, true);
         const std::int32_t n = emplacementLibre();
         if (n == 0) return 0;
+        const ValeurProvisoire creation(figureEnCreation, n);
         TVXFen* forme = creeFormeFigure(n, hote, options != nullptr ? std::string_view(options) : std::string_view());
         if (forme == nullptr) return 0;
         TfigureVolfig& f = creeFigurePourFenetre(hote, hote, nomCourt(nomFichier), n);
@@ -140,7 +140,7 @@ std::int16_t FX_STDCALL VXCreeFigEtRenvoieNumero(HWND hote, const char* nomFichi
 
 void FX_STDCALL VXCreeFig(std::int16_t numeroFigure, const char* nomFichier, const char* texte, const char* options) {
     commun::appelGarde([&] {
-        const ValeurProvisoire creation(creationEnCours, true);
+        const ValeurProvisoire creation(figureEnCreation, std::int32_t{numeroFigure});
         TVXFen* forme = formeFigure(numeroFigure);
         if (forme == nullptr) return;
         VXdetruitFigureMeme(numeroFigure);

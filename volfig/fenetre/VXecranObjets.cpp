@@ -409,7 +409,9 @@ bool prepareDessinAffichage(TfigureVolfig& f, int n, TdessinEcran& d) {
     d.hauteur = dessous - dessus;
     d.dessous = dessous;
     d.x = std::max(1, std::min(d.x, f.fenetre.largeurFenetre - 50));
-    d.y = std::max(2, std::min(d.y, f.hauteurZoneAffichage - 14));
+    // A band taller than the window (read in a larger drawing) keeps its
+    // displays inside the window.
+    d.y = std::max(2, std::min(d.y, std::min(f.hauteurZoneAffichage, f.fenetre.hauteurFenetre) - 14));
     return true;
 }
 

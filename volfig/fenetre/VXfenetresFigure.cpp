@@ -19,7 +19,9 @@ HWND fenetreDeReference(const TfigureVolfig& f) {
 
 }  // namespace
 
-bool creationEnCours = false;
+std::int32_t figureEnCreation = 0;
+
+bool enCreation(const TfigureVolfig& f) { return figureEnCreation != 0 && f.numeroFigure == figureEnCreation; }
 
 bool figureAutonome(const TfigureVolfig& f) { return f.fenetre.fenetreHote == nullptr; }
 
@@ -49,7 +51,7 @@ bool rectangleClientFigure(int numeroFigure, RECT& rectangle) {
 
 void previentHote(int numeroFigure, bool secondAvis) {
     const TfigureVolfig* f = figureDeNumero(numeroFigure);
-    if (f == nullptr || figureAutonome(*f) || creationEnCours) return;
+    if (f == nullptr || figureAutonome(*f) || enCreation(*f)) return;
     SendMessageA(f->fenetre.fenetreHote, WM_KEYUP, commun::avisFigureModifiee, 0);
     if (secondAvis) SendMessageA(f->fenetre.fenetreHote, WM_KEYUP, commun::avisSecondAvis, 0);
 }

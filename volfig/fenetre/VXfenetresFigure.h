@@ -28,13 +28,17 @@ void activeFenetreHote(int numeroFigure);
 // The client rectangle of the standalone application's window or of the
 // host's top-level window; false, rectangle emptied, when there is none.
 bool rectangleClientFigure(int numeroFigure, RECT& rectangle);
-// Raised by the creating exports for their whole call: no figure tells its
-// host anything meanwhile.
-extern bool creationEnCours;
+// The number of the figure a creating export is making, for its whole call
+// (0 when none): that figure tells its host nothing meanwhile, and is fitted
+// and painted by its creator. Any other figure, changed meanwhile (by a host
+// timer while a box of the creation is up), behaves as at any other time.
+extern std::int32_t figureEnCreation;
+// Whether the figure is the one a creating export is making.
+bool enCreation(const TfigureVolfig& f);
 // Tells the host window that the figure changed (WM_KEYUP 1025, then 1088
 // when the second notice is asked), sent so that the host has handled it
-// when this returns; nothing for a standalone or unknown figure, nor while a
-// creation runs.
+// when this returns; nothing for a standalone or unknown figure, nor for the
+// figure being created.
 void previentHote(int numeroFigure, bool secondAvis);
 
 // The window extent as height × 65536 + width.

@@ -248,7 +248,7 @@ TensembleObjets fermetureMobile(TfigureVolfig& f) {
 }
 
 void signaleMouvementMobile(TfigureVolfig& f, int genre) {
-    if (!figureAutonome(f) && !creationEnCours)
+    if (!figureAutonome(f) && !enCreation(f))
         SendMessageA(f.fenetre.fenetreHote, WM_KEYUP, avisMouvement + static_cast<WPARAM>(genre), f.objetClavier);
     if (genre != mouvementSaisie) publieVariablesPartagees(f);
 }

@@ -50,7 +50,7 @@ void ajusteFigureAFenetre(TfigureVolfig& f) {
     // before a paint copies it: that copy paints it (copieImageDans), from
     // the same records, instead of a paint here that it would replace. The
     // window is told as it would be.
-    if (creationEnCours && blocDessin(f).imageDessin == nullptr) {
+    if (enCreation(f) && blocDessin(f).imageDessin == nullptr) {
         invalideFenetreDessin(f);
         return;
     }

@@ -293,13 +293,18 @@ TEST(FXtypeFigures, PrevientHote) {
     previentHote(3, false);
     previentHote(3, true);
     previentHote(4, true);  // no such figure
-    creationEnCours = true;
+    // Silent while it is the figure being created, not while another one is.
+    f->numeroFigure = 3;
+    figureEnCreation = 3;
     previentHote(3, true);
-    creationEnCours = false;
+    figureEnCreation = 5;
+    previentHote(3, false);
+    figureEnCreation = 0;
     using M = tests::MessageTransmis;
     EXPECT_EQ(ui.messages, (std::vector<M>{{hote, WM_KEYUP, avisFigureModifiee, 0, false},
                                            {hote, WM_KEYUP, avisFigureModifiee, 0, false},
-                                           {hote, WM_KEYUP, avisSecondAvis, 0, false}}));
+                                           {hote, WM_KEYUP, avisSecondAvis, 0, false},
+                                           {hote, WM_KEYUP, avisFigureModifiee, 0, false}}));
     tests::reprendPlace(3);
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+// Figures created through the exports of one library in host windows of any
+// size, checked the same way for both libraries: what a figure reads at its
+// creation it writes back, whatever the window; and a figure changed by the
+// host while another figure is being created behaves as at any other time.
+// The library's exports come in as callables.
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace tests {
+
+// The exports a host creates, changes, reads, paints and destroys figures
+// with.
+struct ExportsCreation {
+    // FXCreeFigEtRenvoieNumero or VXCreeFigEtRenvoieNumero (no options).
+    std::function<std::int16_t(HWND, const char* fichier, const char* texte)> cree;
+    // creeFigureFXPourFenetreExterne or creeFigureVXPourFenetreExterne (white).
+    std::function<std::int32_t(HWND, const char* fichier)> creeExterne;
+    // FXExecuterTexte or VXExecuterTexte.
+    std::function<void(std::int16_t, const char*)> remplace;
+    // FXTexteFigure or VXTexteFigure.
+    std::function<std::int32_t(std::int16_t, char*)> texte;
+    // FXRepeintFigure or VXRepeintFigure, as a host's paint handler calls it.
+    std::function<void(std::int16_t, HDC)> peint;
+    // FXdetruitFigureMeme or VXdetruitFigureMeme, and FXDetruitFigure or
+    // VXDetruitFigure for a figure of a host window.
+    std::function<void(std::int32_t)> detruitExterne;
+    std::function<void(std::int16_t)> detruit;
+    // The extension of the library's figure files (".k2f", ".k3f").
+    const char* extension;
+};
+
+// A figure whose displays band and display place need more than a small
+// window's drawing (a band of 200 and a display at x = 400, or 442 and 800)
+// is created from its text and from a file, over a host window and in a
+// window of the caller's own, in windows of 1 x 1 up to 1000 x 700 pixels:
+// each writes back the band and the place it was given, and where the window
+// shows something, its picture holds the display inside the window.
+// `entete` is the French figure header.
+void verifieCreationsDansFenetres(const ExportsCreation& x, const char* entete);
+
+// While a figure is being created from a text that fails, the box that says
+// so being up, the host replaces the text of another figure, painted before,
+// whose window it has made larger: that figure is at once fitted to its
+// window and painted anew (its picture is that of a figure made from the new
+// text in a window of that size), and its host is told it changed.
+void verifieAutreFigurePendantCreation(const ExportsCreation& x, const char* entete);
+
+}  // namespace tests
