@@ -235,8 +235,7 @@ bool prepareDessinSphere(TfigureVolfig& f, int n, const TdessinObjet3D& d3, Tdes
                            {echelle(f, q.x), echelle(f, q.y), echelle(f, q.z)}});
         precedentOte = false;
     }
-    // Its own outline is not hidden by the sphere, whose hiding looks along
-    // the view where the outline is taken across the screen's normal.
+    // Its own outline, on the edge of its shadow, is not cut by the sphere.
     projettePolyligne(f, contour, d.positions, positionOpaque(f, a));
     d.paralleles.clear();
     if (styleTraitSpecial(d.style) && f.filDeFer == 0 && s3->latitudes) {
@@ -256,8 +255,7 @@ bool prepareDessinSphere(TfigureVolfig& f, int n, const TdessinObjet3D& d3, Tdes
 void decoupeGeneratrices(const TfigureVolfig& f, std::uint8_t a, const TsolideRond& s, TdessinCylindre3D& c) {
     c.generatriceOtee = {1, 1};
     std::array<Tvecteur, 2> premiers{}, seconds{};
-    const Tvecteur vue{f.directionVue[0], f.directionVue[1], f.directionVue[2]};
-    if (f.planIsole != 0 || !generatricesContour(s, vue, premiers, seconds)) return;
+    if (f.planIsole != 0 || !generatricesContour(s, normaleEcran(f), premiers, seconds)) return;
     for (std::size_t k = 0; k < premiers.size(); ++k)
         if (decoupeSegmentVue(f, f.objets[a].convexeLimitant, premiers[k], seconds[k], c.premiersBouts[k],
                               c.secondsBouts[k]))

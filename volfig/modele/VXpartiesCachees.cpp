@@ -32,7 +32,6 @@ constexpr double seuilSegmentPatron = -2;
 constexpr double pentePlate = 10;
 constexpr double elargissement = 0.001;
 
-Tvecteur vueDe(const TfigureVolfig& f) { return {f.directionVue[0], f.directionVue[1], f.directionVue[2]}; }
 Tvecteur enVecteur(const TpointEntier& p) { return {double(p.x), double(p.y), double(p.z)}; }
 TpointEntier arrondi(const Tvecteur& v) {
     // The nearest integer as nearbyint gives it, clamped, without its
@@ -250,7 +249,7 @@ bool pointCacheParSolides(const TfigureVolfig& f, const TpointEntier& p) { retur
 // ------------------------------------------------------ polyhedra, polygons
 
 void prepareFacesPolyedre(TsolidePolyedre& s, const TfigureVolfig& f) {
-    const Tvecteur v = vueDe(f);
+    const Tvecteur v = normaleEcran(f);
     s.nombrePlansMasquants = 0;
     const int faces = std::min<int>(s.nombreFaces, nombreMaxFacesSolide);
     const int sommets = std::min<int>(s.nombreSommets, nombreMaxSommetsSolide);
@@ -526,7 +525,7 @@ void prepareParallelesSphereMasques(const TfigureVolfig& f, u8 n, const TblocLat
     const TsolideSphere* sphere = solideDeObjet<TsolideSphere>(f, n);
     // A cap's latitudes are its sphere's: only what the cap shows is kept.
     const TsolideCalotte* calotte = solideDeObjet<TsolideCalotte>(f, n);
-    const Tvecteur v = vueDe(f);
+    const Tvecteur v = normaleEcran(f);
     const Tvecteur centre = sphere != nullptr ? f.echelleEntiere * sphere->centre : Tvecteur{};
     const int l = std::clamp<int>(latitudes.nombreLatitudes, 0, nombreMaxLatitudes);
     for (int j = -l; j <= l; ++j) {
@@ -557,7 +556,7 @@ void prepareSolideRondMasque(const TfigureVolfig& f, u8 n, const TdessinCylindre
     if (s == nullptr) return;
     const int i = positionOpaque(f, n);
     const bool isole = f.planIsole != 0, filDeFer = f.filDeFer != 0;
-    const Tvecteur v = vueDe(f);
+    const Tvecteur v = normaleEcran(f);
     const TvueSolideRond vueRond = vueSolideRond(*s, v);
     const double e = f.echelleEntiere;
     const bool grandeDevant = vueRond.cosinus >= 0;

@@ -4,6 +4,7 @@
 
 #include "commun/FXBasCal.h"
 #include "volfig/modele/VXcalculVectoriel.h"
+#include "volfig/modele/VXprojection.h"
 #include "volfig/modele/VXvaleursObjets.h"
 
 namespace volfig {
@@ -291,7 +292,7 @@ private:
 }  // namespace
 
 void prepareFacesPatron(TsolidePatron& n, const TfigureVolfig& f) {
-    const Tvecteur vue{f.directionVue[0], f.directionVue[1], f.directionVue[2]};
+    const Tvecteur vue = normaleEcran(f);
     const double echelle = f.echelleEntiere;
     const int faces = std::min<int>(n.nombreFaces, nombreMaxFacesSolide);
     n.nombrePlansMasquants = 0;

@@ -29,7 +29,7 @@ TnumeroPhrase construitPatron(const TsolidePolyedre& polyedre, double k, Tsolide
 // failure the object's not-computable flag and error phrase.
 void calculePatron(TfigureVolfig& f, std::uint8_t objet);
 
-// Per view (the figure's view direction, towards the viewer, and its integer
+// Per view (the direction the picture is drawn along, normaleEcran, and its integer
 // scale): each face's visible and edge-on flags, each edge's visible flag,
 // and the hiding planes in the integer coordinates of the drawing. A closed
 // net hides as its polyhedron: the visible faces' planes, then one plane

@@ -13,7 +13,7 @@ constexpr double infini = std::numeric_limits<double>::infinity();
 // The two roots of a nonzero-discriminant equation with a ≠ 0 or b ≠ 0, as
 // q / a and c / q with q = −(b + sign(b) √Δ): neither subtracts nearly equal
 // numbers. q / a is infinite when a vanishes.
-void deuxRacines(double a, double b, double c, double discriminant, double& x1, double& x2) {
+void racinesStables(double a, double b, double c, double discriminant, double& x1, double& x2) {
     const double q = -(b + std::copysign(std::sqrt(discriminant), b));
     if (q == 0) {  // b = 0 and a c = 0: the double root 0 (c = 0 since a ≠ 0)
         x1 = x2 = 0;
@@ -38,11 +38,19 @@ int racinesSecondDegre(double a, double b, double c, double seuil, std::array<do
     const double discriminant = discriminantReduit(a, b, c);
     if (!(discriminant >= seuil) || !(discriminant >= 0)) return 0;
     double x1 = 0, x2 = 0;
-    deuxRacines(a, b, c, discriminant, x1, x2);
+    racinesStables(a, b, c, discriminant, x1, x2);
     int n = 0;
     for (const double r : {x1, x2})
         if (std::isfinite(r)) x[static_cast<std::size_t>(n++)] = r;
     return n;
+}
+
+bool deuxRacines(double a, double b, double c, double seuil, double& x1, double& x2) {
+    std::array<double, 2> x{};
+    if (a == 0 || racinesSecondDegre(a, b, c, seuil, x) != 2) return false;
+    x1 = x[0];
+    x2 = x[1];
+    return true;
 }
 
 TzoneNegative zoneNegative(double a, double b, double c) {
@@ -64,7 +72,7 @@ TzoneNegative zoneNegative(double a, double b, double c) {
         return z;
     }
     double x1 = 0, x2 = 0;
-    deuxRacines(a, b, c, discriminant, x1, x2);
+    racinesStables(a, b, c, discriminant, x1, x2);
     if (a > 0) {
         ajoute(x1, x2);
     } else if (a < 0) {

@@ -16,6 +16,9 @@ double discriminantReduit(double a, double b, double c);
 // discriminant reaches seuil. With a = 0 the linear root −c / 2b alone; a
 // and b both 0 give none; a double root is counted twice.
 int racinesSecondDegre(double a, double b, double c, double seuil, std::array<double, 2>& x);
+// The two finite roots x1 ≤ x2 (a double root twice) when the discriminant
+// reaches seuil; false, nothing written, otherwise (a = 0 included).
+bool deuxRacines(double a, double b, double c, double seuil, double& x1, double& x2);
 
 // Where a x² + 2 b x + c ≤ 0: up to two closed ranges, increasing, their
 // outer ends possibly infinite (a < 0, or a = 0: the line's side).

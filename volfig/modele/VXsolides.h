@@ -128,7 +128,7 @@ struct TsolideCalotte {
     Tvecteur a, b;  // across the plane's normal, each of length rayonBase
     Tplan planBase;
     std::uint8_t sansBase = 0;
-    // Per view: the view direction (towards the viewer) and the integer scale.
+    // Per view: the direction the picture is drawn along (normaleEcran, towards the viewer) and the integer scale.
     Tvecteur directionVue;
     double echelle = 0;
 };
@@ -198,7 +198,7 @@ struct TsolideRond {
     Tvecteur b1, b2;
     double constanteB1 = 0, constanteB2 = 0;
     std::array<Tvecteur, 8> aidesDessin{};
-    // Per view: the view direction (towards the viewer) and the integer scale.
+    // Per view: the direction the picture is drawn along (normaleEcran, towards the viewer) and the integer scale.
     Tvecteur directionVue;
     double echelle = 0;
 };

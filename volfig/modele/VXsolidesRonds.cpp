@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "volfig/modele/VXcalculVectoriel.h"
+#include "volfig/modele/VXprojection.h"
 #include "volfig/modele/VXsecondDegre.h"
 #include "volfig/modele/VXvaleursObjets.h"
 
@@ -14,17 +15,6 @@ namespace volfig {
 namespace {
 
 constexpr double pi = std::numbers::pi;
-
-// The parameter range [t1, t2] where a t^2 + 2 b t + c <= 0 for a > 0, from
-// the reduced discriminant b^2 - a c; false when it is below the threshold.
-bool racines(double a, double b, double c, double seuil, double& t1, double& t2) {
-    const double discriminant = b * b - a * c;
-    if (!(discriminant >= seuil)) return false;
-    const double r = std::sqrt(discriminant);
-    t1 = (-b - r) / a;
-    t2 = (-b + r) / a;
-    return true;
-}
 
 // Narrows [debut, fin] to [t1, t2]; false when nothing is left.
 bool restreint(double& debut, double& fin, double t1, double t2) {
@@ -47,7 +37,7 @@ bool restreintLateral(const TsolideRond& s, const Tvecteur& p, const Tvecteur& d
             return fx * fx + fy * fy <= limite * limite;
         }
         double t1 = 0, t2 = 0;
-        if (!racines(a, fx * dx + fy * dy, c, 0, t1, t2)) return false;
+        if (!deuxRacines(a, fx * dx + fy * dy, c, 0, t1, t2)) return false;
         return restreint(debut, fin, t1, t2);
     }
     // Inside the cone of apex S: (u.w)^2 >= cos^2 |w|^2 with w = P - S. Within
@@ -65,12 +55,12 @@ bool restreintLateral(const TsolideRond& s, const Tvecteur& p, const Tvecteur& d
     }
     if (a > 0) {
         double t1 = 0, t2 = 0;
-        if (!racines(a, b, c, 1e-8, t1, t2)) return false;
+        if (!deuxRacines(a, b, c, 1e-8, t1, t2)) return false;
         return restreint(debut, fin, t1, t2);
     }
     // a < 0: inside outside the roots, one of the two pieces on this nappe.
     double t1 = 0, t2 = 0;
-    if (!racines(-a, -b, -c, 0, t1, t2)) return true;  // wholly inside the double cone
+    if (!deuxRacines(-a, -b, -c, 0, t1, t2)) return true;  // wholly inside the double cone
     double d1 = debut, f1 = fin, d2 = debut, f2 = fin;
     const bool avant = restreint(d1, f1, debut, t1);
     const bool apres = restreint(d2, f2, t2, fin);
@@ -465,7 +455,7 @@ void decoupeSegmentParSolideRond(const TsolideRond& s, Tvecteur& p, Tvecteur& q,
         if (dd < 1e-20) {
             // A point: kept when it lies on the disc.
             if (!(produitScalaire(fPerp, fPerp) <= rayon * rayon)) return;
-        } else if (!racines(dd, produitScalaire(fPerp, dPerp), produitScalaire(fPerp, fPerp) - rayon * rayon, 1e-4,
+        } else if (!deuxRacines(dd, produitScalaire(fPerp, dPerp), produitScalaire(fPerp, fPerp) - rayon * rayon, 1e-4,
                             t1, t2)
                    || !restreint(debut, fin, t1, t2)) {
             return;
@@ -485,7 +475,7 @@ void decoupeSegmentParSolideRond(const TsolideRond& s, Tvecteur& p, Tvecteur& q,
 // ------------------------------------------------------------ hidden parts
 
 void prepareSolideRond(TsolideRond& s, const TfigureVolfig& f) {
-    s.directionVue = {f.directionVue[0], f.directionVue[1], f.directionVue[2]};
+    s.directionVue = normaleEcran(f);
     s.echelle = f.echelleEntiere;
 }
 

@@ -43,15 +43,17 @@ void decoupeSegmentParSolideRond(const TsolideRond& s, Tvecteur& p, Tvecteur& q,
 // ------------------------------------------------------------ hidden parts
 
 // Everything below works in the integer coordinates of the drawing (space
-// coordinates times the figure's integer scale). A point is hidden when its
-// ray towards the viewer meets the solid shrunk by one unit across its
-// whole surface (its bases, and its lateral surface along its own normal):
-// a line drawn on the surface, its ends rounded to integers, stays outside
-// the shrunk solid, so the solid never hides what lies on its visible side.
-// A segment's hidden part is where that holds, an interval since the solid
+// coordinates times the figure's integer scale) and looks along the
+// direction the picture is drawn along (normaleEcran: the view direction,
+// skewed by an oblique projection). A point is hidden when it lies at least
+// one unit inside the solid's shadow (the solid swept away from the
+// viewer), as a polyhedron's planes make it: a line drawn on the visible
+// surface, its ends rounded to integers, is not hidden by its own solid,
+// and a solid thinner than two units still hides what is behind it. A
+// segment's hidden part is where that holds, an interval since the shadow
 // is convex.
 
-// Per view: the view direction (towards the viewer) and the integer scale.
+// Per view: the direction the picture is drawn along and the integer scale.
 void prepareSolideRond(TsolideRond& s, const TfigureVolfig& f);
 bool pointCacheParSolideRond(const TsolideRond& s, const TpointEntier& p);
 // The interval [tmin, tmax] of origine + t × direction, within [0, 1], that

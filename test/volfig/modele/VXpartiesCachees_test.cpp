@@ -49,11 +49,23 @@ struct PartiesCachees : ::testing::Test {
 
     double uniforme(double a, double b) { return std::uniform_real_distribution<double>(a, b)(hasard); }
     Tvecteur pointHasard(double a, double b) { return {uniforme(a, b), uniforme(a, b), uniforme(a, b)}; }
+    // A random view, every other one in an oblique projection.
     void vueHasard() {
         fig.rotations = {uniforme(-3, 3), uniforme(-3, 3), uniforme(-3, 3)};
+        fig.projectionOblique = static_cast<std::uint8_t>(hasard() % 2);
+        fig.parametresObliques = {uniforme(-1, 1), uniforme(-1, 1)};
         calculeParametresPerspective(fig);
     }
-    Tvecteur vue() const { return {fig.directionVue[0], fig.directionVue[1], fig.directionVue[2]}; }
+    // The direction the picture is drawn along, towards the viewer, from the
+    // projection's rows: what both send to the same pixel. Seen along it, a
+    // point behind a solid is covered by the solid's picture.
+    Tvecteur vue() const {
+        const auto& a = fig.premiereLigneProjection;
+        const auto& b = fig.secondeLigneProjection;
+        Tvecteur n = produitVectoriel({a[0], a[1], a[2]}, {-b[0], -b[1], -b[2]});
+        normalise(n);
+        return n;
+    }
     TpointEntier entier(const Tvecteur& p) const {
         const double e = fig.echelleEntiere;
         return {std::int32_t(std::lround(p.x * e)), std::int32_t(std::lround(p.y * e)), std::int32_t(std::lround(p.z * e))};
@@ -870,7 +882,7 @@ TEST_F(PartiesCachees, ContourDesSolidesRonds) {
         ASSERT_EQ(construitSolideRond({0, 0, 0}, 2, {0, 0, 4}, k.r2, solide), 0);
         Tvecteur v = k.vue;
         normalise(v);
-        fig.directionVue = {v.x, v.y, v.z};
+        fig.directionProfondeur = {v.x, v.y, v.z};
         prepareSolidesMasquants(fig);
         ASSERT_EQ(nombreSolidesOpaques(fig), 1);
         // The record as the drawing builds it: circles of 40 points, generatrices and a base hatch.
@@ -999,7 +1011,7 @@ TEST_F(PartiesCachees, PolygoneDeFaceEtDeChant) {
         {{1, 0, 0}, {-1, 0, 0}, false},  // edge-on
     };
     for (const Cas& c : cas) {
-        fig.directionVue = {c.vue.x, c.vue.y, c.vue.z};
+        fig.directionProfondeur = {c.vue.x, c.vue.y, c.vue.z};
         prepareSolidesMasquants(fig);
         EXPECT_EQ(pointCacheParSolides(fig, entier(c.point)), c.cache)
             << c.vue.x << "," << c.vue.z << " point " << c.point.x << "," << c.point.y << "," << c.point.z;
@@ -1063,7 +1075,7 @@ TEST_F(PartiesCachees, DerriereDeuxSolides) {
     std::vector<Tvecteur> second;
     for (const Tvecteur& q : cube(2)) second.push_back(q + Tvecteur{4, 0, 0});
     polyedre(second);
-    fig.directionVue = {0, 0, 1};
+    fig.directionProfondeur = {0, 0, 1};
     prepareSolidesMasquants(fig);
     ASSERT_EQ(nombreSolidesOpaques(fig), 2);
     TsegmentEcran ecran;
