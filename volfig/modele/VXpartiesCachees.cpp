@@ -27,8 +27,6 @@ constexpr double faceVue = 1e-4;
 constexpr double seuilPointPolyedre = -4;
 constexpr double seuilPointPolygone = 1;
 constexpr double seuilSegmentPolyedre = -5;
-constexpr double seuilPointPatron = -1;
-constexpr double seuilSegmentPatron = -2;
 constexpr double pentePlate = 10;
 constexpr double elargissement = 0.001;
 
@@ -62,42 +60,6 @@ bool opaque(const TfigureVolfig& f, int n, u8 dernier) {
     return !(l != 0 && l <= f.nombreObjets && f.objets[l].indefini == 0);
 }
 
-// --------------------------------------------------- one interval at a time
-
-// Narrows [tmin, tmax] by the half-space value(t) = b + a t <= 0 (after
-// the threshold); false when nothing is left.
-bool restreint(double a, double b, double seuilPlat, double& tmin, double& tmax) {
-    if (std::abs(a) < pentePlate) return b < seuilPlat;
-    const double t = -b / a;
-    if (a > 0) {
-        if (t < tmin) return false;
-        if (t <= tmax) tmax = t;
-    } else if (t >= tmin) {
-        if (t > tmax) return false;
-        tmin = t;
-    }
-    return true;
-}
-
-// The interval hidden by planes premier..dernier (all: value <= 0 inside).
-bool intervallePlans(const Tplan* plans, int nombre, double seuilPlat, const Tvecteur& o, const Tvecteur& d,
-                     double& tmin, double& tmax) {
-    if (nombre <= 0) return false;
-    tmin = 0;
-    tmax = 1;
-    for (int k = 0; k < nombre; ++k) {
-        const double a = produitScalaire(normaleDePlan(plans[k]), d);
-        const double b = valeurPlan(plans[k], o);
-        if (!restreint(a, b, seuilPlat, tmin, tmax)) return false;
-    }
-    return tmin < tmax;
-}
-
-bool tousSous(const Tplan* plans, int nombre, const Tvecteur& p, double seuil) {
-    for (int k = 0; k < nombre; ++k)
-        if (valeurPlan(plans[k], p) > seuil) return false;
-    return true;
-}
 
 // Margin of the shadow balls, in integer units: well past the hiding
 // thresholds (a few units) and the round solids' own tolerances.
@@ -125,28 +87,38 @@ const Tsolide* solideListe(const TfigureVolfig& f, int i) {
 }
 
 bool pointCacheParSolide(const Tsolide& s, const TpointEntier& p) {
-    if (const auto* r = std::get_if<TsolidePolyedre>(&s)) return pointCacheParPolyedre(*r, p);
-    if (const auto* r = std::get_if<TsolideSphere>(&s)) return pointCacheParSphere(*r, p);
-    if (const auto* r = std::get_if<TsolideCalotte>(&s)) return pointCacheParCalotte(*r, p);
-    if (const auto* r = std::get_if<TsolideDisque>(&s)) return pointCacheParDisque(*r, p);
-    if (const auto* r = std::get_if<TsolidePatron>(&s)) return pointCacheParPatron(*r, p);
-    if (const auto* r = std::get_if<TsolideRond>(&s)) return pointCacheParSolideRond(*r, p);
-    return false;
+    return std::visit(surcharges{
+                          [&](const TsolidePolyedre& r) { return pointCacheParPolyedre(r, p); },
+                          [&](const TsolideSphere& r) { return pointCacheParSphere(r, p); },
+                          [&](const TsolideCalotte& r) { return pointCacheParCalotte(r, p); },
+                          [&](const TsolideDisque& r) { return pointCacheParDisque(r, p); },
+                          [&](const TsolidePatron& r) { return pointCacheParPatron(r, p); },
+                          [&](const TsolideRond& r) { return pointCacheParSolideRond(r, p); },
+                      },
+                      s);
 }
 
 void coupeParSolide(const Tsolide& s, TsegmentMasque& w) {
-    if (const auto* r = std::get_if<TsolidePatron>(&s)) return cacheSegmentParPatron(*r, w);
-    bool cache = false;
-    if (const auto* r = std::get_if<TsolidePolyedre>(&s))
-        cache = cacheSegmentParPolyedre(*r, w.origine, w.direction, w.tmin, w.tmax);
-    else if (const auto* r = std::get_if<TsolideSphere>(&s))
-        cache = cacheSegmentParSphere(*r, w.origine, w.direction, w.tmin, w.tmax);
-    else if (const auto* r = std::get_if<TsolideCalotte>(&s))
-        cache = cacheSegmentParCalotte(*r, w.origine, w.direction, w.tmin, w.tmax);
-    else if (const auto* r = std::get_if<TsolideDisque>(&s))
-        cache = cacheSegmentParDisque(*r, w.origine, w.direction, w.tmin, w.tmax);
-    else if (const auto* r = std::get_if<TsolideRond>(&s))
-        cache = cacheSegmentParSolideRond(*r, w.origine, w.direction, w.tmin, w.tmax);
+    // A net removes its intervals itself (one per face of an open net).
+    const bool cache = std::visit(
+        surcharges{
+            [&](const TsolidePolyedre& r) { return cacheSegmentParPolyedre(r, w.origine, w.direction, w.tmin, w.tmax); },
+            [&](const TsolideSphere& r) { return cacheSegmentParSphere(r, w.origine, w.direction, w.tmin, w.tmax); },
+            [&](const TsolideCalotte& r) { return cacheSegmentParCalotte(r, w.origine, w.direction, w.tmin, w.tmax); },
+            [&](const TsolideDisque& r) { return cacheSegmentParDisque(r, w.origine, w.direction, w.tmin, w.tmax); },
+            [&](const TsolidePatron& r) {
+                TintervallesPatron intervalles{};
+                const int n = cacheSegmentParPatron(r, w.origine, w.direction, intervalles);
+                for (int k = 0; k < n && !w.toutCache(); ++k) {
+                    w.tmin = intervalles[static_cast<std::size_t>(k)][0];
+                    w.tmax = intervalles[static_cast<std::size_t>(k)][1];
+                    retireIntervalleCache(w);
+                }
+                return false;
+            },
+            [&](const TsolideRond& r) { return cacheSegmentParSolideRond(r, w.origine, w.direction, w.tmin, w.tmax); },
+        },
+        s);
     if (cache) retireIntervalleCache(w);
 }
 
@@ -198,12 +170,16 @@ void prepareSolidesMasquants(TfigureVolfig& f, u8 dernierObjetMontre) {
     }
     for (int i = 0; i < compte; ++i) {
         Tsolide* s = solideDePlace(f, t->listeOpaques[static_cast<std::size_t>(i)]);
-        if (auto* r = std::get_if<TsolidePolyedre>(s)) prepareFacesPolyedre(*r, f);
-        else if (auto* r = std::get_if<TsolideSphere>(s)) prepareSphereVue(*r, f);
-        else if (auto* r = std::get_if<TsolideCalotte>(s)) prepareCalotteVue(*r, f);
-        else if (auto* r = std::get_if<TsolideDisque>(s)) prepareDisqueVue(*r, f);
-        else if (auto* r = std::get_if<TsolidePatron>(s)) prepareFacesPatron(*r, f);
-        else if (auto* r = std::get_if<TsolideRond>(s)) prepareSolideRond(*r, f);
+        if (s == nullptr) continue;
+        std::visit(surcharges{
+                       [&](TsolidePolyedre& r) { prepareFacesPolyedre(r, f); },
+                       [&](TsolideSphere& r) { prepareSphereVue(r, f); },
+                       [&](TsolideCalotte& r) { prepareCalotteVue(r, f); },
+                       [&](TsolideDisque& r) { prepareDisqueVue(r, f); },
+                       [&](TsolidePatron& r) { prepareFacesPatron(r, f); },
+                       [&](TsolideRond& r) { prepareSolideRond(r, f); },
+                   },
+                   *s);
     }
 }
 
@@ -304,50 +280,15 @@ bool pointCacheParPolyedre(const TsolidePolyedre& s, const TpointEntier& point) 
     const Tvecteur p = enVecteur(point);
     if (loinDeBoule(p, s.centreBoule, s.vueBoule, s.rayonBoule)) return false;
     const Tplan* plans = s.plansMasquants.data() + 1;
-    if (s.polygone == 0) return tousSous(plans, s.nombrePlansMasquants, p, seuilPointPolyedre);
+    if (s.polygone == 0) return sousLesPlans(plans, s.nombrePlansMasquants, p, seuilPointPolyedre);
     return valeurPlan(plans[0], p) <= seuilPointPolyedre &&
-           tousSous(plans + 1, s.nombrePlansMasquants - 1, p, seuilPointPolygone);
+           sousLesPlans(plans + 1, s.nombrePlansMasquants - 1, p, seuilPointPolygone);
 }
 
 bool cacheSegmentParPolyedre(const TsolidePolyedre& s, const Tvecteur& o, const Tvecteur& d, double& tmin,
                              double& tmax) {
-    return intervallePlans(s.plansMasquants.data() + 1, s.nombrePlansMasquants, seuilSegmentPolyedre, o, d, tmin,
-                           tmax);
-}
-
-// -------------------------------------------------------------------- nets
-
-bool pointCacheParPatron(const TsolidePatron& s, const TpointEntier& point) {
-    const int plans = std::min<int>(s.nombrePlansMasquants, nombreMaxPlansMasquantsPatron);
-    if (plans == 0) return false;
-    const Tvecteur p = enVecteur(point);
-    if (s.ferme != 0) return tousSous(s.plansMasquants.data() + 1, plans, p, seuilPointPatron);
-    for (int j = 1; j <= std::min<int>(s.nombreFaces, nombreMaxFacesSolide); ++j) {
-        const TfacePatron& face = s.faces[static_cast<std::size_t>(j)];
-        const int premier = face.premierPlanMasquant, nombre = face.nombreSommets + 1;
-        if (premier == 0 || face.deChant != 0 || premier + nombre - 1 > plans) continue;
-        if (tousSous(s.plansMasquants.data() + premier, nombre, p, seuilPointPatron)) return true;
-    }
-    return false;
-}
-
-void cacheSegmentParPatron(const TsolidePatron& s, TsegmentMasque& w) {
-    const int plans = std::min<int>(s.nombrePlansMasquants, nombreMaxPlansMasquantsPatron);
-    if (plans == 0) return;
-    if (s.ferme != 0) {
-        if (intervallePlans(s.plansMasquants.data() + 1, plans, seuilSegmentPatron, w.origine, w.direction, w.tmin,
-                            w.tmax))
-            retireIntervalleCache(w);
-        return;
-    }
-    for (int j = 1; j <= std::min<int>(s.nombreFaces, nombreMaxFacesSolide) && !w.toutCache(); ++j) {
-        const TfacePatron& face = s.faces[static_cast<std::size_t>(j)];
-        const int premier = face.premierPlanMasquant, nombre = face.nombreSommets + 1;
-        if (premier == 0 || face.deChant != 0 || premier + nombre - 1 > plans) continue;
-        if (intervallePlans(s.plansMasquants.data() + premier, nombre, seuilSegmentPatron, w.origine, w.direction,
-                            w.tmin, w.tmax))
-            retireIntervalleCache(w);
-    }
+    return intervalleSousLesPlans(s.plansMasquants.data() + 1, s.nombrePlansMasquants, pentePlate, seuilSegmentPolyedre,
+                                  o, d, tmin, tmax);
 }
 
 // ------------------------------------------------------------ the lines
@@ -562,8 +503,7 @@ void prepareSolideRondMasque(const TfigureVolfig& f, u8 n, const TdessinCylindre
     const bool grandeDevant = vueRond.cosinus >= 0;
     // The outline generators as the painter cut them to the view cube and
     // the limiting solid; one with nothing left stays empty.
-    std::array<Tvecteur, 2> premiers{}, seconds{};
-    if (!isole && generatricesContour(*s, v, premiers, seconds))
+    if (!isole && contourAGeneratrices(*s, v))
         for (std::size_t k = 0; k < d.generatriceOtee.size(); ++k) {
             TsegmentEcran g;
             if (d.generatriceOtee[k] == 0)

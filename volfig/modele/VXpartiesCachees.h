@@ -21,6 +21,7 @@
 #include "volfig/modele/VXdessinEcran.h"
 #include "volfig/modele/VXdessins3D.h"
 #include "volfig/modele/VXprojection.h"
+#include "volfig/modele/VXpatrons.h"
 #include "volfig/modele/VXsolides.h"
 #include "volfig/modele/VXsolidesRonds.h"
 #include "volfig/modele/VXtype.h"
@@ -100,12 +101,8 @@ bool pointCacheParPolyedre(const TsolidePolyedre& s, const TpointEntier& p);
 // false when nothing is.
 bool cacheSegmentParPolyedre(const TsolidePolyedre& s, const Tvecteur& origine, const Tvecteur& direction,
                              double& tmin, double& tmax);
-// A closed net hides as its polyhedron; an open one face by face.
-bool pointCacheParPatron(const TsolidePatron& s, const TpointEntier& p);
-// Removes from the work record what the net hides (one interval per face
-// of an open net).
-void cacheSegmentParPatron(const TsolidePatron& s, TsegmentMasque& travail);
-// Cylinders, cones and frustums: their members are in VXsolidesRonds.h.
+// Nets: their members are in VXpatrons.h; cylinders, cones and frustums:
+// in VXsolidesRonds.h.
 
 // ------------------------------------------------------------ the lines
 

@@ -113,7 +113,6 @@ struct TsolideSphere {
     double rayonMoinsUn = 0, rayonMoinsUnCarre = 0;
     Tvecteur travers1, travers2;  // unit vectors across the view direction
     double constanteTravers1 = 0, constanteTravers2 = 0;
-    std::array<double, 4> travailSegment{};
 };
 
 // A spherical cap: the part of a ball on one side of a plane. The base
@@ -147,7 +146,6 @@ struct TsolideDisque {
     Tvecteur vueSurProduit;
     double rayonEchelleCarre = 0;
     Tvecteur centreEchelle;
-    std::array<double, 4> travailSegment{};
 };
 
 struct TfacePatron {
@@ -207,6 +205,15 @@ using Tsolide = std::variant<TsolidePolyedre, TsolideSphere, TsolideCalotte, Tso
                              TsolideRond>;
 
 TgenreSolide genreSolide(const Tsolide& s);
+
+// One visitor of a record made of one lambda per kind: std::visit with it
+// does not compile while a kind has none.
+template <class... F>
+struct surcharges : F... {
+    using F::operator()...;
+};
+template <class... F>
+surcharges(F...) -> surcharges<F...>;
 
 // One figure's table: slots 1..100 (slot 0 is "no record" everywhere) and
 // the opaque solids of the current drawing (the count is the drawing's).

@@ -521,16 +521,21 @@ TvueSolideRond vueSolideRond(const TsolideRond& s, const Tvecteur& v) {
     return r;
 }
 
+bool contourAGeneratrices(const TsolideRond& s, const Tvecteur& v) {
+    const TvueSolideRond vueRond = vueSolideRond(s, v);
+    return !vueRond.deFace && !vueRond.sommetDedans &&
+           std::hypot(produitScalaire(s.b1, v), produitScalaire(s.b2, v)) >= 1e-12;
+}
+
 bool generatricesContour(const TsolideRond& s, const Tvecteur& v, std::array<Tvecteur, 2>& premiers,
                          std::array<Tvecteur, 2>& seconds) {
+    if (!contourAGeneratrices(s, v)) return false;
     const TvueSolideRond vueRond = vueSolideRond(s, v);
-    if (vueRond.deFace || vueRond.sommetDedans) return false;
     // The lateral surface's outward normal along the generator at θ is
     // H e(θ) − r1 u (e the radial unit vector; a cylinder: e alone): it is
     // across the view where e(θ)·v = r1 (u·v) / H.
     const double c1 = produitScalaire(s.b1, v), c2 = produitScalaire(s.b2, v);
     const double amplitude = std::hypot(c1, c2);
-    if (amplitude < 1e-12) return false;
     const double cible = s.cylindre != 0 ? 0 : s.r1 * vueRond.cosinus / s.hauteurSommet;
     const double ecart = std::acos(std::clamp(cible / amplitude, -1.0, 1.0));
     const double phi = std::atan2(c2, c1);

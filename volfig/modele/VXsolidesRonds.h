@@ -78,5 +78,7 @@ TvueSolideRond vueSolideRond(const TsolideRond& s, const Tvecteur& vue);
 // the apex inside the larger base's ellipse).
 bool generatricesContour(const TsolideRond& s, const Tvecteur& vue, std::array<Tvecteur, 2>& premiers,
                          std::array<Tvecteur, 2>& seconds);
+// Whether generatricesContour finds them.
+bool contourAGeneratrices(const TsolideRond& s, const Tvecteur& vue);
 
 }  // namespace volfig
