@@ -144,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     // What it hides in a view read from the input.
     static const auto vue = std::make_unique<volfig::TfigureVolfig>();
     const volfig::Tvecteur direction = l.vecteur();
-    vue->directionVue = {direction.x, direction.y, direction.z};
+    vue->directionProfondeur = {direction.x, direction.y, direction.z};
     vue->echelleEntiere = l.reel();
     const volfig::TpointEntier entier{static_cast<std::int8_t>(l.octet()) * 64, static_cast<std::int8_t>(l.octet()) * 64,
                                       static_cast<std::int8_t>(l.octet()) * 64};

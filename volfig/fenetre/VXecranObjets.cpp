@@ -203,51 +203,60 @@ bool prepareDessinPolyedre(TfigureVolfig& f, int n, const TdessinObjet3D& d3, Td
     return true;
 }
 
-// Spheres: the outline of the 3D record's steps drawn round the projected
-// centre, in the plane across the screen's normal (the direction the
-// projection flattens, which the oblique skew tilts away from the view:
-// the great circle across it is the silhouette); the latitude circles of a
-// filled sphere on the viewer's side of its centre.
+// The outline of a sphere of that centre (or a cap's sphere) as the 3D
+// record's steps round it, in the plane across the screen's normal (the
+// direction the projection flattens, which the oblique skew tilts away from
+// the view: the great circle across it is the silhouette), cut to the view
+// cube, to the limiting solid of object a and to what garde keeps; a point
+// after a cut starts a piece. False when more than a list holds.
+template <class Garde>
+bool contourSphere(const TfigureVolfig& f, std::uint8_t a, const Tvecteur& centre, const TcontourRond3D& c,
+                   Garde garde, std::vector<TpointDessin3D>& contour) {
+    const Tvecteur normale = normaleEcran(f);
+    const Tvecteur u = vecteurOrthogonal(normale);
+    const Tvecteur v = produitVectoriel(u, normale);
+    const std::uint8_t limitant = limitantCalculable(f, a);
+    const int nombre = std::min({static_cast<int>(c.nombrePas), c.cosinus.size() - 1, c.sinus.size() - 1});
+    contour.reserve(static_cast<std::size_t>(std::max(nombre + 1, 0)));
+    bool precedentOte = false;
+    for (int k = 0; k <= nombre; ++k) {
+        const Tvecteur q = centre + c.cosinus[k] * u + c.sinus[k] * v;
+        if (!pointGarde(f, limitant, q) || !garde(q)) {
+            precedentOte = true;
+            continue;
+        }
+        if (static_cast<int>(contour.size()) >= nombreMaxPointsListe) return false;
+        contour.push_back({static_cast<std::uint8_t>(precedentOte ? 1 : 0), enEntiers(f, q)});
+        precedentOte = false;
+    }
+    return true;
+}
+
+// The latitude circles of a filled sphere or cap (object a), when its style
+// fills it outside wire frame, each point with its hidden bit, as many as
+// the screen record holds.
+void ajouteParalleles(const TfigureVolfig& f, std::uint8_t a, const TblocLatitudes* latitudes, TdessinEcran& d) {
+    d.paralleles.clear();
+    if (!styleTraitSpecial(d.style) || f.filDeFer != 0 || latitudes == nullptr) return;
+    std::vector<std::vector<TpositionEcran>> paralleles;
+    prepareParallelesSphereMasques(f, a, *latitudes, paralleles);
+    for (const auto& ligne : paralleles)
+        for (const TpositionEcran& p : ligne)
+            if (static_cast<int>(d.paralleles.size()) < capaciteParalleles) d.paralleles.push_back(p);
+}
+
+// Spheres: their outline and, filled, their latitude circles on the
+// viewer's side of their centre. Its own outline, on the edge of its
+// shadow, is not cut by the sphere.
 bool prepareDessinSphere(TfigureVolfig& f, int n, const TdessinObjet3D& d3, TdessinEcran& d) {
     const TdessinSphere3D* s3 = d3.partSi<TdessinSphere3D>();
     const auto a = static_cast<std::uint8_t>(n);
     const TsolideSphere* sphere = solideDeObjet<TsolideSphere>(f, a);
     if (s3 == nullptr || sphere == nullptr) return false;
-    const Tvecteur normale{f.directionProfondeur[0], f.directionProfondeur[1], f.directionProfondeur[2]};
-    const Tvecteur u = vecteurOrthogonal(normale);
-    const Tvecteur v = produitVectoriel(u, normale);
-    const std::uint8_t limitant = f.objets[a].convexeLimitant;
-    const bool limite = limitant != 0 && limitant <= f.nombreObjets && f.objets[limitant].indefini == 0;
-    const TcontourRond3D& c = s3->contour;
-    const int nombre = std::min({static_cast<int>(c.nombrePas), c.cosinus.size() - 1, c.sinus.size() - 1});
     std::vector<TpointDessin3D> contour;
-    contour.reserve(static_cast<std::size_t>(nombre + 1));
-    bool precedentOte = false;
-    for (int k = 0; k <= nombre; ++k) {
-        const Tvecteur q = sphere->centre + c.cosinus[k] * u + c.sinus[k] * v;
-        if (horsLimitesVue(f, q.x) || horsLimitesVue(f, q.y) || horsLimitesVue(f, q.z) ||
-            (limite && !pointDansSolide(f, limitant, q.x, q.y, q.z))) {
-            precedentOte = true;
-            continue;
-        }
-        if (static_cast<int>(contour.size()) >= nombreMaxPointsListe) return false;
-        contour.push_back({static_cast<std::uint8_t>(precedentOte ? 1 : 0),
-                           {echelle(f, q.x), echelle(f, q.y), echelle(f, q.z)}});
-        precedentOte = false;
-    }
-    // Its own outline is not hidden by the sphere, whose hiding looks along
-    // the view where the outline is taken across the screen's normal.
+    if (!contourSphere(f, a, sphere->centre, s3->contour, [](const Tvecteur&) { return true; }, contour)) return false;
     projettePolyligne(f, contour, d.positions, positionOpaque(f, a));
-    d.paralleles.clear();
-    if (styleTraitSpecial(d.style) && f.filDeFer == 0 && s3->latitudes) {
-        std::vector<std::vector<TpositionEcran>> paralleles;
-        prepareParallelesSphereMasques(f, a, *s3->latitudes, paralleles);
-        for (const auto& ligne : paralleles)
-            for (const TpositionEcran& p : ligne) {
-                if (static_cast<int>(d.paralleles.size()) >= capaciteParalleles) break;
-                d.paralleles.push_back(p);
-            }
-    }
+    ajouteParalleles(f, a, s3->latitudes ? &*s3->latitudes : nullptr, d);
     return true;
 }
 
@@ -256,8 +265,7 @@ bool prepareDessinSphere(TfigureVolfig& f, int n, const TdessinObjet3D& d3, Tdes
 void decoupeGeneratrices(const TfigureVolfig& f, std::uint8_t a, const TsolideRond& s, TdessinCylindre3D& c) {
     c.generatriceOtee = {1, 1};
     std::array<Tvecteur, 2> premiers{}, seconds{};
-    const Tvecteur vue{f.directionVue[0], f.directionVue[1], f.directionVue[2]};
-    if (f.planIsole != 0 || !generatricesContour(s, vue, premiers, seconds)) return;
+    if (f.planIsole != 0 || !generatricesContour(s, normaleEcran(f), premiers, seconds)) return;
     for (std::size_t k = 0; k < premiers.size(); ++k)
         if (decoupeSegmentVue(f, f.objets[a].convexeLimitant, premiers[k], seconds[k], c.premiersBouts[k],
                               c.secondsBouts[k]))
@@ -281,36 +289,13 @@ bool prepareDessinCalotte(TfigureVolfig& f, int n, TdessinEcran& d) {
     d.positions.clear();
     d.paralleles.clear();
     if (f.planIsole != 0) return true;
-    const Tvecteur normale{f.directionProfondeur[0], f.directionProfondeur[1], f.directionProfondeur[2]};
-    const Tvecteur u = vecteurOrthogonal(normale);
-    const Tvecteur v = produitVectoriel(u, normale);
-    const std::uint8_t limitant = limitantCalculable(f, a);
-    const TcontourRond3D& c = c3->contour;
-    const int nombre = std::min({static_cast<int>(c.nombrePas), c.cosinus.size() - 1, c.sinus.size() - 1});
-    bool precedentOte = false;
-    for (int k = 0; k <= nombre; ++k) {
-        const Tvecteur q = s->centre + c.cosinus[k] * u + c.sinus[k] * v;
-        if (horsLimitesVue(f, q.x) || horsLimitesVue(f, q.y) || horsLimitesVue(f, q.z) ||
-            (limitant != 0 && !pointDansSolide(f, limitant, q.x, q.y, q.z)) ||
-            (s->sansBase == 0 && valeurPlan(s->planBase, q) > 1e-6)) {
-            precedentOte = true;
-            continue;
-        }
-        if (c3->contourVisible.size() >= nombreMaxPointsListe) return false;
-        c3->contourVisible.ajoute({static_cast<std::uint8_t>(precedentOte ? 1 : 0),
-                                   {echelle(f, q.x), echelle(f, q.y), echelle(f, q.z)}});
-        precedentOte = false;
-    }
-    // As the sphere's, its outline is taken across the screen's normal and is
-    // not hidden by the cap itself.
+    std::vector<TpointDessin3D> contour;
+    const auto surCalotte = [s](const Tvecteur& q) { return s->sansBase != 0 || valeurPlan(s->planBase, q) <= 1e-6; };
+    if (!contourSphere(f, a, s->centre, c3->contour, surCalotte, contour)) return false;
+    for (const TpointDessin3D& p : contour) c3->contourVisible.ajoute(p);
+    // As the sphere's, its outline is not cut by the cap itself.
     projettePolyligne(f, c3->contourVisible, d.positions, positionOpaque(f, a));
-    if (styleTraitSpecial(d.style) && f.filDeFer == 0 && c3->latitudes) {
-        std::vector<std::vector<TpositionEcran>> paralleles;
-        prepareParallelesSphereMasques(f, a, *c3->latitudes, paralleles);
-        for (const auto& ligne : paralleles)
-            for (const TpositionEcran& p : ligne)
-                if (static_cast<int>(d.paralleles.size()) < capaciteParalleles) d.paralleles.push_back(p);
-    }
+    ajouteParalleles(f, a, c3->latitudes ? &*c3->latitudes : nullptr, d);
     return true;
 }
 

@@ -147,6 +147,37 @@ bool pointSurPlan(const Tplan& p, const Tvecteur& point) {
     return std::fabs(p.a * point.x + p.b * point.y + p.c * point.z + p.d) < toleranceEgalite;
 }
 
+bool sousLesPlans(const Tplan* plans, int nombre, const Tvecteur& p, double seuil) {
+    for (int k = 0; k < nombre; ++k)
+        if (valeurPlan(plans[k], p) > seuil) return false;
+    return true;
+}
+
+bool intervalleSousLesPlans(const Tplan* plans, int nombre, double pentePlate, double seuilPlat, const Tvecteur& o,
+                            const Tvecteur& d, double& tmin, double& tmax) {
+    if (nombre <= 0) return false;
+    tmin = 0;
+    tmax = 1;
+    for (int k = 0; k < nombre; ++k) {
+        // The value along the segment: b + a t.
+        const double a = produitScalaire(normaleDePlan(plans[k]), d);
+        const double b = valeurPlan(plans[k], o);
+        if (std::abs(a) < pentePlate) {
+            if (!(b < seuilPlat)) return false;
+            continue;
+        }
+        const double t = -b / a;
+        if (a > 0) {
+            if (t < tmin) return false;
+            if (t <= tmax) tmax = t;
+        } else if (t >= tmin) {
+            if (t > tmax) return false;
+            tmin = t;
+        }
+    }
+    return tmin < tmax;
+}
+
 bool plansConfondus(const Tplan& p, const Tplan& q) {
     auto proche = [](double u, double v) { return std::fabs(u - v) < toleranceEgalite; };
     if (proche(p.a, q.a) && proche(p.b, q.b) && proche(p.c, q.c) && proche(p.d, q.d)) return true;

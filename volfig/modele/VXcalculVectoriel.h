@@ -79,6 +79,14 @@ bool normeEgale(const Tvecteur& v, double longueur);
 bool pointSurPlan(const Tplan& p, const Tvecteur& point);
 // Equal or all opposite coefficients, within 1e-6 each.
 bool plansConfondus(const Tplan& p, const Tplan& q);
+// Every plane of the list gives p a value at most seuil.
+bool sousLesPlans(const Tplan* plans, int nombre, const Tvecteur& p, double seuil);
+// The interval [tmin, tmax] of o + t d, t in 0..1, where every plane of the
+// list gives a value at most 0; false when nothing is left or the list is
+// empty. A plane the segment runs along (|n·d| below pentePlate) keeps it
+// whole when the value at o is below seuilPlat, else nothing.
+bool intervalleSousLesPlans(const Tplan* plans, int nombre, double pentePlate, double seuilPlat, const Tvecteur& o,
+                            const Tvecteur& d, double& tmin, double& tmax);
 
 // x with n decimals (n cut to 0..11, halves away from zero), or 1.23E+06 /
 // 1.23E-06: the exponent form from 1E+09 on, from 1E+06 on when decimals

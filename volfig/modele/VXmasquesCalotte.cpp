@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "volfig/modele/VXcalculVectoriel.h"
+#include "volfig/modele/VXprojection.h"
+#include "volfig/modele/VXsecondDegre.h"
 
 namespace volfig {
 
@@ -39,14 +41,9 @@ bool entiere(const TsolideCalotte& s, CalotteEntiere& c) {
     return true;
 }
 
-// The roots of a lambda^2 + 2 b lambda + c = 0; false without two.
+// The roots of a lambda^2 + 2 b lambda + c = 0 for a > 0; false without two.
 bool racines(double a, double b, double c, double& l1, double& l2) {
-    const double delta = b * b - a * c;
-    if (!(a > 0) || !(delta >= 0)) return false;
-    const double r = std::sqrt(delta);
-    l1 = (-b - r) / a;
-    l2 = (-b + r) / a;
-    return true;
+    return a > 0 && deuxRacines(a, b, c, 0, l1, l2);
 }
 
 // The plane (t, s) of the points origine + t direction + s vue: the cap
@@ -100,7 +97,7 @@ struct Coupe {
 }  // namespace
 
 void prepareCalotteVue(TsolideCalotte& s, const TfigureVolfig& f) {
-    s.directionVue = {f.directionVue[0], f.directionVue[1], f.directionVue[2]};
+    s.directionVue = normaleEcran(f);
     s.echelle = f.echelleEntiere;
 }
 

@@ -10,7 +10,8 @@
 
 namespace volfig {
 
-// The view direction (towards the viewer) and the integer scale of the figure.
+// The direction the picture is drawn along (normaleEcran, towards the
+// viewer) and the integer scale of the figure.
 void prepareCalotteVue(TsolideCalotte& s, const TfigureVolfig& f);
 bool pointCacheParCalotte(const TsolideCalotte& s, const TpointEntier& p);
 // A point of the cap's sphere that the cap shows: on the cap's side of the

@@ -4,23 +4,18 @@
 #include <cmath>
 
 #include "volfig/modele/VXcalculVectoriel.h"
+#include "volfig/modele/VXprojection.h"
+#include "volfig/modele/VXsecondDegre.h"
 
 namespace volfig {
 
 namespace {
 
-Tvecteur vueDe(const TfigureVolfig& f) { return {f.directionVue[0], f.directionVue[1], f.directionVue[2]}; }
 Tvecteur enVecteur(const TpointEntier& p) { return {double(p.x), double(p.y), double(p.z)}; }
 
 // The roots of |f + t d|^2 = r2, when its reduced discriminant reaches seuil.
 bool corde(const Tvecteur& f, const Tvecteur& d, double r2, double seuil, double& t1, double& t2) {
-    const double dd = produitScalaire(d, d), fd = produitScalaire(f, d);
-    const double discriminant = fd * fd - dd * (produitScalaire(f, f) - r2);
-    if (!(discriminant >= seuil) || dd == 0) return false;
-    const double r = std::sqrt(discriminant);
-    t1 = (-fd - r) / dd;
-    t2 = (-fd + r) / dd;
-    return true;
+    return deuxRacines(produitScalaire(d, d), produitScalaire(f, d), produitScalaire(f, f) - r2, seuil, t1, t2);
 }
 
 Tvecteur sansComposante(const Tvecteur& w, const Tvecteur& v) { return w - produitScalaire(w, v) * v; }
@@ -31,7 +26,7 @@ Tvecteur sansComposante(const Tvecteur& w, const Tvecteur& v) { return w - produ
 
 void prepareSphereVue(TsolideSphere& s, const TfigureVolfig& f) {
     const double e = f.echelleEntiere;
-    s.directionVue = vueDe(f);
+    s.directionVue = normaleEcran(f);
     s.centreEchelle = e * s.centre;
     s.rayonEchelleCarre = s.rayon * e * s.rayon * e;
     s.rayonMoinsUn = s.rayon * e - 1;
@@ -77,7 +72,7 @@ bool cacheSegmentParSphere(const TsolideSphere& s, const Tvecteur& origine, cons
 
 void prepareDisqueVue(TsolideDisque& s, const TfigureVolfig& f) {
     const double e = f.echelleEntiere;
-    const Tvecteur v = vueDe(f);
+    const Tvecteur v = normaleEcran(f);
     double k = produitScalaire(v, normaleDePlan(s.plan));
     s.deFace = std::abs(k) > 1e-4 ? 1 : 0;
     s.planVersObservateur = k > 0 ? s.plan : Tplan{-s.plan.a, -s.plan.b, -s.plan.c, -s.plan.d};

@@ -9,7 +9,8 @@
 
 namespace volfig {
 
-// The view direction (towards the viewer) and the integer scale of the figure.
+// The direction the picture is drawn along (normaleEcran, towards the
+// viewer) and the integer scale of the figure.
 void prepareSphereVue(TsolideSphere& s, const TfigureVolfig& f);
 // Hidden when behind the plane across the view through the centre and
 // within the sphere's outline, or inside the ball (one unit of margin).

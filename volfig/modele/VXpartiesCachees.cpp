@@ -27,12 +27,9 @@ constexpr double faceVue = 1e-4;
 constexpr double seuilPointPolyedre = -4;
 constexpr double seuilPointPolygone = 1;
 constexpr double seuilSegmentPolyedre = -5;
-constexpr double seuilPointPatron = -1;
-constexpr double seuilSegmentPatron = -2;
 constexpr double pentePlate = 10;
 constexpr double elargissement = 0.001;
 
-Tvecteur vueDe(const TfigureVolfig& f) { return {f.directionVue[0], f.directionVue[1], f.directionVue[2]}; }
 Tvecteur enVecteur(const TpointEntier& p) { return {double(p.x), double(p.y), double(p.z)}; }
 TpointEntier arrondi(const Tvecteur& v) {
     // The nearest integer as nearbyint gives it, clamped, without its
@@ -63,42 +60,6 @@ bool opaque(const TfigureVolfig& f, int n, u8 dernier) {
     return !(l != 0 && l <= f.nombreObjets && f.objets[l].indefini == 0);
 }
 
-// --------------------------------------------------- one interval at a time
-
-// Narrows [tmin, tmax] by the half-space value(t) = b + a t <= 0 (after
-// the threshold); false when nothing is left.
-bool restreint(double a, double b, double seuilPlat, double& tmin, double& tmax) {
-    if (std::abs(a) < pentePlate) return b < seuilPlat;
-    const double t = -b / a;
-    if (a > 0) {
-        if (t < tmin) return false;
-        if (t <= tmax) tmax = t;
-    } else if (t >= tmin) {
-        if (t > tmax) return false;
-        tmin = t;
-    }
-    return true;
-}
-
-// The interval hidden by planes premier..dernier (all: value <= 0 inside).
-bool intervallePlans(const Tplan* plans, int nombre, double seuilPlat, const Tvecteur& o, const Tvecteur& d,
-                     double& tmin, double& tmax) {
-    if (nombre <= 0) return false;
-    tmin = 0;
-    tmax = 1;
-    for (int k = 0; k < nombre; ++k) {
-        const double a = produitScalaire(normaleDePlan(plans[k]), d);
-        const double b = valeurPlan(plans[k], o);
-        if (!restreint(a, b, seuilPlat, tmin, tmax)) return false;
-    }
-    return tmin < tmax;
-}
-
-bool tousSous(const Tplan* plans, int nombre, const Tvecteur& p, double seuil) {
-    for (int k = 0; k < nombre; ++k)
-        if (valeurPlan(plans[k], p) > seuil) return false;
-    return true;
-}
 
 // Margin of the shadow balls, in integer units: well past the hiding
 // thresholds (a few units) and the round solids' own tolerances.
@@ -109,117 +70,6 @@ constexpr double margeBoule = 16;
 bool loinDeBoule(const Tvecteur& p, const Tvecteur& centre, const Tvecteur& v, double rayon) {
     const Tvecteur travers = produitVectoriel(p - centre, v);
     return produitScalaire(travers, travers) > rayon * rayon;
-}
-
-// ------------------------------------------------------------ round solids
-
-// The world point q is hidden: the ray from it towards the viewer, beyond
-// one integer unit, meets the solid.
-bool rayonCache(const TsolideRond& s, const Tvecteur& q) {
-    const Tvecteur milieu = 0.5 * (s.centre1 + s.centre2);
-    const double rayonBoule = std::sqrt(0.25 * s.hauteur * s.hauteur + s.r1Carre);
-    const double pas = 1 / s.echelle;
-    // The solid lies in the ball round its middle: a ray passing clear of
-    // the ball meets nothing (most points of a drawing, cheaply).
-    if (loinDeBoule(q, milieu, s.directionVue, rayonBoule * (1 + 1e-6) + margeBoule * pas)) return false;
-    const double loin = produitScalaire(s.directionVue, milieu - q) + rayonBoule + pas;
-    if (!(loin > pas)) return false;
-    Tvecteur a = q + pas * s.directionVue, b = q + loin * s.directionVue;
-    bool rienNeReste = true;
-    decoupeSegmentParSolideRond(s, a, b, rienNeReste);
-    return !rienNeReste;
-}
-
-// A round solid in integer units cut by the plane of a segment o + t d
-// and the view v: the point o + t d + s v lies in the solid when its axial
-// value A = a0 + at t + as s is within [-h, 0] (0 on the larger base) and
-// its distance to the axis |w0 + t wd + s wv| is at most the radius at
-// that height, l0 + lt t + ls s (constant for a cylinder; the apex cone's
-// other nappe lies beyond -h). Squared, the lateral bound is the quadric
-// Q = qtt t² + 2 qts t s + qss s² + 2 qt t + 2 qs s + q0 <= 0.
-struct CoupeSolideRond {
-    double a0 = 0, at = 0, as = 0, hauteur = 0;
-    Tvecteur w0, wd, wv;
-    double l0 = 0, lt = 0, ls = 0;
-    double qtt = 0, qts = 0, qss = 0, qt = 0, qs = 0, q0 = 0;
-    // Slack of the membership test, in integer units: the candidates below
-    // are roots computed from values up to the view cube's size squared.
-    double tolerance = 0;
-
-    CoupeSolideRond(const TsolideRond& s, const Tvecteur& o, const Tvecteur& d) {
-        const double e = s.echelle;
-        const Tvecteur& u = s.u;
-        const Tvecteur& v = s.directionVue;
-        const Tvecteur p = o - e * s.centre1;
-        a0 = produitScalaire(u, p);
-        at = produitScalaire(u, d);
-        as = produitScalaire(u, v);
-        hauteur = s.hauteur * e;
-        w0 = p - a0 * u;
-        wd = d - at * u;
-        wv = v - as * u;
-        const double pente = s.cylindre != 0 ? 0 : s.r1 / s.hauteurSommet;
-        l0 = s.r1 * e + pente * a0;
-        lt = pente * at;
-        ls = pente * as;
-        qtt = produitScalaire(wd, wd) - lt * lt;
-        qts = produitScalaire(wd, wv) - lt * ls;
-        qss = produitScalaire(wv, wv) - ls * ls;
-        qt = produitScalaire(w0, wd) - l0 * lt;
-        qs = produitScalaire(w0, wv) - l0 * ls;
-        q0 = produitScalaire(w0, w0) - l0 * l0;
-        tolerance = 1e-8 * (norme(p) + norme(d) + s.r1 * e + hauteur);
-    }
-    double axial(double t, double s) const { return a0 + at * t + as * s; }
-    bool dedans(double t, double s) const {
-        const double a = axial(t, s);
-        if (!(a <= tolerance && a >= -hauteur - tolerance)) return false;
-        const Tvecteur w = w0 + t * wd + s * wv;
-        return norme(w) <= l0 + lt * t + ls * s + tolerance;
-    }
-    // Q along the line (pt, ps) + λ (et, es): a λ² + 2 b λ + c.
-    void surDroite(double pt, double ps, double et, double es, double& a, double& b, double& c) const {
-        a = qtt * et * et + 2 * qts * et * es + qss * es * es;
-        b = qtt * pt * et + qts * (pt * es + ps * et) + qss * ps * es + qt * et + qs * es;
-        c = qtt * pt * pt + 2 * qts * pt * ps + qss * ps * ps + 2 * qt * pt + 2 * qs * ps + q0;
-    }
-};
-
-// The real roots of a x² + 2 b x + c = 0 in the stable form (a vanishing
-// leading term leaves the linear root; the other one is not finite and is
-// dropped); a discriminant negative by rounding only counts as zero.
-int racinesQuadratique(double a, double b, double c, std::array<double, 2>& x) {
-    double discriminant = b * b - a * c;
-    if (discriminant < 0) {
-        if (discriminant < -1e-12 * (b * b + std::abs(a * c))) return 0;
-        discriminant = 0;
-    }
-    const double q = -(b + std::copysign(std::sqrt(discriminant), b));
-    int n = 0;
-    for (const double r : {q / a, c / q})
-        if (std::isfinite(r)) x[static_cast<std::size_t>(n++)] = r;
-    if (n == 0 && a != 0 && c == 0) x[static_cast<std::size_t>(n++)] = 0;
-    return n;
-}
-
-// The segment runs along the view: the farthest point towards the viewer
-// of the line o + λ v inside the solid; false when the line misses it.
-bool bordAvantSurVue(const CoupeSolideRond& c, double& lointain) {
-    std::array<double, 6> candidats{};
-    int n = 0;
-    std::array<double, 2> x{};
-    const int m = racinesQuadratique(c.qss, c.qs, c.q0, x);
-    for (int k = 0; k < m; ++k) candidats[static_cast<std::size_t>(n++)] = x[static_cast<std::size_t>(k)];
-    if (std::abs(c.as) > 1e-12)
-        for (const double borne : {0.0, -c.hauteur}) candidats[static_cast<std::size_t>(n++)] = (borne - c.a0) / c.as;
-    bool trouve = false;
-    for (int k = 0; k < n; ++k) {
-        const double l = candidats[static_cast<std::size_t>(k)];
-        if (!c.dedans(0, l) || (trouve && l <= lointain)) continue;
-        lointain = l;
-        trouve = true;
-    }
-    return trouve;
 }
 
 // ------------------------------------------------------------ the listing
@@ -237,28 +87,38 @@ const Tsolide* solideListe(const TfigureVolfig& f, int i) {
 }
 
 bool pointCacheParSolide(const Tsolide& s, const TpointEntier& p) {
-    if (const auto* r = std::get_if<TsolidePolyedre>(&s)) return pointCacheParPolyedre(*r, p);
-    if (const auto* r = std::get_if<TsolideSphere>(&s)) return pointCacheParSphere(*r, p);
-    if (const auto* r = std::get_if<TsolideCalotte>(&s)) return pointCacheParCalotte(*r, p);
-    if (const auto* r = std::get_if<TsolideDisque>(&s)) return pointCacheParDisque(*r, p);
-    if (const auto* r = std::get_if<TsolidePatron>(&s)) return pointCacheParPatron(*r, p);
-    if (const auto* r = std::get_if<TsolideRond>(&s)) return pointCacheParSolideRond(*r, p);
-    return false;
+    return std::visit(surcharges{
+                          [&](const TsolidePolyedre& r) { return pointCacheParPolyedre(r, p); },
+                          [&](const TsolideSphere& r) { return pointCacheParSphere(r, p); },
+                          [&](const TsolideCalotte& r) { return pointCacheParCalotte(r, p); },
+                          [&](const TsolideDisque& r) { return pointCacheParDisque(r, p); },
+                          [&](const TsolidePatron& r) { return pointCacheParPatron(r, p); },
+                          [&](const TsolideRond& r) { return pointCacheParSolideRond(r, p); },
+                      },
+                      s);
 }
 
 void coupeParSolide(const Tsolide& s, TsegmentMasque& w) {
-    if (const auto* r = std::get_if<TsolidePatron>(&s)) return cacheSegmentParPatron(*r, w);
-    bool cache = false;
-    if (const auto* r = std::get_if<TsolidePolyedre>(&s))
-        cache = cacheSegmentParPolyedre(*r, w.origine, w.direction, w.tmin, w.tmax);
-    else if (const auto* r = std::get_if<TsolideSphere>(&s))
-        cache = cacheSegmentParSphere(*r, w.origine, w.direction, w.tmin, w.tmax);
-    else if (const auto* r = std::get_if<TsolideCalotte>(&s))
-        cache = cacheSegmentParCalotte(*r, w.origine, w.direction, w.tmin, w.tmax);
-    else if (const auto* r = std::get_if<TsolideDisque>(&s))
-        cache = cacheSegmentParDisque(*r, w.origine, w.direction, w.tmin, w.tmax);
-    else if (const auto* r = std::get_if<TsolideRond>(&s))
-        cache = cacheSegmentParSolideRond(*r, w.origine, w.direction, w.tmin, w.tmax);
+    // A net removes its intervals itself (one per face of an open net).
+    const bool cache = std::visit(
+        surcharges{
+            [&](const TsolidePolyedre& r) { return cacheSegmentParPolyedre(r, w.origine, w.direction, w.tmin, w.tmax); },
+            [&](const TsolideSphere& r) { return cacheSegmentParSphere(r, w.origine, w.direction, w.tmin, w.tmax); },
+            [&](const TsolideCalotte& r) { return cacheSegmentParCalotte(r, w.origine, w.direction, w.tmin, w.tmax); },
+            [&](const TsolideDisque& r) { return cacheSegmentParDisque(r, w.origine, w.direction, w.tmin, w.tmax); },
+            [&](const TsolidePatron& r) {
+                TintervallesPatron intervalles{};
+                const int n = cacheSegmentParPatron(r, w.origine, w.direction, intervalles);
+                for (int k = 0; k < n && !w.toutCache(); ++k) {
+                    w.tmin = intervalles[static_cast<std::size_t>(k)][0];
+                    w.tmax = intervalles[static_cast<std::size_t>(k)][1];
+                    retireIntervalleCache(w);
+                }
+                return false;
+            },
+            [&](const TsolideRond& r) { return cacheSegmentParSolideRond(r, w.origine, w.direction, w.tmin, w.tmax); },
+        },
+        s);
     if (cache) retireIntervalleCache(w);
 }
 
@@ -310,12 +170,16 @@ void prepareSolidesMasquants(TfigureVolfig& f, u8 dernierObjetMontre) {
     }
     for (int i = 0; i < compte; ++i) {
         Tsolide* s = solideDePlace(f, t->listeOpaques[static_cast<std::size_t>(i)]);
-        if (auto* r = std::get_if<TsolidePolyedre>(s)) prepareFacesPolyedre(*r, f);
-        else if (auto* r = std::get_if<TsolideSphere>(s)) prepareSphereVue(*r, f);
-        else if (auto* r = std::get_if<TsolideCalotte>(s)) prepareCalotteVue(*r, f);
-        else if (auto* r = std::get_if<TsolideDisque>(s)) prepareDisqueVue(*r, f);
-        else if (auto* r = std::get_if<TsolidePatron>(s)) prepareFacesPatron(*r, f);
-        else if (auto* r = std::get_if<TsolideRond>(s)) prepareSolideRond(*r, f);
+        if (s == nullptr) continue;
+        std::visit(surcharges{
+                       [&](TsolidePolyedre& r) { prepareFacesPolyedre(r, f); },
+                       [&](TsolideSphere& r) { prepareSphereVue(r, f); },
+                       [&](TsolideCalotte& r) { prepareCalotteVue(r, f); },
+                       [&](TsolideDisque& r) { prepareDisqueVue(r, f); },
+                       [&](TsolidePatron& r) { prepareFacesPatron(r, f); },
+                       [&](TsolideRond& r) { prepareSolideRond(r, f); },
+                   },
+                   *s);
     }
 }
 
@@ -361,7 +225,7 @@ bool pointCacheParSolides(const TfigureVolfig& f, const TpointEntier& p) { retur
 // ------------------------------------------------------ polyhedra, polygons
 
 void prepareFacesPolyedre(TsolidePolyedre& s, const TfigureVolfig& f) {
-    const Tvecteur v = vueDe(f);
+    const Tvecteur v = normaleEcran(f);
     s.nombrePlansMasquants = 0;
     const int faces = std::min<int>(s.nombreFaces, nombreMaxFacesSolide);
     const int sommets = std::min<int>(s.nombreSommets, nombreMaxSommetsSolide);
@@ -416,134 +280,15 @@ bool pointCacheParPolyedre(const TsolidePolyedre& s, const TpointEntier& point) 
     const Tvecteur p = enVecteur(point);
     if (loinDeBoule(p, s.centreBoule, s.vueBoule, s.rayonBoule)) return false;
     const Tplan* plans = s.plansMasquants.data() + 1;
-    if (s.polygone == 0) return tousSous(plans, s.nombrePlansMasquants, p, seuilPointPolyedre);
+    if (s.polygone == 0) return sousLesPlans(plans, s.nombrePlansMasquants, p, seuilPointPolyedre);
     return valeurPlan(plans[0], p) <= seuilPointPolyedre &&
-           tousSous(plans + 1, s.nombrePlansMasquants - 1, p, seuilPointPolygone);
+           sousLesPlans(plans + 1, s.nombrePlansMasquants - 1, p, seuilPointPolygone);
 }
 
 bool cacheSegmentParPolyedre(const TsolidePolyedre& s, const Tvecteur& o, const Tvecteur& d, double& tmin,
                              double& tmax) {
-    return intervallePlans(s.plansMasquants.data() + 1, s.nombrePlansMasquants, seuilSegmentPolyedre, o, d, tmin,
-                           tmax);
-}
-
-// -------------------------------------------------------------------- nets
-
-bool pointCacheParPatron(const TsolidePatron& s, const TpointEntier& point) {
-    const int plans = std::min<int>(s.nombrePlansMasquants, nombreMaxPlansMasquantsPatron);
-    if (plans == 0) return false;
-    const Tvecteur p = enVecteur(point);
-    if (s.ferme != 0) return tousSous(s.plansMasquants.data() + 1, plans, p, seuilPointPatron);
-    for (int j = 1; j <= std::min<int>(s.nombreFaces, nombreMaxFacesSolide); ++j) {
-        const TfacePatron& face = s.faces[static_cast<std::size_t>(j)];
-        const int premier = face.premierPlanMasquant, nombre = face.nombreSommets + 1;
-        if (premier == 0 || face.deChant != 0 || premier + nombre - 1 > plans) continue;
-        if (tousSous(s.plansMasquants.data() + premier, nombre, p, seuilPointPatron)) return true;
-    }
-    return false;
-}
-
-void cacheSegmentParPatron(const TsolidePatron& s, TsegmentMasque& w) {
-    const int plans = std::min<int>(s.nombrePlansMasquants, nombreMaxPlansMasquantsPatron);
-    if (plans == 0) return;
-    if (s.ferme != 0) {
-        if (intervallePlans(s.plansMasquants.data() + 1, plans, seuilSegmentPatron, w.origine, w.direction, w.tmin,
-                            w.tmax))
-            retireIntervalleCache(w);
-        return;
-    }
-    for (int j = 1; j <= std::min<int>(s.nombreFaces, nombreMaxFacesSolide) && !w.toutCache(); ++j) {
-        const TfacePatron& face = s.faces[static_cast<std::size_t>(j)];
-        const int premier = face.premierPlanMasquant, nombre = face.nombreSommets + 1;
-        if (premier == 0 || face.deChant != 0 || premier + nombre - 1 > plans) continue;
-        if (intervallePlans(s.plansMasquants.data() + premier, nombre, seuilSegmentPatron, w.origine, w.direction,
-                            w.tmin, w.tmax))
-            retireIntervalleCache(w);
-    }
-}
-
-// ------------------------------------------------------------ round solids
-
-void prepareSolideRond(TsolideRond& s, const TfigureVolfig& f) {
-    s.directionVue = vueDe(f);
-    s.echelle = f.echelleEntiere;
-}
-
-bool pointCacheParSolideRond(const TsolideRond& s, const TpointEntier& p) {
-    if (!(s.echelle > 0)) return false;
-    return rayonCache(s, (1 / s.echelle) * enVecteur(p));
-}
-
-bool cacheSegmentParSolideRond(const TsolideRond& s, const Tvecteur& o, const Tvecteur& d, double& tmin,
-                               double& tmax) {
-    if (!(s.echelle > 0)) return false;
-    const CoupeSolideRond c(s, o, d);
-    const Tvecteur& v = s.directionVue;
-    const double leLong = produitScalaire(d, v);
-    const Tvecteur travers = d - leLong * v;
-    if (norme(travers) <= 1e-9 * norme(d)) {
-        // Seen end-on the segment is one screen point: the part of it at
-        // least one unit behind the solid's front along the view is hidden.
-        double lointain = 0;
-        if (!bordAvantSurVue(c, lointain)) return false;
-        tmin = 0;
-        tmax = 1;
-        if (std::abs(leLong) < 1e-12) return lointain >= 1;
-        const double t = (lointain - 1) / leLong;
-        if (leLong > 0) tmax = std::min(1.0, t);
-        else tmin = std::max(0.0, t);
-        return tmin < tmax;
-    }
-    // Hidden: some o + t d + s v with s >= 1 is in the solid. That region of
-    // the (t, s) plane is convex and bounded, so its least and greatest t
-    // are reached where the quadric's outline runs along s, or at a corner
-    // of two of its bounds: Q = 0, A = 0, A = -h, s = 1.
-    std::array<std::pair<double, double>, 12> candidats{};
-    int n = 0;
-    auto ajoute = [&](double t, double sv) {
-        if (std::isfinite(t) && std::isfinite(sv) && n < static_cast<int>(candidats.size()))
-            candidats[static_cast<std::size_t>(n++)] = {t, sv};
-    };
-    std::array<double, 2> x{};
-    if (std::abs(c.qss) > 1e-12) {
-        // dQ/ds = 0 gives s; Q = 0 then is a quadratic in t.
-        const int m = racinesQuadratique(c.qtt * c.qss - c.qts * c.qts, c.qt * c.qss - c.qts * c.qs,
-                                         c.q0 * c.qss - c.qs * c.qs, x);
-        for (int k = 0; k < m; ++k) {
-            const double t = x[static_cast<std::size_t>(k)];
-            ajoute(t, -(c.qts * t + c.qs) / c.qss);
-        }
-    }
-    auto droite = [&](double pt, double ps, double et, double es) {
-        double a = 0, b = 0, q = 0;
-        c.surDroite(pt, ps, et, es, a, b, q);
-        const int m = racinesQuadratique(a, b, q, x);
-        for (int k = 0; k < m; ++k) {
-            const double l = x[static_cast<std::size_t>(k)];
-            ajoute(pt + l * et, ps + l * es);
-        }
-    };
-    droite(0, 1, 1, 0);
-    const double pente2 = c.at * c.at + c.as * c.as;
-    if (pente2 > 1e-20 * (1 + produitScalaire(d, d)))
-        for (const double borne : {0.0, -c.hauteur}) {
-            const double k = (borne - c.a0) / pente2;
-            droite(k * c.at, k * c.as, -c.as, c.at);
-            if (std::abs(c.at) > 1e-12 * norme(d)) ajoute((borne - c.a0 - c.as) / c.at, 1);
-        }
-    bool trouve = false;
-    double bas = 0, haut = 0;
-    for (int k = 0; k < n; ++k) {
-        const auto [t, sv] = candidats[static_cast<std::size_t>(k)];
-        if (sv < 1 - c.tolerance || !c.dedans(t, sv)) continue;
-        bas = trouve ? std::min(bas, t) : t;
-        haut = trouve ? std::max(haut, t) : t;
-        trouve = true;
-    }
-    if (!trouve) return false;
-    tmin = std::max(0.0, bas);
-    tmax = std::min(1.0, haut);
-    return tmin < tmax;
+    return intervalleSousLesPlans(s.plansMasquants.data() + 1, s.nombrePlansMasquants, pentePlate, seuilSegmentPolyedre,
+                                  o, d, tmin, tmax);
 }
 
 // ------------------------------------------------------------ the lines
@@ -721,7 +466,7 @@ void prepareParallelesSphereMasques(const TfigureVolfig& f, u8 n, const TblocLat
     const TsolideSphere* sphere = solideDeObjet<TsolideSphere>(f, n);
     // A cap's latitudes are its sphere's: only what the cap shows is kept.
     const TsolideCalotte* calotte = solideDeObjet<TsolideCalotte>(f, n);
-    const Tvecteur v = vueDe(f);
+    const Tvecteur v = normaleEcran(f);
     const Tvecteur centre = sphere != nullptr ? f.echelleEntiere * sphere->centre : Tvecteur{};
     const int l = std::clamp<int>(latitudes.nombreLatitudes, 0, nombreMaxLatitudes);
     for (int j = -l; j <= l; ++j) {
@@ -746,55 +491,19 @@ void prepareParallelesSphereMasques(const TfigureVolfig& f, u8 n, const TblocLat
     }
 }
 
-TvueSolideRond vueSolideRond(const TsolideRond& s, const Tvecteur& v) {
-    TvueSolideRond r;
-    r.cosinus = produitScalaire(v, s.u);
-    const double g = std::abs(r.cosinus);
-    r.deProfil = g < 1e-6;
-    r.deFace = g > 0.999999;
-    const double sinus = std::sqrt(std::max(0.0, 1 - g * g));
-    r.sommetDedans = s.cylindre == 0 && !r.deProfil && sinus * s.hauteurSommet / g < s.r1 + 1e-6;
-    r.normaleAvant = v - r.cosinus * s.u;
-    if (r.deFace || !normaliseSiPossible(r.normaleAvant)) r.normaleAvant = {};
-    return r;
-}
-
-bool generatricesContour(const TsolideRond& s, const Tvecteur& v, std::array<Tvecteur, 2>& premiers,
-                         std::array<Tvecteur, 2>& seconds) {
-    const TvueSolideRond vueRond = vueSolideRond(s, v);
-    if (vueRond.deFace || vueRond.sommetDedans) return false;
-    // The lateral surface's outward normal along the generator at θ is
-    // H e(θ) − r1 u (e the radial unit vector; a cylinder: e alone): it is
-    // across the view where e(θ)·v = r1 (u·v) / H.
-    const double c1 = produitScalaire(s.b1, v), c2 = produitScalaire(s.b2, v);
-    const double amplitude = std::hypot(c1, c2);
-    if (amplitude < 1e-12) return false;
-    const double cible = s.cylindre != 0 ? 0 : s.r1 * vueRond.cosinus / s.hauteurSommet;
-    const double ecart = std::acos(std::clamp(cible / amplitude, -1.0, 1.0));
-    const double phi = std::atan2(c2, c1);
-    for (int k = 0; k < 2; ++k) {
-        const double theta = phi + (k == 0 ? ecart : -ecart);
-        const Tvecteur e = std::cos(theta) * s.b1 + std::sin(theta) * s.b2;
-        premiers[static_cast<std::size_t>(k)] = s.centre1 + s.r1 * e;
-        seconds[static_cast<std::size_t>(k)] = s.centre2 + s.r2 * e;
-    }
-    return true;
-}
-
 void prepareSolideRondMasque(const TfigureVolfig& f, u8 n, const TdessinCylindre3D& d, TsolideRondMasque& r) {
     r = TsolideRondMasque{};
     const TsolideRond* s = solideDeObjet<TsolideRond>(f, n);
     if (s == nullptr) return;
     const int i = positionOpaque(f, n);
     const bool isole = f.planIsole != 0, filDeFer = f.filDeFer != 0;
-    const Tvecteur v = vueDe(f);
+    const Tvecteur v = normaleEcran(f);
     const TvueSolideRond vueRond = vueSolideRond(*s, v);
     const double e = f.echelleEntiere;
     const bool grandeDevant = vueRond.cosinus >= 0;
     // The outline generators as the painter cut them to the view cube and
     // the limiting solid; one with nothing left stays empty.
-    std::array<Tvecteur, 2> premiers{}, seconds{};
-    if (!isole && generatricesContour(*s, v, premiers, seconds))
+    if (!isole && contourAGeneratrices(*s, v))
         for (std::size_t k = 0; k < d.generatriceOtee.size(); ++k) {
             TsegmentEcran g;
             if (d.generatriceOtee[k] == 0)

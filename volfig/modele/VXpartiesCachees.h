@@ -21,7 +21,9 @@
 #include "volfig/modele/VXdessinEcran.h"
 #include "volfig/modele/VXdessins3D.h"
 #include "volfig/modele/VXprojection.h"
+#include "volfig/modele/VXpatrons.h"
 #include "volfig/modele/VXsolides.h"
+#include "volfig/modele/VXsolidesRonds.h"
 #include "volfig/modele/VXtype.h"
 
 namespace volfig {
@@ -99,35 +101,8 @@ bool pointCacheParPolyedre(const TsolidePolyedre& s, const TpointEntier& p);
 // false when nothing is.
 bool cacheSegmentParPolyedre(const TsolidePolyedre& s, const Tvecteur& origine, const Tvecteur& direction,
                              double& tmin, double& tmax);
-// A closed net hides as its polyhedron; an open one face by face.
-bool pointCacheParPatron(const TsolidePatron& s, const TpointEntier& p);
-// Removes from the work record what the net hides (one interval per face
-// of an open net).
-void cacheSegmentParPatron(const TsolidePatron& s, TsegmentMasque& travail);
-// Cylinders, cones and frustums: a point is hidden when the ray from it
-// towards the viewer, beyond one unit, meets the solid; a segment's hidden
-// part is where that holds, an interval since the solid is convex.
-void prepareSolideRond(TsolideRond& s, const TfigureVolfig& f);
-bool pointCacheParSolideRond(const TsolideRond& s, const TpointEntier& p);
-bool cacheSegmentParSolideRond(const TsolideRond& s, const Tvecteur& origine, const Tvecteur& direction,
-                               double& tmin, double& tmax);
-
-// How the view meets a round solid: the cosine of the view and the axis
-// turned towards the larger base (≥ 0: that base faces the viewer), side-on
-// and end-on views, whether the apex of a cone or frustum projects inside
-// its larger base's ellipse (its outline is then that ellipse alone), and
-// the plane through the axis facing the viewer that parts front from back.
-struct TvueSolideRond {
-    double cosinus = 0;
-    bool deProfil = false, deFace = false, sommetDedans = false;
-    Tvecteur normaleAvant;  // unit, ⟂ the axis; null end-on
-};
-TvueSolideRond vueSolideRond(const TsolideRond& s, const Tvecteur& vue);
-// The two outline generators (world coordinates), where the lateral
-// surface turns away from the viewer: false when the outline is a base's
-// ellipse alone (seen end-on, or the apex inside the larger base's ellipse).
-bool generatricesContour(const TsolideRond& s, const Tvecteur& vue, std::array<Tvecteur, 2>& premiers,
-                         std::array<Tvecteur, 2>& seconds);
+// Nets: their members are in VXpatrons.h; cylinders, cones and frustums:
+// in VXsolidesRonds.h.
 
 // ------------------------------------------------------------ the lines
 

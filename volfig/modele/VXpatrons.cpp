@@ -1,9 +1,11 @@
 #include "volfig/modele/VXpatrons.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "commun/FXBasCal.h"
 #include "volfig/modele/VXcalculVectoriel.h"
+#include "volfig/modele/VXprojection.h"
 #include "volfig/modele/VXvaleursObjets.h"
 
 namespace volfig {
@@ -291,7 +293,7 @@ private:
 }  // namespace
 
 void prepareFacesPatron(TsolidePatron& n, const TfigureVolfig& f) {
-    const Tvecteur vue{f.directionVue[0], f.directionVue[1], f.directionVue[2]};
+    const Tvecteur vue = normaleEcran(f);
     const double echelle = f.echelleEntiere;
     const int faces = std::min<int>(n.nombreFaces, nombreMaxFacesSolide);
     n.nombrePlansMasquants = 0;
@@ -315,6 +317,58 @@ void prepareFacesPatron(TsolidePatron& n, const TfigureVolfig& f) {
             if (n.faces[j].deChant == 0) plans.groupe(j, vue, echelle);
     }
     for (int k = 1; k <= n.nombrePlansMasquants; ++k) n.plansMasquants[k].d *= echelle;
+}
+
+// --------------------------------------------------------- hidden parts
+
+namespace {
+
+// In integer units: a point is hidden a unit inside every plane of a group;
+// a segment running along a plane (slope below pentePlate) is decided at
+// its origin, two units in.
+constexpr double seuilPointPatron = -1;
+constexpr double seuilSegmentPatron = -2;
+constexpr double pentePlate = 10;
+
+}  // namespace
+
+bool pointCacheParPatron(const TsolidePatron& s, const TpointEntier& point) {
+    const int plans = std::min<int>(s.nombrePlansMasquants, nombreMaxPlansMasquantsPatron);
+    if (plans == 0) return false;
+    const Tvecteur p{double(point.x), double(point.y), double(point.z)};
+    if (s.ferme != 0) return sousLesPlans(s.plansMasquants.data() + 1, plans, p, seuilPointPatron);
+    for (int j = 1; j <= std::min<int>(s.nombreFaces, nombreMaxFacesSolide); ++j) {
+        const TfacePatron& face = s.faces[static_cast<std::size_t>(j)];
+        const int premier = face.premierPlanMasquant, nombre = face.nombreSommets + 1;
+        if (premier == 0 || face.deChant != 0 || premier + nombre - 1 > plans) continue;
+        if (sousLesPlans(s.plansMasquants.data() + premier, nombre, p, seuilPointPatron)) return true;
+    }
+    return false;
+}
+
+int cacheSegmentParPatron(const TsolidePatron& s, const Tvecteur& o, const Tvecteur& d,
+                          TintervallesPatron& intervalles) {
+    const int plans = std::min<int>(s.nombrePlansMasquants, nombreMaxPlansMasquantsPatron);
+    if (plans == 0) return 0;
+    int n = 0;
+    auto groupe = [&](int premier, int nombre) {
+        double tmin = 0, tmax = 0;
+        if (n < static_cast<int>(intervalles.size()) &&
+            intervalleSousLesPlans(s.plansMasquants.data() + premier, nombre, pentePlate, seuilSegmentPatron, o, d,
+                                   tmin, tmax))
+            intervalles[static_cast<std::size_t>(n++)] = {tmin, tmax};
+    };
+    if (s.ferme != 0) {
+        groupe(1, plans);
+        return n;
+    }
+    for (int j = 1; j <= std::min<int>(s.nombreFaces, nombreMaxFacesSolide); ++j) {
+        const TfacePatron& face = s.faces[static_cast<std::size_t>(j)];
+        const int premier = face.premierPlanMasquant, nombre = face.nombreSommets + 1;
+        if (premier == 0 || face.deChant != 0 || premier + nombre - 1 > plans) continue;
+        groupe(premier, nombre);
+    }
+    return n;
 }
 
 }  // namespace volfig

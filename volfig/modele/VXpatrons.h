@@ -6,6 +6,7 @@
 // polyhedron, k = 1 lays every face flat in face 1's plane. Cut edges
 // separate, so the net keeps its own vertices and edges: one net vertex per
 // face group that carries a polyhedron vertex.
+#include <array>
 #include <cstdint>
 
 #include "volfig/modele/VXsolides.h"
@@ -29,7 +30,7 @@ TnumeroPhrase construitPatron(const TsolidePolyedre& polyedre, double k, Tsolide
 // failure the object's not-computable flag and error phrase.
 void calculePatron(TfigureVolfig& f, std::uint8_t objet);
 
-// Per view (the figure's view direction, towards the viewer, and its integer
+// Per view (the direction the picture is drawn along, normaleEcran, and its integer
 // scale): each face's visible and edge-on flags, each edge's visible flag,
 // and the hiding planes in the integer coordinates of the drawing. A closed
 // net hides as its polyhedron: the visible faces' planes, then one plane
@@ -41,5 +42,15 @@ void calculePatron(TfigureVolfig& f, std::uint8_t objet);
 // much; a closed net whose planes do not all fit, or whose lists name no
 // vertex of the record, gets none.
 void prepareFacesPatron(TsolidePatron& patron, const TfigureVolfig& f);
+
+// What the net hides, in the integer coordinates of the drawing, from the
+// planes of prepareFacesPatron: a closed net as its polyhedron; an open one
+// face by face (a point well inside every plane of a face's group).
+bool pointCacheParPatron(const TsolidePatron& s, const TpointEntier& p);
+// The intervals [tmin, tmax] of origine + t × direction, t in 0..1, that the
+// net hides: one for a closed net, one per face of an open net; their count.
+using TintervallesPatron = std::array<std::array<double, 2>, nombreMaxFacesSolide>;
+int cacheSegmentParPatron(const TsolidePatron& s, const Tvecteur& origine, const Tvecteur& direction,
+                          TintervallesPatron& intervalles);
 
 }  // namespace volfig

@@ -65,6 +65,10 @@ void calculeParametresPerspective(TfigureVolfig& f) {
     if (f.planIsole != 0) f.constantePlanIsoleEchelle = f.equationPlanIsole[3] * f.echelleEntiere;
 }
 
+Tvecteur normaleEcran(const TfigureVolfig& f) {
+    return {f.directionProfondeur[0], f.directionProfondeur[1], f.directionProfondeur[2]};
+}
+
 std::int32_t echelle(const TfigureVolfig& f, double valeur) { return arrondiBorne(f.echelleEntiere * valeur); }
 
 bool horsLimitesVue(const TfigureVolfig& f, double valeur) {

@@ -5,6 +5,7 @@
 // tables keep. Pure arithmetic on the figure record.
 #include <cstdint>
 
+#include "volfig/modele/VXcalculVectoriel.h"
 #include "volfig/modele/VXtype.h"
 
 namespace volfig {
@@ -35,6 +36,12 @@ bool calculeEchellesVue(TfigureVolfig& f);
 // position, the oblique settings, the window size or the isolated plane.
 // Nothing changes when the size or the ratio is unusable.
 void calculeParametresPerspective(TfigureVolfig& f);
+
+// The direction the picture is drawn along, towards the viewer: the unit
+// normal to the two projection rows, which the projection flattens to a
+// point. The view direction itself, unless the projection is oblique: what
+// the drawing hides and the outlines it draws follow this one.
+Tvecteur normaleEcran(const TfigureVolfig& f);
 
 // The integer scale × value, to the nearest integer (halves to even),
 // clamped to ±2,000,000,000.

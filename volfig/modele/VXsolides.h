@@ -113,7 +113,6 @@ struct TsolideSphere {
     double rayonMoinsUn = 0, rayonMoinsUnCarre = 0;
     Tvecteur travers1, travers2;  // unit vectors across the view direction
     double constanteTravers1 = 0, constanteTravers2 = 0;
-    std::array<double, 4> travailSegment{};
 };
 
 // A spherical cap: the part of a ball on one side of a plane. The base
@@ -128,7 +127,7 @@ struct TsolideCalotte {
     Tvecteur a, b;  // across the plane's normal, each of length rayonBase
     Tplan planBase;
     std::uint8_t sansBase = 0;
-    // Per view: the view direction (towards the viewer) and the integer scale.
+    // Per view: the direction the picture is drawn along (normaleEcran, towards the viewer) and the integer scale.
     Tvecteur directionVue;
     double echelle = 0;
 };
@@ -147,7 +146,6 @@ struct TsolideDisque {
     Tvecteur vueSurProduit;
     double rayonEchelleCarre = 0;
     Tvecteur centreEchelle;
-    std::array<double, 4> travailSegment{};
 };
 
 struct TfacePatron {
@@ -198,7 +196,7 @@ struct TsolideRond {
     Tvecteur b1, b2;
     double constanteB1 = 0, constanteB2 = 0;
     std::array<Tvecteur, 8> aidesDessin{};
-    // Per view: the view direction (towards the viewer) and the integer scale.
+    // Per view: the direction the picture is drawn along (normaleEcran, towards the viewer) and the integer scale.
     Tvecteur directionVue;
     double echelle = 0;
 };
@@ -208,8 +206,14 @@ using Tsolide = std::variant<TsolidePolyedre, TsolideSphere, TsolideCalotte, Tso
 
 TgenreSolide genreSolide(const Tsolide& s);
 
-// The lambdas given, as one visitor of std::visit (one overload a kind).
-template <class... F> struct surcharges : F... { using F::operator()...; }; template <class... F> surcharges(F...) -> surcharges<F...>;
+// One visitor of a record made of one lambda per kind: std::visit with it
+// does not compile while a kind has none.
+template <class... F>
+struct surcharges : F... {
+    using F::operator()...;
+};
+template <class... F>
+surcharges(F...) -> surcharges<F...>;
 
 // One figure's table: slots 1..100 (slot 0 is "no record" everywhere) and
 // the opaque solids of the current drawing (the count is the drawing's).

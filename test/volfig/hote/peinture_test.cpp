@@ -791,6 +791,95 @@ TEST_F(PeintureVX, ContourDUneSphereEnProjectionOblique) {
     }
 }
 
+// Under the oblique projection (its default coefficients) the picture is
+// drawn along n, the normal to the two skewed screen axes (what both send
+// to the same pixel), no longer along the view. An opaque cylinder of
+// radius 1.5 on the z axis from -2 to 2 hides a point when the ray from it
+// along n meets the cylinder (sampled here along the ray): a segment 4
+// units behind it is absent there and drawn elsewhere, away from where that
+// changes and from the cylinder's own lines. Its outline generators stand
+// where the lateral surface turns away from n, at 1.5 w from the axis, w
+// across the axis and n; the view's own w lies well apart and is empty.
+TEST_F(PeintureVX, CylindreOpaqueEnProjectionOblique) {
+    const auto m = matriceVue();
+    const double pixelsParUnite = std::min(largeur, hauteur) * 0.1, oblique = -0.3, rayon = 1.5;
+    Vecteur ecranX{}, ecranY{};
+    for (int i = 0; i < 3; ++i) {
+        ecranX[i] = pixelsParUnite * (m[i][1] + oblique * m[i][0]);
+        ecranY[i] = -pixelsParUnite * (m[i][2] + oblique * m[i][0]);
+    }
+    auto pixel = [&](const Vecteur& p) {
+        return std::array<double, 2>{largeur * 0.5 + produit(ecranX, p), hauteur * 0.5 + produit(ecranY, p)};
+    };
+    auto unitaire = [](Vecteur v) {
+        const double l = std::sqrt(produit(v, v));
+        for (double& c : v) c /= l;
+        return v;
+    };
+    auto vectoriel = [](const Vecteur& a, const Vecteur& b) {
+        return Vecteur{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    };
+    const Vecteur n = unitaire(vectoriel(ecranX, {-ecranY[0], -ecranY[1], -ecranY[2]}));
+    auto cache = [&](const Vecteur& p) {
+        for (double t = 0.001; t < 12; t += 0.002) {
+            const Vecteur q = combinaison({{1, p}, {t, n}});
+            if (std::fabs(q[2]) <= 2 && q[0] * q[0] + q[1] * q[1] <= rayon * rayon) return true;
+        }
+        return false;
+    };
+    const Vecteur d = unitaire(vectoriel(n, {0, 0, 1}));
+    const Vecteur base = combinaison({{-4, n}, {0.5, {0, 0, 1}}});
+    const Vecteur p = combinaison({{1, base}, {-4.5, d}}), q = combinaison({{1, base}, {4.5, d}});
+    // The cylinder's own lines: its two circles and its outline generators.
+    const Vecteur w = unitaire(vectoriel({0, 0, 1}, n));
+    std::vector<std::array<double, 2>> traits;
+    for (int k = 0; k < 720; ++k) {
+        const double t = 2 * std::numbers::pi * k / 720;
+        for (const double z : {-2.0, 2.0}) traits.push_back(pixel({rayon * std::cos(t), rayon * std::sin(t), z}));
+        for (const double signe : {-rayon, rayon})
+            traits.push_back(pixel(combinaison({{signe, w}, {-2 + 4.0 * k / 720, {0, 0, 1}}})));
+    }
+    const std::int32_t fig = autonome(
+        pointLibre("C", 0, 0, -2) + pointLibre("S", 0, 0, 2) + pointLibre("P", p[0], p[1], p[2]) +
+        pointLibre("Q", q[0], q[1], q[2]) +
+        "s segment [CS]\r\ncy cylindre de rayon 1.5 et d'axe le segment s (unit\xE9 de longueur Uxyz)\r\n"
+        "Dessin de cy: opaque\r\nDessin de s: non dessin\xE9\r\nt segment [PQ]\r\nNoms des points non affich\xE9s\r\n"
+        "Dessin de C: marque non dessin\xE9" "e\r\nDessin de S: marque non dessin\xE9" "e\r\n"
+        "Dessin de P: marque non dessin\xE9" "e\r\nDessin de Q: marque non dessin\xE9" "e\r\nProjection oblique\r\n");
+    ASSERT_NE(fig, 0);
+    ImageLue image(largeur, hauteur);
+    copie(fig, image);
+    int caches = 0, vus = 0;
+    for (int i = 3; i <= 97; ++i) {
+        const Vecteur x = combinaison({{1, base}, {-4.5 + 0.09 * i, d}});
+        const bool attendu = cache(x);
+        if (cache(combinaison({{1, x}, {-0.15, d}})) != attendu || cache(combinaison({{1, x}, {0.15, d}})) != attendu)
+            continue;
+        const auto [px, py] = pixel(x);
+        if (std::any_of(traits.begin(), traits.end(), [&](const std::array<double, 2>& t) {
+                return std::fabs(t[0] - px) <= 3 && std::fabs(t[1] - py) <= 3;
+            }))
+            continue;
+        const long xi = std::lrint(px), yi = std::lrint(py);
+        const bool encre = image.autresQue(blanc, xi - 1, yi - 1, xi + 1, yi + 1) > 0;
+        (attendu ? caches : vus) += 1;
+        EXPECT_EQ(encre, !attendu) << (attendu ? "hidden" : "visible") << " at " << i;
+    }
+    EXPECT_GT(caches, 15);
+    EXPECT_GT(vus, 15);
+    // The outline generators, at mid-height.
+    const Vecteur wVue = unitaire(vectoriel({0, 0, 1}, axesVue().versObservateur));
+    for (const double signe : {-rayon, rayon}) {
+        const auto [gx, gy] = pixel(combinaison({{signe, w}}));
+        const long x = std::lrint(gx), y = std::lrint(gy);
+        EXPECT_GT(image.autresQue(blanc, x - 1, y - 1, x + 1, y + 1), 0) << "generator " << signe;
+        const auto [vx, vy] = pixel(combinaison({{signe, wVue}}));
+        ASSERT_GT(std::hypot(vx - gx, vy - gy), 8) << "the view's own outline lies apart";
+        const long xv = std::lrint(vx), yv = std::lrint(vy);
+        EXPECT_EQ(image.autresQue(blanc, xv - 1, yv - 1, xv + 1, yv + 1), 0) << "no generator along the view " << signe;
+    }
+}
+
 // A cylinder and a cone on the z axis from -6 to 6, limited to the cube
 // [-1, 1]^3 (not drawn itself): everything drawn of them lies within the
 // cube's projection, their outline generators included; inside it the

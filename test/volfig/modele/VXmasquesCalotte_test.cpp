@@ -27,7 +27,7 @@ volfig::TsolideCalotte calotteBasse(const Tvecteur& vue) {
     c.centreBase = {0, 0, 0.5};
     auto f = tests::figureVideVolfig();
     f->echelleEntiere = 100;
-    f->directionVue = {vue.x, vue.y, vue.z};
+    f->directionProfondeur = {vue.x, vue.y, vue.z};
     volfig::prepareCalotteVue(c, *f);
     return c;
 }
@@ -96,7 +96,7 @@ TEST(MasquesCalotte, AleatoiresContreLaMarcheDuRayon) {
         c.sansBase = essai % 7 == 0 ? 1 : 0;
         const Tvecteur vue = hasard.unitaire();
         f->echelleEntiere = 100;
-        f->directionVue = {vue.x, vue.y, vue.z};
+        f->directionProfondeur = {vue.x, vue.y, vue.z};
         volfig::prepareCalotteVue(c, *f);
         const Tvecteur centre = 100 * c.centre;
         // Points: the answer where a step of two units across the view leaves it unchanged.

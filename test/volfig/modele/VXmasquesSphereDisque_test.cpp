@@ -21,7 +21,7 @@ struct Masques : ::testing::Test {
     volfig::TsolideDisque disque;  // unit disc of the plane z = 0
     void SetUp() override {
         f->echelleEntiere = 100;
-        f->directionVue = {0, 0, 1};
+        f->directionProfondeur = {0, 0, 1};
         sphere.rayon = 1;
         disque.rayon = 1;
         disque.plan = {0, 0, 1, 0};
@@ -96,7 +96,7 @@ TEST_F(Masques, Disque) {
     volfig::prepareDisqueVue(disque, *f);
     EXPECT_TRUE(volfig::pointCacheParDisque(disque, {0, 0, -50}));
     // Seen exactly edge-on: nothing.
-    f->directionVue = {1, 0, 0};
+    f->directionProfondeur = {1, 0, 0};
     volfig::prepareDisqueVue(disque, *f);
     EXPECT_EQ(disque.deFace, 0);
     EXPECT_FALSE(volfig::pointCacheParDisque(disque, {-50, 0, 0}));

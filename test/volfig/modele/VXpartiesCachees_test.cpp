@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -48,11 +49,23 @@ struct PartiesCachees : ::testing::Test {
 
     double uniforme(double a, double b) { return std::uniform_real_distribution<double>(a, b)(hasard); }
     Tvecteur pointHasard(double a, double b) { return {uniforme(a, b), uniforme(a, b), uniforme(a, b)}; }
+    // A random view, every other one in an oblique projection.
     void vueHasard() {
         fig.rotations = {uniforme(-3, 3), uniforme(-3, 3), uniforme(-3, 3)};
+        fig.projectionOblique = static_cast<std::uint8_t>(hasard() % 2);
+        fig.parametresObliques = {uniforme(-1, 1), uniforme(-1, 1)};
         calculeParametresPerspective(fig);
     }
-    Tvecteur vue() const { return {fig.directionVue[0], fig.directionVue[1], fig.directionVue[2]}; }
+    // The direction the picture is drawn along, towards the viewer, from the
+    // projection's rows: what both send to the same pixel. Seen along it, a
+    // point behind a solid is covered by the solid's picture.
+    Tvecteur vue() const {
+        const auto& a = fig.premiereLigneProjection;
+        const auto& b = fig.secondeLigneProjection;
+        Tvecteur n = produitVectoriel({a[0], a[1], a[2]}, {-b[0], -b[1], -b[2]});
+        normalise(n);
+        return n;
+    }
     TpointEntier entier(const Tvecteur& p) const {
         const double e = fig.echelleEntiere;
         return {std::int32_t(std::lround(p.x * e)), std::int32_t(std::lround(p.y * e)), std::int32_t(std::lround(p.z * e))};
@@ -190,12 +203,94 @@ TEST_F(PartiesCachees, ProprieteCone) {
     }
 }
 
+// A cylinder, cone or frustum on the test's own terms, from its two discs
+// (either may be the larger), and what it hides by the test's reading of
+// "one unit inside its shadow" (the shadow being the solid swept away from
+// the viewer; e the figure's integer scale, a unit being 1 / e):
+// - at least one unit behind each base plane whose base faces the viewer;
+// - the ray towards the viewer passes at least one unit inside the
+//   infinite cylinder or cone carrying the lateral surface (the distance to
+//   it along its normal);
+// - the line of view meets the solid with both radii one unit less (its
+//   outline lies within the solid's and contains what is one unit in).
+// Each distance is convex along a line, so its least value there is found
+// by a golden-section search.
+struct RondEssai {
+    Tvecteur c1, c2;
+    double r1 = 0, r2 = 0;
+
+    Tvecteur axe() const {
+        const Tvecteur a = c2 - c1;
+        return (1 / std::sqrt(produitScalaire(a, a))) * a;
+    }
+    double hauteur() const { return std::sqrt(produitScalaire(c2 - c1, c2 - c1)); }
+    double pente() const { return (r1 - r2) / hauteur(); }  // radius lost per unit of height
+    // Along the normal to the carrying surface (negative inside).
+    double horsPorteur(const Tvecteur& p) const {
+        const double a = produitScalaire(p - c1, axe());
+        const Tvecteur radial = (p - c1) - a * axe();
+        return (std::sqrt(produitScalaire(radial, radial)) - (r1 - pente() * a)) / std::sqrt(1 + pente() * pente());
+    }
+    // Outside the solid with radii less by moins (0 or below inside).
+    double horsReduit(const Tvecteur& p, double moins) const {
+        const double h = hauteur();
+        const double a = produitScalaire(p - c1, axe());
+        const Tvecteur radial = (p - c1) - a * axe();
+        const double ra = std::max(0.0, r1 - moins), rb = r1 == r2 ? ra : std::max(0.0, r2 - moins);
+        return std::max({-a, a - h, std::sqrt(produitScalaire(radial, radial)) - (ra + (rb - ra) * a / h)});
+    }
+    // The least of f along p + λv for λ in [debut, fin].
+    template <class F>
+    static double minimum(F f, const Tvecteur& p, const Tvecteur& v, double debut, double fin) {
+        const double phi = (std::sqrt(5.0) - 1) / 2;
+        double a = debut, b = fin;
+        double x1 = b - phi * (b - a), x2 = a + phi * (b - a);
+        double f1 = f(p + x1 * v), f2 = f(p + x2 * v);
+        for (int i = 0; i < 90; ++i) {
+            if (f1 <= f2) {
+                b = x2;
+                x2 = x1;
+                f2 = f1;
+                x1 = b - phi * (b - a);
+                f1 = f(p + x1 * v);
+            } else {
+                a = x1;
+                x1 = x2;
+                f1 = f2;
+                x2 = a + phi * (b - a);
+                f2 = f(p + x2 * v);
+            }
+        }
+        return std::min({f1, f2, f(p + debut * v), f(p + fin * v)});
+    }
+    // In integer units, how far the point is from being hidden (negative:
+    // hidden): the largest of the three conditions' shortfalls.
+    double margeCache(const Tvecteur& p, const Tvecteur& v, double e) const {
+        const double a = produitScalaire(p - c1, axe()), g = produitScalaire(axe(), v);
+        double marge = -1e300;
+        if (g <= 0) marge = std::max(marge, 1 - a * e);                   // the base at c1 faces the viewer
+        if (g >= 0) marge = std::max(marge, a * e - (hauteur() * e - 1));  // the one at c2
+        const Tvecteur milieu = 0.5 * (c1 + c2);
+        const double boule = hauteur() / 2 + std::max(r1, r2) + 1, centre = produitScalaire(milieu - p, v);
+        marge = std::max(marge, 1 + e * minimum([&](const Tvecteur& q) { return horsPorteur(q); }, p, v, 0,
+                                                std::max(0.0, centre) + boule + 200));
+        marge = std::max(marge, e * minimum([&](const Tvecteur& q) { return horsReduit(q, 1 / e); }, p, v,
+                                            centre - boule, centre + boule));
+        return marge;
+    }
+};
+
+// The points and segments the test trusts its own answer for: a quarter of
+// an integer unit clear of the shrunk solid's shadow (the golden section is
+// good to far less; the rounding of the drawing's coordinates is the
+// caller's, the test uses the same rounded ends).
+constexpr double margeEssai = 0.25;
+
 // The quick rejection by the ball round a solid answers as the whole test:
 // random hulls, polygons, cones, frustums and cylinders from random views,
 // points all round them and most near the edge of their shadow. A
 // polyhedron is asked again with its ball made infinite; a round solid's
-// answer is the cut of its ray towards the viewer, from one integer unit
-// on, past the solid.
+// answer is the test's own.
 TEST_F(PartiesCachees, ProprieteRejetParLaBoule) {
     int caches = 0, visibles = 0;
     for (int essai = 0; essai < 90; ++essai) {
@@ -206,6 +301,7 @@ TEST_F(PartiesCachees, ProprieteRejetParLaBoule) {
         double rayon = 0;
         // Points of the surface farthest out: where the shadow reaches its ball.
         std::vector<Tvecteur> bords;
+        RondEssai essaiRond;
         if (genre < 2) {
             std::vector<Tvecteur> points;
             const Tvecteur normale = pointHasard(-1, 1);
@@ -226,6 +322,7 @@ TEST_F(PartiesCachees, ProprieteRejetParLaBoule) {
             n = objetSolide(forme == 0 ? TgenreObjet::cone : forme == 1 ? TgenreObjet::troncCone : TgenreObjet::cylindre,
                             forme == 0 ? 197 : forme == 1 ? 201 : 188);
             ASSERT_EQ(construitSolideRond(c1, r1, c2, r2, *solideDeObjet<TsolideRond>(fig, n)), 0);
+            essaiRond = {c1, c2, r1, r2};
             centre = 0.5 * (c1 + c2);
             rayon = std::sqrt(produitScalaire(c2 - c1, c2 - c1)) / 2 + r1;
             Tvecteur axe = c2 - c1;
@@ -246,7 +343,7 @@ TEST_F(PartiesCachees, ProprieteRejetParLaBoule) {
             sansBoule = *solideDeObjet<TsolidePolyedre>(fig, n);
             sansBoule.rayonBoule = 1e300;
         }
-        const TsolideRond* rond = genre == 2 ? solideDeObjet<TsolideRond>(fig, n) : nullptr;
+        const bool rond = genre == 2;
         for (int k = 0; k < 300; ++k) {
             // Across the view at a distance from the centre around the ball's
             // radius, then anywhere along the view.
@@ -259,13 +356,11 @@ TEST_F(PartiesCachees, ProprieteRejetParLaBoule) {
             const TpointEntier p = entier(q);
             const bool cache = pointCacheParSolides(fig, p);
             bool attendu = false;
-            if (rond != nullptr) {
-                const double pas = 1 / fig.echelleEntiere;
-                const Tvecteur w = pas * Tvecteur{double(p.x), double(p.y), double(p.z)};
-                Tvecteur a = w + pas * v, b = w + (produitScalaire(v, centre - w) + rayon + 1) * v;
-                bool rienNeReste = true;
-                if (produitScalaire(v, b - a) > 0) decoupeSegmentParSolideRond(*rond, a, b, rienNeReste);
-                attendu = !rienNeReste;
+            if (rond) {
+                const double e = fig.echelleEntiere;
+                const double marge = essaiRond.margeCache((1 / e) * Tvecteur{double(p.x), double(p.y), double(p.z)}, v, e);
+                if (std::abs(marge) < margeEssai) continue;
+                attendu = marge < 0;
             } else {
                 attendu = pointCacheParPolyedre(sansBoule, p);
             }
@@ -361,67 +456,183 @@ TEST_F(PartiesCachees, SegmentDerriereUnCone) {
     }
 }
 
-// How far a point lies outside a cylinder, cone or frustum given by its two
-// discs, measured here on its own terms: the largest of the distances past
-// the two base planes and of the distance to the axis less the radius
-// interpolated between the two bases (negative inside). It is convex, so
-// along a ray its least value is found by a golden-section search.
-struct RondEssai {
-    Tvecteur c1, c2;
-    double r1 = 0, r2 = 0;
-    double hors(const Tvecteur& p) const {
-        Tvecteur axe = c2 - c1;
-        const double h = std::sqrt(produitScalaire(axe, axe));
-        axe = (1 / h) * axe;
-        const double a = produitScalaire(p - c1, axe);
-        const Tvecteur radial = (p - c1) - a * axe;
-        const double rayon = r1 + (r2 - r1) * a / h;
-        return std::max({-a, a - h, std::sqrt(produitScalaire(radial, radial)) - rayon});
-    }
-    // The least of hors along p + λv, λ from debut on, past the solid.
-    double minimumLeLong(const Tvecteur& p, const Tvecteur& v, double debut) const {
-        const Tvecteur milieu = 0.5 * (c1 + c2);
-        const double boule = std::sqrt(produitScalaire(c2 - c1, c2 - c1)) / 2 + std::max(r1, r2);
-        const double fin = produitScalaire(milieu - p, v) + boule + 1;
-        if (fin <= debut) return hors(p + debut * v);
-        // Golden section: 50 steps narrow the ray to 1e-10 of its length.
-        const double phi = (std::sqrt(5.0) - 1) / 2;
-        double a = debut, b = fin;
-        double x1 = b - phi * (b - a), x2 = a + phi * (b - a);
-        double f1 = hors(p + x1 * v), f2 = hors(p + x2 * v);
-        for (int i = 0; i < 50; ++i) {
-            if (f1 <= f2) {
-                b = x2;
-                x2 = x1;
-                f2 = f1;
-                x1 = b - phi * (b - a);
-                f1 = hors(p + x1 * v);
-            } else {
-                a = x1;
-                x1 = x2;
-                f1 = f2;
-                x2 = a + phi * (b - a);
-                f2 = hors(p + x2 * v);
-            }
-        }
-        return std::min(f1, f2);
-    }
-};
-
-// Random cylinders, cones and frustums seen from random views, and lines
-// crossing behind their narrow end (where a short stretch is hidden) or
-// through them in any direction: a point of the line the test finds at
-// least two units inside the solid's shadow (its ray towards the viewer,
-// from one unit on, enters the solid that deep) lies in the interval the
-// solid hides, and one two units clear of it does not.
+// Random cylinders, cones, frustums and nearly flat cones and frustums
+// (heights down to 1e-5 of the radius) seen from random views, and
+// segments whose ends are rounded to integer units as the drawing's are:
+// across the view just behind the narrow end, in any direction through the
+// solid, chords of circles round the axis (parallel to the bases, where the
+// rounding leaves them slanting by a fraction of a unit), lines at right
+// angles to the axis through it. At 400 points of each, the interval the
+// solid hides holds the point exactly when the test's own computation
+// finds the point's ray at least one unit inside the solid (points within
+// margeEssai of that are skipped).
 TEST_F(PartiesCachees, ProprieteSegmentsDerriereLesSolidesRonds) {
-    int caches = 0, vus = 0, lignesProchesDuBout = 0, lignesProchesCachees = 0;
+    int caches = 0, vus = 0;
+    std::array<int, 4> lignesCachees{}, lignes{};
     std::string ecarts;
     int nombreEcarts = 0;
-    for (int essai = 0; essai < 90; ++essai) {
+    for (int essai = 0; essai < 150; ++essai) {
         recommence();
+        const int genre = essai % 5;  // cylinder, cone, frustum, flat cone, flat frustum
         RondEssai rond{pointHasard(-8, 8), pointHasard(-8, 8), uniforme(0.3, 5), 0};
-        const int genre = essai % 3;  // cylinder, cone, frustum
+        if (genre >= 3) {
+            Tvecteur axe = pointHasard(-1, 1);
+            normalise(axe);
+            rond.c2 = rond.c1 + (rond.r1 * std::pow(10.0, uniforme(-5, -2))) * axe;
+        }
+        rond.r2 = genre == 0 ? rond.r1 : genre == 1 || genre == 3 ? 0 : uniforme(0.05, 0.9) * rond.r1;
+        const bool cone = rond.r2 == 0;
+        const auto n = objetSolide(genre == 0 ? TgenreObjet::cylindre : cone ? TgenreObjet::cone : TgenreObjet::troncCone,
+                                   genre == 0 ? 188 : cone ? 197 : 201);
+        TsolideRond& s = *solideDeObjet<TsolideRond>(fig, n);
+        ASSERT_EQ(construitSolideRond(rond.c1, rond.r1, rond.c2, rond.r2, s), 0);
+        vueHasard();
+        prepareSolidesMasquants(fig);
+        ASSERT_EQ(nombreSolidesOpaques(fig), 1);
+        const Tvecteur v = vue();
+        const double e = fig.echelleEntiere;
+        Tvecteur axe = rond.c2 - rond.c1;
+        const double h = std::sqrt(produitScalaire(axe, axe));
+        axe = (1 / h) * axe;
+        const Tvecteur b1 = vecteurOrthogonal(axe), b2 = produitVectoriel(axe, b1);
+        auto autour = [&](double rayon, double theta) { return (rayon * std::cos(theta)) * b1 + (rayon * std::sin(theta)) * b2; };
+        for (int ligne = 0; ligne < 16; ++ligne) {
+            const int sorte = ligne % 4;
+            Tvecteur p, q;
+            if (sorte == 0) {
+                // Just behind the narrow end, across the view.
+                const double pres = 0.3 * std::max(rond.r2, 0.3 * rond.r1);
+                const Tvecteur m = rond.c2 + pointHasard(-pres, pres) - uniforme(0.02, 3) * v;
+                Tvecteur d = produitVectoriel(v, pointHasard(-1, 1));
+                normalise(d);
+                const double l = uniforme(2, 12);
+                p = m - l * d;
+                q = m + l * d;
+            } else if (sorte == 1) {
+                const double l = uniforme(0, 1);
+                const Tvecteur m = (1 - l) * rond.c1 + l * rond.c2 + pointHasard(-rond.r1, rond.r1) - uniforme(-4, 8) * v;
+                Tvecteur d = pointHasard(-1, 1);
+                normalise(d);
+                const double longueur = uniforme(2, 12);
+                p = m - longueur * d;
+                q = m + longueur * d;
+            } else if (sorte == 2) {
+                // A chord of a circle round the axis, at a height within or near the solid's.
+                const Tvecteur c = rond.c1 + (h * uniforme(-0.3, 1.3)) * axe;
+                const double rayon = rond.r1 * uniforme(0.1, 1.6);
+                p = c + autour(rayon, uniforme(0, 2 * std::numbers::pi));
+                q = c + autour(rayon, uniforme(0, 2 * std::numbers::pi));
+            } else {
+                // At right angles to the axis, through it.
+                const Tvecteur c = rond.c1 + (h * uniforme(-0.3, 1.3)) * axe;
+                const Tvecteur d = autour(1, uniforme(0, 2 * std::numbers::pi));
+                p = c - uniforme(0.5, 3) * rond.r1 * d;
+                q = c + uniforme(0.5, 3) * rond.r1 * d;
+            }
+            // The drawing's segment: integer ends, the test's points on it.
+            const TpointEntier pe = entier(p), qe = entier(q);
+            const Tvecteur o{double(pe.x), double(pe.y), double(pe.z)};
+            const Tvecteur d = Tvecteur{double(qe.x), double(qe.y), double(qe.z)} - o;
+            double tmin = 0, tmax = 0;
+            const bool cache = cacheSegmentParSolideRond(s, o, d, tmin, tmax);
+            bool unCache = false;
+            const int pas = 400;
+            for (int k = 0; k <= pas; ++k) {
+                const double t = double(k) / pas;
+                const double marge = rond.margeCache((1 / e) * (o + t * d), v, e);
+                if (std::abs(marge) < margeEssai) continue;
+                const bool attendu = marge < 0, obtenu = cache && t >= tmin && t <= tmax;
+                (attendu ? caches : vus) += 1;
+                unCache = unCache || attendu;
+                if (attendu != obtenu && nombreEcarts++ < 10)
+                    ecarts += " [solid " + std::to_string(essai) + " line " + std::to_string(ligne) + " t " +
+                              std::to_string(t) + (attendu ? " hidden]" : " visible]");
+            }
+            ++lignes[static_cast<std::size_t>(sorte)];
+            lignesCachees[static_cast<std::size_t>(sorte)] += unCache;
+        }
+    }
+    EXPECT_EQ(nombreEcarts, 0) << ecarts;
+    EXPECT_GT(caches, 10000);
+    EXPECT_GT(vus, 10000);
+    for (int sorte = 0; sorte < 4; ++sorte)
+        EXPECT_GT(lignesCachees[static_cast<std::size_t>(sorte)], lignes[static_cast<std::size_t>(sorte)] / 8)
+            << "lines of kind " << sorte << " hidden in part";
+}
+
+// The cases the review saw, in the default view: a segment parallel to a
+// cylinder's bases passing behind it, and a segment behind a cone three
+// ten-thousandths of its radius high, are hidden over the interval where
+// their points are (the points sampled every 1/2000 along the segment);
+// the generator of a cylinder facing the viewer is not hidden at all.
+TEST_F(PartiesCachees, SolidesRondsCasVus) {
+    struct Cas {
+        Tvecteur c1;
+        double r1;
+        Tvecteur c2;
+        double r2;
+        Tvecteur p, q;
+        double tmin, tmax;  // as the points give it, to 0.001 (0, 0: nothing hidden)
+    };
+    const double degre = std::numbers::pi / 180;
+    const Cas cas[] = {
+        {{0, 0, 0}, 2, {0, 3, 4}, 2, {2, 1.571281, -3.678461}, {-3.654182, -2.501557, -0.623832}, 0.585, 1},
+        {{0, 0, 0}, 3, {0, 0, 0.0003}, 0, {-4.3, -0.2, -4.3}, {-2.5, -4.1, -1.5}, 0.377, 0.991},
+        {{0, 0, 0}, 1, {0, 0, 3}, 1, {std::cos(89 * degre), std::sin(89 * degre), 0},
+         {std::cos(89 * degre), std::sin(89 * degre), 3}, 0, 0},
+    };
+    for (const Cas& c : cas) {
+        recommence();
+        const auto n = objetSolide(c.r2 == 0 ? TgenreObjet::cone : TgenreObjet::cylindre, c.r2 == 0 ? 197 : 188);
+        TsolideRond& s = *solideDeObjet<TsolideRond>(fig, n);
+        ASSERT_EQ(construitSolideRond(c.c1, c.r1, c.c2, c.r2, s), 0);
+        prepareSolidesMasquants(fig);
+        const TpointEntier pe = entier(c.p), qe = entier(c.q);
+        const Tvecteur o{double(pe.x), double(pe.y), double(pe.z)};
+        const Tvecteur d = Tvecteur{double(qe.x), double(qe.y), double(qe.z)} - o;
+        int premier = -1, dernier = -1;
+        const int pas = 2000;
+        for (int k = 0; k <= pas; ++k) {
+            const Tvecteur m = o + (double(k) / pas) * d;
+            if (!pointCacheParSolideRond(s, {std::int32_t(std::lround(m.x)), std::int32_t(std::lround(m.y)),
+                                             std::int32_t(std::lround(m.z))}))
+                continue;
+            if (premier < 0) premier = k;
+            dernier = k;
+        }
+        double tmin = 0, tmax = 0;
+        const bool cache = cacheSegmentParSolideRond(s, o, d, tmin, tmax);
+        if (c.tmax == 0) {
+            EXPECT_LT(premier, 0) << c.r1;
+            EXPECT_FALSE(cache) << c.r1 << " " << tmin << " " << tmax;
+            continue;
+        }
+        ASSERT_GE(premier, 0) << c.r1;
+        EXPECT_NEAR(double(premier) / pas, c.tmin, 0.001) << c.r1;
+        EXPECT_NEAR(double(dernier) / pas, c.tmax, 0.001) << c.r1;
+        ASSERT_TRUE(cache) << c.r1;
+        EXPECT_NEAR(tmin, c.tmin, 0.001) << c.r1;
+        EXPECT_NEAR(tmax, c.tmax, 0.001) << c.r1;
+    }
+}
+
+// What lies on the surface, rounded to integer units as the drawing rounds
+// it: generators and chords of the bases on the side facing the viewer
+// (their normal at least 0.05 towards it) are not hidden by their own
+// solid, nor are points there; points within two units of the surface
+// anywhere, and points of the back, are hidden exactly when the test's own
+// computation says (margeEssai apart).
+TEST_F(PartiesCachees, ProprieteSurLaSurfaceDesSolidesRonds) {
+    int lignesVues = 0, pointsVus = 0, pointsCaches = 0;
+    std::string ecarts;
+    int nombreEcarts = 0;
+    auto ecart = [&](const std::string& quoi) {
+        if (nombreEcarts++ < 10) ecarts += " [" + quoi + "]";
+    };
+    for (int essai = 0; essai < 60; ++essai) {
+        recommence();
+        const int genre = essai % 3;
+        RondEssai rond{pointHasard(-8, 8), pointHasard(-8, 8), uniforme(0.3, 5), 0};
         rond.r2 = genre == 0 ? rond.r1 : genre == 1 ? 0 : uniforme(0.05, 0.9) * rond.r1;
         const auto n = objetSolide(genre == 0 ? TgenreObjet::cylindre : genre == 1 ? TgenreObjet::cone
                                                                                    : TgenreObjet::troncCone,
@@ -430,51 +641,72 @@ TEST_F(PartiesCachees, ProprieteSegmentsDerriereLesSolidesRonds) {
         ASSERT_EQ(construitSolideRond(rond.c1, rond.r1, rond.c2, rond.r2, s), 0);
         vueHasard();
         prepareSolidesMasquants(fig);
-        ASSERT_EQ(nombreSolidesOpaques(fig), 1);
         const Tvecteur v = vue();
         const double e = fig.echelleEntiere;
-        for (int ligne = 0; ligne < 12; ++ligne) {
-            const bool procheDuBout = ligne % 2 == 0;
-            Tvecteur m, direction;
-            if (procheDuBout) {
-                // Just behind the narrow end, across the view.
-                const double pres = 0.3 * std::max(rond.r2, 0.3 * rond.r1);
-                m = rond.c2 + pointHasard(-pres, pres) - uniforme(0.02, 3) * v;
-                direction = produitVectoriel(v, pointHasard(-1, 1));
-            } else {
-                const double l = uniforme(0, 1);
-                m = (1 - l) * rond.c1 + l * rond.c2 + pointHasard(-rond.r1, rond.r1) + uniforme(-4, 8) * (-1.0 * v);
-                direction = pointHasard(-1, 1);
-            }
-            normalise(direction);
-            const double longueur = uniforme(2, 12);
-            const Tvecteur p = m - longueur * direction, q = m + longueur * direction;
-            const Tvecteur o = e * p, d = e * (q - p);
+        Tvecteur axe = rond.c2 - rond.c1;
+        const double h = std::sqrt(produitScalaire(axe, axe));
+        axe = (1 / h) * axe;
+        const Tvecteur b1 = vecteurOrthogonal(axe), b2 = produitVectoriel(axe, b1);
+        const double pente = (rond.r1 - rond.r2) / h;
+        auto radial = [&](double theta) { return std::cos(theta) * b1 + std::sin(theta) * b2; };
+        // The lateral surface's outward normal along the generator at θ.
+        auto normale = [&](double theta) {
+            Tvecteur m = radial(theta) + pente * axe;
+            normalise(m);
+            return m;
+        };
+        auto segment = [&](const Tvecteur& p, const Tvecteur& q, const std::string& quoi) {
+            const TpointEntier pe = entier(p), qe = entier(q);
+            const Tvecteur o{double(pe.x), double(pe.y), double(pe.z)};
             double tmin = 0, tmax = 0;
-            const bool cache = cacheSegmentParSolideRond(s, o, d, tmin, tmax);
-            bool unCache = false;
-            const int pas = 400;
-            for (int k = 0; k <= pas; ++k) {
-                const double t = double(k) / pas;
-                const double marge = rond.minimumLeLong(p + t * (q - p), v, 1 / e);
-                if (std::abs(marge) < 2 / e) continue;
-                const bool attendu = marge < 0, obtenu = cache && t >= tmin && t <= tmax;
-                (attendu ? caches : vus) += 1;
-                unCache = unCache || attendu;
-                if (attendu != obtenu && nombreEcarts++ < 10)
-                    ecarts += " [solid " + std::to_string(essai) + " line " + std::to_string(ligne) + " t " +
-                              std::to_string(t) + (attendu ? " hidden]" : " visible]");
+            if (cacheSegmentParSolideRond(s, o, Tvecteur{double(qe.x), double(qe.y), double(qe.z)} - o, tmin, tmax))
+                ecart(quoi + " " + std::to_string(essai) + " hidden " + std::to_string(tmin) + ".." + std::to_string(tmax));
+            ++lignesVues;
+        };
+        for (int k = 0; k < 40; ++k) {
+            const double theta = uniforme(0, 2 * std::numbers::pi);
+            if (produitScalaire(normale(theta), v) > 0.05)
+                segment(rond.c1 + rond.r1 * radial(theta), rond.c2 + rond.r2 * radial(theta), "generator");
+            // A chord of a base that faces the viewer.
+            const bool premiere = k % 2 == 0;
+            const Tvecteur c = premiere ? rond.c1 : rond.c2;
+            const double r = premiere ? rond.r1 : rond.r2;
+            if (r > 0 && produitScalaire(premiere ? -1.0 * axe : axe, v) > 0.05)
+                segment(c + r * radial(theta), c + r * radial(uniforme(0, 2 * std::numbers::pi)), "chord");
+        }
+        for (int k = 0; k < 200; ++k) {
+            // A point of the surface: on the lateral surface or on a base.
+            const double theta = uniforme(0, 2 * std::numbers::pi), l = uniforme(0, 1);
+            Tvecteur x, m;
+            const int ou = k % 4;
+            if (ou < 2) {
+                x = rond.c1 + (l * h) * axe + (rond.r1 - pente * l * h) * radial(theta);
+                m = normale(theta);
+            } else {
+                const bool premiere = ou == 2;
+                x = (premiere ? rond.c1 : rond.c2) + (std::sqrt(l) * (premiere ? rond.r1 : rond.r2)) * radial(theta);
+                m = premiere ? -1.0 * axe : axe;
             }
-            if (procheDuBout) {
-                ++lignesProchesDuBout;
-                lignesProchesCachees += unCache;
+            if (k % 8 >= 4) x = x + (uniforme(-2, 2) / e) * m;  // within two units of it
+            const TpointEntier pe = entier(x);
+            const Tvecteur pointEntier = (1 / e) * Tvecteur{double(pe.x), double(pe.y), double(pe.z)};
+            const bool cache = pointCacheParSolideRond(s, pe);
+            const std::string quoi = "point " + std::to_string(essai) + " " + std::to_string(k);
+            if (k % 8 < 4 && produitScalaire(m, v) > 0.05) {
+                if (cache) ecart(quoi + " facing, hidden");
+                ++pointsVus;
+                continue;
             }
+            const double marge = rond.margeCache(pointEntier, v, e);
+            if (std::abs(marge) < margeEssai) continue;
+            if (cache != (marge < 0)) ecart(quoi + (cache ? " hidden" : " visible"));
+            (cache ? pointsCaches : pointsVus) += 1;
         }
     }
     EXPECT_EQ(nombreEcarts, 0) << ecarts;
-    EXPECT_GT(caches, 10000);
-    EXPECT_GT(vus, 10000);
-    EXPECT_GT(lignesProchesCachees, lignesProchesDuBout / 4) << "lines behind the narrow end hidden in part";
+    EXPECT_GT(lignesVues, 1000);
+    EXPECT_GT(pointsVus, 2000);
+    EXPECT_GT(pointsCaches, 1000);
 }
 
 // Removing intervals from the pieces: a table of successive removals and
@@ -650,7 +882,7 @@ TEST_F(PartiesCachees, ContourDesSolidesRonds) {
         ASSERT_EQ(construitSolideRond({0, 0, 0}, 2, {0, 0, 4}, k.r2, solide), 0);
         Tvecteur v = k.vue;
         normalise(v);
-        fig.directionVue = {v.x, v.y, v.z};
+        fig.directionProfondeur = {v.x, v.y, v.z};
         prepareSolidesMasquants(fig);
         ASSERT_EQ(nombreSolidesOpaques(fig), 1);
         // The record as the drawing builds it: circles of 40 points, generatrices and a base hatch.
@@ -779,7 +1011,7 @@ TEST_F(PartiesCachees, PolygoneDeFaceEtDeChant) {
         {{1, 0, 0}, {-1, 0, 0}, false},  // edge-on
     };
     for (const Cas& c : cas) {
-        fig.directionVue = {c.vue.x, c.vue.y, c.vue.z};
+        fig.directionProfondeur = {c.vue.x, c.vue.y, c.vue.z};
         prepareSolidesMasquants(fig);
         EXPECT_EQ(pointCacheParSolides(fig, entier(c.point)), c.cache)
             << c.vue.x << "," << c.vue.z << " point " << c.point.x << "," << c.point.y << "," << c.point.z;
@@ -843,7 +1075,7 @@ TEST_F(PartiesCachees, DerriereDeuxSolides) {
     std::vector<Tvecteur> second;
     for (const Tvecteur& q : cube(2)) second.push_back(q + Tvecteur{4, 0, 0});
     polyedre(second);
-    fig.directionVue = {0, 0, 1};
+    fig.directionProfondeur = {0, 0, 1};
     prepareSolidesMasquants(fig);
     ASSERT_EQ(nombreSolidesOpaques(fig), 2);
     TsegmentEcran ecran;

@@ -239,7 +239,7 @@ struct VuePatron : ::testing::Test {
     Tvecteur vue;
     void SetUp() override {
         vue = {1 / std::sqrt(14.0), 2 / std::sqrt(14.0), 3 / std::sqrt(14.0)};
-        f->directionVue = {vue.x, vue.y, vue.z};
+        f->directionProfondeur = {vue.x, vue.y, vue.z};
         s = f->echelleEntiere;
     }
     Tvecteur entier(const Tvecteur& p, double recul) const {
@@ -304,7 +304,7 @@ TEST_F(VuePatron, OuvertUnGroupeParFace) {
     ASSERT_EQ(volfig::construitPatron(*cube, 1, n), 0);
     const auto& p1 = n.faces[1].plan;
     const Tvecteur travers = volfig::vecteurOrthogonal({p1.a, p1.b, p1.c});
-    f->directionVue = {travers.x, travers.y, travers.z};
+    f->directionProfondeur = {travers.x, travers.y, travers.z};
     volfig::prepareFacesPatron(n, *f);
     EXPECT_EQ(n.faces[1].deChant, 1);
     EXPECT_EQ(n.nombrePlansMasquants, 0);
@@ -324,7 +324,7 @@ TEST_F(VuePatron, PlansBornesA320) {
         for (int i = 1; i <= 41; ++i) face.sommets[i] = static_cast<std::uint8_t>(1 + (i - 1 + j) % 40);
         face.plan = {0, 0, 1, 0};
     }
-    f->directionVue = {0, 0, 1};
+    f->directionProfondeur = {0, 0, 1};
     volfig::prepareFacesPatron(*n, *f);
     EXPECT_EQ(n->nombrePlansMasquants, 7 * 41);
     EXPECT_EQ(n->faces[7].premierPlanMasquant, 6 * 41 + 1);

@@ -274,6 +274,9 @@ TEST(PerspectiveVolfig, ProjectionEgaleRotationPuisProjection) {
         volfig::calculeParametresPerspective(f);
         const Matrice r = rotationVue(f.rotations[0], f.rotations[1], f.rotations[2]);
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(f.directionVue[i], r[0][i], 1e-12) << essai;
+        // What the drawing hides follows the direction the picture is drawn
+        // along: the view itself, to the last bit, unless the projection is oblique.
+        if (f.projectionOblique == 0) EXPECT_EQ(f.directionProfondeur, f.directionVue) << essai;
         for (int point = 0; point < 10; ++point) {
             const double h = f.borneSuperieure;
             const std::array<double, 3> p{h * unite(hasard), h * unite(hasard), h * unite(hasard)};

@@ -1,0 +1,90 @@
+#include "volfig/modele/VXsecondDegre.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace volfig {
+
+namespace {
+
+constexpr double infini = std::numeric_limits<double>::infinity();
+
+// The two roots of a nonzero-discriminant equation with a ≠ 0 or b ≠ 0, as
+// q / a and c / q with q = −(b + sign(b) √Δ): neither subtracts nearly equal
+// numbers. q / a is infinite when a vanishes.
+void racinesStables(double a, double b, double c, double discriminant, double& x1, double& x2) {
+    const double q = -(b + std::copysign(std::sqrt(discriminant), b));
+    if (q == 0) {  // b = 0 and a c = 0: the double root 0 (c = 0 since a ≠ 0)
+        x1 = x2 = 0;
+        return;
+    }
+    x1 = a != 0 ? q / a : std::copysign(infini, q) * std::copysign(1.0, a);
+    x2 = c / q;
+    if (x1 > x2) std::swap(x1, x2);
+}
+
+}  // namespace
+
+double discriminantReduit(double a, double b, double c) {
+    // Each product with its rounding error: (bb + ebb) − (ac + eac).
+    const double bb = b * b, ac = a * c;
+    const double ebb = std::fma(b, b, -bb), eac = std::fma(a, c, -ac);
+    return (bb - ac) + (ebb - eac);
+}
+
+int racinesSecondDegre(double a, double b, double c, double seuil, std::array<double, 2>& x) {
+    if (a == 0 && b == 0) return 0;
+    const double discriminant = discriminantReduit(a, b, c);
+    if (!(discriminant >= seuil) || !(discriminant >= 0)) return 0;
+    double x1 = 0, x2 = 0;
+    racinesStables(a, b, c, discriminant, x1, x2);
+    int n = 0;
+    for (const double r : {x1, x2})
+        if (std::isfinite(r)) x[static_cast<std::size_t>(n++)] = r;
+    return n;
+}
+
+bool deuxRacines(double a, double b, double c, double seuil, double& x1, double& x2) {
+    std::array<double, 2> x{};
+    if (a == 0 || racinesSecondDegre(a, b, c, seuil, x) != 2) return false;
+    x1 = x[0];
+    x2 = x[1];
+    return true;
+}
+
+TzoneNegative zoneNegative(double a, double b, double c) {
+    TzoneNegative z;
+    auto ajoute = [&z](double debut, double fin) {
+        z.debut[static_cast<std::size_t>(z.nombre)] = debut;
+        z.fin[static_cast<std::size_t>(z.nombre)] = fin;
+        ++z.nombre;
+    };
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) return z;
+    if (a == 0 && b == 0) {
+        if (c <= 0) ajoute(-infini, infini);
+        return z;
+    }
+    const double discriminant = discriminantReduit(a, b, c);
+    if (discriminant < 0) {
+        // No root: the sign of a everywhere (a ≠ 0 here, since b² ≥ 0).
+        if (a < 0) ajoute(-infini, infini);
+        return z;
+    }
+    double x1 = 0, x2 = 0;
+    racinesStables(a, b, c, discriminant, x1, x2);
+    if (a > 0) {
+        ajoute(x1, x2);
+    } else if (a < 0) {
+        ajoute(-infini, x1);
+        ajoute(x2, infini);
+    } else {
+        // The line 2 b x + c: its root is the finite one of the two.
+        const double x0 = std::isfinite(x1) ? x1 : x2;
+        if (b > 0) ajoute(-infini, x0);
+        else ajoute(x0, infini);
+    }
+    return z;
+}
+
+}  // namespace volfig
