@@ -6,6 +6,7 @@
 
 #include "volfig/modele/VXcalculObjet.h"
 #include "volfig/modele/VXcalculVectoriel.h"
+#include "volfig/modele/VXsecondDegre.h"
 #include "volfig/modele/VXsolidesRonds.h"
 #include "volfig/modele/VXvaleursObjets.h"
 
@@ -54,11 +55,7 @@ double aireTotalePatron(const TsolidePatron& s) {
 bool cordeSphere(const Tvecteur& c, double r, const Tvecteur& p, const Tvecteur& d, double& t1, double& t2) {
     const Tvecteur f = p - c;
     const double dd = produitScalaire(d, d), fd = produitScalaire(f, d);
-    const double discriminant = fd * fd - dd * (produitScalaire(f, f) - r * r);
-    if (!(discriminant >= 1e-4) || dd == 0) return false;
-    const double racine = std::sqrt(discriminant);
-    t1 = (-fd - racine) / dd;
-    t2 = (-fd + racine) / dd;
+    if (!deuxRacines(dd, fd, produitScalaire(f, f) - r * r, 1e-4, t1, t2)) return false;
     return t2 > 0 && t1 < 1;
 }
 
