@@ -227,24 +227,24 @@ COLORREF couleurDuFond(const TfigureFlatfig& f) {
 
 // ------------------------------------------------------- pens and brushes
 
-void stylo(const TfigureFlatfig& f, HDC dc, const TstyleObjet& style, COLORREF couleur) {
+void stylo(const TfigureFlatfig& f, const TstyleObjet& style, COLORREF couleur) {
     const int largeur = epaisseurDuTrait(style) * multipleEpais(f);
     if (traitEpaisSimple(style) == 2) etat.pointilleMain = true;
     cache().selectionneStylo(PS_SOLID, largeur, couleur);
 }
 
-void styloCercle(const TfigureFlatfig& f, HDC dc, const TstyleObjet& style, COLORREF couleur) {
+void styloCercle(const TfigureFlatfig& f, const TstyleObjet& style, COLORREF couleur) {
     const int largeur = epaisseurDuTrait(style) * multipleEpais(f);
     cache().selectionneStylo(traitEpaisSimple(style) == 2 ? PS_DOT : PS_SOLID, largeur, couleur);
 }
 
-void styloTrace(const TfigureFlatfig& f, HDC dc, const TstyleObjet& style, COLORREF couleur) {
+void styloTrace(const TfigureFlatfig& f, const TstyleObjet& style, COLORREF couleur) {
     const bool pointille = traitEpaisSimple(style) == 2;
     if (pointille) etat.pointilleMain = true;
     cache().selectionneStylo(PS_SOLID, pointille ? 1 : epaisseurDuTrait(style) * multipleEpais(f), couleur);
 }
 
-void styloPlein(const TfigureFlatfig& f, HDC dc, int largeur, COLORREF couleur) {
+void styloPlein(const TfigureFlatfig& f, int largeur, COLORREF couleur) {
     largeur *= multipleEpais(f);
     etat.largeurStylo = largeur;
     etat.couleurStylo = couleur;
@@ -253,7 +253,7 @@ void styloPlein(const TfigureFlatfig& f, HDC dc, int largeur, COLORREF couleur) 
 
 void rendStylo(HDC) { cache().selectionne(styloNoir(), OBJ_PEN); }
 
-void brosse(const TfigureFlatfig& f, HDC dc, const TstyleObjet& style, COLORREF couleur) {
+void brosse(const TfigureFlatfig& f, const TstyleObjet& style, COLORREF couleur) {
     if (styleTraitSept(style)) {
         cache().selectionneBrosse(-1, f.couleurFondDonnee ? f.couleurFond : f.fenetre.couleurFenetre);
     } else if (styleTraitDefini(style)) {
@@ -477,7 +477,7 @@ void pointIsole(HDC dc, int x, int y) {
 }
 
 void marquePoint(const TfigureFlatfig& f, HDC dc, int x, int y, int forme, COLORREF couleur) {
-    styloPlein(f, dc, forme + 2, couleur);
+    styloPlein(f, forme + 2, couleur);
     pointCourbe(dc, x, y);
 }
 
@@ -576,7 +576,7 @@ void peintCourbe(const TfigureFlatfig& f, HDC dc, const TstyleObjet& style, int 
     const int largeur = epaisseurDuTrait(style) + 1;
     nombre = std::clamp(nombre, 0, capaciteEchantillonsCourbe);
     if (styleSansBit11Bis(style)) {
-        styloPlein(f, dc, largeur, couleur);
+        styloPlein(f, largeur, couleur);
         for (int k = 1; k <= nombre; ++k) pointCourbe(dc, echelle(e[k].x), echelle(e[k].y));
         return;
     }
@@ -611,7 +611,7 @@ void peintAffichage(const TdessinAffichage& a, HDC dc, COLORREF couleur) {
 
 void peintRepere(TfigureFlatfig& f, const TdessinRepere& r, HDC dc, COLORREF couleur, bool nomsAxes) {
     couleurTexte(dc, couleur);
-    styloTrace(f, dc, r.style, couleur);
+    styloTrace(f, r.style, couleur);
     const bool quadrillage = styleBit11(r.style);
     const int nombreY = std::min<int>(r.nombreTicksY, capaciteTicks);
     const int nombreX = std::min<int>(r.nombreTicksX, capaciteTicks);
@@ -747,12 +747,12 @@ void peintObjet(TfigureFlatfig& f, int objet) {
     // of points then keeps one mark pen selected.
     const bool marqueSeule = d->type == TtypeDessin::point && champPointStyle(d->style) != 0;
     if (o.genre == TgenreObjet::cercle || o.genre == TgenreObjet::arc) {
-        styloCercle(f, dc, d->style, couleur);
+        styloCercle(f, d->style, couleur);
     } else if (!marqueSeule) {
-        stylo(f, dc, d->style, couleur);
+        stylo(f, d->style, couleur);
     }
     if (styleBit13(d->style)) {
-        brosse(f, dc, d->style, couleur);
+        brosse(f, d->style, couleur);
     } else {
         brosseVide(dc);
     }
@@ -926,7 +926,7 @@ void rejoueTrace(TfigureFlatfig& f, HDC dc, const TobjetFlatfig& o, const Ttrace
         case TgenreObjet::point: {
             const auto& t = static_cast<const TtracePoint&>(trace);
             for (int s = 1; s <= n; ++s) {
-                styloPlein(f, dc, champPointStyle(o.style), couleur);
+                styloPlein(f, champPointStyle(o.style), couleur);
                 pointCourbe(dc, echelle(t.x[s]), echelle(t.y[s]));
                 rendStylo(dc);
             }
@@ -1009,9 +1009,9 @@ void peintTraces(TfigureFlatfig& f) {
         couleurTexte(dc, couleur);
         const TzoneCadre* zone = o.objetDessinLie != 0 ? &bloc.zones[o.objetDessinLie] : nullptr;
         etat.decoupe = rectanglePixels(zone != nullptr && !zone->vide ? zone->rectangle : bloc.zoneFigure);
-        if (o.genre != TgenreObjet::affichage) styloTrace(f, dc, o.style, couleur);
+        if (o.genre != TgenreObjet::affichage) styloTrace(f, o.style, couleur);
         if (styleBit13(o.style)) {
-            brosse(f, dc, o.style, couleur);
+            brosse(f, o.style, couleur);
         } else {
             brosseVide(dc);
         }

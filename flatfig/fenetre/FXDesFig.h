@@ -135,13 +135,14 @@ COLORREF couleurObjet(const TstyleObjet& style);
 // else the host's.
 COLORREF couleurDuFond(const TfigureFlatfig& f);
 
-// Pens and brushes, selected into the context.
-void stylo(const TfigureFlatfig& f, HDC dc, const TstyleObjet& style, COLORREF couleur);
-void styloCercle(const TfigureFlatfig& f, HDC dc, const TstyleObjet& style, COLORREF couleur);
-void styloTrace(const TfigureFlatfig& f, HDC dc, const TstyleObjet& style, COLORREF couleur);
-void styloPlein(const TfigureFlatfig& f, HDC dc, int largeur, COLORREF couleur);
+// Pens and brushes, selected into the context of the paint under way (the
+// drawing cache's).
+void stylo(const TfigureFlatfig& f, const TstyleObjet& style, COLORREF couleur);
+void styloCercle(const TfigureFlatfig& f, const TstyleObjet& style, COLORREF couleur);
+void styloTrace(const TfigureFlatfig& f, const TstyleObjet& style, COLORREF couleur);
+void styloPlein(const TfigureFlatfig& f, int largeur, COLORREF couleur);
 void rendStylo(HDC dc);
-void brosse(const TfigureFlatfig& f, HDC dc, const TstyleObjet& style, COLORREF couleur);
+void brosse(const TfigureFlatfig& f, const TstyleObjet& style, COLORREF couleur);
 void brosseVide(HDC dc);
 
 // Primitives in pixels, clipped to the current clip rectangle (scaled first in

@@ -29,8 +29,6 @@ constexpr int styleCacher = 40, styleMontrer = 41;
 
 bool enModeTrace(const TfigureFlatfig& f) { return f.modeTrace || f.modeTraceALaDemande; }
 
-std::int32_t arrondi(double v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(arrondiEntierLong(v), INT32_MIN, INT32_MAX)); }
-
 HDC contexteDe(TtamponDessin& t) { return contexteGarde(t.contexte, t.bitmap.get()); }
 
 }  // namespace
