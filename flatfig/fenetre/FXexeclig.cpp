@@ -100,6 +100,7 @@ Tdirective directiveDuTexte(const char* texte) {
 }
 
 ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bool confirmation) {
+    const std::int32_t numero = f.numeroFigure;
     detruitMenuFigure(f);
     sauvegardeFigure(f);
     // The backup does not copy the prototypes: they are set aside here and
@@ -145,7 +146,7 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
         if (f.lignesDiffereesEnAttente) demandeLignesDifferees(f.numeroFigure);
         miseAJourMenuFigure(f);
         f.figureModifiee = true;
-        previentHote(f.numeroFigure, true);
+        previentHote(numero, true);
     } else {
         detruitMenuFigure(f);
         restaureFigure(f);
@@ -156,7 +157,8 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
             messageInformation(message, Chaine255(f.titre.vue()));
         }
     }
-    publieVariablesPartagees(f);
+    // The host may have destroyed the figure on its notice.
+    if (TfigureFlatfig* encore = figureDeNumero(numero); encore != nullptr) publieVariablesPartagees(*encore);
     return r;
 }
 
