@@ -121,6 +121,11 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
         phraseDeNumero(phraseTexteExecutable, question);
         phraseDeNumero(phraseAttention, titre);
         r.succes = questionAvecStyle(question, titre, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2 | MB_TASKMODAL) == IDYES;
+        // The box's loop runs the host's code, which may have destroyed the figure.
+        if (figureDeNumero(numero) != &f) {
+            libereSauvegardeFigure();
+            return {};
+        }
     }
 
     if (r.succes) {

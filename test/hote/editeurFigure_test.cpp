@@ -316,6 +316,26 @@ TEST_F(EditeurFigureHote, FigureDetruiteAuPremierAvisDeLApplication) {
     EXPECT_NE(editeur(), nullptr);
 }
 
+// A host that destroys the figure from the loop of Apply's question: the
+// answer applies nothing to the freed record and the editor goes once its
+// handler has returned.
+TEST_F(EditeurFigureHote, FigureDetruitePendantLaQuestionDeLApplication) {
+    const HWND h = ouvreSurFigureB();
+    ASSERT_NE(h, nullptr);
+    hote.recus.clear();
+    {
+        tests::RepondeurBoites r(IDYES);
+        r.avantReponse([&](HWND) { detruitSousLEditeur(h); });
+        choisit(h, idAppliquer);
+        EXPECT_TRUE(r.aRepondu());
+    }
+    EXPECT_EQ(hote.nombre(WM_KEYUP, commun::avisFigureModifiee), 0u) << "a notice of a destroyed figure";
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(h); }, 3000));
+    n = cree(hote.hwnd(), nullptr, figureA.c_str(), "");
+    ASSERT_GT(n, 0);
+    EXPECT_NE(texte().find("A point de coordonn"), std::string::npos) << texte();
+}
+
 // Saving the text to the figure's file leaves it a change to the figure,
 // which only applying it makes: closing still asks.
 TEST_F(EditeurFigureHote, EnregistrerGardeModification) {

@@ -93,7 +93,11 @@ ResultatApplication appliqueTexteFigure(TfigureVolfig& f, std::string_view texte
         commandesDemarrageAutorisees = true;
     }
     resultat.applique = resultat.ligneFautive == 0;
-    if (resultat.applique && demande && f.fenetre.fenetreDessin != nullptr) resultat.applique = confirmeRemplacement();
+    if (resultat.applique && demande && f.fenetre.fenetreDessin != nullptr) {
+        resultat.applique = confirmeRemplacement();
+        // The box's loop runs the host's code, which may have destroyed the figure.
+        if (figureDeNumero(numero) != &f) return {};
+    }
     if (resultat.applique)
         garde(f, *ancienne);
     else

@@ -207,6 +207,29 @@ TEST_F(EditeurFigureVX, FigureDetruiteAuPremierAvisDeLApplication) {
     EXPECT_NE(ouvre(autre), nullptr);
 }
 
+// A host that destroys the figure from the loop of Apply's question: the
+// answer applies nothing to the freed record and the editor goes once its
+// handler has returned.
+TEST_F(EditeurFigureVX, FigureDetruitePendantLaQuestionDeLApplication) {
+    const HWND h = ouvre(n);
+    ASSERT_NE(h, nullptr);
+    SetWindowTextA(GetDlgItem(h, idTexte), texteNouveau.c_str());
+    hote.recus.clear();
+    {
+        tests::RepondeurBoites r(IDYES);
+        r.avantReponse([&](HWND) {
+            EXPORT_DE(dll, VXDetruitFigure)(n);
+            std::erase(figures, n);
+            EXPECT_TRUE(IsWindow(h)) << "freed under its own handler";
+        });
+        SendMessageA(h, WM_COMMAND, static_cast<WPARAM>(idAppliquer), 0);
+        EXPECT_TRUE(r.aRepondu());
+    }
+    EXPECT_EQ(hote.nombre(WM_KEYUP, commun::avisFigureModifiee), 0u) << "a notice of a destroyed figure";
+    EXPECT_TRUE(ferme(h));
+    EXPECT_NE(tests::figureHoteVX(dll, hote.hwnd(), figureAB, figures), 0);
+}
+
 // A figure whose file failed to load: the editor opens on the file's text,
 // applies it at once (the error told) and selects the faulty line; the
 // figure is still the empty one. Opened again, it shows the figure's own text.
