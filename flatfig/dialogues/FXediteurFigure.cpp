@@ -55,6 +55,9 @@ private:
         // (the text's own background colour, when it gives one, comes with it).
         const auto fond = f->fenetre.couleurFenetre;
         const ResultatApplication r = appliqueTexteFigure(*f, texte.c_str(), true);
+        // The host may have destroyed the figure on its notice.
+        f = figureDeNumero(numeroFigure_);
+        if (f == nullptr) return {r.succes, r.succes ? 0 : r.resultat};
         f->fenetre.couleurFenetre = fond;
         if (const HWND fenetre = fenetreFigure(*f); fenetre != nullptr) InvalidateRect(fenetre, nullptr, FALSE);
         return {r.succes, r.succes ? 0 : r.resultat};

@@ -100,6 +100,7 @@ Tdirective directiveDuTexte(const char* texte) {
 }
 
 ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bool confirmation) {
+    const std::int32_t numero = f.numeroFigure;
     detruitMenuFigure(f);
     sauvegardeFigure(f);
     // The backup does not copy the prototypes: they are set aside here and
@@ -120,6 +121,11 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
         phraseDeNumero(phraseTexteExecutable, question);
         phraseDeNumero(phraseAttention, titre);
         r.succes = questionAvecStyle(question, titre, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2 | MB_TASKMODAL) == IDYES;
+        // The box's loop runs the host's code, which may have destroyed the figure.
+        if (figureDeNumero(numero) != &f) {
+            libereSauvegardeFigure();
+            return {};
+        }
     }
 
     if (r.succes) {
@@ -145,7 +151,7 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
         if (f.lignesDiffereesEnAttente) demandeLignesDifferees(f.numeroFigure);
         miseAJourMenuFigure(f);
         f.figureModifiee = true;
-        previentHote(f.numeroFigure, true);
+        previentHote(numero, true);
     } else {
         detruitMenuFigure(f);
         restaureFigure(f);
@@ -156,7 +162,8 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
             messageInformation(message, Chaine255(f.titre.vue()));
         }
     }
-    publieVariablesPartagees(f);
+    // The host may have destroyed the figure on its notice.
+    if (TfigureFlatfig* encore = figureDeNumero(numero); encore != nullptr) publieVariablesPartagees(*encore);
     return r;
 }
 

@@ -392,11 +392,14 @@ bool enCreation(const TfigureFlatfig& f) { return figureEnCreation != 0 && f.num
 void previentHote(std::int32_t numero, bool secondAvis) {
     if (!numeroFigureValide(numero)) return;
     const TfigureFlatfig& f = *tableDesFigures[static_cast<std::size_t>(numero)];
-    if (f.fenetre.fenetreHote == nullptr || enCreation(f)) return;
+    const HWND hote = f.fenetre.fenetreHote;
+    if (hote == nullptr || enCreation(f)) return;
     InterfaceUtilisateur* ui = interfaceUtilisateur();
     if (ui == nullptr) return;
-    ui->envoieMessage(f.fenetre.fenetreHote, WM_KEYUP, avisFigureModifiee, 0);
-    if (secondAvis) ui->envoieMessage(f.fenetre.fenetreHote, WM_KEYUP, avisSecondAvis, 0);
+    ui->envoieMessage(hote, WM_KEYUP, avisFigureModifiee, 0);
+    // The host may have destroyed the figure on the first notice: the second
+    // is for a figure still there.
+    if (secondAvis && numeroFigureValide(numero)) ui->envoieMessage(hote, WM_KEYUP, avisSecondAvis, 0);
 }
 
 void demarreFXtype() {

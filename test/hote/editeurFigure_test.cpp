@@ -18,6 +18,7 @@
 
 #include "commun/BaseType.h"
 #include "commun/Messages.h"
+#include "test/support/ActionAuPremierAvis.h"
 #include "test/support/ArbreEditeurHote.h"
 #include "test/support/ControlesHote.h"
 #include "test/support/FigureHote.h"
@@ -77,6 +78,24 @@ protected:
         return pixel;
     }
     static void choisit(HWND fenetre, int id) { SendMessageA(fenetre, WM_COMMAND, static_cast<WPARAM>(id), 0); }
+    // The editor opened on the figure, its text changed to figure B; null when it did not open.
+    HWND ouvreSurFigureB() {
+        affiche(n);
+        const HWND h = editeur();
+        if (h != nullptr) SetWindowTextA(GetDlgItem(h, idTexte), figureB.c_str());
+        return h;
+    }
+    // The figure destroyed by the host from inside a handler of editor h:
+    // the shared record knows no annex at once, and the window stays until
+    // the handler has returned.
+    void detruitSousLEditeur(HWND h) {
+        const auto table = EXPORT_DE(dll, FXTableDesVariablesPartagees);
+        ASSERT_TRUE(table);
+        detruit(n);
+        n = 0;
+        EXPECT_EQ(commun::depuisHote(table())->genreAnnexe, 0);
+        EXPECT_TRUE(IsWindow(h)) << "freed under its own handler";
+    }
 
     decltype(EXPORT_DE(dll, FXAfficheEditeurFigure)) affiche = nullptr;
 };
@@ -259,25 +278,62 @@ TEST_F(EditeurFigureHote, Volets) {
 // window freed under that handler: the shared record knows no annex at once,
 // and the window goes once the handler has returned.
 TEST_F(EditeurFigureHote, FigureDetruitePendantLaFermeture) {
-    const auto table = EXPORT_DE(dll, FXTableDesVariablesPartagees);
-    ASSERT_TRUE(table);
-    affiche(n);
-    const HWND h = editeur();
+    const HWND h = ouvreSurFigureB();
     ASSERT_NE(h, nullptr);
-    SetWindowTextA(GetDlgItem(h, idTexte), figureB.c_str());
     {
         tests::RepondeurBoites r(IDYES);
-        r.avantReponse([&](HWND) {
-            detruit(n);
-            n = 0;
-            EXPECT_EQ(commun::depuisHote(table())->genreAnnexe, 0);
-            EXPECT_TRUE(IsWindow(h)) << "freed under its own handler";
-        });
+        r.avantReponse([&](HWND) { detruitSousLEditeur(h); });
         SendMessageA(h, WM_CLOSE, 0, 0);
         EXPECT_TRUE(r.aRepondu());
     }
     EXPECT_EQ(n, 0) << "destroyed from the box";
     EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(h); }, 3000));
+}
+
+// A host that destroys the figure when told it changed (1025), inside
+// Apply: nothing touches the freed record, the host is told nothing more of
+// a figure it no longer has, the shared record knows no annex at once and
+// the editor goes once its handler has returned.
+TEST_F(EditeurFigureHote, FigureDetruiteAuPremierAvisDeLApplication) {
+    const HWND h = ouvreSurFigureB();
+    ASSERT_NE(h, nullptr);
+    const std::int16_t detruite = n;
+    tests::ActionAuPremierAvis avis(hote.hwnd(), commun::avisFigureModifiee, [&] { detruitSousLEditeur(h); });
+    hote.recus.clear();
+    {
+        tests::RepondeurBoites r(IDYES);
+        choisit(h, idAppliquer);
+        EXPECT_TRUE(r.aRepondu());
+    }
+    EXPECT_TRUE(avis.aAgi());
+    EXPECT_EQ(hote.nombre(WM_KEYUP, commun::avisSecondAvis), 0u) << "a notice of a destroyed figure";
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(h); }, 3000));
+    EXPECT_EQ(texte(detruite), "");
+    // The library still serves: a new figure and its editor.
+    n = cree(hote.hwnd(), nullptr, figureA.c_str(), "");
+    ASSERT_GT(n, 0);
+    affiche(n);
+    EXPECT_NE(editeur(), nullptr);
+}
+
+// A host that destroys the figure from the loop of Apply's question: the
+// answer applies nothing to the freed record and the editor goes once its
+// handler has returned.
+TEST_F(EditeurFigureHote, FigureDetruitePendantLaQuestionDeLApplication) {
+    const HWND h = ouvreSurFigureB();
+    ASSERT_NE(h, nullptr);
+    hote.recus.clear();
+    {
+        tests::RepondeurBoites r(IDYES);
+        r.avantReponse([&](HWND) { detruitSousLEditeur(h); });
+        choisit(h, idAppliquer);
+        EXPECT_TRUE(r.aRepondu());
+    }
+    EXPECT_EQ(hote.nombre(WM_KEYUP, commun::avisFigureModifiee), 0u) << "a notice of a destroyed figure";
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(h); }, 3000));
+    n = cree(hote.hwnd(), nullptr, figureA.c_str(), "");
+    ASSERT_GT(n, 0);
+    EXPECT_NE(texte().find("A point de coordonn"), std::string::npos) << texte();
 }
 
 // Saving the text to the figure's file leaves it a change to the figure,

@@ -55,7 +55,9 @@ private:
         // with it).
         const COLORREF fond = f->fenetre.couleurFenetre;
         const ResultatApplication r = appliqueTexteFigure(*f, texte, true);
-        f->fenetre.couleurFenetre = fond;
+        // The host may have destroyed the figure on its notice.
+        f = figureDeNumero(numeroFigure_);
+        if (f != nullptr) f->fenetre.couleurFenetre = fond;
         return {r.applique, r.ligneFautive};
     }
     int ligneEnErreur(const std::string& texte) override { return verifieTexteFigure(texte); }

@@ -13,6 +13,7 @@
 #include "volfig/modele/VXcontexteFormule.h"
 #include "volfig/modele/VXcopiesFigure.h"
 #include "volfig/modele/VXfigureVide.h"
+#include "volfig/modele/VXtableFigures.h"
 #include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXfenMer.h"
@@ -77,6 +78,7 @@ void rends(TfigureVolfig& f, const TfigureVolfig& ancienne, bool demande) {
 
 ResultatApplication appliqueTexteFigure(TfigureVolfig& f, std::string_view texte, bool demande) {
     ResultatApplication resultat;
+    const int numero = f.numeroFigure;
     detruitMenuFigure(f);
     // The registration goes before the copy: neither the copy nor the figure
     // keeps a list the plane library no longer knows.
@@ -91,12 +93,18 @@ ResultatApplication appliqueTexteFigure(TfigureVolfig& f, std::string_view texte
         commandesDemarrageAutorisees = true;
     }
     resultat.applique = resultat.ligneFautive == 0;
-    if (resultat.applique && demande && f.fenetre.fenetreDessin != nullptr) resultat.applique = confirmeRemplacement();
+    if (resultat.applique && demande && f.fenetre.fenetreDessin != nullptr) {
+        resultat.applique = confirmeRemplacement();
+        // The box's loop runs the host's code, which may have destroyed the figure.
+        if (figureDeNumero(numero) != &f) return {};
+    }
     if (resultat.applique)
         garde(f, *ancienne);
     else
         rends(f, *ancienne, demande);
-    if (f.variablesPartagees != nullptr) publieVariablesPartagees(f);
+    // The host may have destroyed the figure on its notice.
+    if (TfigureVolfig* encore = figureDeNumero(numero); encore != nullptr && encore->variablesPartagees != nullptr)
+        publieVariablesPartagees(*encore);
     return resultat;
 }
 

@@ -52,8 +52,12 @@ bool rectangleClientFigure(int numeroFigure, RECT& rectangle) {
 void previentHote(int numeroFigure, bool secondAvis) {
     const TfigureVolfig* f = figureDeNumero(numeroFigure);
     if (f == nullptr || figureAutonome(*f) || enCreation(*f)) return;
-    SendMessageA(f->fenetre.fenetreHote, WM_KEYUP, commun::avisFigureModifiee, 0);
-    if (secondAvis) SendMessageA(f->fenetre.fenetreHote, WM_KEYUP, commun::avisSecondAvis, 0);
+    const HWND hote = f->fenetre.fenetreHote;
+    SendMessageA(hote, WM_KEYUP, commun::avisFigureModifiee, 0);
+    // The host may have destroyed the figure on the first notice: the second
+    // is for a figure still there.
+    if (secondAvis && figureDeNumero(numeroFigure) != nullptr)
+        SendMessageA(hote, WM_KEYUP, commun::avisSecondAvis, 0);
 }
 
 std::int32_t etendueFenetre(HDC dc) {

@@ -19,6 +19,7 @@
 #include "commun/BaseType.h"
 #include "commun/Messages.h"
 #include "commun/ValeurProvisoire.h"
+#include "test/support/ActionAuPremierAvis.h"
 #include "test/support/ArbreEditeurHote.h"
 #include "test/support/ControlesHote.h"
 #include "test/support/HoteDll.h"
@@ -173,6 +174,60 @@ TEST_F(EditeurFigureVX, TexteCorrectRemplaceApresLaQuestion) {
     ASSERT_NE(temoin, 0);
     EXPECT_EQ(commande(n, commandeAnnuler), commande(temoin, commandeAnnuler));
     EXPECT_EQ(texte(n), texte(temoin)) << "one step only";
+}
+
+// A host that destroys the figure when told it changed (1025), inside
+// Apply: nothing touches the freed record, the host is told nothing more of
+// a figure it no longer has, the shared record knows no annex at once and
+// the editor goes once its handler has returned.
+TEST_F(EditeurFigureVX, FigureDetruiteAuPremierAvisDeLApplication) {
+    const HWND h = ouvre(n);
+    ASSERT_NE(h, nullptr);
+    ASSERT_NE(partage(), nullptr);
+    SetWindowTextA(GetDlgItem(h, idTexte), texteNouveau.c_str());
+    tests::ActionAuPremierAvis avis(hote.hwnd(), commun::avisFigureModifiee, [&] {
+        EXPORT_DE(dll, VXDetruitFigure)(n);
+        std::erase(figures, n);
+        EXPECT_EQ(partage()->genreAnnexe, 0);
+        EXPECT_TRUE(IsWindow(h)) << "freed under its own handler";
+    });
+    hote.recus.clear();
+    {
+        tests::RepondeurBoites r(IDYES);
+        SendMessageA(h, WM_COMMAND, static_cast<WPARAM>(idAppliquer), 0);
+        EXPECT_TRUE(r.aRepondu());
+    }
+    EXPECT_TRUE(avis.aAgi());
+    EXPECT_EQ(hote.nombre(WM_KEYUP, commun::avisSecondAvis), 0u) << "a notice of a destroyed figure";
+    EXPECT_TRUE(ferme(h));
+    EXPECT_EQ(texte(n), "");
+    // The library still serves: a new figure and its editor.
+    const std::int16_t autre = tests::figureHoteVX(dll, hote.hwnd(), figureAB, figures);
+    ASSERT_NE(autre, 0);
+    EXPECT_NE(ouvre(autre), nullptr);
+}
+
+// A host that destroys the figure from the loop of Apply's question: the
+// answer applies nothing to the freed record and the editor goes once its
+// handler has returned.
+TEST_F(EditeurFigureVX, FigureDetruitePendantLaQuestionDeLApplication) {
+    const HWND h = ouvre(n);
+    ASSERT_NE(h, nullptr);
+    SetWindowTextA(GetDlgItem(h, idTexte), texteNouveau.c_str());
+    hote.recus.clear();
+    {
+        tests::RepondeurBoites r(IDYES);
+        r.avantReponse([&](HWND) {
+            EXPORT_DE(dll, VXDetruitFigure)(n);
+            std::erase(figures, n);
+            EXPECT_TRUE(IsWindow(h)) << "freed under its own handler";
+        });
+        SendMessageA(h, WM_COMMAND, static_cast<WPARAM>(idAppliquer), 0);
+        EXPECT_TRUE(r.aRepondu());
+    }
+    EXPECT_EQ(hote.nombre(WM_KEYUP, commun::avisFigureModifiee), 0u) << "a notice of a destroyed figure";
+    EXPECT_TRUE(ferme(h));
+    EXPECT_NE(tests::figureHoteVX(dll, hote.hwnd(), figureAB, figures), 0);
 }
 
 // A figure whose file failed to load: the editor opens on the file's text,
