@@ -251,7 +251,11 @@ void WINAPI VXSize(int16_t numeroFigure, int32_t inutilise);
 /* The background colour of figure n (the nearest one its window shows). */
 void WINAPI VXChangeCouleurFondFigure(int16_t numeroFigure, COLORREF couleur);
 /* Copies figure n's picture (painted first when it never was) into the
- * context at (0, 0); nothing for a number of no figure. */
+ * context at (0, 0); nothing for a number of no figure. In the picture an
+ * opaque solid hides what lies behind it along the direction the picture is
+ * drawn along: the view's, or under the oblique projection the normal to the
+ * skewed screen axes, which also places the outlines of cylinders and
+ * cones. */
 void WINAPI VXRepeintFigure(int16_t numeroFigure, HDC dc);
 /* Figure n computed, its drawing rebuilt and painted again. */
 void WINAPI VXRedessineBrutal(int16_t numeroFigure);
