@@ -33,6 +33,11 @@ TtableDesVariablesPartagees* tablePartagee() { return partageLu; }
 
 void fixeTablePartagee(TtableDesVariablesPartagees* partage) { partageLu = partage; }
 
+bool& interrupteurEchangeNoirBlanc() {
+    static bool sansPartage = false;
+    return partageLu != nullptr ? partageLu->echangeNoirBlanc : sansPartage;
+}
+
 void remplaceTextePartage(char*& champ, std::string_view texte) {
     char* nouveau = alloueTextePartage(texte.size() + 1);
     if (nouveau != nullptr && !texte.empty()) std::memcpy(nouveau, texte.data(), texte.size());

@@ -162,6 +162,9 @@ TtableDesVariablesPartagees* tablePartagee();
 // Points the units at a record: the owner's at start-up, null at shut-down
 // (and a test's own record in unit tests). Does not take ownership.
 void fixeTablePartagee(TtableDesVariablesPartagees* partage);
+// The black-and-white exchange a host asks through the record; without a
+// record, a switch of this library's own that nothing but a paint sets.
+bool& interrupteurEchangeNoirBlanc();
 
 // Replaces a text field of the record (texteFigureNouvellePlan/Espace) by a
 // copy of `texte` that either library may free; the old one is freed.

@@ -44,14 +44,6 @@ PeintureEnCours enCours;
 
 void libereCacheGdi(TcacheGdiFigure* cache) { delete cache; }
 
-// The shared record's inverse-video switch, which a host sets; a stand-in
-// without a record.
-bool& interrupteurInverse() {
-    static bool sansPartage = false;
-    TtableDesVariablesPartagees* partage = tablePartagee();
-    return partage != nullptr ? partage->echangeNoirBlanc : sansPartage;
-}
-
 // Opens and closes one paint of a figure into a context. A host's inverse
 // video holds only for a figure on its own, never in a picture: while the
 // figure paints (its whole picture, its background or a stamp into its trace
@@ -60,8 +52,8 @@ bool& interrupteurInverse() {
 class Peinture {
 public:
     Peinture(TfigureFlatfig& f, HDC dc)
-        : inverse_(interrupteurInverse(),
-                   interrupteurInverse() && !f.fenetre.peintureImage && f.fenetre.fenetreFiche == nullptr) {
+        : inverse_(interrupteurEchangeNoirBlanc(),
+                   interrupteurEchangeNoirBlanc() && !f.fenetre.peintureImage && f.fenetre.fenetreFiche == nullptr) {
         if (enCours.profondeur > 0 && enCours.dc == dc) {
             ++enCours.profondeur;
             imbriquee_ = true;
@@ -206,7 +198,7 @@ HDC contexteGarde(std::unique_ptr<ContexteTampon>& contexte, HBITMAP bitmap) {
 
 // ---------------------------------------------------------------- colours
 
-bool videoInverse() { return interrupteurInverse(); }
+bool videoInverse() { return interrupteurEchangeNoirBlanc(); }
 
 COLORREF couleurAffichee(COLORREF couleur) {
     if (!videoInverse()) return couleur;

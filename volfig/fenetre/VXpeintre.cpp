@@ -347,9 +347,7 @@ void peintFigure(TfigureVolfig& f) {
     // switch holds until the paint ends.
     const bool fondFigure = !f.texteCouleurFond.empty();
     COLORREF fond = fondFigure ? f.couleurFond : f.fenetre.couleurFenetre;
-    bool sansPartage = false;
-    commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
-    bool& echange = partage != nullptr ? partage->echangeNoirBlanc : sansPartage;
+    bool& echange = commun::interrupteurEchangeNoirBlanc();
     const ValeurProvisoire echangePeinture(echange,
                                            echange && !e.metafileEnCours && figureAutonome(f) && !fondFigure);
     e.modeCache = modeCacheDe(f);

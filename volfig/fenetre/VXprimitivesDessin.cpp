@@ -19,10 +19,7 @@ TetatPeintre& peintre() {
     return etat;
 }
 
-bool echangeNoirBlanc() {
-    const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
-    return partage != nullptr && partage->echangeNoirBlanc;
-}
+bool echangeNoirBlanc() { return commun::interrupteurEchangeNoirBlanc(); }
 
 TblocDessin& blocDessin(TfigureVolfig& f) {
     if (f.fenetre.blocDessin == nullptr)

@@ -330,20 +330,30 @@ constexpr double seuilPointPatron = -1;
 constexpr double seuilSegmentPatron = -2;
 constexpr double pentePlate = 10;
 
+// Calls groupe(first plane, count) for each group of hiding planes: all of
+// them for a closed net, one per face not seen edge-on for an open one,
+// until it answers true; answers whether it did.
+template <class Groupe>
+bool pourChaqueGroupe(const TsolidePatron& s, int plans, Groupe groupe) {
+    if (s.ferme != 0) return groupe(1, plans);
+    for (int j = 1; j <= std::min<int>(s.nombreFaces, nombreMaxFacesSolide); ++j) {
+        const TfacePatron& face = s.faces[static_cast<std::size_t>(j)];
+        const int premier = face.premierPlanMasquant, nombre = face.nombreSommets + 1;
+        if (premier == 0 || face.deChant != 0 || premier + nombre - 1 > plans) continue;
+        if (groupe(premier, nombre)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool pointCacheParPatron(const TsolidePatron& s, const TpointEntier& point) {
     const int plans = std::min<int>(s.nombrePlansMasquants, nombreMaxPlansMasquantsPatron);
     if (plans == 0) return false;
     const Tvecteur p{double(point.x), double(point.y), double(point.z)};
-    if (s.ferme != 0) return sousLesPlans(s.plansMasquants.data() + 1, plans, p, seuilPointPatron);
-    for (int j = 1; j <= std::min<int>(s.nombreFaces, nombreMaxFacesSolide); ++j) {
-        const TfacePatron& face = s.faces[static_cast<std::size_t>(j)];
-        const int premier = face.premierPlanMasquant, nombre = face.nombreSommets + 1;
-        if (premier == 0 || face.deChant != 0 || premier + nombre - 1 > plans) continue;
-        if (sousLesPlans(s.plansMasquants.data() + premier, nombre, p, seuilPointPatron)) return true;
-    }
-    return false;
+    return pourChaqueGroupe(s, plans, [&](int premier, int nombre) {
+        return sousLesPlans(s.plansMasquants.data() + premier, nombre, p, seuilPointPatron);
+    });
 }
 
 int cacheSegmentParPatron(const TsolidePatron& s, const Tvecteur& o, const Tvecteur& d,
@@ -351,23 +361,14 @@ int cacheSegmentParPatron(const TsolidePatron& s, const Tvecteur& o, const Tvect
     const int plans = std::min<int>(s.nombrePlansMasquants, nombreMaxPlansMasquantsPatron);
     if (plans == 0) return 0;
     int n = 0;
-    auto groupe = [&](int premier, int nombre) {
+    pourChaqueGroupe(s, plans, [&](int premier, int nombre) {
         double tmin = 0, tmax = 0;
         if (n < static_cast<int>(intervalles.size()) &&
             intervalleSousLesPlans(s.plansMasquants.data() + premier, nombre, pentePlate, seuilSegmentPatron, o, d,
                                    tmin, tmax))
             intervalles[static_cast<std::size_t>(n++)] = {tmin, tmax};
-    };
-    if (s.ferme != 0) {
-        groupe(1, plans);
-        return n;
-    }
-    for (int j = 1; j <= std::min<int>(s.nombreFaces, nombreMaxFacesSolide); ++j) {
-        const TfacePatron& face = s.faces[static_cast<std::size_t>(j)];
-        const int premier = face.premierPlanMasquant, nombre = face.nombreSommets + 1;
-        if (premier == 0 || face.deChant != 0 || premier + nombre - 1 > plans) continue;
-        groupe(premier, nombre);
-    }
+        return false;
+    });
     return n;
 }
 

@@ -138,8 +138,8 @@ bool rondEntier(const TsolideRond& s, RondEntier& k) {
     k.vue = s.directionVue;
     k.hauteur = s.hauteur * e;
     // The carrying cylinder or cone, one unit in along its normal.
-    k.porteur = corpsEntre(centre, s.u, s.hauteurSommet * e, s.r1 * e, 0);
-    if (s.cylindre != 0) k.porteur = corpsEntre(centre, s.u, k.hauteur, s.r1 * e, s.r1 * e);
+    k.porteur = s.cylindre != 0 ? corpsEntre(centre, s.u, k.hauteur, s.r1 * e, s.r1 * e)
+                                : corpsEntre(centre, s.u, s.hauteurSommet * e, s.r1 * e, 0);
     CorpsRond& p = k.porteur;
     p.m0 -= 1;
     p.haut = infini;
@@ -521,16 +521,23 @@ TvueSolideRond vueSolideRond(const TsolideRond& s, const Tvecteur& v) {
     return r;
 }
 
-bool contourAGeneratrices(const TsolideRond& s, const Tvecteur& v) {
-    const TvueSolideRond vueRond = vueSolideRond(s, v);
+namespace {
+
+bool aGeneratrices(const TsolideRond& s, const Tvecteur& v, const TvueSolideRond& vueRond) {
     return !vueRond.deFace && !vueRond.sommetDedans &&
            std::hypot(produitScalaire(s.b1, v), produitScalaire(s.b2, v)) >= 1e-12;
 }
 
+}  // namespace
+
+bool contourAGeneratrices(const TsolideRond& s, const Tvecteur& v) {
+    return aGeneratrices(s, v, vueSolideRond(s, v));
+}
+
 bool generatricesContour(const TsolideRond& s, const Tvecteur& v, std::array<Tvecteur, 2>& premiers,
                          std::array<Tvecteur, 2>& seconds) {
-    if (!contourAGeneratrices(s, v)) return false;
     const TvueSolideRond vueRond = vueSolideRond(s, v);
+    if (!aGeneratrices(s, v, vueRond)) return false;
     // The lateral surface's outward normal along the generator at θ is
     // H e(θ) − r1 u (e the radial unit vector; a cylinder: e alone): it is
     // across the view where e(θ)·v = r1 (u·v) / H.
