@@ -19,7 +19,6 @@
 #include "volfig/modele/VXprojection.h"
 #include "volfig/modele/VXstyleObjet.h"
 #include "volfig/modele/VXvaleursObjets.h"
-#include "volfig/fenetre/VXexportsPlans.h"
 #include "volfig/fenetre/VXprimitivesDessin.h"
 
 namespace volfig {
@@ -42,6 +41,16 @@ constexpr bool dansPlanIsoleSiPossible(int c) {
 }
 
 constexpr TnumeroConstruction constructionTexte = 126;
+
+// The math-text names of parents premier..dernier of object a, side by side;
+// an empty slot (a line, segment or plane given by its own name fills the
+// first slot only) adds nothing.
+std::string nomsParents(const TfigureVolfig& f, std::uint8_t a, int premier, int dernier) {
+    std::string noms;
+    for (int k = premier; k <= dernier && k <= f.objets[a].nombreParents; ++k)
+        if (const std::uint8_t p = parent(f, a, k); p != 0) noms += texteMathNom(f, p).texte();
+    return noms;
+}
 
 TpositionEcran projette(const TfigureVolfig& f, const TpointEntier& p, bool plumeLevee) {
     TpositionEcran position;
@@ -347,9 +356,10 @@ bool prepareDessinAffichage(TfigureVolfig& f, int n, TdessinEcran& d) {
                                            nombre(valeur6(f, a)) + ")";
             break;
         case 113: {
-            const std::uint8_t s = parent2(f, a);
-            texte = texteMathNom(f, parent1(f, s)).texte() + texteMathNom(f, parent2(f, s)).texte();
-            if (!tousObjets10Valides(f)) texte += "/" + texteMathNom(f, parent1(f, a)).texte();
+            // The segment's two ends (or the segment given by its name), then
+            // the unit of its length.
+            texte = nomsParents(f, a, 1, 2);
+            if (!tousObjets10Valides(f) && o.uniteLongueur != 0) texte += "/" + texteMathNom(f, o.uniteLongueur).texte();
             texte += ":" + nombre(valeur4(f, a));
             break;
         }
@@ -363,9 +373,9 @@ bool prepareDessinAffichage(TfigureVolfig& f, int n, TdessinEcran& d) {
             break;
         }
         case 170: {
-            const std::uint8_t plan = parent2(f, a);
-            for (int k = 1; k <= f.objets[plan].nombreParents; ++k)
-                texte += texteMathNom(f, parent(f, plan, k)).texte();
+            // The plane's three points (or the plane given by its name), then
+            // the frame.
+            texte = nomsParents(f, a, 2, 4);
             if (!sansObjetCategorie7(f)) texte += "/" + texteMathNom(f, parent1(f, a)).texte();
             texte += ":";
             texte += o.indefini != 0 ? " *" : texteEquationPlan(f, a).texte();
@@ -374,25 +384,7 @@ bool prepareDessinAffichage(TfigureVolfig& f, int n, TdessinEcran& d) {
         default: texte = o.indefini != 0 ? " *" : ""; break;
     }
     d.texte = std::string_view(texte).substr(0, 80);
-    std::int32_t dessus = 0, dessous = 0, largeur = 0;
-    std::uint8_t resultat = 0;
-    Chaine255 t;
-    t = d.texte.vue();
-    if (const auto mesure = exportsPlans().math.encombrementExpG; mesure != nullptr) {
-        fixeFonte(4, 2);
-        mesure(commun::versHote(&t), &dessus, &dessous, FX_PILE(&largeur, &resultat));
-    }
-    if (f.grandsCaracteres != 0) {
-        largeur = largeur * 26 / 8;
-        dessus = dessus * 45 / 15;
-        dessous = dessous * 45 / 15;
-    }
-    d.largeur = largeur;
-    // The plane library measures downwards from the text's first row: its
-    // top (0, or above it for a tall formula) and its bottom; the box's
-    // height is the distance between them.
-    d.hauteur = dessous - dessus;
-    d.dessous = dessous;
+    mesureAffichage(f, d);
     d.x = std::max(1, std::min(d.x, f.fenetre.largeurFenetre - 50));
     // A band taller than the window (read in a larger drawing) keeps its
     // displays inside the window.

@@ -122,10 +122,17 @@ void dessineDroiteGraduee(const TfigureVolfig& f, HDC dc, const TdessinEcran& d,
     }
 }
 
-void dessineAffichage(const TfigureVolfig&, HDC dc, const TdessinEcran& d, COLORREF couleurTexte) {
+// The display's text with its top-left corner at the display's place: the
+// place is given in cells of the font it is written in (the large one with
+// large characters, else the figure's), whatever font an object drawn
+// before left.
+void dessineAffichage(HDC dc, const TdessinEcran& d, COLORREF couleurTexte) {
     if (math().expForm == nullptr) return;
+    const std::uint8_t taille = peintre().nomsEnGrand ? 4 : 0;
+    fixeFonte(taille, taille != 0 ? 2 : 0);
     ecritureEnPlace();
     const double l = math().larg(), h = math().haut();
+    if (l <= 0 || h <= 0) return;
     const commun::Chaine255 texte = [&] {
         commun::Chaine255 t;
         t = d.texte.vue();
@@ -134,10 +141,10 @@ void dessineAffichage(const TfigureVolfig&, HDC dc, const TdessinEcran& d, COLOR
     COLORREF formule = couleurTexte, txt = couleurTexte;
     std::uint8_t styleFormule = 2, styleTexte = 0;
     traceTraitsEnAttente();
-    const bool grand = peintre().nomsEnGrand;
     math().expForm(dc, commun::versHote(&texte), &formule,
-                   FX_PILE(metAEchelle(d.x) / l, metAEchelle(d.y) / h, &txt, &styleFormule, &styleTexte,
-                           static_cast<std::uint8_t>(grand ? 4 : 3)));
+                   FX_PILE(metAEchelle(d.x) / l, metAEchelle(d.y) / h, &txt, &styleFormule, &styleTexte, taille));
+    // It selected the font of its size in the text's style.
+    fonteChangeeAilleurs();
     contexteModifieAilleurs();
 }
 
@@ -294,7 +301,10 @@ void dessineObjet(TfigureVolfig& f, int n) {
     e.nomsEnGrand = f.grandsCaracteres != 0 &&
                     (d->classe == TclasseDessin::point || d->classe == TclasseDessin::affichage ||
                      d->classe == TclasseDessin::droiteGraduee);
-    if (d->classe == TclasseDessin::affichage || (d->texteMath && styleBit13(d->style))) fixeFonte(4, 2);
+    // The large fonts only with large characters: otherwise names and
+    // displays are written in the figure's font.
+    if (!e.nomsEnGrand) fixeFonte(0, 0);
+    else if (d->classe == TclasseDessin::affichage || (d->texteMath && styleBit13(d->style))) fixeFonte(4, 2);
     else fixeFonte(3, 2);
     switch (d->classe) {
         case TclasseDessin::point:
@@ -313,7 +323,7 @@ void dessineObjet(TfigureVolfig& f, int n) {
         case TclasseDessin::polyedre: dessinePolyedre(f, dc, *d, couleur); break;
         case TclasseDessin::affichage:
             fixeCouleurTexte(couleurTexte);
-            dessineAffichage(f, dc, *d, couleurTexte);
+            dessineAffichage(dc, *d, couleurTexte);
             break;
         case TclasseDessin::droiteGraduee:
             fixeCouleurTexte(couleurTexte);
@@ -400,8 +410,9 @@ void peintFigure(TfigureVolfig& f) {
 
     // 12: the lines under the displays area.
     if (hauteurAffichages > 0) {
+        // One pixel wide, also with large characters.
         e.rectDecoupe = bloc.rectangleDessin;
-        choisitPlume(f, 1, echange ? blanc : noir);
+        choisitPlumeFixe(1, echange ? blanc : noir);
         traceHorizontaleEchelle(dc, 0, W, hauteurAffichages - 1);
         traceHorizontaleEchelle(dc, 0, W, hauteurAffichages + 1);
     }
@@ -409,7 +420,7 @@ void peintFigure(TfigureVolfig& f) {
     if (!e.metafileEnCours && f.doubleCadreAffiche != 0) {
         e.rectDecoupe = bloc.rectangleDessin;
         prendBrosseCreuse();
-        choisitPlume(f, 1, echange ? blanc : noir);
+        choisitPlumeFixe(1, echange ? blanc : noir);
         dessineDoubleCadre(f, dc);
     }
     // 14: the keyboard notice.

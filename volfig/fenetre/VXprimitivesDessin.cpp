@@ -211,6 +211,11 @@ void fixeFonte(int taille, int type) {
     if (!e.ecritureDifferee) metFonte(taille, type);
 }
 
+void fonteChangeeAilleurs() {
+    TetatPeintre& e = peintre();
+    e.tailleFonte = e.typeFonte = -1;
+}
+
 void oublieFonte() {
     TetatPeintre& e = peintre();
     e.tailleFonte = e.typeFonte = e.tailleVoulue = e.typeVoulu = -1;
@@ -422,6 +427,22 @@ std::pair<std::uint8_t, std::uint8_t> policeNomMath(bool grand) {
     return {static_cast<std::uint8_t>(grand ? 4 : 3), 2};
 }
 
+// The measures of a math text in the figure's font (cells of 8 x 15), as
+// the plane library gives them: downwards from the text's first row, its
+// top (0, or above it for a tall formula) and its bottom.
+struct MesureMath {
+    std::int32_t largeur = 0, dessus = 0, dessous = 0;
+};
+MesureMath mesureEnPoliceFigure(const commun::Chaine80& texte) {
+    policeDeMesure(0, 0);
+    MesureMath m;
+    std::uint8_t resultat = 0;
+    const commun::Chaine255 t = chaine255(texte);
+    if (math().encombrementExpG != nullptr)
+        math().encombrementExpG(commun::versHote(&t), &m.dessus, &m.dessous, FX_PILE(&m.largeur, &resultat));
+    return m;
+}
+
 }  // namespace
 
 void tailleNomPoint(const TfigureVolfig& f, const TdessinEcran& point, std::int32_t& w, std::int32_t& h) {
@@ -430,29 +451,37 @@ void tailleNomPoint(const TfigureVolfig& f, const TdessinEcran& point, std::int3
     // between the first paint and the next ones. A plain name is written in
     // the painter's font for points.
     if (!point.texteMath) {
-        policeDeMesure(3, 2);
+        const bool grands = f.grandsCaracteres != 0;
+        policeDeMesure(grands ? 3 : 0, grands ? 2 : 0);
         const int l = math().larg != nullptr ? math().larg() : 8;
         const int hc = math().haut != nullptr ? math().haut() : 16;
         mesureNomPoint(point.texte, l, hc, w, h);
         return;
     }
-    // A math-text name is written in the math font of size 0, larger with
-    // the large characters (their cells against its 8 x 15).
-    policeDeMesure(0, 0);
-    std::int32_t dessus = 0, dessous = 0, largeur = 0;
-    std::uint8_t resultat = 0;
-    const commun::Chaine255 t = chaine255(point.texte);
-    if (math().encombrementExpG != nullptr)
-        math().encombrementExpG(commun::versHote(&t), &dessus, &dessous, FX_PILE(&largeur, &resultat));
-    // The plane library measures downwards from the text's first row: its
-    // top (0, or above it for a tall formula) and its bottom.
-    w = largeur;
-    h = dessous - dessus;
+    // A math-text name is measured in the figure's font, larger with the
+    // large characters (their cells against its 8 x 15).
+    const MesureMath m = mesureEnPoliceFigure(point.texte);
+    w = m.largeur;
+    h = m.dessous - m.dessus;
     if (f.grandsCaracteres != 0) {
         const bool grand = styleBit13(point.style);
         w = w * (grand ? 26 : 14) / 8;
         h = h * (grand ? 45 : 18) / 15;
     }
+}
+
+void mesureAffichage(const TfigureVolfig& f, TdessinEcran& affichage) {
+    // With large characters the display is written in the large font, whose
+    // cells are 26 x 45.
+    MesureMath m = mesureEnPoliceFigure(affichage.texte);
+    if (f.grandsCaracteres != 0) {
+        m.largeur = m.largeur * 26 / 8;
+        m.dessus = m.dessus * 45 / 15;
+        m.dessous = m.dessous * 45 / 15;
+    }
+    affichage.largeur = m.largeur;
+    affichage.hauteur = m.dessous - m.dessus;
+    affichage.dessous = m.dessous;
 }
 
 void dessineNomPoint(HDC dc, std::int32_t x, std::int32_t y, bool math_, bool grand, const commun::Chaine80& texte) {

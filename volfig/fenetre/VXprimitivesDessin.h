@@ -135,6 +135,9 @@ void prendPlume();
 void fixeFonte(int taille, int type);
 // The font set and noted as not known (something else may have set it).
 void oublieFonte();
+// The plane library's writing left a font of its own: the one asked next
+// is set again, even when it is the one asked last.
+void fonteChangeeAilleurs();
 // The plane library ready to write into the paint's context or to measure:
 // the font last asked set, and, the first time in a paint, its saving of the
 // context around each write turned off (the painter owns the context). Every
@@ -207,13 +210,17 @@ void marquePoint(HDC dc, const TpositionEcran& p, COLORREF couleur);
 
 // ----------------------------------------------------------------- names
 
-// A plain name by its cell size; a math-text name by its measures.
+// A plain name by the cells of the font it is written in (the figure's,
+// or the large characters'); a math-text name by its measures.
 void tailleNomPoint(const TfigureVolfig& f, const TdessinEcran& point, std::int32_t& w, std::int32_t& h);
 void dessineNomPoint(HDC dc, std::int32_t x, std::int32_t y, bool math, bool grand, const commun::Chaine80& texte);
 void ecritNomA(HDC dc, std::int32_t x, std::int32_t y, bool math, bool grand, const commun::Chaine80& texte);
 void ecritNomDecale(HDC dc, std::int32_t px, std::int32_t py, std::int32_t xNom, std::int32_t yNom, bool math,
                     bool grand, const commun::Chaine80& texte);
 void ecritTexte(HDC dc, const commun::Chaine80& texte, std::int32_t x, std::int32_t y);
+// The width, height and height below the first row of a display record's
+// text, in the font it is written in.
+void mesureAffichage(const TfigureVolfig& f, TdessinEcran& affichage);
 // The name corner of a point record by its style's placement bits.
 void placeNomPoint(const TfigureVolfig& f, TdessinEcran& point);
 

@@ -275,8 +275,10 @@ TEST_F(PeintureVX, NomPresDuPoint) {
 }
 
 // The plane library's math font as a host reads it after a space figure's
-// paint is the one the painter asked last, whether the paint wrote a name
-// or no text at all (the font is then set only at the paint's end).
+// paint is the one the painter asked last, the figure's own font (in which
+// names are written without large characters), whether the paint wrote a
+// name or no text at all (the font is then set only at the paint's end),
+// whatever font the host had set before.
 TEST_F(PeintureVX, PeintureLaisseLaPoliceDemandee) {
     tests::BibliothequeChargee plan{"flatfig.dll"};
     const auto tailleEtType = EXPORT_DE(plan, SetFontTailleEtType);
@@ -284,18 +286,18 @@ TEST_F(PeintureVX, PeintureLaisseLaPoliceDemandee) {
     const auto haut = EXPORT_DE(plan, haut);
     ASSERT_TRUE(tailleEtType && larg && haut);
     const auto cellule = [&] { return std::array<int, 2>{larg(), haut()}; };
-    tailleEtType(3, 2);  // the font of points' names
-    const std::array<int, 2> nomsDePoints = cellule();
     tailleEtType(0, 0);
-    ASSERT_NE(cellule(), nomsDePoints);
+    const std::array<int, 2> policeFigure = cellule();
+    tailleEtType(3, 2);
+    ASSERT_NE(cellule(), policeFigure);
     for (const std::string noms : {"", "Noms des points non affich\xE9s\r\n"}) {
         SCOPED_TRACE(noms);
         const std::int32_t n = autonome(pointLibre("A", 1, 2, 3) + noms);
         ASSERT_NE(n, 0);
-        tailleEtType(0, 0);
+        tailleEtType(3, 2);
         redessine(static_cast<std::int16_t>(n));
         tests::pompeMessages();
-        EXPECT_EQ(cellule(), nomsDePoints);
+        EXPECT_EQ(cellule(), policeFigure);
     }
 }
 

@@ -1,0 +1,251 @@
+// The texts a space figure writes, as a host sees them painted: each
+// display's text and each name of a point compared pixel for pixel with the
+// same text written by the plane library's math writing where it belongs,
+// in the font it belongs in (the figure's font, cells of 8 x 15; with large
+// characters the large fonts: 14 x 18 for names, 26 x 45 for displays and
+// large names). A display's place is its text's top-left corner; a name
+// asked right of its point starts 4 pixels right of it, centred on it.
+// With large characters the lines under the displays area and the double
+// frame stay one pixel wide.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "commun/BaseType.h"
+#include "commun/ChaineCourte.h"
+#include "test/support/HoteDll.h"
+#include "test/support/ImageLue.h"
+#include "test/support/RepondeurBoites.h"
+
+namespace {
+
+using tests::ImageLue;
+
+constexpr COLORREF blanc = RGB(255, 255, 255);
+constexpr COLORREF noirStocke = 1;  // the black of a figure's objects
+constexpr int W = 700, H = 500;
+constexpr int bande = 120;  // the displays area
+const std::string grandsCaracteres = "D\xE9marrer avec l'affichage en gros caract\xE8res\r\n";
+
+struct Police {
+    std::uint8_t taille, type;
+};
+constexpr Police policeFigure{0, 0}, policeNoms{3, 2}, policeGrande{4, 2};
+
+class AffichagesEtNomsVX : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dll.chargee());
+        ASSERT_TRUE(plan.chargee());
+        ASSERT_TRUE(externe && detruitMeme && repeint && executeTexte && police && larg && haut && couleur &&
+                    emessG && expForm && vxExpform && encombrement);
+    }
+    void TearDown() override {
+        for (std::int32_t n : externes) detruitMeme(n);
+        tests::pompeMessages();
+    }
+    // The figure of that text in a window of its own, painted as a host copies it.
+    void peint(const std::string& texte, const ImageLue& image) {
+        const std::int32_t n = externe(fenetre.hwnd(), nullptr, blanc);
+        ASSERT_NE(n, 0);
+        externes.push_back(n);
+        tests::RepondeurBoites r(IDOK, 3);
+        executeTexte(static_cast<std::int16_t>(n), ("Figure Volfig\r\n" + texte).c_str());
+        for (const std::string& t : r.textes()) ADD_FAILURE() << t;
+        repeint(n, image.dc());
+    }
+    // A white picture the plane library writes into, as a figure's paint does.
+    static void blanchit(const ImageLue& image) {
+        const RECT r{0, 0, W, H};
+        FillRect(image.dc(), &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SetBkMode(image.dc(), TRANSPARENT);
+    }
+    // The cells of a font.
+    std::pair<double, double> cellule(Police p) {
+        police(p.taille, p.type);
+        return {larg(), haut()};
+    }
+    // A display's text with its top-left corner at (x, y).
+    void ecritAffichage(const ImageLue& image, const std::string& texte, int x, int y, Police p) {
+        const auto [l, h] = cellule(p);
+        couleur(image.dc(), noirStocke);
+        const FXChaine255 t = tests::chaineHote(texte);
+        COLORREF formule = noirStocke, txt = noirStocke;
+        std::uint8_t styleFormule = 2, styleTexte = 0;
+        expForm(image.dc(), &t, &formule, FX_PILE(x / l, y / h, &txt, &styleFormule, &styleTexte, p.taille));
+    }
+    // A name right of the point (px, py): a plain name by its cells, a
+    // math-text name by its measure in the figure's font, times the large
+    // font's cells over the figure's with large characters.
+    void ecritNomADroite(const ImageLue& image, const std::string& nom, bool math, int px, int py, Police p) {
+        const FXChaine255 t = tests::chaineHote(nom);
+        couleur(image.dc(), noirStocke);
+        if (!math) {
+            const auto [l, h] = cellule(p);
+            emessG(image.dc(), &t, FX_PILE(px + 4.0, static_cast<double>(py - static_cast<int>(h) / 2)));
+            return;
+        }
+        std::int32_t dessus = 0, dessous = 0, largeur = 0;
+        std::uint8_t resultat = 0;
+        police(0, 0);
+        encombrement(&t, &dessus, &dessous, FX_PILE(&largeur, &resultat));
+        int hauteur = dessous - dessus;
+        if (p.taille == 3) hauteur = hauteur * 18 / 15;
+        if (p.taille == 4) hauteur = hauteur * 45 / 15;
+        const auto [l, h] = cellule(p);
+        vxExpform(image.dc(), &t, p.taille, FX_PILE((px + 4) / l, (py - hauteur / 2) / h, p.type, noirStocke));
+    }
+    // Pixels of the rectangle (inclusive) that differ between two pictures.
+    static int differences(const ImageLue& a, const ImageLue& b, int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    }
+
+    tests::BibliothequeChargee dll{"volfig.dll"};
+    tests::BibliothequeChargee plan{"flatfig.dll"};
+    tests::FenetreExacte fenetre{W, H};
+    std::vector<std::int32_t> externes;
+    decltype(&creeFigureVXPourFenetreExterne) externe = EXPORT_DE(dll, creeFigureVXPourFenetreExterne);
+    decltype(&VXdetruitFigureMeme) detruitMeme = EXPORT_DE(dll, VXdetruitFigureMeme);
+    decltype(&repeintFigureVXparNumero) repeint = EXPORT_DE(dll, repeintFigureVXparNumero);
+    decltype(&VXExecuterTexte) executeTexte = EXPORT_DE(dll, VXExecuterTexte);
+    decltype(&SetFontTailleEtType) police = EXPORT_DE(plan, SetFontTailleEtType);
+    decltype(&larg) larg = EXPORT_DE(plan, larg);
+    decltype(&haut) haut = EXPORT_DE(plan, haut);
+    decltype(&SetTexteCoul) couleur = EXPORT_DE(plan, SetTexteCoul);
+    decltype(&EmessG) emessG = EXPORT_DE(plan, EmessG);
+    decltype(&ExpFormColExpColTxtTypExpTypTxtTaille) expForm = EXPORT_DE(plan, ExpFormColExpColTxtTypExpTypTxtTaille);
+    decltype(&VXexpformTailleTypCol) vxExpform = EXPORT_DE(plan, VXexpformTailleTypCol);
+    decltype(&EncombrementExpG) encombrement = EXPORT_DE(plan, EncombrementExpG);
+};
+
+std::string nom(const std::string& n) { return "\\" + n + ";s:" + n + "\\"; }
+
+// Objects the displays show: AB = BA = sqrt(3), a unit u of length 1.
+const std::string objets =
+    "x r\xE9" "el libre\r\n   Objet libre x, param\xE8tre: 2.5\r\n"
+    "A point libre dans l'espace\r\n   Objet libre A, param\xE8tres: 1, 2, 3\r\n"
+    "B point libre dans l'espace\r\n   Objet libre B, param\xE8tres: 2, 3, 4\r\n"
+    "u unit\xE9 de longueur (vecteur unitaire vec(i))\r\n";
+
+// Each display construction, the only display of its figure (so the first
+// one drawn), at a place of its area; then a display asked beyond the
+// area's right and bottom, drawn at the lowest place the area allows and 50
+// pixels from the window's right.
+TEST_F(AffichagesEtNomsVX, TexteEtPlaceDesAffichages) {
+    struct Cas {
+        const char* quoi;
+        std::string affichage, texte;
+        int x, y;                  // the place asked
+        int xAttendu, yAttendu;    // where the text starts
+    };
+    const Cas cas[] = {
+        {"59", "a affichage du scalaire x (2 d\xE9" "cimales)", nom("x") + ":2.5", 400, 60, 400, 60},
+        {"60", "a affichage des coordonn\xE9" "es du point A (rep\xE8re Rxyz) (1 d\xE9" "cimales)",
+         nom("A") + ":(1,2,3)", 37, 11, 37, 11},
+        {"113", "a affichage de la longueur du segment [AB] (unit\xE9 u) (2 d\xE9" "cimales)",
+         nom("A") + nom("B") + "/" + nom("u") + ":1.73", 200, 40, 200, 40},
+        {"126", "a affichage du texte: x = val(x)", "x = 3", 5, 30, 5, 30},
+        {"170", "a affichage d'une \xE9quation du plan oxy (rep\xE8re Rxyz) (0 d\xE9" "cimales)",
+         nom("oxy") + ": Z = 0", 300, 9, 300, 9},
+        {"lowest place", "a affichage du scalaire x (2 d\xE9" "cimales)", nom("x") + ":2.5", 100, 10000, 100,
+         bande - 14},
+        {"rightmost place", "a affichage du texte: x = val(x)", "x = 3", 10000, 50, W - 50, 50},
+    };
+    for (const bool grands : {false, true}) {
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(c.quoi) + (grands ? ", large characters" : ""));
+            ImageLue image(W, H), attendue(W, H);
+            peint((grands ? grandsCaracteres : "") + "Hauteur de la zone des affichages: " + std::to_string(bande) +
+                      "\r\n" + objets + c.affichage + "\r\nPosition de l'affichage a: (" + std::to_string(c.x) +
+                      "," + std::to_string(c.y) + ")\r\n",
+                  image);
+            blanchit(attendue);
+            ecritAffichage(attendue, c.texte, c.xAttendu, c.yAttendu, grands ? policeGrande : policeFigure);
+            ASSERT_GT(attendue.autresQue(blanc, 0, 0, W - 1, bande - 2), 10) << "something to compare";
+            // The area above its lower line: the display alone.
+            EXPECT_EQ(differences(image, attendue, 0, 0, W - 1, bande - 2), 0);
+            // Written in the figure's font at the lowest place, nothing is cut.
+            if (!grands) {
+                EXPECT_EQ(attendue.autresQue(blanc, 0, bande - 1, W - 1, H - 1), 0) << "cut at the line";
+            }
+        }
+    }
+}
+
+// The names of points: a plain name, a math-text one and a large math-text
+// one, each asked right of its point at the window's middle, with large
+// characters off and on.
+TEST_F(AffichagesEtNomsVX, NomsDesPoints) {
+    struct Cas {
+        const char* quoi;
+        std::string lignes, nom;
+        bool math;
+        Police grands;  // the font with large characters
+    };
+    const Cas cas[] = {
+        {"plain", "", "D", false, policeNoms},
+        {"math text", "A la place de D, afficher: bonjour\r\n", "bonjour", true, policeNoms},
+        {"large math text", "A la place de D, afficher en grand: bonjour\r\n", "bonjour", true, policeGrande},
+    };
+    const int px = W / 2, py = H / 2;  // the origin
+    for (const bool grands : {false, true}) {
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(c.quoi) + (grands ? ", large characters" : ""));
+            ImageLue image(W, H), attendue(W, H);
+            const std::string d = c.math ? "D" : c.nom;
+            peint((grands ? grandsCaracteres : "") + d + " point libre dans l'espace\r\n   Objet libre " + d +
+                      ", param\xE8tres: 0, 0, 0\r\nDessin de " + d + ": nom \xE0 droite\r\n" + c.lignes,
+                  image);
+            blanchit(attendue);
+            ecritNomADroite(attendue, c.nom, c.math, px, py, grands ? c.grands : policeFigure);
+            ASSERT_GT(attendue.autresQue(blanc, px + 6, py - 80, W - 1, py + 80), 5) << "something to compare";
+            // Right of the point's mark: the name alone.
+            EXPECT_EQ(differences(image, attendue, px + 6, py - 80, W - 1, py + 80), 0);
+        }
+    }
+}
+
+// The two lines under the displays area and the double frame, one pixel
+// wide with or without large characters: each line's neighbours keep the
+// background.
+TEST_F(AffichagesEtNomsVX, LignesDUnPixel) {
+    for (const bool grands : {false, true}) {
+        SCOPED_TRACE(grands ? "large characters" : "");
+        ImageLue image(W, H);
+        const std::int32_t n = externe(fenetre.hwnd(), nullptr, blanc);
+        ASSERT_NE(n, 0);
+        externes.push_back(n);
+        executeTexte(static_cast<std::int16_t>(n),
+                     ("Figure Volfig\r\n" + (grands ? grandsCaracteres : "") +
+                      "Hauteur de la zone des affichages: 40\r\n" + objets +
+                      "a affichage du scalaire x (2 d\xE9" "cimales)\r\nPosition de l'affichage a: (600,5)\r\n")
+                         .c_str());
+        FXMessageFigure m{WM_COMMAND, 121, 0, 0, 0};  // the double frame shown
+        EXPORT_DE(dll, traiteMessageVXParNumero)(n, &m);
+        repeint(n, image.dc());
+        // Under the area, left of the display and of the frame.
+        const int x1 = 10, x2 = 60;
+        EXPECT_EQ(image.autresQue(blanc, x1, 38, x2, 38), 0);
+        EXPECT_EQ(image.claires(x1, 39, x2, 39), 0) << "the first line";
+        EXPECT_EQ(image.autresQue(blanc, x1, 40, x2, 40), 0);
+        EXPECT_EQ(image.claires(x1, 41, x2, 41), 0) << "the second line";
+        EXPECT_EQ(image.autresQue(blanc, x1, 42, x2, 42), 0);
+        // The frame's left sides at 10 % of the width and 2 pixels inside it,
+        // looked at halfway down.
+        const int gauche = W / 10, y1 = H / 2 - 20, y2 = H / 2 + 20;
+        EXPECT_EQ(image.autresQue(blanc, gauche - 1, y1, gauche - 1, y2), 0);
+        EXPECT_EQ(image.claires(gauche, y1, gauche, y2), 0) << "the outer side";
+        EXPECT_EQ(image.autresQue(blanc, gauche + 1, y1, gauche + 1, y2), 0);
+        EXPECT_EQ(image.claires(gauche + 2, y1, gauche + 2, y2), 0) << "the inner side";
+        EXPECT_EQ(image.autresQue(blanc, gauche + 3, y1, gauche + 3, y2), 0);
+    }
+}
+
+}  // namespace
