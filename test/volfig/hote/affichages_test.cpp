@@ -20,6 +20,7 @@
 #include "test/support/HoteDll.h"
 #include "test/support/ImageLue.h"
 #include "test/support/RepondeurBoites.h"
+#include "test/volfig/hote/FigureHebergeeVX.h"
 
 namespace {
 
@@ -245,6 +246,50 @@ TEST_F(AffichagesEtNomsVX, LignesDUnPixel) {
         EXPECT_EQ(image.autresQue(blanc, gauche + 1, y1, gauche + 1, y2), 0);
         EXPECT_EQ(image.claires(gauche + 2, y1, gauche + 2, y2), 0) << "the inner side";
         EXPECT_EQ(image.autresQue(blanc, gauche + 3, y1, gauche + 3, y2), 0);
+    }
+}
+
+// A press catches a display on its text and nowhere else: its box is its
+// text's measure in the font it is written in (with large characters the
+// figure's font's measure times the large font's cells over the figure's).
+// A press inside the text's right end drags it; one 15 pixels right of the
+// text leaves it where it is.
+class SaisieAffichageVX : public tests::FigureHebergeeVX {};
+
+TEST_F(SaisieAffichageVX, PriseSurSonTexte) {
+    tests::BibliothequeChargee plan{"flatfig.dll"};
+    const auto police = EXPORT_DE(plan, SetFontTailleEtType);
+    const auto encombrement = EXPORT_DE(plan, EncombrementExpG);
+    ASSERT_TRUE(police && encombrement);
+    const FXChaine255 texte = tests::chaineHote(nom("x") + ":2.5");
+    std::int32_t dessus = 0, dessous = 0, largeurTexte = 0;
+    std::uint8_t resultat = 0;
+    police(0, 0);
+    encombrement(&texte, &dessus, &dessous, FX_PILE(&largeurTexte, &resultat));
+    ASSERT_GT(largeurTexte, 0);
+    const std::string position = "Position de l'affichage a: ";
+    for (const bool grands : {false, true}) {
+        SCOPED_TRACE(grands ? "large characters" : "");
+        const int w = grands ? largeurTexte * 26 / 8 : largeurTexte;
+        const int h = (dessous - dessus) * (grands ? 3 : 1);
+        const std::int16_t n = figure((grands ? grandsCaracteres : "") +
+                                      "Hauteur de la zone des affichages: 100\r\n"
+                                      "x r\xE9" "el libre\r\n   Objet libre x, param\xE8tre: 2.5\r\n"
+                                      "a affichage du scalaire x (1 d\xE9" "cimales)\r\n" +
+                                      position + "(5,10)\r\n");
+        ASSERT_NE(n, 0);
+        const auto glisse = [&](int x, int y) {
+            FXMessageFigure m{WM_LBUTTONDOWN, 0, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), 0};
+            EXPECT_EQ(traite(n, &m), 1);
+            EXPORT_DE(dll, VXMouseMove)(n, 0, 0, static_cast<float>(x + 100), static_cast<float>(y));
+            EXPORT_DE(dll, VXMouseUp)(n, 1, 0, static_cast<float>(x + 100), static_cast<float>(y));
+        };
+        const std::string ecrite = tests::texteFigureVX(dll, n);
+        ASSERT_NE(ecrite.find(position + "(5,10)"), std::string::npos);
+        glisse(5 + w + 15, 10 + h / 2);
+        EXPECT_NE(tests::texteFigureVX(dll, n).find(position + "(5,10)"), std::string::npos) << "not caught right of the text";
+        glisse(5 + w - 3, 10 + h / 2);
+        EXPECT_NE(tests::texteFigureVX(dll, n).find(position + "(105,10)"), std::string::npos) << "caught on the text";
     }
 }
 
