@@ -82,9 +82,13 @@ bool restreintLateral(const TsolideRond& s, const Tvecteur& p, const Tvecteur& d
 // and a cap's shrunk ball make it: what lies on the visible surface, its
 // coordinates rounded to integers, is not hidden, and a solid thinner than
 // two units still hides what lies behind it. That shadow, one unit in, is
-// taken as the intersection of three convex sets, each one unit inside the
+// taken as the intersection of four convex sets, each one unit inside the
 // corresponding part of the shadow's boundary:
-// - behind the base that faces the viewer, one unit in;
+// - behind the base that faces the viewer, one unit in (side-on, the view
+//   at right angles to the axis within 1e-6, both bases count as facing);
+// - within the outline's two ends along the axis as the screen shows it,
+//   one unit in: a base seen edge-on, or nearly, is such an end, and
+//   what lies on it shows;
 // - in the shadow of the infinite cylinder or cone that carries the
 //   lateral surface, shrunk by one unit along its normal (a cone moves
 //   along its axis, a cylinder narrows): its front and its sides;
@@ -110,6 +114,14 @@ struct RondEntier {
     double hauteur = 0;  // h e
     CorpsRond porteur, silhouette;
     bool grandeDevant = false, petiteDevant = false;
+    // The axis's direction on the screen (unit, across the view) and the
+    // range of the outline along it, one unit in at both ends: a base seen
+    // edge-on is the end of the outline, and what lies on it is not hidden.
+    // Not used end-on, where the body with radii one unit less already
+    // keeps one unit from the whole outline.
+    bool avecLeLong = false;
+    Tvecteur leLong;
+    double leLongBas = 0, leLongHaut = 0;
     // Every point of the solid lies within rayonBoule of milieu.
     Tvecteur milieu;
     double rayonBoule = 0;
@@ -148,9 +160,24 @@ bool rondEntier(const TsolideRond& s, RondEntier& k) {
     const double r1 = s.r1 * e - 1, r2 = s.cylindre != 0 ? r1 : std::max(0.0, s.r2 * e - 1);
     if (!(r1 > 0)) return false;
     k.silhouette = corpsEntre(centre, s.u, k.hauteur, r1, r2);
-    const double g = produitScalaire(s.u, k.vue);
+    const TvueSolideRond vue = vueSolideRond(s, k.vue);
+    // Side-on, the cosine is 0 whatever its rounding: both bases are ends
+    // of the outline and neither faces the viewer more than the other.
+    const double g = vue.cosinus;
     k.grandeDevant = g >= 0;
     k.petiteDevant = g <= 0;
+    if (!vue.deFace) {
+        k.leLong = s.u - g * k.vue;
+        k.avecLeLong = normaliseSiPossible(k.leLong);
+    }
+    if (k.avecLeLong) {
+        // A base circle of radius r spans r |g| on either side of its
+        // centre along the screen axis.
+        const double a1 = produitScalaire(k.leLong, centre), a2 = produitScalaire(k.leLong, e * s.centre2);
+        const double d1 = s.r1 * e * std::abs(g), d2 = s.r2 * e * std::abs(g);
+        k.leLongBas = std::min(a1 - d1, a2 - d2) + 1;
+        k.leLongHaut = std::max(a1 + d1, a2 + d2) - 1;
+    }
     k.milieu = e * (0.5 * (s.centre1 + s.centre2));
     k.rayonBoule = std::hypot(0.5 * k.hauteur, s.r1 * e) + 2;
     return true;
@@ -311,6 +338,10 @@ bool pointDansOmbre(const RondEntier& k, const Tvecteur& p) {
     if (produitScalaire(travers, travers) > k.rayonBoule * k.rayonBoule) return false;
     const double a = produitScalaire(k.silhouette.u, p - k.silhouette.centre);
     if ((k.grandeDevant && a > -1) || (k.petiteDevant && a < 1 - k.hauteur)) return false;
+    if (k.avecLeLong) {
+        const double l = produitScalaire(k.leLong, p);
+        if (!(l >= k.leLongBas && l <= k.leLongHaut)) return false;
+    }
     return vuDerriere(k.silhouette, p, k.vue, false) && vuDerriere(k.porteur, p, k.vue, true);
 }
 
@@ -504,6 +535,11 @@ bool cacheSegmentParSolideRond(const TsolideRond& s, const Tvecteur& o, const Tv
     };
     if (k.grandeDevant && !sous(a0 + 1, pente)) return false;
     if (k.petiteDevant && !sous(1 - k.hauteur - a0, -pente)) return false;
+    // Within the outline's ends along the screen axis.
+    if (k.avecLeLong) {
+        const double l0 = produitScalaire(k.leLong, o), lPente = produitScalaire(k.leLong, d);
+        if (!sous(k.leLongBas - l0, -lPente) || !sous(l0 - k.leLongHaut, lPente)) return false;
+    }
     return restreintParCorps(k.silhouette, k, false, o, d, longueur, tmin, tmax) &&
            restreintParCorps(k.porteur, k, true, o, d, longueur, tmin, tmax) && tmin < tmax;
 }
@@ -513,6 +549,7 @@ TvueSolideRond vueSolideRond(const TsolideRond& s, const Tvecteur& v) {
     r.cosinus = produitScalaire(v, s.u);
     const double g = std::abs(r.cosinus);
     r.deProfil = g < 1e-6;
+    if (r.deProfil) r.cosinus = 0;
     r.deFace = g > 0.999999;
     const double sinus = std::sqrt(std::max(0.0, 1 - g * g));
     r.sommetDedans = s.cylindre == 0 && !r.deProfil && sinus * s.hauteurSommet / g < s.r1 + 1e-6;
