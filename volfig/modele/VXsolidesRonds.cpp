@@ -147,7 +147,7 @@ bool rondEntier(const TsolideRond& s, RondEntier& k) {
     const double e = s.echelle;
     if (!(e > 0) || !(s.hauteur > 0) || !(s.r1 > 0)) return false;
     const Tvecteur centre = e * s.centre1;
-    k.vue = s.directionVue;
+    k.vue = s.normaleEcran;
     k.hauteur = s.hauteur * e;
     // The carrying cylinder or cone, one unit in along its normal.
     k.porteur = s.cylindre != 0 ? corpsEntre(centre, s.u, k.hauteur, s.r1 * e, s.r1 * e)
@@ -506,7 +506,7 @@ void decoupeSegmentParSolideRond(const TsolideRond& s, Tvecteur& p, Tvecteur& q,
 // ------------------------------------------------------------ hidden parts
 
 void prepareSolideRond(TsolideRond& s, const TfigureVolfig& f) {
-    s.directionVue = normaleEcran(f);
+    s.normaleEcran = normaleEcran(f);
     s.echelle = f.echelleEntiere;
 }
 
