@@ -90,6 +90,12 @@ struct PartiesCachees : ::testing::Test {
     }
 };
 
+// The round solids' random cases, a suite of their own: thousands of points
+// and segments, each against the test's own search of the hidden part, make
+// the longest work of the program, so their suite is given a longer time
+// limit than the others (the suites' list in cmake/SuitesGTestListe.cmake).
+struct SolidesRondsHasard : PartiesCachees {};
+
 using tests::cube;
 
 // The test's own half-space test: the largest value of the face planes
@@ -527,7 +533,7 @@ TEST_F(PartiesCachees, SegmentDerriereUnCone) {
 // solid hides holds the point exactly when the test's own computation
 // finds the point's ray at least one unit inside the solid (points within
 // margeEssai of that are skipped).
-TEST_F(PartiesCachees, ProprieteSegmentsDerriereLesSolidesRonds) {
+TEST_F(SolidesRondsHasard, SegmentsDerriereLesSolides) {
     BilanSegments bilan;
     std::array<int, 4> lignesCachees{}, lignes{};
     for (int essai = 0; essai < 225; ++essai) {
@@ -731,7 +737,7 @@ TEST_F(PartiesCachees, SolidesRondsDeProfilDansLesVuesStandard) {
 // both bases are checked point by point against the test's computation,
 // and side-on the bases' centres and diameters, ends of the outline, are
 // not hidden at all.
-TEST_F(PartiesCachees, ProprieteSurLaSurfaceDesSolidesRonds) {
+TEST_F(SolidesRondsHasard, SurLaSurfaceDesSolides) {
     int lignesVues = 0, pointsVus = 0, pointsCaches = 0;
     std::string ecarts;
     int nombreEcarts = 0;
