@@ -54,11 +54,18 @@ set(suites_presse_papiers ServicesTextePressePapiers ServicesTexteMenus Images I
   ConventionRegistreDoublures TableauValeursChargement TableauValeursHote Hote ExportsSousExceptionsDemasquees
   ImagesVX CopiesVX CopieRappelsVX EditeurFigureVXArbre
   EditeurFigureVXFichiers Pertes PertesVolfig)
+# Suites whose work is long by nature (thousands of random geometric cases):
+# the i686 programs run under emulation, several times slower than the others.
+set(suites_longues SolidesRondsHasard)
 file(STRINGS "${suites_cache}" suites)
 foreach(suite IN LISTS suites)
   add_test("${suites_programme}.${suite}" ${suites_runner} "${suites_executable}"
     ${suites_args} "--gtest_filter=${suite}.*")
   set_tests_properties("${suites_programme}.${suite}" PROPERTIES TIMEOUT ${suites_timeout})
+  list(FIND suites_longues "${suite}" rang_longue)
+  if(NOT rang_longue EQUAL -1)
+    set_tests_properties("${suites_programme}.${suite}" PROPERTIES TIMEOUT 1200)
+  endif()
   # Those suites run alone: a window of another test program on the same
   # display would take the focus or the capture from them, or move the cursor.
   list(FIND suites_premier_plan "${suite}" rang_premier_plan)

@@ -37,7 +37,7 @@ bool entiere(const TsolideCalotte& s, CalotteEntiere& c) {
     c.base = s.sansBase == 0;
     c.n = normaleDePlan(s.planBase);
     c.d = s.planBase.d * e + 1;
-    c.vue = s.directionVue;
+    c.vue = s.normaleEcran;
     return true;
 }
 
@@ -97,7 +97,7 @@ struct Coupe {
 }  // namespace
 
 void prepareCalotteVue(TsolideCalotte& s, const TfigureVolfig& f) {
-    s.directionVue = normaleEcran(f);
+    s.normaleEcran = normaleEcran(f);
     s.echelle = f.echelleEntiere;
 }
 

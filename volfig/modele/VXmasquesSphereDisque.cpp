@@ -26,13 +26,13 @@ Tvecteur sansComposante(const Tvecteur& w, const Tvecteur& v) { return w - produ
 
 void prepareSphereVue(TsolideSphere& s, const TfigureVolfig& f) {
     const double e = f.echelleEntiere;
-    s.directionVue = normaleEcran(f);
+    s.normaleEcran = normaleEcran(f);
     s.centreEchelle = e * s.centre;
     s.rayonEchelleCarre = s.rayon * e * s.rayon * e;
     s.rayonMoinsUn = s.rayon * e - 1;
     s.rayonMoinsUnCarre = s.rayonMoinsUn * s.rayonMoinsUn;
-    s.travers1 = vecteurOrthogonal(s.directionVue);
-    s.travers2 = produitVectoriel(s.directionVue, s.travers1);
+    s.travers1 = vecteurOrthogonal(s.normaleEcran);
+    s.travers2 = produitVectoriel(s.normaleEcran, s.travers1);
     s.constanteTravers1 = -produitScalaire(s.travers1, s.centreEchelle);
     s.constanteTravers2 = -produitScalaire(s.travers2, s.centreEchelle);
 }
@@ -41,7 +41,7 @@ bool pointCacheParSphere(const TsolideSphere& s, const TpointEntier& point) {
     const Tvecteur p = enVecteur(point);
     const double x = std::abs(produitScalaire(s.travers1, p) + s.constanteTravers1);
     const double y = std::abs(produitScalaire(s.travers2, p) + s.constanteTravers2);
-    const double z = produitScalaire(s.directionVue, p - s.centreEchelle);  // towards the viewer
+    const double z = produitScalaire(s.normaleEcran, p - s.centreEchelle);  // towards the viewer
     const double r = s.rayonMoinsUn;
     if (!(x <= r && y <= r && z <= r)) return false;
     const double rho2 = x * x + y * y;
@@ -50,7 +50,7 @@ bool pointCacheParSphere(const TsolideSphere& s, const TpointEntier& point) {
 
 bool cacheSegmentParSphere(const TsolideSphere& s, const Tvecteur& origine, const Tvecteur& direction, double& tmin,
                            double& tmax) {
-    const Tvecteur& v = s.directionVue;
+    const Tvecteur& v = s.normaleEcran;
     const Tvecteur f = origine - s.centreEchelle;
     double w1 = 0, w2 = 0;
     if (!corde(sansComposante(f, v), sansComposante(direction, v), s.rayonEchelleCarre, 1, w1, w2)) return false;

@@ -10,6 +10,41 @@ namespace {
 
 constexpr double infini = std::numeric_limits<double>::infinity();
 
+// The binary exponent the largest coefficient may reach on either side
+// before the products b², a c and their fused rounding errors overflow or
+// underflow.
+constexpr int exposantSur = 500;
+
+// The three coefficients of one equation, brought by a power of two into
+// the range where the discriminant is exact to its rounding: multiplying
+// them all by 2^decalage is exact and leaves the roots as they were, and
+// the discriminant is then multiplied by 2^(2 decalage).
+struct Coefficients {
+    double a, b, c;
+    int decalage = 0;
+    Coefficients(double a0, double b0, double c0) : a(a0), b(b0), c(c0) {
+        const double plusGrand = std::max({std::abs(a), std::abs(b), std::abs(c)});
+        if (!(plusGrand > 0) || !std::isfinite(plusGrand)) return;
+        int exposant = 0;
+        std::frexp(plusGrand, &exposant);
+        if (exposant > exposantSur || exposant < -exposantSur) {
+            decalage = -exposant;
+            a = std::ldexp(a, decalage);
+            b = std::ldexp(b, decalage);
+            c = std::ldexp(c, decalage);
+        }
+    }
+    // A threshold on the discriminant, scaled as the discriminant is.
+    double seuil(double s) const { return std::ldexp(s, 2 * decalage); }
+};
+
+// b² − a c as (bb + ebb) − (ac + eac), each product with its rounding error.
+double discriminantExact(double a, double b, double c) {
+    const double bb = b * b, ac = a * c;
+    const double ebb = std::fma(b, b, -bb), eac = std::fma(a, c, -ac);
+    return (bb - ac) + (ebb - eac);
+}
+
 // The two roots of a nonzero-discriminant equation with a ≠ 0 or b ≠ 0, as
 // q / a and c / q with q = −(b + sign(b) √Δ): neither subtracts nearly equal
 // numbers. q / a is infinite when a vanishes.
@@ -27,16 +62,16 @@ void racinesStables(double a, double b, double c, double discriminant, double& x
 }  // namespace
 
 double discriminantReduit(double a, double b, double c) {
-    // Each product with its rounding error: (bb + ebb) − (ac + eac).
-    const double bb = b * b, ac = a * c;
-    const double ebb = std::fma(b, b, -bb), eac = std::fma(a, c, -ac);
-    return (bb - ac) + (ebb - eac);
+    const Coefficients k(a, b, c);
+    return std::ldexp(discriminantExact(k.a, k.b, k.c), -2 * k.decalage);
 }
 
-int racinesSecondDegre(double a, double b, double c, double seuil, std::array<double, 2>& x) {
+int racinesSecondDegre(double a0, double b0, double c0, double seuil, std::array<double, 2>& x) {
+    const Coefficients k(a0, b0, c0);
+    const double a = k.a, b = k.b, c = k.c;
     if (a == 0 && b == 0) return 0;
-    const double discriminant = discriminantReduit(a, b, c);
-    if (!(discriminant >= seuil) || !(discriminant >= 0)) return 0;
+    const double discriminant = discriminantExact(a, b, c);
+    if (!(discriminant >= k.seuil(seuil)) || !(discriminant >= 0)) return 0;
     double x1 = 0, x2 = 0;
     racinesStables(a, b, c, discriminant, x1, x2);
     int n = 0;
@@ -53,19 +88,21 @@ bool deuxRacines(double a, double b, double c, double seuil, double& x1, double&
     return true;
 }
 
-TzoneNegative zoneNegative(double a, double b, double c) {
+TzoneNegative zoneNegative(double a0, double b0, double c0) {
     TzoneNegative z;
     auto ajoute = [&z](double debut, double fin) {
         z.debut[static_cast<std::size_t>(z.nombre)] = debut;
         z.fin[static_cast<std::size_t>(z.nombre)] = fin;
         ++z.nombre;
     };
-    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) return z;
+    if (!std::isfinite(a0) || !std::isfinite(b0) || !std::isfinite(c0)) return z;
+    const Coefficients k(a0, b0, c0);
+    const double a = k.a, b = k.b, c = k.c;
     if (a == 0 && b == 0) {
         if (c <= 0) ajoute(-infini, infini);
         return z;
     }
-    const double discriminant = discriminantReduit(a, b, c);
+    const double discriminant = discriminantExact(a, b, c);
     if (discriminant < 0) {
         // No root: the sign of a everywhere (a ≠ 0 here, since b² ≥ 0).
         if (a < 0) ajoute(-infini, infini);

@@ -106,8 +106,8 @@ struct TsolidePolyedre {
 struct TsolideSphere {
     Tvecteur centre;
     double rayon = 0;
-    // Per view.
-    Tvecteur directionVue;
+    // Per view: the screen normal (normaleEcran(f), towards the viewer).
+    Tvecteur normaleEcran;
     Tvecteur centreEchelle;
     double rayonEchelleCarre = 0;
     double rayonMoinsUn = 0, rayonMoinsUnCarre = 0;
@@ -127,8 +127,9 @@ struct TsolideCalotte {
     Tvecteur a, b;  // across the plane's normal, each of length rayonBase
     Tplan planBase;
     std::uint8_t sansBase = 0;
-    // Per view: the direction the picture is drawn along (normaleEcran, towards the viewer) and the integer scale.
-    Tvecteur directionVue;
+    // Per view: the screen normal, the direction the picture is drawn along
+    // (normaleEcran(f), towards the viewer), and the integer scale.
+    Tvecteur normaleEcran;
     double echelle = 0;
 };
 
@@ -196,8 +197,9 @@ struct TsolideRond {
     Tvecteur b1, b2;
     double constanteB1 = 0, constanteB2 = 0;
     std::array<Tvecteur, 8> aidesDessin{};
-    // Per view: the direction the picture is drawn along (normaleEcran, towards the viewer) and the integer scale.
-    Tvecteur directionVue;
+    // Per view: the screen normal, the direction the picture is drawn along
+    // (normaleEcran(f), towards the viewer), and the integer scale.
+    Tvecteur normaleEcran;
     double echelle = 0;
 };
 

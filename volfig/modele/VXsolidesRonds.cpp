@@ -15,16 +15,63 @@ namespace volfig {
 namespace {
 
 constexpr double pi = std::numbers::pi;
+constexpr double infini = std::numeric_limits<double>::infinity();
 
-// Narrows [debut, fin] to [t1, t2]; false when nothing is left.
-bool restreint(double& debut, double& fin, double t1, double t2) {
-    debut = std::max(debut, t1);
-    fin = std::min(fin, t2);
-    return debut <= fin;
-}
+// Tolerances of the solid's own tests, in space units.
+// A radius or a height below this is none.
+constexpr double longueurNulle = 1e-10;
+// Two radii closer than this make a cylinder.
+constexpr double ecartCylindre = 1e-6;
+// How far outside the solid a point still counts as inside (a cone's
+// radius grows by this share of itself).
+constexpr double toleranceDedans = 1e-6;
+// A segment whose axial slope is below this is parallel to the bases.
+constexpr double penteParallele = 1e-6;
+// A segment whose squared length across the bases is below this is a point.
+constexpr double longueurCarreeNulle = 1e-20;
+// The discriminant a segment must reach to cut a base's circle.
+constexpr double seuilCercle = 1e-4;
+// A segment whose squared length across the axis is below this runs along
+// the axis.
+constexpr double paralleleAxe = 1e-10;
+// The cone's quadric along a segment: the discriminant it must reach, and
+// below which its quadratic and linear terms vanish; a segment along a
+// generator is inside when the constant term stays below the second.
+constexpr double seuilCone = 1e-8, toleranceGeneratrice = 1e-5;
 
-// The range of the segment inside the lateral surface, within [debut, fin].
-bool restreintLateral(const TsolideRond& s, const Tvecteur& p, const Tvecteur& d, double& debut, double& fin) {
+// How the view meets the axis: side-on below this cosine, end-on above the
+// second.
+constexpr double cosinusDeProfil = 1e-6, cosinusDeFace = 0.999999;
+// A sine below this leaves no direction across the view and the axis.
+constexpr double sinusNul = 1e-12;
+
+// The margin of the hiding, in integer units: what lies within one unit
+// of the solid's outline or of a surface facing the viewer is not hidden;
+// and the ball round the solid, past its rounding.
+constexpr double uneUnite = 1;
+constexpr double margeBoule = 2;
+
+static_assert(1 + toleranceDedans == 1.000001);
+
+// An interval narrowed in place, empty once debut > fin.
+struct Intervalle {
+    double debut = 0, fin = 1;
+    // Narrows to [t1, t2]; false when nothing is left.
+    bool coupe(double t1, double t2) {
+        debut = std::max(debut, t1);
+        fin = std::min(fin, t2);
+        return debut <= fin;
+    }
+    // Narrows to where valeur + pente t ≤ 0 (pente 0: all or nothing).
+    bool sousZero(double valeur, double pente) {
+        if (pente == 0) return valeur <= 0;
+        const double t = -valeur / pente;
+        return pente > 0 ? coupe(-infini, t) : coupe(t, infini);
+    }
+};
+
+// The range of the segment inside the lateral surface, within the interval.
+bool restreintLateral(const TsolideRond& s, const Tvecteur& p, const Tvecteur& d, Intervalle& dedans) {
     if (s.cylindre != 0) {
         // Distance to the axis, from the coordinates along b1 and b2.
         const Tvecteur f = p - s.centre1;
@@ -32,13 +79,13 @@ bool restreintLateral(const TsolideRond& s, const Tvecteur& p, const Tvecteur& d
         const double dx = produitScalaire(s.b1, d), dy = produitScalaire(s.b2, d);
         const double a = dx * dx + dy * dy;
         const double c = fx * fx + fy * fy - s.r1Carre;
-        if (a < 1e-10) {
-            const double limite = s.r1 + 1e-6;
+        if (a < paralleleAxe) {
+            const double limite = s.r1 + toleranceDedans;
             return fx * fx + fy * fy <= limite * limite;
         }
         double t1 = 0, t2 = 0;
         if (!deuxRacines(a, fx * dx + fy * dy, c, 0, t1, t2)) return false;
-        return restreint(debut, fin, t1, t2);
+        return dedans.coupe(t1, t2);
     }
     // Inside the cone of apex S: (u.w)^2 >= cos^2 |w|^2 with w = P - S. Within
     // the bases u.w >= e >= 0, so only the cone's own nappe counts.
@@ -47,31 +94,27 @@ bool restreintLateral(const TsolideRond& s, const Tvecteur& p, const Tvecteur& d
     const double a = s.cosAlphaCarre * produitScalaire(d, d) - ud * ud;
     const double b = s.cosAlphaCarre * produitScalaire(w, d) - uw * ud;
     const double c = s.cosAlphaCarre * produitScalaire(w, w) - uw * uw;
-    if (std::abs(a) < 1e-8) {
+    if (std::abs(a) < seuilCone) {
         // A segment along a generator: the linear term decides.
-        if (std::abs(b) < 1e-8) return c <= 1e-5;
-        const double t0 = -c / (2 * b);
-        return b > 0 ? restreint(debut, fin, debut, t0) : restreint(debut, fin, t0, fin);
+        if (std::abs(b) < seuilCone) return c <= toleranceGeneratrice;
+        return dedans.sousZero(c, 2 * b);
     }
     if (a > 0) {
         double t1 = 0, t2 = 0;
-        if (!deuxRacines(a, b, c, 1e-8, t1, t2)) return false;
-        return restreint(debut, fin, t1, t2);
+        if (!deuxRacines(a, b, c, seuilCone, t1, t2)) return false;
+        return dedans.coupe(t1, t2);
     }
     // a < 0: inside outside the roots, one of the two pieces on this nappe.
     double t1 = 0, t2 = 0;
     if (!deuxRacines(-a, -b, -c, 0, t1, t2)) return true;  // wholly inside the double cone
-    double d1 = debut, f1 = fin, d2 = debut, f2 = fin;
-    const bool avant = restreint(d1, f1, debut, t1);
-    const bool apres = restreint(d2, f2, t2, fin);
-    if (avant && (!apres || f1 - d1 >= f2 - d2)) {
-        debut = d1;
-        fin = f1;
+    Intervalle avant = dedans, apres = dedans;
+    const bool avantReste = avant.coupe(-infini, t1), apresReste = apres.coupe(t2, infini);
+    if (avantReste && (!apresReste || avant.fin - avant.debut >= apres.fin - apres.debut)) {
+        dedans = avant;
         return true;
     }
-    if (!apres) return false;
-    debut = d2;
-    fin = f2;
+    if (!apresReste) return false;
+    dedans = apres;
     return true;
 }
 
@@ -82,9 +125,13 @@ bool restreintLateral(const TsolideRond& s, const Tvecteur& p, const Tvecteur& d
 // and a cap's shrunk ball make it: what lies on the visible surface, its
 // coordinates rounded to integers, is not hidden, and a solid thinner than
 // two units still hides what lies behind it. That shadow, one unit in, is
-// taken as the intersection of three convex sets, each one unit inside the
+// taken as the intersection of four convex sets, each one unit inside the
 // corresponding part of the shadow's boundary:
-// - behind the base that faces the viewer, one unit in;
+// - behind the base that faces the viewer, one unit in (side-on, the view
+//   at right angles to the axis within 1e-6, both bases count as facing);
+// - within the outline's two ends along the axis as the screen shows it,
+//   one unit in: a base seen edge-on, or nearly, is such an end, and
+//   what lies on it shows;
 // - in the shadow of the infinite cylinder or cone that carries the
 //   lateral surface, shrunk by one unit along its normal (a cone moves
 //   along its axis, a cylinder narrows): its front and its sides;
@@ -110,6 +157,14 @@ struct RondEntier {
     double hauteur = 0;  // h e
     CorpsRond porteur, silhouette;
     bool grandeDevant = false, petiteDevant = false;
+    // The axis's direction on the screen (unit, across the view) and the
+    // range of the outline along it, one unit in at both ends: a base seen
+    // edge-on is the end of the outline, and what lies on it is not hidden.
+    // Not used end-on, where the body with radii one unit less already
+    // keeps one unit from the whole outline.
+    bool avecLeLong = false;
+    Tvecteur leLong;
+    double leLongBas = 0, leLongHaut = 0;
     // Every point of the solid lies within rayonBoule of milieu.
     Tvecteur milieu;
     double rayonBoule = 0;
@@ -131,28 +186,42 @@ CorpsRond corpsEntre(const Tvecteur& centre, const Tvecteur& u, double h, double
 
 // False when the view is not prepared or nothing is left of the solid.
 bool rondEntier(const TsolideRond& s, RondEntier& k) {
-    constexpr double infini = std::numeric_limits<double>::infinity();
     const double e = s.echelle;
     if (!(e > 0) || !(s.hauteur > 0) || !(s.r1 > 0)) return false;
     const Tvecteur centre = e * s.centre1;
-    k.vue = s.directionVue;
+    k.vue = s.normaleEcran;
     k.hauteur = s.hauteur * e;
     // The carrying cylinder or cone, one unit in along its normal.
     k.porteur = s.cylindre != 0 ? corpsEntre(centre, s.u, k.hauteur, s.r1 * e, s.r1 * e)
                                 : corpsEntre(centre, s.u, s.hauteurSommet * e, s.r1 * e, 0);
     CorpsRond& p = k.porteur;
-    p.m0 -= 1;
+    p.m0 -= uneUnite;
     p.haut = infini;
     p.bas = p.sinA > 0 ? -p.m0 / p.sinA : -infini;
     // The solid with its radii one unit less.
-    const double r1 = s.r1 * e - 1, r2 = s.cylindre != 0 ? r1 : std::max(0.0, s.r2 * e - 1);
+    const double r1 = s.r1 * e - uneUnite, r2 = s.cylindre != 0 ? r1 : std::max(0.0, s.r2 * e - uneUnite);
     if (!(r1 > 0)) return false;
     k.silhouette = corpsEntre(centre, s.u, k.hauteur, r1, r2);
-    const double g = produitScalaire(s.u, k.vue);
+    const TvueSolideRond vue = vueSolideRond(s, k.vue);
+    // Side-on, the cosine is 0 whatever its rounding: both bases are ends
+    // of the outline and neither faces the viewer more than the other.
+    const double g = vue.cosinus;
     k.grandeDevant = g >= 0;
     k.petiteDevant = g <= 0;
+    if (!vue.deFace) {
+        k.leLong = s.u - g * k.vue;
+        k.avecLeLong = normaliseSiPossible(k.leLong);
+    }
+    if (k.avecLeLong) {
+        // A base circle of radius r spans r |g| on either side of its
+        // centre along the screen axis.
+        const double a1 = produitScalaire(k.leLong, centre), a2 = produitScalaire(k.leLong, e * s.centre2);
+        const double d1 = s.r1 * e * std::abs(g), d2 = s.r2 * e * std::abs(g);
+        k.leLongBas = std::min(a1 - d1, a2 - d2) + uneUnite;
+        k.leLongHaut = std::max(a1 + d1, a2 + d2) - uneUnite;
+    }
     k.milieu = e * (0.5 * (s.centre1 + s.centre2));
-    k.rayonBoule = std::hypot(0.5 * k.hauteur, s.r1 * e) + 2;
+    k.rayonBoule = std::hypot(0.5 * k.hauteur, s.r1 * e) + margeBoule;
     return true;
 }
 
@@ -177,7 +246,6 @@ struct QuadratiqueLaterale {
 // The range [l1, l2] of λ where p + λ g lies in the body; false when the
 // line misses it.
 bool cordeRond(const CorpsRond& k, const Tvecteur& p, const Tvecteur& g, double& l1, double& l2) {
-    constexpr double infini = std::numeric_limits<double>::infinity();
     const double ax = produitScalaire(k.u, p - k.centre), ag = produitScalaire(k.u, g);
     double bas = -infini, haut = infini;
     if (ag != 0) {
@@ -193,21 +261,22 @@ bool cordeRond(const CorpsRond& k, const Tvecteur& p, const Tvecteur& g, double&
     // rounding may leave a sliver of the other; the longer one is kept.
     bool trouve = false;
     for (int i = 0; i < z.nombre; ++i) {
-        const double debut = std::max(bas, z.debut[static_cast<std::size_t>(i)]);
-        const double fin = std::min(haut, z.fin[static_cast<std::size_t>(i)]);
-        if (!(debut <= fin) || (trouve && fin - debut <= l2 - l1)) continue;
-        l1 = debut;
-        l2 = fin;
+        Intervalle morceau{bas, haut};
+        if (!morceau.coupe(z.debut[static_cast<std::size_t>(i)], z.fin[static_cast<std::size_t>(i)]) ||
+            (trouve && morceau.fin - morceau.debut <= l2 - l1))
+            continue;
+        l1 = morceau.debut;
+        l2 = morceau.fin;
         trouve = true;
     }
     return trouve;
 }
 
-// The body meets the line of view through p (rayon false), or the ray from
-// p towards the viewer (rayon true).
-bool vuDerriere(const CorpsRond& k, const Tvecteur& p, const Tvecteur& v, bool rayon) {
+// The body meets the line of view through p (demiDroite false), or the ray
+// from p towards the viewer (demiDroite true).
+bool vuDerriere(const CorpsRond& k, const Tvecteur& p, const Tvecteur& v, bool demiDroite) {
     double l1 = 0, l2 = 0;
-    return cordeRond(k, p, v, l1, l2) && (!rayon || l2 >= 0);
+    return cordeRond(k, p, v, l1, l2) && (!demiDroite || l2 >= 0);
 }
 
 // Where the line m + τ g (g a unit vector) may cross the boundary of the
@@ -238,7 +307,7 @@ int bordsOmbre(const CorpsRond& k, const Tvecteur& v, const Tvecteur& m, const T
     // the cone's half-angle of the axis).
     Tvecteur w1 = produitVectoriel(u, v);
     const double sinus = norme(w1);
-    if (sinus > 1e-12 && sinus > k.sinA) {
+    if (sinus > sinusNul && sinus > k.sinA) {
         w1 = (1 / sinus) * w1;
         const Tvecteur w2 = produitVectoriel(v, w1);  // w2·u = sinus
         const double b = k.sinA / sinus, a = std::sqrt(std::max(0.0, 1 - b * b));
@@ -269,16 +338,17 @@ int bordsOmbre(const CorpsRond& k, const Tvecteur& v, const Tvecteur& m, const T
     return n;
 }
 
-// Narrows [tmin, tmax] to the part of o + t d (t in 0..1, d of length
-// longueur) whose line of view (or ray, rayon) meets the body; false when
+// Narrows the interval to the part of o + t d (t in 0..1, d of length
+// longueur) whose line of view (or ray, demiDroite) meets the body; false when
 // nothing is left. Worked from the point m of the line nearest the
 // solid's middle, in units of length along it, so that every value stays
 // of the solid's size. Being inside may change only at the values of
 // bordsOmbre; between two of them a piece is inside or not as a whole,
 // which its middle tells, and the pieces inside follow one another (the
 // shadow is convex).
-bool restreintParCorps(const CorpsRond& k, const RondEntier& r, bool rayon, const Tvecteur& o, const Tvecteur& d,
-                       double longueur, double& tmin, double& tmax) {
+bool restreintParCorps(const CorpsRond& k, const RondEntier& r, bool demiDroite, const Tvecteur& o,
+                       const Tvecteur& d, double longueur, Intervalle& cache) {
+    const double tmin = cache.debut, tmax = cache.fin;
     const Tvecteur g = (1 / longueur) * d;
     const double tm = produitScalaire(r.milieu - o, g) / longueur;
     std::array<double, 12> tau{};
@@ -296,13 +366,12 @@ bool restreintParCorps(const CorpsRond& k, const RondEntier& r, bool rayon, cons
     double debut = 0, fin = 0;
     for (int i = 0; i + 1 < nb; ++i) {
         const double a = bornes[static_cast<std::size_t>(i)], b = bornes[static_cast<std::size_t>(i + 1)];
-        if (!(b > a) || !vuDerriere(k, o + (0.5 * (a + b)) * d, r.vue, rayon)) continue;
+        if (!(b > a) || !vuDerriere(k, o + (0.5 * (a + b)) * d, r.vue, demiDroite)) continue;
         if (!trouve) debut = a;
         fin = b;
         trouve = true;
     }
-    tmin = debut;
-    tmax = fin;
+    cache = {debut, fin};
     return trouve;
 }
 
@@ -310,7 +379,11 @@ bool pointDansOmbre(const RondEntier& k, const Tvecteur& p) {
     const Tvecteur travers = produitVectoriel(p - k.milieu, k.vue);
     if (produitScalaire(travers, travers) > k.rayonBoule * k.rayonBoule) return false;
     const double a = produitScalaire(k.silhouette.u, p - k.silhouette.centre);
-    if ((k.grandeDevant && a > -1) || (k.petiteDevant && a < 1 - k.hauteur)) return false;
+    if ((k.grandeDevant && a > -uneUnite) || (k.petiteDevant && a < uneUnite - k.hauteur)) return false;
+    if (k.avecLeLong) {
+        const double l = produitScalaire(k.leLong, p);
+        if (!(l >= k.leLongBas && l <= k.leLongHaut)) return false;
+    }
     return vuDerriere(k.silhouette, p, k.vue, false) && vuDerriere(k.porteur, p, k.vue, true);
 }
 
@@ -337,16 +410,16 @@ TnumeroPhrase construitSolideRond(const Tvecteur& c1, double r1, const Tvecteur&
         std::swap(s.centre1, s.centre2);
     }
     // Written so that not-a-number radii are refused too.
-    if (!(r1 >= 1e-10) || !std::isfinite(r1)) return erreurSolideRond::rayonNonPositif;
-    if (std::abs(r2) < 1e-10) r2 = 0;
+    if (!(r1 >= longueurNulle) || !std::isfinite(r1)) return erreurSolideRond::rayonNonPositif;
+    if (std::abs(r2) < longueurNulle) r2 = 0;
     if (!(r2 >= 0)) return erreurSolideRond::rayonNonPositif;
     s.axe = s.centre1 - s.centre2;
     s.hauteur = norme(s.axe);
-    if (!(s.hauteur >= 1e-10) || !std::isfinite(s.hauteur)) return erreurSolideRond::hauteurNonPositive;
+    if (!(s.hauteur >= longueurNulle) || !std::isfinite(s.hauteur)) return erreurSolideRond::hauteurNonPositive;
     const double h = s.hauteur;
     // A cone stays a cone however thin: only two nonzero radii make a cylinder.
     s.cone = r2 == 0 ? 1 : 0;
-    s.cylindre = (s.cone == 0 && r1 - r2 < 1e-6) ? 1 : 0;
+    s.cylindre = (s.cone == 0 && r1 - r2 < ecartCylindre) ? 1 : 0;
     if (s.cylindre != 0) r2 = r1;
     if (s.cylindre != 0 || s.cone != 0) {
         s.sommet = s.centre2;
@@ -430,10 +503,10 @@ double volumeSolideRond(const TsolideRond& s) {
 bool pointDansSolideRond(const TsolideRond& s, const Tvecteur& p) {
     const Tvecteur f = p - s.centre1;
     const double a = produitScalaire(s.u, f);
-    if (!(a >= -s.hauteur - 1e-6 && a <= 1e-6)) return false;
+    if (!(a >= -s.hauteur - toleranceDedans && a <= toleranceDedans)) return false;
     const double d2 = produitScalaire(f, f) - a * a;
-    if (s.cylindre != 0) return d2 < (s.r1 + 1e-6) * (s.r1 + 1e-6);
-    const double k = a / s.hauteurSommet + 1.000001;
+    if (s.cylindre != 0) return d2 < (s.r1 + toleranceDedans) * (s.r1 + toleranceDedans);
+    const double k = a / s.hauteurSommet + (1 + toleranceDedans);
     return d2 < k * k * s.r1Carre;
 }
 
@@ -442,40 +515,40 @@ void decoupeSegmentParSolideRond(const TsolideRond& s, Tvecteur& p, Tvecteur& q,
     const Tvecteur d = q - p;
     const double a0 = produitScalaire(s.u, p - s.centre1);
     const double pente = produitScalaire(s.u, d);
-    double debut = 0, fin = 1;
-    if (std::abs(pente) < 1e-6) {
+    Intervalle dedans{0, 1};
+    if (std::abs(pente) < penteParallele) {
         // Parallel to the bases: the circle of the solid in that plane.
-        if (a0 > 1e-6 || a0 < -s.hauteur - 1e-6) return;
+        if (a0 > toleranceDedans || a0 < -s.hauteur - toleranceDedans) return;
         const double rayon = s.cylindre != 0 ? s.r1 : (a0 / s.hauteurSommet + 1) * s.r1;
         const Tvecteur f = p - s.centre1;
         const Tvecteur fPerp = f - a0 * s.u;
         const Tvecteur dPerp = d - pente * s.u;
         const double dd = produitScalaire(dPerp, dPerp);
         double t1 = 0, t2 = 0;
-        if (dd < 1e-20) {
+        if (dd < longueurCarreeNulle) {
             // A point: kept when it lies on the disc.
             if (!(produitScalaire(fPerp, fPerp) <= rayon * rayon)) return;
-        } else if (!deuxRacines(dd, produitScalaire(fPerp, dPerp), produitScalaire(fPerp, fPerp) - rayon * rayon, 1e-4,
-                            t1, t2)
-                   || !restreint(debut, fin, t1, t2)) {
+        } else if (!deuxRacines(dd, produitScalaire(fPerp, dPerp), produitScalaire(fPerp, fPerp) - rayon * rayon,
+                                seuilCercle, t1, t2) ||
+                   !dedans.coupe(t1, t2)) {
             return;
         }
     } else {
         // Between the base planes: -h <= a0 + pente t <= 0.
         const double ta = -a0 / pente, tb = (-s.hauteur - a0) / pente;
-        if (!restreint(debut, fin, std::min(ta, tb), std::max(ta, tb))) return;
-        if (!restreintLateral(s, p, d, debut, fin)) return;
+        if (!dedans.coupe(std::min(ta, tb), std::max(ta, tb))) return;
+        if (!restreintLateral(s, p, d, dedans)) return;
     }
-    if (!(debut <= fin)) return;
+    if (!(dedans.debut <= dedans.fin)) return;
     rienNeReste = false;
-    q = p + fin * d;
-    p = p + debut * d;
+    q = p + dedans.fin * d;
+    p = p + dedans.debut * d;
 }
 
 // ------------------------------------------------------------ hidden parts
 
 void prepareSolideRond(TsolideRond& s, const TfigureVolfig& f) {
-    s.directionVue = normaleEcran(f);
+    s.normaleEcran = normaleEcran(f);
     s.echelle = f.echelleEntiere;
 }
 
@@ -492,30 +565,35 @@ bool cacheSegmentParSolideRond(const TsolideRond& s, const Tvecteur& o, const Tv
     tmin = 0;
     tmax = 1;
     if (!(longueur > 0)) return pointDansOmbre(k, o);
-    // Behind the bases that face the viewer: a linear constraint each.
-    const Tvecteur& u = k.silhouette.u;
-    const double a0 = produitScalaire(u, o - k.silhouette.centre), pente = produitScalaire(u, d);
-    auto sous = [&](double valeur, double variation) {  // valeur + variation t ≤ 0
-        if (variation == 0) return valeur <= 0;
-        const double t = -valeur / variation;
-        if (variation > 0) tmax = std::min(tmax, t);
-        else tmin = std::max(tmin, t);
-        return tmin < tmax;
-    };
-    if (k.grandeDevant && !sous(a0 + 1, pente)) return false;
-    if (k.petiteDevant && !sous(1 - k.hauteur - a0, -pente)) return false;
-    return restreintParCorps(k.silhouette, k, false, o, d, longueur, tmin, tmax) &&
-           restreintParCorps(k.porteur, k, true, o, d, longueur, tmin, tmax) && tmin < tmax;
+    Intervalle cache{0, 1};
+    const bool reste = [&] {
+        // Behind the bases that face the viewer: a linear constraint each.
+        const Tvecteur& u = k.silhouette.u;
+        const double a0 = produitScalaire(u, o - k.silhouette.centre), pente = produitScalaire(u, d);
+        if (k.grandeDevant && !cache.sousZero(a0 + uneUnite, pente)) return false;
+        if (k.petiteDevant && !cache.sousZero(uneUnite - k.hauteur - a0, -pente)) return false;
+        // Within the outline's ends along the screen axis.
+        if (k.avecLeLong) {
+            const double l0 = produitScalaire(k.leLong, o), lPente = produitScalaire(k.leLong, d);
+            if (!cache.sousZero(k.leLongBas - l0, -lPente) || !cache.sousZero(l0 - k.leLongHaut, lPente)) return false;
+        }
+        return restreintParCorps(k.silhouette, k, false, o, d, longueur, cache) &&
+               restreintParCorps(k.porteur, k, true, o, d, longueur, cache) && cache.debut < cache.fin;
+    }();
+    tmin = cache.debut;
+    tmax = cache.fin;
+    return reste;
 }
 
 TvueSolideRond vueSolideRond(const TsolideRond& s, const Tvecteur& v) {
     TvueSolideRond r;
     r.cosinus = produitScalaire(v, s.u);
     const double g = std::abs(r.cosinus);
-    r.deProfil = g < 1e-6;
-    r.deFace = g > 0.999999;
+    r.deProfil = g < cosinusDeProfil;
+    if (r.deProfil) r.cosinus = 0;
+    r.deFace = g > cosinusDeFace;
     const double sinus = std::sqrt(std::max(0.0, 1 - g * g));
-    r.sommetDedans = s.cylindre == 0 && !r.deProfil && sinus * s.hauteurSommet / g < s.r1 + 1e-6;
+    r.sommetDedans = s.cylindre == 0 && !r.deProfil && sinus * s.hauteurSommet / g < s.r1 + toleranceDedans;
     r.normaleAvant = v - r.cosinus * s.u;
     if (r.deFace || !normaliseSiPossible(r.normaleAvant)) r.normaleAvant = {};
     return r;
@@ -525,7 +603,7 @@ namespace {
 
 bool aGeneratrices(const TsolideRond& s, const Tvecteur& v, const TvueSolideRond& vueRond) {
     return !vueRond.deFace && !vueRond.sommetDedans &&
-           std::hypot(produitScalaire(s.b1, v), produitScalaire(s.b2, v)) >= 1e-12;
+           std::hypot(produitScalaire(s.b1, v), produitScalaire(s.b2, v)) >= sinusNul;
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ bool cacheSegmentParSolideRond(const TsolideRond& s, const Tvecteur& origine, co
                                double& tmin, double& tmax);
 
 // How the view meets a round solid: the cosine of the view and the axis
-// turned towards the larger base (≥ 0: that base faces the viewer), side-on
-// and end-on views, whether the apex of a cone or frustum projects inside
+// turned towards the larger base (≥ 0: that base faces the viewer; 0
+// side-on, whatever its rounding), side-on and end-on views, whether the apex of a cone or frustum projects inside
 // its larger base's ellipse (its outline is then that ellipse alone), and
 // the plane through the axis facing the viewer that parts front from back.
 struct TvueSolideRond {

@@ -90,6 +90,7 @@ protected:
     decltype(&VXAffecteScalaire) affecte = EXPORT_DE(dll, VXAffecteScalaire);
     decltype(&VXExecuteLigneFigEtRedessine) lignesRedessine = EXPORT_DE(dll, VXExecuteLigneFigEtRedessine);
     decltype(&VXRedessineBrutal) redessine = EXPORT_DE(dll, VXRedessineBrutal);
+    decltype(&VXKeyDown) touche = EXPORT_DE(dll, VXKeyDown);
 };
 
 // The default view's matrix M of the camera's formulas (rows: the images
@@ -879,6 +880,48 @@ TEST_F(PeintureVX, CylindreOpaqueEnProjectionOblique) {
         ASSERT_GT(std::hypot(vx - gx, vy - gy), 8) << "the view's own outline lies apart";
         const long xv = std::lrint(vx), yv = std::lrint(vy);
         EXPECT_EQ(image.autresQue(blanc, xv - 1, yv - 1, xv + 1, yv + 1), 0) << "no generator along the view " << signe;
+    }
+}
+
+// An opaque cylinder of radius 2 along x, from the origin to x = 3 or to
+// x = -3, in an 800 x 600 window turned by F9 to the standard view with
+// ozx in front: its base at the origin is seen edge-on, the end of its
+// outline. The red diameter of that base along z is drawn all along its
+// picture, from (400, 420) to (400, 180) (60 pixels a unit), and the
+// blue mark of the base's centre shows at (400, 300).
+TEST_F(PeintureVX, DiametreDUneBaseDeProfilVueF9) {
+    constexpr COLORREF rouge = RGB(255, 0, 0);
+    for (const double sens : {1.0, -1.0}) {
+        SCOPED_TRACE(sens);
+        tests::FenetreExacte grande(800, 600);
+        const std::int32_t n = externe(grande.hwnd(), nullptr, blanc);
+        ASSERT_NE(n, 0);
+        externes.push_back(n);
+        {
+            tests::RepondeurBoites r(IDOK, 3);
+            executeTexte(static_cast<std::int16_t>(n),
+                         ("Figure Volfig\r\n" + pointLibre("C", 0, 0, 0) + pointLibre("S", 3 * sens, 0, 0) +
+                          pointLibre("A", 0, 0, -2) + pointLibre("B", 0, 0, 2) +
+                          "s segment [CS]\r\ncy cylindre de rayon 2 et d'axe le segment s (unit\xE9 de longueur Uxyz)\r\n"
+                          "Dessin de cy: opaque\r\nDessin de s: non dessin\xE9\r\nd segment [AB]\r\nDessin de d: rouge\r\n"
+                          "Dessin de C: bleu\r\nNoms des points non affich\xE9s\r\n"
+                          "Dessin de A: marque non dessin\xE9" "e\r\nDessin de B: marque non dessin\xE9" "e\r\n"
+                          "Dessin de S: marque non dessin\xE9" "e\r\n")
+                             .c_str());
+        }
+        touche(n, VK_F9);
+        ImageLue image(800, 600);
+        repeint(n, image.dc());
+        int rouges = 0;
+        for (int y = 182; y <= 418; ++y) rouges += image.pixel(400, y) == rouge ? 1 : 0;
+        EXPECT_GE(rouges, 418 - 182 + 1 - 8) << "the diameter drawn from (400, 420) to (400, 180)";
+        for (const int y : {176, 424}) EXPECT_NE(image.pixel(400, y), rouge) << "nothing past its end at " << y;
+        int bleus = 0;
+        for (int y = 296; y <= 304; ++y)
+            for (int x = 395; x <= 405; ++x) bleus += image.pixel(x, y) == bleu ? 1 : 0;
+        EXPECT_GT(bleus, 2) << "the centre's mark at (400, 300)";
+        detruitMeme(n);
+        externes.pop_back();
     }
 }
 

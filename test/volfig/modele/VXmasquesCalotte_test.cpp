@@ -74,9 +74,9 @@ bool cacheParMarche(const volfig::TsolideCalotte& c, const Tvecteur& p) {
     const double e = c.echelle, r = c.rayon * e - 1;
     const Tvecteur centre = e * c.centre, n = volfig::normaleDePlan(c.planBase);
     const double d = c.planBase.d * e + 1;
-    const double milieu = produitScalaire(centre - p, c.directionVue);
+    const double milieu = produitScalaire(centre - p, c.normaleEcran);
     for (double s = std::max(0.0, milieu - r - 1); s <= milieu + r + 1; s += 0.5) {
-        const Tvecteur q = p + s * c.directionVue;
+        const Tvecteur q = p + s * c.normaleEcran;
         if (tests::longueur(q - centre) <= r && (c.sansBase != 0 || produitScalaire(n, q) + d <= 0)) return true;
     }
     return false;

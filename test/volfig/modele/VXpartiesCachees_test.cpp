@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -88,6 +89,12 @@ struct PartiesCachees : ::testing::Test {
         return w;
     }
 };
+
+// The round solids' random cases, a suite of their own: thousands of points
+// and segments, each against the test's own search of the hidden part, make
+// the longest work of the program, so their suite is given a longer time
+// limit than the others (the suites' list in cmake/SuitesGTestListe.cmake).
+struct SolidesRondsHasard : PartiesCachees {};
 
 using tests::cube;
 
@@ -204,10 +211,17 @@ TEST_F(PartiesCachees, ProprieteCone) {
 }
 
 // A cylinder, cone or frustum on the test's own terms, from its two discs
-// (either may be the larger), and what it hides by the test's reading of
-// "one unit inside its shadow" (the shadow being the solid swept away from
-// the viewer; e the figure's integer scale, a unit being 1 / e):
-// - at least one unit behind each base plane whose base faces the viewer;
+// (either may be the larger), and what it hides, read from the rules of
+// the hiding rather than from the engine: a point is hidden when it lies
+// at least one unit (1 / e, e the figure's integer scale) inside the
+// solid's shadow, every margin being one unit:
+// - behind the base that faces the viewer, one unit behind its plane. A
+//   view whose cosine with the axis is below 1e-6 is side-on: the cosine
+//   counts as 0, and both bases are ends of the outline;
+// - along the axis as the screen shows it (across the view), within the
+//   two ends of the outline less one unit each (a base circle of radius r
+//   spans r |cos| on either side of its centre there; not end-on, cosine
+//   above 0.999999, where the next rule keeps the margin);
 // - the ray towards the viewer passes at least one unit inside the
 //   infinite cylinder or cone carrying the lateral surface (the distance to
 //   it along its normal);
@@ -266,10 +280,21 @@ struct RondEssai {
     // In integer units, how far the point is from being hidden (negative:
     // hidden): the largest of the three conditions' shortfalls.
     double margeCache(const Tvecteur& p, const Tvecteur& v, double e) const {
-        const double a = produitScalaire(p - c1, axe()), g = produitScalaire(axe(), v);
+        const double a = produitScalaire(p - c1, axe());
+        double g = produitScalaire(axe(), v);
+        if (std::abs(g) < 1e-6) g = 0;
         double marge = -1e300;
         if (g <= 0) marge = std::max(marge, 1 - a * e);                   // the base at c1 faces the viewer
         if (g >= 0) marge = std::max(marge, a * e - (hauteur() * e - 1));  // the one at c2
+        if (std::abs(g) <= 0.999999) {
+            Tvecteur leLong = axe() - g * v;
+            normalise(leLong);
+            const double l1 = produitScalaire(leLong, c1), l2 = produitScalaire(leLong, c2);
+            const double bas = std::min(l1 - r1 * std::abs(g), l2 - r2 * std::abs(g));
+            const double haut = std::max(l1 + r1 * std::abs(g), l2 + r2 * std::abs(g));
+            const double l = produitScalaire(leLong, p);
+            marge = std::max({marge, 1 - (l - bas) * e, 1 - (haut - l) * e});
+        }
         const Tvecteur milieu = 0.5 * (c1 + c2);
         const double boule = hauteur() / 2 + std::max(r1, r2) + 1, centre = produitScalaire(milieu - p, v);
         marge = std::max(marge, 1 + e * minimum([&](const Tvecteur& q) { return horsPorteur(q); }, p, v, 0,
@@ -285,6 +310,47 @@ struct RondEssai {
 // good to far less; the rounding of the drawing's coordinates is the
 // caller's, the test uses the same rounded ends).
 constexpr double margeEssai = 0.25;
+
+// The segment o + t d (integer units) against the test's own computation:
+// at each of pas + 1 points, the interval the solid hides holds the point
+// exactly when the point is hidden by the test's reading (points within
+// margeEssai of the edge skipped). The first ten mismatches are described.
+struct BilanSegments {
+    int caches = 0, vus = 0, nombreEcarts = 0;
+    std::string ecarts;
+    // Counts the points; true when one of them is hidden.
+    bool compare(const TsolideRond& s, const RondEssai& rond, const Tvecteur& o, const Tvecteur& d, const Tvecteur& v,
+                 double e, const std::string& quoi, int pas = 400) {
+        double tmin = 0, tmax = 0;
+        const bool cache = cacheSegmentParSolideRond(s, o, d, tmin, tmax);
+        bool unCache = false;
+        for (int k = 0; k <= pas; ++k) {
+            const double t = double(k) / pas;
+            const double marge = rond.margeCache((1 / e) * (o + t * d), v, e);
+            if (std::abs(marge) < margeEssai) continue;
+            const bool attendu = marge < 0, obtenu = cache && t >= tmin && t <= tmax;
+            (attendu ? caches : vus) += 1;
+            unCache = unCache || attendu;
+            if (attendu != obtenu && nombreEcarts++ < 10)
+                ecarts += " [" + quoi + " t " + std::to_string(t) + (attendu ? " hidden]" : " visible]");
+        }
+        return unCache;
+    }
+};
+
+// The axis of a solid for a view of the kind asked: 0 anywhere, 1 exactly
+// at right angles to the view (side-on: the cosine is a rounding residue of
+// either sign), 2 nearly so (a base seen nearly edge-on, cosine 1e-6 to
+// 1e-2 of either sign).
+Tvecteur axeSelonVue(int sorte, const Tvecteur& v, const Tvecteur& auHasard, double signe, double puissance) {
+    Tvecteur axe = auHasard;
+    if (sorte == 0) return axe;
+    Tvecteur travers = produitVectoriel(v, auHasard);
+    normalise(travers);
+    if (sorte == 1) return travers;
+    const double angle = signe * std::pow(10.0, puissance);
+    return std::cos(angle) * travers + std::sin(angle) * v;
+}
 
 // The quick rejection by the ball round a solid answers as the whole test:
 // random hulls, polygons, cones, frustums and cylinders from random views,
@@ -457,7 +523,8 @@ TEST_F(PartiesCachees, SegmentDerriereUnCone) {
 }
 
 // Random cylinders, cones, frustums and nearly flat cones and frustums
-// (heights down to 1e-5 of the radius) seen from random views, and
+// (heights down to 1e-5 of the radius) seen from random views, one in
+// three of them side-on and one in three with the bases nearly edge-on, and
 // segments whose ends are rounded to integer units as the drawing's are:
 // across the view just behind the narrow end, in any direction through the
 // solid, chords of circles round the axis (parallel to the bases, where the
@@ -466,19 +533,21 @@ TEST_F(PartiesCachees, SegmentDerriereUnCone) {
 // solid hides holds the point exactly when the test's own computation
 // finds the point's ray at least one unit inside the solid (points within
 // margeEssai of that are skipped).
-TEST_F(PartiesCachees, ProprieteSegmentsDerriereLesSolidesRonds) {
-    int caches = 0, vus = 0;
+TEST_F(SolidesRondsHasard, SegmentsDerriereLesSolides) {
+    BilanSegments bilan;
     std::array<int, 4> lignesCachees{}, lignes{};
-    std::string ecarts;
-    int nombreEcarts = 0;
-    for (int essai = 0; essai < 150; ++essai) {
+    for (int essai = 0; essai < 225; ++essai) {
         recommence();
         const int genre = essai % 5;  // cylinder, cone, frustum, flat cone, flat frustum
+        vueHasard();
+        const Tvecteur v = vue();
         RondEssai rond{pointHasard(-8, 8), pointHasard(-8, 8), uniforme(0.3, 5), 0};
+        Tvecteur axe = axeSelonVue(essai / 5 % 3, v, rond.c2 - rond.c1, hasard() % 2 ? 1 : -1, uniforme(-6, -2));
         if (genre >= 3) {
-            Tvecteur axe = pointHasard(-1, 1);
             normalise(axe);
             rond.c2 = rond.c1 + (rond.r1 * std::pow(10.0, uniforme(-5, -2))) * axe;
+        } else {
+            rond.c2 = rond.c1 + (rond.hauteur() / std::sqrt(produitScalaire(axe, axe))) * axe;
         }
         rond.r2 = genre == 0 ? rond.r1 : genre == 1 || genre == 3 ? 0 : uniforme(0.05, 0.9) * rond.r1;
         const bool cone = rond.r2 == 0;
@@ -486,14 +555,11 @@ TEST_F(PartiesCachees, ProprieteSegmentsDerriereLesSolidesRonds) {
                                    genre == 0 ? 188 : cone ? 197 : 201);
         TsolideRond& s = *solideDeObjet<TsolideRond>(fig, n);
         ASSERT_EQ(construitSolideRond(rond.c1, rond.r1, rond.c2, rond.r2, s), 0);
-        vueHasard();
         prepareSolidesMasquants(fig);
         ASSERT_EQ(nombreSolidesOpaques(fig), 1);
-        const Tvecteur v = vue();
         const double e = fig.echelleEntiere;
-        Tvecteur axe = rond.c2 - rond.c1;
-        const double h = std::sqrt(produitScalaire(axe, axe));
-        axe = (1 / h) * axe;
+        const double h = rond.hauteur();
+        axe = rond.axe();
         const Tvecteur b1 = vecteurOrthogonal(axe), b2 = produitVectoriel(axe, b1);
         auto autour = [&](double rayon, double theta) { return (rayon * std::cos(theta)) * b1 + (rayon * std::sin(theta)) * b2; };
         for (int ligne = 0; ligne < 16; ++ligne) {
@@ -533,38 +599,27 @@ TEST_F(PartiesCachees, ProprieteSegmentsDerriereLesSolidesRonds) {
             const TpointEntier pe = entier(p), qe = entier(q);
             const Tvecteur o{double(pe.x), double(pe.y), double(pe.z)};
             const Tvecteur d = Tvecteur{double(qe.x), double(qe.y), double(qe.z)} - o;
-            double tmin = 0, tmax = 0;
-            const bool cache = cacheSegmentParSolideRond(s, o, d, tmin, tmax);
-            bool unCache = false;
-            const int pas = 400;
-            for (int k = 0; k <= pas; ++k) {
-                const double t = double(k) / pas;
-                const double marge = rond.margeCache((1 / e) * (o + t * d), v, e);
-                if (std::abs(marge) < margeEssai) continue;
-                const bool attendu = marge < 0, obtenu = cache && t >= tmin && t <= tmax;
-                (attendu ? caches : vus) += 1;
-                unCache = unCache || attendu;
-                if (attendu != obtenu && nombreEcarts++ < 10)
-                    ecarts += " [solid " + std::to_string(essai) + " line " + std::to_string(ligne) + " t " +
-                              std::to_string(t) + (attendu ? " hidden]" : " visible]");
-            }
+            const bool unCache =
+                bilan.compare(s, rond, o, d, v, e, "solid " + std::to_string(essai) + " line " + std::to_string(ligne));
             ++lignes[static_cast<std::size_t>(sorte)];
             lignesCachees[static_cast<std::size_t>(sorte)] += unCache;
         }
     }
-    EXPECT_EQ(nombreEcarts, 0) << ecarts;
-    EXPECT_GT(caches, 10000);
-    EXPECT_GT(vus, 10000);
+    EXPECT_EQ(bilan.nombreEcarts, 0) << bilan.ecarts;
+    EXPECT_GT(bilan.caches, 10000);
+    EXPECT_GT(bilan.vus, 10000);
     for (int sorte = 0; sorte < 4; ++sorte)
         EXPECT_GT(lignesCachees[static_cast<std::size_t>(sorte)], lignes[static_cast<std::size_t>(sorte)] / 8)
             << "lines of kind " << sorte << " hidden in part";
 }
 
-// The cases the review saw, in the default view: a segment parallel to a
-// cylinder's bases passing behind it, and a segment behind a cone three
-// ten-thousandths of its radius high, are hidden over the interval where
-// their points are (the points sampled every 1/2000 along the segment);
-// the generator of a cylinder facing the viewer is not hidden at all.
+// The cases seen in use, in the default view unless said: a segment
+// parallel to a cylinder's bases passing behind it, and a segment behind a
+// cone three ten-thousandths of its radius high, are hidden over the
+// interval where their points are (the points sampled every 1/2000 along
+// the segment); the generator of a cylinder facing the viewer is not
+// hidden at all, nor, in the standard view with ozx in front (F9), the
+// diameter of either base of a cylinder along x, its centre included.
 TEST_F(PartiesCachees, SolidesRondsCasVus) {
     struct Cas {
         Tvecteur c1;
@@ -573,16 +628,23 @@ TEST_F(PartiesCachees, SolidesRondsCasVus) {
         double r2;
         Tvecteur p, q;
         double tmin, tmax;  // as the points give it, to 0.001 (0, 0: nothing hidden)
+        std::optional<std::array<double, 3>> rotations{};
     };
     const double degre = std::numbers::pi / 180;
+    const std::array<double, 3> vueF9{-std::numbers::pi / 2, 0, 0};
     const Cas cas[] = {
         {{0, 0, 0}, 2, {0, 3, 4}, 2, {2, 1.571281, -3.678461}, {-3.654182, -2.501557, -0.623832}, 0.585, 1},
         {{0, 0, 0}, 3, {0, 0, 0.0003}, 0, {-4.3, -0.2, -4.3}, {-2.5, -4.1, -1.5}, 0.377, 0.991},
         {{0, 0, 0}, 1, {0, 0, 3}, 1, {std::cos(89 * degre), std::sin(89 * degre), 0},
          {std::cos(89 * degre), std::sin(89 * degre), 3}, 0, 0},
+        {{0, 0, 0}, 2, {3, 0, 0}, 2, {0, 0, -2}, {0, 0, 2}, 0, 0, vueF9},
+        {{0, 0, 0}, 2, {-3, 0, 0}, 2, {0, 0, -2}, {0, 0, 2}, 0, 0, vueF9},
     };
+    const std::array<double, 3> parDefaut = fig.rotations;
     for (const Cas& c : cas) {
         recommence();
+        fig.rotations = c.rotations.value_or(parDefaut);
+        calculeParametresPerspective(fig);
         const auto n = objetSolide(c.r2 == 0 ? TgenreObjet::cone : TgenreObjet::cylindre, c.r2 == 0 ? 197 : 188);
         TsolideRond& s = *solideDeObjet<TsolideRond>(fig, n);
         ASSERT_EQ(construitSolideRond(c.c1, c.r1, c.c2, c.r2, s), 0);
@@ -616,36 +678,92 @@ TEST_F(PartiesCachees, SolidesRondsCasVus) {
     }
 }
 
+// The standard views (F7, F8, F9) and cylinders, cones and frustums whose
+// axis runs along a coordinate axis across the view, either way: the bases
+// are seen edge-on, the ends of the outline. Their centres and the ends of
+// their diameters across the view are not hidden, nor are those diameters;
+// a point behind the middle of the axis is.
+TEST_F(PartiesCachees, SolidesRondsDeProfilDansLesVuesStandard) {
+    const double pi = std::numbers::pi;
+    const std::array<std::array<double, 3>, 3> vues{{{0, 0, 0}, {0, pi / 2, pi / 2}, {-pi / 2, 0, 0}}};
+    const std::array<Tvecteur, 3> axes{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    int solides = 0;
+    for (std::size_t i = 0; i < vues.size(); ++i)
+        for (const Tvecteur& axe : axes)
+            for (const double sens : {1.0, -1.0})
+                for (const double r2 : {2.0, 0.0, 1.0}) {
+                    recommence();
+                    fig.rotations = vues[i];
+                    calculeParametresPerspective(fig);
+                    const Tvecteur v = vue();
+                    if (std::abs(produitScalaire(axe, v)) > 1e-6) continue;
+                    const std::string quoi = "view " + std::to_string(i) + " axis " + std::to_string(axe.x) +
+                                             std::to_string(axe.y) + " " + std::to_string(sens) + " r2 " +
+                                             std::to_string(r2);
+                    const Tvecteur c1{0.5, -0.25, 0.75}, c2 = c1 + (3 * sens) * axe;
+                    const auto n = objetSolide(r2 == 2 ? TgenreObjet::cylindre
+                                               : r2 == 0 ? TgenreObjet::cone
+                                                         : TgenreObjet::troncCone,
+                                               r2 == 2 ? 188 : r2 == 0 ? 197 : 201);
+                    TsolideRond& s = *solideDeObjet<TsolideRond>(fig, n);
+                    ASSERT_EQ(construitSolideRond(c1, 2, c2, r2, s), 0);
+                    prepareSolidesMasquants(fig);
+                    ++solides;
+                    Tvecteur travers = produitVectoriel(axe, v);
+                    normalise(travers);
+                    for (const auto& [c, r] : {std::pair{c1, 2.0}, std::pair{c2, r2}}) {
+                        EXPECT_FALSE(pointCacheParSolideRond(s, entier(c))) << quoi << " centre";
+                        for (const double cote : {-r, r})
+                            EXPECT_FALSE(pointCacheParSolideRond(s, entier(c + cote * travers))) << quoi << " end";
+                        const TpointEntier pe = entier(c - r * travers), qe = entier(c + r * travers);
+                        const Tvecteur o{double(pe.x), double(pe.y), double(pe.z)};
+                        double tmin = 0, tmax = 0;
+                        EXPECT_FALSE(cacheSegmentParSolideRond(
+                            s, o, Tvecteur{double(qe.x), double(qe.y), double(qe.z)} - o, tmin, tmax))
+                            << quoi << " diameter " << tmin << ".." << tmax;
+                    }
+                    EXPECT_TRUE(pointCacheParSolideRond(s, entier(0.5 * (c1 + c2) - 5.0 * v))) << quoi;
+                }
+    EXPECT_EQ(solides, 36);
+}
+
 // What lies on the surface, rounded to integer units as the drawing rounds
 // it: generators and chords of the bases on the side facing the viewer
 // (their normal at least 0.05 towards it) are not hidden by their own
 // solid, nor are points there; points within two units of the surface
 // anywhere, and points of the back, are hidden exactly when the test's own
-// computation says (margeEssai apart).
-TEST_F(PartiesCachees, ProprieteSurLaSurfaceDesSolidesRonds) {
+// computation says (margeEssai apart). A third of the solids are seen
+// side-on, a third with their bases nearly edge-on: there diameters of
+// both bases are checked point by point against the test's computation,
+// and side-on the bases' centres and diameters, ends of the outline, are
+// not hidden at all.
+TEST_F(SolidesRondsHasard, SurLaSurfaceDesSolides) {
     int lignesVues = 0, pointsVus = 0, pointsCaches = 0;
     std::string ecarts;
     int nombreEcarts = 0;
     auto ecart = [&](const std::string& quoi) {
         if (nombreEcarts++ < 10) ecarts += " [" + quoi + "]";
     };
-    for (int essai = 0; essai < 60; ++essai) {
+    BilanSegments diametres;
+    for (int essai = 0; essai < 90; ++essai) {
         recommence();
-        const int genre = essai % 3;
+        const int genre = essai % 3, sorteVue = essai / 3 % 3;
+        vueHasard();
+        const Tvecteur v = vue();
         RondEssai rond{pointHasard(-8, 8), pointHasard(-8, 8), uniforme(0.3, 5), 0};
+        const Tvecteur axeVoulu =
+            axeSelonVue(sorteVue, v, rond.c2 - rond.c1, hasard() % 2 ? 1 : -1, uniforme(-6, -2));
+        rond.c2 = rond.c1 + (rond.hauteur() / std::sqrt(produitScalaire(axeVoulu, axeVoulu))) * axeVoulu;
         rond.r2 = genre == 0 ? rond.r1 : genre == 1 ? 0 : uniforme(0.05, 0.9) * rond.r1;
         const auto n = objetSolide(genre == 0 ? TgenreObjet::cylindre : genre == 1 ? TgenreObjet::cone
                                                                                    : TgenreObjet::troncCone,
                                    genre == 0 ? 188 : genre == 1 ? 197 : 201);
         TsolideRond& s = *solideDeObjet<TsolideRond>(fig, n);
         ASSERT_EQ(construitSolideRond(rond.c1, rond.r1, rond.c2, rond.r2, s), 0);
-        vueHasard();
         prepareSolidesMasquants(fig);
-        const Tvecteur v = vue();
         const double e = fig.echelleEntiere;
-        Tvecteur axe = rond.c2 - rond.c1;
-        const double h = std::sqrt(produitScalaire(axe, axe));
-        axe = (1 / h) * axe;
+        const double h = rond.hauteur();
+        const Tvecteur axe = rond.axe();
         const Tvecteur b1 = vecteurOrthogonal(axe), b2 = produitVectoriel(axe, b1);
         const double pente = (rond.r1 - rond.r2) / h;
         auto radial = [&](double theta) { return std::cos(theta) * b1 + std::sin(theta) * b2; };
@@ -702,8 +820,28 @@ TEST_F(PartiesCachees, ProprieteSurLaSurfaceDesSolidesRonds) {
             if (cache != (marge < 0)) ecart(quoi + (cache ? " hidden" : " visible"));
             (cache ? pointsCaches : pointsVus) += 1;
         }
+        if (sorteVue == 0) continue;
+        for (const bool premiere : {true, false}) {
+            const Tvecteur c = premiere ? rond.c1 : rond.c2;
+            const double r = premiere ? rond.r1 : rond.r2;
+            for (int k = 0; k < 4; ++k) {
+                const Tvecteur m = r * radial(uniforme(0, 2 * std::numbers::pi));
+                const TpointEntier pe = entier(c - m), qe = entier(c + m);
+                const Tvecteur o{double(pe.x), double(pe.y), double(pe.z)};
+                const Tvecteur d = Tvecteur{double(qe.x), double(qe.y), double(qe.z)} - o;
+                const std::string quoi = "diameter " + std::to_string(essai) + (premiere ? " first" : " second");
+                diametres.compare(s, rond, o, d, v, e, quoi, 100);
+                if (sorteVue != 1) continue;
+                double tmin = 0, tmax = 0;
+                if (pointCacheParSolideRond(s, entier(c))) ecart(quoi + " centre hidden side-on");
+                if (cacheSegmentParSolideRond(s, o, d, tmin, tmax)) ecart(quoi + " hidden side-on");
+            }
+        }
     }
     EXPECT_EQ(nombreEcarts, 0) << ecarts;
+    EXPECT_EQ(diametres.nombreEcarts, 0) << diametres.ecarts;
+    EXPECT_GT(diametres.caches, 1000);
+    EXPECT_GT(diametres.vus, 1000);
     EXPECT_GT(lignesVues, 1000);
     EXPECT_GT(pointsVus, 2000);
     EXPECT_GT(pointsCaches, 1000);
