@@ -28,17 +28,21 @@
 // Then the chain's step with its host window hidden and shown (the shown
 // window's paint handler copying the figure into it) beside a hand-written
 // twin making the same refresh, in one run: what the shown window adds to
-// the step, against what the platform's refresh alone takes.
+// the step, against what the platform's refresh alone takes; and the same
+// step timed as a host times it (the export's call alone), each kind in
+// blocks of its own.
 // Last, an empty figure and the figure from its text are created again with
 // the library's window-system calls timed (bench/MinuteurPlateforme.h): the
 // median time of each call in a creation, and what is left, the library's
 // own work; and the same for a step of the chain, hidden and shown.
-// With BANC_CHAINES set, the chain's sections alone.
+// With BANC_CHAINES set, the chain's sections alone; with BANC_HOTE set, the
+// step on a host's path alone.
 #include "flatfig/flatfig.h"
 #include "bench/BancHote.h"
 #include "bench/ChaineBanc.h"
 #include "bench/ChainesBanc.h"
 #include "bench/CompteurGdi.h"
+#include "bench/Echantillonneur.h"
 #include "bench/GlissementBanc.h"
 #include "bench/MinuteurPlateforme.h"
 
@@ -256,19 +260,90 @@ struct PeintureHote {
     std::int16_t figure = 0;
     HDC jumeau = nullptr;
     int largeur = 0, hauteur = 0;
+    double copieMs = 0;  // the last copy's time, in the paint handler
 };
 PeintureHote peintureHote;
+
+// What the paint handler copies from now on: the figure through repeint,
+// else the twin's frame, else nothing.
+void copieDansLaPeinture(decltype(&FXRepeintFigure) repeint, std::int16_t figure, HDC jumeau, int largeur, int hauteur) {
+    peintureHote = {};
+    peintureHote.repeint = repeint;
+    peintureHote.figure = figure;
+    peintureHote.jumeau = jumeau;
+    peintureHote.largeur = largeur;
+    peintureHote.hauteur = hauteur;
+}
+
+// The whole client area invalidated without erasing, then updated.
+void rafraichitFenetre(HWND fenetre) {
+    InvalidateRect(fenetre, nullptr, FALSE);
+    UpdateWindow(fenetre);
+}
+
+// The twin of a figure: the calls of one paint of it (metAJour), made again
+// by hand.
+template <class MetAJour>
+banc::PeintureMain jumeauDe(MetAJour metAJour, std::int16_t figure) {
+    banc::gdi::Trace trace;
+    banc::gdi::etat().trace = &trace;
+    metAJour(figure);
+    banc::gdi::etat().trace = nullptr;
+    return banc::PeintureMain(trace);
+}
 
 LRESULT CALLBACK procedureHote(HWND fenetre, UINT message, WPARAM w, LPARAM l) {
     if (message != WM_PAINT) return DefWindowProcA(fenetre, message, w, l);
     PAINTSTRUCT ps;
     const HDC dc = BeginPaint(fenetre, &ps);
-    const PeintureHote& p = peintureHote;
+    PeintureHote& p = peintureHote;
+    const auto t0 = Horloge::now();
     if (p.repeint != nullptr) p.repeint(p.figure, dc);
     else if (p.jumeau != nullptr) BitBlt(dc, 0, 0, p.largeur, p.hauteur, p.jumeau, 0, 0, SRCCOPY);
+    p.copieMs = ms(t0, Horloge::now());
     EndPaint(fenetre, &ps);
     return 0;
 }
+
+// The chain in two host windows of largeur x hauteur, created by the
+// library's export: a hidden one without paint handler, and a shown one whose
+// paint handler is procedureHote. Both figures and windows go with it.
+template <class Detruit>
+struct ChaineCacheeEtMontree {
+    template <class Cree>
+    ChaineCacheeEtMontree(const char* texte, int largeur, int hauteur, Cree cree, Detruit d) : detruit(d) {
+        WNDCLASSA classe{};
+        classe.lpfnWndProc = procedureHote;
+        classe.hInstance = GetModuleHandleA(nullptr);
+        classe.lpszClassName = "BancChainePeinte";
+        RegisterClassA(&classe);
+        RECT r{0, 0, largeur, hauteur};
+        AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
+        montree = CreateWindowA(classe.lpszClassName, "banc", WS_OVERLAPPEDWINDOW, 0, 0, r.right - r.left,
+                                r.bottom - r.top, nullptr, nullptr, classe.hInstance, nullptr);
+        cachee = banc::fenetreHote("BancChaineCachee", largeur, hauteur);
+        ShowWindow(montree, SW_SHOWNOACTIVATE);
+        traiteMessagesLaisses();
+        c = cree(cachee, nullptr, texte, "");
+        m = cree(montree, nullptr, texte, "");
+        if (!pretes()) std::printf("the chain was refused\n");
+        traiteMessagesLaisses();
+    }
+    ~ChaineCacheeEtMontree() {
+        if (c != 0) detruit(c);
+        if (m != 0) detruit(m);
+        traiteMessagesLaisses();
+        DestroyWindow(cachee);
+        DestroyWindow(montree);
+    }
+    ChaineCacheeEtMontree(const ChaineCacheeEtMontree&) = delete;
+    ChaineCacheeEtMontree& operator=(const ChaineCacheeEtMontree&) = delete;
+    bool pretes() const { return c != 0 && m != 0; }
+
+    Detruit detruit;
+    HWND cachee = nullptr, montree = nullptr;
+    std::int16_t c = 0, m = 0;
+};
 
 // The chain's step with its host window shown beside the same step with it
 // hidden, and beside a hand-written twin making the same refresh, all in one
@@ -287,56 +362,21 @@ template <class Cree, class Detruit, class Execute, class Copie, class MetAJour>
 void compareFenetreMontree(const char* texte, int rounds, Cree cree, Detruit detruit, Execute executeLigne, Copie repeint,
                            MetAJour metAJour, decltype(&FXRepeintFigure) repeintHote) {
     constexpr int largeur = 700, hauteur = 500;
-    WNDCLASSA classe{};
-    classe.lpfnWndProc = procedureHote;
-    classe.hInstance = GetModuleHandleA(nullptr);
-    classe.lpszClassName = "BancChainePeinte";
-    RegisterClassA(&classe);
-    RECT r{0, 0, largeur, hauteur};
-    AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
-    HWND montree = CreateWindowA(classe.lpszClassName, "banc", WS_OVERLAPPEDWINDOW, 0, 0, r.right - r.left,
-                                 r.bottom - r.top, nullptr, nullptr, classe.hInstance, nullptr);
-    HWND cachee = banc::fenetreHote("BancChaineCachee", largeur, hauteur);
-    ShowWindow(montree, SW_SHOWNOACTIVATE);
-    traiteMessagesLaisses();
-    const std::int16_t c = cree(cachee, nullptr, texte, ""), m = cree(montree, nullptr, texte, "");
-    if (c == 0 || m == 0) {
-        std::printf("the chain was refused\n");
-        if (c != 0) detruit(c);
-        if (m != 0) detruit(m);
-        DestroyWindow(cachee);
-        DestroyWindow(montree);
-        return;
-    }
-    traiteMessagesLaisses();
+    const ChaineCacheeEtMontree chaines(texte, largeur, hauteur, cree, detruit);
+    if (!chaines.pretes()) return;
+    const HWND montree = chaines.montree;
+    const std::int16_t c = chaines.c, m = chaines.m;
     const banc::ContexteMemoire copieCachee(largeur, hauteur), copieMontree(largeur, hauteur), copieMain(largeur, hauteur);
-    // The twin's frame: the calls of one paint of the hidden figure.
-    banc::gdi::Trace trace;
-    banc::gdi::etat().trace = &trace;
-    metAJour(c);
-    banc::gdi::etat().trace = nullptr;
-    const banc::PeintureMain main(trace);
+    const banc::PeintureMain main = jumeauDe(metAJour, c);
     const banc::ContexteMemoire tamponMain(largeur, hauteur, true);
-    const auto rafraichit = [montree] {
-        InvalidateRect(montree, nullptr, FALSE);
-        UpdateWindow(montree);
-    };
+    const auto rafraichit = [montree] { rafraichitFenetre(montree); };
     // Each measure whole, and the messages left after it.
     std::array<std::vector<double>, 5> mesures, messages;
     const std::array<const char*, 5> noms = {"library, host window hidden:", "library, host window shown:",
                                              "twin, no refresh:", "twin, with the refresh:",
                                              "the refresh alone (empty paint):"};
     const auto mesure = [&](int k, const std::string& phrase) {
-        PeintureHote& p = peintureHote;
-        p = {};
-        p.largeur = largeur;
-        p.hauteur = hauteur;
-        if (k == 1) {
-            p.repeint = repeintHote;
-            p.figure = m;
-        } else if (k == 3) {
-            p.jumeau = tamponMain.dc();
-        }
+        copieDansLaPeinture(k == 1 ? repeintHote : nullptr, m, k == 3 ? tamponMain.dc() : nullptr, largeur, hauteur);
         const auto t0 = Horloge::now();
         switch (k) {
             case 0:
@@ -398,11 +438,129 @@ void compareFenetreMontree(const char* texte, int rounds, Cree cree, Detruit det
     }
     std::printf("%-44s %ld of %d\n", "  pixels that differ, shown window and hidden:",
                 banc::pixelsDifferents(copieCachee.dc(), copieMontree.dc(), largeur, hauteur), largeur * hauteur);
-    detruit(c);
-    detruit(m);
+}
+
+// The chain's step on the path a host takes, timed as the host times it:
+// FXExecuteLigneFigEtRedessine alone (the messages it leaves are handled
+// after it and timed apart), the host window hidden, then shown with a paint
+// handler that copies the figure into it (FXRepeintFigure; the copy timed in
+// the handler). Beside it, in the same run: the platform's round (the whole
+// client area invalidated without erasing, then updated) with an empty paint
+// and with a paint copying a frame of the same size, and the twin's step
+// (the chain's frame painted by hand into a DIB section, then that round;
+// and that frame alone).
+// Each kind runs in blocks of steps of its own, so that what a shown window
+// costs the platform after a paint (the drawn pixels sent to the display)
+// falls in the kind that drew them; the blocks go in turn, the order turned
+// round from one turn to the next. Medians and ranges in milliseconds. Then,
+// with appelsPlateforme, the window-system calls of a hidden and a shown step.
+template <class Cree, class Detruit, class Execute, class MetAJour>
+void compareCheminHote(const char* texte, int tours, int parBloc, Cree cree, Detruit detruit, Execute executeLigne,
+                       MetAJour metAJour, decltype(&FXRepeintFigure) repeintHote, HMODULE bibliotheque,
+                       bool appelsPlateforme) {
+    constexpr int largeur = 700, hauteur = 500;
+    const ChaineCacheeEtMontree chaines(texte, largeur, hauteur, cree, detruit);
+    if (!chaines.pretes()) return;
+    const HWND montree = chaines.montree;
+    const std::int16_t c = chaines.c, m = chaines.m;
+    copieDansLaPeinture(repeintHote, m, nullptr, largeur, hauteur);
+    rafraichitFenetre(montree);
     traiteMessagesLaisses();
-    DestroyWindow(cachee);
-    DestroyWindow(montree);
+    const banc::PeintureMain main = jumeauDe(metAJour, c);
+    const banc::ContexteMemoire tamponMain(largeur, hauteur, true);
+    main.peint(tamponMain.dc());
+    const auto rafraichit = [montree] { rafraichitFenetre(montree); };
+    constexpr int sortes = 6;
+    const std::array<const char*, sortes> noms = {"library, host window hidden:", "library, host window shown:",
+                                                  "the round, empty paint:", "the round, a frame copied:",
+                                                  "twin, frame by hand and the round:", "twin, frame by hand alone:"};
+    std::array<std::vector<double>, sortes> appels, messages, copies;
+    const auto pas = [&](int k, int i) {
+        copieDansLaPeinture(k == 1 ? repeintHote : nullptr, m, k == 3 || k == 4 ? tamponMain.dc() : nullptr, largeur,
+                            hauteur);
+        const PeintureHote& p = peintureHote;
+        const std::string phrase = phraseChaine(i);
+        const auto t0 = Horloge::now();
+        switch (k) {
+            case 0: executeLigne(c, phrase.c_str()); break;
+            case 1: executeLigne(m, phrase.c_str()); break;
+            case 4: main.peint(tamponMain.dc()); rafraichit(); break;
+            case 5: main.peint(tamponMain.dc()); break;
+            default: rafraichit(); break;
+        }
+        const auto t1 = Horloge::now();
+        traiteMessagesLaisses();
+        const auto t2 = Horloge::now();
+        const auto kk = static_cast<std::size_t>(k);
+        appels[kk].push_back(ms(t0, t1));
+        messages[kk].push_back(ms(t1, t2));
+        if (k == 1 || k == 3 || k == 4) copies[kk].push_back(p.copieMs);
+    };
+    banc::gdi::etat().detail = false;
+    for (int t = 0; t < tours; ++t)
+        for (int j = 0; j < sortes; ++j) {
+            const int k = (t + j) % sortes;
+            for (int i = 0; i < parBloc; ++i) pas(k, t * parBloc + i);
+        }
+    // With BANC_PROFIL set to a folder, 1,000 more steps of each library
+    // kind sampled (bench/Echantillonneur.h) into chemin-hote-cachee-profil.txt
+    // and chemin-hote-montree-profil.txt there (after the steps measured).
+    if (const char* dossier = std::getenv("BANC_PROFIL"); dossier != nullptr && bibliotheque != nullptr) {
+        const std::size_t mesures = appels[0].size();
+        for (const auto& [k, nom] : {std::pair{0, "cachee"}, std::pair{1, "montree"}}) {
+            banc::Echantillonneur echantillons(bibliotheque);
+            for (int i = 0; i < 1000; ++i) pas(k, i);
+            std::printf("the host's path sampled, %s: %zu samples\n", nom,
+                        echantillons.ecrit(std::string(dossier) + "/chemin-hote-" + nom + "-profil.txt"));
+        }
+        for (auto* v : {&appels, &messages, &copies})
+            for (auto& mesure : *v)
+                if (mesure.size() > mesures) mesure.resize(mesures);
+    }
+    peintureHote = {};
+    const auto quantile = [](std::vector<double> v, double q) {
+        std::sort(v.begin(), v.end());
+        return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
+    };
+    std::printf("-- the 242-object chain's step on a host's path, %d x %d, %d turns of blocks of %d steps\n", largeur,
+                hauteur, tours, parBloc);
+    for (int k = 0; k < sortes; ++k) {
+        const auto kk = static_cast<std::size_t>(k);
+        std::printf("%-36s the call: median %.3f ms (10%% %.3f, 90%% %.3f); the messages left %.3f ms", noms[kk],
+                    mediane(appels[kk]), quantile(appels[kk], 0.1), quantile(appels[kk], 0.9), mediane(messages[kk]));
+        if (!copies[kk].empty()) std::printf("; the copy in the paint %.3f ms", mediane(copies[kk]));
+        std::printf("\n");
+    }
+    const double cache = mediane(appels[0]), montre = mediane(appels[1]), tour = mediane(appels[2]);
+    const double copie = mediane(copies[1]);
+    std::printf("%-44s %.3f ms\n", "  shown less hidden:", montre - cache);
+    std::printf("%-44s %.3f ms\n", "  less the round and the copy:", montre - cache - tour - copie);
+    std::printf("%-44s %.3f ms; aim 0.2 ms: %s\n", "  shown beyond the hidden step and the round:", montre - cache - tour,
+                montre - cache - tour <= 0.2 ? "met" : "not met");
+    std::printf("%-44s %.3f ms\n", "  the round's copy beyond the empty round:", mediane(appels[3]) - tour);
+    const double ajoutJumeau = mediane(appels[4]) - mediane(appels[5]);
+    std::printf("%-44s library %.3f ms, twin %.3f ms\n", "what the shown window adds to the step:", montre - cache,
+                ajoutJumeau);
+    std::printf("%-44s library %.3f ms, twin %.3f ms\n", "  beyond the round with a frame copied:",
+                montre - cache - mediane(appels[3]), ajoutJumeau - mediane(appels[3]));
+    // The window-system calls the library makes in a step, hidden and shown
+    // (bench/MinuteurPlateforme.h: the import table patched, so only when no
+    // later section patches it again). A call that sends the paint (the
+    // update) holds the host's paint handler and the copy in its time.
+    if (!appelsPlateforme || banc::plateforme::installe(bibliotheque) <= 0) return;
+    for (const int k : {0, 1}) {
+        std::vector<banc::plateforme::Comptes> comptes;
+        std::vector<double> totaux;
+        for (int i = 0; i < 200; ++i) {
+            banc::plateforme::zero();
+            pas(k, i);
+            totaux.push_back(appels[static_cast<std::size_t>(k)].back());
+            comptes.push_back(banc::plateforme::etat().comptes);
+        }
+        std::printf("%s: median %.3f ms; its window-system calls:\n", noms[static_cast<std::size_t>(k)], mediane(totaux));
+        for (const auto& l : banc::plateforme::parTemps(comptes))
+            std::printf("    %-20s %5.1f calls  median %.3f ms\n", l.nom, l.appels, l.medianeMs);
+    }
 }
 
 }  // namespace
@@ -455,6 +613,14 @@ int main() {
     // BANC_CHAINES set: the chain's sections alone (each run of them is short
     // enough to be repeated for medians on a busy machine).
     const bool chainesSeules = std::getenv("BANC_CHAINES") != nullptr;
+    // BANC_HOTE set: the chain's step on a host's path alone.
+    if (std::getenv("BANC_HOTE") != nullptr) {
+        detruit(n);
+        compareCheminHote(banc::chaine242, 10, 40, cree, detruit, executeLigne, metAJour, repeintHote, dll, true);
+        DestroyWindow(hote);
+        FreeLibrary(dll);
+        return 0;
+    }
     if (chainesSeules) detruit(n);
     if (!chainesSeules) {
         const Glissement premier = sansCoupe(glisse(a, pas, envoie, [&] { repeint(n, memoire); }));
@@ -561,6 +727,7 @@ int main() {
         DestroyWindow(hoteChaine);
     }
     compareFenetreMontree(banc::chaine242, pas, cree, detruit, executeLigne, repeint, metAJour, repeintHote);
+    compareCheminHote(banc::chaine242, 10, 40, cree, detruit, executeLigne, metAJour, repeintHote, dll, false);
 
     if (chainesSeules) {
         DestroyWindow(hote);

@@ -336,6 +336,35 @@ TEST_F(PrototypesVX, AllerRetourEnQuatreLangues) {
     }
 }
 
+// A prompt longer than the record holds is cut to 80 characters, without
+// the blanks and tabs the cut leaves at its end: the figure's text then
+// reads back into the same text.
+TEST_F(PrototypesVX, InviteLongueCoupee) {
+    const std::string x70(70, 'x');
+    const struct {
+        std::string invite, gardee;
+    } cas[] = {
+        {x70 + "123456789 et la suite", x70 + "123456789"},        // a blank 80th
+        {x70 + "12345678\t et la suite", x70 + "12345678"},        // a tab 79th, a blank 80th
+        {x70 + "1234567890 et la suite", x70 + "1234567890"},      // cut before a blank
+        {x70 + "12345 7   ", x70 + "12345 7"},                     // short, its end blanks dropped
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.gardee);
+        std::string bloc = blocMilieu;
+        bloc.replace(bloc.find("Antécédent 1 (point):"), std::string("Antécédent 1 (point):").size(), c.invite);
+        TfigureVolfig* lue = nouvelle();
+        ASSERT_EQ(volfig::executeTexteFigure(*lue, "Figure Volfig\r\n" + bloc + pointsPQ, 2), 0);
+        ASSERT_NE(volfig::prototypeDeNumero(*lue, 1), nullptr);
+        EXPECT_EQ(volfig::prototypeDeNumero(*lue, 1)->lignesInterface[0].vue(), c.gardee);
+        const std::string t1 = ecris(*lue);
+        EXPECT_NE(t1.find("\r\n" + c.gardee + "\r\n"), std::string::npos) << t1;
+        TfigureVolfig* relue = nouvelle();
+        ASSERT_EQ(volfig::executeTexteFigure(*relue, t1, 2), 0) << t1;
+        EXPECT_EQ(ecris(*relue), t1);
+    }
+}
+
 // A block writes back the value lines it was given, and no value line for
 // a free object that had none.
 TEST_F(PrototypesVX, ValeursDesObjetsLibresDuBloc) {
