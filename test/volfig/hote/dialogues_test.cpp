@@ -107,15 +107,16 @@ protected:
 // The window's outer size is the layout's W + 3 by H + 3, H counting the
 // caption: the bottom buttons are spread over W (gap = round((W - 60 x
 // count) / (count + 1)), the first at x = gap) and stand 30 pixels above
-// H (62 over the template row); every control lies inside the client area.
+// H (62 over the template row), a heading's box ends 6 pixels short of W;
+// every control lies inside the client area.
 // Plain fields (15), a heading and an expression field (21), an expression
 // field of a full row (126).
 TEST_F(DialoguesVX, TailleExterieureSelonLaDisposition) {
     struct Cas {
         std::uint32_t commande;
-        bool modeles;
+        bool modeles, entete;
     };
-    for (const Cas& c : {Cas{commandeMilieu, false}, Cas{21, true}, Cas{126, true}}) {
+    for (const Cas& c : {Cas{commandeMilieu, false, false}, Cas{21, true, true}, Cas{126, true, false}}) {
         SCOPED_TRACE(c.commande);
         HWND d = ouvre(c.commande);
         ASSERT_NE(d, nullptr);
@@ -137,6 +138,14 @@ TEST_F(DialoguesVX, TailleExterieureSelonLaDisposition) {
         EXPECT_EQ(boutons[0].left, static_cast<int>(std::nearbyint((W - 60.0 * nombre) / (nombre + 1))));
         EXPECT_EQ(hauteur, GetSystemMetrics(SM_CYCAPTION) + boutons.back().top + (c.modeles ? 62 : 30));
         const SIZE client = tests::tailleClient(d);
+        if (c.entete) {
+            // The heading's box, painted from (3, 3) to (W - 6, 25).
+            vcl::ContexteMemoire copie(client.cx, client.cy);
+            tests::copieFenetrePeinte(d, copie);
+            int droite = client.cx - 1;
+            while (droite > 0 && copie.pixel(droite, 14) == copie.pixel(client.cx - 1, 14)) --droite;
+            EXPECT_EQ(droite + 1, W - 6) << "the heading box's right edge";
+        }
         for (HWND e = GetWindow(d, GW_CHILD); e != nullptr; e = GetWindow(e, GW_HWNDNEXT)) {
             if (!IsWindowVisible(e)) continue;
             RECT r{};
