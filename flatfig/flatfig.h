@@ -292,7 +292,11 @@ void WINAPI PeindreFenNotaformDansWord(HWND fenetre, HDC dc, const char* texte, 
  * without any box for more than five buttons. */
 int32_t WINAPI Alerte(const char* message, const char* titre, const char* boutons);
 /* The math editors: a formula on one line, or a math text of several lines,
- * edited in the library's window over the host's top-level window. Opening
+ * edited in the library's window over the host's top-level window. That
+ * window is owned by the host's top-level window, not its child: it stands
+ * on the desktop above its owner (hidden while the owner is minimised,
+ * destroyed with it) rather than inside the host's client area, because a
+ * child window cannot have a menu bar and each editor has one. Opening
  * answers 0, or 1 when that editor is already open; when the user validates
  * or cancels, the host window receives WM_KEYUP 1025 and collects the text
  * (the edited one, or the one given when cancelled), which frees the editor:

@@ -1,11 +1,15 @@
 #include "vcl/FenetreTableauValeurs.h"
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "vcl/BarreMenus.h"
 #include "vcl/Controles.h"
 #include "vcl/Annexe.h"
+#include "vcl/TailleClient.h"
 #include "vcl/TextePressePapiers.h"
 
 namespace vcl {
@@ -37,21 +41,50 @@ bool FenetreTableauValeurs::creeTableau(const char* classe, const TtextesTableau
     return true;
 }
 
+std::vector<int> FenetreTableauValeurs::largeursColonnes() const {
+    std::vector<int> largeurs;
+    if (tableau_.cellules.empty()) return largeurs;
+    // The grid's header draws a heading with a margin on either side and
+    // cuts one it cannot hold to "..": a column narrower than its heading
+    // so drawn is widened to it.
+    const HWND entete = reinterpret_cast<HWND>(SendMessageA(grille_.handle(), LVM_GETHEADER, 0, 0));
+    int marge = entete != nullptr ? static_cast<int>(SendMessageA(entete, HDM_GETBITMAPMARGIN, 0, 0)) : 0;
+    if (marge <= 0) marge = 3 * GetSystemMetrics(SM_CXEDGE);
+    const HDC dc = GetDC(grille_.handle());
+    {
+        const Selection s(dc, police_.get());
+        const std::vector<std::string>& titres = tableau_.cellules[0];
+        for (std::size_t c = 0; c < tableau_.colonnes.size(); ++c) {
+            SIZE texte{};
+            if (c < titres.size())
+                GetTextExtentPoint32A(dc, titres[c].c_str(), static_cast<int>(titres[c].size()), &texte);
+            largeurs.push_back(std::max(tableau_.colonnes[c].largeurPixels, static_cast<int>(texte.cx) + 2 * marge));
+        }
+    }
+    ReleaseDC(grille_.handle(), dc);
+    return largeurs;
+}
+
 void FenetreTableauValeurs::affiche() const {
     if (tableau_.cellules.empty()) return;
-    std::vector<int> largeurs;
-    for (const commun::TcolonneTableau& c : tableau_.colonnes) largeurs.push_back(c.largeurPixels);
-    grille_.fixeColonnes(tableau_.cellules[0], largeurs);
+    grille_.fixeColonnes(tableau_.cellules[0], largeursColonnes());
     grille_.remplit({tableau_.cellules.begin() + 1, tableau_.cellules.end()});
 }
 
 void FenetreTableauValeurs::dimensionne(int hauteurClient, const RECT& limite) const {
-    RECT cadre{0, 0, tableau_.largeurTotale, hauteurClient};
-    AdjustWindowRectEx(&cadre, styleFenetre, TRUE, 0);
-    int largeur = cadre.right - cadre.left, hauteur = cadre.bottom - cadre.top;
+    // The table's width, with what its headings widened it by, and never
+    // narrower than its caption.
+    int largeurClient = tableau_.largeurTotale;
+    const std::vector<int> largeurs = largeursColonnes();
+    for (std::size_t c = 0; c < largeurs.size(); ++c) largeurClient += largeurs[c] - tableau_.colonnes[c].largeurPixels;
+    largeurClient = std::max(largeurClient, largeurClientPourLegende(handle()));
+    SetWindowPos(handle(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE exterieur = donneTailleClient(handle(), largeurClient, hauteurClient);
+    int largeur = exterieur.cx, hauteur = exterieur.cy;
     if (limite.bottom > 1 && hauteur >= limite.bottom) hauteur = limite.bottom - 1;
     if (limite.right > 1 && largeur >= limite.right) largeur = limite.right - 1;
-    SetWindowPos(handle(), nullptr, 0, 0, largeur, hauteur, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (largeur != exterieur.cx || hauteur != exterieur.cy)
+        SetWindowPos(handle(), nullptr, 0, 0, largeur, hauteur, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FenetreTableauValeurs::basculeVirgule() {

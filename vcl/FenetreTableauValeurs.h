@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "commun/TableauValeurs.h"
 #include "vcl/Fenetre.h"
@@ -31,8 +32,9 @@ public:
                      int hauteurLigne);
     // The table's headers and cells into the grid.
     void affiche() const;
-    // At (0, 0), the client as wide as the table and `hauteurClient` high,
-    // the whole window kept inside `limite` (when it has a size).
+    // At (0, 0), the client as wide as the table (and its caption) and
+    // `hauteurClient` high whatever rows the menu bar takes, the whole window
+    // kept inside `limite` (when it has a size).
     void dimensionne(int hauteurClient, const RECT& limite) const;
     void montre() const { ShowWindow(handle(), SW_SHOWNORMAL); }
     const commun::TtableauValeurs& tableau() const { return tableau_; }
@@ -47,6 +49,9 @@ protected:
 
 private:
     void basculeVirgule();
+    // Each column's width in pixels: the table's, or its heading's where
+    // that is wider.
+    std::vector<int> largeursColonnes() const;
 
     Police police_;
     GrilleRapport grille_;

@@ -34,12 +34,13 @@ void FenetreValFon::creeMenu(const TtextesValFon& t) {
     barre.donneA(handle());
 }
 
-bool FenetreValFon::creeValFon(const char* classe, const TtextesValFon& t) {
-    if (!creeFenetre(classe, t.titre.c_str(), styleFenetre, WS_EX_DLGMODALFRAME, nullptr)) return false;
+bool FenetreValFon::creeValFon(const char* classe, const TtextesValFon& t, bool maximisable) {
+    const DWORD style = styleFenetre | (maximisable ? WS_MAXIMIZEBOX : 0);
+    if (!creeFenetre(classe, t.titre.c_str(), style, WS_EX_DLGMODALFRAME, nullptr)) return false;
     const HWND h = handle();
     creeMenu(t);
     RECT cadre{0, 0, largeurClient, hauteurClient};
-    AdjustWindowRectEx(&cadre, styleFenetre, TRUE, WS_EX_DLGMODALFRAME);
+    AdjustWindowRectEx(&cadre, style, TRUE, WS_EX_DLGMODALFRAME);
     SetWindowPos(h, nullptr, 0, 0, cadre.right - cadre.left, cadre.bottom - cadre.top, SWP_NOZORDER | SWP_NOACTIVATE);
 
     inviteNom_.cree(h, t.nom.c_str(), {8, 10, 150, 28});

@@ -36,8 +36,9 @@ struct TtextesValFon {
 
 class FenetreValFon : public Fenetre {
 public:
-    // Made hidden, 296 x 360 client pixels, with its controls and menu.
-    bool creeValFon(const char* classe, const TtextesValFon& textes);
+    // Made hidden, 296 x 360 client pixels, with its controls and menu; a
+    // system menu, and a maximise box when asked.
+    bool creeValFon(const char* classe, const TtextesValFon& textes, bool maximisable);
     // Shown with the name and the table given; the focus on the pair's entry
     // when a function is edited, else on the name.
     void ouvre(const std::string& nom, bool edite);

@@ -71,7 +71,7 @@ bool TFenetreValFon::initialise(TfigureFlatfig& f) {
         phrase(phraseAjouter),     phrase(phraseAnnuler),  phrase(phraseAide),              phrase(phraseAntecedents),
         phrase(phraseImages),      phrase(phraseEditer),   phrase(phraseDefaire),           phrase(phraseRefaire),
         phrase(phraseSelectionnerTout), phrase(phraseCopier), phrase(phraseColler),          phrase(phraseSupprimer)};
-    if (!creeValFon("FXFenetreValFon", textes)) return false;
+    if (!creeValFon("FXFenetreValFon", textes, /*maximisable=*/false)) return false;
     // The function the redefinition command chose, taken once.
     const int redefini = std::exchange(f.objetParValeursARedefinir, 0);
     ChaineCourte<80> nomRedefini;

@@ -29,8 +29,29 @@ struct InfoObj {
 };
 std::unique_ptr<InfoObj> info;
 
+// The tip's text is painted at size 0 whatever size the window that showed
+// it left in force (a dialog's template cells leave size 1): it is measured
+// and placed in that font too, and the font state found is given back.
+class PoliceDeLaBulle {
+public:
+    PoliceDeLaBulle() : police_(policeCourante()), largeur_(largeurCellule()), hauteur_(hauteurCellule()) {
+        appliqueTailleEtType(0, 0);
+    }
+    ~PoliceDeLaBulle() {
+        policeCourante() = police_;
+        fixeCellule(largeur_, hauteur_);
+    }
+    PoliceDeLaBulle(const PoliceDeLaBulle&) = delete;
+    PoliceDeLaBulle& operator=(const PoliceDeLaBulle&) = delete;
+
+private:
+    TpoliceFormule police_;
+    std::uint8_t largeur_, hauteur_;
+};
+
 void peint(HDC dc) {
     if (info == nullptr) return;
+    const PoliceDeLaBulle police;
     COLORREF couleurFormule = bleuInfo, couleurTexte = bleuInfo;
     std::uint8_t styleFormule = 2, styleTexte = 0;
     expFormTexte(dc, info->texte, couleurFormule, static_cast<double>(marge) / largeurCellule(),
@@ -63,7 +84,10 @@ void afficheInfoObj(std::int32_t x, std::int32_t y, std::string_view texte) {
     signaleOuverte(true);
     info->texte = std::string(texte.substr(0, 255));
     bool resultat = true;
-    info->mesure = encombrementTexteMaths(info->texte, resultat);
+    {
+        const PoliceDeLaBulle police;
+        info->mesure = encombrementTexteMaths(info->texte, resultat);
+    }
     const TpositionFenetre client = tailleClientInfo(info->mesure);
     info->largeurClient = client.x;
     info->hauteurClient = client.y;

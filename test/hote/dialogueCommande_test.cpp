@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -498,6 +499,33 @@ TEST_F(DialogueCommandeBoutons, NoteTenue) {
     EXPECT_EQ(GetCapture(), note);
     tests::pompeMessages();
     EXPECT_TRUE(bulle()) << "held";
+    // The note's two lines, in blue in the tip at the normal size (cells of
+    // 8 x 15) with 4 pixels around them: the window is sized to the longest
+    // line, whatever size the dialog's painting left in force.
+    const std::string premiereLigne = "Le nombre de points (20 \xE0 1000) ne sera pas utilis\xE9";
+    const int largeurTexte = static_cast<int>(premiereLigne.size()) * 8;
+    const HWND b = tests::fenetreDeClasse(hote.hwnd(), "FXInfoObj");
+    ASSERT_NE(b, nullptr);
+    RECT cadre{};
+    GetWindowRect(b, &cadre);
+    EXPECT_EQ(cadre.right - cadre.left, largeurTexte + 8);
+    EXPECT_EQ(cadre.bottom - cadre.top, 2 * 15 + 8);
+    const SIZE taille = tests::tailleClient(b);
+    vcl::ContexteMemoire copie(taille.cx, taille.cy);
+    tests::copieFenetrePeinte(b, copie);
+    RECT bleu{taille.cx, taille.cy, -1, -1};
+    for (int y = 0; y < taille.cy; ++y)
+        for (int x = 0; x < taille.cx; ++x)
+            if (copie.pixel(x, y) == 0x0000FF)
+                bleu = {std::min<LONG>(bleu.left, x), std::min<LONG>(bleu.top, y), std::max<LONG>(bleu.right, x + 1),
+                        std::max<LONG>(bleu.bottom, y + 1)};
+    EXPECT_GE(bleu.left, 4);
+    EXPECT_LE(bleu.left, 4 + 2) << "the first character's ink";
+    EXPECT_GE(bleu.right, 4 + largeurTexte - 8) << "the first line's last character drawn";
+    EXPECT_LE(bleu.right, 4 + largeurTexte);
+    EXPECT_GE(bleu.top, 4);
+    EXPECT_GT(bleu.bottom, 4 + 15 + 4) << "the second line drawn";
+    EXPECT_LE(bleu.bottom, 4 + 2 * 15);
     SendMessageA(note, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
     tests::pompeMessages();
     EXPECT_FALSE(bulle()) << "released";

@@ -20,6 +20,7 @@
 #include "test/support/FigureHote.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
+#include "test/support/TexteAffiche.h"
 
 namespace {
 
@@ -130,6 +131,37 @@ TEST_F(TableauValeursHote, HauteurDesLignes) {
         ligne.left = LVIR_BOUNDS;
         SendMessageA(GetDlgItem(tableau, idGrille), LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&ligne));
         EXPECT_EQ(ligne.bottom - ligne.top, hauteur);
+        ferme();
+        EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(tableau); }, 2000));
+    }
+}
+
+// A table of one-digit values in two columns of 30 pixels is narrower than
+// what a window shows above it. The client area is still 300 high (500 in
+// the thick mode, in a host window that holds it) whatever rows the menu bar
+// takes, and at least as wide as the table; the caption shows in full, and
+// so does each column's heading (" x", " y"), which the grid's header would
+// otherwise cut to "..".
+TEST_F(TableauValeursHote, TableauEtroitLisible) {
+    const std::string etroit = "Figure Flatfig\r\nx r\xE9" "el libre\r\nObjet libre x, param\xE8tre: 7\r\n"
+                               "y = x + 1\r\n"
+                               "t (touche T) tableau de (x, 0) (y, 0) \xE0 partir de 1 (pas 1) (3 lignes)\r\n";
+    const tests::FenetreHote grandHote(800, 700);
+    for (const bool epais : {false, true}) {
+        SCOPED_TRACE(epais);
+        detruit(n);
+        n = cree(epais ? grandHote.hwnd() : hote.hwnd(), nullptr,
+                 (etroit + (epais ? "D\xE9marrer avec l'affichage en gros caract\xE8res\r\n" : "")).c_str(), "");
+        ASSERT_GT(n, 0);
+        tests::pompeMessages();
+        const HWND tableau = ouvre();
+        ASSERT_NE(tableau, nullptr);
+        tests::pompeMessages();
+        const SIZE taille = tests::tailleClient(tableau);
+        // Two columns of 2 characters: (10 x 2 + 10 + 2) x 2 + 16, or (30 x 2 + 10 + 2) x 2 + 16.
+        EXPECT_GE(taille.cx, epais ? 160 : 80);
+        EXPECT_EQ(taille.cy, epais ? 500 : 300);
+        tests::verifieTableauLisible(tableau, {" x", " y"});
         ferme();
         EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(tableau); }, 2000));
     }

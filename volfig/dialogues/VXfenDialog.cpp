@@ -76,9 +76,10 @@ int arrondi(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 RECT rect(int x, int y, int largeur, int hauteur) { return {x, y, x + largeur, y + hauteur}; }
 
-// Where everything stands, in client pixels.
+// Where everything stands, in client pixels; the window's outer size, and
+// the width W its layout spreads over.
 struct Tplace {
-    int largeur = 0, hauteur = 0;
+    int largeur = 0, hauteur = 0, largeurDisposee = 0;
     int hauteurEntete = 0, largeurEntete = 0, gaucheEntete = 0;
     RECT premiereListe{}, listeFinale{};
     int xInvitePremiere = 0, xInviteFinale = 0, hauteurListes = 0;
@@ -210,7 +211,9 @@ void TFenDialogVX::calculePlaces(const std::string& legende) {
     Tplace p;
     const int v = GetSystemMetrics(SM_CYVTHUMB);
     int W = arrondi(8 * (static_cast<double>(legende.size()) + 12) * 0.8);
-    int H = 0;
+    // The height counts the caption: W + 3 and H + 3 are the window's outer
+    // size, its frame taken from them.
+    int H = GetSystemMetrics(SM_CYCAPTION);
     if (!entete_.empty()) {
         p.hauteurEntete = 31;
         p.largeurEntete = static_cast<int>(entete_.size()) * larg_ + 10;
@@ -313,6 +316,7 @@ void TFenDialogVX::calculePlaces(const std::string& legende) {
     H += 10;
     p.largeur = W + 3;
     p.hauteur = H + 3;
+    p.largeurDisposee = W;
     // X positions.
     p.gaucheEntete = arrondi((W - p.largeurEntete) / 2.0);
     const int N = G + 2;
@@ -390,9 +394,6 @@ void TFenDialogVX::dispose() {
     }
     calculePlaces(legende);
     SetWindowTextA(handle(), legende.c_str());
-    RECT cadre{0, 0, place_.largeur, place_.hauteur};
-    AdjustWindowRectEx(&cadre, static_cast<DWORD>(GetWindowLongA(handle(), GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongA(handle(), GWL_EXSTYLE)));
 
     const int n = nombreChamps();
     const auto remplitListe = [](const vcl::ListeDeroulante& liste, const RECT& r, const TchampDialogue& c, bool visible) {
@@ -430,7 +431,7 @@ void TFenDialogVX::dispose() {
 
     enchaine_ = false;
     fixeParentFenetre(numeroFigure_, handle());
-    SetWindowPos(handle(), HWND_TOP, 0, 1, cadre.right - cadre.left, cadre.bottom - cadre.top, SWP_NOACTIVATE);
+    SetWindowPos(handle(), HWND_TOP, 0, 1, place_.largeur, place_.hauteur, SWP_NOACTIVATE);
     ShowWindow(handle(), SW_SHOW);
     champCourant_ = 1;
     changeChampCourant(1, true);
@@ -472,7 +473,7 @@ void TFenDialogVX::peint(HDC dc) {
     };
     // The heading in a box of its measured width.
     if (!entete_.empty()) {
-        RECT bande{3, 3, client.right - 6, 25};
+        RECT bande{3, 3, place_.largeurDisposee - 6, 25};
         FillRect(dc, &bande, vcl::Brosse(CreateSolidBrush(RGB(128, 128, 128))).get());
         DrawEdge(dc, &bande, EDGE_SUNKEN, BF_RECT);
         math.setFontTailleEtType(tailleInvites, styleInvites);

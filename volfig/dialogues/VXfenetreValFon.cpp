@@ -65,7 +65,7 @@ bool TFenetreValFon::initialise(TfigureVolfig& f, int objet) {
                                     textePhrase(phraseDefaire),       textePhrase(phraseRefaire),
                                     textePhrase(phraseSelectionnerTout), textePhrase(phraseCopier),
                                     textePhrase(phraseColler),        textePhrase(phraseSupprimer)};
-    if (!creeValFon("VXFenetreValFon", textes)) return false;
+    if (!creeValFon("VXFenetreValFon", textes, /*maximisable=*/true)) return false;
     const bool edite = objet > 0 && objet <= f.nombreObjets;
     std::string nom;
     if (edite) {

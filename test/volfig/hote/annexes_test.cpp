@@ -20,6 +20,7 @@
 #include "test/support/Encre.h"
 #include "test/support/ImageLue.h"
 #include "test/support/RepondeurBoites.h"
+#include "test/support/TexteAffiche.h"
 #include "test/support/HoteDll.h"
 #include "test/volfig/hote/FigureHoteVX.h"
 
@@ -296,6 +297,51 @@ TEST_F(AnnexesVX, TableauDeValeursAligneEtCopie) {
     EXPECT_EQ(tests::fenetreDeClasse(hote.hwnd(), classeTableau), fenetre);
 }
 
+// A table of one-digit values in two columns of 30 pixels is narrower than
+// what a window shows above it. The client area is still 300 high (500 with
+// large characters, the window then kept inside the host's top-level client area)
+// whatever rows the menu bar takes, and at least as wide as the table; the
+// caption shows in full, and so does each column's heading (" x", " y"),
+// which the grid's header would otherwise cut to "..".
+TEST_F(AnnexesVX, TableauDeValeursEtroitLisible) {
+    const std::string texte = "x r\xE9" "el libre de [-10,10]\r\n   Objet libre x, param\xE8tre: 4\r\n"
+                              "y = x+1\r\n"
+                              "tab (touche T) tableau de (x,0) (y,0) \xE0 partir de 1 (pas 1) (3 lignes)\r\n";
+    // The figure in a panel of the host's window, whose client area bounds the table.
+    const HWND panneau = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, hote.hwnd(), nullptr,
+                                         GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(panneau, nullptr);
+    for (const bool grands : {false, true}) {
+        SCOPED_TRACE(grands);
+        const std::int16_t n = tests::figureHoteVX(
+            dll, panneau, texte + (grands ? "D\xE9marrer avec l'affichage en gros caract\xE8res\r\n" : ""), figures);
+        ASSERT_GT(n, 0);
+        // Painted by the host: the figure then knows the host's top-level window.
+        const tests::ImageLue image(50, 50);
+        EXPORT_DE(dll, VXRepeintFigure)(n, image.dc());
+        tests::pompeMessages();
+        EXPORT_DE(dll, VXExecuteCommande)(n, "tab");
+        const HWND fenetre = attendFenetre(classeTableau);
+        ASSERT_NE(fenetre, nullptr);
+        tests::pompeMessages();
+        const SIZE taille = client(fenetre);
+        // Two columns of 2 characters: (10 x 2 + 10 + 2) x 2 + 16, or (40 x 2 + 10 + 2) x 2 + 16.
+        EXPECT_GE(taille.cx, grands ? 200 : 80);
+        if (grands) {
+            RECT cadre{}, hoteClient{};
+            GetWindowRect(fenetre, &cadre);
+            GetClientRect(hote.hwnd(), &hoteClient);
+            EXPECT_EQ(cadre.bottom - cadre.top, hoteClient.bottom - 1) << "inside the host";
+        } else {
+            EXPECT_EQ(taille.cy, 300);
+        }
+        tests::verifieTableauLisible(fenetre, {" x", " y"});
+        EXPORT_DE(dll, VXDetruitFigure)(n);
+        figures.pop_back();
+        tests::pompeMessages();
+    }
+}
+
 // The annex windows carry the figure's title (the host's "Nom=" and " : "),
 // before and after a host replaced the figure's text: the editor, the
 // reminders, comment, comment editor and table-of-values windows, and the
@@ -442,6 +488,29 @@ TEST_F(AnnexesVX, FonctionParValeursCouplesAnnulationsEtOk) {
     const std::string texte = tests::texteFigureVX(dll, n);
     EXPECT_NE(texte.find("Valeurs pour g: (5,7)"), std::string::npos) << texte;
     EXPECT_EQ(texte.find("fonction d\xE9" "finie"), texte.rfind("fonction d\xE9" "finie")) << "one function g";
+}
+
+// The function-by-values window has its client area of 296 x 360 and a
+// maximise box in its caption.
+TEST_F(AnnexesVX, FonctionParValeursMaximisable) {
+    const std::int16_t n = figure("O point libre dans l'espace\r\n");
+    ASSERT_GT(n, 0);
+    const HWND fenetre = ouvreValFon(n);
+    ASSERT_NE(fenetre, nullptr);
+    EXPECT_EQ(client(fenetre).cx, 296);
+    EXPECT_EQ(client(fenetre).cy, 360);
+    RECT cadre{}, c{};
+    GetWindowRect(fenetre, &cadre);
+    GetClientRect(fenetre, &c);
+    MapWindowPoints(fenetre, nullptr, reinterpret_cast<POINT*>(&c), 2);
+    // Along the middle of the caption, what the window answers the mouse.
+    const int y = cadre.top + (c.left - cadre.left) + GetSystemMetrics(SM_CYCAPTION) / 2;
+    POINT boutonMax{-1, -1};
+    for (int x = cadre.left; x < cadre.right && boutonMax.x < 0; ++x)
+        if (SendMessageA(fenetre, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTMAXBUTTON) boutonMax = {x, y};
+    EXPECT_GE(boutonMax.x, 0) << "a maximise box in the caption";
+    SendMessageA(fenetre, WM_COMMAND, idAnnuler, 0);
+    tests::pompeMessages();
 }
 
 // The expression window the entry of pairs called up goes with the

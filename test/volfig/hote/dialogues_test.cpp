@@ -104,6 +104,62 @@ protected:
     std::int16_t n = 0;
 };
 
+// The window's outer size is the layout's W + 3 by H + 3, H counting the
+// caption: the bottom buttons are spread over W (gap = round((W - 60 x
+// count) / (count + 1)), the first at x = gap) and stand 30 pixels above
+// H (62 over the template row), a heading's box ends 6 pixels short of W;
+// every control lies inside the client area.
+// Plain fields (15), a heading and an expression field (21), an expression
+// field of a full row (126).
+TEST_F(DialoguesVX, TailleExterieureSelonLaDisposition) {
+    struct Cas {
+        std::uint32_t commande;
+        bool modeles, entete;
+    };
+    for (const Cas& c : {Cas{commandeMilieu, false, false}, Cas{21, true, true}, Cas{126, true, false}}) {
+        SCOPED_TRACE(c.commande);
+        HWND d = ouvre(c.commande);
+        ASSERT_NE(d, nullptr);
+        RECT cadre{};
+        GetWindowRect(d, &cadre);
+        const int largeur = cadre.right - cadre.left, hauteur = cadre.bottom - cadre.top;
+        const auto dansClient = [&](int id) {
+            RECT r{};
+            GetWindowRect(GetDlgItem(d, id), &r);
+            MapWindowPoints(nullptr, d, reinterpret_cast<POINT*>(&r), 2);
+            return r;
+        };
+        std::vector<RECT> boutons;
+        for (int id : {idAide, idAnnuler, idOk})
+            if (IsWindowVisible(GetDlgItem(d, id))) boutons.push_back(dansClient(id));
+        ASSERT_GE(boutons.size(), 2u);
+        const int nombre = static_cast<int>(boutons.size());
+        const int W = largeur - 3;
+        EXPECT_EQ(boutons[0].left, static_cast<int>(std::nearbyint((W - 60.0 * nombre) / (nombre + 1))));
+        EXPECT_EQ(hauteur, GetSystemMetrics(SM_CYCAPTION) + boutons.back().top + (c.modeles ? 62 : 30));
+        const SIZE client = tests::tailleClient(d);
+        if (c.entete) {
+            // The heading's box, painted from (3, 3) to (W - 6, 25).
+            vcl::ContexteMemoire copie(client.cx, client.cy);
+            tests::copieFenetrePeinte(d, copie);
+            int droite = client.cx - 1;
+            while (droite > 0 && copie.pixel(droite, 14) == copie.pixel(client.cx - 1, 14)) --droite;
+            EXPECT_EQ(droite + 1, W - 6) << "the heading box's right edge";
+        }
+        for (HWND e = GetWindow(d, GW_CHILD); e != nullptr; e = GetWindow(e, GW_HWNDNEXT)) {
+            if (!IsWindowVisible(e)) continue;
+            RECT r{};
+            GetWindowRect(e, &r);
+            MapWindowPoints(nullptr, d, reinterpret_cast<POINT*>(&r), 2);
+            EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= client.cx && r.bottom <= client.cy)
+                << GetDlgCtrlID(e) << " at " << r.left << "," << r.top << "," << r.right << "," << r.bottom
+                << " in " << client.cx << " x " << client.cy;
+        }
+        presse(d, idAnnuler);
+        EXPECT_TRUE(ferme(d));
+    }
+}
+
 // The point on a line through its dialog: the caption of the command, the
 // same figure text as the sentence, the host told 1025 then 1088.
 TEST_F(DialoguesVX, PointSurDroiteCommeLaPhrase) {
