@@ -198,7 +198,15 @@ extern "C" {
  * may offer the figure-text editor instead. The text is read at the window's
  * size, or 491 x 263 where the window is smaller: the displays band and the
  * displays' places are written back as read; a display placed beyond a small
- * window is drawn inside it. */
+ * window is drawn inside it. Every whole figure text is read so: a file, the
+ * host's text (FXExecuterTexte, or a whole text given to
+ * FXExecuteLigneFigEtRedessine), the figure-text editor's Apply, and undo
+ * and redo, which so bring back exactly the figure they stored. A double
+ * frame read from a whole figure text is kept as written (its fractions
+ * within 0.01..0.99, its sides apart), so that a figure saved in a large
+ * window opens whole in a small one; a frame line on its own (a host's line,
+ * the direct-execution box) must leave the frame at least 5 pixels across
+ * and down in the figure's drawing, else "Valeur incorrecte". */
 int16_t WINAPI FXCreeFigEtRenvoieNumero(HWND hote, const char* nomFichier, const char* texte, const char* options);
 /* Makes the figure of that number anew (the number of a figure made by
  * FXCreeFigEtRenvoieNumero). */

@@ -235,7 +235,16 @@ void WINAPI FXExecuteLigneFig(int16_t numeroFigure, const char* texte);
  * "BitMap=<picture file>": its number, 0 when all 64 slots are taken. The
  * text is read at the window's size, or 491 x 263 where the window is
  * smaller: the displays band and the displays' places are written back as
- * read; a display placed beyond a small window is drawn inside it. */
+ * read; a display placed beyond a small window is drawn inside it. Every
+ * whole figure text is read so: a file, the host's text (VXExecuterTexte, or
+ * a whole text given to VXExecuteLigneFigEtRedessine), the figure-text
+ * editor's Apply, and undo and redo, which so bring back exactly the figure
+ * they stored. A double frame read from a whole figure text is kept as
+ * written (its fractions within 0.01..0.99, its sides apart), so that a
+ * figure saved in a large window opens whole in a small one; a frame line on
+ * its own (a host's line, the direct-execution box) must leave the frame at
+ * least 20 pixels across and down in the figure's drawing, else "Valeur
+ * incorrecte". */
 int16_t WINAPI VXCreeFigEtRenvoieNumero(HWND hote, const char* nomFichier, const char* texte, const char* options);
 /* Makes figure n anew behind the window VXCreeFigEtRenvoieNumero gave it. */
 void WINAPI VXCreeFig(int16_t numeroFigure, const char* nomFichier, const char* texte, const char* options);

@@ -12,6 +12,7 @@
 #include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/langage/FXexeTex.h"
 #include "flatfig/langage/FXfrigo.h"
+#include "flatfig/langage/FXlectureEntiere.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/BaseType.h"
 #include "flatfig/modele/FXarbreMenus.h"
@@ -106,11 +107,11 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
     // The backup does not copy the prototypes: they are set aside here and
     // come back with it on failure.
     PtablePrototypes anciensPrototypes = std::move(f.prototypes);
-    reinitialiseFigure(f);
-
     std::string copie = texte != nullptr ? texte : "";
     ResultatApplication r;
     {
+        const TailleLectureTexte taille(f);
+        reinitialiseFigure(f);
         const ValeurProvisoire differee(executionImmediate, false);
         r.resultat = static_cast<std::uint16_t>(executeTexteAvecTests(f, copie.data()));
     }

@@ -15,6 +15,7 @@
 #include "flatfig/ecran/FXdessinsObjets.h"
 #include "flatfig/ecran/FXmiseEnPage.h"
 #include "flatfig/fenetre/FXDesFig.h"
+#include "flatfig/langage/FXlectureEntiere.h"
 #include "vcl/Gdi.h"
 
 namespace flatfig {
@@ -74,10 +75,8 @@ void rafraichitFigure(TfigureFlatfig& f);
 // top-left corner at (x, y).
 void copieTampon(TfigureFlatfig& f, HDC dc, int x = 0, int y = 0);
 
-// Size of a new figure until the window it draws into gives it its own.
-inline constexpr std::int32_t largeurFigureDefaut = 491;
-inline constexpr std::int32_t hauteurFigureDefaut = 263;
-// The size of a figure's drawing, in pixels.
+// The size of a figure's drawing, in pixels (a new figure's until its window
+// gives it its own).
 struct TtailleDessin {
     std::int32_t largeur = largeurFigureDefaut;
     std::int32_t hauteur = hauteurFigureDefaut;

@@ -22,6 +22,7 @@
 #include "commun/GardeExport.h"
 #include "commun/baseProc.h"
 #include "commun/ValeurProvisoire.h"
+#include "flatfig/langage/FXlectureEntiere.h"
 
 namespace flatfig {
 
@@ -326,7 +327,13 @@ bool TlecteurTexteFigure::avance() {
             conservees += ligne;
             continue;
         }
-        std::uint16_t r = executePhraseFigure(f, Chaine255(ligne));
+        std::uint16_t r = 0;
+        {
+            // Only around the line: a property test run between two steps
+            // is a line on its own.
+            const ValeurProvisoire entier(lectureTexteEntier, true);
+            r = executePhraseFigure(f, Chaine255(ligne));
+        }
         switch (r) {
             case 0: break;
             case signalDebutPrototype:
@@ -424,6 +431,7 @@ int verifieTexteFigure(const char* texte) {
 
 void demarreFXexeTex() {
     executionImmediate = true;
+    lectureTexteEntier = false;
     derniereLigneCodee.clear();
     derniereLigneTest.clear();
     oublieDessinsDernierObjet();

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "flatfig/langage/FXexeTex.h"
+#include "flatfig/langage/FXlectureEntiere.h"
 #include "flatfig/langage/FXmodele.h"
 #include "flatfig/langage/FXtexFig.h"
 #include "commun/BaseType.h"
@@ -245,10 +246,13 @@ void restaureEtat(TfigureFlatfig& f, std::string& texte) {
     const bool grosCaracteres = f.demarrerGrosCaracteres;
     const bool epais = f.traitsEpais;
     const bool horloge = f.fenetre.horlogeActive;
-    reinitialiseFigure(f);
-    // Start-up commands become deferred lines and live commands do not run,
-    // as when a file is installed.
     {
+        // Read at the size the snapshot's figure was created at, so that it
+        // comes back as it was stored, whatever the window's size.
+        const TailleLectureTexte taille(f);
+        reinitialiseFigure(f);
+        // Start-up commands become deferred lines and live commands do not
+        // run, as when a file is installed.
         const ValeurProvisoire differee(executionImmediate, false);
         executeTexteFigure(f, texte.data());
     }

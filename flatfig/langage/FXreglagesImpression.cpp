@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "commun/BornesReglages.h"
+#include "flatfig/langage/FXlectureEntiere.h"
 #include "flatfig/langage/FXreglagesGestionnaires.h"
 #include "flatfig/langage/FXreferencesObjets.h"
 #include "flatfig/langage/FXservicesExpression.h"
@@ -75,8 +76,14 @@ void doubleCadre(TfigureFlatfig& f, TphraseAnalysee& ligne) {
         c[k] = std::round(commun::borneCoteDoubleCadre(c[k]) * commun::divisionsDoubleCadrePlan) /
                commun::divisionsDoubleCadrePlan;
     }
-    if (std::fabs(c[3] - c[1]) * f.largeurDessin < commun::tailleMinDoubleCadreLuPlan ||
-        std::fabs(c[4] - c[2]) * f.hauteurDessin < commun::tailleMinDoubleCadreLuPlan) {
+    // A whole text keeps the frame its author saved, perhaps in a larger
+    // window: refused there, a figure saved by the library could not be
+    // opened in a small window. A line on its own is held to this window.
+    const bool refuse = lectureTexteEntier
+                            ? c[3] == c[1] || c[4] == c[2]
+                            : std::fabs(c[3] - c[1]) * f.largeurDessin < commun::tailleMinDoubleCadreLuPlan ||
+                                  std::fabs(c[4] - c[2]) * f.hauteurDessin < commun::tailleMinDoubleCadreLuPlan;
+    if (refuse) {
         echecCite(ligne, erreurValeurIncorrecte, ligne.argumentsJoints.vue());
         return;
     }

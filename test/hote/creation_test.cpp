@@ -1,6 +1,9 @@
 // Figures created by a host in windows of any size keep what their text
 // says, and a figure the host changes while another is being created
 // behaves as at any other time.
+// Read again whole (undo, redo, the editor's Apply, the host's text), a
+// figure stays the one read, whatever the window; a double frame saved in a
+// large window is kept in a small one.
 #include <gtest/gtest.h>
 
 #include "test/support/CreationsHote.h"
@@ -13,6 +16,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dll.chargee());
         ASSERT_TRUE(cree && creeExterne && x.remplace && x.texte && x.peint && x.detruitExterne && x.detruit);
+        ASSERT_TRUE(traite && affiche && r.lignes && r.lignesEtRedessine);
     }
 
     tests::BibliothequeChargee dll{"flatfig.dll"};
@@ -27,6 +31,17 @@ protected:
         EXPORT_DE(dll, FXdetruitFigureMeme),
         EXPORT_DE(dll, FXDetruitFigure),
         ".k2f"};
+    const decltype(&traiteMessageFXParNumero) traite = EXPORT_DE(dll, traiteMessageFXParNumero);
+    const decltype(&FXAfficheEditeurFigure) affiche = EXPORT_DE(dll, FXAfficheEditeurFigure);
+    tests::ExportsRelecture r{
+        [this](std::int16_t n, std::uint32_t c) {
+            FXMessageFigure m{WM_COMMAND, c, 0, 0, 0};
+            traite(n, &m);
+        },
+        EXPORT_DE(dll, FXExecuteLigneFig),
+        EXPORT_DE(dll, FXExecuteLigneFigEtRedessine),
+        [this](std::int16_t n) { affiche(n); },
+        "FXEditeurFigure"};
 };
 
 TEST_F(CreationFigures, CeQueLeTexteDitResteDansToutesLesFenetres) {
@@ -35,6 +50,14 @@ TEST_F(CreationFigures, CeQueLeTexteDitResteDansToutesLesFenetres) {
 
 TEST_F(CreationFigures, AutreFigureChangeePendantUneCreation) {
     tests::verifieAutreFigurePendantCreation(x, "Figure Flatfig");
+}
+
+TEST_F(CreationFigures, RelueEntiereLaFigureResteCelleQuiAEteLue) {
+    tests::verifieRelecturesDansFenetres(x, r, "Figure Flatfig");
+}
+
+TEST_F(CreationFigures, DoubleCadreGardeALaRelecture) {
+    tests::verifieDoubleCadreRelu(x, r, "Figure Flatfig", "(0.1 , 0.1) >> (0.9 , 0.112)");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "commun/Messages.h"
@@ -31,15 +32,203 @@ SIZE tailleClient(HWND h) {
     return {r.right, r.bottom};
 }
 
-// How many pixels of the rectangle (inclusive) differ between two pictures.
-int pixelsDifferents(const ImageLue& a, const ImageLue& b, int largeur, int hauteur) {
+// How many pixels of the rectangle [x1, x2) x [y1, y2) differ between two
+// pictures.
+int pixelsDifferents(const ImageLue& a, const ImageLue& b, int x1, int y1, int x2, int y2) {
     int n = 0;
-    for (int y = 0; y < hauteur; ++y)
-        for (int x = 0; x < largeur; ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x) n += a.pixel(x, y) != b.pixel(x, y);
     return n;
+}
+int pixelsDifferents(const ImageLue& a, const ImageLue& b, int largeur, int hauteur) {
+    return pixelsDifferents(a, b, 0, 0, largeur, hauteur);
+}
+
+constexpr std::uint32_t commandeAnnuler = 93, commandeRefaire = 122;
+constexpr int idTexteEditeur = 1, idAppliquerEditeur = 117;
+
+// The picture the host's paint handler copies of figure n over a host
+// window of that size.
+struct ImageFigure {
+    ImageFigure(const ExportsCreation& x, std::int16_t n, int largeur, int hauteur) : image(largeur, hauteur) {
+        x.peint(n, image.dc());
+    }
+    ImageLue image;
+};
+
+// The text given to the figure's editor, applied and the replacement
+// confirmed: false when the editor did not open, did not ask or stayed open.
+bool appliqueDansEditeur(const ExportsRelecture& r, HWND hote, std::int16_t n, const std::string& texte) {
+    r.afficheEditeur(n);
+    const HWND editeur = fenetreDeClasse(hote, r.classeEditeur);
+    if (editeur == nullptr) return false;
+    SetWindowTextA(GetDlgItem(editeur, idTexteEditeur), texte.c_str());
+    RepondeurBoites confirmation(IDYES);
+    SendMessageA(editeur, WM_COMMAND, idAppliquerEditeur, 0);
+    return confirmation.nombreReponses() == 1 &&
+           confirmation.texteStatique().find("Remplacer la figure actuelle") != std::string::npos &&
+           pompeMessagesJusqua([&] { return !IsWindow(editeur); }, 3000);
 }
 
 }  // namespace
+
+void verifieRelecturesDansFenetres(const ExportsCreation& x, const ExportsRelecture& r, const char* entete) {
+    const struct {
+        int largeur, hauteur, bandeau, xAffichage;
+    } cas[] = {
+        {1, 1, 200, 400},
+        {300, 150, 200, 400},
+        {1000, 700, 200, 400},
+        {1000, 700, 442, 800},
+    };
+    constexpr int yAffichage = 180;
+    const std::string autre = std::string(entete) + "\r\nu affichage du texte: autre\r\n";
+    // Each path reads the whole text of figure n, `texte`, again; only the
+    // editor asks something (its own answerer confirms).
+    const struct {
+        const char* comment;
+        std::function<bool(std::int16_t n, HWND hote, const std::string& texte)> relit;
+        bool demande = false;
+    } chemins[] = {
+        {"undo after the host's new text",
+         [&](std::int16_t n, HWND, const std::string&) {
+             x.remplace(n, autre.c_str());
+             r.commande(n, commandeAnnuler);
+             return true;
+         }},
+        {"redo after undo back to the empty figure",
+         [&](std::int16_t n, HWND, const std::string&) {
+             r.commande(n, commandeAnnuler);
+             r.commande(n, commandeRefaire);
+             return true;
+         }},
+        {"the editor's Apply",
+         [&](std::int16_t n, HWND hote, const std::string& texte) { return appliqueDansEditeur(r, hote, n, texte); },
+         true},
+        {"the host's whole text",
+         [&](std::int16_t n, HWND, const std::string& texte) {
+             x.remplace(n, texte.c_str());
+             return true;
+         }},
+        {"the host's whole text given as lines, with a repaint",
+         [&](std::int16_t n, HWND, const std::string& texte) {
+             r.lignesEtRedessine(n, texte.c_str());
+             return true;
+         }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.largeur) + " x " + std::to_string(c.hauteur) + ", band " +
+                     std::to_string(c.bandeau) + ", display at x = " + std::to_string(c.xAffichage));
+        const std::string bandeau = "Hauteur de la zone des affichages: " + std::to_string(c.bandeau);
+        const std::string place =
+            "Position de l'affichage t: (" + std::to_string(c.xAffichage) + "," + std::to_string(yAffichage) + ")";
+        const std::string figure = std::string(entete) + "\r\nt affichage du texte: bonjour\r\n" + bandeau + "\r\n" +
+                                   place + "\r\n";
+        const FenetreExacte fenetre(c.largeur, c.hauteur);
+        for (const auto& chemin : chemins) {
+            SCOPED_TRACE(chemin.comment);
+            const std::int16_t n = x.cree(fenetre.hwnd(), nullptr, figure.c_str());
+            ASSERT_NE(n, 0);
+            const std::string texte = texteDe(x, n);
+            ASSERT_NE(texte.find(bandeau), std::string::npos) << texte;
+            ASSERT_NE(texte.find(place), std::string::npos) << texte;
+            const ImageFigure avant(x, n, c.largeur, c.hauteur);
+            {
+                std::optional<RepondeurBoites> boites;
+                if (!chemin.demande) boites.emplace(IDOK, 3);
+                EXPECT_TRUE(chemin.relit(n, fenetre.hwnd(), texte));
+                if (boites) EXPECT_EQ(boites->nombreReponses(), 0) << boites->texteStatique();
+            }
+            EXPECT_EQ(texteDe(x, n), texte);
+            // The hosted drawing is a pixel less each way than the client;
+            // its 2-pixel edge tells whether the figure is the active one
+            // (the editor takes the activation): left out.
+            const ImageFigure apres(x, n, c.largeur, c.hauteur);
+            EXPECT_EQ(pixelsDifferents(avant.image, apres.image, 2, 2, c.largeur - 3, c.hauteur - 3), 0)
+                << "the figure read again does not look as created";
+            x.detruit(n);
+            pompeMessages();
+        }
+    }
+}
+
+void verifieDoubleCadreRelu(const ExportsCreation& x, const ExportsRelecture& r, const char* entete,
+                            const char* cadre) {
+    const std::string ligne =
+        std::string("Double cadre limitant l'image (impression ou copie) : ") + cadre + " par rapport \xE0 la fen\xEAtre";
+    const std::string vide = std::string(entete) + "\r\nt affichage du texte: bonjour\r\n";
+    const std::string figure = vide + ligne + "\r\n";
+    const std::string fichier = fichierTemporaire((std::string("cadre") + x.extension).c_str(), figure);
+    {
+        const FenetreExacte petite(300, 150);
+        const HWND h = petite.hwnd();
+        const struct {
+            const char* comment;
+            std::function<std::int16_t()> cree;
+        } lectures[] = {
+            {"created from the text", [&] { return x.cree(h, nullptr, figure.c_str()); }},
+            {"created from a file", [&] { return x.cree(h, fichier.c_str(), nullptr); }},
+            {"the host's whole text",
+             [&] {
+                 const std::int16_t n = x.cree(h, nullptr, vide.c_str());
+                 if (n != 0) x.remplace(n, figure.c_str());
+                 return n;
+             }},
+            {"undo after the host's new text",
+             [&] {
+                 const std::int16_t n = x.cree(h, nullptr, figure.c_str());
+                 if (n != 0) x.remplace(n, vide.c_str());
+                 if (n != 0) r.commande(n, commandeAnnuler);
+                 return n;
+             }},
+        };
+        for (const auto& l : lectures) {
+            SCOPED_TRACE(l.comment);
+            RepondeurBoites boites(IDOK, 3);
+            const std::int16_t n = l.cree();
+            ASSERT_NE(n, 0);
+            const std::string texte = texteDe(x, n);
+            EXPECT_NE(texte.find(ligne), std::string::npos) << texte;
+            EXPECT_NE(texte.find("t affichage du texte: bonjour"), std::string::npos) << texte;
+            EXPECT_EQ(boites.nombreReponses(), 0) << boites.texteStatique();
+            x.detruit(n);
+            pompeMessages();
+        }
+    }
+    // A line on its own is held to the window it is given in.
+    const struct {
+        int largeur, hauteur;
+        bool prise;
+    } fenetres[] = {{300, 150, false}, {1000, 700, true}};
+    const struct {
+        const char* comment;
+        const std::function<void(std::int16_t, const char*)>& execute;
+    } exports[] = {{"lines", r.lignes}, {"lines with a repaint", r.lignesEtRedessine}};
+    for (const auto& f : fenetres) {
+        for (const auto& e : exports) {
+            SCOPED_TRACE(std::to_string(f.largeur) + " x " + std::to_string(f.hauteur) + ", " + e.comment);
+            const FenetreExacte fenetre(f.largeur, f.hauteur);
+            const std::int16_t n = x.cree(fenetre.hwnd(), nullptr, vide.c_str());
+            ASSERT_NE(n, 0);
+            RepondeurBoites boites(IDOK, 3);
+            e.execute(n, ligne.c_str());
+            const std::string texte = texteDe(x, n);
+            if (f.prise) {
+                EXPECT_NE(texte.find(ligne), std::string::npos) << texte;
+                EXPECT_EQ(boites.nombreReponses(), 0) << boites.texteStatique();
+            } else {
+                EXPECT_EQ(texte.find("Double cadre"), std::string::npos) << texte;
+                const auto& textes = boites.textes();
+                EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const std::string& t) {
+                    return t.find("Valeur incorrecte") != std::string::npos;
+                })) << boites.texteStatique();
+            }
+            x.detruit(n);
+            pompeMessages();
+        }
+    }
+    std::remove(fichier.c_str());
+}
 
 void verifieCreationsDansFenetres(const ExportsCreation& x, const char* entete) {
     const struct {

@@ -33,6 +33,40 @@ struct ExportsCreation {
     const char* extension;
 };
 
+// What the paths that read a living figure's whole text again take besides.
+struct ExportsRelecture {
+    // A menu command given to the figure's dispatcher (traiteMessageFXParNumero
+    // or traiteMessageVXParNumero).
+    std::function<void(std::int16_t, std::uint32_t)> commande;
+    // FXExecuteLigneFig or VXExecuteLigneFig, and FXExecuteLigneFigEtRedessine
+    // or VXExecuteLigneFigEtRedessine.
+    std::function<void(std::int16_t, const char*)> lignes;
+    std::function<void(std::int16_t, const char*)> lignesEtRedessine;
+    // FXAfficheEditeurFigure or VXAfficheEditeurFigure, and the class of the
+    // editor's window.
+    std::function<void(std::int16_t)> afficheEditeur;
+    const char* classeEditeur;
+};
+
+// A figure created from its text over a host window of 300 x 150 or
+// 1000 x 700, whose displays band and display place need more than a small
+// window's drawing (a band of 200 and a display at x = 400, or 442 and 800),
+// has its whole text read again by every path that does so: undo after a
+// host's new text, then redo; the figure-text editor's Apply; the host's
+// whole text through FXExecuterTexte (VXExecuterTexte) and through the lines
+// export with a repaint. Each gives back the figure it read: the same text,
+// and the same picture as the host paints it.
+void verifieRelecturesDansFenetres(const ExportsCreation& x, const ExportsRelecture& r, const char* entete);
+
+// A figure text whose double frame (the line `cadre`) is narrower, in a
+// 300 x 150 window, than the pixel minimum of a frame set by a line: read
+// whole in that window (created from the text or from a file, the host's
+// whole text, undo) it is kept as written, with no box; the same line on its
+// own from the host is refused with "Valeur incorrecte" in that window and
+// taken in a 1000 x 700 one.
+void verifieDoubleCadreRelu(const ExportsCreation& x, const ExportsRelecture& r, const char* entete,
+                            const char* cadre);
+
 // A figure whose displays band and display place need more than a small
 // window's drawing (a band of 200 and a display at x = 400, or 442 and 800)
 // is created from its text and from a file, over a host window and in a

@@ -14,6 +14,7 @@
 #include "volfig/modele/VXcopiesFigure.h"
 #include "volfig/modele/VXfigureVide.h"
 #include "volfig/modele/VXtableFigures.h"
+#include "volfig/modele/VXtailleLecture.h"
 #include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXfenMer.h"
@@ -86,8 +87,9 @@ ResultatApplication appliqueTexteFigure(TfigureVolfig& f, std::string_view texte
     const std::unique_ptr<TfigureVolfig> ancienne = copieCompleteFigure(f);
     // The kept lines of the former figure are the copy's.
     f.lignesGardees.clear();
-    reinitialiseFigure(f);
     {
+        const TailleLectureTexte taille(f);
+        reinitialiseFigure(f);
         commandesDemarrageAutorisees = false;
         resultat.ligneFautive = executeTexteAvecTests(f, texte, modeTexte);
         commandesDemarrageAutorisees = true;

@@ -10,6 +10,7 @@
 #include "volfig/langage/VXtexteFigure.h"
 #include "volfig/modele/VXcontexteFormule.h"
 #include "volfig/modele/VXtableFigures.h"
+#include "volfig/modele/VXtailleLecture.h"
 #include "volfig/modele/VXfigureVide.h"
 #include "volfig/modele/VXtype.h"
 
@@ -58,9 +59,12 @@ void restaure(TfigureVolfig& f, const std::string& texte) {
     const std::uint16_t periode = f.periodeTemps;
     f.commentaire.clear();
     f.lignesGardees.clear();
-    reinitialiseFigure(f);
-    demande(f, TactionFenetreVolfig::detruitMenu);
     {
+        // Read at the size the snapshot's figure was created at, so that it
+        // comes back as it was stored, whatever the window's size.
+        const TailleLectureTexte taille(f);
+        reinitialiseFigure(f);
+        demande(f, TactionFenetreVolfig::detruitMenu);
         const ValeurProvisoire installation(commandesDemarrageAutorisees, false);
         executeTexteFigure(f, texte, modeTexte);
     }

@@ -3,6 +3,7 @@
 namespace volfig {
 
 bool commandesDemarrageAutorisees = false;
+bool lectureTexteEntier = false;
 commun::Chaine255 derniereLigneRefusee;
 
 }  // namespace volfig

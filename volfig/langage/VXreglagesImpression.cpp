@@ -8,6 +8,7 @@
 #include <string>
 
 #include "commun/BornesReglages.h"
+#include "volfig/langage/VXlectureTexte.h"
 #include "volfig/langage/VXreferencesObjets.h"
 #include "volfig/langage/VXreglagesGestionnaires.h"
 #include "volfig/modele/VXdessinEcran.h"
@@ -67,8 +68,15 @@ void doubleCadre(TfigureVolfig& f, TphraseAnalysee& ligne) {
         v = std::nearbyint(commun::borneCoteDoubleCadre(v) * commun::divisionsDoubleCadreEspace) /
             commun::divisionsDoubleCadreEspace;
     }
-    if (std::fabs(c[3] - c[1]) * f.fenetre.largeurFenetre < commun::tailleMinDoubleCadreEspace ||
-        std::fabs(c[4] - c[2]) * f.fenetre.hauteurFenetre < commun::tailleMinDoubleCadreEspace) {
+    // A whole text keeps the frame its author saved, perhaps in a larger
+    // window: refused there, a figure saved by the library could not be
+    // opened in a small window. A line on its own is held to this window.
+    const bool refuse =
+        lectureTexteEntier
+            ? c[3] == c[1] || c[4] == c[2]
+            : std::fabs(c[3] - c[1]) * f.fenetre.largeurFenetre < commun::tailleMinDoubleCadreEspace ||
+                  std::fabs(c[4] - c[2]) * f.fenetre.hauteurFenetre < commun::tailleMinDoubleCadreEspace;
+    if (refuse) {
         echecCite(ligne, erreurValeurIncorrecte, ligne.argumentsJoints.vue());
         return;
     }

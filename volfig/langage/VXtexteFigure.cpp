@@ -213,7 +213,14 @@ bool TlecteurTexteFigure::avance() {
             }
         }
         if (l.echec || ligne.empty()) continue;
-        switch (executePhraseFigure(f, Chaine255(ligne), mode_)) {
+        std::uint16_t reponse = 0;
+        {
+            // Only around the line: a property test run between two steps
+            // is a line on its own.
+            const ValeurProvisoire entier(lectureTexteEntier, true);
+            reponse = executePhraseFigure(f, Chaine255(ligne), mode_);
+        }
+        switch (reponse) {
             case 0: break;
             case signalLigneTest:
                 // Handed back before the next line, so that the test sees the

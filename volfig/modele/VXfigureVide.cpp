@@ -11,13 +11,14 @@
 #include "volfig/modele/VXpointsPolygone.h"
 #include "volfig/modele/VXprototype.h"
 #include "volfig/modele/VXsolides.h"
+#include "volfig/modele/VXtailleLecture.h"
 #include "volfig/modele/VXprojection.h"
 
 namespace volfig {
 
 void initialiseFigureVide(TfigureVolfig& f) {
-    f.fenetre.largeurFenetre = 491;
-    f.fenetre.hauteurFenetre = 263;
+    f.fenetre.largeurFenetre = largeurFigureDefaut;
+    f.fenetre.hauteurFenetre = hauteurFigureDefaut;
     f.fenetre.couleurFenetre = RGB(255, 255, 255);
     f.tempsActif = 0;
     f.texteGardeApresErreur = 0;
