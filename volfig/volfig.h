@@ -278,7 +278,24 @@ void WINAPI VXCopierDessin(int16_t numeroFigure);
  * for a plane figure. */
 void WINAPI VXCopierDessinAjuste(int16_t numeroFigure, int16_t largeur);
 /* Runs the command object of figure n named so (compared on at most 10
- * characters); nothing when it has none of that name. */
+ * characters); nothing when it has none of that name.
+ * The animated turn of the view (a command object that shows a plane from
+ * the front in n steps, and the front plane of the command dialog or of an
+ * isolated plane) no longer holds the host's thread for its n - 1 clock
+ * periods: the call that starts it returns at once with the first two steps
+ * made (the first is followed by no pause), and each further step comes
+ * from a WM_TIMER of id 273 on the figure's window once the figure's clock
+ * period has passed since the previous one, as the host's message loop
+ * dispatches it. A figure's form hands that tick to the figure itself; a
+ * figure in a window of the caller's own needs it handed to
+ * traiteMessageVXParNumero, as its clock's 271. A click, a key, a character
+ * or a menu command handed to the figure, VXMouseDown and VXExecuteCommande
+ * first end a turn under way at its target view, then act on it; a second
+ * turn starts from there. Anything else that changes the view meanwhile (a
+ * host's line, an imported rotation, the figure text read again) stops the
+ * turn where it is. Destroying the figure stops it and kills its timer.
+ * The view the turn ends on is the one its command pushes into the history
+ * of past views. */
 void WINAPI VXExecuteCommande(int16_t numeroFigure, const char* nom);
 
 #if VOLFIG_AVEC_REGISTRE

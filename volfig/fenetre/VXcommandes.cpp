@@ -494,6 +494,8 @@ void FX_STDCALL VXExecuteCommande(std::int16_t numeroFigure, const char* nom) {
         const std::string_view texte(nom, ::strnlen(nom, longueurNomCommande));
         const std::uint8_t n = chercheObjetParNom(*f, texte, G::commande);
         if (n == 0) return;
+        // As any command, it first ends the view's animated turn at its target.
+        termineTourAnime(*f);
         executeCommande(*f, n);
         appliqueDemandesFenetre(*f);
     });

@@ -90,7 +90,7 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
             tourneVueVersDirection(f, d.fois, d.direction[0], d.direction[1], d.direction[2]);
             break;
         case TactionFenetreVolfig::empileVueHistorique:
-            empileVueHistorique(f);
+            empileVueApresTour(f);
             break;
         case TactionFenetreVolfig::objetAModifier:
             // The open dialog is laid out again for the object's own command.

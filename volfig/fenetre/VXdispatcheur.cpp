@@ -12,6 +12,7 @@
 #include "commun/BaseType.h"
 #include "commun/baseProc.h"
 #include "commun/GardeExport.h"
+#include "commun/Messages.h"
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/langage/VXannulation.h"
 #include "volfig/langage/VXsuppression.h"
@@ -143,9 +144,19 @@ void tick(TfigureVolfig& f, std::uint32_t id) {
     signaleMouvementMobile(f, mouvementHorloge);
 }
 
+// A click, a key or a command ends the view's animated turn at its target
+// before it acts: it then acts on the view the turn was bringing.
+bool interromptTour(const commun::TMessageFigure& m) {
+    switch (m.message) {
+        case WM_KEYDOWN: case WM_CHAR: case WM_COMMAND: case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 void traiteMessageFigure(TfigureVolfig& f, const commun::TMessageFigure& m) {
+    if (interromptTour(m)) termineTourAnime(f);
     if (f.noticeAffichee != 0 && !gardeNotice(m)) {
         f.noticeAffichee = 0;
         rafraichitFigure(f);
@@ -172,6 +183,10 @@ void traiteMessageFigure(TfigureVolfig& f, const commun::TMessageFigure& m) {
             break;
         case WM_COMMAND: executeCommandeMenu(f, static_cast<std::uint16_t>(m.wParam & 0xFFFF)); break;
         case WM_TIMER:
+            // Any tick of the figure's window brings the turn's step when
+            // due: the drain below may take the turn's own tick.
+            poursuitTourAnime(f);
+            if (m.wParam == timerTourAnime) break;
             tick(f, m.wParam);
             videTicksFigure(f);
             break;
@@ -577,6 +592,7 @@ extern "C" void FX_STDCALL VXMouseDown(std::int32_t numeroFigure, std::int32_t b
         TfigureVolfig* f = volfig::figureDeNumero(numeroFigure);
         volfig::TVXFen* forme = volfig::formeFigure(numeroFigure);
         if (f == nullptr || forme == nullptr) return;
+        volfig::termineTourAnime(*f);
         commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
         // The command dialog and the styles palette wait for a click on an
         // object; under any other annex window the click only activates,

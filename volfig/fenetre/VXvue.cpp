@@ -7,12 +7,14 @@
 
 #include "commun/FXBasCal.h"
 #include "commun/baseProc.h"
+#include "commun/Messages.h"
 #include "volfig/modele/VXcalculObjet.h"
 #include "volfig/modele/VXcalculVectoriel.h"
 #include "volfig/modele/VXpartiesCachees.h"
 #include "volfig/modele/VXprojection.h"
 #include "volfig/modele/VXtableFigures.h"
 #include "volfig/fenetre/VXecranObjets.h"
+#include "volfig/fenetre/VXfenetresFigure.h"
 #include "volfig/fenetre/VXpeintre.h"
 #include "volfig/fenetre/VXredessin.h"
 
@@ -36,19 +38,72 @@ void appliqueEntree(TfigureVolfig& f, const ThistoriqueVues& h) {
 class HorlogeWindows final : public HorlogeTour {
 public:
     double heure() override { return commun::heureEnSecondes(); }
-    void dort(std::uint32_t millisecondes) override { Sleep(millisecondes); }
+    bool programme(HWND fenetre, std::uint32_t millisecondes) override {
+        return fenetre != nullptr && SetTimer(fenetre, timerTourAnime, millisecondes, nullptr) != 0;
+    }
+    void annule(HWND fenetre) override {
+        if (fenetre != nullptr) KillTimer(fenetre, timerTourAnime);
+    }
 };
 
-// Waits until the time of day is more than `periode` seconds after
-// `depuis`, or earlier than it (midnight passed); answers the time read
-// last. The clock reads whole milliseconds: sleeping one past what is left
-// ends the wait at the next reading.
-double attendApres(HorlogeTour& horloge, double depuis, double periode) {
-    for (;;) {
-        const double t = horloge.heure();
-        if (t > depuis + periode || t < depuis) return t;
-        horloge.dort(static_cast<std::uint32_t>(std::floor((depuis + periode - t) * 1000)) + 1);
-    }
+}  // namespace
+
+// An animated turn under way: the steps left, each about the same world
+// axis, and the end of the last pause. The view it left after its last step
+// tells whether anything else turned it since.
+struct TtourAnime {
+    HorlogeTour* horloge = nullptr;
+    HWND fenetre = nullptr;
+    Tvecteur axe{};
+    double pas = 0;
+    int restantes = 0;
+    double periode = 0;
+    double finPause = 0;
+    std::array<double, 3> rotations{};
+    bool empileALaFin = false;
+};
+
+namespace {
+
+void libereTour(TtourAnime* t) {
+    t->horloge->annule(t->fenetre);
+    delete t;
+}
+
+// The turn's record dropped (its tick cancelled), the view pushed into the
+// history when that was asked meanwhile.
+void finitTour(TfigureVolfig& f) {
+    const bool empile = f.fenetre.etat.tourAnime->empileALaFin;
+    f.fenetre.etat.tourAnime.reset();
+    if (empile) empileVueHistorique(f);
+}
+
+bool vueIntacte(const TfigureVolfig& f, const TtourAnime& t) { return f.rotations == t.rotations; }
+
+// The view turned by `fois` steps.
+void faitPas(TfigureVolfig& f, TtourAnime& t, int fois) {
+    tourneVueAxe(f, t.axe.x, t.axe.y, t.axe.z, t.pas * fois);
+    t.restantes -= fois;
+    t.rotations = f.rotations;
+}
+
+// A pause begun at `depuis` is over once the time of day is more than the
+// period after it, or earlier than it (midnight passed).
+bool pauseFinie(double depuis, double periode, double t) { return t > depuis + periode || t < depuis; }
+
+// Milliseconds until that pause is over, read at `t`: the clock reads whole
+// milliseconds, so what is left is a whole number of them (rounded, not cut,
+// for the seconds' binary fractions), and one past it ends the pause.
+std::uint32_t resteDePause(double depuis, double periode, double t) {
+    if (pauseFinie(depuis, periode, t)) return 0;
+    return static_cast<std::uint32_t>(std::lround((depuis + periode - t) * 1000)) + 1;
+}
+
+// The tick after the step just made asked for the end of its pause, read
+// after the step: its repaint counts in the pause, as it did when a loop
+// waited. A step already late comes at that tick, never at once.
+void attendPause(TfigureVolfig& f, TtourAnime& t) {
+    if (!t.horloge->programme(t.fenetre, resteDePause(t.finPause, t.periode, t.horloge->heure()))) termineTourAnime(f);
 }
 
 }  // namespace
@@ -56,6 +111,38 @@ double attendApres(HorlogeTour& horloge, double depuis, double periode) {
 HorlogeTour& horlogeSysteme() {
     static HorlogeWindows horloge;
     return horloge;
+}
+
+bool tourAnimeEnCours(const TfigureVolfig& f) { return f.fenetre.etat.tourAnime != nullptr; }
+
+void termineTourAnime(TfigureVolfig& f) {
+    TtourAnime* t = f.fenetre.etat.tourAnime.get();
+    if (t == nullptr) return;
+    if (vueIntacte(f, *t) && t->restantes > 0) faitPas(f, *t, t->restantes);
+    finitTour(f);
+}
+
+void poursuitTourAnime(TfigureVolfig& f) {
+    TtourAnime* t = f.fenetre.etat.tourAnime.get();
+    if (t == nullptr) return;
+    if (!vueIntacte(f, *t) || t->restantes <= 0) {
+        finitTour(f);
+        return;
+    }
+    const double maintenant = t->horloge->heure();
+    if (!pauseFinie(t->finPause, t->periode, maintenant)) {
+        attendPause(f, *t);
+        return;
+    }
+    t->finPause = maintenant;
+    faitPas(f, *t, 1);
+    if (t->restantes == 0) finitTour(f);
+    else attendPause(f, *t);
+}
+
+void empileVueApresTour(TfigureVolfig& f) {
+    if (TtourAnime* t = f.fenetre.etat.tourAnime.get()) t->empileALaFin = true;
+    else empileVueHistorique(f);
 }
 
 void recalculeVue(TfigureVolfig& f) {
@@ -127,6 +214,7 @@ bool tourneVueAxe(TfigureVolfig& f, double a1, double a2, double a3, double angl
 }
 
 void tourneVueVersDirection(TfigureVolfig& f, int etapes, double x, double y, double z, HorlogeTour& horloge) {
+    termineTourAnime(f);
     Tvecteur d{x, y, z};
     if (!normaliseSiPossible(d)) return;
     const Tvecteur vue{f.directionVue[0], f.directionVue[1], f.directionVue[2]};
@@ -141,14 +229,22 @@ void tourneVueVersDirection(TfigureVolfig& f, int etapes, double x, double y, do
     }
     Tvecteur axe = produitVectoriel(d, vue);
     if (!normaliseSiPossible(axe)) return;
-    const int n = std::max(1, etapes);
-    const double pas = commun::arcCosinus(c) / n;
-    const double periode = f.periodeTemps / 1000.0;
-    double finPause = 0;
-    for (int k = 0; k < n; ++k) {
-        tourneVueAxe(f, axe.x, axe.y, axe.z, pas);
-        finPause = k == 0 ? horloge.heure() : attendApres(horloge, finPause, periode);
-    }
+    TtourAnime* t = new TtourAnime;
+    t->horloge = &horloge;
+    t->fenetre = fenetreFigure(f);
+    t->axe = axe;
+    t->restantes = std::max(1, etapes);
+    t->pas = commun::arcCosinus(c) / t->restantes;
+    t->periode = f.periodeTemps / 1000.0;
+    t->rotations = f.rotations;
+    f.fenetre.etat.tourAnime = PossessionFenetre<TtourAnime>(t, commun::LibereBlocFenetre<TtourAnime>{libereTour});
+    faitPas(f, *t, 1);
+    // The first step is followed by no pause: the second is made now, and
+    // the pause after it counts from here.
+    t->finPause = horloge.heure();
+    if (t->restantes > 0) faitPas(f, *t, 1);
+    if (t->restantes == 0) finitTour(f);
+    else attendPause(f, *t);
 }
 
 bool deplaceVue(TfigureVolfig& f, double dx, double dy) {

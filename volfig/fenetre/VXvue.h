@@ -54,24 +54,49 @@ bool tourneVueHistorique(TfigureVolfig& f, double x, double y, double z, double 
 // The axis given in world coordinates, carried into the view's frame;
 // true.
 bool tourneVueAxe(TfigureVolfig& f, double a1, double a2, double a3, double angle);
-// What the animated turn waits with: the time of day in seconds and a
-// sleep. The library's reads the system's clock and sleeps; a test's can
-// record the pauses without taking the time.
+// The timer of the animated turn on the figure's window, after the ids of
+// commun/Messages.h (repetitions, clock, host following).
+inline constexpr std::uint32_t timerTourAnime = 273;
+
+// What the animated turn is timed with: the time of day in seconds, and
+// the turn's next tick asked of the figure's window. The library's reads
+// the system's clock and sets timer timerTourAnime on the window; a test's
+// moves its own time and hands the ticks over itself.
 class HorlogeTour {
 public:
     virtual ~HorlogeTour() = default;
     virtual double heure() = 0;
-    virtual void dort(std::uint32_t millisecondes) = 0;
+    // The turn's tick asked in that many milliseconds on the window, in place
+    // of the one asked before; false when none can come (no window).
+    virtual bool programme(HWND fenetre, std::uint32_t millisecondes) = 0;
+    virtual void annule(HWND fenetre) = 0;
 };
 HorlogeTour& horlogeSysteme();
 // Turns the view in n steps until the direction (or its opposite, the side
-// nearer the viewer) faces the viewer, repainting after each step. Every
-// step but the first is followed by a pause that ends once the figure's
-// clock period has passed since the previous pause ended (or the day
-// changed meanwhile): a turn of 40 steps at 100 ms takes about 4 s, the
-// interface thread held all along.
+// nearer the viewer) faces the viewer, repainting after each step, and
+// returns at once. A turn under way first ends at its target. The first
+// step is followed by no pause, so the first two are made now; each further
+// step comes from a tick of the figure's window once the clock period has
+// passed since the previous pause ended (or the day changed meanwhile):
+// the interface thread is never held, and the steps follow each other as
+// one loop with its pauses would make them. The turn is over with its last
+// step. Without a window to tick, it ends at its target at once.
 void tourneVueVersDirection(TfigureVolfig& f, int etapes, double x, double y, double z,
                             HorlogeTour& horloge = horlogeSysteme());
+// A tick of the figure's window: the next step of the turn under way when
+// its pause is over, else the tick asked again for when it is (one step a
+// tick at most, however late). A turn whose view something else changed
+// stops there.
+void poursuitTourAnime(TfigureVolfig& f);
+// The turn under way ended at its target at once (what is left of it made
+// as one step), for a click, a key or a command that comes during it; a
+// turn whose view something else changed stops where it is. Nothing
+// without a turn.
+void termineTourAnime(TfigureVolfig& f);
+bool tourAnimeEnCours(const TfigureVolfig& f);
+// The view pushed into the history: at once, or when the turn under way is
+// over (the view it ends on).
+void empileVueApresTour(TfigureVolfig& f);
 
 // The origin moved by (dx, dy) pixels: false when framing changes are
 // forbidden or the origin would leave the drawing area.

@@ -219,6 +219,7 @@ using PtablePrototypes = std::shared_ptr<TtablePrototypes>;
 struct TblocDessin;
 struct TetatGlisse;
 struct ThistoriqueVues;
+struct TtourAnime;
 
 // The steps of the step-by-step review: the object shown at each step, in
 // increasing number (at most the 242 user objects).
@@ -242,6 +243,9 @@ struct TetatFenetreVolfig {
     std::uint8_t modeHistorique = 0;
     TetapesObjets etapesObjets;
     std::uint8_t etapeCourante = 0;
+    // The animated turn of the view under way, stepped by ticks of the
+    // figure's window; its timer goes with it.
+    PossessionFenetre<TtourAnime> tourAnime;
 };
 
 // The figure's window part: its windows, the blocks and picture the window

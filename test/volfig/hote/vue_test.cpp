@@ -2,8 +2,10 @@
 // host exports them. The view: keys and menu commands through the
 // dispatcher turn, zoom and walk the history; the angles come back through
 // VXValeurScalaireDouble, the zoom through the figure text and the pixels
-// of a segment. The pictures: a JPEG decoded here with libjpeg against the
-// back buffer, an EMF played back into a bitmap, the clipboard's formats.
+// of a segment; the animated turn returns to the host at once and goes on
+// from its message loop, ends at a click, and stops with the figure. The
+// pictures: a JPEG decoded here with libjpeg against the back buffer, an
+// EMF played back into a bitmap, the clipboard's formats.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -23,6 +25,7 @@
 
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
+#include "test/volfig/hote/FigureHoteVX.h"
 #include "commun/BaseType.h"
 #include "vcl/Gdi.h"
 
@@ -358,6 +361,74 @@ TEST_F(VueVX, ProjectionObliqueBasculee) {
     commande(n, 193);
     EXPECT_EQ(texte(n).find("Projection oblique"), std::string::npos);
     EXPECT_EQ(bordDroit(n), droit);
+}
+
+// A hosted figure (its form takes the figure's ticks) with a command that
+// shows the plane y = z from the front in 6 steps (its normal is no axis,
+// where the angles read back would not be unique), its clock at 50 ms.
+const std::string figurePlanDeFace = pointLibre("A", 0, 0, 0) + pointLibre("B", 1, 0, 0) + pointLibre("C", 0, 1, 1) +
+                                     "P plan (ABC)\r\n"
+                                     "V (touche W) vue de face du plan P en 6 \xE9tape(s)\r\n"
+                                     "Heure mise \xE0 jour toutes les 50 ms\r\n";
+
+// The id volfig.h gives the turn's timer.
+constexpr UINT_PTR timerTourAnime = 273;
+
+class TourAnimeVX : public tests::FigureUniqueVX {
+protected:
+    TourAnimeVX() : FigureUniqueVX(figurePlanDeFace) {}
+    std::array<double, 3> angles(std::int16_t figure) {
+        const auto valeur = EXPORT_DE(dll, VXValeurScalaireDouble);
+        return {valeur(figure, "rotVerticale"), valeur(figure, "rotHorizontale"), valeur(figure, "rotFrontale")};
+    }
+    static bool proches(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+        for (std::size_t i = 0; i < 3; ++i)
+            if (std::fabs(a[i] - b[i]) > 1e-9) return false;
+        return true;
+    }
+    void clic(std::int16_t figure) {
+        for (const UINT m : {UINT{WM_LBUTTONDOWN}, UINT{WM_LBUTTONUP}}) {
+            FXMessageFigure message{m, 0, 2, 2, 0};
+            EXPORT_DE(dll, traiteMessageVXParNumero)(figure, &message);
+        }
+    }
+    decltype(&VXExecuteCommande) commande = EXPORT_DE(dll, VXExecuteCommande);
+};
+
+// The command returns with two steps of six made, the host's thread free;
+// a click on a second figure ends its own turn at the target at once, where
+// the command turns nothing more; the host's message loop brings the first
+// figure's remaining steps to the same view.
+TEST_F(TourAnimeVX, RendLaMainPuisLaBoucleDeLHoteTourne) {
+    const std::int16_t autre = tests::figureHoteVX(dll, hote.hwnd(), figurePlanDeFace, figures);
+    ASSERT_NE(autre, 0);
+    const std::array<double, 3> depart = angles(n);
+    commande(n, "V");
+    const std::array<double, 3> pendant = angles(n);
+    EXPECT_FALSE(proches(pendant, depart));
+
+    commande(autre, "V");
+    clic(autre);
+    const std::array<double, 3> cible = angles(autre);
+    EXPECT_FALSE(proches(pendant, cible)) << "the turn is not over when the command returns";
+    commande(autre, "V");
+    EXPECT_TRUE(proches(angles(autre), cible)) << "the click left the view facing the plane";
+
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return proches(angles(n), cible); }, 5000));
+}
+
+// Destroying the figure during a turn kills the turn's timer on its form,
+// which stays.
+TEST_F(TourAnimeVX, DetruireLaFigureArreteLeTour) {
+    const HWND forme = tests::fenetreDeClasse(hote.hwnd(), "FXFormeSansBord");
+    ASSERT_NE(forme, nullptr);
+    const std::array<double, 3> depart = angles(n);
+    commande(n, "V");
+    ASSERT_FALSE(proches(angles(n), depart));
+    EXPORT_DE(dll, VXdetruitFigureMeme)(n);
+    EXPECT_TRUE(IsWindow(forme));
+    EXPECT_EQ(KillTimer(forme, timerTourAnime), FALSE) << "no timer left on the form";
+    tests::pompeMessages();
 }
 
 // ------------------------------------------------------------ the pictures
