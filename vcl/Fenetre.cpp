@@ -110,6 +110,12 @@ bool Fenetre::creeFenetre(const char* classe, const char* titre, DWORD style, DW
         c.lpfnWndProc = &Fenetre::procedure;
         c.hInstance = instance;
         c.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+        // The system erases every window of the engine in the button-face
+        // colour: a window that paints only its texts and frames (a dialog,
+        // a list's titles) would otherwise show whatever lay under it, the
+        // figure or the black of a fresh screen, and drag it when moved. A
+        // window with a background of its own answers WM_ERASEBKGND itself.
+        c.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
         c.lpszClassName = classe;
         if (RegisterClassExA(&c) == 0) return false;
         classesInscrites().emplace_back(classe);

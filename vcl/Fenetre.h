@@ -39,7 +39,8 @@ public:
     void tueMinuterie(UINT_PTR id) const;
 
 protected:
-    // Makes the window of class `classe` (registered on first use; CS_DBLCLKS).
+    // Makes the window of class `classe` (registered on first use; CS_DBLCLKS;
+    // erased in the button-face colour unless it answers WM_ERASEBKGND).
     bool creeFenetre(const char* classe, const char* titre, DWORD style, DWORD styleEtendu, HWND parent);
     // One message of the window: true when handled, with its result; false
     // hands it to the system's default handling.

@@ -1,6 +1,7 @@
 #include "vcl/FenetreRappels.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "vcl/Annexe.h"
 #include "vcl/ListeLignes.h"
@@ -44,8 +45,9 @@ int FenetreRappels::hautListe() const {
     return hauteurEtiquette * ((nonValide_ ? 1 : 0) + (indisponible_ ? 1 : 0));
 }
 
-void FenetreRappels::place(const RECT& limite, int largeur, int hauteurLignes) const {
-    placeDansRectangle(handle(), limite, 0, 0, largeur + margeLignes, hautListe() + margeLignes + hauteurLignes);
+void FenetreRappels::place(const RECT& limite, POINT coin, int largeur, int hauteurLignes) const {
+    placeDansRectangle(handle(), limite, coin.x, coin.y, largeur + margeLignes,
+                       hautListe() + margeLignes + hauteurLignes);
 }
 
 void FenetreRappels::montre(int premiereLigne) const {
@@ -54,10 +56,13 @@ void FenetreRappels::montre(int premiereLigne) const {
 }
 
 void FenetreRappels::disposeControles(int largeur, int hauteur) const {
+    // The flags, not the labels' visibility: the window is laid out before
+    // it is shown, when no child of it is visible yet.
     int y = 0;
-    for (const Etiquette* e : {&etiquetteIndisponible_, &etiquetteNonValide_}) {
-        if (!IsWindowVisible(e->handle())) continue;
-        MoveWindow(e->handle(), 0, y, largeur, hauteurEtiquette, TRUE);
+    for (const auto& [etiquette, montree] :
+         {std::pair{&etiquetteIndisponible_, indisponible_}, std::pair{&etiquetteNonValide_, nonValide_}}) {
+        if (!montree) continue;
+        MoveWindow(etiquette->handle(), 0, y, largeur, hauteurEtiquette, TRUE);
         y += hauteurEtiquette;
     }
     MoveWindow(liste_.handle(), 0, y, largeur, std::max(hauteur - y, 0), TRUE);

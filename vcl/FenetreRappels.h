@@ -25,10 +25,10 @@ public:
     // is raised) and the lines' texts in the list.
     bool creeRappels(const char* classe, const char* titre, const std::string& texteIndisponible, bool indisponible,
                      const std::string& texteNonValide, bool nonValide, const std::vector<std::string>& lignes);
-    // At (0, 0) of its parent, with a client `largeur` wide and the shown
+    // At `coin` of its parent, with a client `largeur` wide and the shown
     // labels plus `hauteurLignes` high, cut so that it ends inside `limite`
     // (its right edge, 25 pixels above its bottom).
-    void place(const RECT& limite, int largeur, int hauteurLignes) const;
+    void place(const RECT& limite, POINT coin, int largeur, int hauteurLignes) const;
     // Shown, scrolled so that the line is the top one (0: the first).
     void montre(int premiereLigne = -1) const;
     // The labels' height above the list.

@@ -20,20 +20,35 @@ bool caseDeFermeture(const std::function<void()>& ferme) {
 
 RECT versRect(const commun::TrectangleStyle& r) { return {r.gauche, r.haut, r.droite, r.bas}; }
 
+// Under the cells, the titles and the buttons: the button-face colour.
+void peintFondPalette(HWND fenetre, HDC dc) {
+    RECT r{};
+    GetClientRect(fenetre, &r);
+    FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+}
+
 }  // namespace
 
 bool traiteMessagePalette(HWND fenetre, UINT message, WPARAM w, LPARAM l, const TactionsPalette& a,
                           LRESULT& resultat) {
     resultat = 0;
     switch (message) {
+        // The palette is painted entirely by hand, its background with it, in
+        // the paint itself: the bar and the preview box are invalidated
+        // without erasing, and an erase apart would only flicker.
+        case WM_ERASEBKGND: resultat = 1; return true;
         case WM_PAINT: {
             PAINTSTRUCT ps;
             const HDC dc = BeginPaint(fenetre, &ps);
+            peintFondPalette(fenetre, dc);
             a.dessine(dc);
             EndPaint(fenetre, &ps);
             return true;
         }
-        case WM_PRINTCLIENT: a.dessine(reinterpret_cast<HDC>(w)); return true;
+        case WM_PRINTCLIENT:
+            peintFondPalette(fenetre, reinterpret_cast<HDC>(w));
+            a.dessine(reinterpret_cast<HDC>(w));
+            return true;
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
             if (!a.tousBoutons) return false;

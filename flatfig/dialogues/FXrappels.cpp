@@ -62,7 +62,7 @@ bool TFXrappels::initialise(const TfigureFlatfig& f) {
     // Without a host the screen bounds the window.
     RECT limite{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     rectangleFenetreHote(f.numeroFigure, limite);
-    place(limite, mesures_.largeur, mesures_.hauteur);
+    place(limite, {0, 0}, mesures_.largeur, mesures_.hauteur);
     montre(lignes.ligneObjetsCrees);
     return true;
 }

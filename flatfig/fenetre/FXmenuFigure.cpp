@@ -20,9 +20,10 @@ namespace {
 
 void detruitMenuWin32(HMENU menu) { DestroyMenu(menu); }
 
+// The caption of a code: its phrase in the current language; "Aide" for 302.
 std::string legende(int code) {
     Chaine255 texte;
-    phraseDeNumero(static_cast<TnumeroPhrase>(code), texte);
+    phraseDeNumero(code == commandeAide ? phraseAideMenu : static_cast<TnumeroPhrase>(code), texte);
     return std::string(texte.vue());
 }
 

@@ -28,24 +28,6 @@ std::string figureLongue() {
     return t;
 }
 
-// The figure in a panel of the host's main window, as a host lays it out:
-// the library's windows stand in the main window's client area.
-class PanneauHote {
-public:
-    explicit PanneauHote(HWND principale) {
-        RECT r{};
-        GetClientRect(principale, &r);
-        hwnd_ = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, r.right, r.bottom, principale, nullptr,
-                                GetModuleHandleA(nullptr), nullptr);
-    }
-    ~PanneauHote() { DestroyWindow(hwnd_); }
-    PanneauHote(const PanneauHote&) = delete;
-    PanneauHote& operator=(const PanneauHote&) = delete;
-    HWND hwnd() const { return hwnd_; }
-
-private:
-    HWND hwnd_ = nullptr;
-};
 constexpr std::uint32_t commandeAnnuler = 93, commandePalette = 88, commandePiloter = 77, commandeSupprimer = 92,
                         commandeCopieRappels = 106, commandeDeproteger = 111;
 constexpr int idListeRappels = 1, idChoixOk = 1, idChoixAnnuler = 2, idListeChoix = 4, idStyleRappels = 1,
@@ -65,7 +47,7 @@ protected:
     }
     HWND fenetreFigure() const override { return panneau.hwnd(); }
 
-    PanneauHote panneau{hote.hwnd()};
+    tests::PanneauHote panneau{hote.hwnd()};
     decltype(EXPORT_DE(dll, FXAfficheRappels)) afficheRappels = nullptr;
 };
 

@@ -90,6 +90,15 @@ FenetreExacte::~FenetreExacte() {
     pompeMessages();
 }
 
+PanneauHote::PanneauHote(HWND principale) {
+    RECT r{};
+    GetClientRect(principale, &r);
+    hwnd_ = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, r.right, r.bottom, principale, nullptr,
+                            GetModuleHandleA(nullptr), nullptr);
+}
+
+PanneauHote::~PanneauHote() { DestroyWindow(hwnd_); }
+
 namespace {
 
 struct RechercheClasse {

@@ -80,6 +80,21 @@ private:
     HWND hwnd_ = nullptr;
 };
 
+// A panel filling the client area of a host's main window, destroyed with
+// the object: a figure made in it stands in the main window as a host lays
+// it out, and the library's windows open in the main window's client area.
+class PanneauHote {
+public:
+    explicit PanneauHote(HWND principale);
+    ~PanneauHote();
+    PanneauHote(const PanneauHote&) = delete;
+    PanneauHote& operator=(const PanneauHote&) = delete;
+    HWND hwnd() const { return hwnd_; }
+
+private:
+    HWND hwnd_ = nullptr;
+};
+
 // The library window of that class of this test, wherever the library put
 // it: among this thread's top-level windows, or over the host; null when
 // none. Not FindWindow: that would also find the window of another test

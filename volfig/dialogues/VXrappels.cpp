@@ -28,6 +28,7 @@ constexpr commun::TnumeroPhrase phraseObjetsFigure = 11163, phraseAucunObjet = 1
                                 phraseIndisponible = 2541, phraseNonValide = 2542;
 constexpr TgenreDemande demandeNonInterdits = 81;
 constexpr int largeurMin = 200;
+constexpr POINT coinRappels{25, 25};
 
 // A line as the math writing measures it.
 struct TligneMesuree {
@@ -74,13 +75,15 @@ bool TVXrappels::initialise(const TfigureVolfig& f) {
     if (!creeRappels("VXrappels", titre.c_str(), textePhrase(phraseIndisponible), lignes.indisponible,
                      textePhrase(phraseNonValide), lignes.nonValide, textes))
         return false;
-    // Bounded by the standalone application's window, or by the desktop for
-    // a hosted figure.
-    RECT limite{0, 0, GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
-    if (figureAutonome(f) && !rectangleClientFigure(f.numeroFigure, limite))
-        limite = {0, 0, GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    // Bounded by the client area of the window it opens in (the host's, or
+    // the application's for a figure without host), as the chooser is: a
+    // list cut by the host's edge would hide its last lines and its lower
+    // scroll arrow. The screen bounds it only when there is no such window.
+    RECT limite{};
+    if (!rectangleClientFigure(f.numeroFigure, limite))
+        limite = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     fixeParentFenetre(f.numeroFigure, handle());
-    place(limite, largeur, hauteur);
+    place(limite, coinRappels, largeur, hauteur);
     montre(lignes.ligneObjetsCrees);
     return true;
 }

@@ -1,0 +1,67 @@
+#pragma once
+// What a window shows on the screen, read as its user sees it: the window and
+// its children painted, the message loop run until the window system has put
+// the result on the screen, then the pixels copied from the screen's own
+// context. Not a back buffer and not a window asked to print itself: a window
+// that paints no background shows there whatever lies under it (the figure,
+// the black of a fresh screen), as it does to the user.
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tests {
+
+// The test programs run side by side on one display, and most open their
+// windows at the screen's origin: a screen capture must look at a window
+// that no other program's covers. This moves a top-level window towards the
+// lower right part of the screen (as far as it fits there), above every
+// window that is not topmost.
+inline constexpr POINT coinCapture{600, 520};
+void metAuPremierPlan(HWND fenetre, POINT coin = coinCapture);
+
+// Paints the window and its children now (frame, background, client) and
+// lets the loop run long enough for the screen to show it.
+void peintEtAttend(HWND fenetre);
+
+class CaptureEcran {
+public:
+    // The client area of the window, painted first (peintEtAttend); pixel
+    // (0, 0) is the client's top left corner.
+    static CaptureEcran clientDe(HWND fenetre);
+    // A rectangle of the screen as it is now (screen coordinates).
+    explicit CaptureEcran(const RECT& ecran);
+
+    int largeur() const { return largeur_; }
+    int hauteur() const { return hauteur_; }
+    // As a COLORREF (red in the low byte); CLR_INVALID outside.
+    COLORREF pixel(int x, int y) const;
+    // How many pixels of the zone (cut to the capture) have that colour.
+    int nombre(COLORREF couleur, RECT zone) const;
+    int nombre(COLORREF couleur) const { return nombre(couleur, {0, 0, largeur_, hauteur_}); }
+    // The smallest rectangle of the zone holding every pixel that is not of
+    // colour `fond`; empty (left >= right) when there is none.
+    RECT encre(COLORREF fond, RECT zone) const;
+    // The share (0..1) of the pixels outside the rectangles given (a
+    // window's children) that have that colour; with `comptes`, how many
+    // pixels were counted (0 when the rectangles cover everything).
+    double proportion(COLORREF couleur, const std::vector<RECT>& exclues, int* comptes = nullptr) const;
+    // Writes the capture as a 32-bit BMP file (to look at a failure).
+    bool ecritBmp(const std::string& fichier) const;
+
+private:
+    int largeur_ = 0, hauteur_ = 0;
+    std::vector<std::uint32_t> pixels_;  // 0x00RRGGBB, top-down
+};
+
+// The visible children of a window (direct ones) with their rectangles in
+// its client coordinates.
+struct EnfantVisible {
+    HWND hwnd = nullptr;
+    std::string classe, texte;
+    RECT place{};
+};
+std::vector<EnfantVisible> enfantsVisibles(HWND fenetre);
+
+}  // namespace tests
