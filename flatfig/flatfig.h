@@ -32,6 +32,15 @@
  *   zero. A global memory block returned (HGLOBAL) is fixed, holds a
  *   zero-ended text and is the host's to free (GlobalFree).
  * - Every export runs on the host's user-interface thread, never on another.
+ * - A box the library shows runs the host's timers and messages in its loop,
+ *   as a notice's handler does: from there a host may destroy the figure the
+ *   library is working on, or destroy it and create another in the same slot
+ *   (FXCreeFig too). The library's call then leaves that figure alone: a
+ *   text being applied, accepted or refused, is neither kept nor rolled back
+ *   into the slot, whose new figure comes out untouched; a creation whose
+ *   figure went so answers 0. Changes the host starts from such a loop on
+ *   other figures (FXExecuterTexte from a timer while a box of another
+ *   figure's text is up) each keep or roll back their own figure.
  */
 #ifndef FLATFIG_FLATFIG_H
 #define FLATFIG_FLATFIG_H

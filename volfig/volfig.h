@@ -20,6 +20,14 @@
  *
  * Exports marked WINAPI (stdcall) are for any host; every export runs on the
  * host's user-interface thread, never on another.
+ *
+ * A box the library shows runs the host's timers and messages in its loop,
+ * as a notice's handler does: from there a host may destroy the figure the
+ * library is working on, or destroy it and create another in the same slot
+ * (VXCreeFig too). The library's call then leaves that figure alone: a text
+ * being applied, accepted or refused, is neither kept nor rolled back into
+ * the slot, whose new figure comes out untouched; a creation whose figure
+ * went so answers 0.
  */
 #ifndef VOLFIG_VOLFIG_H
 #define VOLFIG_VOLFIG_H

@@ -127,14 +127,15 @@ void demandeLignesDifferees(std::int32_t n) {
 
 TfigureFlatfig* creeFigureDansFenetre(HWND fenetre, HWND hote, const Chaine255& nomFichier, std::int32_t n) {
     const vcl::Attente attente(fenetre);
-    auto nouvelle = std::make_unique<TfigureFlatfig>();
-    TfigureFlatfig& f = *nouvelle;
+    // Filled before the load: the figure answers to its number while its text runs.
+    TfigureFlatfig& f = placeFigure(n, std::make_unique<TfigureFlatfig>());
     f.fenetre.fenetreDessin = fenetre;
     f.numeroFigure = n;
-    // Filled before the load: the figure answers to its number while its text runs.
-    tableDesFigures[static_cast<std::size_t>(n)] = std::move(nouvelle);
     // Read at the size the host window gives the figure once it is set.
+    const IdentiteFigure identite = identiteFigure(f);
     chargeFigure(f, nomFichier, tailleDessinDansFenetre(hote, true));
+    // The load's boxes run the host's code, which may have destroyed the figure.
+    if (figurePerdue(identite)) return nullptr;
     f.figureModifiee = false;
     if (f.lignesDiffereesEnAttente) demandeLignesDifferees(n);
     return &f;
@@ -206,8 +207,7 @@ std::int32_t FX_REGISTRE creeFigureFXPourFenetreExterne(HWND fenetre, const char
             partage != nullptr && partage->traitsEpaisNouvellesFigures)
             f->traitsEpais = true;
         f->figureModifiee = false;
-        TfigureFlatfig& figure = *f;
-        tableDesFigures[static_cast<std::size_t>(n)] = std::move(f);
+        TfigureFlatfig& figure = placeFigure(n, std::move(f));
         fenetreRedimensionnee(figure);
         Chaine255 titre;
         if (!nom.empty()) {

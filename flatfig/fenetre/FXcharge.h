@@ -40,7 +40,8 @@ std::uint16_t chargeFigure(TfigureFlatfig& f, const Chaine255& nomFichier, Ttail
 // A new figure in slot n drawing into the window (the slot filled before the
 // load), loaded from the file at the drawing size the host window will give
 // it, or the default one where that is larger; its deferred lines, if any,
-// handed to the mother window.
+// handed to the mother window. Null when the host destroyed the figure from
+// a box of the load.
 TfigureFlatfig* creeFigureDansFenetre(HWND fenetre, HWND hote, const Chaine255& nomFichier, std::int32_t n);
 // Posts the deferred lines of figure n to the mother window.
 void demandeLignesDifferees(std::int32_t n);

@@ -102,6 +102,10 @@ Tdirective directiveDuTexte(const char* texte) {
 
 ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bool confirmation) {
     const std::int32_t numero = f.numeroFigure;
+    // Every box and notice below runs the host's code, which may destroy the
+    // figure or put another in its slot: after each, the figure is looked up
+    // again by its identity, and a figure gone has its backup dropped unused.
+    const IdentiteFigure identite = identiteFigure(f);
     detruitMenuFigure(f);
     sauvegardeFigure(f);
     // The backup does not copy the prototypes: they are set aside here and
@@ -115,6 +119,10 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
         const ValeurProvisoire differee(executionImmediate, false);
         r.resultat = static_cast<std::uint16_t>(executeTexteAvecTests(f, copie.data()));
     }
+    if (figurePerdue(identite)) {
+        libereSauvegardeFigure();
+        return {};
+    }
     appliqueActionsFenetre(f);
     r.succes = r.resultat == 0;
     if (r.succes && confirmation && fenetreFigure(f) != nullptr) {
@@ -122,8 +130,7 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
         phraseDeNumero(phraseTexteExecutable, question);
         phraseDeNumero(phraseAttention, titre);
         r.succes = questionAvecStyle(question, titre, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2 | MB_TASKMODAL) == IDYES;
-        // The box's loop runs the host's code, which may have destroyed the figure.
-        if (figureDeNumero(numero) != &f) {
+        if (figurePerdue(identite)) {
             libereSauvegardeFigure();
             return {};
         }
@@ -163,8 +170,7 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
             messageInformation(message, Chaine255(f.titre.vue()));
         }
     }
-    // The host may have destroyed the figure on its notice.
-    if (TfigureFlatfig* encore = figureDeNumero(numero); encore != nullptr) publieVariablesPartagees(*encore);
+    if (!figurePerdue(identite)) publieVariablesPartagees(f);
     return r;
 }
 

@@ -78,8 +78,11 @@ bool annexeLieeA(HWND fenetre, std::initializer_list<int> genres) {
 
 // Steps common to the creation of a slot and its rebuilding, after the
 // record exists: options, text, axes, title and picture, size and drawings.
-void installeFigure(TfigureFlatfig& f, TFXFen& forme, std::string_view nomFichier, const char* texte,
+// False, the figure and its form left alone, when the host destroyed the
+// figure from a box of the text or of the picture.
+bool installeFigure(TfigureFlatfig& f, TFXFen& forme, std::string_view nomFichier, const char* texte,
                     std::string_view options) {
+    const IdentiteFigure identite = identiteFigure(f);
     forme.parametresFenetre = std::string(options.substr(0, 255));
     f.fenetre.couleurFenetre = forme.couleur();
     const std::string_view t = texteOuVide(texte);
@@ -87,12 +90,15 @@ void installeFigure(TfigureFlatfig& f, TFXFen& forme, std::string_view nomFichie
         const std::string copie(t);
         appliqueLangueFenetre(langueDuTexte(copie.c_str()));
         appliqueTexteFigure(f, copie.c_str(), false);
+        if (figurePerdue(identite)) return false;
     } else if (nomFichier.empty()) {
         appliqueCommandeStyle(f.objets[objetRepere].style, styleRepereVisible);
     }
     appliqueOptionsFigure(f, forme.parametresFenetre);
+    if (figurePerdue(identite)) return false;
     metAjourTailleFenetre(f);
     construitDessinsFigure(f);
+    return true;
 }
 
 }  // namespace
@@ -143,11 +149,14 @@ std::int16_t FX_STDCALL FXCreeFigEtRenvoieNumero(HWND hote, const char* nomFichi
         forme->changementEnCours = true;
         const Chaine255 nom(texteOuVide(nomFichier));
         TfigureFlatfig* f = creeFigureDansFenetre(forme->visible() ? forme->handle() : hote, hote, nom, n);
+        if (f == nullptr) return 0;
         f->fenetre.fenetreHote = hote;
         f->fenetre.fenetreFiche = forme->handle();
         if (!forme->visible()) f->fenetre.peintParHote = false;
         f->fenetre.fenetreHoteRacine = nullptr;
-        installeFigure(*f, *forme, nom.vue(), texte, texteOuVide(options));
+        // A figure the host destroyed meanwhile was not created: its slot,
+        // if the host filled it again, holds the host's own figure.
+        if (!installeFigure(*f, *forme, nom.vue(), texte, texteOuVide(options))) return 0;
         return static_cast<std::int16_t>(n);
     });
 }
@@ -163,10 +172,11 @@ void FX_STDCALL FXCreeFig(std::int16_t numeroFigure, const char* nomFichier, con
         const Chaine255 nom(texteOuVide(nomFichier));
         HWND hote = forme->fenetreHoteForme;
         TfigureFlatfig* f = creeFigureDansFenetre(forme->visible() ? forme->handle() : hote, hote, nom, numeroFigure);
+        if (f == nullptr) return;
         f->fenetre.fenetreHote = hote;
         f->fenetre.fenetreFiche = forme->handle();
         if (!forme->visible()) f->fenetre.peintParHote = false;
-        installeFigure(*f, *forme, nom.vue(), texte, texteOuVide(options));
+        if (!installeFigure(*f, *forme, nom.vue(), texte, texteOuVide(options))) return;
         f->fenetre.fenetreHoteRacine = fenetreRacine(hote);
     });
 }

@@ -11,7 +11,10 @@
 namespace flatfig {
 namespace {
 
-std::unique_ptr<CopieFigure> sauvegarde;
+std::vector<std::unique_ptr<CopieFigure>>& pile() {
+    static std::vector<std::unique_ptr<CopieFigure>> copies;
+    return copies;
+}
 
 bool celluleVierge(const TpointCourbe& c) { return c.code == 0 && c.x == 0 && c.y == 0; }
 
@@ -60,20 +63,21 @@ void CopieFigure::restaure(TfigureFlatfig& f) {
     if (f.importationActive && !f.listeVariablesPartagees) inscritVariablesFigure(f);
 }
 
-void sauvegardeFigure(TfigureFlatfig& f) {
-    libereSauvegardeFigure();
-    sauvegarde = std::make_unique<CopieFigure>(f);
-}
+void sauvegardeFigure(TfigureFlatfig& f) { pile().push_back(std::make_unique<CopieFigure>(f)); }
 
 void restaureFigure(TfigureFlatfig& f) {
-    if (!sauvegarde) return;
-    sauvegarde->restaure(f);
-    sauvegarde.reset();
+    if (pile().empty()) return;
+    pile().back()->restaure(f);
+    pile().pop_back();
 }
 
-const TfigureFlatfig* figureSauvegardee() { return sauvegarde ? sauvegarde->figure() : nullptr; }
+const TfigureFlatfig* figureSauvegardee() { return pile().empty() ? nullptr : pile().back()->figure(); }
 
-void libereSauvegardeFigure() { sauvegarde.reset(); }
+void libereSauvegardeFigure() {
+    if (!pile().empty()) pile().pop_back();
+}
+
+int nombreSauvegardesFigure() { return static_cast<int>(pile().size()); }
 
 void copieFigurePourFonction(const TfigureFlatfig& f, PossessionNonCopiee<TfigureFlatfig>& porteur) {
     porteur.reset();

@@ -1,7 +1,9 @@
 #pragma once
-// The backup copy of a figure, taken before a change that may fail and either
-// put back (rollback) or dropped: one for the whole library, so two changes
-// never overlap. It holds a copy of the figure record, the figure's work cells
+// The backup copies of figures, each taken before a change that may fail and
+// either put back (rollback) or dropped. They form a stack: a change started
+// while another waits (from a box's loop, by a host's timer, on any figure)
+// takes and gives back its own copy above the other's, last in, first out.
+// A copy holds a copy of the figure record, the figure's work cells
 // up to the last one that holds anything (the copy's record itself has no
 // work-cell block), its own copies of the user functions and of the comment
 // and kept lines; the prototype table, the drawing block, the windows and the
@@ -18,9 +20,8 @@
 namespace flatfig {
 
 // One copy of a figure that can be put back, as the backup takes it. The
-// backup holds one; a change that must not disturb a backup its caller may
-// hold (the random trials of a property test, run from a figure text that is
-// itself applied with rollback) holds its own.
+// stack holds them; a change may also hold its own, apart (the random trials
+// of a property test, taken again and again).
 class CopieFigure {
 public:
     // Unregisters the figure's shared variables and copies it.
@@ -36,18 +37,19 @@ private:
     std::optional<std::vector<TpointCourbe>> cellules_;
 };
 
-// Frees any previous backup, unregisters the figure's shared variables, and
-// copies the figure into a new backup.
+// Unregisters the figure's shared variables and pushes a copy of it. Every
+// call is matched by one restaureFigure or libereSauvegardeFigure.
 void sauvegardeFigure(TfigureFlatfig& f);
-// Nothing without a backup. Otherwise the figure gets the backup's record
-// back (its own work-cell block kept and refilled from the backup's), the
-// backup's functions and texts; the backup is consumed, and the shared
+// Nothing without a backup. Otherwise the figure gets the newest backup's
+// record back (its own work-cell block kept and refilled from the backup's),
+// the backup's functions and texts; the backup is popped, and the shared
 // variables are registered again when the figure imports them.
 void restaureFigure(TfigureFlatfig& f);
-// The backup while one is held, null otherwise (an undo snapshot is taken from it).
+// The newest backup, null when none is held (an undo snapshot is taken from it).
 const TfigureFlatfig* figureSauvegardee();
-// Frees the backup, if any.
+// Pops the newest backup, if any.
 void libereSauvegardeFigure();
+int nombreSauvegardesFigure();
 // Frees the figure the holder refers to, then gives it a copy of f with no
 // work cells, no comment or kept lines, no drawing block or dialog, and its
 // own deep copy of the function table.

@@ -365,6 +365,29 @@ TfigureFlatfig* figureDeNumero(std::int32_t n) {
     return numeroFigureValide(n) ? tableDesFigures[static_cast<std::size_t>(n)].get() : nullptr;
 }
 
+namespace {
+
+SeriesFigures<nombreMaxFigures> seriesFigures;
+
+}  // namespace
+
+TfigureFlatfig& placeFigure(std::int32_t n, std::unique_ptr<TfigureFlatfig> f) {
+    TfigureFlatfig& figure = *f;
+    seriesFigures.nouvelle(n);
+    tableDesFigures[static_cast<std::size_t>(n)] = std::move(f);
+    return figure;
+}
+
+IdentiteFigure identiteFigure(const TfigureFlatfig& f) {
+    return {f.numeroFigure, figureDeNumero(f.numeroFigure) == &f ? seriesFigures.serie(f.numeroFigure) : 0};
+}
+
+TfigureFlatfig* figureDIdentite(const IdentiteFigure& id) {
+    return id.serie != 0 && seriesFigures.serie(id.numero) == id.serie ? figureDeNumero(id.numero) : nullptr;
+}
+
+bool figurePerdue(const IdentiteFigure& id) { return id.serie != 0 && figureDIdentite(id) == nullptr; }
+
 HWND fenetreFigure(const TfigureFlatfig& f) { return f.fenetre.fenetreHote != nullptr ? f.fenetre.fenetreFiche : f.fenetre.fenetreDessin; }
 bool figureAutonome(const TfigureFlatfig& f) { return f.fenetre.fenetreHote == nullptr; }
 
@@ -396,10 +419,11 @@ void previentHote(std::int32_t numero, bool secondAvis) {
     if (hote == nullptr || enCreation(f)) return;
     InterfaceUtilisateur* ui = interfaceUtilisateur();
     if (ui == nullptr) return;
+    const IdentiteFigure identite = identiteFigure(f);
     ui->envoieMessage(hote, WM_KEYUP, avisFigureModifiee, 0);
-    // The host may have destroyed the figure on the first notice: the second
-    // is for a figure still there.
-    if (secondAvis && numeroFigureValide(numero)) ui->envoieMessage(hote, WM_KEYUP, avisSecondAvis, 0);
+    // The host may have destroyed the figure on the first notice (and put
+    // another in its slot): the second is for the same figure, still there.
+    if (secondAvis && !figurePerdue(identite)) ui->envoieMessage(hote, WM_KEYUP, avisSecondAvis, 0);
 }
 
 void demarreFXtype() {

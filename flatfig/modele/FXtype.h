@@ -17,6 +17,7 @@
 #include "flatfig/modele/FXBase.h"
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
+#include "commun/IdentiteFigure.h"
 #include "flatfig/modele/FXobjet.h"
 #include "commun/Plateforme.h"
 #include "commun/Possessions.h"
@@ -377,6 +378,17 @@ bool testeDependances(const TfigureFlatfig& f, int a);
 bool numeroFigureValide(std::int32_t numero);
 // The figure of that number, null when the number names no living figure.
 TfigureFlatfig* figureDeNumero(std::int32_t n);
+// Puts a new figure in slot n (1..64), freeing the one there if any, under
+// a serial of its own; the figure placed.
+TfigureFlatfig& placeFigure(std::int32_t n, std::unique_ptr<TfigureFlatfig> f);
+// The figure's number and, when its slot holds it, the slot's serial (0 otherwise).
+IdentiteFigure identiteFigure(const TfigureFlatfig& f);
+// The figure of that identity while its slot holds it; null once the host
+// destroyed it or put another figure there, and for serial 0.
+TfigureFlatfig* figureDIdentite(const IdentiteFigure& id);
+// Whether the host's code, run meanwhile (a box's loop, a notice's
+// handler), took the figure away. A figure outside the table never goes so.
+bool figurePerdue(const IdentiteFigure& id);
 HWND fenetreFigure(const TfigureFlatfig& f);
 bool figureAutonome(const TfigureFlatfig& f);
 // Records a window action for the window layer to apply (TactionFenetreFigure).

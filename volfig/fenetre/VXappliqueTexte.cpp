@@ -79,7 +79,10 @@ void rends(TfigureVolfig& f, const TfigureVolfig& ancienne, bool demande) {
 
 ResultatApplication appliqueTexteFigure(TfigureVolfig& f, std::string_view texte, bool demande) {
     ResultatApplication resultat;
-    const int numero = f.numeroFigure;
+    // Every box and notice below runs the host's code, which may destroy the
+    // figure or put another in its slot: after each, the figure is looked up
+    // again by its identity, and a figure gone is left alone, its copy unused.
+    const commun::IdentiteFigure identite = identiteFigure(f);
     detruitMenuFigure(f);
     // The registration goes before the copy: neither the copy nor the figure
     // keeps a list the plane library no longer knows.
@@ -94,19 +97,17 @@ ResultatApplication appliqueTexteFigure(TfigureVolfig& f, std::string_view texte
         resultat.ligneFautive = executeTexteAvecTests(f, texte, modeTexte);
         commandesDemarrageAutorisees = true;
     }
+    if (figurePerdue(identite)) return {};
     resultat.applique = resultat.ligneFautive == 0;
     if (resultat.applique && demande && f.fenetre.fenetreDessin != nullptr) {
         resultat.applique = confirmeRemplacement();
-        // The box's loop runs the host's code, which may have destroyed the figure.
-        if (figureDeNumero(numero) != &f) return {};
+        if (figurePerdue(identite)) return {};
     }
     if (resultat.applique)
         garde(f, *ancienne);
     else
         rends(f, *ancienne, demande);
-    // The host may have destroyed the figure on its notice.
-    if (TfigureVolfig* encore = figureDeNumero(numero); encore != nullptr && encore->variablesPartagees != nullptr)
-        publieVariablesPartagees(*encore);
+    if (!figurePerdue(identite) && f.variablesPartagees != nullptr) publieVariablesPartagees(f);
     return resultat;
 }
 

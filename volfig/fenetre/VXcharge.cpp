@@ -155,7 +155,7 @@ TfigureVolfig& creeFigurePourFenetre(HWND fenetre, HWND hote, const Chaine255& n
     chargeFigure(f, nomFichier, tailleDessinDansFenetre(hote, true));
     f.modifiee = 0;
     // Only once loaded: lookups by number do not find a half-loaded figure.
-    tableDesFigures[static_cast<std::size_t>(numero)] = std::move(nouvelle);
+    placeFigure(numero, std::move(nouvelle));
     if (!f.lignesGardees.empty()) demandeLignesDifferees(numero);
     return f;
 }
@@ -180,7 +180,7 @@ std::int32_t FX_REGISTRE creeFigureVXPourFenetreExterne(HWND fenetre, const char
             partage != nullptr && partage->traitsEpaisNouvellesFigures)
             f.grandsCaracteres = 1;
         f.modifiee = 0;
-        tableDesFigures[static_cast<std::size_t>(n)] = std::move(nouvelle);
+        placeFigure(n, std::move(nouvelle));
         appliqueDemandesFenetre(f);
         ajusteFigureAFenetre(f);
         const std::string titre = nom.empty() ? "Figure Volfig " + std::to_string(n) : std::string(f.nomFigure.vue());

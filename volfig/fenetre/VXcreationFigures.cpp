@@ -58,8 +58,11 @@ void changeImageFond(TfigureVolfig& f, HBITMAP image) {
 
 // What the creation exports do once the record is in its slot: the host's
 // windows, the colour of the form, the text or the visible frame, the
-// options, the size of the window.
-void installeFigureHote(TfigureVolfig& f, const TVXFen& forme, const char* nomFichier, const char* texte) {
+// options, the size of the window. False, the figure and its form left
+// alone, when the host destroyed the figure from a box of the text or of
+// the picture.
+bool installeFigureHote(TfigureVolfig& f, const TVXFen& forme, const char* nomFichier, const char* texte) {
+    const commun::IdentiteFigure identite = identiteFigure(f);
     f.fenetre.fenetreHote = forme.fenetreHoteForme;
     f.fenetre.fenetreFiche = forme.handle();
     appliqueDemandesFenetre(f);
@@ -67,11 +70,14 @@ void installeFigureHote(TfigureVolfig& f, const TVXFen& forme, const char* nomFi
     if (texte != nullptr && texte[0] != '\0') {
         if (const commun::TcodeLangue langue = langueDeEnteteFigure(texte); langue != 0) appliqueLangueVX(langue);
         appliqueTexteFigure(f, texte, false);
+        if (figurePerdue(identite)) return false;
     } else if (nomFichier == nullptr || nomFichier[0] == '\0') {
         appliqueCommandeStyle(f.objets[1].style, commandeStyleVisible);
     }
     appliqueOptionsFenetre(f.numeroFigure);
+    if (figurePerdue(identite)) return false;
     ajusteFigureAFenetre(f);
+    return true;
 }
 
 Chaine255 nomCourt(const char* nomFichier) {
@@ -132,7 +138,9 @@ std::int16_t FX_STDCALL VXCreeFigEtRenvoieNumero(HWND hote, const char* nomFichi
         if (forme == nullptr) return 0;
         TfigureVolfig& f = creeFigurePourFenetre(hote, hote, nomCourt(nomFichier), n);
         f.fenetre.fenetreHoteRacine = nullptr;
-        installeFigureHote(f, *forme, nomFichier, texte);
+        // A figure the host destroyed meanwhile was not created: its slot,
+        // if the host filled it again, holds the host's own figure.
+        if (!installeFigureHote(f, *forme, nomFichier, texte)) return 0;
         forme->fixeMinuterie(commun::timerSuiviHote, commun::periodeSuiviHote);
         return static_cast<std::int16_t>(n);
     });
@@ -148,7 +156,7 @@ void FX_STDCALL VXCreeFig(std::int16_t numeroFigure, const char* nomFichier, con
             std::string(options != nullptr ? std::string_view(options) : std::string_view()).substr(0, vcl::longueurMaxParametresForme);
         const HWND fenetre = forme->visible() ? forme->handle() : forme->fenetreHoteForme;
         TfigureVolfig& f = creeFigurePourFenetre(fenetre, forme->fenetreHoteForme, nomCourt(nomFichier), numeroFigure);
-        installeFigureHote(f, *forme, nomFichier, texte);
+        if (!installeFigureHote(f, *forme, nomFichier, texte)) return;
         f.fenetre.fenetreHoteRacine = fenetreRacine(f.fenetre.fenetreHote);
     });
 }

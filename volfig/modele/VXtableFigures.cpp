@@ -1,5 +1,7 @@
 #include "volfig/modele/VXtableFigures.h"
 
+#include <utility>
+
 namespace volfig {
 
 // Never destroyed: figures the host did not destroy stay alive until the
@@ -13,6 +15,29 @@ bool numeroFigureValide(int numero) {
 TfigureVolfig* figureDeNumero(int numero) {
     return numeroFigureValide(numero) ? tableDesFigures[static_cast<std::size_t>(numero)].get() : nullptr;
 }
+
+namespace {
+
+commun::SeriesFigures<nombreMaxFigures> seriesFigures;
+
+}  // namespace
+
+TfigureVolfig& placeFigure(int numero, std::unique_ptr<TfigureVolfig> f) {
+    TfigureVolfig& figure = *f;
+    seriesFigures.nouvelle(numero);
+    tableDesFigures[static_cast<std::size_t>(numero)] = std::move(f);
+    return figure;
+}
+
+commun::IdentiteFigure identiteFigure(const TfigureVolfig& f) {
+    return {f.numeroFigure, figureDeNumero(f.numeroFigure) == &f ? seriesFigures.serie(f.numeroFigure) : 0};
+}
+
+TfigureVolfig* figureDIdentite(const commun::IdentiteFigure& id) {
+    return id.serie != 0 && seriesFigures.serie(id.numero) == id.serie ? figureDeNumero(id.numero) : nullptr;
+}
+
+bool figurePerdue(const commun::IdentiteFigure& id) { return id.serie != 0 && figureDIdentite(id) == nullptr; }
 
 std::array<TfigureVolfig*, nombreMaxFigures> figuresDeLaTable() {
     std::array<TfigureVolfig*, nombreMaxFigures> figures{};

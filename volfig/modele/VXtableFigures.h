@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "commun/BaseType.h"
+#include "commun/IdentiteFigure.h"
 #include "volfig/modele/VXtype.h"
 
 namespace volfig {
@@ -18,6 +19,17 @@ extern TtableFiguresVX& tableDesFigures;
 bool numeroFigureValide(int numero);
 // The figure of that number; null when the number is not valid.
 TfigureVolfig* figureDeNumero(int numero);
+// Puts a new figure in slot numero (1..64), freeing the one there if any,
+// under a serial of its own; the figure placed.
+TfigureVolfig& placeFigure(int numero, std::unique_ptr<TfigureVolfig> f);
+// The figure's number and, when its slot holds it, the slot's serial (0 otherwise).
+commun::IdentiteFigure identiteFigure(const TfigureVolfig& f);
+// The figure of that identity while its slot holds it; null once the host
+// destroyed it or put another figure there, and for serial 0.
+TfigureVolfig* figureDIdentite(const commun::IdentiteFigure& id);
+// Whether the host's code, run meanwhile (a box's loop, a notice's
+// handler), took the figure away. A figure outside the table never goes so.
+bool figurePerdue(const commun::IdentiteFigure& id);
 // The 64 slots in slot order (element i - 1 for figure i, null when free).
 std::array<TfigureVolfig*, nombreMaxFigures> figuresDeLaTable();
 

@@ -63,7 +63,9 @@ protected:
         t.f->lignesConservees = "Ligne gardée";
         t.f->tamponTravail[3].x = 33;
     }
-    void TearDown() override { libereSauvegardeFigure(); }
+    void TearDown() override {
+        while (nombreSauvegardesFigure() > 0) libereSauvegardeFigure();
+    }
 
     // The figure changed in every part the backup holds.
     void change() {
@@ -121,14 +123,35 @@ TEST_F(SauvegardeTest, LibereEtSansSauvegarde) {
     const Etat change(*t.f);
     restaureFigure(*t.f);
     EXPECT_TRUE(Etat(*t.f) == change);
-    // A new backup replaces the previous one.
+}
+
+// A change started while another waits on its backup (from a box's loop)
+// takes its own above it: each rollback gives back its own state, last in,
+// first out, and the newest backup is the one an undo snapshot is taken from.
+TEST_F(SauvegardeTest, SauvegardesImbriquees) {
+    const Etat avant(*t.f);
     sauvegardeFigure(*t.f);
     ASSERT_TRUE(t.cree(132, "F"));
     sauvegardeFigure(*t.f);
+    EXPECT_EQ(nombreSauvegardesFigure(), 2);
+    ASSERT_NE(figureSauvegardee(), nullptr);
+    EXPECT_EQ(figureSauvegardee()->nombreObjets, t.f->nombreObjets) << "the newest backup";
     ASSERT_TRUE(t.cree(132, "G"));
     restaureFigure(*t.f);
     EXPECT_NE(t.numero("F"), 0);
     EXPECT_EQ(t.numero("G"), 0);
+    restaureFigure(*t.f);
+    EXPECT_EQ(t.numero("F"), 0);
+    EXPECT_TRUE(Etat(*t.f) == avant);
+    EXPECT_EQ(nombreSauvegardesFigure(), 0);
+
+    // A backup dropped unused leaves the one below it whole.
+    sauvegardeFigure(*t.f);
+    ASSERT_TRUE(t.cree(132, "F"));
+    sauvegardeFigure(*t.f);
+    libereSauvegardeFigure();
+    restaureFigure(*t.f);
+    EXPECT_TRUE(Etat(*t.f) == avant);
 }
 
 // The blocks of the living figure are not taken from the backup: its

@@ -1,0 +1,55 @@
+// A host that steps in from the loop of a box the plane library shows while
+// it applies a figure text: it destroys the figure, puts another in its slot,
+// or applies another figure's text there.
+#include <gtest/gtest.h>
+
+#include "commun/BaseType.h"
+#include "commun/ConventionAppel.h"
+#include "test/support/BoitesHote.h"
+#include "test/support/HoteDll.h"
+
+namespace {
+
+constexpr std::uint32_t commandeAnnuler = 93;
+
+class BoitesHote : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dll.chargee());
+        ASSERT_TRUE(cree && creeSur && x.detruit && x.remplace && x.texte && ouvre && traiteMessage);
+    }
+
+    tests::BibliothequeChargee dll{"flatfig.dll"};
+    tests::FenetreHote hote;
+    const decltype(&FXCreeFigEtRenvoieNumero) cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
+    const decltype(&FXCreeFig) creeSur = EXPORT_DE(dll, FXCreeFig);
+    const decltype(&FXAfficheEditeurFigure) ouvre = EXPORT_DE(dll, FXAfficheEditeurFigure);
+    const decltype(&traiteMessageFXParNumero) traiteMessage = EXPORT_DE(dll, traiteMessageFXParNumero);
+    const std::string entete = "Figure Flatfig\r\n";
+    tests::ExportsBoites x{
+        [this](HWND h, const char* texte) { return cree(h, nullptr, texte, ""); },
+        [this](std::int16_t n, const char* texte) { creeSur(n, nullptr, texte, ""); },
+        EXPORT_DE(dll, FXDetruitFigure),
+        EXPORT_DE(dll, FXExecuterTexte),
+        EXPORT_DE(dll, FXTexteFigure),
+        [this](std::int16_t n) { ouvre(n); },
+        "FXEditeurFigure",
+        [this](std::int16_t n) {
+            commun::TMessageFigure m;
+            m.message = WM_COMMAND;
+            m.wParam = commandeAnnuler;
+            return static_cast<int>(traiteMessage(n, commun::versHote(&m)));
+        },
+        entete + "a1 = 111\r\nA point de coordonn\xE9" "es (1,2) dans le rep\xE8re Vovi\r\n",
+        entete + "n2 = 222\r\nP point de coordonn\xE9" "es (3,4) dans le rep\xE8re Vovi\r\n",
+        entete + "e3 = 333\r\nU point de coordonn\xE9" "es (2,2) dans le rep\xE8re Vovi\r\n",
+        entete + "f4 = 444\r\n" + tests::marqueFautive + " n'est pas une phrase\r\n"};
+};
+
+TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisUneBoite) { tests::verifieHoteDansLesBoites(hote.hwnd(), x); }
+
+TEST_F(BoitesHote, TexteDUneAutreFigureAppliqueDepuisUneBoite) {
+    tests::verifieTexteImbriqueDansUneBoite(hote.hwnd(), x);
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+#include "test/support/BoitesHote.h"
+
+#include <gtest/gtest.h>
+
+#include "test/support/HoteDll.h"
+#include "test/support/RepondeurBoites.h"
+
+namespace tests {
+
+namespace {
+
+constexpr int idTexteEditeur = 1, idAppliquer = 117;
+
+std::string texteDe(const ExportsBoites& x, std::int16_t n) {
+    const std::int32_t longueur = x.texte(n, nullptr);
+    if (longueur <= 0) return {};
+    std::string t(static_cast<std::size_t>(longueur) + 1, '\0');
+    t.resize(static_cast<std::size_t>(x.texte(n, t.data())));
+    return t;
+}
+
+// The text a figure made from that text writes back, at any other time.
+std::string texteDeReference(HWND hote, const ExportsBoites& x, const std::string& texte) {
+    const std::int16_t n = x.cree(hote, texte.c_str());
+    EXPECT_GT(n, 0);
+    const std::string t = texteDe(x, n);
+    x.detruit(n);
+    pompeMessages();
+    EXPECT_NE(t, "");
+    return t;
+}
+
+// The slot a creation takes now: the one a figure made and destroyed had.
+std::int16_t emplacementLibre(HWND hote, const ExportsBoites& x) {
+    const std::int16_t n = x.cree(hote, x.nouveau.c_str());
+    x.detruit(n);
+    pompeMessages();
+    return n;
+}
+
+enum class Appel { execution, creation, editeur };
+enum class Cible { interpreteur, nonApplique, question };
+enum class Intervention { detruit, recree, remplace };
+
+bool estCible(Cible cible, const std::string& texteBoite) {
+    switch (cible) {
+        case Cible::interpreteur: return texteBoite.find(marqueFautive) != std::string::npos;
+        case Cible::nonApplique:
+            return texteBoite.find("non appliqu") != std::string::npos &&
+                   texteBoite.find(marqueFautive) == std::string::npos;
+        case Cible::question: return texteBoite.find("Remplacer la figure actuelle?") != std::string::npos;
+    }
+    return false;
+}
+
+// The editor opened on figure n, its text replaced, Apply chosen; the
+// editor's window (null when it did not open).
+HWND appliqueDansEditeur(HWND hote, const ExportsBoites& x, std::int16_t n, const std::string& texte) {
+    x.ouvreEditeur(n);
+    const HWND editeur = fenetreDeClasse(hote, x.classeEditeur);
+    if (editeur == nullptr) return nullptr;
+    SetWindowTextA(GetDlgItem(editeur, idTexteEditeur), texte.c_str());
+    SendMessageA(editeur, WM_COMMAND, static_cast<WPARAM>(idAppliquer), 0);
+    return editeur;
+}
+
+// An editor still open once the loop has run is closed, its question answered No.
+void fermeEditeur(HWND editeur) {
+    if (editeur == nullptr || pompeMessagesJusqua([&] { return !IsWindow(editeur); }, 500)) return;
+    RepondeurBoites r(IDNO, 2);
+    SendMessageA(editeur, WM_CLOSE, 0, 0);
+    pompeMessagesJusqua([&] { return !IsWindow(editeur); }, 3000);
+}
+
+}  // namespace
+
+void verifieHoteDansLesBoites(HWND hote, const ExportsBoites& x) {
+    const std::string reference = texteDeReference(hote, x, x.nouveau);
+    const struct {
+        const char* nom;
+        Appel appel;
+        Cible cible;
+        int bouton;
+    } boites[] = {
+        {"the interpreter's box of FXExecuterTexte", Appel::execution, Cible::interpreteur, IDOK},
+        {"the not-applied box of FXExecuterTexte", Appel::execution, Cible::nonApplique, IDOK},
+        {"the interpreter's box at creation", Appel::creation, Cible::interpreteur, IDOK},
+        {"the not-applied box at creation", Appel::creation, Cible::nonApplique, IDOK},
+        {"the interpreter's box of the editor's Apply", Appel::editeur, Cible::interpreteur, IDOK},
+        {"the editor's question answered Yes", Appel::editeur, Cible::question, IDYES},
+        {"the editor's question answered No", Appel::editeur, Cible::question, IDNO},
+    };
+    const struct {
+        const char* nom;
+        Intervention intervention;
+    } interventions[] = {
+        {"destroys the figure", Intervention::detruit},
+        {"destroys it and creates its own in the slot", Intervention::recree},
+        {"makes the slot anew in place", Intervention::remplace},
+    };
+    for (const auto& b : boites)
+        for (const auto& i : interventions) {
+            SCOPED_TRACE(std::string("from ") + b.nom + ", the host " + i.nom);
+            std::int16_t n = 0;
+            if (b.appel == Appel::creation) {
+                n = emplacementLibre(hote, x);
+            } else {
+                n = x.cree(hote, x.ancien.c_str());
+                ASSERT_GT(n, 0);
+            }
+            bool intervenu = false;
+            std::int16_t creee = -1, renvoye = -1;
+            HWND editeur = nullptr;
+            {
+                RepondeurBoites r(b.bouton, 4);
+                r.avantReponse([&](HWND) {
+                    if (intervenu || !estCible(b.cible, r.texteStatique())) return;
+                    intervenu = true;
+                    if (i.intervention == Intervention::remplace) {
+                        x.creeSur(n, x.nouveau.c_str());
+                        return;
+                    }
+                    x.detruit(n);
+                    if (i.intervention == Intervention::recree) creee = x.cree(hote, x.nouveau.c_str());
+                });
+                switch (b.appel) {
+                    case Appel::execution: x.remplace(n, x.fautif.c_str()); break;
+                    case Appel::creation: renvoye = x.cree(hote, x.fautif.c_str()); break;
+                    case Appel::editeur:
+                        editeur = appliqueDansEditeur(hote, x, n, b.cible == Cible::question ? x.edite : x.fautif);
+                        EXPECT_NE(editeur, nullptr);
+                        break;
+                }
+            }
+            fermeEditeur(editeur);
+            EXPECT_TRUE(intervenu) << "the box never showed";
+            if (b.appel == Appel::creation && i.intervention != Intervention::remplace)
+                EXPECT_EQ(renvoye, 0) << "a creation whose figure the host destroyed";
+            if (i.intervention == Intervention::detruit) {
+                EXPECT_EQ(texteDe(x, n), "") << "the destroyed figure is back";
+            } else {
+                if (i.intervention == Intervention::recree) EXPECT_EQ(creee, n) << "the host's figure took another slot";
+                EXPECT_EQ(texteDe(x, n), reference) << "the host's new figure was touched";
+                x.detruit(n);
+            }
+            pompeMessages();
+        }
+    EXPECT_EQ(texteDeReference(hote, x, x.nouveau), reference) << "the library no longer serves";
+}
+
+void verifieTexteImbriqueDansUneBoite(HWND hote, const ExportsBoites& x) {
+    const std::string ancien = texteDeReference(hote, x, x.ancien), nouveau = texteDeReference(hote, x, x.nouveau),
+                      edite = texteDeReference(hote, x, x.edite);
+    const struct {
+        const char* nom;
+        Appel appel;
+        int bouton;
+        const std::string& attendu;
+    } cas[] = {
+        {"the interpreter's box of FXExecuterTexte", Appel::execution, IDOK, ancien},
+        {"the editor's question answered No", Appel::editeur, IDNO, ancien},
+        {"the editor's question answered Yes", Appel::editeur, IDYES, edite},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string("from ") + c.nom);
+        const std::int16_t premiere = x.cree(hote, x.ancien.c_str()), autre = x.cree(hote, x.ancien.c_str());
+        ASSERT_GT(premiere, 0);
+        ASSERT_GT(autre, 0);
+        bool intervenu = false;
+        HWND editeur = nullptr;
+        {
+            RepondeurBoites r(c.bouton, 3);
+            r.avantReponse([&](HWND) {
+                if (intervenu) return;
+                intervenu = true;
+                x.remplace(autre, x.nouveau.c_str());
+            });
+            if (c.appel == Appel::execution)
+                x.remplace(premiere, x.fautif.c_str());
+            else
+                editeur = appliqueDansEditeur(hote, x, premiere, x.edite);
+        }
+        fermeEditeur(editeur);
+        EXPECT_TRUE(intervenu) << "the box never showed";
+        EXPECT_EQ(texteDe(x, autre), nouveau) << "the text applied from the box";
+        EXPECT_EQ(texteDe(x, premiere), c.attendu) << "the figure whose box was up";
+        if (c.bouton == IDYES) {
+            EXPECT_EQ(x.annule(premiere), 1) << "its undo step";
+            EXPECT_EQ(texteDe(x, premiere), ancien) << "after undo";
+        }
+        x.detruit(premiere);
+        x.detruit(autre);
+        pompeMessages();
+    }
+}
+
+}  // namespace tests

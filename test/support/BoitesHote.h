@@ -1,0 +1,57 @@
+#pragma once
+// A host that steps in from the loop of a box a library shows while it
+// applies a figure text (the interpreter's box quoting the faulty line, the
+// box saying the text was not applied, the question of the editor's Apply),
+// at a figure's creation or later. Checked the same way for both libraries,
+// whose exports come in as callables.
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace tests {
+
+// The marker of the faulty line of ExportsBoites::fautif: the interpreter's
+// box quotes it.
+inline constexpr const char* marqueFautive = "ZZQ7";
+
+struct ExportsBoites {
+    // FXCreeFigEtRenvoieNumero or VXCreeFigEtRenvoieNumero (a text, no file, no options).
+    std::function<std::int16_t(HWND, const char* texte)> cree;
+    // FXCreeFig or VXCreeFig: the slot made anew in place from a text.
+    std::function<void(std::int16_t, const char* texte)> creeSur;
+    std::function<void(std::int16_t)> detruit;
+    // FXExecuterTexte or VXExecuterTexte.
+    std::function<void(std::int16_t, const char*)> remplace;
+    // FXTexteFigure or VXTexteFigure.
+    std::function<std::int32_t(std::int16_t, char*)> texte;
+    // FXAfficheEditeurFigure or VXAfficheEditeurFigure, and its window's class.
+    std::function<void(std::int16_t)> ouvreEditeur;
+    const char* classeEditeur;
+    // The undo menu command given to the figure: the dispatcher's answer.
+    std::function<int(std::int16_t)> annule;
+    // Whole figure texts: the figure the library works on, the host's own,
+    // an edited one, and one whose last line is faulty (it holds marqueFautive).
+    std::string ancien, nouveau, edite, fautif;
+};
+
+// From the loop of each such box, at a figure's creation, in
+// FXExecuterTexte or in the editor's Apply (the question answered Yes or
+// No), the host destroys the figure, destroys it and creates a figure of its
+// own text in the same slot, or makes the slot anew in place from that
+// text. The slot then holds nothing, or exactly the figure a host gets from
+// that text at any other time: nothing of the text applied, of the former
+// figure or of a rollback reaches it; a creation whose figure went answers
+// 0; the library still serves.
+void verifieHoteDansLesBoites(HWND hote, const ExportsBoites& x);
+
+// While a text applied to one figure waits on a box (the interpreter's box
+// of FXExecuterTexte, the editor's question), the host applies a correct
+// text to another figure from the box's loop: that figure keeps its new
+// text, and the first one comes out as if alone: rolled back to its former
+// text when refused, the edited text with the former one as its undo step
+// when accepted.
+void verifieTexteImbriqueDansUneBoite(HWND hote, const ExportsBoites& x);
+
+}  // namespace tests
