@@ -20,7 +20,8 @@ inline constexpr std::int32_t hauteurFigureDefaut = 263;
 // text says (the displays band, the displays' places), which every later
 // save would keep. Then the figure takes back the drawing size it had, the
 // view and the objects bound to the window computed again, as after a
-// resize.
+// resize. A figure the host took away meanwhile (from a box of the
+// reading) is left alone.
 class TailleLectureTexte {
 public:
     explicit TailleLectureTexte(TfigureFlatfig& f);
@@ -30,6 +31,7 @@ public:
 
 private:
     TfigureFlatfig& figure_;
+    IdentiteFigure identite_;
     std::int32_t largeur_, hauteur_;
 };
 

@@ -3,6 +3,7 @@
 // or given by the host, an undo snapshot): never smaller than a new figure's.
 #include <cstdint>
 
+#include "commun/IdentiteFigure.h"
 #include "volfig/modele/VXtype.h"
 
 namespace volfig {
@@ -17,7 +18,9 @@ inline constexpr std::int32_t hauteurFigureDefaut = 263;
 // creation reads it at, so that a window smaller than that cuts nothing the
 // text says (the displays band, the displays' places), which every later
 // save would keep. Then the figure takes back the size it had, the camera
-// and the objects bound to the view computed again, as after a resize.
+// and the objects bound to the view computed again, as after a resize. A
+// figure the host took away meanwhile (from a box of the reading) is left
+// alone.
 class TailleLectureTexte {
 public:
     explicit TailleLectureTexte(TfigureVolfig& f);
@@ -27,6 +30,7 @@ public:
 
 private:
     TfigureVolfig& figure_;
+    commun::IdentiteFigure identite_;
     std::int32_t largeur_, hauteur_;
 };
 
