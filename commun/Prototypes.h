@@ -50,6 +50,17 @@ inline constexpr std::size_t longueurMaxLigneBloc = 250;
 bool lisLigneBloc(std::string_view texte, std::size_t& position, int& retours, TnumeroPhrase& erreur,
                   std::string_view& ligne);
 
+// A block line as a record's short string keeps it: cut to the string's
+// capacity, then without the blanks and tabs the cut may leave at its end,
+// which lisLigneBloc would drop from the line written back (so a text
+// written reads back into the same text).
+template <std::size_t N>
+constexpr ChaineCourte<N> ligneBlocGardee(std::string_view ligne) {
+    std::string_view coupee = ligne.substr(0, N);
+    while (!coupee.empty() && (coupee.back() == ' ' || coupee.back() == '\t')) coupee.remove_suffix(1);
+    return ChaineCourte<N>(coupee);
+}
+
 // A character that may follow the first letter of an object name in a
 // template sentence: letters, digits, the quotes and the accented letters
 // à è é ê ô ù.

@@ -349,7 +349,7 @@ TnumeroPhrase lisInterface(TprototypeFigure& p) {
     for (int i = 1; i <= p.nombreDonnees + 1; ++i) {
         if (!lisLigneBloc(c, lignes, ligne, erreur)) return erreur != 0 ? erreur : erreurInviteManquante;
         if (ligne.empty() || ligne.find(fin) != std::string_view::npos) return erreurInviteManquante;
-        p.invites[static_cast<std::size_t>(i)] = ligne;
+        p.invites[static_cast<std::size_t>(i)] = ligneBlocGardee<Chaine80::capacite>(ligne);
     }
     p.aide.clear();
     if (lisLigneBloc(c, lignes, ligne, erreur) && ligne.find(fin) == std::string_view::npos) p.aide = ligne;

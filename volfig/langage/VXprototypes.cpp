@@ -325,15 +325,6 @@ TnumeroPhrase analyseObjetsInternes(TprototypeFigure& p) {
     return 0;
 }
 
-// A prompt as the record holds it: cut to its capacity, then without the
-// blanks and tabs the cut may leave at its end, which a reading of the line
-// written back would drop (so a text written reads back into the same text).
-Chaine80 invite(std::string_view ligne) {
-    std::string_view coupee = ligne.substr(0, Chaine80::capacite);
-    while (!coupee.empty() && (coupee.back() == ' ' || coupee.back() == '\t')) coupee.remove_suffix(1);
-    return Chaine80(coupee);
-}
-
 // The template sentence, the prompts and the help line, read from the inner
 // figure's comment (what followed "Description de l'interface"), which is
 // the tail of the block copy. `longueurBloc` is the copy's length.
@@ -352,7 +343,7 @@ TnumeroPhrase lisInterface(TprototypeFigure& p, std::size_t longueurBloc) {
     for (int k = 0; k <= p.nombreDonnes; ++k) {
         if (!lisLignePrototype(description, position, erreur, ligne)) return erreur != 0 ? erreur : erreurInviteManquante;
         if (ligne.find(ligneFin) != std::string_view::npos) return erreurInviteManquante;
-        p.lignesInterface[static_cast<std::size_t>(k)] = invite(ligne);
+        p.lignesInterface[static_cast<std::size_t>(k)] = commun::ligneBlocGardee<Chaine80::capacite>(ligne);
     }
     p.aide = nullptr;
     if (!lisLignePrototype(description, position, erreur, ligne)) return erreur;

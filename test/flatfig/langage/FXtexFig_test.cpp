@@ -23,6 +23,7 @@
 #include "flatfig/langage/FXlangue.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/modele/FXarbreMenus.h"
+#include "flatfig/modele/FXprototype.h"
 #include "flatfig/modele/FXstyleObjet.h"
 #include "flatfig/modele/FXtype.h"
 #include "test/support/FigureParLignes.h"
@@ -265,6 +266,32 @@ TEST_F(EcritureTest, BlocDePrototypeGardeLesLignesDeDessinDeSonResultat) {
     // Without a drawing line the block writes none.
     const std::string sans = ecrit(*lue(debut + fin));
     EXPECT_EQ(sans.find("Objet dessinable C"), std::string::npos) << sans;
+}
+
+// A prompt longer than the record holds is cut to 80 characters, without
+// the blanks and tabs the cut leaves at its end: the figure's text then
+// reads back into the same text. Every place of the cut around a run of
+// blanks and tabs: before it, inside it, after it.
+TEST_F(EcritureTest, InviteLongueCoupeeRelue) {
+    const std::string debut = "Figure Flatfig\r\n\r\nDébut de [Milieu]\r\nA point donné\r\nB point donné\r\n"
+                              "I milieu du segment [AB]\r\nDescription de l'interface\r\nI milieu de AB\r\n";
+    const std::string fin = "\r\nPoint 2:\r\nMilieu:\r\nFin de [Milieu]\r\n";
+    for (std::size_t lettres = 74; lettres <= 81; ++lettres)
+        for (const char* suite : {" \t  la suite", "\t et la suite", "  "}) {
+            const std::string invite = std::string(lettres, 'x') + suite;
+            // The record keeps the first 80 characters less the blanks and
+            // tabs that end them.
+            std::string gardee = invite.substr(0, 80);
+            while (gardee.back() == ' ' || gardee.back() == '\t') gardee.pop_back();
+            SCOPED_TRACE(invite);
+            const auto f = lue(debut + invite + fin);
+            const TprototypeFigure* p = prototypeDeFigure(*f, 1);
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->invites[1].vue(), gardee);
+            const std::string t = ecrit(*f);
+            EXPECT_NE(t.find("\r\n" + gardee + "\r\n"), std::string::npos) << t;
+            EXPECT_EQ(ecrit(*lue(t)), t);
+        }
 }
 
 // A locus whose points are joined says so: a new locus's are not.
