@@ -18,6 +18,7 @@
 #include "flatfig/modele/FXconstructions.h"
 #include "flatfig/modele/FXfonction.h"
 #include "flatfig/modele/FXstyleObjet.h"
+#include "commun/LectureTexte.h"
 #include "commun/baseProc.h"
 
 namespace flatfig {
@@ -765,8 +766,11 @@ bool ecritTexteFigure(const TfigureFlatfig& f, std::string& texte) {
     lignesConservees(r, f.lignesConservees);
     r.blanche();
     r.phrase(phraseCommentaire, {});
+    // The reader stops the text at the last character before the end line
+    // that is no CR, LF or blank: the comment is written as it will read back.
+    const std::string_view commentaire = f.texteCommentaire;
     t += "\r\n";
-    t += f.texteCommentaire;
+    t += commentaire.substr(0, apresDernierSignificatif(commentaire, commentaire.size()));
     r.phrase(phraseFinFigure, {});
     if (t.size() > longueurMaxTexteFigure || r.illisible()) return false;
     texte = std::move(t);

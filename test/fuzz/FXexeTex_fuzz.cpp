@@ -1,8 +1,10 @@
 // Fuzz target of the figure-text interpreter: any bytes are a whole figure
 // text installed into a fresh empty figure, as a file loaded at figure
 // creation is (start-up commands put aside). The installation must end,
-// with 0 or a line number within the text, without reading or writing out of
-// bounds and without leaking what the figure owns once it is freed. The
+// with 0 or a line number within the text, the caller's text unchanged,
+// without reading or writing out of bounds and without leaking what the
+// figure owns once it is freed. A figure the text built is written back, and
+// that text must read again into a fresh figure and write back the same. The
 // texts of test/fixtures/figures/ seed the corpus (test/fuzz/corpus/FXexeTex).
 #include <algorithm>
 #include <cstddef>
@@ -10,9 +12,11 @@
 #include <memory>
 #include <string>
 
+#include "RelectureTexte.h"
 #include "flatfig/langage/FXexeTex.h"
 #include "flatfig/langage/FXfrigo.h"
 #include "flatfig/langage/FXlangue.h"
+#include "flatfig/langage/FXtexFig.h"
 #include "commun/BaseType.h"
 #include "flatfig/modele/FXtablePartagee.h"
 #include "flatfig/modele/FXtype.h"
@@ -29,6 +33,25 @@ bool demarre() {
     return true;
 }
 
+// A fresh empty figure of a 400 x 400 drawing, as the reader fills it.
+struct Figure {
+    std::unique_ptr<flatfig::TfigureFlatfig> f = std::make_unique<flatfig::TfigureFlatfig>();
+    Figure() {
+        f->largeurDessin = 400;
+        f->hauteurDessin = 400;
+        flatfig::initialiseFigureVide(*f);
+    }
+};
+
+// Installs a whole text, start-up commands put aside: the line number the
+// reader answers (0 when read whole).
+int installe(Figure& figure, std::string& texte) {
+    flatfig::executionImmediate = false;
+    const int ligne = flatfig::executeTexteFigure(*figure.f, texte.data());
+    flatfig::executionImmediate = true;
+    return ligne;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -38,13 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     std::string texte(reinterpret_cast<const char*>(donnees), taille);
     const std::string original = texte;
 
-    auto f = std::make_unique<flatfig::TfigureFlatfig>();
-    f->largeurDessin = 400;
-    f->hauteurDessin = 400;
-    flatfig::initialiseFigureVide(*f);
-    flatfig::executionImmediate = false;
-    const int ligne = flatfig::executeTexteFigure(*f, texte.data());
-    flatfig::executionImmediate = true;
+    Figure premiere;
+    const int ligne = installe(premiere, texte);
 
     // Line numbers count CR characters from 1.
     const auto retours = std::count(original.begin(), original.end(), '\r');
@@ -52,6 +70,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     // The text is handed back as it came.
     if (texte != original) __builtin_trap();
     // The figure stays within its capacity.
-    if (f->nombreObjets > flatfig::dernierObjetUtilisateur) __builtin_trap();
+    if (premiere.f->nombreObjets > flatfig::dernierObjetUtilisateur) __builtin_trap();
+    if (ligne != 0) return 0;
+    std::string ecrit;
+    if (!flatfig::ecritTexteFigure(*premiere.f, ecrit)) return 0;
+    fuzz::verifieRelecture<Figure>(
+        ecrit,
+        [](Figure& g, const std::string& t) {
+            std::string copie = t;
+            return installe(g, copie) == 0;
+        },
+        [](const Figure& g, std::string& t) { return flatfig::ecritTexteFigure(*g.f, t); });
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "RelectureTexte.h"
 #include "commun/BaseType.h"
 #include "commun/baseProc.h"
 #include "volfig/langage/VXecritureFigure.h"
@@ -57,9 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     if (ligne != 0) return 0;
     std::string ecrit;
     if (volfig::ecritTexteFigure(*premiere.f, ecrit) != 0) return 0;
-    Figure seconde;
-    if (volfig::executeTexteFigure(*seconde.f, ecrit, 2) != 0) __builtin_trap();
-    std::string reecrit;
-    if (volfig::ecritTexteFigure(*seconde.f, reecrit) != 0 || reecrit != ecrit) __builtin_trap();
+    fuzz::verifieRelecture<Figure>(
+        ecrit, [](Figure& g, const std::string& t) { return volfig::executeTexteFigure(*g.f, t, 2) == 0; },
+        [](const Figure& g, std::string& t) { return volfig::ecritTexteFigure(*g.f, t) == 0; });
     return 0;
 }

@@ -294,6 +294,26 @@ TEST_F(EcritureTest, InviteLongueCoupeeRelue) {
         }
 }
 
+// A text without its end line keeps the line ends and blanks after its
+// comment, which a reading of the text written back drops before the end
+// line: the comment is written without them.
+TEST_F(EcritureTest, CommentaireSansLigneDeFinRelu) {
+    const struct {
+        const char* texte;
+        const char* ecrit;  // the comment written
+    } cas[] = {
+        {"Figura Flatfig (Italiano)\rDescrizione dell'interfaccia\rs\n", "s"},
+        {"Description de l'interface\r\r", ""},
+        {"Figure Flatfig\r\nCommentaire\r\nUn mot \r\n  deux  \r\n\r\n ", "Un mot \r\n  deux"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        const std::string t = ecrit(*lue(c.texte));
+        EXPECT_NE(t.find(std::string("\r\nCommentaire\r\n") + c.ecrit + "\r\nFin de la figure"), std::string::npos) << t;
+        EXPECT_EQ(ecrit(*lue(t)), t);
+    }
+}
+
 // A locus whose points are joined says so: a new locus's are not.
 TEST_F(EcritureTest, LieuAuxPointsLiesRelu) {
     const std::string figure = "Figure Flatfig\r\nA point libre\r\nB point libre\r\ns segment [AB]\r\n"
