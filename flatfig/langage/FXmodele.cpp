@@ -382,7 +382,9 @@ bool litPrototype(TprototypeFigure& p, const char*& curseur, TnumeroPhrase& erre
         return false;
     };
 
-    // 1. The title between the square brackets of the first line.
+    // 1. The title between the square brackets of the first line, at most
+    // 80 characters: the whole line is searched, since the opening phrase of
+    // another language may make a block written back longer than 80.
     const char* debutBloc = curseur;
     const char* c = curseur;
     int lignes = 0;
@@ -391,10 +393,9 @@ bool litPrototype(TprototypeFigure& p, const char*& curseur, TnumeroPhrase& erre
     if (!lisLigneBloc(c, lignes, premiere, e)) return echec(e != 0 ? e : erreurTitreBloc);
     debutBloc = premiere.data();
     const char* finPremiere = c;
-    premiere = premiere.substr(0, Chaine80::capacite);
     const std::size_t ouvrant = premiere.find('[');
     const std::size_t fermant = ouvrant == std::string_view::npos ? ouvrant : premiere.find(']', ouvrant + 1);
-    if (fermant == std::string_view::npos) return echec(erreurTitreBloc);
+    if (fermant == std::string_view::npos || fermant - ouvrant - 1 > Chaine80::capacite) return echec(erreurTitreBloc);
     p.titre = premiere.substr(ouvrant + 1, fermant - ouvrant - 1);
     const std::string marque = "[" + p.titre.texte() + "]";
 

@@ -165,6 +165,9 @@ TEST_F(ModeleTest, ErreursDesBlocs) {
          erreurTitreBloc},
         {"Début de [Milieu]\r\n" + phrasesMilieu + "Description de l'interface\r\n" + interfaceMilieu,
          erreurFinBlocManquante},
+        // A title holds up to 80 characters, wherever its line cuts.
+        {bloc(std::string(80, 't'), phrasesMilieu, interfaceMilieu), 0},
+        {bloc(std::string(81, 't'), phrasesMilieu, interfaceMilieu), erreurTitreBloc},
         {"Début de [Milieu]\r\n" + phrasesMilieu + interfaceMilieu + "Fin de [Milieu]", erreurSansInterface},
         {"Début de [Vide]\r\nDescription de l'interface\r\nx\r\nFin de [Vide]", erreurPrototypeSansObjet},
         {bloc("Tard", "A point donné\r\nk = 2\r\nB point donné\r\nI milieu du segment [AB]\r\n", interfaceMilieu),

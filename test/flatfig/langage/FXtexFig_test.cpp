@@ -294,6 +294,31 @@ TEST_F(EcritureTest, InviteLongueCoupeeRelue) {
         }
 }
 
+// A prototype's title of up to 80 characters reads back from its block
+// written in any language, whose opening phrase may make the first line
+// longer than 80 characters.
+TEST_F(EcritureTest, TitreDePrototypeReluDansChaqueLangue) {
+    for (std::size_t longueur : {69u, 80u}) {
+        const std::string titre = std::string(longueur - 1, 't') + "!";
+        const std::string texte = "Figure Flatfig\r\n\r\nDébut de [" + titre +
+                                  "]\r\nA point donné\r\nB point donné\r\nI milieu du segment [AB]\r\n"
+                                  "Description de l'interface\r\nI milieu de AB\r\nP1:\r\nP2:\r\nM:\r\nFin de [" +
+                                  titre + "]\r\n";
+        const auto f = lue(texte);
+        for (TcodeLangue langue : {1, 2, 3, 4}) {
+            SCOPED_TRACE(std::to_string(longueur) + " characters written in language " + std::to_string(langue));
+            appliqueLangue(langue);
+            const std::string t = ecrit(*f);
+            const auto relue = lue(t);
+            const TprototypeFigure* p = prototypeDeFigure(*relue, 1);
+            ASSERT_NE(p, nullptr) << t;
+            EXPECT_EQ(p->titre.vue(), titre);
+            EXPECT_EQ(ecrit(*relue), t);
+        }
+        appliqueLangue(francais);
+    }
+}
+
 // A text without its end line keeps the line ends and blanks after its
 // comment, which a reading of the text written back drops before the end
 // line: the comment is written without them.
