@@ -45,6 +45,9 @@ void substitut(TfigureFlatfig& f, TphraseAnalysee& ligne, bool enGrand) {
         tranche += texte;
     }
     tranche.resize(std::min(tranche.size(), longueurMaxSubstitut));
+    // The cut may end on blanks, which the reading of the line written back
+    // would drop: without them the text written reads back into the same text.
+    tranche.erase(tranche.find_last_not_of(' ') + 1);
     TobjetFlatfig& o = objet(f, n);
     const std::size_t ancienne = o.positionNom, longueur = o.longueurNom;
     if (ancienne >= 1 && ancienne - 1 + longueur <= f.texteNoms.size()) {

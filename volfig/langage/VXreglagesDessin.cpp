@@ -80,6 +80,9 @@ void texteALaPlaceDe(TfigureVolfig& f, TphraseAnalysee& ligne, bool enGrand) {
         tranche += texte;
     }
     tranche.resize(std::min(tranche.size(), longueurMaxTranche));
+    // The cut may end on blanks, which the reading of the line written back
+    // would drop: without them the text written reads back into the same text.
+    tranche.erase(tranche.find_last_not_of(' ') + 1);
     if (!remplaceTrancheNom(f, n, tranche)) {
         echec(ligne, erreurStructureSaturee);
         return;

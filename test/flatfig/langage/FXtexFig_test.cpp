@@ -380,6 +380,10 @@ TEST_F(EcritureTest, FiguresRelues) {
               false},
              // A half-plane emptied by a drawing line.
              {"h demi-plan ouvert limité par la droite d et contenant A\r\nDessin de h: noir\r\n", true},
+             // A display text cut to 80 characters with the name, on a blank.
+             {"A la place de A, afficher: yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy"
+              "  suite\r\n",
+              true},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.lignes);

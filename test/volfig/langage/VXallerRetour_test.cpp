@@ -131,7 +131,7 @@ TEST_F(AllerRetourVX, CommentairesSansFinDeFigure) {
 // (written without the letters of its variables), the reference of a
 // keyboard step on a segment either way, the step of a free number in an
 // interval with its loop off, a list of drawing words longer than 80
-// characters.
+// characters, a display text cut on a blank.
 TEST_F(AllerRetourVX, FiguresRelues) {
     const std::string debut = "A point libre dans l'espace\r\nB point libre dans l'espace\r\ns segment [AB]\r\n"
                               "M point libre sur le segment s\r\n";
@@ -145,7 +145,10 @@ TEST_F(AllerRetourVX, FiguresRelues) {
           "r r\xE9" "el libre de [0,10]\r\nPas de pilotage au clavier de r: 2 (modifiable)\r\n"
           "Pilotage en boucle pour: r\r\n",
           "Dessin de A: gris, nom au-dessus, nom \xE0 droite, nom \xE0 gauche, marque non dessin\xE9" "e, "
-          "nom non dessin\xE9, non dessin\xE9\r\n"}) {
+          "nom non dessin\xE9, non dessin\xE9\r\n",
+          // A display text cut to 80 characters with the name, on a blank.
+          "A la place de M, afficher: yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy"
+          "  suite\r\n"}) {
         SCOPED_TRACE(lignes);
         premiere = lis(debut + lignes);
         const std::string t1 = ecris(*premiere);
