@@ -176,6 +176,9 @@ TnumeroPhrase inscritEntreeObjet(TfigureFlatfig& f, TdemandeCreation& d, int pre
     } else {
         d.entreeNoms = d.nom.vue();
     }
+    // The entry is cut to 80 characters; blanks the cut leaves at its end
+    // would be dropped by the reading of the line written back.
+    d.entreeNoms.tronque(d.entreeNoms.vue().find_last_not_of(' ') + 1);
     m.longueurNom = static_cast<std::uint8_t>(d.entreeNoms.size());
     m.positionNom = 0;
     if (m.longueurNom != 0) {

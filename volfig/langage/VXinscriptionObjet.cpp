@@ -102,6 +102,9 @@ TnumeroPhrase inscritNom(TfigureVolfig& f, TdemandeCreation& d, TobjetVolfig& m)
     if (!d.etiquette.empty()) {
         texte.ajoute(' ');
         texte.ajoute(d.etiquette.vue());
+        // The entry is cut to 80 characters; blanks the cut leaves at its
+        // end would be dropped by the reading of the line written back.
+        texte.tronque(texte.vue().find_last_not_of(' ') + 1);
     }
     if (texte.empty()) return 0;
     if (f.texteNoms.size() + texte.size() > static_cast<std::size_t>(capaciteNoms)) return erreurStructureSaturee;

@@ -384,6 +384,9 @@ TEST_F(EcritureTest, FiguresRelues) {
              {"A la place de A, afficher: yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy"
               "  suite\r\n",
               true},
+             // A text display's entry cut to 80 characters on a blank.
+             {"tx affichage du texte: yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy  z\r\n",
+              true},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.lignes);

@@ -131,7 +131,7 @@ TEST_F(AllerRetourVX, CommentairesSansFinDeFigure) {
 // (written without the letters of its variables), the reference of a
 // keyboard step on a segment either way, the step of a free number in an
 // interval with its loop off, a list of drawing words longer than 80
-// characters, a display text cut on a blank.
+// characters, a display text and a text display cut on a blank.
 TEST_F(AllerRetourVX, FiguresRelues) {
     const std::string debut = "A point libre dans l'espace\r\nB point libre dans l'espace\r\ns segment [AB]\r\n"
                               "M point libre sur le segment s\r\n";
@@ -148,7 +148,9 @@ TEST_F(AllerRetourVX, FiguresRelues) {
           "nom non dessin\xE9, non dessin\xE9\r\n",
           // A display text cut to 80 characters with the name, on a blank.
           "A la place de M, afficher: yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy"
-          "  suite\r\n"}) {
+          "  suite\r\n",
+          // A text display's entry cut to 80 characters on a blank.
+          "tx affichage du texte: yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy  z\r\n"}) {
         SCOPED_TRACE(lignes);
         premiere = lis(debut + lignes);
         const std::string t1 = ecris(*premiere);
