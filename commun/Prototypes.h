@@ -50,6 +50,21 @@ inline constexpr std::size_t longueurMaxLigneBloc = 250;
 bool lisLigneBloc(std::string_view texte, std::size_t& position, int& retours, TnumeroPhrase& erreur,
                   std::string_view& ligne);
 
+// Whether a block line holds the start of a block's end line ("Fin de [")
+// in one of the languages 1..nombreLangues, `phraseFin(langue)` giving that
+// language's end phrase ("Fin de #1"). A block read in one language is
+// written back in the current one: a prompt or help line that holds the
+// start of another language's end line would read back as that end line.
+template <class PhraseFin>
+bool tientDebutLigneFin(std::string_view ligne, TcodeLangue nombreLangues, PhraseFin phraseFin) {
+    for (TcodeLangue langue = 1; langue <= nombreLangues; ++langue) {
+        const std::string fin(phraseFin(langue));
+        const std::size_t p = fin.find("#1");
+        if (ligne.find((p == std::string::npos ? fin : fin.substr(0, p)) + "[") != std::string_view::npos) return true;
+    }
+    return false;
+}
+
 // A block line as a record's short string keeps it: cut to the string's
 // capacity, then without the blanks and tabs the cut may leave at its end,
 // which lisLigneBloc would drop from the line written back (so a text

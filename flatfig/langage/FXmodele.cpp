@@ -326,13 +326,12 @@ TnumeroPhrase analyseObjetsPrives(TprototypeFigure& p) {
     return 0;
 }
 
-// "Fin de [" in the current language: an invite holding it is the end line.
-std::string debutLigneFin() {
-    Chaine255 fin;
-    phraseDeNumero(phraseFinBloc, fin);
-    std::string t(fin.vue());
-    const std::size_t p = t.find("#1");
-    return (p == std::string::npos ? t : t.substr(0, p)) + "[";
+// A prompt or help line holding "Fin de [" in any language (French,
+// English, German, Italian, Spanish) is the end line.
+constexpr TcodeLangue nombreLanguesPlanes = 5;
+bool ligneDeFin(std::string_view ligne) {
+    return tientDebutLigneFin(ligne, nombreLanguesPlanes,
+                              [](TcodeLangue langue) { return textePhraseDeLangue(langue, phraseFinBloc); });
 }
 
 // Steps 8 and 9: the pattern, the invites and the help line.
@@ -345,14 +344,13 @@ TnumeroPhrase lisInterface(TprototypeFigure& p) {
     if (!lisLigneBloc(c, lignes, ligne, erreur)) return erreur != 0 ? erreur : erreurModeleManquant;
     p.modeleEcrit = ligne;
     if (TnumeroPhrase e = LecturePatron(p, *p.figure).lis(ligne)) return e;
-    const std::string fin = debutLigneFin();
     for (int i = 1; i <= p.nombreDonnees + 1; ++i) {
         if (!lisLigneBloc(c, lignes, ligne, erreur)) return erreur != 0 ? erreur : erreurInviteManquante;
-        if (ligne.empty() || ligne.find(fin) != std::string_view::npos) return erreurInviteManquante;
+        if (ligne.empty() || ligneDeFin(ligne)) return erreurInviteManquante;
         p.invites[static_cast<std::size_t>(i)] = ligneBlocGardee<Chaine80::capacite>(ligne);
     }
     p.aide.clear();
-    if (lisLigneBloc(c, lignes, ligne, erreur) && ligne.find(fin) == std::string_view::npos) p.aide = ligne;
+    if (lisLigneBloc(c, lignes, ligne, erreur) && !ligneDeFin(ligne)) p.aide = ligne;
     return 0;
 }
 

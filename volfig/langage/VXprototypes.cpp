@@ -90,11 +90,15 @@ std::string phraseTexte(TnumeroPhrase n) {
 
 std::string nomDe(const TfigureVolfig& f, int a) { return nomEcritObjet(f, static_cast<std::uint8_t>(a)).texte(); }
 
-// "Fin de [" in the current language: a prompt holding it is the closing line.
-std::string debutLigneFin() {
-    const std::string fin = phraseTexte(phraseFinPrototype);
-    const std::size_t p = fin.find("#1");
-    return (p == std::string::npos ? fin : fin.substr(0, p)) + "[";
+// A prompt holding "Fin de [" in any language (French, English, German,
+// Italian) is the closing line.
+constexpr TcodeLangue nombreLanguesVX = 4;
+bool ligneDeFin(std::string_view ligne) {
+    return commun::tientDebutLigneFin(ligne, nombreLanguesVX, [](TcodeLangue langue) {
+        Chaine255 t;
+        phraseDeLangue(langue, phraseFinPrototype, t);
+        return t.texte();
+    });
 }
 
 // Object codes in the template are the bytes 1..10, which no line holds
@@ -337,12 +341,10 @@ TnumeroPhrase lisInterface(TprototypeFigure& p, std::size_t longueurBloc) {
     if (!lisLignePrototype(description, position, erreur, ligne)) return erreur != 0 ? erreur : erreurModeleManquant;
     p.phraseModele = ligne;
     if (const TnumeroPhrase e = LectureModele(p, *p.figureInterne).lis(ligne)) return e;
-    // The closing line in the current language: a prompt holding it means
-    // a prompt is missing.
-    const std::string ligneFin = debutLigneFin();
+    // A prompt holding the closing line means a prompt is missing.
     for (int k = 0; k <= p.nombreDonnes; ++k) {
         if (!lisLignePrototype(description, position, erreur, ligne)) return erreur != 0 ? erreur : erreurInviteManquante;
-        if (ligne.find(ligneFin) != std::string_view::npos) return erreurInviteManquante;
+        if (ligneDeFin(ligne)) return erreurInviteManquante;
         p.lignesInterface[static_cast<std::size_t>(k)] = commun::ligneBlocGardee<Chaine80::capacite>(ligne);
     }
     p.aide = nullptr;

@@ -184,6 +184,10 @@ TEST_F(ModeleTest, ErreursDesBlocs) {
         {bloc("Debut", phrasesMilieu, "milieu I de AB\r\nP1:\r\nP2:\r\nR:\r\n"), erreurModeleSansResultat},
         {bloc("Oubli", phrasesMilieu, "I milieu de A\r\nP1:\r\nP2:\r\nR:\r\n"), erreurDonneeAbsenteModele},
         {bloc("Invite", phrasesMilieu, "I milieu de AB\r\nP1:\r\nP2:\r\n"), erreurInviteManquante},
+        // Another language's end line in a prompt would read back as the end
+        // line once the block is written in that language.
+        {bloc("Invite", phrasesMilieu, "I milieu de AB\r\nP1:\r\nEnd of [P2:\r\nR:\r\n"), erreurInviteManquante},
+        {bloc("Invite", phrasesMilieu, "I milieu de AB\r\nP1:\r\nP2:\r\nFine di [R:\r\n"), erreurInviteManquante},
         {bloc("Muettes", "a réel donné\r\nx variable muette\r\ny variable muette\r\nz variable muette\r\n"
                          "w variable muette\r\nk = a*x+y+z+w\r\n",
               "k de a\r\nA:\r\nR:\r\n"),
@@ -194,6 +198,20 @@ TEST_F(ModeleTest, ErreursDesBlocs) {
         {bloc("Seg", "s1 segment donné\r\ns2 segment donné\r\nk = 1\r\n", "k de s1 et s2\r\nS1:\r\nS2:\r\nR:\r\n"), 0},
     };
     for (const auto& c : cas) EXPECT_EQ(erreurDuBloc(c.texte), c.erreur) << c.texte;
+}
+
+// A help line holding an end line of any language is no help line: written
+// in that language, it would read back as the end line.
+TEST_F(ModeleTest, AideTenantUneLigneDeFin) {
+    for (const char* aide : {"Voir Fin de [x", "See End of [x", "Siehe Ende von [x"}) {
+        SCOPED_TRACE(aide);
+        auto g = tests::figureTexte();
+        ASSERT_EQ(tests::installeTexte(*g, bloc("Milieu", phrasesMilieu, "I milieu de AB\r\nP1:\r\nP2:\r\nM:\r\n" +
+                                                                            std::string(aide) + "\r\n")),
+                  0);
+        ASSERT_NE(prototypeDeFigure(*g, 1), nullptr);
+        EXPECT_EQ(prototypeDeFigure(*g, 1)->aide, "");
+    }
 }
 
 TEST_F(ModeleTest, SegmentDonneRelu) {

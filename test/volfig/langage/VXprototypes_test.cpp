@@ -285,7 +285,8 @@ TEST_F(PrototypesVX, FinDuBlocParSonTitre) {
 
 // The prompts are checked against the closing line of the language the
 // block is read in: an English block whose third prompt is missing (its
-// closing line would be taken for it) is refused.
+// closing line would be taken for it) is refused; so is a prompt holding the
+// closing line of another language.
 TEST_F(PrototypesVX, InviteManquanteDansLaLangueDuTexte) {
     std::string texte = "Beginning of [mid]\r\n"
                         "A given point\r\n"
@@ -300,6 +301,10 @@ TEST_F(PrototypesVX, InviteManquanteDansLaLangueDuTexte) {
     EXPECT_EQ(erreurDuBloc(*f, texte), volfig::erreurInviteManquante);
     texte.insert(texte.find("End of"), "r\r\n");
     EXPECT_EQ(erreurDuBloc(*f, texte), 0);
+    // A prompt holding another language's closing line would read back as
+    // that closing line once the block is written in that language.
+    texte.replace(texte.find("\r\nr\r\n"), 5, "\r\nFin de [r\r\n");
+    EXPECT_EQ(erreurDuBloc(*f, texte), volfig::erreurInviteManquante);
     volfig::appliqueLangueEspace(1);
 }
 
