@@ -538,6 +538,49 @@ TEST_F(Hote, TexteDeLaFigureMesureEtCopie) {
     EXPECT_EQ(reponse[0], '\0');
 }
 
+// Lines whose writing read back as another text: a prompt and a point's
+// display text cut to 80 characters on a blank, a prototype title that the
+// opening phrase of another language would push past 80 characters, a
+// comment after which the text stops without its end line. A figure made
+// from a figure's text writes that text again.
+TEST_F(Hote, TexteEcritReluTelQuel) {
+    const auto texteFigure = EXPORT_DE(dll, FXTexteFigure);
+    ASSERT_TRUE(texteFigure);
+    const auto texteDe = [&](std::int16_t figure) {
+        std::string t(70000, '\0');
+        t.resize(static_cast<std::size_t>(texteFigure(figure, t.data())));
+        return t;
+    };
+    const std::string invite = std::string(70, 'x') + "123456789", titre = std::string(68, 't') + "!",
+                      affiche = std::string(77, 'y');
+    const std::string source = "Figure Flatfig\r\nD\xE9" "but de [" + titre +
+                               "]\r\nA point donn\xE9\r\nB point donn\xE9\r\nI milieu du segment [AB]\r\n"
+                               "Description de l'interface\r\nI milieu de AB\r\n" + invite +
+                               " et la suite\r\nPoint 2:\r\nMilieu:\r\nFin de [" + titre +
+                               "]\r\nP point libre\r\nA la place de P, afficher: " + affiche +
+                               "  suite\r\nCommentaire\r\nUn commentaire  \r\n\r\n";
+    const std::int16_t n = nouvelle(nullptr, source.c_str(), "");
+    ASSERT_NE(n, 0);
+    const std::string premier = texteDe(n);
+    EXPECT_NE(premier.find("\r\n" + invite + "\r\nPoint 2:"), std::string::npos) << premier;
+    EXPECT_NE(premier.find("afficher: " + affiche + "\r\n"), std::string::npos) << premier;
+    EXPECT_NE(premier.find("\r\nUn commentaire\r\nFin de la figure"), std::string::npos) << premier;
+    const std::int16_t copie = nouvelle(nullptr, premier.c_str(), "");
+    ASSERT_NE(copie, 0);
+    EXPECT_EQ(texteDe(copie), premier);
+    // Written in English, whose opening phrase is longer, the block reads back.
+    const auto langue = EXPORT_DE(dll, FXVXChangeLangue);
+    ASSERT_TRUE(langue);
+    langue("EN");
+    const std::string anglais = texteDe(n);
+    const std::int16_t relue = nouvelle(nullptr, anglais.c_str(), "");
+    const std::string reecrit = relue != 0 ? texteDe(relue) : std::string();
+    langue("FR");
+    EXPECT_NE(anglais.find("\r\nBeginning of [" + titre + "]\r\n"), std::string::npos) << anglais;
+    ASSERT_NE(relue, 0);
+    EXPECT_EQ(reecrit, anglais);
+}
+
 TEST_F(Hote, NumerosSansFigureEtTextesAbsurdes) {
     const std::int16_t detruite = nouvelle(nullptr, texteValeurs, "");
     ASSERT_EQ(detruite, 1);

@@ -252,6 +252,25 @@ TEST_F(FiguresVX, FigureCreeeAvecUnTexte) {
     EXPECT_FALSE(existe(40));
 }
 
+// Lines whose writing read back as another text: a prompt and a point's
+// display text cut to 80 characters on a blank. A figure made from a
+// figure's text writes that text again.
+TEST_F(FiguresVX, TexteEcritReluTelQuel) {
+    const std::string invite = std::string(70, 'x') + "123456789", affiche = std::string(77, 'y');
+    const std::string source = "Figure Volfig\r\nD\xE9" "but de [milieu]\r\nA point donn\xE9\r\nB point donn\xE9\r\n"
+                               "M milieu du segment [AB]\r\nDescription de l'interface\r\nM milieu de AB\r\n" +
+                               invite + " et la suite\r\nPoint 2:\r\nMilieu:\r\nFin de [milieu]\r\n"
+                               "P point libre dans l'espace\r\nA la place de P, afficher: " + affiche + "  suite\r\n";
+    const std::int16_t n = nouvelle(nullptr, source.c_str());
+    ASSERT_GT(n, 0);
+    const std::string premier = texteDe(n);
+    EXPECT_NE(premier.find("\r\n" + invite + "\r\nPoint 2:"), std::string::npos) << premier;
+    EXPECT_NE(premier.find("afficher: " + affiche + "\r\n"), std::string::npos) << premier;
+    const std::int16_t copie = nouvelle(nullptr, premier.c_str());
+    ASSERT_GT(copie, 0);
+    EXPECT_EQ(texteDe(copie), premier);
+}
+
 // A host window shown during the creation is painted before the creation
 // returns; one hidden then gets no paint until it is shown, and is painted
 // then.
