@@ -4,7 +4,7 @@
 // text unchanged, without reading or writing out of bounds and without
 // leaking what the figure owns once it is freed. A figure the text built is
 // written back, and that text must read again into a fresh figure and write
-// back the same.
+// back the same (but for a background colour, whose words this build lacks).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -15,8 +15,10 @@
 #include "commun/BaseType.h"
 #include "commun/baseProc.h"
 #include "volfig/langage/VXecritureFigure.h"
+#include "volfig/catalogues/VXphrases.h"
 #include "volfig/langage/VXlangue.h"
 #include "volfig/langage/VXlectureTexte.h"
+#include "volfig/langage/VXredactionTexte.h"
 #include "volfig/langage/VXtexteFigure.h"
 #include "volfig/modele/VXfigureVide.h"
 #include "volfig/modele/VXtype.h"
@@ -56,6 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     if (texte != original) __builtin_trap();
     if (premiere.f->nombreObjets > volfig::nombreMaxObjets) __builtin_trap();
     if (ligne != 0) return 0;
+    // A background colour is written as "couleur RVB(r,g,b)", words the plane
+    // library gives, which this native build has not: its line does not read
+    // back here (the host tests read it back through both libraries).
+    if (!premiere.f->texteCouleurFond.empty() && volfig::textePhrase(volfig::phraseCouleurRVBDebut).empty()) return 0;
     std::string ecrit;
     if (volfig::ecritTexteFigure(*premiere.f, ecrit) != 0) return 0;
     fuzz::verifieRelecture<Figure>(
