@@ -3,8 +3,12 @@
 // or applies another figure's text there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "test/support/BoitesHote.h"
 #include "test/support/HoteDll.h"
+#include "test/support/RepondeurBoites.h"
 #include "test/volfig/hote/FigureHoteVX.h"
 
 namespace {
@@ -43,6 +47,90 @@ TEST_F(BoitesHoteVX, FigureDetruiteOuRemplaceeDepuisUneBoite) { tests::verifieHo
 
 TEST_F(BoitesHoteVX, TexteDUneAutreFigureAppliqueDepuisUneBoite) {
     tests::verifieTexteImbriqueDansUneBoite(hote.hwnd(), x);
+}
+
+// The box of a test line that names an unknown word, with lines after it,
+// in a text applied and in the host's lines.
+TEST_F(BoitesHoteVX, FigureDetruiteOuRemplaceeDepuisLaBoiteDUneLigneDeTest) {
+    const std::string marque = "ZZT9", ligneTest = "Teste existence d'un objet A de genre " + marque;
+    const std::string texte = entete + "t5 = 555\r\n" + ligneTest + "\r\nu6 = 666\r\nT affichage du texte: apres\r\n";
+    {
+        SCOPED_TRACE("VXExecuterTexte");
+        tests::verifieHoteDansUneBoite(hote.hwnd(), x, marque, [&](std::int16_t n) { x.remplace(n, texte.c_str()); });
+    }
+    {
+        SCOPED_TRACE("VXExecuteLigneFig");
+        const auto lignes = EXPORT_DE(dll, VXExecuteLigneFig);
+        ASSERT_TRUE(lignes);
+        const std::string suite = ligneTest + "\r\nu6 = 666\r\nv7 = 777";
+        tests::verifieHoteDansUneBoite(hote.hwnd(), x, marque, [&](std::int16_t n) { lignes(n, suite.c_str()); });
+    }
+}
+
+// The box of a faulty line of the template of new figures (installed
+// unchecked through the plane library), shown while a creation loads it:
+// the host destroys the slot being created, or creates its own figure
+// there. The creation answers 0 and leaves the slot as the host left it.
+TEST_F(BoitesHoteVX, FigureDetruiteOuRemplaceeDepuisLaBoiteDuModeleDesFiguresNouvelles) {
+    tests::BibliothequeChargee plane{"flatfig.dll"};
+    const auto installe = EXPORT_DE(plane, FXInstalleTexteFigureNouvelleEspace);
+    ASSERT_TRUE(installe);
+    const std::string marque = "ZZC5";
+    installe(("Figure Volfig\r\nm8 = 888\r\n" + marque + " n'est pas une phrase\r\n").c_str());
+    const auto texteDe = [&](std::int16_t n) {
+        std::string t(static_cast<std::size_t>(std::max(x.texte(n, nullptr), 0)) + 1, '\0');
+        t.resize(static_cast<std::size_t>(std::max(x.texte(n, t.data()), 0)));
+        return t;
+    };
+    // The host's figure as a creation under that template makes it, and the
+    // slot the next creation takes.
+    std::int16_t n = 0;
+    std::string reference;
+    {
+        tests::RepondeurBoites r(IDOK, 3);
+        n = x.cree(hote.hwnd(), x.nouveau.c_str());
+        ASSERT_GT(n, 0);
+        EXPECT_NE(r.texteStatique().find(marque), std::string::npos) << "the template's box";
+        reference = texteDe(n);
+        x.detruit(n);
+        tests::pompeMessages();
+    }
+    for (const bool recree : {false, true}) {
+        SCOPED_TRACE(recree ? "the host creates its own figure in the slot" : "the host destroys it");
+        bool intervenu = false;
+        std::int16_t creee = -1, renvoye = -1;
+        {
+            tests::RepondeurBoites r(IDOK, 4);
+            r.avantReponse([&](HWND) {
+                if (intervenu || r.texteStatique().find(marque) == std::string::npos) return;
+                intervenu = true;
+                x.detruit(n);
+                if (recree) creee = x.cree(hote.hwnd(), x.nouveau.c_str());
+            });
+            renvoye = x.cree(hote.hwnd(), x.ancien.c_str());
+            tests::pompeMessages();
+        }
+        EXPECT_TRUE(intervenu) << "the box never showed";
+        EXPECT_EQ(renvoye, 0) << "a creation whose figure the host took away";
+        if (recree) {
+            EXPECT_EQ(creee, n) << "the host's figure took another slot";
+            EXPECT_EQ(texteDe(n), reference) << "the host's figure was touched";
+            x.detruit(n);
+        } else {
+            EXPECT_EQ(texteDe(n), "") << "the destroyed figure is back";
+        }
+        tests::pompeMessages();
+    }
+    installe("");
+}
+
+// The error box of the command dialog's Ok (a midpoint of an unknown segment).
+TEST_F(BoitesHoteVX, FigureDetruiteOuRemplaceeDepuisLaBoiteDuDialogueDeCommande) {
+    constexpr std::uint32_t commandeMilieu = 15;
+    tests::verifieHoteDansUneBoite(hote.hwnd(), x, "", [&](std::int16_t n) {
+        tests::valideDialogueCommande(
+            hote.hwnd(), "TFenDialogVX", [&] { tests::commandeMenuVX(dll, n, commandeMilieu); }, {"ZZD3", "I"});
+    });
 }
 
 }  // namespace
