@@ -71,6 +71,20 @@ TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisLaBoiteDUneLigneDeTest) {
     }
 }
 
+// The box of a test line of the template of new figures (its test lines
+// pass the template's check), shown while a creation loads it.
+TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisLaBoiteDuModeleDesFiguresNouvelles) {
+    const auto installe = EXPORT_DE(dll, FXInstalleTexteFigureNouvelle);
+    ASSERT_TRUE(installe);
+    const std::string marque = "ZZC5";
+    const commun::Chaine255 modele(tests::fichierTemporaire(
+        "modele-boite.fig", entete + "m8 = 888\r\nExistence de A de genre " + marque + "\r\nq9 = 999\r\n"));
+    ASSERT_TRUE(installe(commun::versHote(&modele)));
+    tests::verifieHoteDansUneBoiteDeCreation(hote.hwnd(), x, marque);
+    const commun::Chaine255 vide(tests::fichierTemporaire("modele-vide.fig", entete));
+    EXPECT_TRUE(installe(commun::versHote(&vide)));
+}
+
 // The error box of the command dialog's Ok (a midpoint of an unknown segment).
 TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisLaBoiteDuDialogueDeCommande) {
     constexpr std::uint32_t commandeMilieu = 15;

@@ -146,6 +146,41 @@ void verifieHoteDansUneBoite(HWND hote, const ExportsBoites& x, const std::strin
     EXPECT_EQ(texteDeReference(hote, x, x.nouveau), reference) << "the library no longer serves";
 }
 
+void verifieHoteDansUneBoiteDeCreation(HWND hote, const ExportsBoites& x, const std::string& marque) {
+    // The host's figure as a creation makes it now (the box answered; the
+    // plane library may swallow it, as the first error report after its
+    // load), and the slot the next creation takes.
+    std::int16_t n = 0;
+    std::string reference;
+    {
+        RepondeurBoites r(IDOK, 3);
+        n = x.cree(hote, x.nouveau.c_str());
+        ASSERT_GT(n, 0);
+        reference = texteDe(x, n);
+        x.detruit(n);
+        pompeMessages();
+    }
+    for (const bool recree : {false, true}) {
+        SCOPED_TRACE(recree ? "the host creates its own figure in the slot" : "the host destroys it");
+        bool intervenu = false;
+        std::int16_t creee = -1, renvoye = -1;
+        {
+            RepondeurBoites r(IDOK, 4);
+            r.avantReponse([&](HWND) {
+                if (intervenu || r.texteStatique().find(marque) == std::string::npos) return;
+                intervenu = true;
+                creee = intervient(hote, x, recree ? Intervention::recree : Intervention::detruit, n);
+            });
+            renvoye = x.cree(hote, x.ancien.c_str());
+            pompeMessages();
+        }
+        EXPECT_TRUE(intervenu) << "the box never showed";
+        EXPECT_EQ(renvoye, 0) << "a creation whose figure the host took away";
+        verifieEmplacement(x, recree ? Intervention::recree : Intervention::detruit, n, creee, reference);
+        pompeMessages();
+    }
+}
+
 void valideDialogueCommande(HWND hote, const char* classe, const std::function<void()>& ouvre,
                             const std::vector<std::string>& champs) {
     constexpr int idAnnuler = 14, idOk = 15;
@@ -211,8 +246,9 @@ void verifieHoteDansLesBoites(HWND hote, const ExportsBoites& x) {
             }
             fermeEditeur(editeur);
             EXPECT_TRUE(intervenu) << "the box never showed";
-            if (b.appel == Appel::creation && i.intervention != Intervention::remplace)
+            if (b.appel == Appel::creation && i.intervention != Intervention::remplace) {
                 EXPECT_EQ(renvoye, 0) << "a creation whose figure the host destroyed";
+            }
             verifieEmplacement(x, i.intervention, n, creee, reference);
             pompeMessages();
         }

@@ -57,6 +57,13 @@ void verifieHoteDansLesBoites(HWND hote, const ExportsBoites& x);
 void verifieHoteDansUneBoite(HWND hote, const ExportsBoites& x, const std::string& marque,
                              const std::function<void(std::int16_t n)>& appel, int bouton = IDOK);
 
+// The same from the loop of a box whose text holds `marque`, shown while a
+// creation of x.ancien loads its figure (a template of new figures the test
+// installed): the host destroys the slot being created, or creates its own
+// figure there. The creation answers 0 and leaves the slot as the host left
+// it.
+void verifieHoteDansUneBoiteDeCreation(HWND hote, const ExportsBoites& x, const std::string& marque);
+
 // A command dialog of class `classe` opened by `ouvre` (a menu command
 // given to the figure), its fields 1.. typed with `champs` and Ok pressed,
 // a second time while it stays open (the library may swallow the first

@@ -78,50 +78,7 @@ TEST_F(BoitesHoteVX, FigureDetruiteOuRemplaceeDepuisLaBoiteDuModeleDesFiguresNou
     ASSERT_TRUE(installe);
     const std::string marque = "ZZC5";
     installe(("Figure Volfig\r\nm8 = 888\r\n" + marque + " n'est pas une phrase\r\n").c_str());
-    const auto texteDe = [&](std::int16_t n) {
-        std::string t(static_cast<std::size_t>(std::max(x.texte(n, nullptr), 0)) + 1, '\0');
-        t.resize(static_cast<std::size_t>(std::max(x.texte(n, t.data()), 0)));
-        return t;
-    };
-    // The host's figure as a creation under that template makes it, and the
-    // slot the next creation takes.
-    std::int16_t n = 0;
-    std::string reference;
-    {
-        tests::RepondeurBoites r(IDOK, 3);
-        n = x.cree(hote.hwnd(), x.nouveau.c_str());
-        ASSERT_GT(n, 0);
-        EXPECT_NE(r.texteStatique().find(marque), std::string::npos) << "the template's box";
-        reference = texteDe(n);
-        x.detruit(n);
-        tests::pompeMessages();
-    }
-    for (const bool recree : {false, true}) {
-        SCOPED_TRACE(recree ? "the host creates its own figure in the slot" : "the host destroys it");
-        bool intervenu = false;
-        std::int16_t creee = -1, renvoye = -1;
-        {
-            tests::RepondeurBoites r(IDOK, 4);
-            r.avantReponse([&](HWND) {
-                if (intervenu || r.texteStatique().find(marque) == std::string::npos) return;
-                intervenu = true;
-                x.detruit(n);
-                if (recree) creee = x.cree(hote.hwnd(), x.nouveau.c_str());
-            });
-            renvoye = x.cree(hote.hwnd(), x.ancien.c_str());
-            tests::pompeMessages();
-        }
-        EXPECT_TRUE(intervenu) << "the box never showed";
-        EXPECT_EQ(renvoye, 0) << "a creation whose figure the host took away";
-        if (recree) {
-            EXPECT_EQ(creee, n) << "the host's figure took another slot";
-            EXPECT_EQ(texteDe(n), reference) << "the host's figure was touched";
-            x.detruit(n);
-        } else {
-            EXPECT_EQ(texteDe(n), "") << "the destroyed figure is back";
-        }
-        tests::pompeMessages();
-    }
+    tests::verifieHoteDansUneBoiteDeCreation(hote.hwnd(), x, marque);
     installe("");
 }
 
