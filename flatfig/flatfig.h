@@ -41,6 +41,12 @@
  *   figure went so answers 0. Changes the host starts from such a loop on
  *   other figures (FXExecuterTexte from a timer while a box of another
  *   figure's text is up) each keep or roll back their own figure.
+ *   The same holds for the box of a test line (the rest of the text or of
+ *   FXExecuteLigneFig's lines is not read), of the template of new figures
+ *   at a creation, and of the command dialog's Ok (the command, and the
+ *   object it was creating, are neither kept nor undone in the slot; the
+ *   dialog, closed with the figure, takes no further Ok for the slot's new
+ *   figure).
  */
 #ifndef FLATFIG_FLATFIG_H
 #define FLATFIG_FLATFIG_H

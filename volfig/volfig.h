@@ -27,7 +27,14 @@
  * (VXCreeFig too). The library's call then leaves that figure alone: a text
  * being applied, accepted or refused, is neither kept nor rolled back into
  * the slot, whose new figure comes out untouched; a creation whose figure
- * went so answers 0.
+ * went so answers 0. The same holds for the box of a test line (the rest of
+ * the text or of VXExecuteLigneFig's lines is not read), of the template of
+ * new figures at a creation (the creation answers 0), of the command
+ * dialog's Ok (the command, and the object it was creating, are neither kept
+ * nor undone in the slot; the dialog takes no further Ok for the slot's new
+ * figure), and for a notice the figure's window sends while it carries out
+ * what a text, a line or a command asked of it (a command run several times
+ * runs no more once the figure went).
  */
 #ifndef VOLFIG_VOLFIG_H
 #define VOLFIG_VOLFIG_H

@@ -10,6 +10,7 @@
 #include "commun/ChaineCourte.h"
 #include "commun/GenreObjet.h"
 #include "commun/Messages.h"
+#include "commun/ValeurProvisoire.h"
 #include "commun/baseProc.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/dialogues/FXalerte.h"
@@ -72,11 +73,15 @@ std::vector<std::string> items(std::string_view liste) { return vcl::itemsListe(
 
 class TFenDialog final : public vcl::DialogueCommande {
 public:
-    explicit TFenDialog(std::int32_t numeroFigure) : numeroFigure_(numeroFigure) {}
+    explicit TFenDialog(std::int32_t numeroFigure) : numeroFigure_(numeroFigure), identite_(identiteDuNumero(numeroFigure)) {}
     bool initialise();
     // Layout of the figure's current command and show.
     void dispose();
     std::int32_t numeroFigure() const { return numeroFigure_; }
+    // While its Ok runs, a dialog closed by the program is not freed: the
+    // host's code run from the command's boxes may close it under that Ok.
+    bool enValidation() const { return enValidation_; }
+    void fermeePendantValidation() { fermeePendantValidation_ = true; }
     bool enchaine() const { return enchaine_; }
     void montre() const { ShowWindow(handle(), SW_SHOW); }
     void focaliseCourant() const { edits_[static_cast<std::size_t>(champCourant_)].focalise(); }
@@ -89,7 +94,14 @@ public:
 private:
     bool traiteAutre(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) override;
     void valideEtTermine() override {
-        if (valide() == Tissue::terminee) termine();
+        Tissue issue;
+        {
+            const ValeurProvisoire validation(enValidation_, true);
+            issue = valide();
+        }
+        // Closed meanwhile (the host destroyed the figure from a box of
+        // the command): nothing more to end.
+        if (!fermeePendantValidation_ && issue == Tissue::terminee) termine();
     }
     bool fermetureParMere() const override {
         const TtableDesVariablesPartagees* partage = tablePartagee();
@@ -104,9 +116,18 @@ private:
     void rappels() override;
     void reponseRappels(LPARAM code);
     int longueurPermise(int champ) const override;
-    TfigureFlatfig* figure() const { return figureDeNumero(numeroFigure_); }
+    // The figure the dialog was opened on, null once the host destroyed it
+    // or put another in its slot (from a box's loop, a notice's handler).
+    TfigureFlatfig* figure() const { return figureDIdentite(identite_); }
+    static IdentiteFigure identiteDuNumero(std::int32_t n) {
+        const TfigureFlatfig* f = figureDeNumero(n);
+        return f != nullptr ? identiteFigure(*f) : IdentiteFigure{};
+    }
 
     std::int32_t numeroFigure_;
+    bool enValidation_ = false;
+    bool fermeePendantValidation_ = false;
+    IdentiteFigure identite_;
     TdialogueCommande copie_;
     // A prototype's help, copied at layout: the prototype may go with its
     // figure (a host's new text) while the dialog stays open.
@@ -116,6 +137,17 @@ private:
     bool enchaine_ = false;
     vcl::BoutonPoussoir boutonNote_;
 };
+
+// Dialogs closed while their Ok ran, kept until it returned; freed at the
+// next opening or closing of a dialog.
+std::vector<std::unique_ptr<TFenDialog>>& fermeesPendantValidation() {
+    static std::vector<std::unique_ptr<TFenDialog>> fermees;
+    return fermees;
+}
+
+void libereFermees() {
+    std::erase_if(fermeesPendantValidation(), [](const std::unique_ptr<TFenDialog>& d) { return !d->enValidation(); });
+}
 
 std::unique_ptr<TFenDialog>& instance() {
     static std::unique_ptr<TFenDialog> fenetre;
@@ -351,6 +383,8 @@ Tissue TFenDialog::valide() {
     const std::int32_t commande = f->commandeCourante;
     if (!appliqueDialogueFenetre(*f)) {
         if (!IsWindow(handle())) return Tissue::refusee;
+        // The command's boxes run the host's code: a figure it destroyed or
+        // replaced in the slot is no longer this dialog's.
         f = figure();
         if (f == nullptr || !f->dialogueCommande) return Tissue::refusee;
         const bool secondeCachee = !secondeListe_.visible();
@@ -577,6 +611,7 @@ void ouvreDialogueCommande(std::int32_t numeroFigure, std::int32_t commande) {
 }
 
 void fermeDialogue() {
+    libereFermees();
     std::unique_ptr<TFenDialog>& fenetre = instance();
     if (fenetre == nullptr) return;
     // Taken out first: the window's own messages while it goes find no instance.
@@ -594,6 +629,10 @@ void fermeDialogue() {
             if (HWND dessin = fenetreFigure(*f); dessin != nullptr)
                 PostMessageA(dessin, WM_COMMAND, commandeFonctionParValeurs, 0);
         repeintSelonMode(*f);
+    }
+    if (partante->enValidation()) {
+        partante->fermeePendantValidation();
+        fermeesPendantValidation().push_back(std::move(partante));
     }
 }
 

@@ -13,7 +13,10 @@ namespace flatfig {
 bool appliqueDialogueFenetre(TfigureFlatfig& f) {
     const std::uint16_t commande = f.commandeCourante;
     const std::uint16_t periode = f.periodeHorloge;
+    const IdentiteFigure identite = identiteFigure(f);
     const bool applique = appliqueDialogue(f);
+    // A figure the host took away from a box of the command is left alone.
+    if (figurePerdue(identite)) return false;
     appliqueActionsFenetre(f);
     if (!applique) {
         if (f.dialogueCommande) {

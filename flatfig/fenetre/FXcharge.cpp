@@ -61,6 +61,9 @@ void prepareFigureVierge(TfigureFlatfig& f, TtailleDessin taille) {
 }
 
 std::uint16_t chargeFigure(TfigureFlatfig& f, const Chaine255& nomFichier, TtailleDessin taille) {
+    // The template's test lines show boxes, whose loops run the host's
+    // code: a filed figure it took away ends the load there.
+    const IdentiteFigure identite = identiteFigure(f);
     prepareFigureVierge(f, taille);
     Chaine255 court;
     nomSansCheminNiExtension(nomFichier, court);
@@ -72,6 +75,7 @@ std::uint16_t chargeFigure(TfigureFlatfig& f, const Chaine255& nomFichier, Ttail
         if (partage != nullptr && partage->texteFigureNouvellePlan != nullptr) {
             std::string modele = partage->texteFigureNouvellePlan;
             executeTexteAvecTests(f, modele.data());
+            if (figurePerdue(identite)) return 0;
             appliqueActionsFenetre(f);
         }
         memoriseVueInitiale(f);
@@ -96,6 +100,10 @@ std::uint16_t chargeFigure(TfigureFlatfig& f, const Chaine255& nomFichier, Ttail
         const ValeurProvisoire silence(messagesSupprimes, true);
         const ValeurProvisoire differee(executionImmediate, false);
         resultat = static_cast<std::uint16_t>(executeTexteAvecTests(f, texte.data()));
+    }
+    if (figurePerdue(identite)) {
+        prochainMessageAffiche = 1;
+        return resultatFichierIllisible;
     }
     appliqueActionsFenetre(f);
 

@@ -182,14 +182,20 @@ void executeLignesFigure(std::int32_t n, const char* texte, bool repeindre) {
     const char* position = copie.c_str();
     Chaine255 ligne;
     bool arret = false;
-    {
-        const ValeurProvisoire lignesHote(f->lignesHoteEnCours, true);
-        for (lisLigneSuivante(position, ligne); !ligne.empty(); lisLigneSuivante(position, ligne))
-            if (erreurArret(executePhraseAvecTest(*f, ligne))) {
-                arret = true;
-                break;
-            }
+    // A line's box (its error, a test line's) runs the host's code, which
+    // may destroy the figure or put another in its slot: the run then ends
+    // there, the figure left alone, its flag included.
+    const IdentiteFigure identite = identiteFigure(*f);
+    const bool lignesHote = std::exchange(f->lignesHoteEnCours, true);
+    for (lisLigneSuivante(position, ligne); !ligne.empty(); lisLigneSuivante(position, ligne)) {
+        const std::uint16_t reponse = executePhraseAvecTest(*f, ligne);
+        if (figurePerdue(identite)) return;
+        if (erreurArret(reponse)) {
+            arret = true;
+            break;
+        }
     }
+    f->lignesHoteEnCours = lignesHote;
     appliqueActionsFenetre(*f);
     if (arret) {
         f->objetsAffectes.reset();

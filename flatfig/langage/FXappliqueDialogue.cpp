@@ -71,6 +71,8 @@ void montre(TnumeroPhrase erreur) {
     if (erreur != 0 && erreur != erreurRefusee) afficheErreurParNumero(erreur);
 }
 
+// Marked before the error's box is shown: the box runs the host's code,
+// after which the figure may be gone.
 void blame(TfigureFlatfig& f, int champ) {
     if (f.dialogueCommande) f.dialogueCommande->champEnErreur = static_cast<std::uint8_t>(champ);
 }
@@ -222,9 +224,9 @@ bool placeObjetLibreDialogue(TfigureFlatfig& f, std::uint16_t commande, std::str
     const TnumeroPhrase erreur = placeObjetLibre(f, genre, champs, modeDialogue, true, rang, n);
     if (erreur != 0) {
         argumentMessage1 = rang < champs.size() ? std::string_view(champs[rang]) : std::string_view();
-        montre(erreur);
         const int premier = f.dialogueCommande ? f.dialogueCommande->premierChampArgument : 1;
         blame(f, premier + static_cast<int>(rang));
+        montre(erreur);
         return false;
     }
     f.dernierLibreBouge = static_cast<std::uint8_t>(n);
@@ -420,7 +422,15 @@ bool appliqueDialogue(TfigureFlatfig& f) {
     const bool sauvegarde = commande != commandeCopieAjustee && commande != commandeImprimer;
     if (sauvegarde) sauvegardeFigure(f);
     const std::string definition = definitionDuDialogue(f);
+    // The command's boxes run the host's code, which may destroy the figure
+    // or put another in its slot: the backup taken for it is then popped,
+    // never written into whatever the slot holds now.
+    const IdentiteFigure identite = identiteFigure(f);
     const bool reussi = executeCommande(f, commande, definition);
+    if (figurePerdue(identite)) {
+        if (sauvegarde) libereSauvegardeFigure();
+        return false;
+    }
     if (reussi) {
         if (sauvegarde) {
             // The undo store keeps the state before the change.
@@ -444,8 +454,8 @@ TnumeroPhrase renommeObjets(TfigureFlatfig& f, std::uint8_t mode, std::string_vi
     TlisteObjets liste;
     lisListeObjetsAccessibles(f, anciens.vue(), mode, erreur, liste);
     if (erreur != 0) {
-        montre(erreur);
         blame(f, 1);
+        montre(erreur);
         return erreur;
     }
     std::string noms(nouveaux.vue());
@@ -457,8 +467,8 @@ TnumeroPhrase renommeObjets(TfigureFlatfig& f, std::uint8_t mode, std::string_vi
          debut = blanc + 1, blanc = noms.find(' ', debut))
         nomsNouveaux.push_back(noms.substr(debut, std::min<std::size_t>(blanc - debut, longueurLueNomObjet)));
     if (nomsNouveaux.size() != liste.size()) {
-        montre(erreurListesInegales);
         blame(f, 2);
+        montre(erreurListesInegales);
         return erreurListesInegales;
     }
     for (std::size_t i = 0; i < liste.size(); ++i) {
@@ -493,8 +503,14 @@ TnumeroPhrase renommeObjets(TfigureFlatfig& f, std::uint8_t mode, std::string_vi
 }
 
 TnumeroPhrase renommeObjetsSecurise(TfigureFlatfig& f, std::uint8_t mode, std::string_view definition) {
+    const IdentiteFigure identite = identiteFigure(f);
     sauvegardeFigure(f);
     const TnumeroPhrase erreur = renommeObjets(f, mode, definition);
+    // A figure the host took away from the error's box keeps no backup.
+    if (figurePerdue(identite)) {
+        libereSauvegardeFigure();
+        return erreur != 0 ? erreur : erreurRefusee;
+    }
     if (erreur != 0) {
         restaureFigure(f);
         return erreur;

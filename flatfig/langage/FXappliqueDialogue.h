@@ -47,7 +47,8 @@ inline constexpr int periodeHorlogeMax = 60000;
 // was shown, the figure rolled back and the dialog's champEnErreur names the
 // field to blame (0 for none). What the window does afterwards (repaint, the
 // clock's timer, the print picture, the focus) is the window layer's
-// (FXappliqueDialogueFenetre.h).
+// (FXappliqueDialogueFenetre.h). False too, the figure untouched and its
+// backup popped, when the host took the figure away from a box of the command.
 bool appliqueDialogue(TfigureFlatfig& f);
 
 // The definition text of the open dialog's fields, its field marks reset.

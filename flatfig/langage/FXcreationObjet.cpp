@@ -560,6 +560,9 @@ void signaleProblemeCreation(TnumeroPhrase& erreur, const Chaine80& nom, bool no
 }
 
 TnumeroPhrase creeUnObjet(TfigureFlatfig& f, TdemandeCreation& d) {
+    // The problem's box runs the host's code, which may destroy the figure
+    // or put another in its slot: nothing is then undone in it.
+    const IdentiteFigure identite = identiteFigure(f);
     d.utiliseLongueur = 0;
     d.uniteAjoutee = 0;
     compileDefinitionObjet(f, d);
@@ -620,8 +623,13 @@ TnumeroPhrase creeUnObjet(TfigureFlatfig& f, TdemandeCreation& d) {
         nomAvecCrochets(f, place, nom);
         argumentMessage1 = nom.vue();
     }
-    if (d.erreur != 0 && (d.mode == modeDialogue || d.erreur > dernierAvertissement))
+    if (d.erreur != 0 && (d.mode == modeDialogue || d.erreur > dernierAvertissement)) {
         signaleProblemeCreation(d.erreur, d.nom, f.creationObjetsNonValides);
+        if (figurePerdue(identite)) {
+            d.erreur = erreurRefusee;
+            return erreurRefusee;
+        }
+    }
 
     // A creation that ends in an error (or a refused warning) leaves nothing behind.
     if (d.erreur >= dernierAvertissement && !couples) {
@@ -882,8 +890,11 @@ bool creeObjetDepuisDialogue(TfigureFlatfig& f, std::string_view definition) {
     // The keyboard-driving parameters change the object driven now.
     if (d->construction == constructionPilotage) d->numeroObjet = f.objetPiloteClavier;
     d->definition = definition;
+    const IdentiteFigure identite = identiteFigure(f);
     creeObjetParFamille(f, *d);
     const bool reussi = d->erreur == 0 && verifieNomsObjets(f) == 0;
+    // A figure the host took away from a box of the creation is left alone.
+    if (figurePerdue(identite)) return false;
     if (!reussi) {
         if (dialogue != nullptr) {
             if (dialogue->champEnErreur == 0) dialogue->champEnErreur = dialogue->champLu;

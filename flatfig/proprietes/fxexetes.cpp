@@ -533,8 +533,15 @@ void testeLigneDuTexte(const TfigureFlatfig& f, const Chaine255& ligne) {
 }  // namespace
 
 int executeTexteAvecTests(TfigureFlatfig& f, char* texte) {
+    // A test line's box runs the host's code, which may destroy the figure
+    // or put another in its slot: the reading then stops there, the figure
+    // left alone.
+    const IdentiteFigure identite = identiteFigure(f);
     TlecteurTexteFigure lecteur(f, texte);
-    while (lecteur.avance()) testeLigneDuTexte(f, lecteur.ligneTest());
+    while (lecteur.avance()) {
+        testeLigneDuTexte(f, lecteur.ligneTest());
+        if (figurePerdue(identite)) return lectureInterrompue;
+    }
     return lecteur.resultat();
 }
 

@@ -66,7 +66,11 @@ std::uint8_t testParTexte(std::int16_t numeroFigure, const char* phrase);
 // The interpreter's entries with the test lines run, each at its place in
 // the text (with the objects defined so far), its answer not used; the
 // window actions the lines and tests recorded are left for the caller.
-// A whole text (executeTexteFigure's answer).
+// What a reading answers when the host took its figure away (destroyed it,
+// or put another in its slot) from a test line's box: the figure is then
+// not to be touched any more.
+inline constexpr int lectureInterrompue = -1;
+// A whole text (executeTexteFigure's answer, or lectureInterrompue).
 int executeTexteAvecTests(TfigureFlatfig& f, char* texte);
 // One line: executePhraseFigure's result, 0 for a test line.
 std::uint16_t executePhraseAvecTest(TfigureFlatfig& f, const Chaine255& ligne);

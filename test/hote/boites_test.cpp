@@ -52,4 +52,53 @@ TEST_F(BoitesHote, TexteDUneAutreFigureAppliqueDepuisUneBoite) {
     tests::verifieTexteImbriqueDansUneBoite(hote.hwnd(), x);
 }
 
+// The box of a test line that names an unknown word, with lines after it,
+// in a text applied and in the host's lines.
+TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisLaBoiteDUneLigneDeTest) {
+    const std::string marque = "ZZT9", ligneTest = "Existence de A de genre " + marque;
+    const std::string texte = entete + "t5 = 555\r\n" + ligneTest +
+                              "\r\nu6 = 666\r\nV point de coordonn\xE9" "es (7,7) dans le rep\xE8re Vovi\r\n";
+    {
+        SCOPED_TRACE("FXExecuterTexte");
+        tests::verifieHoteDansUneBoite(hote.hwnd(), x, marque, [&](std::int16_t n) { x.remplace(n, texte.c_str()); });
+    }
+    {
+        SCOPED_TRACE("FXExecuteLigneFig");
+        const auto lignes = EXPORT_DE(dll, FXExecuteLigneFig);
+        ASSERT_TRUE(lignes);
+        const std::string suite = ligneTest + "\r\nu6 = 666\r\nv7 = 777";
+        tests::verifieHoteDansUneBoite(hote.hwnd(), x, marque, [&](std::int16_t n) { lignes(n, suite.c_str()); });
+    }
+}
+
+// The box of a test line of the template of new figures (its test lines
+// pass the template's check), shown while a creation loads it.
+TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisLaBoiteDuModeleDesFiguresNouvelles) {
+    const auto installe = EXPORT_DE(dll, FXInstalleTexteFigureNouvelle);
+    ASSERT_TRUE(installe);
+    const std::string marque = "ZZC5";
+    const commun::Chaine255 modele(tests::fichierTemporaire(
+        "modele-boite.fig", entete + "m8 = 888\r\nExistence de A de genre " + marque + "\r\nq9 = 999\r\n"));
+    ASSERT_TRUE(installe(commun::versHote(&modele)));
+    tests::verifieHoteDansUneBoiteDeCreation(hote.hwnd(), x, marque);
+    const commun::Chaine255 vide(tests::fichierTemporaire("modele-vide.fig", entete));
+    EXPECT_TRUE(installe(commun::versHote(&vide)));
+}
+
+// The error box of the command dialog's Ok (a midpoint of an unknown segment).
+TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisLaBoiteDuDialogueDeCommande) {
+    constexpr std::uint32_t commandeMilieu = 15;
+    tests::verifieHoteDansUneBoite(hote.hwnd(), x, "", [&](std::int16_t n) {
+        tests::valideDialogueCommande(
+            hote.hwnd(), "TFenDialog",
+            [&] {
+                commun::TMessageFigure m;
+                m.message = WM_COMMAND;
+                m.wParam = commandeMilieu;
+                traiteMessage(n, commun::versHote(&m));
+            },
+            {"ZZD3", "I"});
+    });
+}
+
 }  // namespace

@@ -72,7 +72,132 @@ void fermeEditeur(HWND editeur) {
     pompeMessagesJusqua([&] { return !IsWindow(editeur); }, 3000);
 }
 
+// From a box's loop: the host steps in on figure n; the number of the
+// figure it created (-1 when it created none).
+std::int16_t intervient(HWND hote, const ExportsBoites& x, Intervention intervention, std::int16_t n) {
+    if (intervention == Intervention::remplace) {
+        x.creeSur(n, x.nouveau.c_str());
+        return -1;
+    }
+    x.detruit(n);
+    return intervention == Intervention::recree ? x.cree(hote, x.nouveau.c_str()) : std::int16_t{-1};
+}
+
+// What slot n holds once the library is done: nothing, or the host's figure
+// untouched (destroyed then).
+void verifieEmplacement(const ExportsBoites& x, Intervention intervention, std::int16_t n, std::int16_t creee,
+                        const std::string& reference) {
+    if (intervention == Intervention::detruit) {
+        EXPECT_EQ(texteDe(x, n), "") << "the destroyed figure is back";
+        return;
+    }
+    if (intervention == Intervention::recree) {
+        EXPECT_EQ(creee, n) << "the host's figure took another slot";
+    }
+    EXPECT_EQ(texteDe(x, n), reference) << "the host's new figure was touched";
+    x.detruit(n);
+}
+
+constexpr struct {
+    const char* nom;
+    Intervention intervention;
+} interventions[] = {
+    {"destroys the figure", Intervention::detruit},
+    {"destroys it and creates its own in the slot", Intervention::recree},
+    {"makes the slot anew in place", Intervention::remplace},
+};
+
 }  // namespace
+
+void verifieHoteDansUneBoite(HWND hote, const ExportsBoites& x, const std::string& marque,
+                             const std::function<void(std::int16_t)>& appel, int bouton) {
+    const std::string reference = texteDeReference(hote, x, x.nouveau);
+    {
+        // Once left alone: the plane library swallows the first error
+        // report after its load.
+        const std::int16_t n = x.cree(hote, x.ancien.c_str());
+        ASSERT_GT(n, 0);
+        RepondeurBoites r(bouton, 6);
+        appel(n);
+        pompeMessages();
+        x.detruit(n);
+        pompeMessages();
+    }
+    for (const auto& i : interventions) {
+        SCOPED_TRACE(std::string("from the box quoting ") + marque + ", the host " + i.nom);
+        const std::int16_t n = x.cree(hote, x.ancien.c_str());
+        ASSERT_GT(n, 0);
+        bool intervenu = false;
+        std::int16_t creee = -1;
+        {
+            RepondeurBoites r(bouton, 6);
+            r.avantReponse([&](HWND) {
+                if (intervenu || r.texteStatique().find(marque) == std::string::npos) return;
+                intervenu = true;
+                creee = intervient(hote, x, i.intervention, n);
+            });
+            appel(n);
+            pompeMessages();
+        }
+        EXPECT_TRUE(intervenu) << "the box never showed";
+        verifieEmplacement(x, i.intervention, n, creee, reference);
+        pompeMessages();
+    }
+    EXPECT_EQ(texteDeReference(hote, x, x.nouveau), reference) << "the library no longer serves";
+}
+
+void verifieHoteDansUneBoiteDeCreation(HWND hote, const ExportsBoites& x, const std::string& marque) {
+    // The host's figure as a creation makes it now (the box answered; the
+    // plane library may swallow it, as the first error report after its
+    // load), and the slot the next creation takes.
+    std::int16_t n = 0;
+    std::string reference;
+    {
+        RepondeurBoites r(IDOK, 3);
+        n = x.cree(hote, x.nouveau.c_str());
+        ASSERT_GT(n, 0);
+        reference = texteDe(x, n);
+        x.detruit(n);
+        pompeMessages();
+    }
+    for (const bool recree : {false, true}) {
+        SCOPED_TRACE(recree ? "the host creates its own figure in the slot" : "the host destroys it");
+        bool intervenu = false;
+        std::int16_t creee = -1, renvoye = -1;
+        {
+            RepondeurBoites r(IDOK, 4);
+            r.avantReponse([&](HWND) {
+                if (intervenu || r.texteStatique().find(marque) == std::string::npos) return;
+                intervenu = true;
+                creee = intervient(hote, x, recree ? Intervention::recree : Intervention::detruit, n);
+            });
+            renvoye = x.cree(hote, x.ancien.c_str());
+            pompeMessages();
+        }
+        EXPECT_TRUE(intervenu) << "the box never showed";
+        EXPECT_EQ(renvoye, 0) << "a creation whose figure the host took away";
+        verifieEmplacement(x, recree ? Intervention::recree : Intervention::detruit, n, creee, reference);
+        pompeMessages();
+    }
+}
+
+void valideDialogueCommande(HWND hote, const char* classe, const std::function<void()>& ouvre,
+                            const std::vector<std::string>& champs) {
+    constexpr int idAnnuler = 14, idOk = 15;
+    ouvre();
+    HWND d = nullptr;
+    const auto ouvert = [&] { return d != nullptr && IsWindow(d) && IsWindowVisible(d); };
+    pompeMessagesJusqua([&] { return (d = fenetreDeClasse(hote, classe)) != nullptr && ouvert(); }, 3000);
+    ASSERT_TRUE(ouvert()) << "the command dialog did not open";
+    for (std::size_t i = 0; i < champs.size(); ++i)
+        SetWindowTextA(GetDlgItem(d, static_cast<int>(i) + 1), champs[i].c_str());
+    for (int fois = 0; fois < 2 && ouvert(); ++fois) {
+        SendMessageA(GetDlgItem(d, idOk), BM_CLICK, 0, 0);
+        pompeMessages();
+    }
+    if (ouvert()) SendMessageA(GetDlgItem(d, idAnnuler), BM_CLICK, 0, 0);
+    pompeMessages();
+}
 
 void verifieHoteDansLesBoites(HWND hote, const ExportsBoites& x) {
     const std::string reference = texteDeReference(hote, x, x.nouveau);
@@ -89,14 +214,6 @@ void verifieHoteDansLesBoites(HWND hote, const ExportsBoites& x) {
         {"the interpreter's box of the editor's Apply", Appel::editeur, Cible::interpreteur, IDOK},
         {"the editor's question answered Yes", Appel::editeur, Cible::question, IDYES},
         {"the editor's question answered No", Appel::editeur, Cible::question, IDNO},
-    };
-    const struct {
-        const char* nom;
-        Intervention intervention;
-    } interventions[] = {
-        {"destroys the figure", Intervention::detruit},
-        {"destroys it and creates its own in the slot", Intervention::recree},
-        {"makes the slot anew in place", Intervention::remplace},
     };
     for (const auto& b : boites)
         for (const auto& i : interventions) {
@@ -116,12 +233,7 @@ void verifieHoteDansLesBoites(HWND hote, const ExportsBoites& x) {
                 r.avantReponse([&](HWND) {
                     if (intervenu || !estCible(b.cible, r.texteStatique())) return;
                     intervenu = true;
-                    if (i.intervention == Intervention::remplace) {
-                        x.creeSur(n, x.nouveau.c_str());
-                        return;
-                    }
-                    x.detruit(n);
-                    if (i.intervention == Intervention::recree) creee = x.cree(hote, x.nouveau.c_str());
+                    creee = intervient(hote, x, i.intervention, n);
                 });
                 switch (b.appel) {
                     case Appel::execution: x.remplace(n, x.fautif.c_str()); break;
@@ -134,15 +246,10 @@ void verifieHoteDansLesBoites(HWND hote, const ExportsBoites& x) {
             }
             fermeEditeur(editeur);
             EXPECT_TRUE(intervenu) << "the box never showed";
-            if (b.appel == Appel::creation && i.intervention != Intervention::remplace)
+            if (b.appel == Appel::creation && i.intervention != Intervention::remplace) {
                 EXPECT_EQ(renvoye, 0) << "a creation whose figure the host destroyed";
-            if (i.intervention == Intervention::detruit) {
-                EXPECT_EQ(texteDe(x, n), "") << "the destroyed figure is back";
-            } else {
-                if (i.intervention == Intervention::recree) EXPECT_EQ(creee, n) << "the host's figure took another slot";
-                EXPECT_EQ(texteDe(x, n), reference) << "the host's new figure was touched";
-                x.detruit(n);
             }
+            verifieEmplacement(x, i.intervention, n, creee, reference);
             pompeMessages();
         }
     EXPECT_EQ(texteDeReference(hote, x, x.nouveau), reference) << "the library no longer serves";

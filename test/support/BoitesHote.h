@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tests {
 
@@ -45,6 +46,30 @@ struct ExportsBoites {
 // figure or of a rollback reaches it; a creation whose figure went answers
 // 0; the library still serves.
 void verifieHoteDansLesBoites(HWND hote, const ExportsBoites& x);
+
+// The same from the loop of any box whose text holds `marque`, shown while
+// `appel` works on figure n (made from x.ancien; `appel` may open windows
+// and press their buttons): the host destroys the figure, destroys it and
+// creates a figure of its own text in the same slot, or makes the slot anew
+// in place from that text. The slot then holds nothing, or exactly the
+// figure a host gets from that text at any other time; the library still
+// serves. Each box is answered with `bouton`.
+void verifieHoteDansUneBoite(HWND hote, const ExportsBoites& x, const std::string& marque,
+                             const std::function<void(std::int16_t n)>& appel, int bouton = IDOK);
+
+// The same from the loop of a box whose text holds `marque`, shown while a
+// creation of x.ancien loads its figure (a template of new figures the test
+// installed): the host destroys the slot being created, or creates its own
+// figure there. The creation answers 0 and leaves the slot as the host left
+// it.
+void verifieHoteDansUneBoiteDeCreation(HWND hote, const ExportsBoites& x, const std::string& marque);
+
+// A command dialog of class `classe` opened by `ouvre` (a menu command
+// given to the figure), its fields 1.. typed with `champs` and Ok pressed,
+// a second time while it stays open (the library may swallow the first
+// error report after its load); then closed by "Annuler" if still open.
+void valideDialogueCommande(HWND hote, const char* classe, const std::function<void()>& ouvre,
+                            const std::vector<std::string>& champs);
 
 // While a text applied to one figure waits on a box (the interpreter's box
 // of FXExecuterTexte, the editor's question), the host applies a correct

@@ -10,6 +10,7 @@
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
 #include "commun/Messages.h"
+#include "commun/ValeurProvisoire.h"
 #include "commun/baseProc.h"
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/langage/VXactionsDialogue.h"
@@ -94,10 +95,14 @@ struct Tplace {
 
 class TFenDialogVX final : public vcl::DialogueCommande {
 public:
-    explicit TFenDialogVX(std::int32_t numeroFigure) : numeroFigure_(numeroFigure) {}
+    explicit TFenDialogVX(std::int32_t numeroFigure) : numeroFigure_(numeroFigure), identite_(identiteDuNumero(numeroFigure)) {}
     bool initialise();
     void dispose();
     std::int32_t numeroFigure() const { return numeroFigure_; }
+    // While its Ok runs, a dialog closed by the program is not freed: the
+    // host's code run from the command's boxes may close it under that Ok.
+    bool enValidation() const { return enValidation_; }
+    void fermeePendantValidation() { fermeePendantValidation_ = true; }
     bool enchaine() const { return enchaine_; }
     bool termineParDialogue() const { return termine_; }
     void montre() const { ShowWindow(handle(), SW_SHOW); }
@@ -111,7 +116,14 @@ private:
     }
     void changeChampCourant(int champ, bool focus) override;
     void valideEtTermine() override {
-        if (valide() == Tissue::terminee) termine();
+        Tissue issue;
+        {
+            const ValeurProvisoire validation(enValidation_, true);
+            issue = valide();
+        }
+        // Closed meanwhile (the host destroyed the figure from a box of
+        // the command): nothing more to end.
+        if (!fermeePendantValidation_ && issue == Tissue::terminee) termine();
     }
     void termineFigure() override;
     void aide() override;
@@ -124,13 +136,22 @@ private:
         const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
         return partage != nullptr && partage->fermetureAnnexeEnCours;
     }
-    TfigureVolfig* figure() const { return figureDeNumero(numeroFigure_); }
+    // The figure the dialog was opened on, null once the host destroyed it
+    // or put another in its slot (from a box's loop, a notice's handler).
+    TfigureVolfig* figure() const { return figureDIdentite(identite_); }
+    static commun::IdentiteFigure identiteDuNumero(std::int32_t n) {
+        const TfigureVolfig* f = figureDeNumero(n);
+        return f != nullptr ? identiteFigure(*f) : commun::IdentiteFigure{};
+    }
     std::string invite(int ligne) const;
     void calculePlaces(const std::string& legende);
     bool recopieTextes(int& champTropLong);
     Tissue valide();
 
     std::int32_t numeroFigure_;
+    bool enValidation_ = false;
+    bool fermeePendantValidation_ = false;
+    commun::IdentiteFigure identite_;
     TdialogueCommande copie_;
     // A prototype's help, copied at layout: the prototype may go with its
     // figure (a host's new text) while the dialog stays open.
@@ -148,6 +169,17 @@ void fermeChoixDuDialogue() {
     if (const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
         partage != nullptr && partage->rappelsEnChoix)
         fermeFenetreRappels();
+}
+
+// Dialogs closed while their Ok ran, kept until it returned; freed at the
+// next opening or closing of a dialog.
+std::vector<std::unique_ptr<TFenDialogVX>>& fermeesPendantValidation() {
+    static std::vector<std::unique_ptr<TFenDialogVX>> fermees;
+    return fermees;
+}
+
+void libereFermees() {
+    std::erase_if(fermeesPendantValidation(), [](const std::unique_ptr<TFenDialogVX>& d) { return !d->enValidation(); });
 }
 
 std::unique_ptr<TFenDialogVX>& instance() {
@@ -562,7 +594,11 @@ Tissue TFenDialogVX::valide() {
     TfigureVolfig* f = figure();
     if (f == nullptr || !f->dialogue) return Tissue::refusee;
     const std::uint16_t commande = f->commandeCourante;
+    // The action's boxes and the requests' notices run the host's code: a
+    // figure it destroyed or replaced in the slot is no longer this dialog's
+    // (figure() no longer finds it).
     const bool reussi = appliqueDialogue(*f);
+    if (figure() == nullptr) return Tissue::refusee;
     // The window's part of what the action asked (repaint, menus, timers).
     const bool finaleCachee = !listeFinale_.visible();
     if (!reussi) {
@@ -587,10 +623,9 @@ Tissue TFenDialogVX::valide() {
         // The object's own dialog follows once the window request has set it.
         enchaine_ = true;
         ShowWindow(handle(), SW_HIDE);
-        appliqueDemandesFenetre(*f);
         // A function given by values is redefined in its own window, which
         // the closing opens: the description goes now.
-        if ((f = figure()) == nullptr || f->objetARedefinir == 0) {
+        if (!appliqueDemandesFenetre(*f) || (f = figure()) == nullptr || f->objetARedefinir == 0) {
             enchaine_ = false;
             return Tissue::terminee;
         }
@@ -601,8 +636,7 @@ Tissue TFenDialogVX::valide() {
         }
         return Tissue::enchainee;
     }
-    appliqueDemandesFenetre(*f);
-    if ((f = figure()) == nullptr) return Tissue::terminee;
+    if (!appliqueDemandesFenetre(*f) || (f = figure()) == nullptr) return Tissue::terminee;
     const HWND dessin = f->fenetre.fenetreDessin;
     switch (commande) {
         case commandeCopie:
@@ -800,6 +834,7 @@ void redefinitObjetDialogueVX(std::int32_t numeroFigure) {
 
 void fermeDialogueVX() {
     fermeFenetreExpressionPlane();
+    libereFermees();
     std::unique_ptr<TFenDialogVX>& fenetre = instance();
     if (fenetre == nullptr) return;
     std::unique_ptr<TFenDialogVX> partante = std::move(fenetre);
@@ -814,6 +849,10 @@ void fermeDialogueVX() {
         // window opens on it (menu command 128).
         if (f->objetParValeursARedefinir != 0)
             if (HWND w = fenetreFigure(*f); w != nullptr) PostMessageA(w, WM_COMMAND, commandeFonctionParValeurs, 0);
+    }
+    if (partante->enValidation()) {
+        partante->fermeePendantValidation();
+        fermeesPendantValidation().push_back(std::move(partante));
     }
 }
 

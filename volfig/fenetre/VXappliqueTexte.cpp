@@ -48,7 +48,8 @@ void garde(TfigureVolfig& f, TfigureVolfig& ancienne) {
     ancienne.proprietaireExterne = nullptr;
     memoriseEtatFigure(f, ancienne);
     if (f.importationActive != 0 && f.variablesPartagees == nullptr) inscritVariablesPartagees(f);
-    appliqueDemandesFenetre(f);
+    // A request's notice may have let the host take the figure away.
+    if (!appliqueDemandesFenetre(f)) return;
     // A figure being created is fitted to its window, computed and drawn
     // once its options are applied, by its creator; its window is told now
     // all the same, as a fit tells it.

@@ -91,6 +91,9 @@ void prepareFigureVierge(TfigureVolfig& f, std::optional<TtailleDessin> taille) 
 }
 
 std::uint16_t chargeFigure(TfigureVolfig& f, const Chaine255& nomFichier, std::optional<TtailleDessin> taille) {
+    // The template's boxes and the text's test lines run the host's code,
+    // which may take a filed figure away: the load then ends there.
+    const commun::IdentiteFigure identite = identiteFigure(f);
     prepareFigureVierge(f, taille);
     Chaine255 titre;
     commun::nomSansCheminNiExtension(nomFichier, titre);
@@ -98,6 +101,7 @@ std::uint16_t chargeFigure(TfigureVolfig& f, const Chaine255& nomFichier, std::o
     f.cheminFichier = nomFichier;
     if (nomFichier.empty()) {
         executeModeleFiguresNouvelles(f);
+        if (figurePerdue(identite)) return 0;
         memoriseVueInitiale(f);
         f.modifiee = 0;
         return 0;
@@ -126,6 +130,7 @@ std::uint16_t chargeFigure(TfigureVolfig& f, const Chaine255& nomFichier, std::o
         ligne = executeTexteAvecTests(f, std::string_view(texte.data()), modeChargementFichier);
     }
     afficherErreurs = true;
+    if (figurePerdue(identite)) return resultatFichierIllisible;
     if (ligne != 0) {
         rendFigureVide(f);
         const auto longueurLue = static_cast<std::ptrdiff_t>(std::string_view(texte.data()).size());
@@ -145,19 +150,20 @@ std::int32_t premiereFigureLibre() {
     return 0;
 }
 
-TfigureVolfig& creeFigurePourFenetre(HWND fenetre, HWND hote, const Chaine255& nomFichier, std::int32_t numero) {
+TfigureVolfig* creeFigurePourFenetre(HWND fenetre, HWND hote, const Chaine255& nomFichier, std::int32_t numero) {
     const vcl::Attente attente(fenetre);
-    auto nouvelle = std::make_unique<TfigureVolfig>();
-    TfigureVolfig& f = *nouvelle;
+    // Filed before the load: a host that destroys the figure or its form
+    // from a box of the load finds it, and the creation sees it gone.
+    TfigureVolfig& f = placeFigure(numero, std::make_unique<TfigureVolfig>());
     f.fenetre.fenetreDessin = fenetre;
     f.numeroFigure = numero;
+    const commun::IdentiteFigure identite = identiteFigure(f);
     // Read at the size the host window gives the figure once it is set.
     chargeFigure(f, nomFichier, tailleDessinDansFenetre(hote, true));
+    if (figurePerdue(identite)) return nullptr;
     f.modifiee = 0;
-    // Only once loaded: lookups by number do not find a half-loaded figure.
-    placeFigure(numero, std::move(nouvelle));
     if (!f.lignesGardees.empty()) demandeLignesDifferees(numero);
-    return f;
+    return &f;
 }
 
 }  // namespace volfig
@@ -181,7 +187,7 @@ std::int32_t FX_REGISTRE creeFigureVXPourFenetreExterne(HWND fenetre, const char
             f.grandsCaracteres = 1;
         f.modifiee = 0;
         placeFigure(n, std::move(nouvelle));
-        appliqueDemandesFenetre(f);
+        if (!appliqueDemandesFenetre(f)) return 0;
         ajusteFigureAFenetre(f);
         const std::string titre = nom.empty() ? "Figure Volfig " + std::to_string(n) : std::string(f.nomFigure.vue());
         f.legende = Chaine80(titre + " : ");

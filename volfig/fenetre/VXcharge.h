@@ -44,11 +44,12 @@ void prepareFigureVierge(TfigureVolfig& f, std::optional<TtailleDessin> taille =
 std::uint16_t chargeFigure(TfigureVolfig& f, const commun::Chaine255& nomFichier,
                            std::optional<TtailleDessin> taille = std::nullopt);
 
-// Makes the record of slot n drawing into the window, loads the file into
+// Files a new record in slot n drawing into the window, loads the file into
 // it at the drawing size the host window will give it (at least the default
-// one), files it (only once loaded) and asks the mother window for its
-// deferred lines, if any. The window is kept busy meanwhile.
-TfigureVolfig& creeFigurePourFenetre(HWND fenetre, HWND hote, const commun::Chaine255& nomFichier,
+// one) and asks the mother window for its deferred lines, if any. The
+// window is kept busy meanwhile. Null when the host took the figure away
+// from a box of the load (its slot then holds what the host left there).
+TfigureVolfig* creeFigurePourFenetre(HWND fenetre, HWND hote, const commun::Chaine255& nomFichier,
                                      std::int32_t numero);
 
 // The first empty slot of the table of figures; 0 when all 64 are taken.

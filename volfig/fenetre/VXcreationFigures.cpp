@@ -65,7 +65,7 @@ bool installeFigureHote(TfigureVolfig& f, const TVXFen& forme, const char* nomFi
     const commun::IdentiteFigure identite = identiteFigure(f);
     f.fenetre.fenetreHote = forme.fenetreHoteForme;
     f.fenetre.fenetreFiche = forme.handle();
-    appliqueDemandesFenetre(f);
+    if (!appliqueDemandesFenetre(f)) return false;
     f.fenetre.couleurFenetre = forme.couleur();
     if (texte != nullptr && texte[0] != '\0') {
         if (const commun::TcodeLangue langue = langueDeEnteteFigure(texte); langue != 0) appliqueLangueVX(langue);
@@ -136,11 +136,12 @@ std::int16_t FX_STDCALL VXCreeFigEtRenvoieNumero(HWND hote, const char* nomFichi
         const ValeurProvisoire creation(figureEnCreation, n);
         TVXFen* forme = creeFormeFigure(n, hote, options != nullptr ? std::string_view(options) : std::string_view());
         if (forme == nullptr) return 0;
-        TfigureVolfig& f = creeFigurePourFenetre(hote, hote, nomCourt(nomFichier), n);
-        f.fenetre.fenetreHoteRacine = nullptr;
         // A figure the host destroyed meanwhile was not created: its slot,
         // if the host filled it again, holds the host's own figure.
-        if (!installeFigureHote(f, *forme, nomFichier, texte)) return 0;
+        TfigureVolfig* f = creeFigurePourFenetre(hote, hote, nomCourt(nomFichier), n);
+        if (f == nullptr) return 0;
+        f->fenetre.fenetreHoteRacine = nullptr;
+        if (!installeFigureHote(*f, *forme, nomFichier, texte)) return 0;
         forme->fixeMinuterie(commun::timerSuiviHote, commun::periodeSuiviHote);
         return static_cast<std::int16_t>(n);
     });
@@ -155,9 +156,9 @@ void FX_STDCALL VXCreeFig(std::int16_t numeroFigure, const char* nomFichier, con
         forme->parametresFenetre =
             std::string(options != nullptr ? std::string_view(options) : std::string_view()).substr(0, vcl::longueurMaxParametresForme);
         const HWND fenetre = forme->visible() ? forme->handle() : forme->fenetreHoteForme;
-        TfigureVolfig& f = creeFigurePourFenetre(fenetre, forme->fenetreHoteForme, nomCourt(nomFichier), numeroFigure);
-        if (!installeFigureHote(f, *forme, nomFichier, texte)) return;
-        f.fenetre.fenetreHoteRacine = fenetreRacine(f.fenetre.fenetreHote);
+        TfigureVolfig* f = creeFigurePourFenetre(fenetre, forme->fenetreHoteForme, nomCourt(nomFichier), numeroFigure);
+        if (f == nullptr || !installeFigureHote(*f, *forme, nomFichier, texte)) return;
+        f->fenetre.fenetreHoteRacine = fenetreRacine(f->fenetre.fenetreHote);
     });
 }
 

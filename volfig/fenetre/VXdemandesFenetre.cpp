@@ -20,6 +20,7 @@
 #include "volfig/fenetre/VXredessin.h"
 #include "volfig/fenetre/VXvariablesPartagees.h"
 #include "volfig/fenetre/VXvue.h"
+#include "volfig/modele/VXtableFigures.h"
 #include "vcl/DemandesAnnexes.h"
 
 namespace volfig {
@@ -35,7 +36,9 @@ void poste(HWND fenetre, WPARAM commande) {
     if (fenetre != nullptr) PostMessageA(fenetre, WM_COMMAND, commande, 0);
 }
 
-void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
+// A request that runs the host's code more than once (commands repeated,
+// a movement told) stops as soon as the figure is gone.
+void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d, const commun::IdentiteFigure& identite) {
     switch (d.action) {
         case TactionFenetreVolfig::miseAJourMenus:
             miseAJourMenuFigure(f);
@@ -81,10 +84,10 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
             choisitMobile(f, f.objetClavier);
             break;
         case TactionFenetreVolfig::executeCommandesTouche:
-            for (int i = 0; i < d.fois; ++i) executeCommandesTouche(f, d.touche);
+            for (int i = 0; i < d.fois && !figurePerdue(identite); ++i) executeCommandesTouche(f, d.touche);
             break;
         case TactionFenetreVolfig::executeCommandes:
-            for (int i = 0; i < d.fois; ++i) executeListeCommandes(f, d.objets);
+            for (int i = 0; i < d.fois && !figurePerdue(identite); ++i) executeListeCommandes(f, d.objets);
             break;
         case TactionFenetreVolfig::tourneVueVersDirection:
             tourneVueVersDirection(f, d.fois, d.direction[0], d.direction[1], d.direction[2]);
@@ -130,7 +133,7 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
                 const std::uint8_t mobile = f.objetClavier;
                 f.objetClavier = d.objets[0];
                 signaleMouvementMobile(f, d.mouvement);
-                f.objetClavier = mobile;
+                if (!figurePerdue(identite)) f.objetClavier = mobile;
             }
             break;
     }
@@ -138,12 +141,17 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d) {
 
 }  // namespace
 
-void appliqueDemandesFenetre(TfigureVolfig& f) {
+bool appliqueDemandesFenetre(TfigureVolfig& f) {
+    const commun::IdentiteFigure identite = identiteFigure(f);
     // Taken out first: a request may run code that records new ones, which
     // wait for the next call.
     const std::vector<TdemandeFenetreVolfig> demandes = std::exchange(f.fenetre.etat.demandesFenetre, {});
-    for (const TdemandeFenetreVolfig& d : demandes) applique(f, d);
+    for (const TdemandeFenetreVolfig& d : demandes) {
+        applique(f, d, identite);
+        if (figurePerdue(identite)) return false;
+    }
     synchroniseVariablesPartagees(f);
+    return !figurePerdue(identite);
 }
 
 }  // namespace volfig

@@ -11,6 +11,9 @@ namespace volfig {
 // Carries out the figure's recorded window requests in their order and
 // clears them; nothing when there are none. Timers go to the figure's own
 // window (its form, or its window when it stands alone), never to a host's.
-void appliqueDemandesFenetre(TfigureVolfig& f);
+// A request may run the host's code (a notice, a command's box), which may
+// destroy the figure or put another in its slot: the requests then stop
+// there and the answer is false, the figure not to be touched any more.
+bool appliqueDemandesFenetre(TfigureVolfig& f);
 
 }  // namespace volfig

@@ -156,6 +156,9 @@ bool interromptTour(const commun::TMessageFigure& m) {
 }  // namespace
 
 void traiteMessageFigure(TfigureVolfig& f, const commun::TMessageFigure& m) {
+    // A command's box or notice runs the host's code, which may take the
+    // figure away: its window requests then go with it.
+    const commun::IdentiteFigure identite = identiteFigure(f);
     if (interromptTour(m)) termineTourAnime(f);
     if (f.noticeAffichee != 0 && !gardeNotice(m)) {
         f.noticeAffichee = 0;
@@ -197,7 +200,7 @@ void traiteMessageFigure(TfigureVolfig& f, const commun::TMessageFigure& m) {
         case WM_RBUTTONUP: termineGlissement(f); break;
         default: break;
     }
-    appliqueDemandesFenetre(f);
+    if (!figurePerdue(identite)) appliqueDemandesFenetre(f);
 }
 
 bool recoitTouche(TfigureVolfig& f, std::uint32_t touche) {

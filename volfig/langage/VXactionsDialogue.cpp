@@ -30,6 +30,7 @@
 #include "volfig/modele/VXprojection.h"
 #include "volfig/modele/VXsolides.h"
 #include "volfig/modele/VXstyleObjet.h"
+#include "volfig/modele/VXtableFigures.h"
 #include "volfig/modele/VXtype.h"
 #include "volfig/modele/VXvaleursObjets.h"
 
@@ -410,7 +411,15 @@ bool appliqueDialogue(TfigureVolfig& f) {
         return false;
     }
     const std::string texte = texteDefinitionDialogue(*d);
+    // The action's boxes run the host's code, which may destroy the figure
+    // or put another in its slot: the copy taken for it is then dropped,
+    // never put back into whatever the slot holds now.
+    const commun::IdentiteFigure identite = identiteFigure(f);
     const bool reussi = action != nullptr ? action->action(f, texte) : creeDepuisDialogue(f, texte);
+    if (figurePerdue(identite)) {
+        if (sousCopie) libereSauvegardeFigure();
+        return false;
+    }
     if (reussi) {
         if (sousCopie) {
             const bool etat = action == nullptr || action->etatAnnulation;

@@ -58,7 +58,8 @@ inline constexpr TnumeroPhrase erreurHauteurImpression = 634;
 std::string texteDefinitionDialogue(TdialogueCommande& dialogue);
 
 // Applies the figure's open dialog (f.dialogue) for its current command.
-// True when the action took effect.
+// True when the action took effect. False too, the figure untouched and its
+// copy dropped, when the host took the figure away from a box of the action.
 bool appliqueDialogue(TfigureVolfig& f);
 
 // A convex solid ";" a list of drawn objects: each object's drawing is

@@ -20,6 +20,7 @@
 #include "volfig/modele/VXprototype.h"
 #include "volfig/modele/VXordreObjets.h"
 #include "volfig/modele/VXstyleObjet.h"
+#include "volfig/modele/VXtableFigures.h"
 #include "volfig/modele/VXvaleursObjets.h"
 
 namespace volfig {
@@ -132,6 +133,9 @@ void signaleResultatCreation(TnumeroPhrase& erreur, const Chaine80& nom, bool de
 // ------------------------------------------------------------ one object
 
 TnumeroPhrase creeOuRedefinitObjet(TfigureVolfig& f, TdemandeCreation& d) {
+    // The result's box or question runs the host's code, which may destroy
+    // the figure or put another in its slot: nothing is then undone in it.
+    const commun::IdentiteFigure identite = identiteFigure(f);
     SauvegardeCreation avant(f, d.sauvegardePrise);
     d.sauvegardePrise = nullptr;
     const int nombreAvant = f.nombreObjets;
@@ -182,6 +186,10 @@ TnumeroPhrase creeOuRedefinitObjet(TfigureVolfig& f, TdemandeCreation& d) {
         if (d.erreur != 0) signaleResultatCreation(d.erreur, d.nom, f.creationNonValidesPermise != 0);
     } else if (d.erreur > 516) {
         signaleResultatCreation(d.erreur, d.nom, f.creationNonValidesPermise != 0);
+    }
+    if (figurePerdue(identite)) {
+        d.erreur = erreurRefusee;
+        return erreurRefusee;
     }
 
     const TnumeroPhrase resultat = d.erreur;
@@ -364,12 +372,16 @@ bool creeObjetDepuisTexte(TfigureVolfig& f, std::string_view texte, std::uint8_t
         return false;
     }
     d->definition = texte;
+    const commun::IdentiteFigure identite = identiteFigure(f);
     SauvegardeCreation avant(f);
     // The request's first object is given back from this backup.
     d->sauvegardePrise = &avant;
     creeObjetSelonConstruction(f, *d);
     d->sauvegardePrise = nullptr;
+    // A figure the host took away from a box of the creation is left alone.
+    if (figurePerdue(identite)) return false;
     if (d->erreur == 0 && verifieNomsObjets(f) != 0) d->erreur = erreurRefusee;
+    if (figurePerdue(identite)) return false;
     nom = d->nom.vue().substr(0, 10);
     creeNonValide = d->creeNonValide;
     if (d->erreur != 0) {
@@ -399,6 +411,7 @@ bool executeDemandeDialogue(TfigureVolfig& f, std::string_view texte) {
     }
     if (d->construction == commandePilotageClavier) d->cible = f.objetClavier;
     if (texte.size() > 255) d->erreur = erreurSyntaxe;
+    const commun::IdentiteFigure identite = identiteFigure(f);
     SauvegardeCreation avant(f);
     if (d->erreur == 0) {
         d->definition = texte;
@@ -409,7 +422,9 @@ bool executeDemandeDialogue(TfigureVolfig& f, std::string_view texte) {
         signaleResultatCreation(d->erreur, d->nom, false);
     }
     TnumeroPhrase erreur = d->erreur;
-    if (erreur == 0) erreur = verifieNomsObjets(f);
+    if (erreur == 0 && !figurePerdue(identite)) erreur = verifieNomsObjets(f);
+    // A figure the host took away from a box of the creation is left alone.
+    if (figurePerdue(identite)) return false;
     if (erreur != 0) {
         avant.restaure();
         if (dialogue != nullptr) {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "commun/ValeurProvisoire.h"
 #include "volfig/catalogues/VXphrases.h"
 #include "volfig/langage/VXexecutionLigne.h"
 #include "volfig/langage/VXlangue.h"
@@ -82,10 +82,19 @@ commun::Chaine255 argumentDirective(const char* texte) {
 // The host's text (a copy: a line may make the host change its text), the
 // next line's place and the host-lines flag held while the lines run.
 struct TlecteurLignesHote::Lecture {
-    Lecture(TfigureVolfig& f, const char* texte) : copie(texte), position(copie.c_str()), drapeau(f.executionDirecte, 1) {}
+    Lecture(TfigureVolfig& f, const char* texte)
+        : copie(texte), position(copie.c_str()), drapeau(&f.executionDirecte), avant(std::exchange(f.executionDirecte, 1)) {}
+    ~Lecture() {
+        if (drapeau != nullptr) *drapeau = avant;
+    }
+    Lecture(const Lecture&) = delete;
+    Lecture& operator=(const Lecture&) = delete;
     const std::string copie;
     const char* position;
-    const ValeurProvisoire<std::uint8_t> drapeau;
+    // The figure's flag, raised for the run and lowered at its end; null
+    // once the figure went away under the run.
+    std::uint8_t* drapeau;
+    const std::uint8_t avant;
 };
 
 TlecteurLignesHote::TlecteurLignesHote(TfigureVolfig& f, const char* texte) : figure_(f) {
@@ -93,6 +102,11 @@ TlecteurLignesHote::TlecteurLignesHote(TfigureVolfig& f, const char* texte) : fi
 }
 
 TlecteurLignesHote::~TlecteurLignesHote() = default;
+
+void TlecteurLignesHote::abandonne() {
+    if (lecture_ != nullptr) lecture_->drapeau = nullptr;
+    lecture_.reset();
+}
 
 bool TlecteurLignesHote::avance() {
     if (lecture_ == nullptr) return false;

@@ -62,6 +62,9 @@ public:
     bool avance();
     const commun::Chaine255& ligneTest() const { return ligneTest_; }
     const TresultatLignesHote& resultat() const { return resultat_; }
+    // Ends the run without touching the figure again: the host took it away
+    // (from a box of a test line) while the run waited.
+    void abandonne();
 
 private:
     struct Lecture;

@@ -456,14 +456,30 @@ std::uint8_t testParNumero(int numeroFigure, const char* phrase) {
 }
 
 int executeTexteAvecTests(TfigureVolfig& f, std::string_view texte, std::uint8_t mode) {
+    // A test line's box runs the host's code, which may destroy the figure
+    // or put another in its slot: the reading then stops there, the figure
+    // left alone.
+    const commun::IdentiteFigure identite = identiteFigure(f);
     TlecteurTexteFigure lecteur(f, texte, mode);
-    while (lecteur.avance()) testParTexte(f, lecteur.ligneTest().vue());
+    while (lecteur.avance()) {
+        testParTexte(f, lecteur.ligneTest().vue());
+        if (figurePerdue(identite)) return lectureInterrompue;
+    }
     return lecteur.resultat();
 }
 
 TresultatLignesHote executeLignesHoteAvecTests(TfigureVolfig& f, const char* texte) {
+    const commun::IdentiteFigure identite = identiteFigure(f);
     TlecteurLignesHote lecteur(f, texte);
-    while (lecteur.avance()) testParTexte(f, lecteur.ligneTest().vue());
+    while (lecteur.avance()) {
+        testParTexte(f, lecteur.ligneTest().vue());
+        if (figurePerdue(identite)) {
+            lecteur.abandonne();
+            TresultatLignesHote r;
+            r.arret = true;
+            return r;
+        }
+    }
     return lecteur.resultat();
 }
 

@@ -51,12 +51,19 @@ std::uint8_t testParTexte(TfigureVolfig& f, std::string_view phrase);
 // of a missing figure holds); a null phrase counts as an empty one.
 std::uint8_t testParNumero(int numeroFigure, const char* phrase);
 
+// What a reading answers when the host took its figure away (destroyed it,
+// or put another in its slot) from a test line's box: the figure is then
+// not to be touched any more.
+inline constexpr int lectureInterrompue = -1;
+
 // A figure text read as executeTexteFigure reads it, each property test
 // line run at its place (its answer is not used: a test line only shows its
-// messages) so that it sees the objects defined before it.
+// messages) so that it sees the objects defined before it. A figure gone
+// after a test line's box stops the reading: lectureInterrompue.
 int executeTexteAvecTests(TfigureVolfig& f, std::string_view texte, std::uint8_t mode);
 // A host's lines run as executeLignesHote runs them, each property test line
-// run at its place.
+// run at its place. A figure gone after a test line's box stops the run
+// (arret, an empty line), the figure untouched.
 TresultatLignesHote executeLignesHoteAvecTests(TfigureVolfig& f, const char* texte);
 
 }  // namespace volfig
