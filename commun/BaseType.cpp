@@ -33,8 +33,8 @@ TtableDesVariablesPartagees* tablePartagee() { return partageLu; }
 
 void fixeTablePartagee(TtableDesVariablesPartagees* partage) { partageLu = partage; }
 
-bool& interrupteurEchangeNoirBlanc() {
-    static bool sansPartage = false;
+std::uint8_t& interrupteurEchangeNoirBlanc() {
+    static std::uint8_t sansPartage = 0;
     return partageLu != nullptr ? partageLu->echangeNoirBlanc : sansPartage;
 }
 

@@ -71,11 +71,12 @@ struct TtableDesVariablesPartagees {
     bool nonValidesParDefaut;
     bool copieInterdite;
     bool suiviActivation;
-    // Set by a host (cleared at load): figures without host window painted
-    // with colour 1 and white exchanged. Each paint holds here what it does,
-    // and puts back what it found when it ends. In what was padding, so that
-    // no field a host reads moved.
-    bool echangeNoirBlanc;
+    // Set by a host (cleared at load) to any byte: 0 off, any other value on,
+    // figures without host window painted with colour 1 and white exchanged.
+    // A byte, not a bool, since a host may write any value. Each paint holds
+    // here what it does (1 or 0), and puts back what it found when it ends.
+    // In what was padding, so that no field a host reads moved.
+    std::uint8_t echangeNoirBlanc;
     HWND derniereFigureActive;
     std::int32_t gaucheCopie, hautCopie;
     std::int32_t largeurCopie, hauteurCopie;
@@ -162,9 +163,10 @@ TtableDesVariablesPartagees* tablePartagee();
 // Points the units at a record: the owner's at start-up, null at shut-down
 // (and a test's own record in unit tests). Does not take ownership.
 void fixeTablePartagee(TtableDesVariablesPartagees* partage);
-// The black-and-white exchange a host asks through the record; without a
-// record, a switch of this library's own that nothing but a paint sets.
-bool& interrupteurEchangeNoirBlanc();
+// The black-and-white exchange a host asks through the record, on when not 0;
+// without a record, a switch of this library's own that nothing but a paint
+// sets. Readers test it against 0, never for a bool's values.
+std::uint8_t& interrupteurEchangeNoirBlanc();
 
 // Replaces a text field of the record (texteFigureNouvellePlan/Espace) by a
 // copy of `texte` that either library may free; the old one is freed.

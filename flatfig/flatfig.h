@@ -173,11 +173,12 @@ typedef struct FXMessageFigure {
  * is an export, so they stay opaque here, but for one byte of the record.
  * The black-and-white exchange, FLATFIG_ECHANGE_NOIR_BLANC bytes from the
  * address FXTableDesVariablesPartagees gives (5747 in a 32-bit process, 6195
- * in a 64-bit one), is 0 at load; a host may set it. While it is not 0, the
- * figures without host window of both libraries (creeFigureFXPourFenetreExterne,
- * creeFigureVXPourFenetreExterne) are painted with black (colour 1) and white
- * exchanged, on a black background. A plane figure whose text gives its
- * background colour keeps that background; a space figure is then painted
+ * in a 64-bit one), is 0 at load; a host may write any value to it: 0 means
+ * off, any other value on. While it is not 0, the figures without host
+ * window of both libraries (creeFigureFXPourFenetreExterne,
+ * creeFigureVXPourFenetreExterne) are painted with black (colour 1) and
+ * white exchanged, on a black background. A plane figure whose text gives
+ * its background colour keeps that background; a space figure is then painted
  * as it is. Metafile pictures are never exchanged. The byte takes effect at a
  * figure's next paint (FXmetAjourFenetre, VXmetAjourFenetre), and each paint
  * leaves it as it found it. */

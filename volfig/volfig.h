@@ -99,7 +99,8 @@ typedef struct FXChaine255 {
 #endif
 
 /* Where the black-and-white exchange byte lies in flatfig.dll's shared
- * record (creeFigureVXPourFenetreExterne tells what it does). */
+ * record: any value a host writes there, 0 is off and any other value on
+ * (creeFigureVXPourFenetreExterne tells what it does). */
 #if defined(_WIN64) || defined(__x86_64__)
 #define VOLFIG_ECHANGE_NOIR_BLANC 6195
 #else
@@ -342,11 +343,12 @@ int32_t VOLFIG_REGISTRE VXfigureModifiee(int32_t numeroFigure);
  * number, 0 when all 64 slots are taken. While the black-and-white exchange
  * byte of flatfig.dll's shared record is not 0 (VOLFIG_ECHANGE_NOIR_BLANC
  * bytes from the address FXTableDesVariablesPartagees gives: 5747 in a
- * 32-bit process, 6195 in a 64-bit one; 0 at load, a host may set it), such
- * a figure is painted with black (colour 1) and white exchanged on a black
- * background, unless its text gives its background colour; metafile
- * pictures never are. The byte takes effect at the figure's next paint
- * (VXmetAjourFenetre), and each paint leaves it as it found it. */
+ * 32-bit process, 6195 in a 64-bit one; 0 at load; a host may write any
+ * value to it, 0 meaning off and any other value on), such a figure is
+ * painted with black (colour 1) and white exchanged on a black background,
+ * unless its text gives its background colour; metafile pictures never are.
+ * The byte takes effect at the figure's next paint (VXmetAjourFenetre), and
+ * each paint leaves it as it found it. */
 int32_t VOLFIG_REGISTRE creeFigureVXPourFenetreExterne(HWND fenetre, const char* nomFichier, COLORREF couleur);
 /* Destroys figure n's record; the window VXCreeFigEtRenvoieNumero gave it
  * stays. */

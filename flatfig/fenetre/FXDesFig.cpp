@@ -53,7 +53,7 @@ class Peinture {
 public:
     Peinture(TfigureFlatfig& f, HDC dc)
         : inverse_(interrupteurEchangeNoirBlanc(),
-                   interrupteurEchangeNoirBlanc() && !f.fenetre.peintureImage && f.fenetre.fenetreFiche == nullptr) {
+                   std::uint8_t{videoInverse() && !f.fenetre.peintureImage && f.fenetre.fenetreFiche == nullptr}) {
         if (enCours.profondeur > 0 && enCours.dc == dc) {
             ++enCours.profondeur;
             imbriquee_ = true;
@@ -82,7 +82,7 @@ public:
     Peinture& operator=(const Peinture&) = delete;
 
 private:
-    ValeurProvisoire<bool> inverse_;
+    ValeurProvisoire<std::uint8_t> inverse_;
     bool imbriquee_ = false;
     PeintureEnCours precedente_;
 };
@@ -198,7 +198,7 @@ HDC contexteGarde(std::unique_ptr<ContexteTampon>& contexte, HBITMAP bitmap) {
 
 // ---------------------------------------------------------------- colours
 
-bool videoInverse() { return interrupteurEchangeNoirBlanc(); }
+bool videoInverse() { return interrupteurEchangeNoirBlanc() != 0; }
 
 COLORREF couleurAffichee(COLORREF couleur) {
     if (!videoInverse()) return couleur;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -152,6 +154,27 @@ TEST(TablePartageeProprietaire, LeProprietaireEtLePointeurSontDistincts) {
     flatfig::arreteBaseType();
     EXPECT_EQ(tablePartagee(), nullptr);
     EXPECT_EQ(FXTableDesVariablesPartagees(), nullptr);
+}
+
+// A host may write any byte to the black-and-white exchange, straight into
+// the record at the field's offset: 0 is off, any other value on. What the
+// painters read through the switch is that, and reading leaves the byte as
+// the host wrote it.
+TEST(TablePartageeProprietaire, EchangeNoirBlancToutOctet) {
+    flatfig::demarreBaseType();
+    auto* octet = reinterpret_cast<unsigned char*>(FXTableDesVariablesPartagees()) +
+                  offsetof(TtableDesVariablesPartagees, echangeNoirBlanc);
+    EXPECT_EQ(*octet, 0) << "off at load";
+    const struct {
+        unsigned char ecrit;
+        bool actif;
+    } cas[] = {{1, true}, {2, true}, {0x80, true}, {0xFF, true}, {0, false}};
+    for (const auto& c : cas) {
+        std::memcpy(octet, &c.ecrit, 1);
+        EXPECT_EQ(interrupteurEchangeNoirBlanc() != 0, c.actif) << int(c.ecrit);
+        EXPECT_EQ(*octet, c.ecrit) << int(c.ecrit);
+    }
+    flatfig::arreteBaseType();
 }
 
 // The texts either library may free: replaced and freed through the matched

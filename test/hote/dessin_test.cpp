@@ -142,11 +142,11 @@ TEST_F(DessinHote, FormesALeursPixels) {
 }
 
 // The black-and-white exchange byte of the shared record, at the offset the
-// public header gives, is 0 at load; set by the host, the figure in its own
-// window is painted at its next paint with colour 1 and white exchanged (a
-// background of colour 1, a black segment white, a white one colour 1, a red
-// one red), and the byte is left as the host set it. Cleared, the next paint
-// is as before.
+// public header gives, is 0 at load; set by the host to any value but 0, the
+// figure in its own window is painted at its next paint with colour 1 and
+// white exchanged (a background of colour 1, a black segment white, a white
+// one colour 1, a red one red), and the byte is left as the host set it.
+// Cleared, the next paint is as before.
 TEST_F(DessinHote, EchangeNoirBlanc) {
     const auto table = EXPORT_DE(dll, FXTableDesVariablesPartagees);
     const auto metAJour = EXPORT_DE(dll, FXmetAjourFenetre);
@@ -162,7 +162,8 @@ TEST_F(DessinHote, EchangeNoirBlanc) {
     const struct {
         unsigned char octet;
         DWORD fond, noirPeint, blancPeint;
-    } cas[] = {{1, noir, blanc, noir}, {0, blanc, noir, blanc}};
+    } cas[] = {{1, noir, blanc, noir},    {0, blanc, noir, blanc},    {2, noir, blanc, noir},
+                 {0x80, noir, blanc, noir}, {0xFF, noir, blanc, noir}, {0, blanc, noir, blanc}};
     for (const auto& c : cas) {
         SCOPED_TRACE(static_cast<int>(c.octet));
         *octet = c.octet;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "test/support/Encre.h"
 #include "test/support/HoteDll.h"
 #include "test/support/ImageLue.h"
 
@@ -72,16 +73,7 @@ int CaptureEcran::nombre(COLORREF couleur, RECT zone) const {
 }
 
 RECT CaptureEcran::encre(COLORREF fond, RECT zone) const {
-    RECT r{largeur_, hauteur_, -1, -1};
-    for (int y = std::max<int>(zone.top, 0); y < std::min<int>(zone.bottom, hauteur_); ++y)
-        for (int x = std::max<int>(zone.left, 0); x < std::min<int>(zone.right, largeur_); ++x)
-            if (pixel(x, y) != fond) {
-                r.left = std::min<LONG>(r.left, x);
-                r.top = std::min<LONG>(r.top, y);
-                r.right = std::max<LONG>(r.right, x + 1);
-                r.bottom = std::max<LONG>(r.bottom, y + 1);
-            }
-    return r;
+    return rectangleEncre(zone, largeur_, hauteur_, [&](int x, int y) { return pixel(x, y) != fond; });
 }
 
 double CaptureEcran::proportion(COLORREF couleur, const std::vector<RECT>& exclues, int* comptes) const {

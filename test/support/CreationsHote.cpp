@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "commun/Messages.h"
+#include "test/support/Encre.h"
 #include "test/support/HoteDll.h"
 #include "test/support/ImageLue.h"
 #include "test/support/RepondeurBoites.h"
@@ -24,12 +26,6 @@ std::string texteDe(const ExportsCreation& x, std::int16_t n) {
     EXPECT_EQ(x.texte(n, t.data()), longueur);
     t.resize(static_cast<std::size_t>(longueur));
     return t;
-}
-
-SIZE tailleClient(HWND h) {
-    RECT r{};
-    GetClientRect(h, &r);
-    return {r.right, r.bottom};
 }
 
 // How many pixels of the rectangle [x1, x2) x [y1, y2) differ between two
@@ -70,18 +66,36 @@ bool appliqueDansEditeur(const ExportsRelecture& r, HWND hote, std::int16_t n, c
            pompeMessagesJusqua([&] { return !IsWindow(editeur); }, 3000);
 }
 
+// A host window's size and the displays band and display place a figure
+// asks in it, more than a small window's drawing holds.
+struct FenetreEtBandeau {
+    int largeur, hauteur, bandeau, xAffichage;
+    // The case, for a failure's message.
+    std::string trace() const {
+        return std::to_string(largeur) + " x " + std::to_string(hauteur) + ", band " + std::to_string(bandeau) +
+               ", display at x = " + std::to_string(xAffichage);
+    }
+};
+
+// The figure of one display, t at (xAffichage, 180), with that band: its
+// text and the two lines it must write back whatever the window.
+struct FigureBandeau {
+    FigureBandeau(const char* entete, const FenetreEtBandeau& c)
+        : bandeau("Hauteur de la zone des affichages: " + std::to_string(c.bandeau)),
+          place("Position de l'affichage t: (" + std::to_string(c.xAffichage) + ",180)"),
+          texte(std::string(entete) + "\r\nt affichage du texte: bonjour\r\n" + bandeau + "\r\n" + place + "\r\n") {}
+    std::string bandeau, place, texte;
+};
+
 }  // namespace
 
 void verifieRelecturesDansFenetres(const ExportsCreation& x, const ExportsRelecture& r, const char* entete) {
-    const struct {
-        int largeur, hauteur, bandeau, xAffichage;
-    } cas[] = {
+    const FenetreEtBandeau cas[] = {
         {1, 1, 200, 400},
         {300, 150, 200, 400},
         {1000, 700, 200, 400},
         {1000, 700, 442, 800},
     };
-    constexpr int yAffichage = 180;
     const std::string autre = std::string(entete) + "\r\nu affichage du texte: autre\r\n";
     // Each path reads the whole text of figure n, `texte`, again; only the
     // editor asks something (its own answerer confirms).
@@ -117,27 +131,24 @@ void verifieRelecturesDansFenetres(const ExportsCreation& x, const ExportsRelect
          }},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(std::to_string(c.largeur) + " x " + std::to_string(c.hauteur) + ", band " +
-                     std::to_string(c.bandeau) + ", display at x = " + std::to_string(c.xAffichage));
-        const std::string bandeau = "Hauteur de la zone des affichages: " + std::to_string(c.bandeau);
-        const std::string place =
-            "Position de l'affichage t: (" + std::to_string(c.xAffichage) + "," + std::to_string(yAffichage) + ")";
-        const std::string figure = std::string(entete) + "\r\nt affichage du texte: bonjour\r\n" + bandeau + "\r\n" +
-                                   place + "\r\n";
+        SCOPED_TRACE(c.trace());
+        const FigureBandeau figure(entete, c);
         const FenetreExacte fenetre(c.largeur, c.hauteur);
         for (const auto& chemin : chemins) {
             SCOPED_TRACE(chemin.comment);
-            const std::int16_t n = x.cree(fenetre.hwnd(), nullptr, figure.c_str());
+            const std::int16_t n = x.cree(fenetre.hwnd(), nullptr, figure.texte.c_str());
             ASSERT_NE(n, 0);
             const std::string texte = texteDe(x, n);
-            ASSERT_NE(texte.find(bandeau), std::string::npos) << texte;
-            ASSERT_NE(texte.find(place), std::string::npos) << texte;
+            ASSERT_NE(texte.find(figure.bandeau), std::string::npos) << texte;
+            ASSERT_NE(texte.find(figure.place), std::string::npos) << texte;
             const ImageFigure avant(x, n, c.largeur, c.hauteur);
             {
                 std::optional<RepondeurBoites> boites;
                 if (!chemin.demande) boites.emplace(IDOK, 3);
                 EXPECT_TRUE(chemin.relit(n, fenetre.hwnd(), texte));
-                if (boites) EXPECT_EQ(boites->nombreReponses(), 0) << boites->texteStatique();
+                if (boites) {
+                    EXPECT_EQ(boites->nombreReponses(), 0) << boites->texteStatique();
+                }
             }
             EXPECT_EQ(texteDe(x, n), texte);
             // The hosted drawing is a pixel less each way than the client;
@@ -231,22 +242,14 @@ void verifieDoubleCadreRelu(const ExportsCreation& x, const ExportsRelecture& r,
 }
 
 void verifieCreationsDansFenetres(const ExportsCreation& x, const char* entete) {
-    const struct {
-        int largeur, hauteur, bandeau, xAffichage;
-    } cas[] = {
+    const FenetreEtBandeau cas[] = {
         {1, 1, 200, 400},      {10, 10, 200, 400},    {300, 150, 200, 400},
         {1000, 700, 200, 400}, {1000, 700, 442, 800},
     };
-    constexpr int yAffichage = 180;
     for (const auto& c : cas) {
-        SCOPED_TRACE(std::to_string(c.largeur) + " x " + std::to_string(c.hauteur) + ", band " +
-                     std::to_string(c.bandeau) + ", display at x = " + std::to_string(c.xAffichage));
-        const std::string bandeau = "Hauteur de la zone des affichages: " + std::to_string(c.bandeau);
-        const std::string place =
-            "Position de l'affichage t: (" + std::to_string(c.xAffichage) + "," + std::to_string(yAffichage) + ")";
-        const std::string figure = std::string(entete) + "\r\nt affichage du texte: bonjour\r\n" + bandeau + "\r\n" +
-                                   place + "\r\n";
-        const std::string fichier = fichierTemporaire((std::string("creation") + x.extension).c_str(), figure);
+        SCOPED_TRACE(c.trace());
+        const FigureBandeau figure(entete, c);
+        const std::string fichier = fichierTemporaire((std::string("creation") + x.extension).c_str(), figure.texte);
         const FenetreExacte fenetre(c.largeur, c.hauteur);
         RepondeurBoites boites(IDOK, 3);
         const struct {
@@ -254,7 +257,7 @@ void verifieCreationsDansFenetres(const ExportsCreation& x, const char* entete) 
             bool externe;
             std::int32_t figure;
         } creees[] = {
-            {"over a host window, from the text", false, x.cree(fenetre.hwnd(), nullptr, figure.c_str())},
+            {"over a host window, from the text", false, x.cree(fenetre.hwnd(), nullptr, figure.texte.c_str())},
             {"over a host window, from a file", false, x.cree(fenetre.hwnd(), fichier.c_str(), nullptr)},
             {"in the caller's own window, from a file", true, x.creeExterne(fenetre.hwnd(), fichier.c_str())},
         };
@@ -264,8 +267,8 @@ void verifieCreationsDansFenetres(const ExportsCreation& x, const char* entete) 
             ASSERT_NE(f.figure, 0);
             const auto n = static_cast<std::int16_t>(f.figure);
             const std::string texte = texteDe(x, n);
-            EXPECT_NE(texte.find(bandeau), std::string::npos) << texte;
-            EXPECT_NE(texte.find(place), std::string::npos) << texte;
+            EXPECT_NE(texte.find(figure.bandeau), std::string::npos) << texte;
+            EXPECT_NE(texte.find(figure.place), std::string::npos) << texte;
             if (premier.empty()) premier = texte;
             EXPECT_EQ(texte, premier);
             if (c.largeur >= 300 && c.hauteur < c.bandeau) {

@@ -1,6 +1,8 @@
 #pragma once
 // Where a drawing left ink in a memory context, and what two drawings of the
-// same size do not share.
+// same size do not share; the box of the inked pixels that every picture
+// reader of the tests takes (a memory context, a screen capture), and a
+// window's copy into a memory context.
 #include <windows.h>
 
 #include <algorithm>
@@ -10,47 +12,51 @@
 
 namespace tests {
 
+// The smallest rectangle holding every pixel (x, y) of zone, cut to
+// [0, largeur) x [0, hauteur), for which encree(x, y) holds; empty
+// (left >= right) when there is none.
+template <class Encree>
+RECT rectangleEncre(RECT zone, int largeur, int hauteur, Encree encree) {
+    RECT r{};
+    bool trouve = false;
+    for (LONG y = std::max<LONG>(zone.top, 0); y < std::min<LONG>(zone.bottom, hauteur); ++y)
+        for (LONG x = std::max<LONG>(zone.left, 0); x < std::min<LONG>(zone.right, largeur); ++x)
+            if (encree(static_cast<int>(x), static_cast<int>(y))) {
+                r = trouve ? RECT{std::min(r.left, x), std::min(r.top, y), std::max(r.right, x + 1),
+                                  std::max(r.bottom, y + 1)}
+                           : RECT{x, y, x + 1, y + 1};
+                trouve = true;
+            }
+    return r;
+}
+
 // The smallest rectangle holding every pixel of zone (the whole context when
 // not given) that is not white; empty (left >= right) when there is none.
 inline RECT encre(const vcl::ContexteMemoire& m, RECT zone = {0, 0, LONG_MAX, LONG_MAX}) {
-    zone.right = std::min<LONG>(zone.right, m.largeur());
-    zone.bottom = std::min<LONG>(zone.bottom, m.hauteur());
-    RECT r{m.largeur(), m.hauteur(), -1, -1};
-    for (int y = std::max<LONG>(zone.top, 0); y < zone.bottom; ++y)
-        for (int x = std::max<LONG>(zone.left, 0); x < zone.right; ++x)
-            if (m.pixel(x, y) != 0xFFFFFF) {
-                r.left = std::min<LONG>(r.left, x);
-                r.top = std::min<LONG>(r.top, y);
-                r.right = std::max<LONG>(r.right, x + 1);
-                r.bottom = std::max<LONG>(r.bottom, y + 1);
-            }
-    return r;
+    return rectangleEncre(zone, m.largeur(), m.hauteur(), [&](int x, int y) { return m.pixel(x, y) != 0xFFFFFF; });
 }
 
 // The smallest rectangle holding every pixel of zone where two contexts of
 // the same size differ; empty (left >= right) when they agree there.
 inline RECT encreDifferente(const vcl::ContexteMemoire& a, const vcl::ContexteMemoire& b, RECT zone) {
-    zone.left = std::max<LONG>(zone.left, 0);
-    zone.top = std::max<LONG>(zone.top, 0);
-    zone.right = std::min<LONG>(zone.right, std::min(a.largeur(), b.largeur()));
-    zone.bottom = std::min<LONG>(zone.bottom, std::min(a.hauteur(), b.hauteur()));
-    RECT r{zone.right, zone.bottom, -1, -1};
-    for (int y = zone.top; y < zone.bottom; ++y)
-        for (int x = zone.left; x < zone.right; ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                r.left = std::min<LONG>(r.left, x);
-                r.top = std::min<LONG>(r.top, y);
-                r.right = std::max<LONG>(r.right, x + 1);
-                r.bottom = std::max<LONG>(r.bottom, y + 1);
-            }
-    return r;
+    return rectangleEncre(zone, std::min(a.largeur(), b.largeur()), std::min(a.hauteur(), b.hauteur()),
+                          [&](int x, int y) { return a.pixel(x, y) != b.pixel(x, y); });
 }
 
-// The window's client area, once painted (its children too), copied into
-// `copie` from its top left corner.
-inline void copieFenetrePeinte(HWND fenetre, const vcl::ContexteMemoire& copie) {
-    RedrawWindow(fenetre, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    const HDC dc = GetDC(fenetre);
+// Which part of a window a copy takes.
+enum class PartieFenetre {
+    client,   // its client area
+    entiere,  // the whole window as the screen shows it: frame, caption and menu bar
+};
+
+// The window, once painted (its children too, and its frame when the copy
+// takes it), copied into `copie` from the top left corner of that part.
+inline void copieFenetrePeinte(HWND fenetre, const vcl::ContexteMemoire& copie,
+                               PartieFenetre partie = PartieFenetre::client) {
+    const bool entiere = partie == PartieFenetre::entiere;
+    RedrawWindow(fenetre, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN | (entiere ? RDW_FRAME : 0));
+    const HDC dc = entiere ? GetWindowDC(fenetre) : GetDC(fenetre);
     BitBlt(copie.dc(), 0, 0, copie.largeur(), copie.hauteur(), dc, 0, 0, SRCCOPY);
     ReleaseDC(fenetre, dc);
 }

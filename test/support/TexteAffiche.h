@@ -9,7 +9,6 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,31 +17,15 @@
 
 namespace tests {
 
-// The whole window as the screen shows it, from its top-left corner.
-inline void copieFenetreEntiere(HWND fenetre, const vcl::ContexteMemoire& copie) {
-    RedrawWindow(fenetre, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    const HDC dc = GetWindowDC(fenetre);
-    BitBlt(copie.dc(), 0, 0, copie.largeur(), copie.hauteur(), dc, 0, 0, SRCCOPY);
-    ReleaseDC(fenetre, dc);
-}
-
 // The box of the pixels of `zone` that differ from the background, read in
 // each column at row `ligneFond` (a caption's background shades from left to
 // right); empty (left >= right) when there is none.
 inline RECT encreSurFond(const vcl::ContexteMemoire& m, RECT zone, int ligneFond) {
-    RECT r{zone.right, zone.bottom, zone.left - 1, zone.top - 1};
-    for (int x = std::max<LONG>(zone.left, 0); x < std::min<LONG>(zone.right, m.largeur()); ++x) {
-        const COLORREF fond = m.pixel(x, ligneFond);
-        for (int y = std::max<LONG>(zone.top, 0); y < std::min<LONG>(zone.bottom, m.hauteur()); ++y)
-            if (m.pixel(x, y) != fond) {
-                r.left = std::min<LONG>(r.left, x);
-                r.top = std::min<LONG>(r.top, y);
-                r.right = std::max<LONG>(r.right, x + 1);
-                r.bottom = std::max<LONG>(r.bottom, y + 1);
-            }
-    }
-    return r;
+    return rectangleEncre(zone, m.largeur(), m.hauteur(),
+                          [&](int x, int y) { return m.pixel(x, y) != m.pixel(x, ligneFond); });
 }
+
+inline SIZE taille(const RECT& r) { return r.left < r.right ? SIZE{r.right - r.left, r.bottom - r.top} : SIZE{0, 0}; }
 
 // The size of the ink of a text drawn whole in that font, black on white.
 inline SIZE encreTexte(HFONT police, const std::string& texte) {
@@ -51,8 +34,7 @@ inline SIZE encreTexte(HFONT police, const std::string& texte) {
     SetTextColor(m.dc(), RGB(0, 0, 0));
     SetBkMode(m.dc(), TRANSPARENT);
     TextOutA(m.dc(), 20, 20, texte.c_str(), static_cast<int>(texte.size()));
-    const RECT e = encreSurFond(m, {0, 0, m.largeur(), m.hauteur()}, 0);
-    return e.left < e.right ? SIZE{e.right - e.left, e.bottom - e.top} : SIZE{0, 0};
+    return taille(encre(m));
 }
 
 // The system's caption font.
@@ -70,8 +52,6 @@ struct EncresTexte {
     SIZE dessinee{}, entiere{};
 };
 
-inline SIZE taille(const RECT& r) { return r.left < r.right ? SIZE{r.right - r.left, r.bottom - r.top} : SIZE{0, 0}; }
-
 // The caption of a top-level window, between the icon of its system menu
 // and its buttons.
 inline EncresTexte encresLegende(HWND fenetre) {
@@ -83,7 +63,7 @@ inline EncresTexte encresLegende(HWND fenetre) {
     GetClientRect(fenetre, &c);
     MapWindowPoints(fenetre, nullptr, reinterpret_cast<POINT*>(&c), 2);
     const vcl::ContexteMemoire copie(w.right - w.left, w.bottom - w.top);
-    copieFenetreEntiere(fenetre, copie);
+    copieFenetrePeinte(fenetre, copie, PartieFenetre::entiere);
     // The frame is as wide at the top as at the left.
     const int cadre = c.left - w.left, bouton = GetSystemMetrics(SM_CXSIZE);
     const auto style = static_cast<DWORD>(GetWindowLongPtrA(fenetre, GWL_STYLE));

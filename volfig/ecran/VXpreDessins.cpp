@@ -7,6 +7,7 @@
 
 #include "commun/FXBasCal.h"
 #include "commun/GardeFlottant.h"
+#include "commun/Surcharges.h"
 #include "volfig/ecran/VXpreDessinsSolides.h"
 #include "volfig/ecran/VXtraces.h"
 #include "volfig/modele/VXechantillons.h"

@@ -357,11 +357,11 @@ void peintFigure(TfigureVolfig& f) {
     // switch holds until the paint ends.
     const bool fondFigure = !f.texteCouleurFond.empty();
     COLORREF fond = fondFigure ? f.couleurFond : f.fenetre.couleurFenetre;
-    bool& echange = commun::interrupteurEchangeNoirBlanc();
-    const ValeurProvisoire echangePeinture(echange,
-                                           echange && !e.metafileEnCours && figureAutonome(f) && !fondFigure);
+    std::uint8_t& echange = commun::interrupteurEchangeNoirBlanc();
+    const ValeurProvisoire echangePeinture(
+        echange, std::uint8_t{echangeNoirBlanc() && !e.metafileEnCours && figureAutonome(f) && !fondFigure});
     e.modeCache = modeCacheDe(f);
-    if (echange) fond = noir;
+    if (echangeNoirBlanc()) fond = noir;
     oublieFonte();
     e.couleurTexteFixee = false;
 

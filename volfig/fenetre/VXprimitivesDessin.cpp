@@ -19,7 +19,7 @@ TetatPeintre& peintre() {
     return etat;
 }
 
-bool echangeNoirBlanc() { return commun::interrupteurEchangeNoirBlanc(); }
+bool echangeNoirBlanc() { return commun::interrupteurEchangeNoirBlanc() != 0; }
 
 TblocDessin& blocDessin(TfigureVolfig& f) {
     if (f.fenetre.blocDessin == nullptr)

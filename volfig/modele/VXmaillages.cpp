@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "commun/GardeFlottant.h"
+#include "commun/Surcharges.h"
 #include "volfig/modele/VXcalculObjet.h"
 #include "volfig/modele/VXfonctions.h"
 #include "volfig/modele/VXsolides.h"

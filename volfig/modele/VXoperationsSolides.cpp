@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "commun/Surcharges.h"
 #include "volfig/modele/VXcalculObjet.h"
 #include "volfig/modele/VXcalculVectoriel.h"
 #include "volfig/modele/VXsecondDegre.h"

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "commun/FXBasCal.h"
+#include "commun/Surcharges.h"
 
 #include "volfig/modele/VXetapesRevue.h"
 #include "volfig/modele/VXmasquesCalotte.h"

@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-
+#include "commun/Surcharges.h"
 #include "volfig/modele/VXvaleursObjets.h"
 
 namespace volfig {

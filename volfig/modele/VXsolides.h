@@ -208,15 +208,6 @@ using Tsolide = std::variant<TsolidePolyedre, TsolideSphere, TsolideCalotte, Tso
 
 TgenreSolide genreSolide(const Tsolide& s);
 
-// One visitor of a record made of one lambda per kind: std::visit with it
-// does not compile while a kind has none.
-template <class... F>
-struct surcharges : F... {
-    using F::operator()...;
-};
-template <class... F>
-surcharges(F...) -> surcharges<F...>;
-
 // One figure's table: slots 1..100 (slot 0 is "no record" everywhere) and
 // the opaque solids of the current drawing (the count is the drawing's).
 struct TtableSolides {

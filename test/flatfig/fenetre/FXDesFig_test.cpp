@@ -252,13 +252,13 @@ TEST_F(Peintre, VideoInverse) {
     segment(10, 100, 200, 100, RGB(1, 0, 0));
     segment(10, 120, 200, 120, RGB(255, 255, 255));
     segment(10, 140, 200, 140, rouge);
-    partage.echangeNoirBlanc = true;
+    partage.echangeNoirBlanc = 1;
     peint();
     EXPECT_EQ(px(5, 5), enPixel(1));
     EXPECT_EQ(px(50, 100), blancPixel);
     EXPECT_EQ(px(50, 120), enPixel(1));
     EXPECT_EQ(px(50, 140), enPixel(rouge));
-    EXPECT_TRUE(partage.echangeNoirBlanc);
+    EXPECT_EQ(partage.echangeNoirBlanc, 1);
 
     f->couleurFondDonnee = true;
     f->couleurFond = RGB(0, 0, 80);
@@ -270,7 +270,7 @@ TEST_F(Peintre, VideoInverse) {
     peint();
     EXPECT_EQ(px(5, 5), blancPixel);
     EXPECT_EQ(px(50, 100), enPixel(1));
-    EXPECT_TRUE(partage.echangeNoirBlanc);
+    EXPECT_EQ(partage.echangeNoirBlanc, 1);
 }
 
 // A hosted figure shows a blue frame while it draws into its own form, a cyan

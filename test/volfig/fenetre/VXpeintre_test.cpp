@@ -45,7 +45,7 @@ protected:
         f.fenetre.couleurFenetre = blanc;
     }
     void TearDown() override {
-        partage_->echangeNoirBlanc = false;
+        partage_->echangeNoirBlanc = 0;
         volfig::libereBlocDessin(f);
         volfig::oublieExportsPlans();
         tests::AvecBibliothequePlaneVX::TearDown();
@@ -76,11 +76,11 @@ protected:
 
 TEST_F(PeintreVX, EchangeNoirBlancSansFenetreHote) {
     point(14, 40, 30);
-    partage_->echangeNoirBlanc = true;
+    partage_->echangeNoirBlanc = 1;
     volfig::peintImage(f);
     EXPECT_EQ(pixel(5, 5), RGB(1, 0, 0)) << "the background becomes the stored black";
     EXPECT_EQ(pixel(40, 30), blanc) << "a black point is drawn white";
-    EXPECT_TRUE(partage_->echangeNoirBlanc) << "the switch is given back after the paint";
+    EXPECT_EQ(partage_->echangeNoirBlanc, 1) << "the switch is given back after the paint";
 
     // Hosted, the same figure is painted as it is.
     f.fenetre.fenetreHote = GetDesktopWindow();

@@ -229,10 +229,10 @@ TEST_F(PeintureVX, PointAuPixelDeLaProjection) {
 }
 
 // The black-and-white exchange byte of the plane library's shared record, at
-// the offset the public header gives, is 0 at load; set by the host, a
-// figure in its own window is painted at its next paint on a background of
-// colour 1 with its black point white, and the paint leaves the byte as the
-// host set it. Cleared, the next paint is as before.
+// the offset the public header gives, is 0 at load; set by the host to any
+// value but 0, a figure in its own window is painted at its next paint on a
+// background of colour 1 with its black point white, and the paint leaves the
+// byte as the host set it. Cleared, the next paint is as before.
 TEST_F(PeintureVX, EchangeNoirBlanc) {
     tests::BibliothequeChargee plan{"flatfig.dll"};
     const auto table = EXPORT_DE(plan, FXTableDesVariablesPartagees);
@@ -247,7 +247,7 @@ TEST_F(PeintureVX, EchangeNoirBlanc) {
     const struct {
         unsigned char octet;
         COLORREF fond, point;
-    } cas[] = {{1, noir, blanc}, {0, blanc, noir}};
+    } cas[] = {{1, noir, blanc}, {0, blanc, noir}, {2, noir, blanc}, {0x80, noir, blanc}, {0xFF, noir, blanc}, {0, blanc, noir}};
     for (const auto& c : cas) {
         SCOPED_TRACE(static_cast<int>(c.octet));
         *octet = c.octet;
