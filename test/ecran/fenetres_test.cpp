@@ -343,9 +343,18 @@ void verifieFenetre(HWND h, const CasFenetre& c, const std::string& fichierEchec
 
     // What the screen shows, read again while the window system has not
     // yet put all of the paint there (a loaded machine): a window that
-    // paints no background never gets it right.
+    // paints no background never gets it right. Test programs running
+    // beside this one raise their own windows, which may restack the
+    // screen under this one's: a top-level window is raised again, where
+    // it stands, before each new reading.
+    const bool premierNiveau = (GetWindowLongPtrA(h, GWL_STYLE) & WS_CHILD) == 0;
     std::vector<std::string> echecs;
     for (int essai = 0; essai < 15; ++essai) {
+        if (essai > 0 && premierNiveau) {
+            RECT r{};
+            GetWindowRect(h, &r);
+            tests::metAuPremierPlan(h, POINT{r.left, r.top});
+        }
         const tests::CaptureEcran image = tests::CaptureEcran::clientDe(h);
         echecs = defautsALEcran(image, enfants, places, c);
         if (echecs.empty()) return;
