@@ -37,13 +37,15 @@ endif()
 # key down for the whole display (Shift), that find their windows by
 # title among every window of the display, that show a pop-up menu (its
 # owner must stay in the foreground) or that count the notices a figure's
-# form sends when it loses the activation; and those that install a printer
-# in the Wine prefix for their time (no other test may see it).
+# form sends when it loses the activation; those that read the screen
+# itself (another program's windows, raised or mapped meanwhile, restack
+# the display under them); and those that install a printer in the Wine
+# prefix for their time (no other test may see it).
 set(suites_premier_plan FenetreMere FormeFigure Souris EditeurFigureHote
   DialogueCommandeBoutons DialogueCommandeDesignations DialogueCommandeErreurs
   DialogueCommandeNavigation FonctionParValeursCurseur FenetresMaths FiguresVX PeintureVX InteractionVX VueVX
   MenusVX PaletteVX ExecutionDirecteVX ExecutionDirecteHote EditeurFigureVX RappelsDialogueVX
-  ImpressionDialogueVX EditeurCommentaireVX DialoguesVX)
+  ImpressionDialogueVX EditeurCommentaireVX DialoguesVX FenetresEcran)
 # Suites that write or read the clipboard, one for the whole display: they
 # take turns, so one's text never lands in another's reading.
 set(suites_presse_papiers ServicesTextePressePapiers ServicesTexteMenus Images ImageIndependante ImagesHote
