@@ -343,10 +343,9 @@ void verifieFenetre(HWND h, const CasFenetre& c, const std::string& fichierEchec
 
     // What the screen shows, read again while the window system has not
     // yet put all of the paint there (a loaded machine): a window that
-    // paints no background never gets it right. Test programs running
-    // beside this one raise their own windows, which may restack the
-    // screen under this one's: a top-level window is raised again, where
-    // it stands, before each new reading.
+    // paints no background never gets it right. A top-level window is
+    // raised again, where it stands, before each new reading, in case
+    // another window was stacked over it meanwhile.
     const bool premierNiveau = (GetWindowLongPtrA(h, GWL_STYLE) & WS_CHILD) == 0;
     std::vector<std::string> echecs;
     for (int essai = 0; essai < 15; ++essai) {
