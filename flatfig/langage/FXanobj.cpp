@@ -475,8 +475,10 @@ void analyseArgumentSuivant(TfigureFlatfig& f, TdemandeCreation& d, TgenreArgume
     if (erreurArret(d.erreur)) return;
     Chaine255 argument;
     prendArgument(d.definition, argument, d.erreur);
+    // A name's question may take the figure, and its dialog with it, away.
+    const IdentiteFigure identite = identiteFigure(f);
     analyseArgument(f, d, code, a, b, c, argument.vue());
-    finArgumentDialogue(f.dialogueCommande.get(), d.erreur);
+    if (!figurePerdue(identite)) finArgumentDialogue(f.dialogueCommande.get(), d.erreur);
 }
 
 }  // namespace flatfig

@@ -560,12 +560,17 @@ void signaleProblemeCreation(TnumeroPhrase& erreur, const Chaine80& nom, bool no
 }
 
 TnumeroPhrase creeUnObjet(TfigureFlatfig& f, TdemandeCreation& d) {
-    // The problem's box runs the host's code, which may destroy the figure
-    // or put another in its slot: nothing is then undone in it.
+    // The definition's questions and the problem's box run the host's code,
+    // which may destroy the figure or put another in its slot: nothing is
+    // then done or undone in it.
     const IdentiteFigure identite = identiteFigure(f);
     d.utiliseLongueur = 0;
     d.uniteAjoutee = 0;
     compileDefinitionObjet(f, d);
+    if (figurePerdue(identite)) {
+        d.erreur = erreurRefusee;
+        return erreurRefusee;
+    }
     const bool couples = deuxPointsNommes(d.construction) && d.modele.prototype == 0;
     // Every construction but the pairs names its object: a request that ends
     // without one (or names a built-in object) cannot be placed.
@@ -783,7 +788,12 @@ void modifieParametresPilotage(TfigureFlatfig& f, TdemandeCreation& d) {
         if (pilote == 3 || pilote == 6 || pilote == 7) boucle = !boucle;
         d.definition.tronque(d.definition.size() - 2);
     }
+    const IdentiteFigure identite = identiteFigure(f);
     compileDefinitionObjet(f, d);
+    if (figurePerdue(identite)) {
+        d.erreur = erreurRefusee;
+        return;
+    }
     const TexpressionCompilee& pas = d.codes[1];
     if (!erreurArret(d.erreur) && modifiable != '0' && !pas.estConstante) d.erreur = erreurPasParametre;
     if (!erreurArret(d.erreur)) {

@@ -896,9 +896,13 @@ void etapesFinales(Analyse& x) {
     }
     if (x.bloque()) return;
     if (d.modele.genre == G::commande && d.mode == modeDialogue &&
-        toucheDejaUtilisee(f, toucheObjet(d.modele), d.numeroObjet) && !confirmeGroupementCommandes()) {
-        d.erreur = erreurRefusee;
-        return;
+        toucheDejaUtilisee(f, toucheObjet(d.modele), d.numeroObjet)) {
+        // The question's loop may take the figure away: refused then too.
+        const IdentiteFigure identite = identiteFigure(f);
+        if (!confirmeGroupementCommandes() || figurePerdue(identite)) {
+            d.erreur = erreurRefusee;
+            return;
+        }
     }
     const bool nouveau = d.numeroObjet > f.nombreObjets;
     const int n = d.numeroObjet;

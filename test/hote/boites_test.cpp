@@ -3,6 +3,10 @@
 // or applies another figure's text there.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "commun/BaseType.h"
 #include "commun/ConventionAppel.h"
 #include "test/support/BoitesHote.h"
@@ -10,7 +14,7 @@
 
 namespace {
 
-constexpr std::uint32_t commandeAnnuler = 93;
+constexpr std::uint32_t commandeAnnuler = 93, commandeMilieu = 15, commandeDessinEnBloc = 62;
 
 class BoitesHote : public testing::Test {
 protected:
@@ -26,6 +30,19 @@ protected:
     const decltype(&FXAfficheEditeurFigure) ouvre = EXPORT_DE(dll, FXAfficheEditeurFigure);
     const decltype(&traiteMessageFXParNumero) traiteMessage = EXPORT_DE(dll, traiteMessageFXParNumero);
     const std::string entete = "Figure Flatfig\r\n";
+    // Menu command c given to figure n: the dispatcher's answer.
+    int commande(std::int16_t n, std::uint32_t c) const {
+        commun::TMessageFigure m;
+        m.message = WM_COMMAND;
+        m.wParam = c;
+        return static_cast<int>(traiteMessage(n, commun::versHote(&m)));
+    }
+    // The command dialog of menu command c, its fields typed and Ok pressed.
+    std::function<void(std::int16_t)> dialogue(std::uint32_t c, std::vector<std::string> champs) const {
+        return [this, c, champs](std::int16_t n) {
+            tests::valideDialogueCommande(hote.hwnd(), "TFenDialog", [&] { commande(n, c); }, champs);
+        };
+    }
     tests::ExportsBoites x{
         [this](HWND h, const char* texte) { return cree(h, nullptr, texte, ""); },
         [this](std::int16_t n, const char* texte) { creeSur(n, nullptr, texte, ""); },
@@ -34,12 +51,7 @@ protected:
         EXPORT_DE(dll, FXTexteFigure),
         [this](std::int16_t n) { ouvre(n); },
         "FXEditeurFigure",
-        [this](std::int16_t n) {
-            commun::TMessageFigure m;
-            m.message = WM_COMMAND;
-            m.wParam = commandeAnnuler;
-            return static_cast<int>(traiteMessage(n, commun::versHote(&m)));
-        },
+        [this](std::int16_t n) { return commande(n, commandeAnnuler); },
         entete + "a1 = 111\r\nA point de coordonn\xE9" "es (1,2) dans le rep\xE8re Vovi\r\n",
         entete + "n2 = 222\r\nP point de coordonn\xE9" "es (3,4) dans le rep\xE8re Vovi\r\n",
         entete + "e3 = 333\r\nU point de coordonn\xE9" "es (2,2) dans le rep\xE8re Vovi\r\n",
@@ -87,17 +99,31 @@ TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisLaBoiteDuModeleDesFiguresNouve
 
 // The error box of the command dialog's Ok (a midpoint of an unknown segment).
 TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisLaBoiteDuDialogueDeCommande) {
-    constexpr std::uint32_t commandeMilieu = 15;
-    tests::verifieHoteDansUneBoite(hote.hwnd(), x, "", [&](std::int16_t n) {
-        tests::valideDialogueCommande(
-            hote.hwnd(), "TFenDialog",
-            [&] {
-                commun::TMessageFigure m;
-                m.message = WM_COMMAND;
-                m.wParam = commandeMilieu;
-                traiteMessage(n, commun::versHote(&m));
-            },
-            {"ZZD3", "I"});
+    tests::verifieHoteDansUneBoite(hote.hwnd(), x, "", dialogue(commandeMilieu, {"ZZD3", "I"}));
+}
+
+// The questions the command dialog's Ok asks while it defines the object:
+// redefine an object named in the name field, give a command a key another
+// command has.
+TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisLesQuestionsDuDialogueDeCommande) {
+    tests::ExportsBoites y = x;
+    y.ancien = entete + "A point de coordonn\xE9" "es (1,2) dans le rep\xE8re Vovi\r\n"
+                        "B point de coordonn\xE9" "es (5,2) dans le rep\xE8re Vovi\r\n"
+                        "I milieu du segment [AB]\r\ne (touche E) dessin en bloc de A B\r\n";
+    tests::verifieHoteDansUneQuestion(hote.hwnd(), y, "red\xE9" "finir I", dialogue(commandeMilieu, {"AB", "I"}));
+    tests::verifieHoteDansUneQuestion(hote.hwnd(), y, "grouper des commandes",
+                                      dialogue(commandeDessinEnBloc, {"B", "E", "g"}));
+}
+
+// The question of the function-by-values window's Ok when its name is an
+// existing function's.
+TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisLaQuestionDeLaFonctionParValeurs) {
+    constexpr std::uint32_t commandeFonctionParValeurs = 128;
+    tests::ExportsBoites y = x;
+    y.ancien = entete + "g fonction d\xE9" "finie par valeurs (sans interpolation)\r\nValeurs pour g: (1,1) (2,4)\r\n";
+    tests::verifieHoteDansUneQuestion(hote.hwnd(), y, "red\xE9" "finir g", [&](std::int16_t n) {
+        tests::valideFonctionParValeurs(
+            hote.hwnd(), "FXFenetreValFon", [&] { commande(n, commandeFonctionParValeurs); }, "g", "3 9");
     });
 }
 

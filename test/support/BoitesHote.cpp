@@ -146,6 +146,14 @@ void verifieHoteDansUneBoite(HWND hote, const ExportsBoites& x, const std::strin
     EXPECT_EQ(texteDeReference(hote, x, x.nouveau), reference) << "the library no longer serves";
 }
 
+void verifieHoteDansUneQuestion(HWND hote, const ExportsBoites& x, const std::string& marque,
+                                const std::function<void(std::int16_t)>& appel) {
+    for (const int bouton : {IDYES, IDNO}) {
+        SCOPED_TRACE(bouton == IDYES ? "answered Yes" : "answered No");
+        verifieHoteDansUneBoite(hote, x, marque, appel, bouton);
+    }
+}
+
 void verifieHoteDansUneBoiteDeCreation(HWND hote, const ExportsBoites& x, const std::string& marque) {
     // The host's figure as a creation makes it now (the box answered; the
     // plane library may swallow it, as the first error report after its
@@ -197,6 +205,25 @@ void valideDialogueCommande(HWND hote, const char* classe, const std::function<v
     }
     if (ouvert()) SendMessageA(GetDlgItem(d, idAnnuler), BM_CLICK, 0, 0);
     pompeMessages();
+}
+
+void valideFonctionParValeurs(HWND hote, const char* classe, const std::function<void()>& ouvre,
+                              const std::string& nom, const std::string& couple) {
+    constexpr int idNom = 101, idCouple = 102, idAjouter = 104, idOk = 105;
+    ouvre();
+    HWND w = nullptr;
+    const auto ouverte = [&] { return w != nullptr && IsWindow(w) && IsWindowVisible(w); };
+    pompeMessagesJusqua([&] { return (w = fenetreDeClasse(hote, classe)) != nullptr && ouverte(); }, 3000);
+    ASSERT_TRUE(ouverte()) << "the function-by-values window did not open";
+    SetWindowTextA(GetDlgItem(w, idNom), nom.c_str());
+    SetWindowTextA(GetDlgItem(w, idCouple), couple.c_str());
+    SendMessageA(GetDlgItem(w, idAjouter), BM_CLICK, 0, 0);
+    for (int fois = 0; fois < 2 && ouverte(); ++fois) {
+        SendMessageA(GetDlgItem(w, idOk), BM_CLICK, 0, 0);
+        pompeMessages();
+    }
+    if (IsWindow(w)) SendMessageA(w, WM_CLOSE, 0, 0);
+    pompeMessagesJusqua([&] { return !IsWindow(w); }, 2000);
 }
 
 void verifieHoteDansLesBoites(HWND hote, const ExportsBoites& x) {

@@ -57,6 +57,11 @@ void verifieHoteDansLesBoites(HWND hote, const ExportsBoites& x);
 void verifieHoteDansUneBoite(HWND hote, const ExportsBoites& x, const std::string& marque,
                              const std::function<void(std::int16_t n)>& appel, int bouton = IDOK);
 
+// verifieHoteDansUneBoite from a question whose text holds `marque`,
+// answered Yes, then No.
+void verifieHoteDansUneQuestion(HWND hote, const ExportsBoites& x, const std::string& marque,
+                                const std::function<void(std::int16_t n)>& appel);
+
 // The same from the loop of a box whose text holds `marque`, shown while a
 // creation of x.ancien loads its figure (a template of new figures the test
 // installed): the host destroys the slot being created, or creates its own
@@ -70,6 +75,13 @@ void verifieHoteDansUneBoiteDeCreation(HWND hote, const ExportsBoites& x, const 
 // error report after its load); then closed by "Annuler" if still open.
 void valideDialogueCommande(HWND hote, const char* classe, const std::function<void()>& ouvre,
                             const std::vector<std::string>& champs);
+
+// The function-by-values window of class `classe` opened by `ouvre` (a
+// menu command given to the figure), the function's name typed, one pair
+// added and Ok pressed, a second time while it stays open; then closed if
+// still open.
+void valideFonctionParValeurs(HWND hote, const char* classe, const std::function<void()>& ouvre,
+                              const std::string& nom, const std::string& couple);
 
 // While a text applied to one figure waits on a box (the interpreter's box
 // of FXExecuterTexte, the editor's question), the host applies a correct

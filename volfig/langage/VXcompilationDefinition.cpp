@@ -18,6 +18,7 @@
 #include "volfig/modele/VXerreurs.h"
 #include "volfig/modele/VXprototype.h"
 #include "volfig/modele/VXstyleObjet.h"
+#include "volfig/modele/VXtableFigures.h"
 #include "volfig/modele/VXtype.h"
 #include "volfig/modele/VXvaleursObjets.h"
 
@@ -144,7 +145,10 @@ void lisTexteArgument(TfigureVolfig& f, TdemandeCreation& d, int genre, int x, i
         d.erreur = erreurDonneeManquante;
     } else {
         argumentMessage1 = texte;
+        // A name's question may take the figure, and its dialog with it, away.
+        const commun::IdentiteFigure identite = identiteFigure(f);
         lisArgument(f, d, genre, x, y, z, texte);
+        if (figurePerdue(identite)) return;
     }
     compteArgumentDialogue(f, d.erreur);
 }
@@ -505,9 +509,13 @@ void etapesFinales(TfigureVolfig& f, TdemandeCreation& d) {
         }
     }
     if (d.modele.genre == G::commande && d.mode == modeDialogue &&
-        toucheDejaUtilisee(f, toucheObjet(d.modele), d.cible) && !confirmeGroupementTouche()) {
-        d.erreur = erreurRefusUtilisateur;
-        return;
+        toucheDejaUtilisee(f, toucheObjet(d.modele), d.cible)) {
+        // The question's loop may take the figure away: refused then too.
+        const commun::IdentiteFigure identite = identiteFigure(f);
+        if (!confirmeGroupementTouche() || figurePerdue(identite)) {
+            d.erreur = erreurRefusUtilisateur;
+            return;
+        }
     }
     if (d.modele.genre == G::affichage) {
         if (d.mode == 0) {

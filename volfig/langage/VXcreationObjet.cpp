@@ -133,8 +133,9 @@ void signaleResultatCreation(TnumeroPhrase& erreur, const Chaine80& nom, bool de
 // ------------------------------------------------------------ one object
 
 TnumeroPhrase creeOuRedefinitObjet(TfigureVolfig& f, TdemandeCreation& d) {
-    // The result's box or question runs the host's code, which may destroy
-    // the figure or put another in its slot: nothing is then undone in it.
+    // The definition's questions and the result's box or question run the
+    // host's code, which may destroy the figure or put another in its slot:
+    // nothing is then done or undone in it.
     const commun::IdentiteFigure identite = identiteFigure(f);
     SauvegardeCreation avant(f, d.sauvegardePrise);
     d.sauvegardePrise = nullptr;
@@ -142,6 +143,10 @@ TnumeroPhrase creeOuRedefinitObjet(TfigureVolfig& f, TdemandeCreation& d) {
     d.uniteNecessaire = 0;
     d.uniteLue = 0;
     compileDefinitionObjet(f, d);
+    if (figurePerdue(identite)) {
+        d.erreur = erreurRefusee;
+        return erreurRefusee;
+    }
     const bool couples = couplesDePoints(d);
     const bool redefinition = d.erreur <= dernierMotif && !couples && objetUtilisateur(f, d.cible);
 
@@ -286,7 +291,12 @@ void modifieParametresPilotage(TfigureVolfig& f, TdemandeCreation& d) {
     const G genre = objetUtilisateur(f, n) ? f.objets[u8(n)].genre : G::aucun;
     if (d.erreur == 0) {
         d.definition = pas;
+        const commun::IdentiteFigure identite = identiteFigure(f);
         compileDefinitionObjet(f, d);
+        if (figurePerdue(identite)) {
+            d.erreur = erreurRefusee;
+            return;
+        }
     }
     if (d.erreur <= dernierMotif && modifiable && !d.formules[1].constante) d.erreur = erreurPasParametre;
     if (d.erreur <= dernierMotif) {

@@ -10,6 +10,7 @@
 #include "volfig/modele/VXformulesConstruction.h"
 #include "volfig/modele/VXsolides.h"
 #include "volfig/modele/VXstyleObjet.h"
+#include "volfig/modele/VXtableFigures.h"
 #include "volfig/modele/VXtype.h"
 #include "volfig/modele/VXvaleursObjets.h"
 
@@ -211,9 +212,13 @@ int numeroObjetADefinir(const TfigureVolfig& f, G genre, std::string_view nom, T
         return n;
     }
     if (mode == modeDialogue) {
+        // The question's loop runs the host's code, which may destroy the
+        // figure or put another in its slot: the definition then stops as
+        // refused, and its callers find the figure gone.
+        const commun::IdentiteFigure identite = identiteFigure(f);
         const std::string question =
             phraseAvecArguments(questionRedefinir, nomEcritObjet(f, static_cast<std::uint8_t>(n)).vue());
-        if (!questionOuiNon(question)) erreur = erreurRefusUtilisateur;
+        if (!questionOuiNon(question) || figurePerdue(identite)) erreur = erreurRefusUtilisateur;
     }
     return n;
 }

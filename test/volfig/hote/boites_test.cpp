@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "test/support/ActionAuPremierAvis.h"
 #include "test/support/BoitesHote.h"
@@ -14,7 +16,7 @@
 
 namespace {
 
-constexpr std::uint32_t commandeAnnuler = 93;
+constexpr std::uint32_t commandeAnnuler = 93, commandeMilieu = 15, commandeDessinEnBloc = 62;
 
 class BoitesHoteVX : public testing::Test {
 protected:
@@ -29,6 +31,12 @@ protected:
     const decltype(&VXCreeFig) creeSur = EXPORT_DE(dll, VXCreeFig);
     const decltype(&VXAfficheEditeurFigure) ouvre = EXPORT_DE(dll, VXAfficheEditeurFigure);
     const std::string entete = "Figure Volfig\r\n";
+    // The command dialog of menu command c, its fields typed and Ok pressed.
+    std::function<void(std::int16_t)> dialogue(std::uint32_t c, std::vector<std::string> champs) const {
+        return [this, c, champs](std::int16_t n) {
+            tests::valideDialogueCommande(hote.hwnd(), "TFenDialogVX", [&] { tests::commandeMenuVX(dll, n, c); }, champs);
+        };
+    }
     tests::ExportsBoites x{
         [this](HWND h, const char* texte) { return cree(h, nullptr, texte, ""); },
         [this](std::int16_t n, const char* texte) { creeSur(n, nullptr, texte, ""); },
@@ -142,10 +150,32 @@ TEST_F(BoitesHoteVX, FigureDetruiteOuRemplaceeDepuisLAvisDUneDemandeDeLaFenetre)
 
 // The error box of the command dialog's Ok (a midpoint of an unknown segment).
 TEST_F(BoitesHoteVX, FigureDetruiteOuRemplaceeDepuisLaBoiteDuDialogueDeCommande) {
-    constexpr std::uint32_t commandeMilieu = 15;
-    tests::verifieHoteDansUneBoite(hote.hwnd(), x, "", [&](std::int16_t n) {
-        tests::valideDialogueCommande(
-            hote.hwnd(), "TFenDialogVX", [&] { tests::commandeMenuVX(dll, n, commandeMilieu); }, {"ZZD3", "I"});
+    tests::verifieHoteDansUneBoite(hote.hwnd(), x, "", dialogue(commandeMilieu, {"ZZD3", "I"}));
+}
+
+// The questions the command dialog's Ok asks while it defines the object:
+// redefine an object named in the name field, give a command a key another
+// command has.
+TEST_F(BoitesHoteVX, FigureDetruiteOuRemplaceeDepuisLesQuestionsDuDialogueDeCommande) {
+    tests::ExportsBoites y = x;
+    y.ancien = entete + "A point libre dans l'espace\r\nB point libre dans l'espace\r\n"
+                        "Objet libre A, param\xE8tres: 0, 0, 0\r\nObjet libre B, param\xE8tres: 1, 2, 0\r\n"
+                        "I milieu du segment [AB]\r\ne (touche E) dessin en bloc de A B\r\n";
+    tests::verifieHoteDansUneQuestion(hote.hwnd(), y, "red\xE9" "finir I", dialogue(commandeMilieu, {"AB", "I"}));
+    tests::verifieHoteDansUneQuestion(hote.hwnd(), y, "grouper des commandes",
+                                      dialogue(commandeDessinEnBloc, {"B", "E", "g"}));
+}
+
+// The question of the function-by-values window's Ok when its name is an
+// existing function's.
+TEST_F(BoitesHoteVX, FigureDetruiteOuRemplaceeDepuisLaQuestionDeLaFonctionParValeurs) {
+    constexpr std::uint32_t commandeFonctionParValeurs = 128;
+    tests::ExportsBoites y = x;
+    y.ancien = entete + "g fonction d\xE9" "finie par valeurs (sans interpolation)\r\nValeurs pour g: (1,1) (2,4)\r\n";
+    tests::verifieHoteDansUneQuestion(hote.hwnd(), y, "red\xE9" "finir g", [&](std::int16_t n) {
+        tests::valideFonctionParValeurs(
+            hote.hwnd(), "VXFenetreValFon", [&] { tests::commandeMenuVX(dll, n, commandeFonctionParValeurs); }, "g",
+            "3 9");
     });
 }
 
