@@ -43,10 +43,12 @@
  *   figure's text is up) each keep or roll back their own figure.
  *   The same holds for the box of a test line (the rest of the text or of
  *   FXExecuteLigneFig's lines is not read), of the template of new figures
- *   at a creation, and of the command dialog's Ok (the command, and the
- *   object it was creating, are neither kept nor undone in the slot; the
- *   dialog, closed with the figure, takes no further Ok for the slot's new
- *   figure).
+ *   at a creation, and of the command dialog's Ok, its questions included
+ *   (redefine an object by its name, give a command a key another has: the
+ *   command, and the object it was creating, are neither kept nor undone in
+ *   the slot; the dialog, closed with the figure, takes no further Ok for the
+ *   slot's new figure), and of the question of the function-by-values
+ *   window's Ok (no function is defined).
  */
 #ifndef FLATFIG_FLATFIG_H
 #define FLATFIG_FLATFIG_H

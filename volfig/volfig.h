@@ -30,9 +30,11 @@
  * went so answers 0. The same holds for the box of a test line (the rest of
  * the text or of VXExecuteLigneFig's lines is not read), of the template of
  * new figures at a creation (the creation answers 0), of the command
- * dialog's Ok (the command, and the object it was creating, are neither kept
- * nor undone in the slot; the dialog takes no further Ok for the slot's new
- * figure), and for a notice the figure's window sends while it carries out
+ * dialog's Ok, its questions included (redefine an object by its name, give
+ * a command a key another has: the command, and the object it was creating,
+ * are neither kept nor undone in the slot; the dialog takes no further Ok for
+ * the slot's new figure), of the question of the function-by-values window's
+ * Ok (no function is defined), and for a notice the figure's window sends while it carries out
  * what a text, a line or a command asked of it (a command run several times
  * runs no more once the figure went).
  */
