@@ -47,8 +47,10 @@
  *   (redefine an object by its name, give a command a key another has: the
  *   command, and the object it was creating, are neither kept nor undone in
  *   the slot; the dialog, closed with the figure, takes no further Ok for the
- *   slot's new figure), and of the question of the function-by-values
- *   window's Ok (no function is defined).
+ *   slot's new figure), of the question of the function-by-values window's
+ *   Ok (no function is defined), and for the notice of a command object
+ *   that moves objects (the other commands of the same key, line or
+ *   repetition tick, and the line's further runs, do not run).
  */
 #ifndef FLATFIG_FLATFIG_H
 #define FLATFIG_FLATFIG_H

@@ -35,8 +35,10 @@
  * are neither kept nor undone in the slot; the dialog takes no further Ok for
  * the slot's new figure), of the question of the function-by-values window's
  * Ok (no function is defined), and for a notice the figure's window sends while it carries out
- * what a text, a line or a command asked of it (a command run several times
- * runs no more once the figure went).
+ * what a text, a line or a command asked of it, and for the notice of a
+ * command object that moves objects (a command run several times runs no
+ * more once the figure went, nor do the other commands of the same key,
+ * line or repetition tick).
  */
 #ifndef VOLFIG_VOLFIG_H
 #define VOLFIG_VOLFIG_H

@@ -276,8 +276,10 @@ void FX_STDCALL FXExecuteCommande(std::int16_t numeroFigure, const char* nom) {
         if (f == nullptr || nom == nullptr) return;
         const int objet = chercheObjetParNom(*f, texteOuVide(nom).substr(0, longueurMaxNomExport), TgenreObjet::commande);
         if (objet == 0) return;
+        // The command's notice may take the figure away.
+        const IdentiteFigure identite = identiteFigure(*f);
         executeCommande(*f, objet);
-        appliqueActionsFenetre(*f);
+        if (!figurePerdue(identite)) appliqueActionsFenetre(*f);
     });
 }
 

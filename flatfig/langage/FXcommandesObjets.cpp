@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -550,7 +551,7 @@ bool executeTimerObjet(TfigureFlatfig& f, std::uint32_t id) {
     for (int a : liste)
         if (objet(f, a).construction == repetition && f.fenetre.repetitionsEnCours.test(static_cast<std::size_t>(a)))
             return true;
-    for (int a : liste) executeCommande(f, a);
+    if (!executeCommandesSuivies(f, liste)) return true;
     if (objet(f, c).nombreValeurs < 3) return true;
     valeur(f, c, 3) += 1;
     if (valeur(f, c, 3) >= valeur1(f, c) && f.fenetre.repetitionsEnCours.test(id)) basculeRepetition(f, c);
@@ -619,13 +620,24 @@ void executeCommande(TfigureFlatfig& f, int c) {
     }
 }
 
+bool executeCommandesSuivies(TfigureFlatfig& f, std::span<const int> commandes) {
+    // A command's notice runs the host's code, which may destroy the figure
+    // or put another in its slot: the commands after it then do not run.
+    const IdentiteFigure identite = identiteFigure(f);
+    for (int c : commandes) {
+        executeCommande(f, c);
+        if (figurePerdue(identite)) return false;
+    }
+    return true;
+}
+
 bool executeCommandesTouche(TfigureFlatfig& f, std::uint8_t touche) {
     std::vector<int> commandes;
     for (int a = premierObjetUtilisateur; a <= f.nombreObjets; ++a)
         if (objet(f, a).genre == TgenreObjet::commande && toucheObjet(objet(f, a)) == touche) commandes.push_back(a);
     if (commandes.empty()) return false;
     f.figureModifiee = true;
-    for (int c : commandes) executeCommande(f, c);
+    executeCommandesSuivies(f, commandes);
     return true;
 }
 

@@ -21,6 +21,7 @@
 // the window layer after the call. A repetition's timer (id = its object
 // number, 1..270) runs on the figure's own window, never on a host's.
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "commun/ChaineCourte.h"
@@ -32,6 +33,9 @@ using namespace commun;
 
 // Runs command object c by its construction; anything else does nothing.
 void executeCommande(TfigureFlatfig& f, int c);
+// Runs the commands in turn; false when a command's notice to the host took
+// the figure away (destroyed, or another put in its slot): the rest do not run.
+bool executeCommandesSuivies(TfigureFlatfig& f, std::span<const int> commandes);
 // Runs, in increasing number, every command object of that key; false when
 // there is none (the figure is then left unmarked).
 bool executeCommandesTouche(TfigureFlatfig& f, std::uint8_t touche);

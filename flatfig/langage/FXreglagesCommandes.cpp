@@ -3,6 +3,7 @@
 // list of commands some number of times, deletion and the menu options.
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "flatfig/langage/FXreglagesGestionnaires.h"
 #include "flatfig/langage/FXcommandesObjets.h"
@@ -121,7 +122,9 @@ void executeTouche(TfigureFlatfig& f, TphraseAnalysee& ligne, bool demarrage) {
     TnumeroPhrase erreur = 0;
     const std::uint8_t touche = lisNomTouche(argument(ligne, 2), erreur);
     if (echec(ligne, erreur) || differe(ligne, demarrage)) return;
-    for (int i = 0; i < fois; ++i)
+    // A command's notice may take the figure away: the runs stop there.
+    const IdentiteFigure identite = identiteFigure(f);
+    for (int i = 0; i < fois && !figurePerdue(identite); ++i)
         if (!flatfig::executeCommandesTouche(f, touche)) return;
 }
 
@@ -138,8 +141,9 @@ void executeListe(TfigureFlatfig& f, TphraseAnalysee& ligne, bool demarrage) {
     TlisteObjets commandes;
     lisListeCommandes(f, argument(ligne, 2), ligne.valeurAppelant, erreur, commandes);
     if (echec(ligne, erreur) || differe(ligne, demarrage)) return;
+    const std::vector<int> suite(commandes.begin(), commandes.end());
     for (int i = 0; i < fois; ++i)
-        for (std::uint8_t c : commandes) flatfig::executeCommande(f, c);
+        if (!executeCommandesSuivies(f, suite)) return;
 }
 
 }  // namespace

@@ -378,11 +378,13 @@ void ensembleApresMouvement(TfigureFlatfig& f, TensembleObjets& ensemble) {
 }
 
 void signaleMouvementMobile(TfigureFlatfig& f, TcauseMouvement cause) {
+    // The host's handler of the notice may take the figure away.
+    const IdentiteFigure identite = identiteFigure(f);
     if (f.fenetre.fenetreHote != nullptr)
         if (InterfaceUtilisateur* ui = interfaceUtilisateur())
             ui->envoieMessage(f.fenetre.fenetreHote, WM_KEYUP, avisMouvement(cause),
                               static_cast<LPARAM>(f.objetPiloteClavier));
-    if (cause != TcauseMouvement::saisieSouris) publieVariablesPartagees(f);
+    if (cause != TcauseMouvement::saisieSouris && !figurePerdue(identite)) publieVariablesPartagees(f);
 }
 
 void appliqueMouvementImporte(TfigureFlatfig& f) {

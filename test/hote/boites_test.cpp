@@ -97,6 +97,18 @@ TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisLaBoiteDuModeleDesFiguresNouve
     EXPECT_TRUE(installe(commun::versHote(&vide)));
 }
 
+// The notice of an assignment command.
+TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisLAvisDUneCommande) {
+    const auto lignes = EXPORT_DE(dll, FXExecuteLigneFig);
+    ASSERT_TRUE(lignes);
+    tests::verifieHoteDansLesAvisDesCommandes(hote.hwnd(), x, entete, lignes, [&](std::int16_t n, WPARAM c) {
+        commun::TMessageFigure m;
+        m.message = WM_CHAR;
+        m.wParam = c;
+        traiteMessage(n, commun::versHote(&m));
+    });
+}
+
 // The error box of the command dialog's Ok (a midpoint of an unknown segment).
 TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisLaBoiteDuDialogueDeCommande) {
     tests::verifieHoteDansUneBoite(hote.hwnd(), x, "", dialogue(commandeMilieu, {"ZZD3", "I"}));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "test/support/ActionAuPremierAvis.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
 
@@ -144,6 +145,52 @@ void verifieHoteDansUneBoite(HWND hote, const ExportsBoites& x, const std::strin
         pompeMessages();
     }
     EXPECT_EQ(texteDeReference(hote, x, x.nouveau), reference) << "the library no longer serves";
+}
+
+void verifieHoteDansUnAvis(HWND hote, const ExportsBoites& x, WPARAM avis,
+                           const std::function<void(std::int16_t)>& appel) {
+    const std::string reference = texteDeReference(hote, x, x.nouveau);
+    for (const auto& i : interventions) {
+        SCOPED_TRACE("from the notice " + std::to_string(avis) + ", the host " + i.nom);
+        const std::int16_t n = x.cree(hote, x.ancien.c_str());
+        ASSERT_GT(n, 0);
+        std::int16_t creee = -1;
+        {
+            ActionAuPremierAvis action(hote, avis, [&] { creee = intervient(hote, x, i.intervention, n); });
+            appel(n);
+            pompeMessages();
+            EXPECT_TRUE(action.aAgi()) << "no notice came";
+        }
+        verifieEmplacement(x, i.intervention, n, creee, reference);
+        pompeMessages();
+    }
+}
+
+void verifieHoteDansLesAvisDesCommandes(HWND hote, const ExportsBoites& x, const std::string& entete,
+                                        const std::function<void(std::int16_t, const char*)>& lignes,
+                                        const std::function<void(std::int16_t, WPARAM)>& caractere) {
+    constexpr WPARAM avisAffectation = 1034;
+    ExportsBoites y = x;
+    y.ancien = y.nouveau = entete + "x r\xE9" "el libre\r\nObjet libre x, param\xE8tre: 0\r\n"
+                                    "inc (touche V) valeur(s) de x+1 affect\xE9" "e(s) \xE0 x\r\n"
+                                    "cinq (touche V) valeur(s) de x+5 affect\xE9" "e(s) \xE0 x\r\n"
+                                    "rep (touche R) r\xE9p\xE9ter 2 fois: inc, cinq (d\xE9lai 50 ms)\r\n";
+    const struct {
+        const char* nom;
+        std::function<void(std::int16_t)> appel;
+    } appels[] = {
+        {"a host line, run three times", [&](std::int16_t n) { lignes(n, "Ex\xE9" "cuter 3 fois les commandes inc"); }},
+        {"the key of two commands, run one after the other", [&](std::int16_t n) { caractere(n, 'V'); }},
+        {"a tick of a repetition of two commands",
+         [&](std::int16_t n) {
+             caractere(n, 'R');
+             pompeMessagesJusqua([] { return false; }, 300);
+         }},
+    };
+    for (const auto& a : appels) {
+        SCOPED_TRACE(a.nom);
+        verifieHoteDansUnAvis(hote, y, avisAffectation, a.appel);
+    }
 }
 
 void verifieHoteDansUneQuestion(HWND hote, const ExportsBoites& x, const std::string& marque,

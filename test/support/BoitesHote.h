@@ -57,6 +57,23 @@ void verifieHoteDansLesBoites(HWND hote, const ExportsBoites& x);
 void verifieHoteDansUneBoite(HWND hote, const ExportsBoites& x, const std::string& marque,
                              const std::function<void(std::int16_t n)>& appel, int bouton = IDOK);
 
+// The same from the first notice `avis` (WM_KEYUP) the host is sent while
+// `appel` works on figure n (made from x.ancien): the host destroys the
+// figure, destroys it and creates a figure of x.nouveau in the same slot, or
+// makes the slot anew in place from that text.
+void verifieHoteDansUnAvis(HWND hote, const ExportsBoites& x, WPARAM avis,
+                           const std::function<void(std::int16_t n)>& appel);
+
+// verifieHoteDansUnAvis from the notice of an assignment command (1034),
+// run by a host line three times, by the key of two commands and by the tick
+// of a repetition of them. The host re-creates the figure from the same text
+// (whose header is `entete`): the commands still to run would find their
+// objects there. `lignes` is FXExecuteLigneFig or VXExecuteLigneFig;
+// `caractere` gives the figure a character as the host's WM_CHAR does.
+void verifieHoteDansLesAvisDesCommandes(HWND hote, const ExportsBoites& x, const std::string& entete,
+                                        const std::function<void(std::int16_t n, const char*)>& lignes,
+                                        const std::function<void(std::int16_t n, WPARAM)>& caractere);
+
 // verifieHoteDansUneBoite from a question whose text holds `marque`,
 // answered Yes, then No.
 void verifieHoteDansUneQuestion(HWND hote, const ExportsBoites& x, const std::string& marque,

@@ -3,15 +3,12 @@
 // or applies another figure's text there.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "test/support/ActionAuPremierAvis.h"
 #include "test/support/BoitesHote.h"
 #include "test/support/HoteDll.h"
-#include "test/support/RepondeurBoites.h"
 #include "test/volfig/hote/FigureHoteVX.h"
 
 namespace {
@@ -90,62 +87,14 @@ TEST_F(BoitesHoteVX, FigureDetruiteOuRemplaceeDepuisLaBoiteDuModeleDesFiguresNou
     installe("");
 }
 
-// The notice of an assignment command the figure's window runs at a host
-// line's request, three times: from the first notice, the host destroys the
-// figure, re-creates it from the same text in the slot, or makes the slot
-// anew in place from it. The other runs go with the figure: the slot holds
-// nothing, or the host's figure as that text makes it.
-TEST_F(BoitesHoteVX, FigureDetruiteOuRemplaceeDepuisLAvisDUneDemandeDeLaFenetre) {
-    constexpr WPARAM avisAffectation = 1034;
-    const std::string texte = entete + "x r\xE9" "el libre\r\nObjet libre x, param\xE8tre: 0\r\n"
-                                       "inc (touche V) valeur(s) de x+1 affect\xE9" "e(s) \xE0 x\r\n";
+// The notice of an assignment command.
+TEST_F(BoitesHoteVX, FigureDetruiteOuRemplaceeDepuisLAvisDUneCommande) {
     const auto lignes = EXPORT_DE(dll, VXExecuteLigneFig);
-    ASSERT_TRUE(lignes);
-    const auto texteDe = [&](std::int16_t n) {
-        std::string t(static_cast<std::size_t>(std::max(x.texte(n, nullptr), 0)) + 1, '\0');
-        t.resize(static_cast<std::size_t>(std::max(x.texte(n, t.data()), 0)));
-        return t;
-    };
-    std::int16_t essai = 0;
-    {
-        tests::RepondeurBoites aucune(IDOK);
-        essai = x.cree(hote.hwnd(), texte.c_str());
-        ASSERT_FALSE(aucune.aRepondu()) << aucune.texteStatique();
-    }
-    ASSERT_GT(essai, 0);
-    const std::string reference = texteDe(essai);
-    x.detruit(essai);
-    tests::pompeMessages();
-    enum class Intervention { detruit, recree, remplace };
-    for (const Intervention i : {Intervention::detruit, Intervention::recree, Intervention::remplace}) {
-        SCOPED_TRACE(static_cast<int>(i));
-        const std::int16_t n = x.cree(hote.hwnd(), texte.c_str());
-        ASSERT_GT(n, 0);
-        std::int16_t creee = -1;
-        {
-            tests::ActionAuPremierAvis action(hote.hwnd(), avisAffectation, [&] {
-                if (i == Intervention::remplace) {
-                    x.creeSur(n, texte.c_str());
-                    return;
-                }
-                x.detruit(n);
-                if (i == Intervention::recree) creee = x.cree(hote.hwnd(), texte.c_str());
-            });
-            lignes(n, "Ex\xE9" "cuter 3 fois les commandes inc");
-            tests::pompeMessages();
-            EXPECT_TRUE(action.aAgi()) << "no notice came";
-        }
-        if (i == Intervention::detruit) {
-            EXPECT_EQ(texteDe(n), "") << "the destroyed figure is back";
-            continue;
-        }
-        if (i == Intervention::recree) {
-            EXPECT_EQ(creee, n) << "the host's figure took another slot";
-        }
-        EXPECT_EQ(texteDe(n), reference) << "the host's new figure was touched";
-        x.detruit(n);
-        tests::pompeMessages();
-    }
+    const auto caractere = EXPORT_DE(dll, VXKeyPress);
+    ASSERT_TRUE(lignes && caractere);
+    tests::verifieHoteDansLesAvisDesCommandes(hote.hwnd(), x, entete, lignes, [&](std::int16_t n, WPARAM c) {
+        caractere(n, static_cast<std::int32_t>(c));
+    });
 }
 
 // The error box of the command dialog's Ok (a midpoint of an unknown segment).
