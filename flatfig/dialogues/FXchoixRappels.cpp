@@ -161,6 +161,9 @@ void TFenRaPour::changeDemande(const TfigureFlatfig& f, TgenreDemande demande) {
 void TFenRaPour::accepte(bool doubleClic) {
     TfigureFlatfig* f = figureDeNumero(numeroFigure_);
     if (f == nullptr) return;
+    // A box or notice of the command runs the host's code, which may destroy
+    // the figure or put another in its slot: the slot is not told then.
+    const IdentiteFigure identite = identiteFigure(*f);
     TensembleObjets& designes = f->fenetre.etat.objetsDesignes;
     designes.reset();
     for (int i : liste_.selection())
@@ -174,6 +177,7 @@ void TFenRaPour::accepte(bool doubleClic) {
     } else if (commandeDeRappels(commande_)) {
         appliqueCommandeSelection(*f);
     }
+    if (figurePerdue(identite)) return;
     termine(false, doubleClic);
 }
 
