@@ -13,6 +13,7 @@
 #include "commun/BaseType.h"
 #include "commun/ConventionAppel.h"
 #include "test/support/BoitesHote.h"
+#include "test/support/BoitesMenus.h"
 #include "test/support/HoteDll.h"
 
 namespace {
@@ -131,6 +132,16 @@ TEST_F(BoitesMenusHote, BoiteDuDialogueDePrototype) {
     tests::verifieHoteDansUneBoite(hote.hwnd(), e, "", [&](std::int16_t n) {
         tests::valideDialogueCommande(
             hote.hwnd(), "TFenDialog", [&] { envoie(n, WM_COMMAND, commandePrototype); }, {"pro", "P, O", "S", "ZZP8"});
+    });
+}
+
+// The reminders chooser's Ok on a deletion that a protected dependant
+// refuses: from the refusal's box the host takes the figure away.
+TEST_F(BoitesMenusHote, BoiteDuChoixDesRappelsQuiSupprime) {
+    const tests::ExportsBoites e = exports(droiteColoree("10, 200, 30") + "Objets prot\xE9g\xE9s: d\r\n", "n2 = 222\r\n");
+    tests::verifieHoteDansLaSuppressionDuChoix(hote, e, "FXChoixRappels", [&](std::int16_t n, std::uint32_t c) {
+        envoie(n, WM_COMMAND, c);
+        tests::pompeMessages();
     });
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "test/support/BoitesHote.h"
+#include "test/support/BoitesMenus.h"
 #include "test/support/HoteDll.h"
 #include "test/volfig/hote/FigureHebergeeVX.h"
 
@@ -127,6 +128,16 @@ TEST_F(BoitesMenusVX, BoiteDuDialogueDePrototype) {
         tests::valideDialogueCommande(
             hote.hwnd(), "TFenDialogVX", [&] { commande(n, commandePrototype); }, {"pro", "P, Q", "M", "ZZP8"});
     });
+}
+
+// The reminders chooser's Ok on a deletion that a protected dependant
+// refuses: from the refusal's box the host takes the figure away.
+TEST_F(BoitesMenusVX, BoiteDuChoixDesRappelsQuiSupprime) {
+    const tests::ExportsBoites e = exports(pointLibre("A", -4, 3) + pointLibre("B", 4, 3) +
+                                               "s segment [AB]\r\nObjets prot\xE9g\xE9s: s\r\n",
+                                           "n2 = 222\r\nv = 2*n2\r\n");
+    tests::verifieHoteDansLaSuppressionDuChoix(hote, e, "VXChoixRappels",
+                                               [&](std::int16_t n, std::uint32_t c) { commande(n, c); });
 }
 
 }  // namespace
