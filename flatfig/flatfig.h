@@ -46,7 +46,14 @@
  *   at a creation, and of the command dialog's Ok (the command, and the
  *   object it was creating, are neither kept nor undone in the slot; the
  *   dialog, closed with the figure, takes no further Ok for the slot's new
- *   figure).
+ *   figure). So too for the boxes and questions of a menu command, of a
+ *   click on the figure and of its annex windows: the styles palette's
+ *   question before a colour replaces an object's own (no style lands in
+ *   the slot's new figure), a prototype block of a text or the prototype
+ *   dialog's Ok (the slot's new figure keeps its own prototypes), the
+ *   reminders chooser's deletion that a protected object refuses (the host
+ *   is told of no change, and the slot's new figure has no last command to
+ *   repeat with 81), and the warnings of commands 82, 83 and 94.
  */
 #ifndef FLATFIG_FLATFIG_H
 #define FLATFIG_FLATFIG_H
