@@ -188,7 +188,13 @@ void TFenRaPour::termine(bool annule, bool doubleClic) {
                      annule ? choixAnnule : (doubleClic ? choixDoubleClic : choixAccepte));
         return;
     }
-    if (f != nullptr && f->fenetre.fenetreHote != nullptr && !annule) previentHote(numeroFigure_, true);
+    if (f != nullptr && f->fenetre.fenetreHote != nullptr && !annule) {
+        const IdentiteFigure identite = identiteFigure(*f);
+        previentHote(numeroFigure_, true);
+        // The notice lets the host take the figure away: the chooser then
+        // closes with it.
+        if (figurePerdue(identite)) return;
+    }
     if (TtableDesVariablesPartagees* partage = tablePartagee(); partage != nullptr)
         demandeFermetureAnnexe(*partage, handle());
     PostMessageA(handle(), messageLibereChoix, 0, 0);

@@ -208,7 +208,12 @@ void TFenRaPour::accepte(bool doubleClic) {
 
 void TFenRaPour::repond(bool annule, bool doubleClic) {
     const TfigureVolfig* f = figureDeNumero(numeroFigure_);
-    if (f != nullptr && f->fenetre.fenetreHote != nullptr && !pourDialogue() && !annule) previentHote(numeroFigure_, true);
+    if (f != nullptr && f->fenetre.fenetreHote != nullptr && !pourDialogue() && !annule) {
+        const commun::IdentiteFigure identite = identiteFigure(*f);
+        previentHote(numeroFigure_, true);
+        // The notice lets the host take the figure away, and this window with it.
+        if (figurePerdue(identite)) return;
+    }
     if (pourDialogue()) {
         PostMessageA(reponse_, commun::messageReponseChoix, 0,
                      annule ? commun::choixAnnule : (doubleClic ? commun::choixDoubleClic : commun::choixAccepte));
