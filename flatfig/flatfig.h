@@ -50,7 +50,15 @@
  *   slot's new figure), of the question of the function-by-values window's
  *   Ok (no function is defined), and for the notice of a command object
  *   that moves objects (the other commands of the same key, line or
- *   repetition tick, and the line's further runs, do not run).
+ *   repetition tick, and the line's further runs, do not run). So too for
+ *   the boxes and questions of a menu command, of a click on the figure and
+ *   of its annex windows: the styles palette's question before a colour
+ *   replaces an object's own (no style lands in the slot's new figure), a
+ *   prototype block of a text or the prototype dialog's Ok (the slot's new
+ *   figure keeps its own prototypes), the reminders chooser's deletion that
+ *   a protected object refuses (the host is told of no change, and the
+ *   slot's new figure has no last command to repeat with 81), and the
+ *   warnings of commands 82, 83 and 94.
  */
 #ifndef FLATFIG_FLATFIG_H
 #define FLATFIG_FLATFIG_H

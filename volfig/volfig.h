@@ -34,11 +34,18 @@
  * a command a key another has: the command, and the object it was creating,
  * are neither kept nor undone in the slot; the dialog takes no further Ok for
  * the slot's new figure), of the question of the function-by-values window's
- * Ok (no function is defined), and for a notice the figure's window sends while it carries out
- * what a text, a line or a command asked of it, and for the notice of a
- * command object that moves objects (a command run several times runs no
- * more once the figure went, nor do the other commands of the same key,
- * line or repetition tick).
+ * Ok (no function is defined), for a notice the figure's window sends while
+ * it carries out what a text, a line or a command asked of it, and for the
+ * notice of a command object that moves objects (a command run several times
+ * runs no more once the figure went, nor do the other commands of the same
+ * key, line or repetition tick). So too for the boxes and questions of a menu
+ * command, of a click on the figure and of its annex windows: the styles
+ * palette's question before a colour replaces an object's own (no style
+ * lands in the slot's new figure), a prototype block of a text or the
+ * prototype dialog's Ok (the slot's new figure keeps its own prototypes), the
+ * reminders chooser's deletion that a protected object refuses (the host is
+ * told of no change, and the slot's new figure has no last command to repeat
+ * with 81), and the warnings of commands 82, 83 and 94.
  */
 #ifndef VOLFIG_VOLFIG_H
 #define VOLFIG_VOLFIG_H

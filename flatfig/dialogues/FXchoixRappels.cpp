@@ -161,6 +161,9 @@ void TFenRaPour::changeDemande(const TfigureFlatfig& f, TgenreDemande demande) {
 void TFenRaPour::accepte(bool doubleClic) {
     TfigureFlatfig* f = figureDeNumero(numeroFigure_);
     if (f == nullptr) return;
+    // A box or notice of the command runs the host's code, which may destroy
+    // the figure or put another in its slot: the slot is not told then.
+    const IdentiteFigure identite = identiteFigure(*f);
     TensembleObjets& designes = f->fenetre.etat.objetsDesignes;
     designes.reset();
     for (int i : liste_.selection())
@@ -174,6 +177,7 @@ void TFenRaPour::accepte(bool doubleClic) {
     } else if (commandeDeRappels(commande_)) {
         appliqueCommandeSelection(*f);
     }
+    if (figurePerdue(identite)) return;
     termine(false, doubleClic);
 }
 
@@ -184,7 +188,13 @@ void TFenRaPour::termine(bool annule, bool doubleClic) {
                      annule ? choixAnnule : (doubleClic ? choixDoubleClic : choixAccepte));
         return;
     }
-    if (f != nullptr && f->fenetre.fenetreHote != nullptr && !annule) previentHote(numeroFigure_, true);
+    if (f != nullptr && f->fenetre.fenetreHote != nullptr && !annule) {
+        const IdentiteFigure identite = identiteFigure(*f);
+        previentHote(numeroFigure_, true);
+        // The notice lets the host take the figure away: the chooser then
+        // closes with it.
+        if (figurePerdue(identite)) return;
+    }
     if (TtableDesVariablesPartagees* partage = tablePartagee(); partage != nullptr)
         demandeFermetureAnnexe(*partage, handle());
     PostMessageA(handle(), messageLibereChoix, 0, 0);

@@ -219,8 +219,12 @@ void TFenetreStyle::clic(int x, int y) {
 void TFenetreStyle::termine() {
     fermeFenetreRappels();
     if (TfigureFlatfig* f = figureDeNumero(numeroFigure_); f != nullptr) {
+        const IdentiteFigure identite = identiteFigure(*f);
         f->fenetre.etat.derniereCommande = commandeStyles;
         previentHote(numeroFigure_, false);
+        // The notice lets the host take the figure away: the palette then
+        // closes with it.
+        if (figurePerdue(identite)) return;
     }
     if (TtableDesVariablesPartagees* partage = tablePartagee(); partage != nullptr)
         demandeFermetureAnnexe(*partage, handle());

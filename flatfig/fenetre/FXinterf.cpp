@@ -254,7 +254,10 @@ void FX_STDCALL FXMouseDown(std::int16_t numeroFigure, std::int16_t bouton, std:
                 forme->messageEnAttente.message = bouton == 1 ? WM_LBUTTONDOWN : WM_RBUTTONDOWN;
                 forme->messageEnAttente.x = static_cast<std::int16_t>(std::lrint(x));
                 forme->messageEnAttente.y = static_cast<std::int16_t>(std::lrint(y));
+                // The click's question lets the host take the figure, and its form, away.
+                const IdentiteFigure identite = identiteFigure(f);
                 traiteMessageFigure(f, forme->messageEnAttente);
+                if (figurePerdue(identite)) return;
             }
             // Named by the form it is bound to: the inactive figure draws
             // into the host window, which owns no annex window.

@@ -233,12 +233,16 @@ void rafraichitMenu(TfigureFlatfig& f) { miseAJourMenuFigure(f); }
 // Undo and redo execute a stored figure text: the window then takes the
 // restored view and, when the clock runs, the restored period.
 std::uint8_t apresRestauration(TfigureFlatfig& f, bool (*restaure)(TfigureFlatfig&)) {
+    // The snapshot's boxes and the actions' notices run the host's code,
+    // which may take the figure away: nothing more is done to it then.
+    const IdentiteFigure identite = identiteFigure(f);
     const std::uint16_t periode = f.periodeHorloge;
     const bool restauree = restaure(f);
+    if (figurePerdue(identite)) return 0;
     // The snapshot's sentences may have asked for window actions (a menu to
     // destroy for its forbidden options).
     appliqueActionsFenetre(f);
-    if (!restauree) return 0;
+    if (!restauree || figurePerdue(identite)) return 0;
     // The restored allowed commands may differ from the menu's, even when the
     // snapshot forbids nothing.
     detruitMenuFigure(f);
@@ -285,7 +289,10 @@ bool repeteCommande(TfigureFlatfig& f) {
 
 std::uint8_t basculeModeTrace(TfigureFlatfig& f, bool aLaDemande) {
     if (f.selectionTrace.none()) {
+        // The warning runs the host's code, which may take the figure away.
+        const IdentiteFigure identite = identiteFigure(f);
         messagePhrases(11265, aLaDemande ? 11267 : 11266, MB_ICONEXCLAMATION);
+        if (figurePerdue(identite)) return 0;
     } else {
         f.figureModifiee = true;
         const bool actif = aLaDemande ? f.modeTraceALaDemande : f.modeTrace;
@@ -570,7 +577,12 @@ std::uint8_t executeCommandeMenu(TfigureFlatfig& f, std::int32_t commande) {
     const auto ligne = std::find_if(std::begin(tableMenu), std::end(tableMenu),
                                     [commande](const TcommandeMenu& m) { return m.commande == commande; });
     if (ligne != std::end(tableMenu)) {
+        // A command's box or notice runs the host's code, which may destroy
+        // the figure or put another in its slot: the menu is then not the
+        // command's.
+        const IdentiteFigure identite = identiteFigure(f);
         const std::uint8_t reponse = entreeMenu(f, *ligne);
+        if (figurePerdue(identite)) return 0;
         if (ligne->rafraichitMenu && reponse == 1) rafraichitMenu(f);
         return reponse;
     }
@@ -607,10 +619,15 @@ std::int32_t appliqueCommandeSelection(TfigureFlatfig& f) {
             case 84:
                 f.selectionTrace = choisis;
                 break;
-            case 92:
+            case 92: {
+                // The refusal's box runs the host's code, which may take the
+                // figure away: nothing more is written into it then.
+                const IdentiteFigure identite = identiteFigure(f);
                 applique = supprimeObjetsAvecAnnulation(f, choisis);
+                if (figurePerdue(identite)) return c;
                 if (applique) recalculeEtRepeint(f);
                 break;
+            }
             case 96:
             case 97:
                 changeBits(etatModeAlternatif, c == 96, nombreObjetsPredefinis + 1);
@@ -695,7 +712,11 @@ std::uint8_t distribueMessage(TfigureFlatfig& f, const TMessageFigure& m) {
 }  // namespace
 
 std::uint8_t traiteMessageFigure(TfigureFlatfig& f, const TMessageFigure& m) {
+    // A command's box or notice runs the host's code, which may take the
+    // figure away: its window actions then go with it.
+    const IdentiteFigure identite = identiteFigure(f);
     const std::uint8_t reponse = distribueMessage(f, m);
+    if (figurePerdue(identite)) return reponse;
     // An undo or a redo runs the snapshot's sentences, a command may run lines.
     appliqueActionsFenetre(f);
     return reponse;

@@ -39,7 +39,9 @@ std::uint8_t traiteCodeTouche(TfigureFlatfig& f, std::uint8_t code);
 // One menu command of the figure (also from the pop-up menu and text execution).
 std::uint8_t executeCommandeMenu(TfigureFlatfig& f, std::int32_t commande);
 // Applies the pending selection command (commandeCourante) to objetsDesignes,
-// as the reminders chooser accepted them; answers the command.
+// as the reminders chooser accepted them; answers the command. A deletion
+// whose refusal box let the host take the figure away writes nothing more
+// into it; the caller checks its identity.
 std::int32_t appliqueCommandeSelection(TfigureFlatfig& f);
 
 // Kills the figure's clock timer 271 and sets it again with periodeHorloge,

@@ -132,7 +132,12 @@ void appliqueStyleClic(TfigureFlatfig& f, const TMessageFigure& m) {
         Chaine255 texte, titre;
         phraseDeNumero(phraseRemplacerCouleur, texte);
         phraseDeNumero(phraseAttention, titre);
-        if (questionAvecStyle(texte, titre, MB_YESNO | MB_TASKMODAL) != IDYES) {
+        // The question runs the host's code, which may destroy the figure
+        // or put another in its slot: the object asked about went with it.
+        const IdentiteFigure identite = identiteFigure(f);
+        const bool accepte = questionAvecStyle(texte, titre, MB_YESNO | MB_TASKMODAL) == IDYES;
+        if (figurePerdue(identite)) return;
+        if (!accepte) {
             remontreAnnexe(f);
             return;
         }

@@ -203,7 +203,12 @@ private:
 bool lisBlocPrototype(TfigureFlatfig& f, const char*& curseur, int& numeroLigne) {
     const bool tableCreee = f.prototypes == nullptr;
     if (tableCreee) creeTablePrototypes(f);
-    if (ajoutePrototype(*f.prototypes, f, curseur, numeroLigne) != 0) return true;
+    // The block's boxes run the host's code: a figure taken away stops the
+    // reading there, the figure and its table untouched.
+    const IdentiteFigure identite = identiteFigure(f.figureDesPrototypes != nullptr ? *f.figureDesPrototypes : f);
+    const int place = ajoutePrototype(*f.prototypes, f, curseur, numeroLigne);
+    if (figurePerdue(identite)) return false;
+    if (place != 0) return true;
     if (tableCreee) liberePrototypes(f);
     return false;
 }

@@ -423,7 +423,17 @@ bool litPrototype(TprototypeFigure& p, const char*& curseur, TnumeroPhrase& erre
     p.figure->figureDesPrototypes = proprietaire;
     oublieDessinsDernierObjet();
     std::string corps = p.texte.substr(static_cast<std::size_t>(finPremiere - debutBloc));
+    // A faulty line's box runs the host's code, which may destroy the owner
+    // (and this prototype with its table) or put another figure in its slot:
+    // nothing here is touched after that.
+    const IdentiteFigure identite = identiteFigure(
+        proprietaire->figureDesPrototypes != nullptr ? *proprietaire->figureDesPrototypes : *proprietaire);
     const int ligneBloc = executeTexteFigure(*p.figure, corps.data());
+    if (figurePerdue(identite)) {
+        oublieDessinsDernierObjet();
+        nonSignalee = false;
+        return false;
+    }
     p.styleDernierObjet = styleDernierObjetLu;
     p.dessinsDernierObjet = std::move(dessinsDernierObjetLus);
     oublieDessinsDernierObjet();
@@ -460,12 +470,18 @@ int ajoutePrototype(TtablePrototypes& table, TfigureFlatfig& f, const char*& cur
     auto& emplacement = table.prototypes[static_cast<std::size_t>(k)];
     emplacement = std::make_unique<TprototypeFigure>();
     emplacement->figureProprietaire = &f;
+    // The table is f's: once a box let the host take f (or the figure f
+    // belongs to) away, it is gone with it.
+    const IdentiteFigure identite = identiteFigure(f.figureDesPrototypes != nullptr ? *f.figureDesPrototypes : f);
     const char* debut = curseur;
     TnumeroPhrase erreur = 0;
     bool nonSignalee = true;
     int ligneEnEchec = 0;
-    if (!litPrototype(*emplacement, curseur, erreur, nonSignalee, numeroLigne, ligneEnEchec)) {
+    const bool lu = litPrototype(*emplacement, curseur, erreur, nonSignalee, numeroLigne, ligneEnEchec);
+    if (figurePerdue(identite)) return 0;
+    if (!lu) {
         if (nonSignalee) afficheErreurParNumero(erreur);
+        if (figurePerdue(identite)) return 0;
         liberePrototype(table, k);
         numeroLigne = ligneEnEchec;
         return 0;
@@ -653,9 +669,14 @@ TnumeroPhrase ecritBlocDialogue(TfigureFlatfig& f, const TdialogueCommande& dial
 bool definitPrototypeDialogue(TfigureFlatfig& f) {
     TdialogueCommande* dialogue = f.dialogueCommande.get();
     if (dialogue == nullptr) return false;
+    // Every box runs the host's code, which may destroy the figure (and its
+    // dialog record) or put another in its slot: the figure is then left
+    // alone, its caller told.
+    const IdentiteFigure identite = identiteFigure(f);
     std::string bloc;
     std::uint8_t champ = 0;
     TnumeroPhrase erreur = ecritBlocDialogue(f, *dialogue, bloc, champ);
+    if (figurePerdue(identite)) return false;
     dialogue->champEnErreur = 0;
     if (erreur != 0) {
         dialogue->champEnErreur = champ;
@@ -666,7 +687,9 @@ bool definitPrototypeDialogue(TfigureFlatfig& f) {
     if (tableCreee) creeTablePrototypes(f);
     const char* curseur = bloc.c_str();
     int numeroLigne = 1;
-    if (ajoutePrototype(*f.prototypes, f, curseur, numeroLigne) != 0) return true;
+    const int place = ajoutePrototype(*f.prototypes, f, curseur, numeroLigne);
+    if (figurePerdue(identite)) return false;
+    if (place != 0) return true;
     dialogue->champEnErreur = champ;
     if (tableCreee) liberePrototypes(f);
     return false;

@@ -30,7 +30,9 @@ using namespace commun;
 // into the first free slot of the figure's table: the slot number, or 0 after
 // reporting the error (519 when the 50 slots are taken) with the slot
 // emptied. The cursor moves past the block's end line and the line number
-// counts its lines; on failure the line number is the failing line's.
+// counts its lines; on failure the line number is the failing line's. A box
+// that let the host take f away leaves the table untouched (it went with f):
+// the caller checks f's identity.
 int ajoutePrototype(TtablePrototypes& table, TfigureFlatfig& f, const char*& curseur, int& numeroLigne);
 // Reads one block at the cursor into the record, whose owner figure is set.
 // On failure: false, the error, whether it is still to be reported (a

@@ -486,7 +486,11 @@ bool commandeDuMenu(TfigureVolfig& f, std::uint16_t c) {
 }  // namespace
 
 bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
+    // A command's box or notice runs the host's code, which may destroy the
+    // figure or put another in its slot: the menu is then not the command's.
+    const commun::IdentiteFigure identite = identiteFigure(f);
     const bool resultat = commandeDuMenu(f, c);
+    if (figurePerdue(identite)) return false;
     if (rafraichitLeMenu(c)) miseAJourMenuFigure(f);
     return resultat;
 }
@@ -513,7 +517,14 @@ std::uint16_t appliqueCommandeSelection(TfigureVolfig& f) {
                     }
                 break;
             case 84: f.selectionTrace = choisis; break;
-            case 92: supprimeEnsembleObjets(f, choisis); break;
+            case 92: {
+                // The refusal's box runs the host's code, which may take the
+                // figure away: nothing more is written into it then.
+                const commun::IdentiteFigure identite = identiteFigure(f);
+                supprimeEnsembleObjets(f, choisis);
+                if (figurePerdue(identite)) return p;
+                break;
+            }
             case 96: case 97: bits(premierObjetUtilisateur, 16, p == 96); break;
             case 98: case 111: changeAttributEnsembleObjets(f, choisis, p == 98); break;
             case 107: case 108:
@@ -596,6 +607,7 @@ extern "C" void FX_STDCALL VXMouseDown(std::int32_t numeroFigure, std::int32_t b
         volfig::TVXFen* forme = volfig::formeFigure(numeroFigure);
         if (f == nullptr || forme == nullptr) return;
         volfig::termineTourAnime(*f);
+        const commun::IdentiteFigure identite = volfig::identiteFigure(*f);
         commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
         // The command dialog and the styles palette wait for a click on an
         // object; under any other annex window the click only activates,
@@ -606,6 +618,8 @@ extern "C" void FX_STDCALL VXMouseDown(std::int32_t numeroFigure, std::int32_t b
                 commun::TMessageFigure m{static_cast<std::uint32_t>(bouton == 1 ? WM_LBUTTONDOWN : WM_RBUTTONDOWN), 0,
                                          static_cast<std::int16_t>(std::lrint(x)), static_cast<std::int16_t>(std::lrint(y)), 0};
                 volfig::traiteMessageFigure(*f, m);
+                // The click's question lets the host take the figure, and its form, away.
+                if (volfig::figurePerdue(identite)) return;
             }
             commun::demandeAffichageAnnexe(*partage, forme->handle());
             return;

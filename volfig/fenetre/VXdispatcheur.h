@@ -21,7 +21,8 @@ bool executeCaractere(TfigureVolfig& f, int code);
 bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t commande);
 // The pending selection command (commandeEnCours) applied to the objects
 // picked for it (objetsChoisis), as the reminders chooser confirms it: the
-// command applied.
+// command applied. A deletion whose refusal box let the host take the
+// figure away writes nothing more into it; the caller checks its identity.
 std::uint16_t appliqueCommandeSelection(TfigureVolfig& f);
 
 }  // namespace volfig

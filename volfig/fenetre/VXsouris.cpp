@@ -25,6 +25,7 @@
 #include "volfig/langage/VXphrasesObjets.h"
 #include "volfig/modele/VXcalculObjet.h"
 #include "volfig/modele/VXselectionObjets.h"
+#include "volfig/modele/VXtableFigures.h"
 #include "volfig/fenetre/VXdemandesAnnexes.h"
 #include "volfig/fenetre/VXexportsPlans.h"
 #include "volfig/fenetre/VXfenetreStyle.h"
@@ -596,7 +597,11 @@ void clicStyle(TfigureVolfig& f, commun::TtableDesVariablesPartagees& partage, c
             Chaine255 texte, titre;
             phraseDeNumero(11165, texte);
             phraseDeNumero(11308, titre);
+            // The question runs the host's code, which may destroy the figure
+            // or put another in its slot: the object asked about went with it.
+            const commun::IdentiteFigure identite = identiteFigure(f);
             accepte = commun::questionAvecStyle(texte, titre, MB_YESNO | MB_TASKMODAL) == IDYES;
+            if (figurePerdue(identite)) return;
         }
         if (accepte) {
             appliqueCommandeStyle(o.style, code);

@@ -70,7 +70,9 @@ bool lisLignePrototype(std::string_view texte, std::size_t& position, TnumeroPhr
 // free slot of the table, for the figure f: the slot (1..50), the position
 // then past the closing line's "]" and the line counter grown by the
 // block's lines; or 0 after the error was reported (519 when the 50 slots
-// are taken), the slot freed and the line counter at the failing line.
+// are taken), the slot freed and the line counter at the failing line. A
+// box that let the host take the owner away leaves the table untouched
+// (it went with the owner): the caller checks the owner's identity.
 int definitPrototype(TtablePrototypes& table, TfigureVolfig& f, std::string_view texte, std::size_t& position,
                      int& numeroLigne);
 // The reading itself into a record whose owner is set. On failure: false,

@@ -16,6 +16,7 @@
 #include "volfig/langage/VXprototypes.h"
 #include "volfig/modele/VXerreurs.h"
 #include "volfig/modele/VXfigureVide.h"
+#include "volfig/modele/VXtableFigures.h"
 #include "volfig/modele/VXtype.h"
 
 namespace volfig {
@@ -132,7 +133,11 @@ bool lisBlocPrototype(TfigureVolfig& f, Lignes& lignes) {
     if (tableCreee) creeTablePrototypes(p);
     std::size_t position = lignes.debutLigne();
     int numero = lignes.numero();
+    // The block's boxes run the host's code: an owner taken away stops the
+    // reading there, the figure and its table untouched.
+    const commun::IdentiteFigure identite = identiteFigure(p);
     const bool lu = definitPrototype(*p.tablePrototypes, f, lignes.texte(), position, numero) != 0;
+    if (figurePerdue(identite)) return false;
     if (lu) {
         lignes.reprend(position, numero);
     } else {
