@@ -319,8 +319,10 @@ void tickHorloge(TfigureFlatfig& f) {
     metAjourDependants(f, changes);
     f.figureModifiee = true;
     f.dernierLibreBouge = objetTemps;
+    // The notice's handler may take the figure away.
+    const IdentiteFigure identite = identiteFigure(f);
     signaleMouvementMobile(f, TcauseMouvement::tickHorloge);
-    videMessagesEnAttente(f, WM_TIMER);
+    if (!figurePerdue(identite)) videMessagesEnAttente(f, WM_TIMER);
 }
 
 std::uint8_t traiteTimer(TfigureFlatfig& f, std::uint32_t id) {
@@ -332,7 +334,8 @@ std::uint8_t traiteTimer(TfigureFlatfig& f, std::uint32_t id) {
                                      f.objets[id].genre != TgenreObjet::aucun &&
                                      f.objets[id].construction == constructionCommandeRepetition;
         if (objetRepetition) {
-            if (executeTimerObjet(f, id)) videMessagesEnAttente(f, WM_TIMER);
+            const IdentiteFigure identite = identiteFigure(f);
+            if (executeTimerObjet(f, id) && !figurePerdue(identite)) videMessagesEnAttente(f, WM_TIMER);
             return 1;
         }
     }
@@ -686,8 +689,10 @@ std::uint8_t distribueMessage(TfigureFlatfig& f, const TMessageFigure& m) {
             if (m.wParam == VK_CONTROL) toucheControle = false;
             return 1;
         case WM_CHAR: {
+            // A key's commands send notices, whose handler may take the figure away.
+            const IdentiteFigure identite = identiteFigure(f);
             const std::uint8_t reponse = traiteCaractere(f, m.wParam);
-            videMessagesEnAttente(f, WM_CHAR);
+            if (!figurePerdue(identite)) videMessagesEnAttente(f, WM_CHAR);
             return reponse;
         }
         case WM_COMMAND:

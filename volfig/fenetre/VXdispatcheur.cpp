@@ -182,7 +182,7 @@ void traiteMessageFigure(TfigureVolfig& f, const commun::TMessageFigure& m) {
             break;
         case WM_CHAR:
             recoitCaractere(f, m.wParam);
-            videMessagesEnAttente(f, WM_CHAR);
+            if (!figurePerdue(identite)) videMessagesEnAttente(f, WM_CHAR);
             break;
         case WM_COMMAND: executeCommandeMenu(f, static_cast<std::uint16_t>(m.wParam & 0xFFFF)); break;
         case WM_TIMER:
@@ -191,7 +191,7 @@ void traiteMessageFigure(TfigureVolfig& f, const commun::TMessageFigure& m) {
             poursuitTourAnime(f);
             if (m.wParam == timerTourAnime) break;
             tick(f, m.wParam);
-            videTicksFigure(f);
+            if (!figurePerdue(identite)) videTicksFigure(f);
             break;
         case WM_MOUSEMOVE: deplaceSouris(f, m); break;
         case WM_LBUTTONDOWN: enfonceBoutonGauche(f, m); break;
