@@ -379,6 +379,8 @@ TfigureFlatfig& placeFigure(std::int32_t n, std::unique_ptr<TfigureFlatfig> f) {
 }
 
 IdentiteFigure identiteFigure(const TfigureFlatfig& f) {
+    // A prototype's inner figure lives and dies with the figure that owns it.
+    if (f.figureDesPrototypes != nullptr && f.figureDesPrototypes != &f) return identiteFigure(*f.figureDesPrototypes);
     return {f.numeroFigure, figureDeNumero(f.numeroFigure) == &f ? seriesFigures.serie(f.numeroFigure) : 0};
 }
 

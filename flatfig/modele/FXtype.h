@@ -381,7 +381,8 @@ TfigureFlatfig* figureDeNumero(std::int32_t n);
 // Puts a new figure in slot n (1..64), freeing the one there if any, under
 // a serial of its own; the figure placed.
 TfigureFlatfig& placeFigure(std::int32_t n, std::unique_ptr<TfigureFlatfig> f);
-// The figure's number and, when its slot holds it, the slot's serial (0 otherwise).
+// The figure's number and, when its slot holds it, the slot's serial (0 otherwise);
+// a prototype's inner figure has the identity of the figure that owns it.
 IdentiteFigure identiteFigure(const TfigureFlatfig& f);
 // The figure of that identity while its slot holds it; null once the host
 // destroyed it or put another figure there, and for serial 0.

@@ -30,6 +30,8 @@ TfigureVolfig& placeFigure(int numero, std::unique_ptr<TfigureVolfig> f) {
 }
 
 commun::IdentiteFigure identiteFigure(const TfigureVolfig& f) {
+    // A prototype's inner figure lives and dies with the figure that owns it.
+    if (f.proprietaireExterne != nullptr && f.proprietaireExterne != &f) return identiteFigure(*f.proprietaireExterne);
     return {f.numeroFigure, figureDeNumero(f.numeroFigure) == &f ? seriesFigures.serie(f.numeroFigure) : 0};
 }
 

@@ -22,7 +22,8 @@ TfigureVolfig* figureDeNumero(int numero);
 // Puts a new figure in slot numero (1..64), freeing the one there if any,
 // under a serial of its own; the figure placed.
 TfigureVolfig& placeFigure(int numero, std::unique_ptr<TfigureVolfig> f);
-// The figure's number and, when its slot holds it, the slot's serial (0 otherwise).
+// The figure's number and, when its slot holds it, the slot's serial (0 otherwise);
+// a prototype's inner figure has the identity of the figure that owns it.
 commun::IdentiteFigure identiteFigure(const TfigureVolfig& f);
 // The figure of that identity while its slot holds it; null once the host
 // destroyed it or put another figure there, and for serial 0.
