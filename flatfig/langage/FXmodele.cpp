@@ -426,8 +426,7 @@ bool litPrototype(TprototypeFigure& p, const char*& curseur, TnumeroPhrase& erre
     // A faulty line's box runs the host's code, which may destroy the owner
     // (and this prototype with its table) or put another figure in its slot:
     // nothing here is touched after that.
-    const IdentiteFigure identite = identiteFigure(
-        proprietaire->figureDesPrototypes != nullptr ? *proprietaire->figureDesPrototypes : *proprietaire);
+    const IdentiteFigure identite = identiteFigure(*proprietaire);
     const int ligneBloc = executeTexteFigure(*p.figure, corps.data());
     if (figurePerdue(identite)) {
         oublieDessinsDernierObjet();
@@ -472,7 +471,7 @@ int ajoutePrototype(TtablePrototypes& table, TfigureFlatfig& f, const char*& cur
     emplacement->figureProprietaire = &f;
     // The table is f's: once a box let the host take f (or the figure f
     // belongs to) away, it is gone with it.
-    const IdentiteFigure identite = identiteFigure(f.figureDesPrototypes != nullptr ? *f.figureDesPrototypes : f);
+    const IdentiteFigure identite = identiteFigure(f);
     const char* debut = curseur;
     TnumeroPhrase erreur = 0;
     bool nonSignalee = true;
