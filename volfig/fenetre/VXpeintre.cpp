@@ -109,11 +109,12 @@ void dessineDroiteGraduee(const TfigureVolfig& f, HDC dc, const TdessinEcran& d,
     traceSegmentsObjet(f, d.segment, couleur);
     choisitPlume(f, 1, couleur);
     const bool cache = modeCache();
+    // A graduation is a short tick across the line, 2 pixels each side.
+    const auto [dx, dy] = demiGraduation(d.segment);
     for (std::size_t k = 0; k < d.graduations.size(); ++k) {
         if (cache && d.graduationsCachees[k] != 0) continue;
-        // A graduation is a short tick across the line, 2 pixels each side.
         const auto [gx, gy] = d.graduations[k];
-        traceSegmentEchelle(dc, gx, gy - 2, gx, gy + 2);
+        traceSegmentEchelle(dc, gx - dx, gy - dy, gx + dx, gy + dy);
     }
     if (d.lettre != ' ' && d.lettreVisible) {
         commun::Chaine80 lettre;

@@ -290,6 +290,13 @@ void coinNomPoint(const TstyleObjet& s, std::int32_t px, std::int32_t py, std::i
     }
 }
 
+std::array<std::int32_t, 2> demiGraduation(const TsegmentEcran& ligne) {
+    const std::size_t n = std::min<std::size_t>(ligne.nombreMorceaux, ligne.x.size() - 1);
+    const std::int64_t dx = std::int64_t{ligne.x[n]} - ligne.x[0], dy = std::int64_t{ligne.y[n]} - ligne.y[0];
+    const bool raide = (dx < 0 ? -dx : dx) < (dy < 0 ? -dy : dy);
+    return raide ? std::array<std::int32_t, 2>{2, 0} : std::array<std::int32_t, 2>{0, 2};
+}
+
 COLORREF couleurEchangee(COLORREF couleur, bool echange) {
     if (!echange) return couleur;
     if (couleur == 1) return RGB(255, 255, 255);

@@ -231,6 +231,11 @@ void mesureNomPoint(const commun::Chaine80& nom, int l, int h, std::int32_t& lar
 void coinNomPoint(const TstyleObjet& s, std::int32_t px, std::int32_t py, std::int32_t w, std::int32_t h,
                   std::int32_t largeurFenetre, std::int32_t hauteurFenetre, std::int32_t& x, std::int32_t& y);
 
+// Half a graduation's tick, (dx, dy) from its point: across the line as the
+// screen shows it, horizontal on a line steeper than 45 degrees, else
+// vertical (a line seen end-on included).
+std::array<std::int32_t, 2> demiGraduation(const TsegmentEcran& ligne);
+
 // Black (1) and white exchanged when `echange`; other colours unchanged.
 COLORREF couleurEchangee(COLORREF couleur, bool echange);
 
