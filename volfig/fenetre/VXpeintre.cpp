@@ -123,10 +123,13 @@ void dessineDroiteGraduee(const TfigureVolfig& f, HDC dc, const TdessinEcran& d,
     }
 }
 
-// The display's text with its top-left corner at the display's place: the
-// place is given in cells of the font it is written in (the large one with
-// large characters, else the figure's), whatever font an object drawn
-// before left.
+// The display's text with its top-left corner at the display's place, so
+// that it lies in its box (place, width, total height): a tall formula (a
+// fraction, an exponent, a root's bar) rises above the text's first row by
+// its top, total height less height below, and the first row goes that much
+// lower. The place is given in cells of the font it is written in (the large
+// one with large characters, else the figure's), whatever font an object
+// drawn before left.
 void dessineAffichage(HDC dc, const TdessinEcran& d, COLORREF couleurTexte) {
     if (math().expForm == nullptr) return;
     const std::uint8_t taille = peintre().nomsEnGrand ? 4 : 0;
@@ -142,8 +145,9 @@ void dessineAffichage(HDC dc, const TdessinEcran& d, COLORREF couleurTexte) {
     COLORREF formule = couleurTexte, txt = couleurTexte;
     std::uint8_t styleFormule = 2, styleTexte = 0;
     traceTraitsEnAttente();
+    const std::int32_t premiereLigne = metAEchelle(d.y) + d.hauteur - d.dessous;
     math().expForm(dc, commun::versHote(&texte), &formule,
-                   FX_PILE(metAEchelle(d.x) / l, metAEchelle(d.y) / h, &txt, &styleFormule, &styleTexte, taille));
+                   FX_PILE(metAEchelle(d.x) / l, premiereLigne / h, &txt, &styleFormule, &styleTexte, taille));
     // It selected the font of its size in the text's style.
     fonteChangeeAilleurs();
     contexteModifieAilleurs();

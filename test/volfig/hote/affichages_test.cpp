@@ -3,7 +3,8 @@
 // same text written by the plane library's math writing where it belongs,
 // in the font it belongs in (the figure's font, cells of 8 x 15; with large
 // characters the large fonts: 14 x 18 for names, 26 x 45 for displays and
-// large names). A display's place is its text's top-left corner; a name
+// large names). A display's place is its text's top-left corner: its box
+// (place, width, total height) holds its ink, a tall formula's too; a name
 // asked right of its point starts 4 pixels right of it, centred on it.
 // With large characters the lines under the displays area and the double
 // frame stay one pixel wide.
@@ -70,14 +71,39 @@ protected:
         police(p.taille, p.type);
         return {larg(), haut()};
     }
-    // A display's text with its top-left corner at (x, y).
+    // A display's box: its text's width and total height measured in the
+    // figure's font, times 26 / 8 and 45 / 15 with large characters, and
+    // its top (0, or above the first row for a tall formula) likewise.
+    struct Boite {
+        int largeur, hauteur, dessus;
+    };
+    Boite boite(const std::string& texte, bool grands) {
+        const FXChaine255 t = tests::chaineHote(texte);
+        std::int32_t dessus = 0, dessous = 0, largeur = 0;
+        std::uint8_t resultat = 0;
+        police(0, 0);
+        encombrement(&t, &dessus, &dessous, FX_PILE(&largeur, &resultat));
+        if (grands) return {largeur * 26 / 8, (dessous - dessus) * 45 / 15, dessus * 45 / 15};
+        return {largeur, dessous - dessus, dessus};
+    }
+    // A display's text with its top-left corner at (x, y): its first row
+    // lower by its top, as the plane library writes a display.
     void ecritAffichage(const ImageLue& image, const std::string& texte, int x, int y, Police p) {
+        const int dessus = boite(texte, p.taille == policeGrande.taille).dessus;
         const auto [l, h] = cellule(p);
         couleur(image.dc(), noirStocke);
         const FXChaine255 t = tests::chaineHote(texte);
         COLORREF formule = noirStocke, txt = noirStocke;
         std::uint8_t styleFormule = 2, styleTexte = 0;
-        expForm(image.dc(), &t, &formule, FX_PILE(x / l, y / h, &txt, &styleFormule, &styleTexte, p.taille));
+        expForm(image.dc(), &t, &formule, FX_PILE(x / l, (y - dessus) / h, &txt, &styleFormule, &styleTexte, p.taille));
+    }
+    // Pixels of the rectangle (inclusive) not white outside the box (x, y, b).
+    static int encreHorsBoite(const ImageLue& image, int x, int y, const Boite& b, int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int py = y1; py <= y2; ++py)
+            for (int px = x1; px <= x2; ++px)
+                n += (px < x || px > x + b.largeur || py < y || py > y + b.hauteur) && image.pixel(px, py) != blanc;
+        return n;
     }
     // A name right of the point (px, py): a plain name by its cells, a
     // math-text name by its measure in the figure's font, times the large
@@ -158,6 +184,10 @@ TEST_F(AffichagesEtNomsVX, TexteEtPlaceDesAffichages) {
         {"lowest place", "a affichage du scalaire x (2 d\xE9" "cimales)", nom("x") + ":2.5", 100, 10000, 100,
          bande - 14},
         {"rightmost place", "a affichage du texte: x = val(x)", "x = 3", 10000, 50, W - 50, 50},
+        // A fraction rises above its text's first row: its numerator stays
+        // in the box, under the place.
+        {"126 formula", "a affichage du texte: y = \\x^2/(1+x)\\ fin", "y = \\x^2/(1+x)\\ fin", 20, 40, 20, 40},
+        {"126 formula at the top", "a affichage du texte: \\x^2/(1+x)\\", "\\x^2/(1+x)\\", 300, 2, 300, 2},
     };
     for (const bool grands : {false, true}) {
         for (const Cas& c : cas) {
@@ -170,13 +200,52 @@ TEST_F(AffichagesEtNomsVX, TexteEtPlaceDesAffichages) {
             blanchit(attendue);
             ecritAffichage(attendue, c.texte, c.xAttendu, c.yAttendu, grands ? policeGrande : policeFigure);
             ASSERT_GT(attendue.autresQue(blanc, 0, 0, W - 1, bande - 2), 10) << "something to compare";
-            // The area above its lower line: the display alone.
+            // The area above its lower line: the display alone, inside its box.
             EXPECT_EQ(differences(image, attendue, 0, 0, W - 1, bande - 2), 0);
+            // With large characters a name's index drops lower than 45 / 15
+            // of its drop in the figure's font, under the box: there only
+            // the box's top and left hold the ink.
+            const Boite b = grands ? Boite{W, H, 0} : boite(c.texte, false);
+            EXPECT_EQ(encreHorsBoite(image, c.xAttendu, c.yAttendu, b, 0, 0, W - 1, bande - 2), 0);
             // Written in the figure's font at the lowest place, nothing is cut.
             if (!grands) {
                 EXPECT_EQ(attendue.autresQue(blanc, 0, bande - 1, W - 1, H - 1), 0) << "cut at the line";
             }
         }
+    }
+}
+
+// Two displays one above the other, the lower one a tall formula placed
+// just under the upper one's box: each is written at its place, its ink
+// in its own box, the formula's numerator under the upper text, with large
+// characters off and on.
+TEST_F(AffichagesEtNomsVX, DeuxAffichagesSuperposes) {
+    const std::string haut = "x = 3", formule = "y = \\x^2/(1+x)\\ fin";
+    constexpr int bandeHaute = 240, x = 30, yHaut = 5;
+    for (const bool grands : {false, true}) {
+        SCOPED_TRACE(grands ? "large characters" : "");
+        const Boite boiteHaut = boite(haut, grands), boiteFormule = boite(formule, grands);
+        const int yFormule = yHaut + boiteHaut.hauteur + 1;
+        ASSERT_LT(yFormule + boiteFormule.hauteur, bandeHaute - 2);
+        ImageLue image(W, H), attendue(W, H);
+        peint((grands ? grandsCaracteres : "") + "Hauteur de la zone des affichages: " + std::to_string(bandeHaute) +
+                  "\r\n" + objets + "a affichage du texte: x = val(x)\r\nPosition de l'affichage a: (" +
+                  std::to_string(x) + "," + std::to_string(yHaut) + ")\r\nb affichage du texte: " + formule +
+                  "\r\nPosition de l'affichage b: (" + std::to_string(x) + "," + std::to_string(yFormule) + ")\r\n",
+              image);
+        blanchit(attendue);
+        const Police p = grands ? policeGrande : policeFigure;
+        ecritAffichage(attendue, haut, x, yHaut, p);
+        ecritAffichage(attendue, formule, x, yFormule, p);
+        EXPECT_EQ(differences(image, attendue, 0, 0, W - 1, bandeHaute - 2), 0);
+        // The upper box holds the upper text alone; below it, the formula's
+        // ink lies in its own box.
+        ImageLue seulHaut(W, H);
+        blanchit(seulHaut);
+        ecritAffichage(seulHaut, haut, x, yHaut, p);
+        const int basHaut = yHaut + boiteHaut.hauteur;
+        EXPECT_EQ(differences(image, seulHaut, 0, 0, W - 1, basHaut), 0) << "nothing of the formula in the upper box";
+        EXPECT_EQ(encreHorsBoite(image, x, yFormule, boiteFormule, 0, basHaut + 1, W - 1, bandeHaute - 2), 0);
     }
 }
 
@@ -290,6 +359,42 @@ TEST_F(SaisieAffichageVX, PriseSurSonTexte) {
         EXPECT_NE(tests::texteFigureVX(dll, n).find(position + "(5,10)"), std::string::npos) << "not caught right of the text";
         glisse(5 + w - 3, 10 + h / 2);
         EXPECT_NE(tests::texteFigureVX(dll, n).find(position + "(105,10)"), std::string::npos) << "caught on the text";
+    }
+}
+
+// A press on the ink of a tall formula's numerator (a row under the
+// topmost ink the host sees of the display: the box holds the press
+// strictly) catches it, with large characters off and on.
+TEST_F(SaisieAffichageVX, PriseSurLeNumerateur) {
+    const std::string position = "Position de l'affichage a: ";
+    constexpr int x = 5, y = 30, bandeHaute = 200;
+    for (const bool grands : {false, true}) {
+        SCOPED_TRACE(grands ? "large characters" : "");
+        const std::int16_t n = figure((grands ? grandsCaracteres : "") + "Hauteur de la zone des affichages: " +
+                                      std::to_string(bandeHaute) + "\r\na affichage du texte: \\x^2/(1+x)\\\r\n" +
+                                      position + "(" + std::to_string(x) + "," + std::to_string(y) + ")\r\n");
+        ASSERT_NE(n, 0);
+        RECT client{};
+        GetClientRect(hote.hwnd(), &client);
+        ImageLue image(client.right, client.bottom);
+        EXPORT_DE(dll, VXRepeintFigure)(n, image.dc());
+        // The topmost ink of the display, inside the figure's frame and above
+        // the band's line.
+        POINT encre{-1, -1};
+        for (int py = 2; py < bandeHaute - 3 && encre.y < 0; ++py)
+            for (int px = 2; px < client.right - 3; ++px)
+                if (image.pixel(px, py) != blanc) {
+                    encre = {px, py + 1};
+                    break;
+                }
+        ASSERT_GE(encre.y, 0) << "the display is drawn";
+        FXMessageFigure m{WM_LBUTTONDOWN, 0, static_cast<std::int16_t>(encre.x), static_cast<std::int16_t>(encre.y), 0};
+        EXPECT_EQ(traite(n, &m), 1);
+        EXPORT_DE(dll, VXMouseMove)(n, 0, 0, static_cast<float>(encre.x + 100), static_cast<float>(encre.y));
+        EXPORT_DE(dll, VXMouseUp)(n, 1, 0, static_cast<float>(encre.x + 100), static_cast<float>(encre.y));
+        const std::string deplacee = position + "(" + std::to_string(x + 100) + "," + std::to_string(y) + ")";
+        EXPECT_NE(tests::texteFigureVX(dll, n).find(deplacee), std::string::npos)
+            << "caught at the numerator's top, (" << encre.x << ", " << encre.y << ")";
     }
 }
 
