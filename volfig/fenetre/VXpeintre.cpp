@@ -119,7 +119,9 @@ void dessineDroiteGraduee(const TfigureVolfig& f, HDC dc, const TdessinEcran& d,
     if (d.lettre != ' ' && d.lettreVisible) {
         commun::Chaine80 lettre;
         lettre = std::string_view(&d.lettre, 1);
-        ecritNomA(dc, d.xLettre, d.yLettre, false, false, lettre);
+        std::int32_t x = metAEchelle(d.xLettre), y = metAEchelle(d.yLettre);
+        retientLettreAxe(peintre().rectDecoupe, metAEchelle(d.x), metAEchelle(d.y), d.largeur, d.hauteur, x, y);
+        if (!horsRectangle(peintre().rectDecoupe, x, y)) dessineNomPoint(dc, x, y, false, false, lettre);
     }
 }
 

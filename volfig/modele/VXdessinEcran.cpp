@@ -290,6 +290,14 @@ void coinNomPoint(const TstyleObjet& s, std::int32_t px, std::int32_t py, std::i
     }
 }
 
+void retientLettreAxe(const TrectangleEcran& r, std::int32_t ex, std::int32_t ey, std::int32_t w, std::int32_t h,
+                      std::int32_t& x, std::int32_t& y) {
+    if (horsRectangle(r, ex, ey)) return;
+    // A rectangle narrower than the letter keeps its left or top edge.
+    x = std::max(r.gauche, std::min(x, r.droite - w));
+    y = std::max(r.haut, std::min(y, r.bas - h));
+}
+
 std::array<std::int32_t, 2> demiGraduation(const TsegmentEcran& ligne) {
     const std::size_t n = std::min<std::size_t>(ligne.nombreMorceaux, ligne.x.size() - 1);
     const std::int64_t dx = std::int64_t{ligne.x[n]} - ligne.x[0], dy = std::int64_t{ligne.y[n]} - ligne.y[0];

@@ -12,6 +12,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -96,6 +98,14 @@ protected:
         COLORREF formule = noirStocke, txt = noirStocke;
         std::uint8_t styleFormule = 2, styleTexte = 0;
         expForm(image.dc(), &t, &formule, FX_PILE(x / l, (y - dessus) / h, &txt, &styleFormule, &styleTexte, p.taille));
+    }
+    // Pixels of the rectangle (inclusive) inked in one picture and not in the
+    // other, whatever the ink's colour.
+    static int encresDifferentes(const ImageLue& a, const ImageLue& b, int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) n += (a.pixel(x, y) != blanc) != (b.pixel(x, y) != blanc);
+        return n;
     }
     // Pixels of the rectangle (inclusive) not white outside the box (x, y, b).
     static int encreHorsBoite(const ImageLue& image, int x, int y, const Boite& b, int x1, int y1, int x2, int y2) {
@@ -278,6 +288,71 @@ TEST_F(AffichagesEtNomsVX, NomsDesPoints) {
             ASSERT_GT(attendue.autresQue(blanc, px + 6, py - 80, W - 1, py + 80), 5) << "something to compare";
             // Right of the point's mark: the name alone.
             EXPECT_EQ(differences(image, attendue, px + 6, py - 80, W - 1, py + 80), 0);
+        }
+    }
+}
+
+// The letter of the vertical axis of a shown frame in the views F7 (z),
+// F8 (y) and F9 (z), in landscape, portrait and small windows, with large
+// characters off and on: the axis ends 0.47 of the smaller side above the
+// middle, the letter's corner is w + 2 left of the end and h + 2 above it
+// (the letter's cells), moved down just inside the window where that would
+// leave it (a landscape window's axis ends a few pixels under its top).
+TEST_F(AffichagesEtNomsVX, LettreDeLAxeVertical) {
+    struct Vue {
+        int touche;
+        const char* lettre;
+    };
+    const Vue vues[] = {{VK_F7, "z"}, {VK_F8, "y"}, {VK_F9, "z"}};
+    struct Taille {
+        int largeur, hauteur;
+    };
+    const Taille tailles[] = {{W, H}, {300, 400}, {160, 100}};
+    const auto touche = EXPORT_DE(dll, VXKeyDown);
+    ASSERT_TRUE(touche);
+    for (const Taille t : tailles) {
+        tests::FenetreExacte fenetreVue(t.largeur, t.hauteur);
+        for (const bool grands : {false, true}) {
+            for (const Vue v : vues) {
+                SCOPED_TRACE(std::to_string(t.largeur) + " x " + std::to_string(t.hauteur) + ", " + v.lettre +
+                             (grands ? ", large characters" : ""));
+                const std::int32_t n = externe(fenetreVue.hwnd(), nullptr, blanc);
+                ASSERT_NE(n, 0);
+                externes.push_back(n);
+                {
+                    tests::RepondeurBoites r(IDOK, 3);
+                    executeTexte(static_cast<std::int16_t>(n),
+                                 ("Figure Volfig\r\n" + (grands ? grandsCaracteres : "") +
+                                  "Rep\xE8re Rxyz affich\xE9\r\nNoms des points non affich\xE9s\r\n")
+                                     .c_str());
+                    for (const std::string& texte : r.textes()) ADD_FAILURE() << texte;
+                }
+                touche(static_cast<std::int16_t>(n), v.touche);
+                ImageLue image(t.largeur, t.hauteur), attendue(t.largeur, t.hauteur);
+                repeint(n, image.dc());
+                // The end of the axis: 0.47 / 0.1 units of 0.1 of the smaller
+                // side, through the integer space units (10240 a unit).
+                const double k = std::min(t.largeur, t.hauteur) * 0.1 / 10240;
+                const int ex = t.largeur / 2;
+                const int ey = static_cast<int>(std::lrint(t.hauteur * 0.5 - k * std::nearbyint(10240 * 4.7)));
+                const auto [l, h] = cellule(grands ? policeNoms : policeFigure);
+                const int w = static_cast<int>(l), hl = static_cast<int>(h);
+                const int x = std::max(0, std::min(ex - w - 2, t.largeur - w));
+                const int y = std::max(0, std::min(ey - hl - 2, t.hauteur - hl));
+                const RECT tout{0, 0, t.largeur, t.hauteur};
+                FillRect(attendue.dc(), &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+                SetBkMode(attendue.dc(), TRANSPARENT);
+                couleur(attendue.dc(), noirStocke);
+                const FXChaine255 lettre = tests::chaineHote(v.lettre);
+                emessG(attendue.dc(), &lettre, FX_PILE(static_cast<double>(x), static_cast<double>(y)));
+                ASSERT_GT(attendue.autresQue(blanc, x, y, x + w - 1, y + hl - 1), 3) << "something to compare";
+                // The letter's cells, left of the axis and its ticks (3 pixels
+                // from it with thick lines).
+                EXPECT_EQ(encresDifferentes(image, attendue, x, y, std::min(x + w - 1, ex - 4), y + hl - 1), 0)
+                    << "the letter at (" << x << ", " << y << ")";
+                detruitMeme(n);
+                externes.pop_back();
+            }
         }
     }
 }
