@@ -176,6 +176,11 @@ bool prepareDessinAxeGradue(TfigureVolfig& f, int n, const TdessinObjet3D& d3, T
     tailleNomPoint(f, mesure, w, h);
     d.xLettre = ex > f.fenetre.largeurFenetre / 2 ? ex + 2 : ex - w - 2;
     d.yLettre = ey > f.fenetre.hauteurFenetre / 2 ? ey + 2 : ey - h - 2;
+    // The painter keeps the letter inside the figure area next to the end.
+    d.x = ex;
+    d.y = ey;
+    d.largeur = w;
+    d.hauteur = h;
     return true;
 }
 

@@ -109,23 +109,29 @@ void dessineDroiteGraduee(const TfigureVolfig& f, HDC dc, const TdessinEcran& d,
     traceSegmentsObjet(f, d.segment, couleur);
     choisitPlume(f, 1, couleur);
     const bool cache = modeCache();
+    // A graduation is a short tick across the line, 2 pixels each side.
+    const auto [dx, dy] = demiGraduation(d.segment);
     for (std::size_t k = 0; k < d.graduations.size(); ++k) {
         if (cache && d.graduationsCachees[k] != 0) continue;
-        // A graduation is a short tick across the line, 2 pixels each side.
         const auto [gx, gy] = d.graduations[k];
-        traceSegmentEchelle(dc, gx, gy - 2, gx, gy + 2);
+        traceSegmentEchelle(dc, gx - dx, gy - dy, gx + dx, gy + dy);
     }
     if (d.lettre != ' ' && d.lettreVisible) {
         commun::Chaine80 lettre;
         lettre = std::string_view(&d.lettre, 1);
-        ecritNomA(dc, d.xLettre, d.yLettre, false, false, lettre);
+        std::int32_t x = metAEchelle(d.xLettre), y = metAEchelle(d.yLettre);
+        retientLettreAxe(peintre().rectDecoupe, metAEchelle(d.x), metAEchelle(d.y), d.largeur, d.hauteur, x, y);
+        if (!horsRectangle(peintre().rectDecoupe, x, y)) dessineNomPoint(dc, x, y, false, false, lettre);
     }
 }
 
-// The display's text with its top-left corner at the display's place: the
-// place is given in cells of the font it is written in (the large one with
-// large characters, else the figure's), whatever font an object drawn
-// before left.
+// The display's text with its top-left corner at the display's place, so
+// that it lies in its box (place, width, total height): a tall formula (a
+// fraction, an exponent, a root's bar) rises above the text's first row by
+// its top, total height less height below, and the first row goes that much
+// lower. The place is given in cells of the font it is written in (the large
+// one with large characters, else the figure's), whatever font an object
+// drawn before left.
 void dessineAffichage(HDC dc, const TdessinEcran& d, COLORREF couleurTexte) {
     if (math().expForm == nullptr) return;
     const std::uint8_t taille = peintre().nomsEnGrand ? 4 : 0;
@@ -141,8 +147,9 @@ void dessineAffichage(HDC dc, const TdessinEcran& d, COLORREF couleurTexte) {
     COLORREF formule = couleurTexte, txt = couleurTexte;
     std::uint8_t styleFormule = 2, styleTexte = 0;
     traceTraitsEnAttente();
+    const std::int32_t premiereLigne = metAEchelle(d.y) + d.hauteur - d.dessous;
     math().expForm(dc, commun::versHote(&texte), &formule,
-                   FX_PILE(metAEchelle(d.x) / l, metAEchelle(d.y) / h, &txt, &styleFormule, &styleTexte, taille));
+                   FX_PILE(metAEchelle(d.x) / l, premiereLigne / h, &txt, &styleFormule, &styleTexte, taille));
     // It selected the font of its size in the text's style.
     fonteChangeeAilleurs();
     contexteModifieAilleurs();

@@ -290,6 +290,21 @@ void coinNomPoint(const TstyleObjet& s, std::int32_t px, std::int32_t py, std::i
     }
 }
 
+void retientLettreAxe(const TrectangleEcran& r, std::int32_t ex, std::int32_t ey, std::int32_t w, std::int32_t h,
+                      std::int32_t& x, std::int32_t& y) {
+    if (horsRectangle(r, ex, ey)) return;
+    // A rectangle narrower than the letter keeps its left or top edge.
+    x = std::max(r.gauche, std::min(x, r.droite - w));
+    y = std::max(r.haut, std::min(y, r.bas - h));
+}
+
+std::array<std::int32_t, 2> demiGraduation(const TsegmentEcran& ligne) {
+    const std::size_t n = std::min<std::size_t>(ligne.nombreMorceaux, ligne.x.size() - 1);
+    const std::int64_t dx = std::int64_t{ligne.x[n]} - ligne.x[0], dy = std::int64_t{ligne.y[n]} - ligne.y[0];
+    const bool raide = (dx < 0 ? -dx : dx) < (dy < 0 ? -dy : dy);
+    return raide ? std::array<std::int32_t, 2>{2, 0} : std::array<std::int32_t, 2>{0, 2};
+}
+
 COLORREF couleurEchangee(COLORREF couleur, bool echange) {
     if (!echange) return couleur;
     if (couleur == 1) return RGB(255, 255, 255);

@@ -69,7 +69,9 @@ struct TdessinEcran {
     bool dansPlanIsole = false;
     // point: its pixel, the corner of its name, the name and whether it is
     // math text. display: its corner, its text's width, total height and
-    // height below the base line, its text.
+    // height below the base line, its text. graduated line of a frame axis:
+    // the pixel of the end carrying the letter, and the letter's width and
+    // height.
     std::int32_t x = 0, y = 0;
     std::int32_t xNom = 0, yNom = 0;
     // A trace point hidden by an opaque solid (not drawn).
@@ -230,6 +232,19 @@ void mesureNomPoint(const commun::Chaine80& nom, int l, int h, std::int32_t& lar
 // (W, H).
 void coinNomPoint(const TstyleObjet& s, std::int32_t px, std::int32_t py, std::int32_t w, std::int32_t h,
                   std::int32_t largeurFenetre, std::int32_t hauteurFenetre, std::int32_t& x, std::int32_t& y);
+
+// Corner (x, y) of an axis letter of size (w, h) placed next to the axis's
+// end (ex, ey): when the end lies inside r and the letter would leave it,
+// moved as little as takes the letter inside (the vertical axis of a
+// landscape window ends a few pixels below its top, and a letter placed
+// above the end would be cut away). An end outside r leaves it where it is.
+void retientLettreAxe(const TrectangleEcran& r, std::int32_t ex, std::int32_t ey, std::int32_t w, std::int32_t h,
+                      std::int32_t& x, std::int32_t& y);
+
+// Half a graduation's tick, (dx, dy) from its point: across the line as the
+// screen shows it, horizontal on a line steeper than 45 degrees, else
+// vertical (a line seen end-on included).
+std::array<std::int32_t, 2> demiGraduation(const TsegmentEcran& ligne);
 
 // Black (1) and white exchanged when `echange`; other colours unchanged.
 COLORREF couleurEchangee(COLORREF couleur, bool echange);

@@ -3,7 +3,8 @@
 // same text written by the plane library's math writing where it belongs,
 // in the font it belongs in (the figure's font, cells of 8 x 15; with large
 // characters the large fonts: 14 x 18 for names, 26 x 45 for displays and
-// large names). A display's place is its text's top-left corner; a name
+// large names). A display's place is its text's top-left corner: its box
+// (place, width, total height) holds its ink, a tall formula's too; a name
 // asked right of its point starts 4 pixels right of it, centred on it.
 // With large characters the lines under the displays area and the double
 // frame stay one pixel wide.
@@ -11,6 +12,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -70,14 +73,47 @@ protected:
         police(p.taille, p.type);
         return {larg(), haut()};
     }
-    // A display's text with its top-left corner at (x, y).
+    // A display's box: its text's width and total height measured in the
+    // figure's font, times 26 / 8 and 45 / 15 with large characters, and
+    // its top (0, or above the first row for a tall formula) likewise.
+    struct Boite {
+        int largeur, hauteur, dessus;
+    };
+    Boite boite(const std::string& texte, bool grands) {
+        const FXChaine255 t = tests::chaineHote(texte);
+        std::int32_t dessus = 0, dessous = 0, largeur = 0;
+        std::uint8_t resultat = 0;
+        police(0, 0);
+        encombrement(&t, &dessus, &dessous, FX_PILE(&largeur, &resultat));
+        if (grands) return {largeur * 26 / 8, (dessous - dessus) * 45 / 15, dessus * 45 / 15};
+        return {largeur, dessous - dessus, dessus};
+    }
+    // A display's text with its top-left corner at (x, y): its first row
+    // lower by its top, as the plane library writes a display.
     void ecritAffichage(const ImageLue& image, const std::string& texte, int x, int y, Police p) {
+        const int dessus = boite(texte, p.taille == policeGrande.taille).dessus;
         const auto [l, h] = cellule(p);
         couleur(image.dc(), noirStocke);
         const FXChaine255 t = tests::chaineHote(texte);
         COLORREF formule = noirStocke, txt = noirStocke;
         std::uint8_t styleFormule = 2, styleTexte = 0;
-        expForm(image.dc(), &t, &formule, FX_PILE(x / l, y / h, &txt, &styleFormule, &styleTexte, p.taille));
+        expForm(image.dc(), &t, &formule, FX_PILE(x / l, (y - dessus) / h, &txt, &styleFormule, &styleTexte, p.taille));
+    }
+    // Pixels of the rectangle (inclusive) inked in one picture and not in the
+    // other, whatever the ink's colour.
+    static int encresDifferentes(const ImageLue& a, const ImageLue& b, int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) n += (a.pixel(x, y) != blanc) != (b.pixel(x, y) != blanc);
+        return n;
+    }
+    // Pixels of the rectangle (inclusive) not white outside the box (x, y, b).
+    static int encreHorsBoite(const ImageLue& image, int x, int y, const Boite& b, int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int py = y1; py <= y2; ++py)
+            for (int px = x1; px <= x2; ++px)
+                n += (px < x || px > x + b.largeur || py < y || py > y + b.hauteur) && image.pixel(px, py) != blanc;
+        return n;
     }
     // A name right of the point (px, py): a plain name by its cells, a
     // math-text name by its measure in the figure's font, times the large
@@ -158,6 +194,10 @@ TEST_F(AffichagesEtNomsVX, TexteEtPlaceDesAffichages) {
         {"lowest place", "a affichage du scalaire x (2 d\xE9" "cimales)", nom("x") + ":2.5", 100, 10000, 100,
          bande - 14},
         {"rightmost place", "a affichage du texte: x = val(x)", "x = 3", 10000, 50, W - 50, 50},
+        // A fraction rises above its text's first row: its numerator stays
+        // in the box, under the place.
+        {"126 formula", "a affichage du texte: y = \\x^2/(1+x)\\ fin", "y = \\x^2/(1+x)\\ fin", 20, 40, 20, 40},
+        {"126 formula at the top", "a affichage du texte: \\x^2/(1+x)\\", "\\x^2/(1+x)\\", 300, 2, 300, 2},
     };
     for (const bool grands : {false, true}) {
         for (const Cas& c : cas) {
@@ -170,13 +210,52 @@ TEST_F(AffichagesEtNomsVX, TexteEtPlaceDesAffichages) {
             blanchit(attendue);
             ecritAffichage(attendue, c.texte, c.xAttendu, c.yAttendu, grands ? policeGrande : policeFigure);
             ASSERT_GT(attendue.autresQue(blanc, 0, 0, W - 1, bande - 2), 10) << "something to compare";
-            // The area above its lower line: the display alone.
+            // The area above its lower line: the display alone, inside its box.
             EXPECT_EQ(differences(image, attendue, 0, 0, W - 1, bande - 2), 0);
+            // With large characters a name's index drops lower than 45 / 15
+            // of its drop in the figure's font, under the box: there only
+            // the box's top and left hold the ink.
+            const Boite b = grands ? Boite{W, H, 0} : boite(c.texte, false);
+            EXPECT_EQ(encreHorsBoite(image, c.xAttendu, c.yAttendu, b, 0, 0, W - 1, bande - 2), 0);
             // Written in the figure's font at the lowest place, nothing is cut.
             if (!grands) {
                 EXPECT_EQ(attendue.autresQue(blanc, 0, bande - 1, W - 1, H - 1), 0) << "cut at the line";
             }
         }
+    }
+}
+
+// Two displays one above the other, the lower one a tall formula placed
+// just under the upper one's box: each is written at its place, its ink
+// in its own box, the formula's numerator under the upper text, with large
+// characters off and on.
+TEST_F(AffichagesEtNomsVX, DeuxAffichagesSuperposes) {
+    const std::string haut = "x = 3", formule = "y = \\x^2/(1+x)\\ fin";
+    constexpr int bandeHaute = 240, x = 30, yHaut = 5;
+    for (const bool grands : {false, true}) {
+        SCOPED_TRACE(grands ? "large characters" : "");
+        const Boite boiteHaut = boite(haut, grands), boiteFormule = boite(formule, grands);
+        const int yFormule = yHaut + boiteHaut.hauteur + 1;
+        ASSERT_LT(yFormule + boiteFormule.hauteur, bandeHaute - 2);
+        ImageLue image(W, H), attendue(W, H);
+        peint((grands ? grandsCaracteres : "") + "Hauteur de la zone des affichages: " + std::to_string(bandeHaute) +
+                  "\r\n" + objets + "a affichage du texte: x = val(x)\r\nPosition de l'affichage a: (" +
+                  std::to_string(x) + "," + std::to_string(yHaut) + ")\r\nb affichage du texte: " + formule +
+                  "\r\nPosition de l'affichage b: (" + std::to_string(x) + "," + std::to_string(yFormule) + ")\r\n",
+              image);
+        blanchit(attendue);
+        const Police p = grands ? policeGrande : policeFigure;
+        ecritAffichage(attendue, haut, x, yHaut, p);
+        ecritAffichage(attendue, formule, x, yFormule, p);
+        EXPECT_EQ(differences(image, attendue, 0, 0, W - 1, bandeHaute - 2), 0);
+        // The upper box holds the upper text alone; below it, the formula's
+        // ink lies in its own box.
+        ImageLue seulHaut(W, H);
+        blanchit(seulHaut);
+        ecritAffichage(seulHaut, haut, x, yHaut, p);
+        const int basHaut = yHaut + boiteHaut.hauteur;
+        EXPECT_EQ(differences(image, seulHaut, 0, 0, W - 1, basHaut), 0) << "nothing of the formula in the upper box";
+        EXPECT_EQ(encreHorsBoite(image, x, yFormule, boiteFormule, 0, basHaut + 1, W - 1, bandeHaute - 2), 0);
     }
 }
 
@@ -209,6 +288,71 @@ TEST_F(AffichagesEtNomsVX, NomsDesPoints) {
             ASSERT_GT(attendue.autresQue(blanc, px + 6, py - 80, W - 1, py + 80), 5) << "something to compare";
             // Right of the point's mark: the name alone.
             EXPECT_EQ(differences(image, attendue, px + 6, py - 80, W - 1, py + 80), 0);
+        }
+    }
+}
+
+// The letter of the vertical axis of a shown frame in the views F7 (z),
+// F8 (y) and F9 (z), in landscape, portrait and small windows, with large
+// characters off and on: the axis ends 0.47 of the smaller side above the
+// middle, the letter's corner is w + 2 left of the end and h + 2 above it
+// (the letter's cells), moved down just inside the window where that would
+// leave it (a landscape window's axis ends a few pixels under its top).
+TEST_F(AffichagesEtNomsVX, LettreDeLAxeVertical) {
+    struct Vue {
+        int touche;
+        const char* lettre;
+    };
+    const Vue vues[] = {{VK_F7, "z"}, {VK_F8, "y"}, {VK_F9, "z"}};
+    struct Taille {
+        int largeur, hauteur;
+    };
+    const Taille tailles[] = {{W, H}, {300, 400}, {160, 100}};
+    const auto touche = EXPORT_DE(dll, VXKeyDown);
+    ASSERT_TRUE(touche);
+    for (const Taille t : tailles) {
+        tests::FenetreExacte fenetreVue(t.largeur, t.hauteur);
+        for (const bool grands : {false, true}) {
+            for (const Vue v : vues) {
+                SCOPED_TRACE(std::to_string(t.largeur) + " x " + std::to_string(t.hauteur) + ", " + v.lettre +
+                             (grands ? ", large characters" : ""));
+                const std::int32_t n = externe(fenetreVue.hwnd(), nullptr, blanc);
+                ASSERT_NE(n, 0);
+                externes.push_back(n);
+                {
+                    tests::RepondeurBoites r(IDOK, 3);
+                    executeTexte(static_cast<std::int16_t>(n),
+                                 ("Figure Volfig\r\n" + (grands ? grandsCaracteres : "") +
+                                  "Rep\xE8re Rxyz affich\xE9\r\nNoms des points non affich\xE9s\r\n")
+                                     .c_str());
+                    for (const std::string& texte : r.textes()) ADD_FAILURE() << texte;
+                }
+                touche(static_cast<std::int16_t>(n), v.touche);
+                ImageLue image(t.largeur, t.hauteur), attendue(t.largeur, t.hauteur);
+                repeint(n, image.dc());
+                // The end of the axis: 0.47 / 0.1 units of 0.1 of the smaller
+                // side, through the integer space units (10240 a unit).
+                const double k = std::min(t.largeur, t.hauteur) * 0.1 / 10240;
+                const int ex = t.largeur / 2;
+                const int ey = static_cast<int>(std::lrint(t.hauteur * 0.5 - k * std::nearbyint(10240 * 4.7)));
+                const auto [l, h] = cellule(grands ? policeNoms : policeFigure);
+                const int w = static_cast<int>(l), hl = static_cast<int>(h);
+                const int x = std::max(0, std::min(ex - w - 2, t.largeur - w));
+                const int y = std::max(0, std::min(ey - hl - 2, t.hauteur - hl));
+                const RECT tout{0, 0, t.largeur, t.hauteur};
+                FillRect(attendue.dc(), &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+                SetBkMode(attendue.dc(), TRANSPARENT);
+                couleur(attendue.dc(), noirStocke);
+                const FXChaine255 lettre = tests::chaineHote(v.lettre);
+                emessG(attendue.dc(), &lettre, FX_PILE(static_cast<double>(x), static_cast<double>(y)));
+                ASSERT_GT(attendue.autresQue(blanc, x, y, x + w - 1, y + hl - 1), 3) << "something to compare";
+                // The letter's cells, left of the axis and its ticks (3 pixels
+                // from it with thick lines).
+                EXPECT_EQ(encresDifferentes(image, attendue, x, y, std::min(x + w - 1, ex - 4), y + hl - 1), 0)
+                    << "the letter at (" << x << ", " << y << ")";
+                detruitMeme(n);
+                externes.pop_back();
+            }
         }
     }
 }
@@ -290,6 +434,42 @@ TEST_F(SaisieAffichageVX, PriseSurSonTexte) {
         EXPECT_NE(tests::texteFigureVX(dll, n).find(position + "(5,10)"), std::string::npos) << "not caught right of the text";
         glisse(5 + w - 3, 10 + h / 2);
         EXPECT_NE(tests::texteFigureVX(dll, n).find(position + "(105,10)"), std::string::npos) << "caught on the text";
+    }
+}
+
+// A press on the ink of a tall formula's numerator (a row under the
+// topmost ink the host sees of the display: the box holds the press
+// strictly) catches it, with large characters off and on.
+TEST_F(SaisieAffichageVX, PriseSurLeNumerateur) {
+    const std::string position = "Position de l'affichage a: ";
+    constexpr int x = 5, y = 30, bandeHaute = 200;
+    for (const bool grands : {false, true}) {
+        SCOPED_TRACE(grands ? "large characters" : "");
+        const std::int16_t n = figure((grands ? grandsCaracteres : "") + "Hauteur de la zone des affichages: " +
+                                      std::to_string(bandeHaute) + "\r\na affichage du texte: \\x^2/(1+x)\\\r\n" +
+                                      position + "(" + std::to_string(x) + "," + std::to_string(y) + ")\r\n");
+        ASSERT_NE(n, 0);
+        RECT client{};
+        GetClientRect(hote.hwnd(), &client);
+        ImageLue image(client.right, client.bottom);
+        EXPORT_DE(dll, VXRepeintFigure)(n, image.dc());
+        // The topmost ink of the display, inside the figure's frame and above
+        // the band's line.
+        POINT encre{-1, -1};
+        for (int py = 2; py < bandeHaute - 3 && encre.y < 0; ++py)
+            for (int px = 2; px < client.right - 3; ++px)
+                if (image.pixel(px, py) != blanc) {
+                    encre = {px, py + 1};
+                    break;
+                }
+        ASSERT_GE(encre.y, 0) << "the display is drawn";
+        FXMessageFigure m{WM_LBUTTONDOWN, 0, static_cast<std::int16_t>(encre.x), static_cast<std::int16_t>(encre.y), 0};
+        EXPECT_EQ(traite(n, &m), 1);
+        EXPORT_DE(dll, VXMouseMove)(n, 0, 0, static_cast<float>(encre.x + 100), static_cast<float>(encre.y));
+        EXPORT_DE(dll, VXMouseUp)(n, 1, 0, static_cast<float>(encre.x + 100), static_cast<float>(encre.y));
+        const std::string deplacee = position + "(" + std::to_string(x + 100) + "," + std::to_string(y) + ")";
+        EXPECT_NE(tests::texteFigureVX(dll, n).find(deplacee), std::string::npos)
+            << "caught at the numerator's top, (" << encre.x << ", " << encre.y << ")";
     }
 }
 

@@ -35,14 +35,14 @@ constexpr COLORREF bleu = RGB(0, 0, 255);
 constexpr int largeur = 400, hauteur = 300;
 
 // The window pixel of the world point (x, y, z) by the camera of a figure
-// of that size at the default zoom, origin and rotations (-20°, 25°, 0°),
-// written here from the camera's formulas: three rotations about z, y, x
-// give the matrix M whose rows are the images of e1, e2, e3; the screen
-// axes are M's second and third columns, scaled by pixels per integer unit.
-std::array<std::array<double, 3>, 3> matriceVue();
+// of that size at the default zoom and origin and the view M, written here
+// from the camera's formulas: three rotations about z, y, x give the matrix
+// M whose rows are the images of e1, e2, e3; the screen axes are M's second
+// and third columns, scaled by pixels per integer unit.
+using Matrice = std::array<std::array<double, 3>, 3>;
+Matrice matriceVue();
 
-std::array<long, 2> pixelAttendu(double x, double y, double z, int W, int H) {
-    const auto m = matriceVue();
+std::array<long, 2> pixelVue(const Matrice& m, double x, double y, double z, int W, int H) {
     const double h = 10.0 / 2 / 0.1, echelle = 512000 / h;
     const double pixelsParUnite = std::min(W, H) * 0.1, k = pixelsParUnite / echelle;
     const std::array<double, 3> p{std::nearbyint(echelle * x), std::nearbyint(echelle * y), std::nearbyint(echelle * z)};
@@ -52,6 +52,11 @@ std::array<long, 2> pixelAttendu(double x, double y, double z, int W, int H) {
         sy -= k * m[i][2] * p[i];
     }
     return {std::lrint(sx), std::lrint(sy)};
+}
+
+// The same at the default rotations (-20°, 25°, 0°).
+std::array<long, 2> pixelAttendu(double x, double y, double z, int W, int H) {
+    return pixelVue(matriceVue(), x, y, z, W, H);
 }
 
 class PeintureVX : public testing::Test {
@@ -93,9 +98,9 @@ protected:
     decltype(&VXKeyDown) touche = EXPORT_DE(dll, VXKeyDown);
 };
 
-// The default view's matrix M of the camera's formulas (rows: the images
-// of e1, e2, e3 under the rotations about z, y, x).
-std::array<std::array<double, 3>, 3> matriceVue() {
+// The view's matrix M of the camera's formulas (rows: the images of e1,
+// e2, e3 under the rotations about z, y, x by the three angles in radians).
+Matrice matriceVue(double verticale, double horizontale, double frontale) {
     using V = std::array<double, 3>;
     const auto tourne = [](const V& v, const V& a, double t) {
         const V c{a[1] * v[2] - a[2] * v[1], a[2] * v[0] - a[0] * v[2], a[0] * v[1] - a[1] * v[0]};
@@ -104,10 +109,16 @@ std::array<std::array<double, 3>, 3> matriceVue() {
         for (int i = 0; i < 3; ++i) r[i] = v[i] * std::cos(t) + c[i] * std::sin(t) + a[i] * d * (1 - std::cos(t));
         return r;
     };
-    const double degre = std::numbers::pi / 180;
     std::array<V, 3> m{V{1, 0, 0}, V{0, 1, 0}, V{0, 0, 1}};
-    for (V& ligne : m) ligne = tourne(tourne(tourne(ligne, {0, 0, 1}, -20 * degre), {0, 1, 0}, 25 * degre), {1, 0, 0}, 0);
+    for (V& ligne : m)
+        ligne = tourne(tourne(tourne(ligne, {0, 0, 1}, verticale), {0, 1, 0}, horizontale), {1, 0, 0}, frontale);
     return m;
+}
+
+// The default view: rotations -20, 25 and 0 degrees.
+Matrice matriceVue() {
+    const double degre = std::numbers::pi / 180;
+    return matriceVue(-20 * degre, 25 * degre, 0);
 }
 
 std::string nombre(double v) {
@@ -362,6 +373,70 @@ TEST_F(PeintureVX, AffichageCoupeALaBande) {
     EXPECT_EQ(image.autresQue(blanc, 0, bande, largeur - 1, bande), 0);
     EXPECT_EQ(image.claires(0, bande + 1, largeur - 1, bande + 1), 0);
     EXPECT_EQ(image.autresQue(blanc, 0, bande + 2, 200, bande + 30), 0) << "nothing of the display below";
+}
+
+// Graduation ticks run across their line as the screen shows it, 2 pixels
+// each side of the graduation point (O + D u for each multiple D of the
+// step): horizontal on a line steeper than 45 degrees, so that a vertical
+// line shows its graduation, vertical on a flatter one. The frame's axes
+// (step 1) in the default view and in the views F7, F8 and F9, and lines
+// with a graduation (construction 71) along z, steep and flat.
+TEST_F(PeintureVX, GraduationsEnTraversDeLaLigne) {
+    const double pi = std::numbers::pi;
+    const std::string repere = "Rep\xE8re Rxyz affich\xE9\r\n";
+    const auto droite = [](const std::string& point, const std::string& vecteur, const std::string& pas,
+                           const std::string& intervalle) {
+        return "d droite munie du rep\xE8re (" + point + "," + vecteur + ") graduation " + pas + " sur [" + intervalle +
+               "]\r\n";
+    };
+    struct Cas {
+        const char* quoi;
+        int touche;  // the view's key, 0 for the default view
+        Matrice vue;
+        std::string lignes;
+        std::array<double, 3> origine, pas;  // O and the step's vector
+        std::vector<int> multiples;          // of the step, drawn
+        bool horizontales;
+    };
+    const Matrice f7 = matriceVue(0, 0, 0), f8 = matriceVue(0, pi / 2, pi / 2), f9 = matriceVue(-pi / 2, 0, 0);
+    const std::vector<int> axe{-4, -3, -2, 2, 3, 4};  // the origin's crossing left out
+    const Cas cas[] = {
+        {"z axis, default view", 0, matriceVue(), repere, {0, 0, 0}, {0, 0, 1}, axe, true},
+        {"y axis, default view", 0, matriceVue(), repere, {0, 0, 0}, {0, 1, 0}, axe, false},
+        {"z axis, F7", VK_F7, f7, repere, {0, 0, 0}, {0, 0, 1}, axe, true},
+        {"y axis, F7", VK_F7, f7, repere, {0, 0, 0}, {0, 1, 0}, axe, false},
+        {"y axis, F8", VK_F8, f8, repere, {0, 0, 0}, {0, 1, 0}, axe, true},
+        {"x axis, F8", VK_F8, f8, repere, {0, 0, 0}, {1, 0, 0}, axe, false},
+        {"z axis, F9", VK_F9, f9, repere, {0, 0, 0}, {0, 0, 1}, axe, true},
+        {"line along z", 0, matriceVue(), pointLibre("A", 0, 2, 0) + droite("A", "vec(k)", "1", "-3,3"), {0, 2, 0},
+         {0, 0, 1}, {-3, -2, -1, 1, 2, 3}, true},
+        {"steep line, F7", VK_F7, f7, pointLibre("A", 0, -2, 0) + droite("A", "vec(j)+3*vec(k)", "0.5", "-2,2"),
+         {0, -2, 0}, {0, 0.5, 1.5}, {-2, -1, 1, 2}, true},
+        {"flat line, F7", VK_F7, f7, pointLibre("A", 0, 0, -2) + droite("A", "3*vec(j)+vec(k)", "0.5", "-2,2"),
+         {0, 0, -2}, {0, 1.5, 0.5}, {-2, -1, 1, 2}, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const std::int32_t n = autonome(c.lignes + "Noms des points non affich\xE9s\r\n");
+        ASSERT_NE(n, 0);
+        if (c.touche != 0) touche(static_cast<std::int16_t>(n), c.touche);
+        ImageLue image(largeur, hauteur);
+        copie(n, image);
+        // The multiples whose tick lacks on either side of the line, across
+        // it, where the line itself does not pass.
+        std::string sansTrait;
+        for (const int k : c.multiples) {
+            const auto [gx, gy] = pixelVue(c.vue, c.origine[0] + k * c.pas[0], c.origine[1] + k * c.pas[1],
+                                           c.origine[2] + k * c.pas[2], largeur, hauteur);
+            const int x = static_cast<int>(gx), y = static_cast<int>(gy);
+            const bool trait = c.horizontales ? image.pixel(x - 2, y) != blanc && image.pixel(x + 1, y) != blanc
+                                              : image.pixel(x, y - 2) != blanc && image.pixel(x, y + 1) != blanc;
+            if (!trait) sansTrait += " " + std::to_string(k);
+        }
+        EXPECT_EQ(sansTrait, "") << (c.horizontales ? "horizontal" : "vertical") << " ticks";
+        detruitMeme(n);
+        externes.pop_back();
+    }
 }
 
 // A traced point driven by a real leaves a dot at each place it was drawn

@@ -1,10 +1,12 @@
-// The painter's pure arithmetic: the size and corner of a point's name, the
+// The painter's pure arithmetic: the size and corner of a point's name, an
+// axis letter kept inside its area, a graduation's tick across its line, the
 // dashes of a hidden piece, the clipping of a segment to the object's zone,
 // the black and white exchange, the zones of the window and the export frame.
 #include "volfig/modele/VXdessinEcran.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 namespace {
@@ -69,6 +71,71 @@ TEST(DessinEcranVolfig, CoinDuNomParLesBitsDePlacement) {
     volfig::coinNomPoint(s, 0, 0, 21, 11, 400, 300, x, y);
     EXPECT_EQ(x, -23);
     EXPECT_EQ(y, -13);
+}
+
+// An axis letter of 8 x 15 next to its end, in the area (0, 0)-(400, 300):
+// moved just inside where it would leave it, left where it is when it fits
+// or when the end itself lies outside; an area narrower or lower than the
+// letter keeps its left or top edge.
+TEST(DessinEcranVolfig, LettreDAxeRetenueDansLaZone) {
+    const TrectangleEcran r{0, 0, 400, 300};
+    const struct {
+        std::int32_t ex, ey, x, y;  // the end and the corner as placed
+        std::int32_t rx, ry;        // the corner kept
+    } cas[] = {
+        {200, 9, 190, -8, 190, 0},      // a landscape window's vertical axis
+        {200, 59, 190, 42, 190, 42},    // inside already
+        {395, 150, 397, 133, 392, 133}, // past the right edge
+        {5, 150, -5, 133, 0, 133},      // past the left edge
+        {200, 295, 202, 297, 202, 285}, // past the bottom
+        {200, -3, 190, -20, 190, -20},  // the end above the area
+        {410, 150, 412, 133, 412, 133}, // the end right of it
+    };
+    for (const auto& c : cas) {
+        std::int32_t x = c.x, y = c.y;
+        volfig::retientLettreAxe(r, c.ex, c.ey, 8, 15, x, y);
+        EXPECT_EQ(x, c.rx) << c.ex << ", " << c.ey;
+        EXPECT_EQ(y, c.ry) << c.ex << ", " << c.ey;
+    }
+    std::int32_t x = -10, y = -17;
+    volfig::retientLettreAxe(TrectangleEcran{0, 0, 6, 10}, 3, 3, 8, 15, x, y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+}
+
+// A tick's half across its line, from the line's first bound to its last:
+// horizontal on a line steeper than 45 degrees, vertical otherwise, at 45
+// degrees, and on a line seen end-on or with nothing drawn.
+TEST(DessinEcranVolfig, GraduationEnTraversDeLaLigne) {
+    const auto ligne = [](std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, int morceaux) {
+        volfig::TsegmentEcran s;
+        s.nombreMorceaux = static_cast<std::uint8_t>(morceaux);
+        s.x[0] = x1;
+        s.y[0] = y1;
+        s.x[static_cast<std::size_t>(morceaux)] = x2;
+        s.y[static_cast<std::size_t>(morceaux)] = y2;
+        return s;
+    };
+    using D = std::array<std::int32_t, 2>;
+    const D horizontale{2, 0}, verticale{0, 2};
+    const struct {
+        volfig::TsegmentEcran s;
+        D attendue;
+    } cas[] = {
+        {ligne(10, 10, 10, 200, 1), horizontale},
+        {ligne(10, 200, 13, 10, 3), horizontale},  // steep, its pieces visible and hidden
+        {ligne(10, 10, 200, 10, 1), verticale},
+        {ligne(10, 10, 110, 110, 1), verticale},
+        {ligne(10, 110, 110, 10, 2), verticale},
+        {ligne(50, 50, 50, 50, 1), verticale},
+        {ligne(0, 0, 0, 0, 0), verticale},
+        {ligne(-1048320, -1048320, 1048320, 1048320 + 1, 15), horizontale},
+    };
+    for (const auto& c : cas) {
+        const std::size_t n = c.s.nombreMorceaux;
+        EXPECT_EQ(volfig::demiGraduation(c.s), c.attendue)
+            << c.s.x[0] << ", " << c.s.y[0] << " to " << c.s.x[n] << ", " << c.s.y[n];
+    }
 }
 
 TEST(DessinEcranVolfig, TiretsDesMorceauxCaches) {
