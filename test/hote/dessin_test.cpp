@@ -217,9 +217,14 @@ TEST_F(DessinHote, RempliAvecLaCouleurDuFond) {
 // (thick lines) off and on, a plain name and names with one, two and three
 // index figures. Each name is written in the font of its size: cells of 8 x
 // 15, or 14 x 18 with large characters; a name takes one cell per character
-// and half a cell more height under an index. Its ink lies in the box its
-// placement gives beside the point, off the point's mark: a name painted
-// without the mark shares no pixel with the mark painted without the name.
+// and half a cell more height under an index, and its box lies beside the
+// point as its placement says. Glyphs need not fill their cells, and a
+// machine without the fixed-pitch face draws wider ones: where a name's ink
+// lies in its box is read from the placement below and to the right, whose
+// box does not depend on the name's size; every other placement moves that
+// ink with its box, to the pixel. The name's ink within its box shares no
+// pixel with the point's mark (the name painted without the mark, the mark
+// without the name).
 TEST_F(DessinHote, NomsALeurPlaceHorsDesMarques) {
     // One point in each quarter of the window, so that the placement with no
     // bit takes each of its four corners.
@@ -227,7 +232,7 @@ TEST_F(DessinHote, NomsALeurPlaceHorsDesMarques) {
         const char* nom;
         int x, y;  // in the window: column 150 + 20 x, row 100 - 20 y
         int caracteres;
-    } points[] = {{"D", -4, 2, 1}, {"C1", 4, 2, 2}, {"E12", -4, -2, 3}, {"G123", 4, -2, 4}};
+    } points[] = {{"D", -3, 2, 1}, {"C1", 3, 2, 2}, {"E12", -3, -2, 3}, {"G123", 3, -2, 4}};
     std::string definitions;
     for (const Point& p : points)
         definitions += std::string(p.nom) + " point de coordonn\xE9" "es (" + std::to_string(p.x) + "," +
@@ -235,6 +240,7 @@ TEST_F(DessinHote, NomsALeurPlaceHorsDesMarques) {
 
     // The box's top-left corner from the point (x, y) and the box's size.
     using Coin = POINT (*)(int x, int y, int w, int h);
+    const Coin dessousADroite = [](int x, int y, int, int) { return POINT{x + 2, y + 2}; };
     const struct {
         const char* style;
         Coin coin;
@@ -243,7 +249,7 @@ TEST_F(DessinHote, NomsALeurPlaceHorsDesMarques) {
         {"nom au-dessus, nom \xE0 droite, ", [](int x, int y, int, int h) { return POINT{x + 2, y - h - 2}; }},
         {"nom au-dessus, ", [](int x, int y, int w, int h) { return POINT{x - w / 2, y - h - 4}; }},
         {"nom au-dessous, nom \xE0 gauche, ", [](int x, int y, int w, int) { return POINT{x - w - 2, y + 2}; }},
-        {"nom au-dessous, nom \xE0 droite, ", [](int x, int y, int, int) { return POINT{x + 2, y + 2}; }},
+        {"nom au-dessous, nom \xE0 droite, ", dessousADroite},
         {"nom au-dessous, ", [](int x, int y, int w, int) { return POINT{x - w / 2, y + 4}; }},
         {"nom \xE0 gauche, ", [](int x, int y, int w, int h) { return POINT{x - w - 4, y - h / 2}; }},
         {"nom \xE0 droite, ", [](int x, int y, int, int h) { return POINT{x + 4, y - h / 2}; }},
@@ -262,11 +268,16 @@ TEST_F(DessinHote, NomsALeurPlaceHorsDesMarques) {
             for (int x = 0; x < W; ++x) encree[static_cast<std::size_t>(y * W + x)] = px(x, y) != blanc;
         return encree;
     };
-    constexpr int marge = 3;  // glyphs differ between fonts, not their cells
+    const auto texte = [](const RECT& r) {
+        return "[" + std::to_string(r.left) + ", " + std::to_string(r.top) + ") - (" + std::to_string(r.right) + ", " +
+               std::to_string(r.bottom) + ")";
+    };
+    constexpr int marge = 3;  // a glyph's side bearings and its ascent within the cell
     for (const bool gros : {false, true}) {
         SCOPED_TRACE(gros ? "large characters" : "small characters");
         const int cellule = gros ? 14 : 8, ligne = gros ? 18 : 15;
         const std::vector<bool> marques = encrePeinte(gros, "nom non dessin\xE9");
+        const std::vector<bool> reference = encrePeinte(gros, "nom au-dessous, nom \xE0 droite, marque non dessin\xE9" "e");
         for (const auto& placement : placements) {
             SCOPED_TRACE(placement.style[0] != '\0' ? placement.style : "no placement");
             const std::vector<bool> noms = encrePeinte(gros, std::string(placement.style) + "marque non dessin\xE9" "e");
@@ -274,26 +285,39 @@ TEST_F(DessinHote, NomsALeurPlaceHorsDesMarques) {
                 SCOPED_TRACE(p.nom);
                 const int x0 = 150 + 20 * p.x, y0 = 100 - 20 * p.y;
                 const int w = p.caracteres * cellule, h = p.caracteres == 1 ? ligne : ligne + ligne / 2;
-                const POINT coin = placement.coin(x0, y0, w, h);
                 // The point's quarter of the window holds its name and mark alone.
                 const RECT quart{x0 < W / 2 ? 0 : W / 2, y0 < H / 2 ? 0 : H / 2, x0 < W / 2 ? W / 2 : W,
                                  y0 < H / 2 ? H / 2 : H};
-                const auto dans = [&](const std::vector<bool>& e) {
-                    return tests::rectangleEncre(quart, W, H, [&](int x, int y) {
+                const auto dans = [&](const std::vector<bool>& e, const RECT& zone) {
+                    return tests::rectangleEncre(zone, W, H, [&](int x, int y) {
                         return e[static_cast<std::size_t>(y * W + x)];
                     });
                 };
-                const RECT nom = dans(noms), marque = dans(marques);
-                ASSERT_LT(nom.left, nom.right) << "no name";
-                ASSERT_LT(marque.left, marque.right) << "no mark";
-                EXPECT_TRUE(nom.left >= coin.x - marge && nom.top >= coin.y - marge &&
-                            nom.right <= coin.x + w + marge && nom.bottom <= coin.y + h + marge)
-                    << "ink [" << nom.left << ", " << nom.top << ") - (" << nom.right << ", " << nom.bottom
-                    << ") out of the box at (" << coin.x << ", " << coin.y << ") of " << w << " x " << h;
-                EXPECT_GE(nom.right - nom.left, w / 2) << "the name fills its cells";
+                // The ink below and to the right: it starts at its box's left
+                // edge, within the box's height, and fills half its width.
+                const POINT coinReference = dessousADroite(x0, y0, w, h);
+                const RECT encreReference = dans(reference, quart);
+                ASSERT_LT(encreReference.left, encreReference.right) << "no name";
+                const RECT decalage{encreReference.left - coinReference.x, encreReference.top - coinReference.y,
+                                    encreReference.right - coinReference.x, encreReference.bottom - coinReference.y};
+                EXPECT_TRUE(decalage.left >= 0 && decalage.left <= marge && decalage.top >= -marge &&
+                            decalage.bottom <= h + marge && decalage.right - decalage.left >= w / 2)
+                    << "ink " << texte(decalage) << " in a box of " << w << " x " << h;
+
+                const POINT coin = placement.coin(x0, y0, w, h);
+                const RECT attendu{coin.x + decalage.left, coin.y + decalage.top, coin.x + decalage.right,
+                                   coin.y + decalage.bottom};
+                const RECT encre = dans(noms, quart);
+                EXPECT_TRUE(std::abs(encre.left - attendu.left) <= 1 && std::abs(encre.top - attendu.top) <= 1 &&
+                            std::abs(encre.right - attendu.right) <= 1 && std::abs(encre.bottom - attendu.bottom) <= 1)
+                    << "ink " << texte(encre) << ", expected " << texte(attendu) << " (its box at (" << coin.x << ", "
+                    << coin.y << "))";
+
+                const RECT boite{coin.x, coin.y, coin.x + w, coin.y + h};
+                ASSERT_LT(dans(marques, quart).left, dans(marques, quart).right) << "no mark";
                 int communs = 0;
-                for (int y = quart.top; y < quart.bottom; ++y)
-                    for (int x = quart.left; x < quart.right; ++x) {
+                for (int y = std::max<int>(boite.top, 0); y < std::min<int>(boite.bottom, H); ++y)
+                    for (int x = std::max<int>(boite.left, 0); x < std::min<int>(boite.right, W); ++x) {
                         const auto i = static_cast<std::size_t>(y * W + x);
                         communs += noms[i] && marques[i];
                     }
