@@ -1128,10 +1128,12 @@ void peintFigureDepuis(TfigureFlatfig& f, TcoucheGardee* couche, std::int32_t pr
             for (int a = premierObjetUtilisateur; a <= n; ++a)
                 if (genre(a) == TgenreObjet::affichage && aDessin(a)) peintObjet(f, a);
             rendStylo(dc);
-            // What a display wrote below the band is covered again.
+            // What a display wrote below the band is covered again, with the
+            // background the band shows: a figure's own colour is kept when
+            // black and white are exchanged.
             const int droite = etat.modeEchelle ? echelle(W + 1) : W + 1;
             const int bas = etat.modeEchelle ? echelle(H + 1) : H + 1;
-            remplitRectangle(dc, 0, B - 1, droite, bas, videoInverse() ? noir : couleurDuFond(f));
+            remplitRectangle(dc, 0, B - 1, droite, bas, couleurDuFond(f));
         }
         if (f.fenetre.blocTraces != nullptr) peintTraces(f);
     }

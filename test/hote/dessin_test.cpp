@@ -179,9 +179,10 @@ TEST_F(DessinHote, EchangeNoirBlanc) {
 
 // A style "rempli avec la couleur du fond" fills with the background the
 // paint shows: white, colour 1 once black and white are exchanged, the
-// figure's own colour whatever the exchange. The triangle (70, 40), (230, 40),
-// (150, 180) hides the segment drawn before it along row 80 (which shows
-// outside it) and keeps its outline in the figure's black, exchanged too.
+// figure's own colour whatever the exchange, in the band of displays and
+// below it alike. The triangle (70, 40), (230, 40), (150, 180) hides the
+// segment drawn before it along row 80 (which shows outside it) and keeps its
+// outline in the figure's black, exchanged too.
 TEST_F(DessinHote, RempliAvecLaCouleurDuFond) {
     const auto table = EXPORT_DE(dll, FXTableDesVariablesPartagees);
     const auto metAJour = EXPORT_DE(dll, FXmetAjourFenetre);
@@ -189,7 +190,8 @@ TEST_F(DessinHote, RempliAvecLaCouleurDuFond) {
     auto* octet = reinterpret_cast<unsigned char*>(table()) + FLATFIG_ECHANGE_NOIR_BLANC;
     const std::string figure = pointCache("M", "-6", "1") + pointCache("N", "6", "1") + "s segment [MN]\r\n" +
                                pointCache("A", "-4", "3") + pointCache("B", "4", "3") + pointCache("C", "0", "-4") +
-                               "pol polygone ABC\r\nDessin de pol: rempli avec la couleur du fond\r\n";
+                               "pol polygone ABC\r\nDessin de pol: rempli avec la couleur du fond\r\n"
+                               "x r\xE9" "el libre\r\naf affichage du scalaire x (2 d\xE9" "cimales)\r\n";
     constexpr DWORD creme = 0xFAF0C8;  // RVB(250, 240, 200) as a pixel reads it
     const struct {
         bool couleurPropre;
@@ -204,7 +206,8 @@ TEST_F(DessinHote, RempliAvecLaCouleurDuFond) {
         metAJour(numero);
         peint();
         *octet = 0;
-        EXPECT_TRUE(tests::sondesVerifiees(image, {{"background", 5, 5, c.fond},
+        EXPECT_TRUE(tests::sondesVerifiees(image, {{"band, right of the display", W - 5, 5, c.fond},
+                                                   {"below the band", 5, H - 5, c.fond},
                                                    {"segment, left of the triangle", 40, 80, c.trait},
                                                    {"segment, under the fill", 150, 80, c.fond},
                                                    {"inside the triangle", 150, 120, c.fond},
