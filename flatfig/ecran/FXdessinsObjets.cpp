@@ -299,7 +299,11 @@ void tailleEtiquette(const TfigureFlatfig& f, const TdessinPoint& d, std::int32_
     appliqueTailleEtType(0, 0);
     dessus = 0;
     if (!d.etiquetteEstTexte) {
+        // The painter writes a name cell by cell in the labels' font: measured
+        // in size 0, a name in thick lines would run into its point.
+        if (epais(f)) appliqueTailleEtType(tailleEtiquetteEpaisse(styleBit13(d.style)), styleEtiquetteEpaisse);
         tailleNom(d.etiquette.vue(), largeur, hauteur);
+        appliqueTailleEtType(0, 0);
         return;
     }
     bool resultat = true;

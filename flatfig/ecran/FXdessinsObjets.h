@@ -40,9 +40,14 @@ bool dessinAffichage(TfigureFlatfig& f, int a, TdessinAffichage& d);
 // Pixel size of a name label in the current font: a prime takes no cell, a
 // subscript adds half a cell of height.
 void tailleNom(std::string_view nom, std::int32_t& largeur, std::int32_t& hauteur);
-// Width and height of a point's label as placed (names in size 0, texts
-// measured as math text, scaled in thick-lines mode); dessus is the text's
-// top above its base line (0 for a name).
+// Labels in thick-lines mode are written in bold, in size 3, or in size 4
+// when large (a display, a point whose label is large: style bit 13).
+inline constexpr std::uint8_t styleEtiquetteEpaisse = 2;
+constexpr std::uint8_t tailleEtiquetteEpaisse(bool grande) { return grande ? 4 : 3; }
+
+// Width and height of a point's label as placed (names in the font they are
+// written in, texts measured as math text and scaled in thick-lines mode);
+// dessus is the text's top above its base line (0 for a name).
 void tailleEtiquette(const TfigureFlatfig& f, const TdessinPoint& d, std::int32_t& largeur, std::int32_t& hauteur,
                      std::int32_t& dessus);
 // The label's place (c3, c4) from the placement bits and the point's place.

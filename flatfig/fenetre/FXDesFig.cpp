@@ -8,6 +8,7 @@
 #include "commun/FXBasCal.h"
 #include "flatfig/modele/FXecran.h"
 #include "flatfig/modele/FXstyleObjet.h"
+#include "flatfig/ecran/FXdessinsObjets.h"
 #include "flatfig/langage/FXdescriptions.h"
 #include "flatfig/fenetre/DesExpFenetre.h"
 #include "flatfig/fenetre/FXbitmapTraces.h"
@@ -247,7 +248,9 @@ void rendStylo(HDC) { cache().selectionne(styloNoir(), OBJ_PEN); }
 
 void brosse(const TfigureFlatfig& f, const TstyleObjet& style, COLORREF couleur) {
     if (styleTraitSept(style)) {
-        cache().selectionneBrosse(-1, f.couleurFondDonnee ? f.couleurFond : f.fenetre.couleurFenetre);
+        // The background the paint shows, colour 1 once black and white are
+        // exchanged: the host's colour there would fill a white block.
+        cache().selectionneBrosse(-1, couleurDuFond(f));
     } else if (styleTraitDefini(style)) {
         cache().selectionneBrosse(rangStyleTrait(style), couleur);
     } else {
@@ -481,8 +484,8 @@ void ecritEtiquette(HDC dc, int x, int y, bool grand, bool estTexte, std::string
     if (estTexte) {
         std::uint8_t taille = 0, style = 0;
         if (etat.policeEtiquette) {
-            taille = grand ? 4 : 3;
-            style = 2;
+            taille = tailleEtiquetteEpaisse(grand);
+            style = styleEtiquetteEpaisse;
         }
         appliqueTailleEtType(taille, style);
         COLORREF couleurFormule = couleurTexteCourante(), couleurTexte = couleurFormule;
@@ -757,7 +760,7 @@ void peintObjet(TfigureFlatfig& f, int objet) {
         etat.policeEtiquette = true;
         const bool grand = d->type == TtypeDessin::affichage ||
                            (d->type == TtypeDessin::point && styleBit13(d->style));
-        appliqueTailleEtType(grand ? 4 : 3, 2);
+        appliqueTailleEtType(tailleEtiquetteEpaisse(grand), styleEtiquetteEpaisse);
     }
 
     const bool rempli = styleBit13(d->style);
@@ -1125,10 +1128,12 @@ void peintFigureDepuis(TfigureFlatfig& f, TcoucheGardee* couche, std::int32_t pr
             for (int a = premierObjetUtilisateur; a <= n; ++a)
                 if (genre(a) == TgenreObjet::affichage && aDessin(a)) peintObjet(f, a);
             rendStylo(dc);
-            // What a display wrote below the band is covered again.
+            // What a display wrote below the band is covered again, with the
+            // background the band shows: a figure's own colour is kept when
+            // black and white are exchanged.
             const int droite = etat.modeEchelle ? echelle(W + 1) : W + 1;
             const int bas = etat.modeEchelle ? echelle(H + 1) : H + 1;
-            remplitRectangle(dc, 0, B - 1, droite, bas, videoInverse() ? noir : couleurDuFond(f));
+            remplitRectangle(dc, 0, B - 1, droite, bas, couleurDuFond(f));
         }
         if (f.fenetre.blocTraces != nullptr) peintTraces(f);
     }

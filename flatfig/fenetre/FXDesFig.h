@@ -131,8 +131,8 @@ bool videoInverse();
 // white swapped in inverse video.
 COLORREF couleurAffichee(COLORREF couleur);
 COLORREF couleurObjet(const TstyleObjet& style);
-// The background: inverse video colour 1, else the figure's own when set,
-// else the host's.
+// The background a paint shows: the figure's own colour when set, else
+// colour 1 in inverse video, else the host's.
 COLORREF couleurDuFond(const TfigureFlatfig& f);
 
 // Pens and brushes, selected into the context of the paint under way (the
@@ -142,6 +142,8 @@ void styloCercle(const TfigureFlatfig& f, const TstyleObjet& style, COLORREF cou
 void styloTrace(const TfigureFlatfig& f, const TstyleObjet& style, COLORREF couleur);
 void styloPlein(const TfigureFlatfig& f, int largeur, COLORREF couleur);
 void rendStylo(HDC dc);
+// A fill in the colour, hatched by the line style; line style 7 fills with
+// the background (couleurDuFond).
 void brosse(const TfigureFlatfig& f, const TstyleObjet& style, COLORREF couleur);
 void brosseVide(HDC dc);
 

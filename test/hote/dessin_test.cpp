@@ -177,6 +177,159 @@ TEST_F(DessinHote, EchangeNoirBlanc) {
     }
 }
 
+// A style "rempli avec la couleur du fond" fills with the background the
+// paint shows: white, colour 1 once black and white are exchanged, the
+// figure's own colour whatever the exchange, in the band of displays and
+// below it alike. The triangle (70, 40), (230, 40), (150, 180) hides the
+// segment drawn before it along row 80 (which shows outside it) and keeps its
+// outline in the figure's black, exchanged too.
+TEST_F(DessinHote, RempliAvecLaCouleurDuFond) {
+    const auto table = EXPORT_DE(dll, FXTableDesVariablesPartagees);
+    const auto metAJour = EXPORT_DE(dll, FXmetAjourFenetre);
+    ASSERT_TRUE(table && metAJour);
+    auto* octet = reinterpret_cast<unsigned char*>(table()) + FLATFIG_ECHANGE_NOIR_BLANC;
+    const std::string figure = pointCache("M", "-6", "1") + pointCache("N", "6", "1") + "s segment [MN]\r\n" +
+                               pointCache("A", "-4", "3") + pointCache("B", "4", "3") + pointCache("C", "0", "-4") +
+                               "pol polygone ABC\r\nDessin de pol: rempli avec la couleur du fond\r\n"
+                               "x r\xE9" "el libre\r\naf affichage du scalaire x (2 d\xE9" "cimales)\r\n";
+    constexpr DWORD creme = 0xFAF0C8;  // RVB(250, 240, 200) as a pixel reads it
+    const struct {
+        bool couleurPropre;
+        unsigned char echange;
+        DWORD fond, trait;
+    } cas[] = {{false, 0, blanc, noir}, {false, 1, noir, blanc}, {true, 1, creme, blanc}, {true, 0, creme, noir}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << (c.couleurPropre ? "own background" : "no own background")
+                                        << ", exchange " << static_cast<int>(c.echange));
+        lignes((figure + (c.couleurPropre ? "Couleur du fond: couleur RVB(250,240,200)\r\n" : "")).c_str());
+        *octet = c.echange;
+        metAJour(numero);
+        peint();
+        *octet = 0;
+        EXPECT_TRUE(tests::sondesVerifiees(image, {{"band, right of the display", W - 5, 5, c.fond},
+                                                   {"below the band", 5, H - 5, c.fond},
+                                                   {"segment, left of the triangle", 40, 80, c.trait},
+                                                   {"segment, under the fill", 150, 80, c.fond},
+                                                   {"inside the triangle", 150, 120, c.fond},
+                                                   {"triangle's upper side", 150, 40, c.trait}}));
+        EXPECT_EQ(compte(110, 60, 190, 100, c.fond), 80 * 40) << "the fill, over the segment too";
+    }
+}
+
+// Names beside their points in the nine placements, with large characters
+// (thick lines) off and on, a plain name and names with one, two and three
+// index figures. Each name is written in the font of its size: cells of 8 x
+// 15, or 14 x 18 with large characters; a name takes one cell per character
+// and half a cell more height under an index, and its box lies beside the
+// point as its placement says. Glyphs need not fill their cells, and a
+// machine without the fixed-pitch face draws wider ones: where a name's ink
+// lies in its box is read from the placement below and to the right, whose
+// box does not depend on the name's size; every other placement moves that
+// ink with its box, to the pixel. The name's ink within its box shares no
+// pixel with the point's mark (the name painted without the mark, the mark
+// without the name).
+TEST_F(DessinHote, NomsALeurPlaceHorsDesMarques) {
+    // One point in each quarter of the window, so that the placement with no
+    // bit takes each of its four corners.
+    const struct Point {
+        const char* nom;
+        int x, y;  // in the window: column 150 + 20 x, row 100 - 20 y
+        int caracteres;
+    } points[] = {{"D", -3, 2, 1}, {"C1", 3, 2, 2}, {"E12", -3, -2, 3}, {"G123", 3, -2, 4}};
+    std::string definitions;
+    for (const Point& p : points)
+        definitions += std::string(p.nom) + " point de coordonn\xE9" "es (" + std::to_string(p.x) + "," +
+                       std::to_string(p.y) + ") dans le rep\xE8" "re Vovi\r\n";
+
+    // The box's top-left corner from the point (x, y) and the box's size.
+    using Coin = POINT (*)(int x, int y, int w, int h);
+    const Coin dessousADroite = [](int x, int y, int, int) { return POINT{x + 2, y + 2}; };
+    const struct {
+        const char* style;
+        Coin coin;
+    } placements[] = {
+        {"nom au-dessus, nom \xE0 gauche, ", [](int x, int y, int w, int h) { return POINT{x - w - 2, y - h - 2}; }},
+        {"nom au-dessus, nom \xE0 droite, ", [](int x, int y, int, int h) { return POINT{x + 2, y - h - 2}; }},
+        {"nom au-dessus, ", [](int x, int y, int w, int h) { return POINT{x - w / 2, y - h - 4}; }},
+        {"nom au-dessous, nom \xE0 gauche, ", [](int x, int y, int w, int) { return POINT{x - w - 2, y + 2}; }},
+        {"nom au-dessous, nom \xE0 droite, ", dessousADroite},
+        {"nom au-dessous, ", [](int x, int y, int w, int) { return POINT{x - w / 2, y + 4}; }},
+        {"nom \xE0 gauche, ", [](int x, int y, int w, int h) { return POINT{x - w - 4, y - h / 2}; }},
+        {"nom \xE0 droite, ", [](int x, int y, int, int h) { return POINT{x + 4, y - h / 2}; }},
+        {"", [](int x, int y, int w, int h) {
+             return POINT{x > W / 2 ? x + 2 : x - w - 2, y > H / 2 ? y + 2 : y - h - 2};
+         }},
+    };
+    // The inked pixels of the figure of the points, one drawing line for each.
+    const auto encrePeinte = [&](bool gros, const std::string& style) {
+        std::string t = (gros ? "D\xE9marrer avec l'affichage en gros caract\xE8res\r\n" : "") + definitions;
+        for (const Point& p : points) t += std::string("Dessin de ") + p.nom + ": " + style + "\r\n";
+        lignes(t.c_str());
+        peint();
+        std::vector<bool> encree(static_cast<std::size_t>(W * H));
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) encree[static_cast<std::size_t>(y * W + x)] = px(x, y) != blanc;
+        return encree;
+    };
+    const auto texte = [](const RECT& r) {
+        return "[" + std::to_string(r.left) + ", " + std::to_string(r.top) + ") - (" + std::to_string(r.right) + ", " +
+               std::to_string(r.bottom) + ")";
+    };
+    constexpr int marge = 3;  // a glyph's side bearings and its ascent within the cell
+    for (const bool gros : {false, true}) {
+        SCOPED_TRACE(gros ? "large characters" : "small characters");
+        const int cellule = gros ? 14 : 8, ligne = gros ? 18 : 15;
+        const std::vector<bool> marques = encrePeinte(gros, "nom non dessin\xE9");
+        const std::vector<bool> reference = encrePeinte(gros, "nom au-dessous, nom \xE0 droite, marque non dessin\xE9" "e");
+        for (const auto& placement : placements) {
+            SCOPED_TRACE(placement.style[0] != '\0' ? placement.style : "no placement");
+            const std::vector<bool> noms = encrePeinte(gros, std::string(placement.style) + "marque non dessin\xE9" "e");
+            for (const Point& p : points) {
+                SCOPED_TRACE(p.nom);
+                const int x0 = 150 + 20 * p.x, y0 = 100 - 20 * p.y;
+                const int w = p.caracteres * cellule, h = p.caracteres == 1 ? ligne : ligne + ligne / 2;
+                // The point's quarter of the window holds its name and mark alone.
+                const RECT quart{x0 < W / 2 ? 0 : W / 2, y0 < H / 2 ? 0 : H / 2, x0 < W / 2 ? W / 2 : W,
+                                 y0 < H / 2 ? H / 2 : H};
+                const auto dans = [&](const std::vector<bool>& e, const RECT& zone) {
+                    return tests::rectangleEncre(zone, W, H, [&](int x, int y) {
+                        return e[static_cast<std::size_t>(y * W + x)];
+                    });
+                };
+                // The ink below and to the right: it starts at its box's left
+                // edge, within the box's height, and fills half its width.
+                const POINT coinReference = dessousADroite(x0, y0, w, h);
+                const RECT encreReference = dans(reference, quart);
+                ASSERT_LT(encreReference.left, encreReference.right) << "no name";
+                const RECT decalage{encreReference.left - coinReference.x, encreReference.top - coinReference.y,
+                                    encreReference.right - coinReference.x, encreReference.bottom - coinReference.y};
+                EXPECT_TRUE(decalage.left >= 0 && decalage.left <= marge && decalage.top >= -marge &&
+                            decalage.bottom <= h + marge && decalage.right - decalage.left >= w / 2)
+                    << "ink " << texte(decalage) << " in a box of " << w << " x " << h;
+
+                const POINT coin = placement.coin(x0, y0, w, h);
+                const RECT attendu{coin.x + decalage.left, coin.y + decalage.top, coin.x + decalage.right,
+                                   coin.y + decalage.bottom};
+                const RECT encre = dans(noms, quart);
+                EXPECT_TRUE(std::abs(encre.left - attendu.left) <= 1 && std::abs(encre.top - attendu.top) <= 1 &&
+                            std::abs(encre.right - attendu.right) <= 1 && std::abs(encre.bottom - attendu.bottom) <= 1)
+                    << "ink " << texte(encre) << ", expected " << texte(attendu) << " (its box at (" << coin.x << ", "
+                    << coin.y << "))";
+
+                const RECT boite{coin.x, coin.y, coin.x + w, coin.y + h};
+                ASSERT_LT(dans(marques, quart).left, dans(marques, quart).right) << "no mark";
+                int communs = 0;
+                for (int y = std::max<int>(boite.top, 0); y < std::min<int>(boite.bottom, H); ++y)
+                    for (int x = std::max<int>(boite.left, 0); x < std::min<int>(boite.right, W); ++x) {
+                        const auto i = static_cast<std::size_t>(y * W + x);
+                        communs += noms[i] && marques[i];
+                    }
+                EXPECT_EQ(communs, 0) << "pixels of the name on the mark";
+            }
+        }
+    }
+}
+
 // A point in the top-left quarter of the window with no placement asked:
 // its name above it and to its left.
 TEST_F(DessinHote, EtiquetteEnHautAGauche) {
