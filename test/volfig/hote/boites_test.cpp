@@ -130,6 +130,11 @@ TEST_F(BoitesHoteVX, FigureDetruiteOuRemplaceeDepuisLesAvisDuGlissement) {
     const auto modifiee = EXPORT_DE(dll, VXfigureModifiee);
     ASSERT_TRUE(traite && actif && modifiee);
     tests::ExportsBoites y = x;
+    // Made from a file, the figures start unchanged: a changed flag that
+    // reaches the host's figure shows.
+    const auto fichier = [](const char* texte) { return tests::fichierTemporaire("glissement.k3f", texte); };
+    y.cree = [&](HWND h, const char* texte) { return cree(h, fichier(texte).c_str(), nullptr, ""); };
+    y.creeSur = [&](std::int16_t n, const char* texte) { creeSur(n, fichier(texte).c_str(), nullptr, ""); };
     // A at the world origin, drawn at the middle at rotations 0.
     y.ancien = y.nouveau = entete + "Rotations de Rxyz: verticale: 0 horizontale: 0 frontale: 0\r\n"
                                     "A point libre dans l'espace\r\nObjet libre A, param\xE8tres: 0, 0, 0\r\n"
