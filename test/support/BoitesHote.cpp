@@ -314,6 +314,31 @@ void verifieHoteDansUneBoiteDeCreationPropre(HWND hote, const ExportsBoites& x, 
     }
 }
 
+void verifieExecutionDirecteDansLaFigureDeLHote(HWND hote, const ExportsBoites& x, const std::string& ligne,
+                                                const std::function<void(std::int16_t)>& ouvre) {
+    const std::string reference = texteDeReference(hote, x, x.nouveau + ligne + "\r\n");
+    for (const auto& i : interventions) {
+        if (i.intervention == Intervention::detruit) continue;
+        SCOPED_TRACE(std::string("from the direct-execution box, the host ") + i.nom);
+        const std::int16_t n = x.cree(hote, x.ancien.c_str());
+        ASSERT_GT(n, 0);
+        std::int16_t creee = -1;
+        bool intervenu = false;
+        {
+            RepondeurBoites r(IDOK, ligne);
+            r.avantReponse([&](HWND) {
+                intervenu = true;
+                creee = intervient(hote, x, i.intervention, n);
+            });
+            ouvre(n);
+            pompeMessages();
+        }
+        EXPECT_TRUE(intervenu) << "the box never showed";
+        verifieEmplacement(x, i.intervention, n, creee, reference);
+        pompeMessages();
+    }
+}
+
 void valideDialogueCommande(HWND hote, const char* classe, const std::function<void()>& ouvre,
                             const std::vector<std::string>& champs) {
     constexpr int idAnnuler = 14, idOk = 15;

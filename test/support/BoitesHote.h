@@ -120,6 +120,15 @@ void verifieHoteDansUneBoiteDeCreationPropre(HWND hote, const ExportsBoites& x, 
                                              const std::function<std::int32_t()>& creePropre,
                                              const std::function<void(std::int32_t n)>& detruitPropre);
 
+// The direct-execution box opened by `ouvre` on figure n (made from
+// x.ancien): from its loop the host destroys the figure and creates its own
+// of x.nouveau in the slot, or makes the slot anew in place from that text;
+// then `ligne` is typed and Ok pressed. The line goes to the figure the slot
+// holds when the box closes: its text is then that of a figure of x.nouveau
+// and the line.
+void verifieExecutionDirecteDansLaFigureDeLHote(HWND hote, const ExportsBoites& x, const std::string& ligne,
+                                                const std::function<void(std::int16_t n)>& ouvre);
+
 // A command dialog of class `classe` opened by `ouvre` (a menu command
 // given to the figure), its fields 1.. typed with `champs` and Ok pressed,
 // a second time while it stays open (the library may swallow the first

@@ -198,6 +198,15 @@ TEST_F(BoitesHoteVX, FigureDetruiteDepuisLAvisDeToutesLesProprietes) {
     }
 }
 
+// The direct-execution box (VXMouseDown's action 3): the line typed goes to
+// the figure the slot holds when the box closes, whichever it is.
+TEST_F(BoitesHoteVX, LigneDeLExecutionDirecteAllantALaFigureQueTientLEmplacement) {
+    const auto clic = EXPORT_DE(dll, VXMouseDown);
+    ASSERT_TRUE(clic);
+    tests::verifieExecutionDirecteDansLaFigureDeLHote(hote.hwnd(), x, "k7 = 777",
+                                                      [&](std::int16_t n) { clic(n, 1, 3, 20.0f, 20.0f); });
+}
+
 // The error box of the command dialog's Ok (a midpoint of an unknown segment).
 TEST_F(BoitesHoteVX, FigureDetruiteOuRemplaceeDepuisLaBoiteDuDialogueDeCommande) {
     tests::verifieHoteDansUneBoite(hote.hwnd(), x, "", dialogue(commandeMilieu, {"ZZD3", "I"}));
