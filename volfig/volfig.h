@@ -21,31 +21,30 @@
  * Exports marked WINAPI (stdcall) are for any host; every export runs on the
  * host's user-interface thread, never on another.
  *
- * A box the library shows runs the host's timers and messages in its loop,
- * as a notice's handler does: from there a host may destroy the figure the
- * library is working on, or destroy it and create another in the same slot
- * (VXCreeFig too). The library's call then leaves that figure alone: a text
- * being applied, accepted or refused, is neither kept nor rolled back into
- * the slot, whose new figure comes out untouched; a creation whose figure
- * went so answers 0. The same holds for the box of a test line (the rest of
- * the text or of VXExecuteLigneFig's lines is not read), of the template of
- * new figures at a creation (the creation answers 0), of the command
- * dialog's Ok, its questions included (redefine an object by its name, give
- * a command a key another has: the command, and the object it was creating,
- * are neither kept nor undone in the slot; the dialog takes no further Ok for
- * the slot's new figure), of the question of the function-by-values window's
- * Ok (no function is defined), for a notice the figure's window sends while
- * it carries out what a text, a line or a command asked of it, and for the
- * notice of a command object that moves objects (a command run several times
- * runs no more once the figure went, nor do the other commands of the same
- * key, line or repetition tick). So too for the boxes and questions of a menu
- * command, of a click on the figure and of its annex windows: the styles
- * palette's question before a colour replaces an object's own (no style
- * lands in the slot's new figure), a prototype block of a text or the
- * prototype dialog's Ok (the slot's new figure keeps its own prototypes), the
- * reminders chooser's deletion that a protected object refuses (the host is
- * told of no change, and the slot's new figure has no last command to repeat
- * with 81), and the warnings of commands 82, 83 and 94.
+ * Boxes and notices. A box or question the library shows runs the host's
+ * timers and messages in its loop, as a notice (WM_KEYUP) runs the host's
+ * handler: from either, a host may destroy the figure the library is working
+ * on, destroy it and create another in the same slot, or make the slot anew
+ * in place (VXCreeFig). The rule: the library's work on that figure stops
+ * there, and nothing of it reaches the slot, whose new figure comes out
+ * exactly as the host made it: no text being applied (kept or rolled back),
+ * no line, command or repetition still to run, no object, name, style,
+ * prototype or function being made, no grabbed point, no changed flag and no
+ * undo step or command to repeat. A creation whose figure went so answers 0;
+ * a dialog or annex window that went with the figure takes no further Ok;
+ * the host is told of no change. This holds for the boxes of a text, a
+ * host's line (a rename's too), a test line, the template of new figures, a
+ * menu command, a click, a command dialog's Ok and its questions, and the
+ * annex windows, and for the notices sent on the way (a drag's, a command
+ * object's, those of the requests of a text or line; a figure destroyed from
+ * one of the notices 1028 of the directive for all figures hears no later
+ * one). Work the host starts from such a loop on other figures keeps or
+ * rolls back each its own figure; a figure the host creates there (also from
+ * a box of a creation in a window of its own) takes a slot of its own.
+ * The exception: the direct-execution box (VXMouseDown action 3, Shift+Ctrl
+ * and a click) hands the line typed to the figure in slot n when it closes,
+ * whichever figure the slot holds then; with the slot empty the line goes
+ * nowhere.
  */
 #ifndef VOLFIG_VOLFIG_H
 #define VOLFIG_VOLFIG_H

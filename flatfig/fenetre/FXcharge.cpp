@@ -121,6 +121,8 @@ std::uint16_t chargeFigure(TfigureFlatfig& f, const Chaine255& nomFichier, Ttail
     }
     memoriseVueInitiale(f);
     if (!f.imageFond.empty()) chargeImageFond(f, false);
+    // The picture's box, too, runs the host's code.
+    if (figurePerdue(identite)) return resultat;
     publieVariablesPartagees(f);
     return resultat;
 }
@@ -204,18 +206,23 @@ std::int32_t FX_REGISTRE creeFigureFXPourFenetreExterne(HWND fenetre, const char
         while (n <= nombreMaxFigures && tableDesFigures[static_cast<std::size_t>(n)] != nullptr) ++n;
         if (n > nombreMaxFigures) return 0;
         const vcl::Attente attente(fenetre);
-        auto f = std::make_unique<TfigureFlatfig>();
-        f->fenetre.fenetreDessin = fenetre;
-        f->numeroFigure = n;
+        // Filed before the load, as a hosted creation is: a host that
+        // creates a figure from a box of the load (the template's test
+        // line, the background picture's) gets another slot, and the
+        // template's test lines find this figure by its number.
+        TfigureFlatfig& figure = placeFigure(n, std::make_unique<TfigureFlatfig>());
+        figure.fenetre.fenetreDessin = fenetre;
+        figure.numeroFigure = n;
+        const IdentiteFigure identite = identiteFigure(figure);
         const Chaine255 nom(nomFichier != nullptr ? std::string_view(nomFichier) : std::string_view());
-        chargeFigure(*f, nom, tailleDessinDansFenetre(fenetre, false));
-        f->fenetre.couleurFenetre = couleur;
+        chargeFigure(figure, nom, tailleDessinDansFenetre(fenetre, false));
+        if (figurePerdue(identite)) return 0;
+        figure.fenetre.couleurFenetre = couleur;
         // A figure in its own window starts in the thick mode the last one was left in.
         if (const TtableDesVariablesPartagees* partage = tablePartagee();
             partage != nullptr && partage->traitsEpaisNouvellesFigures)
-            f->traitsEpais = true;
-        f->figureModifiee = false;
-        TfigureFlatfig& figure = placeFigure(n, std::move(f));
+            figure.traitsEpais = true;
+        figure.figureModifiee = false;
         fenetreRedimensionnee(figure);
         Chaine255 titre;
         if (!nom.empty()) {

@@ -173,8 +173,18 @@ bool saisitPointLibre(TfigureFlatfig& f, const TMessageFigure& m) {
     f.fenetre.etat.saisieEnCours = true;
     capture(f);
     f.dernierLibreBouge = a;
-    // The host learns of the grab with the mobile as it still is.
+    // The host learns of the grab with the mobile as it still is. Its
+    // handler may destroy the figure or put another in its slot: the grab
+    // then ends there, and no mobile of the former figure lands in the new one.
+    const IdentiteFigure identite = identiteFigure(f);
     signaleMouvementMobile(f, TcauseMouvement::saisieSouris);
+    if (figurePerdue(identite)) {
+        libereCapture();
+        curseurFleche();
+        etat.curseurPince = false;
+        etat.saisie = Tsaisie::aucune;
+        return true;
+    }
     etat.mobileAvantSaisie = f.objetPiloteClavier;
     choisitMobile(f, a);
     positionneCurseur(f, pixelX(f, a), pixelY(f, a));

@@ -394,6 +394,10 @@ void executeLignesDifferees(std::int32_t numeroFigure) {
     if (f == nullptr || f->lignesConservees.empty()) return;
     // A line may change the figure's kept lines; the reading goes on in a copy.
     const std::string lignes = f->lignesConservees;
+    // A line's notice or box runs the host's code, which may destroy the
+    // figure or put another in its slot: the lines left are the former
+    // figure's, and run in no other.
+    const IdentiteFigure identite = identiteFigure(*f);
     std::string_view reste = lignes;
     while (!reste.empty()) {
         const std::size_t debut = reste.find_first_not_of(" \t\r\n");
@@ -407,8 +411,11 @@ void executeLignesDifferees(std::int32_t numeroFigure) {
         while (!ligne.empty() && (ligne.back() == ' ' || ligne.back() == '\t')) ligne.remove_suffix(1);
         if (ligne.empty()) continue;
         // Kept lines are coded start-up lines: a test line is never one of them.
-        if (executePhraseFigure(*f, Chaine255(ligne)) != 0) {
+        const std::uint16_t reponse = executePhraseFigure(*f, Chaine255(ligne));
+        if (figurePerdue(identite)) return;
+        if (reponse != 0) {
             montreLigneIncorrecte(ligne);
+            if (figurePerdue(identite)) return;
             break;
         }
     }

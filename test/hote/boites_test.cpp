@@ -109,6 +109,98 @@ TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisLAvisDUneCommande) {
     });
 }
 
+// The boxes a creation in the host's own window shows while it loads: a
+// test line of the template of new figures, the background picture of its
+// file that cannot be read.
+TEST_F(BoitesHote, FigureDetruiteOuCreeeDepuisUneBoiteDUneCreationEnFenetrePropre) {
+    const auto creePropre = EXPORT_DE(dll, creeFigureFXPourFenetreExterne);
+    const auto detruitPropre = EXPORT_DE(dll, FXdetruitFigureMeme);
+    const auto installe = EXPORT_DE(dll, FXInstalleTexteFigureNouvelle);
+    ASSERT_TRUE(creePropre && detruitPropre && installe);
+    tests::FenetreHote propre;
+    const auto detruit = [&](std::int32_t n) { detruitPropre(n); };
+    {
+        SCOPED_TRACE("a test line of the template of new figures");
+        const std::string marque = "ZZC6";
+        const commun::Chaine255 modele(tests::fichierTemporaire(
+            "modele-propre.fig", entete + "m8 = 888\r\nExistence de A de genre " + marque + "\r\nq9 = 999\r\n"));
+        ASSERT_TRUE(installe(commun::versHote(&modele)));
+        tests::verifieHoteDansUneBoiteDeCreationPropre(
+            hote.hwnd(), x, marque, [&] { return creePropre(propre.hwnd(), nullptr, RGB(255, 255, 255)); }, detruit);
+        const commun::Chaine255 vide(tests::fichierTemporaire("modele-vide.fig", entete));
+        EXPECT_TRUE(installe(commun::versHote(&vide)));
+    }
+    {
+        SCOPED_TRACE("the background picture that cannot be read");
+        const std::string fichier = tests::fichierTemporaire("imageillisible.k2f", x.ancien);
+        tests::fichierTemporaire("imageillisible.jpg", "no JPEG picture\r\n");
+        tests::verifieHoteDansUneBoiteDeCreationPropre(
+            hote.hwnd(), x, "imageillisible",
+            [&] { return creePropre(propre.hwnd(), fichier.c_str(), RGB(255, 255, 255)); }, detruit);
+    }
+}
+
+// The grab notice (1048) of a press on a free point, then a move and the
+// release.
+TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisLAvisDeLaSaisie) {
+    const auto actif = EXPORT_DE(dll, FXNomLibreActif);
+    const auto modifiee = EXPORT_DE(dll, FXfigureModifiee);
+    ASSERT_TRUE(actif && modifiee);
+    tests::ExportsBoites y = x;
+    // A at the world origin, which this view puts at the middle of the drawing.
+    y.ancien = y.nouveau = entete + "Position de Vovi: Xmin: -5, Xmax: 5, Ymax: 5\r\n"
+                                    "A point libre\r\nObjet libre A, param\xE8tres: 0, 0\r\n"
+                                    "B point libre\r\nObjet libre B, param\xE8tres: 3, 0\r\n"
+                                    "Objet libre actif au clavier: B\r\n";
+    tests::verifieHoteDansLesAvisDuGlissement(
+        hote.hwnd(), y, {1048},
+        [&](std::int16_t n, UINT message, POINT p) {
+            commun::TMessageFigure m;
+            m.message = message;
+            m.x = static_cast<std::int16_t>(p.x);
+            m.y = static_cast<std::int16_t>(p.y);
+            traiteMessage(n, commun::versHote(&m));
+        },
+        [&](std::int16_t n) {
+            char nom[64] = {};
+            actif(n, nom);
+            return std::string(nom);
+        },
+        [&](std::int16_t n) { return modifiee(n) ? 1 : 0; });
+}
+
+// The notice (1034) of the first of a figure's start-up lines: the lines
+// after it are the former figure's.
+TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisLAvisDUneLigneDeDemarrage) {
+    const auto repeint = EXPORT_DE(dll, FXRepeintFigure);
+    ASSERT_TRUE(repeint);
+    constexpr WPARAM avisAffectation = 1034;
+    tests::ExportsBoites y = x;
+    const std::string reel = entete + "x r\xE9" "el libre\r\nObjet libre x, param\xE8tre: ";
+    const std::string inc = "inc (touche V) valeur(s) de x+1 affect\xE9" "e(s) \xE0 x\r\n";
+    const std::string demarre =
+        "D\xE9marrer en ex\xE9" "cutant 1 fois la ou les commandes associ\xE9" "es \xE0 la touche V\r\n";
+    y.ancien = reel + "0\r\n" + inc + demarre + demarre;
+    y.nouveau = reel + "100\r\n" + inc;
+    tests::verifieHoteDansUnAvis(hote.hwnd(), y, avisAffectation, [&](std::int16_t n) {
+        // The start-up lines wait for the host's first paint of the figure.
+        const std::size_t avant = hote.nombre(WM_KEYUP, avisAffectation);
+        const HDC dc = GetDC(hote.hwnd());
+        repeint(n, dc);
+        ReleaseDC(hote.hwnd(), dc);
+        tests::pompeMessagesJusqua([&] { return hote.nombre(WM_KEYUP, avisAffectation) > avant; }, 5000);
+    });
+}
+
+// The direct-execution box (FXMouseDown's action 3): the line typed goes to
+// the figure the slot holds when the box closes, whichever it is.
+TEST_F(BoitesHote, LigneDeLExecutionDirecteAllantALaFigureQueTientLEmplacement) {
+    const auto clic = EXPORT_DE(dll, FXMouseDown);
+    ASSERT_TRUE(clic);
+    tests::verifieExecutionDirecteDansLaFigureDeLHote(hote.hwnd(), x, "k7 = 777",
+                                                      [&](std::int16_t n) { clic(n, 1, 3, 20.0f, 20.0f); });
+}
+
 // The error box of the command dialog's Ok (a midpoint of an unknown segment).
 TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisLaBoiteDuDialogueDeCommande) {
     tests::verifieHoteDansUneBoite(hote.hwnd(), x, "", dialogue(commandeMilieu, {"ZZD3", "I"}));

@@ -87,7 +87,7 @@ std::int16_t intervient(HWND hote, const ExportsBoites& x, Intervention interven
 // What slot n holds once the library is done: nothing, or the host's figure
 // untouched (destroyed then).
 void verifieEmplacement(const ExportsBoites& x, Intervention intervention, std::int16_t n, std::int16_t creee,
-                        const std::string& reference) {
+                        const std::string& reference, const std::function<void(std::int16_t)>& controle = {}) {
     if (intervention == Intervention::detruit) {
         EXPECT_EQ(texteDe(x, n), "") << "the destroyed figure is back";
         return;
@@ -96,7 +96,40 @@ void verifieEmplacement(const ExportsBoites& x, Intervention intervention, std::
         EXPECT_EQ(creee, n) << "the host's figure took another slot";
     }
     EXPECT_EQ(texteDe(x, n), reference) << "the host's new figure was touched";
+    if (controle) controle(n);
     x.detruit(n);
+}
+
+// The host's figure as a creation makes it now, a box of a template of new
+// figures answered (the plane library may swallow it, as the first error
+// report after its load): its text, and the slot the next creation takes.
+struct CreationDeReference {
+    std::int16_t n = 0;
+    std::string texte;
+};
+CreationDeReference creationDeReference(HWND hote, const ExportsBoites& x) {
+    RepondeurBoites r(IDOK, 3);
+    CreationDeReference c;
+    c.n = x.cree(hote, x.nouveau.c_str());
+    c.texte = texteDe(x, c.n);
+    x.detruit(c.n);
+    pompeMessages();
+    return c;
+}
+
+// `appel` run with its boxes answered OK; from the loop of the first whose
+// text holds `marque`, `action` runs before the answer. Whether that box showed.
+bool depuisLaBoite(const std::string& marque, const std::function<void()>& action, const std::function<void()>& appel) {
+    bool intervenu = false;
+    RepondeurBoites r(IDOK, 4);
+    r.avantReponse([&](HWND) {
+        if (intervenu || r.texteStatique().find(marque) == std::string::npos) return;
+        intervenu = true;
+        action();
+    });
+    appel();
+    pompeMessages();
+    return intervenu;
 }
 
 constexpr struct {
@@ -148,7 +181,8 @@ void verifieHoteDansUneBoite(HWND hote, const ExportsBoites& x, const std::strin
 }
 
 void verifieHoteDansUnAvis(HWND hote, const ExportsBoites& x, WPARAM avis,
-                           const std::function<void(std::int16_t)>& appel) {
+                           const std::function<void(std::int16_t)>& appel,
+                           const std::function<void(std::int16_t)>& controle) {
     const std::string reference = texteDeReference(hote, x, x.nouveau);
     for (const auto& i : interventions) {
         SCOPED_TRACE("from the notice " + std::to_string(avis) + ", the host " + i.nom);
@@ -161,9 +195,36 @@ void verifieHoteDansUnAvis(HWND hote, const ExportsBoites& x, WPARAM avis,
             pompeMessages();
             EXPECT_TRUE(action.aAgi()) << "no notice came";
         }
-        verifieEmplacement(x, i.intervention, n, creee, reference);
+        verifieEmplacement(x, i.intervention, n, creee, reference, controle);
         pompeMessages();
     }
+}
+
+void verifieHoteDansLesAvisDuGlissement(HWND hote, const ExportsBoites& x, const std::vector<WPARAM>& avis,
+                                        const std::function<void(std::int16_t, UINT, POINT)>& souris,
+                                        const std::function<std::string(std::int16_t)>& actif,
+                                        const std::function<int(std::int16_t)>& modifiee) {
+    std::string actifTexte;
+    int modifieeTexte = 0;
+    {
+        const std::int16_t r = x.cree(hote, x.nouveau.c_str());
+        ASSERT_GT(r, 0);
+        actifTexte = actif(r);
+        modifieeTexte = modifiee(r);
+        x.detruit(r);
+        pompeMessages();
+    }
+    const auto glisse = [&](std::int16_t n) {
+        const POINT a = milieuDuDessin(hote), b{a.x + 30, a.y + 10};
+        souris(n, WM_LBUTTONDOWN, a);
+        souris(n, WM_MOUSEMOVE, b);
+        souris(n, WM_LBUTTONUP, b);
+    };
+    const auto controle = [&](std::int16_t n) {
+        EXPECT_EQ(actif(n), actifTexte) << "the keyboard-driven object of the host's figure";
+        EXPECT_EQ(modifiee(n), modifieeTexte) << "the changed flag of the host's figure";
+    };
+    for (const WPARAM a : avis) verifieHoteDansUnAvis(hote, x, a, glisse, controle);
 }
 
 void verifieHoteDansLesAvisDesCommandes(HWND hote, const ExportsBoites& x, const std::string& entete,
@@ -202,36 +263,78 @@ void verifieHoteDansUneQuestion(HWND hote, const ExportsBoites& x, const std::st
 }
 
 void verifieHoteDansUneBoiteDeCreation(HWND hote, const ExportsBoites& x, const std::string& marque) {
-    // The host's figure as a creation makes it now (the box answered; the
-    // plane library may swallow it, as the first error report after its
-    // load), and the slot the next creation takes.
-    std::int16_t n = 0;
-    std::string reference;
-    {
-        RepondeurBoites r(IDOK, 3);
-        n = x.cree(hote, x.nouveau.c_str());
-        ASSERT_GT(n, 0);
-        reference = texteDe(x, n);
-        x.detruit(n);
-        pompeMessages();
-    }
+    const CreationDeReference reference = creationDeReference(hote, x);
+    const std::int16_t n = reference.n;
+    ASSERT_GT(n, 0);
     for (const bool recree : {false, true}) {
         SCOPED_TRACE(recree ? "the host creates its own figure in the slot" : "the host destroys it");
-        bool intervenu = false;
         std::int16_t creee = -1, renvoye = -1;
+        EXPECT_TRUE(depuisLaBoite(
+            marque, [&] { creee = intervient(hote, x, recree ? Intervention::recree : Intervention::detruit, n); },
+            [&] { renvoye = x.cree(hote, x.ancien.c_str()); }))
+            << "the box never showed";
+        EXPECT_EQ(renvoye, 0) << "a creation whose figure the host took away";
+        verifieEmplacement(x, recree ? Intervention::recree : Intervention::detruit, n, creee, reference.texte);
+        pompeMessages();
+    }
+}
+
+void verifieHoteDansUneBoiteDeCreationPropre(HWND hote, const ExportsBoites& x, const std::string& marque,
+                                             const std::function<std::int32_t()>& creePropre,
+                                             const std::function<void(std::int32_t)>& detruitPropre) {
+    const CreationDeReference reference = creationDeReference(hote, x);
+    const std::int16_t n = reference.n;
+    ASSERT_GT(n, 0);
+    for (const bool detruit : {true, false}) {
+        SCOPED_TRACE(detruit ? "the host destroys the figure being created" : "the host creates its own figure");
+        std::int16_t creee = -1;
+        std::int32_t renvoye = -1;
+        EXPECT_TRUE(depuisLaBoite(
+            marque,
+            [&] {
+                if (detruit)
+                    detruitPropre(n);
+                else
+                    creee = x.cree(hote, x.nouveau.c_str());
+            },
+            [&] { renvoye = creePropre(); }))
+            << "the box never showed";
+        if (detruit) {
+            EXPECT_EQ(renvoye, 0) << "a creation whose figure the host destroyed";
+            EXPECT_EQ(texteDe(x, n), "") << "the destroyed figure is back";
+        } else {
+            EXPECT_GT(creee, 0);
+            EXPECT_GT(renvoye, 0);
+            EXPECT_NE(renvoye, creee) << "both figures answer to one slot";
+            EXPECT_EQ(texteDe(x, creee), reference.texte) << "the host's figure was touched";
+            if (creee > 0 && creee != renvoye) x.detruit(creee);
+        }
+        if (renvoye > 0) detruitPropre(renvoye);
+        pompeMessages();
+    }
+}
+
+void verifieExecutionDirecteDansLaFigureDeLHote(HWND hote, const ExportsBoites& x, const std::string& ligne,
+                                                const std::function<void(std::int16_t)>& ouvre) {
+    const std::string reference = texteDeReference(hote, x, x.nouveau + ligne + "\r\n");
+    for (const auto& i : interventions) {
+        if (i.intervention == Intervention::detruit) continue;
+        SCOPED_TRACE(std::string("from the direct-execution box, the host ") + i.nom);
+        const std::int16_t n = x.cree(hote, x.ancien.c_str());
+        ASSERT_GT(n, 0);
+        std::int16_t creee = -1;
+        bool intervenu = false;
         {
-            RepondeurBoites r(IDOK, 4);
+            RepondeurBoites r(IDOK, ligne);
             r.avantReponse([&](HWND) {
-                if (intervenu || r.texteStatique().find(marque) == std::string::npos) return;
                 intervenu = true;
-                creee = intervient(hote, x, recree ? Intervention::recree : Intervention::detruit, n);
+                creee = intervient(hote, x, i.intervention, n);
             });
-            renvoye = x.cree(hote, x.ancien.c_str());
+            ouvre(n);
             pompeMessages();
         }
         EXPECT_TRUE(intervenu) << "the box never showed";
-        EXPECT_EQ(renvoye, 0) << "a creation whose figure the host took away";
-        verifieEmplacement(x, recree ? Intervention::recree : Intervention::detruit, n, creee, reference);
+        verifieEmplacement(x, i.intervention, n, creee, reference);
         pompeMessages();
     }
 }

@@ -17,6 +17,15 @@ namespace tests {
 // box quotes it.
 inline constexpr const char* marqueFautive = "ZZQ7";
 
+// The middle of the drawing of a figure in that window (its client area less
+// one pixel each way): where a space figure at rotations 0 draws the world
+// origin, and a plane figure whose view reaches from -5 to 5 across and 5 up.
+inline POINT milieuDuDessin(HWND fenetre) {
+    RECT client{};
+    GetClientRect(fenetre, &client);
+    return {(client.right - 1) / 2, (client.bottom - 1) / 2};
+}
+
 struct ExportsBoites {
     // FXCreeFigEtRenvoieNumero or VXCreeFigEtRenvoieNumero (a text, no file, no options).
     std::function<std::int16_t(HWND, const char* texte)> cree;
@@ -60,9 +69,23 @@ void verifieHoteDansUneBoite(HWND hote, const ExportsBoites& x, const std::strin
 // The same from the first notice `avis` (WM_KEYUP) the host is sent while
 // `appel` works on figure n (made from x.ancien): the host destroys the
 // figure, destroys it and creates a figure of x.nouveau in the same slot, or
-// makes the slot anew in place from that text.
+// makes the slot anew in place from that text. `controle`, when given, checks
+// what the text does not show of the host's figure in the slot (its
+// keyboard-driven object, its changed flag) before it is destroyed.
 void verifieHoteDansUnAvis(HWND hote, const ExportsBoites& x, WPARAM avis,
-                           const std::function<void(std::int16_t n)>& appel);
+                           const std::function<void(std::int16_t n)>& appel,
+                           const std::function<void(std::int16_t n)>& controle = {});
+
+// verifieHoteDansUnAvis from each notice of `avis` sent while a press on a
+// free point drawn at the middle of the drawing, a move and the release go to
+// figure n through `souris`; x.ancien is x.nouveau, whose keyboard-driven
+// object is another point. The host's figure in the slot keeps that object
+// (`actif` names it) and the changed flag a figure made from its text has
+// (`modifiee`).
+void verifieHoteDansLesAvisDuGlissement(HWND hote, const ExportsBoites& x, const std::vector<WPARAM>& avis,
+                                        const std::function<void(std::int16_t n, UINT message, POINT p)>& souris,
+                                        const std::function<std::string(std::int16_t n)>& actif,
+                                        const std::function<int(std::int16_t n)>& modifiee);
 
 // verifieHoteDansUnAvis from the notice of an assignment command (1034),
 // run by a host line three times, by the key of two commands and by the tick
@@ -85,6 +108,26 @@ void verifieHoteDansUneQuestion(HWND hote, const ExportsBoites& x, const std::st
 // figure there. The creation answers 0 and leaves the slot as the host left
 // it.
 void verifieHoteDansUneBoiteDeCreation(HWND hote, const ExportsBoites& x, const std::string& marque);
+
+// The same from the loop of a box whose text holds `marque`, shown while
+// `creePropre` makes a figure in a window of the host's own
+// (creeFigureFXPourFenetreExterne or its space twin) and loads it: the host
+// destroys that figure with `detruitPropre` (it is in the slot a creation
+// takes now), or creates a figure of x.nouveau. Destroyed, the creation
+// answers 0 and the slot stays empty; else the host's figure has a slot of
+// its own, comes out untouched, and the creation answers another slot.
+void verifieHoteDansUneBoiteDeCreationPropre(HWND hote, const ExportsBoites& x, const std::string& marque,
+                                             const std::function<std::int32_t()>& creePropre,
+                                             const std::function<void(std::int32_t n)>& detruitPropre);
+
+// The direct-execution box opened by `ouvre` on figure n (made from
+// x.ancien): from its loop the host destroys the figure and creates its own
+// of x.nouveau in the slot, or makes the slot anew in place from that text;
+// then `ligne` is typed and Ok pressed. The line goes to the figure the slot
+// holds when the box closes: its text is then that of a figure of x.nouveau
+// and the line.
+void verifieExecutionDirecteDansLaFigureDeLHote(HWND hote, const ExportsBoites& x, const std::string& ligne,
+                                                const std::function<void(std::int16_t n)>& ouvre);
 
 // A command dialog of class `classe` opened by `ouvre` (a menu command
 // given to the figure), its fields 1.. typed with `champs` and Ok pressed,

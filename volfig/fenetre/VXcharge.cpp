@@ -175,18 +175,22 @@ std::int32_t FX_REGISTRE creeFigureVXPourFenetreExterne(HWND fenetre, const char
         const std::int32_t n = premiereFigureLibre();
         if (n == 0) return 0;
         const vcl::Attente attente(fenetre);
-        auto nouvelle = std::make_unique<TfigureVolfig>();
-        TfigureVolfig& f = *nouvelle;
+        // Filed before the load, as a hosted creation is: a host that
+        // creates a figure from a box of the load (the template's) gets
+        // another slot, and one that destroys this figure there ends the
+        // creation.
+        TfigureVolfig& f = placeFigure(n, std::make_unique<TfigureVolfig>());
         f.fenetre.fenetreDessin = fenetre;
         f.numeroFigure = n;
+        const commun::IdentiteFigure identite = identiteFigure(f);
         const Chaine255 nom(nomFichier != nullptr ? std::string_view(nomFichier) : std::string_view());
         chargeFigure(f, nom, tailleDessinDansFenetre(fenetre, false));
+        if (figurePerdue(identite)) return 0;
         f.fenetre.couleurFenetre = couleur;
         if (const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
             partage != nullptr && partage->traitsEpaisNouvellesFigures)
             f.grandsCaracteres = 1;
         f.modifiee = 0;
-        placeFigure(n, std::move(nouvelle));
         if (!appliqueDemandesFenetre(f)) return 0;
         ajusteFigureAFenetre(f);
         const std::string titre = nom.empty() ? "Figure Volfig " + std::to_string(n) : std::string(f.nomFigure.vue());

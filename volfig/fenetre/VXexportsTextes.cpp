@@ -122,8 +122,10 @@ void executeDirective(std::int16_t n, Tdirective directive, const std::string& t
         case Tdirective::image: imageFondHote(f, argumentDirective(texte.c_str())); return;
         case Tdirective::proprieteTexte: signaleTexteFigure(f); return;
         case Tdirective::toutesProprietes:
-            for (const TfigureVolfig* autre : figuresDeLaTable())
-                if (autre != nullptr) signaleTexteFigure(*autre);
+            // Each notice runs its host's code, which may destroy other
+            // figures or create some: each slot is looked up when its turn comes.
+            for (int k = 1; k <= nombreMaxFigures; ++k)
+                if (const TfigureVolfig* autre = figureDeNumero(k)) signaleTexteFigure(*autre);
             return;
         case Tdirective::francais: appliqueLangueSiAutre(1); return;
         case Tdirective::anglais: appliqueLangueSiAutre(2); return;

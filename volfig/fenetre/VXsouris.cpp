@@ -439,7 +439,17 @@ bool saisitPointLibre(TfigureVolfig& f, TetatGlisse& g, std::int32_t x, std::int
     g.saisi = true;
     g.operationGauche = true;
     f.dernierObjetDeplace = n;
+    // The notice's handler may destroy the figure or put another in its
+    // slot: the drag state went with the former figure, and neither its
+    // mobile nor its capture reaches the new one.
+    const commun::IdentiteFigure identite = identiteFigure(f);
+    const HWND fenetre = fenetreDessin(f);
     signaleMouvementMobile(f, mouvementSaisie);
+    if (figurePerdue(identite)) {
+        if (fenetre != nullptr && GetCapture() == fenetre) ReleaseCapture();
+        SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+        return true;
+    }
     choisitMobile(f, n);
     pixelPoint(f, n, g.ancreX, g.ancreY);
     if (HWND w = fenetreDessin(f); w != nullptr) {
@@ -689,6 +699,9 @@ void enfonceBoutonDroit(TfigureVolfig& f, const commun::TMessageFigure& m) {
 void deplaceSouris(TfigureVolfig& f, const commun::TMessageFigure& m) {
     TetatGlisse* etat = f.fenetre.etat.etatGlisse.get();
     if (etat == nullptr) return;
+    // A step's notice (1032) runs the host's code, which may take the
+    // figure away: the flag below is then not the new figure's.
+    const commun::IdentiteFigure identite = identiteFigure(f);
     TetatGlisse& g = *etat;
     g.curseurX = m.x;
     g.curseurY = m.y;
@@ -711,6 +724,7 @@ void deplaceSouris(TfigureVolfig& f, const commun::TMessageFigure& m) {
             appliqueMouvement(f, g);
         }
     }
+    if (figurePerdue(identite)) return;
     f.modifiee = 1;
 }
 

@@ -527,7 +527,15 @@ TnumeroPhrase renommeObjetsSecurise(TfigureVolfig& f, std::uint8_t mode, std::st
         montre(erreurStructureSaturee);
         return erreurStructureSaturee;
     }
+    // The error's box runs the host's code, which may destroy the figure or
+    // put another in its slot: the backup is then dropped, never put back
+    // into whatever the slot holds now.
+    const commun::IdentiteFigure identite = identiteFigure(f);
     const TnumeroPhrase erreur = renommeObjets(f, mode, texte);
+    if (figurePerdue(identite)) {
+        libereSauvegardeFigure();
+        return erreur != 0 ? erreur : erreurRefusUtilisateur;
+    }
     if (erreur != 0) {
         restaureFigure(f);
         return erreur;

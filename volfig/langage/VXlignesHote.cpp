@@ -11,6 +11,7 @@
 #include "volfig/langage/VXexecutionLigne.h"
 #include "volfig/langage/VXlangue.h"
 #include "volfig/modele/VXcalculObjet.h"
+#include "volfig/modele/VXtableFigures.h"
 #include "volfig/modele/VXtype.h"
 
 namespace volfig {
@@ -97,7 +98,8 @@ struct TlecteurLignesHote::Lecture {
     const std::uint8_t avant;
 };
 
-TlecteurLignesHote::TlecteurLignesHote(TfigureVolfig& f, const char* texte) : figure_(f) {
+TlecteurLignesHote::TlecteurLignesHote(TfigureVolfig& f, const char* texte)
+    : figure_(f), identite_(identiteFigure(f)) {
     if (texte != nullptr) lecture_ = std::make_unique<Lecture>(f, texte);
 }
 
@@ -115,6 +117,13 @@ bool TlecteurLignesHote::avance() {
     for (commun::lisLigneSuivante(lecture_->position, r.ligne); !r.ligne.empty();
          commun::lisLigneSuivante(lecture_->position, r.ligne)) {
         r.reponse = executePhraseFigure(f, r.ligne, modeLignesHote);
+        // A line's box (a rename's error) runs the host's code, which may
+        // take the figure away: the run ends there, the figure left alone.
+        if (figurePerdue(identite_)) {
+            abandonne();
+            r.arret = true;
+            return false;
+        }
         if (r.reponse == signalLigneTest) {
             // Handed back before the next line, so that the test sees what
             // the lines before it made.

@@ -9,6 +9,7 @@
 
 #include "commun/ChaineCourte.h"
 #include "commun/FXexecligCommun.h"
+#include "commun/IdentiteFigure.h"
 
 namespace volfig {
 
@@ -51,7 +52,8 @@ TresultatLignesHote executeLignesHote(TfigureVolfig& f, const char* texte);
 // The same run step by step: each avance() runs lines until a property test
 // line (true: the line is in ligneTest(), for the caller to run before it
 // calls avance() again) or until the lines are done or one was refused
-// (false: resultat(), as executeLignesHote answers).
+// (false: resultat(), as executeLignesHote answers). A line whose box let
+// the host take the figure away ends the run as abandonne() does, stopped.
 class TlecteurLignesHote {
 public:
     TlecteurLignesHote(TfigureVolfig& f, const char* texte);
@@ -69,6 +71,7 @@ public:
 private:
     struct Lecture;
     TfigureVolfig& figure_;
+    const commun::IdentiteFigure identite_;
     std::unique_ptr<Lecture> lecture_;
     commun::Chaine255 ligneTest_;
     TresultatLignesHote resultat_;

@@ -1,7 +1,8 @@
 #pragma once
 // The space figures of this library by figure number 1..64 (slot 0 unused).
-// A slot is filled once its figure is loaded and emptied when the figure is
-// destroyed; the table owns the records. All slots are empty when the library
+// A slot is filled before its figure loads (the figure answers to its number
+// while its text runs) and emptied when the figure is destroyed; the table
+// owns the records. All slots are empty when the library
 // is loaded.
 #include <array>
 #include <memory>

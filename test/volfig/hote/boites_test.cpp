@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "test/support/ActionAuPremierAvis.h"
 #include "test/support/BoitesHote.h"
 #include "test/support/HoteDll.h"
 #include "test/volfig/hote/FigureHoteVX.h"
@@ -95,6 +96,115 @@ TEST_F(BoitesHoteVX, FigureDetruiteOuRemplaceeDepuisLAvisDUneCommande) {
     tests::verifieHoteDansLesAvisDesCommandes(hote.hwnd(), x, entete, lignes, [&](std::int16_t n, WPARAM c) {
         caractere(n, static_cast<std::int32_t>(c));
     });
+}
+
+// The box of a test line of the template of new figures, shown while a
+// creation in the host's own window loads it.
+TEST_F(BoitesHoteVX, FigureDetruiteOuCreeeDepuisLaBoiteDuModeleDUneCreationEnFenetrePropre) {
+    tests::BibliothequeChargee plane{"flatfig.dll"};
+    const auto installe = EXPORT_DE(plane, FXInstalleTexteFigureNouvelleEspace);
+    const auto creePropre = EXPORT_DE(dll, creeFigureVXPourFenetreExterne);
+    const auto detruitPropre = EXPORT_DE(dll, VXdetruitFigureMeme);
+    ASSERT_TRUE(installe && creePropre && detruitPropre);
+    tests::FenetreHote propre;
+    const std::string marque = "ZZC6";
+    installe(("Figure Volfig\r\nm8 = 888\r\n" + marque + " n'est pas une phrase\r\n").c_str());
+    tests::verifieHoteDansUneBoiteDeCreationPropre(
+        hote.hwnd(), x, marque, [&] { return creePropre(propre.hwnd(), nullptr, RGB(255, 255, 255)); },
+        [&](std::int32_t n) { detruitPropre(n); });
+    installe("");
+}
+
+// The box of a rename sentence whose two lists differ, run as a host's line.
+TEST_F(BoitesHoteVX, FigureDetruiteOuRemplaceeDepuisLaBoiteDUnRenommage) {
+    const auto lignes = EXPORT_DE(dll, VXExecuteLigneFig);
+    ASSERT_TRUE(lignes);
+    tests::verifieHoteDansUneBoite(hote.hwnd(), x, "listes", [&](std::int16_t n) { lignes(n, "Renommer ZZ9: C"); });
+}
+
+// The grab notice (1048) of a press on a free point and the step notice
+// (1032) of the move that follows, then the release.
+TEST_F(BoitesHoteVX, FigureDetruiteOuRemplaceeDepuisLesAvisDuGlissement) {
+    const auto traite = EXPORT_DE(dll, traiteMessageVXParNumero);
+    const auto actif = EXPORT_DE(dll, VXNomLibreActif);
+    const auto modifiee = EXPORT_DE(dll, VXfigureModifiee);
+    ASSERT_TRUE(traite && actif && modifiee);
+    tests::ExportsBoites y = x;
+    // Made from a file, the figures start unchanged: a changed flag that
+    // reaches the host's figure shows.
+    const auto fichier = [](const char* texte) { return tests::fichierTemporaire("glissement.k3f", texte); };
+    y.cree = [&](HWND h, const char* texte) { return cree(h, fichier(texte).c_str(), nullptr, ""); };
+    y.creeSur = [&](std::int16_t n, const char* texte) { creeSur(n, fichier(texte).c_str(), nullptr, ""); };
+    // A at the world origin, drawn at the middle at rotations 0.
+    y.ancien = y.nouveau = entete + "Rotations de Rxyz: verticale: 0 horizontale: 0 frontale: 0\r\n"
+                                    "A point libre dans l'espace\r\nObjet libre A, param\xE8tres: 0, 0, 0\r\n"
+                                    "B point libre dans l'espace\r\nObjet libre B, param\xE8tres: 0, 3, 0\r\n"
+                                    "Objet libre actif au clavier: B\r\n";
+    tests::verifieHoteDansLesAvisDuGlissement(
+        hote.hwnd(), y, {1048, 1032},
+        [&](std::int16_t n, UINT message, POINT p) {
+            FXMessageFigure m{message, 0, static_cast<std::int16_t>(p.x), static_cast<std::int16_t>(p.y), 0};
+            traite(n, &m);
+        },
+        [&](std::int16_t n) {
+            char nom[64] = {};
+            actif(n, nom);
+            return std::string(nom);
+        },
+        [&](std::int16_t n) { return static_cast<int>(modifiee(n)); });
+}
+
+// The notices (1028) of the "all properties" directive, one to the host of
+// each figure: from the first figure's the host destroys the second, or
+// destroys it and creates its own in that slot in a third window. The
+// destroyed figure's window hears no more of them.
+TEST_F(BoitesHoteVX, FigureDetruiteDepuisLAvisDeToutesLesProprietes) {
+    const auto lignes = EXPORT_DE(dll, VXExecuteLigneFigEtRedessine);
+    ASSERT_TRUE(lignes);
+    constexpr WPARAM avisTexte = 1028;
+    const std::string reference = [&] {
+        const std::int16_t r = x.cree(hote.hwnd(), x.nouveau.c_str());
+        const std::string t = tests::texteFigureVX(dll, r);
+        x.detruit(r);
+        return t;
+    }();
+    for (const bool recree : {false, true}) {
+        SCOPED_TRACE(recree ? "the host creates its own figure in the slot" : "the host destroys the figure");
+        tests::FenetreHote deuxieme, troisieme;
+        const std::int16_t n1 = x.cree(hote.hwnd(), x.ancien.c_str()), n2 = x.cree(deuxieme.hwnd(), x.ancien.c_str());
+        ASSERT_GT(n1, 0);
+        ASSERT_GT(n2, n1) << "the second figure's notice comes after the first's";
+        std::int16_t creee = -1;
+        std::size_t entendus = 0;
+        {
+            tests::ActionAuPremierAvis action(hote.hwnd(), avisTexte, [&] {
+                x.detruit(n2);
+                entendus = deuxieme.nombre(WM_KEYUP, avisTexte);
+                if (recree) creee = x.cree(troisieme.hwnd(), x.nouveau.c_str());
+            });
+            lignes(n1, "Affecter toutes les propri\xE9t\xE9s TexteDeLaFigure");
+            tests::pompeMessages();
+            EXPECT_TRUE(action.aAgi()) << "no notice came";
+        }
+        EXPECT_EQ(deuxieme.nombre(WM_KEYUP, avisTexte), entendus) << "a notice for the destroyed figure";
+        if (recree) {
+            EXPECT_EQ(creee, n2);
+            EXPECT_EQ(tests::texteFigureVX(dll, creee), reference) << "the host's new figure was touched";
+            EXPECT_EQ(troisieme.nombre(WM_KEYUP, avisTexte), 1u) << "the host's new figure is told as any other";
+            x.detruit(creee);
+        }
+        x.detruit(n1);
+        tests::pompeMessages();
+    }
+}
+
+// The direct-execution box (VXMouseDown's action 3): the line typed goes to
+// the figure the slot holds when the box closes, whichever it is.
+TEST_F(BoitesHoteVX, LigneDeLExecutionDirecteAllantALaFigureQueTientLEmplacement) {
+    const auto clic = EXPORT_DE(dll, VXMouseDown);
+    ASSERT_TRUE(clic);
+    tests::verifieExecutionDirecteDansLaFigureDeLHote(hote.hwnd(), x, "k7 = 777",
+                                                      [&](std::int16_t n) { clic(n, 1, 3, 20.0f, 20.0f); });
 }
 
 // The error box of the command dialog's Ok (a midpoint of an unknown segment).
