@@ -306,7 +306,7 @@ std::vector<std::string> defautsALEcran(const tests::CaptureEcran& image, const 
 
 // What the window shows, checked against its row: caption, controls inside
 // and apart, texts, its own background, the traces of its layout.
-void verifieFenetre(HWND h, const CasFenetre& c, const std::string& fichierEchec) {
+void verifieFenetre(HWND h, const CasFenetre& c, const std::string& nomImage) {
     const std::string legende = tests::texteFenetre(h);
     if (c.finDeLegende)
         EXPECT_TRUE(finitPar(legende, c.legende)) << legende;
@@ -341,26 +341,13 @@ void verifieFenetre(HWND h, const CasFenetre& c, const std::string& fichierEchec
         EXPECT_TRUE(vu) << "no visible control reads \"" << t << "\"";
     }
 
-    // What the screen shows, read again while the window system has not
-    // yet put all of the paint there (a loaded machine): a window that
-    // paints no background never gets it right. A top-level window is
-    // raised again, where it stands, before each new reading, in case
-    // another window was stacked over it meanwhile.
-    const bool premierNiveau = (GetWindowLongPtrA(h, GWL_STYLE) & WS_CHILD) == 0;
-    std::vector<std::string> echecs;
-    for (int essai = 0; essai < 15; ++essai) {
-        if (essai > 0 && premierNiveau) {
-            RECT r{};
-            GetWindowRect(h, &r);
-            tests::metAuPremierPlan(h, POINT{r.left, r.top});
-        }
-        const tests::CaptureEcran image = tests::CaptureEcran::clientDe(h);
-        echecs = defautsALEcran(image, enfants, places, c);
-        if (echecs.empty()) return;
-        if (essai == 14) image.ecritBmp(fichierEchec);
-        tests::pompeMessagesJusqua([] { return false; }, 200);
-    }
-    for (const std::string& e : echecs) ADD_FAILURE() << e;
+    // What the screen shows once the window's paint has reached it; on a
+    // fault, the picture goes to the failure pictures' folder.
+    const tests::CaptureEcran image = tests::CaptureEcran::clientDe(h);
+    const std::vector<std::string> echecs = defautsALEcran(image, enfants, places, c);
+    if (echecs.empty()) return;
+    const std::string fichier = image.ecritImageEchec(nomImage);
+    for (const std::string& e : echecs) ADD_FAILURE() << e << " (the screen: " << fichier << ")";
 }
 
 class FenetresEcran : public testing::Test {
@@ -400,8 +387,7 @@ TEST_F(FenetresEcran, ChaqueFenetrePeintSonFond) {
             // A window without host opens at the screen's origin, among the
             // other programs' windows: it is taken out of their way.
             if (place == Place::sansHote) tests::metAuPremierPlan(h);
-            const std::string fichier = std::string(c.classe) + (place == Place::hebergee ? "-hote" : "-seule") + ".bmp";
-            verifieFenetre(h, c, fichier);
+            verifieFenetre(h, c, std::string(c.classe) + (place == Place::hebergee ? "-hote" : "-seule"));
             bancs.detruitFigures();
         }
     }
