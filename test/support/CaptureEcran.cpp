@@ -82,28 +82,43 @@ void litEcran(HDC dc, const RECT& ecran) {
 }  // namespace
 
 bool peintEtAttend(HWND fenetre, CaptureEcran* capture, DWORD delaiMs) {
-    RedrawWindow(fenetre, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     const RECT ecran = clientALEcran(fenetre);
     const int largeur = std::max<int>(ecran.right - ecran.left, 0), hauteur = std::max<int>(ecran.bottom - ecran.top, 0);
-    ImageLue lue(largeur, hauteur), propre(largeur, hauteur);
+    ImageLue lue(largeur, hauteur), propre(largeur, hauteur), precedente(largeur, hauteur);
     const HWND racine = GetAncestor(fenetre, GA_ROOT);
     const bool auPremierPlan = (GetWindowLongPtrA(racine, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-    const bool arrivee = litQuandStable(
-        lue, [&](HDC dc) { litEcran(dc, ecran); },
-        [&](const ImageLue& image) {
-            // What the window painted, from its own surface, wherever
-            // the screen shows the window.
-            const HDC dc = GetDC(fenetre);
-            BitBlt(propre.dc(), 0, 0, largeur, hauteur, dc, 0, 0, SRCCOPY);
-            ReleaseDC(fenetre, dc);
-            if (concordent(image, propre, partieVisible(fenetre, ecran))) return true;
-            if (auPremierPlan)
-                SetWindowPos(racine, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-            return false;
-        },
-        delaiMs);
+    const auto arrivee = [&](const ImageLue& image) {
+        // What the window painted, from its own surface, wherever the
+        // screen shows the window.
+        const HDC dc = GetDC(fenetre);
+        BitBlt(propre.dc(), 0, 0, largeur, hauteur, dc, 0, 0, SRCCOPY);
+        ReleaseDC(fenetre, dc);
+        if (concordent(image, propre, partieVisible(fenetre, ecran))) return true;
+        if (auPremierPlan) SetWindowPos(racine, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return false;
+    };
+    // The screen may hold still on a paint not yet finished (under the
+    // emulated 32-bit Wine it once showed a dialog's background without its
+    // controls, the same on its surface): what it shows counts once a whole
+    // new paint puts the same picture there again.
+    const ULONGLONG fin = GetTickCount64() + delaiMs;
+    bool arrive = false, premier = true;
+    for (;;) {
+        RedrawWindow(fenetre, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        const ULONGLONG maintenant = GetTickCount64();
+        const bool lu = maintenant < fin && litQuandStable(
+                                                lue, [&](HDC dc) { litEcran(dc, ecran); }, arrivee,
+                                                static_cast<DWORD>(fin - maintenant));
+        if (!lu) break;
+        if (!premier && lue.differences(precedente) == 0) {
+            arrive = true;
+            break;
+        }
+        premier = false;
+        BitBlt(precedente.dc(), 0, 0, largeur, hauteur, lue.dc(), 0, 0, SRCCOPY);
+    }
     if (capture != nullptr) *capture = CaptureEcran(lue);
-    return arrivee;
+    return arrive;
 }
 
 CaptureEcran CaptureEcran::clientDe(HWND fenetre) {

@@ -31,8 +31,9 @@ class CaptureEcran;
 // painted there: two reads of the screen in a row are the same and agree
 // with the window's own copy of its client area wherever the window is seen
 // (a window raised above the others is raised again meanwhile, should
-// another have come over it). The capture, when given, receives the last
-// read. False when the deadline passed first.
+// another have come over it); and the window painted anew once more shows
+// the same picture. The capture, when given, receives the last read. False
+// when the deadline passed first.
 bool peintEtAttend(HWND fenetre, CaptureEcran* capture = nullptr, DWORD delaiMs = delaiImageStableMs);
 
 class CaptureEcran {
