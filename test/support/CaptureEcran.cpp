@@ -107,7 +107,7 @@ bool peintEtAttend(HWND fenetre, CaptureEcran* capture, DWORD delaiMs) {
         RedrawWindow(fenetre, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
         const ULONGLONG maintenant = GetTickCount64();
         const bool lu = maintenant < fin && litQuandStable(
-                                                lue, [&](HDC dc) { litEcran(dc, ecran); }, arrivee,
+                                                lue, [&](HDC dc) { litEcran(dc, ecran); }, arrivee, Boucle::toute,
                                                 static_cast<DWORD>(fin - maintenant));
         if (!lu) break;
         if (!premier && lue.differences(precedente) == 0) {

@@ -12,11 +12,14 @@ void copieFenetrePeinte(HWND fenetre, const vcl::ContexteMemoire& copie, PartieF
     RedrawWindow(fenetre, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN | (entiere ? RDW_FRAME : 0));
     ImageLue lue(copie.largeur(), copie.hauteur());
-    const bool stable = litQuandStable(lue, [&](HDC cible) {
-        const HDC dc = entiere ? GetWindowDC(fenetre) : GetDC(fenetre);
-        BitBlt(cible, 0, 0, copie.largeur(), copie.hauteur(), dc, 0, 0, SRCCOPY);
-        ReleaseDC(fenetre, dc);
-    });
+    const bool stable = litQuandStable(
+        lue,
+        [&](HDC cible) {
+            const HDC dc = entiere ? GetWindowDC(fenetre) : GetDC(fenetre);
+            BitBlt(cible, 0, 0, copie.largeur(), copie.hauteur(), dc, 0, 0, SRCCOPY);
+            ReleaseDC(fenetre, dc);
+        },
+        {}, Boucle::peintures);
     if (!stable)
         ADD_FAILURE() << "the " << nomFenetre(fenetre) << " did not hold still within " << delaiImageStableMs / 1000
                       << " s: two copies in a row differ";

@@ -18,12 +18,19 @@ namespace tests {
 // How long a reader waits for a picture to hold still.
 inline constexpr DWORD delaiImageStableMs = 20000;
 
+// What runs between two reads: every message (the screen is updated from
+// the loop), or only the paints, when the read is of a window's own surface
+// and what the other messages do (another program taking the focus hides
+// the annex windows) must not change what is read.
+enum class Boucle { toute, peintures };
+
 // Reads into `image` with `lis` (a copy into the context it is given), the
 // loop run between reads, until two reads in a row are the same, pixel for
 // pixel, and `arrivee` (when given) accepts the last one. `image` holds the
 // last read. False when the deadline passed first.
 bool litQuandStable(ImageLue& image, const std::function<void(HDC)>& lis,
-                    const std::function<bool(const ImageLue&)>& arrivee = {}, DWORD delaiMs = delaiImageStableMs);
+                    const std::function<bool(const ImageLue&)>& arrivee = {}, Boucle boucle = Boucle::toute,
+                    DWORD delaiMs = delaiImageStableMs);
 
 // A window as a failure message names it: its class and its caption.
 std::string nomFenetre(HWND fenetre);
