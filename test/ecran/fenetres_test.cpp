@@ -667,6 +667,10 @@ public:
         armee() = this;
         SetTimer(nullptr, 0, 20, &EtapeDuMenu::minuterie);
     }
+    // The menu closed before the step ran: it runs no more.
+    void desarme() {
+        if (armee() == this) armee() = nullptr;
+    }
 
 private:
     static EtapeDuMenu*& armee() {
@@ -685,14 +689,19 @@ private:
     ULONGLONG fin_ = 0;
 };
 
-// A menu level as the screen shows it: the menu colour behind its items,
-// the figure nowhere, and each item with a caption drawn in its place.
-void verifieMenu(HWND menu, const std::string& nomImage) {
+// What is wrong with a menu level as the screen shows it: the figure
+// showing through it, too little of the menu colour behind its items, an
+// item whose caption leaves no ink in its place. Empty, and `montre` false,
+// when the menu closed meanwhile.
+std::vector<std::string> defautsMenu(HWND menu, const std::string& nomImage, bool& montre) {
+    std::vector<std::string> defauts;
     constexpr UINT menuDeLaFenetre = 0x01E1;  // MN_GETHMENU
     const auto hmenu = reinterpret_cast<HMENU>(SendMessageA(menu, menuDeLaFenetre, 0, 0));
-    ASSERT_NE(hmenu, nullptr);
-    const tests::CaptureEcran image = tests::CaptureEcran::clientDe(menu);
-    std::vector<std::string> defauts;
+    tests::CaptureEcran image(RECT{});
+    const bool arrivee = tests::peintEtAttend(menu, &image);
+    montre = IsWindowVisible(menu) != FALSE && hmenu != nullptr;
+    if (!montre) return defauts;
+    if (!arrivee) defauts.push_back("the screen did not show the menu's paint");
     if (const int marques = image.nombre(fondMarque); marques != 0)
         defauts.push_back("the figure shows through the menu: " + std::to_string(marques) + " pixels");
     const COLORREF couleurMenu = GetSysColor(COLOR_MENU);
@@ -712,9 +721,8 @@ void verifieMenu(HWND menu, const std::string& nomImage) {
         if (encre.left >= encre.right)
             defauts.push_back("\"" + std::string(texte) + "\" at " + rect(place) + " shows no text");
     }
-    if (defauts.empty()) return;
-    const std::string fichier = image.ecritImageEchec(nomImage);
-    for (const std::string& d : defauts) ADD_FAILURE() << d << " (the screen: " << fichier << ")";
+    if (!defauts.empty()) defauts.push_back("the screen: " + image.ecritImageEchec(nomImage));
+    return defauts;
 }
 
 // A pop-up menu opened below its first level, as a person opens "Créer"
@@ -729,25 +737,36 @@ TEST_F(FenetresEcran, SousMenusALEcran) {
         const std::int32_t n =
             bancs.figure(m, Place::hebergee, panneau.hwnd(), m == Moteur::plan ? objetsPlan : objetsEspace);
         ASSERT_NE(n, 0);
+        // Another program taking the focus closes an open menu: the menu is
+        // opened again then, a few times at most.
         int niveaux = 0;
-        EtapeDuMenu etape{[] { return menusOuverts().size() >= 3; },
-                          [&] {
-                              const std::vector<HWND> menus = menusOuverts();
-                              niveaux = static_cast<int>(menus.size());
-                              for (std::size_t i = 0; i < menus.size(); ++i) {
-                                  SCOPED_TRACE("menu level " + std::to_string(i + 1));
-                                  verifieMenu(menus[i], "menu-" + std::to_string(i + 1));
-                              }
-                              EndMenu();
-                          }};
-        bancs.menu(m, n, [&] {
-            // Down to "Créer", right into it, right again into its first
-            // entry: keys the menu's own loop reads.
-            const std::vector<HWND> menus = menusOuverts();
-            for (const WPARAM touche : {VK_DOWN, VK_RIGHT, VK_RIGHT})
-                PostMessageA(menus.empty() ? nullptr : menus.back(), WM_KEYDOWN, touche, 0);
-            etape.arme();
-        });
+        for (int essai = 0; essai < 5 && niveaux < 3; ++essai) {
+            bool vus = false;
+            EtapeDuMenu etape{[] { return menusOuverts().size() >= 3; },
+                              [&] {
+                                  const std::vector<HWND> menus = menusOuverts();
+                                  niveaux = static_cast<int>(menus.size());
+                                  std::vector<std::string> defauts;
+                                  vus = niveaux >= 3;
+                                  for (std::size_t i = 0; i < menus.size() && vus; ++i)
+                                      for (const std::string& d :
+                                           defautsMenu(menus[i], "menu-" + std::to_string(i + 1), vus))
+                                          defauts.push_back("menu level " + std::to_string(i + 1) + ": " + d);
+                                  if (vus)
+                                      for (const std::string& d : defauts) ADD_FAILURE() << d;
+                                  EndMenu();
+                              }};
+            bancs.menu(m, n, [&] {
+                // Down to "Cr\xE9" "er", right into it, right again into its
+                // first entry: keys the menu's own loop reads.
+                const std::vector<HWND> menus = menusOuverts();
+                for (const WPARAM touche : {VK_DOWN, VK_RIGHT, VK_RIGHT})
+                    PostMessageA(menus.empty() ? nullptr : menus.back(), WM_KEYDOWN, touche, 0);
+                etape.arme();
+            });
+            etape.desarme();
+            if (!vus) niveaux = 0;
+        }
         EXPECT_EQ(niveaux, 3) << "the menu, \"Cr\xE9" "er\" and its first entry open";
         bancs.detruitFigures();
     }
