@@ -605,15 +605,18 @@ TEST_F(FigureHebergee, BordDeLaFormeActive) {
         ClientToScreen(forme, &coin);
         EXPECT_EQ(coin.x - fenetre.left, 1);
         EXPECT_EQ(coin.y - fenetre.top, 1);
-        RedrawWindow(forme, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
-        HDC dc = GetWindowDC(forme);
-        ASSERT_NE(dc, nullptr);
-        const int milieuX = (fenetre.right - fenetre.left) / 2, milieuY = (fenetre.bottom - fenetre.top) / 2;
-        bordGauche = GetPixel(dc, 0, milieuY);
-        bordHaut = GetPixel(dc, milieuX, 0);
-        clientGauche = GetPixel(dc, 1, milieuY);
-        clientHaut = GetPixel(dc, milieuX, 1);
-        ReleaseDC(forme, dc);
+        const vcl::ContexteMemoire copie(fenetre.right - fenetre.left, fenetre.bottom - fenetre.top);
+        tests::copieFenetrePeinte(forme, copie, tests::PartieFenetre::entiere);
+        // The copy's pixels are 0x00RRGGBB.
+        const auto pixel = [&](int x, int y) {
+            const DWORD v = copie.pixel(x, y);
+            return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+        };
+        const int milieuX = copie.largeur() / 2, milieuY = copie.hauteur() / 2;
+        bordGauche = pixel(0, milieuY);
+        bordHaut = pixel(milieuX, 0);
+        clientGauche = pixel(1, milieuY);
+        clientHaut = pixel(milieuX, 1);
         if (IsWindowVisible(forme) && clientGauche == bleu) break;
     }
     EXPECT_EQ(bordGauche, blanc);

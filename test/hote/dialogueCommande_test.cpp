@@ -598,8 +598,10 @@ TEST_F(DialogueCommandeModeles, AideDuPrototypeApresRemplacement) {
         EXPECT_FALSE(aucune.aRepondu()) << aucune.texteStatique();
     }
     ASSERT_TRUE(ouverte(d));
-    // The alert's client area as it shows, read before it is answered; each
-    // box opens from the math writing's default font.
+    // The alert's message as it shows, above its buttons, read before it is
+    // answered (the buttons are drawn focused or not as the box is active
+    // or not, which other programs on the screen decide); each box opens
+    // from the math writing's default font.
     const auto lue = [&](const std::function<void()>& montre) {
         std::vector<COLORREF> pixels;
         tests::RepondeurBoites fermer(11);
@@ -607,7 +609,10 @@ TEST_F(DialogueCommandeModeles, AideDuPrototypeApresRemplacement) {
             const SIZE taille = tests::tailleClient(b);
             vcl::ContexteMemoire copie(taille.cx, taille.cy);
             tests::copieFenetrePeinte(b, copie);
-            for (int y = 0; y < taille.cy; ++y)
+            RECT bouton{};
+            GetWindowRect(GetDlgItem(b, 11), &bouton);
+            MapWindowPoints(nullptr, b, reinterpret_cast<POINT*>(&bouton), 2);
+            for (int y = 0; y < std::min<int>(bouton.top, taille.cy); ++y)
                 for (int x = 0; x < taille.cx; ++x) pixels.push_back(copie.pixel(x, y));
         });
         EXPORT_DE(dll, SetFontTailleEtType)(0, 0);

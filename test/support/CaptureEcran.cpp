@@ -1,8 +1,11 @@
 #include "test/support/CaptureEcran.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdio>
 
+#include "test/support/CheminsEssai.h"
 #include "test/support/Encre.h"
 #include "test/support/HoteDll.h"
 #include "test/support/ImageLue.h"
@@ -19,24 +22,115 @@ void metAuPremierPlan(HWND fenetre, POINT coin) {
     pompeMessages();
 }
 
-void peintEtAttend(HWND fenetre) {
-    RedrawWindow(fenetre, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    pompeMessages();
-    // The window system copies what was painted to the screen on its own
-    // time (under Wine, a window's surface is flushed from the loop): let
-    // the loop run a little before the screen is read.
-    pompeMessagesJusqua([] { return false; }, 150);
+namespace {
+
+RECT clientALEcran(HWND fenetre) {
+    RECT r{};
+    GetClientRect(fenetre, &r);
+    MapWindowPoints(fenetre, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+// Which pixels of the client area (given in screen coordinates) the screen
+// shows of the window itself: neither under another window, nor cut away by
+// a parent or the screen's edge.
+std::vector<bool> partieVisible(HWND fenetre, const RECT& ecran) {
+    const int largeur = ecran.right - ecran.left, hauteur = ecran.bottom - ecran.top;
+    std::vector<bool> visible(static_cast<std::size_t>(largeur) * static_cast<std::size_t>(hauteur), false);
+    // Its children's places included: they are seen as part of it.
+    const HDC dc = GetDCEx(fenetre, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS);
+    const HRGN region = CreateRectRgn(0, 0, 0, 0);
+    // SYSRGN: the visible region of the context, in screen coordinates.
+    if (GetRandomRgn(dc, region, SYSRGN) == 1) {
+        std::vector<char> donnees(GetRegionData(region, 0, nullptr));
+        auto* rd = reinterpret_cast<RGNDATA*>(donnees.data());
+        if (!donnees.empty() && GetRegionData(region, static_cast<DWORD>(donnees.size()), rd) != 0) {
+            const auto* rects = reinterpret_cast<const RECT*>(rd->Buffer);
+            for (DWORD i = 0; i < rd->rdh.nCount; ++i)
+                for (LONG y = std::max(rects[i].top, ecran.top); y < std::min(rects[i].bottom, ecran.bottom); ++y)
+                    for (LONG x = std::max(rects[i].left, ecran.left); x < std::min(rects[i].right, ecran.right); ++x)
+                        visible[static_cast<std::size_t>(y - ecran.top) * static_cast<std::size_t>(largeur) +
+                                static_cast<std::size_t>(x - ecran.left)] = true;
+        }
+    }
+    DeleteObject(region);
+    ReleaseDC(fenetre, dc);
+    return visible;
+}
+
+// Whether two pictures of the client area agree wherever the window is
+// seen, and it is seen somewhere.
+bool concordent(const ImageLue& ecran, const ImageLue& propre, const std::vector<bool>& visible) {
     GdiFlush();
+    bool vue = false;
+    std::size_t i = 0;
+    for (int y = 0; y < ecran.hauteur(); ++y)
+        for (int x = 0; x < ecran.largeur(); ++x, ++i) {
+            if (!visible[i]) continue;
+            vue = true;
+            if (ecran.pixel(x, y) != propre.pixel(x, y)) return false;
+        }
+    return vue;
+}
+
+void litEcran(HDC dc, const RECT& ecran) {
+    const HDC ecranDc = GetDC(nullptr);
+    BitBlt(dc, 0, 0, ecran.right - ecran.left, ecran.bottom - ecran.top, ecranDc, ecran.left, ecran.top, SRCCOPY);
+    ReleaseDC(nullptr, ecranDc);
+}
+
+}  // namespace
+
+bool peintEtAttend(HWND fenetre, CaptureEcran* capture, DWORD delaiMs) {
+    const RECT ecran = clientALEcran(fenetre);
+    const int largeur = std::max<int>(ecran.right - ecran.left, 0), hauteur = std::max<int>(ecran.bottom - ecran.top, 0);
+    ImageLue lue(largeur, hauteur), propre(largeur, hauteur), precedente(largeur, hauteur);
+    const HWND racine = GetAncestor(fenetre, GA_ROOT);
+    const bool auPremierPlan = (GetWindowLongPtrA(racine, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    const auto arrivee = [&](const ImageLue& image) {
+        // What the window painted, from its own surface, wherever the
+        // screen shows the window.
+        const HDC dc = GetDC(fenetre);
+        BitBlt(propre.dc(), 0, 0, largeur, hauteur, dc, 0, 0, SRCCOPY);
+        ReleaseDC(fenetre, dc);
+        if (concordent(image, propre, partieVisible(fenetre, ecran))) return true;
+        if (auPremierPlan) SetWindowPos(racine, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return false;
+    };
+    // The screen may hold still on a paint not yet finished (under the
+    // emulated 32-bit Wine it once showed a dialog's background without its
+    // controls, the same on its surface): what it shows counts once a whole
+    // new paint puts the same picture there again.
+    const ULONGLONG fin = GetTickCount64() + delaiMs;
+    bool arrive = false, premier = true;
+    for (;;) {
+        RedrawWindow(fenetre, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        const ULONGLONG maintenant = GetTickCount64();
+        const bool lu = maintenant < fin && litQuandStable(
+                                                lue, [&](HDC dc) { litEcran(dc, ecran); }, arrivee, Boucle::toute,
+                                                static_cast<DWORD>(fin - maintenant));
+        if (!lu) break;
+        if (!premier && lue.differences(precedente) == 0) {
+            arrive = true;
+            break;
+        }
+        premier = false;
+        BitBlt(precedente.dc(), 0, 0, largeur, hauteur, lue.dc(), 0, 0, SRCCOPY);
+    }
+    if (capture != nullptr) *capture = CaptureEcran(lue);
+    return arrive;
 }
 
 CaptureEcran CaptureEcran::clientDe(HWND fenetre) {
-    peintEtAttend(fenetre);
-    RECT r{};
-    GetClientRect(fenetre, &r);
-    POINT coin{0, 0};
-    ClientToScreen(fenetre, &coin);
-    OffsetRect(&r, coin.x, coin.y);
-    return CaptureEcran(r);
+    CaptureEcran capture(RECT{});
+    if (!peintEtAttend(fenetre, &capture)) {
+        char classe[128] = {};
+        GetClassNameA(fenetre, classe, sizeof classe);
+        ADD_FAILURE() << "the screen did not show what the " << nomFenetre(fenetre) << " painted within "
+                      << delaiImageStableMs / 1000
+                      << " s; what it showed: " << capture.ecritImageEchec(std::string("pas-a-l-ecran-") + classe);
+    }
+    return capture;
 }
 
 CaptureEcran::CaptureEcran(const RECT& ecran)
@@ -44,16 +138,18 @@ CaptureEcran::CaptureEcran(const RECT& ecran)
     pixels_.assign(static_cast<std::size_t>(largeur_) * static_cast<std::size_t>(hauteur_), 0);
     if (largeur_ == 0 || hauteur_ == 0) return;
     const ImageLue lue(largeur_, hauteur_);
-    const HDC ecranDc = GetDC(nullptr);
-    BitBlt(lue.dc(), 0, 0, largeur_, hauteur_, ecranDc, ecran.left, ecran.top, SRCCOPY);
-    ReleaseDC(nullptr, ecranDc);
+    litEcran(lue.dc(), ecran);
+    *this = CaptureEcran(lue);
+}
+
+CaptureEcran::CaptureEcran(const ImageLue& image) : largeur_(image.largeur()), hauteur_(image.hauteur()) {
     GdiFlush();
-    auto p = pixels_.begin();
+    pixels_.reserve(static_cast<std::size_t>(largeur_) * static_cast<std::size_t>(hauteur_));
     for (int y = 0; y < hauteur_; ++y)
         for (int x = 0; x < largeur_; ++x) {
-            const COLORREF c = lue.pixel(x, y);
-            *p++ = (static_cast<std::uint32_t>(GetRValue(c)) << 16) | (static_cast<std::uint32_t>(GetGValue(c)) << 8) |
-                   GetBValue(c);
+            const COLORREF c = image.pixel(x, y);
+            pixels_.push_back((static_cast<std::uint32_t>(GetRValue(c)) << 16) |
+                              (static_cast<std::uint32_t>(GetGValue(c)) << 8) | GetBValue(c));
         }
 }
 
@@ -107,6 +203,13 @@ bool CaptureEcran::ecritBmp(const std::string& fichier) const {
     bool ecrit = std::fwrite(&tete, sizeof tete, 1, f) == 1 && std::fwrite(&info, sizeof info, 1, f) == 1;
     if (!pixels_.empty()) ecrit = ecrit && std::fwrite(pixels_.data(), 4, pixels_.size(), f) == pixels_.size();
     return std::fclose(f) == 0 && ecrit;
+}
+
+std::string CaptureEcran::ecritImageEchec(const std::string& nom) const {
+    const std::string dossier = dossierImagesEchec();
+    CreateDirectoryA(cheminWindows(dossier).c_str(), nullptr);
+    const std::string fichier = dossier + "/" + nom + ".bmp";
+    return ecritBmp(cheminWindows(fichier)) ? fichier : "(" + fichier + " could not be written)";
 }
 
 namespace {

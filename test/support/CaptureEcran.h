@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "test/support/ImageLue.h"
+#include "test/support/LectureStable.h"
+
 namespace tests {
 
 // The test programs run side by side on one display, and most open their
@@ -21,17 +24,28 @@ namespace tests {
 inline constexpr POINT coinCapture{600, 520};
 void metAuPremierPlan(HWND fenetre, POINT coin = coinCapture);
 
-// Paints the window and its children now (frame, background, client) and
-// lets the loop run long enough for the screen to show it.
-void peintEtAttend(HWND fenetre);
+class CaptureEcran;
+
+// Paints the window and its children now (frame, background, client), then
+// runs the loop until the screen shows over its client area what the window
+// painted there: two reads of the screen in a row are the same and agree
+// with the window's own copy of its client area wherever the window is seen
+// (a window raised above the others is raised again meanwhile, should
+// another have come over it); and the window painted anew once more shows
+// the same picture. The capture, when given, receives the last read. False
+// when the deadline passed first.
+bool peintEtAttend(HWND fenetre, CaptureEcran* capture = nullptr, DWORD delaiMs = delaiImageStableMs);
 
 class CaptureEcran {
 public:
-    // The client area of the window, painted first (peintEtAttend); pixel
-    // (0, 0) is the client's top left corner.
+    // The client area of the window once the screen shows it
+    // (peintEtAttend); a test failure naming the window when the screen
+    // did not show it in time. Pixel (0, 0) is the client's top left corner.
     static CaptureEcran clientDe(HWND fenetre);
     // A rectangle of the screen as it is now (screen coordinates).
     explicit CaptureEcran(const RECT& ecran);
+    // A picture read before.
+    explicit CaptureEcran(const ImageLue& image);
 
     int largeur() const { return largeur_; }
     int hauteur() const { return hauteur_; }
@@ -49,6 +63,10 @@ public:
     double proportion(COLORREF couleur, const std::vector<RECT>& exclues, int* comptes = nullptr) const;
     // Writes the capture as a 32-bit BMP file (to look at a failure).
     bool ecritBmp(const std::string& fichier) const;
+    // Writes the capture as `nom`.bmp into the folder of the failure
+    // pictures (dossierImagesEchec); the file's path, or a phrase telling
+    // that it could not be written.
+    std::string ecritImageEchec(const std::string& nom) const;
 
 private:
     int largeur_ = 0, hauteur_ = 0;

@@ -13,6 +13,9 @@
 #ifndef FIGURES_BIN32
 #define FIGURES_BIN32 ""
 #endif
+#ifndef FIGURES_IMAGES_ECHEC
+#define FIGURES_IMAGES_ECHEC ""
+#endif
 
 namespace tests {
 
@@ -20,5 +23,6 @@ std::string dossierFixtures() { return FIGURES_FIXTURES; }
 std::string definitionFlatfig() { return FIGURES_DEF_FLATFIG; }
 std::string definitionVolfig() { return FIGURES_DEF_VOLFIG; }
 std::string binaires32() { return FIGURES_BIN32; }
+std::string dossierImagesEchec() { return FIGURES_IMAGES_ECHEC; }
 
 }  // namespace tests

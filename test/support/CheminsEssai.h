@@ -16,5 +16,8 @@ std::string definitionVolfig();
 // The bin folder of the i686 build, whose DLLs the export tests read as files
 // (a Unix path; empty in the native build).
 std::string binaires32();
+// The folder the screen checks write the pictures of their failures into,
+// images-echec in the build's folder (a Unix path; empty in the native build).
+std::string dossierImagesEchec();
 
 }  // namespace tests

@@ -50,16 +50,11 @@ enum class PartieFenetre {
 };
 
 // The window, once painted (its children too, and its frame when the copy
-// takes it), copied into `copie` from the top left corner of that part.
-inline void copieFenetrePeinte(HWND fenetre, const vcl::ContexteMemoire& copie,
-                               PartieFenetre partie = PartieFenetre::client) {
-    const bool entiere = partie == PartieFenetre::entiere;
-    RedrawWindow(fenetre, nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN | (entiere ? RDW_FRAME : 0));
-    const HDC dc = entiere ? GetWindowDC(fenetre) : GetDC(fenetre);
-    BitBlt(copie.dc(), 0, 0, copie.largeur(), copie.hauteur(), dc, 0, 0, SRCCOPY);
-    ReleaseDC(fenetre, dc);
-}
+// takes it), copied into `copie` from the top left corner of that part, once
+// two copies in a row are the same (a control may finish its paint after a
+// message it posted); a test failure naming the window when they are not
+// within the deadline.
+void copieFenetrePeinte(HWND fenetre, const vcl::ContexteMemoire& copie, PartieFenetre partie = PartieFenetre::client);
 
 inline SIZE tailleClient(HWND fenetre) {
     RECT r{};

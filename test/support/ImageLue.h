@@ -34,6 +34,8 @@ public:
     ImageLue(const ImageLue&) = delete;
     ImageLue& operator=(const ImageLue&) = delete;
     HDC dc() const { return dc_; }
+    int largeur() const { return largeur_; }
+    int hauteur() const { return hauteur_; }
     // As a COLORREF (red in the low byte).
     COLORREF pixel(int x, int y) const {
         const std::uint32_t v = bits_[y * largeur_ + x];
@@ -44,6 +46,16 @@ public:
         int n = 0;
         for (int y = std::max(0, y1); y <= std::min(hauteur_ - 1, y2); ++y)
             for (int x = std::max(0, x1); x <= std::min(largeur_ - 1, x2); ++x) n += pixel(x, y) != couleur;
+        return n;
+    }
+
+    // How many pixels differ from those of a picture of the same size
+    // (every pixel when the sizes differ).
+    int differences(const ImageLue& autre) const {
+        if (autre.largeur_ != largeur_ || autre.hauteur_ != hauteur_) return largeur_ * hauteur_;
+        GdiFlush();
+        int n = 0;
+        for (int i = 0; i < largeur_ * hauteur_; ++i) n += ((bits_[i] ^ autre.bits_[i]) & 0xFFFFFF) != 0;
         return n;
     }
 
