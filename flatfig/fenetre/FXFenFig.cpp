@@ -8,6 +8,7 @@
 #include "flatfig/fenetre/FXmenuFigure.h"
 #include "flatfig/fenetre/FXposte.h"
 #include "flatfig/fenetre/FXpreDes.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 

@@ -11,6 +11,7 @@
 #include "commun/GardeExport.h"
 #include "flatfig/fenetre/FXpreDes.h"
 #include "commun/Messages.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 

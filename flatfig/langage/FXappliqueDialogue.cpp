@@ -28,6 +28,7 @@
 #include "commun/BornesReglages.h"
 #include "commun/InterfaceUtilisateur.h"
 #include "commun/baseProc.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 
@@ -422,12 +423,9 @@ bool appliqueDialogue(TfigureFlatfig& f) {
     const bool sauvegarde = commande != commandeCopieAjustee && commande != commandeImprimer;
     if (sauvegarde) sauvegardeFigure(f);
     const std::string definition = definitionDuDialogue(f);
-    // The command's boxes run the host's code, which may destroy the figure
-    // or put another in its slot: the backup taken for it is then popped,
-    // never written into whatever the slot holds now.
-    const IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     const bool reussi = executeCommande(f, commande, definition);
-    if (figurePerdue(identite)) {
+    if (suivie.perdue()) {
         if (sauvegarde) libereSauvegardeFigure();
         return false;
     }
@@ -503,11 +501,11 @@ TnumeroPhrase renommeObjets(TfigureFlatfig& f, std::uint8_t mode, std::string_vi
 }
 
 TnumeroPhrase renommeObjetsSecurise(TfigureFlatfig& f, std::uint8_t mode, std::string_view definition) {
-    const IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     sauvegardeFigure(f);
     const TnumeroPhrase erreur = renommeObjets(f, mode, definition);
     // A figure the host took away from the error's box keeps no backup.
-    if (figurePerdue(identite)) {
+    if (suivie.perdue()) {
         libereSauvegardeFigure();
         return erreur != 0 ? erreur : erreurRefusee;
     }
