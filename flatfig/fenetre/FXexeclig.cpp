@@ -105,7 +105,7 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
     const std::int32_t numero = f.numeroFigure;
     const FigureSuivie suivie(f);
     detruitMenuFigure(f);
-    sauvegardeFigure(f);
+    SauvegardeFigure sauvegarde(f);
     // The backup does not copy the prototypes: they are set aside here and
     // come back with it on failure.
     PtablePrototypes anciensPrototypes = std::move(f.prototypes);
@@ -117,10 +117,7 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
         const ValeurProvisoire differee(executionImmediate, false);
         r.resultat = static_cast<std::uint16_t>(executeTexteAvecTests(f, copie.data()));
     }
-    if (suivie.perdue()) {
-        libereSauvegardeFigure();
-        return {};
-    }
+    if (suivie.perdue()) return {};
     appliqueActionsFenetre(f);
     r.succes = r.resultat == 0;
     if (r.succes && confirmation && fenetreFigure(f) != nullptr) {
@@ -128,20 +125,17 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
         phraseDeNumero(phraseTexteExecutable, question);
         phraseDeNumero(phraseAttention, titre);
         r.succes = questionAvecStyle(question, titre, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2 | MB_TASKMODAL) == IDYES;
-        if (suivie.perdue()) {
-            libereSauvegardeFigure();
-            return {};
-        }
+        if (suivie.perdue()) return {};
     }
 
     if (r.succes) {
         // The state before is kept with the prototypes it had.
-        if (const TfigureFlatfig* avant = figureSauvegardee(); avant != nullptr) {
+        if (const TfigureFlatfig* avant = sauvegarde.avant(); avant != nullptr) {
             std::swap(f.prototypes, anciensPrototypes);
             instantaneFigure(f, *avant);
             std::swap(f.prototypes, anciensPrototypes);
         }
-        libereSauvegardeFigure();
+        sauvegarde.libere();
         anciensPrototypes.reset();
         // The old figure's traces do not belong to a new text that keeps no trace mode.
         if (!f.modeTrace && !f.modeTraceALaDemande) libereBlocTraces(f);
@@ -160,7 +154,7 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
         previentHote(numero, true);
     } else {
         detruitMenuFigure(f);
-        restaureFigure(f);
+        sauvegarde.restaure();
         f.prototypes = std::move(anciensPrototypes);
         if (!confirmation) {
             Chaine255 message;

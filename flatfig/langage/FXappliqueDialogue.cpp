@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "flatfig/modele/FXBase.h"
@@ -420,28 +421,22 @@ bool appliqueDialogue(TfigureFlatfig& f) {
     // The chosen object's own dialog follows, filled with its parameters.
     if (commande == commandeModifierObjet)
         return choisitObjetARedefinir(f, *f.dialogueCommande) && construitDialogueRedefinition(f);
-    const bool sauvegarde = commande != commandeCopieAjustee && commande != commandeImprimer;
-    if (sauvegarde) sauvegardeFigure(f);
+    std::optional<SauvegardeFigure> sauvegarde;
+    if (commande != commandeCopieAjustee && commande != commandeImprimer) sauvegarde.emplace(f);
     const std::string definition = definitionDuDialogue(f);
     const FigureSuivie suivie(f);
     const bool reussi = executeCommande(f, commande, definition);
-    if (suivie.perdue()) {
-        if (sauvegarde) libereSauvegardeFigure();
-        return false;
-    }
+    if (suivie.perdue()) return false;
     if (reussi) {
-        if (sauvegarde) {
-            // The undo store keeps the state before the change.
-            const TfigureFlatfig* avant = figureSauvegardee();
-            if (avant != nullptr) instantaneFigure(f, *avant);
-            libereSauvegardeFigure();
-        }
+        // The undo store keeps the state before the change.
+        if (sauvegarde && sauvegarde->avant() != nullptr) instantaneFigure(f, *sauvegarde->avant());
+        sauvegarde.reset();
         reinscritVariables(f);
         publieVariables(f);
         return true;
     }
     // The rollback keeps the figure's own dialog, so its marks survive it.
-    if (sauvegarde) restaureFigure(f);
+    if (sauvegarde) sauvegarde->restaure();
     return false;
 }
 
@@ -502,18 +497,14 @@ TnumeroPhrase renommeObjets(TfigureFlatfig& f, std::uint8_t mode, std::string_vi
 
 TnumeroPhrase renommeObjetsSecurise(TfigureFlatfig& f, std::uint8_t mode, std::string_view definition) {
     const FigureSuivie suivie(f);
-    sauvegardeFigure(f);
+    SauvegardeFigure sauvegarde(f);
     const TnumeroPhrase erreur = renommeObjets(f, mode, definition);
-    // A figure the host took away from the error's box keeps no backup.
-    if (suivie.perdue()) {
-        libereSauvegardeFigure();
-        return erreur != 0 ? erreur : erreurRefusee;
-    }
+    if (suivie.perdue()) return erreur != 0 ? erreur : erreurRefusee;
     if (erreur != 0) {
-        restaureFigure(f);
+        sauvegarde.restaure();
         return erreur;
     }
-    libereSauvegardeFigure();
+    sauvegarde.libere();
     f.figureModifiee = true;
     reinscritVariables(f);
     return 0;
