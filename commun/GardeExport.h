@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "commun/AppelsBibliotheque.h"
 #include "commun/GardeFlottant.h"
 
 namespace commun {
@@ -39,7 +40,8 @@ enum class EntreeGardee : bool {
 };
 
 // The floating-point environment of the caller set aside for the guard's
-// lifetime (see GardeFautes), and the deferred start-up run under it.
+// lifetime (see GardeFautes), the deferred start-up run under it, and the
+// call counted as one into the library (AppelBibliotheque).
 class GardeExport {
 public:
     explicit GardeExport(EntreeGardee entree) {
@@ -50,6 +52,9 @@ public:
 
 private:
     GardeFautes flottant_;  // set before the deferred start-up runs
+    // Gone before the caller's environment comes back: what the outermost
+    // call frees is freed under the engine's.
+    AppelBibliotheque appel_;
 };
 
 // The work's answer, or valeurEchec when it lets any exception out.

@@ -1,5 +1,6 @@
 #include "vcl/BoiteBoutons.h"
 
+#include "commun/AppelsBibliotheque.h"
 #include "vcl/Gdi.h"
 #include "vcl/ModeleDialogue.h"
 
@@ -16,6 +17,7 @@ struct Boite {
 };
 
 INT_PTR CALLBACK procedure(HWND dialogue, UINT message, WPARAM w, LPARAM l) {
+    const commun::AppelBibliotheque appel;
     auto* boite = reinterpret_cast<Boite*>(GetWindowLongPtrA(dialogue, DWLP_USER));
     switch (message) {
         case WM_INITDIALOG: {

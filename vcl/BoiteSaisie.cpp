@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "commun/AppelsBibliotheque.h"
+
 #include "commun/ValeurProvisoire.h"
 #include "commun/baseProc.h"
 #include "vcl/ModeleDialogue.h"
@@ -22,6 +24,7 @@ struct Saisie {
 };
 
 INT_PTR CALLBACK procedure(HWND dialogue, UINT message, WPARAM w, LPARAM l) {
+    const commun::AppelBibliotheque appel;
     switch (message) {
         case WM_INITDIALOG: {
             auto* s = reinterpret_cast<Saisie*>(l);

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "commun/AppelsBibliotheque.h"
+
 #include "vcl/Fenetre.h"
 
 namespace vcl {
@@ -50,6 +52,7 @@ void Controle::transmetTouches() {
 }
 
 LRESULT CALLBACK Controle::procedureTransmission(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    const commun::AppelBibliotheque appel;
     auto* controle = reinterpret_cast<Controle*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
     if (controle == nullptr) return DefWindowProcA(hwnd, message, w, l);
     const WNDPROC origine = controle->procedureControle_;
@@ -168,6 +171,7 @@ bool ListeChoix::cree(HWND parent, int id, RECT r) {
 }
 
 LRESULT CALLBACK ListeChoix::procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    const commun::AppelBibliotheque appel;
     auto* liste = reinterpret_cast<ListeChoix*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
     if (liste == nullptr) return DefWindowProcA(hwnd, message, w, l);
     const POINT p{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};

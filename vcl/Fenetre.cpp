@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "commun/AppelsBibliotheque.h"
+
 #include "vcl/Gdi.h"
 
 namespace vcl {
@@ -84,12 +86,14 @@ HINSTANCE instanceModule() {
     return module;
 }
 
-Fenetre::~Fenetre() {
-    if (hwnd_ != nullptr) {
-        // The procedure must not reach this object while it is being destroyed.
-        SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
-        DestroyWindow(hwnd_);
-    }
+Fenetre::~Fenetre() { detruitFenetre(); }
+
+void Fenetre::detruitFenetre() {
+    if (hwnd_ == nullptr) return;
+    // The procedure must not reach this object while it is being destroyed.
+    SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+    hwnd_ = nullptr;
 }
 
 bool Fenetre::fixeMinuterie(UINT_PTR id, UINT periodeMs) const {
@@ -125,6 +129,7 @@ bool Fenetre::creeFenetre(const char* classe, const char* titre, DWORD style, DW
 }
 
 LRESULT CALLBACK Fenetre::procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    const commun::AppelBibliotheque appel;
     if (message == WM_NCCREATE) {
         auto* creation = reinterpret_cast<CREATESTRUCTA*>(l);
         SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));

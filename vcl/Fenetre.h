@@ -37,6 +37,8 @@ public:
     // Timers of this window (WM_TIMER with the id); false when refused.
     bool fixeMinuterie(UINT_PTR id, UINT periodeMs) const;
     void tueMinuterie(UINT_PTR id) const;
+    // Destroys the window now; the object, without window, may outlive it.
+    void detruitFenetre();
 
 protected:
     // Makes the window of class `classe` (registered on first use; CS_DBLCLKS;

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "commun/AppelsBibliotheque.h"
+
 namespace vcl {
 
 namespace {
@@ -13,6 +15,7 @@ constexpr const char* proprieteProcedure = "vcl.GrilleRapport.procedure";
 // Ctrl+Space: the grid of a range keeps a press with Ctrl a plain press (Shift
 // still extends the range) and takes no Ctrl+Space.
 LRESULT CALLBACK procedurePlage(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    const commun::AppelBibliotheque appel;
     const auto origine = reinterpret_cast<WNDPROC>(GetPropA(hwnd, proprieteProcedure));
     if (origine == nullptr) return DefWindowProcA(hwnd, message, w, l);
     switch (message) {

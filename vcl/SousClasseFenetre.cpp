@@ -1,5 +1,7 @@
 #include "vcl/SousClasseFenetre.h"
 
+#include "commun/AppelsBibliotheque.h"
+
 namespace vcl {
 
 namespace {
@@ -41,6 +43,7 @@ void SousClasseFenetre::restaure() {
 }
 
 LRESULT CALLBACK SousClasseFenetre::procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    const commun::AppelBibliotheque appel;
     auto* sousClasse = static_cast<SousClasseFenetre*>(GetPropA(hwnd, proprieteSousClasse));
     if (sousClasse == nullptr || sousClasse->ancienne_ == nullptr) return DefWindowProcA(hwnd, message, w, l);
     const WNDPROC ancienne = sousClasse->ancienne_;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "commun/AppelsBibliotheque.h"
+
 namespace vcl {
 
 bool ZoneTexte::cree(HWND parent, int id, RECT r, bool multiligne, std::size_t longueurMax,
@@ -20,6 +22,7 @@ bool ZoneTexte::cree(HWND parent, int id, RECT r, bool multiligne, std::size_t l
 }
 
 LRESULT CALLBACK ZoneTexte::procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    const commun::AppelBibliotheque appel;
     auto* zone = reinterpret_cast<ZoneTexte*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
     if (zone == nullptr) return DefWindowProcA(hwnd, message, w, l);
     switch (message) {

@@ -25,6 +25,7 @@
 #include "vcl/Controles.h"
 #include "vcl/Fenetre.h"
 #include "vcl/MessagesAnnexes.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 
@@ -161,9 +162,7 @@ void TFenRaPour::changeDemande(const TfigureFlatfig& f, TgenreDemande demande) {
 void TFenRaPour::accepte(bool doubleClic) {
     TfigureFlatfig* f = figureDeNumero(numeroFigure_);
     if (f == nullptr) return;
-    // A box or notice of the command runs the host's code, which may destroy
-    // the figure or put another in its slot: the slot is not told then.
-    const IdentiteFigure identite = identiteFigure(*f);
+    const FigureSuivie suivie(*f);
     TensembleObjets& designes = f->fenetre.etat.objetsDesignes;
     designes.reset();
     for (int i : liste_.selection())
@@ -177,7 +176,7 @@ void TFenRaPour::accepte(bool doubleClic) {
     } else if (commandeDeRappels(commande_)) {
         appliqueCommandeSelection(*f);
     }
-    if (figurePerdue(identite)) return;
+    if (suivie.perdue()) return;
     termine(false, doubleClic);
 }
 
@@ -189,11 +188,11 @@ void TFenRaPour::termine(bool annule, bool doubleClic) {
         return;
     }
     if (f != nullptr && f->fenetre.fenetreHote != nullptr && !annule) {
-        const IdentiteFigure identite = identiteFigure(*f);
+        const FigureSuivie suivie(*f);
         previentHote(numeroFigure_, true);
         // The notice lets the host take the figure away: the chooser then
         // closes with it.
-        if (figurePerdue(identite)) return;
+        if (suivie.perdue()) return;
     }
     if (TtableDesVariablesPartagees* partage = tablePartagee(); partage != nullptr)
         demandeFermetureAnnexe(*partage, handle());

@@ -18,6 +18,7 @@
 #include "flatfig/fenetre/FXtypeFenetre.h"
 #include "flatfig/fenetre/FxNumeroAide.h"
 #include "vcl/EditeurCommentaire.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 

@@ -19,6 +19,7 @@
 #include "flatfig/fenetre/FXtypeFenetre.h"
 #include "flatfig/fenetre/FxNumeroAide.h"
 #include "vcl/EditeurFigure.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 
@@ -54,11 +55,11 @@ private:
         // The window's background is the host's choice, which a new text keeps
         // (the text's own background colour, when it gives one, comes with it).
         const auto fond = f->fenetre.couleurFenetre;
-        const IdentiteFigure identite = identiteFigure(*f);
+        const FigureSuivie suivie(*f);
         const ResultatApplication r = appliqueTexteFigure(*f, texte.c_str(), true);
         // The host may have destroyed the figure from a box or on its notice,
         // and put another in its slot, which keeps its own background.
-        f = figureDIdentite(identite);
+        f = suivie.figure();
         if (f == nullptr) return {r.succes, r.succes ? 0 : r.resultat};
         f->fenetre.couleurFenetre = fond;
         if (const HWND fenetre = fenetreFigure(*f); fenetre != nullptr) InvalidateRect(fenetre, nullptr, FALSE);

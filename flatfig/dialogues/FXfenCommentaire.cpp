@@ -15,6 +15,7 @@
 #include "flatfig/fenetre/FXfenMer.h"
 #include "flatfig/fenetre/FXtypeFenetre.h"
 #include "vcl/FenetreCommentaire.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 

@@ -40,6 +40,7 @@
 #include "vcl/DialogueCommande.h"
 #include "vcl/Gdi.h"
 #include "vcl/Imprimante.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 

@@ -24,6 +24,7 @@
 #include "vcl/Fenetre.h"
 #include "vcl/MessagesAnnexes.h"
 #include "vcl/Gdi.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 
@@ -219,12 +220,12 @@ void TFenetreStyle::clic(int x, int y) {
 void TFenetreStyle::termine() {
     fermeFenetreRappels();
     if (TfigureFlatfig* f = figureDeNumero(numeroFigure_); f != nullptr) {
-        const IdentiteFigure identite = identiteFigure(*f);
+        const FigureSuivie suivie(*f);
         f->fenetre.etat.derniereCommande = commandeStyles;
         previentHote(numeroFigure_, false);
         // The notice lets the host take the figure away: the palette then
         // closes with it.
-        if (figurePerdue(identite)) return;
+        if (suivie.perdue()) return;
     }
     if (TtableDesVariablesPartagees* partage = tablePartagee(); partage != nullptr)
         demandeFermetureAnnexe(*partage, handle());

@@ -23,6 +23,7 @@
 #include "flatfig/fenetre/FXtypeFenetre.h"
 #include "flatfig/fenetre/FxNumeroAide.h"
 #include "vcl/FenetreValFon.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 

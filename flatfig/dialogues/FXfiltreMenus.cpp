@@ -17,6 +17,7 @@
 #include "flatfig/modele/FXarbreMenus.h"
 #include "vcl/Annexe.h"
 #include "vcl/FiltreMenus.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 

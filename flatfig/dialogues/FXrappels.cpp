@@ -17,6 +17,7 @@
 #include "flatfig/fenetre/FXfenMer.h"
 #include "flatfig/fenetre/FXtypeFenetre.h"
 #include "vcl/FenetreRappels.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 

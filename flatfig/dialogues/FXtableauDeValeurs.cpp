@@ -14,6 +14,7 @@
 #include "flatfig/fenetre/FXfenMer.h"
 #include "flatfig/fenetre/FXtypeFenetre.h"
 #include "vcl/FenetreTableauValeurs.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 

@@ -1,5 +1,6 @@
 #include "flatfig/fenetre/FXFenFig.h"
 
+#include "commun/AppelsBibliotheque.h"
 #include "commun/BaseType.h"
 #include "flatfig/modele/FXmobile.h"
 #include "flatfig/fenetre/FXactionsFenetre.h"
@@ -7,6 +8,7 @@
 #include "flatfig/fenetre/FXmenuFigure.h"
 #include "flatfig/fenetre/FXposte.h"
 #include "flatfig/fenetre/FXpreDes.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 
@@ -71,7 +73,10 @@ void libereFormeFigure(std::int32_t numero) {
     auto& emplacement = tableDesFenetresFigures[static_cast<std::size_t>(numero)];
     if (emplacement == nullptr) return;
     emplacement->tueMinuterie(timerSuiviHote);
-    emplacement.reset();
+    // The window goes now; the form, whose code may be the one running (a
+    // click whose box let the host destroy the figure), once that returns.
+    emplacement->detruitFenetre();
+    commun::libereApresAppels(std::move(emplacement));
 }
 
 TFXFen* formeFigure(std::int32_t numero) {

@@ -7,16 +7,17 @@
 #include "flatfig/fenetre/FXposte.h"
 #include "flatfig/fenetre/FXimages.h"
 #include "flatfig/fenetre/FXpreDes.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 
 bool appliqueDialogueFenetre(TfigureFlatfig& f) {
     const std::uint16_t commande = f.commandeCourante;
     const std::uint16_t periode = f.periodeHorloge;
-    const IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     const bool applique = appliqueDialogue(f);
     // A figure the host took away from a box of the command is left alone.
-    if (figurePerdue(identite)) return false;
+    if (suivie.perdue()) return false;
     appliqueActionsFenetre(f);
     if (!applique) {
         if (f.dialogueCommande) {

@@ -22,6 +22,7 @@
 #include "vcl/Attente.h"
 #include "vcl/Image.h"
 #include "commun/ValeurProvisoire.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 
@@ -61,9 +62,7 @@ void prepareFigureVierge(TfigureFlatfig& f, TtailleDessin taille) {
 }
 
 std::uint16_t chargeFigure(TfigureFlatfig& f, const Chaine255& nomFichier, TtailleDessin taille) {
-    // The template's test lines show boxes, whose loops run the host's
-    // code: a filed figure it took away ends the load there.
-    const IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     prepareFigureVierge(f, taille);
     Chaine255 court;
     nomSansCheminNiExtension(nomFichier, court);
@@ -75,7 +74,7 @@ std::uint16_t chargeFigure(TfigureFlatfig& f, const Chaine255& nomFichier, Ttail
         if (partage != nullptr && partage->texteFigureNouvellePlan != nullptr) {
             std::string modele = partage->texteFigureNouvellePlan;
             executeTexteAvecTests(f, modele.data());
-            if (figurePerdue(identite)) return 0;
+            if (suivie.perdue()) return 0;
             appliqueActionsFenetre(f);
         }
         memoriseVueInitiale(f);
@@ -101,7 +100,7 @@ std::uint16_t chargeFigure(TfigureFlatfig& f, const Chaine255& nomFichier, Ttail
         const ValeurProvisoire differee(executionImmediate, false);
         resultat = static_cast<std::uint16_t>(executeTexteAvecTests(f, texte.data()));
     }
-    if (figurePerdue(identite)) {
+    if (suivie.perdue()) {
         prochainMessageAffiche = 1;
         return resultatFichierIllisible;
     }
@@ -142,10 +141,10 @@ TfigureFlatfig* creeFigureDansFenetre(HWND fenetre, HWND hote, const Chaine255& 
     f.fenetre.fenetreDessin = fenetre;
     f.numeroFigure = n;
     // Read at the size the host window gives the figure once it is set.
-    const IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     chargeFigure(f, nomFichier, tailleDessinDansFenetre(hote, true));
     // The load's boxes run the host's code, which may have destroyed the figure.
-    if (figurePerdue(identite)) return nullptr;
+    if (suivie.perdue()) return nullptr;
     f.figureModifiee = false;
     if (f.lignesDiffereesEnAttente) demandeLignesDifferees(n);
     return &f;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "flatfig/langage/FXfrigo.h"
+#include "commun/AppelsBibliotheque.h"
 #include "commun/BaseType.h"
 #include "flatfig/fenetre/FXfenMer.h"
 #include "flatfig/fenetre/FXmenuFigure.h"
@@ -10,6 +11,7 @@
 #include "commun/GardeExport.h"
 #include "flatfig/fenetre/FXpreDes.h"
 #include "commun/Messages.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 
@@ -34,8 +36,9 @@ void libereFigure(std::unique_ptr<TfigureFlatfig>& f) {
     }
     oublieEtatsFigure(*f);
     // The record's owning members (work cells, texts, functions, prototypes,
-    // shared-variable list, the window part's blocks and bitmap) go with it.
-    f.reset();
+    // shared-variable list, the window part's blocks and bitmap) go with it,
+    // once the calls under way, which may still hold it, have returned.
+    commun::libereApresAppels(std::move(f), [](const TfigureFlatfig& g) { oublieEtatsFigure(g); });
 }
 
 }  // namespace flatfig

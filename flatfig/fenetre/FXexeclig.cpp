@@ -32,6 +32,7 @@
 #include "flatfig/fenetre/FXtraces.h"
 #include "vcl/BoiteSaisie.h"
 #include "commun/ValeurProvisoire.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 
@@ -102,12 +103,9 @@ Tdirective directiveDuTexte(const char* texte) {
 
 ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bool confirmation) {
     const std::int32_t numero = f.numeroFigure;
-    // Every box and notice below runs the host's code, which may destroy the
-    // figure or put another in its slot: after each, the figure is looked up
-    // again by its identity, and a figure gone has its backup dropped unused.
-    const IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     detruitMenuFigure(f);
-    sauvegardeFigure(f);
+    SauvegardeFigure sauvegarde(f);
     // The backup does not copy the prototypes: they are set aside here and
     // come back with it on failure.
     PtablePrototypes anciensPrototypes = std::move(f.prototypes);
@@ -119,10 +117,7 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
         const ValeurProvisoire differee(executionImmediate, false);
         r.resultat = static_cast<std::uint16_t>(executeTexteAvecTests(f, copie.data()));
     }
-    if (figurePerdue(identite)) {
-        libereSauvegardeFigure();
-        return {};
-    }
+    if (suivie.perdue()) return {};
     appliqueActionsFenetre(f);
     r.succes = r.resultat == 0;
     if (r.succes && confirmation && fenetreFigure(f) != nullptr) {
@@ -130,20 +125,17 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
         phraseDeNumero(phraseTexteExecutable, question);
         phraseDeNumero(phraseAttention, titre);
         r.succes = questionAvecStyle(question, titre, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2 | MB_TASKMODAL) == IDYES;
-        if (figurePerdue(identite)) {
-            libereSauvegardeFigure();
-            return {};
-        }
+        if (suivie.perdue()) return {};
     }
 
     if (r.succes) {
         // The state before is kept with the prototypes it had.
-        if (const TfigureFlatfig* avant = figureSauvegardee(); avant != nullptr) {
+        if (const TfigureFlatfig* avant = sauvegarde.avant(); avant != nullptr) {
             std::swap(f.prototypes, anciensPrototypes);
             instantaneFigure(f, *avant);
             std::swap(f.prototypes, anciensPrototypes);
         }
-        libereSauvegardeFigure();
+        sauvegarde.libere();
         anciensPrototypes.reset();
         // The old figure's traces do not belong to a new text that keeps no trace mode.
         if (!f.modeTrace && !f.modeTraceALaDemande) libereBlocTraces(f);
@@ -162,7 +154,7 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
         previentHote(numero, true);
     } else {
         detruitMenuFigure(f);
-        restaureFigure(f);
+        sauvegarde.restaure();
         f.prototypes = std::move(anciensPrototypes);
         if (!confirmation) {
             Chaine255 message;
@@ -170,7 +162,7 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
             messageInformation(message, Chaine255(f.titre.vue()));
         }
     }
-    if (!figurePerdue(identite)) publieVariablesPartagees(f);
+    if (!suivie.perdue()) publieVariablesPartagees(f);
     return r;
 }
 
@@ -182,14 +174,11 @@ void executeLignesFigure(std::int32_t n, const char* texte, bool repeindre) {
     const char* position = copie.c_str();
     Chaine255 ligne;
     bool arret = false;
-    // A line's box (its error, a test line's) runs the host's code, which
-    // may destroy the figure or put another in its slot: the run then ends
-    // there, the figure left alone, its flag included.
-    const IdentiteFigure identite = identiteFigure(*f);
+    const FigureSuivie suivie(*f);
     const bool lignesHote = std::exchange(f->lignesHoteEnCours, true);
     for (lisLigneSuivante(position, ligne); !ligne.empty(); lisLigneSuivante(position, ligne)) {
         const std::uint16_t reponse = executePhraseAvecTest(*f, ligne);
-        if (figurePerdue(identite)) return;
+        if (suivie.perdue()) return;
         if (erreurArret(reponse)) {
             arret = true;
             break;

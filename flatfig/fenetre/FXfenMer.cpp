@@ -17,6 +17,7 @@
 #include "flatfig/fenetre/FXtypeFenetre.h"
 #include "vcl/Imprimante.h"
 #include "vcl/Gdi.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 

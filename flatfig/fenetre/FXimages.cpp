@@ -20,6 +20,7 @@
 #include "vcl/Imprimante.h"
 #include "vcl/Metafichier.h"
 #include "vcl/PressePapiers.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 

@@ -34,6 +34,7 @@
 #include "flatfig/modele/FXensembles.h"
 #include "flatfig/fenetre/baseProcFenetre.h"
 #include "commun/ValeurProvisoire.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 
@@ -82,7 +83,7 @@ bool annexeLieeA(HWND fenetre, std::initializer_list<int> genres) {
 // figure from a box of the text or of the picture.
 bool installeFigure(TfigureFlatfig& f, TFXFen& forme, std::string_view nomFichier, const char* texte,
                     std::string_view options) {
-    const IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     forme.parametresFenetre = std::string(options.substr(0, 255));
     f.fenetre.couleurFenetre = forme.couleur();
     const std::string_view t = texteOuVide(texte);
@@ -90,12 +91,12 @@ bool installeFigure(TfigureFlatfig& f, TFXFen& forme, std::string_view nomFichie
         const std::string copie(t);
         appliqueLangueFenetre(langueDuTexte(copie.c_str()));
         appliqueTexteFigure(f, copie.c_str(), false);
-        if (figurePerdue(identite)) return false;
+        if (suivie.perdue()) return false;
     } else if (nomFichier.empty()) {
         appliqueCommandeStyle(f.objets[objetRepere].style, styleRepereVisible);
     }
     appliqueOptionsFigure(f, forme.parametresFenetre);
-    if (figurePerdue(identite)) return false;
+    if (suivie.perdue()) return false;
     metAjourTailleFenetre(f);
     construitDessinsFigure(f);
     return true;
@@ -254,10 +255,9 @@ void FX_STDCALL FXMouseDown(std::int16_t numeroFigure, std::int16_t bouton, std:
                 forme->messageEnAttente.message = bouton == 1 ? WM_LBUTTONDOWN : WM_RBUTTONDOWN;
                 forme->messageEnAttente.x = static_cast<std::int16_t>(std::lrint(x));
                 forme->messageEnAttente.y = static_cast<std::int16_t>(std::lrint(y));
-                // The click's question lets the host take the figure, and its form, away.
-                const IdentiteFigure identite = identiteFigure(f);
+                const FigureSuivie suivie(f);
                 traiteMessageFigure(f, forme->messageEnAttente);
-                if (figurePerdue(identite)) return;
+                if (suivie.perdue()) return;
             }
             // Named by the form it is bound to: the inactive figure draws
             // into the host window, which owns no annex window.
@@ -279,10 +279,9 @@ void FX_STDCALL FXExecuteCommande(std::int16_t numeroFigure, const char* nom) {
         if (f == nullptr || nom == nullptr) return;
         const int objet = chercheObjetParNom(*f, texteOuVide(nom).substr(0, longueurMaxNomExport), TgenreObjet::commande);
         if (objet == 0) return;
-        // The command's notice may take the figure away.
-        const IdentiteFigure identite = identiteFigure(*f);
+        const FigureSuivie suivie(*f);
         executeCommande(*f, objet);
-        if (!figurePerdue(identite)) appliqueActionsFenetre(*f);
+        if (!suivie.perdue()) appliqueActionsFenetre(*f);
     });
 }
 

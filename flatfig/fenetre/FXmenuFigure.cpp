@@ -11,6 +11,7 @@
 #include "flatfig/modele/FXarbreMenus.h"
 #include "flatfig/modele/FXetatMenus.h"
 #include "vcl/Menu.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 

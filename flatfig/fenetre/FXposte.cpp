@@ -25,6 +25,7 @@
 #include "flatfig/fenetre/FXmodesTrace.h"
 #include "flatfig/fenetre/FxNumeroAide.h"
 #include "commun/ValeurProvisoire.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 
@@ -233,16 +234,14 @@ void rafraichitMenu(TfigureFlatfig& f) { miseAJourMenuFigure(f); }
 // Undo and redo execute a stored figure text: the window then takes the
 // restored view and, when the clock runs, the restored period.
 std::uint8_t apresRestauration(TfigureFlatfig& f, bool (*restaure)(TfigureFlatfig&)) {
-    // The snapshot's boxes and the actions' notices run the host's code,
-    // which may take the figure away: nothing more is done to it then.
-    const IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     const std::uint16_t periode = f.periodeHorloge;
     const bool restauree = restaure(f);
-    if (figurePerdue(identite)) return 0;
+    if (suivie.perdue()) return 0;
     // The snapshot's sentences may have asked for window actions (a menu to
     // destroy for its forbidden options).
     appliqueActionsFenetre(f);
-    if (!restauree || figurePerdue(identite)) return 0;
+    if (!restauree || suivie.perdue()) return 0;
     // The restored allowed commands may differ from the menu's, even when the
     // snapshot forbids nothing.
     detruitMenuFigure(f);
@@ -289,10 +288,9 @@ bool repeteCommande(TfigureFlatfig& f) {
 
 std::uint8_t basculeModeTrace(TfigureFlatfig& f, bool aLaDemande) {
     if (f.selectionTrace.none()) {
-        // The warning runs the host's code, which may take the figure away.
-        const IdentiteFigure identite = identiteFigure(f);
+        const FigureSuivie suivie(f);
         messagePhrases(11265, aLaDemande ? 11267 : 11266, MB_ICONEXCLAMATION);
-        if (figurePerdue(identite)) return 0;
+        if (suivie.perdue()) return 0;
     } else {
         f.figureModifiee = true;
         const bool actif = aLaDemande ? f.modeTraceALaDemande : f.modeTrace;
@@ -319,10 +317,9 @@ void tickHorloge(TfigureFlatfig& f) {
     metAjourDependants(f, changes);
     f.figureModifiee = true;
     f.dernierLibreBouge = objetTemps;
-    // The notice's handler may take the figure away.
-    const IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     signaleMouvementMobile(f, TcauseMouvement::tickHorloge);
-    if (!figurePerdue(identite)) videMessagesEnAttente(f, WM_TIMER);
+    if (!suivie.perdue()) videMessagesEnAttente(f, WM_TIMER);
 }
 
 std::uint8_t traiteTimer(TfigureFlatfig& f, std::uint32_t id) {
@@ -334,8 +331,8 @@ std::uint8_t traiteTimer(TfigureFlatfig& f, std::uint32_t id) {
                                      f.objets[id].genre != TgenreObjet::aucun &&
                                      f.objets[id].construction == constructionCommandeRepetition;
         if (objetRepetition) {
-            const IdentiteFigure identite = identiteFigure(f);
-            if (executeTimerObjet(f, id) && !figurePerdue(identite)) videMessagesEnAttente(f, WM_TIMER);
+            const FigureSuivie suivie(f);
+            if (executeTimerObjet(f, id) && !suivie.perdue()) videMessagesEnAttente(f, WM_TIMER);
             return 1;
         }
     }
@@ -580,12 +577,9 @@ std::uint8_t executeCommandeMenu(TfigureFlatfig& f, std::int32_t commande) {
     const auto ligne = std::find_if(std::begin(tableMenu), std::end(tableMenu),
                                     [commande](const TcommandeMenu& m) { return m.commande == commande; });
     if (ligne != std::end(tableMenu)) {
-        // A command's box or notice runs the host's code, which may destroy
-        // the figure or put another in its slot: the menu is then not the
-        // command's.
-        const IdentiteFigure identite = identiteFigure(f);
+        const FigureSuivie suivie(f);
         const std::uint8_t reponse = entreeMenu(f, *ligne);
-        if (figurePerdue(identite)) return 0;
+        if (suivie.perdue()) return 0;
         if (ligne->rafraichitMenu && reponse == 1) rafraichitMenu(f);
         return reponse;
     }
@@ -623,11 +617,9 @@ std::int32_t appliqueCommandeSelection(TfigureFlatfig& f) {
                 f.selectionTrace = choisis;
                 break;
             case 92: {
-                // The refusal's box runs the host's code, which may take the
-                // figure away: nothing more is written into it then.
-                const IdentiteFigure identite = identiteFigure(f);
+                const FigureSuivie suivie(f);
                 applique = supprimeObjetsAvecAnnulation(f, choisis);
-                if (figurePerdue(identite)) return c;
+                if (suivie.perdue()) return c;
                 if (applique) recalculeEtRepeint(f);
                 break;
             }
@@ -689,10 +681,9 @@ std::uint8_t distribueMessage(TfigureFlatfig& f, const TMessageFigure& m) {
             if (m.wParam == VK_CONTROL) toucheControle = false;
             return 1;
         case WM_CHAR: {
-            // A key's commands send notices, whose handler may take the figure away.
-            const IdentiteFigure identite = identiteFigure(f);
+            const FigureSuivie suivie(f);
             const std::uint8_t reponse = traiteCaractere(f, m.wParam);
-            if (!figurePerdue(identite)) videMessagesEnAttente(f, WM_CHAR);
+            if (!suivie.perdue()) videMessagesEnAttente(f, WM_CHAR);
             return reponse;
         }
         case WM_COMMAND:
@@ -717,11 +708,9 @@ std::uint8_t distribueMessage(TfigureFlatfig& f, const TMessageFigure& m) {
 }  // namespace
 
 std::uint8_t traiteMessageFigure(TfigureFlatfig& f, const TMessageFigure& m) {
-    // A command's box or notice runs the host's code, which may take the
-    // figure away: its window actions then go with it.
-    const IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     const std::uint8_t reponse = distribueMessage(f, m);
-    if (figurePerdue(identite)) return reponse;
+    if (suivie.perdue()) return reponse;
     // An undo or a redo runs the snapshot's sentences, a command may run lines.
     appliqueActionsFenetre(f);
     return reponse;

@@ -16,6 +16,7 @@
 #include "flatfig/ecran/FXdessinsObjets.h"
 #include "flatfig/ecran/FXmiseEnPage.h"
 #include "commun/ValeurProvisoire.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 

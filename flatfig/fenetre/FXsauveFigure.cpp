@@ -12,6 +12,7 @@
 #include "flatfig/fenetre/FXcharge.h"
 #include "flatfig/fenetre/FXservicesTexte.h"
 #include "vcl/DialogueOuvrir.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 

@@ -24,6 +24,7 @@
 #include "flatfig/fenetre/FXpreDes.h"
 #include "flatfig/fenetre/FXapresChangement.h"
 #include "vcl/Fenetre.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 
@@ -132,11 +133,9 @@ void appliqueStyleClic(TfigureFlatfig& f, const TMessageFigure& m) {
         Chaine255 texte, titre;
         phraseDeNumero(phraseRemplacerCouleur, texte);
         phraseDeNumero(phraseAttention, titre);
-        // The question runs the host's code, which may destroy the figure
-        // or put another in its slot: the object asked about went with it.
-        const IdentiteFigure identite = identiteFigure(f);
+        const FigureSuivie suivie(f);
         const bool accepte = questionAvecStyle(texte, titre, MB_YESNO | MB_TASKMODAL) == IDYES;
-        if (figurePerdue(identite)) return;
+        if (suivie.perdue()) return;
         if (!accepte) {
             remontreAnnexe(f);
             return;

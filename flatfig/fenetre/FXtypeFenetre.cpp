@@ -2,6 +2,7 @@
 
 #include "flatfig/modele/FXtype.h"
 #include "flatfig/fenetre/baseProcFenetre.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 

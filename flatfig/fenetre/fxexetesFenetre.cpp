@@ -5,6 +5,7 @@
 #include "flatfig/proprietes/fxexetes.h"
 #include "flatfig/fenetre/FXactionsFenetre.h"
 #include "flatfig/fenetre/FXcharge.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 std::uint8_t FX_STDCALL FXTestParTexte(std::int16_t numeroFigure, const char* phrase) {
     return commun::appelGarde(flatfig::reponseIntrouvable, [&] {

@@ -14,6 +14,7 @@
 #include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/modele/FXtype.h"
 #include "commun/baseProc.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 
@@ -475,10 +476,9 @@ void analyseArgumentSuivant(TfigureFlatfig& f, TdemandeCreation& d, TgenreArgume
     if (erreurArret(d.erreur)) return;
     Chaine255 argument;
     prendArgument(d.definition, argument, d.erreur);
-    // A name's question may take the figure, and its dialog with it, away.
-    const IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     analyseArgument(f, d, code, a, b, c, argument.vue());
-    if (!figurePerdue(identite)) finArgumentDialogue(f.dialogueCommande.get(), d.erreur);
+    if (!suivie.perdue()) finArgumentDialogue(f.dialogueCommande.get(), d.erreur);
 }
 
 }  // namespace flatfig

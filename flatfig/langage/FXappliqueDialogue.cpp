@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "flatfig/modele/FXBase.h"
@@ -28,6 +29,7 @@
 #include "commun/BornesReglages.h"
 #include "commun/InterfaceUtilisateur.h"
 #include "commun/baseProc.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 
@@ -419,31 +421,22 @@ bool appliqueDialogue(TfigureFlatfig& f) {
     // The chosen object's own dialog follows, filled with its parameters.
     if (commande == commandeModifierObjet)
         return choisitObjetARedefinir(f, *f.dialogueCommande) && construitDialogueRedefinition(f);
-    const bool sauvegarde = commande != commandeCopieAjustee && commande != commandeImprimer;
-    if (sauvegarde) sauvegardeFigure(f);
+    std::optional<SauvegardeFigure> sauvegarde;
+    if (commande != commandeCopieAjustee && commande != commandeImprimer) sauvegarde.emplace(f);
     const std::string definition = definitionDuDialogue(f);
-    // The command's boxes run the host's code, which may destroy the figure
-    // or put another in its slot: the backup taken for it is then popped,
-    // never written into whatever the slot holds now.
-    const IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     const bool reussi = executeCommande(f, commande, definition);
-    if (figurePerdue(identite)) {
-        if (sauvegarde) libereSauvegardeFigure();
-        return false;
-    }
+    if (suivie.perdue()) return false;
     if (reussi) {
-        if (sauvegarde) {
-            // The undo store keeps the state before the change.
-            const TfigureFlatfig* avant = figureSauvegardee();
-            if (avant != nullptr) instantaneFigure(f, *avant);
-            libereSauvegardeFigure();
-        }
+        // The undo store keeps the state before the change.
+        if (sauvegarde && sauvegarde->avant() != nullptr) instantaneFigure(f, *sauvegarde->avant());
+        sauvegarde.reset();
         reinscritVariables(f);
         publieVariables(f);
         return true;
     }
     // The rollback keeps the figure's own dialog, so its marks survive it.
-    if (sauvegarde) restaureFigure(f);
+    if (sauvegarde) sauvegarde->restaure();
     return false;
 }
 
@@ -503,19 +496,15 @@ TnumeroPhrase renommeObjets(TfigureFlatfig& f, std::uint8_t mode, std::string_vi
 }
 
 TnumeroPhrase renommeObjetsSecurise(TfigureFlatfig& f, std::uint8_t mode, std::string_view definition) {
-    const IdentiteFigure identite = identiteFigure(f);
-    sauvegardeFigure(f);
+    const FigureSuivie suivie(f);
+    SauvegardeFigure sauvegarde(f);
     const TnumeroPhrase erreur = renommeObjets(f, mode, definition);
-    // A figure the host took away from the error's box keeps no backup.
-    if (figurePerdue(identite)) {
-        libereSauvegardeFigure();
-        return erreur != 0 ? erreur : erreurRefusee;
-    }
+    if (suivie.perdue()) return erreur != 0 ? erreur : erreurRefusee;
     if (erreur != 0) {
-        restaureFigure(f);
+        sauvegarde.restaure();
         return erreur;
     }
-    libereSauvegardeFigure();
+    sauvegarde.libere();
     f.figureModifiee = true;
     reinscritVariables(f);
     return 0;

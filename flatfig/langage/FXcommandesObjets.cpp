@@ -21,6 +21,7 @@
 #include "flatfig/modele/FXfonction.h"
 #include "flatfig/modele/FXmobile.h"
 #include "flatfig/modele/FXstyleObjet.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 
@@ -621,12 +622,10 @@ void executeCommande(TfigureFlatfig& f, int c) {
 }
 
 bool executeCommandesSuivies(TfigureFlatfig& f, std::span<const int> commandes) {
-    // A command's notice runs the host's code, which may destroy the figure
-    // or put another in its slot: the commands after it then do not run.
-    const IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     for (int c : commandes) {
         executeCommande(f, c);
-        if (figurePerdue(identite)) return false;
+        if (suivie.perdue()) return false;
     }
     return true;
 }

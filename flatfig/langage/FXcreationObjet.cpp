@@ -20,6 +20,7 @@
 #include "commun/Erreurs.h"
 #include "commun/baseProc.h"
 #include "commun/ValeurProvisoire.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 
@@ -560,14 +561,11 @@ void signaleProblemeCreation(TnumeroPhrase& erreur, const Chaine80& nom, bool no
 }
 
 TnumeroPhrase creeUnObjet(TfigureFlatfig& f, TdemandeCreation& d) {
-    // The definition's questions and the problem's box run the host's code,
-    // which may destroy the figure or put another in its slot: nothing is
-    // then done or undone in it.
-    const IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     d.utiliseLongueur = 0;
     d.uniteAjoutee = 0;
     compileDefinitionObjet(f, d);
-    if (figurePerdue(identite)) {
+    if (suivie.perdue()) {
         d.erreur = erreurRefusee;
         return erreurRefusee;
     }
@@ -630,7 +628,7 @@ TnumeroPhrase creeUnObjet(TfigureFlatfig& f, TdemandeCreation& d) {
     }
     if (d.erreur != 0 && (d.mode == modeDialogue || d.erreur > dernierAvertissement)) {
         signaleProblemeCreation(d.erreur, d.nom, f.creationObjetsNonValides);
-        if (figurePerdue(identite)) {
+        if (suivie.perdue()) {
             d.erreur = erreurRefusee;
             return erreurRefusee;
         }
@@ -788,9 +786,9 @@ void modifieParametresPilotage(TfigureFlatfig& f, TdemandeCreation& d) {
         if (pilote == 3 || pilote == 6 || pilote == 7) boucle = !boucle;
         d.definition.tronque(d.definition.size() - 2);
     }
-    const IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     compileDefinitionObjet(f, d);
-    if (figurePerdue(identite)) {
+    if (suivie.perdue()) {
         d.erreur = erreurRefusee;
         return;
     }
@@ -900,11 +898,11 @@ bool creeObjetDepuisDialogue(TfigureFlatfig& f, std::string_view definition) {
     // The keyboard-driving parameters change the object driven now.
     if (d->construction == constructionPilotage) d->numeroObjet = f.objetPiloteClavier;
     d->definition = definition;
-    const IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     creeObjetParFamille(f, *d);
     const bool reussi = d->erreur == 0 && verifieNomsObjets(f) == 0;
     // A figure the host took away from a box of the creation is left alone.
-    if (figurePerdue(identite)) return false;
+    if (suivie.perdue()) return false;
     if (!reussi) {
         if (dialogue != nullptr) {
             if (dialogue->champEnErreur == 0) dialogue->champEnErreur = dialogue->champLu;

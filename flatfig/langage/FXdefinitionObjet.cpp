@@ -20,6 +20,7 @@
 #include "flatfig/modele/FXtype.h"
 #include "commun/baseProc.h"
 #include "commun/ValeurProvisoire.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 
@@ -897,9 +898,8 @@ void etapesFinales(Analyse& x) {
     if (x.bloque()) return;
     if (d.modele.genre == G::commande && d.mode == modeDialogue &&
         toucheDejaUtilisee(f, toucheObjet(d.modele), d.numeroObjet)) {
-        // The question's loop may take the figure away: refused then too.
-        const IdentiteFigure identite = identiteFigure(f);
-        if (!confirmeGroupementCommandes() || figurePerdue(identite)) {
+        const FigureSuivie suivie(f);
+        if (!confirmeGroupementCommandes() || suivie.perdue()) {
             d.erreur = erreurRefusee;
             return;
         }

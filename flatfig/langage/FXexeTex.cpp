@@ -23,6 +23,7 @@
 #include "commun/baseProc.h"
 #include "commun/ValeurProvisoire.h"
 #include "flatfig/langage/FXlectureEntiere.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 
@@ -203,11 +204,9 @@ private:
 bool lisBlocPrototype(TfigureFlatfig& f, const char*& curseur, int& numeroLigne) {
     const bool tableCreee = f.prototypes == nullptr;
     if (tableCreee) creeTablePrototypes(f);
-    // The block's boxes run the host's code: a figure taken away stops the
-    // reading there, the figure and its table untouched.
-    const IdentiteFigure identite = identiteFigure(f.figureDesPrototypes != nullptr ? *f.figureDesPrototypes : f);
+    const FigureSuivie suivie(f.figureDesPrototypes != nullptr ? *f.figureDesPrototypes : f);
     const int place = ajoutePrototype(*f.prototypes, f, curseur, numeroLigne);
-    if (figurePerdue(identite)) return false;
+    if (suivie.perdue()) return false;
     if (place != 0) return true;
     if (tableCreee) liberePrototypes(f);
     return false;

@@ -21,6 +21,7 @@
 #include "flatfig/modele/FXstyleObjet.h"
 #include "commun/ValeurProvisoire.h"
 #include "flatfig/modele/FXvariablesPartagees.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 
@@ -181,14 +182,6 @@ constexpr DescriptionAnnulation<TfigureFlatfig> descriptionAnnulation = {
 
 PileAnnulation<TfigureFlatfig> pile(descriptionAnnulation);
 
-// The library's figures in slot order, for the eviction.
-std::array<TfigureFlatfig*, nombreMaxFigures> tableAnnulation() {
-    std::array<TfigureFlatfig*, nombreMaxFigures> table{};
-    for (int n = 1; n <= nombreMaxFigures; ++n)
-        table[static_cast<std::size_t>(n - 1)] = tableDesFigures[static_cast<std::size_t>(n)].get();
-    return table;
-}
-
 // A backup copy of a figure leaves the prototypes with the figure, so its
 // text has no prototype blocks: they are put where the writer puts them,
 // after the header, the version line and the blank line, so that the objects
@@ -229,7 +222,7 @@ bool texteInstantane(const TfigureFlatfig& figure, const TfigureFlatfig& source,
 }
 
 bool empile(TfigureFlatfig& f, const std::string& texte, bool oublieRetablissement) {
-    const auto table = tableAnnulation();
+    const auto table = figuresDeLaTable();
     return pile.empile(f, texte, oublieRetablissement, table);
 }
 
@@ -290,7 +283,7 @@ bool memoriseEtatFigure(TfigureFlatfig& figure, const TfigureFlatfig& source) {
 }
 
 bool annuleDerniereAction(TfigureFlatfig& f) {
-    const auto table = tableAnnulation();
+    const auto table = figuresDeLaTable();
     if (!pile.annule(f, table, texteCourant(f), [&f](std::string& texte) { restaureEtat(f, texte); }))
         return false;
     f.figureModifiee = true;
@@ -299,7 +292,7 @@ bool annuleDerniereAction(TfigureFlatfig& f) {
 }
 
 bool refaitAction(TfigureFlatfig& f) {
-    const auto table = tableAnnulation();
+    const auto table = figuresDeLaTable();
     const auto restaure = [&f](std::string& texte) {
         if (f.prototypes) liberePrototypes(f);
         restaureEtat(f, texte);

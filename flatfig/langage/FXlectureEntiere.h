@@ -5,7 +5,7 @@
 // its lines.
 #include <cstdint>
 
-#include "flatfig/modele/FXtype.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 
@@ -31,7 +31,7 @@ public:
 
 private:
     TfigureFlatfig& figure_;
-    IdentiteFigure identite_;
+    FigureSuivie suivie_;
     std::int32_t largeur_, hauteur_;
 };
 

@@ -16,6 +16,7 @@
 #include "flatfig/modele/FXconstructions.h"
 #include "flatfig/modele/FXcreObj.h"
 #include "commun/Prototypes.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 
@@ -423,12 +424,9 @@ bool litPrototype(TprototypeFigure& p, const char*& curseur, TnumeroPhrase& erre
     p.figure->figureDesPrototypes = proprietaire;
     oublieDessinsDernierObjet();
     std::string corps = p.texte.substr(static_cast<std::size_t>(finPremiere - debutBloc));
-    // A faulty line's box runs the host's code, which may destroy the owner
-    // (and this prototype with its table) or put another figure in its slot:
-    // nothing here is touched after that.
-    const IdentiteFigure identite = identiteFigure(*proprietaire);
+    const FigureSuivie suivie(*proprietaire);
     const int ligneBloc = executeTexteFigure(*p.figure, corps.data());
-    if (figurePerdue(identite)) {
+    if (suivie.perdue()) {
         oublieDessinsDernierObjet();
         nonSignalee = false;
         return false;
@@ -469,18 +467,16 @@ int ajoutePrototype(TtablePrototypes& table, TfigureFlatfig& f, const char*& cur
     auto& emplacement = table.prototypes[static_cast<std::size_t>(k)];
     emplacement = std::make_unique<TprototypeFigure>();
     emplacement->figureProprietaire = &f;
-    // The table is f's: once a box let the host take f (or the figure f
-    // belongs to) away, it is gone with it.
-    const IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     const char* debut = curseur;
     TnumeroPhrase erreur = 0;
     bool nonSignalee = true;
     int ligneEnEchec = 0;
     const bool lu = litPrototype(*emplacement, curseur, erreur, nonSignalee, numeroLigne, ligneEnEchec);
-    if (figurePerdue(identite)) return 0;
+    if (suivie.perdue()) return 0;
     if (!lu) {
         if (nonSignalee) afficheErreurParNumero(erreur);
-        if (figurePerdue(identite)) return 0;
+        if (suivie.perdue()) return 0;
         liberePrototype(table, k);
         numeroLigne = ligneEnEchec;
         return 0;
@@ -668,14 +664,11 @@ TnumeroPhrase ecritBlocDialogue(TfigureFlatfig& f, const TdialogueCommande& dial
 bool definitPrototypeDialogue(TfigureFlatfig& f) {
     TdialogueCommande* dialogue = f.dialogueCommande.get();
     if (dialogue == nullptr) return false;
-    // Every box runs the host's code, which may destroy the figure (and its
-    // dialog record) or put another in its slot: the figure is then left
-    // alone, its caller told.
-    const IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     std::string bloc;
     std::uint8_t champ = 0;
     TnumeroPhrase erreur = ecritBlocDialogue(f, *dialogue, bloc, champ);
-    if (figurePerdue(identite)) return false;
+    if (suivie.perdue()) return false;
     dialogue->champEnErreur = 0;
     if (erreur != 0) {
         dialogue->champEnErreur = champ;
@@ -687,7 +680,7 @@ bool definitPrototypeDialogue(TfigureFlatfig& f) {
     const char* curseur = bloc.c_str();
     int numeroLigne = 1;
     const int place = ajoutePrototype(*f.prototypes, f, curseur, numeroLigne);
-    if (figurePerdue(identite)) return false;
+    if (suivie.perdue()) return false;
     if (place != 0) return true;
     dialogue->champEnErreur = champ;
     if (tableCreee) liberePrototypes(f);

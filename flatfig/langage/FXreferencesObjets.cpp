@@ -12,6 +12,7 @@
 #include "flatfig/modele/FXcreObj.h"
 #include "flatfig/modele/FXconstructions.h"
 #include "flatfig/modele/FXtype.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 
@@ -280,14 +281,11 @@ int numeroObjetADefinir(const TfigureFlatfig& f, G genre, std::string_view nom, 
         return n;
     }
     if (mode == modeDialogue) {
-        // The question's loop runs the host's code, which may destroy the
-        // figure or put another in its slot: the definition then stops as
-        // refused, and its callers find the figure gone.
-        const IdentiteFigure identite = identiteFigure(f);
+        const FigureSuivie suivie(f);
         citeNom(f, n);
         Chaine255 question;
         remplitArgumentsMessage(Chaine255(textePhraseDeNumero(questionRedefinir)), question);
-        if (!questionOuiNon(question.vue()) || figurePerdue(identite)) erreur = erreurRefusee;
+        if (!questionOuiNon(question.vue()) || suivie.perdue()) erreur = erreurRefusee;
     }
     return n;
 }

@@ -15,6 +15,7 @@
 #include "flatfig/modele/FXarbreMenus.h"
 #include "flatfig/modele/FXconstructions.h"
 #include "commun/InterfaceUtilisateur.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig::reglages {
 
@@ -122,9 +123,8 @@ void executeTouche(TfigureFlatfig& f, TphraseAnalysee& ligne, bool demarrage) {
     TnumeroPhrase erreur = 0;
     const std::uint8_t touche = lisNomTouche(argument(ligne, 2), erreur);
     if (echec(ligne, erreur) || differe(ligne, demarrage)) return;
-    // A command's notice may take the figure away: the runs stop there.
-    const IdentiteFigure identite = identiteFigure(f);
-    for (int i = 0; i < fois && !figurePerdue(identite); ++i)
+    const FigureSuivie suivie(f);
+    for (int i = 0; i < fois && !suivie.perdue(); ++i)
         if (!flatfig::executeCommandesTouche(f, touche)) return;
 }
 

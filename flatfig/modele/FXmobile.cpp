@@ -11,6 +11,7 @@
 #include "flatfig/modele/FXdetruitObjets.h"
 #include "flatfig/modele/FXensembles.h"
 #include "flatfig/modele/FXvariablesPartagees.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 
@@ -378,13 +379,12 @@ void ensembleApresMouvement(TfigureFlatfig& f, TensembleObjets& ensemble) {
 }
 
 void signaleMouvementMobile(TfigureFlatfig& f, TcauseMouvement cause) {
-    // The host's handler of the notice may take the figure away.
-    const IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     if (f.fenetre.fenetreHote != nullptr)
         if (InterfaceUtilisateur* ui = interfaceUtilisateur())
             ui->envoieMessage(f.fenetre.fenetreHote, WM_KEYUP, avisMouvement(cause),
                               static_cast<LPARAM>(f.objetPiloteClavier));
-    if (cause != TcauseMouvement::saisieSouris && !figurePerdue(identite)) publieVariablesPartagees(f);
+    if (cause != TcauseMouvement::saisieSouris && !suivie.perdue()) publieVariablesPartagees(f);
 }
 
 void appliqueMouvementImporte(TfigureFlatfig& f) {

@@ -50,6 +50,35 @@ const TfigureFlatfig* figureSauvegardee();
 // Pops the newest backup, if any.
 void libereSauvegardeFigure();
 int nombreSauvegardesFigure();
+
+// The backup of a change, for its scope: pushed as it is made, and popped as
+// it goes unless restaure or libere took it off the stack first. So every
+// way out of the change (a figure the host took away from one of its boxes,
+// an exception) drops it, the figure left as it stands.
+class SauvegardeFigure {
+public:
+    explicit SauvegardeFigure(TfigureFlatfig& f) : figure_(f) { sauvegardeFigure(f); }
+    ~SauvegardeFigure() { libere(); }
+    SauvegardeFigure(const SauvegardeFigure&) = delete;
+    SauvegardeFigure& operator=(const SauvegardeFigure&) = delete;
+    // The figure as it was (an undo snapshot is taken from it); null once
+    // given back or dropped.
+    const TfigureFlatfig* avant() const { return tenue_ ? figureSauvegardee() : nullptr; }
+    // The figure gets its backup back (restaureFigure).
+    void restaure() {
+        if (tenue_) restaureFigure(figure_);
+        tenue_ = false;
+    }
+    // Drops the backup, the figure kept as it is now.
+    void libere() {
+        if (tenue_) libereSauvegardeFigure();
+        tenue_ = false;
+    }
+
+private:
+    TfigureFlatfig& figure_;
+    bool tenue_ = true;
+};
 // Frees the figure the holder refers to, then gives it a copy of f with no
 // work cells, no comment or kept lines, no drawing block or dialog, and its
 // own deep copy of the function table.

@@ -6,6 +6,7 @@
 #include "commun/FXBasCal.h"
 #include "flatfig/modele/FXconstructions.h"
 #include "flatfig/modele/FXstyleObjet.h"
+#include "flatfig/modele/FXtableFigures.h"
 #include "commun/EnteteProgramme.h"
 #include "commun/InterfaceUtilisateur.h"
 
@@ -13,10 +14,6 @@ namespace flatfig {
 
 using namespace commun;
 
-// Never torn down: unloading the library or ending the process destroys no
-// figure, which stays the host's to destroy (and its windows and GDI objects
-// are not touched while the process goes away).
-TtableFigures& tableDesFigures = *new TtableFigures{};
 std::int32_t figureEnCreation = 0;
 
 namespace {
@@ -357,39 +354,6 @@ void listeDependances(const TfigureFlatfig& f, int a, int& nombre, std::array<st
 // compares with the empty set always holds object 8 (time).
 bool testeDependances(const TfigureFlatfig&, int) { return true; }
 
-bool numeroFigureValide(std::int32_t numero) {
-    return numero >= 1 && numero <= nombreMaxFigures && tableDesFigures[static_cast<std::size_t>(numero)] != nullptr;
-}
-
-TfigureFlatfig* figureDeNumero(std::int32_t n) {
-    return numeroFigureValide(n) ? tableDesFigures[static_cast<std::size_t>(n)].get() : nullptr;
-}
-
-namespace {
-
-SeriesFigures<nombreMaxFigures> seriesFigures;
-
-}  // namespace
-
-TfigureFlatfig& placeFigure(std::int32_t n, std::unique_ptr<TfigureFlatfig> f) {
-    TfigureFlatfig& figure = *f;
-    seriesFigures.nouvelle(n);
-    tableDesFigures[static_cast<std::size_t>(n)] = std::move(f);
-    return figure;
-}
-
-IdentiteFigure identiteFigure(const TfigureFlatfig& f) {
-    // A prototype's inner figure lives and dies with the figure that owns it.
-    if (f.figureDesPrototypes != nullptr && f.figureDesPrototypes != &f) return identiteFigure(*f.figureDesPrototypes);
-    return {f.numeroFigure, figureDeNumero(f.numeroFigure) == &f ? seriesFigures.serie(f.numeroFigure) : 0};
-}
-
-TfigureFlatfig* figureDIdentite(const IdentiteFigure& id) {
-    return id.serie != 0 && seriesFigures.serie(id.numero) == id.serie ? figureDeNumero(id.numero) : nullptr;
-}
-
-bool figurePerdue(const IdentiteFigure& id) { return id.serie != 0 && figureDIdentite(id) == nullptr; }
-
 HWND fenetreFigure(const TfigureFlatfig& f) { return f.fenetre.fenetreHote != nullptr ? f.fenetre.fenetreFiche : f.fenetre.fenetreDessin; }
 bool figureAutonome(const TfigureFlatfig& f) { return f.fenetre.fenetreHote == nullptr; }
 
@@ -421,11 +385,11 @@ void previentHote(std::int32_t numero, bool secondAvis) {
     if (hote == nullptr || enCreation(f)) return;
     InterfaceUtilisateur* ui = interfaceUtilisateur();
     if (ui == nullptr) return;
-    const IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     ui->envoieMessage(hote, WM_KEYUP, avisFigureModifiee, 0);
     // The host may have destroyed the figure on the first notice (and put
     // another in its slot): the second is for the same figure, still there.
-    if (secondAvis && !figurePerdue(identite)) ui->envoieMessage(hote, WM_KEYUP, avisSecondAvis, 0);
+    if (secondAvis && !suivie.perdue()) ui->envoieMessage(hote, WM_KEYUP, avisSecondAvis, 0);
 }
 
 void demarreFXtype() {

@@ -17,7 +17,6 @@
 #include "flatfig/modele/FXBase.h"
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
-#include "commun/IdentiteFigure.h"
 #include "flatfig/modele/FXobjet.h"
 #include "commun/Plateforme.h"
 #include "commun/Possessions.h"
@@ -272,6 +271,10 @@ struct TfigureFlatfig {
     // mark the objects they set in objetsAffectes, recomputed once at the end.
     bool lignesHoteEnCours = false;
     TensembleObjets objetsAffectes;
+    // The figure that holds the prototypes this one reads: itself once
+    // emptied (initialiseFigureVide), the figure holding the prototype for a
+    // prototype's inner figure, which lives and dies with it; none for a
+    // record never emptied, which serves itself too.
     TfigureFlatfig* figureDesPrototypes = nullptr;
     bool lignesDiffereesEnAttente = false;
     PtableFonctions tableFonctions;
@@ -298,10 +301,6 @@ struct TfigureFlatfig {
     TpartieFenetre fenetre;
 };
 
-// The figures of this library, by figure number 1..64 (slot 0 unused); the
-// table owns them, and a figure is freed when the host destroys it.
-using TtableFigures = std::array<std::unique_ptr<TfigureFlatfig>, nombreMaxFigures + 1>;
-extern TtableFigures& tableDesFigures;
 // The number of the figure a host function is creating in a host window, for
 // its whole call (0 when none): that figure tells its host nothing meanwhile.
 // Any other figure, changed meanwhile (by a host timer while a box of the
@@ -375,21 +374,6 @@ void listeDependances(const TfigureFlatfig& f, int a, int& nombre, std::array<st
 bool testeDependances(const TfigureFlatfig& f, int a);
 
 // Figures and their windows.
-bool numeroFigureValide(std::int32_t numero);
-// The figure of that number, null when the number names no living figure.
-TfigureFlatfig* figureDeNumero(std::int32_t n);
-// Puts a new figure in slot n (1..64), freeing the one there if any, under
-// a serial of its own; the figure placed.
-TfigureFlatfig& placeFigure(std::int32_t n, std::unique_ptr<TfigureFlatfig> f);
-// The figure's number and, when its slot holds it, the slot's serial (0 otherwise);
-// a prototype's inner figure has the identity of the figure that owns it.
-IdentiteFigure identiteFigure(const TfigureFlatfig& f);
-// The figure of that identity while its slot holds it; null once the host
-// destroyed it or put another figure there, and for serial 0.
-TfigureFlatfig* figureDIdentite(const IdentiteFigure& id);
-// Whether the host's code, run meanwhile (a box's loop, a notice's
-// handler), took the figure away. A figure outside the table never goes so.
-bool figurePerdue(const IdentiteFigure& id);
 HWND fenetreFigure(const TfigureFlatfig& f);
 bool figureAutonome(const TfigureFlatfig& f);
 // Records a window action for the window layer to apply (TactionFenetreFigure).

@@ -8,6 +8,7 @@
 #include "flatfig/modele/FXconstructions.h"
 #include "commun/GardeExport.h"
 #include "commun/InterfaceUtilisateur.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 

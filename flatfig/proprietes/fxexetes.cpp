@@ -20,6 +20,7 @@
 #include "commun/baseProc.h"
 #include "flatfig/proprietes/FXTest.h"
 #include "commun/ValeurProvisoire.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 
@@ -533,14 +534,11 @@ void testeLigneDuTexte(const TfigureFlatfig& f, const Chaine255& ligne) {
 }  // namespace
 
 int executeTexteAvecTests(TfigureFlatfig& f, char* texte) {
-    // A test line's box runs the host's code, which may destroy the figure
-    // or put another in its slot: the reading then stops there, the figure
-    // left alone.
-    const IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     TlecteurTexteFigure lecteur(f, texte);
     while (lecteur.avance()) {
         testeLigneDuTexte(f, lecteur.ligneTest());
-        if (figurePerdue(identite)) return lectureInterrompue;
+        if (suivie.perdue()) return lectureInterrompue;
     }
     return lecteur.resultat();
 }

@@ -3,6 +3,9 @@
 // or applies another figure's text there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -229,6 +232,49 @@ TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisLaQuestionDeLaFonctionParValeu
         tests::valideFonctionParValeurs(
             hote.hwnd(), "FXFenetreValFon", [&] { commande(n, commandeFonctionParValeurs); }, "g", "3 9");
     });
+}
+
+// The notice of a path that holds the figure across the host's code with no
+// look of its own: the record the work holds stays until the host's call
+// returns, so the work neither reaches freed memory nor writes into the
+// figure the host put in the slot.
+TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisUnAvisSansControlePropre) {
+    constexpr WPARAM avisSaisie = 1048;
+    // A under the press, B driven by the keyboard.
+    tests::ExportsBoites saisie = x;
+    saisie.ancien = saisie.nouveau = entete + "A point libre\r\n   Objet libre A, param\xE8tres: 0, 0\r\n"
+                                              "B point libre\r\n   Objet libre B, param\xE8tres: 3, 0\r\n"
+                                              "Objet libre actif au clavier: B\r\n";
+    // A's pixel: the origin of Vovi in the view the figure's text gives back,
+    // its unit fitted to the smaller side of the drawing.
+    const auto pixelA = [&](std::int16_t n) {
+        std::string texte(70000, '\0');
+        texte.resize(static_cast<std::size_t>(x.texte(n, texte.data())));
+        const std::size_t p = texte.find("Position de Vovi: Xmin: ");
+        double gauche = 0, droite = 1, haut = 0;
+        if (p != std::string::npos)
+            std::sscanf(texte.c_str() + p + 24, "%lf, Xmax: %lf, Ymax: %lf", &gauche, &droite, &haut);
+        RECT c{};
+        GetClientRect(hote.hwnd(), &c);
+        const double l = c.right - 1, h = c.bottom - 1;
+        const double echelle = std::min(l, h) / (droite - gauche);
+        const double ox = l > h ? l / 2 - (gauche + droite) / 2 * echelle : -gauche * echelle;
+        const double oy = l > h ? haut * echelle : (haut - (droite - gauche) / 2) * echelle + h / 2;
+        return POINT{std::lrint(ox), std::lrint(oy)};
+    };
+    const auto presseA = [&](std::int16_t n) {
+        const POINT a = pixelA(n);
+        commun::TMessageFigure m;
+        m.message = WM_LBUTTONDOWN;
+        m.wParam = MK_LBUTTON;
+        m.x = static_cast<std::int16_t>(a.x);
+        m.y = static_cast<std::int16_t>(a.y);
+        traiteMessage(n, commun::versHote(&m));
+        m.message = WM_LBUTTONUP;
+        m.wParam = 0;
+        traiteMessage(n, commun::versHote(&m));
+    };
+    tests::verifieHoteDansUnAvis(hote.hwnd(), saisie, avisSaisie, presseA);
 }
 
 }  // namespace

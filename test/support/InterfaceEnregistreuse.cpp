@@ -10,6 +10,7 @@ InterfaceEnregistreuse::~InterfaceEnregistreuse() { commun::installeInterfaceUti
 
 int InterfaceEnregistreuse::boite(std::string_view texte, std::string_view titre, UINT drapeaux, bool rendFocus) {
     boites.push_back({std::string(texte), std::string(titre), drapeaux, rendFocus, commun::boiteMessageOuverte});
+    if (pendantBoite) pendantBoite(boites.back());
     if (reponses.empty()) return IDOK;
     const int reponse = reponses.front();
     reponses.pop_front();

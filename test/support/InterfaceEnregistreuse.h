@@ -9,6 +9,7 @@
 //   EXPECT_EQ(questionOuiNonAnnuler(...), IDNO);
 //   EXPECT_EQ(ui.boites.at(0).titre, "Figure");
 #include <deque>
+#include <functional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -58,6 +59,8 @@ public:
 
     // Answers of the next boxes, in order; IDOK once they run out.
     std::deque<int> reponses;
+    // Run inside each box, once it is recorded: the host's code in its loop.
+    std::function<void(const BoiteMontree&)> pendantBoite;
     std::vector<BoiteMontree> boites;
     std::vector<UINT> bips;
     std::vector<MessageTransmis> messages;

@@ -4,7 +4,7 @@
 // back before that owner goes.
 #include <cstddef>
 
-#include "flatfig/modele/FXtype.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace tests {
 

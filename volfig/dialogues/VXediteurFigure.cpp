@@ -54,11 +54,11 @@ private:
         // keeps (the text's own background colour, when it gives one, comes
         // with it).
         const COLORREF fond = f->fenetre.couleurFenetre;
-        const commun::IdentiteFigure identite = identiteFigure(*f);
+        const FigureSuivie suivie(*f);
         const ResultatApplication r = appliqueTexteFigure(*f, texte, true);
         // The host may have destroyed the figure from a box or on its notice,
         // and put another in its slot, which keeps its own background.
-        f = figureDIdentite(identite);
+        f = suivie.figure();
         if (f != nullptr) f->fenetre.couleurFenetre = fond;
         return {r.applique, r.ligneFautive};
     }

@@ -1,5 +1,6 @@
 #include "volfig/fenetre/VXFenFig.h"
 
+#include "commun/AppelsBibliotheque.h"
 #include "commun/BaseType.h"
 #include "vcl/Gdi.h"
 #include "volfig/modele/VXtableFigures.h"
@@ -116,7 +117,10 @@ void libereFormeFigure(std::int32_t numero) {
     if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
         partage != nullptr && partage->derniereFigureActive == emplacement->handle())
         partage->derniereFigureActive = nullptr;
-    emplacement.reset();
+    // The window goes now; the form, whose code may be the one running (a
+    // click whose box let the host destroy the figure), once that returns.
+    emplacement->detruitFenetre();
+    commun::libereApresAppels(std::move(emplacement));
 }
 
 TVXFen* formeFigure(std::int32_t numero) {

@@ -80,10 +80,7 @@ void rends(TfigureVolfig& f, const TfigureVolfig& ancienne, bool demande) {
 
 ResultatApplication appliqueTexteFigure(TfigureVolfig& f, std::string_view texte, bool demande) {
     ResultatApplication resultat;
-    // Every box and notice below runs the host's code, which may destroy the
-    // figure or put another in its slot: after each, the figure is looked up
-    // again by its identity, and a figure gone is left alone, its copy unused.
-    const commun::IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     detruitMenuFigure(f);
     // The registration goes before the copy: neither the copy nor the figure
     // keeps a list the plane library no longer knows.
@@ -98,17 +95,17 @@ ResultatApplication appliqueTexteFigure(TfigureVolfig& f, std::string_view texte
         resultat.ligneFautive = executeTexteAvecTests(f, texte, modeTexte);
         commandesDemarrageAutorisees = true;
     }
-    if (figurePerdue(identite)) return {};
+    if (suivie.perdue()) return {};
     resultat.applique = resultat.ligneFautive == 0;
     if (resultat.applique && demande && f.fenetre.fenetreDessin != nullptr) {
         resultat.applique = confirmeRemplacement();
-        if (figurePerdue(identite)) return {};
+        if (suivie.perdue()) return {};
     }
     if (resultat.applique)
         garde(f, *ancienne);
     else
         rends(f, *ancienne, demande);
-    if (!figurePerdue(identite) && f.variablesPartagees != nullptr) publieVariablesPartagees(f);
+    if (!suivie.perdue() && f.variablesPartagees != nullptr) publieVariablesPartagees(f);
     return resultat;
 }
 

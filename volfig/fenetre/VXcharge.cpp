@@ -91,9 +91,7 @@ void prepareFigureVierge(TfigureVolfig& f, std::optional<TtailleDessin> taille) 
 }
 
 std::uint16_t chargeFigure(TfigureVolfig& f, const Chaine255& nomFichier, std::optional<TtailleDessin> taille) {
-    // The template's boxes and the text's test lines run the host's code,
-    // which may take a filed figure away: the load then ends there.
-    const commun::IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     prepareFigureVierge(f, taille);
     Chaine255 titre;
     commun::nomSansCheminNiExtension(nomFichier, titre);
@@ -101,7 +99,7 @@ std::uint16_t chargeFigure(TfigureVolfig& f, const Chaine255& nomFichier, std::o
     f.cheminFichier = nomFichier;
     if (nomFichier.empty()) {
         executeModeleFiguresNouvelles(f);
-        if (figurePerdue(identite)) return 0;
+        if (suivie.perdue()) return 0;
         memoriseVueInitiale(f);
         f.modifiee = 0;
         return 0;
@@ -130,7 +128,7 @@ std::uint16_t chargeFigure(TfigureVolfig& f, const Chaine255& nomFichier, std::o
         ligne = executeTexteAvecTests(f, std::string_view(texte.data()), modeChargementFichier);
     }
     afficherErreurs = true;
-    if (figurePerdue(identite)) return resultatFichierIllisible;
+    if (suivie.perdue()) return resultatFichierIllisible;
     if (ligne != 0) {
         rendFigureVide(f);
         const auto longueurLue = static_cast<std::ptrdiff_t>(std::string_view(texte.data()).size());
@@ -157,10 +155,10 @@ TfigureVolfig* creeFigurePourFenetre(HWND fenetre, HWND hote, const Chaine255& n
     TfigureVolfig& f = placeFigure(numero, std::make_unique<TfigureVolfig>());
     f.fenetre.fenetreDessin = fenetre;
     f.numeroFigure = numero;
-    const commun::IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     // Read at the size the host window gives the figure once it is set.
     chargeFigure(f, nomFichier, tailleDessinDansFenetre(hote, true));
-    if (figurePerdue(identite)) return nullptr;
+    if (suivie.perdue()) return nullptr;
     f.modifiee = 0;
     if (!f.lignesGardees.empty()) demandeLignesDifferees(numero);
     return &f;

@@ -183,10 +183,7 @@ void TFenRaPour::changeDemande(const TfigureVolfig& f, TgenreDemande demande) {
 void TFenRaPour::accepte(bool doubleClic) {
     TfigureVolfig* f = figureDeNumero(numeroFigure_);
     if (f == nullptr) return;
-    // A box or notice of the command runs the host's code, which may destroy
-    // the figure (and this window with it) or put another in its slot:
-    // neither is touched after that.
-    const commun::IdentiteFigure identite = identiteFigure(*f);
+    const FigureSuivie suivie(*f);
     f->objetsChoisis.reset();
     for (int i : liste_.selection())
         if (i >= 0 && static_cast<std::size_t>(i) < lignes_.size() && lignes_[static_cast<std::size_t>(i)].objet != 0)
@@ -202,17 +199,17 @@ void TFenRaPour::accepte(bool doubleClic) {
     } else if (commandeDeSelection(commande_) && commande_ != commandeCopie) {
         appliqueCommandeSelection(*f);
     }
-    if (figurePerdue(identite)) return;
+    if (suivie.perdue()) return;
     repond(false, doubleClic);
 }
 
 void TFenRaPour::repond(bool annule, bool doubleClic) {
     const TfigureVolfig* f = figureDeNumero(numeroFigure_);
     if (f != nullptr && f->fenetre.fenetreHote != nullptr && !pourDialogue() && !annule) {
-        const commun::IdentiteFigure identite = identiteFigure(*f);
+        const FigureSuivie suivie(*f);
         previentHote(numeroFigure_, true);
         // The notice lets the host take the figure away, and this window with it.
-        if (figurePerdue(identite)) return;
+        if (suivie.perdue()) return;
     }
     if (pourDialogue()) {
         PostMessageA(reponse_, commun::messageReponseChoix, 0,

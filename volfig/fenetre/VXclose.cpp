@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "commun/AppelsBibliotheque.h"
 #include "commun/BaseType.h"
 #include "commun/Messages.h"
 #include "commun/GardeExport.h"
@@ -46,8 +47,9 @@ void libereFigure(std::unique_ptr<TfigureVolfig>& f) {
     // The pools, the work buffer, the texts and the kept lines go with it,
     // and so do the drag state (its cursors), the command dialog's record
     // and the prototype table, each with what it holds; the figure's annex
-    // window (its command dialog among them) was closed before.
-    f.reset();
+    // window (its command dialog among them) was closed before. All that
+    // goes once the calls under way, which may still hold it, have returned.
+    commun::libereApresAppels(std::move(f), [](const TfigureVolfig& g) { oublieEtatsFigure(g); });
 }
 
 }  // namespace volfig

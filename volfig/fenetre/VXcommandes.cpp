@@ -430,12 +430,10 @@ void executeCommande(TfigureVolfig& f, std::uint8_t n) {
 }
 
 void executeListeCommandes(TfigureVolfig& f, const std::vector<std::uint8_t>& liste) {
-    // A command's notice runs the host's code, which may destroy the figure
-    // or put another in its slot: the commands after it then do not run.
-    const commun::IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     const TsuiviNumeros suivi;
     for (std::uint8_t c : liste) {
-        if (figurePerdue(identite)) return;
+        if (suivie.perdue()) return;
         executeCommande(f, suivi(c));
     }
 }
@@ -461,9 +459,9 @@ bool avanceRepetition(TfigureVolfig& f, std::uint32_t t) {
     const std::vector<std::uint8_t> liste = parentsCommande(f, r);
     for (std::uint8_t c : liste)
         if (c != r && repetitionEnCours(f, c)) return true;
-    const commun::IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     executeListeCommandes(f, liste);
-    if (figurePerdue(identite)) return true;
+    if (suivie.perdue()) return true;
     const std::uint8_t ici = suivi(r);
     if (!estRepetition(f, ici)) return true;
     ecritValeur(f, ici, 3, valeur3(f, ici) + 1);
@@ -504,8 +502,8 @@ void FX_STDCALL VXExecuteCommande(std::int16_t numeroFigure, const char* nom) {
         if (n == 0) return;
         // As any command, it first ends the view's animated turn at its target.
         termineTourAnime(*f);
-        const commun::IdentiteFigure identite = identiteFigure(*f);
+        const FigureSuivie suivie(*f);
         executeCommande(*f, n);
-        if (!figurePerdue(identite)) appliqueDemandesFenetre(*f);
+        if (!suivie.perdue()) appliqueDemandesFenetre(*f);
     });
 }

@@ -62,7 +62,7 @@ void changeImageFond(TfigureVolfig& f, HBITMAP image) {
 // alone, when the host destroyed the figure from a box of the text or of
 // the picture.
 bool installeFigureHote(TfigureVolfig& f, const TVXFen& forme, const char* nomFichier, const char* texte) {
-    const commun::IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     f.fenetre.fenetreHote = forme.fenetreHoteForme;
     f.fenetre.fenetreFiche = forme.handle();
     if (!appliqueDemandesFenetre(f)) return false;
@@ -70,12 +70,12 @@ bool installeFigureHote(TfigureVolfig& f, const TVXFen& forme, const char* nomFi
     if (texte != nullptr && texte[0] != '\0') {
         if (const commun::TcodeLangue langue = langueDeEnteteFigure(texte); langue != 0) appliqueLangueVX(langue);
         appliqueTexteFigure(f, texte, false);
-        if (figurePerdue(identite)) return false;
+        if (suivie.perdue()) return false;
     } else if (nomFichier == nullptr || nomFichier[0] == '\0') {
         appliqueCommandeStyle(f.objets[1].style, commandeStyleVisible);
     }
     appliqueOptionsFenetre(f.numeroFigure);
-    if (figurePerdue(identite)) return false;
+    if (suivie.perdue()) return false;
     ajusteFigureAFenetre(f);
     return true;
 }

@@ -38,7 +38,7 @@ void poste(HWND fenetre, WPARAM commande) {
 
 // A request that runs the host's code more than once (commands repeated,
 // a movement told) stops as soon as the figure is gone.
-void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d, const commun::IdentiteFigure& identite) {
+void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d, const FigureSuivie& suivie) {
     switch (d.action) {
         case TactionFenetreVolfig::miseAJourMenus:
             miseAJourMenuFigure(f);
@@ -84,10 +84,10 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d, const commun::Id
             choisitMobile(f, f.objetClavier);
             break;
         case TactionFenetreVolfig::executeCommandesTouche:
-            for (int i = 0; i < d.fois && !figurePerdue(identite); ++i) executeCommandesTouche(f, d.touche);
+            for (int i = 0; i < d.fois && !suivie.perdue(); ++i) executeCommandesTouche(f, d.touche);
             break;
         case TactionFenetreVolfig::executeCommandes:
-            for (int i = 0; i < d.fois && !figurePerdue(identite); ++i) executeListeCommandes(f, d.objets);
+            for (int i = 0; i < d.fois && !suivie.perdue(); ++i) executeListeCommandes(f, d.objets);
             break;
         case TactionFenetreVolfig::tourneVueVersDirection:
             tourneVueVersDirection(f, d.fois, d.direction[0], d.direction[1], d.direction[2]);
@@ -133,7 +133,7 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d, const commun::Id
                 const std::uint8_t mobile = f.objetClavier;
                 f.objetClavier = d.objets[0];
                 signaleMouvementMobile(f, d.mouvement);
-                if (!figurePerdue(identite)) f.objetClavier = mobile;
+                if (!suivie.perdue()) f.objetClavier = mobile;
             }
             break;
     }
@@ -142,16 +142,16 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d, const commun::Id
 }  // namespace
 
 bool appliqueDemandesFenetre(TfigureVolfig& f) {
-    const commun::IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     // Taken out first: a request may run code that records new ones, which
     // wait for the next call.
     const std::vector<TdemandeFenetreVolfig> demandes = std::exchange(f.fenetre.etat.demandesFenetre, {});
     for (const TdemandeFenetreVolfig& d : demandes) {
-        applique(f, d, identite);
-        if (figurePerdue(identite)) return false;
+        applique(f, d, suivie);
+        if (suivie.perdue()) return false;
     }
     synchroniseVariablesPartagees(f);
-    return !figurePerdue(identite);
+    return !suivie.perdue();
 }
 
 }  // namespace volfig

@@ -156,9 +156,7 @@ bool interromptTour(const commun::TMessageFigure& m) {
 }  // namespace
 
 void traiteMessageFigure(TfigureVolfig& f, const commun::TMessageFigure& m) {
-    // A command's box or notice runs the host's code, which may take the
-    // figure away: its window requests then go with it.
-    const commun::IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     if (interromptTour(m)) termineTourAnime(f);
     if (f.noticeAffichee != 0 && !gardeNotice(m)) {
         f.noticeAffichee = 0;
@@ -182,7 +180,7 @@ void traiteMessageFigure(TfigureVolfig& f, const commun::TMessageFigure& m) {
             break;
         case WM_CHAR:
             recoitCaractere(f, m.wParam);
-            if (!figurePerdue(identite)) videMessagesEnAttente(f, WM_CHAR);
+            if (!suivie.perdue()) videMessagesEnAttente(f, WM_CHAR);
             break;
         case WM_COMMAND: executeCommandeMenu(f, static_cast<std::uint16_t>(m.wParam & 0xFFFF)); break;
         case WM_TIMER:
@@ -191,7 +189,7 @@ void traiteMessageFigure(TfigureVolfig& f, const commun::TMessageFigure& m) {
             poursuitTourAnime(f);
             if (m.wParam == timerTourAnime) break;
             tick(f, m.wParam);
-            if (!figurePerdue(identite)) videTicksFigure(f);
+            if (!suivie.perdue()) videTicksFigure(f);
             break;
         case WM_MOUSEMOVE: deplaceSouris(f, m); break;
         case WM_LBUTTONDOWN: enfonceBoutonGauche(f, m); break;
@@ -200,7 +198,7 @@ void traiteMessageFigure(TfigureVolfig& f, const commun::TMessageFigure& m) {
         case WM_RBUTTONUP: termineGlissement(f); break;
         default: break;
     }
-    if (!figurePerdue(identite)) appliqueDemandesFenetre(f);
+    if (!suivie.perdue()) appliqueDemandesFenetre(f);
 }
 
 bool recoitTouche(TfigureVolfig& f, std::uint32_t touche) {
@@ -486,11 +484,9 @@ bool commandeDuMenu(TfigureVolfig& f, std::uint16_t c) {
 }  // namespace
 
 bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
-    // A command's box or notice runs the host's code, which may destroy the
-    // figure or put another in its slot: the menu is then not the command's.
-    const commun::IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     const bool resultat = commandeDuMenu(f, c);
-    if (figurePerdue(identite)) return false;
+    if (suivie.perdue()) return false;
     if (rafraichitLeMenu(c)) miseAJourMenuFigure(f);
     return resultat;
 }
@@ -518,11 +514,9 @@ std::uint16_t appliqueCommandeSelection(TfigureVolfig& f) {
                 break;
             case 84: f.selectionTrace = choisis; break;
             case 92: {
-                // The refusal's box runs the host's code, which may take the
-                // figure away: nothing more is written into it then.
-                const commun::IdentiteFigure identite = identiteFigure(f);
+                const FigureSuivie suivie(f);
                 supprimeEnsembleObjets(f, choisis);
-                if (figurePerdue(identite)) return p;
+                if (suivie.perdue()) return p;
                 break;
             }
             case 96: case 97: bits(premierObjetUtilisateur, 16, p == 96); break;
@@ -607,7 +601,7 @@ extern "C" void FX_STDCALL VXMouseDown(std::int32_t numeroFigure, std::int32_t b
         volfig::TVXFen* forme = volfig::formeFigure(numeroFigure);
         if (f == nullptr || forme == nullptr) return;
         volfig::termineTourAnime(*f);
-        const commun::IdentiteFigure identite = volfig::identiteFigure(*f);
+        const volfig::FigureSuivie suivie(*f);
         commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
         // The command dialog and the styles palette wait for a click on an
         // object; under any other annex window the click only activates,
@@ -619,7 +613,7 @@ extern "C" void FX_STDCALL VXMouseDown(std::int32_t numeroFigure, std::int32_t b
                                          static_cast<std::int16_t>(std::lrint(x)), static_cast<std::int16_t>(std::lrint(y)), 0};
                 volfig::traiteMessageFigure(*f, m);
                 // The click's question lets the host take the figure, and its form, away.
-                if (volfig::figurePerdue(identite)) return;
+                if (suivie.perdue()) return;
             }
             commun::demandeAffichageAnnexe(*partage, forme->handle());
             return;

@@ -57,12 +57,10 @@ void appliqueLangueSiAutre(commun::TcodeLangue langue) {
 void lignesHoteFigure(std::int16_t n, const char* texte, bool redessine) {
     TfigureVolfig* f = figureDeNumero(n);
     if (f == nullptr || texte == nullptr) return;
-    // A test line's box or a request's notice runs the host's code, which
-    // may take the figure away: the run then ends there.
-    const commun::IdentiteFigure identite = identiteFigure(*f);
+    const FigureSuivie suivie(*f);
     const std::array<double, 3> rotations = f->rotations;
     const TresultatLignesHote r = executeLignesHoteAvecTests(*f, texte);
-    if (figurePerdue(identite) || !appliqueDemandesFenetre(*f)) return;
+    if (suivie.perdue() || !appliqueDemandesFenetre(*f)) return;
     // New rotations reach the figures that import them.
     if (f->rotations != rotations) propageVue(*f);
     if (r.arret) {

@@ -197,12 +197,12 @@ void TFenetreStyle::termine() {
     const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
     if (partage != nullptr && partage->rappelsEnChoix) fermeFenetreRappels();
     if (TfigureVolfig* f = figureDeNumero(numeroFigure_); f != nullptr) {
-        const commun::IdentiteFigure identite = identiteFigure(*f);
+        const FigureSuivie suivie(*f);
         f->derniereCommande = commandeStyles;
         previentHote(numeroFigure_, false);
         // The notice lets the host take the figure away, and this palette
         // with it.
-        if (figurePerdue(identite)) return;
+        if (suivie.perdue()) return;
     }
     if (commun::TtableDesVariablesPartagees* p = commun::tablePartagee(); p != nullptr)
         commun::demandeFermetureAnnexe(*p, handle());

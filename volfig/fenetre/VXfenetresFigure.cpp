@@ -53,11 +53,11 @@ void previentHote(int numeroFigure, bool secondAvis) {
     const TfigureVolfig* f = figureDeNumero(numeroFigure);
     if (f == nullptr || figureAutonome(*f) || enCreation(*f)) return;
     const HWND hote = f->fenetre.fenetreHote;
-    const commun::IdentiteFigure identite = identiteFigure(*f);
+    const FigureSuivie suivie(*f);
     SendMessageA(hote, WM_KEYUP, commun::avisFigureModifiee, 0);
     // The host may have destroyed the figure on the first notice (and put
     // another in its slot): the second is for the same figure, still there.
-    if (secondAvis && !figurePerdue(identite)) SendMessageA(hote, WM_KEYUP, commun::avisSecondAvis, 0);
+    if (secondAvis && !suivie.perdue()) SendMessageA(hote, WM_KEYUP, commun::avisSecondAvis, 0);
 }
 
 std::int32_t etendueFenetre(HDC dc) {

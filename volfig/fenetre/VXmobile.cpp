@@ -248,11 +248,10 @@ TensembleObjets fermetureMobile(TfigureVolfig& f) {
 }
 
 void signaleMouvementMobile(TfigureVolfig& f, int genre) {
-    // The host's handler of the notice may take the figure away.
-    const commun::IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     if (!figureAutonome(f) && !enCreation(f))
         SendMessageA(f.fenetre.fenetreHote, WM_KEYUP, avisMouvement + static_cast<WPARAM>(genre), f.objetClavier);
-    if (genre != mouvementSaisie && !figurePerdue(identite)) publieVariablesPartagees(f);
+    if (genre != mouvementSaisie && !suivie.perdue()) publieVariablesPartagees(f);
 }
 
 void publieVariablesPartagees(TfigureVolfig& f) {

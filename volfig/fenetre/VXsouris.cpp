@@ -607,11 +607,9 @@ void clicStyle(TfigureVolfig& f, commun::TtableDesVariablesPartagees& partage, c
             Chaine255 texte, titre;
             phraseDeNumero(11165, texte);
             phraseDeNumero(11308, titre);
-            // The question runs the host's code, which may destroy the figure
-            // or put another in its slot: the object asked about went with it.
-            const commun::IdentiteFigure identite = identiteFigure(f);
+            const FigureSuivie suivie(f);
             accepte = commun::questionAvecStyle(texte, titre, MB_YESNO | MB_TASKMODAL) == IDYES;
-            if (figurePerdue(identite)) return;
+            if (suivie.perdue()) return;
         }
         if (accepte) {
             appliqueCommandeStyle(o.style, code);

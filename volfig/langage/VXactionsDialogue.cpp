@@ -411,12 +411,9 @@ bool appliqueDialogue(TfigureVolfig& f) {
         return false;
     }
     const std::string texte = texteDefinitionDialogue(*d);
-    // The action's boxes run the host's code, which may destroy the figure
-    // or put another in its slot: the copy taken for it is then dropped,
-    // never put back into whatever the slot holds now.
-    const commun::IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     const bool reussi = action != nullptr ? action->action(f, texte) : creeDepuisDialogue(f, texte);
-    if (figurePerdue(identite)) {
+    if (suivie.perdue()) {
         if (sousCopie) libereSauvegardeFigure();
         return false;
     }

@@ -145,10 +145,9 @@ void lisTexteArgument(TfigureVolfig& f, TdemandeCreation& d, int genre, int x, i
         d.erreur = erreurDonneeManquante;
     } else {
         argumentMessage1 = texte;
-        // A name's question may take the figure, and its dialog with it, away.
-        const commun::IdentiteFigure identite = identiteFigure(f);
+        const FigureSuivie suivie(f);
         lisArgument(f, d, genre, x, y, z, texte);
-        if (figurePerdue(identite)) return;
+        if (suivie.perdue()) return;
     }
     compteArgumentDialogue(f, d.erreur);
 }
@@ -510,9 +509,8 @@ void etapesFinales(TfigureVolfig& f, TdemandeCreation& d) {
     }
     if (d.modele.genre == G::commande && d.mode == modeDialogue &&
         toucheDejaUtilisee(f, toucheObjet(d.modele), d.cible)) {
-        // The question's loop may take the figure away: refused then too.
-        const commun::IdentiteFigure identite = identiteFigure(f);
-        if (!confirmeGroupementTouche() || figurePerdue(identite)) {
+        const FigureSuivie suivie(f);
+        if (!confirmeGroupementTouche() || suivie.perdue()) {
             d.erreur = erreurRefusUtilisateur;
             return;
         }

@@ -133,17 +133,14 @@ void signaleResultatCreation(TnumeroPhrase& erreur, const Chaine80& nom, bool de
 // ------------------------------------------------------------ one object
 
 TnumeroPhrase creeOuRedefinitObjet(TfigureVolfig& f, TdemandeCreation& d) {
-    // The definition's questions and the result's box or question run the
-    // host's code, which may destroy the figure or put another in its slot:
-    // nothing is then done or undone in it.
-    const commun::IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     SauvegardeCreation avant(f, d.sauvegardePrise);
     d.sauvegardePrise = nullptr;
     const int nombreAvant = f.nombreObjets;
     d.uniteNecessaire = 0;
     d.uniteLue = 0;
     compileDefinitionObjet(f, d);
-    if (figurePerdue(identite)) {
+    if (suivie.perdue()) {
         d.erreur = erreurRefusee;
         return erreurRefusee;
     }
@@ -192,7 +189,7 @@ TnumeroPhrase creeOuRedefinitObjet(TfigureVolfig& f, TdemandeCreation& d) {
     } else if (d.erreur > 516) {
         signaleResultatCreation(d.erreur, d.nom, f.creationNonValidesPermise != 0);
     }
-    if (figurePerdue(identite)) {
+    if (suivie.perdue()) {
         d.erreur = erreurRefusee;
         return erreurRefusee;
     }
@@ -291,9 +288,9 @@ void modifieParametresPilotage(TfigureVolfig& f, TdemandeCreation& d) {
     const G genre = objetUtilisateur(f, n) ? f.objets[u8(n)].genre : G::aucun;
     if (d.erreur == 0) {
         d.definition = pas;
-        const commun::IdentiteFigure identite = identiteFigure(f);
+        const FigureSuivie suivie(f);
         compileDefinitionObjet(f, d);
-        if (figurePerdue(identite)) {
+        if (suivie.perdue()) {
             d.erreur = erreurRefusee;
             return;
         }
@@ -382,16 +379,16 @@ bool creeObjetDepuisTexte(TfigureVolfig& f, std::string_view texte, std::uint8_t
         return false;
     }
     d->definition = texte;
-    const commun::IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     SauvegardeCreation avant(f);
     // The request's first object is given back from this backup.
     d->sauvegardePrise = &avant;
     creeObjetSelonConstruction(f, *d);
     d->sauvegardePrise = nullptr;
     // A figure the host took away from a box of the creation is left alone.
-    if (figurePerdue(identite)) return false;
+    if (suivie.perdue()) return false;
     if (d->erreur == 0 && verifieNomsObjets(f) != 0) d->erreur = erreurRefusee;
-    if (figurePerdue(identite)) return false;
+    if (suivie.perdue()) return false;
     nom = d->nom.vue().substr(0, 10);
     creeNonValide = d->creeNonValide;
     if (d->erreur != 0) {
@@ -421,7 +418,7 @@ bool executeDemandeDialogue(TfigureVolfig& f, std::string_view texte) {
     }
     if (d->construction == commandePilotageClavier) d->cible = f.objetClavier;
     if (texte.size() > 255) d->erreur = erreurSyntaxe;
-    const commun::IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     SauvegardeCreation avant(f);
     if (d->erreur == 0) {
         d->definition = texte;
@@ -432,9 +429,9 @@ bool executeDemandeDialogue(TfigureVolfig& f, std::string_view texte) {
         signaleResultatCreation(d->erreur, d->nom, false);
     }
     TnumeroPhrase erreur = d->erreur;
-    if (erreur == 0 && !figurePerdue(identite)) erreur = verifieNomsObjets(f);
+    if (erreur == 0 && !suivie.perdue()) erreur = verifieNomsObjets(f);
     // A figure the host took away from a box of the creation is left alone.
-    if (figurePerdue(identite)) return false;
+    if (suivie.perdue()) return false;
     if (erreur != 0) {
         avant.restaure();
         if (dialogue != nullptr) {

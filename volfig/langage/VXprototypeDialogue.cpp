@@ -161,22 +161,20 @@ bool definitPrototypeDialogue(TfigureVolfig& f) {
         afficheErreurParNumero(erreurStructureSaturee);
         return false;
     }
-    // Every box runs the host's code, which may destroy the figure or put
-    // another in its slot: the figure is then left alone, its caller told.
-    const commun::IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     std::string bloc;
     const TnumeroPhrase erreur = ecritBloc(f, *dialogue, bloc);
-    if (figurePerdue(identite)) return false;
+    if (suivie.perdue()) return false;
     if (erreur != 0) {
         if (erreur != erreurRefusee) afficheErreurParNumero(erreur);
-        if (figurePerdue(identite)) return false;
+        if (suivie.perdue()) return false;
         if (tableCreee) liberePrototypes(f);
         return false;
     }
     std::size_t position = 0;
     int numeroLigne = 1;
     const int place = definitPrototype(*f.tablePrototypes, f, bloc, position, numeroLigne);
-    if (figurePerdue(identite)) return false;
+    if (suivie.perdue()) return false;
     if (place != 0) {
         // The pop-up menu already built lacks the new prototype: the next
         // showing builds it again.

@@ -439,12 +439,9 @@ bool lisPrototype(TprototypeFigure& p, std::string_view texte, std::size_t& posi
     initialiseFigureVide(*p.figureInterne);
     p.figureInterne->proprietaireExterne = p.proprietaireFigure;
     styleDernierObjetDonne = false;
-    // A faulty line's box runs the host's code, which may destroy the owner
-    // (and this prototype with its table) or put another figure in its slot:
-    // nothing here is touched after that.
-    const commun::IdentiteFigure identite = identiteFigure(*p.proprietaireFigure);
+    const FigureSuivie suivie(*p.proprietaireFigure);
     const int ligneBloc = executeTexteFigure(*p.figureInterne, bloc.substr(finPremiere - debutBloc), modeTexte);
-    if (figurePerdue(identite)) {
+    if (suivie.perdue()) {
         styleDernierObjetDonne = false;
         aSignaler = false;
         return false;
@@ -485,18 +482,16 @@ int definitPrototype(TtablePrototypes& table, TfigureVolfig& f, std::string_view
     auto& place = table.places[static_cast<std::size_t>(n)];
     place = std::make_unique<TprototypeFigure>();
     place->proprietaireFigure = &proprietaire(f);
-    // The table is the owner's: once a box let the host take the owner away,
-    // it is gone with it.
-    const commun::IdentiteFigure identite = identiteFigure(proprietaire(f));
+    const FigureSuivie suivie(proprietaire(f));
     TnumeroPhrase erreur = 0;
     bool aSignaler = true;
     int ligneAtteinte = numeroLigne;
     const bool lu = lisPrototype(*place, texte, position, erreur, aSignaler, numeroLigne, ligneAtteinte);
     numeroLigne = ligneAtteinte;
-    if (figurePerdue(identite)) return 0;
+    if (suivie.perdue()) return 0;
     if (lu) return n;
     if (aSignaler) afficheErreurParNumero(erreur);
-    if (figurePerdue(identite)) return 0;
+    if (suivie.perdue()) return 0;
     liberePrototype(table, n);
     return 0;
 }

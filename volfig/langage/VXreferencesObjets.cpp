@@ -212,13 +212,10 @@ int numeroObjetADefinir(const TfigureVolfig& f, G genre, std::string_view nom, T
         return n;
     }
     if (mode == modeDialogue) {
-        // The question's loop runs the host's code, which may destroy the
-        // figure or put another in its slot: the definition then stops as
-        // refused, and its callers find the figure gone.
-        const commun::IdentiteFigure identite = identiteFigure(f);
+        const FigureSuivie suivie(f);
         const std::string question =
             phraseAvecArguments(questionRedefinir, nomEcritObjet(f, static_cast<std::uint8_t>(n)).vue());
-        if (!questionOuiNon(question) || figurePerdue(identite)) erreur = erreurRefusUtilisateur;
+        if (!questionOuiNon(question) || suivie.perdue()) erreur = erreurRefusUtilisateur;
     }
     return n;
 }

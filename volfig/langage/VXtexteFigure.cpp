@@ -133,11 +133,9 @@ bool lisBlocPrototype(TfigureVolfig& f, Lignes& lignes) {
     if (tableCreee) creeTablePrototypes(p);
     std::size_t position = lignes.debutLigne();
     int numero = lignes.numero();
-    // The block's boxes run the host's code: an owner taken away stops the
-    // reading there, the figure and its table untouched.
-    const commun::IdentiteFigure identite = identiteFigure(p);
+    const FigureSuivie suivie(p);
     const bool lu = definitPrototype(*p.tablePrototypes, f, lignes.texte(), position, numero) != 0;
-    if (figurePerdue(identite)) return false;
+    if (suivie.perdue()) return false;
     if (lu) {
         lignes.reprend(position, numero);
     } else {

@@ -8,43 +8,20 @@ namespace volfig {
 // process ends, and no destructor runs after the library's own unload.
 TtableFiguresVX& tableDesFigures = *new TtableFiguresVX{};
 
-bool numeroFigureValide(int numero) {
-    return numero >= 1 && numero <= nombreMaxFigures && tableDesFigures[static_cast<std::size_t>(numero)] != nullptr;
+bool numeroFigureValide(std::int32_t numero) { return tableDesFigures.valide(numero); }
+
+TfigureVolfig* figureDeNumero(std::int32_t n) { return tableDesFigures.figure(n); }
+
+TfigureVolfig& placeFigure(std::int32_t n, std::unique_ptr<TfigureVolfig> f) {
+    return tableDesFigures.place(n, std::move(f));
 }
 
-TfigureVolfig* figureDeNumero(int numero) {
-    return numeroFigureValide(numero) ? tableDesFigures[static_cast<std::size_t>(numero)].get() : nullptr;
-}
+commun::IdentiteFigure identiteFigure(const TfigureVolfig& f) { return tableDesFigures.identite(f); }
 
-namespace {
+TfigureVolfig* figureDIdentite(const commun::IdentiteFigure& id) { return tableDesFigures.figureDIdentite(id); }
 
-commun::SeriesFigures<nombreMaxFigures> seriesFigures;
+bool figurePerdue(const commun::IdentiteFigure& id) { return tableDesFigures.perdue(id); }
 
-}  // namespace
-
-TfigureVolfig& placeFigure(int numero, std::unique_ptr<TfigureVolfig> f) {
-    TfigureVolfig& figure = *f;
-    seriesFigures.nouvelle(numero);
-    tableDesFigures[static_cast<std::size_t>(numero)] = std::move(f);
-    return figure;
-}
-
-commun::IdentiteFigure identiteFigure(const TfigureVolfig& f) {
-    // A prototype's inner figure lives and dies with the figure that owns it.
-    if (f.proprietaireExterne != nullptr && f.proprietaireExterne != &f) return identiteFigure(*f.proprietaireExterne);
-    return {f.numeroFigure, figureDeNumero(f.numeroFigure) == &f ? seriesFigures.serie(f.numeroFigure) : 0};
-}
-
-TfigureVolfig* figureDIdentite(const commun::IdentiteFigure& id) {
-    return id.serie != 0 && seriesFigures.serie(id.numero) == id.serie ? figureDeNumero(id.numero) : nullptr;
-}
-
-bool figurePerdue(const commun::IdentiteFigure& id) { return id.serie != 0 && figureDIdentite(id) == nullptr; }
-
-std::array<TfigureVolfig*, nombreMaxFigures> figuresDeLaTable() {
-    std::array<TfigureVolfig*, nombreMaxFigures> figures{};
-    for (int n = 1; n <= nombreMaxFigures; ++n) figures[static_cast<std::size_t>(n - 1)] = figureDeNumero(n);
-    return figures;
-}
+std::array<TfigureVolfig*, nombreMaxFigures> figuresDeLaTable() { return tableDesFigures.figures(); }
 
 }  // namespace volfig

@@ -5,6 +5,7 @@
 // owns the records. All slots are empty when the library
 // is loaded.
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "commun/BaseType.h"
@@ -13,16 +14,16 @@
 
 namespace volfig {
 
-using TtableFiguresVX = std::array<std::unique_ptr<TfigureVolfig>, nombreMaxFigures + 1>;
+using TtableFiguresVX = commun::TableFigures<TfigureVolfig, nombreMaxFigures, &TfigureVolfig::proprietaireExterne>;
 extern TtableFiguresVX& tableDesFigures;
 
 // The number lies in 1..64 and its slot holds a figure.
-bool numeroFigureValide(int numero);
-// The figure of that number; null when the number is not valid.
-TfigureVolfig* figureDeNumero(int numero);
-// Puts a new figure in slot numero (1..64), freeing the one there if any,
-// under a serial of its own; the figure placed.
-TfigureVolfig& placeFigure(int numero, std::unique_ptr<TfigureVolfig> f);
+bool numeroFigureValide(std::int32_t numero);
+// The figure of that number, null when the number names no living figure.
+TfigureVolfig* figureDeNumero(std::int32_t n);
+// Puts a new figure in slot n (1..64), freeing the one there if any, under
+// a serial of its own; the figure placed.
+TfigureVolfig& placeFigure(std::int32_t n, std::unique_ptr<TfigureVolfig> f);
 // The figure's number and, when its slot holds it, the slot's serial (0 otherwise);
 // a prototype's inner figure has the identity of the figure that owns it.
 commun::IdentiteFigure identiteFigure(const TfigureVolfig& f);
@@ -34,5 +35,11 @@ TfigureVolfig* figureDIdentite(const commun::IdentiteFigure& id);
 bool figurePerdue(const commun::IdentiteFigure& id);
 // The 64 slots in slot order (element i - 1 for figure i, null when free).
 std::array<TfigureVolfig*, nombreMaxFigures> figuresDeLaTable();
+
+// A space figure watched across a call out to the host (commun::SuiviFigure).
+class FigureSuivie : public commun::SuiviFigure<TtableFiguresVX> {
+public:
+    explicit FigureSuivie(const TfigureVolfig& f) : commun::SuiviFigure<TtableFiguresVX>(tableDesFigures, f) {}
+};
 
 }  // namespace volfig

@@ -9,7 +9,7 @@
 namespace volfig {
 
 TailleLectureTexte::TailleLectureTexte(TfigureVolfig& f)
-    : figure_(f), identite_(identiteFigure(f)), largeur_(f.fenetre.largeurFenetre), hauteur_(f.fenetre.hauteurFenetre) {
+    : figure_(f), suivie_(f), largeur_(f.fenetre.largeurFenetre), hauteur_(f.fenetre.hauteurFenetre) {
     if (largeur_ >= largeurFigureDefaut && hauteur_ >= hauteurFigureDefaut) return;
     f.fenetre.largeurFenetre = std::max(largeur_, largeurFigureDefaut);
     f.fenetre.hauteurFenetre = std::max(hauteur_, hauteurFigureDefaut);
@@ -17,7 +17,7 @@ TailleLectureTexte::TailleLectureTexte(TfigureVolfig& f)
 }
 
 TailleLectureTexte::~TailleLectureTexte() {
-    if (figurePerdue(identite_)) return;
+    if (suivie_.perdue()) return;
     TfigureVolfig& f = figure_;
     if (f.fenetre.largeurFenetre == largeur_ && f.fenetre.hauteurFenetre == hauteur_) return;
     f.fenetre.largeurFenetre = largeur_;

@@ -3,8 +3,8 @@
 // or given by the host, an undo snapshot): never smaller than a new figure's.
 #include <cstdint>
 
-#include "commun/IdentiteFigure.h"
 #include "volfig/modele/VXtype.h"
+#include "volfig/modele/VXtableFigures.h"
 
 namespace volfig {
 
@@ -30,7 +30,7 @@ public:
 
 private:
     TfigureVolfig& figure_;
-    commun::IdentiteFigure identite_;
+    FigureSuivie suivie_;
     std::int32_t largeur_, hauteur_;
 };
 

@@ -456,24 +456,21 @@ std::uint8_t testParNumero(int numeroFigure, const char* phrase) {
 }
 
 int executeTexteAvecTests(TfigureVolfig& f, std::string_view texte, std::uint8_t mode) {
-    // A test line's box runs the host's code, which may destroy the figure
-    // or put another in its slot: the reading then stops there, the figure
-    // left alone.
-    const commun::IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     TlecteurTexteFigure lecteur(f, texte, mode);
     while (lecteur.avance()) {
         testParTexte(f, lecteur.ligneTest().vue());
-        if (figurePerdue(identite)) return lectureInterrompue;
+        if (suivie.perdue()) return lectureInterrompue;
     }
     return lecteur.resultat();
 }
 
 TresultatLignesHote executeLignesHoteAvecTests(TfigureVolfig& f, const char* texte) {
-    const commun::IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     TlecteurLignesHote lecteur(f, texte);
     while (lecteur.avance()) {
         testParTexte(f, lecteur.ligneTest().vue());
-        if (figurePerdue(identite)) {
+        if (suivie.perdue()) {
             lecteur.abandonne();
             TresultatLignesHote r;
             r.arret = true;

@@ -154,6 +154,40 @@ TEST_F(SauvegardeTest, SauvegardesImbriquees) {
     EXPECT_TRUE(Etat(*t.f) == avant);
 }
 
+// A change's own backup, for its scope: each way out takes it off the stack,
+// the one below it kept whole; given back, the figure is as it was.
+TEST_F(SauvegardeTest, SauvegardeDUnePortee) {
+    const Etat avant(*t.f);
+    sauvegardeFigure(*t.f);  // a change waiting below, from a box's loop
+    {
+        SauvegardeFigure sauvegarde(*t.f);
+        EXPECT_EQ(nombreSauvegardesFigure(), 2);
+        ASSERT_NE(sauvegarde.avant(), nullptr);
+        EXPECT_EQ(sauvegarde.avant()->nombreObjets, t.f->nombreObjets);
+        ASSERT_TRUE(t.cree(132, "F"));
+    }  // left early: dropped, the figure as it stands
+    EXPECT_EQ(nombreSauvegardesFigure(), 1);
+    EXPECT_NE(t.numero("F"), 0);
+    {
+        SauvegardeFigure sauvegarde(*t.f);
+        ASSERT_TRUE(t.cree(132, "G"));
+        sauvegarde.restaure();
+        EXPECT_EQ(sauvegarde.avant(), nullptr);
+        EXPECT_EQ(nombreSauvegardesFigure(), 1);
+    }
+    EXPECT_EQ(t.numero("G"), 0);
+    EXPECT_NE(t.numero("F"), 0);
+    {
+        SauvegardeFigure sauvegarde(*t.f);
+        sauvegarde.libere();
+        sauvegarde.restaure();  // nothing left to give back
+        EXPECT_EQ(nombreSauvegardesFigure(), 1);
+    }
+    EXPECT_EQ(nombreSauvegardesFigure(), 1);
+    restaureFigure(*t.f);
+    EXPECT_TRUE(Etat(*t.f) == avant);
+}
+
 // The blocks of the living figure are not taken from the backup: its
 // prototypes, window part (windows, drawing block), dialog and work-cell
 // block stay its own, and the copy holds no window. The

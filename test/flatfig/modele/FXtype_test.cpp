@@ -13,6 +13,7 @@
 
 #include "flatfig/modele/FXconstructions.h"
 #include "commun/EnteteProgramme.h"
+#include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
 

@@ -238,4 +238,48 @@ TEST_F(BoitesHoteVX, FigureDetruiteOuRemplaceeDepuisLaQuestionDeLaFonctionParVal
     });
 }
 
+// Boxes and notices on paths that hold the figure across the host's code
+// with no look of their own: the record the work holds stays until the
+// host's call returns, so the work neither reaches freed memory nor writes
+// into the figure the host put in the slot.
+TEST_F(BoitesHoteVX, FigureDetruiteOuRemplaceeDepuisUneBoiteOuUnAvisSansControlePropre) {
+    constexpr WPARAM avisSaisie = 1048;
+    const auto lignes = EXPORT_DE(dll, VXExecuteLigneFig);
+    const auto traite = EXPORT_DE(dll, traiteMessageVXParNumero);
+    ASSERT_TRUE(lignes && traite);
+    // A under the press (the world origin, at the centre of the drawing at
+    // rotations 0), B driven by the keyboard.
+    tests::ExportsBoites saisie = x;
+    saisie.ancien = saisie.nouveau =
+        entete + "Rotations de Rxyz: verticale: 0 horizontale: 0 frontale: 0\r\n"
+                 "A point libre dans l'espace\r\n   Objet libre A, param\xE8tres: 0, 0, 0\r\n"
+                 "B point libre dans l'espace\r\n   Objet libre B, param\xE8tres: 0, 3, 0\r\n"
+                 "Objet libre actif au clavier: B\r\n";
+    const auto presseA = [&](std::int16_t n) {
+        RECT c{};
+        GetClientRect(hote.hwnd(), &c);
+        FXMessageFigure m{WM_LBUTTONDOWN, MK_LBUTTON, static_cast<std::int16_t>((c.right - 1) / 2),
+                          static_cast<std::int16_t>((c.bottom - 1) / 2), 0};
+        traite(n, &m);
+        m.message = WM_LBUTTONUP;
+        m.wParam = 0;
+        traite(n, &m);
+    };
+    const struct {
+        const char* nom;
+        const tests::ExportsBoites& exports;
+        const char* marque;  // a box holding it; null for the grab notice
+        std::function<void(std::int16_t)> appel;
+    } cas[] = {
+        // Two new names for the one name the host's line keeps (ZZ9 names nothing).
+        {"the rename sentence's box", x, "listes", [&](std::int16_t n) { lignes(n, "Renommer ZZ9: C"); }},
+        {"the grab notice of a press on a free point", saisie, nullptr, presseA},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        if (c.marque != nullptr) tests::verifieHoteDansUneBoite(hote.hwnd(), c.exports, c.marque, c.appel);
+        else tests::verifieHoteDansUnAvis(hote.hwnd(), c.exports, avisSaisie, c.appel);
+    }
+}
+
 }  // namespace

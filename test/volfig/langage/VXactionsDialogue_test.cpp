@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "commun/AppelsBibliotheque.h"
 #include "commun/baseProc.h"
 #include "test/support/InterfaceEnregistreuse.h"
 #include "test/volfig/langage/LangueEssai.h"
@@ -30,6 +31,7 @@
 #include "volfig/modele/VXprototype.h"
 #include "volfig/modele/VXsolides.h"
 #include "volfig/modele/VXstyleObjet.h"
+#include "volfig/modele/VXtableFigures.h"
 #include "volfig/modele/VXtype.h"
 #include "volfig/modele/VXvaleursObjets.h"
 
@@ -368,6 +370,39 @@ TEST_F(ActionsDialogue, Renommer) {
     EXPECT_EQ(volfig::executeTexteFigure(g, texte, 1), 0);
     EXPECT_EQ(volfig::nomObjet(g, volfig::chercheObjetParNomEcrit(g, "K")).vue(), "K");
     volfig::libereTablesFigure(g);
+}
+
+TEST_F(ActionsDialogue, RenommageDontLaBoiteLaisseLHoteRemplacerLaFigure) {
+    // From the box of a renaming refused (two names for one object), the host
+    // destroys the figure and creates one of its own in the slot, as the
+    // exports do it: the record the renaming holds stays until the call
+    // returns, its rollback lands there, and the host's figure keeps what it
+    // was given. Under the sanitizers a record freed at once stops the test.
+    constexpr int numero = 9;
+    TfigureVolfig& tenue = volfig::placeFigure(numero, std::move(f));
+    const std::string nomsTenue = tenue.texteNoms;
+    auto hote = std::make_unique<TfigureVolfig>();
+    volfig::initialiseFigureVide(*hote);
+    const std::string nomsHote = hote->texteNoms;
+    const int objetsHote = hote->nombreObjets;
+    TfigureVolfig* placee = nullptr;
+    ui.pendantBoite = [&](const tests::BoiteMontree&) {
+        if (placee != nullptr) return;
+        commun::libereApresAppels(std::move(volfig::tableDesFigures[numero]));
+        placee = &volfig::placeFigure(numero, std::move(hote));
+    };
+    {
+        const commun::AppelBibliotheque appel;
+        EXPECT_EQ(volfig::renommeObjetsSecurise(tenue, 1, "A B;C"), volfig::erreurNombresDifferents);
+        EXPECT_EQ(tenue.texteNoms, nomsTenue) << "rolled back into the record it held";
+    }
+    ASSERT_NE(placee, nullptr) << "the box showed";
+    EXPECT_EQ(volfig::figureDeNumero(numero), placee);
+    EXPECT_EQ(placee->texteNoms, nomsHote);
+    EXPECT_EQ(placee->nombreObjets, objetsHote);
+
+    ui.pendantBoite = nullptr;
+    f = std::move(volfig::tableDesFigures[numero]);  // the fixture's end frees it
 }
 
 TEST_F(ActionsDialogue, ObjetAModifier) {

@@ -1,0 +1,98 @@
+#include "commun/IdentiteFigure.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace commun {
+namespace {
+
+TEST(SeriesFigures, ChaqueFigurePlaceeAUneSerieQuAucuneNEutAvantElle) {
+    SeriesFigures<3> series;
+    for (int n : {-1, 0, 1, 3, 4}) EXPECT_EQ(series.serie(n), 0u) << n;
+    series.nouvelle(2);
+    series.nouvelle(1);
+    const std::uint64_t premiere = series.serie(2);
+    EXPECT_NE(premiere, 0u);
+    EXPECT_NE(series.serie(1), premiere);
+    // The same slot filled again: a serial no slot gave before.
+    series.nouvelle(2);
+    EXPECT_NE(series.serie(2), premiere);
+    EXPECT_NE(series.serie(2), series.serie(1));
+    // Numbers outside the slots change nothing.
+    series.nouvelle(0);
+    series.nouvelle(4);
+    EXPECT_EQ(series.serie(0), 0u);
+    EXPECT_EQ(series.serie(4), 0u);
+}
+
+struct Figure {
+    std::int32_t numeroFigure = 0;
+    Figure* proprietaire = nullptr;
+};
+
+using Table = TableFigures<Figure, 4, &Figure::proprietaire>;
+
+std::unique_ptr<Figure> figure(std::int32_t n) { return std::make_unique<Figure>(Figure{n}); }
+
+TEST(TableFigures, UneFigurePerdueLEstPourDeBonMemeSiSonEmplacementEstRempliDeNouveau) {
+    Table table;
+    Figure& a = table.place(2, figure(2));
+    EXPECT_TRUE(table.valide(2));
+    EXPECT_EQ(table.figure(2), &a);
+    for (int n : {-1, 0, 1, 3, 5}) EXPECT_EQ(table.figure(n), nullptr) << n;
+    const IdentiteFigure ia = table.identite(a);
+    EXPECT_EQ(ia.numero, 2);
+    EXPECT_EQ(table.figureDIdentite(ia), &a);
+    EXPECT_FALSE(table.perdue(ia));
+
+    // Destroyed: lost, the slot free.
+    std::unique_ptr<Figure> detruite = std::move(table[2]);
+    EXPECT_TRUE(table.perdue(ia));
+    EXPECT_EQ(table.figureDIdentite(ia), nullptr);
+    EXPECT_FALSE(table.valide(2));
+
+    // Another figure in the same slot, even at the same address: still lost.
+    *detruite = Figure{2};
+    Figure& b = table.place(2, std::move(detruite));
+    EXPECT_EQ(&b, &a);
+    EXPECT_TRUE(table.perdue(ia));
+    EXPECT_EQ(table.figureDIdentite(ia), nullptr);
+    const IdentiteFigure ib = table.identite(b);
+    EXPECT_FALSE(table.perdue(ib));
+    EXPECT_NE(ib.serie, ia.serie);
+
+    // A record outside the table (a copy, a trial) has serial 0: never lost,
+    // never found by identity.
+    const Figure copie{2};
+    const IdentiteFigure ic = table.identite(copie);
+    EXPECT_EQ(ic.serie, 0u);
+    EXPECT_FALSE(table.perdue(ic));
+    EXPECT_EQ(table.figureDIdentite(ic), nullptr);
+    EXPECT_FALSE(table.perdue(IdentiteFigure{}));
+
+    const auto liste = table.figures();
+    EXPECT_EQ(liste[1], &b);
+    EXPECT_EQ(liste[0], nullptr);
+    EXPECT_EQ(liste[3], nullptr);
+}
+
+TEST(TableFigures, LaFigureInterieureDUnPrototypeALIdentiteDeSonProprietaire) {
+    Table table;
+    Figure& proprietaire = table.place(3, figure(3));
+    Figure interieure{0, &proprietaire};
+    Figure soiMeme{3};
+    soiMeme.proprietaire = &soiMeme;  // a whole figure is its own owner
+    EXPECT_EQ(table.identite(interieure).serie, table.identite(proprietaire).serie);
+    EXPECT_EQ(table.identite(soiMeme).serie, 0u) << "not the record the slot holds";
+
+    const SuiviFigure<Table> suivie(table, interieure);
+    EXPECT_FALSE(suivie.perdue());
+    EXPECT_EQ(suivie.figure(), &proprietaire);
+    table[3].reset();
+    EXPECT_TRUE(suivie.perdue());
+    EXPECT_EQ(suivie.figure(), nullptr);
+}
+
+}  // namespace
+}  // namespace commun
