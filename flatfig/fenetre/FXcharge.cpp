@@ -121,7 +121,7 @@ std::uint16_t chargeFigure(TfigureFlatfig& f, const Chaine255& nomFichier, Ttail
     memoriseVueInitiale(f);
     if (!f.imageFond.empty()) chargeImageFond(f, false);
     // The picture's box, too, runs the host's code.
-    if (figurePerdue(identite)) return resultat;
+    if (suivie.perdue()) return resultat;
     publieVariablesPartagees(f);
     return resultat;
 }
@@ -212,10 +212,10 @@ std::int32_t FX_REGISTRE creeFigureFXPourFenetreExterne(HWND fenetre, const char
         TfigureFlatfig& figure = placeFigure(n, std::make_unique<TfigureFlatfig>());
         figure.fenetre.fenetreDessin = fenetre;
         figure.numeroFigure = n;
-        const IdentiteFigure identite = identiteFigure(figure);
+        const FigureSuivie suivie(figure);
         const Chaine255 nom(nomFichier != nullptr ? std::string_view(nomFichier) : std::string_view());
         chargeFigure(figure, nom, tailleDessinDansFenetre(fenetre, false));
-        if (figurePerdue(identite)) return 0;
+        if (suivie.perdue()) return 0;
         figure.fenetre.couleurFenetre = couleur;
         // A figure in its own window starts in the thick mode the last one was left in.
         if (const TtableDesVariablesPartagees* partage = tablePartagee();

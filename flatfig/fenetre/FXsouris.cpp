@@ -175,9 +175,9 @@ bool saisitPointLibre(TfigureFlatfig& f, const TMessageFigure& m) {
     // The host learns of the grab with the mobile as it still is. Its
     // handler may destroy the figure or put another in its slot: the grab
     // then ends there, and no mobile of the former figure lands in the new one.
-    const IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     signaleMouvementMobile(f, TcauseMouvement::saisieSouris);
-    if (figurePerdue(identite)) {
+    if (suivie.perdue()) {
         libereCapture();
         curseurFleche();
         etat.curseurPince = false;

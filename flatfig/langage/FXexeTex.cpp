@@ -396,7 +396,7 @@ void executeLignesDifferees(std::int32_t numeroFigure) {
     // A line's notice or box runs the host's code, which may destroy the
     // figure or put another in its slot: the lines left are the former
     // figure's, and run in no other.
-    const IdentiteFigure identite = identiteFigure(*f);
+    const FigureSuivie suivie(*f);
     std::string_view reste = lignes;
     while (!reste.empty()) {
         const std::size_t debut = reste.find_first_not_of(" \t\r\n");
@@ -411,10 +411,10 @@ void executeLignesDifferees(std::int32_t numeroFigure) {
         if (ligne.empty()) continue;
         // Kept lines are coded start-up lines: a test line is never one of them.
         const std::uint16_t reponse = executePhraseFigure(*f, Chaine255(ligne));
-        if (figurePerdue(identite)) return;
+        if (suivie.perdue()) return;
         if (reponse != 0) {
             montreLigneIncorrecte(ligne);
-            if (figurePerdue(identite)) return;
+            if (suivie.perdue()) return;
             break;
         }
     }

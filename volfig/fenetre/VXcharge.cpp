@@ -180,10 +180,10 @@ std::int32_t FX_REGISTRE creeFigureVXPourFenetreExterne(HWND fenetre, const char
         TfigureVolfig& f = placeFigure(n, std::make_unique<TfigureVolfig>());
         f.fenetre.fenetreDessin = fenetre;
         f.numeroFigure = n;
-        const commun::IdentiteFigure identite = identiteFigure(f);
+        const FigureSuivie suivie(f);
         const Chaine255 nom(nomFichier != nullptr ? std::string_view(nomFichier) : std::string_view());
         chargeFigure(f, nom, tailleDessinDansFenetre(fenetre, false));
-        if (figurePerdue(identite)) return 0;
+        if (suivie.perdue()) return 0;
         f.fenetre.couleurFenetre = couleur;
         if (const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
             partage != nullptr && partage->traitsEpaisNouvellesFigures)

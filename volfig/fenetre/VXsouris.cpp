@@ -442,10 +442,10 @@ bool saisitPointLibre(TfigureVolfig& f, TetatGlisse& g, std::int32_t x, std::int
     // The notice's handler may destroy the figure or put another in its
     // slot: the drag state went with the former figure, and neither its
     // mobile nor its capture reaches the new one.
-    const commun::IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     const HWND fenetre = fenetreDessin(f);
     signaleMouvementMobile(f, mouvementSaisie);
-    if (figurePerdue(identite)) {
+    if (suivie.perdue()) {
         if (fenetre != nullptr && GetCapture() == fenetre) ReleaseCapture();
         SetCursor(LoadCursorA(nullptr, IDC_ARROW));
         return true;
@@ -699,7 +699,7 @@ void deplaceSouris(TfigureVolfig& f, const commun::TMessageFigure& m) {
     if (etat == nullptr) return;
     // A step's notice (1032) runs the host's code, which may take the
     // figure away: the flag below is then not the new figure's.
-    const commun::IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     TetatGlisse& g = *etat;
     g.curseurX = m.x;
     g.curseurY = m.y;
@@ -722,7 +722,7 @@ void deplaceSouris(TfigureVolfig& f, const commun::TMessageFigure& m) {
             appliqueMouvement(f, g);
         }
     }
-    if (figurePerdue(identite)) return;
+    if (suivie.perdue()) return;
     f.modifiee = 1;
 }
 

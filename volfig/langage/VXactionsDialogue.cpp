@@ -527,9 +527,9 @@ TnumeroPhrase renommeObjetsSecurise(TfigureVolfig& f, std::uint8_t mode, std::st
     // The error's box runs the host's code, which may destroy the figure or
     // put another in its slot: the backup is then dropped, never put back
     // into whatever the slot holds now.
-    const commun::IdentiteFigure identite = identiteFigure(f);
+    const FigureSuivie suivie(f);
     const TnumeroPhrase erreur = renommeObjets(f, mode, texte);
-    if (figurePerdue(identite)) {
+    if (suivie.perdue()) {
         libereSauvegardeFigure();
         return erreur != 0 ? erreur : erreurRefusUtilisateur;
     }

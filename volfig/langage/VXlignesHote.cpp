@@ -99,7 +99,7 @@ struct TlecteurLignesHote::Lecture {
 };
 
 TlecteurLignesHote::TlecteurLignesHote(TfigureVolfig& f, const char* texte)
-    : figure_(f), identite_(identiteFigure(f)) {
+    : figure_(f), suivie_(f) {
     if (texte != nullptr) lecture_ = std::make_unique<Lecture>(f, texte);
 }
 
@@ -119,7 +119,7 @@ bool TlecteurLignesHote::avance() {
         r.reponse = executePhraseFigure(f, r.ligne, modeLignesHote);
         // A line's box (a rename's error) runs the host's code, which may
         // take the figure away: the run ends there, the figure left alone.
-        if (figurePerdue(identite_)) {
+        if (suivie_.perdue()) {
             abandonne();
             r.arret = true;
             return false;

@@ -9,7 +9,7 @@
 
 #include "commun/ChaineCourte.h"
 #include "commun/FXexecligCommun.h"
-#include "commun/IdentiteFigure.h"
+#include "volfig/modele/VXtableFigures.h"
 
 namespace volfig {
 
@@ -71,7 +71,7 @@ public:
 private:
     struct Lecture;
     TfigureVolfig& figure_;
-    const commun::IdentiteFigure identite_;
+    const FigureSuivie suivie_;
     std::unique_ptr<Lecture> lecture_;
     commun::Chaine255 ligneTest_;
     TresultatLignesHote resultat_;
