@@ -359,7 +359,18 @@ int32_t VOLFIG_REGISTRE VXfigureModifiee(int32_t numeroFigure);
  * painted with black (colour 1) and white exchanged on a black background,
  * unless its text gives its background colour; metafile pictures never are.
  * The byte takes effect at the figure's next paint (VXmetAjourFenetre), and
- * each paint leaves it as it found it. */
+ * each paint leaves it as it found it.
+ * The figure's timers are set on that window, and the figure acts on a tick
+ * only when the window's procedure hands it to traiteMessageVXParNumero:
+ * its clock's WM_TIMER 271 and, while the view's animated turn runs (a
+ * command that shows a plane from the front in n steps, VXExecuteCommande),
+ * WM_TIMER 273 at the figure's clock period. A window that hands neither
+ * on sees the turn stop after the two steps the call that started it made:
+ * the view stays there, a text read or saved meanwhile (VXTexteFigure,
+ * VXsauveFigure) holds that second step's view, and 273 goes on ticking at
+ * the window until a click, a key, a character or a menu command handed to
+ * the figure ends the turn at its target view, or the figure is
+ * destroyed. */
 int32_t VOLFIG_REGISTRE creeFigureVXPourFenetreExterne(HWND fenetre, const char* nomFichier, COLORREF couleur);
 /* Destroys figure n's record; the window VXCreeFigEtRenvoieNumero gave it
  * stays. */

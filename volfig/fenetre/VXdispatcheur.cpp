@@ -189,7 +189,7 @@ void traiteMessageFigure(TfigureVolfig& f, const commun::TMessageFigure& m) {
             // Any tick of the figure's window brings the turn's step when
             // due: the drain below may take the turn's own tick.
             poursuitTourAnime(f);
-            if (m.wParam == timerTourAnime) break;
+            if (m.wParam == commun::timerTourAnime) break;
             tick(f, m.wParam);
             if (!figurePerdue(identite)) videTicksFigure(f);
             break;
