@@ -28,6 +28,7 @@
 #include "volfig/fenetre/VXimagesFigure.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
 #include "volfig/fenetre/VXredessin.h"
+#include "volfig/fenetre/VXvue.h"
 #include "vcl/Controles.h"
 #include "vcl/DialogueCommande.h"
 #include "vcl/Gdi.h"
@@ -570,7 +571,10 @@ Tissue TFenDialogVX::valide() {
     const std::uint16_t commande = f->commandeCourante;
     // The action's boxes and the requests' notices run the host's code: a
     // figure it destroyed or replaced in the slot is no longer this dialog's
-    // (figure() no longer finds it).
+    // (figure() no longer finds it). The view's animated turn under way
+    // first ends at its target, as for a click: the action's undo snapshot
+    // holds the view the turn was bringing.
+    termineTourAnime(*f);
     const bool reussi = appliqueDialogue(*f);
     if (figure() == nullptr) return Tissue::refusee;
     // The window's part of what the action asked (repaint, menus, timers).

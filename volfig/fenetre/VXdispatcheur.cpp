@@ -496,6 +496,10 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
 }
 
 std::uint16_t appliqueCommandeSelection(TfigureVolfig& f) {
+    // The chooser's Ok is a command: the view's animated turn under way
+    // first ends at its target, as for a click, so that the undo snapshot
+    // holds the view the turn was bringing.
+    termineTourAnime(f);
     const std::uint16_t p = f.commandeEnCours;
     TensembleObjets choisis = f.objetsChoisis;
     for (int n = f.nombreObjets + 1; n < 256; ++n) choisis.reset(static_cast<std::size_t>(n));
