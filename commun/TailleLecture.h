@@ -61,8 +61,9 @@ void suitTailleDessin(const DessinFigure<Figure>& d, Figure& f, TtailleLecture n
 }
 
 // For its lifetime, the figure's drawing is the reading's, the view computed
-// for it: by default the figure's drawing, never below the minimum, so that
-// a window smaller than that cuts nothing the text says (the displays band,
+// for it: by default the drawing the figure's objects were placed for (its
+// own, or a larger one it had before), never below the minimum, so that a
+// window smaller than that cuts nothing the text says (the displays band,
 // the displays' places), which every later save would keep; an undo
 // snapshot gives the drawing it was stored with. Then the figure takes back
 // the drawing it had, the view and the objects bound to the window computed
@@ -72,7 +73,7 @@ void suitTailleDessin(const DessinFigure<Figure>& d, Figure& f, TtailleLecture n
 template <class Figure, const DessinFigure<Figure>& d>
 class LectureDansDessin {
 public:
-    explicit LectureDansDessin(Figure& f) : LectureDansDessin(f, d.dessin(f)) {}
+    explicit LectureDansDessin(Figure& f) : LectureDansDessin(f, tailleDesObjets(d, f)) {}
     LectureDansDessin(Figure& f, TtailleLecture taille)
         : figure_(f), identite_(d.identite(f)), avant_(d.dessin(f)), lecture_(englobe(taille, d.minimum)) {
         if (lecture_ != avant_) d.fixeDessin(f, lecture_);

@@ -16,8 +16,9 @@ extern bool lectureTexteEntier;
 
 // The figure's drawing as a whole-text reading sees it.
 extern const commun::DessinFigure<TfigureFlatfig> dessinFigure;
-// For its lifetime, the figure's drawing is the reading's: the figure's
-// drawing or the undo snapshot's, never below the default size
+// For its lifetime, the figure's drawing is the reading's: the one the
+// figure's objects were placed for or the undo snapshot's, never below the
+// default size
 // (commun::LectureDansDessin).
 using TailleLectureTexte = commun::LectureDansDessin<TfigureFlatfig, dessinFigure>;
 

@@ -23,8 +23,9 @@ extern commun::Chaine255 derniereLigneRefusee;
 
 // The figure's drawing (its window's size) as a whole-text reading sees it.
 extern const commun::DessinFigure<TfigureVolfig> dessinFigure;
-// For its lifetime, the figure's drawing is the reading's: the figure's
-// window or the undo snapshot's, never below the default size
+// For its lifetime, the figure's drawing is the reading's: the one the
+// figure's objects were placed for or the undo snapshot's, never below the
+// default size
 // (commun::LectureDansDessin).
 using TailleLectureTexte = commun::LectureDansDessin<TfigureVolfig, dessinFigure>;
 
