@@ -91,6 +91,9 @@ inline constexpr std::uint32_t timerHorloge = 271;
 // Set on each form at creation, period 400 ms; the plane engine drops its ticks.
 inline constexpr std::uint32_t timerSuiviHote = 272;
 inline constexpr std::uint32_t periodeSuiviHote = 400;
+// Space engine: the steps of the view's animated turn, set on the figure's
+// window while a turn runs (its period the figure's clock period).
+inline constexpr std::uint32_t timerTourAnime = 273;
 
 // One window event as the figure form hands it to the figure's dispatcher
 // (traiteMessageFXParNumero), and as a host may build it: the layout of a

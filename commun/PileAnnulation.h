@@ -9,7 +9,9 @@
 // record keeps the undo and redo flags) and hands in, with each call that may
 // evict, its figure table in slot order; writing a figure's text and
 // executing a snapshot into the emptied figure stay the engine's, passed in as
-// functions. Nothing here knows either figure record.
+// functions. A snapshot keeps, with its text, the drawing the figure's
+// objects were placed for, which the engine reads the text back at. Nothing
+// here knows either figure record.
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -19,6 +21,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "commun/TailleLecture.h"
 
 namespace commun {
 
@@ -48,6 +52,8 @@ public:
     // Snapshot i (1 the oldest .. nombre()) and its figure; null outside.
     const char* texte(int i) const { return dansPile(i) ? etats_[i].bloc.get() : nullptr; }
     const Figure* figure(int i) const { return dansPile(i) ? etats_[i].figure : nullptr; }
+    // The drawing snapshot i is read back at; none outside.
+    TtailleLecture taille(int i) const { return dansPile(i) ? etats_[i].taille : TtailleLecture{}; }
 
     int nombreEtatsFigure(const Figure& f) const {
         int n = 0;
@@ -110,11 +116,13 @@ public:
         f.*d_.retablissementPossible = false;
     }
 
-    // Appends the text as a snapshot of f, evicting first when the store is
-    // full and while no block can be had; forgets f's redo snapshot when
-    // asked. False, nothing stored, when there is no room or the text does
-    // not fit a block. The flags are the caller's.
-    bool empile(Figure& f, std::string_view texte, bool oublieRetablissementAvant, TableFigures table) {
+    // Appends the text as a snapshot of f, with the drawing it is to be read
+    // back at, evicting first when the store is full and while no block can
+    // be had; forgets f's redo snapshot when asked. False, nothing stored,
+    // when there is no room or the text does not fit a block. The flags are
+    // the caller's.
+    bool empile(Figure& f, std::string_view texte, bool oublieRetablissementAvant, TableFigures table,
+                TtailleLecture taille = {}) {
         if (texte.size() >= d_.tailleBloc) return false;
         if (nombre_ >= d_.capacite) libereUnEtat(f, table);
         std::unique_ptr<char[]> bloc(allouer());
@@ -127,13 +135,14 @@ public:
         std::memcpy(bloc.get(), texte.data(), texte.size());
         bloc[texte.size()] = '\0';
         ++nombre_;
-        etats_[nombre_] = Etat{std::move(bloc), &f};
+        etats_[nombre_] = Etat{std::move(bloc), &f, taille};
         return true;
     }
 
     // Undo of f: its newest snapshot, the redo snapshot dropped first, taken
-    // out after the figure's current text (ecritCourant: false when it has
-    // none to give) is pushed as the other side, then handed to restaure. The
+    // out after the figure's current text and drawing (ecritCourant(text,
+    // drawing): false when it has none to give) are pushed as the other side,
+    // then handed to restaure(text, drawing). The
     // redo flag tells whether that push succeeded; the undo flag whether
     // snapshots remain. False, nothing restored, when there is nothing to undo.
     template <class EcritCourant, class Restaure>
@@ -146,8 +155,9 @@ public:
             return false;
         }
         std::string texte;
-        const bool autreCote = sors(f, i, table, ecritCourant, texte);
-        restaure(texte);
+        TtailleLecture taille;
+        const bool autreCote = sors(f, i, table, ecritCourant, texte, taille);
+        restaure(texte, taille);
         f.*d_.retablissementPossible = autreCote;
         // The redo snapshot counts: an undo with nothing older then drops it.
         f.*d_.annulationPossible = nombreEtatsFigure(f) > 0;
@@ -162,8 +172,9 @@ public:
         f.*d_.retablissementPossible = false;
         if (i == 0) return false;
         std::string texte;
-        sors(f, i, table, ecritCourant, texte);
-        restaure(texte);
+        TtailleLecture taille;
+        sors(f, i, table, ecritCourant, texte, taille);
+        restaure(texte, taille);
         f.*d_.annulationPossible = nombreEtatsFigure(f) > 0;
         return true;
     }
@@ -172,6 +183,7 @@ private:
     struct Etat {
         std::unique_ptr<char[]> bloc;
         Figure* figure = nullptr;
+        TtailleLecture taille;
     };
 
     bool dansPile(int i) const { return i >= 1 && i <= nombre_; }
@@ -207,11 +219,15 @@ private:
     // first (while the entry still counts for the eviction, which spares it);
     // answers whether that push succeeded.
     template <class EcritCourant>
-    bool sors(Figure& f, int i, TableFigures table, EcritCourant& ecritCourant, std::string& texte) {
+    bool sors(Figure& f, int i, TableFigures table, EcritCourant& ecritCourant, std::string& texte,
+              TtailleLecture& taille) {
         texte = etats_[i].bloc.get();
+        taille = etats_[i].taille;
         enRestauration_ = etats_[i].bloc.get();
         std::string courant;
-        const bool autreCote = ecritCourant(courant) && empile(f, courant, false, table);
+        TtailleLecture tailleCourante;
+        const bool autreCote =
+            ecritCourant(courant, tailleCourante) && empile(f, courant, false, table, tailleCourante);
         retire(indexDuBloc(enRestauration_));
         enRestauration_ = nullptr;
         return autreCote;

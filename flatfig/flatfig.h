@@ -226,8 +226,13 @@ extern "C" {
  * displays' places are written back as read; a display placed beyond a small
  * window is drawn inside it. Every whole figure text is read so: a file, the
  * host's text (FXExecuterTexte, or a whole text given to
- * FXExecuteLigneFigEtRedessine), the figure-text editor's Apply, and undo
- * and redo, which so bring back exactly the figure they stored. A double
+ * FXExecuteLigneFigEtRedessine), the figure-text editor's Apply; in a
+ * living figure, in no less than the drawing its objects were placed for
+ * (the one its text was read in, or a larger window it had since), which a
+ * smaller window does not cut. Undo and redo read their text in the drawing
+ * the figure's objects were placed for when it was stored, never below
+ * 491 x 263: they bring back exactly the figure they stored, whatever the
+ * window did in between. A double
  * frame read from a whole figure text is kept as written (its fractions
  * within 0.01..0.99, its sides apart), so that a figure saved in a large
  * window opens whole in a small one; a frame line on its own (a host's line,

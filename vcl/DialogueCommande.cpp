@@ -1,6 +1,11 @@
 #include "vcl/DialogueCommande.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "commun/BaseType.h"
+#include "commun/ValeurProvisoire.h"
 
 namespace vcl {
 
@@ -68,6 +73,37 @@ void DialogueCommande::insereChoix(const std::vector<std::string>& noms, bool li
     if (remplace) e.fixeTexte("");
     insereTexteAuCurseur(texte);
     if (remplace && champCourant_ < nombreChamps()) changeChampCourant(champCourant_ + 1, true);
+}
+
+namespace {
+
+// Dialogs closed while their Ok ran, kept until it returned.
+std::vector<std::unique_ptr<DialogueCommande>>& fermeesPendantValidation() {
+    static std::vector<std::unique_ptr<DialogueCommande>> fermees;
+    return fermees;
+}
+
+}  // namespace
+
+void DialogueCommande::lache(std::unique_ptr<DialogueCommande> partante) {
+    if (partante == nullptr || !partante->enValidation_) return;
+    partante->fermeePendantValidation_ = true;
+    fermeesPendantValidation().push_back(std::move(partante));
+}
+
+void DialogueCommande::libereFermees() {
+    std::erase_if(fermeesPendantValidation(), [](const std::unique_ptr<DialogueCommande>& d) { return !d->enValidation_; });
+}
+
+void DialogueCommande::valideEtTermine() {
+    bool fini;
+    {
+        const ValeurProvisoire validation(enValidation_, true);
+        fini = valideCommande();
+    }
+    // Closed meanwhile (the host destroyed the figure from a box of the
+    // command): nothing more to end.
+    if (!fermeePendantValidation_ && fini) termine();
 }
 
 void DialogueCommande::termine() {

@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,17 @@ inline constexpr int idExpressionDialogueCommande = 11, idRappelsDialogueCommand
                      idPremiereListeDialogueCommande = 16, idSecondeListeDialogueCommande = 17;
 
 class DialogueCommande : public Fenetre {
+public:
+    // A dialog the program closes (another annex window, the figure's end)
+    // handed over: freed at once, unless its Ok is running, when the host's
+    // code, run from the command's boxes, closed it under that Ok: it is
+    // then kept, and ends nothing more once its Ok returns, until a later
+    // call of libereFermees.
+    static void lache(std::unique_ptr<DialogueCommande> partante);
+    // The dialogs kept whose Ok returned freed (at each opening or closing
+    // of a dialog).
+    static void libereFermees();
+
 protected:
     // The window of that class with its controls, the buttons captioned.
     bool creeDialogue(const char* classe, const std::string& ok, const std::string& aide, const std::string& annuler);
@@ -51,8 +63,12 @@ protected:
     virtual int nombreChamps() const = 0;
     virtual int longueurPermise(int champ) const = 0;
     virtual void changeChampCourant(int champ, bool focus) = 0;
-    // Ok or Enter in a field.
-    virtual void valideEtTermine() = 0;
+    // Ok or Enter in a field: the engine's validation, then the dialog ends
+    // when the command is done, unless the program closed it meanwhile.
+    void valideEtTermine();
+    // The engine's validation against its figure: true when the command is
+    // done and the dialog is to end.
+    virtual bool valideCommande() = 0;
     // Ends the dialog once (annule: cancelled): the engine lets go of its
     // figure's description (termineFigure), then the mother window is asked
     // to close the window.
@@ -83,6 +99,9 @@ protected:
 
 private:
     bool traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) final;
+
+    bool enValidation_ = false;
+    bool fermeePendantValidation_ = false;
 };
 
 }  // namespace vcl

@@ -264,8 +264,13 @@ void WINAPI FXExecuteLigneFig(int16_t numeroFigure, const char* texte);
  * read; a display placed beyond a small window is drawn inside it. Every
  * whole figure text is read so: a file, the host's text (VXExecuterTexte, or
  * a whole text given to VXExecuteLigneFigEtRedessine), the figure-text
- * editor's Apply, and undo and redo, which so bring back exactly the figure
- * they stored. A double frame read from a whole figure text is kept as
+ * editor's Apply; in a living figure, in no less than the drawing its
+ * objects were placed for (the one its text was read in, or a larger window
+ * it had since), which a smaller window does not cut. Undo and redo read
+ * their text in the drawing the figure's objects were placed for when it
+ * was stored, never below 491 x 263: they bring back exactly the figure they
+ * stored, whatever the window did in between. A
+ * double frame read from a whole figure text is kept as
  * written (its fractions within 0.01..0.99, its sides apart), so that a
  * figure saved in a large window opens whole in a small one; a frame line on
  * its own (a host's line, the direct-execution box) must leave the frame at
@@ -358,7 +363,18 @@ int32_t VOLFIG_REGISTRE VXfigureModifiee(int32_t numeroFigure);
  * painted with black (colour 1) and white exchanged on a black background,
  * unless its text gives its background colour; metafile pictures never are.
  * The byte takes effect at the figure's next paint (VXmetAjourFenetre), and
- * each paint leaves it as it found it. */
+ * each paint leaves it as it found it.
+ * The figure's timers are set on that window, and the figure acts on a tick
+ * only when the window's procedure hands it to traiteMessageVXParNumero:
+ * its clock's WM_TIMER 271 and, while the view's animated turn runs (a
+ * command that shows a plane from the front in n steps, VXExecuteCommande),
+ * WM_TIMER 273 at the figure's clock period. A window that hands neither
+ * on sees the turn stop after the two steps the call that started it made:
+ * the view stays there, a text read or saved meanwhile (VXTexteFigure,
+ * VXsauveFigure) holds that second step's view, and 273 goes on ticking at
+ * the window until a click, a key, a character or a menu command handed to
+ * the figure ends the turn at its target view, or the figure is
+ * destroyed. */
 int32_t VOLFIG_REGISTRE creeFigureVXPourFenetreExterne(HWND fenetre, const char* nomFichier, COLORREF couleur);
 /* Destroys figure n's record; the window VXCreeFigEtRenvoieNumero gave it
  * stays. */

@@ -79,10 +79,6 @@ public:
     // Layout of the figure's current command and show.
     void dispose();
     std::int32_t numeroFigure() const { return numeroFigure_; }
-    // While its Ok runs, a dialog closed by the program is not freed: the
-    // host's code run from the command's boxes may close it under that Ok.
-    bool enValidation() const { return enValidation_; }
-    void fermeePendantValidation() { fermeePendantValidation_ = true; }
     bool enchaine() const { return enchaine_; }
     void montre() const { ShowWindow(handle(), SW_SHOW); }
     void focaliseCourant() const { edits_[static_cast<std::size_t>(champCourant_)].focalise(); }
@@ -94,16 +90,7 @@ public:
 
 private:
     bool traiteAutre(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) override;
-    void valideEtTermine() override {
-        Tissue issue;
-        {
-            const ValeurProvisoire validation(enValidation_, true);
-            issue = valide();
-        }
-        // Closed meanwhile (the host destroyed the figure from a box of
-        // the command): nothing more to end.
-        if (!fermeePendantValidation_ && issue == Tissue::terminee) termine();
-    }
+    bool valideCommande() override { return valide() == Tissue::terminee; }
     bool fermetureParMere() const override {
         const TtableDesVariablesPartagees* partage = tablePartagee();
         return partage != nullptr && partage->fermetureAnnexeEnCours;
@@ -126,8 +113,6 @@ private:
     }
 
     std::int32_t numeroFigure_;
-    bool enValidation_ = false;
-    bool fermeePendantValidation_ = false;
     IdentiteFigure identite_;
     TdialogueCommande copie_;
     // A prototype's help, copied at layout: the prototype may go with its
@@ -138,17 +123,6 @@ private:
     bool enchaine_ = false;
     vcl::BoutonPoussoir boutonNote_;
 };
-
-// Dialogs closed while their Ok ran, kept until it returned; freed at the
-// next opening or closing of a dialog.
-std::vector<std::unique_ptr<TFenDialog>>& fermeesPendantValidation() {
-    static std::vector<std::unique_ptr<TFenDialog>> fermees;
-    return fermees;
-}
-
-void libereFermees() {
-    std::erase_if(fermeesPendantValidation(), [](const std::unique_ptr<TFenDialog>& d) { return !d->enValidation(); });
-}
 
 std::unique_ptr<TFenDialog>& instance() {
     static std::unique_ptr<TFenDialog> fenetre;
@@ -612,7 +586,7 @@ void ouvreDialogueCommande(std::int32_t numeroFigure, std::int32_t commande) {
 }
 
 void fermeDialogue() {
-    libereFermees();
+    vcl::DialogueCommande::libereFermees();
     std::unique_ptr<TFenDialog>& fenetre = instance();
     if (fenetre == nullptr) return;
     // Taken out first: the window's own messages while it goes find no instance.
@@ -631,10 +605,7 @@ void fermeDialogue() {
                 PostMessageA(dessin, WM_COMMAND, commandeFonctionParValeurs, 0);
         repeintSelonMode(*f);
     }
-    if (partante->enValidation()) {
-        partante->fermeePendantValidation();
-        fermeesPendantValidation().push_back(std::move(partante));
-    }
+    vcl::DialogueCommande::lache(std::move(partante));
 }
 
 void remontreDialogue() {

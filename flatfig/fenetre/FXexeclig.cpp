@@ -12,7 +12,7 @@
 #include "flatfig/catalogues/FXerreurs.h"
 #include "flatfig/langage/FXexeTex.h"
 #include "flatfig/langage/FXfrigo.h"
-#include "flatfig/langage/FXlectureEntiere.h"
+#include "flatfig/langage/FXlectureTexte.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "commun/BaseType.h"
 #include "flatfig/modele/FXarbreMenus.h"

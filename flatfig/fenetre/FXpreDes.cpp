@@ -6,6 +6,7 @@
 
 #include "flatfig/formule/DesExp.h"
 #include "flatfig/formule/desText.h"
+#include "flatfig/langage/FXlectureTexte.h"
 #include "commun/FXBasCal.h"
 #include "flatfig/modele/FXcalculObjet.h"
 #include "flatfig/modele/FXstyleObjet.h"
@@ -201,6 +202,9 @@ bool metAjourTailleFenetre(TfigureFlatfig& f) {
     f.fenetre.hauteurPrecedente = f.hauteurDessin;
     f.fenetre.uniteBasePrecedente = f.uniteBase;
     if (w <= 0 || h <= 0 || (w == f.largeurDessin && h == f.hauteurDessin)) return false;
+    // A smaller window cuts nothing the objects hold: an undo reads its
+    // snapshot in the drawing they were placed for.
+    commun::suitTailleDessin(dessinFigure, f, {w, h});
     f.largeurDessin = w;
     f.hauteurDessin = h;
     calculeTransformationEcran(f);

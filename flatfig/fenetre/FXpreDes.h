@@ -15,7 +15,7 @@
 #include "flatfig/ecran/FXdessinsObjets.h"
 #include "flatfig/ecran/FXmiseEnPage.h"
 #include "flatfig/fenetre/FXDesFig.h"
-#include "flatfig/langage/FXlectureEntiere.h"
+#include "flatfig/modele/FXtype.h"
 #include "vcl/Gdi.h"
 
 namespace flatfig {

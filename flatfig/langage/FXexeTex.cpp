@@ -22,7 +22,7 @@
 #include "commun/GardeExport.h"
 #include "commun/baseProc.h"
 #include "commun/ValeurProvisoire.h"
-#include "flatfig/langage/FXlectureEntiere.h"
+#include "flatfig/langage/FXlectureTexte.h"
 #include "flatfig/modele/FXtableFigures.h"
 
 namespace flatfig {
@@ -425,8 +425,8 @@ int verifieTexteFigure(const char* texte) {
     if (texte == nullptr) return 0;
     const ValeurProvisoire silence(messagesSupprimes, true);
     auto essai = std::make_unique<TfigureFlatfig>();
-    essai->largeurDessin = largeurFigurePrototype;
-    essai->hauteurDessin = hauteurFigurePrototype;
+    essai->largeurDessin = largeurFigureDefaut;
+    essai->hauteurDessin = hauteurFigureDefaut;
     initialiseFigureVide(*essai);
     essai->numeroFigure = 0;
     std::vector<char> copie(tailleTamponTexte, '\0');

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "flatfig/langage/FXexeTex.h"
-#include "flatfig/langage/FXlectureEntiere.h"
+#include "flatfig/langage/FXlectureTexte.h"
 #include "flatfig/langage/FXmodele.h"
 #include "flatfig/langage/FXtexFig.h"
 #include "commun/BaseType.h"
@@ -221,28 +221,33 @@ bool texteInstantane(const TfigureFlatfig& figure, const TfigureFlatfig& source,
     return texte.size() < tailleBlocEtat;
 }
 
-bool empile(TfigureFlatfig& f, const std::string& texte, bool oublieRetablissement) {
+bool empile(TfigureFlatfig& f, const std::string& texte, bool oublieRetablissement, TtailleLecture taille) {
     const auto table = figuresDeLaTable();
-    return pile.empile(f, texte, oublieRetablissement, table);
+    return pile.empile(f, texte, oublieRetablissement, table, taille);
 }
 
-// The figure's own current text, the other side of an undo or a redo.
+// The figure's own current text, the other side of an undo or a redo, and
+// the drawing its objects were placed for.
 auto texteCourant(TfigureFlatfig& f) {
-    return [&f](std::string& texte) { return texteInstantane(f, f, texte); };
+    return [&f](std::string& texte, TtailleLecture& taille) {
+        taille = commun::tailleDesObjets(dessinFigure, f);
+        return texteInstantane(f, f, texte);
+    };
 }
 
 // Executes a snapshot's text into the emptied figure. The clock (running or
 // not), the big-characters start flag and the thick-lines switch are the
 // figure's, not the text's; the clock's period is the text's (the window
 // layer sets its timer and the view again once the undo returns).
-void restaureEtat(TfigureFlatfig& f, std::string& texte) {
+void restaureEtat(TfigureFlatfig& f, std::string& texte, TtailleLecture tailleEtat) {
     const bool grosCaracteres = f.demarrerGrosCaracteres;
     const bool epais = f.traitsEpais;
     const bool horloge = f.fenetre.horlogeActive;
     {
-        // Read at the size the snapshot's figure was created at, so that it
-        // comes back as it was stored, whatever the window's size.
-        const TailleLectureTexte taille(f);
+        // Read in the drawing the snapshot's objects were placed for, so
+        // that it comes back as it was stored, whatever the window did
+        // since.
+        const TailleLectureTexte taille(f, tailleEtat);
         reinitialiseFigure(f);
         // Start-up commands become deferred lines and live commands do not
         // run, as when a file is installed.
@@ -268,7 +273,9 @@ TinstantaneFigure instantaneFigure(TfigureFlatfig& figure, const TfigureFlatfig&
     std::string texte;
     TinstantaneFigure resultat = TinstantaneFigure::tropLong;
     if (texteInstantane(figure, source, texte))
-        resultat = empile(figure, texte, true) ? TinstantaneFigure::pris : TinstantaneFigure::sansPlace;
+        resultat = empile(figure, texte, true, tailleInstantane(dessinFigure, figure, source))
+                       ? TinstantaneFigure::pris
+                       : TinstantaneFigure::sansPlace;
     const bool stocke = resultat == TinstantaneFigure::pris;
     // No undo point for this change, and a redo would now skip it.
     if (!stocke) pile.oublieRetablissement(figure);
@@ -284,7 +291,8 @@ bool memoriseEtatFigure(TfigureFlatfig& figure, const TfigureFlatfig& source) {
 
 bool annuleDerniereAction(TfigureFlatfig& f) {
     const auto table = figuresDeLaTable();
-    if (!pile.annule(f, table, texteCourant(f), [&f](std::string& texte) { restaureEtat(f, texte); }))
+    if (!pile.annule(f, table, texteCourant(f),
+                     [&f](std::string& texte, TtailleLecture taille) { restaureEtat(f, texte, taille); }))
         return false;
     f.figureModifiee = true;
     previentHote(f.numeroFigure, true);
@@ -293,9 +301,9 @@ bool annuleDerniereAction(TfigureFlatfig& f) {
 
 bool refaitAction(TfigureFlatfig& f) {
     const auto table = figuresDeLaTable();
-    const auto restaure = [&f](std::string& texte) {
+    const auto restaure = [&f](std::string& texte, TtailleLecture taille) {
         if (f.prototypes) liberePrototypes(f);
-        restaureEtat(f, texte);
+        restaureEtat(f, texte, taille);
     };
     if (!pile.refait(f, table, texteCourant(f), restaure)) return false;
     f.figureModifiee = true;

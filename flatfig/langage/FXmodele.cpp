@@ -418,8 +418,8 @@ bool litPrototype(TprototypeFigure& p, const char*& curseur, TnumeroPhrase& erre
     // 4. The block's sentences, executed into the private figure; the
     // interface line ends that reading and leaves the rest as its comment.
     p.figure = std::make_unique<TfigureFlatfig>();
-    p.figure->largeurDessin = largeurFigurePrototype;
-    p.figure->hauteurDessin = hauteurFigurePrototype;
+    p.figure->largeurDessin = largeurFigureDefaut;
+    p.figure->hauteurDessin = hauteurFigureDefaut;
     initialiseFigureVide(*p.figure);
     p.figure->figureDesPrototypes = proprietaire;
     oublieDessinsDernierObjet();

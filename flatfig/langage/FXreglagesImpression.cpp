@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "commun/BornesReglages.h"
-#include "flatfig/langage/FXlectureEntiere.h"
+#include "flatfig/langage/FXlectureTexte.h"
 #include "flatfig/langage/FXreglagesGestionnaires.h"
 #include "flatfig/langage/FXreferencesObjets.h"
 #include "flatfig/langage/FXservicesExpression.h"

@@ -25,8 +25,6 @@ inline constexpr int nombreMaxDonneesPrototype = nombreMaxAntecedentsPrototype;
 inline constexpr int nombreInvitesPrototype = nombreMaxDonneesPrototype + 1;
 inline constexpr int nombreMaxVariablesMuettes = 3;
 inline constexpr std::size_t longueurMaxTextePrototype = 4999;
-inline constexpr std::int32_t largeurFigurePrototype = 491;
-inline constexpr std::int32_t hauteurFigurePrototype = 263;
 
 // A drawing-particularities line read for the last object of a block, kept
 // apart from the language it was read in: its sentence (2003, 2377 or
@@ -73,7 +71,7 @@ struct TprototypeFigure {
     std::uint8_t premierConstruit = 0;  // L + 9
     TensembleObjets donneesEtResultat;
     Chaine255 groupesCodes;  // object codes of the pattern, point runs together, groups split by ";"
-    std::unique_ptr<TfigureFlatfig> figure;  // the private figure, 491 x 263
+    std::unique_ptr<TfigureFlatfig> figure;  // the private figure, at the default drawing size
     std::string texte;                       // the whole block
     bool styleDernierObjet = false;          // the last object had a drawing-particularities line
     std::vector<TligneDessinLue> dessinsDernierObjet;  // those lines, written back as they were read

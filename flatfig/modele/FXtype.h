@@ -20,6 +20,7 @@
 #include "flatfig/modele/FXobjet.h"
 #include "commun/Plateforme.h"
 #include "commun/Possessions.h"
+#include "commun/TailleLecture.h"
 #include "commun/baseProc.h"
 
 namespace flatfig {
@@ -194,6 +195,12 @@ struct TfenetreFigure {
 // TfenetreFigure replaces it.
 using TpartieFenetre = PartieNonCopiee<TfenetreFigure>;
 
+// A new figure's drawing size until the window it draws into gives it its
+// own, and a prototype's private figure's: a whole figure text is never read
+// in a smaller drawing.
+inline constexpr std::int32_t largeurFigureDefaut = 491;
+inline constexpr std::int32_t hauteurFigureDefaut = 263;
+
 struct TfigureFlatfig {
     std::uint8_t nombreObjets = 0;
     std::uint16_t valeursUtilisees = 0;
@@ -226,6 +233,10 @@ struct TfigureFlatfig {
     bool modeTrace = false, modeTraceALaDemande = false;
     bool figureModifiee = false;
     std::int32_t largeurDessin = 0, hauteurDessin = 0;
+    // The drawing the objects were placed for, when larger than the drawing:
+    // the one the text was last read in, grown with each larger drawing
+    // since (flatfig/langage/FXlectureTexte.h); none after a reset.
+    commun::TtailleLecture tailleObjets;
     std::uint8_t objetPiloteClavier = 0;
     // What each arrow code 2..5 does to the mobile (FXmobile.h); 0 and 1 unused.
     std::array<std::uint8_t, 6> carteFleches{};

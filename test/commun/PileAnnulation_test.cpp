@@ -16,6 +16,7 @@ namespace {
 
 struct FigureEssai {
     std::string texte;
+    TtailleLecture taille;  // the drawing its text is read at
     bool annulable = false;
     bool retablissable = false;
 };
@@ -35,20 +36,32 @@ struct Figures {
 
 // A change of the figure, with its undo point, as an engine makes one.
 bool change(PileAnnulation<FigureEssai>& pile, Figures& t, FigureEssai& g, const std::string& nouveau) {
-    const bool pris = pile.empile(g, g.texte, true, t.table);
+    const bool pris = pile.empile(g, g.texte, true, t.table, g.taille);
     g.annulable = pris || pile.nombreEtatsFigure(g) > 0;
     g.texte = nouveau;
     return pris;
 }
 
+auto ecritCourant(FigureEssai& g) {
+    return [&g](std::string& s, TtailleLecture& taille) {
+        s = g.texte;
+        taille = g.taille;
+        return true;
+    };
+}
+auto restaure(FigureEssai& g) {
+    return [&g](const std::string& s, TtailleLecture taille) {
+        g.texte = s;
+        g.taille = taille;
+    };
+}
+
 bool annule(PileAnnulation<FigureEssai>& pile, Figures& t, FigureEssai& g) {
-    return pile.annule(
-        g, t.table, [&g](std::string& s) { s = g.texte; return true; }, [&g](std::string& s) { g.texte = s; });
+    return pile.annule(g, t.table, ecritCourant(g), restaure(g));
 }
 
 bool refait(PileAnnulation<FigureEssai>& pile, Figures& t, FigureEssai& g) {
-    return pile.refait(
-        g, t.table, [&g](std::string& s) { s = g.texte; return true; }, [&g](std::string& s) { g.texte = s; });
+    return pile.refait(g, t.table, ecritCourant(g), restaure(g));
 }
 
 TEST(PileAnnulationCommune, RegleDEvictionSelonLaCapacite) {
@@ -160,6 +173,27 @@ TEST(PileAnnulationCommune, AnnulerRetablirEtOublier) {
     pile.oublieFigure(b);
     EXPECT_EQ(pile.nombreEtatsFigure(b), 0);
     EXPECT_EQ(pile.nombre(), pile.nombreEtatsFigure(a));
+}
+
+// Each snapshot comes back with the drawing it was pushed with, the other
+// side of an undo with the figure's drawing at the undo, whatever the figure
+// holds meanwhile.
+TEST(PileAnnulationCommune, LeDessinSuitSonInstantane) {
+    PileAnnulation<FigureEssai> pile(espace);
+    Figures t;
+    FigureEssai& a = t.f[0];
+    a.taille = {1000, 700};
+    change(pile, t, a, "a2");
+    EXPECT_EQ(pile.taille(1), (TtailleLecture{1000, 700}));
+    a.taille = {300, 150};
+    ASSERT_TRUE(annule(pile, t, a));
+    EXPECT_EQ(a.texte, "");
+    EXPECT_EQ(a.taille, (TtailleLecture{1000, 700}));
+    a.taille = {10, 10};
+    ASSERT_TRUE(refait(pile, t, a));
+    EXPECT_EQ(a.texte, "a2");
+    EXPECT_EQ(a.taille, (TtailleLecture{300, 150}));
+    EXPECT_EQ(pile.taille(2), TtailleLecture{}) << "no snapshot 2";
 }
 
 TEST(PileAnnulationCommune, AnnulerDansUnePilePleineGardeLEtatRestaure) {

@@ -2,7 +2,8 @@
 // says, and a figure the host changes while another is being created
 // behaves as at any other time.
 // Read again whole (undo, redo, the editor's Apply, the host's text), a
-// figure stays the one read, whatever the window; a double frame saved in a
+// figure stays the one read, whatever the window, and undo and redo bring
+// back what they stored whatever the window did since; a double frame saved in a
 // large window is kept in a small one.
 #include <gtest/gtest.h>
 
@@ -54,6 +55,12 @@ TEST_F(CreationFigures, AutreFigureChangeePendantUneCreation) {
 
 TEST_F(CreationFigures, RelueEntiereLaFigureResteCelleQuiAEteLue) {
     tests::verifieRelecturesDansFenetres(x, r, "Figure Flatfig");
+}
+
+TEST_F(CreationFigures, AnnulerApresRedimensionnementRendLaFigureStockee) {
+    const decltype(&FXSize) taille = EXPORT_DE(dll, FXSize);
+    ASSERT_TRUE(taille);
+    tests::verifieAnnulationApresRedimensionnement(x, r, [&](std::int16_t n) { taille(n, 0); }, "Figure Flatfig");
 }
 
 TEST_F(CreationFigures, DoubleCadreGardeALaRelecture) {

@@ -163,6 +163,75 @@ void verifieRelecturesDansFenetres(const ExportsCreation& x, const ExportsRelect
     }
 }
 
+void verifieAnnulationApresRedimensionnement(const ExportsCreation& x, const ExportsRelecture& r,
+                                             const std::function<void(std::int16_t)>& taille, const char* entete) {
+    const struct {
+        FenetreEtBandeau premiere;
+        int largeur, hauteur;  // the window's second size
+    } cas[] = {
+        {{1000, 700, 442, 800}, 300, 150},
+        {{1000, 700, 442, 800}, 1200, 900},
+        {{300, 150, 200, 400}, 1000, 700},
+    };
+    const auto redimensionne = [&](HWND fenetre, std::int16_t n, int largeur, int hauteur) {
+        SetWindowPos(fenetre, nullptr, 0, 0, largeur, hauteur, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        taille(n);
+    };
+    for (const auto& c : cas) {
+        // The host's new text before the resize, or after it.
+        for (const bool changeAvant : {true, false}) {
+            SCOPED_TRACE(c.premiere.trace() + ", then " + std::to_string(c.largeur) + " x " +
+                         std::to_string(c.hauteur) + (changeAvant ? ", changed before" : ", changed after"));
+            const FigureBandeau figure(entete, c.premiere);
+            const std::string change = figure.texte + "u affichage du texte: autre\r\n";
+            RepondeurBoites boites(IDOK, 3);
+            // The same figure, unchanged, through the same sizes: the picture
+            // an undo must give.
+            const FenetreExacte fenetreTemoin(c.premiere.largeur, c.premiere.hauteur);
+            const std::int16_t temoin = x.cree(fenetreTemoin.hwnd(), nullptr, figure.texte.c_str());
+            ASSERT_NE(temoin, 0);
+            redimensionne(fenetreTemoin.hwnd(), temoin, c.largeur, c.hauteur);
+            const ImageFigure attendue(x, temoin, c.largeur, c.hauteur);
+
+            const FenetreExacte fenetre(c.premiere.largeur, c.premiere.hauteur);
+            const std::int16_t n = x.cree(fenetre.hwnd(), nullptr, figure.texte.c_str());
+            ASSERT_NE(n, 0);
+            const std::string texte = texteDe(x, n);
+            ASSERT_NE(texte.find(figure.bandeau), std::string::npos) << texte;
+            ASSERT_NE(texte.find(figure.place), std::string::npos) << texte;
+            if (!changeAvant) {
+                redimensionne(fenetre.hwnd(), n, c.largeur, c.hauteur);
+                EXPECT_EQ(texteDe(x, n), texte) << "a resize changes nothing the figure holds";
+            }
+            x.remplace(n, change.c_str());
+            const std::string texteChange = texteDe(x, n);
+            EXPECT_NE(texteChange.find("u affichage du texte: autre"), std::string::npos) << texteChange;
+            EXPECT_NE(texteChange.find(figure.bandeau), std::string::npos) << "the host's text " << texteChange;
+            EXPECT_NE(texteChange.find(figure.place), std::string::npos) << "the host's text " << texteChange;
+            if (changeAvant) {
+                redimensionne(fenetre.hwnd(), n, c.largeur, c.hauteur);
+                EXPECT_EQ(texteDe(x, n), texteChange) << "a resize changes nothing the figure holds";
+            }
+
+            r.commande(n, commandeAnnuler);
+            EXPECT_EQ(texteDe(x, n), texte) << "undo";
+            const ImageFigure annulee(x, n, c.largeur, c.hauteur);
+            EXPECT_EQ(pixelsDifferents(attendue.image, annulee.image, 2, 2, c.largeur - 3, c.hauteur - 3), 0)
+                << "the figure undone does not look as it was";
+            r.commande(n, commandeRefaire);
+            EXPECT_EQ(texteDe(x, n), texteChange) << "redo";
+            redimensionne(fenetre.hwnd(), n, c.premiere.largeur, c.premiere.hauteur);
+            EXPECT_EQ(texteDe(x, n), texteChange) << "redo, back in the first size";
+            r.commande(n, commandeAnnuler);
+            EXPECT_EQ(texteDe(x, n), texte) << "undo, back in the first size";
+            EXPECT_EQ(boites.nombreReponses(), 0) << boites.texteStatique();
+            x.detruit(n);
+            x.detruit(temoin);
+            pompeMessages();
+        }
+    }
+}
+
 void verifieDoubleCadreRelu(const ExportsCreation& x, const ExportsRelecture& r, const char* entete,
                             const char* cadre) {
     const std::string ligne =

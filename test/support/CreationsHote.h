@@ -58,6 +58,19 @@ struct ExportsRelecture {
 // and the same picture as the host paints it.
 void verifieRelecturesDansFenetres(const ExportsCreation& x, const ExportsRelecture& r, const char* entete);
 
+// A figure created from its text over a host window, with a displays band
+// and display place its window's drawing holds (a band of 442 and a display
+// at x = 800 in 1000 x 700, 200 and 400 in 300 x 150), is changed by the
+// host's new text before or after the host makes its window smaller or
+// larger and tells the library (`taille`: FXSize or VXSize): the new text
+// keeps the band and place it gives. Undo brings back the text
+// the figure had, band and place included, and its picture is that of the
+// same figure created in the first size and resized alike; redo brings back
+// the changed text; neither changes when the window takes its first size
+// again.
+void verifieAnnulationApresRedimensionnement(const ExportsCreation& x, const ExportsRelecture& r,
+                                             const std::function<void(std::int16_t)>& taille, const char* entete);
+
 // A figure text whose double frame (the line `cadre`) is narrower, in a
 // 300 x 150 window, than the pixel minimum of a frame set by a line: read
 // whole in that window (created from the text or from a file, the host's

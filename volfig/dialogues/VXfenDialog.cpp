@@ -28,6 +28,7 @@
 #include "volfig/fenetre/VXimagesFigure.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
 #include "volfig/fenetre/VXredessin.h"
+#include "volfig/fenetre/VXvue.h"
 #include "vcl/Controles.h"
 #include "vcl/DialogueCommande.h"
 #include "vcl/Gdi.h"
@@ -99,10 +100,6 @@ public:
     bool initialise();
     void dispose();
     std::int32_t numeroFigure() const { return numeroFigure_; }
-    // While its Ok runs, a dialog closed by the program is not freed: the
-    // host's code run from the command's boxes may close it under that Ok.
-    bool enValidation() const { return enValidation_; }
-    void fermeePendantValidation() { fermeePendantValidation_ = true; }
     bool enchaine() const { return enchaine_; }
     bool termineParDialogue() const { return termine_; }
     void montre() const { ShowWindow(handle(), SW_SHOW); }
@@ -115,16 +112,7 @@ private:
         return (lm == 0 ? 2 : lm) + 1;
     }
     void changeChampCourant(int champ, bool focus) override;
-    void valideEtTermine() override {
-        Tissue issue;
-        {
-            const ValeurProvisoire validation(enValidation_, true);
-            issue = valide();
-        }
-        // Closed meanwhile (the host destroyed the figure from a box of
-        // the command): nothing more to end.
-        if (!fermeePendantValidation_ && issue == Tissue::terminee) termine();
-    }
+    bool valideCommande() override { return valide() == Tissue::terminee; }
     void termineFigure() override;
     void aide() override;
     void expression() override;
@@ -149,8 +137,6 @@ private:
     Tissue valide();
 
     std::int32_t numeroFigure_;
-    bool enValidation_ = false;
-    bool fermeePendantValidation_ = false;
     commun::IdentiteFigure identite_;
     TdialogueCommande copie_;
     // A prototype's help, copied at layout: the prototype may go with its
@@ -169,17 +155,6 @@ void fermeChoixDuDialogue() {
     if (const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
         partage != nullptr && partage->rappelsEnChoix)
         fermeFenetreRappels();
-}
-
-// Dialogs closed while their Ok ran, kept until it returned; freed at the
-// next opening or closing of a dialog.
-std::vector<std::unique_ptr<TFenDialogVX>>& fermeesPendantValidation() {
-    static std::vector<std::unique_ptr<TFenDialogVX>> fermees;
-    return fermees;
-}
-
-void libereFermees() {
-    std::erase_if(fermeesPendantValidation(), [](const std::unique_ptr<TFenDialogVX>& d) { return !d->enValidation(); });
 }
 
 std::unique_ptr<TFenDialogVX>& instance() {
@@ -596,7 +571,10 @@ Tissue TFenDialogVX::valide() {
     const std::uint16_t commande = f->commandeCourante;
     // The action's boxes and the requests' notices run the host's code: a
     // figure it destroyed or replaced in the slot is no longer this dialog's
-    // (figure() no longer finds it).
+    // (figure() no longer finds it). The view's animated turn under way
+    // first ends at its target, as for a click: the action's undo snapshot
+    // holds the view the turn was bringing.
+    termineTourAnime(*f);
     const bool reussi = appliqueDialogue(*f);
     if (figure() == nullptr) return Tissue::refusee;
     // The window's part of what the action asked (repaint, menus, timers).
@@ -834,7 +812,7 @@ void redefinitObjetDialogueVX(std::int32_t numeroFigure) {
 
 void fermeDialogueVX() {
     fermeFenetreExpressionPlane();
-    libereFermees();
+    vcl::DialogueCommande::libereFermees();
     std::unique_ptr<TFenDialogVX>& fenetre = instance();
     if (fenetre == nullptr) return;
     std::unique_ptr<TFenDialogVX> partante = std::move(fenetre);
@@ -850,10 +828,7 @@ void fermeDialogueVX() {
         if (f->objetParValeursARedefinir != 0)
             if (HWND w = fenetreFigure(*f); w != nullptr) PostMessageA(w, WM_COMMAND, commandeFonctionParValeurs, 0);
     }
-    if (partante->enValidation()) {
-        partante->fermeePendantValidation();
-        fermeesPendantValidation().push_back(std::move(partante));
-    }
+    vcl::DialogueCommande::lache(std::move(partante));
 }
 
 void remontreDialogueVX() {

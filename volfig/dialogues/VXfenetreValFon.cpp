@@ -16,6 +16,7 @@
 #include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXredessin.h"
 #include "volfig/fenetre/VXvariablesPartagees.h"
+#include "volfig/fenetre/VXvue.h"
 #include "vcl/Annexe.h"
 #include "vcl/FenetreValFon.h"
 
@@ -80,6 +81,9 @@ bool TFenetreValFon::initialise(TfigureVolfig& f, int objet) {
 void TFenetreValFon::valide() {
     TfigureVolfig* f = figureDeNumero(numeroFigure_);
     if (f == nullptr) return;
+    // The view's animated turn under way first ends at its target, as for
+    // a click: the undo snapshot holds the view the turn was bringing.
+    termineTourAnime(*f);
     const commun::TresultatFonctionValeurs r =
         appliqueFonctionParValeursVX(*f, nom(), edition_.table(), interpolation());
     if (r.erreur == erreurRefusee) return;

@@ -14,7 +14,6 @@
 #include "volfig/modele/VXcopiesFigure.h"
 #include "volfig/modele/VXfigureVide.h"
 #include "volfig/modele/VXtableFigures.h"
-#include "volfig/modele/VXtailleLecture.h"
 #include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXdemandesFenetre.h"
 #include "volfig/fenetre/VXfenMer.h"

@@ -187,7 +187,7 @@ void traiteMessageFigure(TfigureVolfig& f, const commun::TMessageFigure& m) {
             // Any tick of the figure's window brings the turn's step when
             // due: the drain below may take the turn's own tick.
             poursuitTourAnime(f);
-            if (m.wParam == timerTourAnime) break;
+            if (m.wParam == commun::timerTourAnime) break;
             tick(f, m.wParam);
             if (!suivie.perdue()) videTicksFigure(f);
             break;
@@ -492,6 +492,10 @@ bool executeCommandeMenu(TfigureVolfig& f, std::uint16_t c) {
 }
 
 std::uint16_t appliqueCommandeSelection(TfigureVolfig& f) {
+    // The chooser's Ok is a command: the view's animated turn under way
+    // first ends at its target, as for a click, so that the undo snapshot
+    // holds the view the turn was bringing.
+    termineTourAnime(f);
     const std::uint16_t p = f.commandeEnCours;
     TensembleObjets choisis = f.objetsChoisis;
     for (int n = f.nombreObjets + 1; n < 256; ++n) choisis.reset(static_cast<std::size_t>(n));

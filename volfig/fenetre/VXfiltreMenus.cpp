@@ -14,6 +14,7 @@
 #include "volfig/langage/VXannulation.h"
 #include "volfig/modele/VXarbreMenus.h"
 #include "volfig/modele/VXtableFigures.h"
+#include "volfig/fenetre/VXvue.h"
 
 namespace volfig {
 
@@ -66,6 +67,9 @@ void TBoiteFiltreMenuVX::valide(const TensembleCommandes& travail) {
     TfigureVolfig* f = figureDeNumero(numeroFigure_);
     if (f == nullptr) return;
     detruitMenuFigure(*f);
+    // The view's animated turn under way first ends at its target, as for
+    // a click: the undo snapshot holds the view the turn was bringing.
+    termineTourAnime(*f);
     memoriseEtatFigure(*f, *f);
     f->commandesAutorisees = travail;
     f->modifiee = 1;

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "volfig/langage/VXlectureTexte.h"
 #include "volfig/modele/VXcalculObjet.h"
 #include "volfig/modele/VXprojection.h"
 #include "volfig/fenetre/VXecranObjets.h"
@@ -35,6 +36,9 @@ bool litTailleFenetre(TfigureVolfig& f) {
     const auto [largeur, hauteur] = tailleDessinDuClient(client, f.fenetre.fenetreHote != nullptr);
     if (largeur <= 0 || hauteur <= 0 || (largeur == f.fenetre.largeurFenetre && hauteur == f.fenetre.hauteurFenetre))
         return false;
+    // A smaller window cuts nothing the objects hold: an undo reads its
+    // snapshot in the drawing they were placed for.
+    commun::suitTailleDessin(dessinFigure, f, {largeur, hauteur});
     f.fenetre.largeurFenetre = largeur;
     f.fenetre.hauteurFenetre = hauteur;
     calculeParametresPerspective(f);

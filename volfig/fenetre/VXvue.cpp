@@ -39,10 +39,10 @@ class HorlogeWindows final : public HorlogeTour {
 public:
     double heure() override { return commun::heureEnSecondes(); }
     bool programme(HWND fenetre, std::uint32_t millisecondes) override {
-        return fenetre != nullptr && SetTimer(fenetre, timerTourAnime, millisecondes, nullptr) != 0;
+        return fenetre != nullptr && SetTimer(fenetre, commun::timerTourAnime, millisecondes, nullptr) != 0;
     }
     void annule(HWND fenetre) override {
-        if (fenetre != nullptr) KillTimer(fenetre, timerTourAnime);
+        if (fenetre != nullptr) KillTimer(fenetre, commun::timerTourAnime);
     }
 };
 

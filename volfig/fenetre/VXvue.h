@@ -54,13 +54,9 @@ bool tourneVueHistorique(TfigureVolfig& f, double x, double y, double z, double 
 // The axis given in world coordinates, carried into the view's frame;
 // true.
 bool tourneVueAxe(TfigureVolfig& f, double a1, double a2, double a3, double angle);
-// The timer of the animated turn on the figure's window, after the ids of
-// commun/Messages.h (repetitions, clock, host following).
-inline constexpr std::uint32_t timerTourAnime = 273;
-
 // What the animated turn is timed with: the time of day in seconds, and
 // the turn's next tick asked of the figure's window. The library's reads
-// the system's clock and sets timer timerTourAnime on the window; a test's
+// the system's clock and sets timer commun::timerTourAnime on the window; a test's
 // moves its own time and hands the ticks over itself.
 class HorlogeTour {
 public:

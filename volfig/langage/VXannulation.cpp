@@ -10,7 +10,6 @@
 #include "volfig/langage/VXtexteFigure.h"
 #include "volfig/modele/VXcontexteFormule.h"
 #include "volfig/modele/VXtableFigures.h"
-#include "volfig/modele/VXtailleLecture.h"
 #include "volfig/modele/VXfigureVide.h"
 #include "volfig/modele/VXtype.h"
 
@@ -45,14 +44,19 @@ struct Table {
     commun::PileAnnulation<TfigureVolfig>::TableFigures vue() const { return figures; }
 };
 
-bool ecritCourant(const TfigureVolfig& f, std::string& texte) { return ecritTexteFigureCreation(f, texte); }
+// The figure's own current text, the other side of an undo or a redo, and
+// the drawing its objects were placed for.
+bool ecritCourant(const TfigureVolfig& f, std::string& texte, commun::TtailleLecture& taille) {
+    taille = commun::tailleDesObjets(dessinFigure, f);
+    return ecritTexteFigureCreation(f, texte);
+}
 
 // The snapshot executed into the emptied figure, start-up commands deferred;
 // the double frame, large characters and whether the time runs stay the
 // figure's. The window is asked to build the pop-up menu again, to restart
 // the clock when the restored period differs, to repaint and to tell the
 // host.
-void restaure(TfigureVolfig& f, const std::string& texte) {
+void restaure(TfigureVolfig& f, const std::string& texte, commun::TtailleLecture tailleEtat) {
     const std::uint8_t doubleCadre = f.doubleCadreAffiche;
     const std::uint8_t grands = f.grandsCaracteres;
     const std::uint8_t temps = f.tempsActif;
@@ -60,9 +64,10 @@ void restaure(TfigureVolfig& f, const std::string& texte) {
     f.commentaire.clear();
     f.lignesGardees.clear();
     {
-        // Read at the size the snapshot's figure was created at, so that it
-        // comes back as it was stored, whatever the window's size.
-        const TailleLectureTexte taille(f);
+        // Read in the drawing the snapshot's objects were placed for, so
+        // that it comes back as it was stored, whatever the window did
+        // since.
+        const TailleLectureTexte taille(f, tailleEtat);
         reinitialiseFigure(f);
         demande(f, TactionFenetreVolfig::detruitMenu);
         const ValeurProvisoire installation(commandesDemarrageAutorisees, false);
@@ -83,7 +88,8 @@ bool memoriseEtatFigure(TfigureVolfig& figure, const TfigureVolfig& source) {
     std::string texte;
     if (!ecritTexteFigureCreation(source, texte)) return false;
     const Table table;
-    if (!pile().empile(figure, texte, true, table.vue())) return false;
+    const commun::TtailleLecture taille = commun::tailleInstantane(dessinFigure, figure, source);
+    if (!pile().empile(figure, texte, true, table.vue(), taille)) return false;
     figure.annulationPossible = true;
     return true;
 }
@@ -92,21 +98,21 @@ bool memoriseEtatCourant(TfigureVolfig& figure) {
     std::string texte;
     if (!ecritTexteFigureCreation(figure, texte)) return false;
     const Table table;
-    return pile().empile(figure, texte, false, table.vue());
+    return pile().empile(figure, texte, false, table.vue(), commun::tailleDesObjets(dessinFigure, figure));
 }
 
 bool annuleDerniereAction(TfigureVolfig& f) {
     const Table table;
     return pile().annule(
-        f, table.vue(), [&f](std::string& t) { return ecritCourant(f, t); },
-        [&f](const std::string& t) { restaure(f, t); });
+        f, table.vue(), [&f](std::string& t, commun::TtailleLecture& taille) { return ecritCourant(f, t, taille); },
+        [&f](const std::string& t, commun::TtailleLecture taille) { restaure(f, t, taille); });
 }
 
 bool refaitAction(TfigureVolfig& f) {
     const Table table;
     return pile().refait(
-        f, table.vue(), [&f](std::string& t) { return ecritCourant(f, t); },
-        [&f](const std::string& t) { restaure(f, t); });
+        f, table.vue(), [&f](std::string& t, commun::TtailleLecture& taille) { return ecritCourant(f, t, taille); },
+        [&f](const std::string& t, commun::TtailleLecture taille) { restaure(f, t, taille); });
 }
 
 void oublieEtatsFigure(const TfigureVolfig& f) { pile().oublieFigure(f); }

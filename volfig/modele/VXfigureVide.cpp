@@ -11,7 +11,6 @@
 #include "volfig/modele/VXpointsPolygone.h"
 #include "volfig/modele/VXprototype.h"
 #include "volfig/modele/VXsolides.h"
-#include "volfig/modele/VXtailleLecture.h"
 #include "volfig/modele/VXprojection.h"
 
 namespace volfig {

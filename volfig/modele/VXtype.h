@@ -17,6 +17,7 @@
 #include "commun/GenreObjet.h"
 #include "commun/Plateforme.h"
 #include "commun/Possessions.h"
+#include "commun/TailleLecture.h"
 #include "commun/baseProc.h"
 #include "volfig/modele/VXdialogueCommande.h"
 
@@ -248,6 +249,11 @@ struct TetatFenetreVolfig {
     PossessionFenetre<TtourAnime> tourAnime;
 };
 
+// A new figure's drawing size until the window it draws into gives it its
+// own: a whole figure text is never read in a smaller drawing.
+inline constexpr std::int32_t largeurFigureDefaut = 491;
+inline constexpr std::int32_t hauteurFigureDefaut = 263;
+
 // The figure's window part: its windows, the blocks and picture the window
 // layer made for it, the window's size and colour, and the window state.
 // Only handles and owners of the window layer's blocks: the record is
@@ -258,7 +264,7 @@ struct TfenetreFigureVolfig {
     HWND fenetreHote = nullptr;
     HWND fenetreFiche = nullptr;
     HWND fenetreHoteRacine = nullptr;
-    std::int32_t largeurFenetre = 491, hauteurFenetre = 263;
+    std::int32_t largeurFenetre = largeurFigureDefaut, hauteurFenetre = hauteurFigureDefaut;
     COLORREF couleurFenetre = RGB(255, 255, 255);
     // The pop-up menu, built at its first showing.
     PmenuFenetre menuSurgissant;
@@ -308,6 +314,11 @@ struct TfigureVolfig {
     std::array<double, 3> directionProfondeur{};
     std::array<double, 3> directionVue{};
     double pixelsParUnite = 0;
+    // The drawing the objects were placed for, when larger than the
+    // window's: the one the text was last read in, grown with each larger
+    // window since (volfig/langage/VXlectureTexte.h); none after a reset.
+    // Kept with the model part, so that a copy of the figure keeps it.
+    commun::TtailleLecture tailleObjets;
     std::array<double, 3> rotationsSauvees = rotations;
     double pasRotationClavier = 5.0;
     std::uint8_t projectionOblique = 0;

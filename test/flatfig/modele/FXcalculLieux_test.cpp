@@ -260,8 +260,8 @@ protected:
         auto p = std::make_unique<TprototypeFigure>();
         p->figure = std::make_unique<TfigureFlatfig>();
         TfigureFlatfig& privee = *p->figure;
-        privee.largeurDessin = largeurFigurePrototype;
-        privee.hauteurDessin = hauteurFigurePrototype;
+        privee.largeurDessin = largeurFigureDefaut;
+        privee.hauteurDessin = hauteurFigureDefaut;
         initialiseFigureVide(privee);
         privee.figureDesPrototypes = t.f.get();
         p->figureProprietaire = t.f.get();

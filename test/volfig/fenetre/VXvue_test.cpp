@@ -361,7 +361,7 @@ TEST_F(TourAnimeHebergeVX, ClicToucheOuCommandeFinissentLeTour) {
     for (const Cas c : {Cas{WM_LBUTTONDOWN, 0, true}, Cas{WM_RBUTTONDOWN, 0, true}, Cas{WM_KEYDOWN, 'Q', true},
                         Cas{WM_CHAR, 'q', true}, Cas{WM_COMMAND, 220, true}, Cas{WM_MOUSEMOVE, 0, false},
                         Cas{WM_KEYUP, 'Q', false}, Cas{WM_LBUTTONUP, 0, false},
-                        Cas{WM_TIMER, volfig::timerTourAnime, false}, Cas{WM_TIMER, commun::timerHorloge, false}}) {
+                        Cas{WM_TIMER, commun::timerTourAnime, false}, Cas{WM_TIMER, commun::timerHorloge, false}}) {
         SCOPED_TRACE(testing::Message() << std::hex << c.message << " " << c.w);
         libereFigure();
         nouvelleFigure(9, "A point libre dans l'espace\r\n");
@@ -379,7 +379,7 @@ TEST_F(TourAnimeHebergeVX, ClicToucheOuCommandeFinissentLeTour) {
 // one step.
 TEST_F(TourAnimeHebergeVX, LesTicksDeLaFenetreFontLesPas) {
     demarre();
-    for (const UINT_PTR id : {UINT_PTR{volfig::timerTourAnime}, UINT_PTR{commun::timerHorloge}, UINT_PTR{12}}) {
+    for (const UINT_PTR id : {UINT_PTR{commun::timerTourAnime}, UINT_PTR{commun::timerHorloge}, UINT_PTR{12}}) {
         const auto r = f->rotations;
         horloge.avance(horloge.demandes.back());
         message(WM_TIMER, id);

@@ -2,7 +2,8 @@
 // text says, and a space figure the host changes while another is being
 // created behaves as at any other time.
 // Read again whole (undo, redo, the editor's Apply, the host's text), a
-// figure stays the one read, whatever the window; a double frame saved in a
+// figure stays the one read, whatever the window, and undo and redo bring
+// back what they stored whatever the window did since; a double frame saved in a
 // large window is kept in a small one.
 #include <gtest/gtest.h>
 
@@ -54,6 +55,12 @@ TEST_F(CreationFiguresVX, AutreFigureChangeePendantUneCreation) {
 
 TEST_F(CreationFiguresVX, RelueEntiereLaFigureResteCelleQuiAEteLue) {
     tests::verifieRelecturesDansFenetres(x, r, "Figure Volfig");
+}
+
+TEST_F(CreationFiguresVX, AnnulerApresRedimensionnementRendLaFigureStockee) {
+    const decltype(&VXSize) taille = EXPORT_DE(dll, VXSize);
+    ASSERT_TRUE(taille);
+    tests::verifieAnnulationApresRedimensionnement(x, r, [&](std::int16_t n) { taille(n, 0); }, "Figure Volfig");
 }
 
 TEST_F(CreationFiguresVX, DoubleCadreGardeALaRelecture) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -23,6 +24,7 @@
 // libjpeg's header needs FILE and size_t declared first.
 #include <jpeglib.h>
 
+#include "test/support/FigureHote.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
 #include "test/volfig/hote/FigureHoteVX.h"
@@ -429,6 +431,71 @@ TEST_F(TourAnimeVX, DetruireLaFigureArreteLeTour) {
     EXPECT_TRUE(IsWindow(forme));
     EXPECT_EQ(KillTimer(forme, timerTourAnime), FALSE) << "no timer left on the form";
     tests::pompeMessages();
+}
+
+// The Ok of an annex window that stores an undo snapshot (the command
+// dialog, the function by values, the reminders chooser's deletion, the
+// menu filter) first ends a turn under way at its target, as a click does:
+// undo then gives back the view the turn was bringing, not one of its
+// steps.
+TEST_F(TourAnimeVX, LOkDUneAnnexeFinitLeTourAvantSonInstantane) {
+    commande(n, "V");
+    clic(n);
+    const std::array<double, 3> cible = angles(n);
+    const auto presse = [](HWND fenetre, int id) { SendMessageA(GetDlgItem(fenetre, id), BM_CLICK, 0, 0); };
+    const struct {
+        const char* nom;
+        std::uint32_t menu;
+        const char* classe;
+        std::function<void(HWND)> ok;
+    } cas[] = {
+        {"the command dialog's Ok", 15, "TFenDialogVX",
+         [&](HWND d) {
+             SetWindowTextA(GetDlgItem(d, 1), "AB");
+             SetWindowTextA(GetDlgItem(d, 2), "I");
+             presse(d, 15);
+         }},
+        {"the function-by-values window's Ok", 128, "VXFenetreValFon",
+         [&](HWND w) {
+             SetWindowTextA(GetDlgItem(w, 101), "g");
+             SetWindowTextA(GetDlgItem(w, 102), "1 1");
+             presse(w, 104);
+             SendMessageA(w, WM_COMMAND, 105, 0);
+         }},
+        {"the reminders chooser's deletion", 92, "VXChoixRappels",
+         [&](HWND c) {
+             SendMessageA(GetDlgItem(c, 4), LB_SETSEL, TRUE, -1);
+             presse(c, 1);
+         }},
+        {"the menu filter's Ok", 114, "VXFiltreMenus",
+         [&](HWND f) {
+             ASSERT_TRUE(tests::choisitCheminMenu(GetDlgItem(f, 6), "6-8"));
+             presse(f, 4);
+             presse(f, 1);
+         }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::int16_t m = tests::figureHoteVX(dll, hote.hwnd(), figurePlanDeFace, figures);
+        ASSERT_NE(m, 0);
+        tests::commandeMenuVX(dll, m, c.menu);
+        HWND annexe = nullptr;
+        ASSERT_TRUE(tests::pompeMessagesJusqua(
+            [&] { return (annexe = tests::fenetreDeClasse(hote.hwnd(), c.classe)) != nullptr && IsWindowVisible(annexe); },
+            3000));
+        commande(m, "V");
+        ASSERT_FALSE(proches(angles(m), cible));
+        {
+            const tests::RepondeurBoites boites(IDOK, 3);
+            c.ok(annexe);
+        }
+        const std::string apres = texte(m);
+        tests::commandeMenuVX(dll, m, 93);
+        EXPECT_NE(texte(m), apres) << "the Ok stored no undo step";
+        EXPECT_TRUE(proches(angles(m), cible)) << "the snapshot holds a step of the turn";
+        EXPORT_DE(dll, VXDetruitFigure)(m);
+        tests::pompeMessages();
+    }
 }
 
 // ------------------------------------------------------------ the pictures
