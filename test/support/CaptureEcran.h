@@ -82,4 +82,24 @@ struct EnfantVisible {
 };
 std::vector<EnfantVisible> enfantsVisibles(HWND fenetre);
 
+// A text a window shows: its ink where it is drawn, and the ink of the same
+// text drawn whole in the same font. A caption or a list view's heading cut
+// to "..." covers less, or other, ink than the text drawn in full. The window
+// is copied as the screen shows it (frame, caption and menu bar included).
+struct EncresTexte {
+    std::string texte;
+    SIZE dessinee{}, entiere{};
+};
+
+// The caption of a top-level window, between the icon of its system menu
+// and its buttons.
+EncresTexte encresLegende(HWND fenetre);
+// The heading of a list view's column, inside the edges of its item.
+EncresTexte encresTitreColonne(HWND grille, int colonne);
+
+// A table-of-values window as its user reads it: its grid (id 3) fills the
+// client area, its caption ends with the phrase "Tableau de valeurs" and is
+// drawn whole, and so is each heading of `titres`.
+void verifieTableauLisible(HWND fenetre, const std::vector<std::string>& titres);
+
 }  // namespace tests

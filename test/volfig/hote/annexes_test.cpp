@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "test/support/CaptureEcran.h"
 #include "test/support/ControlesHote.h"
 #include "test/support/Encre.h"
 #include "test/support/ImageLue.h"
 #include "test/support/RepondeurBoites.h"
-#include "test/support/TexteAffiche.h"
 #include "test/support/HoteDll.h"
 #include "test/volfig/hote/FigureHoteVX.h"
 
