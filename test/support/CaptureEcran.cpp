@@ -148,18 +148,12 @@ CaptureEcran::CaptureEcran(const ImageLue& image) : largeur_(image.largeur()), h
     GdiFlush();
     pixels_.reserve(static_cast<std::size_t>(largeur_) * static_cast<std::size_t>(hauteur_));
     for (int y = 0; y < hauteur_; ++y)
-        for (int x = 0; x < largeur_; ++x) {
-            const COLORREF c = image.pixel(x, y);
-            pixels_.push_back((static_cast<std::uint32_t>(GetRValue(c)) << 16) |
-                              (static_cast<std::uint32_t>(GetGValue(c)) << 8) | GetBValue(c));
-        }
+        for (int x = 0; x < largeur_; ++x) pixels_.push_back(image.pixel(x, y));
 }
 
 COLORREF CaptureEcran::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= largeur_ || y >= hauteur_) return CLR_INVALID;
-    const std::uint32_t v = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur_) +
-                                    static_cast<std::size_t>(x)];
-    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur_) + static_cast<std::size_t>(x)];
 }
 
 int CaptureEcran::nombre(COLORREF couleur, RECT zone) const {
@@ -203,7 +197,9 @@ bool CaptureEcran::ecritBmp(const std::string& fichier) const {
     std::FILE* f = std::fopen(fichier.c_str(), "wb");
     if (f == nullptr) return false;
     bool ecrit = std::fwrite(&tete, sizeof tete, 1, f) == 1 && std::fwrite(&info, sizeof info, 1, f) == 1;
-    if (!pixels_.empty()) ecrit = ecrit && std::fwrite(pixels_.data(), 4, pixels_.size(), f) == pixels_.size();
+    std::vector<DWORD> rangees(pixels_.size());
+    std::transform(pixels_.begin(), pixels_.end(), rangees.begin(), vcl::motDIB);
+    if (!rangees.empty()) ecrit = ecrit && std::fwrite(rangees.data(), 4, rangees.size(), f) == rangees.size();
     return std::fclose(f) == 0 && ecrit;
 }
 

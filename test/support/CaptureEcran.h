@@ -70,7 +70,7 @@ public:
 
 private:
     int largeur_ = 0, hauteur_ = 0;
-    std::vector<std::uint32_t> pixels_;  // 0x00RRGGBB, top-down
+    std::vector<COLORREF> pixels_;  // top-down
 };
 
 // The visible children of a window (direct ones) with their rectangles in
