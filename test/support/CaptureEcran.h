@@ -4,7 +4,8 @@
 // the result on the screen, then the pixels copied from the screen's own
 // context. Not a back buffer and not a window asked to print itself: a window
 // that paints no background shows there whatever lies under it (the figure,
-// the black of a fresh screen), as it does to the user.
+// the black of a fresh screen), as it does to the user. And whether the
+// texts a window shows (its caption, a list view's headings) are drawn whole.
 #include <windows.h>
 
 #include <cstdint>
