@@ -46,7 +46,7 @@ void pompe() {
 }
 
 // 24-bit bottom-up BMP of the top-down 32-bit pixels.
-bool ecritBmp(const char* nom, const DWORD* pixels, int largeur, int hauteur) {
+bool ecritBmp(const char* nom, const COLORREF* pixels, int largeur, int hauteur) {
     const int ligne = (largeur * 3 + 3) & ~3;
     BITMAPFILEHEADER fichier{};
     BITMAPINFOHEADER info{};
@@ -62,12 +62,12 @@ bool ecritBmp(const char* nom, const DWORD* pixels, int largeur, int hauteur) {
     fichier.bfSize = fichier.bfOffBits + info.biSizeImage;
     std::vector<unsigned char> octets(info.biSizeImage);
     for (int y = 0; y < hauteur; ++y) {
-        const DWORD* source = pixels + static_cast<std::size_t>(hauteur - 1 - y) * largeur;
+        const COLORREF* source = pixels + static_cast<std::size_t>(hauteur - 1 - y) * largeur;
         unsigned char* cible = octets.data() + static_cast<std::size_t>(y) * ligne;
         for (int x = 0; x < largeur; ++x) {
-            cible[3 * x] = static_cast<unsigned char>(source[x]);
-            cible[3 * x + 1] = static_cast<unsigned char>(source[x] >> 8);
-            cible[3 * x + 2] = static_cast<unsigned char>(source[x] >> 16);
+            cible[3 * x] = GetBValue(source[x]);
+            cible[3 * x + 1] = GetGValue(source[x]);
+            cible[3 * x + 2] = GetRValue(source[x]);
         }
     }
     FILE* sortie = std::fopen(nom, "wb");
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
         vcl::ContexteMemoire image(largeurClient, hauteurClient);
         if (image.valide()) {
             repeint(numero, image.dc());
-            std::vector<DWORD> pixels(static_cast<std::size_t>(largeurClient) * hauteurClient);
+            std::vector<COLORREF> pixels(static_cast<std::size_t>(largeurClient) * hauteurClient);
             for (int y = 0; y < hauteurClient; ++y)
                 for (int x = 0; x < largeurClient; ++x)
                     pixels[static_cast<std::size_t>(y) * largeurClient + x] = image.pixel(x, y);

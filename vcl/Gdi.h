@@ -127,6 +127,14 @@ inline HBITMAP creeBitmap32(int largeur, int hauteur, void** bits = nullptr) {
     return bitmap;
 }
 
+// A pixel of such a bitmap (or of a BMP file's 32-bit rows) as a COLORREF,
+// and back: the bitmap holds blue in the low byte, a COLORREF red. Every
+// reader of pixels answers COLORREF, so that a pixel compares with RGB(...).
+constexpr COLORREF couleurDIB(DWORD mot) { return RGB((mot >> 16) & 0xFF, (mot >> 8) & 0xFF, mot & 0xFF); }
+constexpr DWORD motDIB(COLORREF c) {
+    return (static_cast<DWORD>(GetRValue(c)) << 16) | (static_cast<DWORD>(GetGValue(c)) << 8) | GetBValue(c);
+}
+
 // A memory context compatible with another, with a bitmap it does not own
 // selected into it for the owner's lifetime (a source of copies).
 class ContexteBitmap {
@@ -150,7 +158,7 @@ private:
 };
 
 // A memory context holding a white 32-bit top-down bitmap whose pixels can be
-// read directly (0x00RRGGBB each).
+// read directly.
 class ContexteMemoire {
 public:
     ContexteMemoire(int largeur, int hauteur) : largeur_(largeur), hauteur_(hauteur) {
@@ -178,9 +186,9 @@ public:
         GdiFlush();
         for (int i = 0; i < largeur_ * hauteur_; ++i) pixels_[i] = 0x00FFFFFF;
     }
-    DWORD pixel(int x, int y) const {
+    COLORREF pixel(int x, int y) const {
         GdiFlush();
-        return pixels_[y * largeur_ + x] & 0x00FFFFFF;
+        return couleurDIB(pixels_[y * largeur_ + x]);
     }
 
 private:

@@ -14,6 +14,7 @@
 #include "commun/ConventionAppel.h"
 #include "test/support/BoitesHote.h"
 #include "test/support/BoitesMenus.h"
+#include "test/support/ExportsHote.h"
 #include "test/support/HoteDll.h"
 
 namespace {
@@ -42,7 +43,7 @@ class BoitesMenusHote : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dll.chargee());
-        ASSERT_TRUE(cree && creeSur && x.detruit && x.remplace && x.texte && traiteMessage);
+        ASSERT_TRUE(table.complete() && traiteMessage);
     }
 
     tests::ExportsBoites exports(const std::string& ancien, const std::string& nouveau) {
@@ -67,18 +68,9 @@ protected:
 
     tests::BibliothequeChargee dll{"flatfig.dll"};
     tests::FenetreHote hote;
-    const decltype(&FXCreeFigEtRenvoieNumero) cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
-    const decltype(&FXCreeFig) creeSur = EXPORT_DE(dll, FXCreeFig);
     const decltype(&traiteMessageFXParNumero) traiteMessage = EXPORT_DE(dll, traiteMessageFXParNumero);
-    tests::ExportsBoites x{[this](HWND h, const char* t) { return cree(h, nullptr, t, ""); },
-                           [this](std::int16_t n, const char* t) { creeSur(n, nullptr, t, ""); },
-                           EXPORT_DE(dll, FXDetruitFigure),
-                           EXPORT_DE(dll, FXExecuterTexte),
-                           EXPORT_DE(dll, FXTexteFigure),
-                           {},
-                           "FXEditeurFigure",
-                           {},
-                           {}, {}, {}, {}};
+    const tests::ExportsFigures table = tests::exportsFlatfig(dll);
+    tests::ExportsBoites x{table, {}, {}};
 };
 
 // The styles palette's colour clicked on an object of a colour of its own:

@@ -423,8 +423,8 @@ TEST_F(CommentaireFenetreHote, CommentaireEnNoirApresUnNomRouge) {
     const std::int16_t rouge = cree(hote.hwnd(), nullptr, texteRouge.c_str(), "");
     ASSERT_GT(rouge, 0);
     tests::pompeMessages();
-    const auto rougeatre = [](DWORD p) {
-        const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    const auto rougeatre = [](COLORREF p) {
+        const int r = GetRValue(p), g = GetGValue(p), b = GetBValue(p);
         return r > g + 64 && r > b + 64;
     };
     const auto nombreRouges = [&](const vcl::ContexteMemoire& m) {

@@ -396,8 +396,8 @@ void essaiTrait(const void* f, Constat& c, bool rectangle) {
     appelle(c, f, {mot(m.dc()), dechet(0xFFFF, 1), RGB(255, 0, 0)}, pile);
     // Both leave out the last pixel on the right and bottom.
     exigeEncreDans(c, m, {10, 20, 50, 60}, "corners pushed");
-    if (rectangle) c.exige(m.pixel(30, 40) == 0xFFFFFF, "rectangle filled");
-    c.exige(m.pixel(10, 20) == 0xFF0000, "not drawn in red from (10, 20)");
+    if (rectangle) c.exige(m.pixel(30, 40) == RGB(255, 255, 255), "rectangle filled");
+    c.exige(m.pixel(10, 20) == RGB(255, 0, 0), "not drawn in red from (10, 20)");
 }
 
 void essaiRectangle(Banc&, const void* f, Constat& c) { essaiTrait(f, c, true); }
@@ -412,7 +412,7 @@ void essaiPave(Banc&, const void* f, Constat& c) {
     pile.push_back(RGB(0, 255, 0));  // background
     pile.push_back(dechet(0xEEEE, 0));  // style
     appelle(c, f, {mot(m.dc()), mot(&texte), RGB(0, 0, 0)}, pile);
-    c.exige(m.pixel(60, 70) == 0x00FF00, "box from the pushed corners not filled with the pushed colour");
+    c.exige(m.pixel(60, 70) == RGB(0, 255, 0), "box from the pushed corners not filled with the pushed colour");
     exigeEncreDans(c, m, {10, 20, 110, 120}, "box");
 }
 
@@ -474,7 +474,7 @@ void essaiExpFormZ(Banc&, const void* f, Constat& c) {
     appelle(c, f, {mot(m.dc()), mot("x"), RGB(0, 0, 255)}, pile);
     exigeEncreDans(c, m, {15, 44, 16 + 8 + 2, 45 + 16 + 1}, "column and row pushed, size 0");
     const RECT r = tests::encre(m);
-    c.exige(r.left < r.right && (m.pixel(r.left, r.top) & 0xFF) != 0, "not in the pushed colour");
+    c.exige(r.left < r.right && GetBValue(m.pixel(r.left, r.top)) != 0, "not in the pushed colour");
 }
 
 void essaiExpformTexte(Banc&, const void* f, Constat& c) {

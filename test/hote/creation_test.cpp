@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "test/support/CreationsHote.h"
+#include "test/support/ExportsHote.h"
 #include "test/support/HoteDll.h"
 
 namespace {
@@ -16,33 +17,11 @@ class CreationFigures : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dll.chargee());
-        ASSERT_TRUE(cree && creeExterne && x.remplace && x.texte && x.peint && x.detruitExterne && x.detruit);
-        ASSERT_TRUE(traite && affiche && r.lignes && r.lignesEtRedessine);
+        ASSERT_TRUE(x.complete());
     }
 
     tests::BibliothequeChargee dll{"flatfig.dll"};
-    const decltype(&FXCreeFigEtRenvoieNumero) cree = EXPORT_DE(dll, FXCreeFigEtRenvoieNumero);
-    const decltype(&creeFigureFXPourFenetreExterne) creeExterne = EXPORT_DE(dll, creeFigureFXPourFenetreExterne);
-    tests::ExportsCreation x{
-        [this](HWND h, const char* fichier, const char* texte) { return cree(h, fichier, texte, ""); },
-        [this](HWND h, const char* fichier) { return creeExterne(h, fichier, RGB(255, 255, 255)); },
-        EXPORT_DE(dll, FXExecuterTexte),
-        EXPORT_DE(dll, FXTexteFigure),
-        EXPORT_DE(dll, FXRepeintFigure),
-        EXPORT_DE(dll, FXdetruitFigureMeme),
-        EXPORT_DE(dll, FXDetruitFigure),
-        ".k2f"};
-    const decltype(&traiteMessageFXParNumero) traite = EXPORT_DE(dll, traiteMessageFXParNumero);
-    const decltype(&FXAfficheEditeurFigure) affiche = EXPORT_DE(dll, FXAfficheEditeurFigure);
-    tests::ExportsRelecture r{
-        [this](std::int16_t n, std::uint32_t c) {
-            FXMessageFigure m{WM_COMMAND, c, 0, 0, 0};
-            traite(n, &m);
-        },
-        EXPORT_DE(dll, FXExecuteLigneFig),
-        EXPORT_DE(dll, FXExecuteLigneFigEtRedessine),
-        [this](std::int16_t n) { affiche(n); },
-        "FXEditeurFigure"};
+    const tests::ExportsFigures x = tests::exportsFlatfig(dll);
 };
 
 TEST_F(CreationFigures, CeQueLeTexteDitResteDansToutesLesFenetres) {
@@ -54,17 +33,17 @@ TEST_F(CreationFigures, AutreFigureChangeePendantUneCreation) {
 }
 
 TEST_F(CreationFigures, RelueEntiereLaFigureResteCelleQuiAEteLue) {
-    tests::verifieRelecturesDansFenetres(x, r, "Figure Flatfig");
+    tests::verifieRelecturesDansFenetres(x, "Figure Flatfig");
 }
 
 TEST_F(CreationFigures, AnnulerApresRedimensionnementRendLaFigureStockee) {
     const decltype(&FXSize) taille = EXPORT_DE(dll, FXSize);
     ASSERT_TRUE(taille);
-    tests::verifieAnnulationApresRedimensionnement(x, r, [&](std::int16_t n) { taille(n, 0); }, "Figure Flatfig");
+    tests::verifieAnnulationApresRedimensionnement(x, [&](std::int16_t n) { taille(n, 0); }, "Figure Flatfig");
 }
 
 TEST_F(CreationFigures, DoubleCadreGardeALaRelecture) {
-    tests::verifieDoubleCadreRelu(x, r, "Figure Flatfig", "(0.1 , 0.1) >> (0.9 , 0.112)");
+    tests::verifieDoubleCadreRelu(x, "Figure Flatfig", "(0.1 , 0.1) >> (0.9 , 0.112)");
 }
 
 }  // namespace

@@ -25,8 +25,8 @@
 namespace {
 
 constexpr int W = 300, H = 200;
-constexpr DWORD blanc = 0xFFFFFF;
-constexpr DWORD noir = 0x010000;  // colour 1, the black of figures, as a pixel reads it
+constexpr COLORREF blanc = RGB(255, 255, 255);
+constexpr COLORREF noir = RGB(1, 0, 0);  // colour 1, the black of figures, as a pixel reads it
 
 // A figure in a 300 x 200 outside window, its objects given as host lines,
 // painted by repeintFigureFXparNumero into a memory context.
@@ -58,8 +58,8 @@ protected:
         image.efface();
         repeintParNumero(numero, image.dc());
     }
-    DWORD px(int x, int y) const { return image.pixel(x, y); }
-    int compte(int gauche, int haut, int droite, int bas, DWORD pixel) const {
+    COLORREF px(int x, int y) const { return image.pixel(x, y); }
+    int compte(int gauche, int haut, int droite, int bas, COLORREF pixel) const {
         int n = 0;
         for (int y = haut; y < bas; ++y)
             for (int x = gauche; x < droite; ++x) n += px(x, y) == pixel;
@@ -158,10 +158,10 @@ TEST_F(DessinHote, EchangeNoirBlanc) {
             "s2 segment [CD]\r\nDessin de s2: couleur RVB(255, 255, 255)\r\n" + pointCache("E", "-5", "-2") +
             pointCache("F", "5", "-2") + "s3 segment [EF]\r\nDessin de s3: couleur RVB(255, 0, 0)\r\n")
                .c_str());
-    constexpr DWORD rouge = 0xFF0000;
+    constexpr COLORREF rouge = RGB(255, 0, 0);
     const struct {
         unsigned char octet;
-        DWORD fond, noirPeint, blancPeint;
+        COLORREF fond, noirPeint, blancPeint;
     } cas[] = {{1, noir, blanc, noir},    {0, blanc, noir, blanc},    {2, noir, blanc, noir},
                  {0x80, noir, blanc, noir}, {0xFF, noir, blanc, noir}, {0, blanc, noir, blanc}};
     for (const auto& c : cas) {
@@ -192,11 +192,11 @@ TEST_F(DessinHote, RempliAvecLaCouleurDuFond) {
                                pointCache("A", "-4", "3") + pointCache("B", "4", "3") + pointCache("C", "0", "-4") +
                                "pol polygone ABC\r\nDessin de pol: rempli avec la couleur du fond\r\n"
                                "x r\xE9" "el libre\r\naf affichage du scalaire x (2 d\xE9" "cimales)\r\n";
-    constexpr DWORD creme = 0xFAF0C8;  // RVB(250, 240, 200) as a pixel reads it
+    constexpr COLORREF creme = RGB(250, 240, 200);
     const struct {
         bool couleurPropre;
         unsigned char echange;
-        DWORD fond, trait;
+        COLORREF fond, trait;
     } cas[] = {{false, 0, blanc, noir}, {false, 1, noir, blanc}, {true, 1, creme, blanc}, {true, 0, creme, noir}};
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << (c.couleurPropre ? "own background" : "no own background")
@@ -376,14 +376,14 @@ TEST_F(DessinHote, StyleSuiviDePeintureEnPeinture) {
         affecte(n16, "r", c.rouge);
         tests::pompeMessages();
         peint();
-        const DWORD segment = static_cast<DWORD>(c.rouge) << 16, point = static_cast<DWORD>(c.rouge) << 8;
+        const COLORREF segment = RGB(c.rouge, 0, 0), point = RGB(0, c.rouge, 0);
         EXPECT_EQ(compte(150, 90, 151, 110, segment), c.epais ? 2 : 1);
         EXPECT_EQ(compte(0, 90, W, 110, noir), 0);
         EXPECT_GT(compte(40, 15, 71, 41, point), 5) << "the mark and the name in the point's colour";
         for (const auto& autre : cas)
             if (autre.rouge != c.rouge) {
-                EXPECT_EQ(compte(0, 0, W, H, static_cast<DWORD>(autre.rouge) << 16), 0) << "an earlier pen";
-                EXPECT_EQ(compte(0, 0, W, H, static_cast<DWORD>(autre.rouge) << 8), 0) << "an earlier colour";
+                EXPECT_EQ(compte(0, 0, W, H, RGB(autre.rouge, 0, 0)), 0) << "an earlier pen";
+                EXPECT_EQ(compte(0, 0, W, H, RGB(0, autre.rouge, 0)), 0) << "an earlier colour";
             }
     }
 }
@@ -408,7 +408,7 @@ TEST_F(DessinHote, PlusDeStylosQueLePeintreNEnGarde) {
         peint();
         for (int k = 0; k < n; ++k) {
             const int ligne = static_cast<int>(std::lround(100 - 20 * (-4.5 + 0.3 * k)));
-            EXPECT_EQ(compte(51, ligne, 250, ligne + 1, static_cast<DWORD>(rougeDe(k)) << 16), 199)
+            EXPECT_EQ(compte(51, ligne, 250, ligne + 1, RGB(rougeDe(k), 0, 0)), 199)
                 << "segment " << k << ", paint " << peinture;
         }
     }
@@ -573,17 +573,17 @@ TEST_F(FigureHebergee, PeinturesSuccessivesAuxMemesPixels) {
 TEST_F(FigureHebergee, CadreActifEtInactif) {
     vcl::ContexteMemoire image(largeur, hauteur);
     const int w = largeur - 1, h = hauteur - 1;
-    const auto verifieCadre = [&](DWORD attendu) {
+    const auto verifieCadre = [&](COLORREF attendu) {
         image.efface();
         repeint(numero, image.dc());
         for (auto [x, y] : {std::pair{0, h / 2}, {w - 1, h / 2}, {w - 2, h / 2}, {w / 2, 0}, {w / 2, h - 1}, {w / 2, h - 2}})
             EXPECT_EQ(image.pixel(x, y), attendu) << x << "," << y;
         EXPECT_NE(image.pixel(1, h / 2), attendu);
     };
-    verifieCadre(0x00FFFF);
+    verifieCadre(RGB(0, 255, 255));
     souris(numero, 1, 0, 200.0f, 200.0f);
     tests::pompeMessages();
-    verifieCadre(0x0000FF);
+    verifieCadre(RGB(0, 0, 255));
 }
 
 // An active figure's form has a one-pixel border in its colour (white): its
@@ -607,16 +607,11 @@ TEST_F(FigureHebergee, BordDeLaFormeActive) {
         EXPECT_EQ(coin.y - fenetre.top, 1);
         const vcl::ContexteMemoire copie(fenetre.right - fenetre.left, fenetre.bottom - fenetre.top);
         tests::copieFenetrePeinte(forme, copie, tests::PartieFenetre::entiere);
-        // The copy's pixels are 0x00RRGGBB.
-        const auto pixel = [&](int x, int y) {
-            const DWORD v = copie.pixel(x, y);
-            return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-        };
         const int milieuX = copie.largeur() / 2, milieuY = copie.hauteur() / 2;
-        bordGauche = pixel(0, milieuY);
-        bordHaut = pixel(milieuX, 0);
-        clientGauche = pixel(1, milieuY);
-        clientHaut = pixel(milieuX, 1);
+        bordGauche = copie.pixel(0, milieuY);
+        bordHaut = copie.pixel(milieuX, 0);
+        clientGauche = copie.pixel(1, milieuY);
+        clientHaut = copie.pixel(milieuX, 1);
         if (IsWindowVisible(forme) && clientGauche == bleu) break;
     }
     EXPECT_EQ(bordGauche, blanc);
@@ -646,7 +641,7 @@ TEST_F(FigureHebergee, CouleurFixeApresCouleurPiloteeIndefinie) {
         repeint(n, image.dc());
         int compte = 0;
         for (int y = 0; y < hauteur; ++y)
-            for (int x = 0; x < largeur; ++x) compte += image.pixel(x, y) == 0x0000FF;
+            for (int x = 0; x < largeur; ++x) compte += image.pixel(x, y) == RGB(0, 0, 255);
         return compte;
     };
     EXPECT_EQ(bleus(), 0);
@@ -718,7 +713,7 @@ TEST_F(FigureHebergee, ImageDUneFigureVarieeInchangee) {
     const auto colonne = [&](double x) { return static_cast<int>(std::lround(x * echelle + w / 2.0)); };
     const auto ligne = [&](double y) { return static_cast<int>(std::lround(h / 2.0 - y * echelle)); };
     constexpr int bandeau = 20;  // the band a figure text's first display opens
-    constexpr DWORD rouge = 0xFF0000;
+    constexpr COLORREF rouge = RGB(255, 0, 0);
 
     // Names: ink of the figure drawn with names that the one without lacks.
     // No placement asked: the box on the side of the point away from the
@@ -762,8 +757,8 @@ TEST_F(FigureHebergee, ImageDUneFigureVarieeInchangee) {
         for (int y = e.top; y < e.bottom; ++y)
             for (int x = e.left; x < e.right; ++x)
                 if (image.pixel(x, y) != imageSansNoms.pixel(x, y)) {
-                    const DWORD p = image.pixel(x, y);
-                    r += (p >> 16) & 0xFF, g += (p >> 8) & 0xFF, b += p & 0xFF;
+                    const COLORREF p = image.pixel(x, y);
+                    r += GetRValue(p), g += GetGValue(p), b += GetBValue(p);
                     ++nombre;
                 }
         r /= nombre, g /= nombre, b /= nombre;
@@ -832,7 +827,7 @@ TEST_F(FigureHebergee, ImageDUneFigureVarieeInchangee) {
         sondes.push_back({"graph, sample " + std::to_string(k), colonne(t), ligne(1.5 * std::sin(t)), noir});
     }
     // The quarter sector of centre (5, -4), radius 1.5, from east to north, filled.
-    const auto secteur = [&](const char* quoi, double degres, double rayon, DWORD pixel, int pres = 0) {
+    const auto secteur = [&](const char* quoi, double degres, double rayon, COLORREF pixel, int pres = 0) {
         const double a = degres * 3.14159265358979 / 180;
         sondes.push_back({std::string("sector, ") + quoi, colonne(5 + rayon * std::cos(a)),
                           ligne(-4 + rayon * std::sin(a)), pixel, pres});
@@ -855,7 +850,7 @@ TEST_F(FigureHebergee, ImageDUneFigureVarieeInchangee) {
     // 0.7 (diagonal) to 1; the circles' dotted pen, 3 pixels on and 3 off,
     // about half that; hand dashes 3 pixels long every 9 on a slanted line,
     // 2 pixels every 9.
-    const auto densite = [&](auto distance, double longueur, DWORD pixel) {
+    const auto densite = [&](auto distance, double longueur, COLORREF pixel) {
         int n = 0;
         for (int y = 0; y < hauteur; ++y)
             for (int x = 0; x < largeur; ++x) n += image.pixel(x, y) == pixel && distance(x, y) <= 1.5;

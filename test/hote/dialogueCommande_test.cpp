@@ -516,7 +516,7 @@ TEST_F(DialogueCommandeBoutons, NoteTenue) {
     RECT bleu{taille.cx, taille.cy, -1, -1};
     for (int y = 0; y < taille.cy; ++y)
         for (int x = 0; x < taille.cx; ++x)
-            if (copie.pixel(x, y) == 0x0000FF)
+            if (copie.pixel(x, y) == RGB(0, 0, 255))
                 bleu = {std::min<LONG>(bleu.left, x), std::min<LONG>(bleu.top, y), std::max<LONG>(bleu.right, x + 1),
                         std::max<LONG>(bleu.bottom, y + 1)};
     EXPECT_GE(bleu.left, 4);

@@ -183,8 +183,8 @@ TEST(EcritureHote, PaveAvecTexteStyle) {
     e.tailleEtType(0, 0);
     const Chaine255 vide("");
     e.pave(m.dc(), commun::versHote(&vide), RGB(0, 0, 0), FX_PILE(10, 20, 110, 120, RGB(255, 0, 0), 0));
-    EXPECT_EQ(m.pixel(50, 50), 0xFF0000u) << "the box filled";
-    EXPECT_EQ(m.pixel(150, 150), 0xFFFFFFu);
+    EXPECT_EQ(m.pixel(50, 50), RGB(255, 0, 0)) << "the box filled";
+    EXPECT_EQ(m.pixel(150, 150), RGB(255, 255, 255));
     // Text in blue on a white box: its ink starts at the cell of x = 10 + (100 - 16) / 2.
     m.efface();
     const Chaine255 ab("$kab");
@@ -192,10 +192,10 @@ TEST(EcritureHote, PaveAvecTexteStyle) {
     RECT r{200, 200, -1, -1};
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 200; ++x)
-            if (m.pixel(x, y) != 0xFFFFFF) {
+            if (m.pixel(x, y) != RGB(255, 255, 255)) {
                 // Antialiased blue on white: blue stays full, red and green equal.
-                const DWORD p = m.pixel(x, y);
-                EXPECT_TRUE((p & 0xFF) == 0xFF && (p >> 16 & 0xFF) == (p >> 8 & 0xFF)) << "not blue at " << x << "," << y;
+                const COLORREF p = m.pixel(x, y);
+                EXPECT_TRUE(GetBValue(p) == 0xFF && GetRValue(p) == GetGValue(p)) << "not blue at " << x << "," << y;
                 r.left = std::min<LONG>(r.left, x);
                 r.right = std::max<LONG>(r.right, x + 1);
                 r.top = std::min<LONG>(r.top, y);
@@ -268,18 +268,18 @@ TEST(EcritureHote, LesPolicesGardeesEcriventCommeNeuves) {
         m.efface();
         e.tailleEtType(static_cast<std::uint8_t>(taille), static_cast<std::uint8_t>(style));
         emessG(m.dc(), commun::versHote(&texte), FX_PILE(2, 2));
-        std::vector<DWORD> pixels;
+        std::vector<COLORREF> pixels;
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) pixels.push_back(m.pixel(x, y));
         return pixels;
     };
-    std::vector<std::vector<DWORD>> premieres;
+    std::vector<std::vector<COLORREF>> premieres;
     for (int taille = 0; taille <= 5; ++taille)
         for (int style = 0; style <= 7; ++style) premieres.push_back(ecrit(taille, style));
     for (int taille = 5; taille >= 0; --taille)
         for (int style = 7; style >= 0; --style) {
-            const std::vector<DWORD>& premiere = premieres[static_cast<std::size_t>(taille * 8 + style)];
-            EXPECT_NE(std::count(premiere.begin(), premiere.end(), DWORD{0x00FFFFFF}), W * H) << "ink";
+            const std::vector<COLORREF>& premiere = premieres[static_cast<std::size_t>(taille * 8 + style)];
+            EXPECT_NE(std::count(premiere.begin(), premiere.end(), RGB(255, 255, 255)), W * H) << "ink";
             EXPECT_EQ(ecrit(taille, style), premiere) << "size " << taille << ", style " << style;
         }
     e.tailleEtType(0, 0);

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -57,20 +58,21 @@ SIZE tailleBitmapPressePapiers() {
     return taille;
 }
 
-// The pixels of a bitmap, 0x00RRGGBB, top row first.
-std::vector<DWORD> pixels(HBITMAP b, SIZE& taille) {
+// The pixels of a bitmap, top row first.
+std::vector<COLORREF> pixels(HBITMAP b, SIZE& taille) {
     taille = tailleBitmap(b);
     vcl::ContexteMemoire m(taille.cx, taille.cy);
     const vcl::ContexteBitmap source(nullptr, b);
     BitBlt(m.dc(), 0, 0, taille.cx, taille.cy, source.dc(), 0, 0, SRCCOPY);
     GdiFlush();
-    std::vector<DWORD> p;
+    std::vector<COLORREF> p;
     for (int y = 0; y < taille.cy; ++y)
         for (int x = 0; x < taille.cx; ++x) p.push_back(m.pixel(x, y));
     return p;
 }
 
-int canal(DWORD p, int decalage) { return static_cast<int>((p >> decalage) & 0xFF); }
+// Red, green and blue.
+std::array<int, 3> canaux(COLORREF p) { return {GetRValue(p), GetGValue(p), GetBValue(p)}; }
 
 // A figure of a filled triangle and a segment in an outside window of that
 // client size, never painted by the host.
@@ -98,11 +100,11 @@ protected:
         tests::pompeMessages();
     }
     // The figure's back buffer as the host's paint handler copies it.
-    std::vector<DWORD> tampon(int largeur, int hauteur) {
+    std::vector<COLORREF> tampon(int largeur, int hauteur) {
         vcl::ContexteMemoire m(largeur, hauteur);
         EXPORT_DE(dll, repeintFigureFXparNumero)(numero, m.dc());
         GdiFlush();
-        std::vector<DWORD> p;
+        std::vector<COLORREF> p;
         for (int y = 0; y < hauteur; ++y)
             for (int x = 0; x < largeur; ++x) p.push_back(m.pixel(x, y));
         return p;
@@ -132,15 +134,15 @@ TEST_F(ImagesHote, CopieAjusteeDeCentMillimetres) {
     ASSERT_TRUE(OpenClipboard(nullptr));
     const auto bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
     SIZE taille{};
-    std::vector<DWORD> p;
+    std::vector<COLORREF> p;
     if (bitmap != nullptr) p = pixels(bitmap, taille);
     CloseClipboard();
     ASSERT_NE(bitmap, nullptr);
     EXPECT_EQ(taille.cx, 379);
     EXPECT_EQ(taille.cy, 271);
     // The triangle's inside, at the picture's centre, is dark.
-    const DWORD centre = p[static_cast<std::size_t>(135 * taille.cx + 189)];
-    EXPECT_LT(canal(centre, 0) + canal(centre, 8) + canal(centre, 16), 3 * 64);
+    const std::array<int, 3> centre = canaux(p[static_cast<std::size_t>(135 * taille.cx + 189)]);
+    EXPECT_LT(centre[0] + centre[1] + centre[2], 3 * 64);
 
     // The screen-size copy puts the copy area unchanged.
     videPressePapiers();
@@ -198,18 +200,18 @@ TEST_F(ImagesHote, JpegDuCadreDePage) {
     const vcl::Bitmap image = vcl::chargeImage(nom);
     ASSERT_TRUE(image);
     SIZE taille{};
-    const std::vector<DWORD> lus = pixels(image.get(), taille);
+    const std::vector<COLORREF> lus = pixels(image.get(), taille);
     ASSERT_EQ(taille.cx, 314);
     ASSERT_EQ(taille.cy, 234);
-    const std::vector<DWORD> attendus = tampon(400, 300);
+    const std::vector<COLORREF> attendus = tampon(400, 300);
     double ecart = 0;
     int sombres = 0;
     for (int y = 0; y < taille.cy; ++y)
         for (int x = 0; x < taille.cx; ++x) {
-            const DWORD a = attendus[static_cast<std::size_t>((y + 34) * 400 + x + 44)];
-            const DWORD l = lus[static_cast<std::size_t>(y * taille.cx + x)];
-            for (int d : {0, 8, 16}) ecart += std::abs(canal(a, d) - canal(l, d));
-            if (canal(a, 0) < 64) ++sombres;
+            const std::array<int, 3> a = canaux(attendus[static_cast<std::size_t>((y + 34) * 400 + x + 44)]);
+            const std::array<int, 3> l = canaux(lus[static_cast<std::size_t>(y * taille.cx + x)]);
+            for (int c = 0; c < 3; ++c) ecart += std::abs(a[c] - l[c]);
+            if (a[2] < 64) ++sombres;
         }
     ecart /= 3.0 * taille.cx * taille.cy;
     EXPECT_LT(ecart, 2.0) << "mean difference per channel";
@@ -278,11 +280,11 @@ TEST_F(ImagesHote, EmplacementRempliPuisVide) {
     remplit(copieGraphique.get());
     ASSERT_NE(partage->imageCopie, nullptr);
     SIZE taille{};
-    const std::vector<DWORD> p = pixels(partage->imageCopie, taille);
+    const std::vector<COLORREF> p = pixels(partage->imageCopie, taille);
     EXPECT_EQ(taille.cx, 10);
     EXPECT_EQ(taille.cy, 10);
-    EXPECT_EQ(p[0], 0xFF0000u);
-    EXPECT_EQ(p[99], 0xFF0000u);
+    EXPECT_EQ(p[0], RGB(255, 0, 0));
+    EXPECT_EQ(p[99], RGB(255, 0, 0));
     remplit(nullptr);
     EXPECT_EQ(partage->imageCopie, nullptr);
     const std::string nom = temporaire("flatfig_images_vide.jpg");

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "test/support/ExportsHote.h"
 #include "test/support/HoteDll.h"
 #include "test/support/ReglagesRelusHote.h"
 #include "test/support/RepondeurBoites.h"
@@ -53,21 +54,6 @@ protected:
         EXPECT_EQ(texteFigure(n, t.data()), longueur);
         t.resize(static_cast<std::size_t>(longueur));
         return t;
-    }
-
-    // The figures as the tables shared with the space library drive them.
-    tests::FiguresDeLHote figures() {
-        return {[this](const char* texte) { return nouvelle(nullptr, texte); },
-                [this](const std::string& texte) {
-                    fichiers.push_back(tests::fichierTemporaire("flatfig_tirage.k2f", texte));
-                    return nouvelle(fichiers.back().c_str(), nullptr);
-                },
-                [this](std::int16_t n, const char* texte) { executeTexte(n, texte); },
-                [this](std::int16_t n) { return texteDe(n); },
-                [this](std::int16_t n) {
-                    detruit(n);
-                    std::erase(vivantes, n);
-                }};
     }
 
     tests::BibliothequeChargee dll{"flatfig.dll"};
@@ -307,13 +293,13 @@ TEST_F(Pertes, ImageGeanteBorneeAUnePage) {
 TEST_F(Pertes, LargeurDeCopieAjusteeRelue) {
     const auto copieAjustee = EXPORT_DE(dll, FXCopierDessinAjuste);
     ASSERT_TRUE(copieAjustee);
-    tests::verifieLargeursCopieRelues(figures(), copieAjustee, texteReel);
+    tests::verifieLargeursCopieRelues(tests::exportsFlatfig(dll), hote.hwnd(), copieAjustee, texteReel);
 }
 
 TEST_F(Pertes, BandeauEtDoubleCadreTiresRelus) {
     const auto traite = EXPORT_DE(dll, traiteMessageFXParNumero);
     ASSERT_TRUE(traite);
-    tests::verifieTiragesRelus(figures(), hote.hwnd(), [&](std::int16_t n, FXMessageFigure& m) { traite(n, &m); },
+    tests::verifieTiragesRelus(tests::exportsFlatfig(dll), hote.hwnd(), [&](std::int16_t n, FXMessageFigure& m) { traite(n, &m); },
                                "Figure Flatfig");
 }
 

@@ -16,11 +16,12 @@
 #include <vector>
 
 #include "commun/Messages.h"
+#include "test/support/CaptureEcran.h"
 #include "test/support/ControlesHote.h"
+#include "test/support/Encre.h"
 #include "test/support/FigureHote.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
-#include "test/support/TexteAffiche.h"
 
 namespace {
 

@@ -2,11 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "test/support/ActionAuPremierAvis.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
 
 namespace tests {
+
+ExportsBoites::ExportsBoites(const ExportsFigures& x, std::string ancien, std::string nouveau, std::string edite,
+                             std::string fautif)
+    : ExportsBoites([cree = x.cree](HWND h, const char* texte) { return cree(h, nullptr, texte); },
+                    [creeSur = x.creeSur](std::int16_t n, const char* texte) { creeSur(n, nullptr, texte); },
+                    x.detruit, x.remplace, x.texte, x.afficheEditeur, x.classeEditeur,
+                    [commande = x.commande](std::int16_t n) { return commande(n, 93); }, std::move(ancien),
+                    std::move(nouveau), std::move(edite), std::move(fautif)) {}
+
+ExportsBoites::ExportsBoites(std::function<std::int16_t(HWND, const char*)> cree,
+                             std::function<void(std::int16_t, const char*)> creeSur, std::function<void(std::int16_t)> detruit,
+                             std::function<void(std::int16_t, const char*)> remplace,
+                             std::function<std::int32_t(std::int16_t, char*)> texte,
+                             std::function<void(std::int16_t)> ouvreEditeur, const char* classeEditeur,
+                             std::function<int(std::int16_t)> annule, std::string ancien, std::string nouveau,
+                             std::string edite, std::string fautif)
+    : cree(std::move(cree)), creeSur(std::move(creeSur)), detruit(std::move(detruit)), remplace(std::move(remplace)),
+      texte(std::move(texte)), ouvreEditeur(std::move(ouvreEditeur)), classeEditeur(classeEditeur),
+      annule(std::move(annule)), ancien(std::move(ancien)), nouveau(std::move(nouveau)), edite(std::move(edite)),
+      fautif(std::move(fautif)) {}
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "test/support/ExportsHote.h"
+
 namespace tests {
 
 // The marker of the faulty line of ExportsBoites::fautif: the interpreter's
@@ -26,7 +28,20 @@ inline POINT milieuDuDessin(HWND fenetre) {
     return {(client.right - 1) / 2, (client.bottom - 1) / 2};
 }
 
+// What the checks drive: the library's exports, which a check may replace
+// (a creation from a file rather than from the text), and the figure texts.
 struct ExportsBoites {
+    // The library's table with the texts; the undo is menu command 93 in
+    // both libraries.
+    ExportsBoites(const ExportsFigures& x, std::string ancien, std::string nouveau, std::string edite = {},
+                  std::string fautif = {});
+    // Each callable given.
+    ExportsBoites(std::function<std::int16_t(HWND, const char*)> cree, std::function<void(std::int16_t, const char*)> creeSur,
+                  std::function<void(std::int16_t)> detruit, std::function<void(std::int16_t, const char*)> remplace,
+                  std::function<std::int32_t(std::int16_t, char*)> texte, std::function<void(std::int16_t)> ouvreEditeur,
+                  const char* classeEditeur, std::function<int(std::int16_t)> annule, std::string ancien,
+                  std::string nouveau, std::string edite, std::string fautif);
+
     // FXCreeFigEtRenvoieNumero or VXCreeFigEtRenvoieNumero (a text, no file, no options).
     std::function<std::int16_t(HWND, const char* texte)> cree;
     // FXCreeFig or VXCreeFig: the slot made anew in place from a text.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -146,18 +148,12 @@ CaptureEcran::CaptureEcran(const ImageLue& image) : largeur_(image.largeur()), h
     GdiFlush();
     pixels_.reserve(static_cast<std::size_t>(largeur_) * static_cast<std::size_t>(hauteur_));
     for (int y = 0; y < hauteur_; ++y)
-        for (int x = 0; x < largeur_; ++x) {
-            const COLORREF c = image.pixel(x, y);
-            pixels_.push_back((static_cast<std::uint32_t>(GetRValue(c)) << 16) |
-                              (static_cast<std::uint32_t>(GetGValue(c)) << 8) | GetBValue(c));
-        }
+        for (int x = 0; x < largeur_; ++x) pixels_.push_back(image.pixel(x, y));
 }
 
 COLORREF CaptureEcran::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= largeur_ || y >= hauteur_) return CLR_INVALID;
-    const std::uint32_t v = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur_) +
-                                    static_cast<std::size_t>(x)];
-    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur_) + static_cast<std::size_t>(x)];
 }
 
 int CaptureEcran::nombre(COLORREF couleur, RECT zone) const {
@@ -201,7 +197,9 @@ bool CaptureEcran::ecritBmp(const std::string& fichier) const {
     std::FILE* f = std::fopen(fichier.c_str(), "wb");
     if (f == nullptr) return false;
     bool ecrit = std::fwrite(&tete, sizeof tete, 1, f) == 1 && std::fwrite(&info, sizeof info, 1, f) == 1;
-    if (!pixels_.empty()) ecrit = ecrit && std::fwrite(pixels_.data(), 4, pixels_.size(), f) == pixels_.size();
+    std::vector<DWORD> rangees(pixels_.size());
+    std::transform(pixels_.begin(), pixels_.end(), rangees.begin(), vcl::motDIB);
+    if (!rangees.empty()) ecrit = ecrit && std::fwrite(rangees.data(), 4, rangees.size(), f) == rangees.size();
     return std::fclose(f) == 0 && ecrit;
 }
 
@@ -236,6 +234,77 @@ std::vector<EnfantVisible> enfantsVisibles(HWND fenetre) {
     std::pair<HWND, std::vector<EnfantVisible>*> liste{fenetre, &enfants};
     EnumChildWindows(fenetre, retiensEnfant, reinterpret_cast<LPARAM>(&liste));
     return enfants;
+}
+
+namespace {
+
+// The system's caption font.
+vcl::Police policeLegende() {
+    NONCLIENTMETRICSA metriques{};
+    metriques.cbSize = sizeof metriques;
+    SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metriques, &metriques, 0);
+    return vcl::Police(CreateFontIndirectA(&metriques.lfCaptionFont));
+}
+
+}  // namespace
+
+EncresTexte encresLegende(HWND fenetre) {
+    EncresTexte e;
+    e.texte.resize(static_cast<std::size_t>(GetWindowTextLengthA(fenetre)) + 1);
+    e.texte.resize(static_cast<std::size_t>(GetWindowTextA(fenetre, e.texte.data(), static_cast<int>(e.texte.size()))));
+    RECT w{}, c{};
+    GetWindowRect(fenetre, &w);
+    GetClientRect(fenetre, &c);
+    MapWindowPoints(fenetre, nullptr, reinterpret_cast<POINT*>(&c), 2);
+    const vcl::ContexteMemoire copie(w.right - w.left, w.bottom - w.top);
+    copieFenetrePeinte(fenetre, copie, PartieFenetre::entiere);
+    // The frame is as wide at the top as at the left.
+    const int cadre = c.left - w.left, bouton = GetSystemMetrics(SM_CXSIZE);
+    const auto style = static_cast<DWORD>(GetWindowLongPtrA(fenetre, GWL_STYLE));
+    const int boutons = (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) != 0 ? 3 : 1;
+    const RECT bande{cadre + bouton, cadre + 1, copie.largeur() - cadre - boutons * bouton - 2,
+                     cadre + GetSystemMetrics(SM_CYCAPTION) - 2};
+    e.dessinee = taille(encreSurFond(copie, bande, cadre + 1));
+    e.entiere = encreTexte(policeLegende().get(), e.texte);
+    return e;
+}
+
+EncresTexte encresTitreColonne(HWND grille, int colonne) {
+    EncresTexte e;
+    const HWND entete = reinterpret_cast<HWND>(SendMessageA(grille, LVM_GETHEADER, 0, 0));
+    char texte[256] = {};
+    HDITEMA item{};
+    item.mask = HDI_TEXT;
+    item.pszText = texte;
+    item.cchTextMax = sizeof texte;
+    SendMessageA(entete, HDM_GETITEMA, static_cast<WPARAM>(colonne), reinterpret_cast<LPARAM>(&item));
+    e.texte = texte;
+    RECT r{};
+    SendMessageA(entete, HDM_GETITEMRECT, static_cast<WPARAM>(colonne), reinterpret_cast<LPARAM>(&r));
+    const SIZE t = tailleClient(entete);
+    const vcl::ContexteMemoire copie(t.cx, t.cy);
+    copieFenetrePeinte(entete, copie);
+    e.dessinee = taille(encreSurFond(copie, {r.left + 2, r.top + 2, r.right - 2, r.bottom - 2}, r.top + 2));
+    e.entiere = encreTexte(reinterpret_cast<HFONT>(SendMessageA(entete, WM_GETFONT, 0, 0)), e.texte);
+    return e;
+}
+
+void verifieTableauLisible(HWND fenetre, const std::vector<std::string>& titres) {
+    const SIZE client = tailleClient(fenetre);
+    const HWND grille = GetDlgItem(fenetre, 3);
+    RECT g{};
+    GetWindowRect(grille, &g);
+    EXPECT_EQ(g.right - g.left, client.cx) << "the grid fills the client area";
+    EXPECT_EQ(g.bottom - g.top, client.cy);
+    const EncresTexte legende = encresLegende(fenetre);
+    EXPECT_NE(legende.texte.find(": Tableau de valeurs"), std::string::npos) << legende.texte;
+    EXPECT_NEAR(legende.dessinee.cx, legende.entiere.cx, 1) << "the caption drawn whole";
+    for (std::size_t c = 0; c < titres.size(); ++c) {
+        const EncresTexte titre = encresTitreColonne(grille, static_cast<int>(c));
+        EXPECT_EQ(titre.texte, titres[c]);
+        EXPECT_NEAR(titre.dessinee.cx, titre.entiere.cx, 1) << titres[c];
+        EXPECT_NEAR(titre.dessinee.cy, titre.entiere.cy, 1) << titres[c];
+    }
 }
 
 }  // namespace tests

@@ -4,7 +4,8 @@
 // the result on the screen, then the pixels copied from the screen's own
 // context. Not a back buffer and not a window asked to print itself: a window
 // that paints no background shows there whatever lies under it (the figure,
-// the black of a fresh screen), as it does to the user.
+// the black of a fresh screen), as it does to the user. And whether the
+// texts a window shows (its caption, a list view's headings) are drawn whole.
 #include <windows.h>
 
 #include <cstdint>
@@ -70,7 +71,7 @@ public:
 
 private:
     int largeur_ = 0, hauteur_ = 0;
-    std::vector<std::uint32_t> pixels_;  // 0x00RRGGBB, top-down
+    std::vector<COLORREF> pixels_;  // top-down
 };
 
 // The visible children of a window (direct ones) with their rectangles in
@@ -81,5 +82,25 @@ struct EnfantVisible {
     RECT place{};
 };
 std::vector<EnfantVisible> enfantsVisibles(HWND fenetre);
+
+// A text a window shows: its ink where it is drawn, and the ink of the same
+// text drawn whole in the same font. A caption or a list view's heading cut
+// to "..." covers less, or other, ink than the text drawn in full. The window
+// is copied as the screen shows it (frame, caption and menu bar included).
+struct EncresTexte {
+    std::string texte;
+    SIZE dessinee{}, entiere{};
+};
+
+// The caption of a top-level window, between the icon of its system menu
+// and its buttons.
+EncresTexte encresLegende(HWND fenetre);
+// The heading of a list view's column, inside the edges of its item.
+EncresTexte encresTitreColonne(HWND grille, int colonne);
+
+// A table-of-values window as its user reads it: its grid (id 3) fills the
+// client area, its caption ends with the phrase "Tableau de valeurs" and is
+// drawn whole, and so is each heading of `titres`.
+void verifieTableauLisible(HWND fenetre, const std::vector<std::string>& titres);
 
 }  // namespace tests

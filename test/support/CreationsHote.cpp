@@ -18,16 +18,6 @@ namespace tests {
 
 namespace {
 
-// The figure text as a host reads it: length first, then the text.
-std::string texteDe(const ExportsCreation& x, std::int16_t n) {
-    const std::int32_t longueur = x.texte(n, nullptr);
-    if (longueur <= 0) return {};
-    std::string t(static_cast<std::size_t>(longueur) + 1, '\0');
-    EXPECT_EQ(x.texte(n, t.data()), longueur);
-    t.resize(static_cast<std::size_t>(longueur));
-    return t;
-}
-
 // How many pixels of the rectangle [x1, x2) x [y1, y2) differ between two
 // pictures.
 int pixelsDifferents(const ImageLue& a, const ImageLue& b, int x1, int y1, int x2, int y2) {
@@ -46,7 +36,7 @@ constexpr int idTexteEditeur = 1, idAppliquerEditeur = 117;
 // The picture the host's paint handler copies of figure n over a host
 // window of that size.
 struct ImageFigure {
-    ImageFigure(const ExportsCreation& x, std::int16_t n, int largeur, int hauteur) : image(largeur, hauteur) {
+    ImageFigure(const ExportsFigures& x, std::int16_t n, int largeur, int hauteur) : image(largeur, hauteur) {
         x.peint(n, image.dc());
     }
     ImageLue image;
@@ -54,9 +44,9 @@ struct ImageFigure {
 
 // The text given to the figure's editor, applied and the replacement
 // confirmed: false when the editor did not open, did not ask or stayed open.
-bool appliqueDansEditeur(const ExportsRelecture& r, HWND hote, std::int16_t n, const std::string& texte) {
-    r.afficheEditeur(n);
-    const HWND editeur = fenetreDeClasse(hote, r.classeEditeur);
+bool appliqueDansEditeur(const ExportsFigures& x, HWND hote, std::int16_t n, const std::string& texte) {
+    x.afficheEditeur(n);
+    const HWND editeur = fenetreDeClasse(hote, x.classeEditeur);
     if (editeur == nullptr) return false;
     SetWindowTextA(GetDlgItem(editeur, idTexteEditeur), texte.c_str());
     RepondeurBoites confirmation(IDYES);
@@ -89,7 +79,7 @@ struct FigureBandeau {
 
 }  // namespace
 
-void verifieRelecturesDansFenetres(const ExportsCreation& x, const ExportsRelecture& r, const char* entete) {
+void verifieRelecturesDansFenetres(const ExportsFigures& x, const char* entete) {
     const FenetreEtBandeau cas[] = {
         {1, 1, 200, 400},
         {300, 150, 200, 400},
@@ -107,17 +97,17 @@ void verifieRelecturesDansFenetres(const ExportsCreation& x, const ExportsRelect
         {"undo after the host's new text",
          [&](std::int16_t n, HWND, const std::string&) {
              x.remplace(n, autre.c_str());
-             r.commande(n, commandeAnnuler);
+             x.commande(n, commandeAnnuler);
              return true;
          }},
         {"redo after undo back to the empty figure",
          [&](std::int16_t n, HWND, const std::string&) {
-             r.commande(n, commandeAnnuler);
-             r.commande(n, commandeRefaire);
+             x.commande(n, commandeAnnuler);
+             x.commande(n, commandeRefaire);
              return true;
          }},
         {"the editor's Apply",
-         [&](std::int16_t n, HWND hote, const std::string& texte) { return appliqueDansEditeur(r, hote, n, texte); },
+         [&](std::int16_t n, HWND hote, const std::string& texte) { return appliqueDansEditeur(x, hote, n, texte); },
          true},
         {"the host's whole text",
          [&](std::int16_t n, HWND, const std::string& texte) {
@@ -126,7 +116,7 @@ void verifieRelecturesDansFenetres(const ExportsCreation& x, const ExportsRelect
          }},
         {"the host's whole text given as lines, with a repaint",
          [&](std::int16_t n, HWND, const std::string& texte) {
-             r.lignesEtRedessine(n, texte.c_str());
+             x.lignesEtRedessine(n, texte.c_str());
              return true;
          }},
     };
@@ -163,8 +153,8 @@ void verifieRelecturesDansFenetres(const ExportsCreation& x, const ExportsRelect
     }
 }
 
-void verifieAnnulationApresRedimensionnement(const ExportsCreation& x, const ExportsRelecture& r,
-                                             const std::function<void(std::int16_t)>& taille, const char* entete) {
+void verifieAnnulationApresRedimensionnement(const ExportsFigures& x, const std::function<void(std::int16_t)>& taille,
+                                             const char* entete) {
     const struct {
         FenetreEtBandeau premiere;
         int largeur, hauteur;  // the window's second size
@@ -213,16 +203,16 @@ void verifieAnnulationApresRedimensionnement(const ExportsCreation& x, const Exp
                 EXPECT_EQ(texteDe(x, n), texteChange) << "a resize changes nothing the figure holds";
             }
 
-            r.commande(n, commandeAnnuler);
+            x.commande(n, commandeAnnuler);
             EXPECT_EQ(texteDe(x, n), texte) << "undo";
             const ImageFigure annulee(x, n, c.largeur, c.hauteur);
             EXPECT_EQ(pixelsDifferents(attendue.image, annulee.image, 2, 2, c.largeur - 3, c.hauteur - 3), 0)
                 << "the figure undone does not look as it was";
-            r.commande(n, commandeRefaire);
+            x.commande(n, commandeRefaire);
             EXPECT_EQ(texteDe(x, n), texteChange) << "redo";
             redimensionne(fenetre.hwnd(), n, c.premiere.largeur, c.premiere.hauteur);
             EXPECT_EQ(texteDe(x, n), texteChange) << "redo, back in the first size";
-            r.commande(n, commandeAnnuler);
+            x.commande(n, commandeAnnuler);
             EXPECT_EQ(texteDe(x, n), texte) << "undo, back in the first size";
             EXPECT_EQ(boites.nombreReponses(), 0) << boites.texteStatique();
             x.detruit(n);
@@ -232,7 +222,7 @@ void verifieAnnulationApresRedimensionnement(const ExportsCreation& x, const Exp
     }
 }
 
-void verifieDoubleCadreRelu(const ExportsCreation& x, const ExportsRelecture& r, const char* entete,
+void verifieDoubleCadreRelu(const ExportsFigures& x, const char* entete,
                             const char* cadre) {
     const std::string ligne =
         std::string("Double cadre limitant l'image (impression ou copie) : ") + cadre + " par rapport \xE0 la fen\xEAtre";
@@ -258,7 +248,7 @@ void verifieDoubleCadreRelu(const ExportsCreation& x, const ExportsRelecture& r,
              [&] {
                  const std::int16_t n = x.cree(h, nullptr, figure.c_str());
                  if (n != 0) x.remplace(n, vide.c_str());
-                 if (n != 0) r.commande(n, commandeAnnuler);
+                 if (n != 0) x.commande(n, commandeAnnuler);
                  return n;
              }},
         };
@@ -283,7 +273,7 @@ void verifieDoubleCadreRelu(const ExportsCreation& x, const ExportsRelecture& r,
     const struct {
         const char* comment;
         const std::function<void(std::int16_t, const char*)>& execute;
-    } exports[] = {{"lines", r.lignes}, {"lines with a repaint", r.lignesEtRedessine}};
+    } exports[] = {{"lines", x.lignes}, {"lines with a repaint", x.lignesEtRedessine}};
     for (const auto& f : fenetres) {
         for (const auto& e : exports) {
             SCOPED_TRACE(std::to_string(f.largeur) + " x " + std::to_string(f.hauteur) + ", " + e.comment);
@@ -310,7 +300,7 @@ void verifieDoubleCadreRelu(const ExportsCreation& x, const ExportsRelecture& r,
     std::remove(fichier.c_str());
 }
 
-void verifieCreationsDansFenetres(const ExportsCreation& x, const char* entete) {
+void verifieCreationsDansFenetres(const ExportsFigures& x, const char* entete) {
     const FenetreEtBandeau cas[] = {
         {1, 1, 200, 400},      {10, 10, 200, 400},    {300, 150, 200, 400},
         {1000, 700, 200, 400}, {1000, 700, 442, 800},
@@ -360,7 +350,7 @@ void verifieCreationsDansFenetres(const ExportsCreation& x, const char* entete) 
     }
 }
 
-void verifieAutreFigurePendantCreation(const ExportsCreation& x, const char* entete) {
+void verifieAutreFigurePendantCreation(const ExportsFigures& x, const char* entete) {
     const std::string avant = std::string(entete) + "\r\nt affichage du texte: avant\r\n";
     const std::string apres =
         std::string(entete) + "\r\nt affichage du texte: apres\r\nHauteur de la zone des affichages: 60\r\n";

@@ -3,50 +3,10 @@
 // size, checked the same way for both libraries: what a figure reads at its
 // creation it writes back, whatever the window; and a figure changed by the
 // host while another figure is being created behaves as at any other time.
-// The library's exports come in as callables.
-#include <windows.h>
-
-#include <cstdint>
-#include <functional>
-#include <string>
+// The library's exports come in as its table (ExportsHote.h).
+#include "test/support/ExportsHote.h"
 
 namespace tests {
-
-// The exports a host creates, changes, reads, paints and destroys figures
-// with.
-struct ExportsCreation {
-    // FXCreeFigEtRenvoieNumero or VXCreeFigEtRenvoieNumero (no options).
-    std::function<std::int16_t(HWND, const char* fichier, const char* texte)> cree;
-    // creeFigureFXPourFenetreExterne or creeFigureVXPourFenetreExterne (white).
-    std::function<std::int32_t(HWND, const char* fichier)> creeExterne;
-    // FXExecuterTexte or VXExecuterTexte.
-    std::function<void(std::int16_t, const char*)> remplace;
-    // FXTexteFigure or VXTexteFigure.
-    std::function<std::int32_t(std::int16_t, char*)> texte;
-    // FXRepeintFigure or VXRepeintFigure, as a host's paint handler calls it.
-    std::function<void(std::int16_t, HDC)> peint;
-    // FXdetruitFigureMeme or VXdetruitFigureMeme, and FXDetruitFigure or
-    // VXDetruitFigure for a figure of a host window.
-    std::function<void(std::int32_t)> detruitExterne;
-    std::function<void(std::int16_t)> detruit;
-    // The extension of the library's figure files (".k2f", ".k3f").
-    const char* extension;
-};
-
-// What the paths that read a living figure's whole text again take besides.
-struct ExportsRelecture {
-    // A menu command given to the figure's dispatcher (traiteMessageFXParNumero
-    // or traiteMessageVXParNumero).
-    std::function<void(std::int16_t, std::uint32_t)> commande;
-    // FXExecuteLigneFig or VXExecuteLigneFig, and FXExecuteLigneFigEtRedessine
-    // or VXExecuteLigneFigEtRedessine.
-    std::function<void(std::int16_t, const char*)> lignes;
-    std::function<void(std::int16_t, const char*)> lignesEtRedessine;
-    // FXAfficheEditeurFigure or VXAfficheEditeurFigure, and the class of the
-    // editor's window.
-    std::function<void(std::int16_t)> afficheEditeur;
-    const char* classeEditeur;
-};
 
 // A figure created from its text over a host window of 300 x 150 or
 // 1000 x 700, whose displays band and display place need more than a small
@@ -56,7 +16,7 @@ struct ExportsRelecture {
 // whole text through FXExecuterTexte (VXExecuterTexte) and through the lines
 // export with a repaint. Each gives back the figure it read: the same text,
 // and the same picture as the host paints it.
-void verifieRelecturesDansFenetres(const ExportsCreation& x, const ExportsRelecture& r, const char* entete);
+void verifieRelecturesDansFenetres(const ExportsFigures& x, const char* entete);
 
 // A figure created from its text over a host window, with a displays band
 // and display place its window's drawing holds (a band of 442 and a display
@@ -68,8 +28,8 @@ void verifieRelecturesDansFenetres(const ExportsCreation& x, const ExportsRelect
 // same figure created in the first size and resized alike; redo brings back
 // the changed text; neither changes when the window takes its first size
 // again.
-void verifieAnnulationApresRedimensionnement(const ExportsCreation& x, const ExportsRelecture& r,
-                                             const std::function<void(std::int16_t)>& taille, const char* entete);
+void verifieAnnulationApresRedimensionnement(const ExportsFigures& x, const std::function<void(std::int16_t)>& taille,
+                                             const char* entete);
 
 // A figure text whose double frame (the line `cadre`) is narrower, in a
 // 300 x 150 window, than the pixel minimum of a frame set by a line: read
@@ -77,8 +37,7 @@ void verifieAnnulationApresRedimensionnement(const ExportsCreation& x, const Exp
 // whole text, undo) it is kept as written, with no box; the same line on its
 // own from the host is refused with "Valeur incorrecte" in that window and
 // taken in a 1000 x 700 one.
-void verifieDoubleCadreRelu(const ExportsCreation& x, const ExportsRelecture& r, const char* entete,
-                            const char* cadre);
+void verifieDoubleCadreRelu(const ExportsFigures& x, const char* entete, const char* cadre);
 
 // A figure whose displays band and display place need more than a small
 // window's drawing (a band of 200 and a display at x = 400, or 442 and 800)
@@ -87,13 +46,13 @@ void verifieDoubleCadreRelu(const ExportsCreation& x, const ExportsRelecture& r,
 // each writes back the band and the place it was given, and where the window
 // shows something, its picture holds the display inside the window.
 // `entete` is the French figure header.
-void verifieCreationsDansFenetres(const ExportsCreation& x, const char* entete);
+void verifieCreationsDansFenetres(const ExportsFigures& x, const char* entete);
 
 // While a figure is being created from a text that fails, the box that says
 // so being up, the host replaces the text of another figure, painted before,
 // whose window it has made larger: that figure is at once fitted to its
 // window and painted anew (its picture is that of a figure made from the new
 // text in a window of that size), and its host is told it changed.
-void verifieAutreFigurePendantCreation(const ExportsCreation& x, const char* entete);
+void verifieAutreFigurePendantCreation(const ExportsFigures& x, const char* entete);
 
 }  // namespace tests

@@ -7,6 +7,15 @@
 
 namespace tests {
 
+SIZE encreTexte(HFONT police, const std::string& texte) {
+    const vcl::ContexteMemoire m(40 + 40 * static_cast<int>(texte.size()), 120);
+    const vcl::Selection s(m.dc(), police);
+    SetTextColor(m.dc(), RGB(0, 0, 0));
+    SetBkMode(m.dc(), TRANSPARENT);
+    TextOutA(m.dc(), 20, 20, texte.c_str(), static_cast<int>(texte.size()));
+    return taille(encre(m));
+}
+
 void copieFenetrePeinte(HWND fenetre, const vcl::ContexteMemoire& copie, PartieFenetre partie) {
     const bool entiere = partie == PartieFenetre::entiere;
     RedrawWindow(fenetre, nullptr, nullptr,

@@ -1,12 +1,13 @@
 #pragma once
 // Where a drawing left ink in a memory context, and what two drawings of the
 // same size do not share; the box of the inked pixels that every picture
-// reader of the tests takes (a memory context, a screen capture), and a
-// window's copy into a memory context.
+// reader of the tests takes (a memory context, a screen capture), the ink of
+// a text drawn whole, and a window's copy into a memory context.
 #include <windows.h>
 
 #include <algorithm>
 #include <climits>
+#include <string>
 
 #include "vcl/Gdi.h"
 
@@ -42,6 +43,19 @@ inline RECT encreDifferente(const vcl::ContexteMemoire& a, const vcl::ContexteMe
     return rectangleEncre(zone, std::min(a.largeur(), b.largeur()), std::min(a.hauteur(), b.hauteur()),
                           [&](int x, int y) { return a.pixel(x, y) != b.pixel(x, y); });
 }
+
+// The box of the pixels of `zone` that differ from the background, read in
+// each column at row `ligneFond` (a caption's background shades from left to
+// right); empty (left >= right) when there is none.
+inline RECT encreSurFond(const vcl::ContexteMemoire& m, RECT zone, int ligneFond) {
+    return rectangleEncre(zone, m.largeur(), m.hauteur(),
+                          [&](int x, int y) { return m.pixel(x, y) != m.pixel(x, ligneFond); });
+}
+
+inline SIZE taille(const RECT& r) { return r.left < r.right ? SIZE{r.right - r.left, r.bottom - r.top} : SIZE{0, 0}; }
+
+// The size of the ink of a text drawn whole in that font, black on white.
+SIZE encreTexte(HFONT police, const std::string& texte);
 
 // Which part of a window a copy takes.
 enum class PartieFenetre {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "vcl/Gdi.h"
+
 namespace tests {
 
 // A 32-bit top-down DIB section of the given size, with its memory context.
@@ -36,11 +38,7 @@ public:
     HDC dc() const { return dc_; }
     int largeur() const { return largeur_; }
     int hauteur() const { return hauteur_; }
-    // As a COLORREF (red in the low byte).
-    COLORREF pixel(int x, int y) const {
-        const std::uint32_t v = bits_[y * largeur_ + x];
-        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    }
+    COLORREF pixel(int x, int y) const { return vcl::couleurDIB(bits_[y * largeur_ + x]); }
     // How many pixels of the rectangle (inclusive) are not of that colour.
     int autresQue(COLORREF couleur, int x1, int y1, int x2, int y2) const {
         int n = 0;

@@ -3,11 +3,46 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "test/support/RepondeurBoites.h"
 
 namespace tests {
 
-void verifieLargeursCopieRelues(const FiguresDeLHote& figures,
+namespace {
+
+// The figures of the host window as the loss tables make them: the boxes of
+// a refusal answered; from a text (an empty figure for null) or from a file
+// holding a text, removed once read.
+class FiguresDeLHote {
+public:
+    FiguresDeLHote(const ExportsFigures& x, HWND hote) : x_(x), hote_(hote) {}
+    std::int16_t cree(const char* texte) const {
+        const RepondeurBoites r(IDOK, 5);
+        return x_.cree(hote_, nullptr, texte);
+    }
+    std::int16_t creeDeFichier(const std::string& texte) const {
+        const std::string fichier = fichierTemporaire((std::string("tirage") + x_.extension).c_str(), texte);
+        const RepondeurBoites r(IDOK, 5);
+        const std::int16_t n = x_.cree(hote_, fichier.c_str(), nullptr);
+        std::remove(fichier.c_str());
+        return n;
+    }
+    std::string texte(std::int16_t n) const { return texteDe(x_, n); }
+    void remplace(std::int16_t n, const char* texte) const { x_.remplace(n, texte); }
+    void detruit(std::int16_t n) const { x_.detruit(n); }
+
+private:
+    const ExportsFigures& x_;
+    HWND hote_;
+};
+
+}  // namespace
+
+void verifieLargeursCopieRelues(const ExportsFigures& x, HWND hote,
                                 const std::function<void(std::int16_t, std::int16_t)>& copie, const char* figure) {
+    const FiguresDeLHote figures(x, hote);
     const std::string phrase = "Unit\xE9 de r\xE9" "f\xE9rence : largeur de l'image \xE9gale \xE0 ";
     const struct {
         std::int16_t largeur;
@@ -34,8 +69,9 @@ void verifieLargeursCopieRelues(const FiguresDeLHote& figures,
     }
 }
 
-void verifieTiragesRelus(const FiguresDeLHote& figures, HWND hote,
+void verifieTiragesRelus(const ExportsFigures& x, HWND hote,
                          const std::function<void(std::int16_t, FXMessageFigure&)>& traite, const char* entete) {
+    const FiguresDeLHote figures(x, hote);
     RECT client{};
     GetClientRect(hote, &client);
     // A press within a few pixels of a line grabs it, whether the drawing

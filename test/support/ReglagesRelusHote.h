@@ -1,34 +1,22 @@
 #pragma once
 // Settings a host or the mouse sets beside a figure's text, checked the same
 // way in the loss tables of both libraries: what the text then holds reads
-// back the same. The library's exports come in as callables.
+// back the same. The library's exports come in as its table (ExportsHote.h),
+// its figures made in the host window `hote`.
 #include <windows.h>
 
 #include <cstdint>
 #include <functional>
-#include <string>
 
-#include "test/support/HoteDll.h"
+#include "test/support/ExportsHote.h"
 
 namespace tests {
-
-// The figures of one library as the loss tables drive them: one made from a
-// text in the host window (its number, 0 when none; an empty figure for
-// null), one made from a file holding a text in that window, its text
-// replaced by a host's text, its text as a host reads it, its destruction.
-struct FiguresDeLHote {
-    std::function<std::int16_t(const char*)> cree;
-    std::function<std::int16_t(const std::string&)> creeDeFichier;
-    std::function<void(std::int16_t, const char*)> remplace;
-    std::function<std::string(std::int16_t)> texte;
-    std::function<void(std::int16_t)> detruit;
-};
 
 // The width of an adjusted copy (`copie`: FXCopierDessinAjuste or
 // VXCopierDessinAjuste) becomes the figure's reference length: a width the
 // figure text holds (1..900 mm) is kept and reads back; any other is
 // refused, the figure unchanged. `figure` is a figure text in French.
-void verifieLargeursCopieRelues(const FiguresDeLHote& figures,
+void verifieLargeursCopieRelues(const ExportsFigures& x, HWND hote,
                                 const std::function<void(std::int16_t, std::int16_t)>& copie, const char* figure);
 
 // The displays band and the sides of the double frame (menu command 121)
@@ -38,7 +26,7 @@ void verifieLargeursCopieRelues(const FiguresDeLHote& figures,
 // replaces a living figure's text or makes a new figure, from the text or
 // from a file (a band taller than a new figure's default drawing allows
 // included). `entete` is the French figure header.
-void verifieTiragesRelus(const FiguresDeLHote& figures, HWND hote,
+void verifieTiragesRelus(const ExportsFigures& x, HWND hote,
                          const std::function<void(std::int16_t, FXMessageFigure&)>& traite, const char* entete);
 
 }  // namespace tests

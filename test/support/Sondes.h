@@ -20,7 +20,7 @@ namespace tests {
 struct Sonde {
     std::string quoi;
     int x = 0, y = 0;
-    DWORD pixel = 0;
+    COLORREF pixel = 0;
     int marge = 0;
 };
 
@@ -32,10 +32,13 @@ inline testing::AssertionResult sondesVerifiees(const vcl::ContexteMemoire& m, c
             for (int x = s.x - s.marge; x <= s.x + s.marge && !trouve; ++x)
                 trouve = x >= 0 && y >= 0 && x < m.largeur() && y < m.hauteur() && m.pixel(x, y) == s.pixel;
         if (trouve) continue;
-        char ligne[160];
-        const DWORD lu = s.x >= 0 && s.y >= 0 && s.x < m.largeur() && s.y < m.hauteur() ? m.pixel(s.x, s.y) : 0xFFFFFFFF;
-        std::snprintf(ligne, sizeof ligne, "\n  %s: (%d, %d)%s expected %06lX, found %06lX", s.quoi.c_str(), s.x, s.y,
-                      s.marge > 0 ? " or near" : "", static_cast<unsigned long>(s.pixel), static_cast<unsigned long>(lu));
+        char ligne[200];
+        const COLORREF lu = s.x >= 0 && s.y >= 0 && s.x < m.largeur() && s.y < m.hauteur() ? m.pixel(s.x, s.y) : CLR_INVALID;
+        std::snprintf(ligne, sizeof ligne, "\n  %s: (%d, %d)%s expected RGB(%d, %d, %d), found %s", s.quoi.c_str(), s.x,
+                      s.y, s.marge > 0 ? " or near" : "", GetRValue(s.pixel), GetGValue(s.pixel), GetBValue(s.pixel),
+                      lu == CLR_INVALID ? "nothing (outside)" : ("RGB(" + std::to_string(GetRValue(lu)) + ", " +
+                                                                 std::to_string(GetGValue(lu)) + ", " +
+                                                                 std::to_string(GetBValue(lu)) + ")").c_str());
         echecs += ligne;
     }
     if (echecs.empty()) return testing::AssertionSuccess();

@@ -144,9 +144,9 @@ TEST_F(ChoixRappels, PaletteStyles) {
     // The palette's own pixels: cell 0 white, cell 6 red, the preview of cell 43.
     vcl::ContexteMemoire image(128, 460);
     SendMessageA(palette, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(image.dc()), PRF_CLIENT);
-    EXPECT_EQ(image.pixel(12, 10), 0xFFFFFFu);
-    EXPECT_EQ(image.pixel(12, 28), 0xFF0000u);
-    EXPECT_EQ(image.pixel(3, 21), 0xFF0000u) << "outlined in its own colour";
+    EXPECT_EQ(image.pixel(12, 10), RGB(255, 255, 255));
+    EXPECT_EQ(image.pixel(12, 28), RGB(255, 0, 0));
+    EXPECT_EQ(image.pixel(3, 21), RGB(255, 0, 0)) << "outlined in its own colour";
 
     // Cell 6, then cell 61 (drawn): the chooser of the hidden objects opens beside the palette.
     SendMessageA(palette, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(12, 28));

@@ -18,10 +18,7 @@ namespace flatfig {
 namespace {
 
 constexpr int W = 300, H = 200;
-constexpr DWORD blancPixel = 0xFFFFFF;
-
-// A platform colour (red in the low byte) as the memory context's pixel reads it.
-constexpr DWORD enPixel(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+constexpr COLORREF blancPixel = RGB(255, 255, 255);
 
 constexpr COLORREF rouge = RGB(255, 0, 0), vert = RGB(0, 160, 0), bleu = RGB(0, 0, 255);
 
@@ -100,12 +97,12 @@ protected:
     }
     int dernier() const { return f->nombreObjets; }
     void peint() { peintFigure(*f); }
-    DWORD px(int x, int y) const { return dc.pixel(x, y); }
+    COLORREF px(int x, int y) const { return dc.pixel(x, y); }
     // How many pixels of the rectangle (right and bottom excluded) have that colour.
     int compte(int gauche, int haut, int droite, int bas, COLORREF c) const {
         int n = 0;
         for (int y = haut; y < bas; ++y)
-            for (int x = gauche; x < droite; ++x) n += px(x, y) == enPixel(c);
+            for (int x = gauche; x < droite; ++x) n += px(x, y) == c;
         return n;
     }
     // How many are not white (text is drawn with smoothed edges).
@@ -124,12 +121,12 @@ TEST_F(Peintre, FondEtSegmentDecoupe) {
     f->fenetre.couleurFenetre = RGB(250, 240, 230);
     segment(-500, 100, 1000, 100, rouge);
     peint();
-    EXPECT_EQ(px(5, 5), enPixel(RGB(250, 240, 230)));
+    EXPECT_EQ(px(5, 5), RGB(250, 240, 230));
     // Cut to the figure area, whatever its ends.
-    EXPECT_EQ(px(0, 100), enPixel(rouge));
-    EXPECT_EQ(px(150, 100), enPixel(rouge));
-    EXPECT_EQ(px(298, 100), enPixel(rouge));
-    EXPECT_NE(px(150, 101), enPixel(rouge));
+    EXPECT_EQ(px(0, 100), rouge);
+    EXPECT_EQ(px(150, 100), rouge);
+    EXPECT_EQ(px(298, 100), rouge);
+    EXPECT_NE(px(150, 101), rouge);
 }
 
 // Dashes 3 pixels long start every 9 pixels; the last one runs to the end point.
@@ -162,9 +159,9 @@ TEST_F(Peintre, StyleTireteEtCadreVide) {
     auto& cache = segment(40, 80, 200, 80, rouge);
     cache.objetCadre = 20;  // zone 20 is empty
     peint();
-    EXPECT_EQ(px(41, 20), enPixel(bleu));
+    EXPECT_EQ(px(41, 20), bleu);
     EXPECT_EQ(px(45, 20), blancPixel);
-    EXPECT_EQ(px(50, 20), enPixel(bleu));
+    EXPECT_EQ(px(50, 20), bleu);
     EXPECT_EQ(compte(0, 70, W, 90, rouge), 0);
 
     bloc->zones[20].vide = false;
@@ -172,7 +169,7 @@ TEST_F(Peintre, StyleTireteEtCadreVide) {
     dc.efface();
     peint();
     EXPECT_EQ(px(99, 80), blancPixel);
-    EXPECT_EQ(px(120, 80), enPixel(rouge));
+    EXPECT_EQ(px(120, 80), rouge);
     EXPECT_EQ(px(151, 80), blancPixel);
 }
 
@@ -182,9 +179,9 @@ TEST_F(Peintre, LesPointsDessus) {
     p.c1 = 150, p.c2 = 100;
     segment(100, 100, 200, 100, bleu);
     peint();
-    EXPECT_EQ(px(150, 100), enPixel(rouge));
-    EXPECT_EQ(px(152, 100), enPixel(rouge));  // a mark 5 pixels wide
-    EXPECT_EQ(px(120, 100), enPixel(bleu));
+    EXPECT_EQ(px(150, 100), rouge);
+    EXPECT_EQ(px(152, 100), rouge);  // a mark 5 pixels wide
+    EXPECT_EQ(px(120, 100), bleu);
 }
 
 TEST_F(Peintre, EtiquetteDuPoint) {
@@ -234,9 +231,9 @@ TEST_F(Peintre, PolygoneRempliCercleHachureArcEtSecteur) {
     const int hachures = compte(175, 35, 205, 65, bleu);
     EXPECT_GT(hachures, 30);
     EXPECT_LT(hachures, 30 * 30 - 30);
-    EXPECT_EQ(px(150, 50), enPixel(bleu));  // the outline, west
+    EXPECT_EQ(px(150, 50), bleu);  // the outline, west
 
-    EXPECT_EQ(px(81, 129), enPixel(rouge));  // on the quarter: 45 degrees
+    EXPECT_EQ(px(81, 129), rouge);  // on the quarter: 45 degrees
     EXPECT_EQ(px(39, 171), blancPixel);     // the opposite quarter is not drawn
     EXPECT_EQ(px(75, 140), blancPixel);     // an arc is not filled
 
@@ -254,22 +251,22 @@ TEST_F(Peintre, VideoInverse) {
     segment(10, 140, 200, 140, rouge);
     partage.echangeNoirBlanc = 1;
     peint();
-    EXPECT_EQ(px(5, 5), enPixel(1));
+    EXPECT_EQ(px(5, 5), 1);
     EXPECT_EQ(px(50, 100), blancPixel);
-    EXPECT_EQ(px(50, 120), enPixel(1));
-    EXPECT_EQ(px(50, 140), enPixel(rouge));
+    EXPECT_EQ(px(50, 120), 1);
+    EXPECT_EQ(px(50, 140), rouge);
     EXPECT_EQ(partage.echangeNoirBlanc, 1);
 
     f->couleurFondDonnee = true;
     f->couleurFond = RGB(0, 0, 80);
     peint();
-    EXPECT_EQ(px(5, 5), enPixel(RGB(0, 0, 80)));
+    EXPECT_EQ(px(5, 5), RGB(0, 0, 80));
 
     f->couleurFondDonnee = false;
     f->fenetre.fenetreFiche = reinterpret_cast<HWND>(0x1234);
     peint();
     EXPECT_EQ(px(5, 5), blancPixel);
-    EXPECT_EQ(px(50, 100), enPixel(1));
+    EXPECT_EQ(px(50, 100), 1);
     EXPECT_EQ(partage.echangeNoirBlanc, 1);
 }
 
@@ -279,11 +276,11 @@ TEST_F(Peintre, CadreHote) {
     const HWND hote = reinterpret_cast<HWND>(0x1000), forme = reinterpret_cast<HWND>(0x2000);
     struct Cas {
         HWND hote, dessin;
-        DWORD attendu;
+        COLORREF attendu;
     };
     const Cas cas[] = {
-        {hote, forme, enPixel(RGB(0, 0, 255))},
-        {hote, hote, enPixel(RGB(0, 255, 255))},
+        {hote, forme, RGB(0, 0, 255)},
+        {hote, hote, RGB(0, 255, 255)},
         {nullptr, forme, blancPixel},
     };
     for (const Cas& c : cas) {
@@ -314,7 +311,7 @@ TEST_F(Peintre, Bandeau) {
     peint();
     EXPECT_GT(compte(20, 5, 60, 28, rouge), 0);
     EXPECT_GT(encre(20, 5, 60, 28), 20);
-    for (int y : {29, 31}) EXPECT_EQ(px(100, y), enPixel(1)) << y;
+    for (int y : {29, 31}) EXPECT_EQ(px(100, y), 1) << y;
     EXPECT_EQ(px(100, 30), blancPixel);
 }
 
@@ -322,11 +319,11 @@ TEST_F(Peintre, Bandeau) {
 TEST_F(Peintre, Courbe) {
     courbeJointe(0);
     peint();
-    EXPECT_EQ(px(40, 50), enPixel(vert));    // first piece
+    EXPECT_EQ(px(40, 50), vert);    // first piece
     EXPECT_EQ(px(80, 50), blancPixel);       // a break
-    EXPECT_EQ(px(101, 51), enPixel(vert));   // the lone sample's square
-    EXPECT_EQ(px(100, 50), enPixel(vert));
-    EXPECT_EQ(px(160, 70), enPixel(vert));   // last piece
+    EXPECT_EQ(px(101, 51), vert);   // the lone sample's square
+    EXPECT_EQ(px(100, 50), vert);
+    EXPECT_EQ(px(160, 70), vert);   // last piece
 }
 
 // In thick-lines mode a thin joined curve's lone sample gets one square, as
@@ -386,8 +383,8 @@ TEST_F(Peintre, ImageDeFond) {
     f->fenetre.bitmapFond = nullptr;
     // Drawn 200 x 200 from x = 50.
     EXPECT_EQ(px(48, 50), blancPixel);
-    EXPECT_EQ(px(51, 50), enPixel(rouge));
-    EXPECT_EQ(px(248, 150), enPixel(vert));
+    EXPECT_EQ(px(51, 50), rouge);
+    EXPECT_EQ(px(248, 150), vert);
     EXPECT_EQ(px(251, 150), blancPixel);
     EXPECT_EQ(compte(50, 0, 250, H, bleu), 0);
 }
@@ -432,10 +429,10 @@ TEST_F(Peintre, ContourDesPolygonesHachures) {
 TEST_F(Peintre, RepereVovi) {
     repereVovi(W, 0);
     peint();
-    EXPECT_EQ(px(20, 100), enPixel(1));
-    EXPECT_EQ(px(150, 20), enPixel(1));
+    EXPECT_EQ(px(20, 100), 1);
+    EXPECT_EQ(px(150, 20), 1);
     for (int x : {170, 190}) {
-        EXPECT_EQ(px(x, 98), enPixel(1)) << x;  // a dash of 3 pixels from the axis up
+        EXPECT_EQ(px(x, 98), 1) << x;  // a dash of 3 pixels from the axis up
         EXPECT_EQ(px(x, 96), blancPixel) << x;  // and nothing of the tick's 6 beyond
     }
     const int cw = largeurCellule(), ch = hauteurCellule();
@@ -456,7 +453,7 @@ TEST_F(Peintre, RepereVoviDansUneImage) {
     f->fenetre.peintureImage = true;
     repere(0);
     for (int x : {170, 190})
-        for (int y = 95; y < 100; ++y) EXPECT_EQ(px(x, y), enPixel(1)) << x << "," << y << ": a plain tick";
+        for (int y = 95; y < 100; ++y) EXPECT_EQ(px(x, y), 1) << x << "," << y << ": a plain tick";
     const int cw = largeurCellule(), ch = hauteurCellule();
     // Ink of a cell, the y axis's column left out.
     const auto encreCellule = [&](int gauche, int haut) {
@@ -470,7 +467,7 @@ TEST_F(Peintre, RepereVoviDansUneImage) {
     EXPECT_EQ(encre(150 - cw - 1 - cw, 101, 150 - 3, 101 + ch), 0) << "nothing left of o";
 
     repere(styleQuadrillage);
-    EXPECT_EQ(px(170, 98), enPixel(1));
+    EXPECT_EQ(px(170, 98), 1);
     EXPECT_EQ(px(170, 96), blancPixel) << "a grid stays dotted in a picture";
 }
 
@@ -481,7 +478,7 @@ TEST_F(Peintre, EstampageSansEtiquette) {
     p.etiquette = Chaine255("M");
     vcl::ContexteMemoire traces(W, H);
     estampeObjet(*f, 9, traces.dc());
-    EXPECT_EQ(traces.pixel(50, 50), enPixel(rouge));
+    EXPECT_EQ(traces.pixel(50, 50), rouge);
     for (int y = 60; y < 60 + hauteurCellule(); ++y)
         for (int x = 60; x < 60 + largeurCellule(); ++x) ASSERT_EQ(traces.pixel(x, y), blancPixel) << x << "," << y;
     EXPECT_EQ(f->fenetre.contexteDessin, dc.dc());
@@ -553,8 +550,8 @@ TEST_F(PeintreTraces, HistoriquesRejoues) {
         dc.efface();
         peint();
         EXPECT_EQ(compte(0, 0, W, H, vert), 0) << "no bitmap copy";
-        for (int x : {20, 40, 60}) EXPECT_EQ(px(x, 50) == enPixel(rouge), c.dessine) << c.compteur << " " << x;
-        for (int y : {110, 120}) EXPECT_EQ(px(100, y) == enPixel(bleu), c.dessine) << c.compteur << " " << y;
+        for (int x : {20, 40, 60}) EXPECT_EQ(px(x, 50) == rouge, c.dessine) << c.compteur << " " << x;
+        for (int y : {110, 120}) EXPECT_EQ(px(100, y) == bleu, c.dessine) << c.compteur << " " << y;
         EXPECT_EQ(traces.compteurEmpreintes, c.compteurApres);
     }
 }
@@ -570,12 +567,12 @@ TEST_F(Peintre, PasAPas) {
     f->fenetre.etat.etapeHistorique = 1;
     peint();
     f->fenetre.etat.modeHistorique = false;
-    EXPECT_EQ(px(100, 20), enPixel(rouge));
+    EXPECT_EQ(px(100, 20), rouge);
     EXPECT_EQ(px(100, 40), blancPixel);
     EXPECT_GT(bloc->hauteurBandeEtape, 8);
     EXPECT_EQ(bloc->hautBandeEtape, H - bloc->hauteurBandeEtape);
-    EXPECT_EQ(px(W - 2, H - 2), enPixel(RGB(255, 255, 192)));
-    EXPECT_EQ(px(W - 2, bloc->hautBandeEtape), enPixel(1));
+    EXPECT_EQ(px(W - 2, H - 2), RGB(255, 255, 192));
+    EXPECT_EQ(px(W - 2, bloc->hautBandeEtape), 1);
 }
 
 // Scaled mode (pictures copied at another width): every coordinate is
@@ -590,10 +587,10 @@ TEST_F(Peintre, ModeEchelle) {
     etatPeintre().facteurEchelle = 2.0;
     peint();
     EXPECT_EQ(px(19, 20), blancPixel);
-    EXPECT_EQ(px(20, 20), enPixel(rouge));
-    EXPECT_EQ(px(119, 20), enPixel(rouge));
+    EXPECT_EQ(px(20, 20), rouge);
+    EXPECT_EQ(px(119, 20), rouge);
     EXPECT_EQ(px(121, 20), blancPixel);
-    EXPECT_EQ(px(100, 80), enPixel(bleu));
+    EXPECT_EQ(px(100, 80), bleu);
     // The name 5 pixels right of and below the point, not 10.
     const int cw = largeurCellule(), ch = hauteurCellule();
     EXPECT_GT(compte(105, 85, 105 + cw, 85 + ch, bleu), 0);

@@ -82,7 +82,7 @@ TEST(Historique, PainterStopsAtTheCurrentStep) {
         peintFigure(*f);
         f->fenetre.contexteDessin = nullptr;
     };
-    constexpr DWORD rouge = 0xFF0000, blanc = 0xFFFFFF;
+    constexpr COLORREF rouge = RGB(255, 0, 0), blanc = RGB(255, 255, 255);
     basculeHistorique(*f);
     peint();
     EXPECT_EQ(dc.pixel(50, 20), rouge);

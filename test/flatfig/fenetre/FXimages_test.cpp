@@ -133,7 +133,7 @@ TEST(ImageIndependante, ParUnFichierTemporaireEfface) {
         BitBlt(m.dc(), 0, 0, 7, 3, source.dc(), 0, 0, SRCCOPY);
     }
     GdiFlush();
-    for (int i = 0; i < 21; ++i) EXPECT_EQ(m.pixel(i % 7, i / 7), p[i]) << i;
+    for (int i = 0; i < 21; ++i) EXPECT_EQ(m.pixel(i % 7, i / 7), vcl::couleurDIB(p[i])) << i;
     EXPECT_FALSE(vcl::copieIndependanteParFichier(nullptr));
 }
 

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "test/support/CaptureEcran.h"
 #include "test/support/ControlesHote.h"
 #include "test/support/Encre.h"
 #include "test/support/ImageLue.h"
 #include "test/support/RepondeurBoites.h"
-#include "test/support/TexteAffiche.h"
 #include "test/support/HoteDll.h"
 #include "test/volfig/hote/FigureHoteVX.h"
 
@@ -224,8 +224,8 @@ TEST_F(AnnexesVX, RappelsGroupesEtLigneDuHaut) {
     int bleus = 0, rouges = 0;
     for (int y = 0; y < taille.cy; ++y)
         for (int x = 0; x < taille.cx; ++x) {
-            bleus += copie.pixel(x, y) == 0x0000FF ? 1 : 0;
-            rouges += copie.pixel(x, y) == 0xFF0000 ? 1 : 0;
+            bleus += copie.pixel(x, y) == RGB(0, 0, 255) ? 1 : 0;
+            rouges += copie.pixel(x, y) == RGB(255, 0, 0) ? 1 : 0;
         }
     EXPECT_GT(bleus, 0);
     EXPECT_GT(rouges, 0);

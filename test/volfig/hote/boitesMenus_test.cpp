@@ -13,6 +13,7 @@
 
 #include "test/support/BoitesHote.h"
 #include "test/support/BoitesMenus.h"
+#include "test/support/ExportsHote.h"
 #include "test/support/HoteDll.h"
 #include "test/volfig/hote/FigureHebergeeVX.h"
 
@@ -47,7 +48,7 @@ class BoitesMenusVX : public tests::FigureHebergeeVX {
 protected:
     void SetUp() override {
         tests::FigureHebergeeVX::SetUp();
-        ASSERT_TRUE(cree && creeSur && x.detruit && x.remplace && x.texte);
+        ASSERT_TRUE(table.complete());
     }
 
     // The exports the shared checks drive, with the figure the library works
@@ -71,17 +72,8 @@ protected:
         tests::pompeMessages();
     }
 
-    const decltype(&VXCreeFigEtRenvoieNumero) cree = EXPORT_DE(dll, VXCreeFigEtRenvoieNumero);
-    const decltype(&VXCreeFig) creeSur = EXPORT_DE(dll, VXCreeFig);
-    tests::ExportsBoites x{[this](HWND h, const char* texte) { return cree(h, nullptr, texte, ""); },
-                           [this](std::int16_t n, const char* texte) { creeSur(n, nullptr, texte, ""); },
-                           EXPORT_DE(dll, VXDetruitFigure),
-                           EXPORT_DE(dll, VXExecuterTexte),
-                           EXPORT_DE(dll, VXTexteFigure),
-                           {},
-                           "VXEditeurFigure",
-                           {},
-                           {}, {}, {}, {}};
+    const tests::ExportsFigures table = tests::exportsVolfig(dll);
+    tests::ExportsBoites x{table, {}, {}};
 };
 
 // The styles palette's colour clicked on an object of a colour of its own:

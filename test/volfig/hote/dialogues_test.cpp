@@ -552,13 +552,13 @@ std::vector<std::string> encreBleue(const vcl::ContexteMemoire& m, RECT zone) {
     RECT r{zone.right, zone.bottom, zone.left - 1, zone.top - 1};
     for (int y = zone.top; y < zone.bottom; ++y)
         for (int x = zone.left; x < zone.right; ++x)
-            if (m.pixel(x, y) == 0x0000FF)
+            if (m.pixel(x, y) == RGB(0, 0, 255))
                 r = {std::min<LONG>(r.left, x), std::min<LONG>(r.top, y), std::max<LONG>(r.right, x + 1),
                      std::max<LONG>(r.bottom, y + 1)};
     std::vector<std::string> lignes;
     for (int y = r.top; y < r.bottom; ++y) {
         std::string l;
-        for (int x = r.left; x < r.right; ++x) l += m.pixel(x, y) == 0x0000FF ? '#' : '.';
+        for (int x = r.left; x < r.right; ++x) l += m.pixel(x, y) == RGB(0, 0, 255) ? '#' : '.';
         lignes.push_back(l);
     }
     return lignes;

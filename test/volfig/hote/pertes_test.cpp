@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "test/support/ExportsHote.h"
 #include "test/support/HoteDll.h"
 #include "test/support/ReglagesRelusHote.h"
 #include "test/support/RepondeurBoites.h"
@@ -72,17 +73,6 @@ protected:
         EXPECT_FALSE(r.aRepondu()) << r.texteStatique();
         t.resize(static_cast<std::size_t>(std::max(longueur, 0)));
         return t;
-    }
-
-    // The figures as the tables shared with the plane library drive them.
-    tests::FiguresDeLHote figures() {
-        return {[this](const char* texte) { return nouvelle(nullptr, texte); },
-                [this](const std::string& texte) {
-                    fichiers.push_back(tests::fichierTemporaire("volfig_tirage.k3f", texte));
-                    return nouvelle(fichiers.back().c_str(), nullptr);
-                },
-                [this](std::int16_t n, const char* texte) { executeTexte(n, texte); },
-                [this](std::int16_t n) { return texteDe(n); }, [this](std::int16_t n) { oublie(n); }};
     }
 
     tests::BibliothequeChargee dll{"volfig.dll"};
@@ -278,13 +268,13 @@ TEST_F(PertesVolfig, EnteteSeuleRemplaceLaFigure) {
 TEST_F(PertesVolfig, LargeurDeCopieAjusteeRelue) {
     const auto copieAjustee = EXPORT_DE(dll, VXCopierDessinAjuste);
     ASSERT_TRUE(copieAjustee);
-    tests::verifieLargeursCopieRelues(figures(), copieAjustee, texteReel);
+    tests::verifieLargeursCopieRelues(tests::exportsVolfig(dll), hote.hwnd(), copieAjustee, texteReel);
 }
 
 TEST_F(PertesVolfig, BandeauEtDoubleCadreTiresRelus) {
     const auto traite = EXPORT_DE(dll, traiteMessageVXParNumero);
     ASSERT_TRUE(traite);
-    tests::verifieTiragesRelus(figures(), hote.hwnd(), [&](std::int16_t n, FXMessageFigure& m) { traite(n, &m); },
+    tests::verifieTiragesRelus(tests::exportsVolfig(dll), hote.hwnd(), [&](std::int16_t n, FXMessageFigure& m) { traite(n, &m); },
                                "Figure Volfig");
 }
 

@@ -41,8 +41,8 @@ constexpr double degre = std::numbers::pi / 180;
 using Image32 = vcl::ContexteMemoire;
 
 std::array<int, 3> rvb(const Image32& image, int x, int y) {
-    const DWORD v = image.pixel(x, y);
-    return {static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF)};
+    const COLORREF v = image.pixel(x, y);
+    return {GetRValue(v), GetGValue(v), GetBValue(v)};
 }
 
 bool sombre(const Image32& image, int x, int y) {
