@@ -82,9 +82,6 @@ void pompe() {
 }  // namespace
 
 ObjetsInterface compteObjetsInterfaceAuCalme(const ObjetsInterface& attendu) {
-    // Wine releases some objects of a window or a paint from its own loop,
-    // later on a loaded machine and under the 32-bit emulation: the count is
-    // read again until it matches, for at most 10 seconds.
     ObjetsInterface compte = compteObjetsInterface();
     for (int essai = 0; essai < 200 && !(compte == attendu); ++essai) {
         pompe();

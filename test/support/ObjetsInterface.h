@@ -27,9 +27,10 @@ std::ostream& operator<<(std::ostream& os, const ObjetsInterface& o);
 ObjetsInterface compteObjetsInterface();
 
 // The count once the process is quiet: messages are pumped and the objects
-// counted again, for up to two seconds, until they equal `attendu`. Wine
+// counted again, for up to ten seconds, until they equal `attendu`. Wine
 // makes and drops some windows of its own a little after the calls that
-// cause them (more slowly on a loaded machine); a real leak stays, and the
+// cause them (more slowly on a loaded machine, and much
+// more slowly under the 32-bit emulation); a real leak stays, and the
 // last count is returned.
 ObjetsInterface compteObjetsInterfaceAuCalme(const ObjetsInterface& attendu);
 
