@@ -725,7 +725,7 @@ std::vector<std::string> defautsMenu(HWND menu, const std::string& nomImage, boo
     return defauts;
 }
 
-// A pop-up menu opened below its first level, as a person opens "Créer"
+// A pop-up menu opened below its first level, as a person opens "CrÃ©er"
 // then its first entry: each level paints the menu colour and draws every
 // caption in its item's place.
 TEST_F(FenetresEcran, SousMenusALEcran) {
