@@ -152,7 +152,19 @@ TEST_F(MobileHote, RepetitionCinqFois) {
     EXPECT_EQ(valeur(n, "n"), 5) << "stopped after 5";
 
     commande(n, "r");
-    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return valeur(n, "n") >= 6; }, 5000));
+    // One message at a time: a drain of the whole queue can run the five
+    // ticks of the second run on a slow machine (each tick outlasting the
+    // 20 ms delay) before it is stopped.
+    const ULONGLONG fin = GetTickCount64() + 5000;
+    MSG m;
+    while (valeur(n, "n") < 6 && GetTickCount64() < fin)
+        if (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&m);
+            DispatchMessageA(&m);
+        } else {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        }
+    EXPECT_GE(valeur(n, "n"), 6);
     commande(n, "r");
     const double arret = valeur(n, "n");
     tests::pompeMessagesJusqua([] { return false; }, 200);
