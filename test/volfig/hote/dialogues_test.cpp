@@ -737,20 +737,30 @@ TEST_F(CopieVectorielleVX, AffichagesAuxRangeesDeLEcran) {
     const auto affichagesEcran = rangeesEncrees(ecran, 3, W - 4, 3, bande - 3, RGB(255, 255, 255));
     ASSERT_EQ(affichagesEcran.size(), 3u) << enTexte(affichagesEcran);
 
-    HWND d = ouvre(124);
-    ASSERT_NE(d, nullptr);
-    ASSERT_TRUE(OpenClipboard(hote.hwnd()));
-    EmptyClipboard();
-    CloseClipboard();
-    presse(d, idOk);
-    EXPECT_TRUE(ferme(d));
-    ASSERT_TRUE(OpenClipboard(hote.hwnd()));
-    const HENHMETAFILE copie = static_cast<HENHMETAFILE>(GetClipboardData(CF_ENHMETAFILE));
-    const HENHMETAFILE meta = copie != nullptr ? CopyEnhMetaFileA(copie, nullptr) : nullptr;
-    CloseClipboard();
-    ASSERT_NE(meta, nullptr) << "an enhanced metafile on the clipboard";
+    // The copy, 100 mm wide. The clipboard is the display's: a test program
+    // running beside this one may put its own picture there between the
+    // copy and its reading, and the copy is then made again.
+    HENHMETAFILE meta = nullptr;
     ENHMETAHEADER entete{};
-    ASSERT_NE(GetEnhMetaFileHeader(meta, sizeof entete, &entete), 0u);
+    for (int essai = 0; essai < 3; ++essai) {
+        if (meta != nullptr) DeleteEnhMetaFile(meta);
+        meta = nullptr;
+        HWND d = ouvre(124);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(OpenClipboard(hote.hwnd()));
+        EmptyClipboard();
+        CloseClipboard();
+        presse(d, idOk);
+        EXPECT_TRUE(ferme(d));
+        ASSERT_TRUE(OpenClipboard(hote.hwnd()));
+        const HENHMETAFILE copie = static_cast<HENHMETAFILE>(GetClipboardData(CF_ENHMETAFILE));
+        meta = copie != nullptr ? CopyEnhMetaFileA(copie, nullptr) : nullptr;
+        CloseClipboard();
+        if (meta != nullptr && GetEnhMetaFileHeader(meta, sizeof entete, &entete) != 0 &&
+            std::abs(entete.rclFrame.right - entete.rclFrame.left - 10000) <= 2)
+            break;
+    }
+    ASSERT_NE(meta, nullptr) << "an enhanced metafile on the clipboard";
     EXPECT_NEAR(entete.rclFrame.right - entete.rclFrame.left, 10000, 2) << "100 mm wide";
     const auto pixels = [](LONG centiemes, LONG pixels, LONG mm) {
         return static_cast<int>(std::lround(centiemes * static_cast<double>(pixels) / (mm * 100.0)));
