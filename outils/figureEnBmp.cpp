@@ -1,10 +1,11 @@
 // Shows what a host sees: loads flatfig.dll (volfig.dll for a space figure
 // file, .k3f) from its own folder as a host does, creates the figure of a
-// figure file in a hidden 600 x 400 host window through the exports, has it
-// painted into a memory context as the host's paint handler would, and
-// writes those pixels to a BMP file.
+// figure file in a hidden host window through the exports (600 x 400, or
+// the client size given, with the creation options given, such as
+// "BitMap=picture.bmp"), has it painted into a memory context as the host's
+// paint handler would, and writes those pixels to a BMP file.
 //
-//   figureEnBmp FIGURE-FILE BMP-FILE      (Windows paths)
+//   figureEnBmp FIGURE-FILE BMP-FILE [WIDTH HEIGHT [OPTIONS]]      (Windows paths)
 //
 // Run by scripts/figure-bmp.sh, which builds it and converts the paths.
 #include "flatfig/flatfig.h"
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <type_traits>
 #include <vector>
@@ -28,7 +30,6 @@ F exportation(HMODULE dll, const char* nom) {
     return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(dll, nom)));
 }
 
-constexpr int largeurClient = 600, hauteurClient = 400;
 
 
 LRESULT CALLBACK procedureHote(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
@@ -80,8 +81,14 @@ bool ecritBmp(const char* nom, const COLORREF* pixels, int largeur, int hauteur)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: figureEnBmp FIGURE-FILE BMP-FILE\n");
+    int largeurClient = 600, hauteurClient = 400;
+    if (argc >= 5) {
+        largeurClient = std::atoi(argv[3]);
+        hauteurClient = std::atoi(argv[4]);
+    }
+    const char* const options = argc == 6 ? argv[5] : "";
+    if (argc < 3 || argc == 4 || argc > 6 || largeurClient <= 0 || hauteurClient <= 0) {
+        std::fprintf(stderr, "usage: figureEnBmp FIGURE-FILE BMP-FILE [WIDTH HEIGHT [OPTIONS]]\n");
         return 2;
     }
     // A space figure file by its extension; the two libraries' exports have
@@ -120,7 +127,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const std::int16_t numero = cree(hote, argv[1], nullptr, "");
+    const std::int16_t numero = cree(hote, argv[1], nullptr, options);
     pompe();
     int resultat = 1;
     if (numero == 0) {

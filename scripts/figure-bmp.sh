@@ -2,13 +2,14 @@
 # What a host shows, as a picture file: builds the x86_64 libraries and the
 # small host program outils/figureEnBmp.cpp, then, under wine64, creates the
 # figure of FIGURE-FILE (a space figure for a .k3f file, else a plane one) in
-# a hidden 600 x 400 host window through the library's exports and writes
-# its back buffer to BMP-FILE.
-#   bash scripts/figure-bmp.sh FIGURE-FILE BMP-FILE
+# a hidden host window (client area 600 x 400, or WIDTH x HEIGHT; OPTIONS are
+# the creation options, e.g. "BitMap=Z:\tmp\fond.bmp") through the
+# library's exports and writes its back buffer to BMP-FILE.
+#   bash scripts/figure-bmp.sh FIGURE-FILE BMP-FILE [WIDTH HEIGHT [OPTIONS]]
 # Uses the DISPLAY given, or starts an Xvfb display of its own meanwhile.
 set -euo pipefail
-if [ $# -ne 2 ]; then
-  echo "usage: figure-bmp.sh FIGURE-FILE BMP-FILE" >&2
+if [ $# -ne 2 ] && [ $# -ne 4 ] && [ $# -ne 5 ]; then
+  echo "usage: figure-bmp.sh FIGURE-FILE BMP-FILE [WIDTH HEIGHT [OPTIONS]]" >&2
   exit 2
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -46,5 +47,5 @@ fi
 
 # Unix paths as the Windows program sees them (drive Z: is the root).
 windows() { echo "Z:${1//\//\\}"; }
-bash scripts/wine-run.sh win64 build/win64/bin/figureEnBmp.exe "$(windows "$figure")" "$(windows "$sortie")"
+bash scripts/wine-run.sh win64 build/win64/bin/figureEnBmp.exe "$(windows "$figure")" "$(windows "$sortie")" "${@:3}"
 echo "written: $sortie"

@@ -14,6 +14,7 @@
 #include "flatfig/fenetre/FXbitmapTraces.h"
 #include "flatfig/fenetre/desTextFenetre.h"
 #include "commun/ValeurProvisoire.h"
+#include "vcl/Decoupe.h"
 
 namespace flatfig {
 
@@ -545,6 +546,17 @@ void marqueGraduation(HDC dc, int classe, int x, int y, int longueur) {
     }
 }
 
+// A graduation's number with its top-left corner at (x, y), skipped when
+// that corner is not strictly inside the clip rectangle, as names are: the
+// clip of a frame or a graduated line ends above the displays band, and a
+// number written there would lie over the displays.
+void ecritEtiquetteGraduation(HDC dc, std::string_view texte, int x, int y, COLORREF couleur) {
+    if (!strictementDedans(x, y)) return;
+    TraceurDe t(dc);
+    (*t).couleurTexte(couleur);
+    emessG(*t, texte, x, y);
+}
+
 void peintPoint(TfigureFlatfig& f, const TdessinPoint& p, HDC dc, COLORREF couleur) {
     const int forme = champPointStyle(p.style);
     if (forme != 0) marquePoint(f, dc, echelle(p.c1), echelle(p.c2), forme, couleur);
@@ -672,11 +684,7 @@ void peintRepere(TfigureFlatfig& f, const TdessinRepere& r, HDC dc, COLORREF cou
             x = echelle(e.position.x) + (x - e.position.x);
             y = echelle(e.position.y) + (y - e.position.y);
         }
-        {
-            TraceurDe t(dc);
-            (*t).couleurTexte(couleur);
-            emessG(*t, texte, x, y);
-        }
+        ecritEtiquetteGraduation(dc, texte, x, y, couleur);
         const bool pointilleAvant = etat.pointilleMain;
         etat.pointilleMain = false;
         marqueGraduation(dc, e.classe, echelle(e.position.x), echelle(e.position.y), 2);
@@ -703,11 +711,7 @@ void peintDroiteGraduee(TfigureFlatfig& f, const TdessinDroiteGraduee& d, HDC dc
             const TpointEcran p = d.positionsEtiquettes[static_cast<std::size_t>(k)];
             int x = echelle(p.x), y = echelle(p.y);
             decaleEtiquetteGraduation(texte, d.classe, x, y);
-            {
-                TraceurDe t(dc);
-                (*t).couleurTexte(couleur);
-                emessG(*t, texte, x, y);
-            }
+            ecritEtiquetteGraduation(dc, texte, x, y, couleur);
             marqueGraduation(dc, d.classe, echelle(p.x), echelle(p.y), f.fenetre.peintureImage ? 3 : 4);
         }
     }
@@ -825,14 +829,9 @@ void estampeObjet(TfigureFlatfig& f, int objet, HDC dc) {
 
 namespace {
 
-// The background colour and picture; the context's background mode is left
-// as it was (neither a fill nor a stretched copy uses it).
-void peintFondSeul(TfigureFlatfig& f) {
-    const HDC dc = f.fenetre.contexteDessin;
-    if (dc == nullptr || f.fenetre.blocDessin == nullptr) return;
-    const Peinture peinture(f, dc);
-    const TrectangleEcran& r = f.fenetre.blocDessin->rectangleDessin;
-    remplitRectangle(dc, r.left, r.top, r.right, r.bottom, couleurDuFond(f));
+// The background picture stretched into the window keeping its aspect
+// (nothing without one).
+void peintImageFond(TfigureFlatfig& f, HDC dc) {
     if (f.fenetre.bitmapFond == nullptr) return;
     BITMAP image{};
     if (GetObject(f.fenetre.bitmapFond.get(), sizeof image, &image) == 0 || image.bmWidth <= 0 || image.bmHeight <= 0) return;
@@ -877,6 +876,17 @@ void peintFondSeul(TfigureFlatfig& f) {
     const int modeAvant = SetStretchBltMode(dc, COLORONCOLOR);
     StretchBlt(dc, dx, dy, dw, dh, source.dc(), sx, sy, sw, sh, SRCCOPY);
     SetStretchBltMode(dc, modeAvant);
+}
+
+// The background colour and picture; the context's background mode is left
+// as it was (neither a fill nor a stretched copy uses it).
+void peintFondSeul(TfigureFlatfig& f) {
+    const HDC dc = f.fenetre.contexteDessin;
+    if (dc == nullptr || f.fenetre.blocDessin == nullptr) return;
+    const Peinture peinture(f, dc);
+    const TrectangleEcran& r = f.fenetre.blocDessin->rectangleDessin;
+    remplitRectangle(dc, r.left, r.top, r.right, r.bottom, couleurDuFond(f));
+    peintImageFond(f, dc);
 }
 
 }  // namespace
@@ -1134,6 +1144,12 @@ void peintFigureDepuis(TfigureFlatfig& f, TcoucheGardee* couche, std::int32_t pr
             const int droite = etat.modeEchelle ? echelle(W + 1) : W + 1;
             const int bas = etat.modeEchelle ? echelle(H + 1) : H + 1;
             remplitRectangle(dc, 0, B - 1, droite, bas, couleurDuFond(f));
+            // The background picture lies under the band too: it is painted
+            // again where the fill covered it.
+            if (f.fenetre.bitmapFond != nullptr) {
+                const vcl::DecoupeRectangle sousLeBandeau(dc, RECT{0, B - 1, droite + 1, bas + 1});
+                peintImageFond(f, dc);
+            }
         }
         if (f.fenetre.blocTraces != nullptr) peintTraces(f);
     }

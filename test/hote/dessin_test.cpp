@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "test/support/Encre.h"
 #include "test/support/FixturesFigures.h"
 #include "test/support/HoteDll.h"
+#include "test/support/ImageBmp.h"
 #include "test/support/ObjetsInterface.h"
 #include "test/support/RepondeurBoites.h"
 #include "test/support/Sondes.h"
@@ -213,6 +215,98 @@ TEST_F(DessinHote, RempliAvecLaCouleurDuFond) {
                                                    {"inside the triangle", 150, 120, c.fond},
                                                    {"triangle's upper side", 150, 40, c.trait}}));
         EXPECT_EQ(compte(110, 60, 190, 100, c.fond), 80 * 40) << "the fill, over the segment too";
+    }
+}
+
+// A background picture of the window's size fills it whole, also below the
+// displays band, whether the figure has a band, a band without display or a
+// display; the band's two lines are drawn over it. So does the picture in
+// an EMF file of the figure, played back at its device size.
+TEST_F(DessinHote, ImageDeFondSousLeBandeau) {
+    const auto ajouteLignes = EXPORT_DE(dll, FXExecuteLigneFigEtRedessine);
+    const auto enregistre = EXPORT_DE(dll, FXenregistreImageFigure);
+    ASSERT_TRUE(ajouteLignes && enregistre);
+    constexpr COLORREF vert = RGB(40, 160, 90);
+    const std::string fichierImage =
+        tests::fichierTemporaire("flatfig_fond_bandeau.bmp", tests::imageBmpUnie(W, H, vert));
+    const std::string emf = tests::fichierTemporaire("flatfig_fond_bandeau.emf", "");
+    constexpr int B = 30;
+    const std::string bande = "Hauteur de la zone des affichages: " + std::to_string(B) + "\r\n";
+    const std::string affichage = "x r\xE9" "el libre\r\naf affichage du scalaire x (2 d\xE9" "cimales)\r\n"
+                                  "Position de l'affichage af: (100,3)\r\n";
+    const struct {
+        const char* quoi;
+        std::string lignes;
+        int bandeau;
+    } cas[] = {{"no band", "", 0}, {"a band, no display", bande, B}, {"a band and a display", bande + affichage, B}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        lignes(("Figure Flatfig\r\n" + c.lignes + "Fin de la figure\r\n").c_str());
+        ajouteLignes(static_cast<std::int16_t>(numero), ("BitMap=" + fichierImage).c_str());
+        tests::pompeMessages();
+        std::vector<tests::Sonde> sondes = {{"below the band, left", 5, 100, vert},
+                                            {"below the band, middle", 150, 150, vert},
+                                            {"bottom right", W - 3, H - 3, vert},
+                                            {"band, left", 5, 5, vert},
+                                            {"band, right", W - 5, 5, vert}};
+        if (c.bandeau > 0) {
+            sondes.push_back({"band's upper line", 150, B - 1, noir});
+            sondes.push_back({"between the band's lines", 150, B, vert});
+            sondes.push_back({"band's lower line", 150, B + 1, noir});
+            sondes.push_back({"just below the band", 150, B + 2, vert});
+        }
+        peint();
+        EXPECT_TRUE(tests::sondesVerifiees(image, sondes)) << "on the host's copy";
+
+        std::remove(emf.c_str());
+        ASSERT_TRUE(enregistre(static_cast<std::int16_t>(numero), emf.c_str()));
+        const HENHMETAFILE meta = GetEnhMetaFileA(emf.c_str());
+        ASSERT_NE(meta, nullptr);
+        vcl::ContexteMemoire jouee(W + 1, H + 1);
+        const RECT cadre{0, 0, W + 1, H + 1};
+        EXPECT_TRUE(PlayEnhMetaFile(jouee.dc(), meta, &cadre));
+        DeleteEnhMetaFile(meta);
+        GdiFlush();
+        EXPECT_TRUE(tests::sondesVerifiees(jouee, sondes)) << "in the EMF file";
+    }
+    std::remove(emf.c_str());
+    std::remove(fichierImage.c_str());
+}
+
+// A frame's graduation numbers are written below the displays band only,
+// as the axis names are: none over the display nor on the band's lines,
+// with large characters or without; the numbers below the band are
+// written. Without a band, the same numbers are written near the top.
+TEST_F(DessinHote, NombresDuRepereHorsDuBandeau) {
+    constexpr COLORREF rouge = RGB(255, 0, 0);
+    constexpr int B = 45;
+    const std::string repere = pointCache("O", "0", "0") +
+                               "R rep\xE8re (O,vec(i),vec(j)) (graduations: 1,1)\r\n"
+                               "Objet dessinable R, particularit\xE9s: rouge, avec marques num\xE9riques\r\n";
+    const std::string bande = "Hauteur de la zone des affichages: " + std::to_string(B) +
+                              "\r\nx r\xE9" "el libre\r\naf affichage du scalaire x (2 d\xE9" "cimales)\r\n"
+                              "Position de l'affichage af: (100,3)\r\n";
+    const std::string grands = "D\xE9marrer avec l'affichage en gros caract\xE8res\r\n";
+    const struct {
+        const char* quoi;
+        std::string lignes;
+        int bandeau;
+    } cas[] = {{"band", bande, B}, {"band, large characters", bande + grands, B}, {"no band", "", 0}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        lignes(("Figure Flatfig\r\n" + repere + c.lignes + "Fin de la figure\r\n").c_str());
+        peint();
+        // The axes cross at (150, 100), a unit is 20 pixels; every second
+        // unit is numbered, left of the y axis and under the x axis.
+        EXPECT_GT(compte(0, 102, W, 125, rouge), 10) << "numbers under the x axis";
+        EXPECT_GT(compte(100, 102, 148, H, rouge), 10) << "numbers of the y axis, under the x axis";
+        EXPECT_GT(compte(100, 50, 148, 95, rouge), 3) << "2, just below the band";
+        if (c.bandeau > 0) {
+            EXPECT_EQ(compte(0, 0, W, c.bandeau + 2, rouge), 0) << "nothing red in the band nor on its lines";
+            EXPECT_GT(compte(100, 0, W, c.bandeau - 1, noir), 10) << "the display";
+        } else {
+            EXPECT_GT(compte(100, 0, 148, 45, rouge), 3) << "4, near the top";
+        }
     }
 }
 

@@ -8,6 +8,8 @@
 #include "commun/BaseType.h"
 #include "commun/GardeExport.h"
 #include "commun/ValeurProvisoire.h"
+#include "vcl/Decoupe.h"
+#include "vcl/Gdi.h"
 #include "volfig/modele/VXdessinEcran.h"
 #include "volfig/modele/VXetapesRevue.h"
 #include "volfig/modele/VXpartiesCachees.h"
@@ -36,6 +38,15 @@ bool dansSaFiche(const TfigureVolfig& f) {
 
 void remplit(HDC dc, int gauche, int haut, int droite, int bas, COLORREF couleur) {
     remplitRectangle(dc, RECT{gauche, haut, droite, bas}, couleur);
+}
+
+// The background picture at its own size at the corner (nothing without one).
+void peintImageFond(const TfigureVolfig& f, HDC dc) {
+    if (f.fenetre.imageFond == nullptr) return;
+    BITMAP b{};
+    GetObject(f.fenetre.imageFond.get(), sizeof b, &b);
+    const vcl::ContexteBitmap source(dc, f.fenetre.imageFond.get());
+    if (source.dc() != nullptr) BitBlt(dc, 0, 0, b.bmWidth, b.bmHeight, source.dc(), 0, 0, SRCCOPY);
 }
 
 // The hidden mode: not a wire frame and some opaque solid listed; a hidden
@@ -147,7 +158,9 @@ void dessineAffichage(HDC dc, const TdessinEcran& d, COLORREF couleurTexte) {
     COLORREF formule = couleurTexte, txt = couleurTexte;
     std::uint8_t styleFormule = 2, styleTexte = 0;
     traceTraitsEnAttente();
-    const std::int32_t premiereLigne = metAEchelle(d.y) + d.hauteur - d.dessous;
+    // Only x is scaled in a scaled picture: the displays area keeps screen
+    // pixels, as its lower lines do.
+    const std::int32_t premiereLigne = d.y + d.hauteur - d.dessous;
     math().expForm(dc, commun::versHote(&texte), &formule,
                    FX_PILE(metAEchelle(d.x) / l, premiereLigne / h, &txt, &styleFormule, &styleTexte, taille));
     // It selected the font of its size in the text's style.
@@ -374,16 +387,7 @@ void peintFigure(TfigureVolfig& f) {
 
     // 4-6.
     remplit(dc, 0, 0, W + 1, H + 1, fond);
-    if (f.fenetre.imageFond != nullptr) {
-        BITMAP b{};
-        GetObject(f.fenetre.imageFond.get(), sizeof b, &b);
-        if (HDC source = CreateCompatibleDC(dc); source != nullptr) {
-            const HGDIOBJ avant = SelectObject(source, f.fenetre.imageFond.get());
-            BitBlt(dc, 0, 0, b.bmWidth, b.bmHeight, source, 0, 0, SRCCOPY);
-            SelectObject(source, avant);
-            DeleteDC(source);
-        }
-    }
+    peintImageFond(f, dc);
     fondTransparent(f);
 
     // 7-8: the displays in their area, cut at its lower line.
@@ -395,6 +399,12 @@ void peintFigure(TfigureVolfig& f) {
             if (dessine(n) && f.objets[static_cast<std::size_t>(n)].genre == TgenreObjet::affichage)
                 dessineObjet(f, n);
         remplit(dc, 0, hauteurAffichages - 1, W + 1, H + 1, fond);
+        // The background picture lies under the area too: it is copied again
+        // where the fill covered it.
+        if (f.fenetre.imageFond != nullptr) {
+            const vcl::DecoupeRectangle sousLesAffichages(dc, RECT{0, hauteurAffichages - 1, W + 1, H + 1});
+            peintImageFond(f, dc);
+        }
     }
     // 9-11: the traces, the objects but points and displays, then the points.
     fixeFonte(0, 0);

@@ -23,6 +23,7 @@
 #include "test/support/Encre.h"
 #include "test/support/FigureHote.h"
 #include "test/support/HoteDll.h"
+#include "test/support/ImageLue.h"
 #include "test/support/RepondeurBoites.h"
 #include "test/volfig/hote/FigureHoteVX.h"
 
@@ -672,6 +673,120 @@ TEST_F(DialoguesVX, ChampsMalFormesRefuses) {
     EXPECT_EQ(textesAnnulations(n), textesAnnulations(temoin));
 }
 
+
+// The runs of rows of a picture's zone (x1..x2, y1..y2 inclusive) that hold
+// a pixel of another colour than the background.
+std::vector<std::pair<int, int>> rangeesEncrees(const tests::ImageLue& image, int x1, int x2, int y1, int y2,
+                                                COLORREF fond) {
+    std::vector<std::pair<int, int>> plages;
+    for (int y = y1; y <= y2; ++y) {
+        if (image.autresQue(fond, x1, y, x2, y) == 0) continue;
+        if (!plages.empty() && plages.back().second == y - 1) plages.back().second = y;
+        else plages.push_back({y, y});
+    }
+    return plages;
+}
+
+std::string enTexte(const std::vector<std::pair<int, int>>& plages) {
+    std::string t;
+    for (const auto& [debut, fin] : plages) t += std::to_string(debut) + "-" + std::to_string(fin) + " ";
+    return t;
+}
+
+// Command 124 on a figure whose copies are vector pictures in colour 100 mm
+// wide, Ok: the metafile put on the clipboard is scaled to that width, but
+// its displays area keeps screen pixels, its displays as well as its lines.
+// Played back at its device size, the displays' text lies on the rows it
+// has in the window (a pixel either way for the playback's rounding), and
+// the area's two lines on the window's rows.
+class CopieVectorielleVX : public DialoguesVX {
+protected:
+    void SetUp() override {
+        // A client area of 700 x 500.
+        RECT r{0, 0, 700, 500};
+        AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
+        SetWindowPos(hote.hwnd(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER);
+        tests::pompeMessages();
+        DialoguesVX::SetUp();
+    }
+};
+
+TEST_F(CopieVectorielleVX, AffichagesAuxRangeesDeLEcran) {
+    constexpr int bande = 90;
+    const std::string lignes =
+        "Hauteur de la zone des affichages: 90\r\n"
+        "t1 affichage du texte: Bonjour\r\nPosition de l'affichage t1: (10,6)\r\n"
+        "t2 affichage du texte: tout le monde\r\nPosition de l'affichage t2: (10,33)\r\n"
+        "t3 affichage du texte: Salut\r\nPosition de l'affichage t3: (10,59)\r\n"
+        "Pr\xE9" "f\xE9rences pour l'impression ou la copie ajust\xE9" "e :\r\n"
+        "  Unit\xE9 de r\xE9" "f\xE9rence : largeur de l'image \xE9gale \xE0 100 mm\r\n"
+        "  Type de copie : vectoris\xE9" "e en couleur\r\n";
+    {
+        tests::RepondeurBoites boites(IDOK, 3);
+        EXPORT_DE(dll, VXExecuteLigneFigEtRedessine)(n, lignes.c_str());
+        tests::pompeMessages();
+        for (const std::string& t : boites.textes()) ADD_FAILURE() << t;
+    }
+    RECT client{};
+    GetClientRect(hote.hwnd(), &client);
+    const int W = client.right, H = client.bottom;
+    tests::ImageLue ecran(W, H);
+    EXPORT_DE(dll, VXRepeintFigure)(n, ecran.dc());
+    GdiFlush();
+    // Inside the hosted figure's frame, and inside the area's lower line.
+    const auto affichagesEcran = rangeesEncrees(ecran, 3, W - 4, 3, bande - 3, RGB(255, 255, 255));
+    ASSERT_EQ(affichagesEcran.size(), 3u) << enTexte(affichagesEcran);
+
+    // The copy, 100 mm wide. The clipboard is the display's: a test program
+    // running beside this one may put its own picture there between the
+    // copy and its reading, and the copy is then made again.
+    HENHMETAFILE meta = nullptr;
+    ENHMETAHEADER entete{};
+    for (int essai = 0; essai < 3; ++essai) {
+        if (meta != nullptr) DeleteEnhMetaFile(meta);
+        meta = nullptr;
+        HWND d = ouvre(124);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(OpenClipboard(hote.hwnd()));
+        EmptyClipboard();
+        CloseClipboard();
+        presse(d, idOk);
+        EXPECT_TRUE(ferme(d));
+        ASSERT_TRUE(OpenClipboard(hote.hwnd()));
+        const HENHMETAFILE copie = static_cast<HENHMETAFILE>(GetClipboardData(CF_ENHMETAFILE));
+        meta = copie != nullptr ? CopyEnhMetaFileA(copie, nullptr) : nullptr;
+        CloseClipboard();
+        if (meta != nullptr && GetEnhMetaFileHeader(meta, sizeof entete, &entete) != 0 &&
+            std::abs(entete.rclFrame.right - entete.rclFrame.left - 10000) <= 2)
+            break;
+    }
+    ASSERT_NE(meta, nullptr) << "an enhanced metafile on the clipboard";
+    EXPECT_NEAR(entete.rclFrame.right - entete.rclFrame.left, 10000, 2) << "100 mm wide";
+    const auto pixels = [](LONG centiemes, LONG pixels, LONG mm) {
+        return static_cast<int>(std::lround(centiemes * static_cast<double>(pixels) / (mm * 100.0)));
+    };
+    const int l = pixels(entete.rclFrame.right - entete.rclFrame.left, entete.szlDevice.cx, entete.szlMillimeters.cx);
+    const int h = pixels(entete.rclFrame.bottom - entete.rclFrame.top, entete.szlDevice.cy, entete.szlMillimeters.cy);
+    ASSERT_GT(l, bande);
+    ASSERT_GT(h, bande + 2);
+    tests::ImageLue jouee(l, h);
+    const RECT cadre{0, 0, l, h};
+    EXPECT_TRUE(PlayEnhMetaFile(jouee.dc(), meta, &cadre));
+    DeleteEnhMetaFile(meta);
+    GdiFlush();
+
+    const auto affichagesCopie = rangeesEncrees(jouee, 3, l - 4, 3, bande - 3, RGB(255, 255, 255));
+    ASSERT_EQ(affichagesCopie.size(), affichagesEcran.size())
+        << "window: " << enTexte(affichagesEcran) << " copy: " << enTexte(affichagesCopie);
+    for (std::size_t k = 0; k < affichagesEcran.size(); ++k) {
+        EXPECT_NEAR(affichagesCopie[k].first, affichagesEcran[k].first, 1) << enTexte(affichagesCopie);
+        EXPECT_NEAR(affichagesCopie[k].second, affichagesEcran[k].second, 1) << enTexte(affichagesCopie);
+    }
+    for (int y : {bande - 1, bande + 1}) {
+        EXPECT_EQ(ecran.claires(10, y, 100, y), 0) << "the window's line at row " << y;
+        EXPECT_EQ(jouee.claires(10, y, 100, y), 0) << "the copy's line at row " << y;
+    }
+}
 
 // The reminders chooser serving the command dialog ("&R"), and the closing
 // rules around it.

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "test/support/HoteDll.h"
+#include "test/support/ImageBmp.h"
 #include "test/support/ImageLue.h"
 #include "test/support/ObjetsInterface.h"
 #include "test/support/RepondeurBoites.h"
@@ -373,6 +374,64 @@ TEST_F(PeintureVX, AffichageCoupeALaBande) {
     EXPECT_EQ(image.autresQue(blanc, 0, bande, largeur - 1, bande), 0);
     EXPECT_EQ(image.claires(0, bande + 1, largeur - 1, bande + 1), 0);
     EXPECT_EQ(image.autresQue(blanc, 0, bande + 2, 200, bande + 30), 0) << "nothing of the display below";
+}
+
+// A background picture of the window's size fills it whole, also below the
+// displays area, with a display or without; the area's two lines are drawn
+// over it. So does the picture in an EMF file of the figure, played back at
+// its device size.
+TEST_F(PeintureVX, ImageDeFondSousLesAffichages) {
+    const auto enregistre = EXPORT_DE(dll, VXenregistreImageFigure);
+    ASSERT_TRUE(enregistre);
+    constexpr COLORREF vert = RGB(40, 160, 90);
+    const std::string fichierImage =
+        tests::fichierTemporaire("volfig_fond_bandeau.bmp", tests::imageBmpUnie(largeur, hauteur, vert));
+    const std::string emf = tests::fichierTemporaire("volfig_fond_bandeau.emf", "");
+    constexpr int bande = 40;
+    const struct {
+        const char* quoi;
+        std::string lignes;
+        bool affichage;
+    } cas[] = {{"no display", "", false},
+               {"a display", "Hauteur de la zone des affichages: 40\r\nx r\xE9" "el libre\r\n"
+                             "af affichage du scalaire x (2 d\xE9" "cimales)\r\nPosition de l'affichage af: (5,5)\r\n",
+                true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const std::int32_t n = autonome(c.lignes);
+        ASSERT_NE(n, 0);
+        lignesRedessine(static_cast<std::int16_t>(n), ("BitMap=" + fichierImage).c_str());
+        tests::pompeMessages();
+        const auto verifie = [&](const ImageLue& image) {
+            for (const auto [x, y] : {std::array<int, 2>{5, bande + 5}, {largeur - 5, bande + 5}, {5, hauteur - 5},
+                                      {largeur - 5, hauteur - 5}, {largeur - 5, 5}})
+                EXPECT_EQ(image.pixel(x, y), vert) << x << ", " << y;
+            if (!c.affichage) return;
+            EXPECT_EQ(image.claires(0, bande - 1, largeur - 1, bande - 1), 0) << "the area's upper line";
+            EXPECT_EQ(image.autresQue(vert, 200, bande, largeur - 1, bande), 0) << "between the lines";
+            EXPECT_EQ(image.claires(0, bande + 1, largeur - 1, bande + 1), 0) << "the area's lower line";
+            EXPECT_GT(image.autresQue(vert, 0, 0, 150, bande - 2), 10) << "the display";
+        };
+        ImageLue image(largeur, hauteur);
+        copie(n, image);
+        {
+            SCOPED_TRACE("on the host's copy");
+            verifie(image);
+        }
+        std::remove(emf.c_str());
+        ASSERT_TRUE(enregistre(static_cast<std::int16_t>(n), emf.c_str()));
+        const HENHMETAFILE meta = GetEnhMetaFileA(emf.c_str());
+        ASSERT_NE(meta, nullptr);
+        ImageLue jouee(largeur + 1, hauteur + 1);
+        const RECT cadre{0, 0, largeur + 1, hauteur + 1};
+        EXPECT_TRUE(PlayEnhMetaFile(jouee.dc(), meta, &cadre));
+        DeleteEnhMetaFile(meta);
+        GdiFlush();
+        SCOPED_TRACE("in the EMF file");
+        verifie(jouee);
+    }
+    std::remove(emf.c_str());
+    std::remove(fichierImage.c_str());
 }
 
 // Graduation ticks run across their line as the screen shows it, 2 pixels
