@@ -101,3 +101,10 @@ list(TRANSFORM tests_volfig_coeur REPLACE "^${CMAKE_SOURCE_DIR}" "${FIGURES_SOUR
 add_executable(volfig_coeur_unitaires ${tests_volfig_coeur} ${support_natif})
 target_link_libraries(volfig_coeur_unitaires PRIVATE volfig_coeur GTest::gtest GTest::gtest_main)
 figures_ajoute_suites(TARGET volfig_coeur_unitaires TIMEOUT 300 ARGS --gtest_brief=1)
+
+# The figure-text reference pages (doc/flatfig-texte.md, doc/volfig-texte.md)
+# hold the sentence lists the phrase tables give; the check first shows that
+# it finds a changed phrase, keyword, tree or construction.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME pages_langage.essai COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/pages-langage.py --essai)
+add_test(NAME pages_langage.verifie COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/pages-langage.py --verifie)
