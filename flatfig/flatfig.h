@@ -52,7 +52,11 @@
  *   1028 of the directive for all figures hears no later one). Work the
  *   host starts from such a loop on other figures keeps or rolls back each
  *   its own figure; a figure the host creates there (also from a box of a
- *   creation in a window of its own) takes a slot of its own.
+ *   creation in a window of its own) takes a slot of its own. A partial
+ *   change (objects deleted, redefined or assigned) stands, and a drag
+ *   follows the objects' new numbers, ending if its point went; but one made
+ *   from a box of the library's own installation of a whole text is undone
+ *   with that installation's restore.
  *   The exception: the direct-execution box (FXMouseDown action 3, Shift+Ctrl
  *   and a click) hands the line typed to the figure in slot n when it
  *   closes, whichever figure the slot holds then; with the slot empty the

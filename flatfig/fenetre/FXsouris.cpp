@@ -6,6 +6,7 @@
 #include <string>
 
 #include "commun/BaseType.h"
+#include "commun/ObjetsSuivis.h"
 #include "commun/baseProc.h"
 #include "flatfig/catalogues/FxNumero.h"
 #include "flatfig/langage/FXdescriptions.h"
@@ -39,10 +40,14 @@ struct TetatSouris {
     Tsaisie saisie = Tsaisie::aucune;
     bool vue = false;           // the right button pans
     bool curseurPince = false;  // the pinched hand is shown
-    std::uint8_t affichage = 0;
+    ObjetSuivi affichage;                       // the display whose box is dragged
     std::int32_t decalageX = 0, decalageY = 0;  // the press inside the display's box
     std::uint8_t cote = 0;                      // page-frame side, 1 top, 2 left, 3 bottom, 4 right
-    std::uint8_t mobileAvantSaisie = 0;
+    // The free point dragged, and the object the keyboard drove before the
+    // grab, given back at the release. The host may delete objects from the
+    // drag's notices or between its messages: both follow the renumbering.
+    ObjetSuivi point;
+    ObjetSuivi mobileAvantSaisie;
     TpreparationGlissement preparation;
 };
 TetatSouris etat;
@@ -173,21 +178,26 @@ bool saisitPointLibre(TfigureFlatfig& f, const TMessageFigure& m) {
     capture(f);
     f.dernierLibreBouge = a;
     // The host learns of the grab with the mobile as it still is. Its
-    // handler may destroy the figure or put another in its slot: the grab
-    // then ends there, and no mobile of the former figure lands in the new one.
+    // handler may destroy the figure or put another in its slot, or delete
+    // the point: the grab then ends there, and no mobile of the former figure
+    // lands in the new one, nor another object in place of the point.
     const FigureSuivie suivie(f);
+    const ObjetSuivi saisi(f, a);
     signaleMouvementMobile(f, TcauseMouvement::saisieSouris);
-    if (suivie.perdue()) {
+    if (suivie.perdue() || saisi.parti()) {
         libereCapture();
         curseurFleche();
         etat.curseurPince = false;
         etat.saisie = Tsaisie::aucune;
+        if (!suivie.perdue()) f.fenetre.etat.saisieEnCours = false;
         return true;
     }
-    etat.mobileAvantSaisie = f.objetPiloteClavier;
-    choisitMobile(f, a);
-    positionneCurseur(f, pixelX(f, a), pixelY(f, a));
-    etat.preparation = preparationGlissement(f, a);
+    const std::uint8_t point = saisi.numero();
+    etat.point = saisi;
+    etat.mobileAvantSaisie = ObjetSuivi(f, f.objetPiloteClavier);
+    choisitMobile(f, point);
+    positionneCurseur(f, pixelX(f, point), pixelY(f, point));
+    etat.preparation = preparationGlissement(f, point);
     oublieCoucheGardee(f);
     return true;
 }
@@ -219,7 +229,7 @@ bool saisitAffichage(TfigureFlatfig& f, const TMessageFigure& m) {
     f.fenetre.etat.saisieEnCours = true;
     capture(f);
     etat.saisie = Tsaisie::affichage;
-    etat.affichage = a;
+    etat.affichage = ObjetSuivi(f, a);
     etat.decalageX = m.x - x;
     etat.decalageY = m.y - y;
     return true;
@@ -227,9 +237,18 @@ bool saisitAffichage(TfigureFlatfig& f, const TMessageFigure& m) {
 
 // ------------------------------------------------------------- drag step
 
+// The host deleted the object the drag moves (from a notice, or between two
+// of the drag's messages).
+bool objetSaisiParti() {
+    return (etat.saisie == Tsaisie::point && etat.point.parti()) ||
+           (etat.saisie == Tsaisie::affichage && etat.affichage.parti());
+}
+
 void finPas(TfigureFlatfig& f) {
     derniersParametres(f, etat.preparation);
     signaleMouvementMobile(f, TcauseMouvement::glisserSouris);
+    // Deleted from the step's notice: the drag ends there, as at the release.
+    if (f.fenetre.etat.saisieEnCours && objetSaisiParti()) sourisGaucheRelachee(f);
 }
 
 // Stores the new parameters of the mobile (the stick-to rule is the core's,
@@ -325,9 +344,10 @@ std::uint8_t sourisDeplacee(TfigureFlatfig& f, const TMessageFigure& m) {
         return 1;
     }
     if (!f.fenetre.etat.saisieEnCours) return 1;
+    if (objetSaisiParti()) return sourisGaucheRelachee(f);
     switch (etat.saisie) {
         case Tsaisie::affichage:
-            deplaceBoiteTexte(f, etat.affichage, m.x - etat.decalageX, m.y - etat.decalageY);
+            deplaceBoiteTexte(f, etat.affichage.numero(), m.x - etat.decalageX, m.y - etat.decalageY);
             break;
         case Tsaisie::bandeau:
             fixeHauteurBandeau(f, m.y);
@@ -348,10 +368,11 @@ std::uint8_t sourisGaucheRelachee(TfigureFlatfig& f) {
     if (!e.saisieEnCours) return 1;
     switch (etat.saisie) {
         case Tsaisie::affichage: {
+            const std::uint8_t a = etat.affichage.numero();
             std::int32_t x = 0, y = 0;
-            if (coinBoiteAffichage(f, etat.affichage, x, y)) {
-                valeur(f, etat.affichage, 1) = x;
-                valeur(f, etat.affichage, 2) = y;
+            if (a != 0 && coinBoiteAffichage(f, a, x, y)) {
+                valeur(f, a, 1) = x;
+                valeur(f, a, 2) = y;
             }
             libereCapture();
             break;
@@ -368,7 +389,7 @@ std::uint8_t sourisGaucheRelachee(TfigureFlatfig& f) {
                 etat.curseurPince = false;
             }
             // The keyboard drives again what it drove before the grab.
-            f.objetPiloteClavier = etat.mobileAvantSaisie;
+            f.objetPiloteClavier = etat.mobileAvantSaisie.numero();
             if (f.objetPiloteClavier != 0) {
                 calculeDependantsMobile(f);
                 carteFlechesMobile(f);
@@ -377,6 +398,7 @@ std::uint8_t sourisGaucheRelachee(TfigureFlatfig& f) {
             break;
     }
     etat.saisie = Tsaisie::aucune;
+    etat.point = etat.mobileAvantSaisie = etat.affichage = ObjetSuivi{};
     e.saisieEnCours = false;
     return 1;
 }

@@ -4,6 +4,7 @@
 
 #include "flatfig/catalogues/FXerreurs.h"
 #include "commun/EnteteProgramme.h"
+#include "commun/ObjetsSuivis.h"
 #include "flatfig/modele/FXfonction.h"
 #include "commun/InterfaceUtilisateur.h"
 
@@ -115,6 +116,7 @@ void renumeroteReferences(TfigureFlatfig& f, const TrenumerotationObjets& nouvea
             for (std::size_t p = 0; p < o.nombreParents; ++p) renumerote(f.listeParents[o.premierParent + p]);
     }
     codes_figure::renumeroteProgrammes<MagasinPlan>(f, nouveau);
+    commun::renumeroteObjetsSuivis(f, nouveau);
 }
 
 void deplaceObjet(TfigureFlatfig& f, int m, int j) {

@@ -172,6 +172,49 @@ TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisLAvisDeLaSaisie) {
         [&](std::int16_t n) { return modifiee(n) ? 1 : 0; });
 }
 
+// From the grab notice (1048) or the first step's (1032) of a drag of A,
+// the host deletes A: the drag stops with it, and the figure is the one the
+// same deletion makes outside any drag. A is followed by B (A's dependant c
+// goes too), by a free real (del-next), or is the last object (del-last).
+TEST_F(BoitesHote, SuppressionDuPointSaisiDepuisLesAvisDuGlissement) {
+    const auto actif = EXPORT_DE(dll, FXNomLibreActif);
+    const auto ligne = EXPORT_DE(dll, FXExecuteLigneFig);
+    const auto ligneRedessine = EXPORT_DE(dll, FXExecuteLigneFigEtRedessine);
+    ASSERT_TRUE(actif && ligne && ligneRedessine);
+    const std::string vue = entete + "Position de Vovi: Xmin: -5, Xmax: 5, Ymax: 5\r\n";
+    const std::string a = "A point libre\r\nObjet libre A, param\xE8tres: 0, 0\r\n";
+    const std::string b = "B point libre\r\nObjet libre B, param\xE8tres: 3, 0\r\n";
+    const std::string reel = "x r\xE9" "el libre\r\nObjet libre x, param\xE8tre: 0\r\n";
+    const std::string clavier = "Objet libre actif au clavier: B\r\n";
+    const std::string suivi = vue + a + b + "c cercle de centre A passant par B\r\n" + reel +
+                              "inc (touche V) valeur(s) de x+1 affect\xE9" "e(s) \xE0 x\r\n" + clavier;
+    const std::string suivant = vue + a + reel + b + clavier, dernier = vue + b + reel + a + clavier;
+    tests::verifieSuppressionDansLesAvisDuGlissement(
+        hote.hwnd(), x,
+        {
+            {"grab, A then B", 1048, suivi, true},
+            {"grab, A then B, no redraw", 1048, suivi, false},
+            {"grab, A last", 1048, dernier, true},
+            {"step, A then B", 1032, suivi, true},
+            {"step, A then B, no redraw", 1032, suivi, false},
+            {"step, A then a free real", 1032, suivant, true},
+        },
+        [&](std::int16_t n, UINT message, POINT p) {
+            commun::TMessageFigure m;
+            m.message = message;
+            m.wParam = message == WM_LBUTTONUP ? 0 : MK_LBUTTON;
+            m.x = static_cast<std::int16_t>(p.x);
+            m.y = static_cast<std::int16_t>(p.y);
+            traiteMessage(n, commun::versHote(&m));
+        },
+        [&](std::int16_t n) {
+            char nom[64] = {};
+            actif(n, nom);
+            return std::string(nom);
+        },
+        [&](std::int16_t n, const char* l, bool redessine) { (redessine ? ligneRedessine : ligne)(n, l); });
+}
+
 // The notice (1034) of the first of a figure's start-up lines: the lines
 // after it are the former figure's.
 TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisLAvisDUneLigneDeDemarrage) {

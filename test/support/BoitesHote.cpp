@@ -249,6 +249,44 @@ void verifieHoteDansLesAvisDuGlissement(HWND hote, const ExportsBoites& x, const
     for (const WPARAM a : avis) verifieHoteDansUnAvis(hote, x, a, glisse, controle);
 }
 
+void verifieSuppressionDansLesAvisDuGlissement(
+    HWND hote, const ExportsBoites& x, const std::vector<SuppressionDansUnGlissement>& cas,
+    const std::function<void(std::int16_t, UINT, POINT)>& souris, const std::function<std::string(std::int16_t)>& actif,
+    const std::function<void(std::int16_t, const char*, bool)>& ligne) {
+    constexpr const char* supprimeA = "Supprimer A";
+    for (const SuppressionDansUnGlissement& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::string texteControle, actifControle;
+        {
+            const std::int16_t r = x.cree(hote, c.texte.c_str());
+            ASSERT_GT(r, 0);
+            ligne(r, supprimeA, c.redessine);
+            pompeMessages();
+            texteControle = texteDe(x, r);
+            actifControle = actif(r);
+            x.detruit(r);
+            pompeMessages();
+        }
+        ASSERT_EQ(texteControle.find("Objet libre A"), std::string::npos) << "the line deleted no A";
+        const std::int16_t n = x.cree(hote, c.texte.c_str());
+        ASSERT_GT(n, 0);
+        {
+            ActionAuPremierAvis action(hote, c.avis, [&] { ligne(n, supprimeA, c.redessine); });
+            const POINT a = milieuDuDessin(hote);
+            souris(n, WM_LBUTTONDOWN, a);
+            for (const POINT d : {POINT{30, 10}, POINT{50, 20}, POINT{70, 25}})
+                souris(n, WM_MOUSEMOVE, POINT{a.x + d.x, a.y + d.y});
+            souris(n, WM_LBUTTONUP, POINT{a.x + 70, a.y + 25});
+            pompeMessages();
+            EXPECT_TRUE(action.aAgi()) << "no notice came";
+        }
+        EXPECT_EQ(texteDe(x, n), texteControle) << "the figure after the drag";
+        EXPECT_EQ(actif(n), actifControle) << "the keyboard-driven object after the drag";
+        x.detruit(n);
+        pompeMessages();
+    }
+}
+
 void verifieHoteDansLesAvisDesCommandes(HWND hote, const ExportsBoites& x, const std::string& entete,
                                         const std::function<void(std::int16_t, const char*)>& lignes,
                                         const std::function<void(std::int16_t, WPARAM)>& caractere) {

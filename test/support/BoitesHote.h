@@ -102,6 +102,28 @@ void verifieHoteDansLesAvisDuGlissement(HWND hote, const ExportsBoites& x, const
                                         const std::function<std::string(std::int16_t n)>& actif,
                                         const std::function<int(std::int16_t n)>& modifiee);
 
+// A drag in which the host deletes the dragged point A (the line "Supprimer
+// A") from the drag's first notice `avis`: the grab's (1048) or the first
+// step's (1032). `texte` (a whole figure text) draws A at the middle of the
+// drawing; `redessine` picks the line export that redraws.
+struct SuppressionDansUnGlissement {
+    const char* nom;
+    WPARAM avis;
+    std::string texte;
+    bool redessine;
+};
+
+// For each row: a press on A, three moves and the release go to figure n
+// through `souris`, and the host deletes A from the row's notice through
+// `ligne`. The drag ends with A: the figure's text and keyboard-driven object
+// (`actif`) are those the same deletion gives outside any drag, no other
+// object having been moved in A's place nor driven by the keyboard after it.
+void verifieSuppressionDansLesAvisDuGlissement(
+    HWND hote, const ExportsBoites& x, const std::vector<SuppressionDansUnGlissement>& cas,
+    const std::function<void(std::int16_t n, UINT message, POINT p)>& souris,
+    const std::function<std::string(std::int16_t n)>& actif,
+    const std::function<void(std::int16_t n, const char* ligne, bool redessine)>& ligne);
+
 // verifieHoteDansUnAvis from the notice of an assignment command (1034),
 // run by a host line three times, by the key of two commands and by the tick
 // of a repetition of them. The host re-creates the figure from the same text

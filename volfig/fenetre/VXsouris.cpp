@@ -10,6 +10,7 @@
 #include <numbers>
 #include <string>
 
+#include "commun/ObjetsSuivis.h"
 #include "commun/baseProc.h"
 
 #include "volfig/ecran/VXpreDessins.h"
@@ -44,8 +45,11 @@ struct TetatGlisse {
     std::int32_t ancreX = 0, ancreY = 0;
     bool operationDroite = false, operationGauche = false;
     std::int32_t curseurX = 0, curseurY = 0;
-    std::uint8_t objet = 0;          // the grabbed free object
-    std::uint8_t mobileSauve = 0;    // the mobile of before the press
+    // The grabbed free object (or display), and the mobile of before the
+    // press, given back at the release. The host may delete objects from the
+    // drag's notices or between its messages: both follow the renumbering.
+    commun::ObjetSuivi objet;
+    commun::ObjetSuivi mobileSauve;
     Tvecteur pointEspace, origine, u, v;
     std::array<double, 3> nouvelles{}, precedentes{};
     double tauxX = 0, tauxY = 0;
@@ -237,7 +241,7 @@ bool projectionInverse(const TfigureVolfig& f, TetatGlisse& g, Tvecteur& p) {
     // Cramer's rule, columns x, y, z replaced in turn by the right side.
     const Tvecteur bc = vectoriel(b, c), ca = vectoriel(c, a), ab = vectoriel(a, b);
     p = fois(fois(bc, s[0]) + fois(ca, s[1]) + fois(ab, s[2]), 1 / det);
-    if (f.objets[g.objet].construction == 206) {
+    if (f.objets[g.objet.numero()].construction == 206) {
         Tvecteur w = p - g.origine;
         const double e = norme(w);
         if (e > g.rayon) {
@@ -260,7 +264,7 @@ double parametreLigne(const TetatGlisse& g) {
 // The new values of the grabbed object from the cursor: false when the step
 // gives no usable position.
 bool valeursDuCurseur(TfigureVolfig& f, TetatGlisse& g) {
-    const std::uint8_t n = g.objet;
+    const std::uint8_t n = g.objet.numero();
     const TnumeroConstruction c = f.objets[n].construction;
     g.nouvelles = g.precedentes;
     switch (c) {
@@ -365,7 +369,7 @@ bool projectionDansZone(const TfigureVolfig& f, std::uint8_t n, std::int32_t& x,
 }
 
 void appliqueMouvement(TfigureVolfig& f, TetatGlisse& g) {
-    const std::uint8_t n = g.objet;
+    const std::uint8_t n = g.objet.numero();
     const std::uint8_t b = f.objets[n].pointColle;
     const bool colle = f.objets[n].construction == pointLibreEspace && b != 0 && b <= f.nombreObjets;
     const Tvecteur avant = positionObjet(f, n);
@@ -425,15 +429,22 @@ TetatGlisse& creeEtat(TfigureVolfig& f) {
     g.main = chargeCurseur("main");
     g.mainPincee = chargeCurseur("mainPincee");
     g.mainPlateTournante = chargeCurseur("mainPlateTournante");
-    g.mobileSauve = f.objetClavier;
+    g.mobileSauve = commun::ObjetSuivi(f, f.objetClavier);
     if (HWND w = fenetreDessin(f); w != nullptr) SetCapture(w);
     return g;
 }
 
+// The host deleted the object the drag moves (from a notice, or between two
+// of the drag's messages).
+bool objetSaisiParti(const TfigureVolfig& f) {
+    const TetatGlisse* g = f.fenetre.etat.etatGlisse.get();
+    return g != nullptr && (g->saisi || g->affichage) && g->objet.parti();
+}
+
 bool saisitPointLibre(TfigureVolfig& f, TetatGlisse& g, std::int32_t x, std::int32_t y) {
-    const std::uint8_t n = pointLibreSousCurseur(f, x, y);
+    std::uint8_t n = pointLibreSousCurseur(f, x, y);
     if (n == 0) return false;
-    g.objet = n;
+    g.objet = commun::ObjetSuivi(f, n);
     if (!prepareContrainte(f, g, n)) return false;
     montre(g.mainPincee);
     g.saisi = true;
@@ -441,7 +452,8 @@ bool saisitPointLibre(TfigureVolfig& f, TetatGlisse& g, std::int32_t x, std::int
     f.dernierObjetDeplace = n;
     // The notice's handler may destroy the figure or put another in its
     // slot: the drag state went with the former figure, and neither its
-    // mobile nor its capture reaches the new one.
+    // mobile nor its capture reaches the new one. It may delete the point:
+    // the drag ends there, and no other object takes its number's place.
     const FigureSuivie suivie(f);
     const HWND fenetre = fenetreDessin(f);
     signaleMouvementMobile(f, mouvementSaisie);
@@ -450,6 +462,11 @@ bool saisitPointLibre(TfigureVolfig& f, TetatGlisse& g, std::int32_t x, std::int
         SetCursor(LoadCursorA(nullptr, IDC_ARROW));
         return true;
     }
+    if (objetSaisiParti(f)) {
+        termineGlissement(f);
+        return true;
+    }
+    n = g.objet.numero();
     choisitMobile(f, n);
     pixelPoint(f, n, g.ancreX, g.ancreY);
     if (HWND w = fenetreDessin(f); w != nullptr) {
@@ -498,7 +515,7 @@ bool saisitAffichage(TfigureVolfig& f, TetatGlisse& g, std::int32_t x, std::int3
         if (d == nullptr || d->classe != TclasseDessin::affichage) continue;
         if (d->x < x && x < d->x + d->largeur && d->y < y && y < d->y + d->hauteur) {
             g.affichage = true;
-            g.objet = static_cast<std::uint8_t>(n);
+            g.objet = commun::ObjetSuivi(f, static_cast<std::uint8_t>(n));
             g.decalageX = x - d->x;
             g.decalageY = y - d->y;
             g.operationGauche = true;
@@ -668,10 +685,10 @@ void relacheBoutonGauche(TfigureVolfig& f, const commun::TMessageFigure&) {
     if (const auto ferme = exportsPlans().fermeInfoObj; ferme != nullptr) ferme();
     TetatGlisse* g = f.fenetre.etat.etatGlisse.get();
     if (g == nullptr || !g->operationGauche) return;
-    if (g->affichage && f.fenetre.blocDessin != nullptr) {
-        if (const TdessinEcran* d = f.fenetre.blocDessin->dessinsObjets[g->objet].get()) {
-            ecritValeur(f, g->objet, 1, d->x);
-            ecritValeur(f, g->objet, 2, d->y);
+    if (const std::uint8_t a = g->objet.numero(); g->affichage && a != 0 && f.fenetre.blocDessin != nullptr) {
+        if (const TdessinEcran* d = f.fenetre.blocDessin->dessinsObjets[a].get()) {
+            ecritValeur(f, a, 1, d->x);
+            ecritValeur(f, a, 2, d->y);
         }
     }
     termineGlissement(f);
@@ -697,6 +714,10 @@ void enfonceBoutonDroit(TfigureVolfig& f, const commun::TMessageFigure& m) {
 void deplaceSouris(TfigureVolfig& f, const commun::TMessageFigure& m) {
     TetatGlisse* etat = f.fenetre.etat.etatGlisse.get();
     if (etat == nullptr) return;
+    if (objetSaisiParti(f)) {
+        termineGlissement(f);
+        return;
+    }
     // A step's notice (1032) runs the host's code, which may take the
     // figure away: the flag below is then not the new figure's.
     const FigureSuivie suivie(f);
@@ -712,7 +733,7 @@ void deplaceSouris(TfigureVolfig& f, const commun::TMessageFigure& m) {
         deplaceVue(f, dx, dy);
     } else if (g.operationGauche) {
         if (g.affichage) {
-            deplaceAffichage(f, g.objet, g.curseurX - g.decalageX, g.curseurY - g.decalageY);
+            deplaceAffichage(f, g.objet.numero(), g.curseurX - g.decalageX, g.curseurY - g.decalageY);
         } else if (g.bande) {
             fixeHauteurAffichages(f, g.curseurY);
         } else if (g.cadre) {
@@ -724,12 +745,14 @@ void deplaceSouris(TfigureVolfig& f, const commun::TMessageFigure& m) {
     }
     if (suivie.perdue()) return;
     f.modifiee = 1;
+    // Deleted from the step's notice: the drag ends there, as at the release.
+    if (objetSaisiParti(f)) termineGlissement(f);
 }
 
 void termineGlissement(TfigureVolfig& f) {
     TetatGlisse* g = f.fenetre.etat.etatGlisse.get();
     if (g == nullptr) return;
-    f.objetClavier = g->mobileSauve;
+    f.objetClavier = g->mobileSauve.numero();
     if (f.objetClavier != 0) calculeDependantsMobile(f);
     if (HWND w = fenetreDessin(f); w != nullptr && GetCapture() == w) ReleaseCapture();
     // The arrow back before the state's cursors are destroyed.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commun/CodesFigure.h"
+#include "commun/ObjetsSuivis.h"
 #include "volfig/modele/VXcodesFigure.h"
 #include "volfig/modele/VXvaleursObjets.h"
 
@@ -50,6 +51,7 @@ void renumeroteReferences(TfigureVolfig& f, const commun::TrenumerotationObjets&
             for (std::size_t p = 0; p < o.nombreParents; ++p) renumerote(f.parents[o.debutParents + p]);
     }
     renumeroteObjetsCodes(f, nouveau);
+    commun::renumeroteObjetsSuivis(f, nouveau);
 }
 
 void deplaceObjet(TfigureVolfig& f, int a, int b) {

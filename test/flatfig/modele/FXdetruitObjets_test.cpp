@@ -19,6 +19,8 @@
 #include "commun/EnteteProgramme.h"
 #include "flatfig/modele/FXfonction.h"
 #include "flatfig/modele/FXobjet.h"
+#include "flatfig/modele/FXcodesFigure.h"
+#include "commun/ObjetsSuivis.h"
 #include "test/support/InterfaceEnregistreuse.h"
 #include "test/support/TexteEssai.h"
 
@@ -284,6 +286,53 @@ TEST_F(DetruitObjetsTest, ReferencesHorsDependancesRenumerotees) {
     EXPECT_EQ(g.objetPiloteClavier, 0);
     traces.reset().set(objetRepere).set(numero("z"));
     EXPECT_EQ(g.selectionTrace, traces);
+}
+
+// Numbers that work holds across the host's code follow the deletion as
+// the record's own references do: a deleted object's number goes to 0 and
+// says it went, a number above it follows its object, one below it and
+// "none" stay. A copy of a follower follows too; a deletion in a copy of the
+// record (a backup) leaves them alone; a move renumbers them as well.
+TEST_F(DetruitObjetsTest, NombresSuivisSuiventLaSuppression) {
+    const struct {
+        const char* nom;  // nullptr: follows nothing
+        bool part;
+    } cas[] = {
+        {"A", false}, {"B", false}, {"C", true},   // C is deleted
+        {"d", true},  {"E", true},  {"G", true},   // its dependants
+        {"k", false}, {"w2", false}, {"z", false},  // above it
+        {"Vovi", false}, {nullptr, false},
+    };
+    std::vector<ObjetSuivi> suivis;
+    for (const auto& c : cas) {
+        const int a = c.nom != nullptr ? numero(c.nom) : 0;
+        if (c.nom != nullptr) ASSERT_GT(a, 0) << c.nom;
+        suivis.emplace_back(*f, static_cast<std::uint8_t>(a));
+    }
+    const ObjetSuivi copieDeK = suivis[6];
+    const std::uint8_t kAvant = copieDeK.numero();
+    {
+        // A deletion in a backup copy renumbers the copy's followers only.
+        const auto sauvegarde = std::make_unique<TfigureFlatfig>(*f);
+        supprimeEnsembleObjetsDirect(*sauvegarde, ensemble({"A"}));
+        EXPECT_EQ(copieDeK.numero(), kAvant);
+    }
+
+    supprimeEnsembleObjetsDirect(*f, ensemble({"C"}));
+    for (std::size_t i = 0; i < std::size(cas); ++i) {
+        SCOPED_TRACE(cas[i].nom != nullptr ? cas[i].nom : "none");
+        EXPECT_EQ(suivis[i].parti(), cas[i].part);
+        EXPECT_EQ(suivis[i].numero(), cas[i].part || cas[i].nom == nullptr ? 0 : numero(cas[i].nom));
+    }
+    EXPECT_LT(suivis[6].numero(), kAvant);
+    EXPECT_EQ(copieDeK.numero(), suivis[6].numero());
+
+    // Moving an object renumbers too: k to A's place, A one up.
+    const int a = numero("A"), k = numero("k");
+    deplaceObjet(*f, k, a);
+    EXPECT_EQ(suivis[0].numero(), numero("A"));
+    EXPECT_EQ(suivis[6].numero(), numero("k"));
+    EXPECT_EQ(suivis[6].numero(), a);
 }
 
 // The height of the display zone drops to 0 with the last display only.

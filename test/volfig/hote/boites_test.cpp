@@ -154,6 +154,44 @@ TEST_F(BoitesHoteVX, FigureDetruiteOuRemplaceeDepuisLesAvisDuGlissement) {
         [&](std::int16_t n) { return static_cast<int>(modifiee(n)); });
 }
 
+// From the grab notice (1048) or the first step's (1032) of a drag of A,
+// the host deletes A (and I, P, V with it): the drag stops with it, and the
+// figure is the one the same deletion makes outside any drag.
+TEST_F(BoitesHoteVX, SuppressionDuPointSaisiDepuisLesAvisDuGlissement) {
+    const auto traite = EXPORT_DE(dll, traiteMessageVXParNumero);
+    const auto actif = EXPORT_DE(dll, VXNomLibreActif);
+    const auto ligne = EXPORT_DE(dll, VXExecuteLigneFig);
+    const auto ligneRedessine = EXPORT_DE(dll, VXExecuteLigneFigEtRedessine);
+    ASSERT_TRUE(traite && actif && ligne && ligneRedessine);
+    // A at the world origin, drawn at the middle at rotations 0.
+    const std::string texte = entete + "Rotations de Rxyz: verticale: 0 horizontale: 0 frontale: 0\r\n"
+                                       "A point libre dans l'espace\r\nObjet libre A, param\xE8tres: 0, 0, 0\r\n"
+                                       "B point libre dans l'espace\r\nObjet libre B, param\xE8tres: 0, 3, 0\r\n"
+                                       "C point libre dans l'espace\r\nObjet libre C, param\xE8tres: 0, 1, 1\r\n"
+                                       "I milieu du segment [AB]\r\nP plan (ABC)\r\n"
+                                       "V (touche W) vue de face du plan P en 6 \xE9tape(s)\r\n"
+                                       "Objet libre actif au clavier: B\r\n";
+    tests::verifieSuppressionDansLesAvisDuGlissement(
+        hote.hwnd(), x,
+        {
+            {"grab", 1048, texte, true},
+            {"grab, no redraw", 1048, texte, false},
+            {"step", 1032, texte, true},
+            {"step, no redraw", 1032, texte, false},
+        },
+        [&](std::int16_t n, UINT message, POINT p) {
+            FXMessageFigure m{message, message == WM_LBUTTONUP ? 0u : static_cast<std::uint32_t>(MK_LBUTTON),
+                              static_cast<std::int16_t>(p.x), static_cast<std::int16_t>(p.y), 0};
+            traite(n, &m);
+        },
+        [&](std::int16_t n) {
+            char nom[64] = {};
+            actif(n, nom);
+            return std::string(nom);
+        },
+        [&](std::int16_t n, const char* l, bool redessine) { (redessine ? ligneRedessine : ligne)(n, l); });
+}
+
 // The notices (1028) of the "all properties" directive, one to the host of
 // each figure: from the first figure's the host destroys the second, or
 // destroys it and creates its own in that slot in a third window. The

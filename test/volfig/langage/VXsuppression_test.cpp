@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "commun/ObjetsSuivis.h"
 #include "test/support/InterfaceEnregistreuse.h"
 #include "test/volfig/langage/FiguresLuesEssai.h"
 #include "volfig/langage/VXannulation.h"
@@ -238,6 +239,38 @@ TEST_F(SuppressionVX, SansPointDAnnulationRienNeChange) {
     EXPECT_FALSE(volfig::supprimeEnsembleObjets(f, ensemble(f, {"A"})));
     EXPECT_NE(numero(f, "A"), 0);
     EXPECT_EQ(f.modifiee, 0);
+}
+
+// Numbers that work holds across the host's code follow the deletion as
+// the record's own references do: gone with their object or its
+// dependants, shifted above it, unchanged below it, none stays none.
+TEST_F(SuppressionVX, NombresSuivisSuiventLaSuppression) {
+    TfigureVolfig& f = lis(
+        "A point de coordonnées (0,0,0) dans le repère Rxyz\r\n"
+        "B point de coordonnées (0,3,0) dans le repère Rxyz\r\n"
+        "I milieu du segment [AB]\r\n"
+        "C point de coordonnées (0,1,1) dans le repère Rxyz\r\n"
+        "J milieu du segment [BC]\r\n"
+        "D point de coordonnées (2,1,1) dans le repère Rxyz\r\n");
+    const struct {
+        const char* nom;  // nullptr: follows nothing
+        bool part;
+    } cas[] = {{"Rxyz", false}, {"A", false}, {"B", true}, {"I", true},
+               {"C", false},    {"J", true},  {"D", false}, {nullptr, false}};
+    std::vector<commun::ObjetSuivi> suivis;
+    for (const auto& c : cas) {
+        const std::uint8_t n = c.nom != nullptr ? numero(f, c.nom) : 0;
+        if (c.nom != nullptr) ASSERT_NE(n, 0) << c.nom;
+        suivis.emplace_back(f, n);
+    }
+    const std::uint8_t dAvant = suivis[6].numero();
+    ASSERT_TRUE(volfig::supprimeEnsembleObjets(f, ensemble(f, {"B"})));
+    for (std::size_t i = 0; i < std::size(cas); ++i) {
+        SCOPED_TRACE(cas[i].nom != nullptr ? cas[i].nom : "none");
+        EXPECT_EQ(suivis[i].parti(), cas[i].part);
+        EXPECT_EQ(suivis[i].numero(), cas[i].part || cas[i].nom == nullptr ? 0 : numero(f, cas[i].nom));
+    }
+    EXPECT_EQ(suivis[6].numero(), dAvant - 3);
 }
 
 // The settings that name a deleted object: the default unit goes to 0 (not
