@@ -79,9 +79,11 @@ endfunction()
 #   the DLL itself (GNU ld matches a stdcall call's decorated name to the
 #   DLL's undecorated export), so loading it loads that one first.
 #   Afterwards build/<target>/hote/<name>/ holds what a host author takes:
-#   the DLL, its public header <name>/<name>.h and its import library (on
-#   i686 one made from the header, whose symbols carry the stdcall
-#   decoration a host's calls refer to).
+#   the DLL, the DLLs of the project it imports (Windows looks for them
+#   beside the host program, so they travel with it), its public header
+#   <name>/<name>.h and its import library (on i686 one made from the
+#   header, whose symbols carry the stdcall decoration a host's calls refer
+#   to).
 function(figures_bibliotheque nom)
   cmake_parse_arguments(B "" "DEF" "ENTREE;COUCHES;IMPORTE" ${ARGN})
   list(TRANSFORM B_ENTREE PREPEND ${CMAKE_SOURCE_DIR}/)
@@ -97,6 +99,9 @@ function(figures_bibliotheque nom)
   set(entete ${CMAKE_SOURCE_DIR}/${nom}/${nom}.h)
   set(copies COMMAND ${CMAKE_COMMAND} -E make_directory ${livraison}
              COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${nom}> ${livraison}/)
+  foreach(autre ${B_IMPORTE})
+    list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${autre}> ${livraison}/)
+  endforeach()
   if(EXISTS ${entete})
     list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy ${entete} ${livraison}/)
   endif()

@@ -131,13 +131,35 @@
 #define FLATFIG_TEST_INTERVALLE '?'
 
 /* --- what the host window receives
- * Notices: WM_KEYUP with one of these codes in wParam, all 1025 and above, so
- * a host tells them from real key releases. Figures without a host window
- * send none. */
+ * Notices: WM_KEYUP sent (not posted, unless said) with one of these codes in
+ * wParam, all 1025 and above, so a host tells them from real key releases.
+ * Figures without a host window send none, and no figure sends any while
+ * FXCreeFigEtRenvoieNumero or FXCreeFig makes it.
+ * - 1025 then, right after it, 1088: the figure changed by a host's line or
+ *   text (FXExecuteLigneFig, FXExecuteLigneFigEtRedessine, FXExecuterTexte),
+ *   a menu command, a command dialog, the reminders chooser, the figure-text
+ *   editor, the comment editor, undo or redo. The styles window and a style
+ *   click send 1025 alone. A line that fails sends neither.
+ * - Not 1025: a mouse drag, a keyboard step, the clock and the command
+ *   objects that move free objects mark the figure modified
+ *   (FXfigureModifiee) and send 1032 + the cause instead; FXAffecteScalaire
+ *   marks it modified and sends nothing. The figure's form, when it loses the
+ *   activation while the figure is modified, posts 1025 alone.
+ * - 1032 + cause, lParam: the object number of the figure's mobile, the free
+ *   object the keyboard drives, 0 when there is none; during a mouse drag the
+ *   dragged object, and at the grab (1048) still the mobile before it. No
+ *   export takes an object number: a handler names it by FXNomLibreActif,
+ *   called while it handles the notice. The free object that moved is named
+ *   by FXDernierLibreBouge.
+ * - 1028: the host's line "Affecter la propri\xE9t\xE9 TexteDeLaFigure" (to
+ *   that figure's host) or "Affecter toutes les propri\xE9t\xE9s
+ *   TexteDeLaFigure" (to the host of every figure), given to
+ *   FXExecuteLigneFigEtRedessine: re-read the figure text.
+ * - 2048: a Shift+Alt click on the active figure. */
 #define FLATFIG_AVIS_FIGURE_MODIFIEE 1025
-#define FLATFIG_AVIS_SECOND 1088         /* right after 1025 when the figure asks for it */
+#define FLATFIG_AVIS_SECOND 1088         /* right after 1025, for every change but the styles window's */
 #define FLATFIG_AVIS_TEXTE_FIGURE 1028   /* re-read the figure-text property */
-#define FLATFIG_AVIS_MOUVEMENT 1032      /* + the cause below; lParam: the object moved */
+#define FLATFIG_AVIS_MOUVEMENT 1032      /* + the cause below; lParam: the mobile's object number */
 #define FLATFIG_AVIS_CLIC_MAJ_ALT 2048   /* Shift+Alt click on the active figure */
 /* Causes of a move, added to FLATFIG_AVIS_MOUVEMENT. */
 #define FLATFIG_CAUSE_SOURIS 0                  /* dragged with the mouse */
@@ -273,10 +295,16 @@ double WINAPI FXValeurScalaireDouble(int16_t numeroFigure, const char* nom);
  * is not assigned: the figure text could not hold it. */
 int16_t WINAPI FXAffecteScalaire(int16_t numeroFigure, const char* nom, double valeur);
 /* The name of the keyboard-driven object, of the last free object moved
- * (buffers of 81 bytes at least). */
+ * (buffers of 81 bytes at least). The last free object moved is set by the
+ * moves that send FLATFIG_AVIS_MOUVEMENT + cause: a grab with the mouse, a
+ * keyboard step, a clock tick (the clock's time object), a command object, a
+ * placement by dialog. A host's line that gives a free object its
+ * parameters, and FXAffecteScalaire, leave it as it was. */
 int32_t WINAPI FXNomLibreActif(int16_t numeroFigure, char* tampon);
 int32_t WINAPI FXDernierLibreBouge(int16_t numeroFigure, char* tampon);
-/* 1 when the name names an object that is not undefined; only the low byte counts. */
+/* 1 when the name names an object that is not undefined; only the low byte
+ * counts. A name that names no object answers 0, and so do i, j and pi (see
+ * FXExecuterTexte). */
 uint8_t WINAPI FXObjetValide(int16_t numeroFigure, const char* nom);
 /* The figure text into the buffer, or only its length when the buffer is
  * null: size the buffer as length + 1. */
@@ -303,6 +331,30 @@ uint8_t WINAPI FXTestParTexte(int16_t numeroFigure, const char* phrase);
 void WINAPI FXExecuterTexte(int16_t numeroFigure, const char* texte);
 void WINAPI FXExecuteLigneFig(int16_t numeroFigure, const char* texte);
 void WINAPI FXExecuteLigneFigEtRedessine(int16_t numeroFigure, const char* texte);
+/* Texts and lines are read in the current language of both libraries:
+ * French when they are loaded, until FXVXChangeLangue (or a language word
+ * such as "English" given to FXExecuteLigneFigEtRedessine) changes it.
+ * - A host moves a free object by a line: a free point
+ *   "Objet libre A, param\xE8tres: 1.5, -2" (in English "Free object A,
+ *   parameters: 1.5, -2"), a point on an object or a free real
+ *   "Objet libre x, param\xE8tre: 3" ("Free object x, parameter: 3").
+ *   FXAffecteScalaire sets a free real too.
+ * - No object may be called i or j, the vectors of the frame Vovi, nor pi,
+ *   nor, for a real, a point, a vector or a function, a name that holds the
+ *   name of a formula's function or operation (pi, sin, max, norm...): a
+ *   line that does is refused with a box telling why, and a whole text that
+ *   does is refused whole, the figure staying as it was.
+ * - A file refused at creation says nothing beyond
+ *   FLATFIG_MESSAGE_FICHIER_REFUSE. The host learns why by opening the
+ *   editor on the kept text (FXAfficheEditeurFigure): it applies that text
+ *   and shows a modal box with the first error, and the call returns only
+ *   once the user has closed it; the editor then shows the faulty line
+ *   selected.
+ * - Saving and the modified flag (FXsauveFigure, FXsauveFigureSous,
+ *   FXfigureModifiee) exist only in the register convention. A host whose
+ *   compiler lacks it reads the text (FXTexteFigure) and writes the file
+ *   itself; it knows the figure changed from the notices (1025, and
+ *   FLATFIG_AVIS_MOUVEMENT + cause for the moves) and from its own calls. */
 
 /* --- without a figure */
 /* Draws a figure given as text at 0,0 of dc. Each side is taken as an

@@ -13,11 +13,13 @@
 #include "volfig/fenetre/VXinterf.h"
 #include "volfig/fenetre/VXlangueFenetre.h"
 #include "volfig/fenetre/VXmenuFigure.h"
+#include "volfig/fenetre/VXmobile.h"
 #include "volfig/fenetre/VXpeintre.h"
 #include "volfig/fenetre/VXredessin.h"
 #include "volfig/fenetre/VXsauveFigure.h"
 #include "volfig/fenetre/VXtexteFigureNouvelle.h"
 #include "volfig/VXexportTests.h"
+#include "volfig/langage/VXaffectations.h"
 #include "volfig/dialogues/VXfenCommentaire.h"
 #include "volfig/dialogues/VXrappels.h"
 #include "volfig/proprietes/VXphrasesTest.h"
@@ -44,4 +46,23 @@ static_assert(VOLFIG_TEST_VRAI == volfig::reponseVraie && VOLFIG_TEST_REJETE == 
               VOLFIG_TEST_SECOND_INDEFINI == volfig::reponseSecondIndefini &&
               VOLFIG_TEST_INTERVALLE == volfig::reponseIntervalleInutilisable);
 static_assert(VOLFIG_MENU_CHANGE == commun::messageMenuFigureChange);
+static_assert(VOLFIG_MESSAGE_FICHIER_REFUSE == commun::messageFichierRefuse);
+static_assert(VOLFIG_MESSAGE_IMPRESSION == commun::messageImpressionDemandee);
+// The notices, and the causes of a move as the space engine sends them
+// (those of command objects are the plane engine's numbers, kept in the
+// common list).
+static_assert(VOLFIG_AVIS_FIGURE_MODIFIEE == commun::avisFigureModifiee);
+static_assert(VOLFIG_AVIS_SECOND == commun::avisSecondAvis);
+static_assert(VOLFIG_AVIS_TEXTE_FIGURE == commun::avisTexteFigure);
+static_assert(VOLFIG_AVIS_MOUVEMENT == commun::avisMouvementMobile);
+static_assert(VOLFIG_AVIS_CLIC_MAJ_ALT == commun::avisClicMajAlt);
+static_assert(VOLFIG_CAUSE_SOURIS == volfig::mouvementSouris && VOLFIG_CAUSE_CLAVIER == volfig::mouvementClavier &&
+              VOLFIG_CAUSE_HORLOGE == volfig::mouvementHorloge && VOLFIG_CAUSE_SAISIE_SOURIS == volfig::mouvementSaisie);
+static_assert(VOLFIG_CAUSE_VARIABLE_PAR_DIALOGUE == volfig::mouvementVariableDialogue &&
+              VOLFIG_CAUSE_POINT_SUR_POINT == volfig::mouvementPointSurPoint &&
+              VOLFIG_CAUSE_POINT_PAR_COORDONNEES == volfig::mouvementPointDansRepere);
+using Cause = commun::TcauseMouvement;
+static_assert(VOLFIG_CAUSE_AFFECTATIONS_DIRECTES == static_cast<int>(Cause::affectationsDirectes) &&
+              VOLFIG_CAUSE_AFFECTATIONS_MEMORISEES == static_cast<int>(Cause::affectationsMemorisees) &&
+              VOLFIG_CAUSE_AFFECTATIONS_ALEATOIRES == static_cast<int>(Cause::affectationsAleatoires));
 static_assert(VOLFIG_ECHANGE_NOIR_BLANC == offsetof(commun::TtableDesVariablesPartagees, echangeNoirBlanc));

@@ -86,6 +86,54 @@
  * whenever its menu state changed: VXmiseAjourMenus, VXmiseAjourBoutons. */
 #define VOLFIG_MENU_CHANGE 0x7EE
 
+/* --- what the host window receives
+ * Notices: WM_KEYUP sent (not posted, unless said) with one of these codes in
+ * wParam, all 1025 and above, so a host tells them from real key releases;
+ * the same codes as the plane library's (flatfig.h). Figures without a host
+ * window send none, and no figure sends any while VXCreeFigEtRenvoieNumero or
+ * VXCreeFig makes it.
+ * - 1025 then, right after it, 1088: the figure changed by a host's line or
+ *   text (VXExecuteLigneFig, VXExecuteLigneFigEtRedessine, VXExecuterTexte),
+ *   a menu command, a command dialog, the reminders chooser, the figure-text
+ *   editor, the comment editor, undo or redo. The styles palette and a style
+ *   click send 1025 alone. A line that fails sends neither.
+ * - Not 1025: a mouse drag and a keyboard step mark the figure modified
+ *   (VXfigureModifiee) and send 1032 + the cause instead; the clock and the
+ *   command objects that move free objects send 1032 + the cause too;
+ *   VXAffecteScalaire marks the figure modified and sends nothing. The
+ *   figure's form, when it loses the activation while the figure is
+ *   modified, posts 1025 alone.
+ * - 1032 + cause, lParam: the object number of the figure's mobile, the free
+ *   object the keyboard drives, 0 when there is none; during a mouse drag the
+ *   dragged object, and at the grab (1048) still the mobile before it. No
+ *   export takes an object number: a handler names it by VXNomLibreActif,
+ *   called while it handles the notice. The free object that moved is named
+ *   by VXDernierLibreBouge.
+ * - 1028: the host's line "Affecter la propri\xE9t\xE9 TexteDeLaFigure" (to
+ *   that figure's host) or "Affecter toutes les propri\xE9t\xE9s
+ *   TexteDeLaFigure" (to the host of every figure), given to
+ *   VXExecuteLigneFigEtRedessine: re-read the figure text.
+ * - 2048: a Shift+Alt click on the active figure, or VXMouseDown action 5. */
+#define VOLFIG_AVIS_FIGURE_MODIFIEE 1025
+#define VOLFIG_AVIS_SECOND 1088         /* right after 1025, for every change but the styles palette's */
+#define VOLFIG_AVIS_TEXTE_FIGURE 1028   /* re-read the figure-text property */
+#define VOLFIG_AVIS_MOUVEMENT 1032      /* + the cause below; lParam: the mobile's object number */
+#define VOLFIG_AVIS_CLIC_MAJ_ALT 2048   /* Shift+Alt click on the active figure */
+/* Causes of a move, added to VOLFIG_AVIS_MOUVEMENT. */
+#define VOLFIG_CAUSE_SOURIS 0                  /* dragged with the mouse */
+#define VOLFIG_CAUSE_CLAVIER 1                 /* a keyboard step */
+#define VOLFIG_CAUSE_AFFECTATIONS_DIRECTES 2   /* command objects that assign */
+#define VOLFIG_CAUSE_AFFECTATIONS_MEMORISEES 3
+#define VOLFIG_CAUSE_AFFECTATIONS_ALEATOIRES 4
+#define VOLFIG_CAUSE_HORLOGE 5                 /* the figure's clock */
+#define VOLFIG_CAUSE_VARIABLE_PAR_DIALOGUE 6
+#define VOLFIG_CAUSE_POINT_SUR_POINT 7
+#define VOLFIG_CAUSE_POINT_PAR_COORDONNEES 8
+#define VOLFIG_CAUSE_SAISIE_SOURIS 16          /* a free point grabbed with the mouse */
+/* Messages posted to the window the figure draws into. */
+#define VOLFIG_MESSAGE_FICHIER_REFUSE 0x7F0   /* the figure file given at creation was refused */
+#define VOLFIG_MESSAGE_IMPRESSION 0x7F1       /* the user asked to print */
+
 /* --- calling conventions
  * Exports marked VOLFIG_REGISTRE use the register convention of the plane
  * library's header (flatfig.h tells it): the first three integer or pointer
@@ -162,7 +210,9 @@ double WINAPI VXValeurScalaireDouble(int16_t numeroFigure, const char* nom);
  * an infinity, or a value not above -1e79 and below 1e80: the text writes
  * plain digits) is not assigned. The result means nothing. */
 int16_t WINAPI VXAffecteScalaire(int16_t numeroFigure, const char* nom, double valeur);
-/* 1 when the name names an object that is defined, else 0. */
+/* 1 when the name names an object that is defined, else 0: a name that
+ * names no object answers 0, and so do i, j, k and pi (see
+ * VXExecuteLigneFig). */
 uint8_t WINAPI VXObjetValide(int16_t numeroFigure, const char* nom);
 /* Whether the property the test phrase states holds in the figure: a
  * VOLFIG_TEST_ answer. A number of no living figure answers
@@ -172,7 +222,12 @@ uint8_t WINAPI VXObjetValide(int16_t numeroFigure, const char* nom);
  * variables. */
 uint8_t WINAPI VXTestParTexte(int16_t numeroFigure, const char* phrase);
 /* The name of the keyboard-driven free object, or of the last free object
- * moved, into the buffer (81 bytes; nothing for a null one): its length. */
+ * moved, into the buffer (81 bytes; nothing for a null one): its length.
+ * The last free object moved is set by the moves that send
+ * VOLFIG_AVIS_MOUVEMENT + cause: a grab with the mouse, a keyboard step, a
+ * clock tick (the clock's time object), a command object, a placement by
+ * dialog. A host's line that gives a free object its parameters, and
+ * VXAffecteScalaire, leave it as it was. */
 int32_t WINAPI VXNomLibreActif(int16_t numeroFigure, char* tampon);
 int32_t WINAPI VXDernierLibreBouge(int16_t numeroFigure, char* tampon);
 
@@ -202,6 +257,29 @@ void WINAPI VXExecuteLigneFig(int16_t numeroFigure, const char* texte);
  * German names) or as its leading keyword ("BitMap=", "Image=", "Dialog:");
  * else the lines as VXExecuteLigneFig, with a repaint. */
 void WINAPI VXExecuteLigneFigEtRedessine(int16_t numeroFigure, const char* texte);
+/* Texts and lines are read in the current language of both libraries:
+ * French when they are loaded, until VXappliqueLangue, FXVXChangeLangue or a
+ * language word such as "English" given to VXExecuteLigneFigEtRedessine
+ * changes it.
+ * - A host moves a free object by a line: a free point in space
+ *   "Objet libre A, param\xE8tres: 1.5, -2, 0" (in English "Free object A,
+ *   parameters: 1.5, -2, 0"), a free real "Objet libre r, param\xE8tre: 3"
+ *   ("Free object r, parameter: 3"). VXAffecteScalaire sets a free real too.
+ * - No object may be called i, j or k, the vectors of the frame Rxyz, nor
+ *   pi, nor, for a real, a point, a vector or a function, a name that holds
+ *   the name of a formula's function or operation (pi, sin, max, norm...):
+ *   a line that does is refused with a box telling why, and a whole text
+ *   that does is refused whole, the figure staying as it was.
+ * - A file refused at creation says nothing beyond
+ *   VOLFIG_MESSAGE_FICHIER_REFUSE. The host learns why by opening the editor
+ *   on the kept text (VXAfficheEditeurFigure): it applies that text and
+ *   shows a modal box with the first error, and the call returns only once
+ *   the user has closed it; the editor then shows the faulty line selected.
+ * - Saving and the modified flag (VXsauveFigure, VXsauveFigureSous,
+ *   VXfigureModifiee) exist only in the register convention. A host whose
+ *   compiler lacks it reads the text (VXTexteFigure) and writes the file
+ *   itself; it knows the figure changed from the notices (1025, and
+ *   VOLFIG_AVIS_MOUVEMENT + cause for the moves) and from its own calls. */
 
 /* --- the plane library's exports handed on (flatfig.h tells them), each at
  * its fixed ordinal 1..48. FXMouseDown stands at two ordinals: an export

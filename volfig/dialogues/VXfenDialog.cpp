@@ -52,8 +52,6 @@ constexpr TnumeroPhrase phraseAideNonEcrite = 9933, phraseAidePrototype = 11415,
 constexpr std::uint16_t commandeFonctionParValeurs = 128;
 constexpr std::uint16_t commandePilotage = 115, commandeCopie = 124, commandeFaceAuPlan = 198,
                         commandeImprimer = 301;
-// Posted to the figure's window to print (0x7F1).
-constexpr UINT messageImpressionDemandee = 0x7F1;
 // Answers of a validation.
 enum class Tissue : std::uint8_t { refusee, terminee, enchainee };
 
@@ -631,7 +629,7 @@ Tissue TFenDialogVX::valide() {
             ShowWindow(handle(), SW_HIDE);
             if (dessin != nullptr) UpdateWindow(dessin);
             // To the window the figure draws into, which prints; no notice.
-            if (dessin != nullptr) PostMessageA(dessin, messageImpressionDemandee, 0, 0);
+            if (dessin != nullptr) PostMessageA(dessin, commun::messageImpressionDemandee, 0, 0);
             return Tissue::terminee;
         default:
             recalculeEtRedessineFigure(*f);

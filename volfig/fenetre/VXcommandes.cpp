@@ -40,7 +40,10 @@ namespace {
 
 using G = TgenreObjet;
 
-constexpr std::uint8_t mouvementAffectation = 2, mouvementPositions = 3, mouvementAleatoire = 4;
+// The causes of the moves command objects make, told to the host as the plane engine's.
+constexpr int mouvementAffectation = static_cast<int>(commun::TcauseMouvement::affectationsDirectes),
+              mouvementPositions = static_cast<int>(commun::TcauseMouvement::affectationsMemorisees),
+              mouvementAleatoire = static_cast<int>(commun::TcauseMouvement::affectationsAleatoires);
 constexpr int styleCacher = 45, styleMontrer = 46;
 constexpr std::size_t longueurNomCommande = 10;
 

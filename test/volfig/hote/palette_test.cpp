@@ -126,10 +126,12 @@ TEST_F(PaletteVX, ClicSurUnObjetAvecUneCouleur) {
     // Red: cell 6, column 0 of row 1, (2, 20)-(22, 38).
     clicPalette(12, 29);
     tests::RepondeurBoites boites(IDYES, 2);
+    hote.recus.clear();
     presse(n, sur);
     EXPECT_EQ(boites.nombreReponses(), 0) << "a standard colour is replaced without asking";
     EXPECT_GT(rougesAutourDe(n, sur.y), pixel(0, 4, 3).x - pixel(0, -4, 3).x - 20);
-    EXPECT_EQ(hote.recus.empty(), false) << "the host is told";
+    EXPECT_EQ(hote.nombre(WM_KEYUP, 1025), 1u) << "the host is told";
+    EXPECT_EQ(hote.nombre(WM_KEYUP, 1088), 0u) << "with no second notice";
 }
 
 // Red chosen in the palette, a click on a cone's generator paints the cone

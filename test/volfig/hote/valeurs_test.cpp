@@ -81,6 +81,59 @@ TEST(ValeursVolfig, FigureCreeeParTexte) {
     EXPORT_DE(volfig, VXDetruitFigure)(m);
 }
 
+// The names no object may take, in each library: the frame's vectors (i, j,
+// and k in space) and a name holding a formula's function (pi, sin, max...).
+// A line giving one is refused with a box and no notice, a whole text giving
+// one is refused whole, and the object test answers 0 for the name. A plane
+// figure may name a real k.
+TEST(ValeursVolfig, NomsQuAucunObjetNePrend) {
+    tests::BibliothequeChargee volfig("volfig.dll");
+    ASSERT_TRUE(volfig.chargee());
+    tests::FenetreHote hote;
+    struct Cas {
+        bool espace;
+        const char* nom;
+        const char* ligne;
+        bool refuse;
+    };
+    const Cas cas[] = {
+        {false, "i", "i = 3", true},          {false, "j", "j point libre", true},
+        {false, "pi", "pi = 3", true},        {false, "sinus", "sinus = 2", true},
+        {false, "k", "k = 3", false},         {true, "i", "i = 3", true},
+        {true, "j", "j = 3", true},           {true, "k", "k point libre dans l'espace", true},
+        {true, "pi", "pi = 3", true},         {true, "maxi", "maxi = 2", true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.espace ? "space: " : "plane: ") + c.ligne);
+        const std::string entete = c.espace ? "Figure Volfig\r\n" : "Figure Flatfig\r\n";
+        const auto cree = c.espace ? EXPORT_DE(volfig, VXCreeFigEtRenvoieNumero) : EXPORT_DE(volfig, FXCreeFigEtRenvoieNumero);
+        const auto ligne = c.espace ? EXPORT_DE(volfig, VXExecuteLigneFig) : EXPORT_DE(volfig, FXExecuteLigneFig);
+        const auto texte = c.espace ? EXPORT_DE(volfig, VXExecuterTexte) : EXPORT_DE(volfig, FXExecuterTexte);
+        const auto valeur = c.espace ? EXPORT_DE(volfig, VXValeurScalaireDouble) : EXPORT_DE(volfig, FXValeurScalaireDouble);
+        const auto valide = c.espace ? EXPORT_DE(volfig, VXObjetValide) : EXPORT_DE(volfig, FXObjetValide);
+        const auto detruit = c.espace ? EXPORT_DE(volfig, VXDetruitFigure) : EXPORT_DE(volfig, FXDetruitFigure);
+        const std::int16_t n = cree(hote.hwnd(), nullptr, (entete + "q = 4\r\n").c_str(), "");
+        ASSERT_NE(n, 0);
+        EXPECT_EQ(valide(n, c.nom), 0);
+        {
+            tests::RepondeurBoites r(IDOK, 4);
+            hote.recus.clear();
+            ligne(n, c.ligne);
+            EXPECT_EQ(r.aRepondu(), c.refuse);
+            EXPECT_EQ(hote.nombre(WM_KEYUP, 1025), c.refuse ? 0u : 1u);
+            EXPECT_EQ(valide(n, c.nom), c.refuse ? 0 : 1);
+        }
+        {
+            tests::RepondeurBoites r(IDOK, 4);
+            texte(n, (entete + "w = 5\r\n" + c.ligne + "\r\n").c_str());
+            EXPECT_EQ(r.aRepondu(), c.refuse);
+            EXPECT_EQ(valeur(n, "w"), c.refuse ? VOLFIG_REEL_ABSENT : 5.0) << "refused whole";
+            EXPECT_EQ(valeur(n, "q"), c.refuse ? 4.0 : VOLFIG_REEL_ABSENT) << "the figure as it was";
+        }
+        detruit(n);
+    }
+}
+
 // Lines and directives a host sends a living figure: the lines told to the
 // host (sent, so received when the call returns), a free real set, the
 // language changed only by a whole-text word.
