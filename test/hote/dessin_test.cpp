@@ -436,6 +436,46 @@ TEST_F(DessinHote, EtiquetteEnHautAGauche) {
     EXPECT_EQ(compte(51, 0, W, H, blanc), (W - 51) * H);
 }
 
+// A display's text is written one character a cell, cells 8 pixels wide from
+// the display's place (column 2 for the first display of a figure text), in
+// the fixed-pitch font of the math text, whose
+// glyphs are drawn at the middle of an advance of one cell: each glyph keeps
+// inside its own cell, a narrow one at the cell's middle. A proportional
+// face in its place (what the fixed-pitch face falls back to where the font
+// system finds no fixed-pitch font) writes wide letters across the next
+// cell and narrow ones at the left of theirs: "Bonj our", "s: 2. 236".
+// A space between each two glyphs keeps every glyph's ink apart.
+TEST_F(DessinHote, CaracteresDesAffichagesDansLeursCellules) {
+    constexpr int cellule = 8, colonne0 = 2;
+    const std::string glyphes = "WmMijl:.";
+    std::string texte;
+    for (char c : glyphes) texte += std::string(1, c) + " ";
+    lignes(("t affichage du texte: " + texte + "\r\n").c_str());
+    peint();
+    constexpr int bandeau = 20;
+    // The ink of the columns [gauche, droite) in the band's rows.
+    const auto encreColonnes = [&](int gauche, int droite) {
+        return tests::encre(image, {gauche, 1, droite, bandeau - 1});
+    };
+    const RECT tout = encreColonnes(0, W);
+    ASSERT_LT(tout.left, tout.right) << "no display in the band";
+    for (std::size_t k = 0; k < glyphes.size(); ++k) {
+        const int gauche = colonne0 + static_cast<int>(2 * k) * cellule;
+        SCOPED_TRACE(testing::Message() << "'" << glyphes[k] << "' in the cell at column " << gauche);
+        // Its ink, looked for over its cell and half of the blank cell on
+        // each side (a neighbour's anti-aliased edge may reach its own
+        // blank cell's first column).
+        const RECT e = encreColonnes(gauche - cellule / 2, gauche + cellule + cellule / 2);
+        ASSERT_LT(e.left, e.right) << "no ink";
+        // An anti-aliased edge may touch the next column; within a pixel.
+        EXPECT_GE(e.left, gauche - 1);
+        EXPECT_LE(e.right, gauche + cellule + 1);
+        // Centred: ink columns [l, r) around the cell's middle, within 1.5 pixels.
+        EXPECT_LE(std::abs((e.left + e.right) - (2 * gauche + cellule)), 3)
+            << "ink columns [" << e.left << ", " << e.right << ")";
+    }
+}
+
 // The pens and fonts a paint makes are kept for the next paints: a segment
 // and a named point whose colours follow a number are drawn, paint after
 // paint, in the colour of the moment, also when it comes back to one an
