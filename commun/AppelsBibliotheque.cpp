@@ -35,6 +35,8 @@ AppelBibliotheque::~AppelBibliotheque() {
 
 bool appelEnCours() { return profondeur > 0; }
 
+int profondeurAppels() { return profondeur; }
+
 void differeLiberation(std::unique_ptr<ObjetDiffere> objet) {
     if (profondeur > 0) enAttente().push_back(std::move(objet));
     else objet.reset();

@@ -26,6 +26,10 @@ public:
 
 // Whether a call into the library is under way.
 bool appelEnCours();
+// How many calls into the library are under way, one inside the other: 1 in
+// an export the host called from its own code, more in one it called from a
+// box or a notice the library showed or sent.
+int profondeurAppels();
 
 // What libereApresAppels keeps: its destructor frees it.
 class ObjetDiffere {

@@ -5,11 +5,25 @@
 // handler). Each figure put in a slot gets a serial that no figure of the
 // library had before, so work that held a figure across the host's code can
 // tell whether its slot still holds it: the number alone cannot say.
+//
+// The same holds when the host changes the figure in place from there
+// instead: a text applied or executed, an undo or a redo, a file read, a
+// reset, made through an export while a call of the library is under way
+// further up. The record, the slot and the windows stay, but the figure is
+// another one for the work that call was doing: the change gives the slot a
+// new serial, so that work finds its figure lost and stops, as after a
+// re-creation, and nothing of it (a backup put back, the old text's
+// remaining lines, an object it had chosen, an editor's text) reaches the
+// host's figure. The call that makes the change goes on with its own work:
+// the identities taken at its depth or deeper before the change still hold.
+// A change made outside any other call keeps the serial.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
+
+#include "commun/AppelsBibliotheque.h"
 
 namespace commun {
 
@@ -18,6 +32,10 @@ struct IdentiteFigure {
     // 0 for a figure outside the table (a trial, a copy): no host can name,
     // so none can destroy it.
     std::uint64_t serie = 0;
+    // The depth of library calls (profondeurAppels) when it was taken: a
+    // change in place made deeper down, from the host's code this work
+    // called, ends it; one made at its own depth, by the work itself, does not.
+    int profondeur = 0;
 };
 
 // The serial of the figure in each slot 1..capacite (slot 0 unused).
@@ -26,14 +44,37 @@ class SeriesFigures {
 public:
     // Slot n receives a new figure.
     void nouvelle(std::int32_t n) {
-        if (valide(n)) series_[static_cast<std::size_t>(n)] = ++derniere_;
+        if (!valide(n)) return;
+        Serie& s = series_[static_cast<std::size_t>(n)];
+        s = Serie{++derniere_, 0, 0};
+    }
+    // The figure of slot n changed in place by a call at depth `profondeur`:
+    // from inside another call (a depth above 1), a new serial that the
+    // identities of the calls further up no longer match. The serial before
+    // still holds for the identities taken at that depth or deeper.
+    void changeEnPlace(std::int32_t n, int profondeur) {
+        if (!valide(n) || profondeur <= 1) return;
+        Serie& s = series_[static_cast<std::size_t>(n)];
+        s = Serie{++derniere_, s.actuelle, profondeur};
     }
     // The serial slot n gave its figure; 0 for a number outside the slots.
-    std::uint64_t serie(std::int32_t n) const { return valide(n) ? series_[static_cast<std::size_t>(n)] : 0; }
+    std::uint64_t serie(std::int32_t n) const { return valide(n) ? series_[static_cast<std::size_t>(n)].actuelle : 0; }
+    // Whether slot n still holds the figure of that identity.
+    bool tient(const IdentiteFigure& id) const {
+        if (id.serie == 0 || !valide(id.numero)) return false;
+        const Serie& s = series_[static_cast<std::size_t>(id.numero)];
+        return id.serie == s.actuelle || (id.serie == s.avantChangement && id.profondeur >= s.profondeurChangement);
+    }
 
 private:
+    struct Serie {
+        std::uint64_t actuelle = 0;
+        // Before the last change in place, and the depth it was made at.
+        std::uint64_t avantChangement = 0;
+        int profondeurChangement = 0;
+    };
     static bool valide(std::int32_t n) { return n >= 1 && n <= capacite; }
-    std::array<std::uint64_t, capacite + 1> series_{};
+    std::array<Serie, capacite + 1> series_{};
     std::uint64_t derniere_ = 0;
 };
 
@@ -74,12 +115,18 @@ public:
     // otherwise); a prototype's inner figure lives and dies with its owner.
     IdentiteFigure identite(const Figure& f) const {
         if (const Figure* p = f.*proprietaire; p != nullptr && p != &f) return identite(*p);
-        return {f.numeroFigure, figure(f.numeroFigure) == &f ? series_.serie(f.numeroFigure) : 0};
+        return {f.numeroFigure, figure(f.numeroFigure) == &f ? series_.serie(f.numeroFigure) : 0, profondeurAppels()};
+    }
+    // The host changed f in place (a whole text, an undo, a file, a reset);
+    // see the head of this file. Nothing for a figure outside the table.
+    void changeEnPlace(const Figure& f) {
+        if (figure(f.numeroFigure) == &f) series_.changeEnPlace(f.numeroFigure, profondeurAppels());
     }
     // The figure of that identity while its slot holds it; null once the host
-    // destroyed it or put another figure there, and for serial 0.
+    // destroyed it, put another figure there or changed it in place from
+    // inside the work, and for serial 0.
     Figure* figureDIdentite(const IdentiteFigure& id) const {
-        return id.serie != 0 && series_.serie(id.numero) == id.serie ? figure(id.numero) : nullptr;
+        return series_.tient(id) ? figure(id.numero) : nullptr;
     }
     // Whether the host's code, run meanwhile, took the figure away. A figure
     // outside the table never goes so.

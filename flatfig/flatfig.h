@@ -36,27 +36,32 @@
  *   timers and messages in its loop, as a notice (WM_KEYUP) runs the host's
  *   handler: from either, a host may destroy the figure the library is
  *   working on, destroy it and create another in the same slot, or make the
- *   slot anew in place (FXCreeFig). The rule: the library's work on that
- *   figure stops there, and nothing of it reaches the slot, whose new figure
- *   comes out exactly as the host made it: no text being applied (kept or
- *   rolled back), no line, command or repetition still to run, no object,
- *   style, prototype or function being made, no grabbed point, no changed
- *   flag and no undo step or command to repeat. A creation whose figure went
- *   so answers 0; a dialog or annex window that went with the figure takes
- *   no further Ok; the host is told of no change. This holds for the boxes
- *   of a text, a host's line, a test line, the template of new figures, a
+ *   slot anew in place (FXCreeFig), or change it whole in place: apply or
+ *   execute a text (FXExecuterTexte), undo or redo, read a file, reset it.
+ *   The rule: the library's work on that figure stops there, and nothing of
+ *   it reaches the slot, whose new figure comes out exactly as the host made
+ *   it: no text being applied (kept or rolled back, and none of its start-up
+ *   lines still to run), no line, command or repetition still to run, no
+ *   object, style, prototype or function being made, no grabbed point nor the
+ *   keyboard-driven object a grab chose, no editor's text, no changed flag
+ *   and no undo step or command to repeat (beyond what the host's own change
+ *   gives). While a whole text is being put in place the figure has no undo
+ *   step: an undo from its boxes is refused. A creation whose figure went so
+ *   answers 0; a dialog or annex window that went with the figure takes no
+ *   further Ok; the host is told of no change. This holds for the boxes of a
+ *   text, a host's line, a test line, the template of new figures, a
  *   background picture, a menu command, a click, a command dialog's Ok and
- *   its questions, and the annex windows, and for the notices sent on the
- *   way (a drag's, a command object's, the start-up lines', those of the
- *   requests of a text or line; a figure destroyed from one of the notices
- *   1028 of the directive for all figures hears no later one). Work the
- *   host starts from such a loop on other figures keeps or rolls back each
- *   its own figure; a figure the host creates there (also from a box of a
- *   creation in a window of its own) takes a slot of its own. A partial
- *   change (objects deleted, redefined or assigned) stands, and a drag
- *   follows the objects' new numbers, ending if its point went; but one made
- *   from a box of the library's own installation of a whole text is undone
- *   with that installation's restore.
+ *   its questions, and the annex windows, and for the notices sent on the way
+ *   (a drag's, a command object's, the start-up lines', those of the requests
+ *   of a text or line; a figure destroyed from one of the notices 1028 of the
+ *   directive for all figures hears no later one). Work the host starts from
+ *   such a loop on other figures keeps or rolls back each its own figure; a
+ *   figure the host creates there (also from a box of a creation in a window
+ *   of its own) takes a slot of its own. A partial change (objects deleted,
+ *   redefined or assigned) stands, and a drag follows the objects' new
+ *   numbers, ending if its point went; but one made from a box of the
+ *   library's own installation of a whole text is undone with that
+ *   installation's restore.
  *   The exception: the direct-execution box (FXMouseDown action 3, Shift+Ctrl
  *   and a click) hands the line typed to the figure in slot n when it
  *   closes, whichever figure the slot holds then; with the slot empty the

@@ -25,12 +25,16 @@
  * timers and messages in its loop, as a notice (WM_KEYUP) runs the host's
  * handler: from either, a host may destroy the figure the library is working
  * on, destroy it and create another in the same slot, or make the slot anew
- * in place (VXCreeFig). The rule: the library's work on that figure stops
- * there, and nothing of it reaches the slot, whose new figure comes out
- * exactly as the host made it: no text being applied (kept or rolled back),
- * no line, command or repetition still to run, no object, name, style,
- * prototype or function being made, no grabbed point, no changed flag and no
- * undo step or command to repeat. A creation whose figure went so answers 0;
+ * in place (VXCreeFig), or change it whole in place: apply or execute a
+ * text (VXExecuterTexte), undo or redo, read a file, reset it. The rule: the
+ * library's work on that figure stops there, and nothing of it reaches the
+ * slot, whose figure comes out exactly as the host made it: no text being
+ * applied (kept or rolled back), no line, command or repetition still to
+ * run, no object, name, style, prototype or function being made, no grabbed
+ * point nor the keyboard-driven object a grab chose, no editor's text, no
+ * changed flag and no undo step or command to repeat (beyond what the
+ * host's own change gives). While a whole text is being put in place the
+ * figure has no undo step: an undo from its boxes is refused. A creation whose figure went so answers 0;
  * a dialog or annex window that went with the figure takes no further Ok;
  * the host is told of no change. This holds for the boxes of a text, a
  * host's line (a rename's too), a test line, the template of new figures, a

@@ -275,9 +275,13 @@ bool texteReecrit(const TfigureFlatfig& f) {
 // included, as for a reading in one go.
 struct TlecteurTexteFigure::Lecture {
     Lecture(TfigureFlatfig& figure, char* texte)
-        : f(figure), langue(f.figureDesPrototypes == &f, texte), coupure(texte, positionCoupure(texte)), c(texte) {}
+        : f(figure), suivie(figure), langue(f.figureDesPrototypes == &f, texte), coupure(texte, positionCoupure(texte)),
+          c(texte) {}
 
     TfigureFlatfig& f;
+    // A line's box runs the host's code, which may take the figure away or
+    // change it in place: the rest of the text is not for the host's figure.
+    const FigureSuivie suivie;
     const LangueDuTexte langue;
     const Coupure coupure;
     // Kept lines grow with the text: comment lines and coded start-up lines
@@ -366,6 +370,10 @@ bool TlecteurTexteFigure::avance() {
                 montreLigneIncorrecte(ligne);
                 ligneEnEchec = numeroLigne;
                 break;
+        }
+        if (lecture_->suivie.perdue()) {
+            ligneEnEchec = numeroLigne;
+            break;
         }
     }
     if (ligneEnEchec == 0 && !conservees.empty()) {

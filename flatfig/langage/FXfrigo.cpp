@@ -135,6 +135,9 @@ void initialiseFigureVide(TfigureFlatfig& f) {
 }
 
 void reinitialiseFigure(TfigureFlatfig& f) {
+    // A change in place of a figure in its slot: the work on it further up
+    // the stack, if any, finds it lost (commun/IdentiteFigure.h).
+    tableDesFigures.changeEnPlace(f);
     // The shared variables are unregistered, and the function table freed
     // before the prototypes.
     desinscritVariablesFigure(f);

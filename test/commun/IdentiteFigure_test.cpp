@@ -1,5 +1,7 @@
 #include "commun/IdentiteFigure.h"
 
+#include "commun/AppelsBibliotheque.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -92,6 +94,64 @@ TEST(TableFigures, LaFigureInterieureDUnPrototypeALIdentiteDeSonProprietaire) {
     table[3].reset();
     EXPECT_TRUE(suivie.perdue());
     EXPECT_EQ(suivie.figure(), nullptr);
+}
+
+// A change in place made from inside a call (the host's code the work called
+// applies a text, undoes...) ends the identities of the calls further up,
+// and only those; the same change made with no other call under way keeps
+// the figure's identity.
+TEST(TableFigures, UnChangementEnPlaceDepuisUnAppelFinitLeTravailDesAppelsDuDessus) {
+    Table table;
+    Figure& f = table.place(1, figure(1));
+    Figure& autre = table.place(2, figure(2));
+
+    // No other call under way: the work that made the change is the only one.
+    {
+        const AppelBibliotheque exportSeul;
+        const SuiviFigure<Table> suivie(table, f);
+        table.changeEnPlace(f);
+        EXPECT_FALSE(suivie.perdue());
+    }
+
+    const AppelBibliotheque fenetre;  // depth 1: the library's work on f
+    const SuiviFigure<Table> travail(table, f), travailAutre(table, autre);
+    std::uint64_t serieAvant = travail.identite().serie;
+    {
+        const AppelBibliotheque exportDeLHote;  // depth 2: the host's export, from a notice
+        const SuiviFigure<Table> application(table, f);
+        table.changeEnPlace(f);
+        EXPECT_TRUE(travail.perdue());
+        EXPECT_EQ(travail.figure(), nullptr);
+        EXPECT_FALSE(application.perdue()) << "the call that changes the figure goes on";
+        EXPECT_EQ(application.figure(), &f);
+        EXPECT_FALSE(travailAutre.perdue()) << "another slot";
+        const SuiviFigure<Table> apres(table, f);
+        EXPECT_NE(apres.identite().serie, serieAvant);
+        EXPECT_FALSE(apres.perdue());
+        {
+            // From a box that application showed, the host changes f again:
+            // both the application and what it took after its change go.
+            const AppelBibliotheque encoreDessous;
+            const SuiviFigure<Table> troisieme(table, f);
+            table.changeEnPlace(f);
+            EXPECT_TRUE(application.perdue());
+            EXPECT_TRUE(apres.perdue());
+            EXPECT_FALSE(troisieme.perdue());
+        }
+    }
+    EXPECT_TRUE(travail.perdue()) << "for good once the host's call returned";
+    const SuiviFigure<Table> ensuite(table, f);
+    EXPECT_FALSE(ensuite.perdue());
+
+    // A figure outside the table keeps serial 0 and is never lost.
+    Figure copie{1};
+    const SuiviFigure<Table> suivieCopie(table, copie);
+    {
+        const AppelBibliotheque dessous;
+        table.changeEnPlace(copie);
+    }
+    EXPECT_FALSE(suivieCopie.perdue());
+    EXPECT_FALSE(ensuite.perdue()) << "the copy's change is not the slot's";
 }
 
 }  // namespace

@@ -63,6 +63,13 @@ protected:
 
 TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisUneBoite) { tests::verifieHoteDansLesBoites(hote.hwnd(), x); }
 
+// The host applies its text to the figure, or undoes, from the boxes of a
+// whole text applied to it (a suite of its own: the boxes take time).
+class BoitesHoteEnPlace : public BoitesHote {};
+TEST_F(BoitesHoteEnPlace, TexteAppliqueOuAnnulationDepuisUneBoite) {
+    tests::verifieChangementsEnPlaceDansLesBoites(hote.hwnd(), x);
+}
+
 TEST_F(BoitesHote, TexteDUneAutreFigureAppliqueDepuisUneBoite) {
     tests::verifieTexteImbriqueDansUneBoite(hote.hwnd(), x);
 }
@@ -143,8 +150,8 @@ TEST_F(BoitesHote, FigureDetruiteOuCreeeDepuisUneBoiteDUneCreationEnFenetrePropr
     }
 }
 
-// The grab notice (1048) of a press on a free point, then a move and the
-// release.
+// The grab notice (1048) of a press on a free point and the step notice
+// (1032) of the moves that follow, then the release.
 TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisLAvisDeLaSaisie) {
     const auto actif = EXPORT_DE(dll, FXNomLibreActif);
     const auto modifiee = EXPORT_DE(dll, FXfigureModifiee);
@@ -156,10 +163,11 @@ TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisLAvisDeLaSaisie) {
                                     "B point libre\r\nObjet libre B, param\xE8tres: 3, 0\r\n"
                                     "Objet libre actif au clavier: B\r\n";
     tests::verifieHoteDansLesAvisDuGlissement(
-        hote.hwnd(), y, {1048},
+        hote.hwnd(), y, {1048, 1032},
         [&](std::int16_t n, UINT message, POINT p) {
             commun::TMessageFigure m;
             m.message = message;
+            m.wParam = message == WM_LBUTTONUP ? 0 : MK_LBUTTON;
             m.x = static_cast<std::int16_t>(p.x);
             m.y = static_cast<std::int16_t>(p.y);
             traiteMessage(n, commun::versHote(&m));

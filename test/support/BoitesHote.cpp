@@ -63,7 +63,7 @@ std::int16_t emplacementLibre(HWND hote, const ExportsBoites& x) {
 
 enum class Appel { execution, creation, editeur };
 enum class Cible { interpreteur, nonApplique, question };
-enum class Intervention { detruit, recree, remplace };
+enum class Intervention { detruit, recree, remplace, applique };
 
 bool estCible(Cible cible, const std::string& texteBoite) {
     switch (cible) {
@@ -102,6 +102,10 @@ std::int16_t intervient(HWND hote, const ExportsBoites& x, Intervention interven
         x.creeSur(n, x.nouveau.c_str());
         return -1;
     }
+    if (intervention == Intervention::applique) {
+        x.remplace(n, x.nouveau.c_str());
+        return -1;
+    }
     x.detruit(n);
     return intervention == Intervention::recree ? x.cree(hote, x.nouveau.c_str()) : std::int16_t{-1};
 }
@@ -109,7 +113,7 @@ std::int16_t intervient(HWND hote, const ExportsBoites& x, Intervention interven
 // What slot n holds once the library is done: nothing, or the host's figure
 // untouched (destroyed then).
 void verifieEmplacement(const ExportsBoites& x, Intervention intervention, std::int16_t n, std::int16_t creee,
-                        const std::string& reference, const std::function<void(std::int16_t)>& controle = {}) {
+                        const std::string& reference) {
     if (intervention == Intervention::detruit) {
         EXPECT_EQ(texteDe(x, n), "") << "the destroyed figure is back";
         return;
@@ -118,7 +122,6 @@ void verifieEmplacement(const ExportsBoites& x, Intervention intervention, std::
         EXPECT_EQ(creee, n) << "the host's figure took another slot";
     }
     EXPECT_EQ(texteDe(x, n), reference) << "the host's new figure was touched";
-    if (controle) controle(n);
     x.detruit(n);
 }
 
@@ -204,9 +207,38 @@ void verifieHoteDansUneBoite(HWND hote, const ExportsBoites& x, const std::strin
 
 void verifieHoteDansUnAvis(HWND hote, const ExportsBoites& x, WPARAM avis,
                            const std::function<void(std::int16_t)>& appel,
-                           const std::function<void(std::int16_t)>& controle) {
-    const std::string reference = texteDeReference(hote, x, x.nouveau);
-    for (const auto& i : interventions) {
+                           const std::function<std::string(std::int16_t)>& etat) {
+    // What the host's change gives at any other time: a figure made from its
+    // text, or the library's figure with that text applied in place.
+    struct Attendu {
+        std::string texte, etat;
+    };
+    const auto lis = [&](std::int16_t n) { return Attendu{texteDe(x, n), etat ? etat(n) : std::string()}; };
+    Attendu cree, applique;
+    {
+        const std::int16_t n = x.cree(hote, x.nouveau.c_str());
+        ASSERT_GT(n, 0);
+        cree = lis(n);
+        x.detruit(n);
+        const std::int16_t m = x.cree(hote, x.ancien.c_str());
+        ASSERT_GT(m, 0);
+        x.remplace(m, x.nouveau.c_str());
+        applique = lis(m);
+        x.detruit(m);
+        pompeMessages();
+    }
+    ASSERT_NE(cree.texte, "");
+    ASSERT_NE(applique.texte, "");
+    constexpr struct {
+        const char* nom;
+        Intervention intervention;
+    } avecApplication[] = {
+        {"destroys the figure", Intervention::detruit},
+        {"destroys it and creates its own in the slot", Intervention::recree},
+        {"makes the slot anew in place", Intervention::remplace},
+        {"applies its text to the figure in place", Intervention::applique},
+    };
+    for (const auto& i : avecApplication) {
         SCOPED_TRACE("from the notice " + std::to_string(avis) + ", the host " + i.nom);
         const std::int16_t n = x.cree(hote, x.ancien.c_str());
         ASSERT_GT(n, 0);
@@ -217,7 +249,16 @@ void verifieHoteDansUnAvis(HWND hote, const ExportsBoites& x, WPARAM avis,
             pompeMessages();
             EXPECT_TRUE(action.aAgi()) << "no notice came";
         }
-        verifieEmplacement(x, i.intervention, n, creee, reference, controle);
+        if (i.intervention == Intervention::detruit) {
+            EXPECT_EQ(texteDe(x, n), "") << "the destroyed figure is back";
+        } else {
+            if (i.intervention == Intervention::recree) EXPECT_EQ(creee, n) << "the host's figure took another slot";
+            const Attendu& attendu = i.intervention == Intervention::applique ? applique : cree;
+            const Attendu obtenu = lis(n);
+            EXPECT_EQ(obtenu.texte, attendu.texte) << "the host's figure was touched";
+            EXPECT_EQ(obtenu.etat, attendu.etat) << "the host's figure's state beyond its text";
+            x.detruit(n);
+        }
         pompeMessages();
     }
 }
@@ -226,27 +267,17 @@ void verifieHoteDansLesAvisDuGlissement(HWND hote, const ExportsBoites& x, const
                                         const std::function<void(std::int16_t, UINT, POINT)>& souris,
                                         const std::function<std::string(std::int16_t)>& actif,
                                         const std::function<int(std::int16_t)>& modifiee) {
-    std::string actifTexte;
-    int modifieeTexte = 0;
-    {
-        const std::int16_t r = x.cree(hote, x.nouveau.c_str());
-        ASSERT_GT(r, 0);
-        actifTexte = actif(r);
-        modifieeTexte = modifiee(r);
-        x.detruit(r);
-        pompeMessages();
-    }
     const auto glisse = [&](std::int16_t n) {
-        const POINT a = milieuDuDessin(hote), b{a.x + 30, a.y + 10};
+        const POINT a = milieuDuDessin(hote);
         souris(n, WM_LBUTTONDOWN, a);
-        souris(n, WM_MOUSEMOVE, b);
-        souris(n, WM_LBUTTONUP, b);
+        for (const POINT d : {POINT{30, 10}, POINT{50, 20}, POINT{70, 25}})
+            souris(n, WM_MOUSEMOVE, POINT{a.x + d.x, a.y + d.y});
+        souris(n, WM_LBUTTONUP, POINT{a.x + 70, a.y + 25});
     };
-    const auto controle = [&](std::int16_t n) {
-        EXPECT_EQ(actif(n), actifTexte) << "the keyboard-driven object of the host's figure";
-        EXPECT_EQ(modifiee(n), modifieeTexte) << "the changed flag of the host's figure";
+    const auto etat = [&](std::int16_t n) {
+        return "keyboard-driven object " + actif(n) + ", changed flag " + std::to_string(modifiee(n));
     };
-    for (const WPARAM a : avis) verifieHoteDansUnAvis(hote, x, a, glisse, controle);
+    for (const WPARAM a : avis) verifieHoteDansUnAvis(hote, x, a, glisse, etat);
 }
 
 void verifieSuppressionDansLesAvisDuGlissement(
@@ -434,6 +465,96 @@ void valideFonctionParValeurs(HWND hote, const char* classe, const std::function
     }
     if (IsWindow(w)) SendMessageA(w, WM_CLOSE, 0, 0);
     pompeMessagesJusqua([&] { return !IsWindow(w); }, 2000);
+}
+
+void verifieChangementsEnPlaceDansLesBoites(HWND hote, const ExportsBoites& x) {
+    struct Etat {
+        std::string texte;
+        int annulation = -1;  // the undo's answer, -1 for none
+    };
+    // The call of a box on figure n, from whose loop `action` runs when the
+    // box's text is the target; whether it ran.
+    const auto depuis = [&](Appel appel, Cible cible, int bouton, std::int16_t n, const std::function<void()>& action) {
+        bool intervenu = false;
+        HWND editeur = nullptr;
+        {
+            RepondeurBoites r(bouton, 4);
+            r.avantReponse([&](HWND) {
+                if (intervenu || !estCible(cible, r.texteStatique())) return;
+                intervenu = true;
+                if (action) action();
+            });
+            if (appel == Appel::execution) {
+                x.remplace(n, x.fautif.c_str());
+            } else {
+                editeur = appliqueDansEditeur(hote, x, n, cible == Cible::question ? x.edite : x.fautif);
+                EXPECT_NE(editeur, nullptr);
+            }
+        }
+        fermeEditeur(editeur);
+        pompeMessages();
+        return intervenu;
+    };
+    const struct {
+        const char* nom;
+        Appel appel;
+        Cible cible;
+        int bouton;
+        bool annulationRefusee;
+    } boites[] = {
+        {"the interpreter's box of FXExecuterTexte", Appel::execution, Cible::interpreteur, IDOK, true},
+        {"the not-applied box of FXExecuterTexte", Appel::execution, Cible::nonApplique, IDOK, false},
+        {"the interpreter's box of the editor's Apply", Appel::editeur, Cible::interpreteur, IDOK, true},
+        {"the editor's question answered Yes", Appel::editeur, Cible::question, IDYES, true},
+        {"the editor's question answered No", Appel::editeur, Cible::question, IDNO, true},
+    };
+    Etat applique;
+    {
+        const std::int16_t n = x.cree(hote, x.ancien.c_str());
+        ASSERT_GT(n, 0);
+        x.remplace(n, x.nouveau.c_str());
+        applique.texte = texteDe(x, n);
+        x.detruit(n);
+    }
+    for (const auto& b : boites) {
+        SCOPED_TRACE(std::string("from ") + b.nom);
+        // The controls: the call alone, and the call then an undo from the host's loop.
+        Etat seul, annuleApres;
+        {
+            const std::int16_t n = x.cree(hote, x.ancien.c_str());
+            ASSERT_GT(n, 0);
+            EXPECT_TRUE(depuis(b.appel, b.cible, b.bouton, n, {})) << "the box never showed";
+            seul.texte = texteDe(x, n);
+            annuleApres.annulation = x.annule(n);
+            annuleApres.texte = texteDe(x, n);
+            x.detruit(n);
+        }
+        {
+            SCOPED_TRACE("the host applies its text in place");
+            const std::int16_t n = x.cree(hote, x.ancien.c_str());
+            ASSERT_GT(n, 0);
+            EXPECT_TRUE(depuis(b.appel, b.cible, b.bouton, n, [&] { x.remplace(n, x.nouveau.c_str()); }));
+            EXPECT_EQ(texteDe(x, n), applique.texte) << "the host's text applied in place did not stand";
+            x.detruit(n);
+        }
+        {
+            SCOPED_TRACE("the host undoes");
+            const std::int16_t n = x.cree(hote, x.ancien.c_str());
+            ASSERT_GT(n, 0);
+            Etat obtenu;
+            EXPECT_TRUE(depuis(b.appel, b.cible, b.bouton, n, [&] { obtenu.annulation = x.annule(n); }));
+            obtenu.texte = texteDe(x, n);
+            if (b.annulationRefusee) {
+                EXPECT_EQ(obtenu.annulation, 0) << "an undo while the record is being replaced";
+                EXPECT_EQ(obtenu.texte, seul.texte) << "the call did not go on as if alone";
+            } else {
+                EXPECT_EQ(obtenu.annulation, annuleApres.annulation);
+                EXPECT_EQ(obtenu.texte, annuleApres.texte) << "not the undo the host's loop makes";
+            }
+            x.detruit(n);
+        }
+        pompeMessages();
+    }
 }
 
 void verifieHoteDansLesBoites(HWND hote, const ExportsBoites& x) {

@@ -71,6 +71,18 @@ struct ExportsBoites {
 // 0; the library still serves.
 void verifieHoteDansLesBoites(HWND hote, const ExportsBoites& x);
 
+// From the loop of each box of a whole text applied to figure n (made from
+// x.ancien) by FXExecuterTexte or the editor's Apply (x.fautif, or x.edite
+// for the question answered Yes or No), the host changes that figure in
+// place: it applies x.nouveau, or undoes. An application stands: the figure
+// is then x.ancien with x.nouveau applied, as at any other time; nothing of
+// the interrupted work (its remaining lines, its backup put back) reaches
+// it. While the record is being replaced there is no undo step and the undo
+// is refused, the work going on as if alone; from the box that says the text
+// was refused, the figure already put back, the undo does what it does from
+// the host's loop.
+void verifieChangementsEnPlaceDansLesBoites(HWND hote, const ExportsBoites& x);
+
 // The same from the loop of any box whose text holds `marque`, shown while
 // `appel` works on figure n (made from x.ancien; `appel` may open windows
 // and press their buttons): the host destroys the figure, destroys it and
@@ -83,20 +95,23 @@ void verifieHoteDansUneBoite(HWND hote, const ExportsBoites& x, const std::strin
 
 // The same from the first notice `avis` (WM_KEYUP) the host is sent while
 // `appel` works on figure n (made from x.ancien): the host destroys the
-// figure, destroys it and creates a figure of x.nouveau in the same slot, or
-// makes the slot anew in place from that text. `controle`, when given, checks
-// what the text does not show of the host's figure in the slot (its
-// keyboard-driven object, its changed flag) before it is destroyed.
+// figure, destroys it and creates a figure of x.nouveau in the same slot,
+// makes the slot anew in place from that text, or applies that text to the
+// figure in place (FXExecuterTexte). The slot then holds nothing, or exactly
+// what the same change gives at any other time: a figure made from x.nouveau,
+// or one of x.ancien with x.nouveau applied. `etat`, when given, reads what
+// the text does not show of the figure (its keyboard-driven object, its
+// changed flag), compared the same way.
 void verifieHoteDansUnAvis(HWND hote, const ExportsBoites& x, WPARAM avis,
                            const std::function<void(std::int16_t n)>& appel,
-                           const std::function<void(std::int16_t n)>& controle = {});
+                           const std::function<std::string(std::int16_t n)>& etat = {});
 
 // verifieHoteDansUnAvis from each notice of `avis` sent while a press on a
-// free point drawn at the middle of the drawing, a move and the release go to
-// figure n through `souris`; x.ancien is x.nouveau, whose keyboard-driven
-// object is another point. The host's figure in the slot keeps that object
-// (`actif` names it) and the changed flag a figure made from its text has
-// (`modifiee`).
+// free point drawn at the middle of the drawing, three moves and the release
+// go to figure n through `souris`; x.ancien is x.nouveau, whose
+// keyboard-driven object is another point. The host's figure in the slot
+// keeps that object (`actif` names it) and the changed flag (`modifiee`) the
+// same change gives at any other time.
 void verifieHoteDansLesAvisDuGlissement(HWND hote, const ExportsBoites& x, const std::vector<WPARAM>& avis,
                                         const std::function<void(std::int16_t n, UINT message, POINT p)>& souris,
                                         const std::function<std::string(std::int16_t n)>& actif,

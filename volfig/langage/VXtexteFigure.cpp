@@ -170,8 +170,11 @@ bool texteReecrit(const TfigureVolfig& f) {
 // and where the reading stands.
 struct TlecteurTexteFigure::Lecture {
     Lecture(TfigureVolfig& f, std::string_view source)
-        : copie(source), langue(f, copie), texte(std::string_view(copie).substr(0, positionCoupure(copie))),
+        : suivie(f), copie(source), langue(f, copie), texte(std::string_view(copie).substr(0, positionCoupure(copie))),
           lignes(texte) {}
+    // A line's box runs the host's code, which may take the figure away or
+    // change it in place: the rest of the text is not for the host's figure.
+    const FigureSuivie suivie;
     const std::string copie;
     const LangueDuTexte langue;
     const std::string_view texte;
@@ -242,6 +245,7 @@ bool TlecteurTexteFigure::avance() {
                 l.echec = true;
                 break;
         }
+        if (l.suivie.perdue()) l.echec = true;
     }
     resultat_ = l.echec ? l.lignes.numero() : 0;
     if (!l.echec && !l.gardees.empty()) f.lignesGardees = l.gardees;
@@ -269,7 +273,10 @@ bool executeLignesDifferees(TfigureVolfig& f) {
     // A line may change the figure's kept lines: the reading goes on in a copy.
     const std::string copie = f.lignesGardees;
     Lignes lignes(copie);
-    while (lignes.chercheLigne()) {
+    // A line's notice or box runs the host's code: once it took the figure
+    // away or changed it in place, the lines left run in no other figure.
+    const FigureSuivie suivie(f);
+    while (lignes.chercheLigne() && !suivie.perdue()) {
         std::string_view ligne = lignes.lis();
         if (ligne.empty() || ligne.front() == '%') continue;
         ligne = ligne.substr(0, ligne.find('%'));

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "commun/AppelsBibliotheque.h"
 #include "commun/BaseType.h"
 #include "volfig/modele/VXdessins3D.h"
 #include "volfig/modele/VXfonctions.h"
@@ -12,6 +13,7 @@
 #include "volfig/modele/VXprototype.h"
 #include "volfig/modele/VXsolides.h"
 #include "volfig/modele/VXprojection.h"
+#include "volfig/modele/VXtableFigures.h"
 
 namespace volfig {
 
@@ -39,6 +41,9 @@ void libereTablesFigure(TfigureVolfig& f) {
 }
 
 void reinitialiseFigure(TfigureVolfig& f) {
+    // A change in place of a figure in its slot: the work on it further up
+    // the stack, if any, finds it lost (commun/IdentiteFigure.h).
+    tableDesFigures.changeEnPlace(f);
     // A default record holds every empty-figure value, its new work buffer
     // included; on the heap, as the record holds its pools. Assigned over
     // the figure, it frees the side tables with their records (the first
@@ -58,6 +63,10 @@ void reinitialiseFigure(TfigureVolfig& f) {
                         g.tempsActif, g.texteGardeApresErreur, g.texteEchecChargement, g.proprietaireExterne,
                         g.variablesPartagees);
     });
+    // The work further up may still hold the window state's blocks (a drag
+    // holds its state across the grab's notice): the old state goes when the
+    // outermost call returns.
+    commun::libereApresAppels(std::make_unique<TetatFenetreVolfig>(std::move(f.fenetre.etat)));
     f.fenetre.etat = TetatFenetreVolfig{};
     calculeParametresPerspective(f);
     f.rotationsSauvees = f.rotations;

@@ -52,6 +52,13 @@ protected:
 
 TEST_F(BoitesHoteVX, FigureDetruiteOuRemplaceeDepuisUneBoite) { tests::verifieHoteDansLesBoites(hote.hwnd(), x); }
 
+// The host applies its text to the figure, or undoes, from the boxes of a
+// whole text applied to it (a suite of its own: the boxes take time).
+class BoitesHoteVXEnPlace : public BoitesHoteVX {};
+TEST_F(BoitesHoteVXEnPlace, TexteAppliqueOuAnnulationDepuisUneBoite) {
+    tests::verifieChangementsEnPlaceDansLesBoites(hote.hwnd(), x);
+}
+
 TEST_F(BoitesHoteVX, TexteDUneAutreFigureAppliqueDepuisUneBoite) {
     tests::verifieTexteImbriqueDansUneBoite(hote.hwnd(), x);
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "commun/AppelsBibliotheque.h"
 #include "test/volfig/modele/FigureVolfigEssai.h"
 #include "volfig/modele/VXfonctions.h"
 #include "volfig/modele/VXmaillages.h"
@@ -14,6 +15,7 @@
 #include "volfig/modele/VXprototype.h"
 #include "volfig/modele/VXsolides.h"
 #include "volfig/modele/VXstyleObjet.h"
+#include "volfig/modele/VXtableFigures.h"
 
 namespace {
 
@@ -205,6 +207,52 @@ TEST(FigureVideVolfig, ReinitialisationLibereLesBlocs) {
     EXPECT_EQ(f->fenetre.etat.dernierMessage, (std::array<std::int32_t, 3>{}));
     f->fenetre.historiqueVues.reset();
     EXPECT_EQ(liberes, 2);
+}
+
+// From the grab's notice the host applies a whole text to the figure being
+// dragged (its export runs inside the window procedure's call): the reset
+// hands the window state to the net, so the drag, which holds its state
+// across the notice, writes into memory of its own until the outermost call
+// returns, never into freed memory (the sanitizers see it); and the drag's
+// figure is no longer its own.
+TEST(FigureVideVolfig, ReinitialisationDepuisLAvisDUnGlissementEnCours) {
+    constexpr std::int16_t numero = 7;
+    auto nouvelle = std::make_unique<volfig::TfigureVolfig>();
+    volfig::initialiseFigureVide(*nouvelle);
+    nouvelle->numeroFigure = numero;
+    volfig::tableDesFigures.place(numero, std::move(nouvelle));
+    volfig::TfigureVolfig& f = *volfig::tableDesFigures.figure(numero);
+    static int liberes = 0;
+    {
+        const commun::AppelBibliotheque fenetre;  // the window procedure taking the press
+        auto* ancre = new std::int32_t[2]{};
+        f.fenetre.etat.etatGlisse = volfig::PossessionFenetre<volfig::TetatGlisse>(
+            reinterpret_cast<volfig::TetatGlisse*>(ancre), {[](volfig::TetatGlisse* g) {
+                ++liberes;
+                delete[] reinterpret_cast<std::int32_t*>(g);
+            }});
+        const volfig::FigureSuivie glissement(f);
+        {
+            const commun::AppelBibliotheque exportDeLHote;  // from the notice
+            volfig::reinitialiseFigure(f);
+            EXPECT_FALSE(volfig::FigureSuivie(f).perdue());
+        }
+        EXPECT_EQ(f.fenetre.etat.etatGlisse, nullptr);
+        EXPECT_TRUE(glissement.perdue()) << "the drag's figure was changed under it";
+        ancre[0] = 12;  // the drag still writes its anchor
+        ancre[1] = 34;
+        EXPECT_EQ(liberes, 0);
+    }
+    EXPECT_EQ(liberes, 1) << "freed as the outermost call returned";
+    // The same reset with no other call under way keeps the figure's identity.
+    const volfig::FigureSuivie seule(f);
+    {
+        const commun::AppelBibliotheque exportDeLHote;
+        volfig::reinitialiseFigure(f);
+    }
+    EXPECT_FALSE(seule.perdue());
+    volfig::libereTablesFigure(f);
+    volfig::tableDesFigures[numero].reset();
 }
 
 }  // namespace
