@@ -168,6 +168,16 @@ void designePourDialogue(TfigureFlatfig& f, const TMessageFigure& m) {
         PostMessageA(partage->fenetreAnnexe, messageReponseChoix, 0, choixAccepte);
 }
 
+// The drag's own state ends, the figure untouched: the host took the figure
+// away or changed it whole from one of the drag's notices.
+void abandonneSaisie() {
+    libereCapture();
+    curseurFleche();
+    etat.curseurPince = false;
+    etat.saisie = Tsaisie::aucune;
+    etat.point = etat.mobileAvantSaisie = etat.affichage = ObjetSuivi{};
+}
+
 bool saisitPointLibre(TfigureFlatfig& f, const TMessageFigure& m) {
     const std::uint8_t a = pointLibreSousCurseur(f, m.x, m.y);
     if (a == 0) return false;
@@ -185,10 +195,7 @@ bool saisitPointLibre(TfigureFlatfig& f, const TMessageFigure& m) {
     const ObjetSuivi saisi(f, a);
     signaleMouvementMobile(f, TcauseMouvement::saisieSouris);
     if (suivie.perdue() || saisi.parti()) {
-        libereCapture();
-        curseurFleche();
-        etat.curseurPince = false;
-        etat.saisie = Tsaisie::aucune;
+        abandonneSaisie();
         if (!suivie.perdue()) f.fenetre.etat.saisieEnCours = false;
         return true;
     }
@@ -246,7 +253,14 @@ bool objetSaisiParti() {
 
 void finPas(TfigureFlatfig& f) {
     derniersParametres(f, etat.preparation);
+    // The host may take the figure away or change it whole from the step's
+    // notice: the drag ends there, leaving the figure as the host made it.
+    const FigureSuivie suivie(f);
     signaleMouvementMobile(f, TcauseMouvement::glisserSouris);
+    if (suivie.perdue()) {
+        abandonneSaisie();
+        return;
+    }
     // Deleted from the step's notice: the drag ends there, as at the release.
     if (f.fenetre.etat.saisieEnCours && objetSaisiParti()) sourisGaucheRelachee(f);
 }
