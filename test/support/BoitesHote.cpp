@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <utility>
 
 #include "test/support/ActionAuPremierAvis.h"
@@ -164,7 +165,10 @@ constexpr struct {
     {"destroys the figure", Intervention::detruit},
     {"destroys it and creates its own in the slot", Intervention::recree},
     {"makes the slot anew in place", Intervention::remplace},
+    {"applies its text to the figure in place", Intervention::applique},
 };
+// The first three take the figure away; the last changes it in place.
+constexpr auto remplacements = std::span(interventions).first<3>();
 
 }  // namespace
 
@@ -182,7 +186,7 @@ void verifieHoteDansUneBoite(HWND hote, const ExportsBoites& x, const std::strin
         x.detruit(n);
         pompeMessages();
     }
-    for (const auto& i : interventions) {
+    for (const auto& i : remplacements) {
         SCOPED_TRACE(std::string("from the box quoting ") + marque + ", the host " + i.nom);
         const std::int16_t n = x.cree(hote, x.ancien.c_str());
         ASSERT_GT(n, 0);
@@ -229,16 +233,7 @@ void verifieHoteDansUnAvis(HWND hote, const ExportsBoites& x, WPARAM avis,
     }
     ASSERT_NE(cree.texte, "");
     ASSERT_NE(applique.texte, "");
-    constexpr struct {
-        const char* nom;
-        Intervention intervention;
-    } avecApplication[] = {
-        {"destroys the figure", Intervention::detruit},
-        {"destroys it and creates its own in the slot", Intervention::recree},
-        {"makes the slot anew in place", Intervention::remplace},
-        {"applies its text to the figure in place", Intervention::applique},
-    };
-    for (const auto& i : avecApplication) {
+    for (const auto& i : interventions) {
         SCOPED_TRACE("from the notice " + std::to_string(avis) + ", the host " + i.nom);
         const std::int16_t n = x.cree(hote, x.ancien.c_str());
         ASSERT_GT(n, 0);
@@ -408,7 +403,7 @@ void verifieHoteDansUneBoiteDeCreationPropre(HWND hote, const ExportsBoites& x, 
 void verifieExecutionDirecteDansLaFigureDeLHote(HWND hote, const ExportsBoites& x, const std::string& ligne,
                                                 const std::function<void(std::int16_t)>& ouvre) {
     const std::string reference = texteDeReference(hote, x, x.nouveau + ligne + "\r\n");
-    for (const auto& i : interventions) {
+    for (const auto& i : remplacements) {
         if (i.intervention == Intervention::detruit) continue;
         SCOPED_TRACE(std::string("from the direct-execution box, the host ") + i.nom);
         const std::int16_t n = x.cree(hote, x.ancien.c_str());
@@ -575,7 +570,7 @@ void verifieHoteDansLesBoites(HWND hote, const ExportsBoites& x) {
         {"the editor's question answered No", Appel::editeur, Cible::question, IDNO},
     };
     for (const auto& b : boites)
-        for (const auto& i : interventions) {
+        for (const auto& i : remplacements) {
             SCOPED_TRACE(std::string("from ") + b.nom + ", the host " + i.nom);
             std::int16_t n = 0;
             if (b.appel == Appel::creation) {
