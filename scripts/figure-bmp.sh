@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
-# What a host shows, as a picture file: builds the x86_64 libraries and the
-# small host program outils/figureEnBmp.cpp, then, under wine64, creates the
-# figure of FIGURE-FILE (a space figure for a .k3f file, else a plane one) in
-# a hidden host window (client area 600 x 400, or WIDTH x HEIGHT; OPTIONS are
-# the creation options, e.g. "BitMap=Z:\tmp\fond.bmp") through the
-# library's exports and writes its back buffer to BMP-FILE.
-#   bash scripts/figure-bmp.sh FIGURE-FILE BMP-FILE [WIDTH HEIGHT [OPTIONS]]
+# What a host shows, as a picture file: builds the libraries of one target and
+# the small host program outils/figureEnBmp.cpp, then, under that target's
+# Wine, creates the figure of FIGURE-FILE (a space figure for a .k3f file,
+# else a plane one) in a hidden host window (client area 600 x 400, or
+# WIDTH x HEIGHT; OPTIONS are the creation options, e.g.
+# "BitMap=Z:\tmp\fond.bmp") through the library's exports and writes its
+# back buffer to BMP-FILE.
+#   bash scripts/figure-bmp.sh [win64|win32] FIGURE-FILE BMP-FILE [WIDTH HEIGHT [OPTIONS]]
+# The target is the x86_64 build under wine64 (win64) unless named first;
+# win32 is the delivered i686 build under the 32-bit Wine
+# (scripts/setup-wine32.sh, prefix build/wineprefix32).
 # Uses the DISPLAY given, or starts an Xvfb display of its own meanwhile.
 set -euo pipefail
+cible=win64
+case "${1:-}" in
+  win64|win32) cible=$1; shift ;;
+esac
 if [ $# -ne 2 ] && [ $# -ne 4 ] && [ $# -ne 5 ]; then
-  echo "usage: figure-bmp.sh FIGURE-FILE BMP-FILE [WIDTH HEIGHT [OPTIONS]]" >&2
+  echo "usage: figure-bmp.sh [win64|win32] FIGURE-FILE BMP-FILE [WIDTH HEIGHT [OPTIONS]]" >&2
   exit 2
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,11 +29,16 @@ cd "$root"
 bash scripts/setup-packages.sh
 bash scripts/setup-deps.sh
 source scripts/cache.sh
-cmake -S . -B build/win64 -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64.cmake" -DFIGURES_DEPS="$cache_dir/deps" \
+chaine=toolchain-x86_64.cmake prefixe=build/wineprefix
+if [ "$cible" = win32 ]; then
+  chaine=toolchain-i686.cmake prefixe=build/wineprefix32
+  bash scripts/setup-wine32.sh
+fi
+cmake -S . -B "build/$cible" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$chaine" -DFIGURES_DEPS="$cache_dir/deps" \
   -DCMAKE_C_COMPILER_LAUNCHER="$root/scripts/ccache.sh" \
   -DCMAKE_CXX_COMPILER_LAUNCHER="$root/scripts/ccache.sh" > /dev/null
-cmake --build build/win64 --target flatfig volfig figureEnBmp -j"$(nproc)"
+cmake --build "build/$cible" --target flatfig volfig figureEnBmp -j"$(nproc)"
 
 xvfb_pid=""
 arret() {
@@ -41,11 +54,11 @@ if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=":$display"
   for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 fi
-if [ ! -f build/wineprefix/system.reg ]; then
-  bash scripts/wine-run.sh win64 wineboot -i > /dev/null 2>&1
+if [ ! -f "$prefixe/system.reg" ]; then
+  bash scripts/wine-run.sh "$cible" wineboot -i > /dev/null 2>&1
 fi
 
 # Unix paths as the Windows program sees them (drive Z: is the root).
 windows() { echo "Z:${1//\//\\}"; }
-bash scripts/wine-run.sh win64 build/win64/bin/figureEnBmp.exe "$(windows "$figure")" "$(windows "$sortie")" "${@:3}"
+bash scripts/wine-run.sh "$cible" "build/$cible/bin/figureEnBmp.exe" "$(windows "$figure")" "$(windows "$sortie")" "${@:3}"
 echo "written: $sortie"
