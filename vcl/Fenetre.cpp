@@ -135,13 +135,23 @@ LRESULT CALLBACK Fenetre::procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l)
         SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
     }
     auto* fenetre = reinterpret_cast<Fenetre*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (fenetre != nullptr) {
-        if (fenetre->hwnd_ == nullptr) fenetre->hwnd_ = hwnd;
+    if (fenetre == nullptr) return DefWindowProcA(hwnd, message, w, l);
+    if (fenetre->hwnd_ == nullptr) fenetre->hwnd_ = hwnd;
+    LRESULT resultat = 0;
+    bool pris;
+    {
         const TraitementEnCours enCours(hwnd);
-        LRESULT resultat = 0;
-        if (fenetre->traite(message, w, l, resultat)) return resultat;
+        pris = fenetre->traite(message, w, l, resultat);
     }
-    return DefWindowProcA(hwnd, message, w, l);
+    if (!pris) resultat = DefWindowProcA(hwnd, message, w, l);
+    // The window went without the object (its parent destroyed, the host's
+    // window an annex window was attached to): the object, which may be
+    // kept a while yet, forgets it and touches no dead window.
+    if (message == WM_NCDESTROY && GetWindowLongPtrA(hwnd, GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(fenetre)) {
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+        fenetre->hwnd_ = nullptr;
+    }
+    return resultat;
 }
 
 bool FenetreMessages::cree(const char* titre) {
