@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "commun/AppelsBibliotheque.h"
-
 #include "vcl/Gdi.h"
+#include "vcl/ProcedureFenetre.h"
 
 namespace vcl {
 
@@ -111,7 +110,6 @@ bool Fenetre::creeFenetre(const char* classe, const char* titre, DWORD style, DW
         c = WNDCLASSEXA{};
         c.cbSize = sizeof(c);
         c.style = CS_DBLCLKS;
-        c.lpfnWndProc = &Fenetre::procedure;
         c.hInstance = instance;
         c.hCursor = LoadCursorA(nullptr, IDC_ARROW);
         // The system erases every window of the engine in the button-face
@@ -121,7 +119,7 @@ bool Fenetre::creeFenetre(const char* classe, const char* titre, DWORD style, DW
         // window with a background of its own answers WM_ERASEBKGND itself.
         c.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
         c.lpszClassName = classe;
-        if (RegisterClassExA(&c) == 0) return false;
+        if (inscritClasse<&Fenetre::procedure>(c) == 0) return false;
         classesInscrites().emplace_back(classe);
     }
     hwnd_ = CreateWindowExA(styleEtendu, classe, titre, style, 0, 0, 0, 0, parent, nullptr, instance, this);
@@ -129,7 +127,6 @@ bool Fenetre::creeFenetre(const char* classe, const char* titre, DWORD style, DW
 }
 
 LRESULT CALLBACK Fenetre::procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
-    const commun::AppelBibliotheque appel;
     if (message == WM_NCCREATE) {
         auto* creation = reinterpret_cast<CREATESTRUCTA*>(l);
         SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
