@@ -127,8 +127,8 @@ TEST(TableFigures, LaFigureInterieureDUnPrototypeALIdentiteDeSonProprietaire) {
 // the figure's identity.
 TEST(TableFigures, UnChangementEnPlaceDepuisUnAppelFinitLeTravailDesAppelsDuDessus) {
     Table table;
-    Figure& f = table.place(1, figure(1));
-    Figure& autre = table.place(2, figure(2));
+    Figure& f = *table.place(1, figure(1));
+    Figure& autre = *table.place(2, figure(2));
 
     // No other call under way: the work that made the change is the only one.
     {
