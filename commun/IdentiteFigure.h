@@ -103,10 +103,14 @@ public:
         for (std::size_t n = 1; n <= capacite; ++n) liste[n - 1] = emplacements_[n].get();
         return liste;
     }
-    // Puts a new figure in slot n, freeing the one there if any, under a
-    // serial of its own; the figure placed.
-    Figure& place(std::int32_t n, std::unique_ptr<Figure> f) {
-        Figure& figure = *f;
+    // Puts a new figure in slot n under a serial of its own; the figure
+    // placed. Null, the new figure freed, for a null figure, a number outside
+    // 1..capacite or a slot that holds a figure: that one goes only through
+    // its destruction, which hands its record to libereApresAppels.
+    Figure* place(std::int32_t n, std::unique_ptr<Figure> f) {
+        if (f == nullptr || n < 1 || n > capacite || emplacements_[static_cast<std::size_t>(n)] != nullptr)
+            return nullptr;
+        Figure* figure = f.get();
         series_.nouvelle(n);
         emplacements_[static_cast<std::size_t>(n)] = std::move(f);
         return figure;

@@ -32,7 +32,10 @@ inline constexpr TnumeroMessage messageMontreAnnexe = 0x81C;
 // Same: close the open annex window (wParam 1: posted by the annex window
 // itself, the figure is then brought back).
 inline constexpr TnumeroMessage messageFermeAnnexe = 0x81D;
-// Plane mother window: deferred work, lParam = figure number * 65536 + action; posted.
+// Plane and space mother windows: deferred work, lParam = figure number *
+// 65536 + action, wParam = the figure's serial (serieTravailDiffere): work
+// whose figure the host destroyed, or replaced in its slot, before it is
+// done is dropped; posted.
 inline constexpr TnumeroMessage messageTravailDiffere = 0x81F;
 // Plane mother window: close the expression window; posted by its Ok button.
 inline constexpr TnumeroMessage messageFermeExpression = 0x820;
@@ -53,6 +56,9 @@ inline constexpr std::uint16_t actionRepeintJusquAuPeintre = 2;
 constexpr std::int32_t parametreTravailDiffere(std::int32_t numeroFigure, std::uint16_t action) {
     return numeroFigure * 65536 + action;
 }
+// The wParam of messageTravailDiffere: the low 32 bits of the figure's serial
+// (commun::IdentiteFigure), what a WPARAM holds on every target.
+constexpr std::uint32_t serieTravailDiffere(std::uint64_t serie) { return static_cast<std::uint32_t>(serie); }
 
 // Answers of the chooser in messageReponseChoix's lParam.
 inline constexpr std::int32_t choixAccepte = 1002;

@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "commun/IdentiteFigure.h"
-
 namespace commun {
 
 struct TtailleLecture {
@@ -33,8 +31,6 @@ struct DessinFigure {
     void (*fixeDessin)(Figure&, TtailleLecture);
     // The objects bound to the window computed again, as after a resize.
     void (*suitDessin)(Figure&);
-    IdentiteFigure (*identite)(const Figure&);
-    bool (*perdue)(const IdentiteFigure&);
 };
 
 // The drawing the figure's objects were placed for: its own, and the one its
@@ -69,17 +65,18 @@ void suitTailleDessin(const DessinFigure<Figure>& d, Figure& f, TtailleLecture n
 // the drawing it had, the view and the objects bound to the window computed
 // again, as after a resize, and keeps the reading's drawing as the one its
 // objects were placed for. A figure the host took away meanwhile (from a box
-// of the reading) is left alone.
-template <class Figure, const DessinFigure<Figure>& d>
+// of the reading) is left alone: `Suivie` is the engine's figure followed
+// across a call out to the host (commun::SuiviFigure), made from the figure.
+template <class Figure, const DessinFigure<Figure>& d, class Suivie>
 class LectureDansDessin {
 public:
     explicit LectureDansDessin(Figure& f) : LectureDansDessin(f, tailleDesObjets(d, f)) {}
     LectureDansDessin(Figure& f, TtailleLecture taille)
-        : figure_(f), identite_(d.identite(f)), avant_(d.dessin(f)), lecture_(englobe(taille, d.minimum)) {
+        : figure_(f), suivie_(f), avant_(d.dessin(f)), lecture_(englobe(taille, d.minimum)) {
         if (lecture_ != avant_) d.fixeDessin(f, lecture_);
     }
     ~LectureDansDessin() {
-        if (d.perdue(identite_)) return;
+        if (suivie_.perdue()) return;
         figure_.*d.tailleObjets = lecture_;
         if (d.dessin(figure_) == avant_) return;
         d.fixeDessin(figure_, avant_);
@@ -90,7 +87,7 @@ public:
 
 private:
     Figure& figure_;
-    IdentiteFigure identite_;
+    Suivie suivie_;
     TtailleLecture avant_, lecture_;
 };
 

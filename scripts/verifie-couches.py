@@ -6,8 +6,11 @@ library through its exports only). The engine cores (every layer below the
 window layer, and the common layer but its platform header) include neither
 <windows.h> nor the stand-in vcl/: they build natively. Inside the plane
 window layer no unit reaches itself again through the units it includes (a
-unit is a .h/.cpp pair). The link check of each layer is in
-cmake/Couches.cmake.
+unit is a .h/.cpp pair). A window procedure of the libraries reaches the
+window system only through vcl/ProcedureFenetre.h, which makes each message
+it handles count as a call into the library: no other source registers a
+class, replaces a window's procedure or runs a box with a procedure of its
+own. The link check of each layer is in cmake/Couches.cmake.
 
   verifie-couches.py [ROOT]   checks the tree (default: the repository);
                               prints every include that runs up and fails.
@@ -39,6 +42,11 @@ PLATEFORME = "commun/Plateforme.h"
 SYSTEME = re.compile(r'^\s*#\s*include\s*<\s*windows\.h\s*>', re.M | re.I)
 MOTEURS = ("flatfig", "volfig")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+# Handing the window system a procedure: registering a class, replacing a
+# window's or a class's procedure, running a box or a dialog.
+PROCEDURE = re.compile(r'\b(RegisterClass(Ex)?[AW]?|DialogBox\w*|CreateDialog\w*)\s*\('
+                       r'|\bSet(Window|Class)Long(Ptr)?[AW]?\s*\([^;]*\b(GWLP|GWL|GCLP|GCL)_WNDPROC\b')
+PROCEDURES = "vcl/ProcedureFenetre.h"
 # Folders whose units include one another without a circle.
 SANS_CERCLE = ("flatfig/fenetre",)
 
@@ -72,6 +80,11 @@ def fautes(racine):
                 with open(os.path.join(racine, chemin), encoding="latin-1") as f:
                     texte = f.read()
                 coeur = de[2] != "vcl" and de[1] <= HAUTEUR_COEUR and chemin != PLATEFORME
+                if chemin != PROCEDURES:
+                    for m in PROCEDURE.finditer(texte):
+                        ligne = texte.count("\n", 0, m.start()) + 1
+                        trouvees.append(f"{chemin}:{ligne}: hands the window system a procedure: "
+                                        f"only {PROCEDURES} may (each message then counts as a call)")
                 if coeur:
                     for m in SYSTEME.finditer(texte):
                         ligne = texte.count("\n", 0, m.start()) + 1
@@ -151,6 +164,7 @@ def essai():
         "flatfig/fenetre/W2.h": "",
         "flatfig/flatfig.cpp": '#include "flatfig/fenetre/W.h"\n',
         "volfig/modele/N.h": '#include "commun/A.h"\n',
+        "vcl/ProcedureFenetre.h": "RegisterClassExA(&c);\nSetWindowLongPtrA(f, GWLP_WNDPROC, p);\n",
     }
     plantees = {
         "model includes language": ("flatfig/modele/M2.cpp", '#include "flatfig/langage/L.h"\n'),
@@ -164,6 +178,10 @@ def essai():
         "common includes <windows.h>": ("commun/B2.cpp", "#include <windows.h>\n"),
         "space includes plane": ("volfig/modele/N2.h", '#include "flatfig/modele/M.h"\n'),
         "two window units include each other": ("flatfig/fenetre/W2.cpp", '#include "flatfig/fenetre/W.h"\n'),
+        "a class registered outside the one place": ("vcl/V2.cpp", "RegisterClassA(&c);\n"),
+        "a procedure replaced outside the one place": ("flatfig/fenetre/W3.cpp",
+                                                       "SetWindowLongPtrA(h,\n  GWLP_WNDPROC, p);\n"),
+        "a box run outside the one place": ("volfig/dialogues/D.cpp", "DialogBoxIndirectParamA(i, m, o, p, 0);\n"),
     }
     bon = True
 
@@ -195,7 +213,8 @@ def main():
     for t in trouvees:
         print(t)
     if trouvees:
-        print(f"{len(trouvees)} include(s) run up a layer or close a circle")
+        print(f"{len(trouvees)} fault(s): an include runs up a layer or closes a circle, "
+              f"or a procedure reaches the window system outside {PROCEDURES}")
         return 1
     print("layers: no include runs up, no circle of units in " + ", ".join(SANS_CERCLE))
     return 0

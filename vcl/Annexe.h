@@ -2,31 +2,55 @@
 // How an engine's annex window is opened as the one annex window of all
 // figures of both libraries, and how it is freed: its owner taken out of the
 // unit's global first (the window's own messages while it goes find no
-// instance), the window hidden and detached from the host, then destroyed
-// while the shared record says the engine closes it (its close box then asks
-// nothing); how an opened one is published; and how its close box hands the
-// close to the mother window.
+// instance), the window hidden and detached from the host, then kept until
+// the outermost call into the library returns (commun::libereApresAppels):
+// any message loop may serve its close, a box's opened from the window's
+// own handler among them, and that handler goes on with the window once
+// the box returns. It is destroyed while the shared record says the engine
+// closes it (its close box then asks nothing). Also: how an opened one is
+// published, and how its close box hands the close to the mother window.
 #include <windows.h>
 
 #include <cstdint>
 #include <memory>
 #include <utility>
 
+#include "commun/AppelsBibliotheque.h"
 #include "commun/BaseType.h"
 #include "commun/ValeurProvisoire.h"
 
 namespace vcl {
 
+// An annex window on its way out, hidden and detached; its window and
+// object go with it.
+template <typename Fenetre>
+class AnnexePartante {
+public:
+    explicit AnnexePartante(std::unique_ptr<Fenetre> fenetre) : fenetre_(std::move(fenetre)) {}
+    ~AnnexePartante() {
+        commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
+        bool sansPartage = false;
+        const ValeurProvisoire fermeture(partage != nullptr ? partage->fermetureAnnexeEnCours : sansPartage, true);
+        fenetre_.reset();
+    }
+    AnnexePartante(const AnnexePartante&) = delete;
+    AnnexePartante& operator=(const AnnexePartante&) = delete;
+
+private:
+    std::unique_ptr<Fenetre> fenetre_;
+};
+
 template <typename Fenetre>
 void libereFenetreAnnexe(std::unique_ptr<Fenetre>& instance) {
     if (instance == nullptr) return;
     std::unique_ptr<Fenetre> partante = std::move(instance);
-    ShowWindow(partante->handle(), SW_HIDE);
-    SetParent(partante->handle(), nullptr);
-    commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
-    bool sansPartage = false;
-    const ValeurProvisoire fermeture(partage != nullptr ? partage->fermetureAnnexeEnCours : sansPartage, true);
-    partante.reset();
+    // A window the host already destroyed with its own (the annex's parent)
+    // has no handle left.
+    if (const HWND fenetre = partante->handle(); fenetre != nullptr) {
+        ShowWindow(fenetre, SW_HIDE);
+        SetParent(fenetre, nullptr);
+    }
+    commun::libereApresAppels(std::make_unique<AnnexePartante<Fenetre>>(std::move(partante)));
 }
 
 // The window published in the shared record as the open annex window of that kind.

@@ -1,8 +1,8 @@
 #include "vcl/BoiteBoutons.h"
 
-#include "commun/AppelsBibliotheque.h"
 #include "vcl/Gdi.h"
 #include "vcl/ModeleDialogue.h"
+#include "vcl/ProcedureFenetre.h"
 
 namespace vcl {
 
@@ -17,7 +17,6 @@ struct Boite {
 };
 
 INT_PTR CALLBACK procedure(HWND dialogue, UINT message, WPARAM w, LPARAM l) {
-    const commun::AppelBibliotheque appel;
     auto* boite = reinterpret_cast<Boite*>(GetWindowLongPtrA(dialogue, DWLP_USER));
     switch (message) {
         case WM_INITDIALOG: {
@@ -73,8 +72,7 @@ int boiteBoutonsModale(HWND proprietaire, const DescriptionBoite& description) {
     ModeleDialogue m;
     m.entete(styleBoite, styleEtenduBoite, 0, 10, 10);
     Boite boite{&description, Police()};
-    const INT_PTR r = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), m.modele(), proprietaire, procedure,
-                                              reinterpret_cast<LPARAM>(&boite));
+    const INT_PTR r = boiteModale<&procedure>(m.modele(), proprietaire, reinterpret_cast<LPARAM>(&boite));
     return r > 0 ? static_cast<int>(r) : 0;
 }
 

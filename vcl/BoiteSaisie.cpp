@@ -3,11 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "commun/AppelsBibliotheque.h"
-
 #include "commun/ValeurProvisoire.h"
 #include "commun/baseProc.h"
 #include "vcl/ModeleDialogue.h"
+#include "vcl/ProcedureFenetre.h"
 
 namespace vcl {
 
@@ -24,7 +23,6 @@ struct Saisie {
 };
 
 INT_PTR CALLBACK procedure(HWND dialogue, UINT message, WPARAM w, LPARAM l) {
-    const commun::AppelBibliotheque appel;
     switch (message) {
         case WM_INITDIALOG: {
             auto* s = reinterpret_cast<Saisie*>(l);
@@ -70,8 +68,7 @@ bool saisieTexte(HWND proprietaire, const std::string& titre, const std::string&
     m.element(BS_PUSHBUTTON | WS_TABSTOP, 163, 42, 50, 14, IDCANCEL, bouton);
     std::string resultat = texte;
     Saisie s{&titre, &invite, &resultat, longueurMax};
-    const INT_PTR r = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), m.modele(), proprietaire, procedure,
-                                              reinterpret_cast<LPARAM>(&s));
+    const INT_PTR r = boiteModale<&procedure>(m.modele(), proprietaire, reinterpret_cast<LPARAM>(&s));
     if (r != IDOK) return false;
     texte = resultat;
     return true;

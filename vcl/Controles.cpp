@@ -2,9 +2,8 @@
 
 #include <cstdlib>
 
-#include "commun/AppelsBibliotheque.h"
-
 #include "vcl/Fenetre.h"
+#include "vcl/ProcedureFenetre.h"
 
 namespace vcl {
 
@@ -47,12 +46,10 @@ void Controle::focalise() const {
 void Controle::transmetTouches() {
     if (hwnd_ == nullptr || procedureControle_ != nullptr) return;
     SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    procedureControle_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Controle::procedureTransmission)));
+    procedureControle_ = sousClasse<&Controle::procedureTransmission>(hwnd_);
 }
 
 LRESULT CALLBACK Controle::procedureTransmission(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
-    const commun::AppelBibliotheque appel;
     auto* controle = reinterpret_cast<Controle*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
     if (controle == nullptr) return DefWindowProcA(hwnd, message, w, l);
     const WNDPROC origine = controle->procedureControle_;
@@ -77,7 +74,7 @@ LRESULT CALLBACK Controle::procedureTransmission(HWND hwnd, UINT message, WPARAM
             if (!IsWindow(hwnd)) return 0;
             break;
         case WM_NCDESTROY:
-            SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(origine));
+            remetProcedure(hwnd, origine);
             SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
             controle->procedureControle_ = nullptr;
             return CallWindowProcA(origine, hwnd, message, w, l);
@@ -165,13 +162,11 @@ bool ListeChoix::cree(HWND parent, int id, RECT r) {
         return false;
     // The list's own procedure keeps its work; this one only watches for a drag.
     SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    procedureListe_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ListeChoix::procedure)));
+    procedureListe_ = sousClasse<&ListeChoix::procedure>(hwnd_);
     return true;
 }
 
 LRESULT CALLBACK ListeChoix::procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
-    const commun::AppelBibliotheque appel;
     auto* liste = reinterpret_cast<ListeChoix*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
     if (liste == nullptr) return DefWindowProcA(hwnd, message, w, l);
     const POINT p{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
@@ -205,7 +200,7 @@ LRESULT CALLBACK ListeChoix::procedure(HWND hwnd, UINT message, WPARAM w, LPARAM
             break;
         case WM_NCDESTROY: {
             const WNDPROC ancienne = liste->procedureListe_;
-            SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ancienne));
+            remetProcedure(hwnd, ancienne);
             SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
             return CallWindowProcA(ancienne, hwnd, message, w, l);
         }

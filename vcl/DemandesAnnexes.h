@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "commun/IdentiteFigure.h"
+
 namespace vcl {
 
 enum class TgenreDemandeAnnexe : std::uint8_t {
@@ -37,10 +39,21 @@ enum class TgenreDemandeAnnexe : std::uint8_t {
 
 struct TdemandeAnnexe {
     TgenreDemandeAnnexe genre = TgenreDemandeAnnexe::rappels;
-    std::int32_t numeroFigure = 0;
+    // The figure the request is for, by identity: a request served after the
+    // host destroyed it, or put another figure in its slot, is dropped
+    // rather than served on the slot's new figure (demandePourFigure).
+    commun::IdentiteFigure figure;
     std::int32_t argument = 0;
     HWND fenetre = nullptr;
 };
+
+// Whether the request is for its figure: every kind but the close and the
+// show-again of an annex window, which name the window and are served even
+// once its figure went (the close of a destroyed figure's annex waits for
+// the message loop when the annex's own handler runs).
+constexpr bool demandePourFigure(TgenreDemandeAnnexe genre) {
+    return genre != TgenreDemandeAnnexe::fermeAnnexe && genre != TgenreDemandeAnnexe::remontreAnnexe;
+}
 
 // When a window of the dialogs layer goes: once the message loop runs
 // again (the close a window or a figure's handler asks for), or before the

@@ -1,11 +1,8 @@
 #include "vcl/DialogueCommande.h"
 
-#include <memory>
-#include <utility>
 #include <vector>
 
 #include "commun/BaseType.h"
-#include "commun/ValeurProvisoire.h"
 
 namespace vcl {
 
@@ -75,39 +72,14 @@ void DialogueCommande::insereChoix(const std::vector<std::string>& noms, bool li
     if (remplace && champCourant_ < nombreChamps()) changeChampCourant(champCourant_ + 1, true);
 }
 
-namespace {
-
-// Dialogs closed while their Ok ran, kept until it returned.
-std::vector<std::unique_ptr<DialogueCommande>>& fermeesPendantValidation() {
-    static std::vector<std::unique_ptr<DialogueCommande>> fermees;
-    return fermees;
-}
-
-}  // namespace
-
-void DialogueCommande::lache(std::unique_ptr<DialogueCommande> partante) {
-    if (partante == nullptr || !partante->enValidation_) return;
-    partante->fermeePendantValidation_ = true;
-    fermeesPendantValidation().push_back(std::move(partante));
-}
-
-void DialogueCommande::libereFermees() {
-    std::erase_if(fermeesPendantValidation(), [](const std::unique_ptr<DialogueCommande>& d) { return !d->enValidation_; });
-}
-
 void DialogueCommande::valideEtTermine() {
-    bool fini;
-    {
-        const ValeurProvisoire validation(enValidation_, true);
-        fini = valideCommande();
-    }
     // Closed meanwhile (the host destroyed the figure from a box of the
-    // command): nothing more to end.
-    if (!fermeePendantValidation_ && fini) termine();
+    // command): termine ends nothing more.
+    if (valideCommande()) termine();
 }
 
 void DialogueCommande::termine() {
-    if (termine_) return;
+    if (termine_ || fermee_) return;
     termine_ = true;
     termineFigure();
     if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee(); partage != nullptr)

@@ -10,7 +10,6 @@
 #include <windows.h>
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,15 +27,11 @@ inline constexpr int idExpressionDialogueCommande = 11, idRappelsDialogueCommand
 
 class DialogueCommande : public Fenetre {
 public:
-    // A dialog the program closes (another annex window, the figure's end)
-    // handed over: freed at once, unless its Ok is running, when the host's
-    // code, run from the command's boxes, closed it under that Ok: it is
-    // then kept, and ends nothing more once its Ok returns, until a later
-    // call of libereFermees.
-    static void lache(std::unique_ptr<DialogueCommande> partante);
-    // The dialogs kept whose Ok returned freed (at each opening or closing
-    // of a dialog).
-    static void libereFermees();
+    // The program closed the dialog (another annex window, the figure's
+    // end), perhaps from a box of its own Ok, whose work goes on with it:
+    // it ends nothing more. The engine hands it to commun::libereApresAppels,
+    // which keeps it until that Ok has returned.
+    void fermeeParLeProgramme() { fermee_ = true; }
 
 protected:
     // The window of that class with its controls, the buttons captioned.
@@ -90,7 +85,7 @@ protected:
     bool touche(UINT touche, int id);
 
     int champCourant_ = 1;
-    bool annule_ = false, termine_ = false;
+    bool annule_ = false, termine_ = false, fermee_ = false;
     Police police_ = policeSansSerif(14, true);
     Police policeBoutons_ = policeSansSerif(11, false);
     std::array<ChampSaisie, nombreEditsDialogue + 1> edits_;  // 1..10
@@ -99,9 +94,6 @@ protected:
 
 private:
     bool traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) final;
-
-    bool enValidation_ = false;
-    bool fermeePendantValidation_ = false;
 };
 
 }  // namespace vcl

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "commun/AppelsBibliotheque.h"
-
 #include "vcl/Gdi.h"
+#include "vcl/ProcedureFenetre.h"
 
 namespace vcl {
 
@@ -111,7 +110,6 @@ bool Fenetre::creeFenetre(const char* classe, const char* titre, DWORD style, DW
         c = WNDCLASSEXA{};
         c.cbSize = sizeof(c);
         c.style = CS_DBLCLKS;
-        c.lpfnWndProc = &Fenetre::procedure;
         c.hInstance = instance;
         c.hCursor = LoadCursorA(nullptr, IDC_ARROW);
         // The system erases every window of the engine in the button-face
@@ -121,7 +119,7 @@ bool Fenetre::creeFenetre(const char* classe, const char* titre, DWORD style, DW
         // window with a background of its own answers WM_ERASEBKGND itself.
         c.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
         c.lpszClassName = classe;
-        if (RegisterClassExA(&c) == 0) return false;
+        if (inscritClasse<&Fenetre::procedure>(c) == 0) return false;
         classesInscrites().emplace_back(classe);
     }
     hwnd_ = CreateWindowExA(styleEtendu, classe, titre, style, 0, 0, 0, 0, parent, nullptr, instance, this);
@@ -129,19 +127,28 @@ bool Fenetre::creeFenetre(const char* classe, const char* titre, DWORD style, DW
 }
 
 LRESULT CALLBACK Fenetre::procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
-    const commun::AppelBibliotheque appel;
     if (message == WM_NCCREATE) {
         auto* creation = reinterpret_cast<CREATESTRUCTA*>(l);
         SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
     }
     auto* fenetre = reinterpret_cast<Fenetre*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (fenetre != nullptr) {
-        if (fenetre->hwnd_ == nullptr) fenetre->hwnd_ = hwnd;
+    if (fenetre == nullptr) return DefWindowProcA(hwnd, message, w, l);
+    if (fenetre->hwnd_ == nullptr) fenetre->hwnd_ = hwnd;
+    LRESULT resultat = 0;
+    bool pris;
+    {
         const TraitementEnCours enCours(hwnd);
-        LRESULT resultat = 0;
-        if (fenetre->traite(message, w, l, resultat)) return resultat;
+        pris = fenetre->traite(message, w, l, resultat);
     }
-    return DefWindowProcA(hwnd, message, w, l);
+    if (!pris) resultat = DefWindowProcA(hwnd, message, w, l);
+    // The window went without the object (its parent destroyed, the host's
+    // window an annex window was attached to): the object, which may be
+    // kept a while yet, forgets it and touches no dead window.
+    if (message == WM_NCDESTROY && GetWindowLongPtrA(hwnd, GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(fenetre)) {
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+        fenetre->hwnd_ = nullptr;
+    }
+    return resultat;
 }
 
 bool FenetreMessages::cree(const char* titre) {

@@ -33,6 +33,7 @@ public:
     Fenetre(const Fenetre&) = delete;
     Fenetre& operator=(const Fenetre&) = delete;
 
+    // Null once the window is destroyed, with the object or without it.
     HWND handle() const { return hwnd_; }
     // Timers of this window (WM_TIMER with the id); false when refused.
     bool fixeMinuterie(UINT_PTR id, UINT periodeMs) const;

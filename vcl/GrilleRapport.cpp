@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "commun/AppelsBibliotheque.h"
+#include "vcl/ProcedureFenetre.h"
 
 namespace vcl {
 
@@ -15,7 +15,6 @@ constexpr const char* proprieteProcedure = "vcl.GrilleRapport.procedure";
 // Ctrl+Space: the grid of a range keeps a press with Ctrl a plain press (Shift
 // still extends the range) and takes no Ctrl+Space.
 LRESULT CALLBACK procedurePlage(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
-    const commun::AppelBibliotheque appel;
     const auto origine = reinterpret_cast<WNDPROC>(GetPropA(hwnd, proprieteProcedure));
     if (origine == nullptr) return DefWindowProcA(hwnd, message, w, l);
     switch (message) {
@@ -28,7 +27,7 @@ LRESULT CALLBACK procedurePlage(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
             if (w == VK_SPACE && (GetKeyState(VK_CONTROL) & 0x8000) != 0) return 0;
             break;
         case WM_NCDESTROY:
-            SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(origine));
+            remetProcedure(hwnd, origine);
             RemovePropA(hwnd, proprieteProcedure);
             break;
         default:
@@ -48,8 +47,9 @@ bool GrilleRapport::cree(HWND parent, int id, RECT r, bool choixMultiple) {
     const DWORD etendu = LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES;
     SendMessageA(hwnd_, LVM_SETEXTENDEDLISTVIEWSTYLE, etendu, etendu);
     if (choixMultiple) {
+        // Kept where procedurePlage finds it, before that one takes over.
         SetPropA(hwnd_, proprieteProcedure, reinterpret_cast<HANDLE>(GetWindowLongPtrA(hwnd_, GWLP_WNDPROC)));
-        SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&procedurePlage));
+        sousClasse<&procedurePlage>(hwnd_);
     }
     return true;
 }

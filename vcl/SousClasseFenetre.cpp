@@ -1,6 +1,6 @@
 #include "vcl/SousClasseFenetre.h"
 
-#include "commun/AppelsBibliotheque.h"
+#include "vcl/ProcedureFenetre.h"
 
 namespace vcl {
 
@@ -18,14 +18,13 @@ bool SousClasseFenetre::installe(HWND fenetre) {
     if (hwnd_ != nullptr || fenetre == nullptr || !IsWindow(fenetre)) return false;
     if (GetPropA(fenetre, proprieteSousClasse) != nullptr) return false;
     if (!SetPropA(fenetre, proprieteSousClasse, this)) return false;
-    const LONG_PTR avant =
-        SetWindowLongPtrA(fenetre, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SousClasseFenetre::procedure));
-    if (avant == 0) {
+    const WNDPROC avant = sousClasse<&SousClasseFenetre::procedure>(fenetre);
+    if (avant == nullptr) {
         RemovePropA(fenetre, proprieteSousClasse);
         return false;
     }
     hwnd_ = fenetre;
-    ancienne_ = reinterpret_cast<WNDPROC>(avant);
+    ancienne_ = avant;
     return true;
 }
 
@@ -34,8 +33,7 @@ void SousClasseFenetre::restaure() {
     if (IsWindow(hwnd_)) {
         // Put back only while ours is the procedure in place: one installed
         // over ours later must keep its own.
-        if (GetWindowLongPtrA(hwnd_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&SousClasseFenetre::procedure))
-            SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ancienne_));
+        if (sousClasseEnPlace<&SousClasseFenetre::procedure>(hwnd_)) remetProcedure(hwnd_, ancienne_);
         RemovePropA(hwnd_, proprieteSousClasse);
     }
     hwnd_ = nullptr;
@@ -43,7 +41,6 @@ void SousClasseFenetre::restaure() {
 }
 
 LRESULT CALLBACK SousClasseFenetre::procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
-    const commun::AppelBibliotheque appel;
     auto* sousClasse = static_cast<SousClasseFenetre*>(GetPropA(hwnd, proprieteSousClasse));
     if (sousClasse == nullptr || sousClasse->ancienne_ == nullptr) return DefWindowProcA(hwnd, message, w, l);
     const WNDPROC ancienne = sousClasse->ancienne_;

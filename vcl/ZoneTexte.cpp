@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "commun/AppelsBibliotheque.h"
+#include "vcl/ProcedureFenetre.h"
 
 namespace vcl {
 
@@ -16,13 +16,11 @@ bool ZoneTexte::cree(HWND parent, int id, RECT r, bool multiligne, std::size_t l
     SendMessageA(hwnd_, EM_LIMITTEXT, static_cast<WPARAM>(longueurMax), 0);
     touche_ = std::move(touche);
     SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    procedureZone_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ZoneTexte::procedure)));
+    procedureZone_ = sousClasse<&ZoneTexte::procedure>(hwnd_);
     return true;
 }
 
 LRESULT CALLBACK ZoneTexte::procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
-    const commun::AppelBibliotheque appel;
     auto* zone = reinterpret_cast<ZoneTexte*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
     if (zone == nullptr) return DefWindowProcA(hwnd, message, w, l);
     switch (message) {
@@ -42,7 +40,7 @@ LRESULT CALLBACK ZoneTexte::procedure(HWND hwnd, UINT message, WPARAM w, LPARAM 
             break;
         case WM_NCDESTROY: {
             const WNDPROC ancienne = zone->procedureZone_;
-            SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ancienne));
+            remetProcedure(hwnd, ancienne);
             SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
             return CallWindowProcA(ancienne, hwnd, message, w, l);
         }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "commun/AppelsBibliotheque.h"
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
 #include "commun/GenreObjet.h"
@@ -74,11 +75,10 @@ std::vector<std::string> items(std::string_view liste) { return vcl::itemsListe(
 
 class TFenDialog final : public vcl::DialogueCommande {
 public:
-    explicit TFenDialog(std::int32_t numeroFigure) : numeroFigure_(numeroFigure), identite_(identiteDuNumero(numeroFigure)) {}
+    explicit TFenDialog(const TfigureFlatfig& f) : numeroFigure_(f.numeroFigure), suivie_(f) {}
     bool initialise();
     // Layout of the figure's current command and show.
     void dispose();
-    std::int32_t numeroFigure() const { return numeroFigure_; }
     bool enchaine() const { return enchaine_; }
     void montre() const { ShowWindow(handle(), SW_SHOW); }
     void focaliseCourant() const { edits_[static_cast<std::size_t>(champCourant_)].focalise(); }
@@ -87,6 +87,9 @@ public:
     // Ends after the program closed it: the description goes unless the
     // dialog handed over to a redefinition still under way.
     bool termineParDialogue() const { return termine_; }
+    // The figure the dialog was opened on, null once the host destroyed it
+    // or put another in its slot (from a box's loop, a notice's handler).
+    TfigureFlatfig* figure() const { return suivie_.figure(); }
 
 private:
     bool traiteAutre(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) override;
@@ -104,16 +107,9 @@ private:
     void rappels() override;
     void reponseRappels(LPARAM code);
     int longueurPermise(int champ) const override;
-    // The figure the dialog was opened on, null once the host destroyed it
-    // or put another in its slot (from a box's loop, a notice's handler).
-    TfigureFlatfig* figure() const { return figureDIdentite(identite_); }
-    static IdentiteFigure identiteDuNumero(std::int32_t n) {
-        const TfigureFlatfig* f = figureDeNumero(n);
-        return f != nullptr ? identiteFigure(*f) : IdentiteFigure{};
-    }
 
     std::int32_t numeroFigure_;
-    IdentiteFigure identite_;
+    FigureSuivie suivie_;
     TdialogueCommande copie_;
     // A prototype's help, copied at layout: the prototype may go with its
     // figure (a host's new text) while the dialog stays open.
@@ -561,7 +557,7 @@ void ouvreDialogueCommande(std::int32_t numeroFigure, std::int32_t commande) {
     TfigureFlatfig* f = figureDeNumero(numeroFigure);
     if (f == nullptr) return;
     std::unique_ptr<TFenDialog>& fenetre = instance();
-    if (fenetre != nullptr && fenetre->enchaine() && fenetre->numeroFigure() == numeroFigure) {
+    if (fenetre != nullptr && fenetre->enchaine() && fenetre->figure() == f) {
         f->commandeCourante = commande;
         fenetre->dispose();
         return;
@@ -574,7 +570,7 @@ void ouvreDialogueCommande(std::int32_t numeroFigure, std::int32_t commande) {
     const HWND proprietaire = fenetreFigure(*f);
     if (partage != nullptr && !inscritAnnexe(*partage, proprietaire, numeroFigure)) return;
     fermeDialogue();
-    auto nouvelle = std::make_unique<TFenDialog>(numeroFigure);
+    auto nouvelle = std::make_unique<TFenDialog>(*f);
     if (!nouvelle->initialise()) return;
     f->commandeCourante = commande;
     if (partage != nullptr) {
@@ -586,7 +582,6 @@ void ouvreDialogueCommande(std::int32_t numeroFigure, std::int32_t commande) {
 }
 
 void fermeDialogue() {
-    vcl::DialogueCommande::libereFermees();
     std::unique_ptr<TFenDialog>& fenetre = instance();
     if (fenetre == nullptr) return;
     // Taken out first: the window's own messages while it goes find no instance.
@@ -595,7 +590,8 @@ void fermeDialogue() {
     fermeFenetreRappels();
     fermeInfoObj();
     cacheEtDetacheFiche(partante->handle());
-    if (TfigureFlatfig* f = figureDeNumero(partante->numeroFigure()); f != nullptr) {
+    // Its own figure only: a figure the host put in the slot since is not its.
+    if (TfigureFlatfig* f = partante->figure(); f != nullptr) {
         // Closed by the program (another annex, the figure's end): the
         // description must not outlive its window, or the language would
         // go on marking fields of a dialog no longer there.
@@ -605,7 +601,8 @@ void fermeDialogue() {
                 PostMessageA(dessin, WM_COMMAND, commandeFonctionParValeurs, 0);
         repeintSelonMode(*f);
     }
-    vcl::DialogueCommande::lache(std::move(partante));
+    partante->fermeeParLeProgramme();
+    commun::libereApresAppels(std::move(partante));
 }
 
 void remontreDialogue() {
@@ -615,7 +612,8 @@ void remontreDialogue() {
 }
 
 void focaliseChampDialogue(std::int32_t numeroFigure, std::int32_t champ) {
-    if (instance() == nullptr || instance()->numeroFigure() != numeroFigure) return;
+    const TfigureFlatfig* f = figureDeNumero(numeroFigure);
+    if (f == nullptr || instance() == nullptr || instance()->figure() != f) return;
     instance()->changeChampCourant(champ, true);
 }
 

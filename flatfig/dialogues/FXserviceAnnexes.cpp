@@ -18,6 +18,7 @@
 #include "flatfig/dialogues/FXtableauDeValeurs.h"
 #include "flatfig/modele/FXdemandesSelection.h"
 #include "flatfig/fenetre/FXfenMer.h"
+#include "flatfig/modele/FXtableFigures.h"
 #include "vcl/ServiceAnnexes.h"
 
 namespace flatfig {
@@ -69,40 +70,44 @@ std::unique_ptr<TveilleMere> veille;
 }  // namespace
 
 void sertDemandeAnnexe(const TdemandeAnnexe& d) {
+    // A request of a figure the host took away, or replaced in its slot,
+    // since it was made: the slot's figure now is not the one it was for.
+    if (demandePourFigure(d.genre) && figureDIdentite(d.figure) == nullptr) return;
+    const std::int32_t n = d.figure.numero;
     switch (d.genre) {
         case TgenreDemandeAnnexe::filtreMenus:
-            ouvreFiltreMenus(d.numeroFigure);
+            ouvreFiltreMenus(n);
             return;
         case TgenreDemandeAnnexe::dialogueCommande:
-            ouvreDialogueCommande(d.numeroFigure, d.argument);
+            ouvreDialogueCommande(n, d.argument);
             return;
         case TgenreDemandeAnnexe::focaliseChamp:
-            focaliseChampDialogue(d.numeroFigure, d.argument);
+            focaliseChampDialogue(n, d.argument);
             return;
         case TgenreDemandeAnnexe::rappels:
-            afficheRappels(d.numeroFigure);
+            afficheRappels(n);
             return;
         case TgenreDemandeAnnexe::paletteStyles:
-            ouvreFenetreStyle(d.numeroFigure);
+            ouvreFenetreStyle(n);
             return;
         case TgenreDemandeAnnexe::editeurFigure:
-            afficheEditeurFigure(d.numeroFigure);
+            afficheEditeurFigure(n);
             return;
         case TgenreDemandeAnnexe::tableauValeurs:
-            ouvreTableauDeValeurs(d.numeroFigure, d.argument);
+            ouvreTableauDeValeurs(n, d.argument);
             return;
         case TgenreDemandeAnnexe::fonctionParValeurs:
-            ouvreFenetreValFon(d.numeroFigure);
+            ouvreFenetreValFon(n);
             return;
         case TgenreDemandeAnnexe::choixRappels:
             // From the figure's menu: the chooser is the figure's annex window.
-            ouvreFenetreRappels(d.numeroFigure, nullptr, d.argument, 0, genreDemandeSelonCommande(d.argument));
+            ouvreFenetreRappels(n, nullptr, d.argument, 0, genreDemandeSelonCommande(d.argument));
             return;
         case TgenreDemandeAnnexe::commentaire:
-            afficheCommentaire(d.numeroFigure);
+            afficheCommentaire(n);
             return;
         case TgenreDemandeAnnexe::editeurCommentaire:
-            ouvreEditeurCommentaire(d.numeroFigure);
+            ouvreEditeurCommentaire(n);
             return;
         case TgenreDemandeAnnexe::fermeAnnexe:
         case TgenreDemandeAnnexe::remontreAnnexe:

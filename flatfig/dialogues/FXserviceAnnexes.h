@@ -13,7 +13,8 @@
 
 namespace flatfig {
 
-// Serves one request (what the message does for each in the queue).
+// Serves one request (what the message does for each in the queue); a
+// request for a figure the host took away or replaced since is dropped.
 void sertDemandeAnnexe(const TdemandeAnnexe& demande);
 
 // Start-up steps: the watch is set once the mother window exists (deferred

@@ -9,6 +9,7 @@
 #include "commun/Messages.h"
 #include "flatfig/fenetre/FXdemandesAnnexes.h"
 #include "flatfig/fenetre/FXmenuFigure.h"
+#include "flatfig/modele/FXtableFigures.h"
 #include "flatfig/modele/FXtype.h"
 #include "flatfig/fenetre/FXpreDes.h"
 #include "flatfig/fenetre/FXapresChangement.h"
@@ -47,10 +48,10 @@ void appliqueAction(TfigureFlatfig& f, TactionFenetreFigure action) {
         case TactionFenetreFigure::miseAJourMenus: miseAJourMenuFigure(f); return;
         case TactionFenetreFigure::detruitMenu: detruitMenuFigure(f); return;
         case TactionFenetreFigure::afficheCommentaire:
-            demandeAnnexe({TgenreDemandeAnnexe::commentaire, f.numeroFigure, 0, nullptr});
+            demandeAnnexe({TgenreDemandeAnnexe::commentaire, identiteFigure(f), 0, nullptr});
             return;
         case TactionFenetreFigure::ouvreTableauValeurs:
-            demandeAnnexe({TgenreDemandeAnnexe::tableauValeurs, f.numeroFigure,
+            demandeAnnexe({TgenreDemandeAnnexe::tableauValeurs, identiteFigure(f),
                            std::exchange(f.fenetre.etat.tableauValeursDemande, 0), nullptr});
             return;
         case TactionFenetreFigure::demarreHorloge:

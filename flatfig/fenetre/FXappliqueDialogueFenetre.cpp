@@ -25,7 +25,7 @@ bool appliqueDialogueFenetre(TfigureFlatfig& f) {
             // The field stays in the dialog record; its window, in the
             // dialogs layer, gives it the focus.
             if (dialogue.champEnErreur != 0 && dialogue.champEnErreur <= dialogue.nombreChamps)
-                demandeAnnexe({TgenreDemandeAnnexe::focaliseChamp, f.numeroFigure, dialogue.champEnErreur, nullptr});
+                demandeAnnexe({TgenreDemandeAnnexe::focaliseChamp, identiteFigure(f), dialogue.champEnErreur, nullptr});
         }
         return false;
     }

@@ -126,18 +126,23 @@ std::uint16_t chargeFigure(TfigureFlatfig& f, const Chaine255& nomFichier, Ttail
     return resultat;
 }
 
-void demandeLignesDifferees(std::int32_t n) {
+void demandeLignesDifferees(const TfigureFlatfig& f) {
     const TtableDesVariablesPartagees* partage = tablePartagee();
     InterfaceUtilisateur* ui = interfaceUtilisateur();
     if (partage == nullptr || ui == nullptr || partage->fenetreMerePlan == nullptr) return;
-    ui->posteMessage(partage->fenetreMerePlan, messageTravailDiffere, 0,
-                     parametreTravailDiffere(n, actionLignesDifferees));
+    const IdentiteFigure id = identiteFigure(f);
+    ui->posteMessage(partage->fenetreMerePlan, messageTravailDiffere, serieTravailDiffere(id.serie),
+                     parametreTravailDiffere(id.numero, actionLignesDifferees));
 }
 
 TfigureFlatfig* creeFigureDansFenetre(HWND fenetre, HWND hote, const Chaine255& nomFichier, std::int32_t n) {
     const vcl::Attente attente(fenetre);
-    // Filled before the load: the figure answers to its number while its text runs.
-    TfigureFlatfig& f = placeFigure(n, std::make_unique<TfigureFlatfig>());
+    // Filled before the load: the figure answers to its number while its text
+    // runs. A slot the host filled meanwhile (from a box of the creation) is
+    // left to its figure.
+    TfigureFlatfig* placee = placeFigure(n, std::make_unique<TfigureFlatfig>());
+    if (placee == nullptr) return nullptr;
+    TfigureFlatfig& f = *placee;
     f.fenetre.fenetreDessin = fenetre;
     f.numeroFigure = n;
     // Read at the size the host window gives the figure once it is set.
@@ -146,7 +151,7 @@ TfigureFlatfig* creeFigureDansFenetre(HWND fenetre, HWND hote, const Chaine255& 
     // The load's boxes run the host's code, which may have destroyed the figure.
     if (suivie.perdue()) return nullptr;
     f.figureModifiee = false;
-    if (f.lignesDiffereesEnAttente) demandeLignesDifferees(n);
+    if (f.lignesDiffereesEnAttente) demandeLignesDifferees(f);
     return &f;
 }
 
@@ -209,7 +214,9 @@ std::int32_t FX_REGISTRE creeFigureFXPourFenetreExterne(HWND fenetre, const char
         // creates a figure from a box of the load (the template's test
         // line, the background picture's) gets another slot, and the
         // template's test lines find this figure by its number.
-        TfigureFlatfig& figure = placeFigure(n, std::make_unique<TfigureFlatfig>());
+        TfigureFlatfig* placee = placeFigure(n, std::make_unique<TfigureFlatfig>());
+        if (placee == nullptr) return 0;
+        TfigureFlatfig& figure = *placee;
         figure.fenetre.fenetreDessin = fenetre;
         figure.numeroFigure = n;
         const FigureSuivie suivie(figure);
@@ -235,7 +242,7 @@ std::int32_t FX_REGISTRE creeFigureFXPourFenetreExterne(HWND fenetre, const char
         if (!nom.empty())
             if (TtableDesVariablesPartagees* partage = tablePartagee())
                 partage->dossierFigures = dossierDuFichier(nom.vue());
-        if (figure.lignesDiffereesEnAttente) demandeLignesDifferees(n);
+        if (figure.lignesDiffereesEnAttente) demandeLignesDifferees(figure);
         return n;
     });
 }

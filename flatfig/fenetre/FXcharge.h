@@ -43,8 +43,9 @@ std::uint16_t chargeFigure(TfigureFlatfig& f, const Chaine255& nomFichier, Ttail
 // handed to the mother window. Null when the host destroyed the figure from
 // a box of the load.
 TfigureFlatfig* creeFigureDansFenetre(HWND fenetre, HWND hote, const Chaine255& nomFichier, std::int32_t n);
-// Posts the deferred lines of figure n to the mother window.
-void demandeLignesDifferees(std::int32_t n);
+// Posts the figure's deferred lines to the mother window, for this figure
+// alone (its serial with them).
+void demandeLignesDifferees(const TfigureFlatfig& f);
 
 
 // Reads f.imageFond into the figure's background bitmap, which replaces the

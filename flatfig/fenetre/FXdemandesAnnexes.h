@@ -14,6 +14,7 @@ namespace flatfig {
 using namespace commun;
 using vcl::capaciteDemandesAnnexes;
 using vcl::demandeAnnexe;
+using vcl::demandePourFigure;
 using vcl::fixeDestinataireDemandes;
 using vcl::prendDemandesAnnexes;
 using vcl::sertDemandeAnnexeMaintenant;

@@ -148,7 +148,7 @@ ResultatApplication appliqueTexteFigure(TfigureFlatfig& f, const char* texte, bo
         }
         fenetreRedimensionnee(f);
         if (f.importationActive && f.listeVariablesPartagees == nullptr) inscritVariablesFigure(f);
-        if (f.lignesDiffereesEnAttente) demandeLignesDifferees(f.numeroFigure);
+        if (f.lignesDiffereesEnAttente) demandeLignesDifferees(f);
         miseAJourMenuFigure(f);
         f.figureModifiee = true;
         previentHote(numero, true);

@@ -49,7 +49,7 @@ void montreFenetreAnnexe() {
     const TgenreAnnexe genre = genreOuvert();
     if (genre == annexeAucune) return;
     const TtableDesVariablesPartagees& partage = *tablePartagee();
-    demandeAnnexe({TgenreDemandeAnnexe::remontreAnnexe, partage.figureAnnexe, genre, partage.fenetreAnnexe});
+    demandeAnnexe({TgenreDemandeAnnexe::remontreAnnexe, {partage.figureAnnexe}, genre, partage.fenetreAnnexe});
 }
 
 }  // namespace
@@ -68,18 +68,33 @@ void prendImprimante(HDC imprimante) {
         static_cast<std::int32_t>(std::nearbyint((hauteurPage - 2.0 * margeY) * papierY / hauteurPage));
 }
 
-void TFenetreMereDLL::travailDiffere(LPARAM parametre) {
+IdentiteFigure* TFenetreMereDLL::figureDuTravail(UINT_PTR id) {
+    const std::int32_t n = numeroDuParametre(id);
+    const std::uint16_t action = actionDuParametre(id);
+    if (n < 1 || n > nombreMaxFigures || action < actionLignesDifferees || action > actionRepeintJusquAuPeintre)
+        return nullptr;
+    return &figuresTravail_[static_cast<std::size_t>(n)][action];
+}
+
+void TFenetreMereDLL::travailDiffere(WPARAM serie, LPARAM parametre) {
     const auto id = static_cast<UINT_PTR>(parametre);
     const std::int32_t n = numeroDuParametre(id);
     TfigureFlatfig* f = figureDeNumero(n);
-    if (f == nullptr) return;
+    IdentiteFigure* pour = figureDuTravail(id);
+    if (f == nullptr || pour == nullptr) return;
+    // Asked before the host destroyed the figure, or put another in its slot.
+    const IdentiteFigure identite = identiteFigure(*f);
+    if (serieTravailDiffere(identite.serie) != serie) return;
     switch (actionDuParametre(id)) {
         case actionLignesDifferees:
+            *pour = identite;
             comptesARebours[static_cast<std::size_t>(n)] = ticksAvantLignesDifferees;
             demarreTimer(id);
             break;
         case actionRepeintJusquAuPeintre:
-            if (attendPeintureHote(*f)) demarreTimer(id);
+            if (!attendPeintureHote(*f)) break;
+            *pour = identite;
+            demarreTimer(id);
             break;
         default:
             break;
@@ -88,7 +103,8 @@ void TFenetreMereDLL::travailDiffere(LPARAM parametre) {
 
 void TFenetreMereDLL::tick(UINT_PTR id) {
     const std::int32_t n = numeroDuParametre(id);
-    TfigureFlatfig* f = figureDeNumero(n);
+    const IdentiteFigure* pour = figureDuTravail(id);
+    TfigureFlatfig* f = pour != nullptr ? figureDIdentite(*pour) : nullptr;
     if (f == nullptr) {
         termineTimer(id);
         return;
@@ -103,9 +119,10 @@ void TFenetreMereDLL::tick(UINT_PTR id) {
             if (c <= 0) {
                 // Ended first: a line may show a box whose loop delivers more ticks.
                 termineTimer(id);
+                const IdentiteFigure identite = *pour;
                 executeLignesDifferees(n);
                 // A line may have closed the figure.
-                if (TfigureFlatfig* g = figureDeNumero(n); g != nullptr) appliqueActionsFenetre(*g);
+                if (TfigureFlatfig* g = figureDIdentite(identite); g != nullptr) appliqueActionsFenetre(*g);
             }
             break;
         }
@@ -126,7 +143,7 @@ bool TFenetreMereDLL::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat
     resultat = 0;
     switch (message) {
         case messageTravailDiffere:
-            travailDiffere(l);
+            travailDiffere(w, l);
             return true;
         case messageFermeAnnexe: {
             // A request that arrives after the annex was closed does nothing.
@@ -173,7 +190,7 @@ void fermeFenetreAnnexe(TmomentFermeture moment) {
     // handle names it, so that a window of the same kind opened meanwhile
     // stays. From here on the shared record knows no annex window.
     const TgenreAnnexe genre = genreOuvert();
-    const TdemandeAnnexe demande{TgenreDemandeAnnexe::fermeAnnexe, partage->figureAnnexe, genre,
+    const TdemandeAnnexe demande{TgenreDemandeAnnexe::fermeAnnexe, {partage->figureAnnexe}, genre,
                                  partage->fenetreAnnexe};
     partage->genreAnnexe = 0;
     if (genre == annexeAucune) return;

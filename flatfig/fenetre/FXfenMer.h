@@ -21,6 +21,7 @@
 #include "commun/ChaineCourte.h"
 #include "flatfig/fenetre/FXdemandesAnnexes.h"
 #include "commun/ConventionAppel.h"
+#include "commun/IdentiteFigure.h"
 #include "flatfig/modele/FXtype.h"
 #include "commun/Messages.h"
 #include "vcl/Fenetre.h"
@@ -66,8 +67,18 @@ public:
 
 private:
     bool traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) override;
-    void travailDiffere(LPARAM parametre);
+    // Work asked with the figure's serial in `serie`: dropped when the slot
+    // holds another figure now, or none.
+    void travailDiffere(WPARAM serie, LPARAM parametre);
     void tick(UINT_PTR id);
+    // The figure the work of that timer id is for; null for an id outside
+    // the figures' numbers and the actions.
+    IdentiteFigure* figureDuTravail(UINT_PTR id);
+
+    // The figure each running piece of work was asked for, by figure number
+    // and action: a tick after the host destroyed it, or put another figure
+    // in its slot, ends the work.
+    std::array<std::array<IdentiteFigure, actionRepeintJusquAuPeintre + 1>, nombreMaxFigures + 1> figuresTravail_{};
 };
 
 // The mother window of this library; null before start-up and after shut-down.

@@ -143,7 +143,7 @@ using ActionMenu = void (*)(TfigureFlatfig&);
 
 // A request for the dialogs layer (FXdemandesAnnexes.h); false when refused.
 bool demande(const TfigureFlatfig& f, TgenreDemandeAnnexe genre, std::int32_t argument = 0) {
-    return demandeAnnexe({genre, f.numeroFigure, argument, nullptr});
+    return demandeAnnexe({genre, identiteFigure(f), argument, nullptr});
 }
 
 void etiquettes(TfigureFlatfig& f) { arrangeEtiquettes(f); }

@@ -17,8 +17,6 @@ const commun::DessinFigure<TfigureFlatfig> dessinFigure{
         calculeTransformationEcran(f);
     },
     recalculeObjetsDependantDeLaFenetre,
-    identiteFigure,
-    figurePerdue,
 };
 
 }  // namespace flatfig

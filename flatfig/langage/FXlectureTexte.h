@@ -3,6 +3,7 @@
 // by the host, an undo snapshot, a prototype's block): whether the line
 // running is one of its lines, and the drawing it is read in.
 #include "commun/TailleLecture.h"
+#include "flatfig/modele/FXtableFigures.h"
 #include "flatfig/modele/FXtype.h"
 
 namespace flatfig {
@@ -20,6 +21,6 @@ extern const commun::DessinFigure<TfigureFlatfig> dessinFigure;
 // figure's objects were placed for or the undo snapshot's, never below the
 // default size
 // (commun::LectureDansDessin).
-using TailleLectureTexte = commun::LectureDansDessin<TfigureFlatfig, dessinFigure>;
+using TailleLectureTexte = commun::LectureDansDessin<TfigureFlatfig, dessinFigure, FigureSuivie>;
 
 }  // namespace flatfig

@@ -13,7 +13,7 @@ bool numeroFigureValide(std::int32_t numero) { return tableDesFigures.valide(num
 
 TfigureFlatfig* figureDeNumero(std::int32_t n) { return tableDesFigures.figure(n); }
 
-TfigureFlatfig& placeFigure(std::int32_t n, std::unique_ptr<TfigureFlatfig> f) {
+TfigureFlatfig* placeFigure(std::int32_t n, std::unique_ptr<TfigureFlatfig> f) {
     return tableDesFigures.place(n, std::move(f));
 }
 

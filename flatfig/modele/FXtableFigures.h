@@ -18,9 +18,10 @@ extern TtableFigures& tableDesFigures;
 bool numeroFigureValide(std::int32_t numero);
 // The figure of that number, null when the number names no living figure.
 TfigureFlatfig* figureDeNumero(std::int32_t n);
-// Puts a new figure in slot n (1..64), freeing the one there if any, under
-// a serial of its own; the figure placed.
-TfigureFlatfig& placeFigure(std::int32_t n, std::unique_ptr<TfigureFlatfig> f);
+// Puts a new figure in slot n (1..64) under a serial of its own; the figure
+// placed. Null, the new figure freed, for a null figure, a number outside
+// 1..64 or a slot that holds a figure (which goes only by its destruction).
+TfigureFlatfig* placeFigure(std::int32_t n, std::unique_ptr<TfigureFlatfig> f);
 // The figure's number and, when its slot holds it, the slot's serial (0 otherwise);
 // a prototype's inner figure has the identity of the figure that owns it.
 commun::IdentiteFigure identiteFigure(const TfigureFlatfig& f);

@@ -39,7 +39,7 @@ std::unique_ptr<Figure> figure(std::int32_t n) { return std::make_unique<Figure>
 
 TEST(TableFigures, UneFigurePerdueLEstPourDeBonMemeSiSonEmplacementEstRempliDeNouveau) {
     Table table;
-    Figure& a = table.place(2, figure(2));
+    Figure& a = *table.place(2, figure(2));
     EXPECT_TRUE(table.valide(2));
     EXPECT_EQ(table.figure(2), &a);
     for (int n : {-1, 0, 1, 3, 5}) EXPECT_EQ(table.figure(n), nullptr) << n;
@@ -56,7 +56,7 @@ TEST(TableFigures, UneFigurePerdueLEstPourDeBonMemeSiSonEmplacementEstRempliDeNo
 
     // Another figure in the same slot, even at the same address: still lost.
     *detruite = Figure{2};
-    Figure& b = table.place(2, std::move(detruite));
+    Figure& b = *table.place(2, std::move(detruite));
     EXPECT_EQ(&b, &a);
     EXPECT_TRUE(table.perdue(ia));
     EXPECT_EQ(table.figureDIdentite(ia), nullptr);
@@ -79,9 +79,34 @@ TEST(TableFigures, UneFigurePerdueLEstPourDeBonMemeSiSonEmplacementEstRempliDeNo
     EXPECT_EQ(liste[3], nullptr);
 }
 
+TEST(TableFigures, UnEmplacementOccupeHorsDesEmplacementsOuUneFigureNulleSontRefuses) {
+    Table table;
+    Figure* const a = table.place(1, figure(1));
+    ASSERT_NE(a, nullptr);
+    const IdentiteFigure ia = table.identite(*a);
+    struct Cas {
+        const char* quoi;
+        std::int32_t numero;
+        bool figure;
+    };
+    for (const Cas& c : {Cas{"an occupied slot", 1, true}, Cas{"slot 0", 0, true}, Cas{"below", -1, true},
+                         Cas{"past the last", 5, true}, Cas{"no figure", 2, false}}) {
+        EXPECT_EQ(table.place(c.numero, c.figure ? figure(c.numero) : nullptr), nullptr) << c.quoi;
+        // The figure in place, its serial and the slots around stay as they were.
+        EXPECT_EQ(table.figure(1), a) << c.quoi;
+        EXPECT_EQ(table.figureDIdentite(ia), a) << c.quoi;
+        EXPECT_FALSE(table.valide(2)) << c.quoi;
+    }
+    // Freed, the slot takes a figure again, under a new serial.
+    table[1].reset();
+    Figure* const b = table.place(1, figure(1));
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(table.identite(*b).serie, ia.serie);
+}
+
 TEST(TableFigures, LaFigureInterieureDUnPrototypeALIdentiteDeSonProprietaire) {
     Table table;
-    Figure& proprietaire = table.place(3, figure(3));
+    Figure& proprietaire = *table.place(3, figure(3));
     Figure interieure{0, &proprietaire};
     Figure soiMeme{3};
     soiMeme.proprietaire = &soiMeme;  // a whole figure is its own owner
@@ -102,8 +127,8 @@ TEST(TableFigures, LaFigureInterieureDUnPrototypeALIdentiteDeSonProprietaire) {
 // the figure's identity.
 TEST(TableFigures, UnChangementEnPlaceDepuisUnAppelFinitLeTravailDesAppelsDuDessus) {
     Table table;
-    Figure& f = table.place(1, figure(1));
-    Figure& autre = table.place(2, figure(2));
+    Figure& f = *table.place(1, figure(1));
+    Figure& autre = *table.place(2, figure(2));
 
     // No other call under way: the work that made the change is the only one.
     {

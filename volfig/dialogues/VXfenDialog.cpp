@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "commun/AppelsBibliotheque.h"
 #include "commun/BaseType.h"
 #include "commun/ChaineCourte.h"
 #include "commun/Messages.h"
@@ -94,12 +95,14 @@ struct Tplace {
 
 class TFenDialogVX final : public vcl::DialogueCommande {
 public:
-    explicit TFenDialogVX(std::int32_t numeroFigure) : numeroFigure_(numeroFigure), identite_(identiteDuNumero(numeroFigure)) {}
+    explicit TFenDialogVX(const TfigureVolfig& f) : numeroFigure_(f.numeroFigure), suivie_(f) {}
     bool initialise();
     void dispose();
-    std::int32_t numeroFigure() const { return numeroFigure_; }
     bool enchaine() const { return enchaine_; }
     bool termineParDialogue() const { return termine_; }
+    // The figure the dialog was opened on, null once the host destroyed it
+    // or put another in its slot (from a box's loop, a notice's handler).
+    TfigureVolfig* figure() const { return suivie_.figure(); }
     void montre() const { ShowWindow(handle(), SW_SHOW); }
     void focaliseCourant() const { edits_[static_cast<std::size_t>(champCourant_)].focalise(); }
 
@@ -122,20 +125,13 @@ private:
         const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
         return partage != nullptr && partage->fermetureAnnexeEnCours;
     }
-    // The figure the dialog was opened on, null once the host destroyed it
-    // or put another in its slot (from a box's loop, a notice's handler).
-    TfigureVolfig* figure() const { return figureDIdentite(identite_); }
-    static commun::IdentiteFigure identiteDuNumero(std::int32_t n) {
-        const TfigureVolfig* f = figureDeNumero(n);
-        return f != nullptr ? identiteFigure(*f) : commun::IdentiteFigure{};
-    }
     std::string invite(int ligne) const;
     void calculePlaces(const std::string& legende);
     bool recopieTextes(int& champTropLong);
     Tissue valide();
 
     std::int32_t numeroFigure_;
-    commun::IdentiteFigure identite_;
+    FigureSuivie suivie_;
     TdialogueCommande copie_;
     // A prototype's help, copied at layout: the prototype may go with its
     // figure (a host's new text) while the dialog stays open.
@@ -776,7 +772,7 @@ void ouvreDialogueCommandeVX(std::int32_t numeroFigure, std::int32_t commande) {
     TfigureVolfig* f = figureDeNumero(numeroFigure);
     if (f == nullptr) return;
     std::unique_ptr<TFenDialogVX>& fenetre = instance();
-    if (fenetre != nullptr && fenetre->enchaine() && fenetre->numeroFigure() == numeroFigure) {
+    if (fenetre != nullptr && fenetre->enchaine() && fenetre->figure() == f) {
         f->commandeCourante = static_cast<std::uint16_t>(commande);
         fenetre->dispose();
         return;
@@ -786,7 +782,7 @@ void ouvreDialogueCommandeVX(std::int32_t numeroFigure, std::int32_t commande) {
     const HWND proprietaire = fenetreFigure(*f);
     if (partage != nullptr && !commun::inscritAnnexe(*partage, proprietaire, numeroFigure)) return;
     fermeDialogueVX();
-    auto nouvelle = std::make_unique<TFenDialogVX>(numeroFigure);
+    auto nouvelle = std::make_unique<TFenDialogVX>(*f);
     if (!nouvelle->initialise()) return;
     f->commandeCourante = static_cast<std::uint16_t>(commande);
     // A redefinition left unfinished does not make this build keep texts.
@@ -802,7 +798,7 @@ void ouvreDialogueCommandeVX(std::int32_t numeroFigure, std::int32_t commande) {
 void redefinitObjetDialogueVX(std::int32_t numeroFigure) {
     TfigureVolfig* f = figureDeNumero(numeroFigure);
     std::unique_ptr<TFenDialogVX>& fenetre = instance();
-    if (f == nullptr || fenetre == nullptr || !fenetre->enchaine() || fenetre->numeroFigure() != numeroFigure) return;
+    if (f == nullptr || fenetre == nullptr || !fenetre->enchaine() || fenetre->figure() != f) return;
     if (!construitDialogueRedefinition(*f)) return;
     f->derniereCommande = commandeRedefinitionVX;
     ouvreDialogueCommandeVX(numeroFigure, f->commandeCourante);
@@ -810,14 +806,14 @@ void redefinitObjetDialogueVX(std::int32_t numeroFigure) {
 
 void fermeDialogueVX() {
     fermeFenetreExpressionPlane();
-    vcl::DialogueCommande::libereFermees();
     std::unique_ptr<TFenDialogVX>& fenetre = instance();
     if (fenetre == nullptr) return;
     std::unique_ptr<TFenDialogVX> partante = std::move(fenetre);
     fermeChoixDuDialogue();
     ShowWindow(partante->handle(), SW_HIDE);
     SetParent(partante->handle(), nullptr);
-    if (TfigureVolfig* f = figureDeNumero(partante->numeroFigure()); f != nullptr) {
+    // Its own figure only: a figure the host put in the slot since is not its.
+    if (TfigureVolfig* f = partante->figure(); f != nullptr) {
         // Closed by the program (another annex, the figure's end): the
         // description must not outlive its window.
         if (!partante->termineParDialogue()) libereDialogueCommande(*f);
@@ -826,7 +822,8 @@ void fermeDialogueVX() {
         if (f->objetParValeursARedefinir != 0)
             if (HWND w = fenetreFigure(*f); w != nullptr) PostMessageA(w, WM_COMMAND, commandeFonctionParValeurs, 0);
     }
-    vcl::DialogueCommande::lache(std::move(partante));
+    partante->fermeeParLeProgramme();
+    commun::libereApresAppels(std::move(partante));
 }
 
 void remontreDialogueVX() {

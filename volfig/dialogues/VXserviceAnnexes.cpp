@@ -12,6 +12,7 @@
 #include "volfig/dialogues/VXrappels.h"
 #include "volfig/dialogues/VXtableauDeValeurs.h"
 #include "volfig/dialogues/VXfenetreValFon.h"
+#include "volfig/modele/VXtableFigures.h"
 #include "vcl/ServiceAnnexes.h"
 
 namespace volfig {
@@ -41,30 +42,34 @@ std::unique_ptr<TveilleMere> veille;
 }  // namespace
 
 void sertDemandeAnnexeVX(const TdemandeAnnexe& d) {
+    // A request of a figure the host took away, or replaced in its slot,
+    // since it was made: the slot's figure now is not the one it was for.
+    if (vcl::demandePourFigure(d.genre) && figureDIdentite(d.figure) == nullptr) return;
+    const std::int32_t n = d.figure.numero;
     switch (d.genre) {
         case TgenreDemandeAnnexe::dialogueCommande:
-            ouvreDialogueCommandeVX(d.numeroFigure, d.argument);
+            ouvreDialogueCommandeVX(n, d.argument);
             return;
         case TgenreDemandeAnnexe::redefinition:
-            redefinitObjetDialogueVX(d.numeroFigure);
+            redefinitObjetDialogueVX(n);
             return;
         case TgenreDemandeAnnexe::rappels:
-            afficheRappelsVX(d.numeroFigure);
+            afficheRappelsVX(n);
             return;
         case TgenreDemandeAnnexe::tableauValeurs:
-            ouvreTableauDeValeursVX(d.numeroFigure, d.argument);
+            ouvreTableauDeValeursVX(n, d.argument);
             return;
         case TgenreDemandeAnnexe::fonctionParValeurs:
-            ouvreFenetreValFonVX(d.numeroFigure, d.argument);
+            ouvreFenetreValFonVX(n, d.argument);
             return;
         case TgenreDemandeAnnexe::commentaire:
-            afficheCommentaireVX(d.numeroFigure);
+            afficheCommentaireVX(n);
             return;
         case TgenreDemandeAnnexe::editeurFigure:
-            afficheEditeurFigureVX(d.numeroFigure);
+            afficheEditeurFigureVX(n);
             return;
         case TgenreDemandeAnnexe::editeurCommentaire:
-            ouvreEditeurCommentaire(d.numeroFigure);
+            ouvreEditeurCommentaire(n);
             return;
         case TgenreDemandeAnnexe::fermeAnnexe:
         case TgenreDemandeAnnexe::remontreAnnexe:

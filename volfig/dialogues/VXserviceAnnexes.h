@@ -11,7 +11,8 @@
 
 namespace volfig {
 
-// Serves one request (what the message does for each in the queue).
+// Serves one request (what the message does for each in the queue); a
+// request for a figure the host took away or replaced since is dropped.
 void sertDemandeAnnexeVX(const vcl::TdemandeAnnexe& demande);
 
 // Start-up steps: the watch is set once the mother window exists (deferred

@@ -56,7 +56,7 @@ void garde(TfigureVolfig& f, TfigureVolfig& ancienne) {
         invalideFenetreDessin(f);
     else
         ajusteFigureAFenetre(f);
-    if (!f.lignesGardees.empty()) demandeLignesDifferees(f.numeroFigure);
+    if (!f.lignesGardees.empty()) demandeLignesDifferees(f);
     miseAJourMenuFigure(f);
     f.modifiee = 1;
     previentHote(f.numeroFigure, true);

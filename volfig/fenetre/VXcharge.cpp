@@ -151,8 +151,11 @@ std::int32_t premiereFigureLibre() {
 TfigureVolfig* creeFigurePourFenetre(HWND fenetre, HWND hote, const Chaine255& nomFichier, std::int32_t numero) {
     const vcl::Attente attente(fenetre);
     // Filed before the load: a host that destroys the figure or its form
-    // from a box of the load finds it, and the creation sees it gone.
-    TfigureVolfig& f = placeFigure(numero, std::make_unique<TfigureVolfig>());
+    // from a box of the load finds it, and the creation sees it gone. A slot
+    // the host filled meanwhile is left to its figure.
+    TfigureVolfig* placee = placeFigure(numero, std::make_unique<TfigureVolfig>());
+    if (placee == nullptr) return nullptr;
+    TfigureVolfig& f = *placee;
     f.fenetre.fenetreDessin = fenetre;
     f.numeroFigure = numero;
     const FigureSuivie suivie(f);
@@ -160,7 +163,7 @@ TfigureVolfig* creeFigurePourFenetre(HWND fenetre, HWND hote, const Chaine255& n
     chargeFigure(f, nomFichier, tailleDessinDansFenetre(hote, true));
     if (suivie.perdue()) return nullptr;
     f.modifiee = 0;
-    if (!f.lignesGardees.empty()) demandeLignesDifferees(numero);
+    if (!f.lignesGardees.empty()) demandeLignesDifferees(f);
     return &f;
 }
 
@@ -177,7 +180,9 @@ std::int32_t FX_REGISTRE creeFigureVXPourFenetreExterne(HWND fenetre, const char
         // creates a figure from a box of the load (the template's) gets
         // another slot, and one that destroys this figure there ends the
         // creation.
-        TfigureVolfig& f = placeFigure(n, std::make_unique<TfigureVolfig>());
+        TfigureVolfig* placee = placeFigure(n, std::make_unique<TfigureVolfig>());
+        if (placee == nullptr) return 0;
+        TfigureVolfig& f = *placee;
         f.fenetre.fenetreDessin = fenetre;
         f.numeroFigure = n;
         const FigureSuivie suivie(f);
@@ -193,7 +198,7 @@ std::int32_t FX_REGISTRE creeFigureVXPourFenetreExterne(HWND fenetre, const char
         ajusteFigureAFenetre(f);
         const std::string titre = nom.empty() ? "Figure Volfig " + std::to_string(n) : std::string(f.nomFigure.vue());
         f.legende = Chaine80(titre + " : ");
-        if (!f.lignesGardees.empty()) demandeLignesDifferees(n);
+        if (!f.lignesGardees.empty()) demandeLignesDifferees(f);
         if (!nom.empty())
             if (commun::TtableDesVariablesPartagees* partage = commun::tablePartagee())
                 partage->dossierFigures = commun::dossierDuFichier(nom.vue());

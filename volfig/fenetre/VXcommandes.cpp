@@ -425,7 +425,7 @@ void executeCommande(TfigureVolfig& f, std::uint8_t n) {
             break;
         case 127:
             // The window is the dialogs layer's: asked of it as data.
-            vcl::demandeAnnexe({vcl::TgenreDemandeAnnexe::tableauValeurs, f.numeroFigure, n, nullptr});
+            vcl::demandeAnnexe({vcl::TgenreDemandeAnnexe::tableauValeurs, identiteFigure(f), n, nullptr});
             break;
         case 145: case 149: case 154: case 169: case 196: commandeVue(f, n); break;
         default: break;

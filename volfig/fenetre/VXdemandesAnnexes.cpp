@@ -1,12 +1,13 @@
 #include "volfig/fenetre/VXdemandesAnnexes.h"
 
 #include "volfig/langage/VXdialoguesCommandes.h"
+#include "volfig/modele/VXtableFigures.h"
 #include "vcl/DemandesAnnexes.h"
 
 namespace volfig {
 
-bool demandeDialogueCommande(std::int32_t numeroFigure, std::int32_t commande) {
-    return vcl::demandeAnnexe({vcl::TgenreDemandeAnnexe::dialogueCommande, numeroFigure, commande, nullptr});
+bool demandeDialogueCommande(const TfigureVolfig& f, std::int32_t commande) {
+    return vcl::demandeAnnexe({vcl::TgenreDemandeAnnexe::dialogueCommande, identiteFigure(f), commande, nullptr});
 }
 
 bool commandeAvecDialogue(std::int32_t commande) {

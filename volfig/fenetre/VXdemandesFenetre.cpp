@@ -72,7 +72,7 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d, const FigureSuiv
             arreteTraces(f);
             break;
         case TactionFenetreVolfig::afficheCommentaire:
-            vcl::demandeAnnexe({vcl::TgenreDemandeAnnexe::commentaire, f.numeroFigure, 0, nullptr});
+            vcl::demandeAnnexe({vcl::TgenreDemandeAnnexe::commentaire, identiteFigure(f), 0, nullptr});
             break;
         case TactionFenetreVolfig::inscritVariables:
             inscritVariablesPartagees(f);
@@ -99,11 +99,11 @@ void applique(TfigureVolfig& f, const TdemandeFenetreVolfig& d, const FigureSuiv
             // The open dialog is laid out again for the object's own command.
             if (!d.objets.empty() && d.objets[0] != 0 && d.objets[0] <= f.nombreObjets) {
                 f.objetARedefinir = d.objets[0];
-                vcl::demandeAnnexe({vcl::TgenreDemandeAnnexe::redefinition, f.numeroFigure, d.objets[0], nullptr});
+                vcl::demandeAnnexe({vcl::TgenreDemandeAnnexe::redefinition, identiteFigure(f), d.objets[0], nullptr});
             }
             break;
         case TactionFenetreVolfig::dialogueCommande:
-            demandeDialogueCommande(f.numeroFigure, d.fois);
+            demandeDialogueCommande(f, d.fois);
             break;
         case TactionFenetreVolfig::prepareTraces:
             prepareTraces(f);

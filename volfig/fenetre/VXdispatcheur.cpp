@@ -51,7 +51,7 @@ namespace {
 // The annex window of that kind asked of the dialogs layer for the figure;
 // it opens once the handler that asked has returned.
 void demandeAnnexe(const TfigureVolfig& f, vcl::TgenreDemandeAnnexe genre) {
-    vcl::demandeAnnexe({genre, f.numeroFigure, 0, nullptr});
+    vcl::demandeAnnexe({genre, identiteFigure(f), 0, nullptr});
 }
 
 constexpr int timerHorloge = 271;
@@ -441,7 +441,7 @@ bool commandeDuMenu(TfigureVolfig& f, std::uint16_t c) {
         case 304: etapePrecedente(f); return false;
         case 199:
             if (f.planIsole == 0) {
-                demandeDialogueCommande(f.numeroFigure, c);
+                demandeDialogueCommande(f, c);
                 return false;
             }
             quittePlanIsole(f);
@@ -460,14 +460,14 @@ bool commandeDuMenu(TfigureVolfig& f, std::uint16_t c) {
         case 79: if (!f.commentaire.empty()) demandeAnnexe(f, vcl::TgenreDemandeAnnexe::commentaire); return false;
         case 128:
             // On the function defined by values the command dialog chose for redefinition, if any.
-            vcl::demandeAnnexe({vcl::TgenreDemandeAnnexe::fonctionParValeurs, f.numeroFigure,
+            vcl::demandeAnnexe({vcl::TgenreDemandeAnnexe::fonctionParValeurs, identiteFigure(f),
                                 std::exchange(f.objetParValeursARedefinir, 0), nullptr});
             return false;
         case 118: demandeAnnexe(f, vcl::TgenreDemandeAnnexe::editeurFigure); return false;
         case 120: demandeAnnexe(f, vcl::TgenreDemandeAnnexe::editeurCommentaire); return false;
         default:
             if (commandeAvecDialogue(c))
-                demandeDialogueCommande(f.numeroFigure, c);
+                demandeDialogueCommande(f, c);
             else if (c == 77 || c == 84 || c == 92 || (c >= 96 && c <= 98) || (c >= 106 && c <= 111) || c == 116) {
                 // The reminders chooser opens for the selection command,
                 // which it applies when the user confirms.

@@ -38,7 +38,7 @@ commun::TgenreAnnexe genreAnnexeEspace() {
 void demandeAuxDialogues(vcl::TgenreDemandeAnnexe action, commun::TgenreAnnexe genre,
                          TmomentFermeture moment = TmomentFermeture::differee) {
     const commun::TtableDesVariablesPartagees& partage = *commun::tablePartagee();
-    const vcl::TdemandeAnnexe demande{action, partage.figureAnnexe, genre, partage.fenetreAnnexe};
+    const vcl::TdemandeAnnexe demande{action, {partage.figureAnnexe}, genre, partage.fenetreAnnexe};
     if (moment == TmomentFermeture::immediate && vcl::sertDemandeAnnexeMaintenant(demande)) return;
     vcl::demandeAnnexe(demande);
 }
@@ -74,19 +74,27 @@ void demandeFermeture(WPARAM w) {
 
 }  // namespace
 
-void TFenetreMereDLL::travailDiffere(LPARAM parametre) {
+void TFenetreMereDLL::travailDiffere(WPARAM serie, LPARAM parametre) {
     const auto identifiant = static_cast<UINT_PTR>(static_cast<std::uint32_t>(parametre));
     const std::int32_t n = numeroDuParametre(identifiant);
-    if (actionDuParametre(identifiant) != commun::actionLignesDifferees || !numeroFigureValide(n)) return;
+    const TfigureVolfig* f = figureDeNumero(n);
+    if (actionDuParametre(identifiant) != commun::actionLignesDifferees || f == nullptr) return;
+    // Asked before the host destroyed the figure, or put another in its slot.
+    const commun::IdentiteFigure identite = identiteFigure(*f);
+    if (commun::serieTravailDiffere(identite.serie) != serie) return;
+    figuresLignes_[static_cast<std::size_t>(n)] = identite;
     comptesARebours[static_cast<std::size_t>(n)] = ticksAvantLignesDifferees;
     ajouteTemps(identifiant, periodeTravailDiffere);
 }
 
 void TFenetreMereDLL::tick(UINT_PTR identifiant) {
     const std::int32_t n = numeroDuParametre(identifiant);
-    TfigureVolfig* f = figureDeNumero(n);
-    // A figure destroyed during its countdown leaves nothing ticking.
-    if (actionDuParametre(identifiant) != commun::actionLignesDifferees || f == nullptr) {
+    TfigureVolfig* f = actionDuParametre(identifiant) == commun::actionLignesDifferees && numeroFigureValide(n)
+                           ? figureDIdentite(figuresLignes_[static_cast<std::size_t>(n)])
+                           : nullptr;
+    // A figure destroyed, or replaced in its slot, during its countdown
+    // leaves nothing ticking.
+    if (f == nullptr) {
         oteTemps(identifiant);
         return;
     }
@@ -95,16 +103,17 @@ void TFenetreMereDLL::tick(UINT_PTR identifiant) {
     if (compte > 0) return;
     // Ended first: a line may show a box whose loop delivers more ticks.
     oteTemps(identifiant);
+    const commun::IdentiteFigure identite = figuresLignes_[static_cast<std::size_t>(n)];
     executeLignesDifferees(*f);
     // A line may have ended the figure.
-    if (TfigureVolfig* g = figureDeNumero(n)) appliqueDemandesFenetre(*g);
+    if (TfigureVolfig* g = figureDIdentite(identite)) appliqueDemandesFenetre(*g);
 }
 
 bool TFenetreMereDLL::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) {
     resultat = 0;
     switch (message) {
         case commun::messageTravailDiffere:
-            travailDiffere(l);
+            travailDiffere(w, l);
             return true;
         case commun::messageFermeAnnexe:
             demandeFermeture(w);
@@ -128,11 +137,12 @@ bool TFenetreMereDLL::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat
 
 TFenetreMereDLL* fenetreMereVX() { return mere.get(); }
 
-void demandeLignesDifferees(std::int32_t numeroFigure) {
+void demandeLignesDifferees(const TfigureVolfig& f) {
     const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
     if (partage == nullptr || partage->fenetreMereEspace == nullptr) return;
-    PostMessageA(partage->fenetreMereEspace, commun::messageTravailDiffere, 0,
-                 commun::parametreTravailDiffere(numeroFigure, commun::actionLignesDifferees));
+    const commun::IdentiteFigure id = identiteFigure(f);
+    PostMessageA(partage->fenetreMereEspace, commun::messageTravailDiffere, commun::serieTravailDiffere(id.serie),
+                 commun::parametreTravailDiffere(id.numero, commun::actionLignesDifferees));
 }
 
 void fermeFenetreAnnexe(TmomentFermeture moment) {

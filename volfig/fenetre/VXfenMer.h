@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 
+#include "commun/IdentiteFigure.h"
 #include "commun/Messages.h"
 #include "volfig/modele/VXtype.h"
 #include "vcl/DemandesAnnexes.h"
@@ -43,16 +44,24 @@ public:
 
 private:
     bool traite(UINT message, WPARAM w, LPARAM l, LRESULT& resultat) override;
-    void travailDiffere(LPARAM parametre);
+    // Work asked with the figure's serial in `serie`: dropped when the slot
+    // holds another figure now, or none.
+    void travailDiffere(WPARAM serie, LPARAM parametre);
     void tick(UINT_PTR identifiant);
+
+    // The figure whose deferred lines count down, by figure number: a tick
+    // after the host destroyed it, or put another figure in its slot, ends
+    // the countdown.
+    std::array<commun::IdentiteFigure, nombreMaxFigures + 1> figuresLignes_{};
 };
 
 // The mother window; null before the start-up's window phase and after the stop.
 TFenetreMereDLL* fenetreMereVX();
 
-// Asks the mother window to run figure n's deferred lines in about a second
-// (0x81F posted with n * 65536 + 1); nothing without the mother window.
-void demandeLignesDifferees(std::int32_t numeroFigure);
+// Asks the mother window to run the figure's deferred lines in about a
+// second (0x81F posted with n * 65536 + 1 and the figure's serial), for this
+// figure alone; nothing without the mother window.
+void demandeLignesDifferees(const TfigureVolfig& f);
 
 using vcl::TmomentFermeture;
 // Closes the open space annex window by its kind; nothing when none, or the

@@ -20,8 +20,6 @@ const commun::DessinFigure<TfigureVolfig> dessinFigure{
         calculeParametresPerspective(f);
     },
     recalculeObjetsLiesALaVue,
-    identiteFigure,
-    figurePerdue,
 };
 
 }  // namespace volfig

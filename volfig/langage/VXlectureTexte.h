@@ -5,6 +5,7 @@
 // running is one of its lines, and the drawing it is read in.
 #include "commun/ChaineCourte.h"
 #include "commun/TailleLecture.h"
+#include "volfig/modele/VXtableFigures.h"
 #include "volfig/modele/VXtype.h"
 
 namespace volfig {
@@ -27,6 +28,6 @@ extern const commun::DessinFigure<TfigureVolfig> dessinFigure;
 // figure's objects were placed for or the undo snapshot's, never below the
 // default size
 // (commun::LectureDansDessin).
-using TailleLectureTexte = commun::LectureDansDessin<TfigureVolfig, dessinFigure>;
+using TailleLectureTexte = commun::LectureDansDessin<TfigureVolfig, dessinFigure, FigureSuivie>;
 
 }  // namespace volfig

@@ -12,7 +12,7 @@ bool numeroFigureValide(std::int32_t numero) { return tableDesFigures.valide(num
 
 TfigureVolfig* figureDeNumero(std::int32_t n) { return tableDesFigures.figure(n); }
 
-TfigureVolfig& placeFigure(std::int32_t n, std::unique_ptr<TfigureVolfig> f) {
+TfigureVolfig* placeFigure(std::int32_t n, std::unique_ptr<TfigureVolfig> f) {
     return tableDesFigures.place(n, std::move(f));
 }
 

@@ -111,7 +111,7 @@ TEST_F(ChoixRappels, ModeReponse) {
 }
 
 TEST_F(ChoixRappels, AnnexePiloterClavier) {
-    ASSERT_TRUE(demandeAnnexe({TgenreDemandeAnnexe::choixRappels, numeroEssai, 77, nullptr}));
+    ASSERT_TRUE(demandeAnnexe({TgenreDemandeAnnexe::choixRappels, identiteFigure(*f), 77, nullptr}));
     tests::pompeMessages();
     const HWND choix = fenetreChoixRappels();
     ASSERT_NE(choix, nullptr);
@@ -134,7 +134,7 @@ TEST_F(ChoixRappels, AnnexePiloterClavier) {
 }
 
 TEST_F(ChoixRappels, PaletteStyles) {
-    ASSERT_TRUE(demandeAnnexe({TgenreDemandeAnnexe::paletteStyles, numeroEssai, 0, nullptr}));
+    ASSERT_TRUE(demandeAnnexe({TgenreDemandeAnnexe::paletteStyles, identiteFigure(*f), 0, nullptr}));
     tests::pompeMessages();
     const HWND palette = fenetreStyle();
     ASSERT_NE(palette, nullptr);

@@ -43,8 +43,9 @@ protected:
         tests::pompeMessages();
         tests::reprendPlace(numeroEssai);
     }
-    static void demande(TgenreDemandeAnnexe genre, std::int32_t argument = 0, HWND fenetre = nullptr) {
-        ASSERT_TRUE(demandeAnnexe({genre, numeroEssai, argument, fenetre}));
+    // A request as the window layer makes it, for the figure the slot holds now.
+    void demande(TgenreDemandeAnnexe genre, std::int32_t argument = 0, HWND fenetre = nullptr) const {
+        ASSERT_TRUE(demandeAnnexe({genre, identiteFigure(*f), argument, fenetre}));
     }
 
     tests::FenetreHote hote;
@@ -92,6 +93,30 @@ TEST_F(ServiceAnnexes, DemandesServiesApresLeMessage) {
     tests::pompeMessages();
     EXPECT_EQ(fenetreFiltreMenus(), nullptr);
     EXPECT_EQ(prendDemandesAnnexes().size(), 1u);
+}
+
+TEST_F(ServiceAnnexes, DemandeDUneFigureRemplaceeDansSonEmplacementAbandonnee) {
+    // Asked for the figure; before the mother window serves it, the host
+    // destroys the figure and creates another in its slot (the same record
+    // here, which a new figure may well reuse): nothing opens on that one.
+    demande(TgenreDemandeAnnexe::filtreMenus);
+    tests::reprendPlace(numeroEssai);
+    tests::pretePlace(numeroEssai, f.get());
+    tests::pompeMessages();
+    EXPECT_EQ(fenetreFiltreMenus(), nullptr);
+
+    // Asked again for the figure now in the slot: served.
+    demande(TgenreDemandeAnnexe::filtreMenus);
+    tests::pompeMessages();
+    const HWND filtre = fenetreFiltreMenus();
+    ASSERT_NE(filtre, nullptr);
+    // The close of an annex window names the window, and is served whatever
+    // became of the figure it was opened for.
+    tests::reprendPlace(numeroEssai);
+    ASSERT_TRUE(demandeAnnexe({TgenreDemandeAnnexe::fermeAnnexe, {numeroEssai}, annexeFiltreMenus, filtre}));
+    tests::pompeMessages();
+    EXPECT_EQ(fenetreFiltreMenus(), nullptr);
+    tests::pretePlace(numeroEssai, f.get());
 }
 
 }  // namespace

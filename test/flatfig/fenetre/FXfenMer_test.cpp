@@ -45,8 +45,13 @@ protected:
         fixeTablePartagee(precedent_);
         prendDemandesAnnexes();
     }
+    // The work as the library asks it: for figure 6 as the slot holds it now.
+    static WPARAM serie(const TfigureFlatfig& f) { return serieTravailDiffere(identiteFigure(f).serie); }
+    void envoie(std::uint16_t action) const {
+        SendMessageA(partage_.fenetreMerePlan, messageTravailDiffere, serie(*f_), parametreTravailDiffere(6, action));
+    }
     void demandeLignes() {
-        PostMessageA(partage_.fenetreMerePlan, messageTravailDiffere, 0, parametreTravailDiffere(6, 1));
+        PostMessageA(partage_.fenetreMerePlan, messageTravailDiffere, serie(*f_), parametreTravailDiffere(6, 1));
     }
     bool lignesLancees() const { return !f_->lignesDiffereesEnAttente; }
     bool tableVide() const {
@@ -91,20 +96,58 @@ TEST_F(FenetreMere, FigureDetruiteEntretemps) {
     // Work for a slot without figure, or an unknown action, starts nothing.
     SendMessageA(partage_.fenetreMerePlan, messageTravailDiffere, 0, parametreTravailDiffere(6, 1));
     tests::pretePlace(6, f_.get());
-    SendMessageA(partage_.fenetreMerePlan, messageTravailDiffere, 0, parametreTravailDiffere(6, 3));
+    envoie(3);
     EXPECT_TRUE(tableVide());
 }
 
+TEST_F(FenetreMere, TravailDUneFigureRemplaceeDansSonEmplacementAbandonne) {
+    // Asked for figure 6; before the message comes, the host destroys it and
+    // creates another in slot 6, with deferred lines of its own.
+    auto nouvelle = std::make_unique<TfigureFlatfig>();
+    nouvelle->numeroFigure = 6;
+    nouvelle->lignesConservees = "% au demarrage";
+    nouvelle->lignesDiffereesEnAttente = true;
+    demandeLignes();
+    tests::reprendPlace(6);
+    tests::pretePlace(6, nouvelle.get());
+    tests::pompeMessages();
+    EXPECT_TRUE(tableVide()) << "dropped: the slot holds another figure than the one it was asked for";
+
+    // A countdown under way whose figure is replaced ends at its next tick,
+    // running the lines of neither.
+    SendMessageA(partage_.fenetreMerePlan, messageTravailDiffere, serie(*nouvelle), parametreTravailDiffere(6, 1));
+    EXPECT_FALSE(tableVide());
+    tests::reprendPlace(6);
+    tests::pretePlace(6, f_.get());
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return tableVide(); }, 2000));
+    EXPECT_TRUE(f_->lignesDiffereesEnAttente);
+    EXPECT_TRUE(nouvelle->lignesDiffereesEnAttente);
+
+    // The same for the repaint until the host paints.
+    tests::FenetreHote hote(200, 100);
+    nouvelle->fenetre.fenetreHote = nouvelle->fenetre.fenetreDessin = hote.hwnd();
+    f_->fenetre.fenetreHote = f_->fenetre.fenetreDessin = hote.hwnd();
+    envoie(2);
+    EXPECT_FALSE(tableVide());
+    tests::reprendPlace(6);
+    tests::pretePlace(6, nouvelle.get());
+    EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return tableVide(); }, 2000));
+    const std::size_t peintures = hote.nombre(WM_PAINT);
+    tests::pompeMessagesJusqua([] { return false; }, 300);
+    EXPECT_EQ(hote.nombre(WM_PAINT), peintures) << "the new figure is not rendered";
+    tests::reprendPlace(6);
+    tests::pretePlace(6, f_.get());
+}
+
 TEST_F(FenetreMere, RepeintJusquALaPeintureDeLHote) {
-    const HWND mere = partage_.fenetreMerePlan;
     // Without host window there is nothing to wait for.
-    SendMessageA(mere, messageTravailDiffere, 0, parametreTravailDiffere(6, 2));
+    envoie(2);
     EXPECT_TRUE(tableVide());
     tests::FenetreHote hote(200, 100);
     f_->fenetre.fenetreHote = f_->fenetre.fenetreDessin = hote.hwnd();
     // Each render invalidates the host window and updates it: one WM_PAINT.
     const std::size_t avant = hote.nombre(WM_PAINT);
-    SendMessageA(mere, messageTravailDiffere, 0, parametreTravailDiffere(6, 2));
+    envoie(2);
     EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return hote.nombre(WM_PAINT) >= avant + 3; }, 2000))
         << "rendered at every tick";
     f_->fenetre.peintParHote = true;

@@ -35,7 +35,7 @@ void note(std::string quoi) { journal.push_back(std::move(quoi)); }
 // The requests the dispatcher recorded for the dialogs layer, as notes.
 void noteDemandes() {
     for (const TdemandeAnnexe& d : prendDemandesAnnexes()) {
-        const std::string n = std::to_string(d.numeroFigure), c = std::to_string(d.argument);
+        const std::string n = std::to_string(d.figure.numero), c = std::to_string(d.argument);
         switch (d.genre) {
             case TgenreDemandeAnnexe::rappels: note("rappels " + n); break;
             case TgenreDemandeAnnexe::commentaire: note("commentaire " + n); break;

@@ -194,7 +194,8 @@ protected:
         ASSERT_EQ(volfig::executeTexteFigure(*f, entete + "A point libre dans l'espace\r\n" + tempsActif, 1), 0);
         volfig::commandesDemarrageAutorisees = true;
         ASSERT_FALSE(f->lignesGardees.empty());
-        volfig::tableDesFigures[numero] = std::move(f);
+        volfig::tableDesFigures[numero].reset();
+        ASSERT_NE(volfig::placeFigure(numero, std::move(f)), nullptr);
     }
     void TearDown() override {
         volfig::commandesDemarrageAutorisees = autoriseesAvant;
@@ -203,9 +204,17 @@ protected:
         ChargementVX::TearDown();
     }
     TfigureVolfig& figure() { return *volfig::tableDesFigures[numero]; }
+    // The work as the library asks it: for the figure the slot holds now.
     void demande(std::uint16_t action) {
-        SendMessageA(volfig::fenetreMereVX()->handle(), commun::messageTravailDiffere, 0,
+        SendMessageA(volfig::fenetreMereVX()->handle(), commun::messageTravailDiffere,
+                     commun::serieTravailDiffere(volfig::identiteFigure(figure()).serie),
                      commun::parametreTravailDiffere(numero, action));
+    }
+    // The host destroys the figure and creates another in its slot: the same
+    // record here, which a new figure may well reuse.
+    void remplaceFigure() {
+        std::unique_ptr<TfigureVolfig> ancienne = std::move(volfig::tableDesFigures[numero]);
+        ASSERT_NE(volfig::placeFigure(numero, std::move(ancienne)), nullptr);
     }
     bool tableVide() const {
         for (UINT_PTR id : volfig::fenetreMereVX()->tableTemps)
@@ -247,6 +256,22 @@ TEST_F(MereVX, AutresActionsEtFiguresAbsentesIgnorees) {
     tests::pompeMessagesJusqua([this] { return tableVide(); }, 1000);
     EXPECT_TRUE(tableVide());
     volfig::tableDesFigures[numero] = std::move(gardee);
+    EXPECT_EQ(figure().tempsActif, 0);
+}
+
+TEST_F(MereVX, TravailDUneFigureRemplaceeDansSonEmplacementAbandonne) {
+    // Asked before the host replaced the figure, served after: dropped.
+    const WPARAM serie = commun::serieTravailDiffere(volfig::identiteFigure(figure()).serie);
+    remplaceFigure();
+    SendMessageA(volfig::fenetreMereVX()->handle(), commun::messageTravailDiffere, serie,
+                 commun::parametreTravailDiffere(numero, commun::actionLignesDifferees));
+    EXPECT_TRUE(tableVide());
+    // Replaced during its countdown: the countdown ends, running no line.
+    demande(commun::actionLignesDifferees);
+    EXPECT_FALSE(tableVide());
+    remplaceFigure();
+    EXPECT_TRUE(tests::pompeMessagesJusqua([this] { return tableVide(); }, 3000));
+    tests::pompeMessagesJusqua([] { return false; }, 300);
     EXPECT_EQ(figure().tempsActif, 0);
 }
 

@@ -85,7 +85,8 @@ public:
     // The one request the dialogs layer was asked, of that kind, for this figure.
     bool demandeAnnexeSeule(vcl::TgenreDemandeAnnexe genre) const {
         const std::vector<vcl::TdemandeAnnexe> d = vcl::prendDemandesAnnexes();
-        return d.size() == 1 && d[0].genre == genre && d[0].numeroFigure == f->numeroFigure;
+        return d.size() == 1 && d[0].genre == genre && d[0].figure.numero == f->numeroFigure &&
+               d[0].figure.serie == volfig::identiteFigure(*f).serie;
     }
 
     std::uint8_t r = 0, a = 0, v = 0;
@@ -235,7 +236,8 @@ const Cas cas[] = {
          // The dialogs layer is asked to open the dialog of command 15 for the figure.
          const std::vector<vcl::TdemandeAnnexe> demandes = vcl::prendDemandesAnnexes();
          return demandes.size() == 1 && demandes[0].genre == vcl::TgenreDemandeAnnexe::dialogueCommande &&
-                demandes[0].argument == 15 && demandes[0].numeroFigure == e.f->numeroFigure;
+                demandes[0].argument == 15 && demandes[0].figure.numero == e.f->numeroFigure &&
+                demandes[0].figure.serie == volfig::identiteFigure(*e.f).serie;
      }},
 };
 static_assert(std::size(cas) == volfig::nombreActionsFenetreVolfig, "one row per request value");

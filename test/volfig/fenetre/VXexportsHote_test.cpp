@@ -288,7 +288,8 @@ TEST_F(ExportsHoteVX, DirectiveDialogueCheminAvecBlancs) {
     ASSERT_EQ(demandes.size(), 1u);
     EXPECT_EQ(demandes[0].genre, vcl::TgenreDemandeAnnexe::dialogueCommande);
     EXPECT_EQ(demandes[0].argument, 1);
-    EXPECT_EQ(demandes[0].numeroFigure, numero);
+    EXPECT_EQ(demandes[0].figure.numero, numero);
+    EXPECT_EQ(demandes[0].figure.serie, volfig::identiteFigure(*figure).serie);
     VXExecuteLigneFigEtRedessine(numero, "Dialog: 9-9-9-9");
     EXPECT_TRUE(vcl::prendDemandesAnnexes().empty());
     EXPECT_EQ(texteEcrit(), avant);

@@ -379,7 +379,7 @@ TEST_F(ActionsDialogue, RenommageDontLaBoiteLaisseLHoteRemplacerLaFigure) {
     // returns, its rollback lands there, and the host's figure keeps what it
     // was given. Under the sanitizers a record freed at once stops the test.
     constexpr int numero = 9;
-    TfigureVolfig& tenue = volfig::placeFigure(numero, std::move(f));
+    TfigureVolfig& tenue = *volfig::placeFigure(numero, std::move(f));
     const std::string nomsTenue = tenue.texteNoms;
     auto hote = std::make_unique<TfigureVolfig>();
     volfig::initialiseFigureVide(*hote);
@@ -389,7 +389,7 @@ TEST_F(ActionsDialogue, RenommageDontLaBoiteLaisseLHoteRemplacerLaFigure) {
     ui.pendantBoite = [&](const tests::BoiteMontree&) {
         if (placee != nullptr) return;
         commun::libereApresAppels(std::move(volfig::tableDesFigures[numero]));
-        placee = &volfig::placeFigure(numero, std::move(hote));
+        placee = volfig::placeFigure(numero, std::move(hote));
     };
     {
         const commun::AppelBibliotheque appel;

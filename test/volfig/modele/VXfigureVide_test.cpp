@@ -220,7 +220,7 @@ TEST(FigureVideVolfig, ReinitialisationDepuisLAvisDUnGlissementEnCours) {
     auto nouvelle = std::make_unique<volfig::TfigureVolfig>();
     volfig::initialiseFigureVide(*nouvelle);
     nouvelle->numeroFigure = numero;
-    volfig::tableDesFigures.place(numero, std::move(nouvelle));
+    ASSERT_NE(volfig::tableDesFigures.place(numero, std::move(nouvelle)), nullptr);
     volfig::TfigureVolfig& f = *volfig::tableDesFigures.figure(numero);
     static int liberes = 0;
     {
