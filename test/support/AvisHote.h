@@ -1,17 +1,22 @@
 #pragma once
 // What a host hears of each way its figure changes, checked row by row on a
-// table of either library: the notices (WM_KEYUP codes in order), the
+// table of either library: the notices (WM_KEYUP codes 1025 and above, in
+// the order the host window received them, posted ones included), the
 // modified flag, the last free object moved, and the mobile a move notice
 // carries, named by the library while the host handles that notice.
+// casCommuns is the table both libraries share; each host test program runs
+// it on a figure of its library and adds the rows its library alone has.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "test/support/ActionAuPremierAvis.h"
+#include "test/support/ExportsHote.h"
 #include "test/support/HoteDll.h"
 
 namespace tests {
@@ -19,9 +24,10 @@ namespace tests {
 struct CasAvis {
     const char* quoi;
     std::function<void()> action;
-    std::vector<WPARAM> avis;  // the WM_KEYUP codes, in order
-    const char* dernier;       // the last free object moved after it (null: not checked)
-    const char* nomDuMobile;   // the mobile named in the handler of the last move notice
+    std::vector<WPARAM> avis;            // the notices, in order
+    bool modifiee;                       // the figure modified after it
+    const char* dernier = nullptr;       // the last free object moved after it (null: not checked)
+    const char* nomDuMobile = nullptr;   // the mobile named in the handler of the last notice (null: not checked)
 };
 
 // The library's side of one figure: save it (the modified flag cleared:
@@ -34,47 +40,60 @@ struct FigureEcoutee {
     std::function<std::string()> dernierBouge;
 };
 
-// Each row from a saved figure. A row whose notices begin with 1025 is a
-// change told as such; any other marks the figure modified without it, and
-// a move notice carries a number other than 0. The grab (1048) carries the
-// mobile the keyboard step before it carried; the steps of the drag carry
-// another, the dragged point.
-inline void verifieAvis(FenetreHote& hote, const std::vector<CasAvis>& cas, const FigureEcoutee& figure) {
-    constexpr WPARAM modifiee = 1025, pasClavier = 1033, saisie = 1048;
-    LPARAM mobileAvant = -1;
-    for (const CasAvis& c : cas) {
-        SCOPED_TRACE(c.quoi);
-        ASSERT_TRUE(figure.sauve());
-        ASSERT_FALSE(figure.modifiee());
-        hote.recus.clear();
-        std::string nomEntendu;
-        {
-            const ActionAuPremierAvis a(hote.hwnd(), c.avis.empty() ? 0 : c.avis.back(),
-                                        [&] { nomEntendu = figure.nomDuMobile(); });
-            c.action();
-        }
-        std::vector<WPARAM> avis;
-        std::vector<LPARAM> parametres;
-        for (const MessageRecu& r : hote.recus)
-            if (r.message == WM_KEYUP) {
-                avis.push_back(r.wParam);
-                parametres.push_back(r.lParam);
-            }
-        EXPECT_EQ(avis, c.avis);
-        if (c.dernier != nullptr) {
-            EXPECT_EQ(figure.dernierBouge(), c.dernier);
-        }
-        if (!c.avis.empty() && c.avis.front() == modifiee) continue;
-        EXPECT_TRUE(figure.modifiee()) << "modified without 1025";
-        if (c.avis.empty() || avis.size() != c.avis.size()) continue;
-        EXPECT_EQ(nomEntendu, c.nomDuMobile);
-        EXPECT_NE(parametres.back(), 0);
-        if (c.avis.front() == pasClavier) mobileAvant = parametres.front();
-        if (c.avis.front() == saisie) {
-            EXPECT_EQ(parametres.front(), mobileAvant) << "the grab: the mobile before the drag";
-            EXPECT_NE(parametres.back(), mobileAvant) << "a step: the dragged point";
-        }
-    }
-}
+// Each row from a saved figure, the host's messages forgotten: its action,
+// then the messages the action left queued (a posted notice waited for with
+// a deadline). A move notice (1032 + cause) carries the mobile's object
+// number, 0 when the row names no mobile; the grab (1048) carries the mobile
+// the keyboard step before it carried.
+void verifieAvis(FenetreHote& hote, const std::vector<CasAvis>& cas, const FigureEcoutee& figure);
+
+// A hosted figure of either library and what differs between the libraries
+// in the host's gestures on it. Its text (`texte`, whole with its header)
+// holds a free point A, a free real r of [0, 100] driven by the keyboard
+// (starting at 1), the command objects inc (r + 1 assigned to r), mem (a
+// memorised position of r) and al (random values of r), a line or segment d
+// that nothing moves, and a free point P that only the reminders chooser
+// takes.
+struct FigureAvis {
+    ExportsFigures x;
+    HWND hote = nullptr;
+    std::int16_t n = 0;
+    std::string texte;
+    std::string entete;                // the figure header line, with its CR LF
+    std::string ligneA;                // a host's line that gives A new parameters
+    FigureEcoutee ecoute;
+    std::function<void(std::uint32_t)> touche;                // a key handed to the dispatcher
+    std::function<void()> glisseA;                            // A grabbed and moved one step, released
+    std::function<void(const char*, double)> affecte;         // FXAffecteScalaire, VXAffecteScalaire
+    std::function<void(const char*)> executeCommande;         // FXExecuteCommande, VXExecuteCommande
+    std::function<void(std::int16_t action, POINT)> clicHote; // FXMouseDown, VXMouseDown: the left button
+    std::function<void(POINT)> clic;                          // a left press and release handed to the dispatcher
+    POINT surD{}, surP{};                                     // a pixel of d, of P
+    POINT surRien{};                                          // a pixel far from every object
+    // The command dialog: its window's class, the command and its fields.
+    const char* classeDialogue = "";
+    std::uint32_t commandeDialogue = 0;
+    std::vector<std::pair<int, std::string>> champsDialogue;
+    // The classes of the styles window, the reminders chooser and the comment editor.
+    const char* classeStyles = "";
+    const char* classeChoix = "";
+    const char* classeCommentaire = "";
+};
+
+// The rows both libraries share, to run in order on the figure (each row's
+// action leaves the figure as the next row needs it).
+std::vector<CasAvis> casCommuns(const FigureAvis& f);
+
+// The library's annex window of that class once the loop has run (null
+// after 3 s without one).
+HWND annexeAttendue(HWND hote, const char* classe);
+// The styles window of figure f opened by its menu command (88), a cell
+// chosen (red, for both libraries).
+HWND ouvreStylesRouge(const FigureAvis& f);
+// The styles window closed by its "X", once it has gone.
+void fermeStyles(HWND styles);
+// The host takes the focus back from the active figure: its form loses the
+// activation and hides.
+void desactiveFigure(const FigureAvis& f);
 
 }  // namespace tests

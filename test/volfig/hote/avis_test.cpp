@@ -1,0 +1,135 @@
+// What the host window of a space figure hears, notice by notice and in
+// order, of each way the figure changes: the table both libraries share
+// (AvisHote.h), then what the space library alone does: VXMouseDown's
+// action 5 sends 2048, and a style click marks the figure modified even
+// when the object already had that style.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "test/support/AvisHote.h"
+#include "test/support/HoteDll.h"
+#include "test/support/RepondeurBoites.h"
+#include "test/volfig/hote/FigureHebergeeVX.h"
+
+namespace {
+
+std::string pointLibre(const char* nom, int x, int y, int z) {
+    return std::string(nom) + " point libre dans l'espace\r\n   Objet libre " + nom + ", param\xE8tres: " +
+           std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(z) + "\r\n";
+}
+
+// The objects of the shared table (AvisHote.h); at the rotations (0, 0, 0)
+// the screen's x follows the world's y and its y the world's -z.
+const std::string lignesAvis =
+    pointLibre("A", 0, -3, 0) + pointLibre("P", 0, 3, 3) + pointLibre("E", 0, -4, -3) + pointLibre("F", 0, 4, -3) +
+    "d droite (EF)\r\n"
+    "r r\xE9" "el libre de [0,100]\r\n   Objet libre r, param\xE8tre: 1\r\nObjet libre actif au clavier: r\r\n"
+    "inc (touche V) valeur(s) de r+1 affect\xE9" "e(s) \xE0 r\r\n"
+    "mem (touche K) position m\xE9moris\xE9" "e de r\r\nParam\xE8tres pour mem: 7\r\n"
+    "al (touche Q) affectation al\xE9" "atoire de r\r\n";
+
+class AvisHoteVX : public tests::FigureHebergeeVX {
+protected:
+    void SetUp() override {
+        FigureHebergeeVX::SetUp();
+        if (HasFatalFailure()) return;
+        f.x = tests::exportsVolfig(dll);
+        ASSERT_TRUE(f.x.complete());
+        ASSERT_TRUE(souris && deplace && leve && sauve && modifiee && affecte && executeCommande && actif && dernier);
+        f.n = figure(lignesAvis);
+        ASSERT_NE(f.n, 0);
+        tests::pompeMessages();
+        f.hote = hote.hwnd();
+        f.texte = tests::texteDe(f.x, f.n);
+        f.entete = "Figure Volfig\r\n";
+        f.ligneA = "Objet libre A, param\xE8tres: 0, 1, 0";
+        f.ecoute = {[this] { return sauve(f.n, fichier.c_str()) == 0; }, [this] { return modifiee(f.n) != 0; },
+                    [this] { return nom(actif); }, [this] { return nom(dernier); }};
+        f.touche = [this](std::uint32_t vk) { touche(f.n, static_cast<std::int32_t>(vk)); };
+        f.glisseA = [this] {
+            const POINT de = pixel(0, 1, 0), a = pixel(0, 2, 1);
+            presse(WM_LBUTTONDOWN, de);
+            deplace(f.n, 0, 0, static_cast<float>(a.x), static_cast<float>(a.y));
+            leve(f.n, 1, 0, static_cast<float>(a.x), static_cast<float>(a.y));
+        };
+        f.affecte = [this](const char* n, double v) { affecte(f.n, n, v); };
+        f.executeCommande = [this](const char* n) { executeCommande(f.n, n); };
+        f.clicHote = [this](std::int16_t action, POINT p) {
+            souris(f.n, 1, action, static_cast<float>(p.x), static_cast<float>(p.y));
+        };
+        f.clic = [this](POINT p) {
+            presse(WM_LBUTTONDOWN, p);
+            presse(WM_LBUTTONUP, p);
+            tests::pompeMessages();
+        };
+        f.surD = pixel(0, 0, -3);
+        f.surP = pixel(0, 3, 3);
+        f.surRien = pixel(0, -4, 4);
+        f.classeDialogue = "TFenDialogVX";
+        f.commandeDialogue = 5;  // a free point on a line
+        f.champsDialogue = {{1, "d"}, {2, "M"}};
+        f.classeStyles = "VXStyles";
+        f.classeChoix = "VXChoixRappels";
+        f.classeCommentaire = "VXEditeurCommentaire";
+    }
+    void TearDown() override {
+        {
+            const tests::RepondeurBoites r(IDYES, 4);
+            FigureHebergeeVX::TearDown();
+        }
+        std::remove(fichier.c_str());
+    }
+    void presse(UINT message, POINT p) {
+        FXMessageFigure m{message, 0, static_cast<std::int16_t>(p.x), static_cast<std::int16_t>(p.y), 0};
+        EXPECT_EQ(traite(f.n, &m), 1);
+    }
+    std::string nom(decltype(&VXNomLibreActif) lecture) {
+        char tampon[100] = {};
+        lecture(f.n, tampon);
+        return tampon;
+    }
+
+    tests::FigureAvis f;
+    const std::string fichier = tests::fichierTemporaire("avis-hote.k3f", "");
+    decltype(&VXMouseDown) souris = EXPORT_DE(dll, VXMouseDown);
+    decltype(&VXMouseMove) deplace = EXPORT_DE(dll, VXMouseMove);
+    decltype(&VXMouseUp) leve = EXPORT_DE(dll, VXMouseUp);
+    decltype(&VXsauveFigure) sauve = EXPORT_DE(dll, VXsauveFigure);
+    decltype(&VXfigureModifiee) modifiee = EXPORT_DE(dll, VXfigureModifiee);
+    decltype(&VXAffecteScalaire) affecte = EXPORT_DE(dll, VXAffecteScalaire);
+    decltype(&VXExecuteCommande) executeCommande = EXPORT_DE(dll, VXExecuteCommande);
+    decltype(&VXNomLibreActif) actif = EXPORT_DE(dll, VXNomLibreActif);
+    decltype(&VXDernierLibreBouge) dernier = EXPORT_DE(dll, VXDernierLibreBouge);
+};
+
+TEST_F(AvisHoteVX, CasCommuns) { tests::verifieAvis(hote, tests::casCommuns(f), f.ecoute); }
+
+// What the space library alone does: VXMouseDown's action 5 tells the host
+// 2048 once it has activated the figure; a style click marks the figure
+// modified and tells the host 1025 alone even when the object already had
+// that style.
+TEST_F(AvisHoteVX, CasDeLEspace) {
+    HWND styles = nullptr;
+    const std::vector<tests::CasAvis> cas = {
+        {"VXMouseDown's action 5", [&] { f.clicHote(5, f.surRien); }, {2048}, false},
+        {"the figure's form loses the activation", [&] { tests::desactiveFigure(f); }, {}, false},
+        {"a style click on d",
+         [&] {
+             styles = tests::ouvreStylesRouge(f);
+             ASSERT_NE(styles, nullptr);
+             f.clic(f.surD);
+         },
+         {1025}, true},
+        {"a style click on d, already red", [&] { f.clic(f.surD); }, {1025}, true},
+        {"the styles window closed", [&] { tests::fermeStyles(styles); }, {1025}, false},
+    };
+    tests::verifieAvis(hote, cas, f.ecoute);
+}
+
+}  // namespace
