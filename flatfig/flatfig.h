@@ -142,9 +142,18 @@
  * FXCreeFigEtRenvoieNumero or FXCreeFig makes it.
  * - 1025 then, right after it, 1088: the figure changed by a host's line or
  *   text (FXExecuteLigneFig, FXExecuteLigneFigEtRedessine, FXExecuterTexte),
- *   a menu command, a command dialog, the reminders chooser, the figure-text
- *   editor, the comment editor, undo or redo. The styles window and a style
- *   click send 1025 alone. A line that fails sends neither.
+ *   a menu command, a command dialog's Ok, the Ok of the reminders chooser a
+ *   menu command opens, the figure-text editor, the comment editor, undo or
+ *   redo. A line or text that fails sends neither (lines before a failing
+ *   one keep their effect), nor does a cancelled chooser.
+ * - 1025 alone: the styles window when the user closes it, whether or not
+ *   it changed anything; a style click on an object (a press on the figure,
+ *   or FXMouseDown, while the styles window is open), even when the object
+ *   already had that style and the figure stays unmodified. A style click
+ *   that gives a locus a line width (23, 24) or shows a hidden curve marks
+ *   the figure modified and sends nothing; so does the Ok of the chooser the
+ *   styles window opens ("R"), heard when the styles window closes. A press
+ *   on no object sends nothing.
  * - Not 1025: a mouse drag, a keyboard step, the clock and the command
  *   objects that move free objects mark the figure modified
  *   (FXfigureModifiee) and send 1032 + the cause instead; FXAffecteScalaire
@@ -160,9 +169,10 @@
  *   that figure's host) or "Affecter toutes les propri\xE9t\xE9s
  *   TexteDeLaFigure" (to the host of every figure), given to
  *   FXExecuteLigneFigEtRedessine: re-read the figure text.
- * - 2048: a Shift+Alt click on the active figure. */
+ * - 2048: a Shift+Alt click on the active figure (not FXMouseDown's action
+ *   5, which the space library's VXMouseDown answers with 2048). */
 #define FLATFIG_AVIS_FIGURE_MODIFIEE 1025
-#define FLATFIG_AVIS_SECOND 1088         /* right after 1025, for every change but the styles window's */
+#define FLATFIG_AVIS_SECOND 1088         /* right after 1025, but for the styles window and style clicks */
 #define FLATFIG_AVIS_TEXTE_FIGURE 1028   /* re-read the figure-text property */
 #define FLATFIG_AVIS_MOUVEMENT 1032      /* + the cause below; lParam: the mobile's object number */
 #define FLATFIG_AVIS_CLIC_MAJ_ALT 2048   /* Shift+Alt click on the active figure */
@@ -285,7 +295,8 @@ void WINAPI FXRedessineBrutal(int16_t numeroFigure);
 void WINAPI FXRepeintFigure(int16_t numeroFigure, HDC dc);
 /* A press on the host window while the figure is not active (button 1 left,
  * 2 right): activates the figure; action 1 then shows its menu, action 3 the
- * direct-execution box. The press itself does not reach the figure (no free
+ * direct-execution box, any other action (5 too) nothing more, the host told
+ * nothing. The press itself does not reach the figure (no free
  * point is grabbed): the figure's own form, now over the host window,
  * receives the next ones. With the figure's command dialog or styles window
  * open, a left or right press picks the object there for that window

@@ -98,9 +98,17 @@
  * VXCreeFig makes it.
  * - 1025 then, right after it, 1088: the figure changed by a host's line or
  *   text (VXExecuteLigneFig, VXExecuteLigneFigEtRedessine, VXExecuterTexte),
- *   a menu command, a command dialog, the reminders chooser, the figure-text
- *   editor, the comment editor, undo or redo. The styles palette and a style
- *   click send 1025 alone. A line that fails sends neither.
+ *   a menu command, a command dialog's Ok, the Ok of the reminders chooser a
+ *   menu command opens, the figure-text editor, the comment editor, undo or
+ *   redo. A line or text that fails sends neither, nor does a cancelled
+ *   chooser.
+ * - 1025 alone: the styles palette when the user closes it, whether or not
+ *   it changed anything; a style click (a press on the figure, or
+ *   VXMouseDown, while the palette is open) that restyles an object, which
+ *   also marks the figure modified even when the object already had that
+ *   style. A press on no object sends nothing, nor does the Ok of the
+ *   chooser the palette opens ("R"): it marks the figure modified, heard
+ *   when the palette closes.
  * - Not 1025: a mouse drag and a keyboard step mark the figure modified
  *   (VXfigureModifiee) and send 1032 + the cause instead; the clock and the
  *   command objects that move free objects send 1032 + the cause too;
@@ -119,7 +127,7 @@
  *   VXExecuteLigneFigEtRedessine: re-read the figure text.
  * - 2048: a Shift+Alt click on the active figure, or VXMouseDown action 5. */
 #define VOLFIG_AVIS_FIGURE_MODIFIEE 1025
-#define VOLFIG_AVIS_SECOND 1088         /* right after 1025, for every change but the styles palette's */
+#define VOLFIG_AVIS_SECOND 1088         /* right after 1025, but for the styles palette and style clicks */
 #define VOLFIG_AVIS_TEXTE_FIGURE 1028   /* re-read the figure-text property */
 #define VOLFIG_AVIS_MOUVEMENT 1032      /* + the cause below; lParam: the mobile's object number */
 #define VOLFIG_AVIS_CLIC_MAJ_ALT 2048   /* Shift+Alt click on the active figure */

@@ -63,7 +63,7 @@ protected:
         f.ligneA = "Objet libre A, param\xE8tres: -2, 1";
         f.ecoute = {[this] { return sauve(f.n, fichier.c_str()) == 0; }, [this] { return modifiee(f.n); },
                     [this] { return nom(actif); }, [this] { return nom(dernier); }};
-        f.touche = [this](std::uint32_t vk) { envoie(WM_KEYDOWN, vk, {}); };
+        f.message = [this](UINT m, std::uint32_t w, POINT p) { envoie(m, w, p); };
         f.glisseA = [this] {
             envoie(WM_LBUTTONDOWN, 0, vue.pixel(-2, 1));
             envoie(WM_MOUSEMOVE, 0, vue.pixel(-1, 1.5));
@@ -73,11 +73,6 @@ protected:
         f.executeCommande = [this](const char* n) { executeCommande(f.n, n); };
         f.clicHote = [this](std::int16_t action, POINT p) {
             souris(f.n, 1, action, static_cast<float>(p.x), static_cast<float>(p.y));
-        };
-        f.clic = [this](POINT p) {
-            envoie(WM_LBUTTONDOWN, 0, p);
-            envoie(WM_LBUTTONUP, 0, p);
-            tests::pompeMessages();
         };
         f.surD = vue.pixel(0, -3);
         f.surP = vue.pixel(3, 3);
@@ -143,18 +138,18 @@ TEST_F(AvisHote, CasDuPlan) {
              styles = tests::ouvreStylesRouge(f);
              ASSERT_NE(styles, nullptr);
              cellule(46, 191);  // cell 44: code 24
-             f.clic(surLieu);
+             tests::clicFigure(f, surLieu);
          },
          {}, true},
         {"a style click on d", [&] {
              cellule(12, 29);  // red
-             f.clic(f.surD);
+             tests::clicFigure(f, f.surD);
          }, {1025}, true},
-        {"a style click on d, already red", [&] { f.clic(f.surD); }, {1025}, false},
+        {"a style click on d, already red", [&] { tests::clicFigure(f, f.surD); }, {1025}, false},
         {"a style click hiding the locus",
          [&] {
              cellule(30, 331);  // cell 60: code 40, not drawn
-             f.clic(surLieu);
+             tests::clicFigure(f, surLieu);
          },
          {1025}, true},
         {"the hidden locus shown by a style click",
@@ -166,7 +161,7 @@ TEST_F(AvisHote, CasDuPlan) {
              ASSERT_NE(choix, nullptr);
              SendMessageA(GetDlgItem(choix, 2), BM_CLICK, 0, 0);
              tests::pompeMessagesJusqua([&] { return !IsWindowVisible(choix) || !IsWindow(choix); }, 3000);
-             f.clic(surLieu);
+             tests::clicFigure(f, surLieu);
          },
          {}, true},
         {"the styles window closed", [&] { tests::fermeStyles(styles); }, {1025}, false},

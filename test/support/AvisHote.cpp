@@ -13,7 +13,8 @@ namespace {
 
 constexpr WPARAM premierAvis = 1025, avisMouvement = 1032, pasClavier = 1033, saisie = 1048;
 constexpr std::uint32_t commandeStyles = 88, commandeAnnuler = 93, commandeProteger = 98, commandeDeproteger = 111,
-                        commandeRefaire = 122, commandeCommentaire = 120;
+                        commandeRefaire = 122, commandeCommentaire = 120,
+                        timerHorloge = 271;
 // The controls both libraries give these windows.
 constexpr int idStylesRappels = 1, idStylesFermer = 3, idChoixOk = 1, idChoixAnnuler = 2, idListeChoix = 4,
               idDialogueOk = 15, idEditeurTexte = 1, idEditeurAppliquer = 117, idCommentaireZone = 10,
@@ -58,6 +59,12 @@ void choisitEtPresse(HWND choix, const char* nom, int bouton) {
 HWND forme(const FigureAvis& f) { return FindWindowExA(f.hote, nullptr, "FXFormeSansBord", nullptr); }
 
 }  // namespace
+
+void clicFigure(const FigureAvis& f, POINT p) {
+    f.message(WM_LBUTTONDOWN, MK_LBUTTON, p);
+    f.message(WM_LBUTTONUP, 0, p);
+    pompeMessages();
+}
 
 void desactiveFigure(const FigureAvis& f) {
     const HWND h = forme(f);
@@ -153,12 +160,14 @@ std::vector<CasAvis> casCommuns(const FigureAvis& f) {
         {"a line that fails, with a repaint", [=, &f] { boites([&] { f.x.lignesEtRedessine(n, ligneFausse.c_str()); }); },
          {}, false},
         {"a free real assigned by the host", [=, &f] { f.affecte("r", 2); }, {}, true, ""},
-        {"a keyboard step of r", [=, &f] { f.touche(VK_UP); }, {1033}, true, "r", "r"},
+        {"a keyboard step of r", [=, &f] { f.message(WM_KEYDOWN, VK_UP, {}); }, {1033}, true, "r", "r"},
         {"a drag of A", [=, &f] { f.glisseA(); }, {1048, 1032}, true, "A", "A"},
         {"a host's line moves A back", [=, &f] { f.x.lignes(n, f.ligneA.c_str()); }, {1025, 1088}, true, "A"},
         {"a command object assigns r + 1 to r", [=, &f] { f.executeCommande("inc"); }, {1034}, true, "r", "r"},
         {"a command object gives r a memorised position", [=, &f] { f.executeCommande("mem"); }, {1035}, true, "r", "r"},
         {"a command object gives r a random value", [=, &f] { f.executeCommande("al"); }, {1036}, true, "r", "r"},
+        {"a tick of the figure's clock", [=, &f] { f.message(WM_TIMER, timerHorloge, {}); }, {1037}, true, "time",
+         "r"},
         {"undo, a menu command", [=, &f] { f.x.commande(n, commandeAnnuler); }, {1025, 1088}, true},
         {"redo, a menu command", [=, &f] { f.x.commande(n, commandeRefaire); }, {1025, 1088}, true},
         {"a whole text from the host", [=, &f] { f.x.remplace(n, f.texte.c_str()); }, {1025, 1088}, true},
@@ -218,12 +227,12 @@ std::vector<CasAvis> casCommuns(const FigureAvis& f) {
          [=, &f] {
              *styles = ouvreStylesRouge(f);
              ASSERT_NE(*styles, nullptr);
-             f.clic(f.surD);
+             clicFigure(f, f.surD);
          },
          {1025}, true},
         {"a host's press on P with the styles window open: a style click", [=, &f] { f.clicHote(0, f.surP); },
          {1025}, true},
-        {"a style click on no object", [=, &f] { f.clic(f.surRien); }, {}, false},
+        {"a style click on no object", [=, &f] { clicFigure(f, f.surRien); }, {}, false},
         {"the styles window closed by its X", [=, &f] { fermeStyles(*styles); }, {1025}, false},
         {"the chooser of the styles window (R): Ok on A",
          [=, &f] {

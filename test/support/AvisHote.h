@@ -62,12 +62,11 @@ struct FigureAvis {
     std::string entete;                // the figure header line, with its CR LF
     std::string ligneA;                // a host's line that gives A new parameters
     FigureEcoutee ecoute;
-    std::function<void(std::uint32_t)> touche;                // a key handed to the dispatcher
+    std::function<void(UINT, std::uint32_t, POINT)> message;  // a message handed to the dispatcher
     std::function<void()> glisseA;                            // A grabbed and moved one step, released
     std::function<void(const char*, double)> affecte;         // FXAffecteScalaire, VXAffecteScalaire
     std::function<void(const char*)> executeCommande;         // FXExecuteCommande, VXExecuteCommande
     std::function<void(std::int16_t action, POINT)> clicHote; // FXMouseDown, VXMouseDown: the left button
-    std::function<void(POINT)> clic;                          // a left press and release handed to the dispatcher
     POINT surD{}, surP{};                                     // a pixel of d, of P
     POINT surRien{};                                          // a pixel far from every object
     // The command dialog: its window's class, the command and its fields.
@@ -92,6 +91,8 @@ HWND annexeAttendue(HWND hote, const char* classe);
 HWND ouvreStylesRouge(const FigureAvis& f);
 // The styles window closed by its "X", once it has gone.
 void fermeStyles(HWND styles);
+// A left press and release at p handed to the figure's dispatcher.
+void clicFigure(const FigureAvis& f, POINT p);
 // The host takes the focus back from the active figure: its form loses the
 // activation and hides.
 void desactiveFigure(const FigureAvis& f);

@@ -51,10 +51,10 @@ protected:
         f.ligneA = "Objet libre A, param\xE8tres: 0, 1, 0";
         f.ecoute = {[this] { return sauve(f.n, fichier.c_str()) == 0; }, [this] { return modifiee(f.n) != 0; },
                     [this] { return nom(actif); }, [this] { return nom(dernier); }};
-        f.touche = [this](std::uint32_t vk) { touche(f.n, static_cast<std::int32_t>(vk)); };
+        f.message = [this](UINT m, std::uint32_t w, POINT p) { envoie(m, w, p); };
         f.glisseA = [this] {
             const POINT de = pixel(0, 1, 0), a = pixel(0, 2, 1);
-            presse(WM_LBUTTONDOWN, de);
+            envoie(WM_LBUTTONDOWN, MK_LBUTTON, de);
             deplace(f.n, 0, 0, static_cast<float>(a.x), static_cast<float>(a.y));
             leve(f.n, 1, 0, static_cast<float>(a.x), static_cast<float>(a.y));
         };
@@ -62,11 +62,6 @@ protected:
         f.executeCommande = [this](const char* n) { executeCommande(f.n, n); };
         f.clicHote = [this](std::int16_t action, POINT p) {
             souris(f.n, 1, action, static_cast<float>(p.x), static_cast<float>(p.y));
-        };
-        f.clic = [this](POINT p) {
-            presse(WM_LBUTTONDOWN, p);
-            presse(WM_LBUTTONUP, p);
-            tests::pompeMessages();
         };
         f.surD = pixel(0, 0, -3);
         f.surP = pixel(0, 3, 3);
@@ -85,8 +80,8 @@ protected:
         }
         std::remove(fichier.c_str());
     }
-    void presse(UINT message, POINT p) {
-        FXMessageFigure m{message, 0, static_cast<std::int16_t>(p.x), static_cast<std::int16_t>(p.y), 0};
+    void envoie(UINT message, std::uint32_t w, POINT p) {
+        FXMessageFigure m{message, w, static_cast<std::int16_t>(p.x), static_cast<std::int16_t>(p.y), 0};
         EXPECT_EQ(traite(f.n, &m), 1);
     }
     std::string nom(decltype(&VXNomLibreActif) lecture) {
@@ -123,10 +118,10 @@ TEST_F(AvisHoteVX, CasDeLEspace) {
          [&] {
              styles = tests::ouvreStylesRouge(f);
              ASSERT_NE(styles, nullptr);
-             f.clic(f.surD);
+             tests::clicFigure(f, f.surD);
          },
          {1025}, true},
-        {"a style click on d, already red", [&] { f.clic(f.surD); }, {1025}, true},
+        {"a style click on d, already red", [&] { tests::clicFigure(f, f.surD); }, {1025}, true},
         {"the styles window closed", [&] { tests::fermeStyles(styles); }, {1025}, false},
     };
     tests::verifieAvis(hote, cas, f.ecoute);
