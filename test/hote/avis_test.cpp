@@ -15,6 +15,7 @@
 
 #include "test/support/AvisHote.h"
 #include "test/support/HoteDll.h"
+#include "test/support/ImprimanteEssai.h"
 #include "test/support/RepondeurBoites.h"
 #include "test/support/VuePlane.h"
 
@@ -45,6 +46,7 @@ class AvisHote : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dll.chargee());
+        ASSERT_TRUE(imprimante.prete());
         f.x = tests::exportsFlatfig(dll);
         ASSERT_TRUE(f.x.complete());
         ASSERT_TRUE(traite && souris && sauve && modifiee && affecte && executeCommande && actif && dernier);
@@ -100,6 +102,8 @@ protected:
         return tampon;
     }
 
+    // The print command's dialog opens only with a printer.
+    const tests::ImprimanteEssai imprimante;
     tests::BibliothequeChargee dll{"flatfig.dll"};
     tests::FenetreHote hote;
     tests::FigureAvis f;

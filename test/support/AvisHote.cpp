@@ -12,9 +12,10 @@ namespace tests {
 namespace {
 
 constexpr WPARAM premierAvis = 1025, avisMouvement = 1032, pasClavier = 1033, saisie = 1048;
+constexpr UINT messageFichierRefuse = 0x7F0, messageImpression = 0x7F1;
 constexpr std::uint32_t commandeStyles = 88, commandeAnnuler = 93, commandeProteger = 98, commandeDeproteger = 111,
                         commandeRefaire = 122, commandeCommentaire = 120,
-                        timerHorloge = 271;
+                        commandeImprimer = 301, timerHorloge = 271;
 // The controls both libraries give these windows.
 constexpr int idStylesRappels = 1, idStylesFermer = 3, idChoixOk = 1, idChoixAnnuler = 2, idListeChoix = 4,
               idDialogueOk = 15, idEditeurTexte = 1, idEditeurAppliquer = 117, idCommentaireZone = 10,
@@ -25,10 +26,15 @@ struct Avis {
     LPARAM parametre;
 };
 
+// The notices, and the messages posted to the window the figure draws into
+// that tell the host something (a file refused, a print asked for), by their
+// message number.
 std::vector<Avis> avisRecus(const FenetreHote& hote) {
     std::vector<Avis> avis;
-    for (const MessageRecu& r : hote.recus)
+    for (const MessageRecu& r : hote.recus) {
         if (r.message == WM_KEYUP && r.wParam >= premierAvis) avis.push_back({r.wParam, r.lParam});
+        if (r.message == messageFichierRefuse || r.message == messageImpression) avis.push_back({r.message, r.lParam});
+    }
     return avis;
 }
 
@@ -191,6 +197,16 @@ std::vector<CasAvis> casCommuns(const FigureAvis& f) {
              f.x.detruit(autre);
          },
          {}, false},
+        {"another figure created in this host from a file whose text fails",
+         [=, &f] {
+             const std::string fichier = fichierTemporaire((std::string("avis-refuse") + f.x.extension).c_str(),
+                                                           f.entete + ligneFausse + "\r\n");
+             const std::int16_t autre = f.x.cree(f.hote, fichier.c_str(), nullptr);
+             ASSERT_NE(autre, 0);
+             f.x.detruit(autre);
+             DeleteFileA(fichier.c_str());
+         },
+         {messageFichierRefuse}, false},
         {"the slot made anew in place from the text", [=, &f] { f.x.creeSur(n, nullptr, f.texte.c_str()); }, {}, false,
          ""},
         {"a figure without host window drawing in this window: a line, a menu command, a text",
@@ -265,6 +281,17 @@ std::vector<CasAvis> casCommuns(const FigureAvis& f) {
              EXPECT_TRUE(partie(d));
          },
          {1025, 1088}, true},
+        {"the print command's dialog: Ok",
+         [=, &f] {
+             f.x.commande(n, commandeImprimer);
+             const HWND d = annexeAttendue(f.hote, f.classeDialogue);
+             ASSERT_NE(d, nullptr) << "printing is possible";
+             RepondeurBoites boites(IDOK, 2);
+             presse(d, idDialogueOk);
+             EXPECT_FALSE(boites.aRepondu()) << testing::PrintToString(boites.textes());
+             EXPECT_TRUE(partie(d));
+         },
+         {messageImpression}, false},
         {"the figure-text editor's Apply",
          [=, &f] {
              f.x.afficheEditeur(n);

@@ -1,8 +1,9 @@
 #pragma once
 // What a host hears of each way its figure changes, checked row by row on a
-// table of either library: the notices (WM_KEYUP codes 1025 and above, in
-// the order the host window received them, posted ones included), the
-// modified flag, the last free object moved, and the mobile a move notice
+// table of either library: the notices (WM_KEYUP codes 1025 and above) and
+// the messages that tell the host a file was refused or a print asked for
+// (0x7F0, 0x7F1, by their number), in the order the host window received
+// them, posted ones included; the modified flag, the last free object moved, and the mobile a move notice
 // carries, named by the library while the host handles that notice.
 // casCommuns is the table both libraries share; each host test program runs
 // it on a figure of its library and adds the rows its library alone has.
@@ -24,7 +25,7 @@ namespace tests {
 struct CasAvis {
     const char* quoi;
     std::function<void()> action;
-    std::vector<WPARAM> avis;            // the notices, in order
+    std::vector<WPARAM> avis;            // the notices and messages, in order
     bool modifiee;                       // the figure modified after it
     const char* dernier = nullptr;       // the last free object moved after it (null: not checked)
     const char* nomDuMobile = nullptr;   // the mobile named in the handler of the last notice (null: not checked)
@@ -53,7 +54,7 @@ void verifieAvis(FenetreHote& hote, const std::vector<CasAvis>& cas, const Figur
 // (starting at 1), the command objects inc (r + 1 assigned to r), mem (a
 // memorised position of r) and al (random values of r), a line or segment d
 // that nothing moves, and a free point P that only the reminders chooser
-// takes.
+// takes. The print command's dialog needs a printer (ImprimanteEssai.h).
 struct FigureAvis {
     ExportsFigures x;
     HWND hote = nullptr;

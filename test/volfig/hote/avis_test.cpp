@@ -14,6 +14,7 @@
 
 #include "test/support/AvisHote.h"
 #include "test/support/HoteDll.h"
+#include "test/support/ImprimanteEssai.h"
 #include "test/support/RepondeurBoites.h"
 #include "test/volfig/hote/FigureHebergeeVX.h"
 
@@ -39,6 +40,7 @@ protected:
     void SetUp() override {
         FigureHebergeeVX::SetUp();
         if (HasFatalFailure()) return;
+        ASSERT_TRUE(imprimante.prete());
         f.x = tests::exportsVolfig(dll);
         ASSERT_TRUE(f.x.complete());
         ASSERT_TRUE(souris && deplace && leve && sauve && modifiee && affecte && executeCommande && actif && dernier);
@@ -90,6 +92,8 @@ protected:
         return tampon;
     }
 
+    // The print command's dialog opens only with a printer.
+    const tests::ImprimanteEssai imprimante;
     tests::FigureAvis f;
     const std::string fichier = tests::fichierTemporaire("avis-hote.k3f", "");
     decltype(&VXMouseDown) souris = EXPORT_DE(dll, VXMouseDown);
