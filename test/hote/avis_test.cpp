@@ -81,7 +81,8 @@ protected:
         f.surRien = vue.pixel(-4, 4);
         f.classeDialogue = "TFenDialog";
         f.commandeDialogue = 15;  // the midpoint
-        f.champsDialogue = {{1, "EF"}, {2, "I"}};
+        f.champsDialogue = {"EF", "I"};
+        f.champsCoordonnees = {"A", "1", "2"};
         f.classeStyles = "FXStyles";
         f.classeChoix = "FXChoixRappels";
         f.classeCommentaire = "FXEditeurCommentaire";

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "test/support/ActionAuPremierAvis.h"
+#include "test/support/BoitesHote.h"
 #include "test/support/FigureHote.h"
 #include "test/support/RepondeurBoites.h"
 #include "test/support/TouchesTenues.h"
@@ -15,7 +16,9 @@ constexpr WPARAM premierAvis = 1025, avisMouvement = 1032, pasClavier = 1033, sa
 constexpr UINT messageFichierRefuse = 0x7F0, messageImpression = 0x7F1;
 constexpr std::uint32_t commandeStyles = 88, commandeAnnuler = 93, commandeProteger = 98, commandeDeproteger = 111,
                         commandeRefaire = 122, commandeCommentaire = 120,
-                        commandeImprimer = 301, timerHorloge = 271;
+                        commandeImprimer = 301, timerHorloge = 271,
+                        commandeAffecteVariable = 68, commandePointSurPoint = 69,
+                        commandePointParCoordonnees = 70;
 // The controls both libraries give these windows.
 constexpr int idStylesRappels = 1, idStylesFermer = 3, idChoixOk = 1, idChoixAnnuler = 2, idListeChoix = 4,
               idDialogueOk = 15, idEditeurTexte = 1, idEditeurAppliquer = 117, idCommentaireZone = 10,
@@ -63,6 +66,14 @@ void choisitEtPresse(HWND choix, const char* nom, int bouton) {
 
 // The figure's form, laid over the host while the figure is active.
 HWND forme(const FigureAvis& f) { return FindWindowExA(f.hote, nullptr, "FXFormeSansBord", nullptr); }
+
+// The command dialog of command c, its fields 1.. typed and Ok pressed; no
+// box may come.
+void dialogue(const FigureAvis& f, std::uint32_t c, const std::vector<std::string>& champs) {
+    RepondeurBoites boites(IDOK, 2);
+    valideDialogueCommande(f.hote, f.classeDialogue, [&] { f.x.commande(f.n, c); }, champs);
+    EXPECT_FALSE(boites.aRepondu()) << testing::PrintToString(boites.textes());
+}
 
 }  // namespace
 
@@ -271,16 +282,15 @@ std::vector<CasAvis> casCommuns(const FigureAvis& f) {
              choisitEtPresse(annexeAttendue(f.hote, f.classeChoix), "P", idChoixAnnuler);
          },
          {}, false},
-        {"a command dialog's Ok",
-         [=, &f] {
-             f.x.commande(n, f.commandeDialogue);
-             const HWND d = annexeAttendue(f.hote, f.classeDialogue);
-             ASSERT_NE(d, nullptr);
-             for (const auto& [champ, texte] : f.champsDialogue) SetWindowTextA(GetDlgItem(d, champ), texte.c_str());
-             presse(d, idDialogueOk);
-             EXPECT_TRUE(partie(d));
-         },
-         {1025, 1088}, true},
+        {"a command dialog's Ok", [=, &f] { dialogue(f, f.commandeDialogue, f.champsDialogue); }, {1025, 1088},
+         true},
+        {"command 68's dialog assigns r", [=, &f] { dialogue(f, commandeAffecteVariable, {"r", "7"}); },
+         {1038, 1025, 1088}, true, "r", "r"},
+        {"command 69's dialog places A on P", [=, &f] { dialogue(f, commandePointSurPoint, {"A", "P"}); },
+         {1039, 1025, 1088}, true, "A", "r"},
+        {"command 70's dialog places A by coordinates",
+         [=, &f] { dialogue(f, commandePointParCoordonnees, f.champsCoordonnees); }, {1040, 1025, 1088}, true, "A",
+         "r"},
         {"the print command's dialog: Ok",
          [=, &f] {
              f.x.commande(n, commandeImprimer);

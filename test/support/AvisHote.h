@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "test/support/ExportsHote.h"
@@ -70,10 +69,11 @@ struct FigureAvis {
     std::function<void(std::int16_t action, POINT)> clicHote; // FXMouseDown, VXMouseDown: the left button
     POINT surD{}, surP{};                                     // a pixel of d, of P
     POINT surRien{};                                          // a pixel far from every object
-    // The command dialog: its window's class, the command and its fields.
+    // The command dialogs' class; a command that makes an object from d and
+    // its fields; the fields of command 70, which places A by coordinates.
     const char* classeDialogue = "";
     std::uint32_t commandeDialogue = 0;
-    std::vector<std::pair<int, std::string>> champsDialogue;
+    std::vector<std::string> champsDialogue, champsCoordonnees;
     // The classes of the styles window, the reminders chooser and the comment editor.
     const char* classeStyles = "";
     const char* classeChoix = "";

@@ -70,7 +70,8 @@ protected:
         f.surRien = pixel(0, -4, 4);
         f.classeDialogue = "TFenDialogVX";
         f.commandeDialogue = 5;  // a free point on a line
-        f.champsDialogue = {{1, "d"}, {2, "M"}};
+        f.champsDialogue = {"d", "M"};
+        f.champsCoordonnees = {"A", "1", "2", "0"};
         f.classeStyles = "VXStyles";
         f.classeChoix = "VXChoixRappels";
         f.classeCommentaire = "VXEditeurCommentaire";
