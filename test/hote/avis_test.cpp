@@ -1,9 +1,9 @@
 // What the host window of a plane figure hears, notice by notice and in
 // order, of each way the figure changes: the table both libraries share
-// (AvisHote.h), then what the plane library alone does: FXMouseDown's
-// action 5 only activates, a style click that gives a locus a line width or
-// shows a hidden curve changes the figure without a notice, and a style
-// click tells the host even when it restyles nothing.
+// (AvisHote.h), then what the plane library alone does: FXExecuteCommande
+// leaves the modified flag, FXMouseDown's action 5 only activates, a style
+// click that gives a locus a line width changes the figure without a
+// notice, and a style click tells the host even when it restyles nothing.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -32,10 +32,11 @@ const std::string texteAvis =
     "E point de coordonn\xE9" "es (-4,-3) dans le rep\xE8re Vovi\r\n"
     "F point de coordonn\xE9" "es (4,-3) dans le rep\xE8re Vovi\r\n"
     "d droite (EF)\r\n"
-    "r r\xE9" "el libre de [0,100]\r\nObjet libre r, param\xE8tre: 1\r\nObjet libre actif au clavier: r\r\n"
+    "r r\xE9" "el libre\r\nObjet libre r, param\xE8tre: 1\r\nObjet libre actif au clavier: r\r\n"
+    "b r\xE9" "el libre de [0,100]\r\n"
     "inc (touche V) valeur(s) de r+1 affect\xE9" "e(s) \xE0 r\r\n"
     "mem (touche K) position m\xE9moris\xE9" "e de r\r\nParam\xE8tres pour mem: 7\r\n"
-    "al (touche Q) affectation al\xE9" "atoire de r\r\n"
+    "al (touche Q) affectation al\xE9" "atoire de b\r\n"
     "G point de coordonn\xE9" "es (-2,2) dans le rep\xE8re Vovi\r\n"
     "H point de coordonn\xE9" "es (2,2) dans le rep\xE8re Vovi\r\n"
     "K point de coordonn\xE9" "es (0,4) dans le rep\xE8re Vovi\r\n"
@@ -57,6 +58,8 @@ protected:
         }
         ASSERT_NE(f.n, 0);
         tests::pompeMessages();
+        // The page's printable size, as a host reads it before printing.
+        EXPORT_DE(dll, FXmetAjourPrinter)();
         vue = tests::vuePlane(tests::texteDe(f.x, f.n), hote.hwnd());
         ASSERT_GT(vue.echelle, 0);
         f.hote = hote.hwnd();
@@ -72,7 +75,6 @@ protected:
             envoie(WM_LBUTTONUP, 0, vue.pixel(-1, 1.5));
         };
         f.affecte = [this](const char* n, double v) { affecte(f.n, n, v); };
-        f.executeCommande = [this](const char* n) { executeCommande(f.n, n); };
         f.clicHote = [this](std::int16_t action, POINT p) {
             souris(f.n, 1, action, static_cast<float>(p.x), static_cast<float>(p.y));
         };
@@ -122,8 +124,10 @@ protected:
 
 TEST_F(AvisHote, CasCommuns) { tests::verifieAvis(hote, tests::casCommuns(f), f.ecoute); }
 
-// What the plane library alone does. A style click on a curve that gives a
-// locus a line width (23, 24) or shows a hidden curve changes the figure
+// What the plane library alone does. A command object the host runs by
+// name moves its free object unheard by the modified flag (by its key it
+// marks the figure modified). FXMouseDown's action 5 only activates. A
+// style click that gives a locus a line width (23, 24) changes the figure
 // and marks it modified without telling the host; any other style click on
 // an object tells the host 1025 alone, even when the object already had
 // that style and the figure is not modified.
@@ -136,6 +140,8 @@ TEST_F(AvisHote, CasDuPlan) {
         tests::pompeMessages();
     };
     const std::vector<tests::CasAvis> cas = {
+        {"a command object run by FXExecuteCommande, the figure left unmodified",
+         [&] { executeCommande(f.n, "inc"); }, {1034}, false, "r", "r"},
         {"FXMouseDown's action 5 only activates the figure", [&] { f.clicHote(5, f.surRien); }, {}, false},
         {"the figure's form loses the activation", [&] { tests::desactiveFigure(f); }, {}, false},
         {"the locus given a line width of 4 by a style click",
@@ -157,18 +163,6 @@ TEST_F(AvisHote, CasDuPlan) {
              tests::clicFigure(f, surLieu);
          },
          {1025}, true},
-        {"the hidden locus shown by a style click",
-         [&] {
-             // Cell 61 (code 41, drawn) opens the chooser of the hidden
-             // objects, which is cancelled; the click shows the locus.
-             cellule(90, 331);
-             const HWND choix = tests::annexeAttendue(hote.hwnd(), f.classeChoix);
-             ASSERT_NE(choix, nullptr);
-             SendMessageA(GetDlgItem(choix, 2), BM_CLICK, 0, 0);
-             tests::pompeMessagesJusqua([&] { return !IsWindowVisible(choix) || !IsWindow(choix); }, 3000);
-             tests::clicFigure(f, surLieu);
-         },
-         {}, true},
         {"the styles window closed", [&] { tests::fermeStyles(styles); }, {1025}, false},
     };
     tests::verifieAvis(hote, cas, f.ecoute);

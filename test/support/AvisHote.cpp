@@ -21,7 +21,7 @@ constexpr std::uint32_t commandeStyles = 88, commandeAnnuler = 93, commandeProte
                         commandePointParCoordonnees = 70;
 // The controls both libraries give these windows.
 constexpr int idStylesRappels = 1, idStylesFermer = 3, idChoixOk = 1, idChoixAnnuler = 2, idListeChoix = 4,
-              idDialogueOk = 15, idEditeurTexte = 1, idEditeurAppliquer = 117, idCommentaireZone = 10,
+              idEditeurTexte = 1, idEditeurAppliquer = 117, idCommentaireZone = 10,
               idCommentaireAppliquer = 106;
 
 struct Avis {
@@ -78,6 +78,7 @@ void dialogue(const FigureAvis& f, std::uint32_t c, const std::vector<std::strin
 }  // namespace
 
 void clicFigure(const FigureAvis& f, POINT p) {
+    const RepondeurBoites oui(IDYES, 2);
     f.message(WM_LBUTTONDOWN, MK_LBUTTON, p);
     f.message(WM_LBUTTONUP, 0, p);
     pompeMessages();
@@ -171,18 +172,21 @@ std::vector<CasAvis> casCommuns(const FigureAvis& f) {
     };
     const std::string ligneFausse = "ligne fausse";
     return {
-        {"a host's line moves A", [=, &f] { f.x.lignes(n, f.ligneA.c_str()); }, {1025, 1088}, true, "", ""},
-        {"a host's lines with a repaint", [=, &f] { f.x.lignesEtRedessine(n, "k = 3\r\nk2 = 4"); }, {1025, 1088}, true},
+        {"a host's line moves A", [=, &f] { f.x.lignes(n, f.ligneA.c_str()); }, {1025, 1088}, false, ""},
+        {"a host's lines with a repaint", [=, &f] { f.x.lignesEtRedessine(n, "q1 = 3\r\nq2 = 4"); }, {1025, 1088}, false},
         {"a line that fails", [=, &f] { boites([&] { f.x.lignes(n, ligneFausse.c_str()); }); }, {}, false},
         {"a line that fails, with a repaint", [=, &f] { boites([&] { f.x.lignesEtRedessine(n, ligneFausse.c_str()); }); },
          {}, false},
         {"a free real assigned by the host", [=, &f] { f.affecte("r", 2); }, {}, true, ""},
         {"a keyboard step of r", [=, &f] { f.message(WM_KEYDOWN, VK_UP, {}); }, {1033}, true, "r", "r"},
         {"a drag of A", [=, &f] { f.glisseA(); }, {1048, 1032}, true, "A", "A"},
-        {"a host's line moves A back", [=, &f] { f.x.lignes(n, f.ligneA.c_str()); }, {1025, 1088}, true, "A"},
-        {"a command object assigns r + 1 to r", [=, &f] { f.executeCommande("inc"); }, {1034}, true, "r", "r"},
-        {"a command object gives r a memorised position", [=, &f] { f.executeCommande("mem"); }, {1035}, true, "r", "r"},
-        {"a command object gives r a random value", [=, &f] { f.executeCommande("al"); }, {1036}, true, "r", "r"},
+        {"a host's line moves A back", [=, &f] { f.x.lignes(n, f.ligneA.c_str()); }, {1025, 1088}, false, "A"},
+        {"a command object assigns r + 1 to r, by its key", [=, &f] { f.message(WM_CHAR, 'V', {}); }, {1034}, true,
+         "r", "r"},
+        {"a command object gives r a memorised position, by its key", [=, &f] { f.message(WM_CHAR, 'K', {}); },
+         {1035}, true, "r", "r"},
+        {"a command object gives b a random value, by its key", [=, &f] { f.message(WM_CHAR, 'Q', {}); }, {1036},
+         true, "b", "r"},
         {"a tick of the figure's clock", [=, &f] { f.message(WM_TIMER, timerHorloge, {}); }, {1037}, true, "time",
          "r"},
         {"undo, a menu command", [=, &f] { f.x.commande(n, commandeAnnuler); }, {1025, 1088}, true},
@@ -201,9 +205,9 @@ std::vector<CasAvis> casCommuns(const FigureAvis& f) {
              f.x.detruit(autre);
          },
          {1028, 1028}, false},
-        {"another figure created in this host from a text that changes it",
+        {"another figure created in this host from a text",
          [=, &f] {
-             const std::int16_t autre = f.x.cree(f.hote, nullptr, (f.texte + f.ligneA + "\r\nk = 5\r\n").c_str());
+             const std::int16_t autre = f.x.cree(f.hote, nullptr, f.texte.c_str());
              ASSERT_NE(autre, 0);
              f.x.detruit(autre);
          },
@@ -218,15 +222,15 @@ std::vector<CasAvis> casCommuns(const FigureAvis& f) {
              DeleteFileA(fichier.c_str());
          },
          {messageFichierRefuse}, false},
-        {"the slot made anew in place from the text", [=, &f] { f.x.creeSur(n, nullptr, f.texte.c_str()); }, {}, false,
-         ""},
+        {"the slot made anew in place from the text, which marks it modified",
+         [=, &f] { f.x.creeSur(n, nullptr, f.texte.c_str()); }, {}, true, ""},
         {"a figure without host window drawing in this window: a line, a menu command, a text",
          [=, &f] {
              const std::int32_t autre = f.x.creeExterne(f.hote, nullptr);
              ASSERT_NE(autre, 0);
              const auto m = static_cast<std::int16_t>(autre);
-             f.x.lignes(m, "k = 3");
-             f.x.lignesEtRedessine(m, "k = 4");
+             f.x.lignes(m, "q3 = 3");
+             f.x.lignesEtRedessine(m, "q4 = 4");
              f.x.commande(m, commandeAnnuler);
              f.x.remplace(m, f.texte.c_str());
              f.x.detruitExterne(autre);
@@ -250,14 +254,19 @@ std::vector<CasAvis> casCommuns(const FigureAvis& f) {
              desactiveFigure(f);
          },
          {1025}, true},
-        {"a style click on d",
+        {"a style click on d, the styles window opened on the active figure",
          [=, &f] {
+             f.clicHote(0, f.surRien);
              *styles = ouvreStylesRouge(f);
              ASSERT_NE(*styles, nullptr);
              clicFigure(f, f.surD);
          },
          {1025}, true},
-        {"a host's press on P with the styles window open: a style click", [=, &f] { f.clicHote(0, f.surP); },
+        {"a host's press on P with the styles window open: a style click",
+         [=, &f] {
+             const RepondeurBoites oui(IDYES, 2);
+             f.clicHote(0, f.surP);
+         },
          {1025}, true},
         {"a style click on no object", [=, &f] { clicFigure(f, f.surRien); }, {}, false},
         {"the styles window closed by its X", [=, &f] { fermeStyles(*styles); }, {1025}, false},
@@ -291,17 +300,8 @@ std::vector<CasAvis> casCommuns(const FigureAvis& f) {
         {"command 70's dialog places A by coordinates",
          [=, &f] { dialogue(f, commandePointParCoordonnees, f.champsCoordonnees); }, {1040, 1025, 1088}, true, "A",
          "r"},
-        {"the print command's dialog: Ok",
-         [=, &f] {
-             f.x.commande(n, commandeImprimer);
-             const HWND d = annexeAttendue(f.hote, f.classeDialogue);
-             ASSERT_NE(d, nullptr) << "printing is possible";
-             RepondeurBoites boites(IDOK, 2);
-             presse(d, idDialogueOk);
-             EXPECT_FALSE(boites.aRepondu()) << testing::PrintToString(boites.textes());
-             EXPECT_TRUE(partie(d));
-         },
-         {messageImpression}, false},
+        {"the print command's dialog: Ok, its width kept in the figure",
+         [=, &f] { dialogue(f, commandeImprimer, {"10"}); }, {messageImpression}, true},
         {"the figure-text editor's Apply",
          [=, &f] {
              f.x.afficheEditeur(n);

@@ -49,9 +49,9 @@ void verifieAvis(FenetreHote& hote, const std::vector<CasAvis>& cas, const Figur
 
 // A hosted figure of either library and what differs between the libraries
 // in the host's gestures on it. Its text (`texte`, whole with its header)
-// holds a free point A, a free real r of [0, 100] driven by the keyboard
-// (starting at 1), the command objects inc (r + 1 assigned to r), mem (a
-// memorised position of r) and al (random values of r), a line or segment d
+// holds a free point A, a free real r driven by the keyboard (starting at
+// 1), a free real b of [0, 100], the command objects inc (r + 1 assigned to
+// r), mem (a memorised position of r) and al (random values of b), a line d
 // that nothing moves, and a free point P that only the reminders chooser
 // takes. The print command's dialog needs a printer (ImprimanteEssai.h).
 struct FigureAvis {
@@ -65,7 +65,6 @@ struct FigureAvis {
     std::function<void(UINT, std::uint32_t, POINT)> message;  // a message handed to the dispatcher
     std::function<void()> glisseA;                            // A grabbed and moved one step, released
     std::function<void(const char*, double)> affecte;         // FXAffecteScalaire, VXAffecteScalaire
-    std::function<void(const char*)> executeCommande;         // FXExecuteCommande, VXExecuteCommande
     std::function<void(std::int16_t action, POINT)> clicHote; // FXMouseDown, VXMouseDown: the left button
     POINT surD{}, surP{};                                     // a pixel of d, of P
     POINT surRien{};                                          // a pixel far from every object
@@ -92,7 +91,8 @@ HWND annexeAttendue(HWND hote, const char* classe);
 HWND ouvreStylesRouge(const FigureAvis& f);
 // The styles window closed by its "X", once it has gone.
 void fermeStyles(HWND styles);
-// A left press and release at p handed to the figure's dispatcher.
+// A left press and release at p handed to the figure's dispatcher, the
+// question of a style click (a colour of its own replaced) answered Yes.
 void clicFigure(const FigureAvis& f, POINT p);
 // The host takes the focus back from the active figure: its form loses the
 // activation and hides.

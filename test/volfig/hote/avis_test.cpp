@@ -1,8 +1,9 @@
 // What the host window of a space figure hears, notice by notice and in
 // order, of each way the figure changes: the table both libraries share
-// (AvisHote.h), then what the space library alone does: VXMouseDown's
-// action 5 sends 2048, and a style click marks the figure modified even
-// when the object already had that style.
+// (AvisHote.h), then what the space library alone does: a command object
+// VXExecuteCommande runs marks the figure modified, VXMouseDown's action 5
+// sends 2048, and a style click marks the figure modified even when the
+// object already had that style.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -30,10 +31,11 @@ std::string pointLibre(const char* nom, int x, int y, int z) {
 const std::string lignesAvis =
     pointLibre("A", 0, -3, 0) + pointLibre("P", 0, 3, 3) + pointLibre("E", 0, -4, -3) + pointLibre("F", 0, 4, -3) +
     "d droite (EF)\r\n"
-    "r r\xE9" "el libre de [0,100]\r\n   Objet libre r, param\xE8tre: 1\r\nObjet libre actif au clavier: r\r\n"
+    "r r\xE9" "el libre\r\n   Objet libre r, param\xE8tre: 1\r\nObjet libre actif au clavier: r\r\n"
+    "b r\xE9" "el libre de [0,100]\r\n"
     "inc (touche V) valeur(s) de r+1 affect\xE9" "e(s) \xE0 r\r\n"
     "mem (touche K) position m\xE9moris\xE9" "e de r\r\nParam\xE8tres pour mem: 7\r\n"
-    "al (touche Q) affectation al\xE9" "atoire de r\r\n";
+    "al (touche Q) affectation al\xE9" "atoire de b\r\n";
 
 class AvisHoteVX : public tests::FigureHebergeeVX {
 protected:
@@ -47,6 +49,9 @@ protected:
         f.n = figure(lignesAvis);
         ASSERT_NE(f.n, 0);
         tests::pompeMessages();
+        // The page's printable size, as a host reads it before printing.
+        const tests::BibliothequeChargee plan{"flatfig.dll"};
+        EXPORT_DE(plan, FXmetAjourPrinter)();
         f.hote = hote.hwnd();
         f.texte = tests::texteDe(f.x, f.n);
         f.entete = "Figure Volfig\r\n";
@@ -61,7 +66,6 @@ protected:
             leve(f.n, 1, 0, static_cast<float>(a.x), static_cast<float>(a.y));
         };
         f.affecte = [this](const char* n, double v) { affecte(f.n, n, v); };
-        f.executeCommande = [this](const char* n) { executeCommande(f.n, n); };
         f.clicHote = [this](std::int16_t action, POINT p) {
             souris(f.n, 1, action, static_cast<float>(p.x), static_cast<float>(p.y));
         };
@@ -110,13 +114,15 @@ protected:
 
 TEST_F(AvisHoteVX, CasCommuns) { tests::verifieAvis(hote, tests::casCommuns(f), f.ecoute); }
 
-// What the space library alone does: VXMouseDown's action 5 tells the host
-// 2048 once it has activated the figure; a style click marks the figure
+// What the space library alone does: a command object run by name marks
+// the figure modified; VXMouseDown's action 5 tells the host 2048 once it
+// has activated the figure; a style click marks the figure
 // modified and tells the host 1025 alone even when the object already had
 // that style.
 TEST_F(AvisHoteVX, CasDeLEspace) {
     HWND styles = nullptr;
     const std::vector<tests::CasAvis> cas = {
+        {"a command object run by VXExecuteCommande", [&] { executeCommande(f.n, "inc"); }, {1034}, true, "r", "r"},
         {"VXMouseDown's action 5", [&] { f.clicHote(5, f.surRien); }, {2048}, false},
         {"the figure's form loses the activation", [&] { tests::desactiveFigure(f); }, {}, false},
         {"a style click on d",
