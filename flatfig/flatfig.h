@@ -139,26 +139,31 @@
  * Notices: WM_KEYUP sent (not posted, unless said) with one of these codes in
  * wParam, all 1025 and above, so a host tells them from real key releases.
  * Figures without a host window send none, and no figure sends any while
- * FXCreeFigEtRenvoieNumero or FXCreeFig makes it.
+ * FXCreeFigEtRenvoieNumero or FXCreeFig makes it (a slot FXCreeFig makes
+ * anew from a text comes out marked modified all the same).
  * - 1025 then, right after it, 1088: the figure changed by a host's line or
  *   text (FXExecuteLigneFig, FXExecuteLigneFigEtRedessine, FXExecuterTexte),
  *   a menu command, a command dialog's Ok, the Ok of the reminders chooser a
  *   menu command opens, the figure-text editor, the comment editor, undo or
- *   redo. A line or text that fails sends neither (lines before a failing
- *   one keep their effect), nor does a cancelled chooser.
+ *   redo. A host's lines leave the modified flag (FXfigureModifiee) as it
+ *   was; every other change here marks the figure modified. A line or text
+ *   that fails sends neither (lines before a failing one keep their
+ *   effect), nor does a cancelled chooser.
  * - 1025 alone: the styles window when the user closes it, whether or not
  *   it changed anything; a style click on an object (a press on the figure,
  *   or FXMouseDown, while the styles window is open), even when the object
  *   already had that style and the figure stays unmodified. A style click
- *   that gives a locus a line width (23, 24) or shows a hidden curve marks
- *   the figure modified and sends nothing; so does the Ok of the chooser the
- *   styles window opens ("R"), heard when the styles window closes. A press
- *   on no object sends nothing.
+ *   that gives a locus a line width (23, 24) marks the figure modified and
+ *   sends nothing; so does the Ok of the chooser the styles window opens
+ *   ("R"), heard when the styles window closes. A press on no object sends
+ *   nothing.
  * - Not 1025: a mouse drag, a keyboard step, the clock and the command
- *   objects that move free objects mark the figure modified
- *   (FXfigureModifiee) and send 1032 + the cause instead; FXAffecteScalaire
- *   marks it modified and sends nothing. The figure's form, when it loses the
- *   activation while the figure is modified, posts 1025 alone.
+ *   objects that move free objects send 1032 + the cause instead, and mark
+ *   the figure modified, but for a command object FXExecuteCommande runs;
+ *   the dialogs of commands 68, 69 and 70 send 1032 + their cause, then
+ *   1025 and 1088. FXAffecteScalaire marks the figure modified and sends
+ *   nothing. The figure's form, when it loses the activation while the
+ *   figure is modified, posts 1025 alone.
  * - 1032 + cause, lParam: the object number of the figure's mobile, the free
  *   object the keyboard drives, 0 when there is none; during a mouse drag the
  *   dragged object, and at the grab (1048) still the mobile before it. No
@@ -187,10 +192,12 @@
 #define FLATFIG_CAUSE_POINT_SUR_POINT 7
 #define FLATFIG_CAUSE_POINT_PAR_COORDONNEES 8
 #define FLATFIG_CAUSE_SAISIE_SOURIS 16          /* a free point grabbed with the mouse */
-/* Messages posted to the window the figure draws into. */
+/* Messages posted to the window the figure draws into. The print dialog's
+ * Ok sends no notice with its 0x7F1, though the width it keeps marks the
+ * figure modified. */
 #define FLATFIG_MESSAGE_MENU_CHANGE 0x7EE      /* a figure without host window: its menu state changed */
 #define FLATFIG_MESSAGE_FICHIER_REFUSE 0x7F0   /* the figure file given at creation was refused */
-#define FLATFIG_MESSAGE_IMPRESSION 0x7F1       /* the user asked to print */
+#define FLATFIG_MESSAGE_IMPRESSION 0x7F1       /* the user asked to print (the print dialog's Ok) */
 
 /* --- records */
 /* A short string: a length byte, then at most 255 bytes (no zero). volfig.h

@@ -95,13 +95,15 @@
  * wParam, all 1025 and above, so a host tells them from real key releases;
  * the same codes as the plane library's (flatfig.h). Figures without a host
  * window send none, and no figure sends any while VXCreeFigEtRenvoieNumero or
- * VXCreeFig makes it.
+ * VXCreeFig makes it (a slot VXCreeFig makes anew from a text comes out
+ * marked modified all the same).
  * - 1025 then, right after it, 1088: the figure changed by a host's line or
  *   text (VXExecuteLigneFig, VXExecuteLigneFigEtRedessine, VXExecuterTexte),
  *   a menu command, a command dialog's Ok, the Ok of the reminders chooser a
  *   menu command opens, the figure-text editor, the comment editor, undo or
- *   redo. A line or text that fails sends neither, nor does a cancelled
- *   chooser.
+ *   redo. A host's lines leave the modified flag (VXfigureModifiee) as it
+ *   was; every other change here marks the figure modified. A line or text
+ *   that fails sends neither, nor does a cancelled chooser.
  * - 1025 alone: the styles palette when the user closes it, whether or not
  *   it changed anything; a style click (a press on the figure, or
  *   VXMouseDown, while the palette is open) that restyles an object, which
@@ -109,12 +111,13 @@
  *   style. A press on no object sends nothing, nor does the Ok of the
  *   chooser the palette opens ("R"): it marks the figure modified, heard
  *   when the palette closes.
- * - Not 1025: a mouse drag and a keyboard step mark the figure modified
- *   (VXfigureModifiee) and send 1032 + the cause instead; the clock and the
- *   command objects that move free objects send 1032 + the cause too;
- *   VXAffecteScalaire marks the figure modified and sends nothing. The
- *   figure's form, when it loses the activation while the figure is
- *   modified, posts 1025 alone.
+ * - Not 1025: a mouse drag, a keyboard step, the clock and the command
+ *   objects that move free objects (by their key or VXExecuteCommande) mark
+ *   the figure modified (VXfigureModifiee) and send 1032 + the cause
+ *   instead; the dialogs of commands 68, 69 and 70 send 1032 + their cause,
+ *   then 1025 and 1088. VXAffecteScalaire marks the figure modified and
+ *   sends nothing. The figure's form, when it loses the activation while the
+ *   figure is modified, posts 1025 alone.
  * - 1032 + cause, lParam: the object number of the figure's mobile, the free
  *   object the keyboard drives, 0 when there is none; during a mouse drag the
  *   dragged object, and at the grab (1048) still the mobile before it. No
@@ -142,9 +145,11 @@
 #define VOLFIG_CAUSE_POINT_SUR_POINT 7
 #define VOLFIG_CAUSE_POINT_PAR_COORDONNEES 8
 #define VOLFIG_CAUSE_SAISIE_SOURIS 16          /* a free point grabbed with the mouse */
-/* Messages posted to the window the figure draws into. */
+/* Messages posted to the window the figure draws into. The print dialog's
+ * Ok sends no notice with its 0x7F1, though the width it keeps marks the
+ * figure modified. */
 #define VOLFIG_MESSAGE_FICHIER_REFUSE 0x7F0   /* the figure file given at creation was refused */
-#define VOLFIG_MESSAGE_IMPRESSION 0x7F1       /* the user asked to print */
+#define VOLFIG_MESSAGE_IMPRESSION 0x7F1       /* the user asked to print (the print dialog's Ok) */
 
 /* --- calling conventions
  * Exports marked VOLFIG_REGISTRE use the register convention of the plane

@@ -15,6 +15,7 @@ namespace {
 constexpr WPARAM premierAvis = 1025, avisMouvement = 1032, pasClavier = 1033, saisie = 1048;
 constexpr UINT messageFichierRefuse = 0x7F0, messageImpression = 0x7F1;
 constexpr std::uint32_t commandeStyles = 88, commandeAnnuler = 93, commandeProteger = 98, commandeDeproteger = 111,
+                        commandePiloter = 77,
                         commandeRefaire = 122, commandeCommentaire = 120,
                         commandeImprimer = 301, timerHorloge = 271,
                         commandeAffecteVariable = 68, commandePointSurPoint = 69,
@@ -52,16 +53,24 @@ void presse(HWND fenetre, int id) {
     pompeMessages();
 }
 
-// The chooser's line of that object selected, then `bouton` pressed; the
-// chooser gone after it.
-void choisitEtPresse(HWND choix, const char* nom, int bouton) {
+// Line `ligne` of the chooser selected, then `bouton` pressed; the chooser
+// gone after it.
+void choisitLigneEtPresse(HWND choix, int ligne, int bouton) {
     ASSERT_NE(choix, nullptr);
     const HWND liste = GetDlgItem(choix, idListeChoix);
-    const int ligne = ligneDeObjet(liste, nom);
-    ASSERT_GE(ligne, 0) << nom << " is not listed";
+    // A list of one choice (command 77) takes its line as the current one.
     SendMessageA(liste, LB_SETSEL, TRUE, ligne);
+    SendMessageA(liste, LB_SETCURSEL, static_cast<WPARAM>(ligne), 0);
     presse(choix, bouton);
     EXPECT_TRUE(partie(choix));
+}
+
+// The same with the line of that object.
+void choisitEtPresse(HWND choix, const char* nom, int bouton) {
+    ASSERT_NE(choix, nullptr);
+    const int ligne = ligneDeObjet(GetDlgItem(choix, idListeChoix), nom);
+    ASSERT_GE(ligne, 0) << nom << " is not listed";
+    choisitLigneEtPresse(choix, ligne, bouton);
 }
 
 // The figure's form, laid over the host while the figure is active.
@@ -291,15 +300,23 @@ std::vector<CasAvis> casCommuns(const FigureAvis& f) {
              choisitEtPresse(annexeAttendue(f.hote, f.classeChoix), "P", idChoixAnnuler);
          },
          {}, false},
+        {"the chooser of command 77: Ok on its first line, none, and the keyboard drives nothing",
+         [=, &f] {
+             f.x.commande(n, commandePiloter);
+             choisitLigneEtPresse(annexeAttendue(f.hote, f.classeChoix), 0, idChoixOk);
+         },
+         {1025, 1088}, true},
+        {"a tick of the figure's clock with no mobile", [=, &f] { f.message(WM_TIMER, timerHorloge, {}); }, {1037},
+         true, "time", ""},
         {"a command dialog's Ok", [=, &f] { dialogue(f, f.commandeDialogue, f.champsDialogue); }, {1025, 1088},
          true},
         {"command 68's dialog assigns r", [=, &f] { dialogue(f, commandeAffecteVariable, {"r", "7"}); },
-         {1038, 1025, 1088}, true, "r", "r"},
+         {1038, 1025, 1088}, true, "r", ""},
         {"command 69's dialog places A on P", [=, &f] { dialogue(f, commandePointSurPoint, {"A", "P"}); },
-         {1039, 1025, 1088}, true, "A", "r"},
+         {1039, 1025, 1088}, true, "A", ""},
         {"command 70's dialog places A by coordinates",
          [=, &f] { dialogue(f, commandePointParCoordonnees, f.champsCoordonnees); }, {1040, 1025, 1088}, true, "A",
-         "r"},
+         ""},
         {"the print command's dialog: Ok, its width kept in the figure",
          [=, &f] { dialogue(f, commandeImprimer, {"10"}); }, {messageImpression}, true},
         {"the figure-text editor's Apply",
