@@ -120,7 +120,8 @@
  *   figure is modified, posts 1025 alone.
  * - 1032 + cause, lParam: the object number of the figure's mobile, the free
  *   object the keyboard drives, 0 when there is none; during a mouse drag the
- *   dragged object, and at the grab (1048) still the mobile before it. No
+ *   dragged object, and at the grab (1048) still the mobile before it; from
+ *   the dialogs of commands 68, 69 and 70, the object they moved. No
  *   export takes an object number: a handler names it by VXNomLibreActif,
  *   called while it handles the notice. The free object that moved is named
  *   by VXDernierLibreBouge.

@@ -130,7 +130,8 @@ TEST_F(AvisHote, CasCommuns) { tests::verifieAvis(hote, tests::casCommuns(f), f.
 // style click that gives a locus a line width (23, 24) changes the figure
 // and marks it modified without telling the host; any other style click on
 // an object tells the host 1025 alone, even when the object already had
-// that style and the figure is not modified.
+// that style and the figure is not modified. The dialogs of commands 68,
+// 69 and 70 tell their move with the mobile, as every move notice does.
 TEST_F(AvisHote, CasDuPlan) {
     const POINT surLieu = vue.pixel(0, 3);
     HWND styles = nullptr;
@@ -164,6 +165,9 @@ TEST_F(AvisHote, CasDuPlan) {
          },
          {1025}, true},
         {"the styles window closed", [&] { tests::fermeStyles(styles); }, {1025}, false},
+        {"the keyboard made to drive nothing", [&] { tests::pilotageAucun(f); }, {1025, 1088}, true},
+        {"command 68's dialog assigns r: its notice carries the mobile, none",
+         [&] { tests::valideDialogue(f, 68, {"r", "7"}); }, {1038, 1025, 1088}, true, "r", "", 1038},
     };
     tests::verifieAvis(hote, cas, f.ecoute);
 }

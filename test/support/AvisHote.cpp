@@ -76,15 +76,18 @@ void choisitEtPresse(HWND choix, const char* nom, int bouton) {
 // The figure's form, laid over the host while the figure is active.
 HWND forme(const FigureAvis& f) { return FindWindowExA(f.hote, nullptr, "FXFormeSansBord", nullptr); }
 
-// The command dialog of command c, its fields 1.. typed and Ok pressed; no
-// box may come.
-void dialogue(const FigureAvis& f, std::uint32_t c, const std::vector<std::string>& champs) {
+}  // namespace
+
+void valideDialogue(const FigureAvis& f, std::uint32_t c, const std::vector<std::string>& champs) {
     RepondeurBoites boites(IDOK, 2);
     valideDialogueCommande(f.hote, f.classeDialogue, [&] { f.x.commande(f.n, c); }, champs);
     EXPECT_FALSE(boites.aRepondu()) << testing::PrintToString(boites.textes());
 }
 
-}  // namespace
+void pilotageAucun(const FigureAvis& f) {
+    f.x.commande(f.n, commandePiloter);
+    choisitLigneEtPresse(annexeAttendue(f.hote, f.classeChoix), 0, idChoixOk);
+}
 
 void clicFigure(const FigureAvis& f, POINT p) {
     const RepondeurBoites oui(IDYES, 2);
@@ -110,8 +113,8 @@ void verifieAvis(FenetreHote& hote, const std::vector<CasAvis>& cas, const Figur
         hote.recus.clear();
         std::string nomEntendu;
         {
-            const ActionAuPremierAvis a(hote.hwnd(), c.avis.empty() ? 0 : c.avis.back(),
-                                        [&] { nomEntendu = figure.nomDuMobile(); });
+            const WPARAM nomme = c.avisNomme != 0 ? c.avisNomme : (c.avis.empty() ? 0 : c.avis.back());
+            const ActionAuPremierAvis a(hote.hwnd(), nomme, [&] { nomEntendu = figure.nomDuMobile(); });
             c.action();
             if (testing::Test::HasFatalFailure()) return;
             // A posted notice comes once the loop has run.
@@ -300,25 +303,21 @@ std::vector<CasAvis> casCommuns(const FigureAvis& f) {
              choisitEtPresse(annexeAttendue(f.hote, f.classeChoix), "P", idChoixAnnuler);
          },
          {}, false},
+        {"a command dialog's Ok", [=, &f] { valideDialogue(f, f.commandeDialogue, f.champsDialogue); }, {1025, 1088},
+         true},
+        {"command 68's dialog assigns r", [=, &f] { valideDialogue(f, commandeAffecteVariable, {"r", "7"}); },
+         {1038, 1025, 1088}, true, "r", "r"},
+        {"command 69's dialog places A on P", [=, &f] { valideDialogue(f, commandePointSurPoint, {"A", "P"}); },
+         {1039, 1025, 1088}, true, "A", "r"},
+        {"command 70's dialog places A by coordinates",
+         [=, &f] { valideDialogue(f, commandePointParCoordonnees, f.champsCoordonnees); }, {1040, 1025, 1088}, true, "A",
+         "r"},
         {"the chooser of command 77: Ok on its first line, none, and the keyboard drives nothing",
-         [=, &f] {
-             f.x.commande(n, commandePiloter);
-             choisitLigneEtPresse(annexeAttendue(f.hote, f.classeChoix), 0, idChoixOk);
-         },
-         {1025, 1088}, true},
+         [=, &f] { pilotageAucun(f); }, {1025, 1088}, true},
         {"a tick of the figure's clock with no mobile", [=, &f] { f.message(WM_TIMER, timerHorloge, {}); }, {1037},
          true, "time", ""},
-        {"a command dialog's Ok", [=, &f] { dialogue(f, f.commandeDialogue, f.champsDialogue); }, {1025, 1088},
-         true},
-        {"command 68's dialog assigns r", [=, &f] { dialogue(f, commandeAffecteVariable, {"r", "7"}); },
-         {1038, 1025, 1088}, true, "r", ""},
-        {"command 69's dialog places A on P", [=, &f] { dialogue(f, commandePointSurPoint, {"A", "P"}); },
-         {1039, 1025, 1088}, true, "A", ""},
-        {"command 70's dialog places A by coordinates",
-         [=, &f] { dialogue(f, commandePointParCoordonnees, f.champsCoordonnees); }, {1040, 1025, 1088}, true, "A",
-         ""},
         {"the print command's dialog: Ok, its width kept in the figure",
-         [=, &f] { dialogue(f, commandeImprimer, {"10"}); }, {messageImpression}, true},
+         [=, &f] { valideDialogue(f, commandeImprimer, {"10"}); }, {messageImpression}, true},
         {"the figure-text editor's Apply",
          [=, &f] {
              f.x.afficheEditeur(n);

@@ -27,7 +27,8 @@ struct CasAvis {
     std::vector<WPARAM> avis;            // the notices and messages, in order
     bool modifiee;                       // the figure modified after it
     const char* dernier = nullptr;       // the last free object moved after it (null: not checked)
-    const char* nomDuMobile = nullptr;   // the mobile named in the handler of the last notice (null: not checked)
+    const char* nomDuMobile = nullptr;   // the mobile named in the handler of a notice (null: not checked)
+    WPARAM avisNomme = 0;                // that notice, the first of its code (0: the last of the row)
 };
 
 // The library's side of one figure: save it (the modified flag cleared:
@@ -91,6 +92,12 @@ HWND annexeAttendue(HWND hote, const char* classe);
 HWND ouvreStylesRouge(const FigureAvis& f);
 // The styles window closed by its "X", once it has gone.
 void fermeStyles(HWND styles);
+// The command dialog of command c on figure f, its fields 1.. typed and Ok
+// pressed; no box may come.
+void valideDialogue(const FigureAvis& f, std::uint32_t c, const std::vector<std::string>& champs);
+// The chooser of command 77 on its first line, none, and Ok: the keyboard
+// drives nothing.
+void pilotageAucun(const FigureAvis& f);
 // A left press and release at p handed to the figure's dispatcher, the
 // question of a style click (a colour of its own replaced) answered Yes.
 void clicFigure(const FigureAvis& f, POINT p);

@@ -118,7 +118,9 @@ TEST_F(AvisHoteVX, CasCommuns) { tests::verifieAvis(hote, tests::casCommuns(f), 
 // the figure modified; VXMouseDown's action 5 tells the host 2048 once it
 // has activated the figure; a style click marks the figure
 // modified and tells the host 1025 alone even when the object already had
-// that style.
+// that style. The dialogs of commands 68, 69 and 70 tell their move with
+// the object they moved, which VXNomLibreActif names while the host
+// handles the notice.
 TEST_F(AvisHoteVX, CasDeLEspace) {
     HWND styles = nullptr;
     const std::vector<tests::CasAvis> cas = {
@@ -134,6 +136,9 @@ TEST_F(AvisHoteVX, CasDeLEspace) {
          {1025}, true},
         {"a style click on d, already red", [&] { tests::clicFigure(f, f.surD); }, {1025}, true},
         {"the styles window closed", [&] { tests::fermeStyles(styles); }, {1025}, false},
+        {"the keyboard made to drive nothing", [&] { tests::pilotageAucun(f); }, {1025, 1088}, true},
+        {"command 68's dialog assigns r: its notice carries r, the object it moved",
+         [&] { tests::valideDialogue(f, 68, {"r", "7"}); }, {1038, 1025, 1088}, true, "r", "r", 1038},
     };
     tests::verifieAvis(hote, cas, f.ecoute);
 }
