@@ -50,7 +50,7 @@ protected:
         ASSERT_TRUE(imprimante.prete());
         f.x = tests::exportsFlatfig(dll);
         ASSERT_TRUE(f.x.complete());
-        ASSERT_TRUE(traite && souris && sauve && modifiee && affecte && executeCommande && actif && dernier);
+        ASSERT_TRUE(traite && executeCommande);
         {
             tests::RepondeurBoites r(IDOK, 3);
             f.n = f.x.cree(hote.hwnd(), nullptr, texteAvis.c_str());
@@ -66,17 +66,14 @@ protected:
         f.texte = texteAvis;
         f.entete = "Figure Flatfig\r\n";
         f.ligneA = "Objet libre A, param\xE8tres: -2, 1";
-        f.ecoute = {[this] { return sauve(f.n, fichier.c_str()) == 0; }, [this] { return modifiee(f.n); },
-                    [this] { return nom(actif); }, [this] { return nom(dernier); }};
-        f.message = [this](UINT m, std::uint32_t w, POINT p) { envoie(m, w, p); };
+        ASSERT_NO_FATAL_FAILURE(tests::prendExports(
+            f, fichier, traite, EXPORT_DE(dll, FXsauveFigure), EXPORT_DE(dll, FXfigureModifiee),
+            EXPORT_DE(dll, FXNomLibreActif), EXPORT_DE(dll, FXDernierLibreBouge), EXPORT_DE(dll, FXAffecteScalaire),
+            EXPORT_DE(dll, FXMouseDown)));
         f.glisseA = [this] {
-            envoie(WM_LBUTTONDOWN, 0, vue.pixel(-2, 1));
-            envoie(WM_MOUSEMOVE, 0, vue.pixel(-1, 1.5));
-            envoie(WM_LBUTTONUP, 0, vue.pixel(-1, 1.5));
-        };
-        f.affecte = [this](const char* n, double v) { affecte(f.n, n, v); };
-        f.clicHote = [this](std::int16_t action, POINT p) {
-            souris(f.n, 1, action, static_cast<float>(p.x), static_cast<float>(p.y));
+            f.message(WM_LBUTTONDOWN, MK_LBUTTON, vue.pixel(-2, 1));
+            f.message(WM_MOUSEMOVE, MK_LBUTTON, vue.pixel(-1, 1.5));
+            f.message(WM_LBUTTONUP, 0, vue.pixel(-1, 1.5));
         };
         f.surD = vue.pixel(0, -3);
         f.surP = vue.pixel(3, 3);
@@ -95,16 +92,6 @@ protected:
         tests::pompeMessages();
         std::remove(fichier.c_str());
     }
-    void envoie(UINT message, std::uint32_t w, POINT p) {
-        FXMessageFigure m{message, w, static_cast<std::int16_t>(p.x), static_cast<std::int16_t>(p.y), 0};
-        EXPECT_EQ(traite(f.n, &m), 1);
-    }
-    std::string nom(decltype(&FXNomLibreActif) lecture) {
-        char tampon[100] = {};
-        lecture(f.n, tampon);
-        return tampon;
-    }
-
     // The print command's dialog opens only with a printer.
     const tests::ImprimanteEssai imprimante;
     tests::BibliothequeChargee dll{"flatfig.dll"};
@@ -113,13 +100,7 @@ protected:
     tests::VuePlane vue;
     const std::string fichier = tests::fichierTemporaire("avis-hote.k2f", "");
     decltype(&traiteMessageFXParNumero) traite = EXPORT_DE(dll, traiteMessageFXParNumero);
-    decltype(&FXMouseDown) souris = EXPORT_DE(dll, FXMouseDown);
-    decltype(&FXsauveFigure) sauve = EXPORT_DE(dll, FXsauveFigure);
-    decltype(&FXfigureModifiee) modifiee = EXPORT_DE(dll, FXfigureModifiee);
-    decltype(&FXAffecteScalaire) affecte = EXPORT_DE(dll, FXAffecteScalaire);
     decltype(&FXExecuteCommande) executeCommande = EXPORT_DE(dll, FXExecuteCommande);
-    decltype(&FXNomLibreActif) actif = EXPORT_DE(dll, FXNomLibreActif);
-    decltype(&FXDernierLibreBouge) dernier = EXPORT_DE(dll, FXDernierLibreBouge);
 };
 
 TEST_F(AvisHote, CasCommuns) { tests::verifieAvis(hote, tests::casCommuns(f), f.ecoute); }
@@ -131,7 +112,8 @@ TEST_F(AvisHote, CasCommuns) { tests::verifieAvis(hote, tests::casCommuns(f), f.
 // and marks it modified without telling the host; any other style click on
 // an object tells the host 1025 alone, even when the object already had
 // that style and the figure is not modified. The dialogs of commands 68,
-// 69 and 70 tell their move with the mobile, as every move notice does.
+// 69 and 70 tell their move with the mobile (none here), as every move
+// notice does.
 TEST_F(AvisHote, CasDuPlan) {
     const POINT surLieu = vue.pixel(0, 3);
     HWND styles = nullptr;
@@ -153,11 +135,6 @@ TEST_F(AvisHote, CasDuPlan) {
              tests::clicFigure(f, surLieu);
          },
          {}, true},
-        {"a style click on d", [&] {
-             cellule(12, 29);  // red
-             tests::clicFigure(f, f.surD);
-         }, {1025}, true},
-        {"a style click on d, already red", [&] { tests::clicFigure(f, f.surD); }, {1025}, false},
         {"a style click hiding the locus",
          [&] {
              cellule(30, 331);  // cell 60: code 40, not drawn
@@ -165,11 +142,9 @@ TEST_F(AvisHote, CasDuPlan) {
          },
          {1025}, true},
         {"the styles window closed", [&] { tests::fermeStyles(styles); }, {1025}, false},
-        {"the keyboard made to drive nothing", [&] { tests::pilotageAucun(f); }, {1025, 1088}, true},
-        {"command 68's dialog assigns r: its notice carries the mobile, none",
-         [&] { tests::valideDialogue(f, 68, {"r", "7"}); }, {1038, 1025, 1088}, true, "r", "", 1038},
     };
     tests::verifieAvis(hote, cas, f.ecoute);
+    tests::verifieAvis(hote, tests::casDifferents(f, {false, ""}), f.ecoute);
 }
 
 }  // namespace

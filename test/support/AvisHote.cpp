@@ -185,10 +185,11 @@ std::vector<CasAvis> casCommuns(const FigureAvis& f) {
     const std::string ligneFausse = "ligne fausse";
     return {
         {"a host's line moves A", [=, &f] { f.x.lignes(n, f.ligneA.c_str()); }, {1025, 1088}, false, ""},
-        {"a host's lines with a repaint", [=, &f] { f.x.lignesEtRedessine(n, "q1 = 3\r\nq2 = 4"); }, {1025, 1088}, false},
+        {"a host's lines with a repaint", [=, &f] { f.x.lignesEtRedessine(n, "q1 = 3\r\nq2 = 4"); }, {1025, 1088},
+         false},
         {"a line that fails", [=, &f] { boites([&] { f.x.lignes(n, ligneFausse.c_str()); }); }, {}, false},
-        {"a line that fails, with a repaint", [=, &f] { boites([&] { f.x.lignesEtRedessine(n, ligneFausse.c_str()); }); },
-         {}, false},
+        {"a line that fails, with a repaint",
+         [=, &f] { boites([&] { f.x.lignesEtRedessine(n, ligneFausse.c_str()); }); }, {}, false},
         {"a free real assigned by the host", [=, &f] { f.affecte("r", 2); }, {}, true, ""},
         {"a keyboard step of r", [=, &f] { f.message(WM_KEYDOWN, VK_UP, {}); }, {1033}, true, "r", "r"},
         {"a drag of A", [=, &f] { f.glisseA(); }, {1048, 1032}, true, "A", "A"},
@@ -204,9 +205,10 @@ std::vector<CasAvis> casCommuns(const FigureAvis& f) {
         {"undo, a menu command", [=, &f] { f.x.commande(n, commandeAnnuler); }, {1025, 1088}, true},
         {"redo, a menu command", [=, &f] { f.x.commande(n, commandeRefaire); }, {1025, 1088}, true},
         {"a whole text from the host", [=, &f] { f.x.remplace(n, f.texte.c_str()); }, {1025, 1088}, true},
-        {"a whole text given with a repaint", [=, &f] { f.x.lignesEtRedessine(n, f.texte.c_str()); }, {1025, 1088}, true},
-        {"a whole text refused", [=, &f] { boites([&] { f.x.remplace(n, (f.entete + ligneFausse + "\r\n").c_str()); }); },
-         {}, false},
+        {"a whole text given with a repaint", [=, &f] { f.x.lignesEtRedessine(n, f.texte.c_str()); }, {1025, 1088},
+         true},
+        {"a whole text refused",
+         [=, &f] { boites([&] { f.x.remplace(n, (f.entete + ligneFausse + "\r\n").c_str()); }); }, {}, false},
         {"the directive to re-read the figure text",
          [=, &f] { f.x.lignesEtRedessine(n, "Affecter la propri\xE9t\xE9 TexteDeLaFigure"); }, {1028}, false},
         {"the directive to re-read every figure's text, two figures in this host",
@@ -310,8 +312,8 @@ std::vector<CasAvis> casCommuns(const FigureAvis& f) {
         {"command 69's dialog places A on P", [=, &f] { valideDialogue(f, commandePointSurPoint, {"A", "P"}); },
          {1039, 1025, 1088}, true, "A", "r"},
         {"command 70's dialog places A by coordinates",
-         [=, &f] { valideDialogue(f, commandePointParCoordonnees, f.champsCoordonnees); }, {1040, 1025, 1088}, true, "A",
-         "r"},
+         [=, &f] { valideDialogue(f, commandePointParCoordonnees, f.champsCoordonnees); }, {1040, 1025, 1088}, true,
+         "A", "r"},
         {"the chooser of command 77: Ok on its first line, none, and the keyboard drives nothing",
          [=, &f] { pilotageAucun(f); }, {1025, 1088}, true},
         {"a tick of the figure's clock with no mobile", [=, &f] { f.message(WM_TIMER, timerHorloge, {}); }, {1037},
@@ -342,6 +344,25 @@ std::vector<CasAvis> casCommuns(const FigureAvis& f) {
              EXPECT_TRUE(partie(e));
          },
          {1025, 1088}, true},
+    };
+}
+
+std::vector<CasAvis> casDifferents(const FigureAvis& f, DifferencesAvis d) {
+    const auto styles = std::make_shared<HWND>(nullptr);
+    return {
+        {"a style click on d",
+         [=, &f] {
+             *styles = ouvreStylesRouge(f);
+             ASSERT_NE(*styles, nullptr);
+             clicFigure(f, f.surD);
+         },
+         {1025}, true},
+        {"a style click on d, already red", [=, &f] { clicFigure(f, f.surD); }, {1025}, d.styleInchangeModifie},
+        {"the styles window closed", [=] { fermeStyles(*styles); }, {1025}, false},
+        {"the keyboard made to drive nothing", [=, &f] { pilotageAucun(f); }, {1025, 1088}, true},
+        {"command 68's dialog assigns r, no mobile",
+         [=, &f] { valideDialogue(f, commandeAffecteVariable, {"r", "7"}); }, {1038, 1025, 1088}, true, "r",
+         d.nomDuDialogueSansMobile, 1038},
     };
 }
 

@@ -80,9 +80,46 @@ struct FigureAvis {
     const char* classeCommentaire = "";
 };
 
+// The parts of f, a figure of one library, that come of that library's
+// exports as its public header types them: the listening side (the figure
+// saved to `fichier`), a message handed to its dispatcher, the free reals
+// the host assigns, the host's press (button 1) on the figure.
+template <class Traite, class Sauve, class Modifiee, class Nom, class Affecte, class Souris>
+void prendExports(FigureAvis& f, std::string fichier, Traite traite, Sauve sauve, Modifiee modifiee, Nom actif,
+                  Nom dernier, Affecte affecte, Souris souris) {
+    ASSERT_TRUE(traite && sauve && modifiee && actif && dernier && affecte && souris) << "an export is missing";
+    const auto nom = [&f](Nom lecture) {
+        char tampon[100] = {};
+        lecture(f.n, tampon);
+        return std::string(tampon);
+    };
+    f.ecoute = {[&f, fichier, sauve] { return sauve(f.n, fichier.c_str()) == 0; },
+                [&f, modifiee] { return modifiee(f.n) != 0; }, [nom, actif] { return nom(actif); },
+                [nom, dernier] { return nom(dernier); }};
+    f.message = [&f, traite](UINT message, std::uint32_t w, POINT p) {
+        FXMessageFigure m{message, w, static_cast<std::int16_t>(p.x), static_cast<std::int16_t>(p.y), 0};
+        EXPECT_EQ(traite(f.n, &m), 1);
+    };
+    f.affecte = [&f, affecte](const char* nomReel, double valeur) { affecte(f.n, nomReel, valeur); };
+    f.clicHote = [&f, souris](std::int16_t action, POINT p) {
+        souris(f.n, 1, action, static_cast<float>(p.x), static_cast<float>(p.y));
+    };
+}
+
 // The rows both libraries share, to run in order on the figure (each row's
 // action leaves the figure as the next row needs it).
 std::vector<CasAvis> casCommuns(const FigureAvis& f);
+
+// The rows whose outcome differs between the libraries, each library giving
+// its own: whether a style click that restyles nothing (d red again) marks
+// the figure modified, and the name the move notice of command 68's dialog
+// carries, r being assigned while the keyboard drives nothing. Run on a
+// figure whose styles window is closed.
+struct DifferencesAvis {
+    bool styleInchangeModifie;
+    const char* nomDuDialogueSansMobile;
+};
+std::vector<CasAvis> casDifferents(const FigureAvis& f, DifferencesAvis d);
 
 // The library's annex window of that class once the loop has run (null
 // after 3 s without one).

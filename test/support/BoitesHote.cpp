@@ -258,8 +258,8 @@ void verifieHoteDansUnAvis(HWND hote, const ExportsBoites& x, WPARAM avis,
     }
 }
 
-void verifieHoteDansLesAvisDeToutesLesProprietes(
-    HWND hote, const ExportsBoites& x, const std::function<void(std::int16_t n, const char* texte)>& lignesEtRedessine) {
+void verifieHoteDansLesAvisDeToutesLesProprietes(HWND hote, const ExportsBoites& x,
+                                                 const std::function<void(std::int16_t, const char*)>& lignes) {
     constexpr WPARAM avisTexte = 1028;
     const std::string reference = texteDeReference(hote, x, x.nouveau);
     for (const bool recree : {false, true}) {
@@ -276,7 +276,7 @@ void verifieHoteDansLesAvisDeToutesLesProprietes(
                 entendus = deuxieme.nombre(WM_KEYUP, avisTexte);
                 if (recree) creee = x.cree(troisieme.hwnd(), x.nouveau.c_str());
             });
-            lignesEtRedessine(n1, "Affecter toutes les propri\xE9t\xE9s TexteDeLaFigure");
+            lignes(n1, "Affecter toutes les propri\xE9t\xE9s TexteDeLaFigure");
             pompeMessages();
             EXPECT_TRUE(action.aAgi()) << "no notice came";
         }

@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(imprimante.prete());
         f.x = tests::exportsVolfig(dll);
         ASSERT_TRUE(f.x.complete());
-        ASSERT_TRUE(souris && deplace && leve && sauve && modifiee && affecte && executeCommande && actif && dernier);
+        ASSERT_TRUE(deplace && leve && executeCommande);
         f.n = figure(lignesAvis);
         ASSERT_NE(f.n, 0);
         tests::pompeMessages();
@@ -56,18 +56,16 @@ protected:
         f.texte = tests::texteDe(f.x, f.n);
         f.entete = "Figure Volfig\r\n";
         f.ligneA = "Objet libre A, param\xE8tres: 0, 1, 0";
-        f.ecoute = {[this] { return sauve(f.n, fichier.c_str()) == 0; }, [this] { return modifiee(f.n) != 0; },
-                    [this] { return nom(actif); }, [this] { return nom(dernier); }};
-        f.message = [this](UINT m, std::uint32_t w, POINT p) { envoie(m, w, p); };
+        ASSERT_NO_FATAL_FAILURE(tests::prendExports(
+            f, fichier, traite, EXPORT_DE(dll, VXsauveFigure), EXPORT_DE(dll, VXfigureModifiee),
+            EXPORT_DE(dll, VXNomLibreActif), EXPORT_DE(dll, VXDernierLibreBouge), EXPORT_DE(dll, VXAffecteScalaire),
+            EXPORT_DE(dll, VXMouseDown)));
+        // The move and the release through the host's own exports.
         f.glisseA = [this] {
             const POINT de = pixel(0, 1, 0), a = pixel(0, 2, 1);
-            envoie(WM_LBUTTONDOWN, MK_LBUTTON, de);
+            f.message(WM_LBUTTONDOWN, MK_LBUTTON, de);
             deplace(f.n, 0, 0, static_cast<float>(a.x), static_cast<float>(a.y));
             leve(f.n, 1, 0, static_cast<float>(a.x), static_cast<float>(a.y));
-        };
-        f.affecte = [this](const char* n, double v) { affecte(f.n, n, v); };
-        f.clicHote = [this](std::int16_t action, POINT p) {
-            souris(f.n, 1, action, static_cast<float>(p.x), static_cast<float>(p.y));
         };
         f.surD = pixel(0, 0, -3);
         f.surP = pixel(0, 3, 3);
@@ -87,29 +85,13 @@ protected:
         }
         std::remove(fichier.c_str());
     }
-    void envoie(UINT message, std::uint32_t w, POINT p) {
-        FXMessageFigure m{message, w, static_cast<std::int16_t>(p.x), static_cast<std::int16_t>(p.y), 0};
-        EXPECT_EQ(traite(f.n, &m), 1);
-    }
-    std::string nom(decltype(&VXNomLibreActif) lecture) {
-        char tampon[100] = {};
-        lecture(f.n, tampon);
-        return tampon;
-    }
-
     // The print command's dialog opens only with a printer.
     const tests::ImprimanteEssai imprimante;
     tests::FigureAvis f;
     const std::string fichier = tests::fichierTemporaire("avis-hote.k3f", "");
-    decltype(&VXMouseDown) souris = EXPORT_DE(dll, VXMouseDown);
     decltype(&VXMouseMove) deplace = EXPORT_DE(dll, VXMouseMove);
     decltype(&VXMouseUp) leve = EXPORT_DE(dll, VXMouseUp);
-    decltype(&VXsauveFigure) sauve = EXPORT_DE(dll, VXsauveFigure);
-    decltype(&VXfigureModifiee) modifiee = EXPORT_DE(dll, VXfigureModifiee);
-    decltype(&VXAffecteScalaire) affecte = EXPORT_DE(dll, VXAffecteScalaire);
     decltype(&VXExecuteCommande) executeCommande = EXPORT_DE(dll, VXExecuteCommande);
-    decltype(&VXNomLibreActif) actif = EXPORT_DE(dll, VXNomLibreActif);
-    decltype(&VXDernierLibreBouge) dernier = EXPORT_DE(dll, VXDernierLibreBouge);
 };
 
 TEST_F(AvisHoteVX, CasCommuns) { tests::verifieAvis(hote, tests::casCommuns(f), f.ecoute); }
@@ -122,25 +104,13 @@ TEST_F(AvisHoteVX, CasCommuns) { tests::verifieAvis(hote, tests::casCommuns(f), 
 // the object they moved, which VXNomLibreActif names while the host
 // handles the notice.
 TEST_F(AvisHoteVX, CasDeLEspace) {
-    HWND styles = nullptr;
     const std::vector<tests::CasAvis> cas = {
         {"a command object run by VXExecuteCommande", [&] { executeCommande(f.n, "inc"); }, {1034}, true, "r", "r"},
         {"VXMouseDown's action 5", [&] { f.clicHote(5, f.surRien); }, {2048}, false},
         {"the figure's form loses the activation", [&] { tests::desactiveFigure(f); }, {}, false},
-        {"a style click on d",
-         [&] {
-             styles = tests::ouvreStylesRouge(f);
-             ASSERT_NE(styles, nullptr);
-             tests::clicFigure(f, f.surD);
-         },
-         {1025}, true},
-        {"a style click on d, already red", [&] { tests::clicFigure(f, f.surD); }, {1025}, true},
-        {"the styles window closed", [&] { tests::fermeStyles(styles); }, {1025}, false},
-        {"the keyboard made to drive nothing", [&] { tests::pilotageAucun(f); }, {1025, 1088}, true},
-        {"command 68's dialog assigns r: its notice carries r, the object it moved",
-         [&] { tests::valideDialogue(f, 68, {"r", "7"}); }, {1038, 1025, 1088}, true, "r", "r", 1038},
     };
     tests::verifieAvis(hote, cas, f.ecoute);
+    tests::verifieAvis(hote, tests::casDifferents(f, {true, "r"}), f.ecoute);
 }
 
 }  // namespace
