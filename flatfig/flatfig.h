@@ -193,8 +193,7 @@
 #define FLATFIG_CAUSE_POINT_PAR_COORDONNEES 8
 #define FLATFIG_CAUSE_SAISIE_SOURIS 16          /* a free point grabbed with the mouse */
 /* Messages posted to the window the figure draws into. The print dialog's
- * Ok sends no notice with its 0x7F1, though the width it keeps marks the
- * figure modified. */
+ * Ok sends no notice with its 0x7F1, though it marks the figure modified. */
 #define FLATFIG_MESSAGE_MENU_CHANGE 0x7EE      /* a figure without host window: its menu state changed */
 #define FLATFIG_MESSAGE_FICHIER_REFUSE 0x7F0   /* the figure file given at creation was refused */
 #define FLATFIG_MESSAGE_IMPRESSION 0x7F1       /* the user asked to print (the print dialog's Ok) */

@@ -318,7 +318,7 @@ std::vector<CasAvis> casCommuns(const FigureAvis& f) {
          [=, &f] { pilotageAucun(f); }, {1025, 1088}, true},
         {"a tick of the figure's clock with no mobile", [=, &f] { f.message(WM_TIMER, timerHorloge, {}); }, {1037},
          true, "time", ""},
-        {"the print command's dialog: Ok, its width kept in the figure",
+        {"the print command's dialog: Ok",
          [=, &f] { valideDialogue(f, commandeImprimer, {"10"}); }, {messageImpression}, true},
         {"the figure-text editor's Apply",
          [=, &f] {
