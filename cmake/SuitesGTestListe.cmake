@@ -45,7 +45,7 @@ set(suites_premier_plan FenetreMere FormeFigure Souris EditeurFigureHote
   DialogueCommandeBoutons DialogueCommandeDesignations DialogueCommandeErreurs
   DialogueCommandeNavigation FonctionParValeursCurseur FenetresMaths FiguresVX PeintureVX InteractionVX VueVX
   MenusVX PaletteVX ExecutionDirecteVX ExecutionDirecteHote EditeurFigureVX RappelsDialogueVX
-  ImpressionDialogueVX EditeurCommentaireVX DialoguesVX FenetresEcran)
+  ImpressionDialogueVX EditeurCommentaireVX DialoguesVX FenetresEcran AvisHote AvisHoteVX)
 # Suites that write or read the clipboard, one for the whole display: they
 # take turns, so one's text never lands in another's reading.
 set(suites_presse_papiers ServicesTextePressePapiers ServicesTexteMenus Images ImageIndependante ImagesHote

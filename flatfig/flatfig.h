@@ -139,17 +139,31 @@
  * Notices: WM_KEYUP sent (not posted, unless said) with one of these codes in
  * wParam, all 1025 and above, so a host tells them from real key releases.
  * Figures without a host window send none, and no figure sends any while
- * FXCreeFigEtRenvoieNumero or FXCreeFig makes it.
+ * FXCreeFigEtRenvoieNumero or FXCreeFig makes it (a slot FXCreeFig makes
+ * anew from a text comes out marked modified all the same).
  * - 1025 then, right after it, 1088: the figure changed by a host's line or
  *   text (FXExecuteLigneFig, FXExecuteLigneFigEtRedessine, FXExecuterTexte),
- *   a menu command, a command dialog, the reminders chooser, the figure-text
- *   editor, the comment editor, undo or redo. The styles window and a style
- *   click send 1025 alone. A line that fails sends neither.
+ *   a menu command, a command dialog's Ok, the Ok of the reminders chooser a
+ *   menu command opens, the figure-text editor, the comment editor, undo or
+ *   redo. A host's lines leave the modified flag (FXfigureModifiee) as it
+ *   was; every other change here marks the figure modified. A line or text
+ *   that fails sends neither (lines before a failing one keep their
+ *   effect), nor does a cancelled chooser.
+ * - 1025 alone: the styles window when the user closes it, whether or not
+ *   it changed anything; a style click on an object (a press on the figure,
+ *   or FXMouseDown, while the styles window is open), even when the object
+ *   already had that style and the figure stays unmodified. A style click
+ *   that gives a locus a line width (23, 24) marks the figure modified and
+ *   sends nothing; so does the Ok of the chooser the styles window opens
+ *   ("R"), heard when the styles window closes. A press on no object sends
+ *   nothing.
  * - Not 1025: a mouse drag, a keyboard step, the clock and the command
- *   objects that move free objects mark the figure modified
- *   (FXfigureModifiee) and send 1032 + the cause instead; FXAffecteScalaire
- *   marks it modified and sends nothing. The figure's form, when it loses the
- *   activation while the figure is modified, posts 1025 alone.
+ *   objects that move free objects send 1032 + the cause instead, and mark
+ *   the figure modified, but for a command object FXExecuteCommande runs;
+ *   the dialogs of commands 68, 69 and 70 send 1032 + their cause, then
+ *   1025 and 1088. FXAffecteScalaire marks the figure modified and sends
+ *   nothing. The figure's form, when it loses the activation while the
+ *   figure is modified, posts 1025 alone.
  * - 1032 + cause, lParam: the object number of the figure's mobile, the free
  *   object the keyboard drives, 0 when there is none; during a mouse drag the
  *   dragged object, and at the grab (1048) still the mobile before it. No
@@ -160,9 +174,10 @@
  *   that figure's host) or "Affecter toutes les propri\xE9t\xE9s
  *   TexteDeLaFigure" (to the host of every figure), given to
  *   FXExecuteLigneFigEtRedessine: re-read the figure text.
- * - 2048: a Shift+Alt click on the active figure. */
+ * - 2048: a Shift+Alt click on the active figure (not FXMouseDown's action
+ *   5, which the space library's VXMouseDown answers with 2048). */
 #define FLATFIG_AVIS_FIGURE_MODIFIEE 1025
-#define FLATFIG_AVIS_SECOND 1088         /* right after 1025, for every change but the styles window's */
+#define FLATFIG_AVIS_SECOND 1088         /* right after 1025, but for the styles window and style clicks */
 #define FLATFIG_AVIS_TEXTE_FIGURE 1028   /* re-read the figure-text property */
 #define FLATFIG_AVIS_MOUVEMENT 1032      /* + the cause below; lParam: the mobile's object number */
 #define FLATFIG_AVIS_CLIC_MAJ_ALT 2048   /* Shift+Alt click on the active figure */
@@ -177,10 +192,11 @@
 #define FLATFIG_CAUSE_POINT_SUR_POINT 7
 #define FLATFIG_CAUSE_POINT_PAR_COORDONNEES 8
 #define FLATFIG_CAUSE_SAISIE_SOURIS 16          /* a free point grabbed with the mouse */
-/* Messages posted to the window the figure draws into. */
+/* Messages posted to the window the figure draws into. The print dialog's
+ * Ok sends no notice with its 0x7F1, though it marks the figure modified. */
 #define FLATFIG_MESSAGE_MENU_CHANGE 0x7EE      /* a figure without host window: its menu state changed */
 #define FLATFIG_MESSAGE_FICHIER_REFUSE 0x7F0   /* the figure file given at creation was refused */
-#define FLATFIG_MESSAGE_IMPRESSION 0x7F1       /* the user asked to print */
+#define FLATFIG_MESSAGE_IMPRESSION 0x7F1       /* the user asked to print (the print dialog's Ok) */
 
 /* --- records */
 /* A short string: a length byte, then at most 255 bytes (no zero). volfig.h
@@ -285,7 +301,8 @@ void WINAPI FXRedessineBrutal(int16_t numeroFigure);
 void WINAPI FXRepeintFigure(int16_t numeroFigure, HDC dc);
 /* A press on the host window while the figure is not active (button 1 left,
  * 2 right): activates the figure; action 1 then shows its menu, action 3 the
- * direct-execution box. The press itself does not reach the figure (no free
+ * direct-execution box, any other action (5 too) nothing more, the host told
+ * nothing. The press itself does not reach the figure (no free
  * point is grabbed): the figure's own form, now over the host window,
  * receives the next ones. With the figure's command dialog or styles window
  * open, a left or right press picks the object there for that window

@@ -95,21 +95,33 @@
  * wParam, all 1025 and above, so a host tells them from real key releases;
  * the same codes as the plane library's (flatfig.h). Figures without a host
  * window send none, and no figure sends any while VXCreeFigEtRenvoieNumero or
- * VXCreeFig makes it.
+ * VXCreeFig makes it (a slot VXCreeFig makes anew from a text comes out
+ * marked modified all the same).
  * - 1025 then, right after it, 1088: the figure changed by a host's line or
  *   text (VXExecuteLigneFig, VXExecuteLigneFigEtRedessine, VXExecuterTexte),
- *   a menu command, a command dialog, the reminders chooser, the figure-text
- *   editor, the comment editor, undo or redo. The styles palette and a style
- *   click send 1025 alone. A line that fails sends neither.
- * - Not 1025: a mouse drag and a keyboard step mark the figure modified
- *   (VXfigureModifiee) and send 1032 + the cause instead; the clock and the
- *   command objects that move free objects send 1032 + the cause too;
- *   VXAffecteScalaire marks the figure modified and sends nothing. The
- *   figure's form, when it loses the activation while the figure is
- *   modified, posts 1025 alone.
+ *   a menu command, a command dialog's Ok, the Ok of the reminders chooser a
+ *   menu command opens, the figure-text editor, the comment editor, undo or
+ *   redo. A host's lines leave the modified flag (VXfigureModifiee) as it
+ *   was; every other change here marks the figure modified. A line or text
+ *   that fails sends neither, nor does a cancelled chooser.
+ * - 1025 alone: the styles palette when the user closes it, whether or not
+ *   it changed anything; a style click (a press on the figure, or
+ *   VXMouseDown, while the palette is open) that restyles an object, which
+ *   also marks the figure modified even when the object already had that
+ *   style. A press on no object sends nothing, nor does the Ok of the
+ *   chooser the palette opens ("R"): it marks the figure modified, heard
+ *   when the palette closes.
+ * - Not 1025: a mouse drag, a keyboard step, the clock and the command
+ *   objects that move free objects (by their key or VXExecuteCommande) mark
+ *   the figure modified (VXfigureModifiee) and send 1032 + the cause
+ *   instead; the dialogs of commands 68, 69 and 70 send 1032 + their cause,
+ *   then 1025 and 1088. VXAffecteScalaire marks the figure modified and
+ *   sends nothing. The figure's form, when it loses the activation while the
+ *   figure is modified, posts 1025 alone.
  * - 1032 + cause, lParam: the object number of the figure's mobile, the free
  *   object the keyboard drives, 0 when there is none; during a mouse drag the
- *   dragged object, and at the grab (1048) still the mobile before it. No
+ *   dragged object, and at the grab (1048) still the mobile before it; from
+ *   the dialogs of commands 68, 69 and 70, the object they moved. No
  *   export takes an object number: a handler names it by VXNomLibreActif,
  *   called while it handles the notice. The free object that moved is named
  *   by VXDernierLibreBouge.
@@ -119,7 +131,7 @@
  *   VXExecuteLigneFigEtRedessine: re-read the figure text.
  * - 2048: a Shift+Alt click on the active figure, or VXMouseDown action 5. */
 #define VOLFIG_AVIS_FIGURE_MODIFIEE 1025
-#define VOLFIG_AVIS_SECOND 1088         /* right after 1025, for every change but the styles palette's */
+#define VOLFIG_AVIS_SECOND 1088         /* right after 1025, but for the styles palette and style clicks */
 #define VOLFIG_AVIS_TEXTE_FIGURE 1028   /* re-read the figure-text property */
 #define VOLFIG_AVIS_MOUVEMENT 1032      /* + the cause below; lParam: the mobile's object number */
 #define VOLFIG_AVIS_CLIC_MAJ_ALT 2048   /* Shift+Alt click on the active figure */
@@ -134,9 +146,10 @@
 #define VOLFIG_CAUSE_POINT_SUR_POINT 7
 #define VOLFIG_CAUSE_POINT_PAR_COORDONNEES 8
 #define VOLFIG_CAUSE_SAISIE_SOURIS 16          /* a free point grabbed with the mouse */
-/* Messages posted to the window the figure draws into. */
+/* Messages posted to the window the figure draws into. The print dialog's
+ * Ok sends no notice with its 0x7F1, though it marks the figure modified. */
 #define VOLFIG_MESSAGE_FICHIER_REFUSE 0x7F0   /* the figure file given at creation was refused */
-#define VOLFIG_MESSAGE_IMPRESSION 0x7F1       /* the user asked to print */
+#define VOLFIG_MESSAGE_IMPRESSION 0x7F1       /* the user asked to print (the print dialog's Ok) */
 
 /* --- calling conventions
  * Exports marked VOLFIG_REGISTRE use the register convention of the plane

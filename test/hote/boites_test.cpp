@@ -246,6 +246,14 @@ TEST_F(BoitesHote, FigureDetruiteOuRemplaceeDepuisLAvisDUneLigneDeDemarrage) {
     });
 }
 
+// The notices (1028) of the "all properties" directive: the host destroys
+// or replaces a figure from the notice of another.
+TEST_F(BoitesHote, FigureDetruiteDepuisLAvisDeToutesLesProprietes) {
+    const auto lignes = EXPORT_DE(dll, FXExecuteLigneFigEtRedessine);
+    ASSERT_TRUE(lignes);
+    tests::verifieHoteDansLesAvisDeToutesLesProprietes(hote.hwnd(), x, lignes);
+}
+
 // The direct-execution box (FXMouseDown's action 3): the line typed goes to
 // the figure the slot holds when the box closes, whichever it is.
 TEST_F(BoitesHote, LigneDeLExecutionDirecteAllantALaFigureQueTientLEmplacement) {

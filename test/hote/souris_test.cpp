@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "commun/ConventionAppel.h"
-#include "test/support/AvisHote.h"
 #include "test/support/EcartImages.h"
 #include "test/support/HoteDll.h"
 #include "test/support/RepondeurBoites.h"
+#include "test/support/VuePlane.h"
 #include "vcl/Gdi.h"
 
 namespace {
@@ -129,35 +129,9 @@ protected:
         return tampon;
     }
 
-    // The view as the figure text gives it back ("Position de Vovi"): the
-    // pixel of a world point in the drawing (the client area less one pixel
-    // each way).
-    struct Vue {
-        double echelle = 0, origineX = 0, origineY = 0, gauche = 0;
-        POINT pixel(double x, double y) const {
-            return {std::lrint(origineX + x * echelle), std::lrint(origineY - y * echelle)};
-        }
-    };
-    Vue vue(std::int16_t n) {
-        double gauche = 0, droite = 0, haut = 0;
-        const std::string l = ligne(n, "Position de Vovi: Xmin: ");
-        EXPECT_EQ(std::sscanf(l.c_str(), "%lf, Xmax: %lf, Ymax: %lf", &gauche, &droite, &haut), 3) << l;
-        RECT client{};
-        GetClientRect(hote.hwnd(), &client);
-        const double w = client.right - 1, h = client.bottom - 1;
-        Vue v;
-        v.gauche = gauche;
-        if (w > h) {
-            v.echelle = h / (droite - gauche);
-            v.origineY = haut * v.echelle;
-            v.origineX = w / 2 - (gauche + droite) / 2 * v.echelle;
-        } else {
-            v.echelle = w / (droite - gauche);
-            v.origineX = -gauche * v.echelle;
-            v.origineY = (haut - (droite - gauche) / 2) * v.echelle + h / 2;
-        }
-        return v;
-    }
+    // The view as the figure text gives it back, in the host window.
+    using Vue = tests::VuePlane;
+    Vue vue(std::int16_t n) { return tests::vuePlane(texte(n), hote.hwnd()); }
 
     tests::BibliothequeChargee dll{"flatfig.dll"};
     tests::FenetreHote hote{421, 321};
@@ -196,40 +170,6 @@ TEST_F(Souris, GlisserJusquAuxBornes) {
 
     glisse(n, v.pixel(3, 0), {v.pixel(-4.5, 0.5)});
     EXPECT_EQ(parametre(n, "M"), "0");
-}
-
-// What the host hears of each way a figure changes, in order: 1025 then
-// 1088 for a host's line, a menu command and a text; for a move by the
-// keyboard or the mouse 1032 + cause alone, the figure marked modified; for
-// FXAffecteScalaire nothing. Only the keyboard and the mouse set the last
-// free object moved.
-TEST_F(Souris, CeQueLeHoteEntend) {
-    const auto sauve = EXPORT_DE(dll, FXsauveFigure);
-    const auto modifiee = EXPORT_DE(dll, FXfigureModifiee);
-    const auto affecte = EXPORT_DE(dll, FXAffecteScalaire);
-    const auto executeTexte = EXPORT_DE(dll, FXExecuterTexte);
-    ASSERT_TRUE(sauve && modifiee && affecte && executeTexte);
-    const std::int16_t n = nouvelle(texteSegment);
-    ASSERT_NE(n, 0);
-    const Vue v = vue(n);
-    const std::string fichier = tests::fichierTemporaire("souris-avis.k2f", "");
-    const auto message = [&](UINT m, std::uint32_t w) {
-        FXMessageFigure f{m, w, 0, 0, 0};
-        EXPECT_EQ(traite(n, &f), 1);
-    };
-    const std::vector<tests::CasAvis> cas = {
-        {"a host's line moves A", [&] { lignes(n, "Objet libre A, param\xE8tres: -3, 0.5"); }, {1025, 1088}, "", ""},
-        {"FXAffecteScalaire", [&] { affecte(n, "x", 2); }, {}, "", ""},
-        {"a keyboard step of x", [&] { message(WM_KEYDOWN, VK_UP); }, {1033}, "x", "x"},
-        {"a drag of M", [&] { glisse(n, v.pixel(0, 0.25), {v.pixel(1, 0.25)}); }, {1048, 1032}, "M", "M"},
-        {"a host's line moves B", [&] { lignes(n, "Objet libre B, param\xE8tres: 3, 0.5"); }, {1025, 1088}, "M", ""},
-        {"undo, a menu command", [&] { message(WM_COMMAND, 93); }, {1025, 1088}, nullptr, ""},
-        {"a whole text", [&] { executeTexte(n, texteSegment.c_str()); }, {1025, 1088}, nullptr, ""},
-    };
-    tests::verifieAvis(hote, cas,
-                       {[&] { return sauve(n, fichier.c_str()) == 0; }, [&] { return modifiee(n); },
-                        [&] { return nom(n, actif); }, [&] { return nom(n, dernierBouge); }});
-    DeleteFileA(fichier.c_str());
 }
 
 // A host's click (FXMouseDown) on a point of the inactive figure only

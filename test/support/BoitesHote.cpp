@@ -258,6 +258,40 @@ void verifieHoteDansUnAvis(HWND hote, const ExportsBoites& x, WPARAM avis,
     }
 }
 
+void verifieHoteDansLesAvisDeToutesLesProprietes(HWND hote, const ExportsBoites& x,
+                                                 const std::function<void(std::int16_t, const char*)>& lignes) {
+    constexpr WPARAM avisTexte = 1028;
+    const std::string reference = texteDeReference(hote, x, x.nouveau);
+    for (const bool recree : {false, true}) {
+        SCOPED_TRACE(recree ? "the host creates its own figure in the slot" : "the host destroys the figure");
+        FenetreHote deuxieme, troisieme;
+        const std::int16_t n1 = x.cree(hote, x.ancien.c_str()), n2 = x.cree(deuxieme.hwnd(), x.ancien.c_str());
+        ASSERT_GT(n1, 0);
+        ASSERT_GT(n2, n1) << "the second figure's notice comes after the first's";
+        std::int16_t creee = -1;
+        std::size_t entendus = 0;
+        {
+            ActionAuPremierAvis action(hote, avisTexte, [&] {
+                x.detruit(n2);
+                entendus = deuxieme.nombre(WM_KEYUP, avisTexte);
+                if (recree) creee = x.cree(troisieme.hwnd(), x.nouveau.c_str());
+            });
+            lignes(n1, "Affecter toutes les propri\xE9t\xE9s TexteDeLaFigure");
+            pompeMessages();
+            EXPECT_TRUE(action.aAgi()) << "no notice came";
+        }
+        EXPECT_EQ(deuxieme.nombre(WM_KEYUP, avisTexte), entendus) << "a notice for the destroyed figure";
+        if (recree) {
+            EXPECT_EQ(creee, n2);
+            EXPECT_EQ(texteDe(x, creee), reference) << "the host's new figure was touched";
+            EXPECT_EQ(troisieme.nombre(WM_KEYUP, avisTexte), 1u) << "the host's new figure is told as any other";
+            x.detruit(creee);
+        }
+        x.detruit(n1);
+        pompeMessages();
+    }
+}
+
 void verifieHoteDansLesAvisDuGlissement(HWND hote, const ExportsBoites& x, const std::vector<WPARAM>& avis,
                                         const std::function<void(std::int16_t, UINT, POINT)>& souris,
                                         const std::function<std::string(std::int16_t)>& actif,

@@ -106,6 +106,15 @@ void verifieHoteDansUnAvis(HWND hote, const ExportsBoites& x, WPARAM avis,
                            const std::function<void(std::int16_t n)>& appel,
                            const std::function<std::string(std::int16_t n)>& etat = {});
 
+// The notices (1028) of the directive for every figure's text ("Affecter
+// toutes les propri\xE9t\xE9s TexteDeLaFigure", given through `lignes`,
+// FXExecuteLigneFigEtRedessine or VXExecuteLigneFigEtRedessine), one to the host of each figure: from the first
+// figure's the host destroys the second, or destroys it and creates its own
+// from x.nouveau in that slot in a third window. The destroyed figure's
+// window hears no more of them; the host's new figure is told as any other.
+void verifieHoteDansLesAvisDeToutesLesProprietes(HWND hote, const ExportsBoites& x,
+                                                 const std::function<void(std::int16_t, const char*)>& lignes);
+
 // verifieHoteDansUnAvis from each notice of `avis` sent while a press on a
 // free point drawn at the middle of the drawing, three moves and the release
 // go to figure n through `souris`; x.ancien is x.nouveau, whose

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "test/support/ActionAuPremierAvis.h"
 #include "test/support/BoitesHote.h"
 #include "test/support/HoteDll.h"
 #include "test/volfig/hote/FigureHoteVX.h"
@@ -199,48 +198,12 @@ TEST_F(BoitesHoteVX, SuppressionDuPointSaisiDepuisLesAvisDuGlissement) {
         [&](std::int16_t n, const char* l, bool redessine) { (redessine ? ligneRedessine : ligne)(n, l); });
 }
 
-// The notices (1028) of the "all properties" directive, one to the host of
-// each figure: from the first figure's the host destroys the second, or
-// destroys it and creates its own in that slot in a third window. The
-// destroyed figure's window hears no more of them.
+// The notices (1028) of the "all properties" directive: the host destroys
+// or replaces a figure from the notice of another.
 TEST_F(BoitesHoteVX, FigureDetruiteDepuisLAvisDeToutesLesProprietes) {
     const auto lignes = EXPORT_DE(dll, VXExecuteLigneFigEtRedessine);
     ASSERT_TRUE(lignes);
-    constexpr WPARAM avisTexte = 1028;
-    const std::string reference = [&] {
-        const std::int16_t r = x.cree(hote.hwnd(), x.nouveau.c_str());
-        const std::string t = tests::texteFigureVX(dll, r);
-        x.detruit(r);
-        return t;
-    }();
-    for (const bool recree : {false, true}) {
-        SCOPED_TRACE(recree ? "the host creates its own figure in the slot" : "the host destroys the figure");
-        tests::FenetreHote deuxieme, troisieme;
-        const std::int16_t n1 = x.cree(hote.hwnd(), x.ancien.c_str()), n2 = x.cree(deuxieme.hwnd(), x.ancien.c_str());
-        ASSERT_GT(n1, 0);
-        ASSERT_GT(n2, n1) << "the second figure's notice comes after the first's";
-        std::int16_t creee = -1;
-        std::size_t entendus = 0;
-        {
-            tests::ActionAuPremierAvis action(hote.hwnd(), avisTexte, [&] {
-                x.detruit(n2);
-                entendus = deuxieme.nombre(WM_KEYUP, avisTexte);
-                if (recree) creee = x.cree(troisieme.hwnd(), x.nouveau.c_str());
-            });
-            lignes(n1, "Affecter toutes les propri\xE9t\xE9s TexteDeLaFigure");
-            tests::pompeMessages();
-            EXPECT_TRUE(action.aAgi()) << "no notice came";
-        }
-        EXPECT_EQ(deuxieme.nombre(WM_KEYUP, avisTexte), entendus) << "a notice for the destroyed figure";
-        if (recree) {
-            EXPECT_EQ(creee, n2);
-            EXPECT_EQ(tests::texteFigureVX(dll, creee), reference) << "the host's new figure was touched";
-            EXPECT_EQ(troisieme.nombre(WM_KEYUP, avisTexte), 1u) << "the host's new figure is told as any other";
-            x.detruit(creee);
-        }
-        x.detruit(n1);
-        tests::pompeMessages();
-    }
+    tests::verifieHoteDansLesAvisDeToutesLesProprietes(hote.hwnd(), x, lignes);
 }
 
 // The direct-execution box (VXMouseDown's action 3): the line typed goes to

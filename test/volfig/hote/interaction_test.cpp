@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "commun/BaseType.h"
-#include "test/support/AvisHote.h"
 #include "test/support/EcartImages.h"
 #include "test/support/HoteDll.h"
 #include "test/support/ImageLue.h"
@@ -102,44 +101,6 @@ TEST_F(InteractionVX, CurseursDeLaBibliotheque) {
         EXPECT_NE(c, nullptr);
         if (c != nullptr) DestroyCursor(static_cast<HCURSOR>(c));
     }
-}
-
-// What the host hears of each way a figure changes, in order: 1025 then
-// 1088 for a host's line, a menu command and a text; for a move by the
-// keyboard or the mouse 1032 + cause alone, the figure marked modified; for
-// VXAffecteScalaire nothing. Only the keyboard and the mouse set the last
-// free object moved.
-TEST_F(InteractionVX, CeQueLeHoteEntend) {
-    const auto sauve = EXPORT_DE(dll, VXsauveFigure);
-    const auto modifiee = EXPORT_DE(dll, VXfigureModifiee);
-    const auto lignes = EXPORT_DE(dll, VXExecuteLigneFigEtRedessine);
-    ASSERT_TRUE(sauve && modifiee && lignes);
-    const auto nom = [&](decltype(&VXNomLibreActif) lecture, std::int16_t f) {
-        char tampon[100] = {};
-        lecture(f, tampon);
-        return std::string(tampon);
-    };
-    const std::string texte = pointA + "r r\xE9" "el libre\r\n   Objet libre r, param\xE8tre: 1\r\n"
-                                       "Objet libre actif au clavier: r\r\n";
-    const std::int16_t n = figure(texte);
-    ASSERT_NE(n, 0);
-    const std::string fichier = tests::fichierTemporaire("interaction-avis.k3f", "");
-    const std::vector<tests::CasAvis> cas = {
-        {"a host's line moves A", [&] { lignes(n, "Objet libre A, param\xE8tres: 0, 1, 0"); }, {1025, 1088}, "", ""},
-        {"VXAffecteScalaire", [&] { EXPORT_DE(dll, VXAffecteScalaire)(n, "r", 2); }, {}, "", ""},
-        {"a keyboard step of r", [&] { touche(n, VK_UP); }, {1033}, "r", "r"},
-        {"a drag of A", [&] { glisse(n, pixel(0, 1, 0), pixel(0, 2, 1)); }, {1048, 1032}, "A", "A"},
-        {"a host's line moves A back", [&] { lignes(n, "Objet libre A, param\xE8tres: 0, 0, 0"); }, {1025, 1088}, "A",
-         ""},
-        {"undo, a menu command", [&] { tests::commandeMenuVX(dll, n, 93); }, {1025, 1088}, nullptr, ""},
-        {"a whole text", [&] { EXPORT_DE(dll, VXExecuterTexte)(n, ("Figure Volfig\r\n" + texte).c_str()); },
-         {1025, 1088}, nullptr, ""},
-    };
-    tests::verifieAvis(hote, cas,
-                       {[&] { return sauve(n, fichier.c_str()) == 0; }, [&] { return modifiee(n) != 0; },
-                        [&] { return nom(EXPORT_DE(dll, VXNomLibreActif), n); },
-                        [&] { return nom(EXPORT_DE(dll, VXDernierLibreBouge), n); }});
-    DeleteFileA(fichier.c_str());
 }
 
 // A press less than 20 pixels from a free point grabs it (the host hears
