@@ -1051,22 +1051,27 @@ TEST_F(FigureHebergee, ImageDUneFigureVarieeInchangee) {
 }
 
 // 500 full repaints and 64 resizes leave the process's GDI and USER object
-// counts where they were after the first paint.
+// counts where the same round left them. The first round is not counted:
+// the window system makes, once, objects that stay with the windows, at
+// times of its own (a few hundred milliseconds late under load).
 TEST_F(FigureHebergee, AucuneRessourcePerdue) {
     vcl::ContexteMemoire image(largeur, hauteur);
-    redessine(numero);
-    repeint(numero, image.dc());
+    const auto tour = [&] {
+        for (int i = 0; i < 500; ++i) {
+            redessine(numero);
+            repeint(numero, image.dc());
+        }
+        for (int i = 0; i < 64; ++i) {
+            SetWindowPos(hote.hwnd(), nullptr, 0, 0, 300 + (i % 8) * 20, 220 + (i % 5) * 15,
+                         SWP_NOMOVE | SWP_NOZORDER);
+            taille(numero, 0);
+            repeint(numero, image.dc());
+            tests::pompeMessages();
+        }
+    };
+    tour();
     const tests::ObjetsInterface avant = tests::compteObjetsInterface();
-    for (int i = 0; i < 500; ++i) {
-        redessine(numero);
-        repeint(numero, image.dc());
-    }
-    for (int i = 0; i < 64; ++i) {
-        SetWindowPos(hote.hwnd(), nullptr, 0, 0, 300 + (i % 8) * 20, 220 + (i % 5) * 15, SWP_NOMOVE | SWP_NOZORDER);
-        taille(numero, 0);
-        repeint(numero, image.dc());
-        tests::pompeMessages();
-    }
+    tour();
     EXPECT_EQ(tests::compteObjetsInterfaceAuCalme(avant), avant);
 }
 
