@@ -132,8 +132,9 @@ TEST_F(FenetreMere, TravailDUneFigureRemplaceeDansSonEmplacementAbandonne) {
     tests::reprendPlace(6);
     tests::pretePlace(6, nouvelle.get());
     EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return tableVide(); }, 2000));
+    // No timer is left: what is already queued is all that can come.
     const std::size_t peintures = hote.nombre(WM_PAINT);
-    tests::pompeMessagesJusqua([] { return false; }, 300);
+    tests::pompeMessages();
     EXPECT_EQ(hote.nombre(WM_PAINT), peintures) << "the new figure is not rendered";
     tests::reprendPlace(6);
     tests::pretePlace(6, f_.get());

@@ -271,7 +271,8 @@ TEST_F(MereVX, TravailDUneFigureRemplaceeDansSonEmplacementAbandonne) {
     EXPECT_FALSE(tableVide());
     remplaceFigure();
     EXPECT_TRUE(tests::pompeMessagesJusqua([this] { return tableVide(); }, 3000));
-    tests::pompeMessagesJusqua([] { return false; }, 300);
+    // No timer is left: what is already queued is all that can come.
+    tests::pompeMessages();
     EXPECT_EQ(figure().tempsActif, 0);
 }
 
