@@ -102,4 +102,18 @@ std::string remplitModeleSimple(std::string_view modele, std::string_view argume
     return remplitCles(modele, arguments, [](std::string_view item) { return std::string(item); });
 }
 
+std::string remplitModeleItemsEntiers(std::string_view modele, std::span<const std::string_view> items) {
+    constexpr char pointVirguleProtege = '\xFF';
+    std::string arguments;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) arguments += ';';
+        const std::size_t debut = arguments.size();
+        arguments += items[i];
+        std::replace(arguments.begin() + static_cast<std::ptrdiff_t>(debut), arguments.end(), ';', pointVirguleProtege);
+    }
+    std::string t = remplitModeleSimple(modele, arguments);
+    std::replace(t.begin(), t.end(), pointVirguleProtege, ';');
+    return t;
+}
+
 }  // namespace commun

@@ -95,4 +95,11 @@ std::string remplitMarques(std::string_view phrase, std::string_view arguments);
 // included; a key absent from the text consumes its item all the same. Not cut.
 std::string remplitModeleSimple(std::string_view modele, std::string_view arguments);
 
+// A sentence template filled with whole items, one per placeholder in turn
+// (the last one left taking the rest): a ";" inside an item, such as the
+// ";s:" list of a name in formula notation, is held as the byte 255 while
+// the template is filled and turned back after, so that no item is cut at
+// its own ";".
+std::string remplitModeleItemsEntiers(std::string_view modele, std::span<const std::string_view> items);
+
 }  // namespace commun

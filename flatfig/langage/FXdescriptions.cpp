@@ -592,14 +592,14 @@ private:
     bool dialogue_, math_;
 };
 
+// The math names keep their ";s:" list whole while they fill the sentence.
 std::string remplitPredefini(int a, bool formeMath) {
     const ObjetPredefini& p = predefinis[static_cast<std::size_t>(a)];
     const std::string modele = phrase(p.phrase);
-    std::string parametres = formeMath ? p.nomMath : p.nom;
-    if (modele.find("#2") != std::string::npos) parametres += ";" + std::string(formeMath ? repereMath : "Vovi");
-    std::string t;
-    remplitParametresModele(modele, parametres, t);
-    return t;
+    const std::array<std::string_view, 2> noms = {formeMath ? p.nomMath : p.nom,
+                                                  formeMath ? repereMath : std::string_view("Vovi")};
+    const std::size_t nombre = modele.find("#2") != std::string::npos ? 2 : 1;
+    return remplitModeleItemsEntiers(modele, std::span<const std::string_view>(noms.data(), nombre));
 }
 
 std::string sansSautInitial(std::string t) {

@@ -72,6 +72,10 @@ TEST_F(RappelsHote, FenetreDesRappels) {
     const int haut = static_cast<int>(SendMessageA(liste, LB_GETTOPINDEX, 0, 0));
     EXPECT_GT(haut, 0);
     EXPECT_EQ(ligne(liste, haut), "$r----- OBJETS CR\xC9\xC9S -----") << "the created objects' heading on top";
+    // The length unit's line names the frame whole, its formula's ";s:" list kept in it.
+    const int unite = tests::ligneDeObjet(liste, "Uoxy");
+    ASSERT_GE(unite, 0);
+    EXPECT_EQ(ligne(liste, unite), "\\Uoxy;s:Uoxy\\ unit\xE9 de longueur li\xE9" "e au rep\xE8re \\Vovi;s:Vovi\\");
     // Its close box closes it through the library's mother window.
     SendMessageA(fenetre, WM_CLOSE, 0, 0);
     EXPECT_TRUE(tests::pompeMessagesJusqua([&] { return !IsWindow(fenetre); }, 2000));

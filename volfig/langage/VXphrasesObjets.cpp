@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "commun/FxNumeroCommun.h"
 #include "volfig/catalogues/VXphrases.h"
@@ -375,18 +376,14 @@ bool pilotageEnBoucle(const TobjetVolfig& o) {
 std::string phraseObjetDeBase(int n, bool formeMath) {
     if (!estObjetDeBase(n)) return {};
     const ObjetDeBase& b = objetsDeBase[static_cast<std::size_t>(n)];
-    // The math names hold their ";" as byte 255 while they fill the template.
-    std::string arguments;
+    // The math names keep their ";s:" list whole while they fill the sentence.
+    std::array<std::string_view, 4> noms{};
+    std::size_t nombre = 0;
     for (const char* nom : formeMath ? b.nomsMath : b.noms) {
         if (nom == nullptr) break;
-        if (!arguments.empty()) arguments += ';';
-        std::string item(nom);
-        std::replace(item.begin(), item.end(), ';', pointVirguleProtege);
-        arguments += item;
+        noms[nombre++] = nom;
     }
-    std::string t = commun::remplitModeleSimple(phrase(b.phrase), arguments);
-    std::replace(t.begin(), t.end(), pointVirguleProtege, ';');
-    return t;
+    return commun::remplitModeleItemsEntiers(phrase(b.phrase), std::span<const std::string_view>(noms.data(), nombre));
 }
 
 commun::Chaine255 remplitPhraseSimple(std::string_view modele, std::string_view arguments) {

@@ -1,18 +1,25 @@
 // The lines of the reminders chooser and window on a fixture figure: the
 // line "aucun" and the preselections, the four groups under their headings,
-// the marks of undefined and blocked objects, a full figure kept whole, and
-// the size cut to the host's client area.
+// the marks of undefined and blocked objects, the built-in objects' lines in
+// each language as written and as drawn, a full figure kept whole, and the
+// size cut to the host's client area.
 #include "flatfig/ecran/FXlignesRappels.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "flatfig/catalogues/FxNumero.h"
+#include "flatfig/formule/DesExp.h"
+#include "flatfig/formule/desText.h"
+#include "flatfig/langage/FXlangue.h"
 #include "flatfig/modele/FXconstructions.h"
 #include "flatfig/modele/FXdemandesSelection.h"
 #include "test/support/FixturesFigures.h"
 #include "test/support/TestFigureTexte.h"
+#include "test/support/TraceurEnregistreur.h"
 
 namespace flatfig {
 namespace {
@@ -98,6 +105,86 @@ TEST_F(LignesRappels, GroupesDeLaFenetre) {
     // Access-forbidden objects are not listed.
     fixeBitsEtat(f->objets[static_cast<std::size_t>(d)], etatAccesInterdit, true);
     for (const TligneRappel& l : lignesRappelsFigure(*f).lignes) EXPECT_NE(l.objet, d);
+}
+
+// The text of a phrase of the current language with each placeholder put
+// in whole.
+std::string phraseRemplie(TnumeroPhrase n, const std::vector<std::pair<std::string, std::string>>& parties) {
+    std::string t = textePhraseDeNumero(n);
+    for (const auto& [cle, partie] : parties)
+        for (std::size_t p = t.find(cle); p != std::string::npos; p = t.find(cle, p + partie.size()))
+            t.replace(p, cle.size(), partie);
+    return t;
+}
+
+// The characters a line of the window shows, drawn as the window draws it
+// (formulas in bold), blanks included.
+std::string caracteresDessines(const std::string& ligne) {
+    tests::TraceurEnregistreur t;
+    std::uint8_t style = 2;
+    COLORREF couleur = 0;
+    appliqueTailleEtType(0, 0);
+    dessineTexteFormules(t, ligne, 0, 0, 0, style, couleur);
+    return t.texte();
+}
+
+// In each language of the catalogues, the window's line of each built-in
+// object is its sentence with its names in formula notation, and a protected
+// object with a limited reminder reads its name and its kind: a name's ";s:"
+// list stays inside its formula (the length unit's once split the frame's
+// name off its sentence, and its line showed "s:Uoxy;" before the frame).
+TEST_F(LignesRappels, ObjetsPredefinisEtRappelLimiteDansChaqueLangue) {
+    const std::string repere = "\\Vovi;s:Vovi\\";
+    const struct {
+        int objet;
+        TnumeroPhrase phrase;
+        const char* nom;
+        const char* vu;  // the name's characters as drawn
+    } predefinis[] = {
+        {1, 2473, "\\o\\", "o"},
+        {2, 2474, "\\ox\\", "ox"},
+        {3, 2475, "\\oy\\", "oy"},
+        {4, 2476, "\\Vovi;s:Vovi\\", "Vovi"},
+        {5, 2477, "\\vec(i)\\", "i"},
+        {6, 2478, "\\vec(j)\\", "j"},
+        {7, 2182, "\\Uoxy;s:Uoxy\\", "Uoxy"},
+        {8, 2479, "\\time;s:time\\", "time"},
+    };
+    const struct {
+        const char* nom;
+        const char* ecrit;  // the name as the line writes it
+        const char* vu;
+        TgenreObjet genre;
+    } limites[] = {
+        {"A", "\\A;s:A\\", "A", TgenreObjet::point},
+        {"x", "\\x;s:x\\", "x", TgenreObjet::reel},
+        {"vec(v)", "\\vec(v)\\", "v", TgenreObjet::vecteur},
+    };
+    for (const auto& l : limites) {
+        const int a = numero(l.nom);
+        ASSERT_GT(a, 0) << l.nom;
+        ASSERT_EQ(f->objets[static_cast<std::size_t>(a)].genre, l.genre) << l.nom;
+        fixeBitsEtat(f->objets[static_cast<std::size_t>(a)], etatProtege | etatRappelLimite, true);
+    }
+    for (const int langue : {1, 2, 3, 4}) {
+        SCOPED_TRACE("language " + std::to_string(langue));
+        installeLangueProvisoire(static_cast<TcodeLangue>(langue));
+        std::vector<std::string> lignes(static_cast<std::size_t>(f->nombreObjets) + 1);
+        for (const TligneRappel& l : lignesRappelsFigure(*f).lignes) lignes[l.objet] = l.texte;
+        for (const auto& p : predefinis) {
+            const std::string& ligne = lignes[static_cast<std::size_t>(p.objet)];
+            EXPECT_EQ(ligne, phraseRemplie(p.phrase, {{"#1", p.nom}, {"#2", repere}})) << "object " << p.objet;
+            EXPECT_EQ(caracteresDessines(ligne), phraseRemplie(p.phrase, {{"#1", p.vu}, {"#2", "Vovi"}}))
+                << "object " << p.objet;
+        }
+        for (const auto& l : limites) {
+            const std::string& ligne = lignes[static_cast<std::size_t>(numero(l.nom))];
+            const std::string genre = textePhraseDeNumero(phraseDeTypeObjet(l.genre));
+            EXPECT_EQ(ligne, std::string(l.ecrit) + " " + genre) << l.nom;
+            EXPECT_EQ(caracteresDessines(ligne), std::string(l.vu) + " " + genre) << l.nom;
+        }
+        desinstalleLangueProvisoire();
+    }
 }
 
 // The built-in objects alone: one heading and no created group to scroll to.

@@ -272,6 +272,47 @@ TEST_F(PhrasesObjets, ObjetsDeBase) {
     EXPECT_EQ(description(12), "\\oyz\\ plan muni du repère (\\o\\,\\vec(j)\\,\\vec(k)\\)");
 }
 
+// In each language, the description of each built-in object (what the
+// reminders window shows) is its sentence with its names in formula notation
+// put in whole: a name's ";s:" list stays inside its formula.
+TEST_F(PhrasesObjets, DescriptionsDesObjetsDeBaseDansChaqueLangue) {
+    const std::string repere = "\\Rxyz;s:Rxyz\\";
+    const struct {
+        int objet;
+        commun::TnumeroPhrase phrase;
+        std::vector<std::string> noms;  // "#1", "#2"... in order
+    } cas[] = {
+        {1, 2547, {repere}},
+        {2, 2553, {"\\Uxyz;s:Uxyz\\", repere}},
+        {3, 2550, {"\\time;s:time\\"}},
+        {4, 2548, {"\\vec(i)\\", repere}},
+        {5, 2549, {"\\vec(j)\\", repere}},
+        {6, 2552, {"\\vec(k)\\", repere}},
+        {7, 2544, {"\\o\\", repere}},
+        {8, 2545, {"\\ox\\", repere}},
+        {9, 2546, {"\\oy\\", repere}},
+        {10, 2551, {"\\oz\\", repere}},
+        {11, 2093, {"\\o\\", "\\vec(i)\\", "\\vec(j)\\", "\\oxy\\"}},
+        {12, 2093, {"\\o\\", "\\vec(j)\\", "\\vec(k)\\", "\\oyz\\"}},
+        {13, 2093, {"\\o\\", "\\vec(k)\\", "\\vec(i)\\", "\\ozx\\"}},
+    };
+    for (const int langue : {1, 2, 3, 4}) {
+        SCOPED_TRACE("language " + std::to_string(langue));
+        partage_.langue = static_cast<commun::TcodeLangue>(langue);
+        for (const auto& c : cas) {
+            std::string attendu = textePhrase(c.phrase);
+            for (std::size_t k = 0; k < c.noms.size(); ++k) {
+                const std::string cle = "#" + std::to_string(k + 1);
+                const std::size_t p = attendu.find(cle);
+                ASSERT_NE(p, std::string::npos) << c.phrase << " " << cle;
+                attendu.replace(p, cle.size(), c.noms[k]);
+            }
+            EXPECT_EQ(description(c.objet), attendu) << "object " << c.objet;
+        }
+    }
+    partage_.langue = 1;
+}
+
 TEST_F(PhrasesObjets, EnAnglais) {
     partage_.langue = 2;
     const std::uint8_t M = objet(15, "M", {A, B});
