@@ -72,7 +72,7 @@ function(figures_verifie_couche nom)
 endfunction()
 
 # figures_bibliotheque(<name> ENTREE <sources...> DEF <file> COUCHES <layers...>
-#                      [IMPORTE <libraries of the project...>])
+#                      [IMPORTE <libraries of the project...>] [EXEMPLES <files...>])
 #   the shared library <name>.dll of an engine: its entry units over its top
 #   layers, exporting what its .def lists under undecorated names in both
 #   builds. Each library of the project it IMPORTES is linked by name, from
@@ -83,9 +83,10 @@ endfunction()
 #   beside the host program, so they travel with it), its public header
 #   <name>/<name>.h and its import library (on i686 one made from the
 #   header, whose symbols carry the stdcall decoration a host's calls refer
-#   to).
+#   to), and the EXEMPLES, the sources of example hosts, copied again
+#   whenever one of them changes.
 function(figures_bibliotheque nom)
-  cmake_parse_arguments(B "" "DEF" "ENTREE;COUCHES;IMPORTE" ${ARGN})
+  cmake_parse_arguments(B "" "DEF" "ENTREE;COUCHES;IMPORTE;EXEMPLES" ${ARGN})
   list(TRANSFORM B_ENTREE PREPEND ${CMAKE_SOURCE_DIR}/)
   add_library(${nom} SHARED ${B_ENTREE} ${CMAKE_SOURCE_DIR}/${B_DEF})
   figures_lie_couches(${nom} ${B_COUCHES})
@@ -118,4 +119,17 @@ function(figures_bibliotheque nom)
     list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_LINKER_FILE:${nom}> ${livraison}/)
   endif()
   add_custom_command(TARGET ${nom} POST_BUILD ${copies} VERBATIM)
+  if(B_EXEMPLES)
+    set(exemples)
+    foreach(source ${B_EXEMPLES})
+      get_filename_component(fichier ${source} NAME)
+      add_custom_command(OUTPUT ${livraison}/${fichier}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${livraison}
+        COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/${source} ${livraison}/
+        DEPENDS ${CMAKE_SOURCE_DIR}/${source} VERBATIM)
+      list(APPEND exemples ${livraison}/${fichier})
+    endforeach()
+    add_custom_target(${nom}_exemples DEPENDS ${exemples})
+    add_dependencies(${nom} ${nom}_exemples)
+  endif()
 endfunction()

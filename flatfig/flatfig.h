@@ -284,10 +284,19 @@ extern "C" {
  * within 0.01..0.99, its sides apart), so that a figure saved in a large
  * window opens whole in a small one; a frame line on its own (a host's line,
  * the direct-execution box) must leave the frame at least 5 pixels across
- * and down in the figure's drawing, else "Valeur incorrecte". */
+ * and down in the figure's drawing, else "Valeur incorrecte".
+ * A text that fails is not silent: the interpreter's modal boxes show before
+ * the call returns (the line quoted under "Phrase incorrecte.", then "texte
+ * incorrect non appliqu\xE9."), and the figure is made all the same, empty:
+ * its number is answered. Only a file is read without a box. A host that
+ * wants no box writes its text to a file and gives the file's name.
+ * Right after the call the figure's modified flag (FXfigureModifiee) is 1
+ * for a figure made from a text, 0 for one made from a file, from nothing,
+ * or from a text that failed; FXCreeFig leaves it alike. */
 int16_t WINAPI FXCreeFigEtRenvoieNumero(HWND hote, const char* nomFichier, const char* texte, const char* options);
 /* Makes the figure of that number anew (the number of a figure made by
- * FXCreeFigEtRenvoieNumero). */
+ * FXCreeFigEtRenvoieNumero), with the boxes and the modified flag told
+ * above. */
 void WINAPI FXCreeFig(int16_t numeroFigure, const char* nomFichier, const char* texte, const char* options);
 /* Destroys the figure, its open annex window closed before the call returns;
  * 0 is ignored; a number destroyed before shows a message box. */
@@ -295,9 +304,23 @@ void WINAPI FXDetruitFigure(int16_t numeroFigure);
 /* After the host window was resized; the second argument is not used. */
 void WINAPI FXSize(int16_t numeroFigure, int32_t inutilise);
 void WINAPI FXChangeCouleurFondFigure(int16_t numeroFigure, COLORREF couleur);
-/* Rebuilds the whole drawing and repaints. */
+/* Rebuilds the whole drawing and repaints: what a host calls after
+ * FXExecuteLigneFig, which draws nothing. */
 void WINAPI FXRedessineBrutal(int16_t numeroFigure);
-/* From the host's paint handler: copies the finished picture into dc. */
+/* From the host's paint handler: copies the finished picture into dc, the
+ * last one the library drew: after FXExecuteLigneFig it is the old one (a
+ * point the line moved shows where it was) until FXRedessineBrutal.
+ * Figure coordinates and pixels: a figure text's line "Position de Vovi:
+ * Xmin: a, Xmax: b, Ymax: c" fits the span a..b of the frame Vovi to the
+ * smaller side of the drawing, centred. With W, H the host window's client
+ * width and height less one pixel each, and s = min(W, H) / (b - a) pixels
+ * a unit, the point (x, y) of Vovi is drawn at
+ *     column round(W / 2 + s * (x - (a + b) / 2)),
+ *     row    round(H / 2 - s * (y - c + (b - a) / 2))
+ * of the client area (and of the figure's own window while the figure is
+ * active, laid over it at 0, 0). The figure text (FXTexteFigure) holds that
+ * line for the view shown, so the formula holds at any window size with the
+ * values it writes. */
 void WINAPI FXRepeintFigure(int16_t numeroFigure, HDC dc);
 /* A press on the host window while the figure is not active (button 1 left,
  * 2 right): activates the figure; action 1 then shows its menu, action 3 the
@@ -306,15 +329,27 @@ void WINAPI FXRepeintFigure(int16_t numeroFigure, HDC dc);
  * point is grabbed): the figure's own form, now over the host window,
  * receives the next ones. With the figure's command dialog or styles window
  * open, a left or right press picks the object there for that window
- * instead, and any press brings that window back. x, y in pixels. */
+ * instead, and any press brings that window back. x, y in pixels.
+ * The active figure's window is the host window's child under the press (at
+ * 0, 0, over the whole client area): a host drives a drag itself by sending
+ * that window WM_LBUTTONDOWN, WM_MOUSEMOVE and WM_LBUTTONUP, client pixels
+ * in lParam, as the mouse would.
+ * Sizes of annex windows: the styles window is 128 pixels wide and the
+ * caption's height + 454 high, the menu filter 672 x 480; both open at the
+ * top-left corner of the screen, as windows of their own. */
 void WINAPI FXMouseDown(int16_t numeroFigure, int16_t bouton, int16_t action, float x, float y);
 /* Runs the command object of that name (10 characters at most). */
 void WINAPI FXExecuteCommande(int16_t numeroFigure, const char* nom);
 /* The value of the real of that name, FLATFIG_REEL_INDEFINI or FLATFIG_REEL_ABSENT. */
 double WINAPI FXValeurScalaireDouble(int16_t numeroFigure, const char* nom);
-/* Sets a free real and updates what depends on it; always answers 0. A value
- * that is not finite (NaN, an infinity), or not above -1e79 and below 1e80,
- * is not assigned: the figure text could not hold it. */
+/* Sets a free real without an interval ("r r\xE9el libre") and updates what
+ * depends on it; always answers 0. A value that is not finite (NaN, an
+ * infinity), or not above -1e79 and below 1e80, is not assigned: the figure
+ * text could not hold it. Any other real, a free real with an interval too
+ * ("x r\xE9el libre de [-5,5]"), is left as it is, without a box or a
+ * notice; a host moves that one by a line,
+ *     FXExecuteLigneFigEtRedessine(n, "Objet libre x, param\xE8tre: 2"),
+ * which leaves it as it is for a value outside its interval. */
 int16_t WINAPI FXAffecteScalaire(int16_t numeroFigure, const char* nom, double valeur);
 /* The name of the keyboard-driven object, of the last free object moved
  * (buffers of 81 bytes at least). The last free object moved is set by the
@@ -344,12 +379,13 @@ void WINAPI FXCopierDessin(int16_t numeroFigure);
 void WINAPI FXCopierDessinAjuste(int16_t numeroFigure, int16_t largeur);
 /* The test of one phrase: a FLATFIG_TEST_ answer. */
 uint8_t WINAPI FXTestParTexte(int16_t numeroFigure, const char* phrase);
-/* Figure text from the host: replaces the figure; runs lines (no repaint);
- * runs a directive, a whole text or lines with a full repaint. A text that
- * is not a figure (an empty one too), or whose figure could not be written
- * back within the 65,536 characters of a figure text, is refused with a box
- * and the figure is kept as it was; so is such a file or text at creation,
- * which leaves the new figure empty. */
+/* Figure text from the host: replaces the figure; runs lines without
+ * drawing them (the host's paint handler shows the old picture until it
+ * calls FXRedessineBrutal); runs a directive, a whole text or lines with a
+ * full repaint. A text that is not a figure (an empty one too), or whose
+ * figure could not be written back within the 65,536 characters of a
+ * figure text, is refused with a box and the figure is kept as it was; so
+ * is such a file or text at creation, which leaves the new figure empty. */
 void WINAPI FXExecuterTexte(int16_t numeroFigure, const char* texte);
 void WINAPI FXExecuteLigneFig(int16_t numeroFigure, const char* texte);
 void WINAPI FXExecuteLigneFigEtRedessine(int16_t numeroFigure, const char* texte);
@@ -359,8 +395,12 @@ void WINAPI FXExecuteLigneFigEtRedessine(int16_t numeroFigure, const char* texte
  * - A host moves a free object by a line: a free point
  *   "Objet libre A, param\xE8tres: 1.5, -2" (in English "Free object A,
  *   parameters: 1.5, -2"), a point on an object or a free real
- *   "Objet libre x, param\xE8tre: 3" ("Free object x, parameter: 3").
- *   FXAffecteScalaire sets a free real too.
+ *   "Objet libre x, param\xE8tre: 3" ("Free object x, parameter: 3"), with
+ *   an interval or without. FXAffecteScalaire sets a free real without an
+ *   interval too.
+ * - Large characters and thick lines: the figure-text line "D\xE9marrer avec
+ *   l'affichage en gros caract\xE8res" ("Start with large font display"),
+ *   kept and written back; the user's menu command 117 toggles them.
  * - No object may be called i or j, the vectors of the frame Vovi, nor pi,
  *   nor, for a real, a point, a vector or a function, a name that holds the
  *   name of a formula's function or operation (pi, sin, max, norm...): a

@@ -222,10 +222,15 @@ void WINAPI CurseurVX(void);
  * ("aire du convexe") is its whole closed surface, as for spheres and
  * polyhedra: the dome 2 pi R h and the base disc pi r^2. */
 double WINAPI VXValeurScalaireDouble(int16_t numeroFigure, const char* nom);
-/* Gives a free real of that name the value and recomputes its dependants;
- * anything else is left alone. A value the figure text could not hold (NaN,
- * an infinity, or a value not above -1e79 and below 1e80: the text writes
- * plain digits) is not assigned. The result means nothing. */
+/* Gives a free real without an interval ("r r\xE9el libre") of that name the
+ * value and recomputes its dependants; anything else is left alone, a free
+ * real with an interval too ("x r\xE9el libre de [-5,5]"), without a box or
+ * a notice: a host moves that one by a line,
+ *     VXExecuteLigneFigEtRedessine(n, "Objet libre x, param\xE8tre: 2"),
+ * which leaves it as it is for a value outside its interval. A value the
+ * figure text could not hold (NaN, an infinity, or a value not above -1e79
+ * and below 1e80: the text writes plain digits) is not assigned. The result
+ * means nothing. */
 int16_t WINAPI VXAffecteScalaire(int16_t numeroFigure, const char* nom, double valeur);
 /* 1 when the name names an object that is defined, else 0: a name that
  * names no object answers 0, and so do i, j, k and pi (see
@@ -263,8 +268,11 @@ int32_t WINAPI VXfournitTexte(int16_t numeroFigure, const char* phrase, char* ta
  * text, is refused so; such a file or text given at creation leaves the new
  * figure empty. */
 void WINAPI VXExecuterTexte(int16_t numeroFigure, const char* texte);
-/* Runs the lines in the figure and recomputes what they changed; the first
- * wrong line stops the run with a box. */
+/* Runs the lines in the figure and recomputes what they changed, without
+ * drawing: the host's paint handler shows the old picture (a point the line
+ * moved stays where it was) until VXRedessineBrutal, or use
+ * VXExecuteLigneFigEtRedessine. The first wrong line stops the run with a
+ * box. */
 void WINAPI VXExecuteLigneFig(int16_t numeroFigure, const char* texte);
 /* A whole figure text (a first line beginning with a figure header such as
  * "Figure Volfig"; the header line alone is the empty figure's text)
@@ -281,7 +289,13 @@ void WINAPI VXExecuteLigneFigEtRedessine(int16_t numeroFigure, const char* texte
  * - A host moves a free object by a line: a free point in space
  *   "Objet libre A, param\xE8tres: 1.5, -2, 0" (in English "Free object A,
  *   parameters: 1.5, -2, 0"), a free real "Objet libre r, param\xE8tre: 3"
- *   ("Free object r, parameter: 3"). VXAffecteScalaire sets a free real too.
+ *   ("Free object r, parameter: 3"), with an interval or without.
+ *   VXAffecteScalaire sets a free real without an interval too.
+ * - Large characters and thick lines: the figure-text line "D\xE9marrer avec
+ *   l'affichage en gros caract\xE8res" ("Start with large font display"),
+ *   kept and written back, or "Affichage en gros caract\xE8res" ("Large font
+ *   display"), which is not written back; the user's menu command 117
+ *   toggles them.
  * - No object may be called i, j or k, the vectors of the frame Rxyz, nor
  *   pi, nor, for a real, a point, a vector or a function, a name that holds
  *   the name of a formula's function or operation (pi, sin, max, norm...):
@@ -374,9 +388,18 @@ void WINAPI FXExecuteLigneFig(int16_t numeroFigure, const char* texte);
  * figure saved in a large window opens whole in a small one; a frame line on
  * its own (a host's line, the direct-execution box) must leave the frame at
  * least 20 pixels across and down in the figure's drawing, else "Valeur
- * incorrecte". */
+ * incorrecte".
+ * A text that fails is not silent: the interpreter's modal boxes show before
+ * the call returns (the line quoted under "Phrase incorrecte.", then "texte
+ * incorrect non appliqu\xE9."), and the figure is made all the same, empty:
+ * its number is answered. Only a file is read without a box. A host that
+ * wants no box writes its text to a file and gives the file's name.
+ * Right after the call the figure's modified flag (VXfigureModifiee) is 1
+ * for a figure made from a text, 0 for one made from a file, from nothing,
+ * or from a text that failed; VXCreeFig leaves it alike. */
 int16_t WINAPI VXCreeFigEtRenvoieNumero(HWND hote, const char* nomFichier, const char* texte, const char* options);
-/* Makes figure n anew behind the window VXCreeFigEtRenvoieNumero gave it. */
+/* Makes figure n anew behind the window VXCreeFigEtRenvoieNumero gave it,
+ * with the boxes and the modified flag told above. */
 void WINAPI VXCreeFig(int16_t numeroFigure, const char* nomFichier, const char* texte, const char* options);
 /* Destroys figure n and its window, its open annex window closed before the
  * call returns; a figure already destroyed shows its number in a box and
@@ -396,7 +419,8 @@ void WINAPI VXChangeCouleurFondFigure(int16_t numeroFigure, COLORREF couleur);
  * skewed screen axes, which also places the outlines of cylinders and
  * cones. */
 void WINAPI VXRepeintFigure(int16_t numeroFigure, HDC dc);
-/* Figure n computed, its drawing rebuilt and painted again. */
+/* Figure n computed, its drawing rebuilt and painted again: what a host
+ * calls after VXExecuteLigneFig, which draws nothing. */
 void WINAPI VXRedessineBrutal(int16_t numeroFigure);
 /* Figure n's picture on the clipboard as a bitmap (CF_BITMAP) of its drawing
  * area, or of the inside of its double frame when it shows one. */
@@ -520,7 +544,21 @@ int32_t VOLFIG_REGISTRE traiteMessageVXParNumero(int32_t numeroFigure, FXMessage
  * direct-execution box, 5 sends the host WM_KEYUP 2048. With the figure's
  * command dialog or styles palette open, a left or right press picks the
  * object there for that window instead; under another of its annex
- * windows the press only gives that window the activation. */
+ * windows the press only gives that window the activation.
+ * The press of VXMouseDown grabs nothing: VXMouseMove moves only what a
+ * press on the figure's own window grabbed (then answers 1 too), and
+ * VXMouseUp releases it; without a grab both answer 1 and move nothing. The
+ * active figure's window is the host window's child under the press, at
+ * 0, 0 over the whole client area: a host without the register convention
+ * (no traiteMessageVXParNumero) drives a drag by VXMouseDown, then
+ * SendMessage(that window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y)) on
+ * the object, then VXMouseMove and VXMouseUp (or WM_MOUSEMOVE and
+ * WM_LBUTTONUP sent to that window); the host hears 1048, then 1032 a step.
+ * Sizes of annex windows: the styles palette is 128 pixels wide and the
+ * caption's height + 461 high, and opens at the top-left corner of the
+ * screen, as a window of its own; the menu filter is 672 wide and as high
+ * as the host's top-level window's client area less one, laid in that
+ * window at 0, 0: a client area narrower than 672 pixels cuts it. */
 int32_t WINAPI VXKeyDown(int32_t numeroFigure, int32_t touche);
 int32_t WINAPI VXKeyPress(int32_t numeroFigure, int32_t caractere);
 int32_t WINAPI VXMouseUp(int32_t numeroFigure, int32_t bouton, int32_t inutilise, float x, float y);
