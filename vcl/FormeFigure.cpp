@@ -2,6 +2,7 @@
 
 #include "commun/BaseType.h"
 #include "commun/baseProc.h"
+#include "vcl/AvisPostes.h"
 
 namespace vcl {
 
@@ -91,7 +92,11 @@ void FormeFigure::desactivee() {
     const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
     if (partage != nullptr && partage->infoObjetOuverte) return;
     if (commun::boiteMessageOuverte) return;
-    if (figureModifiee()) PostMessageA(fenetreHoteForme, WM_KEYUP, commun::avisFigureModifiee, 0);
+    // Heard once the loop runs, before the hiding posted next, and only while
+    // the slot still holds this figure: the loss of the activation may come
+    // of the host destroying the figure or putting another in its slot.
+    if (figureModifiee())
+        posteAvisHote(handle(), commun::avisFigureModifiee, commun::serieTravailDiffere(serieFigure()));
     if (garderALaDesactivation()) return;
     PostMessageA(handle(), commun::messageDesactiveFigure, 0, 0);
     // Told once: the form may hear of the same loss twice (focus and activation).
@@ -120,6 +125,9 @@ bool FormeFigure::messageForme(UINT message, WPARAM w, LPARAM l, LRESULT& result
             return true;
         case commun::messageDesactiveFigure:
             masqueParMessage();
+            return true;
+        case messageAvisHote:
+            relaieAvisHote(fenetreHoteForme, w, l, commun::serieTravailDiffere(serieFigure()));
             return true;
         default:
             return false;
