@@ -93,10 +93,11 @@ void FormeFigure::desactivee() {
     if (partage != nullptr && partage->infoObjetOuverte) return;
     if (commun::boiteMessageOuverte) return;
     // Heard once the loop runs, before the hiding posted next, and only while
-    // the slot still holds this figure: the loss of the activation may come
-    // of the host destroying the figure or putting another in its slot.
+    // the slot still holds the figure activated: the loss of the activation
+    // may come of the host destroying the figure or putting another in its
+    // slot, or come late, after the host changed it whole from a notice.
     if (figureModifiee())
-        posteAvisHote(handle(), commun::avisFigureModifiee, commun::serieTravailDiffere(serieFigure()));
+        posteAvisHote(handle(), commun::avisFigureModifiee, commun::serieTravailDiffere(serieActivee_));
     if (garderALaDesactivation()) return;
     PostMessageA(handle(), commun::messageDesactiveFigure, 0, 0);
     // Told once: the form may hear of the same loss twice (focus and activation).
@@ -141,6 +142,7 @@ void FormeFigure::activeSurHote(HWND& fenetreHoteRacine, HWND& fenetreDessin) {
         return;
     }
     changementEnCours = true;
+    serieActivee_ = serieFigure();
     const HWND hote = fenetreHoteForme;
     if (fenetreHoteRacine == nullptr && hote != nullptr) fenetreHoteRacine = fenetreRacine(hote);
     GetWindowRect(hote, &rectangleHote);

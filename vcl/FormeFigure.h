@@ -95,6 +95,11 @@ private:
     void transmet(std::uint32_t message, std::uint32_t wParam, int x, int y);
 
     ReglesFormeFigure regles_;
+    // The serial of the figure when the form was last activated: the notice
+    // of its deactivation tells of that figure, which the host may have
+    // destroyed, replaced or changed whole from inside the library's work
+    // since (a new serial then).
+    std::uint64_t serieActivee_ = 0;
 };
 
 }  // namespace vcl
