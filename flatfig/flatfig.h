@@ -136,8 +136,9 @@
 #define FLATFIG_TEST_INTERVALLE '?'
 
 /* --- what the host window receives
- * Notices: WM_KEYUP sent (not posted, unless said) with one of these codes in
- * wParam, all 1025 and above, so a host tells them from real key releases.
+ * Notices: WM_KEYUP sent, never posted (one said to come once the loop
+ * runs is sent then), with one of these codes in wParam, all 1025 and
+ * above, so a host tells them from real key releases.
  * Figures without a host window send none, and no figure sends any while
  * FXCreeFigEtRenvoieNumero or FXCreeFig makes it (a slot FXCreeFig makes
  * anew from a text comes out marked modified all the same).
@@ -162,8 +163,12 @@
  *   the figure modified, but for a command object FXExecuteCommande runs;
  *   the dialogs of commands 68, 69 and 70 send 1032 + their cause, then
  *   1025 and 1088. FXAffecteScalaire marks the figure modified and sends
- *   nothing. The figure's form, when it loses the activation while the
- *   figure is modified, posts 1025 alone.
+ *   nothing. When the figure's form loses the activation while the figure
+ *   is modified, the host hears 1025 alone once its loop runs (the form
+ *   posts it to itself, then sends it): not if the host destroyed the
+ *   figure or put another in its slot before then (FXDetruitFigure or
+ *   FXCreeFig with the styles window open moves the activation so), nor
+ *   once the host window went.
  * - 1032 + cause, lParam: the object number of the figure's mobile, the free
  *   object the keyboard drives, 0 when there is none; during a mouse drag the
  *   dragged object, and at the grab (1048) still the mobile before it. No
@@ -455,10 +460,12 @@ int32_t WINAPI Alerte(const char* message, const char* titre, const char* bouton
  * destroyed with it) rather than inside the host's client area, because a
  * child window cannot have a menu bar and each editor has one. Opening
  * answers 0, or 1 when that editor is already open; when the user validates
- * or cancels, the host window receives WM_KEYUP 1025 and collects the text
- * (the edited one, or the one given when cancelled), which frees the editor:
- * the length copied with a closing NUL into the buffer (256 bytes for a
- * formula, 5000 for a math text), 0 and the buffer untouched without editor. */
+ * or cancels, the host window receives WM_KEYUP 1025 once its loop runs
+ * (none when the host collected the text or closed the window before then)
+ * and collects the text (the edited one, or the one given when cancelled),
+ * which frees the editor: the length copied with a closing NUL into the
+ * buffer (256 bytes for a formula, 5000 for a math text), 0 and the buffer
+ * untouched without editor. */
 int32_t WINAPI AfficheEditeurExpression(HWND hote, const char* texte);
 int32_t WINAPI TermineEditeurExpression(char* tampon);
 int32_t WINAPI AfficheEditeurTexteMathematique(HWND hote, const char* texte);

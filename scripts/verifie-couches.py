@@ -10,7 +10,11 @@ unit is a .h/.cpp pair). A window procedure of the libraries reaches the
 window system only through vcl/ProcedureFenetre.h, which makes each message
 it handles count as a call into the library: no other source registers a
 class, replaces a window's procedure or runs a box with a procedure of its
-own. The link check of each layer is in cmake/Couches.cmake.
+own. A notice for a host window (WM_KEYUP) that waits for the message loop
+goes through vcl/AvisPostes.cpp alone, which posts it to the library's own
+window with the identity of what it tells of: no other source posts WM_KEYUP
+or that unit's message. The link check of each layer is in
+cmake/Couches.cmake.
 
   verifie-couches.py [ROOT]   checks the tree (default: the repository);
                               prints every include that runs up and fails.
@@ -47,6 +51,10 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 PROCEDURE = re.compile(r'\b(RegisterClass(Ex)?[AW]?|DialogBox\w*|CreateDialog\w*)\s*\('
                        r'|\bSet(Window|Class)Long(Ptr)?[AW]?\s*\([^;]*\b(GWLP|GWL|GCLP|GCL)_WNDPROC\b')
 PROCEDURES = "vcl/ProcedureFenetre.h"
+# Posting a notice: WM_KEYUP, or the message that carries one to the
+# library's own window, handed to a posting call.
+AVIS_POSTE = re.compile(r'\b(Post(Thread)?Message[AW]?|posteMessage)\s*\([^;]*\b(WM_KEYUP|messageAvisHote)\b')
+AVIS_POSTES = "vcl/AvisPostes.cpp"
 # Folders whose units include one another without a circle.
 SANS_CERCLE = ("flatfig/fenetre",)
 
@@ -85,6 +93,11 @@ def fautes(racine):
                         ligne = texte.count("\n", 0, m.start()) + 1
                         trouvees.append(f"{chemin}:{ligne}: hands the window system a procedure: "
                                         f"only {PROCEDURES} may (each message then counts as a call)")
+                if chemin != AVIS_POSTES:
+                    for m in AVIS_POSTE.finditer(texte):
+                        ligne = texte.count("\n", 0, m.start()) + 1
+                        trouvees.append(f"{chemin}:{ligne}: posts a notice: only {AVIS_POSTES} may "
+                                        f"(it reaches the host only while what it tells of still stands)")
                 if coeur:
                     for m in SYSTEME.finditer(texte):
                         ligne = texte.count("\n", 0, m.start()) + 1
@@ -160,11 +173,13 @@ def essai():
         "flatfig/ecran/S.h": '#include "flatfig/proprietes/P.h"\n',
         "flatfig/proprietes/P.h": '#include "flatfig/modele/M.h"\n',
         "flatfig/fenetre/W.cpp": '#include <windows.h>\n#include "vcl/V.h"\n#include "flatfig/ecran/S.h"\n'
-                                '#include "flatfig/fenetre/W2.h"\n',
+                                '#include "flatfig/fenetre/W2.h"\n'
+                                'PostMessageA(h, WM_COMMAND, 1, 0);\nSendMessageA(h, WM_KEYUP, 1025, 0);\n',
         "flatfig/fenetre/W2.h": "",
         "flatfig/flatfig.cpp": '#include "flatfig/fenetre/W.h"\n',
         "volfig/modele/N.h": '#include "commun/A.h"\n',
         "vcl/ProcedureFenetre.h": "RegisterClassExA(&c);\nSetWindowLongPtrA(f, GWLP_WNDPROC, p);\n",
+        "vcl/AvisPostes.cpp": "PostMessageA(relais, messageAvisHote, identite, code);\n",
     }
     plantees = {
         "model includes language": ("flatfig/modele/M2.cpp", '#include "flatfig/langage/L.h"\n'),
@@ -182,6 +197,11 @@ def essai():
         "a procedure replaced outside the one place": ("flatfig/fenetre/W3.cpp",
                                                        "SetWindowLongPtrA(h,\n  GWLP_WNDPROC, p);\n"),
         "a box run outside the one place": ("volfig/dialogues/D.cpp", "DialogBoxIndirectParamA(i, m, o, p, 0);\n"),
+        "a notice posted to a host window": ("vcl/V4.cpp", "PostMessageA(fenetreHote,\n  WM_KEYUP, 1025, 0);\n"),
+        "a notice posted through the core's interface": ("flatfig/fenetre/W4.cpp",
+                                                          "ui->posteMessage(hote, WM_KEYUP, avis, 0);\n"),
+        "a notice posted to the library's window outside the one place": (
+            "volfig/fenetre/X.cpp", "PostMessageA(forme, vcl::messageAvisHote, serie, 1025);\n"),
     }
     bon = True
 
@@ -214,7 +234,8 @@ def main():
         print(t)
     if trouvees:
         print(f"{len(trouvees)} fault(s): an include runs up a layer or closes a circle, "
-              f"or a procedure reaches the window system outside {PROCEDURES}")
+              f"a procedure reaches the window system outside {PROCEDURES}, "
+              f"or a notice is posted outside {AVIS_POSTES}")
         return 1
     print("layers: no include runs up, no circle of units in " + ", ".join(SANS_CERCLE))
     return 0

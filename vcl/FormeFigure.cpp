@@ -2,6 +2,7 @@
 
 #include "commun/BaseType.h"
 #include "commun/baseProc.h"
+#include "vcl/AvisPostes.h"
 
 namespace vcl {
 
@@ -91,7 +92,12 @@ void FormeFigure::desactivee() {
     const commun::TtableDesVariablesPartagees* partage = commun::tablePartagee();
     if (partage != nullptr && partage->infoObjetOuverte) return;
     if (commun::boiteMessageOuverte) return;
-    if (figureModifiee()) PostMessageA(fenetreHoteForme, WM_KEYUP, commun::avisFigureModifiee, 0);
+    // Heard once the loop runs, before the hiding posted next, and only while
+    // the slot still holds the figure activated: the loss of the activation
+    // may come of the host destroying the figure or putting another in its
+    // slot, or come late, after the host changed it whole from a notice.
+    if (figureModifiee())
+        posteAvisHote(handle(), commun::avisFigureModifiee, commun::serieTravailDiffere(serieActivee_));
     if (garderALaDesactivation()) return;
     PostMessageA(handle(), commun::messageDesactiveFigure, 0, 0);
     // Told once: the form may hear of the same loss twice (focus and activation).
@@ -121,6 +127,9 @@ bool FormeFigure::messageForme(UINT message, WPARAM w, LPARAM l, LRESULT& result
         case commun::messageDesactiveFigure:
             masqueParMessage();
             return true;
+        case messageAvisHote:
+            relaieAvisHote(fenetreHoteForme, w, l, commun::serieTravailDiffere(serieFigure()));
+            return true;
         default:
             return false;
     }
@@ -133,6 +142,7 @@ void FormeFigure::activeSurHote(HWND& fenetreHoteRacine, HWND& fenetreDessin) {
         return;
     }
     changementEnCours = true;
+    serieActivee_ = serieFigure();
     const HWND hote = fenetreHoteForme;
     if (fenetreHoteRacine == nullptr && hote != nullptr) fenetreHoteRacine = fenetreRacine(hote);
     GetWindowRect(hote, &rectangleHote);

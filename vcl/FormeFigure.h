@@ -5,9 +5,10 @@
 // child, becomes the window the figure draws into, and takes the mouse, the
 // keys, the commands and the timers, each handed as a TMessageFigure to the
 // engine's dispatcher. Losing the activation it posts itself its hiding and
-// tells the host of a modified figure. What differs between the engines is
-// asked of the engine's form through the functions below and the rules given
-// at construction.
+// the notice of a modified figure, which it sends on to the host only while
+// the slot still holds that figure (vcl/AvisPostes.h). What differs between
+// the engines is asked of the engine's form through the functions below and
+// the rules given at construction.
 #include <windows.h>
 
 #include <cstdint>
@@ -68,6 +69,9 @@ protected:
     virtual void executionDirecteFigure() = 0;
     virtual void afficheMenuFigure() = 0;
     virtual bool figureModifiee() const = 0;
+    // The serial (commun::IdentiteFigure) of the figure the form's slot holds
+    // now; 0 when it holds none.
+    virtual std::uint64_t serieFigure() const = 0;
     virtual void importeMouvements() = 0;          // messageFigureImportations
     virtual void activeParMessage() = 0;           // messageActiveFigure
     virtual void masqueParMessage() = 0;           // messageDesactiveFigure
@@ -91,6 +95,11 @@ private:
     void transmet(std::uint32_t message, std::uint32_t wParam, int x, int y);
 
     ReglesFormeFigure regles_;
+    // The serial of the figure when the form was last activated: the notice
+    // of its deactivation tells of that figure, which the host may have
+    // destroyed, replaced or changed whole from inside the library's work
+    // since (a new serial then).
+    std::uint64_t serieActivee_ = 0;
 };
 
 }  // namespace vcl

@@ -91,8 +91,9 @@
 #define VOLFIG_MENU_CHANGE 0x7EE
 
 /* --- what the host window receives
- * Notices: WM_KEYUP sent (not posted, unless said) with one of these codes in
- * wParam, all 1025 and above, so a host tells them from real key releases;
+ * Notices: WM_KEYUP sent, never posted (one said to come once the loop
+ * runs is sent then), with one of these codes in wParam, all 1025 and
+ * above, so a host tells them from real key releases;
  * the same codes as the plane library's (flatfig.h). Figures without a host
  * window send none, and no figure sends any while VXCreeFigEtRenvoieNumero or
  * VXCreeFig makes it (a slot VXCreeFig makes anew from a text comes out
@@ -116,8 +117,12 @@
  *   the figure modified (VXfigureModifiee) and send 1032 + the cause
  *   instead; the dialogs of commands 68, 69 and 70 send 1032 + their cause,
  *   then 1025 and 1088. VXAffecteScalaire marks the figure modified and
- *   sends nothing. The figure's form, when it loses the activation while the
- *   figure is modified, posts 1025 alone.
+ *   sends nothing. When the figure's form loses the activation while the
+ *   figure is modified, the host hears 1025 alone once its loop runs (the
+ *   form posts it to itself, then sends it): not if the host destroyed the
+ *   figure or put another in its slot before then (VXDetruitFigure or
+ *   VXCreeFig with the styles palette open moves the activation so), nor
+ *   once the host window went.
  * - 1032 + cause, lParam: the object number of the figure's mobile, the free
  *   object the keyboard drives, 0 when there is none; during a mouse drag the
  *   dragged object, and at the grab (1048) still the mobile before it; from

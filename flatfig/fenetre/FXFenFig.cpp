@@ -38,6 +38,11 @@ bool TFXFen::figureModifiee() const {
     return f != nullptr && f->figureModifiee;
 }
 
+std::uint64_t TFXFen::serieFigure() const {
+    const TfigureFlatfig* f = figureDeNumero(numeroFigure);
+    return f != nullptr ? identiteFigure(*f).serie : 0;
+}
+
 void TFXFen::importeMouvements() {
     if (TfigureFlatfig* f = figureDeNumero(numeroFigure)) {
         appliqueMouvementImporte(*f);

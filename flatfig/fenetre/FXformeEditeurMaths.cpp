@@ -9,6 +9,7 @@
 #include "flatfig/fenetre/DesExpFenetre.h"
 #include "flatfig/fenetre/FxNumeroAide.h"
 #include "flatfig/fenetre/baseProcFenetre.h"
+#include "vcl/AvisPostes.h"
 #include "vcl/BarreMenus.h"
 #include "vcl/Menu.h"
 #include "vcl/PaletteModeles.h"
@@ -18,6 +19,9 @@ namespace flatfig {
 using namespace commun;
 
 namespace {
+
+// The editors opened so far, both kinds: the next one's identity.
+std::uint32_t ouvertures = 0;
 
 constexpr COLORREF marine = RGB(0, 0, 128), blanc = RGB(255, 255, 255);
 constexpr TnumeroPhrase phraseEditer = 231, phraseColler = 11012, phraseCopier = 11011, phraseAppliquer = 11179,
@@ -75,6 +79,8 @@ void dessineTextesModeles(HDC dc, std::int32_t hautPalette) {
 bool TformeEditeurMaths::ouvre(HWND hote, const std::string& texte) {
     const TdescriptionEditeurMaths& d = description_;
     hote_ = hote;
+    if (++ouvertures == 0) ++ouvertures;
+    ouverture_ = ouvertures;
     // An owned window rather than a child: a child cannot have a menu bar.
     if (!cree(d.classe, phrase(d.titre).c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, 0, blanc,
               [this](HDC dc) { peint(dc); }))
@@ -137,7 +143,7 @@ void TformeEditeurMaths::termine(bool annulation) {
     const HWND racine = fenetreRacine(hote_);
     SetActiveWindow(racine != nullptr ? racine : hote_);
     cache();
-    if (hote_ != nullptr) PostMessageA(hote_, WM_KEYUP, avisFigureModifiee, 0);
+    if (hote_ != nullptr) vcl::posteAvisHote(handle(), avisFigureModifiee, ouverture_);
 }
 
 void TformeEditeurMaths::insereModele(std::size_t i) { vcl::insereModeleDansZone(zone_, i, description_.longueurMax); }
@@ -201,6 +207,12 @@ bool TformeEditeurMaths::traite(UINT message, WPARAM w, LPARAM l, LRESULT& resul
         case WM_CLOSE:
             // The close box cancels; the host frees the editor once told.
             termine(true);
+            resultat = 0;
+            return true;
+        case vcl::messageAvisHote:
+            // Sent while this handler runs: the host may collect the editor
+            // from it, which keeps the object until the calls return.
+            vcl::relaieAvisHote(hote_, w, l, ouverture_);
             resultat = 0;
             return true;
         default:

@@ -4,9 +4,12 @@
 // two labels, the separator and the palette of templates (a click inserts
 // one at the caret), the keys Enter (validate), Esc and F4 (cancel) and F1
 // (help). Validating or cancelling hides the form, activates the host's
-// top-level window and posts the notice 1025 to the host, which collects the
-// text and has the editor freed: the form is never freed inside one of its
-// own handlers. Each editor gives its reading, drawing and copy.
+// top-level window and posts itself the notice 1025, which it sends on to
+// the host once the loop runs (vcl/AvisPostes.h); the host collects the text
+// from it, which frees the editor once the library's calls return: never
+// inside one of the form's own handlers. An editor the host collected or
+// lost with its window before then tells it nothing. Each editor gives its
+// reading, drawing and copy.
 #include <windows.h>
 
 #include <cstddef>
@@ -17,6 +20,7 @@
 #include <string_view>
 #include <utility>
 
+#include "commun/AppelsBibliotheque.h"
 #include "commun/BaseType.h"
 #include "flatfig/formule/FXediteursMaths.h"
 #include "vcl/FenetrePeinte.h"
@@ -92,6 +96,7 @@ private:
 
     const TdescriptionEditeurMaths& description_;
     HWND hote_ = nullptr;
+    std::uint32_t ouverture_ = 0;  // which opening of an editor this is: its notice's identity
     std::string resultat_;
     vcl::Etiquette enLigne_, dessinee_;
     vcl::Police policeForme_, policeZone_;
@@ -111,14 +116,17 @@ std::int32_t ouvreEditeurUnique(std::unique_ptr<Editeur>& editeur, HWND hote, st
 }
 
 // The editor's text (at most `maximum` characters) copied with a closing NUL
-// into the host's buffer, its length answered, the editor freed; 0 and the
-// buffer untouched when there is no editor.
+// into the host's buffer, its length answered, the editor hidden and freed
+// once the library's calls return (the host collects from the notice the
+// editor's window sends it); 0 and the buffer untouched when there is no
+// editor.
 template <typename Editeur>
 std::int32_t termineEditeurUnique(std::unique_ptr<Editeur>& editeur, std::size_t maximum, char* tampon) {
     if (editeur == nullptr) return 0;
     const std::string texte = editeur->resultat().substr(0, maximum);
     if (tampon != nullptr) std::memcpy(tampon, texte.c_str(), texte.size() + 1);
-    editeur.reset();
+    editeur->cache();
+    commun::libereApresAppels(std::move(editeur));
     return static_cast<std::int32_t>(texte.size());
 }
 

@@ -105,6 +105,11 @@ protected:
 
 TEST_F(AvisHote, CasCommuns) { tests::verifieAvis(hote, tests::casCommuns(f), f.ecoute); }
 
+// The host destroys or replaces its figure while the form, which the styles
+// window's close leaves without the activation, has a modified figure to
+// tell of: the host hears nothing of the figure it took away.
+TEST_F(AvisHote, RienApresLaFigureOtee) { tests::verifieRienApresLaFigureOtee(hote, f); }
+
 // What the plane library alone does. A command object the host runs by
 // name moves its free object unheard by the modified flag (by its key it
 // marks the figure modified). FXMouseDown's action 5 only activates. A

@@ -147,6 +147,21 @@ TEST_F(EditeurExpressionHote, AppliquerRendLeTexteEditeSansEspacesAutour) {
     EXPECT_EQ(longueur, 8);
 }
 
+// The host collects the text from its own code before its loop runs, and
+// opens the editor again: the notice of the editor it collected never
+// comes, so the new one is not taken for done.
+TEST_F(EditeurExpressionHote, AucunAvisDUnEditeurDejaCollecte) {
+    ouvre("x+1");
+    SendMessageA(editeur, WM_COMMAND, idAppliquer, 0);
+    char tampon[256] = {};
+    EXPECT_EQ(termine(tampon), 3);
+    EXPECT_STREQ(tampon, "x+1");
+    ouvre("y");
+    tests::pompeMessages();
+    EXPECT_EQ(hote.nombre(WM_KEYUP, commun::avisFigureModifiee), 0u);
+    EXPECT_TRUE(IsWindowVisible(editeur)) << "the editor opened again";
+}
+
 // An empty line reads as a single space, which is no formula: validating it
 // asks for confirmation, and Yes hands back "?"; any other answer keeps the
 // editor open.

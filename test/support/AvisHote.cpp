@@ -173,6 +173,54 @@ void fermeStyles(HWND styles) {
     EXPECT_TRUE(partie(styles));
 }
 
+void verifieRienApresLaFigureOtee(FenetreHote& hote, const FigureAvis& f) {
+    const struct {
+        const char* quoi;
+        bool depuisLaFermeture;  // from the close's notice, else from the host's own code
+        bool enPlace;            // the slot made anew in place, else the figure destroyed
+    } cas[] = {
+        {"destroyed from the host's own code", false, false},
+        {"made anew in place from the host's own code", false, true},
+        {"destroyed from the notice of the styles window's close", true, false},
+        {"made anew in place from the notice of the styles window's close", true, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        f.clicHote(0, f.surRien);
+        const HWND styles = ouvreStylesRouge(f);
+        ASSERT_NE(styles, nullptr);
+        clicFigure(f, f.surD);
+        ASSERT_TRUE(f.ecoute.modifiee()) << "the style click";
+        const auto ote = [&] {
+            if (c.enPlace) {
+                f.x.creeSur(f.n, nullptr, f.texte.c_str());
+                return;
+            }
+            f.x.detruit(f.n);
+        };
+        hote.recus.clear();
+        // Heard up to the step-in: the close's notice, recorded once the
+        // host's handler returns.
+        std::size_t avant = 0;
+        if (c.depuisLaFermeture) {
+            const ActionAuPremierAvis a(hote.hwnd(), premierAvis, ote);
+            fermeStyles(styles);
+            ASSERT_TRUE(a.aAgi()) << "the close sent no notice";
+            avant = 1;
+        } else {
+            ote();
+        }
+        pompeMessages();
+        std::vector<WPARAM> codes;
+        for (const Avis& a : avisRecus(hote)) codes.push_back(a.code);
+        EXPECT_EQ(codes.size(), avant) << "heard: " << testing::PrintToString(codes);
+        if (!c.enPlace) {
+            ASSERT_EQ(f.x.cree(f.hote, nullptr, f.texte.c_str()), f.n) << "the figure made again in its slot";
+        }
+        pompeMessages();
+    }
+}
+
 std::vector<CasAvis> casCommuns(const FigureAvis& f) {
     const std::int16_t n = f.n;
     // The styles window, from the row that opens it to the row that closes it.

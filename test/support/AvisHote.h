@@ -142,4 +142,13 @@ void clicFigure(const FigureAvis& f, POINT p);
 // activation and hides.
 void desactiveFigure(const FigureAvis& f);
 
+// The active figure f modified by a style click, its styles window open;
+// the host then takes it away: destroys it, or makes its slot anew in place
+// (FXCreeFig, VXCreeFig), from its own code or from the notice 1025 the
+// styles window's close sends. Either way the styles window closes, the
+// activation moves and the form loses it with a modified figure: once the
+// queue is empty, the host window has heard no notice after the step-in.
+// f.n holds a figure of f.texte again after each case.
+void verifieRienApresLaFigureOtee(FenetreHote& hote, const FigureAvis& f);
+
 }  // namespace tests

@@ -49,6 +49,11 @@ bool TVXFen::figureModifiee() const {
     return f != nullptr && f->modifiee != 0;
 }
 
+std::uint64_t TVXFen::serieFigure() const {
+    const TfigureVolfig* f = figureDeNumero(numeroFigure);
+    return f != nullptr ? identiteFigure(*f).serie : 0;
+}
+
 void TVXFen::importeMouvements() {
     VXimporteMouvement(numeroFigure);
 }

@@ -31,6 +31,7 @@ private:
     void executionDirecteFigure() override;
     void afficheMenuFigure() override;
     bool figureModifiee() const override;
+    std::uint64_t serieFigure() const override;
     void importeMouvements() override;
     void activeParMessage() override;
     void masqueParMessage() override;

@@ -96,6 +96,11 @@ protected:
 
 TEST_F(AvisHoteVX, CasCommuns) { tests::verifieAvis(hote, tests::casCommuns(f), f.ecoute); }
 
+// The host destroys or replaces its figure while the form, which the styles
+// window's close leaves without the activation, has a modified figure to
+// tell of: the host hears nothing of the figure it took away.
+TEST_F(AvisHoteVX, RienApresLaFigureOtee) { tests::verifieRienApresLaFigureOtee(hote, f); }
+
 // What the space library alone does: a command object run by name marks
 // the figure modified; VXMouseDown's action 5 tells the host 2048 once it
 // has activated the figure; a style click marks the figure
