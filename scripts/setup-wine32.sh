@@ -58,7 +58,8 @@ register_binfmt() {
 # Both Wines must draw with the same fonts, chosen the same way: wine64 reads
 # the machine's font configuration (/etc/fonts, whose conf.d links name files
 # of /usr/share/fontconfig), the font folders it names (/usr/share/fonts,
-# /usr/local/share/fonts, the home folder's) and Wine's own /usr/share/wine/fonts.
+# /usr/local/share/fonts, the home folder's) and Wine's own
+# /usr/share/wine/fonts.
 # The i386 packages unpacked into the root bring copies of some of these
 # (fonts-dejavu-core and its conf.d files, an empty Wine fonts folder), and
 # qemu-i386 looks for every path in the root first: a copy there hides the

@@ -16,10 +16,10 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -191,14 +191,11 @@ void releveBoite() {
     std::vector<WORD> modele;
     const auto mot = [&](DWORD w) { modele.push_back(static_cast<WORD>(w)); };
     const DWORD style = WS_POPUP | WS_CAPTION | DS_SETFONT;
-    mot(LOWORD(style));
-    mot(HIWORD(style));
-    mot(0), mot(0);        // extended style
-    mot(0);                // no item
-    mot(0), mot(0);        // x, y
-    mot(100), mot(50);     // cx, cy
-    mot(0), mot(0), mot(0);  // no menu, standard class, no caption
-    mot(8);
+    // Style, extended style, no item, at 0, 0, 100 x 50 units, no menu,
+    // the standard class, no caption, then the font's size and name.
+    for (const DWORD w : {DWORD{LOWORD(style)}, DWORD{HIWORD(style)}, 0ul, 0ul, 0ul, 0ul, 0ul, 100ul, 50ul, 0ul, 0ul,
+                          0ul, 8ul})
+        mot(w);
     for (const char* c = "MS Shell Dlg"; *c != 0; ++c) mot(static_cast<unsigned char>(*c));
     mot(0);
     DialogBoxIndirectParamA(GetModuleHandleA(nullptr), reinterpret_cast<const DLGTEMPLATE*>(modele.data()), nullptr,
