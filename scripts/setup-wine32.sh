@@ -13,8 +13,8 @@
 #   wine32/root/  the i386 Wine and its libraries (QEMU_LD_PREFIX)
 #   wine32/qemu/  qemu-user of bookworm-backports; usr/bin/qemu-i386
 # all in the cache folder (scripts/cache.sh), shared by every clone.
-# The root also gets the fonts and the font configuration the machine's wine64
-# finds (see install_fonts), so that both builds' tests draw the same glyphs.
+# The root's font configuration and font folders are links to the machine's
+# (see link_fonts), so that both builds' tests draw with the same fonts.
 # Last, the kernel is told to hand every i386 ELF file to that qemu-i386: Wine
 # starts its loader again and its services as new 32-bit processes.
 set -euo pipefail
@@ -30,7 +30,6 @@ winroot="$base/root"
 qemu="$base/qemu/usr/bin/qemu-i386"
 version=$(dpkg-query -W -f='${Version}' wine64)
 ready="$base/.pret"
-fonts_ready="$base/.polices"
 papt() { apt-get -c "$apt_dir/apt.conf" -qq "$@"; }
 
 # --- binfmt_misc: every i386 ELF goes to the static qemu-i386 ----------------
@@ -55,81 +54,40 @@ register_binfmt() {
     > "$dir/register"
 }
 
-# --- fonts: those the machine's wine64 finds ----------------------------------
-# wine64 has no font of its own here (its fonts folder, /usr/share/wine/fonts,
-# is empty without the recommended fonts-wine), and no face the libraries ask
-# for ("Courier New", "Arial", "Symbol", "MS Sans Serif"...) exists under that
-# name: its font system falls back on fontconfig's "monospace" for a
-# fixed-pitch request and "sans-serif" for the others, which the machine's
-# configuration (fontconfig-config's conf.d) makes DejaVu Sans Mono and DejaVu
-# Sans. The i386 libfontconfig reads the same paths, which qemu-i386 looks for
-# in the root first: fontconfig-config is an amd64 package, which the
-# unpacking of the i386 Wine leaves out; the root would then hold
-# fonts-dejavu-core's own conf.d alone, without the generic families, and
-# "Courier New" would come out proportional.
-# So the root gets, at the machine's versions, fontconfig-config and every
-# package whose fonts the machine's fontconfig and Wine folders hold, with the
-# machine's conf.d links (the package's and those of its install script:
-# hinting, bitmaps), made relative so that they stay inside the root.
-# Fonts installed outside packages (/usr/local/share/fonts, the home folder)
-# are not copied: the root does not hide those folders, so both Wines see them.
-font_packages() {
+# --- fonts: the machine's own, for both Wines ---------------------------------
+# Both Wines must draw with the same fonts, chosen the same way: wine64 reads
+# the machine's font configuration (/etc/fonts, whose conf.d links name files
+# of /usr/share/fontconfig), the font folders it names (/usr/share/fonts,
+# /usr/local/share/fonts, the home folder's) and Wine's own
+# /usr/share/wine/fonts.
+# The i386 packages unpacked into the root bring copies of some of these
+# (fonts-dejavu-core and its conf.d files, an empty Wine fonts folder), and
+# qemu-i386 looks for every path in the root first: a copy there hides the
+# machine's folder from the 32-bit Wine. A copy of the machine's font packages
+# was not enough: a font the machine holds outside its packages (one an
+# install script downloads, one copied by hand), a configuration file written
+# on the machine, or a font package installed since, was seen by wine64 alone,
+# and the two Wines then chose other faces for the same request (the dialog
+# and menu fonts: other menus, captions and labels). So each of these paths
+# of the root is a link to the machine's own: the 32-bit Wine reads the same
+# files as wine64, whatever the machine holds now or later. (The root holds
+# no /usr/local/share/fonts nor home folder: those are the machine's already.)
+# The i386 fontconfig writes its caches into the machine's
+# /var/cache/fontconfig, beside the 64-bit ones, under names of their own.
+font_paths=(etc/fonts usr/share/fonts usr/share/fontconfig usr/share/wine/fonts)
+link_fonts() {
   local p
-  {
-    echo fontconfig-config
-    dpkg-query -S /usr/share/fonts /usr/share/wine/fonts 2> /dev/null | sed 's/: .*//' | tr ',' '\n'
-  } | tr -d ' ' | sed 's/:.*//' | grep -vx -e '' -e libwine | sort -u | while read -r p; do
-    dpkg-query -W -f='${Package}:${Architecture}=${Version}\n' "$p" 2> /dev/null
-  done | sed 's/:all=/=/'
-}
-install_fonts() {
-  local list dir="$base/polices-debs" p l name
-  list=$(font_packages)
-  rm -rf "$dir"
-  mkdir -p "$dir"
-  for p in $list; do
-    if ! (cd "$dir" && papt download "$p"); then
-      papt update
-      if ! (cd "$dir" && papt download "$p"); then
-        echo "setup-wine32: $p is no longer in the archive; its current version is taken" >&2
-        (cd "$dir" && papt download "${p%%=*}")
-      fi
-    fi
+  for p in "${font_paths[@]}"; do
+    [ "$(readlink "$winroot/$p" 2> /dev/null)" = "/$p" ] && continue
+    rm -rf "${winroot:?}/$p"
+    mkdir -p "$(dirname "$winroot/$p")"
+    ln -s "/$p" "$winroot/$p"
   done
-  rm -rf "$winroot/etc/fonts" "$winroot/usr/share/fonts" "$winroot/usr/share/fontconfig"
-  for deb in "$dir"/*.deb; do
-    dpkg-deb -x "$deb" "$winroot"
-  done
-  rm -rf "$dir"
-  local confd="$winroot/etc/fonts/conf.d"
-  mkdir -p "$confd"
-  for l in "$confd"/*.conf; do
-    [ -L "$l" ] || continue
-    name=${l##*/}
-    if [ ! -e "/etc/fonts/conf.d/$name" ]; then
-      rm -f "$l"
-    elif [[ $(readlink "$l") == /* ]]; then
-      ln -sfn "../../..$(readlink "$l")" "$l"
-    fi
-  done
-  for l in /etc/fonts/conf.d/*.conf; do
-    name=${l##*/}
-    if [ ! -e "$confd/$name" ] && [ -f "$winroot/usr/share/fontconfig/conf.avail/$name" ]; then
-      ln -s "../../../usr/share/fontconfig/conf.avail/$name" "$confd/$name"
-    fi
-  done
-  # The i386 fontconfig writes its caches into the machine's
-  # /var/cache/fontconfig (qemu-i386 looks for a file in the root only when it
-  # exists there), keyed by folder and valid while the folder's time is the
-  # same: unpacked, a folder takes its package's time, the one it had in a
-  # root unpacked earlier with fewer fonts. Its time now makes those stale.
-  [ ! -d "$winroot/usr/share/fonts" ] || find "$winroot/usr/share/fonts" -type d -exec touch {} +
-  echo "$list" > "$fonts_ready"
 }
 
 if [ -f "$ready" ] && [ "$(cat "$ready")" = "$version" ] && [ -x "$qemu" ]; then
-  # A root of an earlier set-up, or fonts installed on the machine since.
-  [ "$(cat "$fonts_ready" 2> /dev/null)" = "$(font_packages)" ] || install_fonts
+  # A root of an earlier set-up may hold copies of the font folders.
+  link_fonts
   register_binfmt
   exit 0
 fi
@@ -226,7 +184,7 @@ ldconfig -r "$winroot"
   exit 1
 }
 
-install_fonts
+link_fonts
 # Downloads are no longer needed once unpacked.
 rm -rf "$apt_dir/cache" "$apt_dir/debs"
 echo "$version" > "$ready"
