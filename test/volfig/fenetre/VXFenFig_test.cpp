@@ -26,7 +26,11 @@ struct FormeFigureVX : ::testing::Test {
 
     void SetUp() override {
         f->fenetre.fenetreHote = f->fenetre.fenetreDessin = hote.hwnd();
-        volfig::tableDesFigures[5].reset(f.get());
+        // Placed as the library places a figure, so that it has a serial: the
+        // form's notices name the figure by it.
+        f->numeroFigure = 5;
+        volfig::tableDesFigures[5].reset();
+        ASSERT_NE(volfig::placeFigure(5, std::unique_ptr<TfigureVolfig>(f.get())), nullptr);
         commun::fixeTablePartagee(&partage);
         forme = volfig::creeFormeFigure(5, hote.hwnd(), "Nom=Essai");
         ASSERT_NE(forme, nullptr);
