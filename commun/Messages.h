@@ -49,6 +49,11 @@ inline constexpr TnumeroMessage messageDesactiveFigure = 0x823;
 // dialogs and annex windows (vcl/DemandesAnnexes.h), served by the dialogs
 // layer; posted.
 inline constexpr TnumeroMessage messageDemandesAnnexes = 0x824;
+// A window of the library that relays a notice for its host window
+// (vcl/AvisPostes.h): wParam the identity of what the notice tells of,
+// lParam the notice's code; posted, and sent on only while the window still
+// stands for that identity.
+inline constexpr TnumeroMessage messageAvisHote = 0x825;
 
 // Actions of messageTravailDiffere (the low 16 bits of its lParam).
 inline constexpr std::uint16_t actionLignesDifferees = 1;

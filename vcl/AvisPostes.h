@@ -13,12 +13,13 @@
 
 #include <cstdint>
 
+#include "commun/Messages.h"
+
 namespace vcl {
 
 // The message that carries such a notice to the library's window (wParam:
-// the identity; lParam: the notice's code); posted. It follows the private
-// messages of commun/Messages.h, the last of which is 0x824.
-inline constexpr UINT messageAvisHote = 0x825;
+// the identity; lParam: the notice's code), from the one list of messages.
+using commun::messageAvisHote;
 
 // Posts to `relais`, a window of the library, the notice `code` for its host
 // window, tagged with `identite` (never 0: a figure's serial as
