@@ -43,6 +43,24 @@ function(figures_couche nom)
   list(TRANSFORM sources REPLACE "^${CMAKE_SOURCE_DIR}" "${FIGURES_SOURCES}")
   add_library(${nom} OBJECT ${sources})
   target_link_libraries(${nom} PUBLIC options_projet ${C_SUR} ${C_LIBS})
+  figures_entetes_precompilees(${nom})
+endfunction()
+
+# The headers nearly every unit of a layer parses (on Windows <windows.h>,
+# which commun/Plateforme.h includes, is most of a small unit's compile
+# time), precompiled once per layer: in the x86_64 build the tests run and
+# in the native build, not in the delivered i686 build, whose libraries are
+# compiled as they always were.
+function(figures_entetes_precompilees nom)
+  if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+    return()
+  endif()
+  set(entetes <string> <vector> <algorithm> <cmath> <memory> <array> <cstdint>
+      <cstring> <utility> <string_view> <span> <bitset> <functional>)
+  if(WIN32)
+    list(PREPEND entetes <windows.h>)
+  endif()
+  target_precompile_headers(${nom} PRIVATE ${entetes})
 endfunction()
 
 function(figures_lie_couches cible)

@@ -1,6 +1,7 @@
 # Read by CTest (through the file figures_ajoute_suites generates): lists the
 # suites of one test program and adds a test for each, named
-# <program>.<suite> and running the program with --gtest_filter=<suite>.*
+# <program>.<suite> and running the program with --gtest_filter=<suite>.*,
+# or for each group of suites_groupe suites of the same kind (below).
 if(NOT EXISTS "${suites_cache}" OR "${suites_executable}" IS_NEWER_THAN "${suites_cache}")
   execute_process(
     COMMAND ${suites_runner} "${suites_executable}" --gtest_list_tests
@@ -60,22 +61,86 @@ set(suites_presse_papiers ServicesTextePressePapiers ServicesTexteMenus Images I
 # the i686 programs run under emulation, several times slower than the others.
 set(suites_longues SolidesRondsHasard)
 file(STRINGS "${suites_cache}" suites)
+
+# Each suite's kind: how it is scheduled beside the others.
+set(suites_ordinaires "")
+set(suites_seules "")
+set(suites_tour "")
+set(suites_a_part "")
 foreach(suite IN LISTS suites)
-  add_test("${suites_programme}.${suite}" ${suites_runner} "${suites_executable}"
-    ${suites_args} "--gtest_filter=${suite}.*")
-  set_tests_properties("${suites_programme}.${suite}" PROPERTIES TIMEOUT ${suites_timeout})
   list(FIND suites_longues "${suite}" rang_longue)
-  if(NOT rang_longue EQUAL -1)
-    set_tests_properties("${suites_programme}.${suite}" PROPERTIES TIMEOUT 1200)
-  endif()
-  # Those suites run alone: a window of another test program on the same
-  # display would take the focus or the capture from them, or move the cursor.
   list(FIND suites_premier_plan "${suite}" rang_premier_plan)
-  if(NOT rang_premier_plan EQUAL -1)
-    set_tests_properties("${suites_programme}.${suite}" PROPERTIES RUN_SERIAL TRUE)
-  endif()
   list(FIND suites_presse_papiers "${suite}" rang_presse_papiers)
-  if(NOT rang_presse_papiers EQUAL -1)
-    set_tests_properties("${suites_programme}.${suite}" PROPERTIES RESOURCE_LOCK presse-papiers)
+  if(NOT rang_longue EQUAL -1)
+    list(APPEND suites_a_part "${suite}")
+  elseif(NOT rang_premier_plan EQUAL -1)
+    list(APPEND suites_seules "${suite}")
+  elseif(NOT rang_presse_papiers EQUAL -1)
+    list(APPEND suites_tour "${suite}")
+  else()
+    list(APPEND suites_ordinaires "${suite}")
   endif()
+endforeach()
+
+# figures_test_suites(<kind> <suites...>): one test running those suites in
+# one start of the program, named <program>.<suite> for one suite and
+# <program>.<suite>+<suite>+... for several. Several suites in one run print
+# every test they start (no --gtest_brief), so the output of a crash or of a
+# hang names the test it stopped in; their time limit grows by a minute a
+# suite.
+function(figures_test_suites genre)
+  set(groupe ${ARGN})
+  list(LENGTH groupe n)
+  list(JOIN groupe "+" nom)
+  set(nom "${suites_programme}.${nom}")
+  list(TRANSFORM groupe APPEND ".*" OUTPUT_VARIABLE filtres)
+  list(JOIN filtres ":" filtre)
+  set(args ${suites_args})
+  set(limite ${suites_timeout})
+  if(n GREATER 1)
+    list(REMOVE_ITEM args --gtest_brief=1)
+    math(EXPR limite "${suites_timeout} + 60 * (${n} - 1)")
+  endif()
+  add_test("${nom}" ${suites_runner} "${suites_executable}" ${args} "--gtest_filter=${filtre}")
+  set_tests_properties("${nom}" PROPERTIES TIMEOUT ${limite})
+  if(genre STREQUAL "longue")
+    set_tests_properties("${nom}" PROPERTIES TIMEOUT 1200)
+  elseif(genre STREQUAL "seule")
+    # They run alone: a window of another test program on the same display
+    # would take the focus or the capture from them, or move the cursor.
+    set_tests_properties("${nom}" PROPERTIES RUN_SERIAL TRUE)
+  elseif(genre STREQUAL "tour")
+    set_tests_properties("${nom}" PROPERTIES RESOURCE_LOCK presse-papiers)
+  endif()
+endfunction()
+
+# The suites of each kind, in their order, by groups of suites_groupe (one
+# by default): where a program's start is slow (the i686 programs under the
+# emulated Wine), a start serves several suites.
+if(NOT suites_groupe)
+  set(suites_groupe 1)
+endif()
+foreach(genre ordinaire seule tour)
+  if(genre STREQUAL "ordinaire")
+    set(liste ${suites_ordinaires})
+  elseif(genre STREQUAL "seule")
+    set(liste ${suites_seules})
+  else()
+    set(liste ${suites_tour})
+  endif()
+  set(groupe "")
+  foreach(suite IN LISTS liste)
+    list(APPEND groupe "${suite}")
+    list(LENGTH groupe n)
+    if(n EQUAL suites_groupe)
+      figures_test_suites(${genre} ${groupe})
+      set(groupe "")
+    endif()
+  endforeach()
+  if(groupe)
+    figures_test_suites(${genre} ${groupe})
+  endif()
+endforeach()
+foreach(suite IN LISTS suites_a_part)
+  figures_test_suites(longue "${suite}")
 endforeach()

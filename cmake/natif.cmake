@@ -91,6 +91,19 @@ list(TRANSFORM tests_coeur REPLACE "^${CMAKE_SOURCE_DIR}" "${FIGURES_SOURCES}")
 add_executable(coeur_unitaires ${tests_coeur} ${support_natif})
 target_link_libraries(coeur_unitaires PRIVATE flatfig_coeur GTest::gtest GTest::gtest_main)
 include(${CMAKE_SOURCE_DIR}/cmake/SuitesGTest.cmake)
+include(${CMAKE_SOURCE_DIR}/cmake/Unite.cmake)
+# The test programs' units are compiled in batches (cmake/Unite.cmake) over
+# precompiled GoogleTest and standard headers, with line tables only for
+# debug information (what a sanitizer's report prints). Their optimisation
+# stays the engine's: the inline functions of the engine's headers they
+# compile are the ones the linker may keep for the whole program.
+function(figures_programme_natif nom)
+  target_compile_options(${nom} PRIVATE -gline-tables-only)
+  target_precompile_headers(${nom} PRIVATE <gtest/gtest.h> <string> <vector> <algorithm>
+    <cmath> <memory> <array> <cstdint> <functional>)
+  figures_unite(${nom})
+endfunction()
+figures_programme_natif(coeur_unitaires)
 figures_ajoute_suites(TARGET coeur_unitaires TIMEOUT 300 ARGS --gtest_brief=1)
 
 # The space engine's core tests, apart from those that need windows
@@ -100,6 +113,7 @@ list(FILTER tests_volfig_coeur EXCLUDE REGEX "/test/volfig/(fenetre|hote)/")
 list(TRANSFORM tests_volfig_coeur REPLACE "^${CMAKE_SOURCE_DIR}" "${FIGURES_SOURCES}")
 add_executable(volfig_coeur_unitaires ${tests_volfig_coeur} ${support_natif})
 target_link_libraries(volfig_coeur_unitaires PRIVATE volfig_coeur GTest::gtest GTest::gtest_main)
+figures_programme_natif(volfig_coeur_unitaires)
 figures_ajoute_suites(TARGET volfig_coeur_unitaires TIMEOUT 300 ARGS --gtest_brief=1)
 
 # The figure-text reference pages (doc/flatfig-texte.md, doc/volfig-texte.md)

@@ -170,7 +170,7 @@ failed_summary() {
   local name
   while IFS=: read -r _ name; do
     awk -v n="$name" '
-      $0 ~ "^[0-9]+/[0-9]+ Test: " n "$" { on = 1; k = 0; next }
+      /^[0-9]+\/[0-9]+ Test: / && substr($0, index($0, " Test: ") + 7) == n { on = 1; k = 0; next }
       on && /^<end of output>/ { on = 2; next }
       on == 1 { l[k++ % 25] = $0 }
       on == 2 && /^Test time/ { t = $0 }
