@@ -12,10 +12,11 @@
 #       links into the target the objects of the layers and of every layer
 #       below them.
 #   figures_verifie_couche(<name>)
-#       (Windows builds) a throw-away DLL linked from the layer and the layers
+#       (the i686 build) a throw-away DLL linked from the layer and the layers
 #       below it only: a call from the layer to a layer above leaves a symbol
-#       unresolved and stops the build. The include check is
-#       scripts/verifie-couches.py.
+#       unresolved and stops the build. Both Windows builds compile the same
+#       sources, so the delivered build's links are enough. The include
+#       check is scripts/verifie-couches.py.
 
 function(figures_couche nom)
   cmake_parse_arguments(C "" "" "DOSSIERS;SUR;LIBS" ${ARGN})
@@ -77,7 +78,7 @@ endfunction()
 
 function(figures_verifie_couche nom)
   get_property(vide GLOBAL PROPERTY figures_vide_${nom})
-  if(vide OR NOT WIN32)
+  if(vide OR NOT WIN32 OR NOT CMAKE_SIZEOF_VOID_P EQUAL 4)
     return()
   endif()
   add_library(verifie_${nom} SHARED ${CMAKE_SOURCE_DIR}/cmake/verifie-couche.cpp)

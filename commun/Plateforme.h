@@ -11,6 +11,11 @@
 
 #if defined(_WIN32)
 
+// Only the core parts of <windows.h> (a unit that needs more includes it):
+// the rest is most of a small unit's compile time.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
 #include <windows.h>
 
 #else
