@@ -18,6 +18,8 @@
 #       sources, so the delivered build's links are enough. The include
 #       check is scripts/verifie-couches.py.
 
+include(${CMAKE_CURRENT_LIST_DIR}/Unite.cmake)
+
 function(figures_couche nom)
   cmake_parse_arguments(C "" "" "DOSSIERS;SUR;LIBS" ${ARGN})
   set(sources)
@@ -44,15 +46,16 @@ function(figures_couche nom)
   list(TRANSFORM sources REPLACE "^${CMAKE_SOURCE_DIR}" "${FIGURES_SOURCES}")
   add_library(${nom} OBJECT ${sources})
   target_link_libraries(${nom} PUBLIC options_projet ${C_SUR} ${C_LIBS})
-  figures_entetes_precompilees(${nom})
+  figures_compilation_couche(${nom})
 endfunction()
 
 # The headers nearly every unit of a layer parses (on Windows <windows.h>,
 # which commun/Plateforme.h includes, is most of a small unit's compile
-# time), precompiled once per layer: in the x86_64 build the tests run and
-# in the native build, not in the delivered i686 build, whose libraries are
-# compiled as they always were.
-function(figures_entetes_precompilees nom)
+# time), precompiled once per layer, and the layer's units compiled in
+# batches (cmake/Unite.cmake): in the x86_64 build the tests run and in the
+# native build, not in the delivered i686 build, whose libraries are
+# compiled as they always were, each unit on its own.
+function(figures_compilation_couche nom)
   if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
     return()
   endif()
@@ -62,6 +65,7 @@ function(figures_entetes_precompilees nom)
     list(PREPEND entetes <windows.h>)
   endif()
   target_precompile_headers(${nom} PRIVATE ${entetes})
+  figures_unite(${nom})
 endfunction()
 
 function(figures_lie_couches cible)

@@ -20,7 +20,7 @@ if(FIGURES_SANITISEURS)
   if(FIGURES_FUZZ)
     list(APPEND sanitiseurs -fsanitize=fuzzer-no-link)
   endif()
-  target_compile_options(options_projet INTERFACE ${sanitiseurs} -g)
+  target_compile_options(options_projet INTERFACE ${sanitiseurs} -gline-tables-only)
   target_link_options(options_projet INTERFACE -fsanitize=address,undefined)
 endif()
 
@@ -93,12 +93,10 @@ target_link_libraries(coeur_unitaires PRIVATE flatfig_coeur GTest::gtest GTest::
 include(${CMAKE_SOURCE_DIR}/cmake/SuitesGTest.cmake)
 include(${CMAKE_SOURCE_DIR}/cmake/Unite.cmake)
 # The test programs' units are compiled in batches (cmake/Unite.cmake) over
-# precompiled GoogleTest and standard headers, with line tables only for
-# debug information (what a sanitizer's report prints). Their optimisation
-# stays the engine's: the inline functions of the engine's headers they
-# compile are the ones the linker may keep for the whole program.
+# precompiled GoogleTest and standard headers. Their optimisation stays the
+# engine's: the inline functions of the engine's headers they compile are the
+# ones the linker may keep for the whole program.
 function(figures_programme_natif nom)
-  target_compile_options(${nom} PRIVATE -gline-tables-only)
   target_precompile_headers(${nom} PRIVATE <gtest/gtest.h> <string> <vector> <algorithm>
     <cmath> <memory> <array> <cstdint> <functional>)
   figures_unite(${nom})

@@ -24,9 +24,10 @@ for etape in "${etapes[@]}"; do
   case $etape in
     build)
       # -O1: the sanitizers' usual level, much faster to run than -O0 and
-      # faster to compile than -O2; assertions stay on.
+      # faster to compile than -O2; assertions stay on. Line tables are the
+      # debug information a sanitizer's report reads.
       cmake -S . -B build/natif -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Debug \
-        -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DCMAKE_C_FLAGS_DEBUG="-O1 -g" \
+        -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" \
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
         -DCMAKE_C_COMPILER_LAUNCHER="$root/scripts/ccache.sh" \
         -DCMAKE_CXX_COMPILER_LAUNCHER="$root/scripts/ccache.sh" > /dev/null
