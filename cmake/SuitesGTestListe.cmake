@@ -104,7 +104,10 @@ function(figures_test_suites genre)
   add_test("${nom}" ${suites_runner} "${suites_executable}" ${args} "--gtest_filter=${filtre}")
   set_tests_properties("${nom}" PROPERTIES TIMEOUT ${limite})
   if(genre STREQUAL "longue")
-    set_tests_properties("${nom}" PROPERTIES TIMEOUT 1200)
+    # Started first (CTest starts the costliest first, and a fresh build
+    # has no record of the tests' times yet), so it does not end the run
+    # alone on one core.
+    set_tests_properties("${nom}" PROPERTIES TIMEOUT 1200 COST 1000)
   elseif(genre STREQUAL "seule")
     # They run alone: a window of another test program on the same display
     # would take the focus or the capture from them, or move the cursor.
